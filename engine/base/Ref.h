@@ -1,0 +1,101 @@
+#pragma once
+// Reference counting of every engine object, with the autorelease pool that the
+// director drains at the end of every frame.
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Ref {
+public:
+    void retain();
+    // Drops one reference; the object is deleted when none is left. Releasing an
+    // object that has no reference left is a fault and is reported, not repeated.
+    void release();
+    // Hands one reference to the current pool: it is released at the end of this frame.
+    Ref* autorelease();
+    unsigned getReferenceCount() const { return _referenceCount; }
+
+    virtual ~Ref();
+
+protected:
+    Ref() = default;
+    Ref(const Ref&) : _referenceCount(1) {}
+    Ref& operator=(const Ref&) { return *this; }
+
+private:
+    unsigned _referenceCount = 1;
+};
+
+class AutoreleasePool {
+public:
+    static AutoreleasePool* getInstance();
+    void addObject(Ref* object);
+    // Releases every object handed in so far, in order of arrival. Objects
+    // autoreleased while the pool drains wait for the next drain.
+    void clear();
+    bool contains(const Ref* object) const;
+    std::size_t size() const { return _objects.size(); }
+    bool isClearing() const { return _clearing; }
+
+private:
+    std::vector<Ref*> _objects;
+    bool _clearing = false;
+};
+
+// Holder that keeps one reference for as long as it lives.
+template <class T>
+class RefPtr {
+public:
+    RefPtr() = default;
+    RefPtr(T* p) : _p(p) { if (_p) _p->retain(); }  // NOLINT: implicit on purpose
+    RefPtr(const RefPtr& o) : RefPtr(o._p) {}
+    RefPtr(RefPtr&& o) noexcept : _p(std::exchange(o._p, nullptr)) {}
+    ~RefPtr() { if (_p) _p->release(); }
+    RefPtr& operator=(const RefPtr& o) { reset(o._p); return *this; }
+    RefPtr& operator=(RefPtr&& o) noexcept {
+        if (this != &o) {
+            if (_p) _p->release();
+            _p = std::exchange(o._p, nullptr);
+        }
+        return *this;
+    }
+    RefPtr& operator=(T* p) { reset(p); return *this; }
+    void reset(T* p = nullptr) {
+        if (p) p->retain();
+        if (_p) _p->release();
+        _p = p;
+    }
+    T* get() const { return _p; }
+    T& operator*() const { return *checked(); }
+    T* operator->() const { return checked(); }
+    explicit operator bool() const { return _p != nullptr; }
+    bool operator==(const T* p) const { return _p == p; }
+
+private:
+    T* checked() const;
+    T* _p = nullptr;
+};
+
+[[noreturn]] void refPtrNullDereference();
+
+template <class T>
+T* RefPtr<T>::checked() const {
+    if (!_p) refPtrNullDereference();
+    return _p;
+}
+
+// Allocates, initialises and autoreleases: the shape of every create() factory.
+template <class T, class... Args>
+T* createAutoreleased(Args&&... args) {
+    T* obj = new T();
+    if (obj->init(std::forward<Args>(args)...)) {
+        obj->autorelease();
+        return obj;
+    }
+    delete obj;
+    return nullptr;
+}
+
+}  // namespace engine

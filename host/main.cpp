@@ -1,0 +1,2 @@
+// Desktop host: filled in with the engine's core.
+int main() { return 0; }
