@@ -26,7 +26,7 @@ Vec2 lerp(const Vec2& from, const Vec2& to, float t) { return t >= 1.f ? to : fr
 unsigned char lerpByte(unsigned char from, unsigned char to, float t) {
     if (t >= 1.f) return to;
     float v = static_cast<float>(from) + (static_cast<float>(to) - static_cast<float>(from)) * t;
-    return static_cast<unsigned char>(std::clamp(v, 0.f, 255.f));
+    return static_cast<unsigned char>(std::lround(std::clamp(v, 0.f, 255.f)));
 }
 
 float bezierAt(float a, float b, float c, float d, float t) {
@@ -996,7 +996,7 @@ void TintBy::update(float t) {
     if (!_target) return;
     auto channel = [t](short from, short delta) {
         float v = static_cast<float>(from) + static_cast<float>(delta) * t;
-        return static_cast<unsigned char>(std::clamp(v, 0.f, 255.f));
+        return static_cast<unsigned char>(std::lround(std::clamp(v, 0.f, 255.f)));
     };
     _target->setColor(Color3B(channel(_fromR, _deltaR), channel(_fromG, _deltaG), channel(_fromB, _deltaB)));
 }
