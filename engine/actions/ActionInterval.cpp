@@ -18,13 +18,13 @@ void ensureTarget(Action* a, Node* target) {
     if (!a->getTarget()) a->setTarget(target);
 }
 
-// A "to" value that is reached exactly at t = 1.
-float lerp(float from, float to, float t) { return t >= 1.f ? to : from + (to - from) * t; }
+// A "to" value that is reached exactly at t = 1; an overshooting ease goes past it.
+float lerp(float from, float to, float t) { return t == 1.f ? to : from + (to - from) * t; }
 
-Vec2 lerp(const Vec2& from, const Vec2& to, float t) { return t >= 1.f ? to : from + (to - from) * t; }
+Vec2 lerp(const Vec2& from, const Vec2& to, float t) { return t == 1.f ? to : from + (to - from) * t; }
 
 unsigned char lerpByte(unsigned char from, unsigned char to, float t) {
-    if (t >= 1.f) return to;
+    if (t == 1.f) return to;
     float v = static_cast<float>(from) + (static_cast<float>(to) - static_cast<float>(from)) * t;
     return static_cast<unsigned char>(std::lround(std::clamp(v, 0.f, 255.f)));
 }
@@ -166,7 +166,10 @@ void Sequence::update(float t) {
             ensureTarget(a, _target);
         }
         const double d = a->getDuration();
-        if (now + tol >= endOf(_current)) {
+        // Past the end (an overshooting ease) the last action follows the curve
+        // instead of finishing; it finishes when t comes to 1.
+        const bool overshoot = _current + 1 == n && t > 1.f;
+        if (!overshoot && now + tol >= endOf(_current)) {
             a->update(1.f);
             a->stop();
             ++_current;
@@ -174,7 +177,11 @@ void Sequence::update(float t) {
             if (!_target) return;  // a callback stopped this sequence
             continue;
         }
-        a->update(d > 0.0 ? clamp01((now - _starts[_current]) / d) : 1.f);
+        if (d <= 0.0) break;  // an instant whose time has not come
+        double local = (now - _starts[_current]) / d;
+        // Before the start only the first action follows the curve.
+        if (!overshoot && !(_current == 0 && local < 0.0)) local = std::clamp(local, 0.0, 1.0);
+        a->update(static_cast<float>(local));
         break;
     }
 }
@@ -229,10 +236,19 @@ void Spawn::update(float t) {
     if (!_target) return;
     const double now = static_cast<double>(t) * _duration;
     const double tol = timeTolerance();
+    const bool outside = t < 0.f || t > 1.f;
     for (std::size_t i = 0; i < _actions.size(); ++i) {
         FiniteTimeAction* a = _actions[i];
         const double d = a->getDuration();
-        if (d <= 0.0 || now + tol >= d) {
+        if (outside && d > 0.0 && a->getDuration() == _duration) {
+            // The longest actions follow an overshooting ease past their ends.
+            if (_finished[i]) {
+                a->setTarget(_target);
+                _finished[i] = false;
+            }
+            ensureTarget(a, _target);
+            a->update(t);
+        } else if (d <= 0.0 || now + tol >= d) {
             if (_finished[i]) continue;
             ensureTarget(a, _target);
             _finished[i] = true;
@@ -243,6 +259,7 @@ void Spawn::update(float t) {
                 a->setTarget(_target);
                 _finished[i] = false;
             }
+            ensureTarget(a, _target);
             a->update(clamp01(now / d));
         }
         if (!_target) return;  // a callback stopped this spawn
@@ -488,8 +505,8 @@ void RotateTo::startWithTarget(Node* target) {
 
 void RotateTo::update(float t) {
     if (!_target) return;
-    float x = t >= 1.f ? _endX : _startX + _diffX * t;
-    float y = t >= 1.f ? _endY : _startY + _diffY * t;
+    float x = t == 1.f ? _endX : _startX + _diffX * t;
+    float y = t == 1.f ? _endY : _startY + _diffY * t;
     if (_uniform && x == y) {
         _target->setRotation(x);
     } else {
@@ -716,7 +733,7 @@ void JumpTo::startWithTarget(Node* target) {
 
 void JumpTo::update(float t) {
     if (!_target) return;
-    if (t >= 1.f) {
+    if (t == 1.f) {
         _target->setPosition(_end);
         return;
     }
@@ -790,7 +807,7 @@ void BezierTo::startWithTarget(Node* target) {
 
 void BezierTo::update(float t) {
     if (!_target) return;
-    _target->setPosition(t >= 1.f ? _toConfig.endPosition : _start + bezierPoint(_relative, t));
+    _target->setPosition(t == 1.f ? _toConfig.endPosition : _start + bezierPoint(_relative, t));
 }
 
 // --- ScaleTo / ScaleBy ---

@@ -9,17 +9,23 @@ constexpr float kPi = 3.14159265358979323846f;
 constexpr float kBack = 1.70158f;
 
 // The ends are pinned so that float error in a formula never leaves an action
-// short of (or past) its final value.
+// short of (or past) its final value. Times outside 0..1 (an ease fed by an
+// overshooting one) go through the formula.
 bool pinned(float t, float& out) {
-    if (t <= 0.f) {
+    if (t == 0.f) {
         out = 0.f;
         return true;
     }
-    if (t >= 1.f) {
+    if (t == 1.f) {
         out = 1.f;
         return true;
     }
     return false;
+}
+
+// pow that keeps the sign of a negative base instead of giving NaN.
+float signedPow(float base, float exponent) {
+    return base < 0.f ? -std::pow(-base, exponent) : std::pow(base, exponent);
 }
 
 float bounceTime(float t) {
@@ -40,22 +46,22 @@ float bounceTime(float t) {
 float easeIn(float t, float rate) {
     float r;
     if (pinned(t, r)) return r;
-    return std::pow(t, rate);
+    return signedPow(t, rate);
 }
 
 float easeOut(float t, float rate) {
     float r;
     if (pinned(t, r)) return r;
     if (rate == 0.f) return 1.f;
-    return std::pow(t, 1.f / rate);
+    return signedPow(t, 1.f / rate);
 }
 
 float easeInOut(float t, float rate) {
     float r;
     if (pinned(t, r)) return r;
     t *= 2.f;
-    if (t < 1.f) return 0.5f * std::pow(t, rate);
-    return 1.f - 0.5f * std::pow(2.f - t, rate);
+    if (t < 1.f) return 0.5f * signedPow(t, rate);
+    return 1.f - 0.5f * signedPow(2.f - t, rate);
 }
 
 float sineIn(float t) {

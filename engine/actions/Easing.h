@@ -1,6 +1,7 @@
 #pragma once
 // Easing curves over normalised time. Every curve maps 0 to 0 and 1 to 1 exactly,
-// so an eased action still ends on its final value.
+// so an eased action still ends on its final value; back and elastic curves pass
+// beyond 0..1 on the way.
 namespace engine::easing {
 
 // Rate curves: in is t^rate, out is t^(1/rate) (rate 0.2 gives an in of t^0.2 and

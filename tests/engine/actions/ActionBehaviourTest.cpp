@@ -6,6 +6,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/actions/Easing.h"
 #include "tests/engine/actions/ActionTestSupport.h"
 
 namespace engine {
@@ -410,14 +411,46 @@ TEST_F(ActionBehaviourTest, PopupOpenScalesWithEaseInOfRateZeroPointTwo) {
     EXPECT_EQ(running(), 0u);
 }
 
-TEST_F(ActionBehaviourTest, OvershootingEaseOverASequenceStaysSane) {
+TEST_F(ActionBehaviourTest, OvershootingEasesCarryThroughContainers) {
+    // Back-out passes 1 on the way (1.0641 at t = 0.75) and lands on exactly 1.
     node->setPosition(0.f, 0.f);
-    node->runAction(EaseBackInOut::create(
-        Sequence::create(MoveTo::create(0.5f, {10.f, 0.f}), mark("mid"), MoveTo::create(0.5f, {20.f, 0.f}), nullptr)));
-    frames(30);
+    node->runAction(EaseBackOut::create(Sequence::create(MoveTo::create(0.5f, {10.f, 0.f}), mark("mid"),
+                                                         MoveTo::create(0.5f, {20.f, 0.f}), nullptr)));
+    node->runAction(EaseBackOut::create(
+        Spawn::create(ScaleTo::create(1.f, 2.f), FadeTo::create(0.5f, 0), nullptr)));
+    frames(23);  // t = 23/30: past the end of the curve's overshoot start
+    const float over = easing::backOut(23.f / 30.f);
+    ASSERT_GT(over, 1.f);
+    EXPECT_NEAR(node->getPositionX(), 10.f + 10.f * (over - 0.5f) / 0.5f, 1e-3);
+    EXPECT_NEAR(node->getScale(), 1.f + over, 1e-4);
+    EXPECT_EQ(node->getOpacity(), 0);
+    EXPECT_EQ(log, std::vector<std::string>{"mid@4"});
+    frames(7);
     EXPECT_EQ(node->getPositionX(), 20.f);
-    EXPECT_FALSE(log.empty());
+    EXPECT_EQ(node->getScale(), 2.f);
+    EXPECT_EQ(log, std::vector<std::string>{"mid@4"});
     EXPECT_EQ(running(), 0u);
+}
+
+TEST_F(ActionBehaviourTest, EaseRunningBackIntoAnEarlierActionTakesItUpAgain) {
+    // Elastic-out swings around 1: time crosses the hand-over at 0.9 s back and
+    // forth, and past the end; the sequence follows and still ends where it should.
+    node->setPosition(0.f, 0.f);
+    node->runAction(EaseElasticOut::create(
+        Sequence::create(MoveBy::create(0.9f, {10.f, 0.f}), MoveBy::create(0.1f, {0.f, 10.f}), nullptr), 0.3f));
+    bool crossedBack = false;
+    float previous = 0.f;
+    for (int k = 1; k < 30; ++k) {
+        frames(1);
+        const float now = easing::elasticOut(k / 30.f, 0.3f);  // seconds into the 1 s sequence
+        if (previous >= 0.9f && now < 0.9f) crossedBack = true;
+        previous = now;
+        EXPECT_NEAR(node->getPositionX(), now < 0.9f ? 10.f * now / 0.9f : 10.f, 1e-3) << k;
+        EXPECT_NEAR(node->getPositionY(), now < 0.9f ? 0.f : 100.f * (now - 0.9f), 1e-3) << k;
+    }
+    frames(1);
+    EXPECT_EQ(node->getPosition(), Vec2(10.f, 10.f));
+    EXPECT_TRUE(crossedBack);
 }
 
 }  // namespace
