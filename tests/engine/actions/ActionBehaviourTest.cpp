@@ -298,6 +298,7 @@ TEST_F(ActionBehaviourTest, ActionOnANodeOffStageWaitsUntilItEnters) {
     scene->removeChild(off, false);  // leaving the stage pauses it again
     frames(5);
     EXPECT_NEAR(off->getPositionX(), 15.f, 1e-3);
+    off->stopAllActions();  // nothing else owns it now: let it go
 }
 
 TEST_F(ActionBehaviourTest, PauseAllRunningActionsAndResumeTargets) {
