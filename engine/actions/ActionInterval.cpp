@@ -107,6 +107,7 @@ bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     }
     _current = 0;
     _currentStarted = false;
+    _fired.assign(_actions.size(), false);
     return ActionInterval::initWithDuration(static_cast<float>(total));
 }
 
@@ -130,6 +131,7 @@ void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     _current = 0;
     _currentStarted = false;
+    _fired.assign(_actions.size(), false);
 }
 
 void Sequence::stop() {
@@ -147,29 +149,38 @@ void Sequence::update(float t) {
 
     // Time ran back into an action already finished (an ease that overshoots):
     // take it up again where it ended, undoing the one that had started.
+    // Actions of no duration run once per run of the sequence, however often time
+    // crosses them.
     while (_current > 0 && now + tol < endOf(_current - 1)) {
         if (_current < n && _currentStarted) {
-            _actions[_current]->update(0.f);
+            if (_actions[_current]->getDuration() > 0.f) _actions[_current]->update(0.f);
             _actions[_current]->stop();
         }
         --_current;
-        _actions[_current]->setTarget(_target);
-        _currentStarted = true;
+        _currentStarted = _actions[_current]->getDuration() > 0.f;
+        if (_currentStarted) _actions[_current]->setTarget(_target);
     }
 
     while (_current < n) {
         FiniteTimeAction* a = _actions[_current];
+        const double d = a->getDuration();
+        // Past the end (an overshooting ease) the last action follows the curve
+        // instead of finishing; it finishes when t comes to 1.
+        const bool overshoot = _current + 1 == n && t > 1.f;
+        const bool reached = !overshoot && now + tol >= endOf(_current);
+        if (d <= 0.0 && _fired[_current]) {
+            if (!reached) break;
+            ++_current;
+            continue;
+        }
         if (!_currentStarted) {
             a->startWithTarget(_target);
             _currentStarted = true;
         } else {
             ensureTarget(a, _target);
         }
-        const double d = a->getDuration();
-        // Past the end (an overshooting ease) the last action follows the curve
-        // instead of finishing; it finishes when t comes to 1.
-        const bool overshoot = _current + 1 == n && t > 1.f;
-        if (!overshoot && now + tol >= endOf(_current)) {
+        if (reached) {
+            if (d <= 0.0) _fired[_current] = true;
             a->update(1.f);
             a->stop();
             ++_current;

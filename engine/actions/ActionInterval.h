@@ -72,6 +72,7 @@ private:
 
     std::vector<FiniteTimeAction*> _actions;  // retained
     std::vector<double> _starts;              // start time of each action
+    std::vector<bool> _fired;                 // actions of no duration run in this run
     std::size_t _current = 0;                 // first action not finished
     bool _currentStarted = false;
 };

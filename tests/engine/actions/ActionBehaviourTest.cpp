@@ -437,8 +437,11 @@ TEST_F(ActionBehaviourTest, EaseRunningBackIntoAnEarlierActionTakesItUpAgain) {
     // Elastic-out swings around 1: time crosses the hand-over at 0.9 s back and
     // forth, and past the end; the sequence follows and still ends where it should.
     node->setPosition(0.f, 0.f);
-    node->runAction(EaseElasticOut::create(
-        Sequence::create(MoveBy::create(0.9f, {10.f, 0.f}), MoveBy::create(0.1f, {0.f, 10.f}), nullptr), 0.3f));
+    int calls = 0;
+    node->runAction(EaseElasticOut::create(Sequence::create(MoveBy::create(0.9f, {10.f, 0.f}),
+                                                            CallFunc::create([&] { ++calls; }),
+                                                            MoveBy::create(0.1f, {0.f, 10.f}), nullptr),
+                                           0.3f));
     bool crossedBack = false;
     float previous = 0.f;
     for (int k = 1; k < 30; ++k) {
@@ -452,6 +455,7 @@ TEST_F(ActionBehaviourTest, EaseRunningBackIntoAnEarlierActionTakesItUpAgain) {
     frames(1);
     EXPECT_EQ(node->getPosition(), Vec2(10.f, 10.f));
     EXPECT_TRUE(crossedBack);
+    EXPECT_EQ(calls, 1);  // crossing the call's time again does not call again
 }
 
 }  // namespace
