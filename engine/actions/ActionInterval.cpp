@@ -40,7 +40,8 @@ T* noReverse(const char* name) {
     return nullptr;
 }
 
-void retainAll(const std::vector<FiniteTimeAction*>& in, std::vector<FiniteTimeAction*>& out, const char* who) {
+void retainAll(const std::vector<FiniteTimeAction*>& in, std::vector<FiniteTimeAction*>& out,
+               const char* who) {
     for (FiniteTimeAction* a : out) a->release();
     out.clear();
     for (FiniteTimeAction* a : in) {
@@ -71,7 +72,9 @@ bool ActionInterval::initWithDuration(float duration) {
     return true;
 }
 
-double ActionInterval::timeTolerance() const { return kTimeEpsilon + static_cast<double>(_duration) * 1.2e-7; }
+double ActionInterval::timeTolerance() const {
+    return kTimeEpsilon + static_cast<double>(_duration) * 1.2e-7;
+}
 
 bool ActionInterval::isDone() const { return _elapsed + kTimeEpsilon >= static_cast<double>(_duration); }
 
@@ -413,7 +416,8 @@ DelayTime* DelayTime::reverse() const { return DelayTime::create(_duration); }
 // --- TargetedAction ---
 
 TargetedAction* TargetedAction::create(Node* target, FiniteTimeAction* action) {
-    return detail::makeAction<TargetedAction>([&](TargetedAction* a) { return a->initWithTarget(target, action); });
+    return detail::makeAction<TargetedAction>(
+        [&](TargetedAction* a) { return a->initWithTarget(target, action); });
 }
 
 bool TargetedAction::initWithTarget(Node* target, FiniteTimeAction* action) {
@@ -440,7 +444,9 @@ void TargetedAction::setForcedTarget(Node* target) {
     _forcedTarget = target;
 }
 
-TargetedAction* TargetedAction::clone() const { return TargetedAction::create(_forcedTarget, _inner->clone()); }
+TargetedAction* TargetedAction::clone() const {
+    return TargetedAction::create(_forcedTarget, _inner->clone());
+}
 
 TargetedAction* TargetedAction::reverse() const {
     FiniteTimeAction* r = _inner->reverse();
@@ -826,7 +832,8 @@ void BezierTo::update(float t) {
 ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
-    return detail::makeAction<ScaleTo>([&](ScaleTo* s) { return s->initWithDuration(duration, scaleX, scaleY); });
+    return detail::makeAction<ScaleTo>(
+        [&](ScaleTo* s) { return s->initWithDuration(duration, scaleX, scaleY); });
 }
 
 bool ScaleTo::initWithDuration(float duration, float scaleX, float scaleY) {
@@ -853,7 +860,8 @@ void ScaleTo::update(float t) {
 ScaleBy* ScaleBy::create(float duration, float scale) { return create(duration, scale, scale); }
 
 ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY) {
-    return detail::makeAction<ScaleBy>([&](ScaleBy* s) { return s->initWithDuration(duration, scaleX, scaleY); });
+    return detail::makeAction<ScaleBy>(
+        [&](ScaleBy* s) { return s->initWithDuration(duration, scaleX, scaleY); });
 }
 
 bool ScaleBy::initWithDuration(float duration, float scaleX, float scaleY) {
