@@ -24,30 +24,35 @@ void eraseFrom(std::vector<EventListener*>& list, const EventListener* listener)
     list.erase(std::remove(list.begin(), list.end(), listener), list.end());
 }
 
-// A node's place in the drawing order: (z, arrival) of every node on the path from
-// the scene's child down to the node.
-using DrawKey = std::vector<std::pair<int, std::uint64_t>>;
+// A node's place in the drawing order: its global z (drawn in ascending global z),
+// then (z, arrival) of every node on the path from the scene's child down to it.
+struct DrawKey {
+    float globalZ = 0.f;
+    std::vector<std::pair<int, std::uint64_t>> path;
+};
 
 // False when the node is not under the given scene.
 bool drawKeyOf(const Node* node, const Node* scene, DrawKey& key) {
-    key.clear();
+    key.globalZ = node->getGlobalZOrder();
+    key.path.clear();
     const Node* n = node;
     while (n->getParent()) {
-        key.emplace_back(n->getLocalZOrder(), n->getOrderOfArrival());
+        key.path.emplace_back(n->getLocalZOrder(), n->getOrderOfArrival());
         n = n->getParent();
     }
     if (n != scene) return false;
-    std::reverse(key.begin(), key.end());
+    std::reverse(key.path.begin(), key.path.end());
     return true;
 }
 
-// True when a is drawn after b (so it is in front of b): children are drawn after
-// their parent, siblings by z and then arrival.
+// True when a is drawn after b (so it is in front of b): a higher global z, or within
+// one global z children after their parent and siblings by z and then arrival.
 bool inFrontOf(const DrawKey& a, const DrawKey& b) {
-    std::size_t n = std::min(a.size(), b.size());
+    if (a.globalZ != b.globalZ) return a.globalZ > b.globalZ;
+    std::size_t n = std::min(a.path.size(), b.path.size());
     for (std::size_t i = 0; i < n; ++i)
-        if (a[i] != b[i]) return a[i] > b[i];
-    return a.size() > b.size();
+        if (a.path[i] != b.path[i]) return a.path[i] > b.path[i];
+    return a.path.size() > b.path.size();
 }
 
 }  // namespace

@@ -63,8 +63,12 @@ void continueTouch(EventTouch::EventCode code, int id, float x, float y) {
 
 void touchBegan(int id, float x, float y) {
     auto& touches = state().touches;
-    if (touches.count(id))
-        log(LogLevel::Warn, "input: touch began for id %d, which is already down; starting it afresh", id);
+    if (auto it = touches.find(id); it != touches.end()) {
+        // The end of the earlier touch was lost: whoever holds it hears it cancelled.
+        log(LogLevel::Warn, "input: touch began for id %d, which is already down; cancelling the old one", id);
+        Vec2 last = it->second->getLocation();
+        continueTouch(EventTouch::EventCode::CANCELLED, id, last.x, last.y);
+    }
     RefPtr<Touch> touch;
     {
         auto* t = new Touch();

@@ -14,6 +14,7 @@ struct NodeSpec {
     const char* name;
     const char* parent;  // null: the scene
     int z;
+    float globalZ = 0.f;
 };
 
 struct OrderCase {
@@ -22,6 +23,8 @@ struct OrderCase {
     std::vector<std::pair<const char*, int>> later;  // setLocalZOrder after all arrived
     std::vector<std::string> expected;              // front-most first
 };
+
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.title; }
 
 class TouchOrderTest : public EventsTest, public ::testing::WithParamInterface<OrderCase> {};
 
@@ -32,6 +35,7 @@ TEST_P(TouchOrderTest, FrontMostNodeFirst) {
         Node* n = makeNode(spec.name);
         Node* parent = spec.parent ? nodes.at(spec.parent) : scene;
         parent->addChild(n, spec.z);
+        n->setGlobalZOrder(spec.globalZ);
         nodes[spec.name] = n;
         // Nobody claims, so every listener sees the touch.
         addTouchListener(n, {.claims = false, .swallows = true, .hitTest = false});
@@ -76,7 +80,15 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"reordering to a lower z moves a subtree back",
                   {{"a", nullptr, 1}, {"a1", "a", 0}, {"b", nullptr, 0}},
                   {{"a", -1}},
-                  {"b", "a1", "a"}}));
+                  {"b", "a1", "a"}},
+        OrderCase{"a lifted global z draws, and is touched, above the whole tree",
+                  {{"room", nullptr, 0},
+                   {"prince", "room", 0, 5.f},
+                   {"hat", "prince", 0, 5.f},
+                   {"menu", nullptr, 10},
+                   {"sunk", "menu", 0, -1.f}},
+                  {},
+                  {"hat", "prince", "menu", "room", "sunk"}}));
 
 TEST_F(EventsTest, FixedPrioritiesAroundSceneGraphListeners) {
     Node* back = makeNode("back");
@@ -134,6 +146,8 @@ struct SwallowCase {
     TouchSetup top, mid, bottom;
     std::vector<std::string> expected;
 };
+
+void PrintTo(const SwallowCase& c, std::ostream* os) { *os << c.title; }
 
 class SwallowTest : public EventsTest, public ::testing::WithParamInterface<SwallowCase> {};
 
@@ -459,6 +473,15 @@ TEST_F(EventsTest, DisabledListenersAndDispatcherGetNothing) {
     input::touchMoved(0, 10, 10);
     input::touchEnded(0, 10, 10);
     EXPECT_EQ(calls, (std::vector<std::string>{"n:began", "n:began", "n:moved", "n:ended"}));
+
+    // A finger that begins again without having ended: its holder hears it cancelled.
+    calls.clear();
+    input::touchBegan(0, 10, 10);
+    input::touchBegan(0, 20, 20);
+    input::touchMoved(3, 20, 20);  // not down: ignored
+    EXPECT_EQ(input::activeTouchCount(), 1u);
+    input::touchEnded(0, 20, 20);
+    EXPECT_EQ(calls, (std::vector<std::string>{"n:began", "n:cancelled", "n:began", "n:ended"}));
 
     calls.clear();
     dispatcher()->setEnabled(false);
