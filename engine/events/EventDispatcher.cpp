@@ -121,8 +121,8 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
 }
 
 EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& eventName,
-                                                             const std::function<void(EventCustom*)>& callback) {
-    EventListenerCustom* listener = EventListenerCustom::create(eventName, callback);
+                                                             const std::function<void(EventCustom*)>& cb) {
+    EventListenerCustom* listener = EventListenerCustom::create(eventName, cb);
     addEventListenerWithFixedPriority(listener, 1);
     return listener->isRegistered() ? listener : nullptr;
 }
@@ -132,7 +132,8 @@ EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& 
 bool EventDispatcher::owns(const EventListener* listener) const {
     if (!listener || !listener->_isRegistered) return false;
     auto it = _listeners.find(listener->_listenerID);
-    return it != _listeners.end() && std::find(it->second.begin(), it->second.end(), listener) != it->second.end();
+    if (it == _listeners.end()) return false;
+    return std::find(it->second.begin(), it->second.end(), listener) != it->second.end();
 }
 
 void EventDispatcher::detach(EventListener* listener) {
@@ -226,7 +227,8 @@ void EventDispatcher::setPriority(EventListener* listener, int fixedPriority) {
         return;
     }
     if (fixedPriority == 0) {
-        log(LogLevel::Error, "EventDispatcher::setPriority: priority 0 is reserved for scene-graph listeners");
+        log(LogLevel::Error,
+            "EventDispatcher::setPriority: priority 0 is reserved for scene-graph listeners");
         return;
     }
     listener->_fixedPriority = fixedPriority;
@@ -237,7 +239,8 @@ bool EventDispatcher::hasEventListener(const EventListener::ListenerID& listener
     return it != _listeners.end() && !it->second.empty();
 }
 
-std::vector<RefPtr<EventListener>> EventDispatcher::listenersInOrder(const EventListener::ListenerID& id) const {
+std::vector<RefPtr<EventListener>>
+EventDispatcher::listenersInOrder(const EventListener::ListenerID& id) const {
     std::vector<RefPtr<EventListener>> ordered;
     auto it = _listeners.find(id);
     if (it == _listeners.end()) return ordered;
@@ -269,7 +272,8 @@ std::vector<RefPtr<EventListener>> EventDispatcher::listenersInOrder(const Event
     });
 
     ordered.reserve(fixed.size() + graph.size());
-    auto firstPositive = std::find_if(fixed.begin(), fixed.end(), [](const EventListener* l) { return l->_fixedPriority > 0; });
+    auto firstPositive =
+        std::find_if(fixed.begin(), fixed.end(), [](const EventListener* l) { return l->_fixedPriority > 0; });
     for (auto f = fixed.begin(); f != firstPositive; ++f) ordered.emplace_back(*f);
     for (auto& g : graph) ordered.emplace_back(g.second);
     for (auto f = firstPositive; f != fixed.end(); ++f) ordered.emplace_back(*f);

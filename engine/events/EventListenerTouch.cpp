@@ -6,7 +6,8 @@
 
 namespace engine {
 
-EventListenerTouchOneByOne::EventListenerTouchOneByOne() : EventListener(Type::TOUCH_ONE_BY_ONE, LISTENER_ID) {}
+EventListenerTouchOneByOne::EventListenerTouchOneByOne()
+    : EventListener(Type::TOUCH_ONE_BY_ONE, LISTENER_ID) {}
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
     auto* listener = new EventListenerTouchOneByOne();
@@ -38,10 +39,12 @@ bool EventListenerTouchOneByOne::claims(const Touch* touch) const {
 }
 
 void EventListenerTouchOneByOne::unclaim(const Touch* touch) {
-    _claimedTouches.erase(std::remove(_claimedTouches.begin(), _claimedTouches.end(), touch), _claimedTouches.end());
+    auto& claimed = _claimedTouches;
+    claimed.erase(std::remove(claimed.begin(), claimed.end(), touch), claimed.end());
 }
 
-EventListenerTouchAllAtOnce::EventListenerTouchAllAtOnce() : EventListener(Type::TOUCH_ALL_AT_ONCE, LISTENER_ID) {}
+EventListenerTouchAllAtOnce::EventListenerTouchAllAtOnce()
+    : EventListener(Type::TOUCH_ALL_AT_ONCE, LISTENER_ID) {}
 
 EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::create() {
     auto* listener = new EventListenerTouchAllAtOnce();

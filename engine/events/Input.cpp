@@ -65,7 +65,8 @@ void touchBegan(int id, float x, float y) {
     auto& touches = state().touches;
     if (auto it = touches.find(id); it != touches.end()) {
         // The end of the earlier touch was lost: whoever holds it hears it cancelled.
-        log(LogLevel::Warn, "input: touch began for id %d, which is already down; cancelling the old one", id);
+        log(LogLevel::Warn, "input: touch began for id %d, which is already down; cancelling the old one",
+            id);
         Vec2 last = it->second->getLocation();
         continueTouch(EventTouch::EventCode::CANCELLED, id, last.x, last.y);
     }
