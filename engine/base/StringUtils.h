@@ -1,0 +1,18 @@
+#pragma once
+// Text helpers: printf-style formatting and UTF-8 / UTF-16 conversion.
+#include <string>
+
+namespace engine {
+namespace StringUtils {
+
+// printf-style formatting into a string of any length.
+std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// Strict conversions: overlong forms, encoded surrogates, code points above
+// U+10FFFF, stray or missing continuation bytes and lone surrogates are invalid.
+// On invalid input they return false and leave the output untouched.
+bool UTF8ToUTF16(const std::string& utf8, std::u16string& outUtf16);
+bool UTF16ToUTF8(const std::u16string& utf16, std::string& outUtf8);
+
+} // namespace StringUtils
+} // namespace engine
