@@ -117,5 +117,68 @@ bool UTF16ToUTF8(const std::u16string& utf16, std::string& outUtf8) {
     return true;
 }
 
+namespace {
+const char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+int base64Digit(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+} // namespace
+
+std::string base64Encode(const unsigned char* bytes, size_t size) {
+    std::string out;
+    if (bytes == nullptr) return out;
+    out.reserve((size + 2) / 3 * 4);
+    size_t i = 0;
+    for (; i + 2 < size; i += 3) {
+        const unsigned v = (unsigned{bytes[i]} << 16) | (unsigned{bytes[i + 1]} << 8) | bytes[i + 2];
+        out += kBase64Alphabet[(v >> 18) & 63];
+        out += kBase64Alphabet[(v >> 12) & 63];
+        out += kBase64Alphabet[(v >> 6) & 63];
+        out += kBase64Alphabet[v & 63];
+    }
+    if (i < size) {
+        unsigned v = unsigned{bytes[i]} << 16;
+        if (i + 1 < size) v |= unsigned{bytes[i + 1]} << 8;
+        out += kBase64Alphabet[(v >> 18) & 63];
+        out += kBase64Alphabet[(v >> 12) & 63];
+        out += i + 1 < size ? kBase64Alphabet[(v >> 6) & 63] : '=';
+        out += '=';
+    }
+    return out;
+}
+
+bool base64Decode(const std::string& text, std::string& outBytes) {
+    std::string out;
+    out.reserve(text.size() / 4 * 3);
+    unsigned acc = 0;
+    int bits = 0;
+    int padding = 0;
+    for (char c : text) {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
+        if (c == '=') {
+            ++padding;
+            continue;
+        }
+        const int d = base64Digit(c);
+        if (d < 0 || padding > 0) return false; // stray character, or data after the padding
+        acc = ((acc << 6) | static_cast<unsigned>(d)) & 0xFFFFFF;
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out += static_cast<char>((acc >> bits) & 0xFF);
+        }
+    }
+    // Leftover bits must be the zero fill of a proper final group.
+    if (bits >= 6 || padding > 2 || (acc & ((1u << bits) - 1)) != 0) return false;
+    outBytes = std::move(out);
+    return true;
+}
+
 } // namespace StringUtils
 } // namespace engine

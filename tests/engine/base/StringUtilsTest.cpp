@@ -64,3 +64,32 @@ TEST(StringUtilsTest, InvalidUtf16LeavesOutputUntouched) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(StringUtilsTest, Base64) {
+    const struct {
+        std::string bytes;
+        std::string text;
+    } cases[] = {
+        {"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+        {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {std::string("\0\xff\x10", 3), "AP8Q"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.text,
+                  su::base64Encode(reinterpret_cast<const unsigned char*>(c.bytes.data()), c.bytes.size()));
+        std::string decoded = "x";
+        ASSERT_TRUE(su::base64Decode(c.text, decoded)) << c.text;
+        EXPECT_EQ(c.bytes, decoded);
+    }
+    std::string decoded;
+    EXPECT_TRUE(su::base64Decode("Zm9v\n  Yg==\n", decoded));
+    EXPECT_EQ("foob", decoded);
+    for (const char* bad : {"Zm9v!", "Zg==Zg==", "Z", "Zh=="}) {
+        decoded = "keep";
+        EXPECT_FALSE(su::base64Decode(bad, decoded)) << bad;
+        EXPECT_EQ("keep", decoded);
+    }
+}
+
+} // namespace
