@@ -21,6 +21,13 @@
 #include <filesystem>
 #include <system_error>
 
+#if defined(__SANITIZE_THREAD__)
+// cpp-httplib comes uninstrumented from Debian: the inline fast path of its function-local
+// statics (regexes built on first use) is invisible to ThreadSanitizer, which then reports
+// their later reads by other workers as races.
+extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:libcpp-httplib.so\n"; }
+#endif
+
 namespace fixture {
 namespace {
 

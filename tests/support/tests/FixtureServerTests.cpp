@@ -353,10 +353,14 @@ TEST_F(FixtureServerTest, DelayHoldsTheReply) {
     slow.delay = 300ms;
     server->setFault("top", slow);
     auto begin = std::chrono::steady_clock::now();
-    std::thread client([&] { EXPECT_EQ(post("top", "").status, 200); });
+    std::atomic<bool> answered{false};
+    std::thread client([&] {
+        EXPECT_EQ(post("top", "").status, 200);
+        answered = true;
+    });
     // The request is recorded as soon as it arrives, before the reply.
     EXPECT_TRUE(server->waitForRequests(1, 5s));
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, 300ms);
+    EXPECT_FALSE(answered);
     client.join();
     EXPECT_GE(std::chrono::steady_clock::now() - begin, 300ms);
 }
