@@ -25,7 +25,9 @@
 // cpp-httplib comes uninstrumented from Debian: the inline fast path of its function-local
 // statics (regexes built on first use) is invisible to ThreadSanitizer, which then reports
 // their later reads by other workers as races.
-extern "C" const char* __tsan_default_suppressions() { return "called_from_lib:libcpp-httplib.so\n"; }
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libcpp-httplib.so\n";
+}
 #endif
 
 namespace fixture {
@@ -126,7 +128,7 @@ std::string apiPathOf(const std::string& path, const std::string& app) {
     return Scenario::isSafeRelativePath(rest) ? rest : "";
 }
 
-}  // namespace
+} // namespace
 
 // ---- RecordedRequest, Reply -------------------------------------------------------------
 
@@ -165,7 +167,9 @@ Reply Reply::json(std::string body, int httpStatus) {
 FixtureServer::FixtureServer(FixtureServerOptions options)
     : _options(std::move(options)), _scenario(std::make_shared<Scenario>(_options.scenarioDir)) {}
 
-FixtureServer::~FixtureServer() { stop(); }
+FixtureServer::~FixtureServer() {
+    stop();
+}
 
 bool FixtureServer::start() {
     std::lock_guard<std::mutex> lifecycle(_lifecycle);
@@ -180,12 +184,14 @@ bool FixtureServer::start() {
     else
         server = std::make_unique<httplib::Server>();
     if (!server->is_valid()) {
-        engine::log(LogLevel::Error, "fixture server: cannot set up %s", _options.https ? "TLS" : "the server");
+        engine::log(LogLevel::Error, "fixture server: cannot set up %s",
+                    _options.https ? "TLS" : "the server");
         return false;
     }
     server->set_tcp_nodelay(true);
     server->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
-    server->Get(".*", [this](const httplib::Request& req, httplib::Response& res) { handle(req, res, nullptr); });
+    server->Get(".*",
+                [this](const httplib::Request& req, httplib::Response& res) { handle(req, res, nullptr); });
     server->Post(".*", [this](const httplib::Request& req, httplib::Response& res,
                               const httplib::ContentReader& reader) { handle(req, res, &reader); });
 
@@ -241,13 +247,18 @@ bool FixtureServer::isRunning() const {
     return _server != nullptr;
 }
 
-int FixtureServer::port() const { return _port; }
-
-std::string FixtureServer::baseUrl() const {
-    return std::string(_options.https ? "https" : "http") + "://" + kLoopback + ":" + std::to_string(_port) + "/";
+int FixtureServer::port() const {
+    return _port;
 }
 
-std::string FixtureServer::caPath() const { return _certs ? _certs->caPath() : ""; }
+std::string FixtureServer::baseUrl() const {
+    return std::string(_options.https ? "https" : "http") + "://" + kLoopback + ":" + std::to_string(_port) +
+           "/";
+}
+
+std::string FixtureServer::caPath() const {
+    return _certs ? _certs->caPath() : "";
+}
 
 std::string FixtureServer::serverTimeText() const {
     return _options.serverTime.empty() ? localTimeText() : _options.serverTime;
@@ -335,7 +346,8 @@ RecordedRequest FixtureServer::record(const httplib::Request& req, const httplib
     rec.method = req.method;
     rec.target = req.target;
     rec.path = req.path;
-    for (const auto& [key, value] : req.params) rec.query.emplace(key, value);
+    for (const auto& [key, value] : req.params)
+        rec.query.emplace(key, value);
     for (const auto& [key, value] : req.headers)
         if (!isConnectionHeader(key)) rec.headers.emplace_back(key, value);
 
@@ -353,7 +365,8 @@ RecordedRequest FixtureServer::record(const httplib::Request& req, const httplib
                     if (!parts.empty()) parts.back().content.append(data, size);
                     return true;
                 });
-            for (const auto& part : parts) rec.form.emplace(part.name, part.content);
+            for (const auto& part : parts)
+                rec.form.emplace(part.name, part.content);
         } else {
             (*reader)([&](const char* data, size_t size) {
                 rec.body.append(data, size);
@@ -365,18 +378,23 @@ RecordedRequest FixtureServer::record(const httplib::Request& req, const httplib
     }
     // The client sends no Content-Type, so the body is read as a form whatever the header says.
     if (!multipart && !rec.body.empty())
-        for (auto& [name, value] : parseFormBody(rec.body)) rec.form.emplace(std::move(name), std::move(value));
+        for (auto& [name, value] : parseFormBody(rec.body))
+            rec.form.emplace(std::move(name), std::move(value));
     if (auto it = rec.form.find("param"); it != rec.form.end()) {
         rec.paramText = it->second;
         cJSON* doc = cJSON_ParseWithLength(rec.paramText.data(), rec.paramText.size());
-        if (doc) rec.param = std::shared_ptr<const cJSON>(doc, [](const cJSON* d) { cJSON_Delete(const_cast<cJSON*>(d)); });
+        if (doc)
+            rec.param = std::shared_ptr<const cJSON>(
+                doc, [](const cJSON* d) { cJSON_Delete(const_cast<cJSON*>(d)); });
     }
     if (auto it = rec.form.find("hash"); it != rec.form.end()) rec.hash = it->second;
 
     bool isGet = req.method == "GET" || req.method == "HEAD";
     rec.apiPath = apiPathOf(rec.path, _options.appName);
     if (!rec.apiPath.empty())
-        rec.kind = req.method == "POST" ? RequestKind::Api : isGet ? RequestKind::CacheRead : RequestKind::Other;
+        rec.kind = req.method == "POST" ? RequestKind::Api
+                   : isGet              ? RequestKind::CacheRead
+                                        : RequestKind::Other;
     else
         rec.kind = isGet ? RequestKind::File : RequestKind::Other;
     if (rec.kind == RequestKind::Other) rec.apiPath.clear();
@@ -516,22 +534,25 @@ void FixtureServer::handle(const httplib::Request& req, httplib::Response& res,
     }
     if (fault && fault->delay.count() > 0) waitWhileRunning(fault->delay);
 
-    engine::log(LogLevel::Debug, "fixture server: #%d %s %s -> %d%s", rec.seq, rec.method.c_str(), rec.path.c_str(),
-                out.httpStatus,
-                kind == FaultKind::Drop ? " (dropped)" : kind == FaultKind::CutOff ? " (cut off)" : "");
+    engine::log(LogLevel::Debug, "fixture server: #%d %s %s -> %d%s", rec.seq, rec.method.c_str(),
+                rec.path.c_str(), out.httpStatus,
+                kind == FaultKind::Drop     ? " (dropped)"
+                : kind == FaultKind::CutOff ? " (cut off)"
+                                            : "");
     if (kind == FaultKind::Drop) {
         shutdownAccepted(_port, req.remote_port);
         res.status = 500;
         return;
     }
     res.status = out.httpStatus;
-    for (const auto& [name, value] : out.headers) res.set_header(name.c_str(), value);
+    for (const auto& [name, value] : out.headers)
+        res.set_header(name.c_str(), value);
     if (kind == FaultKind::CutOff) {
         auto body = std::make_shared<std::string>(std::move(out.body));
         size_t half = body->size() / 2;
         res.set_content_provider(body->size(), out.contentType.c_str(),
                                  [body, half](size_t offset, size_t, httplib::DataSink& sink) {
-                                     if (offset >= half) return false;  // abort: the connection closes
+                                     if (offset >= half) return false; // abort: the connection closes
                                      sink.write(body->data() + offset, half - offset);
                                      return true;
                                  });
@@ -540,4 +561,4 @@ void FixtureServer::handle(const httplib::Request& req, httplib::Response& res,
     res.set_content(out.body, out.contentType.c_str());
 }
 
-}  // namespace fixture
+} // namespace fixture

@@ -27,7 +27,7 @@ class Server;
 struct Request;
 struct Response;
 class ContentReader;
-}  // namespace httplib
+} // namespace httplib
 
 namespace fixture {
 
@@ -40,26 +40,26 @@ inline constexpr const char* kDefaultDigestSalt = "pelmora-fixture-reply-digest-
 inline constexpr const char* kDefaultAppName = "pelmora";
 
 enum class RequestKind {
-    Api,        // POST /<app>/<path>/
-    CacheRead,  // GET /<app>/<path>
-    File,       // any other GET
-    Other,      // anything else (a POST outside the app, a malformed API path)
+    Api,       // POST /<app>/<path>/
+    CacheRead, // GET /<app>/<path>
+    File,      // any other GET
+    Other,     // anything else (a POST outside the app, a malformed API path)
 };
 
 struct RecordedRequest {
-    int seq = 0;  // 1 for the first request since start or clearRequests()
+    int seq = 0; // 1 for the first request since start or clearRequests()
     std::string method;
-    std::string target;  // as sent: path and query
-    std::string path;    // the path without the query
+    std::string target; // as sent: path and query
+    std::string path;   // the path without the query
     std::multimap<std::string, std::string> query;
     RequestKind kind = RequestKind::Other;
-    std::string apiPath;  // "account/login" for Api and CacheRead, else empty
+    std::string apiPath; // "account/login" for Api and CacheRead, else empty
     std::vector<std::pair<std::string, std::string>> headers;
-    std::string body;  // the raw body; empty for a multipart body, whose fields are in `form`
-    std::map<std::string, std::string> form;  // decoded form fields, first value of a name
-    std::string paramText;                    // the decoded "param" field
-    std::shared_ptr<const cJSON> param;       // paramText parsed; null when it is not JSON
-    std::string hash;                         // the decoded "hash" field
+    std::string body; // the raw body; empty for a multipart body, whose fields are in `form`
+    std::map<std::string, std::string> form; // decoded form fields, first value of a name
+    std::string paramText;                   // the decoded "param" field
+    std::shared_ptr<const cJSON> param;      // paramText parsed; null when it is not JSON
+    std::string hash;                        // the decoded "hash" field
 
     // The first header of that name, compared without case; "" when absent.
     std::string header(const std::string& name) const;
@@ -81,26 +81,26 @@ struct Reply {
 
 enum class FaultKind {
     None,
-    Malformed,      // the body is replaced by text that is not JSON
-    TruncatedBody,  // the first half of the body, framed as a complete reply
-    CutOff,         // headers announce the whole body; half is sent, then the connection closes
-    Drop,           // the connection closes after the request is read, nothing is sent
+    Malformed,     // the body is replaced by text that is not JSON
+    TruncatedBody, // the first half of the body, framed as a complete reply
+    CutOff,        // headers announce the whole body; half is sent, then the connection closes
+    Drop,          // the connection closes after the request is read, nothing is sent
 };
 
 struct Fault {
-    std::chrono::milliseconds delay{0};  // before anything is sent
-    int httpStatus = 0;                  // 0 keeps the reply's own status
+    std::chrono::milliseconds delay{0}; // before anything is sent
+    int httpStatus = 0;                 // 0 keeps the reply's own status
     // Replaces the reply by {"status": N, "serverTime": ..., "result": <result>}.
     std::optional<int> replyStatus;
-    std::string result;  // JSON text of "result" for replyStatus; none when empty
+    std::string result; // JSON text of "result" for replyStatus; none when empty
     FaultKind kind = FaultKind::None;
-    int count = -1;  // how many matching requests it applies to; -1: all of them
+    int count = -1; // how many matching requests it applies to; -1: all of them
 };
 
 struct FixtureServerOptions {
-    std::string scenarioDir;  // empty: no scenario files (only overrides answer)
-    int port = 0;             // 0: a free port, readable through port()
-    bool https = false;       // with a test CA made at start (caPath())
+    std::string scenarioDir; // empty: no scenario files (only overrides answer)
+    int port = 0;            // 0: a free port, readable through port()
+    bool https = false;      // with a test CA made at start (caPath())
     std::string appName = kDefaultAppName;
     // The reply digest header of game-server replies; an empty name sends none.
     std::string digestHeader = kDefaultDigestHeader;
@@ -129,8 +129,8 @@ public:
     bool isRunning() const;
 
     int port() const;
-    std::string baseUrl() const;  // "http://127.0.0.1:<port>/" (https in HTTPS mode)
-    std::string caPath() const;   // the test CA's PEM file in HTTPS mode, else ""
+    std::string baseUrl() const; // "http://127.0.0.1:<port>/" (https in HTTPS mode)
+    std::string caPath() const;  // the test CA's PEM file in HTTPS mode, else ""
     const std::string& appName() const { return _options.appName; }
     // The "serverTime" text a reply gets now.
     std::string serverTimeText() const;
@@ -144,7 +144,7 @@ public:
     void setReply(const std::string& target, std::string body, int httpStatus = 200);
     void setReply(const std::string& target, Reply reply);
     void clearReply(const std::string& target);
-    void setHandler(const std::string& target, Handler handler);  // null clears
+    void setHandler(const std::string& target, Handler handler); // null clears
     void setFault(const std::string& target, Fault fault);
     void clearFault(const std::string& target);
     // Serves GETs under urlPrefix ("/cdn/") from dir before the scenario's files.
@@ -190,4 +190,4 @@ private:
     int _nextSeq = 1;
 };
 
-}  // namespace fixture
+} // namespace fixture

@@ -10,7 +10,7 @@ int hexValue(char c) {
     return -1;
 }
 
-}  // namespace
+} // namespace
 
 std::string percentDecode(std::string_view text, bool plusIsSpace) {
     std::string out;
@@ -39,7 +39,8 @@ std::vector<std::pair<std::string, std::string>> parseFormBody(std::string_view 
         if (end == std::string_view::npos) end = body.size();
         std::string_view field = body.substr(pos, end - pos);
         // Line ends around the body (a client that adds "\r\n") are not part of the last value.
-        while (!field.empty() && (field.back() == '\r' || field.back() == '\n')) field.remove_suffix(1);
+        while (!field.empty() && (field.back() == '\r' || field.back() == '\n'))
+            field.remove_suffix(1);
         if (!field.empty()) {
             size_t eq = field.find('=');
             std::string_view name = field.substr(0, eq);
@@ -51,4 +52,4 @@ std::vector<std::pair<std::string, std::string>> parseFormBody(std::string_view 
     return fields;
 }
 
-}  // namespace fixture
+} // namespace fixture

@@ -14,4 +14,4 @@ std::string percentDecode(std::string_view text, bool plusIsSpace = true);
 // The name/value pairs of a form body in their order; a field without "=" has an empty value.
 std::vector<std::pair<std::string, std::string>> parseFormBody(std::string_view body);
 
-}  // namespace fixture
+} // namespace fixture

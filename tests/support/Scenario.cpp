@@ -26,7 +26,7 @@ std::string canonical(const std::string& dir) {
     return ec ? dir : p.string();
 }
 
-}  // namespace
+} // namespace
 
 Scenario::Scenario(const std::string& dir) {
     std::string current = dir;
@@ -54,7 +54,8 @@ Scenario::Scenario(const std::string& dir) {
         cJSON* doc = cJSON_ParseWithLength(text->data(), text->size());
         const cJSON* base = cJSON_GetObjectItemCaseSensitive(doc, "base");
         if (!cJSON_IsObject(doc)) {
-            engine::log(LogLevel::Warn, "fixture scenario %s/scenario.json is not a JSON object", folder.c_str());
+            engine::log(LogLevel::Warn, "fixture scenario %s/scenario.json is not a JSON object",
+                        folder.c_str());
         } else if (cJSON_IsString(base) && base->valuestring[0] != '\0') {
             // A base is named relative to the folder that holds the scenario.
             fs::path basePath(base->valuestring);
@@ -109,4 +110,4 @@ std::string Scenario::path(const std::string& name) {
     return root + "/tests/fixtures/server/" + name;
 }
 
-}  // namespace fixture
+} // namespace fixture

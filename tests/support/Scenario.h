@@ -35,4 +35,4 @@ private:
     std::vector<std::string> _dirs;
 };
 
-}  // namespace fixture
+} // namespace fixture

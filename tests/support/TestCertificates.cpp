@@ -39,7 +39,9 @@ std::string sslError() {
 }
 
 // P-256 keys: quick to make, even under the sanitizers.
-KeyPtr makeKey() { return KeyPtr(EVP_EC_gen("P-256")); }
+KeyPtr makeKey() {
+    return KeyPtr(EVP_EC_gen("P-256"));
+}
 
 bool addExtension(X509* cert, X509* issuer, int nid, const char* value) {
     X509V3_CTX ctx;
@@ -54,7 +56,8 @@ bool addExtension(X509* cert, X509* issuer, int nid, const char* value) {
 
 bool setName(X509_NAME* name, const char* commonName) {
     return X509_NAME_add_entry_by_txt(name, "O", MBSTRING_ASC,
-                                      reinterpret_cast<const unsigned char*>("Pelmora tests"), -1, -1, 0) == 1 &&
+                                      reinterpret_cast<const unsigned char*>("Pelmora tests"), -1, -1,
+                                      0) == 1 &&
            X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
                                       reinterpret_cast<const unsigned char*>(commonName), -1, -1, 0) == 1;
 }
@@ -65,7 +68,7 @@ CertPtr makeCert(EVP_PKEY* key, const char* commonName, X509* issuer, EVP_PKEY* 
     if (!cert) return nullptr;
     unsigned char serial[16];
     if (RAND_bytes(serial, sizeof serial) != 1) return nullptr;
-    serial[0] &= 0x7f;  // positive
+    serial[0] &= 0x7f; // positive
     BIGNUM* bn = BN_bin2bn(serial, sizeof serial, nullptr);
     bool ok = bn && BN_to_ASN1_INTEGER(bn, X509_get_serialNumber(cert.get())) != nullptr;
     BN_free(bn);
@@ -105,7 +108,7 @@ bool writePem(const std::string& path, X509* cert, EVP_PKEY* key) {
     return ok;
 }
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<TestCertificates> TestCertificates::create() {
     std::error_code ec;
@@ -130,7 +133,8 @@ std::unique_ptr<TestCertificates> TestCertificates::create() {
         engine::log(LogLevel::Error, "fixture tls: certificate creation failed: %s", sslError().c_str());
         return nullptr;
     }
-    if (!writePem(certs->caPath(), ca.get(), nullptr) || !writePem(certs->certPath(), server.get(), nullptr) ||
+    if (!writePem(certs->caPath(), ca.get(), nullptr) ||
+        !writePem(certs->certPath(), server.get(), nullptr) ||
         !writePem(certs->keyPath(), nullptr, serverKey.get())) {
         engine::log(LogLevel::Error, "fixture tls: cannot write the PEM files to %s", certs->dir().c_str());
         return nullptr;
@@ -143,4 +147,4 @@ TestCertificates::~TestCertificates() {
     std::filesystem::remove_all(_dir, ec);
 }
 
-}  // namespace fixture
+} // namespace fixture

@@ -28,4 +28,4 @@ private:
     std::string _dir;
 };
 
-}  // namespace fixture
+} // namespace fixture

@@ -20,7 +20,7 @@ int usage(const char* self) {
     return 2;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     fixture::FixtureServerOptions options;

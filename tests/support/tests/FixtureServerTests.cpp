@@ -9,10 +9,10 @@
 #include <atomic>
 #include <cmath>
 #include <ctime>
-#include <functional>
-#include <set>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <thread>
 
 namespace fixture {
@@ -29,7 +29,8 @@ std::string md5Hex(const std::string& data) {
     unsigned int len = 0;
     EVP_Digest(data.data(), data.size(), digest, &len, EVP_md5(), nullptr);
     char out[2 * EVP_MAX_MD_SIZE + 1];
-    for (unsigned int i = 0; i < len; ++i) std::snprintf(out + 2 * i, 3, "%02x", digest[i]);
+    for (unsigned int i = 0; i < len; ++i)
+        std::snprintf(out + 2 * i, 3, "%02x", digest[i]);
     return std::string(out, 2 * len);
 }
 
@@ -55,7 +56,8 @@ bool isJson(const std::string& text) {
     return doc != nullptr;
 }
 
-const char* kLoginParam = R"({"OSVersion":"14","accessKey":"tok","accountId":"","openId":"u1","requestTime":"20251210150626"})";
+const char* kLoginParam =
+    R"({"OSVersion":"14","accessKey":"tok","accountId":"","openId":"u1","requestTime":"20251210150626"})";
 
 class FixtureServerTest : public ::testing::Test {
 protected:
@@ -67,7 +69,8 @@ protected:
         ASSERT_TRUE(server->start());
     }
 
-    HttpResult post(const std::string& apiPath, const std::string& body, std::vector<std::string> headers = {}) {
+    HttpResult post(const std::string& apiPath, const std::string& body,
+                    std::vector<std::string> headers = {}) {
         HttpCall call;
         call.method = "POST";
         call.url = server->baseUrl() + "pelmora/" + apiPath + "/";
@@ -85,8 +88,8 @@ protected:
 };
 
 TEST_F(FixtureServerTest, PostIsAnsweredFromTheScenarioAndRecorded) {
-    HttpResult r = post("account/login", formBody(kLoginParam, "h+1/="),
-                        {"Content-Type:", "User-Agent: Orvanel/1.0.0"});
+    HttpResult r =
+        post("account/login", formBody(kLoginParam, "h+1/="), {"Content-Type:", "User-Agent: Orvanel/1.0.0"});
     ASSERT_EQ(r.code, CURLE_OK);
     EXPECT_EQ(r.status, 200);
     EXPECT_EQ(member(r.body, "status"), "0");
@@ -211,7 +214,8 @@ TEST_F(FixtureServerTest, NetworkConfigurationPointsAtThisServer) {
     const cJSON* line;
     cJSON_ArrayForEach(line, list) {
         EXPECT_EQ(std::string(cJSON_GetObjectItemCaseSensitive(line, "ser")->valuestring), server->baseUrl());
-        EXPECT_EQ(std::string(cJSON_GetObjectItemCaseSensitive(line, "cdn")->valuestring), server->baseUrl() + "cdn/");
+        EXPECT_EQ(std::string(cJSON_GetObjectItemCaseSensitive(line, "cdn")->valuestring),
+                  server->baseUrl() + "cdn/");
         EXPECT_EQ(std::string(cJSON_GetObjectItemCaseSensitive(line, "app")->valuestring), "pelmora");
     }
     cJSON_Delete(doc);
@@ -222,12 +226,12 @@ TEST_F(FixtureServerTest, NetworkConfigurationPointsAtThisServer) {
 
 TEST_F(FixtureServerTest, OverridesHandlersAndTheirOrder) {
     server->setReply("top", R"({"status":0,"result":{"from":"override"}})");
-    EXPECT_EQ(post("top", "").body, R"({"status":0,"result":{"from":"override"}})");  // exactly as given
+    EXPECT_EQ(post("top", "").body, R"({"status":0,"result":{"from":"override"}})"); // exactly as given
 
     std::atomic<int> calls{0};
     server->setHandler("top", [&](const RecordedRequest& rec) -> std::optional<Reply> {
         ++calls;
-        if (rec.paramValue("pass") == "1") return std::nullopt;  // let the override answer
+        if (rec.paramValue("pass") == "1") return std::nullopt; // let the override answer
         return Reply::json(R"({"status":0,"base":"${BASE_URL}"})", 201);
     });
     HttpResult handled = post("top", formBody(R"({"pass":"0"})", ""));
@@ -238,7 +242,7 @@ TEST_F(FixtureServerTest, OverridesHandlersAndTheirOrder) {
 
     server->setHandler("top", nullptr);
     server->clearReply("top");
-    EXPECT_EQ(member(post("top", "").body, "serverTime"), "2025-12-10 15:06:26");  // the file again
+    EXPECT_EQ(member(post("top", "").body, "serverTime"), "2025-12-10 15:06:26"); // the file again
 
     // "*" answers whatever has nothing more exact, files included.
     server->setReply("*", Reply::json("{\"status\":0,\"any\":1}"));
@@ -260,7 +264,7 @@ TEST_F(FixtureServerTest, ScenarioCanBeSwitched) {
     EXPECT_EQ(registerStatus(), R"([["100001","1",26,100,"fx"]])");
     server->setScenario(Scenario::path("startup-new"));
     EXPECT_EQ(registerStatus(), R"([["100001","0",0,100,"fx"]])");
-    EXPECT_EQ(post("account/login", "").status, 200);  // from the base scenario
+    EXPECT_EQ(post("account/login", "").status, 200); // from the base scenario
 }
 
 TEST_F(FixtureServerTest, FaultModes) {
@@ -288,8 +292,7 @@ TEST_F(FixtureServerTest, FaultModes) {
     drop.kind = FaultKind::Drop;
     const std::string full = post("top", "").body;
     Case cases[] = {
-        {"http 500", status500, CURLE_OK, 500,
-         [&](const HttpResult& r) { EXPECT_EQ(r.body, full); }},
+        {"http 500", status500, CURLE_OK, 500, [&](const HttpResult& r) { EXPECT_EQ(r.body, full); }},
         {"status 1", maintenance, CURLE_OK, 200,
          [&](const HttpResult& r) {
              EXPECT_EQ(member(r.body, "status"), "1");
@@ -340,10 +343,10 @@ TEST_F(FixtureServerTest, FaultTargetsAndCounts) {
     status.replyStatus = 2;
     server->setFault("/json/json_6009_uo.json", status);
     EXPECT_EQ(post("account/login", "").code, CURLE_GOT_NOTHING);
-    EXPECT_EQ(member(get("json/json_6009_uo.json").body, "status"), "2");  // exact target first
+    EXPECT_EQ(member(get("json/json_6009_uo.json").body, "status"), "2"); // exact target first
     EXPECT_EQ(get("network/network_6009_uo.json").code, CURLE_GOT_NOTHING);
-    EXPECT_EQ(post("account/login", "").status, 200);  // "*" used up
-    EXPECT_EQ(member(get("json/json_6009_uo.json").body, "status"), "2");  // no count: stays
+    EXPECT_EQ(post("account/login", "").status, 200);                     // "*" used up
+    EXPECT_EQ(member(get("json/json_6009_uo.json").body, "status"), "2"); // no count: stays
     server->clearFault("/json/json_6009_uo.json");
     EXPECT_EQ(member(get("json/json_6009_uo.json").body, "assetslist"), "[]");
 }
@@ -374,12 +377,13 @@ TEST_F(FixtureServerTest, RecordsAreThreadSafe) {
             for (int i = 0; i < kEach; ++i) {
                 std::string param = "{\"c\":" + std::to_string(c) + ",\"i\":" + std::to_string(i) + "}";
                 if (post("top", formBody(param, "")).status == 200) ++ok;
-                server->requests();  // read while others write
+                server->requests(); // read while others write
             }
         });
     }
     EXPECT_TRUE(server->waitForRequests(kClients * kEach, 10s));
-    for (auto& t : clients) t.join();
+    for (auto& t : clients)
+        t.join();
     EXPECT_EQ(ok, kClients * kEach);
     auto recorded = server->requests();
     ASSERT_EQ(recorded.size(), static_cast<size_t>(kClients * kEach));
@@ -411,14 +415,14 @@ TEST_F(FixtureServerTest, StopIsPromptAndRestartKeepsThePort) {
     client.join();
     EXPECT_FALSE(server->isRunning());
     EXPECT_NE(pending.code, CURLE_OK);
-    EXPECT_NE(post("top", "").code, CURLE_OK);  // nobody listens
+    EXPECT_NE(post("top", "").code, CURLE_OK); // nobody listens
 
     server->clearFault("top");
     ASSERT_TRUE(server->start());
     EXPECT_EQ(server->port(), port);
     EXPECT_EQ(post("top", "").status, 200);
     server->stop();
-    server->stop();  // twice is harmless
+    server->stop(); // twice is harmless
 }
 
 TEST_F(FixtureServerTest, StopDoesNotWaitForIdleKeepAliveConnections) {
@@ -492,5 +496,5 @@ TEST(FixtureServerFilesTest, MountedFolderServesFilesByteForByte) {
     std::filesystem::remove_all(pattern);
 }
 
-}  // namespace
-}  // namespace fixture
+} // namespace
+} // namespace fixture

@@ -10,16 +10,17 @@ TEST(FormBodyTest, PercentDecodeCases) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"%7b%22a%22%3a1%7d", "{\"a\":1}"},  // the client's lowercase escapes
+        {"%7b%22a%22%3a1%7d", "{\"a\":1}"}, // the client's lowercase escapes
         {"%7B%22A%22%3A1%7D", "{\"A\":1}"},
         {"a+b%20c", "a b c"},
         {"%e5%a5%b3", "\xe5\xa5\xb3"},
-        {"100%", "100%"},  // a stray "%" stays
+        {"100%", "100%"}, // a stray "%" stays
         {"%4", "%4"},
         {"%zz%41", "%zzA"},
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(percentDecode(c.in), c.out) << c.in;
+    for (const Case& c : cases)
+        EXPECT_EQ(percentDecode(c.in), c.out) << c.in;
     EXPECT_EQ(percentDecode("a+b", false), "a+b");
 }
 
@@ -34,5 +35,5 @@ TEST(FormBodyTest, ParsesFieldsInOrder) {
     EXPECT_TRUE(parseFormBody("").empty());
 }
 
-}  // namespace
-}  // namespace fixture
+} // namespace
+} // namespace fixture

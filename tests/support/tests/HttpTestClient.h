@@ -17,7 +17,7 @@ struct HttpCall {
     std::vector<std::string> headers;
     // As multipart fields instead of `body`.
     std::vector<std::pair<std::string, std::string>> multipart;
-    std::string caPath;  // trust this CA only
+    std::string caPath; // trust this CA only
     long timeoutMs = 10000;
 };
 
@@ -50,7 +50,8 @@ inline size_t appendHeader(char* data, size_t size, size_t count, void* out) {
     if (colon != std::string::npos) {
         std::string value = line.substr(colon + 1);
         value.erase(0, value.find_first_not_of(" \t"));
-        while (!value.empty() && (value.back() == '\r' || value.back() == '\n')) value.pop_back();
+        while (!value.empty() && (value.back() == '\r' || value.back() == '\n'))
+            value.pop_back();
         static_cast<HttpResult*>(out)->headers.emplace_back(line.substr(0, colon), value);
     }
     return size * count;
@@ -84,7 +85,8 @@ inline HttpResult perform(const HttpCall& call) {
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(call.body.size()));
         curl_easy_setopt(curl, CURLOPT_COPYPOSTFIELDS, call.body.c_str());
     }
-    for (const std::string& h : call.headers) headers = curl_slist_append(headers, h.c_str());
+    for (const std::string& h : call.headers)
+        headers = curl_slist_append(headers, h.c_str());
     if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     result.code = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
@@ -100,8 +102,8 @@ inline std::string urlEncode(const std::string& text) {
     static const char* hex = "0123456789abcdef";
     std::string out;
     for (unsigned char c : text) {
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-            c == '_' || c == '~') {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+            c == '.' || c == '_' || c == '~') {
             out.push_back(static_cast<char>(c));
         } else {
             out.push_back('%');
@@ -116,4 +118,4 @@ inline std::string formBody(const std::string& param, const std::string& hash) {
     return "param=" + urlEncode(param) + "&hash=" + urlEncode(hash);
 }
 
-}  // namespace fixture::testing
+} // namespace fixture::testing

@@ -43,6 +43,18 @@ TEST(FixtureHttpsTest, ServesWithTheTestCaAndIsRefusedWithoutIt) {
     call.caPath.clear();
     EXPECT_EQ(perform(call).code, CURLE_PEER_FAILED_VERIFICATION);
 
+    // Faults work the same over TLS.
+    call.caPath = ca;
+    call.url = server.baseUrl() + "pelmora/account/login/";
+    for (FaultKind kind : {FaultKind::Drop, FaultKind::CutOff}) {
+        Fault fault;
+        fault.kind = kind;
+        fault.count = 1;
+        server.setFault("account/login", fault);
+        EXPECT_NE(perform(call).code, CURLE_OK);
+        EXPECT_EQ(perform(call).code, CURLE_OK);
+    }
+
     // The same CA still holds after a restart.
     server.stop();
     ASSERT_TRUE(server.start());
@@ -65,5 +77,5 @@ TEST(FixtureHttpsTest, CertificateFolderIsRemovedWithTheCertificates) {
     EXPECT_FALSE(std::filesystem::exists(dir));
 }
 
-}  // namespace
-}  // namespace fixture
+} // namespace
+} // namespace fixture

@@ -29,7 +29,8 @@ TEST(ScenarioTest, SafeRelativePaths) {
         {std::string("a\0b", 3), false},
         {"a\nb", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(Scenario::isSafeRelativePath(c.path), c.safe) << c.path;
+    for (const Case& c : cases)
+        EXPECT_EQ(Scenario::isSafeRelativePath(c.path), c.safe) << c.path;
 }
 
 class ScenarioFolders : public ::testing::Test {
@@ -54,7 +55,7 @@ TEST_F(ScenarioFolders, NearestFolderOfTheBaseChainWins) {
     write("b/api/x.json", "b");
     write("b/api/y.json", "b");
     write("c/api/z.json", "c");
-    fs::create_directories(root + "/a/api/dir.json");  // a folder is not a reply
+    fs::create_directories(root + "/a/api/dir.json"); // a folder is not a reply
     write("c/api/dir.json", "c");
     Scenario scenario(root + "/a");
     ASSERT_EQ(scenario.dirs().size(), 3u);
@@ -81,5 +82,5 @@ TEST_F(ScenarioFolders, BrokenChainsKeepWhatCanBeRead) {
     EXPECT_TRUE(Scenario("").dirs().empty());
 }
 
-}  // namespace
-}  // namespace fixture
+} // namespace
+} // namespace fixture

@@ -16,16 +16,20 @@ using testing::HttpCall;
 using testing::perform;
 
 using Json = std::unique_ptr<cJSON, void (*)(cJSON*)>;
-Json parse(const std::string& text) { return Json(cJSON_ParseWithLength(text.data(), text.size()), cJSON_Delete); }
+Json parse(const std::string& text) {
+    return Json(cJSON_ParseWithLength(text.data(), text.size()), cJSON_Delete);
+}
 
-const cJSON* at(const cJSON* object, const char* key) { return cJSON_GetObjectItemCaseSensitive(object, key); }
+const cJSON* at(const cJSON* object, const char* key) {
+    return cJSON_GetObjectItemCaseSensitive(object, key);
+}
 
 // The game-server calls of the road, in the order the client sends them.
 const char* const kRoad[] = {
     "freedata/status/result",
     "account/login",
     "account/device-token/register",
-    "load/static/master/stable",  // a cache GET
+    "load/static/master/stable", // a cache GET
     "load/static/master/stableDynamic",
     "load/data/user/account",
     "load/data/user/card",
@@ -114,13 +118,14 @@ TEST_P(StartupScenarioTest, EveryCallOfTheRoadIsAnswered) {
                     ASSERT_TRUE(cJSON_IsArray(meta));
                     ASSERT_TRUE(cJSON_IsArray(records));
                     const cJSON* row;
-                    cJSON_ArrayForEach(row, records) EXPECT_EQ(cJSON_GetArraySize(row), cJSON_GetArraySize(meta));
+                    cJSON_ArrayForEach(row, records)
+                        EXPECT_EQ(cJSON_GetArraySize(row), cJSON_GetArraySize(meta));
                 }
             }
             if (const cJSON* table = at(at(data.get(), "user"), "TAccount")) {
                 const cJSON* row = cJSON_GetArrayItem(at(table, "records"), 0);
                 ASSERT_TRUE(cJSON_IsString(cJSON_GetArrayItem(row, 0)));
-                ASSERT_TRUE(cJSON_IsString(cJSON_GetArrayItem(row, 1)));  // registerStatus is text
+                ASSERT_TRUE(cJSON_IsString(cJSON_GetArrayItem(row, 1))); // registerStatus is text
                 account.accountId = cJSON_GetArrayItem(row, 0)->valuestring;
                 account.registerStatus = cJSON_GetArrayItem(row, 1)->valuestring;
             }
@@ -142,7 +147,9 @@ TEST_P(StartupScenarioTest, EveryCallOfTheRoadIsAnswered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, StartupScenarioTest, ::testing::Values("startup", "startup-new"),
-                         [](const auto& info) { return std::string(info.param) == "startup" ? "Existing" : "New"; });
+                         [](const auto& info) {
+                             return std::string(info.param) == "startup" ? "Existing" : "New";
+                         });
 
-}  // namespace
-}  // namespace fixture
+} // namespace
+} // namespace fixture
