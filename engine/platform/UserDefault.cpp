@@ -15,6 +15,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/StringUtils.h"
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ std::string g_pathOverride;
 std::atomic<UserDefault::SaveStep> g_crashAfter{UserDefault::SaveStep::None};
 
 std::string defaultPath() {
-    return kFileName;
+    return FileUtils::getInstance()->getWritablePath() + kFileName;
 }
 
 std::string currentPath() {
