@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 
 #include "JavaSideTestSupport.h"
 #include "host/java/JavaClasses.h"
@@ -74,8 +74,18 @@ TEST_F(DesktopJavaSideTest, AnswersFromTheSettings) {
 TEST_F(DesktopJavaSideTest, UuidsAreFreshVersionFourTexts) {
     std::string a = JniHelper::callStaticStringMethod("com.kolvex.zelklib.UUIDUtil", "generateUUID", S);
     std::string b = JniHelper::callStaticStringMethod("com.kolvex.zelklib.UUIDUtil", "generateUUID", S);
-    std::regex form("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
-    EXPECT_TRUE(std::regex_match(a, form)) << a;
+    // xxxxxxxx-xxxx-4xxx-[89ab]xxx-xxxxxxxxxxxx, lowercase hexadecimal
+    auto isUuid4 = [](const std::string& u) {
+        if (u.size() != 36 || u[14] != '4' || std::string("89ab").find(u[19]) == std::string::npos) return false;
+        for (size_t i = 0; i < u.size(); ++i) {
+            bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+            if (dash != (u[i] == '-')) return false;
+            if (!dash && !std::isxdigit(static_cast<unsigned char>(u[i]))) return false;
+            if (std::isupper(static_cast<unsigned char>(u[i]))) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(isUuid4(a)) << a;
     EXPECT_NE(a, b);
 }
 

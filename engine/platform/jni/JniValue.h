@@ -3,6 +3,7 @@
 // the Java side's handlers, and the parsed form of a JNI method signature.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -21,7 +22,8 @@ public:
 
     // Any plain value converts: bool, integers (up to 32 bits become Int, 64 bits Long),
     // float, double, texts (a null const char* is Null), byte vectors, Java objects
-    // (a jstring or jbyteArray becomes its text or bytes).
+    // (a jstring or jbyteArray becomes its text or bytes); a std::span of bytes is
+    // copied like a byte vector.
     template <class T>
         requires(!std::is_same_v<std::remove_cvref_t<T>, JniValue>)
     JniValue(T&& value) {  // NOLINT(google-explicit-constructor)
@@ -75,6 +77,8 @@ private:
             _v = std::string(value);
         } else if constexpr (std::is_same_v<D, std::vector<uint8_t>>) {
             _v = std::vector<uint8_t>(std::forward<T>(value));
+        } else if constexpr (std::is_same_v<D, std::span<const uint8_t>> || std::is_same_v<D, std::span<uint8_t>>) {
+            _v = std::vector<uint8_t>(value.begin(), value.end());
         } else if constexpr (std::is_same_v<D, std::shared_ptr<_jobject>>) {
             assignObject(value.get(), value);
         } else if constexpr (std::is_pointer_v<D> &&

@@ -150,6 +150,11 @@ TEST_F(JniHelperTest, NarrowArgumentsWidenToTheSignature) {
     EXPECT_EQ(seen.arg(1).kind(), JniValue::Kind::Double);
     EXPECT_TRUE(seen.arg(2).isNull());
     EXPECT_TRUE(seen.arg(3).isNull());
+
+    const uint8_t raw[] = {1, 2, 3};
+    JniHelper::callStaticVoidMethod("a.B", "m", "(JDLjava/lang/String;[B)V", int64_t{1}, 2.0, "t",
+                                    std::span<const uint8_t>(raw, 3));
+    EXPECT_EQ(seen.arg(3).asBytes(), (std::vector<uint8_t>{1, 2, 3}));
 }
 
 TEST_F(JniHelperTest, SignatureMismatchIsLoggedAndSkipped) {
