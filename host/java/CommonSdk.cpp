@@ -27,7 +27,9 @@ CommonSdk*& instancePtr() {
     return p;
 }
 
-CommonSdk* sdk() { return CommonSdk::getInstance(); }
+CommonSdk* sdk() {
+    return CommonSdk::getInstance();
+}
 
 std::string printJson(cJSON* object) {
     char* text = cJSON_PrintUnformatted(object);
@@ -47,35 +49,37 @@ constexpr const char* kRole =
     "(DLjava/lang/String;ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;)V";
 constexpr const char* kBugly = "(Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;Ljava/lang/String;)V";
 constexpr const char* kTwoTexts = "(Ljava/lang/String;Ljava/lang/String;)V";
-constexpr const char* kFourTexts = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
-constexpr const char* kEightTexts =
-    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;"
-    "Ljava/lang/String;Ljava/lang/String;)V";
+constexpr const char* kFourTexts =
+    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+constexpr const char* kEightTexts = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/"
+                                    "String;Ljava/lang/String;Ljava/lang/String;"
+                                    "Ljava/lang/String;Ljava/lang/String;)V";
 constexpr const char* kPay = "(ILjava/lang/String;ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
 constexpr const char* kOneText = "(Ljava/lang/String;)V";
 
 // A method that is only recorded; the log names it and nothing else, since these
 // reports carry account and publisher ids.
 void reportOnly(const char* method, const char* sig) {
-    engine::JniRegistry::getInstance()->registerStaticMethod(java::kCommonSDK, method, sig, [method](const JniCall& c) {
-        sdk()->recordCall(method, c.args);
-        log(LogLevel::Info, "CommonSDK.%s", method);
-        return JniValue();
-    });
-}
-
-// A method the SDK answers with a callback of the given type.
-void answered(const char* method, const char* sig, const char* type) {
     engine::JniRegistry::getInstance()->registerStaticMethod(java::kCommonSDK, method, sig,
-                                                             [method, type](const JniCall& c) {
+                                                             [method](const JniCall& c) {
                                                                  sdk()->recordCall(method, c.args);
                                                                  log(LogLevel::Info, "CommonSDK.%s", method);
-                                                                 sdk()->callback(type, CommonSdk::kSuccess, "{}");
                                                                  return JniValue();
                                                              });
 }
 
-}  // namespace
+// A method the SDK answers with a callback of the given type.
+void answered(const char* method, const char* sig, const char* type) {
+    engine::JniRegistry::getInstance()->registerStaticMethod(
+        java::kCommonSDK, method, sig, [method, type](const JniCall& c) {
+            sdk()->recordCall(method, c.args);
+            log(LogLevel::Info, "CommonSDK.%s", method);
+            sdk()->callback(type, CommonSdk::kSuccess, "{}");
+            return JniValue();
+        });
+}
+
+} // namespace
 
 CommonSdk* CommonSdk::getInstance() {
     std::lock_guard<std::mutex> lock(instanceMutex());
@@ -132,8 +136,8 @@ void CommonSdk::callback(const std::string& type, int code, const std::string& j
         // The JSON may hold the access token and session id: never logged.
         log(LogLevel::Info, "CommonSDK: callback %s code %d", type.c_str(), code);
         JNIEnv* env = engine::JniHelper::getEnv();
-        entry(env, engine::JniRegistry::classObject(java::kCKorimoSdkCallBack), env->NewStringUTF(type.c_str()), code,
-              env->NewStringUTF(json.c_str()));
+        entry(env, engine::JniRegistry::classObject(java::kCKorimoSdkCallBack),
+              env->NewStringUTF(type.c_str()), code, env->NewStringUTF(json.c_str()));
     });
 }
 
@@ -180,7 +184,8 @@ void registerCommonSdk(const HostSettings& settings) {
         sdk()->recordCall("channelId", c.args);
         return JniValue(sdk()->settings().channelId);
     });
-    for (const char* m : {"sdkCreateRole", "sdkChooseServer", "sdkLevelUp", "sdkSyncInfo"}) reportOnly(m, kRole);
+    for (const char* m : {"sdkCreateRole", "sdkChooseServer", "sdkLevelUp", "sdkSyncInfo"})
+        reportOnly(m, kRole);
     reportOnly("buglySync", kBugly);
     reportOnly("SendBIAction", kTwoTexts);
     reportOnly("UpdateGameBIInfo", kEightTexts);
@@ -197,25 +202,25 @@ void registerCommonSdk(const HostSettings& settings) {
         log(LogLevel::Info, "CommonSDK.pay %d fen, order %s: %s", c.arg(0).asInt(), orderNo.c_str(),
             outcomeName(s.payOutcome));
         switch (s.payOutcome) {
-            case HostSettings::Outcome::Success: {
-                cJSON* o = cJSON_CreateObject();
-                cJSON_AddStringToObject(o, "out_trade_no", orderNo.c_str());
-                cJSON_AddStringToObject(o, "korimo_trade_no", sdk()->nextTradeNo().c_str());
-                sdk()->callback("Pay", CommonSdk::kSuccess, printJson(o));
-                break;
-            }
-            case HostSettings::Outcome::Fail:
-                sdk()->callback("Pay", s.payFailCode, messageJson("pay failed"));
-                break;
-            case HostSettings::Outcome::Cancel:
-                sdk()->callback("Pay", s.payCancelCode, messageJson("pay cancelled"));
-                break;
+        case HostSettings::Outcome::Success: {
+            cJSON* o = cJSON_CreateObject();
+            cJSON_AddStringToObject(o, "out_trade_no", orderNo.c_str());
+            cJSON_AddStringToObject(o, "korimo_trade_no", sdk()->nextTradeNo().c_str());
+            sdk()->callback("Pay", CommonSdk::kSuccess, printJson(o));
+            break;
+        }
+        case HostSettings::Outcome::Fail:
+            sdk()->callback("Pay", s.payFailCode, messageJson("pay failed"));
+            break;
+        case HostSettings::Outcome::Cancel:
+            sdk()->callback("Pay", s.payCancelCode, messageJson("pay cancelled"));
+            break;
         }
         return JniValue();
     });
     // Free-data line checks answer with the line's URL; their success code is 0.
-    for (const char* m : {"CheckFreeUrlCDN_01", "CheckFreeUrlCDN_02", "CheckFreeUrlCDN_03", "CheckFreeUrlServer_01",
-                          "CheckFreeUrlServer_02", "CheckFreeUrlServer_03"}) {
+    for (const char* m : {"CheckFreeUrlCDN_01", "CheckFreeUrlCDN_02", "CheckFreeUrlCDN_03",
+                          "CheckFreeUrlServer_01", "CheckFreeUrlServer_02", "CheckFreeUrlServer_03"}) {
         r->registerStaticMethod(cls, m, kOneText, [m](const JniCall& c) {
             sdk()->recordCall(m, c.args);
             bool ok = sdk()->settings().freeDataChecksSucceed;
@@ -231,4 +236,4 @@ void unregisterCommonSdk() {
     CommonSdk::destroyInstance();
 }
 
-}  // namespace host
+} // namespace host

@@ -52,4 +52,4 @@ private:
 void registerCommonSdk(const HostSettings& settings);
 void unregisterCommonSdk();
 
-}  // namespace host
+} // namespace host

@@ -16,4 +16,4 @@ public:
                                                      const std::string& key, const std::string& iv);
 };
 
-}  // namespace host
+} // namespace host

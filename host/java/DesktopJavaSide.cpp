@@ -45,9 +45,11 @@ void callEntry(const char* entryName, Entry NativeEntries::*member, Body body) {
     });
 }
 
-jclass classOf(const char* name) { return engine::JniRegistry::classObject(name); }
+jclass classOf(const char* name) {
+    return engine::JniRegistry::classObject(name);
+}
 
-}  // namespace
+} // namespace
 
 DesktopJavaSide::DesktopJavaSide()
     : _webViewActivity(std::make_shared<_jobject>(java::kWebViewManager)),
@@ -130,7 +132,8 @@ void DesktopJavaSide::onOrientationRequest(int request) {
     }
     // The activity turns later, not inside the call that asked for it.
     if (handler)
-        engine::Director::getInstance()->performFunctionInMainThread([handler, request] { handler(request); });
+        engine::Director::getInstance()->performFunctionInMainThread(
+            [handler, request] { handler(request); });
 }
 
 WebViewState DesktopJavaSide::webView() const {
@@ -185,8 +188,9 @@ void DesktopJavaSide::mailPressedCancel() {
 }
 
 void DesktopJavaSide::storeResult(int index) {
-    callEntry("AppBillingUtil.nativeStoreCallback", &NativeEntries::nativeStoreCallback,
-              [index](const IntEntry& entry, JNIEnv* env) { entry(env, classOf(java::kAppBillingUtil), index); });
+    callEntry(
+        "AppBillingUtil.nativeStoreCallback", &NativeEntries::nativeStoreCallback,
+        [index](const IntEntry& entry, JNIEnv* env) { entry(env, classOf(java::kAppBillingUtil), index); });
 }
 
 void DesktopJavaSide::storeError(const std::string& text) {
@@ -214,15 +218,19 @@ void DesktopJavaSide::fetchNativeAdvertising(std::function<void(const std::strin
 
 void DesktopJavaSide::oauthResume() {
     callEntry("OAuthWebviewEventDispatchUtil.dispatchResumeEvent", &NativeEntries::oauthResume,
-              [](const PlainEntry& entry, JNIEnv* env) { entry(env, classOf(java::kOAuthWebviewEventDispatchUtil)); });
+              [](const PlainEntry& entry, JNIEnv* env) {
+                  entry(env, classOf(java::kOAuthWebviewEventDispatchUtil));
+              });
 }
 
 void DesktopJavaSide::oauthResumeWithIntent(const std::string& hostPart, const std::string& path,
                                             const std::string& query) {
-    callEntry("OAuthWebviewEventDispatchUtil.dispatchResumeEventWithNewIntent", &NativeEntries::oauthResumeWithIntent,
+    callEntry("OAuthWebviewEventDispatchUtil.dispatchResumeEventWithNewIntent",
+              &NativeEntries::oauthResumeWithIntent,
               [hostPart, path, query](const IntentEntry& entry, JNIEnv* env) {
-                  entry(env, classOf(java::kOAuthWebviewEventDispatchUtil), env->NewStringUTF(hostPart.c_str()),
-                        env->NewStringUTF(path.c_str()), env->NewStringUTF(query.c_str()));
+                  entry(env, classOf(java::kOAuthWebviewEventDispatchUtil),
+                        env->NewStringUTF(hostPart.c_str()), env->NewStringUTF(path.c_str()),
+                        env->NewStringUTF(query.c_str()));
               });
 }
 
@@ -239,7 +247,8 @@ long long freeStorageBytes(const std::string& path) {
     std::filesystem::path p = std::filesystem::absolute(path.empty() ? "." : path, ec);
     if (ec) return 0;
     // The data folder may not exist yet on a first run: measure where it will be.
-    while (!std::filesystem::exists(p, ec) && p.has_parent_path() && p != p.parent_path()) p = p.parent_path();
+    while (!std::filesystem::exists(p, ec) && p.has_parent_path() && p != p.parent_path())
+        p = p.parent_path();
     struct statvfs s {};
     if (statvfs(p.c_str(), &s) != 0) return 0;
     return static_cast<long long>(s.f_bavail) * static_cast<long long>(s.f_frsize);
@@ -259,13 +268,15 @@ std::string randomUuid() {
     unsigned char b[16];
     if (RAND_bytes(b, sizeof b) != 1) {
         std::random_device rd;
-        for (auto& c : b) c = static_cast<unsigned char>(rd());
+        for (auto& c : b)
+            c = static_cast<unsigned char>(rd());
     }
     b[6] = static_cast<unsigned char>((b[6] & 0x0f) | 0x40);
     b[8] = static_cast<unsigned char>((b[8] & 0x3f) | 0x80);
     char out[37];
-    std::snprintf(out, sizeof out, "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", b[0], b[1],
-                  b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
+    std::snprintf(out, sizeof out, "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x",
+                  b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13],
+                  b[14], b[15]);
     return out;
 }
 
@@ -275,4 +286,4 @@ std::string urlForLog(const std::string& url) {
     return url.substr(0, cut) + "?…";
 }
 
-}  // namespace host
+} // namespace host

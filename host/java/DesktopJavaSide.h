@@ -18,9 +18,9 @@
 namespace host {
 
 struct JavaSideAction {
-    std::string className;  // short name, such as "WebViewManager"
+    std::string className; // short name, such as "WebViewManager"
     std::string method;
-    std::string detail;  // in full; the log line may leave parts out
+    std::string detail; // in full; the log line may leave parts out
 };
 
 struct WebViewState {
@@ -33,8 +33,8 @@ struct WebViewState {
     int fontSize = 0;
     bool paused = false;
     bool keyboardNotifications = false;
-    std::map<std::string, bool> flags;  // setScrollEnabled and the other switches, by method name
-    std::map<std::string, std::string> cookies;  // by URL
+    std::map<std::string, bool> flags;          // setScrollEnabled and the other switches, by method name
+    std::map<std::string, std::string> cookies; // by URL
 };
 
 class DesktopJavaSide {
@@ -118,4 +118,4 @@ std::string randomUuid();
 // A URL without its query and fragment, for log lines (queries may carry secrets).
 std::string urlForLog(const std::string& url);
 
-}  // namespace host
+} // namespace host

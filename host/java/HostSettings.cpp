@@ -93,7 +93,8 @@ struct Reader {
             }
         }
         std::string expected = "one of";
-        for (const auto& [name, value] : names) expected += std::string(" \"") + name + "\"";
+        for (const auto& [name, value] : names)
+            expected += std::string(" \"") + name + "\"";
         wrongType(key, expected.c_str());
     }
     Reader section_(const char* key) const {
@@ -106,13 +107,16 @@ struct Reader {
     }
 };
 
-}  // namespace
+} // namespace
 
 const char* outcomeName(HostSettings::Outcome outcome) {
     switch (outcome) {
-        case HostSettings::Outcome::Success: return "success";
-        case HostSettings::Outcome::Fail: return "fail";
-        case HostSettings::Outcome::Cancel: return "cancel";
+    case HostSettings::Outcome::Success:
+        return "success";
+    case HostSettings::Outcome::Fail:
+        return "fail";
+    case HostSettings::Outcome::Cancel:
+        return "cancel";
     }
     return "?";
 }
@@ -195,4 +199,4 @@ std::string HostSettings::effectiveOsVersion() const {
     return std::string(u.sysname) + " " + u.release;
 }
 
-}  // namespace host
+} // namespace host

@@ -20,7 +20,7 @@ struct HostSettings {
     // device
     std::string modelName = "Desktop";
     std::string brand = "Pelmora";
-    std::string osVersion;  // empty: the running kernel's name and release
+    std::string osVersion; // empty: the running kernel's name and release
     float viewHiddenHeight = 0.0f;
     bool otherAudioPlaying = false;
     bool moveTaskToBack = true;
@@ -46,7 +46,7 @@ struct HostSettings {
     std::string userName = "desktop_player";
     std::string accessToken = "desktop-access-token";
     std::string sessionId = "desktop-session-id";
-    Outcome loginOutcome = Outcome::Success;  // Cancel counts as a failure
+    Outcome loginOutcome = Outcome::Success; // Cancel counts as a failure
     int loginFailCode = 10011;
     Outcome payOutcome = Outcome::Success;
     int payFailCode = 10021;
@@ -64,4 +64,4 @@ struct HostSettings {
 
 const char* outcomeName(HostSettings::Outcome outcome);
 
-}  // namespace host
+} // namespace host

@@ -18,7 +18,8 @@ constexpr const char* kEventDispatcherUtil = "com/kolvex/zelklib/EventDispatcher
 constexpr const char* kAppBillingUtil = "com/kolvex/zelklib/AppBillingUtil";
 constexpr const char* kWebViewManager = "com/kolvex/zelklib/WebViewManager";
 constexpr const char* kOAuthWebview = "com/kolvex/zelklib/OAuthWebview";
-constexpr const char* kOAuthWebviewEventDispatchUtil = "com/kolvex/zelklib/util/OAuthWebviewEventDispatchUtil";
+constexpr const char* kOAuthWebviewEventDispatchUtil =
+    "com/kolvex/zelklib/util/OAuthWebviewEventDispatchUtil";
 constexpr const char* kInstalled = "com/kolvex/zelklib/Installed";
 constexpr const char* kAppInfo = "com/kolvex/pelmora/android/AppInfo";
 constexpr const char* kPelmoraReceiverService = "com/kolvex/pelmora/android/PelmoraReceiverService";
@@ -30,4 +31,4 @@ constexpr const char* kCKorimoSdkCallBack = "com/korimosdk/android/CKorimoSdkCal
 constexpr const char* kString = "()Ljava/lang/String;";
 constexpr const char* kObject = "()Ljava/lang/Object;";
 
-}  // namespace host::java
+} // namespace host::java

@@ -26,8 +26,7 @@ HOST_WEAK_ENTRY(Java_com_korimosdk_android_CKorimoSdkCallBack_callback)
 namespace host {
 namespace {
 
-template <class F, class Fn>
-F entryOrEmpty(Fn* fn) {
+template <class F, class Fn> F entryOrEmpty(Fn* fn) {
     return fn ? F(fn) : F();
 }
 
@@ -41,7 +40,7 @@ NativeEntries& entries() {
     return e;
 }
 
-}  // namespace
+} // namespace
 
 NativeEntries defaultNativeEntries() {
     NativeEntries e;
@@ -51,13 +50,16 @@ NativeEntries defaultNativeEntries() {
     e.notifyAdIdUpdated = entryOrEmpty<PlainEntry>(&Java_com_kolvex_zelklib_AdIdUtil_nativeNotifyAdIdUpdated);
     e.mailPressedSend = entryOrEmpty<StringEntry>(&Java_com_kolvex_zelklib_MailNativeListener_pressedSend);
     e.mailPressedCancel = entryOrEmpty<PlainEntry>(&Java_com_kolvex_zelklib_MailNativeListener_pressedCancel);
-    e.getNativeUserId = entryOrEmpty<StringResultEntry>(&Java_com_kolvex_zelklib_AppBillingUtil_getNativeUserId);
+    e.getNativeUserId =
+        entryOrEmpty<StringResultEntry>(&Java_com_kolvex_zelklib_AppBillingUtil_getNativeUserId);
     e.getNativeAdvertising =
         entryOrEmpty<StringResultEntry>(&Java_com_kolvex_zelklib_AppBillingUtil_getNativeAdvertising);
-    e.nativeStoreCallback = entryOrEmpty<IntEntry>(&Java_com_kolvex_zelklib_AppBillingUtil_nativeStoreCallback);
-    e.notifyNativeError = entryOrEmpty<StringEntry>(&Java_com_kolvex_zelklib_AppBillingUtil_notifyNativeError);
-    e.oauthResume =
-        entryOrEmpty<PlainEntry>(&Java_com_kolvex_zelklib_util_OAuthWebviewEventDispatchUtil_dispatchResumeEvent);
+    e.nativeStoreCallback =
+        entryOrEmpty<IntEntry>(&Java_com_kolvex_zelklib_AppBillingUtil_nativeStoreCallback);
+    e.notifyNativeError =
+        entryOrEmpty<StringEntry>(&Java_com_kolvex_zelklib_AppBillingUtil_notifyNativeError);
+    e.oauthResume = entryOrEmpty<PlainEntry>(
+        &Java_com_kolvex_zelklib_util_OAuthWebviewEventDispatchUtil_dispatchResumeEvent);
     e.oauthResumeWithIntent = entryOrEmpty<IntentEntry>(
         &Java_com_kolvex_zelklib_util_OAuthWebviewEventDispatchUtil_dispatchResumeEventWithNewIntent);
     e.updateAdressList =
@@ -76,7 +78,9 @@ void setNativeEntries(NativeEntries e) {
     entries() = std::move(e);
 }
 
-void resetNativeEntries() { setNativeEntries(defaultNativeEntries()); }
+void resetNativeEntries() {
+    setNativeEntries(defaultNativeEntries());
+}
 
 void setSdkCallbackEntry(SdkCallbackEntry entry) {
     if (!entry) entry = defaultNativeEntries().sdkCallback;
@@ -84,4 +88,4 @@ void setSdkCallbackEntry(SdkCallbackEntry entry) {
     entries().sdkCallback = std::move(entry);
 }
 
-}  // namespace host
+} // namespace host

@@ -18,19 +18,19 @@ using IntentEntry = std::function<void(JNIEnv*, jclass, jstring host, jstring pa
 using AddressListEntry = std::function<void(JNIEnv*, jobject, jstring, jstring)>;
 
 struct NativeEntries {
-    StringEntry dispatchEvent;             // EventDispatcherUtil.dispatchEvent
-    StringEntry dispatchApplicationEvent;  // EventDispatcherUtil.dispatchApplicationEvent
-    PlainEntry notifyAdIdUpdated;          // AdIdUtil.nativeNotifyAdIdUpdated
-    StringEntry mailPressedSend;           // MailNativeListener.pressedSend
-    PlainEntry mailPressedCancel;          // MailNativeListener.pressedCancel
-    StringResultEntry getNativeUserId;     // AppBillingUtil.getNativeUserId
+    StringEntry dispatchEvent;            // EventDispatcherUtil.dispatchEvent
+    StringEntry dispatchApplicationEvent; // EventDispatcherUtil.dispatchApplicationEvent
+    PlainEntry notifyAdIdUpdated;         // AdIdUtil.nativeNotifyAdIdUpdated
+    StringEntry mailPressedSend;          // MailNativeListener.pressedSend
+    PlainEntry mailPressedCancel;         // MailNativeListener.pressedCancel
+    StringResultEntry getNativeUserId;    // AppBillingUtil.getNativeUserId
     StringResultEntry getNativeAdvertising;
     IntEntry nativeStoreCallback;
     StringEntry notifyNativeError;
-    PlainEntry oauthResume;           // OAuthWebviewEventDispatchUtil.dispatchResumeEvent
-    IntentEntry oauthResumeWithIntent;  // ...dispatchResumeEventWithNewIntent
-    AddressListEntry updateAdressList;  // AddressViewActivity.updateAdressList
-    SdkCallbackEntry sdkCallback;       // CKorimoSdkCallBack.callback
+    PlainEntry oauthResume;            // OAuthWebviewEventDispatchUtil.dispatchResumeEvent
+    IntentEntry oauthResumeWithIntent; // ...dispatchResumeEventWithNewIntent
+    AddressListEntry updateAdressList; // AddressViewActivity.updateAdressList
+    SdkCallbackEntry sdkCallback;      // CKorimoSdkCallBack.callback
 };
 
 // The system's entries that are linked into this program (empty where one is not).
@@ -44,4 +44,4 @@ void resetNativeEntries();
 // The SDK's result entry alone; an empty function restores the default.
 void setSdkCallbackEntry(SdkCallbackEntry entry);
 
-}  // namespace host
+} // namespace host

@@ -17,7 +17,9 @@ using engine::JniCall;
 using engine::JniValue;
 using namespace java;
 
-DesktopJavaSide* side() { return DesktopJavaSide::getInstance(); }
+DesktopJavaSide* side() {
+    return DesktopJavaSide::getInstance();
+}
 
 void add(const char* cls, const char* method, const char* sig, engine::JniHandler handler) {
     engine::JniRegistry::getInstance()->registerStaticMethod(cls, method, sig, std::move(handler));
@@ -28,14 +30,14 @@ void addInstance(const char* cls, const char* method, const char* sig, engine::J
 }
 
 // A static method that answers with a settings value.
-template <class F>
-void answer(const char* cls, const char* method, const char* sig, F value) {
+template <class F> void answer(const char* cls, const char* method, const char* sig, F value) {
     add(cls, method, sig, [value](const JniCall&) { return JniValue(value(side()->settings())); });
 }
 
 bool hasExpiry(const std::string& cookie) {
     std::string lower(cookie);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return lower.find("expires=") != std::string::npos || lower.find("max-age=") != std::string::npos;
 }
 
@@ -60,7 +62,8 @@ void registerDeviceClasses() {
         return JniValue(true);
     });
 
-    answer(kPelmoraReceiverService, "getDeviceToken", kString, [](const HostSettings& s) { return s.pushToken; });
+    answer(kPelmoraReceiverService, "getDeviceToken", kString,
+           [](const HostSettings& s) { return s.pushToken; });
     answer(kPelmoraReceiverService, "getToken", kString, [](const HostSettings& s) { return s.pushToken; });
 
     add(kMemory, "getUsedMemory", "()J", [](const JniCall&) { return JniValue(int64_t{usedMemoryBytes()}); });
@@ -82,7 +85,8 @@ void registerDeviceClasses() {
     for (const char* method : {"crypt", "crypt_userid"}) {
         add(kCrypt, method, "(I[BLjava/lang/String;Ljava/lang/String;)[B", [](const JniCall& c) {
             if (c.arg(1).isNull()) return JniValue();
-            auto out = Crypt::crypt(c.arg(0).asInt(), c.arg(1).asBytes(), c.arg(2).asString(), c.arg(3).asString());
+            auto out =
+                Crypt::crypt(c.arg(0).asInt(), c.arg(1).asBytes(), c.arg(2).asString(), c.arg(3).asString());
             return out ? JniValue(std::move(*out)) : JniValue();
         });
     }
@@ -108,15 +112,21 @@ void registerScreen() {
 }
 
 void registerMail() {
-    add(kMailView, "getJavaActivity", kObject, [](const JniCall&) { return JniValue(side()->mailComposer()); });
+    add(kMailView, "getJavaActivity", kObject,
+        [](const JniCall&) { return JniValue(side()->mailComposer()); });
     addInstance(kMailView, "mailOpen", "(Ljava/lang/String;)V", [](const JniCall& c) {
         std::string body = c.arg(0).asString();
         // The body may carry the player's ids: only its size goes to the log.
         side()->record("MailView", "mailOpen", body, std::to_string(body.size()) + " bytes");
         switch (side()->settings().mailAnswer) {
-            case HostSettings::MailAnswer::Send: side()->mailPressedSend(body); break;
-            case HostSettings::MailAnswer::Cancel: side()->mailPressedCancel(); break;
-            case HostSettings::MailAnswer::None: break;
+        case HostSettings::MailAnswer::Send:
+            side()->mailPressedSend(body);
+            break;
+        case HostSettings::MailAnswer::Cancel:
+            side()->mailPressedCancel();
+            break;
+        case HostSettings::MailAnswer::None:
+            break;
         }
         return JniValue();
     });
@@ -145,7 +155,8 @@ void registerWebView() {
     add(cls, "getJavaActivity", kObject, [](const JniCall&) { return JniValue(side()->webViewActivity()); });
 
     // An instance method that changes the view's state and is recorded.
-    auto change = [cls](const char* method, const char* sig, std::function<std::string(WebViewState&, const JniCall&)> f) {
+    auto change = [cls](const char* method, const char* sig,
+                        std::function<std::string(WebViewState&, const JniCall&)> f) {
         addInstance(cls, method, sig, [method, f](const JniCall& c) {
             std::string summary;
             side()->updateWebView([&](WebViewState& w) { summary = f(w, c); });
@@ -155,20 +166,23 @@ void registerWebView() {
     };
     change("displayWebView", "(IIIII)V", [](WebViewState& w, const JniCall& c) {
         w.shown = true;
-        w.x = c.arg(0).asInt(), w.y = c.arg(1).asInt(), w.width = c.arg(2).asInt(), w.height = c.arg(3).asInt();
+        w.x = c.arg(0).asInt(), w.y = c.arg(1).asInt(), w.width = c.arg(2).asInt(),
+        w.height = c.arg(3).asInt();
         w.zoom = c.arg(4).asInt() != 0;
         char buf[96];
         std::snprintf(buf, sizeof buf, "%d,%d %dx%d zoom %d", w.x, w.y, w.width, w.height, w.zoom ? 1 : 0);
         return std::string(buf);
     });
     change("moveWindow", "(IIII)V", [](WebViewState& w, const JniCall& c) {
-        w.x = c.arg(0).asInt(), w.y = c.arg(1).asInt(), w.width = c.arg(2).asInt(), w.height = c.arg(3).asInt();
+        w.x = c.arg(0).asInt(), w.y = c.arg(1).asInt(), w.width = c.arg(2).asInt(),
+        w.height = c.arg(3).asInt();
         char buf[80];
         std::snprintf(buf, sizeof buf, "%d,%d %dx%d", w.x, w.y, w.width, w.height);
         return std::string(buf);
     });
     change("setBackgroundColor", "(FFFF)V", [](WebViewState& w, const JniCall& c) {
-        for (int i = 0; i < 4; ++i) w.background[i] = c.arg(i).asFloat();
+        for (int i = 0; i < 4; ++i)
+            w.background[i] = c.arg(i).asFloat();
         char buf[80];
         std::snprintf(buf, sizeof buf, "%g %g %g %g", w.background[0], w.background[1], w.background[2],
                       w.background[3]);
@@ -179,10 +193,11 @@ void registerWebView() {
         w.html.clear();
         return urlForLog(w.url);
     });
-    change("loadHTMLString", "(Ljava/lang/String;Ljava/lang/String;)V", [](WebViewState& w, const JniCall& c) {
-        w.html = c.arg(0).asString();
-        return std::to_string(w.html.size()) + " bytes";
-    });
+    change("loadHTMLString", "(Ljava/lang/String;Ljava/lang/String;)V",
+           [](WebViewState& w, const JniCall& c) {
+               w.html = c.arg(0).asString();
+               return std::to_string(w.html.size()) + " bytes";
+           });
     change("adapterFontSize", "(I)V", [](WebViewState& w, const JniCall& c) {
         w.fontSize = c.arg(0).asInt();
         return std::to_string(w.fontSize);
@@ -199,9 +214,9 @@ void registerWebView() {
         w.paused = false;
         return std::string();
     });
-    for (const char* flag : {"setScrollEnabled", "setScrollBounceEnabled", "setOpenLinkInWebView",
-                             "setOpenLinkInChatbot", "setChatbotMode", "setUpForPrdEnviroment", "setEnableSubmit",
-                             "setEnableEmbedMovie"}) {
+    for (const char* flag :
+         {"setScrollEnabled", "setScrollBounceEnabled", "setOpenLinkInWebView", "setOpenLinkInChatbot",
+          "setChatbotMode", "setUpForPrdEnviroment", "setEnableSubmit", "setEnableEmbedMovie"}) {
         change(flag, "(Z)V", [flag](WebViewState& w, const JniCall& c) {
             w.flags[flag] = c.arg(0).asBool();
             return std::string(c.arg(0).asBool() ? "true" : "false");
@@ -232,11 +247,11 @@ void registerWebView() {
     addInstance(cls, "getUrl", kString, [](const JniCall&) { return JniValue(side()->webView().url); });
 }
 
-const char* kOwnClasses[] = {kUUIDUtil, kBuildInfo,      kCrypt,        kAdIdUtil,  kMemory,
-                             kAppTask,  kStorage,        kScreen,       kAudio,     kMailView,
-                             kWebViewManager, kOAuthWebview, kInstalled, kAppInfo, kPelmoraReceiverService};
+const char* kOwnClasses[] = {kUUIDUtil,       kBuildInfo,    kCrypt,     kAdIdUtil, kMemory,
+                             kAppTask,        kStorage,      kScreen,    kAudio,    kMailView,
+                             kWebViewManager, kOAuthWebview, kInstalled, kAppInfo,  kPelmoraReceiverService};
 
-}  // namespace
+} // namespace
 
 void registerDesktopJavaSide(const HostSettings& settings) {
     side()->setSettings(settings);
@@ -249,9 +264,10 @@ void registerDesktopJavaSide(const HostSettings& settings) {
 }
 
 void unregisterDesktopJavaSide() {
-    for (const char* cls : kOwnClasses) engine::JniRegistry::getInstance()->unregisterClass(cls);
+    for (const char* cls : kOwnClasses)
+        engine::JniRegistry::getInstance()->unregisterClass(cls);
     unregisterCommonSdk();
     DesktopJavaSide::destroyInstance();
 }
 
-}  // namespace host
+} // namespace host

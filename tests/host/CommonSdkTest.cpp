@@ -13,7 +13,8 @@ using host::CommonSdk;
 using host::HostSettings;
 
 constexpr const char* kSdk = "com/kolvex/pelmora/android/CommonSDK";
-constexpr const char* kPaySig = "(ILjava/lang/String;ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+constexpr const char* kPaySig =
+    "(ILjava/lang/String;ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
 
 // What the system's callback entry does: copy the three values on the Java thread
 // and hand them to the main thread.
@@ -48,7 +49,7 @@ protected:
             r.entryThread = std::this_thread::get_id();
             engine::Director::getInstance()->performFunctionInMainThread([this, r]() mutable {
                 r.mainThread = std::this_thread::get_id();
-                results.push_back(r);  // main thread only
+                results.push_back(r); // main thread only
             });
         });
     }
@@ -66,7 +67,9 @@ protected:
 std::string jsonText(const std::string& json, const char* key) {
     cJSON* root = cJSON_Parse(json.c_str());
     const cJSON* v = cJSON_GetObjectItemCaseSensitive(root, key);
-    std::string out = cJSON_IsString(v) ? v->valuestring : cJSON_IsNumber(v) ? std::to_string(v->valueint) : "";
+    std::string out = cJSON_IsString(v)   ? v->valuestring
+                      : cJSON_IsNumber(v) ? std::to_string(v->valueint)
+                                          : "";
     cJSON_Delete(root);
     return out;
 }
@@ -74,7 +77,7 @@ std::string jsonText(const std::string& json, const char* key) {
 TEST_F(CommonSdkTest, LoginSucceedsWithTheSettingsAccountOnTheMainThread) {
     hosttest::LogCapture capture;
     JniHelper::callStaticVoidMethod(kSdk, "login", "(I)V", 0);
-    EXPECT_TRUE(results.empty());  // nothing arrives inside the call
+    EXPECT_TRUE(results.empty()); // nothing arrives inside the call
     const Result& r = waitForResult();
     EXPECT_EQ(r.type, "Login");
     EXPECT_EQ(r.code, 10010);
@@ -150,16 +153,16 @@ TEST_F(CommonSdkTest, EveryDownCallIsRecordedAndReportsLogNoIds) {
         "(DLjava/lang/String;ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;)V";
     hosttest::LogCapture capture;
     EXPECT_EQ(JniHelper::callStaticIntMethod(kSdk, "channelId", "()I"), 16);
-    JniHelper::callStaticVoidMethod(kSdk, "sdkChooseServer", role, 987654.0, "nick", 12, "3", "3_unio_16_A", "", 125,
-                                    "20240101");
-    JniHelper::callStaticVoidMethod(kSdk, "buglySync",
-                                    "(Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;Ljava/lang/String;)V",
-                                    "uuid-abcdef", "nick", 12, "3", "3_unio_16_A");
+    JniHelper::callStaticVoidMethod(kSdk, "sdkChooseServer", role, 987654.0, "nick", 12, "3", "3_unio_16_A",
+                                    "", 125, "20240101");
     JniHelper::callStaticVoidMethod(
-        kSdk, "UpdateGameBIInfo",
-        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/"
-        "String;Ljava/lang/String;Ljava/lang/String;)V",
-        "1001", "16", "", "12", "3", "reg", "1700000000000", "125");
+        kSdk, "buglySync", "(Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;Ljava/lang/String;)V",
+        "uuid-abcdef", "nick", 12, "3", "3_unio_16_A");
+    JniHelper::callStaticVoidMethod(kSdk, "UpdateGameBIInfo",
+                                    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/"
+                                    "String;Ljava/lang/String;Ljava/lang/"
+                                    "String;Ljava/lang/String;Ljava/lang/String;)V",
+                                    "1001", "16", "", "12", "3", "reg", "1700000000000", "125");
     JniHelper::callStaticVoidMethod(kSdk, "SDKDCStop", "()V");
     auto calls = CommonSdk::getInstance()->calls();
     ASSERT_EQ(calls.size(), 5u);
@@ -168,7 +171,8 @@ TEST_F(CommonSdkTest, EveryDownCallIsRecordedAndReportsLogNoIds) {
     EXPECT_EQ(calls[1].args.at(7).asString(), "20240101");
     EXPECT_EQ(calls[3].args.size(), 8u);
     std::string log = capture.all();
-    for (const char* id : {"987654", "uuid-abcdef", "1001"}) EXPECT_EQ(log.find(id), std::string::npos) << id;
+    for (const char* id : {"987654", "uuid-abcdef", "1001"})
+        EXPECT_EQ(log.find(id), std::string::npos) << id;
 }
 
 TEST_F(CommonSdkTest, AnsweredCallsAndFreeDataChecks) {
@@ -190,12 +194,14 @@ TEST_F(CommonSdkTest, AnsweredCallsAndFreeDataChecks) {
         EXPECT_EQ(r.type, c.type);
         EXPECT_EQ(r.code, c.code);
     }
-    JniHelper::callStaticVoidMethod(kSdk, "SDKCloseAccount",
-                                    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
-                                    "nick", "3_unio_16_A", "12", "2024-01-01");
+    JniHelper::callStaticVoidMethod(
+        kSdk, "SDKCloseAccount",
+        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", "nick", "3_unio_16_A",
+        "12", "2024-01-01");
     EXPECT_EQ(waitForResult(++n).type, "CloseAccount");
 
-    JniHelper::callStaticVoidMethod(kSdk, "CheckFreeUrlServer_02", "(Ljava/lang/String;)V", "http://127.0.0.1:1/");
+    JniHelper::callStaticVoidMethod(kSdk, "CheckFreeUrlServer_02", "(Ljava/lang/String;)V",
+                                    "http://127.0.0.1:1/");
     const Result& ok = waitForResult(++n);
     EXPECT_EQ(ok.type, "CheckFreeUrlServer_02");
     EXPECT_EQ(ok.code, 0);
@@ -204,7 +210,8 @@ TEST_F(CommonSdkTest, AnsweredCallsAndFreeDataChecks) {
     HostSettings s = settings();
     s.freeDataChecksSucceed = false;
     reRegister(s);
-    JniHelper::callStaticVoidMethod(kSdk, "CheckFreeUrlCDN_01", "(Ljava/lang/String;)V", "http://127.0.0.1:2/");
+    JniHelper::callStaticVoidMethod(kSdk, "CheckFreeUrlCDN_01", "(Ljava/lang/String;)V",
+                                    "http://127.0.0.1:2/");
     EXPECT_NE(waitForResult(++n).code, 0);
 }
 
@@ -229,4 +236,4 @@ TEST_F(CommonSdkTest, ARealEntryCanBeInstalledLater) {
     EXPECT_TRUE(pumpUntil([&] { return results.size() == 1; }));
 }
 
-}  // namespace
+} // namespace

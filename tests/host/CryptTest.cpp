@@ -14,11 +14,14 @@ constexpr const char* kSig = "(I[BLjava/lang/String;Ljava/lang/String;)[B";
 
 std::vector<uint8_t> fromHex(const std::string& hex) {
     std::vector<uint8_t> out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
     return out;
 }
 
-std::string bytesText(const std::vector<uint8_t>& b) { return std::string(b.begin(), b.end()); }
+std::string bytesText(const std::vector<uint8_t>& b) {
+    return std::string(b.begin(), b.end());
+}
 
 TEST(CryptTest, AesCbcKnownAnswer) {
     // NIST SP 800-38A, F.2.1 (CBC-AES128), first block; PKCS#7 adds a whole padding block.
@@ -27,7 +30,8 @@ TEST(CryptTest, AesCbcKnownAnswer) {
                             bytesText(fromHex("000102030405060708090a0b0c0d0e0f")));
     ASSERT_TRUE(out.has_value());
     ASSERT_EQ(out->size(), 32u);
-    EXPECT_EQ(std::vector<uint8_t>(out->begin(), out->begin() + 16), fromHex("7649abac8119b246cee98e9b12e9197d"));
+    EXPECT_EQ(std::vector<uint8_t>(out->begin(), out->begin() + 16),
+              fromHex("7649abac8119b246cee98e9b12e9197d"));
 }
 
 class CryptBridgeTest : public hosttest::JavaSideTest {};
@@ -44,8 +48,8 @@ TEST_F(CryptBridgeTest, TextKeyAndIvThroughTheBridge) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.method);
-        auto enc = JniHelper::callStaticByteArrayMethod(kCrypt, c.method, kSig, 0, c.plain, "0123456789abcdef",
-                                                        "fedcba9876543210");
+        auto enc = JniHelper::callStaticByteArrayMethod(kCrypt, c.method, kSig, 0, c.plain,
+                                                        "0123456789abcdef", "fedcba9876543210");
         ASSERT_TRUE(enc.has_value());
         EXPECT_EQ(*enc, fromHex(c.cipherHex));
         auto dec = JniHelper::callStaticByteArrayMethod(kCrypt, c.method, kSig, 1, *enc, "0123456789abcdef",
@@ -88,11 +92,12 @@ TEST_F(CryptBridgeTest, BadInputGivesNoBuffer) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         hosttest::LogCapture capture;
-        EXPECT_FALSE(JniHelper::callStaticByteArrayMethod(kCrypt, "crypt", kSig, c.mode, c.data, c.key, c.iv));
-        EXPECT_EQ(capture.all().find(key), std::string::npos);  // the key is never logged
+        EXPECT_FALSE(
+            JniHelper::callStaticByteArrayMethod(kCrypt, "crypt", kSig, c.mode, c.data, c.key, c.iv));
+        EXPECT_EQ(capture.all().find(key), std::string::npos); // the key is never logged
     }
     // A null array is refused the same way.
     EXPECT_FALSE(JniHelper::callStaticByteArrayMethod(kCrypt, "crypt", kSig, 0, nullptr, key, iv));
 }
 
-}  // namespace
+} // namespace

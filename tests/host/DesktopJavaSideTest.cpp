@@ -61,7 +61,8 @@ TEST_F(DesktopJavaSideTest, AnswersFromTheSettings) {
     }
     EXPECT_EQ(JniHelper::callStaticIntMethod("com.kolvex.zelklib.BuildInfo", "getVersionCode", "()I"), 6102);
     EXPECT_FLOAT_EQ(
-        JniHelper::callStaticFloatMethod("com/kolvex/pelmora/android/AppInfo", "getViewHiddenHeight", "()F"), 24.0f);
+        JniHelper::callStaticFloatMethod("com/kolvex/pelmora/android/AppInfo", "getViewHiddenHeight", "()F"),
+        24.0f);
     EXPECT_TRUE(JniHelper::callStaticBooleanMethod("com.kolvex.zelklib.Audio", "isOtherAudioPlaying", "()Z"));
     EXPECT_TRUE(JniHelper::callStaticBooleanMethod("com.kolvex.zelklib.Installed", "isInstalled",
                                                    "(Ljava/lang/String;)Z", "jp.naver.line.android"));
@@ -76,7 +77,8 @@ TEST_F(DesktopJavaSideTest, UuidsAreFreshVersionFourTexts) {
     std::string b = JniHelper::callStaticStringMethod("com.kolvex.zelklib.UUIDUtil", "generateUUID", S);
     // xxxxxxxx-xxxx-4xxx-[89ab]xxx-xxxxxxxxxxxx, lowercase hexadecimal
     auto isUuid4 = [](const std::string& u) {
-        if (u.size() != 36 || u[14] != '4' || std::string("89ab").find(u[19]) == std::string::npos) return false;
+        if (u.size() != 36 || u[14] != '4' || std::string("89ab").find(u[19]) == std::string::npos)
+            return false;
         for (size_t i = 0; i < u.size(); ++i) {
             bool dash = i == 8 || i == 13 || i == 18 || i == 23;
             if (dash != (u[i] == '-')) return false;
@@ -91,7 +93,8 @@ TEST_F(DesktopJavaSideTest, UuidsAreFreshVersionFourTexts) {
 
 TEST_F(DesktopJavaSideTest, StorageAndMemoryAreMeasured) {
     // The data folder does not exist yet: the space where it will be is measured.
-    long long free = JniHelper::callStaticLongMethod("com.kolvex.zelklib.Storage", "getFreeStorageSize", "()J");
+    long long free =
+        JniHelper::callStaticLongMethod("com.kolvex.zelklib.Storage", "getFreeStorageSize", "()J");
     EXPECT_GT(free, 0);
     EXPECT_GT(JniHelper::callStaticLongMethod("com.kolvex.zelklib.Memory", "getUsedMemory", "()J"), 0);
 }
@@ -105,7 +108,7 @@ TEST_F(DesktopJavaSideTest, ScreenRequestsAreRecordedAndTurnTheSurfaceOnTheMainT
     });
     JniHelper::callStaticVoidMethod("com.kolvex.zelklib.Screen", "setRequestedOrientation", "(I)V", 2);
     EXPECT_EQ(side()->requestedOrientation(), 2);
-    EXPECT_TRUE(turned.empty());  // not inside the call
+    EXPECT_TRUE(turned.empty()); // not inside the call
     ASSERT_TRUE(pumpUntil([&] { return !turned.empty(); }));
     EXPECT_EQ(turned, std::vector<int>{2});
     EXPECT_EQ(handlerThread, std::this_thread::get_id());
@@ -196,7 +199,9 @@ protected:
             std::lock_guard<std::mutex> lock(mutex);
             seen.push_back({std::move(entry), std::move(text), std::this_thread::get_id()});
         };
-        e.dispatchEvent = [note](JNIEnv*, jclass, jstring s) { note("dispatchEvent", JniHelper::jstring2string(s)); };
+        e.dispatchEvent = [note](JNIEnv*, jclass, jstring s) {
+            note("dispatchEvent", JniHelper::jstring2string(s));
+        };
         e.dispatchApplicationEvent = [note](JNIEnv*, jclass, jstring s) {
             note("dispatchApplicationEvent", JniHelper::jstring2string(s));
         };
@@ -206,7 +211,9 @@ protected:
         };
         e.mailPressedCancel = [note](JNIEnv*, jclass) { note("pressedCancel", ""); };
         e.getNativeUserId = [](JNIEnv* env, jclass) { return env->NewStringUTF("user-uuid"); };
-        e.nativeStoreCallback = [note](JNIEnv*, jclass, jint i) { note("nativeStoreCallback", std::to_string(i)); };
+        e.nativeStoreCallback = [note](JNIEnv*, jclass, jint i) {
+            note("nativeStoreCallback", std::to_string(i));
+        };
         e.oauthResumeWithIntent = [note](JNIEnv*, jclass, jstring h, jstring p, jstring q) {
             note("intent", JniHelper::jstring2string(h) + "|" + JniHelper::jstring2string(p) + "|" +
                                JniHelper::jstring2string(q));
@@ -237,7 +244,8 @@ TEST_F(JavaSideEntriesTest, ReportsArriveInOrderOnTheJavaThread) {
     EXPECT_EQ(seen[2].entry, "dispatchApplicationEvent");
     EXPECT_EQ(seen[3].text, "-1");
     EXPECT_EQ(seen[4].text, "successRestore|/|nickname=a%20b&lv=3");
-    for (const auto& s : seen) EXPECT_EQ(s.thread, engine::JavaThread::threadId());
+    for (const auto& s : seen)
+        EXPECT_EQ(s.thread, engine::JavaThread::threadId());
     EXPECT_EQ(userId, "user-uuid");
 }
 
@@ -261,11 +269,12 @@ TEST_F(JavaSideEntriesTest, TheMailComposerAnswersAsConfigured) {
         HostSettings s = settings();
         s.mailAnswer = c.answer;
         reRegister(s);
-        jobject composer =
-            JniHelper::callStaticObjectMethod("com.kolvex.zelklib.MailView", "getJavaActivity", "()Ljava/lang/Object;");
+        jobject composer = JniHelper::callStaticObjectMethod("com.kolvex.zelklib.MailView", "getJavaActivity",
+                                                             "()Ljava/lang/Object;");
         ASSERT_NE(composer, nullptr);
         JniMethodInfo t;
-        ASSERT_TRUE(JniHelper::getMethodInfo(t, "com.kolvex.zelklib.MailView", "mailOpen", "(Ljava/lang/String;)V"));
+        ASSERT_TRUE(
+            JniHelper::getMethodInfo(t, "com.kolvex.zelklib.MailView", "mailOpen", "(Ljava/lang/String;)V"));
         JniHelper::callVoidMethod(t, composer, "hello");
         JniHelper::getEnv()->DeleteLocalRef(composer);
         auto seen = take();
@@ -290,4 +299,4 @@ TEST_F(JavaSideEntriesTest, AMissingEntryDropsTheReportWithAWarning) {
     EXPECT_EQ(capture.countAtLeast(engine::LogLevel::Warn), 1u);
 }
 
-}  // namespace
+} // namespace

@@ -64,8 +64,10 @@ TEST(HostSettingsTest, WrongTypesKeepTheDefaultAndAreLogged) {
         {R"({"app": {"versionCode": 1.5}})", [](const HostSettings& s) { return s.versionCode == 6009; }},
         {R"({"app": {"name": 3}})", [](const HostSettings& s) { return s.appName == "Pelmora"; }},
         {R"({"app": []})", [](const HostSettings& s) { return s.appName == "Pelmora"; }},
-        {R"({"device": {"installedApps": ["a", 1]}})", [](const HostSettings& s) { return s.installedApps.empty(); }},
-        {R"({"device": {"otherAudioPlaying": 1}})", [](const HostSettings& s) { return !s.otherAudioPlaying; }},
+        {R"({"device": {"installedApps": ["a", 1]}})",
+         [](const HostSettings& s) { return s.installedApps.empty(); }},
+        {R"({"device": {"otherAudioPlaying": 1}})",
+         [](const HostSettings& s) { return !s.otherAudioPlaying; }},
         {R"({"sdk": {"pay": "maybe"}})",
          [](const HostSettings& s) { return s.payOutcome == HostSettings::Outcome::Success; }},
         {R"({"sdk": {"login": "cancel"}})",
@@ -93,7 +95,7 @@ TEST(HostSettingsTest, BadOrMissingFilesGiveTheDefaults) {
     std::string path = ::testing::TempDir() + "host-settings-test.json";
     {
         std::ofstream out(path);
-        out << R"({"sdk": {"uid": "7", "channelId": 36}, "app": {"versionCode": )";  // cut short
+        out << R"({"sdk": {"uid": "7", "channelId": 36}, "app": {"versionCode": )"; // cut short
     }
     s.uid = "changed";
     EXPECT_FALSE(HostSettings::load(path, s));
@@ -109,7 +111,7 @@ TEST(HostSettingsTest, BadOrMissingFilesGiveTheDefaults) {
     std::remove(path.c_str());
 
     HostSettings fresh;
-    EXPECT_TRUE(HostSettings::load(path, fresh));  // no file: defaults
+    EXPECT_TRUE(HostSettings::load(path, fresh)); // no file: defaults
     EXPECT_EQ(fresh.versionCode, 6009);
     EXPECT_FALSE(fresh.effectiveOsVersion().empty());
 }

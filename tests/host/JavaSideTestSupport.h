@@ -30,7 +30,8 @@ public:
     std::string all() {
         std::lock_guard<std::mutex> lock(_mutex);
         std::string out;
-        for (auto& [level, line] : _lines) out += line + "\n";
+        for (auto& [level, line] : _lines)
+            out += line + "\n";
         return out;
     }
     size_t countAtLeast(engine::LogLevel min) {
@@ -50,7 +51,7 @@ private:
 class JavaSideTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Director::getInstance();  // the main thread is the test's thread
+        engine::Director::getInstance(); // the main thread is the test's thread
         engine::JniRegistry::getInstance()->clear();
         host::resetNativeEntries();
         host::registerDesktopJavaSide(settings());
@@ -77,4 +78,4 @@ protected:
     }
 };
 
-}  // namespace hosttest
+} // namespace hosttest

@@ -24,7 +24,7 @@ public:
 
     void waitUntilIdle() {
         std::unique_lock<std::mutex> lock(_mutex);
-        if (std::this_thread::get_id() == _id) return;  // would wait for itself
+        if (std::this_thread::get_id() == _id) return; // would wait for itself
         _idle.wait(lock, [this] { return _tasks.empty() && !_busy; });
     }
 
@@ -66,7 +66,7 @@ private:
         std::unique_lock<std::mutex> lock(_mutex);
         for (;;) {
             _wake.wait(lock, [this] { return !_tasks.empty() || _stopping; });
-            if (_tasks.empty()) break;  // stopping, and everything queued has run
+            if (_tasks.empty()) break; // stopping, and everything queued has run
             std::function<void()> task = std::move(_tasks.front());
             _tasks.pop_front();
             _busy = true;
@@ -106,14 +106,22 @@ Worker& worker() {
     return w;
 }
 
-}  // namespace
+} // namespace
 
 void JavaThread::post(std::function<void()> task) {
     if (task) worker().post(std::move(task));
 }
-void JavaThread::waitUntilIdle() { worker().waitUntilIdle(); }
-bool JavaThread::isCurrentThread() { return worker().isCurrent(); }
-std::thread::id JavaThread::threadId() { return worker().id(); }
-void JavaThread::shutdown() { worker().stop(); }
+void JavaThread::waitUntilIdle() {
+    worker().waitUntilIdle();
+}
+bool JavaThread::isCurrentThread() {
+    return worker().isCurrent();
+}
+std::thread::id JavaThread::threadId() {
+    return worker().id();
+}
+void JavaThread::shutdown() {
+    worker().stop();
+}
 
-}  // namespace engine
+} // namespace engine

@@ -21,4 +21,4 @@ public:
     static void shutdown();
 };
 
-}  // namespace engine
+} // namespace engine

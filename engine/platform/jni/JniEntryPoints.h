@@ -6,7 +6,8 @@
 extern "C" {
 
 void Java_com_kolvex_zelklib_EventDispatcherUtil_dispatchEvent(JNIEnv* env, jclass cls, jstring name);
-void Java_com_kolvex_zelklib_EventDispatcherUtil_dispatchApplicationEvent(JNIEnv* env, jclass cls, jstring name);
+void Java_com_kolvex_zelklib_EventDispatcherUtil_dispatchApplicationEvent(JNIEnv* env, jclass cls,
+                                                                          jstring name);
 void Java_com_kolvex_zelklib_AdIdUtil_nativeNotifyAdIdUpdated(JNIEnv* env, jclass cls);
 void Java_com_kolvex_zelklib_MailNativeListener_pressedSend(JNIEnv* env, jclass cls, jstring text);
 void Java_com_kolvex_zelklib_MailNativeListener_pressedCancel(JNIEnv* env, jclass cls);
@@ -17,9 +18,9 @@ void Java_com_kolvex_zelklib_AppBillingUtil_notifyNativeError(JNIEnv* env, jclas
 void Java_com_kolvex_zelklib_util_OAuthWebviewEventDispatchUtil_dispatchResumeEvent(JNIEnv* env, jclass cls);
 void Java_com_kolvex_zelklib_util_OAuthWebviewEventDispatchUtil_dispatchResumeEventWithNewIntent(
     JNIEnv* env, jclass cls, jstring host, jstring path, jstring query);
-void Java_com_kolvex_pelmora_android_AddressViewActivity_updateAdressList(JNIEnv* env, jobject self, jstring first,
-                                                                          jstring second);
+void Java_com_kolvex_pelmora_android_AddressViewActivity_updateAdressList(JNIEnv* env, jobject self,
+                                                                          jstring first, jstring second);
 void Java_com_korimosdk_android_CKorimoSdkCallBack_callback(JNIEnv* env, jclass cls, jstring type, jint code,
                                                             jstring json);
 
-}  // extern "C"
+} // extern "C"

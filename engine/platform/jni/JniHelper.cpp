@@ -24,9 +24,9 @@ std::string describeArgs(const std::vector<JniValue>& args) {
     return out;
 }
 
-JniCallRecord makeRecord(std::string_view requestedClass, std::string_view className, std::string_view methodName,
-                         std::string_view signature, const std::vector<JniValue>& args, bool isStatic,
-                         bool handled) {
+JniCallRecord makeRecord(std::string_view requestedClass, std::string_view className,
+                         std::string_view methodName, std::string_view signature,
+                         const std::vector<JniValue>& args, bool isStatic, bool handled) {
     JniCallRecord r;
     r.requestedClass = requestedClass;
     r.className = className;
@@ -39,7 +39,7 @@ JniCallRecord makeRecord(std::string_view requestedClass, std::string_view class
     return r;
 }
 
-}  // namespace
+} // namespace
 
 JavaVM* JniHelper::getJavaVM() {
     static JavaVM vm;
@@ -64,8 +64,8 @@ static bool lookup(JniMethodInfo& info, std::string_view className, std::string_
     return true;
 }
 
-bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, std::string_view className, std::string_view methodName,
-                                    std::string_view signature) {
+bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, std::string_view className,
+                                    std::string_view methodName, std::string_view signature) {
     return lookup(info, className, methodName, signature, true);
 }
 
@@ -74,9 +74,13 @@ bool JniHelper::getMethodInfo(JniMethodInfo& info, std::string_view className, s
     return lookup(info, className, methodName, signature, false);
 }
 
-std::string JniHelper::jstring2string(jstring str) { return str ? str->utf8 : std::string(); }
+std::string JniHelper::jstring2string(jstring str) {
+    return str ? str->utf8 : std::string();
+}
 
-jstring JniHelper::newStringUTF(const std::string& text) { return getEnv()->NewStringUTF(text.c_str()); }
+jstring JniHelper::newStringUTF(const std::string& text) {
+    return getEnv()->NewStringUTF(text.c_str());
+}
 
 JniValue JniHelper::invokeByName(std::string_view className, std::string_view methodName,
                                  std::string_view signature, bool isStatic, jobject target, JniType expected,
@@ -85,22 +89,23 @@ JniValue JniHelper::invokeByName(std::string_view className, std::string_view me
     if (!lookup(info, className, methodName, signature, isStatic)) {
         JniRegistry* registry = JniRegistry::getInstance();
         if (registry->isRecording())
-            registry->record(makeRecord(className, JniRegistry::normalizeClassName(className), methodName, signature,
-                                        args, isStatic, false));
+            registry->record(makeRecord(className, JniRegistry::normalizeClassName(className), methodName,
+                                        signature, args, isStatic, false));
         return {};
     }
     return invoke(info, target, expected, std::move(args));
 }
 
-JniValue JniHelper::invoke(const JniMethodInfo& info, jobject target, JniType expected, std::vector<JniValue> args) {
+JniValue JniHelper::invoke(const JniMethodInfo& info, jobject target, JniType expected,
+                           std::vector<JniValue> args) {
     const JniMethod* method = info.method.get();
     if (!method) return {};
     JniRegistry* registry = JniRegistry::getInstance();
     const JniSignature& sig = method->parsed;
     auto skip = [&]() {
         if (registry->isRecording())
-            registry->record(makeRecord(info.requestedClass, method->className, method->methodName, method->signature,
-                                        args, method->isStatic, false));
+            registry->record(makeRecord(info.requestedClass, method->className, method->methodName,
+                                        method->signature, args, method->isStatic, false));
         return JniValue{};
     };
 
@@ -110,7 +115,8 @@ JniValue JniHelper::invoke(const JniMethodInfo& info, jobject target, JniType ex
         return skip();
     }
     bool argsFit = args.size() == sig.params.size();
-    for (size_t i = 0; argsFit && i < args.size(); ++i) argsFit = jniValueFits(args[i], sig.params[i]);
+    for (size_t i = 0; argsFit && i < args.size(); ++i)
+        argsFit = jniValueFits(args[i], sig.params[i]);
     if (!argsFit) {
         log(LogLevel::Warn, "JNI: %s.%s%s called with (%s); skipped", method->className.c_str(),
             method->methodName.c_str(), method->signature.c_str(), describeArgs(args).c_str());
@@ -133,18 +139,19 @@ JniValue JniHelper::invoke(const JniMethodInfo& info, jobject target, JniType ex
     call.target = method->isStatic ? nullptr : target;
     call.args = std::move(args);
     if (registry->isRecording())
-        registry->record(makeRecord(info.requestedClass, method->className, method->methodName, method->signature,
-                                    call.args, method->isStatic, true));
+        registry->record(makeRecord(info.requestedClass, method->className, method->methodName,
+                                    method->signature, call.args, method->isStatic, true));
 
     JniValue result;
     try {
         result = method->handler(call);
     } catch (const std::exception& e) {
-        log(LogLevel::Error, "JNI: exception in %s.%s: %s", method->className.c_str(), method->methodName.c_str(),
-            e.what());
+        log(LogLevel::Error, "JNI: exception in %s.%s: %s", method->className.c_str(),
+            method->methodName.c_str(), e.what());
         return {};
     } catch (...) {
-        log(LogLevel::Error, "JNI: exception in %s.%s", method->className.c_str(), method->methodName.c_str());
+        log(LogLevel::Error, "JNI: exception in %s.%s", method->className.c_str(),
+            method->methodName.c_str());
         return {};
     }
     if (sig.result == JniType::Void) return {};
@@ -161,11 +168,15 @@ JniValue JniHelper::invoke(const JniMethodInfo& info, jobject target, JniType ex
 jobject JniHelper::toLocalRef(const JniValue& v) {
     JNIEnv* env = getEnv();
     switch (v.kind()) {
-        case JniValue::Kind::String: return env->addLocal(std::make_shared<_jstring>(v.asString()));
-        case JniValue::Kind::Bytes: return env->addLocal(std::make_shared<_jbyteArray>(v.asBytes()));
-        case JniValue::Kind::Object: return env->addLocal(v.asObject());
-        default: return nullptr;
+    case JniValue::Kind::String:
+        return env->addLocal(std::make_shared<_jstring>(v.asString()));
+    case JniValue::Kind::Bytes:
+        return env->addLocal(std::make_shared<_jbyteArray>(v.asBytes()));
+    case JniValue::Kind::Object:
+        return env->addLocal(v.asObject());
+    default:
+        return nullptr;
     }
 }
 
-}  // namespace engine
+} // namespace engine

@@ -28,7 +28,7 @@ struct JniMethodInfo {
     JNIEnv* env = nullptr;
     jclass classID = nullptr;
     std::shared_ptr<const JniMethod> method;
-    std::string requestedClass;  // as the caller wrote it
+    std::string requestedClass; // as the caller wrote it
 };
 
 class JniHelper {
@@ -38,8 +38,8 @@ public:
     static JNIEnv* getEnv();
 
     // Looks the method up; false (nothing logged) when the Java side does not offer it.
-    static bool getStaticMethodInfo(JniMethodInfo& info, std::string_view className, std::string_view methodName,
-                                    std::string_view signature);
+    static bool getStaticMethodInfo(JniMethodInfo& info, std::string_view className,
+                                    std::string_view methodName, std::string_view signature);
     static bool getMethodInfo(JniMethodInfo& info, std::string_view className, std::string_view methodName,
                               std::string_view signature);
 
@@ -56,8 +56,7 @@ public:
         return convert<Result>(invokeByName(className, methodName, signature, true, nullptr, Type,           \
                                             pack(std::forward<A>(args)...)));                                \
     }                                                                                                        \
-    template <class... A>                                                                                    \
-    static Result callStatic##Name##Method(const JniMethodInfo& info, A&&... args) {                         \
+    template <class... A> static Result callStatic##Name##Method(const JniMethodInfo& info, A&&... args) {   \
         return convert<Result>(invoke(info, nullptr, Type, pack(std::forward<A>(args)...)));                 \
     }                                                                                                        \
     template <class... A>                                                                                    \
@@ -80,21 +79,21 @@ public:
 
     // The untyped core. expected is the kind of call (JniType::Object for any reference
     // result); the result is Null when the call was skipped.
-    static JniValue invoke(const JniMethodInfo& info, jobject target, JniType expected, std::vector<JniValue> args);
-    static JniValue invokeByName(std::string_view className, std::string_view methodName, std::string_view signature,
-                                 bool isStatic, jobject target, JniType expected, std::vector<JniValue> args);
+    static JniValue invoke(const JniMethodInfo& info, jobject target, JniType expected,
+                           std::vector<JniValue> args);
+    static JniValue invokeByName(std::string_view className, std::string_view methodName,
+                                 std::string_view signature, bool isStatic, jobject target, JniType expected,
+                                 std::vector<JniValue> args);
 
 private:
-    template <class... A>
-    static std::vector<JniValue> pack(A&&... args) {
+    template <class... A> static std::vector<JniValue> pack(A&&... args) {
         std::vector<JniValue> out;
         out.reserve(sizeof...(A));
         (out.emplace_back(std::forward<A>(args)), ...);
         return out;
     }
 
-    template <class R>
-    static R convert(const JniValue& v) {
+    template <class R> static R convert(const JniValue& v) {
         if constexpr (std::is_void_v<R>) {
             (void)v;
         } else if constexpr (std::is_same_v<R, bool>) {
@@ -119,4 +118,4 @@ private:
     static jobject toLocalRef(const JniValue& v);
 };
 
-}  // namespace engine
+} // namespace engine

@@ -23,7 +23,7 @@ std::string methodKey(std::string_view cls, std::string_view method, std::string
     return key;
 }
 
-}  // namespace
+} // namespace
 
 const JniValue& JniCall::arg(size_t i) const {
     static const JniValue none;
@@ -136,7 +136,8 @@ std::vector<JniCallRecord> JniRegistry::recordedCalls() const {
     return _records;
 }
 
-std::vector<JniCallRecord> JniRegistry::recordedCalls(std::string_view className, std::string_view methodName) const {
+std::vector<JniCallRecord> JniRegistry::recordedCalls(std::string_view className,
+                                                      std::string_view methodName) const {
     std::string cls = normalizeClassName(className);
     std::lock_guard<std::mutex> lock(_mutex);
     std::vector<JniCallRecord> out;
@@ -150,4 +151,4 @@ void JniRegistry::clearRecordedCalls() {
     _records.clear();
 }
 
-}  // namespace engine
+} // namespace engine

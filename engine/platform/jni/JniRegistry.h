@@ -17,10 +17,10 @@
 namespace engine {
 
 struct JniCall {
-    std::string className;  // slash form
+    std::string className; // slash form
     std::string methodName;
     std::string signature;
-    jobject target = nullptr;  // the receiver of an instance method, null for static ones
+    jobject target = nullptr; // the receiver of an instance method, null for static ones
     std::vector<JniValue> args;
 
     const JniValue& arg(size_t i) const;
@@ -29,7 +29,7 @@ struct JniCall {
 using JniHandler = std::function<JniValue(const JniCall&)>;
 
 struct JniMethod {
-    std::string className;  // slash form
+    std::string className; // slash form
     std::string methodName;
     std::string signature;
     JniSignature parsed;
@@ -38,13 +38,13 @@ struct JniMethod {
 };
 
 struct JniCallRecord {
-    std::string requestedClass;  // as the caller wrote it
-    std::string className;       // slash form
+    std::string requestedClass; // as the caller wrote it
+    std::string className;      // slash form
     std::string methodName;
     std::string signature;
     std::vector<JniValue> args;
     bool isStatic = true;
-    bool handled = false;  // false: skipped, the caller got its fallback
+    bool handled = false; // false: skipped, the caller got its fallback
     std::thread::id thread;
 };
 
@@ -58,11 +58,12 @@ public:
 
     // Replaces an earlier registration of the same class, name and signature. False
     // (and logged) when the signature is malformed or the handler is empty.
-    bool registerStaticMethod(std::string_view className, std::string_view methodName, std::string_view signature,
-                              JniHandler handler);
+    bool registerStaticMethod(std::string_view className, std::string_view methodName,
+                              std::string_view signature, JniHandler handler);
     bool registerMethod(std::string_view className, std::string_view methodName, std::string_view signature,
                         JniHandler handler);
-    void unregisterMethod(std::string_view className, std::string_view methodName, std::string_view signature);
+    void unregisterMethod(std::string_view className, std::string_view methodName,
+                          std::string_view signature);
     void unregisterClass(std::string_view className);
     void clear();
 
@@ -83,8 +84,8 @@ public:
 
 private:
     JniRegistry() = default;
-    bool add(std::string_view className, std::string_view methodName, std::string_view signature, JniHandler handler,
-             bool isStatic);
+    bool add(std::string_view className, std::string_view methodName, std::string_view signature,
+             JniHandler handler, bool isStatic);
 
     mutable std::mutex _mutex;
     std::unordered_map<std::string, std::shared_ptr<const JniMethod>> _methods;
@@ -92,4 +93,4 @@ private:
     std::vector<JniCallRecord> _records;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -17,14 +17,18 @@ const char* _JNIEnv::GetStringUTFChars(jstring str, jboolean* isCopy) {
 
 void _JNIEnv::ReleaseStringUTFChars(jstring, const char*) {}
 
-jsize _JNIEnv::GetStringUTFLength(jstring str) { return str ? static_cast<jsize>(str->utf8.size()) : 0; }
+jsize _JNIEnv::GetStringUTFLength(jstring str) {
+    return str ? static_cast<jsize>(str->utf8.size()) : 0;
+}
 
 jbyteArray _JNIEnv::NewByteArray(jsize length) {
     if (length < 0) return nullptr;
     return static_cast<jbyteArray>(addLocal(std::make_shared<_jbyteArray>(std::vector<uint8_t>(length))));
 }
 
-jsize _JNIEnv::GetArrayLength(jarray array) { return array ? static_cast<jsize>(array->bytes.size()) : 0; }
+jsize _JNIEnv::GetArrayLength(jarray array) {
+    return array ? static_cast<jsize>(array->bytes.size()) : 0;
+}
 
 void _JNIEnv::GetByteArrayRegion(jbyteArray array, jsize start, jsize length, jbyte* out) {
     if (!array || !out || start < 0 || length < 0) return;
@@ -43,7 +47,7 @@ void _JNIEnv::SetByteArrayRegion(jbyteArray array, jsize start, jsize length, co
 jobject _JNIEnv::NewLocalRef(jobject obj) {
     if (!obj) return nullptr;
     std::shared_ptr<_jobject> owned = obj->weak_from_this().lock();
-    if (!owned) return obj;  // not a shared object (cannot happen for objects we make)
+    if (!owned) return obj; // not a shared object (cannot happen for objects we make)
     return addLocal(std::move(owned));
 }
 
@@ -58,7 +62,9 @@ void _JNIEnv::DeleteLocalRef(jobject obj) {
     }
 }
 
-void _JNIEnv::PushLocalFrame() { ++_frame; }
+void _JNIEnv::PushLocalFrame() {
+    ++_frame;
+}
 
 void _JNIEnv::PopLocalFrame() {
     if (_frame == 0) return;
@@ -75,7 +81,11 @@ jobject _JNIEnv::addLocal(std::shared_ptr<_jobject> obj) {
 
 namespace engine {
 
-JniLocalFrame::JniLocalFrame() : _env(JniHelper::getEnv()) { _env->PushLocalFrame(); }
-JniLocalFrame::~JniLocalFrame() { _env->PopLocalFrame(); }
+JniLocalFrame::JniLocalFrame() : _env(JniHelper::getEnv()) {
+    _env->PushLocalFrame();
+}
+JniLocalFrame::~JniLocalFrame() {
+    _env->PopLocalFrame();
+}
 
-}  // namespace engine
+} // namespace engine

@@ -30,7 +30,7 @@ struct _jobject : std::enable_shared_from_this<_jobject> {
 
 struct _jclass : _jobject {
     explicit _jclass(std::string name) : _jobject("java/lang/Class"), name(std::move(name)) {}
-    std::string name;  // the class this object stands for, slash form
+    std::string name; // the class this object stands for, slash form
 };
 
 struct _jstring : _jobject {
@@ -112,4 +112,4 @@ private:
     JNIEnv* _env;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -13,7 +13,7 @@ const std::vector<uint8_t>& emptyBytes() {
     return b;
 }
 
-}  // namespace
+} // namespace
 
 void JniValue::assignObject(const _jobject* raw, std::shared_ptr<_jobject> owned) {
     if (!raw) {
@@ -77,15 +77,24 @@ std::shared_ptr<_jobject> JniValue::asObject() const {
 
 const char* JniValue::kindName(Kind kind) {
     switch (kind) {
-        case Kind::Null: return "null";
-        case Kind::Bool: return "boolean";
-        case Kind::Int: return "int";
-        case Kind::Long: return "long";
-        case Kind::Float: return "float";
-        case Kind::Double: return "double";
-        case Kind::String: return "string";
-        case Kind::Bytes: return "byte[]";
-        case Kind::Object: return "object";
+    case Kind::Null:
+        return "null";
+    case Kind::Bool:
+        return "boolean";
+    case Kind::Int:
+        return "int";
+    case Kind::Long:
+        return "long";
+    case Kind::Float:
+        return "float";
+    case Kind::Double:
+        return "double";
+    case Kind::String:
+        return "string";
+    case Kind::Bytes:
+        return "byte[]";
+    case Kind::Object:
+        return "object";
     }
     return "?";
 }
@@ -97,38 +106,55 @@ bool readJniType(std::string_view sig, size_t& i, bool allowVoid, JniType& type)
     if (i >= sig.size()) return false;
     char c = sig[i++];
     switch (c) {
-        case 'V':
-            type = JniType::Void;
-            return allowVoid;
-        case 'Z': type = JniType::Boolean; return true;
-        case 'B': type = JniType::Byte; return true;
-        case 'C': type = JniType::Char; return true;
-        case 'S': type = JniType::Short; return true;
-        case 'I': type = JniType::Int; return true;
-        case 'J': type = JniType::Long; return true;
-        case 'F': type = JniType::Float; return true;
-        case 'D': type = JniType::Double; return true;
-        case 'L': {
-            size_t end = sig.find(';', i);
-            if (end == std::string_view::npos || end == i) return false;
-            std::string_view name = sig.substr(i, end - i);
-            if (name.find_first_of("().[") != std::string_view::npos) return false;
-            type = name == "java/lang/String" ? JniType::String : JniType::Object;
-            i = end + 1;
-            return true;
-        }
-        case '[': {
-            bool nested = i < sig.size() && sig[i] == '[';
-            JniType element;
-            if (!readJniType(sig, i, false, element)) return false;
-            type = (element == JniType::Byte && !nested) ? JniType::ByteArray : JniType::Array;
-            return true;
-        }
-        default: return false;
+    case 'V':
+        type = JniType::Void;
+        return allowVoid;
+    case 'Z':
+        type = JniType::Boolean;
+        return true;
+    case 'B':
+        type = JniType::Byte;
+        return true;
+    case 'C':
+        type = JniType::Char;
+        return true;
+    case 'S':
+        type = JniType::Short;
+        return true;
+    case 'I':
+        type = JniType::Int;
+        return true;
+    case 'J':
+        type = JniType::Long;
+        return true;
+    case 'F':
+        type = JniType::Float;
+        return true;
+    case 'D':
+        type = JniType::Double;
+        return true;
+    case 'L': {
+        size_t end = sig.find(';', i);
+        if (end == std::string_view::npos || end == i) return false;
+        std::string_view name = sig.substr(i, end - i);
+        if (name.find_first_of("().[") != std::string_view::npos) return false;
+        type = name == "java/lang/String" ? JniType::String : JniType::Object;
+        i = end + 1;
+        return true;
+    }
+    case '[': {
+        bool nested = i < sig.size() && sig[i] == '[';
+        JniType element;
+        if (!readJniType(sig, i, false, element)) return false;
+        type = (element == JniType::Byte && !nested) ? JniType::ByteArray : JniType::Array;
+        return true;
+    }
+    default:
+        return false;
     }
 }
 
-}  // namespace
+} // namespace
 
 JniSignature JniSignature::parse(std::string_view sig) {
     JniSignature out;
@@ -140,7 +166,7 @@ JniSignature JniSignature::parse(std::string_view sig) {
         out.params.push_back(t);
     }
     if (i >= sig.size()) return out;
-    ++i;  // ')'
+    ++i; // ')'
     JniType r;
     if (!readJniType(sig, i, true, r) || i != sig.size()) return out;
     out.result = r;
@@ -150,19 +176,32 @@ JniSignature JniSignature::parse(std::string_view sig) {
 
 const char* jniTypeName(JniType type) {
     switch (type) {
-        case JniType::Void: return "void";
-        case JniType::Boolean: return "boolean";
-        case JniType::Byte: return "byte";
-        case JniType::Char: return "char";
-        case JniType::Short: return "short";
-        case JniType::Int: return "int";
-        case JniType::Long: return "long";
-        case JniType::Float: return "float";
-        case JniType::Double: return "double";
-        case JniType::String: return "String";
-        case JniType::Object: return "Object";
-        case JniType::ByteArray: return "byte[]";
-        case JniType::Array: return "array";
+    case JniType::Void:
+        return "void";
+    case JniType::Boolean:
+        return "boolean";
+    case JniType::Byte:
+        return "byte";
+    case JniType::Char:
+        return "char";
+    case JniType::Short:
+        return "short";
+    case JniType::Int:
+        return "int";
+    case JniType::Long:
+        return "long";
+    case JniType::Float:
+        return "float";
+    case JniType::Double:
+        return "double";
+    case JniType::String:
+        return "String";
+    case JniType::Object:
+        return "Object";
+    case JniType::ByteArray:
+        return "byte[]";
+    case JniType::Array:
+        return "array";
     }
     return "?";
 }
@@ -171,21 +210,30 @@ bool jniValueFits(const JniValue& value, JniType type) {
     using K = JniValue::Kind;
     K k = value.kind();
     switch (type) {
-        case JniType::Void: return true;
-        case JniType::Boolean: return k == K::Bool;
-        case JniType::Byte:
-        case JniType::Char:
-        case JniType::Short:
-        case JniType::Int: return k == K::Int;
-        case JniType::Long: return k == K::Long || k == K::Int;
-        case JniType::Float: return k == K::Float;
-        case JniType::Double: return k == K::Double || k == K::Float;
-        case JniType::String: return k == K::String || k == K::Null;
-        case JniType::ByteArray: return k == K::Bytes || k == K::Null;
-        case JniType::Object:
-        case JniType::Array: return k == K::Object || k == K::String || k == K::Bytes || k == K::Null;
+    case JniType::Void:
+        return true;
+    case JniType::Boolean:
+        return k == K::Bool;
+    case JniType::Byte:
+    case JniType::Char:
+    case JniType::Short:
+    case JniType::Int:
+        return k == K::Int;
+    case JniType::Long:
+        return k == K::Long || k == K::Int;
+    case JniType::Float:
+        return k == K::Float;
+    case JniType::Double:
+        return k == K::Double || k == K::Float;
+    case JniType::String:
+        return k == K::String || k == K::Null;
+    case JniType::ByteArray:
+        return k == K::Bytes || k == K::Null;
+    case JniType::Object:
+    case JniType::Array:
+        return k == K::Object || k == K::String || k == K::Bytes || k == K::Null;
     }
     return false;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -25,8 +25,8 @@ public:
     // (a jstring or jbyteArray becomes its text or bytes); a std::span of bytes is
     // copied like a byte vector.
     template <class T>
-        requires(!std::is_same_v<std::remove_cvref_t<T>, JniValue>)
-    JniValue(T&& value) {  // NOLINT(google-explicit-constructor)
+    requires(!std::is_same_v<std::remove_cvref_t<T>, JniValue>)
+        JniValue(T&& value) { // NOLINT(google-explicit-constructor)
         assign(std::forward<T>(value));
     }
 
@@ -49,8 +49,7 @@ public:
     bool operator==(const JniValue& other) const { return _v == other._v; }
 
 private:
-    template <class T>
-    void assign(T&& value) {
+    template <class T> void assign(T&& value) {
         using D = std::remove_cvref_t<T>;
         if constexpr (std::is_same_v<D, std::nullptr_t>) {
             _v = std::monostate{};
@@ -77,7 +76,8 @@ private:
             _v = std::string(value);
         } else if constexpr (std::is_same_v<D, std::vector<uint8_t>>) {
             _v = std::vector<uint8_t>(std::forward<T>(value));
-        } else if constexpr (std::is_same_v<D, std::span<const uint8_t>> || std::is_same_v<D, std::span<uint8_t>>) {
+        } else if constexpr (std::is_same_v<D, std::span<const uint8_t>> ||
+                             std::is_same_v<D, std::span<uint8_t>>) {
             _v = std::vector<uint8_t>(value.begin(), value.end());
         } else if constexpr (std::is_same_v<D, std::shared_ptr<_jobject>>) {
             assignObject(value.get(), value);
@@ -96,7 +96,21 @@ private:
 };
 
 // One type of a JNI signature.
-enum class JniType { Void, Boolean, Byte, Char, Short, Int, Long, Float, Double, String, Object, ByteArray, Array };
+enum class JniType {
+    Void,
+    Boolean,
+    Byte,
+    Char,
+    Short,
+    Int,
+    Long,
+    Float,
+    Double,
+    String,
+    Object,
+    ByteArray,
+    Array
+};
 
 struct JniSignature {
     std::vector<JniType> params;
@@ -113,4 +127,4 @@ const char* jniTypeName(JniType type);
 // and floats widen (Int for Long, Float for Double); Null is a null reference.
 bool jniValueFits(const JniValue& value, JniType type);
 
-}  // namespace engine
+} // namespace engine

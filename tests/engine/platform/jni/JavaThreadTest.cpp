@@ -23,7 +23,8 @@ TEST(JavaThreadTest, TasksRunInOrderOnTheJavaThread) {
     }
     JavaThread::waitUntilIdle();
     ASSERT_EQ(order.size(), 20u);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(order[i], i);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(order[i], i);
     for (auto id : threads) {
         EXPECT_NE(id, std::this_thread::get_id());
         EXPECT_EQ(id, JavaThread::threadId());
@@ -46,7 +47,8 @@ TEST(JavaThreadTest, EachTaskRunsInItsOwnLocalFrame) {
 
 TEST(JavaThreadTest, ShutdownRunsWhatIsQueuedAndALaterPostRestarts) {
     int ran = 0;
-    for (int i = 0; i < 5; ++i) JavaThread::post([&] { ++ran; });
+    for (int i = 0; i < 5; ++i)
+        JavaThread::post([&] { ++ran; });
     JavaThread::shutdown();
     EXPECT_EQ(ran, 5);
     JavaThread::post([&] { ++ran; });

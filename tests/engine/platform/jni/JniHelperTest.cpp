@@ -64,7 +64,8 @@ TEST_F(JniHelperTest, MissingMethodsGiveTheFallbackSilently) {
     EXPECT_EQ(JniHelper::callStaticFloatMethod(cls, "f", "()F"), 0.0f);
     EXPECT_EQ(JniHelper::callStaticDoubleMethod(cls, "d", "()D"), 0.0);
     EXPECT_EQ(JniHelper::callStaticObjectMethod(cls, "o", "()Ljava/lang/Object;"), nullptr);
-    EXPECT_FALSE(JniHelper::callStaticByteArrayMethod(cls, "crypt", "(I[BLjava/lang/String;Ljava/lang/String;)[B", 0,
+    EXPECT_FALSE(JniHelper::callStaticByteArrayMethod(cls, "crypt",
+                                                      "(I[BLjava/lang/String;Ljava/lang/String;)[B", 0,
                                                       std::vector<uint8_t>{1, 2}, "k", "iv")
                      .has_value());
     JniHelper::callStaticVoidMethod(cls, "v", "(Z)V", true);
@@ -76,7 +77,8 @@ TEST_F(JniHelperTest, MissingMethodsGiveTheFallbackSilently) {
     // Skipped calls are still recorded, marked as not handled.
     auto calls = registry->recordedCalls();
     ASSERT_EQ(calls.size(), 9u);
-    for (const auto& c : calls) EXPECT_FALSE(c.handled);
+    for (const auto& c : calls)
+        EXPECT_FALSE(c.handled);
     EXPECT_EQ(calls[7].methodName, "crypt");
     EXPECT_EQ(calls[7].args.size(), 4u);
 }
@@ -109,7 +111,8 @@ TEST_F(JniHelperTest, DottedAndSlashedClassNamesResolveAlike) {
 }
 
 TEST_F(JniHelperTest, ArgumentsReachTheHandlerAndAreRecorded) {
-    const char* role = "(DLjava/lang/String;ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;)V";
+    const char* role =
+        "(DLjava/lang/String;ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;)V";
     JniCall seen;
     ASSERT_TRUE(registry->registerStaticMethod("com/kolvex/pelmora/android/CommonSDK", "sdkLevelUp", role,
                                                [&](const JniCall& call) {
@@ -117,8 +120,8 @@ TEST_F(JniHelperTest, ArgumentsReachTheHandlerAndAreRecorded) {
                                                    return JniValue();
                                                }));
     std::string serverName = "3_unio_16_A";
-    JniHelper::callStaticVoidMethod("com/kolvex/pelmora/android/CommonSDK", "sdkLevelUp", role, 123.0, "nick", 7, "3",
-                                    serverName, "", 125, std::string("1700000000000"));
+    JniHelper::callStaticVoidMethod("com/kolvex/pelmora/android/CommonSDK", "sdkLevelUp", role, 123.0, "nick",
+                                    7, "3", serverName, "", 125, std::string("1700000000000"));
     ASSERT_EQ(seen.args.size(), 8u);
     EXPECT_EQ(seen.arg(0).kind(), JniValue::Kind::Double);
     EXPECT_EQ(seen.arg(0).asDouble(), 123.0);
@@ -127,7 +130,7 @@ TEST_F(JniHelperTest, ArgumentsReachTheHandlerAndAreRecorded) {
     EXPECT_EQ(seen.arg(4).asString(), serverName);
     EXPECT_EQ(seen.arg(6).asInt(), 125);
     EXPECT_EQ(seen.arg(7).asString(), "1700000000000");
-    EXPECT_EQ(seen.arg(8).kind(), JniValue::Kind::Null);  // past the end
+    EXPECT_EQ(seen.arg(8).kind(), JniValue::Kind::Null); // past the end
 
     auto calls = registry->recordedCalls();
     ASSERT_EQ(calls.size(), 1u);
@@ -175,9 +178,11 @@ TEST_F(JniHelperTest, SignatureMismatchIsLoggedAndSkipped) {
         {"missing argument", [] { JniHelper::callStaticVoidMethod("a.B", "login", "(I)V"); }},
         {"extra argument", [] { JniHelper::callStaticVoidMethod("a.B", "login", "(I)V", 0, 1); }},
         {"long for int", [] { JniHelper::callStaticVoidMethod("a.B", "login", "(I)V", int64_t{0}); }},
-        {"int result read as text", [] { EXPECT_EQ(JniHelper::callStaticStringMethod("a.B", "code", "()I"), ""); }},
+        {"int result read as text",
+         [] { EXPECT_EQ(JniHelper::callStaticStringMethod("a.B", "code", "()I"), ""); }},
         {"void call of an int method", [] { JniHelper::callStaticVoidMethod("a.B", "code", "()I"); }},
-        {"int for boolean", [] { EXPECT_FALSE(JniHelper::callStaticBooleanMethod("a.B", "flag", "(Z)Z", 1)); }},
+        {"int for boolean",
+         [] { EXPECT_FALSE(JniHelper::callStaticBooleanMethod("a.B", "flag", "(Z)Z", 1)); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -199,7 +204,7 @@ TEST_F(JniHelperTest, WrongAnswerKindGivesTheFallback) {
     LogCapture capture;
     EXPECT_EQ(JniHelper::callStaticIntMethod("a.B", "code", "()I"), 0);
     EXPECT_EQ(capture.countAtLeast(LogLevel::Warn), 1u);
-    EXPECT_EQ(JniHelper::callStaticStringMethod("a.B", "text", kStr), "");  // a null string reads as ""
+    EXPECT_EQ(JniHelper::callStaticStringMethod("a.B", "text", kStr), ""); // a null string reads as ""
     EXPECT_EQ(JniHelper::callStaticLongMethod("a.B", "size", "()J"), 42);
     EXPECT_EQ(capture.countAtLeast(LogLevel::Warn), 1u);
 }
@@ -210,16 +215,11 @@ TEST_F(JniHelperTest, MalformedSignaturesAreRefused) {
         bool valid;
         size_t params;
     } cases[] = {
-        {"()V", true, 0},
-        {"(I[BLjava/lang/String;Ljava/lang/String;)[B", true, 4},
-        {"(IIIII)V", true, 5},
-        {"([[B[Ljava/lang/String;)Ljava/lang/Object;", true, 2},
-        {"", false, 0},
-        {"V", false, 0},
-        {"(V)V", false, 0},
-        {"(Ljava/lang/String)V", false, 0},
-        {"(I)", false, 0},
-        {"(I)VV", false, 0},
+        {"()V", true, 0},      {"(I[BLjava/lang/String;Ljava/lang/String;)[B", true, 4},
+        {"(IIIII)V", true, 5}, {"([[B[Ljava/lang/String;)Ljava/lang/Object;", true, 2},
+        {"", false, 0},        {"V", false, 0},
+        {"(V)V", false, 0},    {"(Ljava/lang/String)V", false, 0},
+        {"(I)", false, 0},     {"(I)VV", false, 0},
         {"(X)V", false, 0},
     };
     for (const auto& c : cases) {
@@ -240,10 +240,11 @@ TEST_F(JniHelperTest, MalformedSignaturesAreRefused) {
 
 TEST_F(JniHelperTest, LookupThenCallWithTheMethodInfo) {
     bool flag = false;
-    registry->registerStaticMethod("com.kolvex.zelklib.Screen", "setKeepScreenOn", "(Z)V", [&](const JniCall& c) {
-        flag = c.arg(0).asBool();
-        return JniValue();
-    });
+    registry->registerStaticMethod("com.kolvex.zelklib.Screen", "setKeepScreenOn", "(Z)V",
+                                   [&](const JniCall& c) {
+                                       flag = c.arg(0).asBool();
+                                       return JniValue();
+                                   });
     JNIEnv* env = JniHelper::getEnv();
     size_t locals = env->localCount();
     JniMethodInfo t;
@@ -273,11 +274,12 @@ TEST_F(JniHelperTest, InstanceMethodsOnAnObjectFromTheJavaSide) {
                              });
     JNIEnv* env = JniHelper::getEnv();
     size_t locals = env->localCount();
-    jobject obj =
-        JniHelper::callStaticObjectMethod("com.kolvex.zelklib.MailView", "getJavaActivity", "()Ljava/lang/Object;");
+    jobject obj = JniHelper::callStaticObjectMethod("com.kolvex.zelklib.MailView", "getJavaActivity",
+                                                    "()Ljava/lang/Object;");
     ASSERT_EQ(obj, activity.get());
     JniMethodInfo t;
-    ASSERT_TRUE(JniHelper::getMethodInfo(t, "com.kolvex.zelklib.MailView", "mailOpen", "(Ljava/lang/String;)V"));
+    ASSERT_TRUE(
+        JniHelper::getMethodInfo(t, "com.kolvex.zelklib.MailView", "mailOpen", "(Ljava/lang/String;)V"));
     jstring body = env->NewStringUTF("hello");
     JniHelper::callVoidMethod(t, obj, body);
     EXPECT_EQ(opened, "hello");
@@ -302,8 +304,9 @@ TEST_F(JniHelperTest, AnExceptionInTheJavaSideGivesTheFallback) {
 
 TEST_F(JniHelperTest, ObjectCallsOfStringAndArrayResultsGiveLocalReferences) {
     registry->registerStaticMethod("a.B", "s", kStr, [](const JniCall&) { return JniValue("abc"); });
-    registry->registerStaticMethod("a.B", "b", "()[B",
-                                   [](const JniCall&) { return JniValue(std::vector<uint8_t>{9, 8}); });
+    registry->registerStaticMethod("a.B", "b", "()[B", [](const JniCall&) {
+        return JniValue(std::vector<uint8_t>{9, 8});
+    });
     JniLocalFrame frame;
     JNIEnv* env = frame.env();
     size_t locals = env->localCount();
@@ -334,7 +337,7 @@ TEST(JniEnvTest, LocalFramesReleaseWhatTheyMade) {
     }
     EXPECT_TRUE(weak.expired());
     EXPECT_EQ(env->localCount(), before);
-    env->DeleteLocalRef(nullptr);  // ignored
+    env->DeleteLocalRef(nullptr); // ignored
 }
 
-}  // namespace
+} // namespace
