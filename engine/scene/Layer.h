@@ -1,0 +1,68 @@
+#pragma once
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Event;
+class EventKeyboard;
+class Touch;
+
+// A full-window node that screens build on. The touch and key handlers are hooks
+// for listeners that subclasses install.
+class Layer : public Node {
+public:
+    Layer();
+    enum class TouchMode { ALL_AT_ONCE, ONE_BY_ONE };
+
+    static Layer* create();
+    bool init() override;
+    const char* getTypeName() const override { return "Layer"; }
+    std::string getDescription() const override;
+
+    virtual bool onTouchBegan(Touch* touch, Event* event);
+    virtual void onTouchMoved(Touch* touch, Event* event);
+    virtual void onTouchEnded(Touch* touch, Event* event);
+    virtual void onTouchCancelled(Touch* touch, Event* event);
+    virtual void onTouchesBegan(const std::vector<Touch*>& touches, Event* event);
+    virtual void onTouchesMoved(const std::vector<Touch*>& touches, Event* event);
+    virtual void onTouchesEnded(const std::vector<Touch*>& touches, Event* event);
+    virtual void onTouchesCancelled(const std::vector<Touch*>& touches, Event* event);
+    virtual void onKeyPressed(int keyCode, Event* event);
+    virtual void onKeyReleased(int keyCode, Event* event);
+
+    virtual void setSwallowsTouches(bool swallows) { _swallowsTouches = swallows; }
+    virtual bool isSwallowsTouches() const { return _swallowsTouches; }
+    virtual void setTouchMode(TouchMode mode) { _touchMode = mode; }
+    virtual TouchMode getTouchMode() const { return _touchMode; }
+
+protected:
+    bool _swallowsTouches = true;
+    TouchMode _touchMode = TouchMode::ALL_AT_ONCE;
+};
+
+// A layer filled with one colour (nothing is drawn; the colour is state).
+class LayerColor : public Layer {
+public:
+    LayerColor();
+    static LayerColor* create();
+    static LayerColor* create(const Color4B& color);
+    static LayerColor* create(const Color4B& color, float width, float height);
+    bool init() override;
+    virtual bool initWithColor(const Color4B& color);
+    virtual bool initWithColor(const Color4B& color, float width, float height);
+    const char* getTypeName() const override { return "LayerColor"; }
+
+    void changeWidth(float w);
+    void changeHeight(float h);
+    void changeWidthAndHeight(float w, float h);
+    void setBlendFunc(const BlendFunc& blend) { _blendFunc = blend; }
+    const BlendFunc& getBlendFunc() const { return _blendFunc; }
+    void dumpProperties(DumpWriter& out) const override;
+
+protected:
+    BlendFunc _blendFunc = BlendFunc::ALPHA_NON_PREMULTIPLIED;
+};
+
+}  // namespace engine
