@@ -116,6 +116,7 @@ std::shared_ptr<const DownloadTask> Downloader::createDownloadFileTask(const std
     state->task = task;
     state->shared = _shared.get();
     _tasks[task.get()] = state;
+    Director::getInstance();  // made on the main thread before the worker posts to it
     {
         std::lock_guard<std::mutex> lock(_shared->mutex);
         _shared->incoming.push_back(state);

@@ -1,6 +1,7 @@
 #include "engine/network/HttpClient.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <ctime>
 #include <deque>
@@ -67,10 +68,13 @@ struct HttpClient::Worker {
     std::condition_variable queueCondition;
     std::deque<Pending> queue;
     std::atomic<bool> stopping{false};
+    std::atomic<int> queued{0};
     std::thread thread;
     CURLM* multi = nullptr;
     CURL* easy = nullptr;
     std::string loadedCookieFile;
+    std::string appliedCaFile;
+    bool commonOptionsSet = false;
     bool cookiesDirty = false;
     std::mutex cookieFileMutex;
 
@@ -173,16 +177,18 @@ void HttpClient::send(HttpRequest* request) {
             worker->easy = nullptr;
             worker->multi = nullptr;
         }
-        // Make the director on this thread before the worker posts to it.
-        Director::getInstance();
         worker->thread = std::thread([w = worker.get()] { w->run(); });
         _worker = std::move(worker);
     }
+    // The worker posts the reply to the director: make sure it exists, made here on
+    // the main thread.
+    Director::getInstance();
     request->retain();
     Pending item{request, _timeoutForConnect, _timeoutForRead, _cookieFilename, _sslCaFilename};
     {
         std::lock_guard<std::mutex> lock(_worker->queueMutex);
         _worker->queue.push_back(std::move(item));
+        _worker->queued.fetch_add(1, std::memory_order_release);
     }
     _worker->queueCondition.notify_one();
 }
@@ -232,6 +238,12 @@ void HttpClient::Worker::run() {
     std::shared_ptr<bool> alive = owner->_alive;
     while (true) {
         Pending item;
+        // Callers often send the next request as soon as a reply arrives; waiting a
+        // moment before sleeping saves the thread wake-up on each of them.
+        const auto spinUntil = std::chrono::steady_clock::now() + std::chrono::microseconds(300);
+        while (queued.load(std::memory_order_acquire) == 0 && !stopping &&
+               std::chrono::steady_clock::now() < spinUntil)
+            std::this_thread::yield();
         {
             std::unique_lock<std::mutex> lock(queueMutex);
             queueCondition.wait(lock, [this] { return stopping.load() || !queue.empty(); });
@@ -243,6 +255,7 @@ void HttpClient::Worker::run() {
         {
             std::lock_guard<std::mutex> lock(queueMutex);
             queue.pop_front();
+            queued.fetch_sub(1, std::memory_order_release);
         }
         auto delivery = std::make_shared<Delivery>(item.request, std::move(result), alive);
         Director::getInstance()->performFunctionInMainThread(
@@ -299,7 +312,11 @@ bool HttpClient::Worker::perform(const Pending& item, Result& result) {
     }
 
     switchCookieFile(item.cookieFile);
-    curl_support::applyCommonOptions(easy, item.caFile);
+    if (!commonOptionsSet || item.caFile != appliedCaFile) {
+        curl_support::applyCommonOptions(easy, item.caFile);
+        appliedCaFile = item.caFile;
+        commonOptionsSet = true;
+    }
     char errorBuffer[CURL_ERROR_SIZE] = {0};
     bool setCookie = false;
     std::pair<std::vector<char>*, bool*> headerState{&result.header, &setCookie};
