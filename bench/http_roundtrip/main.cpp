@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int kRequests = 1000;
-constexpr int kRounds = 15;
+constexpr int kRounds = 31;
 
 // A small keep-alive HTTP/1.1 server: reads each request with its body and
 // answers "ok", so both clients meet the same, cheap server.

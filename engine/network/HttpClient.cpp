@@ -36,6 +36,14 @@ std::size_t appendToVector(char* data, std::size_t size, std::size_t count, void
     return size * count;
 }
 
+inline void cpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
 bool validHeaderLine(const std::string& line) {
     return line.find_first_of("\r\n") == std::string::npos && !line.empty();
 }
@@ -243,7 +251,7 @@ void HttpClient::Worker::run() {
         const auto spinUntil = std::chrono::steady_clock::now() + std::chrono::microseconds(300);
         while (queued.load(std::memory_order_acquire) == 0 && !stopping &&
                std::chrono::steady_clock::now() < spinUntil)
-            std::this_thread::yield();
+            cpuRelax();
         {
             std::unique_lock<std::mutex> lock(queueMutex);
             queueCondition.wait(lock, [this] { return stopping.load() || !queue.empty(); });

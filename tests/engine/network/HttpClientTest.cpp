@@ -43,7 +43,11 @@ class HttpClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Director::getInstance();
-        server.http().Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+        server.http().Post("/echo", [this](const httplib::Request& req, httplib::Response& res) {
+            {
+                std::lock_guard<std::mutex> lock(portsMutex);
+                clientPorts.push_back(req.remote_port);
+            }
             res.set_header("X-Reply-Digest", "abc123");
             res.set_content("POST ua=" + req.get_header_value("User-Agent") + " body=" + req.body, "text/plain");
         });
@@ -115,6 +119,8 @@ protected:
     nettest::Gate release;
     std::atomic<int> hangStarted{0};
     std::vector<Reply> replies;
+    std::mutex portsMutex;
+    std::vector<int> clientPorts;
 };
 
 TEST_F(HttpClientTest, DefaultsAndSettings) {
@@ -149,6 +155,13 @@ TEST_F(HttpClientTest, PostAndGetCarryBodyHeadersTagAndUserData) {
 
     EXPECT_TRUE(replies[1].succeed);
     EXPECT_EQ(replies[1].body, "GET body=");
+
+    // One connection serves request after request.
+    for (int i = 0; i < 3; ++i) send(server.url("/echo"), HttpRequest::Type::POST, "x");
+    ASSERT_TRUE(waitReplies(5));
+    std::lock_guard<std::mutex> lock(portsMutex);
+    ASSERT_EQ(clientPorts.size(), 4u);
+    EXPECT_EQ(std::count(clientPorts.begin(), clientPorts.end(), clientPorts[0]), 4);
 }
 
 TEST_F(HttpClientTest, RepliesArriveOnTheMainThreadInRequestOrder) {

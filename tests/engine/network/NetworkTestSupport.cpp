@@ -20,6 +20,7 @@ namespace nettest {
 LocalServer::LocalServer(std::unique_ptr<httplib::Server> server) : _server(std::move(server)) {}
 
 void LocalServer::start() {
+    _server->set_tcp_nodelay(true);
     _port = _server->bind_to_any_port("127.0.0.1");
     if (_port <= 0) throw std::runtime_error("cannot bind a loopback port");
     _thread = std::thread([this] { _server->listen_after_bind(); });
