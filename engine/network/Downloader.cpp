@@ -138,17 +138,29 @@ bool Downloader::cancelTask(const std::shared_ptr<const DownloadTask>& task) {
 
 void Downloader::Shared::run() {
     std::vector<std::shared_ptr<TaskState>> starting;
+    std::vector<std::shared_ptr<TaskState>> dropped;
     while (true) {
         {
             std::unique_lock<std::mutex> lock(mutex);
             if (active.empty()) condition.wait(lock, [this] { return stopping || !incoming.empty(); });
             if (stopping) break;
+            // Cancelled tasks that wait for a slot end now, not when one frees.
+            for (auto it = incoming.begin(); it != incoming.end();) {
+                if ((*it)->cancelled) {
+                    dropped.push_back(std::move(*it));
+                    it = incoming.erase(it);
+                } else {
+                    ++it;
+                }
+            }
             while (active.size() + starting.size() < static_cast<std::size_t>(hints.maxConcurrentTasks) &&
                    !incoming.empty()) {
                 starting.push_back(std::move(incoming.front()));
                 incoming.pop_front();
             }
         }
+        for (auto& state : dropped) postEnd(state, false, ErrorCode::Cancelled, 0, "cancelled");
+        dropped.clear();
         for (auto& state : starting) start(state);
         starting.clear();
 
@@ -167,6 +179,7 @@ void Downloader::Shared::run() {
         int running = 0;
         curl_multi_perform(multi, &running);
         int left = 0;
+        bool slotFreed = false;
         while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
             if (msg->msg != CURLMSG_DONE) continue;
             for (std::size_t i = 0; i < active.size(); ++i) {
@@ -174,10 +187,12 @@ void Downloader::Shared::run() {
                 std::shared_ptr<TaskState> state = active[i];
                 active.erase(active.begin() + static_cast<std::ptrdiff_t>(i));
                 finish(state, msg->data.result);
+                slotFreed = true;
                 break;
             }
         }
-        if (!active.empty()) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        // A freed slot goes to the next waiting task at once.
+        if (!active.empty() && !slotFreed) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
     for (auto& state : active) abandon(*state);
     active.clear();
@@ -308,7 +323,10 @@ void Downloader::Shared::postEnd(const std::shared_ptr<TaskState>& state, bool s
         if (succeeded) {
             if (owner->onFileTaskSuccess) owner->onFileTaskSuccess(task);
         } else {
-            log(LogLevel::Warn, "Downloader: %s failed: %s", task.requestURL.c_str(), message.c_str());
+            if (error == ErrorCode::Cancelled)
+                log(LogLevel::Info, "Downloader: %s cancelled", task.requestURL.c_str());
+            else
+                log(LogLevel::Warn, "Downloader: %s failed: %s", task.requestURL.c_str(), message.c_str());
             if (owner->onTaskError) owner->onTaskError(task, error, httpCode, message);
         }
     });

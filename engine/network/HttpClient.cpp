@@ -126,7 +126,8 @@ struct Delivery {
         response->setResponseData(std::move(result.body));
         response->setResponseHeader(std::move(result.header));
         response->setErrorBuffer(result.error);
-        const ccHttpRequestCallback& callback = req->getCallback();
+        // A copy: the callback may set another one on its request.
+        ccHttpRequestCallback callback = req->getCallback();
         if (callback) callback(s_instance, response);
         response->release();
     }

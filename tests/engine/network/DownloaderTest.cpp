@@ -193,6 +193,23 @@ TEST_F(DownloaderTest, CancelledDownloadLeavesNothing) {
     EXPECT_EQ(readFile(dir.file("s/stream.bin")), pattern(4000));
 }
 
+TEST_F(DownloaderTest, ATaskWaitingForASlotCanBeCancelled) {
+    engine::DownloaderHints hints;
+    hints.maxConcurrentTasks = 1;
+    makeDownloader(hints);
+    ASSERT_TRUE(downloader->createDownloadFileTask(server.url("/stream"), dir.file("a.bin"), "running"));
+    auto waiting = downloader->createDownloadFileTask(server.url("/file/10"), dir.file("b.bin"), "waiting");
+    ASSERT_TRUE(nettest::pumpUntil([&] { return !outcomes["running"].progress.empty(); }));
+    EXPECT_TRUE(downloader->cancelTask(waiting));
+    ASSERT_TRUE(waitEnded({"waiting"}));
+    EXPECT_EQ(outcomes["waiting"].error, Downloader::ErrorCode::Cancelled);
+    EXPECT_FALSE(outcomes["running"].ended);
+    gate.open();
+    ASSERT_TRUE(waitEnded({"running"}));
+    EXPECT_TRUE(outcomes["running"].succeeded);
+    EXPECT_EQ(dir.list(), std::vector<std::string>{"a.bin"});
+}
+
 TEST_F(DownloaderTest, RefusesTasksItCannotRun) {
     makeDownloader();
     EXPECT_FALSE(downloader->createDownloadFileTask("", dir.file("a.bin")));
