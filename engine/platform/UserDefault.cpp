@@ -15,6 +15,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/StringUtils.h"
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ std::string g_pathOverride;
 std::atomic<UserDefault::SaveStep> g_crashAfter{UserDefault::SaveStep::None};
 
 std::string defaultPath() {
-    return kFileName;
+    return FileUtils::getInstance()->getWritablePath() + kFileName;
 }
 
 std::string currentPath() {
@@ -330,8 +331,14 @@ void UserDefault::load() {
 
     if (!problem.empty()) {
         // Keep the damaged file for inspection and start from an empty store.
-        const std::string aside =
+        const std::string stamp =
             StringUtils::format("%s.corrupt-%lld", _path.c_str(), static_cast<long long>(std::time(nullptr)));
+        // Never over an earlier damaged copy from the same second.
+        std::string aside = stamp;
+        struct stat existing {};
+        for (int n = 1; ::lstat(aside.c_str(), &existing) == 0 && n < 1000; ++n) {
+            aside = stamp + "-" + std::to_string(n);
+        }
         const bool moved = std::rename(_path.c_str(), aside.c_str()) == 0;
         log(LogLevel::Error, "UserDefault: settings file %s %s; %s, starting empty", _path.c_str(),
             problem.c_str(), moved ? ("moved to " + aside).c_str() : "it could not be moved aside");
