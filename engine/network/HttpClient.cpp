@@ -5,9 +5,7 @@
 #include <condition_variable>
 #include <ctime>
 #include <deque>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 #include <strings.h>
 #include <thread>
 #include <vector>
@@ -15,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/network/CurlSupport.h"
 #include "engine/network/HttpCookies.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -23,12 +22,6 @@ namespace {
 HttpClient* s_instance = nullptr;
 
 constexpr const char* kDefaultCookieFile = "cookieFile.txt";
-
-std::string writablePath() {
-    // The file utilities own the writable path; until they answer here, the working
-    // directory stands in.
-    return std::string();
-}
 
 std::size_t appendToVector(char* data, std::size_t size, std::size_t count, void* userdata) {
     auto* out = static_cast<std::vector<char>*>(userdata);
@@ -222,20 +215,19 @@ void HttpClient::enableCookies(const char* cookieFile) {
     if (cookieFile && cookieFile[0])
         _cookieFilename = cookieFile;
     else
-        _cookieFilename = writablePath() + kDefaultCookieFile;
+        _cookieFilename = FileUtils::getInstance()->getWritablePath() + kDefaultCookieFile;
 }
 
 std::string HttpClient::getCookiesForUrl(const std::string& url) {
     if (_cookieFilename.empty()) return {};
     std::string text;
     {
+        // Not while the worker rewrites the file.
         std::unique_lock<std::mutex> lock;
         if (_worker) lock = std::unique_lock<std::mutex>(_worker->cookieFileMutex);
-        std::ifstream in(_cookieFilename, std::ios::binary);
-        if (!in) return {};
-        std::ostringstream buffer;
-        buffer << in.rdbuf();
-        text = buffer.str();
+        FileUtils* files = FileUtils::getInstance();
+        std::string path = files->fullPathForFilename(_cookieFilename);
+        if (!path.empty()) text = files->getStringFromFile(path);
     }
     if (text.empty()) return {};
     return cookiesForUrl(text, url, std::time(nullptr));

@@ -32,7 +32,7 @@ public:
     int getTimeoutForRead() const { return _timeoutForRead; }
 
     // Keeps cookies in the given file (read at the next request, written whenever a
-    // reply sets a cookie). Null or empty: the default "cookieFile.txt" in the
+    // reply sets a cookie). Null or empty: "cookieFile.txt" in the file utilities'
     // writable path.
     void enableCookies(const char* cookieFile);
     // Empty while cookies are off.

@@ -11,6 +11,7 @@
 #include "engine/base/Scheduler.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpCookies.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "tests/engine/network/NetworkTestSupport.h"
 
@@ -134,7 +135,7 @@ TEST_F(HttpClientTest, DefaultsAndSettings) {
     EXPECT_EQ(client->getTimeoutForRead(), 60);
     EXPECT_EQ(client->getTimeoutForConnect(), 5);
     client->enableCookies(nullptr);
-    EXPECT_EQ(client->getCookieFilename(), "cookieFile.txt");
+    EXPECT_EQ(client->getCookieFilename(), engine::FileUtils::getInstance()->getWritablePath() + "cookieFile.txt");
 }
 
 TEST_F(HttpClientTest, PostAndGetCarryBodyHeadersTagAndUserData) {
