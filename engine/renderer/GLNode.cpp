@@ -6,18 +6,27 @@
 
 namespace engine {
 
+GLNode::~GLNode() {
+    if (_glProgramState) _glProgramState->release();
+}
+
 void GLNode::setGLProgram(GLProgram* program) {
     if (!program) {
-        _glProgramState.reset();
+        setGLProgramState(nullptr);
         return;
     }
     if (_glProgramState && _glProgramState->getGLProgram() == program) return;
-    _glProgramState = GLProgramState::getOrCreateWithGLProgram(program);
+    setGLProgramState(GLProgramState::getOrCreateWithGLProgram(program));
 }
 
 GLProgram* GLNode::getGLProgram() const { return _glProgramState ? _glProgramState->getGLProgram() : nullptr; }
 
-void GLNode::setGLProgramState(GLProgramState* state) { _glProgramState = state; }
+void GLNode::setGLProgramState(GLProgramState* state) {
+    if (state == _glProgramState) return;
+    if (state) state->retain();
+    if (_glProgramState) _glProgramState->release();
+    _glProgramState = state;
+}
 
 void GLNode::setGLProgramName(const std::string& name) {
     setGLProgram(GLProgramCache::getInstance()->getGLProgram(name));

@@ -3,7 +3,6 @@
 // that draw with a program (sprites, labels, draw nodes, ...).
 #include <string>
 
-#include "engine/base/Ref.h"
 
 namespace engine {
 
@@ -15,20 +14,20 @@ public:
     GLNode() = default;
     GLNode(const GLNode&) = delete;
     GLNode& operator=(const GLNode&) = delete;
-    virtual ~GLNode() = default;
+    virtual ~GLNode();
 
     // Installs the program's shared state.
     virtual void setGLProgram(GLProgram* program);
     GLProgram* getGLProgram() const;
     virtual void setGLProgramState(GLProgramState* state);
-    GLProgramState* getGLProgramState() const { return _glProgramState.get(); }
+    GLProgramState* getGLProgramState() const { return _glProgramState; }
     // The program from the cache by name.
     void setGLProgramName(const std::string& name);
 
 protected:
     // Applies the state (uniform callbacks) for this draw.
     void applyGLProgramState();
-    RefPtr<GLProgramState> _glProgramState;
+    GLProgramState* _glProgramState = nullptr;  // retained
 };
 
 }  // namespace engine
