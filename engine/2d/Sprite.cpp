@@ -1,5 +1,6 @@
 #include "engine/2d/Sprite.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/2d/SpriteFrame.h"
@@ -245,6 +246,31 @@ void Sprite::getQuad(Vec2 corners[4], Vec2 texCoords[4]) const {
         texCoords[2] = Vec2(l, t);
         texCoords[3] = Vec2(rr, t);
     }
+}
+
+bool Sprite::getAlphaAtPoint(const Vec2& p, unsigned char* alpha) const {
+    if (alpha) *alpha = 0;
+    if (!_texture) return false;
+    Vec2 local = p - _offsetPosition;
+    float w = _rect.size.width, h = _rect.size.height;
+    if (local.x < 0 || local.y < 0 || local.x > w || local.y > h) return true;
+    if (_flippedX) local.x = w - local.x;
+    if (_flippedY) local.y = h - local.y;
+    // Texture space runs right and down from the top left, in points.
+    float u, v;
+    if (_rectRotated) {
+        u = _rect.origin.x + local.y;
+        v = _rect.origin.y + local.x;
+    } else {
+        u = _rect.origin.x + local.x;
+        v = _rect.origin.y + (h - local.y);
+    }
+    const Size cs = _texture->getContentSize();
+    float sx = cs.width > 0 ? _texture->getPixelsWide() / cs.width : 1.f;
+    float sy = cs.height > 0 ? _texture->getPixelsHigh() / cs.height : 1.f;
+    int px = std::min(static_cast<int>(u * sx), _texture->getPixelsWide() - 1);
+    int py = std::min(static_cast<int>(v * sy), _texture->getPixelsHigh() - 1);
+    return _texture->getPixelAlpha(px, py, alpha);
 }
 
 void Sprite::draw() {

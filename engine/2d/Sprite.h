@@ -78,6 +78,10 @@ public:
     // top-left, top-right) and their texture coordinates.
     void getQuad(Vec2 corners[4], Vec2 texCoords[4]) const;
 
+    // Alpha of the picture at a node-space point: 0 outside the drawn rectangle; false
+    // when the texture's pixels cannot be had.
+    bool getAlphaAtPoint(const Vec2& nodePoint, unsigned char* alpha) const;
+
     std::uint64_t getDrawCount() const { return _drawCount; }
 
     void draw() override;
