@@ -27,6 +27,7 @@ public:
     bool hasAlpha() const { return _hasAlpha; }
     Format getFormat() const { return _format; }
     const std::vector<unsigned char>& getData() const { return _rgba; }
+    std::vector<unsigned char>& getMutableData() { return _rgba; }
     // Alpha of a pixel, (0, 0) = top left; 0 outside the picture.
     unsigned char alphaAt(int x, int y) const;
 

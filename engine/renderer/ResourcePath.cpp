@@ -6,6 +6,7 @@ namespace engine {
 
 namespace {
 ResourcePathResolver g_resolver;
+std::function<std::string()> g_writable;
 }
 
 std::string resolveResourcePath(const std::string& name) {
@@ -16,5 +17,9 @@ std::string resolveResourcePath(const std::string& name) {
 }
 
 void setResourcePathResolver(ResourcePathResolver resolver) { g_resolver = std::move(resolver); }
+
+std::string getWritablePath() { return g_writable ? g_writable() : ""; }
+
+void setWritablePathProvider(std::function<std::string()> provider) { g_writable = std::move(provider); }
 
 }  // namespace engine

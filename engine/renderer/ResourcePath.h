@@ -13,4 +13,9 @@ std::string resolveResourcePath(const std::string& name);
 // Replaces the resolver (null restores the plain one). Called on the main thread only.
 void setResourcePathResolver(ResourcePathResolver resolver);
 
+// The folder files are saved into (ends with "/"; "" = the working directory). The
+// file utilities install theirs.
+std::string getWritablePath();
+void setWritablePathProvider(std::function<std::string()> provider);
+
 }  // namespace engine
