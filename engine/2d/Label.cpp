@@ -431,7 +431,10 @@ float Label::layoutAt(float size) {
     _lettersInfo.clear();
     for (std::size_t i = 0; i < n; ++i) {
         _lettersInfo.push_back(infos[i]);
-        if (text[i] >= 0x10000) _lettersInfo.push_back(infos[i]);
+        if (text[i] >= 0x10000) {
+            _lettersInfo.push_back(infos[i]);
+            _lettersInfo.back().trail = true;
+        }
     }
     return total;
 }
@@ -473,15 +476,12 @@ void Label::removeLetters() {
 
 Sprite* Label::getLetter(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= _lettersInfo.size()) return nullptr;
+    // The two units of a surrogate pair share one letter, kept under the first.
+    if (_lettersInfo[static_cast<std::size_t>(index)].trail) --index;
     const LetterInfo& li = _lettersInfo[static_cast<std::size_t>(index)];
     if (!li.valid) return nullptr;
     auto it = _letters.find(index);
     if (it != _letters.end()) return it->second;
-    // The two units of a surrogate pair share one letter.
-    if (index > 0 && li.ch >= 0x10000 && _lettersInfo[static_cast<std::size_t>(index - 1)].ch == li.ch) {
-        auto prev = _letters.find(index - 1);
-        if (prev != _letters.end()) return prev->second;
-    }
     LabelLetter* letter = LabelLetter::create(li.ch);
     if (!letter) return nullptr;
     letter->setTextureRect(Rect(0, 0, li.size.width, li.size.height));

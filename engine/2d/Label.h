@@ -49,6 +49,7 @@ public:
         Size size;      // advance x line height
         int line = 0;
         bool valid = false;  // false for line breaks
+        bool trail = false;  // the second unit of a surrogate pair
     };
 
     static Label* create();

@@ -176,7 +176,12 @@ float TextMetrics::advance(const std::string& font, float size, char32_t c) {
     if (it == f->advanceUnits.end()) {
         FT_UInt glyph = FT_Get_Char_Index(f->face, static_cast<FT_ULong>(c));
         FT_Fixed adv = 0;
-        if (FT_Get_Advance(f->face, glyph, FT_LOAD_NO_SCALE, &adv) != 0) adv = 0;
+        if (glyph == 0 && isCJKBreakable(c)) {
+            // A wide character the font lacks still takes a full em, as a CJK font would give it.
+            adv = static_cast<FT_Fixed>(f->face->units_per_EM);
+        } else if (FT_Get_Advance(f->face, glyph, FT_LOAD_NO_SCALE, &adv) != 0) {
+            adv = 0;
+        }
         it = f->advanceUnits.emplace(c, static_cast<float>(adv)).first;
     }
     return it->second * size / f->unitsPerEm;
