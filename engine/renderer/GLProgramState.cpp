@@ -72,9 +72,10 @@ void GLProgramState::setGLProgram(GLProgram* program) {
 }
 
 UniformValue& GLProgramState::slot(const std::string& name, UniformValue::Type type) {
-    if (_program && _program->getUniformLocation(name) < 0)
+    auto found = _uniforms.find(name);
+    if (found == _uniforms.end() && _program && _program->getUniformLocation(name) < 0)
         log(LogLevel::Debug, "GLProgramState: the program declares no uniform %s", name.c_str());
-    UniformValue& u = _uniforms[name];
+    UniformValue& u = found != _uniforms.end() ? found->second : _uniforms[name];
     if (u.type == UniformValue::Type::TEXTURE && type != UniformValue::Type::TEXTURE && u.texture) {
         u.texture->release();
         u.texture = nullptr;

@@ -94,28 +94,27 @@ void TextureCache::workerLoop() {
             _queue.pop_front();
             alive = _alive;
         }
-        std::shared_ptr<Image> image;
-        if (!req.fullPath.empty()) {
-            auto img = std::make_shared<Image>();
-            if (img->initWithImageFile(req.fullPath)) image = std::move(img);
-        }
+        // The file is opened and its header read here; pixels are decoded only when
+        // asked for, as for synchronous loads.
+        bool readable = !req.fullPath.empty() && Image::readHeader(req.fullPath, nullptr, nullptr);
         std::string key = req.key;
-        req.director->performFunctionInMainThread([this, alive, key, image]() {
+        std::string full = readable ? req.fullPath : "";
+        req.director->performFunctionInMainThread([this, alive, key, full]() {
             if (alive.expired()) return;
-            finishAsync(key, image);
+            finishAsync(key, full);
         });
     }
 }
 
-void TextureCache::finishAsync(const std::string& key, std::shared_ptr<Image> image) {
+void TextureCache::finishAsync(const std::string& key, const std::string& fullPath) {
     {
         std::lock_guard<std::mutex> lock(_mutex);
         if (_asyncPending) --_asyncPending;
     }
     Texture2D* tex = getTextureForKey(key);
-    if (!tex && image) {
+    if (!tex && !fullPath.empty()) {
         tex = new Texture2D();
-        if (tex->initWithImage(image.get())) {
+        if (tex->initWithFile(fullPath)) {
             _textures[key] = tex;
         } else {
             tex->release();

@@ -61,7 +61,7 @@ private:
         Director* director = nullptr;
     };
     void workerLoop();
-    void finishAsync(const std::string& key, std::shared_ptr<Image> image);
+    void finishAsync(const std::string& key, const std::string& fullPath);
 
     std::unordered_map<std::string, Texture2D*> _textures;  // retained
 
