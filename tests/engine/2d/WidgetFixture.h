@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -106,6 +107,25 @@ protected:
     }
 
     void frames(int n) { engine::Director::getInstance()->stepFrames(n); }
+
+    // A committed fixture file copied into the scratch folder; returns its new path.
+    std::string fixture(const std::string& name) {
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        std::string from = std::string(src ? src : ".") + "/tests/fixtures/engine/" + name;
+        std::filesystem::copy_file(from, dir + name, std::filesystem::copy_options::overwrite_existing);
+        return dir + name;
+    }
+
+    // The sheet picture of the fixture plists: 64x32, opaque except the right part
+    // of the rotated frame's region (x 30..43, y 0..9), which is clear.
+    std::string sheetPicture() {
+        std::string p = dir + "sheet.png";
+        writePng(p, 64, 32, [](int x, int y) {
+            bool clear = x >= 30 && x < 44 && y < 10;
+            return Rgba{200, 100, 50, static_cast<unsigned char>(clear ? 0 : 255)};
+        });
+        return p;
+    }
     std::string path(const std::string& name) const { return dir + name; }
 
     std::string dir;
