@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/2d/BMFontConfiguration.h"
+#include "engine/2d/FontAtlas.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/TextMetrics.h"
 #include "engine/base/Log.h"
@@ -46,13 +47,51 @@ bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 
 }  // namespace
 
-Label::Label(TextHAlignment h, TextVAlignment v) : _hAlignment(h), _vAlignment(v) {
+Label::Label(FontAtlas* atlas, TextHAlignment h, TextVAlignment v, bool useDistanceField, bool useA8Shader)
+    : _hAlignment(h), _vAlignment(v), _useDistanceField(useDistanceField), _useA8Shader(useA8Shader) {
     _anchorPoint = Vec2(0.5f, 0.5f);
     _cascadeColorEnabled = true;
     _cascadeOpacityEnabled = true;
+    setFontAtlas(atlas);
 }
 
-Label::~Label() = default;
+Label::~Label() {
+    if (_fontAtlas) _fontAtlas->release();
+}
+
+void Label::setFontAtlas(FontAtlas* atlas) {
+    if (atlas == _fontAtlas) return;
+    if (atlas) atlas->retain();
+    if (_fontAtlas) _fontAtlas->release();
+    _fontAtlas = atlas;
+}
+
+void Label::setFontDefinition(const FontDefinition& definition) {
+    _fontDefinition = definition;
+    _compatibleMode = true;
+    _currentLabelType = LabelType::STRING_TEXTURE;
+    _systemFont = definition._fontName;
+    _systemFontSize = static_cast<float>(definition._fontSize);
+    _hAlignment = definition._alignment;
+    _vAlignment = definition._vertAlignment;
+    _labelWidth = definition._dimensions.width;
+    _labelHeight = definition._dimensions.height;
+    _textColor = Color4B(definition._fontFillColor, definition._fontAlpha);
+    updateContent();
+}
+
+void Label::computeStringNumLines() {
+    if (_currentUTF16String.empty()) {
+        _numberOfLines = 0;
+        return;
+    }
+    int lines = 1;
+    for (char16_t c : _currentUTF16String)
+        if (c == u'\n') ++lines;
+    _numberOfLines = lines;
+}
+
+void Label::computeHorizontalKernings(const std::u16string& text) { _horizontalKernings.assign(text.size(), 0.f); }
 
 bool Label::init() {
     setGLProgramName("ShaderLabelNormal");
@@ -72,7 +111,7 @@ Label* Label::create() {
 
 Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
                                    const Size& dimensions, TextHAlignment h, TextVAlignment v) {
-    auto* l = new Label(h, v);
+    auto* l = new Label(nullptr, h, v);
     l->init();
     l->_currentLabelType = LabelType::STRING_TEXTURE;
     l->_systemFont = font;
@@ -89,7 +128,7 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFilePath, float fontSize,
                             const Size& dimensions, TextHAlignment h, TextVAlignment v) {
-    auto* l = new Label(h, v);
+    auto* l = new Label(nullptr, h, v);
     l->init();
     TTFConfig cfg(fontFilePath, fontSize);
     l->_labelWidth = dimensions.width;
@@ -103,7 +142,7 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
 }
 
 Label* Label::createWithTTF(const TTFConfig& config, const std::string& text, TextHAlignment h, int maxLineWidth) {
-    auto* l = new Label(h);
+    auto* l = new Label(nullptr, h);
     l->init();
     l->_maxLineWidth = static_cast<float>(maxLineWidth);
     l->_originalUTF8String = text;
@@ -116,7 +155,7 @@ Label* Label::createWithTTF(const TTFConfig& config, const std::string& text, Te
 
 Label* Label::createWithBMFont(const std::string& path, const std::string& text, TextHAlignment h, int maxLineWidth,
                                const Vec2& imageOffset) {
-    auto* l = new Label(h);
+    auto* l = new Label(nullptr, h);
     l->init();
     l->_maxLineWidth = static_cast<float>(maxLineWidth);
     l->_originalUTF8String = text;
@@ -133,12 +172,17 @@ Label* Label::createWithBMFont(const std::string& path, const std::string& text,
 bool Label::setTTFConfig(const TTFConfig& config) {
     _ttfConfig = config;
     _currentLabelType = LabelType::TTF;
-    if (TextMetrics::getInstance()->resolveFont(config.fontFilePath) == kDefaultFontPath &&
-        config.fontFilePath != kDefaultFontPath)
+    FontAtlas* atlas = FontAtlasCache::getFontAtlasTTF(&config);
+    setFontAtlas(atlas);
+    if (!atlas)
         log(LogLevel::Debug, "Label: font %s not found, measuring with the default font", config.fontFilePath.c_str());
-    if (config.outlineSize > 0) _outlineSize = config.outlineSize;
+    if (config.outlineSize > 0) {
+        _outlineSize = config.outlineSize;
+        _currLabelEffect = LabelEffect::OUTLINE;
+    }
     updateContent();
-    return true;
+    // The label still measures with the default font, but the font asked for did not load.
+    return atlas != nullptr;
 }
 
 bool Label::setBMFontFilePath(const std::string& path, const Vec2& imageOffset, float fontSize) {
@@ -186,6 +230,7 @@ void Label::setString(const std::string& text) {
     _originalUTF8String = text;
     _utf32Text = decodeUtf8(text);
     _utf16Length = utf16Length(_utf32Text);
+    _contentDirty = true;
     removeLetters();
     updateContent();
 }
@@ -256,12 +301,14 @@ void Label::setTextColor(const Color4B& color) { _textColor = color; }
 void Label::enableOutline(const Color4B& color, int size) {
     _effectColor = color;
     if (size > 0) _outlineSize = size;
+    _currLabelEffect = LabelEffect::OUTLINE;
     if (_currentLabelType == LabelType::TTF && size > 0) _ttfConfig.outlineSize = size;
     setGLProgramName("ShaderLabelOutline");
 }
 
 void Label::enableShadow(const Color4B& color, const Size& offset, int blurRadius) {
     _shadowEnabled = true;
+    _currLabelEffect = LabelEffect::SHADOW;
     _shadowColor = color;
     _shadowOffset = offset;
     _shadowBlurRadius = blurRadius;
@@ -269,6 +316,7 @@ void Label::enableShadow(const Color4B& color, const Size& offset, int blurRadiu
 
 void Label::enableGlow(const Color4B& color) {
     _glowEnabled = true;
+    _currLabelEffect = LabelEffect::GLOW;
     _effectColor = color;
 }
 
@@ -284,6 +332,7 @@ void Label::disableEffect(LabelEffect effect) {
     }
     if (effect == LabelEffect::SHADOW || effect == LabelEffect::ALL) _shadowEnabled = false;
     if (effect == LabelEffect::GLOW || effect == LabelEffect::ALL) _glowEnabled = false;
+    if (effect == LabelEffect::ALL || effect == _currLabelEffect) _currLabelEffect = LabelEffect::NORMAL;
 }
 
 void Label::setBlendFunc(const BlendFunc& blend) {
@@ -440,6 +489,16 @@ float Label::layoutAt(float size) {
 }
 
 void Label::updateContent() {
+    _currentUTF16String.clear();
+    for (char32_t c : _utf32Text) {
+        if (c >= 0x10000) {
+            _currentUTF16String.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+            _currentUTF16String.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+        } else {
+            _currentUTF16String.push_back(static_cast<char16_t>(c));
+        }
+    }
+    if (_fontAtlas) _fontAtlas->prepareLetterDefinitions(_utf32Text);
     _contentDirty = false;
     float size = _currentLabelType == LabelType::TTF      ? _ttfConfig.fontSize
                  : _currentLabelType == LabelType::BMFONT ? _bmFontSize

@@ -7,16 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/renderer/FontDefinition.h"
 #include "engine/renderer/GLNode.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
 class BMFontConfiguration;
+class FontAtlas;
 class Sprite;
-
-enum class TextHAlignment { LEFT = 0, CENTER = 1, RIGHT = 2 };
-enum class TextVAlignment { TOP = 0, CENTER = 1, BOTTOM = 2 };
 
 enum class GlyphCollection { DYNAMIC, NEHE, ASCII, CUSTOM };
 
@@ -67,7 +66,9 @@ public:
                                    TextHAlignment hAlignment = TextHAlignment::LEFT, int maxLineWidth = 0,
                                    const Vec2& imageOffset = Vec2::ZERO);
 
-    Label(TextHAlignment hAlignment = TextHAlignment::LEFT, TextVAlignment vAlignment = TextVAlignment::TOP);
+    explicit Label(FontAtlas* atlas = nullptr, TextHAlignment hAlignment = TextHAlignment::LEFT,
+                   TextVAlignment vAlignment = TextVAlignment::TOP, bool useDistanceField = false,
+                   bool useA8Shader = false);
     ~Label() override;
     bool init() override;
 
@@ -151,9 +152,16 @@ public:
     // child until the text changes); null for line breaks and out-of-range indexes.
     virtual Sprite* getLetter(int letterIndex);
 
-    // Lays the text out again (runs after every change; subclasses may extend it).
+    // Lays the text out again (runs after every change; subclasses may replace it).
     virtual void updateContent();
     bool isContentDirty() const { return _contentDirty; }
+    // The glyph definitions of the TrueType font; null for other labels and missing fonts.
+    FontAtlas* getFontAtlas() const { return _fontAtlas; }
+    // Draws as the definition says (the label's own settings are then not copied into it).
+    void setFontDefinition(const FontDefinition& definition);
+    const FontDefinition& getFontDefinition() const { return _fontDefinition; }
+    const std::u16string& getUTF16String() const { return _currentUTF16String; }
+    LabelEffect getLabelEffectType() const { return _currLabelEffect; }
 
     const char* getTypeName() const override { return "Label"; }
     std::string getDescription() const override;
@@ -167,6 +175,11 @@ protected:
     float layoutAt(float size);
     float wrapWidth() const;
     void removeLetters();
+    void setFontAtlas(FontAtlas* atlas);
+    // Lines by line breaks in the current UTF-16 string.
+    void computeStringNumLines();
+    // Kerning between each character and the one before it (none in the metrics model).
+    void computeHorizontalKernings(const std::u16string& text);
 
     LabelType _currentLabelType = LabelType::STRING_TEXTURE;
     TTFConfig _ttfConfig;
@@ -209,6 +222,18 @@ protected:
     std::vector<LetterInfo> _lettersInfo;
     std::map<int, Sprite*> _letters;  // children
     bool _contentDirty = false;
+
+    // For labels that build their own picture (per-character sprites under one text sprite).
+    FontAtlas* _fontAtlas = nullptr;  // retained
+    std::u16string _currentUTF16String;
+    std::vector<float> _horizontalKernings;
+    Sprite* _textSprite = nullptr;  // a child when set
+    Node* _shadowNode = nullptr;    // a child when set
+    bool _usesTextSprite = false;   // the picture comes from the text sprite, not the glyphs
+    bool _compatibleMode = false;   // the font definition was set directly
+    FontDefinition _fontDefinition;
+    LabelEffect _currLabelEffect = LabelEffect::NORMAL;
+    bool _useDistanceField = false, _useA8Shader = false;
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include "engine/renderer/Texture2D.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
+#include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 #include "engine/renderer/GLConstants.h"
 #include "engine/renderer/GLStateRecorder.h"
@@ -97,6 +100,22 @@ bool Texture2D::initWithData(const void* data, std::size_t dataLen, PixelFormat 
         _pixels->initWithRawData(static_cast<const unsigned char*>(data), pixelsWide, pixelsHigh);
         _pixelsTried = true;
     }
+    return true;
+}
+
+bool Texture2D::initWithString(const char* text, const FontDefinition& def) {
+    if (!text) return false;
+    // Measured as a label of the definition would be, without effects.
+    Label* label = Label::createWithSystemFont(text, def._fontName, static_cast<float>(def._fontSize),
+                                               def._dimensions, def._alignment, def._vertAlignment);
+    if (!label) return false;
+    Size size = label->getContentSize();
+    float scale = contentScale();
+    int w = std::max(1, static_cast<int>(std::ceil(size.width * scale)));
+    int h = std::max(1, static_cast<int>(std::ceil(size.height * scale)));
+    if (!initWithData(nullptr, 0, PixelFormat::RGBA8888, w, h, size)) return false;
+    _premultipliedAlpha = true;
+    _hasAlpha = true;
     return true;
 }
 

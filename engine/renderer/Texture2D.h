@@ -11,6 +11,7 @@
 namespace engine {
 
 class Image;
+struct FontDefinition;
 
 class Texture2D : public Ref {
 public:
@@ -38,6 +39,8 @@ public:
     // Raw pixels in the given format (RGBA8888 4 bytes, RGB565/RGBA4444/RGB5A1 2 bytes per pixel).
     bool initWithData(const void* data, std::size_t dataLen, PixelFormat format, int pixelsWide, int pixelsHigh,
                       const Size& contentSize);
+    // A picture of text as the definition draws it; its size comes from the text metrics.
+    bool initWithString(const char* text, const FontDefinition& definition);
     bool updateWithData(const void* data, int offsetX, int offsetY, int width, int height);
 
     const std::string& getPath() const { return _path; }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/2d/FontAtlas.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/TextMetrics.h"
@@ -216,4 +217,82 @@ TEST_F(LabelTest, DumpShowsTextFontAndSize) {
     EXPECT_NE(dump.find("Label name=title"), std::string::npos) << dump;
     EXPECT_NE(dump.find("text=\"Start game\" font=fonts/ModeMinAStd-B.ttf fontSize=16"), std::string::npos) << dump;
     EXPECT_NE(dump.find("outline=2"), std::string::npos) << dump;
+}
+
+TEST_F(LabelTest, FontAtlasTellsWhichCharactersTheFontHas) {
+    Label* l = Label::createWithTTF("a\xe3\x81\x82", kDefaultFontPath, 14);
+    FontAtlas* atlas = l->getFontAtlas();
+    ASSERT_NE(atlas, nullptr);
+    FontLetterDefinition def;
+    EXPECT_TRUE(atlas->getLetterDefinitionForChar(U'a', def));
+    EXPECT_TRUE(def.validDefinition);
+    EXPECT_FALSE(atlas->getLetterDefinitionForChar(U'\u3042', def));  // DejaVu Sans has no kana
+    EXPECT_FALSE(atlas->getLetterDefinitionForChar(U'z', def));       // not prepared yet
+    atlas->prepareLetterDefinitions(std::u16string(u"z"));
+    EXPECT_TRUE(atlas->getLetterDefinitionForChar(U'z', def));
+    Label* missing = Label::create();
+    EXPECT_FALSE(missing->setTTFConfig(TTFConfig("fonts/missing.ttf", 14)));
+    EXPECT_EQ(missing->getFontAtlas(), nullptr);
+    EXPECT_GT(FontAtlasCache::size(), 0u);
+    FontAtlasCache::purgeCachedData();
+    EXPECT_EQ(FontAtlasCache::size(), 0u);
+    EXPECT_NE(l->getFontAtlas(), nullptr);  // the label keeps its own
+}
+
+namespace {
+// A label that lays its characters out itself on a fixed grid, under one text sprite.
+class GridLabel : public Label {
+public:
+    static GridLabel* create(const std::string& text) {
+        auto* l = new GridLabel();
+        l->init();
+        l->setSystemFontSize(10);
+        l->setString(text);
+        l->autorelease();
+        return l;
+    }
+    void updateContent() override {
+        ++rebuilds;
+        Label::updateContent();
+        if (_textSprite) removeChild(_textSprite, true);
+        _textSprite = Sprite::create();
+        _usesTextSprite = true;
+        float x = 0;
+        for (char16_t c : _currentUTF16String) {
+            if (c == u'\n') continue;
+            Sprite* cell = Sprite::create();
+            cell->setPosition(Vec2(x, 0));
+            _textSprite->addChild(cell);
+            x += _systemFontSize;
+        }
+        computeStringNumLines();
+        setContentSize(Size(x, _systemFontSize * 1.2f));
+        addChild(_textSprite, 0);
+    }
+    int rebuilds = 0;
+};
+}  // namespace
+
+TEST_F(LabelTest, SubclassesCanRebuildTheContentThemselves) {
+    GridLabel* g = GridLabel::create("ab\ncd");
+    EXPECT_EQ(g->getContentSize().width, 40.f);
+    EXPECT_EQ(g->getStringNumLines(), 2);
+    EXPECT_EQ(g->getUTF16String(), u"ab\ncd");
+    ASSERT_EQ(g->getChildrenCount(), 1u);
+    EXPECT_EQ(g->getChildren()[0]->getChildrenCount(), 4u);
+    int before = g->rebuilds;
+    g->setString("xyz");
+    EXPECT_EQ(g->rebuilds, before + 1);
+    EXPECT_EQ(g->getChildrenCount(), 1u);
+    EXPECT_EQ(g->getContentSize().width, 30.f);
+}
+
+TEST_F(LabelTest, TextTextureTakesTheMeasuredSize) {
+    FontDefinition def;
+    def._fontName = "Arial";
+    def._fontSize = 20;
+    Texture2D tex;
+    ASSERT_TRUE(tex.initWithString("Hello", def));
+    EXPECT_NEAR(tex.getContentSize().width, 50.6934f, 1e-3f);
+    EXPECT_EQ(tex.getPixelsWide(), 51);
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/2d/BMFontConfiguration.h"
+#include "engine/2d/FontAtlas.h"
 #include "engine/2d/Animation.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/2d/TextMetrics.h"
@@ -101,6 +102,7 @@ protected:
         engine::GLProgramCache::destroyInstance();
         engine::GLStateRecorder::destroyInstance();
         engine::BMFontConfiguration::purgeCachedData();
+        engine::FontAtlasCache::purgeCachedData();
         engine::Texture2D::setDefaultAlphaPixelFormat(engine::Texture2D::PixelFormat::RGBA8888);
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
