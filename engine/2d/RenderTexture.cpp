@@ -9,6 +9,7 @@
 #include "engine/renderer/GLConstants.h"
 #include "engine/renderer/GLStateRecorder.h"
 #include "engine/renderer/Image.h"
+#include "engine/renderer/Renderer.h"
 #include "engine/renderer/ResourcePath.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SceneDump.h"
@@ -29,9 +30,67 @@ RenderTexture* RenderTexture::create(int w, int h, Texture2D::PixelFormat format
     return nullptr;
 }
 
+namespace {
+std::vector<RenderTexture*> g_targets;  // being drawn, innermost last
+
+void installReadSource() {
+    if (g_targets.empty()) {
+        setReadPixelsSource(nullptr);
+        return;
+    }
+    RenderTexture* rt = g_targets.back();
+    setReadPixelsSource([rt](int x, int y, unsigned char* rgba) { rt->readPixel(x, y, rgba); });
+}
+}  // namespace
+
+RenderTexture* RenderTexture::getCurrent() { return g_targets.empty() ? nullptr : g_targets.back(); }
+
+void RenderTexture::noteDrawn(Sprite* sprite) {
+    RenderTexture* rt = getCurrent();
+    if (!rt || !sprite || sprite == rt->_sprite) return;
+    sprite->retain();
+    rt->_drawn.push_back({sprite, sprite->getWorldToNodeTransform(), sprite->getDisplayedColor(),
+                          sprite->getDisplayedOpacity()});
+}
+
+void RenderTexture::clearDrawn() {
+    for (DrawnQuad& q : _drawn) q.sprite->release();
+    _drawn.clear();
+}
+
+void RenderTexture::readPixel(int x, int y, unsigned char rgba[4]) const {
+    float scale = Director::getInstance()->getContentScaleFactor();
+    Vec2 world((static_cast<float>(x) + 0.5f) / scale, (static_cast<float>(y) + 0.5f) / scale);
+    float r = _hasPicture ? _pictureColor.r : 0.f, g = _hasPicture ? _pictureColor.g : 0.f;
+    float b = _hasPicture ? _pictureColor.b : 0.f, a = _hasPicture ? _pictureColor.a : 0.f;
+    for (const DrawnQuad& q : _drawn) {
+        unsigned char alpha = 0;
+        if (!q.sprite->getAlphaAtPoint(q.worldToNode.apply(world), &alpha)) {
+            const Vec2 p = q.worldToNode.apply(world);
+            alpha = Rect(q.sprite->getOffsetPosition(), q.sprite->getTextureRect().size).containsPoint(p) ? 255 : 0;
+        }
+        float as = static_cast<float>(alpha) / 255.f * static_cast<float>(q.opacity) / 255.f;
+        r = q.color.r / 255.f * as + r * (1 - as);
+        g = q.color.g / 255.f * as + g * (1 - as);
+        b = q.color.b / 255.f * as + b * (1 - as);
+        a = as + a * (1 - as);
+    }
+    rgba[0] = static_cast<unsigned char>(std::lround(std::clamp(r, 0.f, 1.f) * 255));
+    rgba[1] = static_cast<unsigned char>(std::lround(std::clamp(g, 0.f, 1.f) * 255));
+    rgba[2] = static_cast<unsigned char>(std::lround(std::clamp(b, 0.f, 1.f) * 255));
+    rgba[3] = static_cast<unsigned char>(std::lround(std::clamp(a, 0.f, 1.f) * 255));
+}
+
 RenderTexture::RenderTexture() = default;
 
 RenderTexture::~RenderTexture() {
+    clearDrawn();
+    auto it = std::find(g_targets.begin(), g_targets.end(), this);
+    if (it != g_targets.end()) {
+        g_targets.erase(it);
+        installReadSource();
+        Renderer::getInstance()->popTarget();
+    }
     if (_sprite) _sprite->release();
     if (_texture) _texture->release();
 }
@@ -90,6 +149,9 @@ void RenderTexture::begin() {
     auto* rec = GLStateRecorder::getInstance();
     _savedViewport = rec->viewport;
     rec->record("RenderTexture::begin", {static_cast<double>(_texture->getName())});
+    g_targets.push_back(this);
+    installReadSource();
+    Renderer::getInstance()->pushTarget();
     Rect vp = getViewport();
     glViewport(static_cast<int>(vp.origin.x), static_cast<int>(vp.origin.y), static_cast<int>(vp.size.width),
                static_cast<int>(vp.size.height));
@@ -110,6 +172,7 @@ void RenderTexture::clear(float r, float g, float b, float a) {
     glClearColor(r, g, b, a);
     glClear(GL_COLOR_BUFFER_BIT | (_depthStencilFormat ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0u));
     _hasPicture = true;
+    clearDrawn();
     _pictureColor = Color4F(std::clamp(r, 0.f, 1.f), std::clamp(g, 0.f, 1.f), std::clamp(b, 0.f, 1.f),
                             std::clamp(a, 0.f, 1.f));
     if (!wasBegun) end();
@@ -130,6 +193,11 @@ void RenderTexture::end() {
         log(LogLevel::Warn, "RenderTexture::end: not begun");
         return;
     }
+    // Commands queued while drawing run now, while this is still the target read from.
+    Renderer::getInstance()->popTarget();
+    auto it = std::find(g_targets.begin(), g_targets.end(), this);
+    if (it != g_targets.end()) g_targets.erase(it);
+    installReadSource();
     _begun = false;
     ++_endCount;
     GLStateRecorder::getInstance()->record("RenderTexture::end", {static_cast<double>(_texture->getName())});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/2d/RenderTexture.h"
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/Log.h"
@@ -276,6 +277,7 @@ bool Sprite::getAlphaAtPoint(const Vec2& p, unsigned char* alpha) const {
 void Sprite::draw() {
     ++_drawCount;
     applyGLProgramState();
+    if (RenderTexture::getCurrent()) RenderTexture::noteDrawn(this);
 }
 
 std::string Sprite::getDescription() const {
@@ -288,7 +290,8 @@ void Sprite::dumpProperties(DumpWriter& out) const {
         out.add("frame", _frameName);
     } else if (_texture) {
         std::string key = TextureCache::getInstance()->getTextureFilePath(_texture);
-        if (key != BLANK_TEXTURE_KEY) out.add("image", key.empty() ? _fileName : key);
+        if (key.empty()) key = _fileName;
+        if (!key.empty() && key != BLANK_TEXTURE_KEY) out.add("image", key);
     }
     if (_rectRotated) out.add("rotated", true);
     if (_flippedX) out.add("flipX", true);

@@ -9,6 +9,7 @@ GLStateRecorder* g_recorder = nullptr;
 // Tightly packed float positions of attribute 0; the draw reads as many vertices as it
 // draws, as GL itself does.
 const float* g_positions = nullptr;
+std::function<void(int, int, unsigned char*)> g_readSource;
 }  // namespace
 
 GLStateRecorder* GLStateRecorder::getInstance() {
@@ -36,6 +37,11 @@ std::vector<GLCall> GLStateRecorder::callsNamed(const std::string& name) const {
 }
 
 namespace GL {
+
+void setUniformsForBuiltins() {
+    auto* r = GLStateRecorder::getInstance();
+    r->record("GL::setUniformsForBuiltins", {static_cast<double>(r->program)});
+}
 
 void blendFunc(unsigned src, unsigned dst) {
     auto* r = GLStateRecorder::getInstance();
@@ -113,6 +119,22 @@ void glTexParameteri(unsigned target, unsigned name, int value) {
     GLStateRecorder::getInstance()->record(
         "glTexParameteri", {static_cast<double>(target), static_cast<double>(name), static_cast<double>(value)});
 }
+
+void glReadPixels(int x, int y, int width, int height, unsigned format, unsigned type, void* data) {
+    GLStateRecorder::getInstance()->record("glReadPixels", {static_cast<double>(x), static_cast<double>(y),
+                                                            static_cast<double>(width), static_cast<double>(height),
+                                                            static_cast<double>(format), static_cast<double>(type)});
+    if (!data || width <= 0 || height <= 0) return;
+    auto* out = static_cast<unsigned char*>(data);
+    for (int j = 0; j < height; ++j)
+        for (int i = 0; i < width; ++i) {
+            unsigned char* px = out + (static_cast<std::size_t>(j) * static_cast<std::size_t>(width) + static_cast<std::size_t>(i)) * 4;
+            px[0] = px[1] = px[2] = px[3] = 0;
+            if (g_readSource) g_readSource(x + i, y + j, px);
+        }
+}
+
+void setReadPixelsSource(std::function<void(int, int, unsigned char*)> source) { g_readSource = std::move(source); }
 
 void glEnable(unsigned cap) { GLStateRecorder::getInstance()->record("glEnable", {static_cast<double>(cap)}); }
 void glDisable(unsigned cap) { GLStateRecorder::getInstance()->record("glDisable", {static_cast<double>(cap)}); }

@@ -5,6 +5,7 @@
 #include "engine/renderer/GLConstants.h"
 #include "engine/renderer/GLStateRecorder.h"
 #include "engine/renderer/Image.h"
+#include "engine/renderer/Renderer.h"
 #include "engine/renderer/ResourcePath.h"
 #include "engine/scene/SceneDump.h"
 #include "tests/engine/2d/WidgetFixture.h"
@@ -85,4 +86,65 @@ TEST_F(RenderTextureTest, BeginEndRestoreTheViewportAndVirtualViewportIsKept) {
     ASSERT_NE(rt->getSprite(), nullptr);
     EXPECT_TRUE(rt->getSprite()->isFlippedY());
     EXPECT_EQ(rt->getSprite()->getContentSize(), Size(100, 50));
+}
+
+namespace {
+// Reads one pixel of the frame buffer when its draw command runs, as pixel pickers do.
+class PixelReadNode : public Node {
+public:
+    static PixelReadNode* create(int x, int y) {
+        auto* n = new PixelReadNode();
+        n->init();
+        n->_x = x;
+        n->_y = y;
+        n->autorelease();
+        return n;
+    }
+    void draw() override {
+        _command.init(_globalZOrder);
+        _command.func = [this] { glReadPixels(_x, _y, 1, 1, 0x1908, GL_UNSIGNED_BYTE, pixel); };
+        Renderer::getInstance()->addCommand(&_command);
+    }
+    unsigned char pixel[4] = {9, 9, 9, 9};
+
+private:
+    CustomCommand _command;
+    int _x = 0, _y = 0;
+};
+}  // namespace
+
+TEST_F(RenderTextureTest, SinglePixelsReadBackFromWhatWasDrawn) {
+    // Left half clear, right half opaque red.
+    widgets_test::writePng(path("half.png"), 20, 10, [](int x, int) {
+        return x < 10 ? widgets_test::Rgba{0, 0, 0, 0} : widgets_test::Rgba{255, 0, 0, 255};
+    });
+    Director::getInstance()->setContentScaleFactor(2.f);
+    Sprite* s = Sprite::create(path("half.png"));  // 10 x 5 points
+    ASSERT_NE(s, nullptr);
+    s->setPosition(Vec2(100, 100));  // covers 95..105 x 97.5..102.5
+    struct Case {
+        Vec2 point;
+        unsigned char alpha;
+    };
+    const Case cases[] = {{{97, 100}, 0}, {{103, 100}, 255}, {{50, 50}, 0}, {{104.9f, 102}, 255}};
+    for (const Case& c : cases) {
+        RenderTexture* rt = RenderTexture::create(320, 568, Texture2D::PixelFormat::RGBA8888, GL_DEPTH24_STENCIL8);
+        rt->setKeepMatrix(true);
+        PixelReadNode* reader = PixelReadNode::create(static_cast<int>(c.point.x * 2), static_cast<int>(c.point.y * 2));
+        rt->beginWithClear(0, 0, 0, 0);
+        s->visit();
+        reader->visit();
+        EXPECT_EQ(reader->pixel[3], 9);  // not read until the target is rendered
+        rt->end();
+        Renderer::getInstance()->render();
+        EXPECT_EQ(reader->pixel[3], c.alpha) << c.point.x << "," << c.point.y;
+        if (c.alpha) {
+            EXPECT_EQ(reader->pixel[0], 255);
+        }
+    }
+    // Outside any target a read sees the window, which has no pixels here.
+    unsigned char px[4] = {1, 1, 1, 1};
+    glReadPixels(0, 0, 1, 1, 0x1908, GL_UNSIGNED_BYTE, px);
+    EXPECT_EQ(px[3], 0);
+    Director::getInstance()->setContentScaleFactor(1.f);
 }

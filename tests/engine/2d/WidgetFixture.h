@@ -22,6 +22,7 @@
 #include "engine/renderer/GLProgramCache.h"
 #include "engine/renderer/GLProgramState.h"
 #include "engine/renderer/GLStateRecorder.h"
+#include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -101,6 +102,7 @@ protected:
         engine::GLProgramState::purgeSharedStates();
         engine::GLProgramCache::destroyInstance();
         engine::GLStateRecorder::destroyInstance();
+        engine::Renderer::destroyInstance();
         engine::BMFontConfiguration::purgeCachedData();
         engine::FontAtlasCache::purgeCachedData();
         engine::Texture2D::setDefaultAlphaPixelFormat(engine::Texture2D::PixelFormat::RGBA8888);
