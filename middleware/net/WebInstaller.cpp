@@ -1,6 +1,7 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -86,7 +87,11 @@ CriFsWebInstallerError mapCurl(CURLcode rc) {
 struct Transfer {
   CriFsWebInstallerObj* inst;
   std::FILE* file;
+  double inactiveSec = 300;
   bool writeFailed = false;
+  bool timedOut = false;
+  curl_off_t lastBytes = -1;
+  std::chrono::steady_clock::time_point lastChange = std::chrono::steady_clock::now();
 };
 
 size_t onWrite(char* data, size_t size, size_t n, void* user) {
@@ -102,6 +107,14 @@ size_t onWrite(char* data, size_t size, size_t n, void* user) {
 
 int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
   auto* t = static_cast<Transfer*>(user);
+  auto tick = std::chrono::steady_clock::now();
+  if (now != t->lastBytes) {
+    t->lastBytes = now;
+    t->lastChange = tick;
+  } else if (std::chrono::duration<double>(tick - t->lastChange).count() > t->inactiveSec) {
+    t->timedOut = true;  // no byte for the whole inactive time
+    return 1;
+  }
   {
     std::lock_guard<std::mutex> lock(t->inst->m);
     if (total > 0) t->inst->info.contents_size = total;
@@ -133,6 +146,7 @@ void runTransfer(CriFsWebInstallerObj* inst, std::string url, std::string dst, S
       why = "no transfer handle";
     } else {
       Transfer t{inst, f};
+      t.inactiveSec = double(cfg.inactiveSec);
       char errbuf[CURL_ERROR_SIZE] = {0};
       curl_easy_setopt(c, CURLOPT_URL, url.c_str());
       curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -148,8 +162,6 @@ void runTransfer(CriFsWebInstallerObj* inst, std::string url, std::string dst, S
       curl_easy_setopt(c, CURLOPT_XFERINFODATA, &t);
       curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errbuf);
       curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, cfg.inactiveSec);
-      curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-      curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, cfg.inactiveSec);
       if (!cfg.proxy.empty()) curl_easy_setopt(c, CURLOPT_PROXY, cfg.proxy.c_str());
       if (!cfg.caBundle.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, cfg.caBundle.c_str());
       if (cfg.insecure) {
@@ -163,6 +175,9 @@ void runTransfer(CriFsWebInstallerObj* inst, std::string url, std::string dst, S
       cancelled = inst->cancel.load();
       if (cancelled) {
         why = "stopped";
+      } else if (t.timedOut) {
+        err = CRIFSWEBINSTALLER_ERROR_TIMEOUT;
+        why = "no data for " + std::to_string(cfg.inactiveSec) + " s";
       } else if (t.writeFailed) {
         err = CRIFSWEBINSTALLER_ERROR_LOCALFS;
         why = "cannot write " + tmp;
