@@ -94,6 +94,31 @@ void requestData(CriManaPlayerObj* p) {
   if (p->dataCb && !p->next.set) p->dataCb(p->dataObj, p);
 }
 
+// Ends the current file when its time is up: joins the next file or ends the movie.
+void advancePlaying(CriManaPlayerObj* p) {
+  while (p->status == CRIMANAPLAYER_STATUS_PLAYING &&
+         movieTime(p) >= p->fileStart + duration(p->movie)) {
+    if (!p->next.set) {
+      p->status = CRIMANAPLAYER_STATUS_PLAYEND;
+      return;
+    }
+    mv::Movie joined;
+    FileRef f = p->next;
+    p->next = FileRef{};
+    if (!load(f, joined) || !playable(joined)) {
+      p->status = CRIMANAPLAYER_STATUS_ERROR;
+      return;
+    }
+    p->fileStart += duration(p->movie);
+    p->framesBefore += int(p->movie.frameCount);
+    ++p->fileIndex;
+    p->current = f;
+    p->movie = std::move(joined);
+    p->nextFrame = 0;
+    requestData(p);
+  }
+}
+
 void step(CriManaPlayerObj* p) {
   p->master = middleware::now();
   switch (p->status) {
@@ -128,27 +153,7 @@ void step(CriManaPlayerObj* p) {
       requestData(p);
       break;
     case CRIMANAPLAYER_STATUS_PLAYING:
-      while (p->status == CRIMANAPLAYER_STATUS_PLAYING &&
-             movieTime(p) >= p->fileStart + duration(p->movie)) {
-        if (!p->next.set) {
-          p->status = CRIMANAPLAYER_STATUS_PLAYEND;
-          break;
-        }
-        mv::Movie joined;
-        FileRef f = p->next;
-        p->next = FileRef{};
-        if (!load(f, joined) || !playable(joined)) {
-          p->status = CRIMANAPLAYER_STATUS_ERROR;
-          break;
-        }
-        p->fileStart += duration(p->movie);
-        p->framesBefore += int(p->movie.frameCount);
-        ++p->fileIndex;
-        p->current = f;
-        p->movie = std::move(joined);
-        p->nextFrame = 0;
-        requestData(p);
-      }
+      advancePlaying(p);
       break;
     case CRIMANAPLAYER_STATUS_STOP_PROCESSING:
       p->status = CRIMANAPLAYER_STATUS_STOP;
@@ -396,6 +401,8 @@ CriBool criManaPlayer_GetMovieInfo(CriManaPlayerHn player, CriManaMovieInfo* mvi
 
 CriBool criManaPlayer_ReferFrame(CriManaPlayerHn player, CriManaFrameInfo* info) {
   if (!valid(player) || !info || player->status != CRIMANAPLAYER_STATUS_PLAYING) return CRI_FALSE;
+  advancePlaying(player);  // a frame of a file that is over is never handed out
+  if (player->status != CRIMANAPLAYER_STATUS_PLAYING) return CRI_FALSE;
   const mv::Movie& m = player->movie;
   if (player->nextFrame >= int(m.frameCount)) return CRI_FALSE;
   double due = (movieTime(player) - player->fileStart) * fps(m);
