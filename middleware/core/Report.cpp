@@ -5,6 +5,8 @@
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "middleware/CriTypes.h"
@@ -43,13 +45,12 @@ void criErr_SetErrorNotificationLevel(CriErrNotificationLevel level) { g_level =
 
 namespace middleware {
 
-void report(Severity severity, const char* code, const char* format, ...) {
-  char body[1024];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(body, sizeof body, format, args);
-  va_end(args);
-  std::string text = std::string(code) + ": " + body;
+namespace {
+
+thread_local int t_deferDepth = 0;
+thread_local std::vector<std::pair<Severity, std::string>>* t_deferred = nullptr;
+
+void emit(Severity severity, const std::string& text) {
   engine::log(severity == Severity::Error ? engine::LogLevel::Error : engine::LogLevel::Warn,
               "middleware: %s", text.c_str());
   if (severity == Severity::Warning && g_level.load() == CRIERR_NOTIFY_FATAL) return;
@@ -59,6 +60,33 @@ void report(Severity severity, const char* code, const char* format, ...) {
     cb = g_callback;
   }
   if (cb) cb(text.c_str(), 0, 0, nullptr);
+}
+
+}  // namespace
+
+DeferredReports::DeferredReports() { ++t_deferDepth; }
+
+DeferredReports::~DeferredReports() {
+  if (--t_deferDepth > 0 || !t_deferred) return;
+  auto pending = std::move(*t_deferred);
+  delete t_deferred;
+  t_deferred = nullptr;
+  for (auto& [severity, text] : pending) emit(severity, text);
+}
+
+void report(Severity severity, const char* code, const char* format, ...) {
+  char body[1024];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(body, sizeof body, format, args);
+  va_end(args);
+  std::string text = std::string(code) + ": " + body;
+  if (t_deferDepth > 0) {
+    if (!t_deferred) t_deferred = new std::vector<std::pair<Severity, std::string>>;
+    t_deferred->emplace_back(severity, std::move(text));
+    return;
+  }
+  emit(severity, text);
 }
 
 double now() {

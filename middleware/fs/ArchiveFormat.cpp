@@ -258,8 +258,8 @@ bool writeArchive(const std::string& outPath, const std::vector<InputFile>& file
   const uint64_t contentStart = kHeaderSize + toc.size();
   const uint64_t total = buildToc(contentStart);
 
-  std::vector<uint8_t> header;
-  header.insert(header.end(), kMagic, kMagic + 4);
+  std::vector<uint8_t> header(kMagic, kMagic + 4);
+  header.reserve(kHeaderSize);
   wr16(header, kVersion);
   wr16(header, kHeaderSize);
   wr32(header, uint32_t(files.size()));

@@ -253,6 +253,7 @@ namespace middleware {
 
 void setAssetsDirectory(const std::string& directory) {
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   s.assetsDir = directory;
   while (s.assetsDir.size() > 1 && s.assetsDir.back() == '/') s.assetsDir.pop_back();
@@ -260,6 +261,7 @@ void setAssetsDirectory(const std::string& directory) {
 
 std::string assetsDirectory() {
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   return s.assetsDir;
 }
@@ -268,6 +270,7 @@ namespace fs {
 
 std::string resolvePlain(const std::string& path) {
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   return resolvePlainLocked(s, path);
 }
@@ -277,6 +280,7 @@ bool readWhole(CriFsBinderHn binder, const std::string& path, std::vector<uint8_
   State& s = st();
   Found f;
   {
+    middleware::DeferredReports defer;
     std::lock_guard<std::mutex> lock(s.m);
     if (!locateLocked(s, binder, path, f)) {
       reason = "file not found";
@@ -315,6 +319,7 @@ void criFs_SetDefaultConfig(CriFsConfig* config) {
 
 CriError criFs_InitializeLibrary(const CriFsConfig* config, void*, CriSint32) {
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   if (s.initialized) {
     report(Severity::Error, "E3001", "file system already initialized");
@@ -343,6 +348,7 @@ CriError criFs_FinalizeLibrary(void) {
   State& s = st();
   std::thread worker;
   {
+    middleware::DeferredReports defer;
     std::lock_guard<std::mutex> lock(s.m);
     if (!s.initialized) return CRIERR_LIBRARY_NOT_INITIALIZED;
     s.stopWorker = true;
@@ -350,6 +356,7 @@ CriError criFs_FinalizeLibrary(void) {
     worker = std::move(s.worker);
   }
   if (worker.joinable()) worker.join();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   for (auto* b : s.binders) delete b;
   for (auto* l : s.loaders) delete l;
@@ -369,12 +376,14 @@ CriError criFs_FinalizeLibrary(void) {
 
 CriBool criFs_IsInitialized(void) {
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   return s.initialized ? CRI_TRUE : CRI_FALSE;
 }
 
 CriError criFs_ExecuteMain(void) {
   State& s = st();
+  middleware::DeferredReports defer;
   std::unique_lock<std::mutex> lock(s.m);
   if (!s.initialized) return CRIERR_LIBRARY_NOT_INITIALIZED;
   if (!s.jobs.empty() || s.running > 0) s.doneCv.wait_for(lock, std::chrono::milliseconds(1));
@@ -383,6 +392,7 @@ CriError criFs_ExecuteMain(void) {
 
 CriError criFs_ControlFileIoMode(CriFsFileIoMode mode) {
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   s.ioMode = mode;
   return CRIERR_OK;
@@ -390,18 +400,21 @@ CriError criFs_ControlFileIoMode(CriFsFileIoMode mode) {
 
 void criFs_SetUserMallocFunction(CriFsMallocFunc func, void*) {
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   s.mallocFunc = func;
 }
 
 void criFs_SetUserFreeFunction(CriFsFreeFunc func, void*) {
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   s.freeFunc = func;
 }
 
 CriError criFs_EnableAssetsAccess_ANDROID(void*, void*) {
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   s.assetsAccess = true;
   if (s.assetsDir.empty())
@@ -411,6 +424,7 @@ CriError criFs_EnableAssetsAccess_ANDROID(void*, void*) {
 
 CriError criFs_DisableAssetsAccess_ANDROID(void) {
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   s.assetsAccess = false;
   return CRIERR_OK;
@@ -425,6 +439,7 @@ CriSint32 criFs_CalculateWorkSizeForAttachHttpIoDevice(const CriFsHttpIoDeviceCo
 
 CriError criFs_AttachHttpIoDevice(const CriFsHttpIoDeviceConfig* config, void*, CriSint32) {
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   if (!config) return CRIERR_INVALID_PARAMETER;
   s.httpAttached = true;
@@ -433,6 +448,7 @@ CriError criFs_AttachHttpIoDevice(const CriFsHttpIoDeviceConfig* config, void*, 
 
 CriError criFs_DetachHttpIoDevice(void) {
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   s.httpAttached = false;
   return CRIERR_OK;
@@ -440,6 +456,7 @@ CriError criFs_DetachHttpIoDevice(void) {
 
 CriError criFs_SetTimeoutTimeHttpIoDevice(CriSint32 timeout_ms) {
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   s.httpTimeoutMs = timeout_ms;
   return CRIERR_OK;
@@ -451,6 +468,7 @@ CriError criFsBinder_Create(CriFsBinderHn* binder) {
   if (!binder) return CRIERR_INVALID_PARAMETER;
   *binder = nullptr;
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   if (!s.initialized) {
     report(Severity::Error, "E3010", "binder created before the file system started");
@@ -467,6 +485,7 @@ CriError criFsBinder_Create(CriFsBinderHn* binder) {
 
 CriError criFsBinder_Destroy(CriFsBinderHn binder) {
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   if (!s.binders.erase(binder)) return CRIERR_INVALID_PARAMETER;
   for (auto it = s.binds.begin(); it != s.binds.end();)
@@ -505,6 +524,7 @@ static CriError startBind(CriFsBinderHn binder, const CriChar8* path, CriSint32 
   if (bindid) *bindid = 0;
   if (!binder || !path || !bindid) return CRIERR_INVALID_PARAMETER;
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   if (!s.initialized || !s.binders.count(binder)) return CRIERR_INVALID_PARAMETER;
   if (pathTooLong(s, path)) {
@@ -593,6 +613,7 @@ CriError criFsBinder_BindDirectory(CriFsBinderHn binder, CriFsBinderHn, const Cr
 
 CriError criFsBinder_Unbind(CriFsBindId bindid) {
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   if (s.binds.erase(bindid) || s.failedBinds.erase(bindid)) return CRIERR_OK;
   return CRIERR_INVALID_PARAMETER;
@@ -601,6 +622,7 @@ CriError criFsBinder_Unbind(CriFsBindId bindid) {
 CriError criFsBinder_GetStatus(CriFsBindId bindid, CriFsBinderStatus* status) {
   if (!status) return CRIERR_INVALID_PARAMETER;
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   auto it = s.binds.find(bindid);
   if (it != s.binds.end()) {
@@ -613,6 +635,7 @@ CriError criFsBinder_GetStatus(CriFsBindId bindid, CriFsBinderStatus* status) {
 
 CriError criFsBinder_SetPriority(CriFsBindId bindid, CriSint32 priority) {
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   auto it = s.binds.find(bindid);
   if (it == s.binds.end()) return CRIERR_INVALID_PARAMETER;
@@ -622,6 +645,7 @@ CriError criFsBinder_SetPriority(CriFsBindId bindid, CriSint32 priority) {
 
 CriError criFsBinder_GetPriority(CriFsBindId bindid, CriSint32* priority) {
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   auto it = s.binds.find(bindid);
   if (it == s.binds.end() || !priority) return CRIERR_INVALID_PARAMETER;
@@ -634,6 +658,7 @@ CriError criFsBinder_Find(CriFsBinderHn binder, const CriChar8* path, CriFsBinde
   if (exist) *exist = CRI_FALSE;
   if (!binder || !path || !exist) return CRIERR_INVALID_PARAMETER;
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   if (!s.binders.count(binder)) return CRIERR_INVALID_PARAMETER;
   if (pathTooLong(s, path)) return CRIERR_INVALID_PARAMETER;
@@ -651,6 +676,7 @@ CriError criFsBinder_Find(CriFsBinderHn binder, const CriChar8* path, CriFsBinde
 CriSint64 criFsBinder_GetFileSize(CriFsBinderHn binder, const CriChar8* path) {
   if (!binder || !path) return -1;
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   if (!s.binders.count(binder) || pathTooLong(s, path)) return -1;
   Found f;
@@ -663,6 +689,7 @@ CriError criFsBinder_GetContentsFileInfo(CriFsBinderHn binder, const CriChar8* p
   if (!binder || !path || !cfinfo) return CRIERR_INVALID_PARAMETER;
   *cfinfo = CriFsBinderContentsFileInfo{};
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   if (!s.binders.count(binder) || pathTooLong(s, path)) return CRIERR_INVALID_PARAMETER;
   Found f;
@@ -683,6 +710,7 @@ CriError criFsLoader_Create(CriFsLoaderHn* loader) {
   if (!loader) return CRIERR_INVALID_PARAMETER;
   *loader = nullptr;
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   if (!s.initialized) return CRIERR_LIBRARY_NOT_INITIALIZED;
   if (int(s.loaders.size()) >= s.config.num_loaders) {
@@ -696,6 +724,7 @@ CriError criFsLoader_Create(CriFsLoaderHn* loader) {
 
 CriError criFsLoader_Destroy(CriFsLoaderHn loader) {
   State& s = st();
+  middleware::DeferredReports defer;
   std::unique_lock<std::mutex> lock(s.m);
   if (!s.loaders.count(loader)) return CRIERR_INVALID_PARAMETER;
   s.doneCv.wait(lock, [&] { return !loader->busy; });
@@ -707,6 +736,7 @@ CriError criFsLoader_Destroy(CriFsLoaderHn loader) {
 CriError criFsLoader_SetInplaceDecryptionCbFunc(CriFsLoaderHn loader,
                                                 CriFsInplaceDecryptionCbFunc func, void* obj) {
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   if (!s.loaders.count(loader) || loader->busy) return CRIERR_INVALID_PARAMETER;
   loader->decrypt = func;
@@ -720,6 +750,7 @@ CriError criFsLoader_Load(CriFsLoaderHn loader, CriFsBinderHn binder, const CriC
   if (!path || !buffer || offset < 0 || load_size < 0 || buffer_size < 0)
     return CRIERR_INVALID_PARAMETER;
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   if (!s.loaders.count(loader) || loader->busy) return CRIERR_INVALID_PARAMETER;
   if (binder && !s.binders.count(binder)) return CRIERR_INVALID_PARAMETER;
@@ -791,6 +822,7 @@ CriError criFsGroupLoader_Create(CriFsBindId bindid, const CriChar8* groupname,
   *gloader = nullptr;
   if (!groupname || !*groupname) return CRIERR_INVALID_PARAMETER;
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   auto it = s.binds.find(bindid);
   if (it == s.binds.end() || it->second->status != CRIFSBINDER_STATUS_COMPLETE ||
@@ -813,6 +845,7 @@ CriError criFsGroupLoader_Create(CriFsBindId bindid, const CriChar8* groupname,
 
 CriError criFsGroupLoader_Destroy(CriFsGroupLoaderHn gloader) {
   State& s = st();
+  middleware::DeferredReports defer;
   std::unique_lock<std::mutex> lock(s.m);
   if (!s.groupLoaders.count(gloader)) return CRIERR_INVALID_PARAMETER;
   s.doneCv.wait(lock, [&] { return !gloader->busy; });
@@ -846,6 +879,7 @@ CriError criFsGroupLoader_LoadBulk(CriFsGroupLoaderHn gloader, void* buffer,
     return CRIERR_INVALID_PARAMETER;
   }
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   if (!s.groupLoaders.count(gloader) || gloader->busy) return CRIERR_INVALID_PARAMETER;
   gloader->busy = true;
@@ -887,6 +921,7 @@ CriError criFsGroupLoader_GetStatus(CriFsGroupLoaderHn gloader, CriFsLoaderStatu
 CriError criFsInstaller_Create(CriFsInstallerHn* installer, CriFsInstallerOption) {
   if (!installer) return CRIERR_INVALID_PARAMETER;
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   *installer = nullptr;
   if (!s.initialized) return CRIERR_LIBRARY_NOT_INITIALIZED;
@@ -897,6 +932,7 @@ CriError criFsInstaller_Create(CriFsInstallerHn* installer, CriFsInstallerOption
 
 CriError criFsInstaller_Destroy(CriFsInstallerHn installer) {
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   if (!s.installers.erase(installer)) return CRIERR_INVALID_PARAMETER;
   delete installer;

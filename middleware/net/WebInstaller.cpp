@@ -247,6 +247,7 @@ void criFsWebInstaller_SetDefaultConfig(CriFsWebInstallerConfig* config) {
 
 CriError criFsWebInstaller_Initialize(const CriFsWebInstallerConfig* config) {
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   if (s.initialized) {
     report(Severity::Error, "E3100", "web installer already initialized");
@@ -276,6 +277,7 @@ CriError criFsWebInstaller_Finalize(void) {
   State& s = st();
   std::set<CriFsWebInstallerObj*> all;
   {
+    middleware::DeferredReports defer;
     std::lock_guard<std::mutex> lock(s.m);
     if (!s.initialized) return CRIERR_LIBRARY_NOT_INITIALIZED;
     all.swap(s.installers);
@@ -291,6 +293,7 @@ CriError criFsWebInstaller_Finalize(void) {
 
 CriError criFsWebInstaller_ExecuteMain(void) {
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   if (!s.initialized) return CRIERR_LIBRARY_NOT_INITIALIZED;
   for (auto* i : s.installers) reap(i, false);
@@ -301,6 +304,7 @@ CriError criFsWebInstaller_Create(CriFsWebInstallerHn* installer) {
   if (!installer) return CRIERR_INVALID_PARAMETER;
   *installer = nullptr;
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   if (!s.initialized) {
     report(Severity::Error, "E3102", "web installer created before initialization");
@@ -318,6 +322,7 @@ CriError criFsWebInstaller_Create(CriFsWebInstallerHn* installer) {
 CriError criFsWebInstaller_Destroy(CriFsWebInstallerHn installer) {
   State& s = st();
   {
+    middleware::DeferredReports defer;
     std::lock_guard<std::mutex> lock(s.m);
     if (!s.installers.erase(installer)) return CRIERR_INVALID_PARAMETER;
   }
@@ -331,6 +336,7 @@ CriError criFsWebInstaller_Copy(CriFsWebInstallerHn installer, const CriChar8* u
                                 const CriChar8* dst_path) {
   if (!url || !dst_path || !*url || !*dst_path) return CRIERR_INVALID_PARAMETER;
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   if (!s.installers.count(installer)) return CRIERR_INVALID_PARAMETER;
   reap(installer, false);
@@ -350,6 +356,7 @@ CriError criFsWebInstaller_Copy(CriFsWebInstallerHn installer, const CriChar8* u
 
 CriError criFsWebInstaller_Stop(CriFsWebInstallerHn installer) {
   State& s = st();
+  middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
   if (!s.installers.count(installer)) return CRIERR_INVALID_PARAMETER;
   {

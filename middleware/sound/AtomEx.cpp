@@ -210,8 +210,9 @@ CriSint32 acbWorkSize(const sb::Bank& bank) {
   return CriSint32(256 + 64 * bank.cues.size());
 }
 
-#define SOUND_LOCK                            \
-  State& s = st();                            \
+#define SOUND_LOCK                      \
+  middleware::DeferredReports defer;    \
+  State& s = st();                      \
   std::lock_guard<std::recursive_mutex> lock(s.m)
 
 }  // namespace

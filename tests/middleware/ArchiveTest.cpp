@@ -329,7 +329,9 @@ TEST_F(ArchiveTest, CorruptOrTruncatedArchivesFailToBindWithAReason) {
     bool logged = false;
     std::lock_guard<std::mutex> lock(m);
     for (const std::string& l : lines) logged |= l.find(c.reason) != std::string::npos;
-    EXPECT_TRUE(logged) << "no log line with \"" << c.reason << "\"";
+    std::string all;
+    for (const std::string& l : lines) all += l + "\n";
+    EXPECT_TRUE(logged) << "no log line with \"" << c.reason << "\" in:\n" << all << "id " << id;
     EXPECT_FALSE(exists("a.txt"));
   }
   CriFsBindId id = 0;
