@@ -1,8 +1,10 @@
 #pragma once
 // Sound: library start, sound configuration (categories), cue-sheet banks, voice pools,
 // players and playbacks. Nothing is heard: the library keeps what plays and when
-// (middleware/inspect/Sound.h). Time comes from middleware/inspect/Clock.h; each
-// criAtomEx_ExecuteMain moves sound time at least one server tick forward.
+// (middleware/inspect/Sound.h). Time comes from middleware/inspect/Clock.h. A start
+// prepares for one server tick (1/60 s) or until the next criAtomEx_ExecuteMain; each
+// ExecuteMain moves releases and fades-out on by at least one tick, so waiting for a
+// stopped player ends even when the clock stands still.
 #include "middleware/CriFs.h"
 #include "middleware/CriTypes.h"
 

@@ -1,6 +1,7 @@
 // The headless sound library: playbacks are timelines on the sound clock. Everything is
 // evaluated lazily against the clock, so a status read between ExecuteMain calls is as
-// current as the clock.
+// current as the clock. Sound time is the clock, standing still while the output is
+// stopped.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -82,8 +83,7 @@ struct State {
   bool startedFs = false;
   CriAtomExConfig_ANDROID config{};
   double tick = kDefaultTick;
-  // Sound time = clock + bonus - frozen; frozen grows while the output is stopped.
-  double bonus = 0;
+  // Sound time = clock - frozen; frozen grows while the output is stopped.
   double frozen = 0;
   bool outputStopped = false;
   double stoppedAtClock = 0;
@@ -109,8 +109,8 @@ State& st() {
 }
 
 double soundNow(State& s) {
-  if (s.outputStopped) return s.stoppedAtClock + s.bonus - s.frozen;
-  return middleware::now() + s.bonus - s.frozen;
+  if (s.outputStopped) return s.stoppedAtClock - s.frozen;
+  return middleware::now() - s.frozen;
 }
 
 double elapsedPlaying(const Playback& p, double t) {
@@ -264,7 +264,7 @@ void criAtomEx_Initialize_ANDROID(const CriAtomExConfig_ANDROID* config, void*, 
   s.startedFs = middleware::fs::ensureStarted(cfg.fs_config);
   s.config = cfg;
   s.tick = 1.0 / cfg.server_frequency;
-  s.bonus = s.frozen = 0;
+  s.frozen = 0;
   s.outputStopped = false;
   s.lastExec = soundNow(s);
   s.categoryVolume.clear();
@@ -299,14 +299,15 @@ void criAtomEx_ExecuteMain(void) {
   SOUND_LOCK;
   if (!s.initialized) return;
   double t = soundNow(s);
-  if (!s.outputStopped) {
-    // At least one server tick per call, so release waits end without a moving clock.
-    if (t - s.lastExec < s.tick) {
-      s.bonus += s.tick - (t - s.lastExec);
-      t = s.lastExec + s.tick;
-    }
-    s.lastExec = t;
+  // A server step ends preparation, and moves releases on by at least one tick, so a
+  // loop that waits for a release ends even when the clock does not move.
+  double shortfall = s.outputStopped ? 0.0 : s.tick - (t - s.lastExec);
+  for (Playback& p : s.live) {
+    if (p.paused) continue;
+    if (t < p.playAt) p.playAt = t;
+    if (p.releasing && shortfall > 0) p.releaseAt -= shortfall;
   }
+  s.lastExec = t;
   update(s, t);
 }
 

@@ -229,6 +229,14 @@ TEST_F(MovieTest, MovieOutOfABoundArchive) {
   criManaPlayer_SetFile(player, binder, "story_1.usm");
   criManaPlayer_Start(player);
   EXPECT_TRUE(execUntil(CRIMANAPLAYER_STATUS_PLAYING));
+  // A path no archive holds is read as a plain file, here from the asset folder.
+  criManaPlayer_StopAndWaitCompletion(player);
+  put("assets/movie/op.usm", movieBytes(5));
+  middleware::setAssetsDirectory(dir / "assets");
+  criFs_EnableAssetsAccess_ANDROID(nullptr, nullptr);
+  criManaPlayer_SetFile(player, binder, "movie/op.usm");
+  criManaPlayer_Start(player);
+  EXPECT_TRUE(execUntil(CRIMANAPLAYER_STATUS_PLAYING));
 }
 
 TEST_F(MovieTest, PauseHoldsTheMovieAndSeekStartsLater) {

@@ -194,13 +194,18 @@ TEST_F(SoundTest, NewMusicCrossFadesWithTheOld) {
 TEST_F(SoundTest, StopAndWaitEndsWithAFrozenClock) {
   play(bgm, "bgm_a");
   play(se, "se_rel");
+  play(voice, "v001");
   clock.advance(1);
   struct Case {
     CriAtomExPlayerHn player;
     int maxCalls;
-  } cases[] = {{bgm, 62}, {se, 14}, {voice, 0}};
+  } cases[] = {{bgm, 62}, {se, 14}, {voice, 0}, {voice, 0}};
   for (const Case& c : cases) {
     CriAtomExPlayerHn p = c.player;
+    // Waiting on the others moved no other sound on: the voice still plays at 1 s of 2.
+    if (p == voice && !insp::soundPlaybacks().empty()) {
+      EXPECT_EQ(criAtomExPlayer_GetStatus(voice), CRIATOMEXPLAYER_STATUS_PLAYING);
+    }
     criAtomExPlayer_Stop(p);
     int calls = 0;
     while (criAtomExPlayer_GetStatus(p) != CRIATOMEXPLAYER_STATUS_STOP && calls < 10000) {
