@@ -76,6 +76,8 @@ struct State {
 
   std::set<CriFsBinderObj*> binders;
   std::map<CriFsBindId, std::unique_ptr<Bind>> binds;
+  std::vector<Bind*> order;  // completed binds, best first; rebuilt when dirty
+  bool orderDirty = true;
   std::unordered_map<CriFsBindId, int> failedBinds;
   CriFsBindId nextBindId = 1;
   uint64_t nextSeq = 1;
@@ -153,14 +155,18 @@ bool directoryExists(const std::string& p) {
 
 // Bound content of `binder` that holds `path`, best priority first.
 bool findInBinderLocked(State& s, CriFsBinderObj* binder, const std::string& path, Found& out) {
-  std::vector<Bind*> order;
-  for (auto& [id, b] : s.binds)
-    if (b->binder == binder && b->status == CRIFSBINDER_STATUS_COMPLETE) order.push_back(b.get());
-  std::sort(order.begin(), order.end(), [](const Bind* a, const Bind* b) {
-    if (a->priority != b->priority) return a->priority > b->priority;
-    return a->seq > b->seq;
-  });
-  for (Bind* b : order) {
+  if (s.orderDirty) {
+    s.order.clear();
+    for (auto& [id, b] : s.binds)
+      if (b->status == CRIFSBINDER_STATUS_COMPLETE) s.order.push_back(b.get());
+    std::sort(s.order.begin(), s.order.end(), [](const Bind* a, const Bind* b) {
+      if (a->priority != b->priority) return a->priority > b->priority;
+      return a->seq > b->seq;
+    });
+    s.orderDirty = false;
+  }
+  for (Bind* b : s.order) {
+    if (b->binder != binder) continue;
     if (b->kind == BindKind::Cpk) {
       auto it = b->archive->index.find(path);
       if (it == b->archive->index.end()) continue;
@@ -367,6 +373,8 @@ CriError criFs_FinalizeLibrary(void) {
   s.groupLoaders.clear();
   s.installers.clear();
   s.binds.clear();
+  s.order.clear();
+  s.orderDirty = true;
   s.failedBinds.clear();
   s.jobs.clear();
   s.initialized = false;
@@ -490,6 +498,7 @@ CriError criFsBinder_Destroy(CriFsBinderHn binder) {
   if (!s.binders.erase(binder)) return CRIERR_INVALID_PARAMETER;
   for (auto it = s.binds.begin(); it != s.binds.end();)
     it = it->second->binder == binder ? s.binds.erase(it) : std::next(it);
+  s.orderDirty = true;
   delete binder;
   return CRIERR_OK;
 }
@@ -586,6 +595,7 @@ static CriError startBind(CriFsBinderHn binder, const CriChar8* path, CriSint32 
     if (ok) {
       it->second->archive = std::move(data);
       it->second->status = CRIFSBINDER_STATUS_COMPLETE;
+      s2.orderDirty = true;
     } else {
       s2.binds.erase(it);
       s2.failedBinds[id] = CRIFSBINDER_STATUS_ERROR;
@@ -615,7 +625,11 @@ CriError criFsBinder_Unbind(CriFsBindId bindid) {
   State& s = st();
   middleware::DeferredReports defer;
   std::lock_guard<std::mutex> lock(s.m);
-  if (s.binds.erase(bindid) || s.failedBinds.erase(bindid)) return CRIERR_OK;
+  if (s.binds.erase(bindid)) {
+    s.orderDirty = true;
+    return CRIERR_OK;
+  }
+  if (s.failedBinds.erase(bindid)) return CRIERR_OK;
   return CRIERR_INVALID_PARAMETER;
 }
 
@@ -640,6 +654,7 @@ CriError criFsBinder_SetPriority(CriFsBindId bindid, CriSint32 priority) {
   auto it = s.binds.find(bindid);
   if (it == s.binds.end()) return CRIERR_INVALID_PARAMETER;
   it->second->priority = priority;
+  s.orderDirty = true;
   return CRIERR_OK;
 }
 
@@ -803,6 +818,11 @@ CriError criFsLoader_Load(CriFsLoaderHn loader, CriFsBinderHn binder, const CriC
 
 CriError criFsLoader_GetStatus(CriFsLoaderHn loader, CriFsLoaderStatus* status) {
   if (!loader || !status) return CRIERR_INVALID_PARAMETER;
+  {
+    State& s = st();
+    std::lock_guard<std::mutex> lock(s.m);
+    if (!s.loaders.count(loader)) return CRIERR_INVALID_PARAMETER;
+  }
   *status = CriFsLoaderStatus(loader->status.load());
   if (*status == CRIFSLOADER_STATUS_LOADING) std::this_thread::yield();
   return CRIERR_OK;
@@ -911,6 +931,11 @@ CriError criFsGroupLoader_LoadBulk(CriFsGroupLoaderHn gloader, void* buffer,
 
 CriError criFsGroupLoader_GetStatus(CriFsGroupLoaderHn gloader, CriFsLoaderStatus* status) {
   if (!gloader || !status) return CRIERR_INVALID_PARAMETER;
+  {
+    State& s = st();
+    std::lock_guard<std::mutex> lock(s.m);
+    if (!s.groupLoaders.count(gloader)) return CRIERR_INVALID_PARAMETER;
+  }
   *status = CriFsLoaderStatus(gloader->status.load());
   if (*status == CRIFSLOADER_STATUS_LOADING) std::this_thread::yield();
   return CRIERR_OK;
