@@ -427,6 +427,38 @@ TEST_F(ArchiveTest, ConfiguredLimitsAreEnforced) {
   EXPECT_NE(criFsBinder_BindCpk(binder, nullptr, longPath.c_str(), nullptr, 0, &id), CRIERR_OK);
 }
 
+std::mutex g_errMutex;
+std::vector<std::string> g_errors;
+
+void onError(const CriChar8* errid, CriUint32 p1, CriUint32 p2, CriUint32*) {
+  std::lock_guard<std::mutex> lock(g_errMutex);
+  g_errors.push_back(criErr_ConvertIdToMessage(errid, p1, p2));
+}
+
+TEST_F(ArchiveTest, ErrorCallbackGetsTheMessagesItsLevelAsksFor) {
+  criErr_SetCallback(onError);
+  criErr_SetErrorNotificationLevel(CRIERR_NOTIFY_ALL);
+  CriFsBindId id = 0;
+  bindCpk(dir / "missing.cpk", id);
+  middleware::setAssetsDirectory(dir.path());
+  criFs_EnableAssetsAccess_ANDROID(nullptr, nullptr);
+  criFsBinder_BindCpk(binder, nullptr, "../outside.cpk", nullptr, 0, &id);  // a warning first
+  waitBind(id);
+  criErr_SetErrorNotificationLevel(CRIERR_NOTIFY_FATAL);
+  criFsBinder_BindCpk(binder, nullptr, "../outside.cpk", nullptr, 0, &id);
+  waitBind(id);
+  criErr_SetCallback(nullptr);
+  criErr_SetErrorNotificationLevel(CRIERR_NOTIFY_ALL);
+  std::lock_guard<std::mutex> lock(g_errMutex);
+  // Missing file; refused path (warning, then the failed bind); refused path with only
+  // errors asked for (the warning is held back).
+  ASSERT_EQ(g_errors.size(), 4u);
+  EXPECT_EQ(g_errors[0].rfind("E3014: cannot bind " + (dir / "missing.cpk"), 0), 0u) << g_errors[0];
+  EXPECT_EQ(g_errors[1].rfind("W3004", 0), 0u) << g_errors[1];
+  EXPECT_EQ(g_errors[2].rfind("E3014", 0), 0u) << g_errors[2];
+  EXPECT_EQ(g_errors[3].rfind("E3014", 0), 0u) << g_errors[3];
+}
+
 TEST(ArchiveFormat, WriterRefusesUnsafePathsAndRoundTrips) {
   mwtest::ScratchDir dir;
   std::string reason;
