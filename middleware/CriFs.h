@@ -11,24 +11,24 @@ extern "C" {
 #define CRI_FS_VERSION 0x02780500u
 
 typedef enum {
-  CRIFS_THREAD_MODEL_MULTI = 0,
-  CRIFS_THREAD_MODEL_USER_MULTI = 1,
-  CRIFS_THREAD_MODEL_SINGLE = 2
+    CRIFS_THREAD_MODEL_MULTI = 0,
+    CRIFS_THREAD_MODEL_USER_MULTI = 1,
+    CRIFS_THREAD_MODEL_SINGLE = 2
 } CriFsThreadModel;
 
 // Field order is fixed; callers fill it after criFs_SetDefaultConfig.
 typedef struct CriFsConfigTag {
-  CriFsThreadModel thread_model;
-  CriSint32 num_binders;        // binder handles
-  CriSint32 num_loaders;        // loader handles
-  CriSint32 num_group_loaders;  // group loader handles
-  CriSint32 num_stdio_handles;
-  CriSint32 num_installers;  // local installer handles
-  CriSint32 max_binds;       // binds at once over all binders
-  CriSint32 max_files;
-  CriSint32 max_path;  // longest path accepted, bytes
-  CriUint32 version;   // CRI_FS_VERSION
-  CriBool enable_crc_check;
+    CriFsThreadModel thread_model;
+    CriSint32 num_binders;       // binder handles
+    CriSint32 num_loaders;       // loader handles
+    CriSint32 num_group_loaders; // group loader handles
+    CriSint32 num_stdio_handles;
+    CriSint32 num_installers; // local installer handles
+    CriSint32 max_binds;      // binds at once over all binders
+    CriSint32 max_files;
+    CriSint32 max_path; // longest path accepted, bytes
+    CriUint32 version;  // CRI_FS_VERSION
+    CriBool enable_crc_check;
 } CriFsConfig;
 
 void criFs_SetDefaultConfig(CriFsConfig* config);
@@ -39,9 +39,9 @@ CriBool criFs_IsInitialized(void);
 CriError criFs_ExecuteMain(void);
 
 typedef enum {
-  CRIFS_FILE_IO_MODE_DEFAULT = 0,
-  CRIFS_FILE_IO_MODE_SHARE_FILE_HANDLE = 1,
-  CRIFS_FILE_IO_MODE_OPEN_EVERY_TIME = 2
+    CRIFS_FILE_IO_MODE_DEFAULT = 0,
+    CRIFS_FILE_IO_MODE_SHARE_FILE_HANDLE = 1,
+    CRIFS_FILE_IO_MODE_OPEN_EVERY_TIME = 2
 } CriFsFileIoMode;
 CriError criFs_ControlFileIoMode(CriFsFileIoMode mode);
 
@@ -59,44 +59,43 @@ CriError criFs_DetachLogOutput(void);
 
 // HTTP I/O device: settings only; paths are not fetched over HTTP.
 typedef struct CriFsHttpIoDeviceConfigTag {
-  CriSint32 num_handles;
-  CriSint32 reserved;
-  CriSint32 max_url_path;
+    CriSint32 num_handles;
+    CriSint32 reserved;
+    CriSint32 max_url_path;
 } CriFsHttpIoDeviceConfig;
 CriSint32 criFs_CalculateWorkSizeForAttachHttpIoDevice(const CriFsHttpIoDeviceConfig* config);
-CriError criFs_AttachHttpIoDevice(const CriFsHttpIoDeviceConfig* config, void* work,
-                                  CriSint32 worksize);
+CriError criFs_AttachHttpIoDevice(const CriFsHttpIoDeviceConfig* config, void* work, CriSint32 worksize);
 CriError criFs_DetachHttpIoDevice(void);
 CriError criFs_SetTimeoutTimeHttpIoDevice(CriSint32 timeout_ms);
 
 /* Binder */
 struct CriFsBinderObj;
 typedef struct CriFsBinderObj* CriFsBinderHn;
-typedef CriUint32 CriFsBindId;  // 0 is never a valid id
+typedef CriUint32 CriFsBindId; // 0 is never a valid id
 
 typedef enum {
-  CRIFSBINDER_STATUS_NONE = 0,
-  CRIFSBINDER_STATUS_ANALYZE = 1,
-  CRIFSBINDER_STATUS_COMPLETE = 2,
-  CRIFSBINDER_STATUS_UNBIND = 3,
-  CRIFSBINDER_STATUS_REMOVED = 4,
-  CRIFSBINDER_STATUS_INVALID = 5,
-  CRIFSBINDER_STATUS_ERROR = 6
+    CRIFSBINDER_STATUS_NONE = 0,
+    CRIFSBINDER_STATUS_ANALYZE = 1,
+    CRIFSBINDER_STATUS_COMPLETE = 2,
+    CRIFSBINDER_STATUS_UNBIND = 3,
+    CRIFSBINDER_STATUS_REMOVED = 4,
+    CRIFSBINDER_STATUS_INVALID = 5,
+    CRIFSBINDER_STATUS_ERROR = 6
 } CriFsBinderStatus;
 
 typedef struct CriFsBinderFileInfoTag {
-  const CriChar8* path;  // as found; valid until unbind
-  CriSint64 read_size;
-  CriFsBindId bind_id;
+    const CriChar8* path; // as found; valid until unbind
+    CriSint64 read_size;
+    CriFsBindId bind_id;
 } CriFsBinderFileInfo;
 
 typedef struct CriFsBinderContentsFileInfoTag {
-  const CriChar8* directory;  // part before the last '/', "" for none
-  const CriChar8* filename;
-  CriSint64 read_size;
-  CriUint64 offset;
-  const CriChar8* attribute;  // null when the content has none; valid until unbind
-  CriFsBindId bind_id;
+    const CriChar8* directory; // part before the last '/', "" for none
+    const CriChar8* filename;
+    CriSint64 read_size;
+    CriUint64 offset;
+    const CriChar8* attribute; // null when the content has none; valid until unbind
+    CriFsBindId bind_id;
 } CriFsBinderContentsFileInfo;
 
 CriError criFsBinder_Create(CriFsBinderHn* binder);
@@ -105,19 +104,16 @@ CriError criFsBinder_Destroy(CriFsBinderHn binder);
 CriError criFsBinder_GetWorkSizeForBindCpk(CriFsBinderHn srcbinder, const CriChar8* path,
                                            CriSint32* worksize);
 // Reads the archive's header to give the exact work size of a bind.
-CriError criFsBinder_AnalyzeWorkSizeForBindCpk(CriFsBinderHn srcbinder, const CriChar8* path,
-                                               void* work, CriSint32 wksize,
-                                               CriSint32* rqsize);
+CriError criFsBinder_AnalyzeWorkSizeForBindCpk(CriFsBinderHn srcbinder, const CriChar8* path, void* work,
+                                               CriSint32 wksize, CriSint32* rqsize);
 // Starts binding; the table of contents is read and checked on the I/O thread.
-CriError criFsBinder_BindCpk(CriFsBinderHn binder, CriFsBinderHn srcbinder,
-                             const CriChar8* path, void* work, CriSint32 worksize,
-                             CriFsBindId* bindid);
+CriError criFsBinder_BindCpk(CriFsBinderHn binder, CriFsBinderHn srcbinder, const CriChar8* path, void* work,
+                             CriSint32 worksize, CriFsBindId* bindid);
 CriError criFsBinder_GetWorkSizeForBindDirectory(CriFsBinderHn srcbinder, const CriChar8* path,
                                                  CriSint32* worksize);
 // Binds a directory as a search root: relative paths under it, never outside it.
-CriError criFsBinder_BindDirectory(CriFsBinderHn binder, CriFsBinderHn srcbinder,
-                                   const CriChar8* path, void* work, CriSint32 worksize,
-                                   CriFsBindId* bindid);
+CriError criFsBinder_BindDirectory(CriFsBinderHn binder, CriFsBinderHn srcbinder, const CriChar8* path,
+                                   void* work, CriSint32 worksize, CriFsBindId* bindid);
 CriError criFsBinder_Unbind(CriFsBindId bindid);
 CriError criFsBinder_GetStatus(CriFsBindId bindid, CriFsBinderStatus* status);
 // Higher priority answers first; among equals the later bind answers.
@@ -135,10 +131,10 @@ struct CriFsLoaderObj;
 typedef struct CriFsLoaderObj* CriFsLoaderHn;
 
 typedef enum {
-  CRIFSLOADER_STATUS_STOP = 0,
-  CRIFSLOADER_STATUS_LOADING = 1,
-  CRIFSLOADER_STATUS_COMPLETE = 2,
-  CRIFSLOADER_STATUS_ERROR = 3
+    CRIFSLOADER_STATUS_STOP = 0,
+    CRIFSLOADER_STATUS_LOADING = 1,
+    CRIFSLOADER_STATUS_COMPLETE = 2,
+    CRIFSLOADER_STATUS_ERROR = 3
 } CriFsLoaderStatus;
 
 // Decrypts `size` bytes in place; 0 (CRIERR_OK) for success. Called on the I/O thread for
@@ -148,12 +144,11 @@ typedef CriError (*CriFsInplaceDecryptionCbFunc)(void* obj, CriUint8* data, CriU
 CriError criFsLoader_Create(CriFsLoaderHn* loader);
 // Waits for a running load to end, then frees the handle.
 CriError criFsLoader_Destroy(CriFsLoaderHn loader);
-CriError criFsLoader_SetInplaceDecryptionCbFunc(CriFsLoaderHn loader,
-                                                CriFsInplaceDecryptionCbFunc func, void* obj);
+CriError criFsLoader_SetInplaceDecryptionCbFunc(CriFsLoaderHn loader, CriFsInplaceDecryptionCbFunc func,
+                                                void* obj);
 // Reads `load_size` bytes at `offset` of `path` (through `binder`, or a plain file when null).
-CriError criFsLoader_Load(CriFsLoaderHn loader, CriFsBinderHn binder, const CriChar8* path,
-                          CriSint64 offset, CriSint64 load_size, void* buffer,
-                          CriSint64 buffer_size);
+CriError criFsLoader_Load(CriFsLoaderHn loader, CriFsBinderHn binder, const CriChar8* path, CriSint64 offset,
+                          CriSint64 load_size, void* buffer, CriSint64 buffer_size);
 CriError criFsLoader_GetStatus(CriFsLoaderHn loader, CriFsLoaderStatus* status);
 CriError criFsLoader_GetLoadSize(CriFsLoaderHn loader, CriSint64* size);
 
@@ -162,15 +157,15 @@ struct CriFsGroupLoaderObj;
 typedef struct CriFsGroupLoaderObj* CriFsGroupLoaderHn;
 
 typedef struct CriFsGroupFileInfoTag {
-  const CriChar8* directory;  // "" for files at the archive root; owned by the group loader
-  const CriChar8* filename;
-  CriUint32 datasize;
-  void* datapointer;  // into the buffer given to LoadBulk
+    const CriChar8* directory; // "" for files at the archive root; owned by the group loader
+    const CriChar8* filename;
+    CriUint32 datasize;
+    void* datapointer; // into the buffer given to LoadBulk
 } CriFsGroupFileInfo;
 
 // Files of the archive `bindid` that belong to `groupname` (and carry `attrname`, when given).
-CriError criFsGroupLoader_Create(CriFsBindId bindid, const CriChar8* groupname,
-                                 const CriChar8* attrname, CriFsGroupLoaderHn* gloader);
+CriError criFsGroupLoader_Create(CriFsBindId bindid, const CriChar8* groupname, const CriChar8* attrname,
+                                 CriFsGroupLoaderHn* gloader);
 CriError criFsGroupLoader_Destroy(CriFsGroupLoaderHn gloader);
 CriError criFsGroupLoader_GetNumberOfGroupFiles(CriFsGroupLoaderHn gloader, CriSint32* nfiles);
 CriError criFsGroupLoader_GetTotalGroupDataSize(CriFsGroupLoaderHn gloader, CriSint64* size);

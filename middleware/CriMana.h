@@ -14,9 +14,9 @@ extern "C" {
 typedef enum { CRIMANA_THREAD_MODEL_MULTI = 0, CRIMANA_THREAD_MODEL_SINGLE = 1 } CriManaThreadModel;
 
 typedef struct CriManaLibConfigTag {
-  CriSint32 max_decoder_handles;  // players at once
-  CriManaThreadModel thread_model;
-  CriUint32 version;  // CRIMANA_VERSION
+    CriSint32 max_decoder_handles; // players at once
+    CriManaThreadModel thread_model;
+    CriUint32 version; // CRIMANA_VERSION
 } CriManaLibConfig;
 
 typedef void* (*CriManaMallocFunc)(void* obj, CriUint32 size);
@@ -38,46 +38,46 @@ void criMana_ExecuteMain(void);
 CriBool criMana_ExecuteVideoProcess(void);
 
 typedef enum {
-  CRIMANAPLAYER_STATUS_STOP = 0,
-  CRIMANAPLAYER_STATUS_DECHDR = 1,
-  CRIMANAPLAYER_STATUS_WAIT_PREP = 2,
-  CRIMANAPLAYER_STATUS_PREP = 3,
-  CRIMANAPLAYER_STATUS_READY = 4,
-  CRIMANAPLAYER_STATUS_PLAYING = 5,
-  CRIMANAPLAYER_STATUS_PLAYEND = 6,
-  CRIMANAPLAYER_STATUS_ERROR = 7,
-  CRIMANAPLAYER_STATUS_STOP_PROCESSING = 8
+    CRIMANAPLAYER_STATUS_STOP = 0,
+    CRIMANAPLAYER_STATUS_DECHDR = 1,
+    CRIMANAPLAYER_STATUS_WAIT_PREP = 2,
+    CRIMANAPLAYER_STATUS_PREP = 3,
+    CRIMANAPLAYER_STATUS_READY = 4,
+    CRIMANAPLAYER_STATUS_PLAYING = 5,
+    CRIMANAPLAYER_STATUS_PLAYEND = 6,
+    CRIMANAPLAYER_STATUS_ERROR = 7,
+    CRIMANAPLAYER_STATUS_STOP_PROCESSING = 8
 } CriManaPlayerStatus;
 
 typedef struct CriManaMovieInfoTag {
-  CriUint32 is_playable;
-  CriUint32 width;  // video picture
-  CriUint32 height;
-  CriUint32 framerate_n;  // frames per second = framerate_n / framerate_d
-  CriUint32 framerate_d;
-  CriUint32 total_frames;
-  CriUint32 num_audio_streams;
-  CriUint32 part_index;  // 1-based part of a split movie, 0 when not split
-  CriUint32 part_count;
+    CriUint32 is_playable;
+    CriUint32 width; // video picture
+    CriUint32 height;
+    CriUint32 framerate_n; // frames per second = framerate_n / framerate_d
+    CriUint32 framerate_d;
+    CriUint32 total_frames;
+    CriUint32 num_audio_streams;
+    CriUint32 part_index; // 1-based part of a split movie, 0 when not split
+    CriUint32 part_count;
 } CriManaMovieInfo;
 
 typedef struct CriManaFrameInfoTag {
-  CriSint32 frame_no;           // since the start, over seamlessly joined files
-  CriSint32 frame_no_per_file;  // within the current file
-  CriUint32 width;
-  CriUint32 height;
-  CriUint32 framerate_n;
-  CriUint32 framerate_d;
-  CriUint32 total_frames_per_file;
-  CriUint64 time;   // frame_no_per_file in units of `tunit` per second
-  CriUint64 tunit;  // framerate_n
-  CriSint32 file_index;  // how many files were joined before this one
+    CriSint32 frame_no;          // since the start, over seamlessly joined files
+    CriSint32 frame_no_per_file; // within the current file
+    CriUint32 width;
+    CriUint32 height;
+    CriUint32 framerate_n;
+    CriUint32 framerate_d;
+    CriUint32 total_frames_per_file;
+    CriUint64 time;       // frame_no_per_file in units of `tunit` per second
+    CriUint64 tunit;      // framerate_n
+    CriSint32 file_index; // how many files were joined before this one
 } CriManaFrameInfo;
 
 typedef struct CriManaTextureBufferTag {
-  CriUint8* imagebuf;
-  CriUint32 bufsize;
-  CriUint32 pitch;  // bytes a row
+    CriUint8* imagebuf;
+    CriUint32 bufsize;
+    CriUint32 pitch; // bytes a row
 } CriManaTextureBuffer;
 
 struct CriManaPlayerObj;
@@ -91,11 +91,10 @@ CriManaPlayerHn criManaPlayer_Create(void* work, CriSint32 work_size);
 void criManaPlayer_Destroy(CriManaPlayerHn player);
 void criManaPlayer_SetNumberOfFramePools(CriManaPlayerHn player, CriUint32 npools);
 void criManaPlayer_SetMetaDataWorkAllocator(CriManaPlayerHn player, CriManaMallocFunc alloc,
-                                            CriManaFreeFunc free_func, void* obj,
-                                            CriManaMetaFlag meta_flag);
+                                            CriManaFreeFunc free_func, void* obj, CriManaMetaFlag meta_flag);
 void criManaPlayer_SetNumberOfFramesForPrep(CriManaPlayerHn player, CriUint32 nframes);
-void criManaPlayer_SetDataRequestCallback(CriManaPlayerHn player,
-                                          CriManaPlayerDataRequestCbFunc func, void* obj);
+void criManaPlayer_SetDataRequestCallback(CriManaPlayerHn player, CriManaPlayerDataRequestCbFunc func,
+                                          void* obj);
 // The file to play (stopped player), or the next file to join (running player).
 void criManaPlayer_SetFile(CriManaPlayerHn player, CriFsBinderHn binder, const CriChar8* path);
 void criManaPlayer_DecodeHeader(CriManaPlayerHn player);
@@ -116,8 +115,7 @@ CriBool criManaPlayer_GetMovieInfo(CriManaPlayerHn player, CriManaMovieInfo* mvi
 // The newest frame due (or the next one, not yet due); frames already late are dropped.
 CriBool criManaPlayer_ReferFrame(CriManaPlayerHn player, CriManaFrameInfo* frame_info);
 CriBool criManaPlayer_IsFrameOnTime(CriManaPlayerHn player, const CriManaFrameInfo* frame_info);
-CriBool criManaPlayer_CopyFrameToBufferRGB565(CriManaPlayerHn player,
-                                              const CriManaFrameInfo* frame_info,
+CriBool criManaPlayer_CopyFrameToBufferRGB565(CriManaPlayerHn player, const CriManaFrameInfo* frame_info,
                                               CriManaTextureBuffer* texbuf);
 void criManaPlayer_DiscardFrame(CriManaPlayerHn player, const CriManaFrameInfo* frame_info);
 

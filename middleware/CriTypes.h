@@ -26,13 +26,13 @@ typedef CriSint32 CriBool;
 #define CRI_NULL NULL
 
 typedef enum {
-  CRIERR_OK = 0,
-  CRIERR_NG = -1,
-  CRIERR_INVALID_PARAMETER = -2,
-  CRIERR_FAILED_TO_ALLOCATE_MEMORY = -3,
-  CRIERR_UNSAFE_FUNCTION_CALL = -4,
-  CRIERR_FUNCTION_NOT_IMPLEMENTED = -5,
-  CRIERR_LIBRARY_NOT_INITIALIZED = -6
+    CRIERR_OK = 0,
+    CRIERR_NG = -1,
+    CRIERR_INVALID_PARAMETER = -2,
+    CRIERR_FAILED_TO_ALLOCATE_MEMORY = -3,
+    CRIERR_UNSAFE_FUNCTION_CALL = -4,
+    CRIERR_FUNCTION_NOT_IMPLEMENTED = -5,
+    CRIERR_LIBRARY_NOT_INITIALIZED = -6
 } CriError;
 
 // Error callback. `errid` is the whole message text ("E<code>: <what happened>"), valid
@@ -45,8 +45,8 @@ void criErr_SetCallback(CriErrCbFunc cbf);
 const CriChar8* criErr_ConvertIdToMessage(const CriChar8* errid, CriUint32 p1, CriUint32 p2);
 
 typedef enum {
-  CRIERR_NOTIFY_ALL = 0,   // warnings and errors reach the callback
-  CRIERR_NOTIFY_FATAL = 1  // only errors reach the callback
+    CRIERR_NOTIFY_ALL = 0,  // warnings and errors reach the callback
+    CRIERR_NOTIFY_FATAL = 1 // only errors reach the callback
 } CriErrNotificationLevel;
 void criErr_SetErrorNotificationLevel(CriErrNotificationLevel level);
 

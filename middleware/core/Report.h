@@ -13,14 +13,14 @@ void report(Severity severity, const char* code, const char* format, ...)
 // one ends: libraries declare one before taking their lock, so the error callback and the
 // log never run under it.
 class DeferredReports {
- public:
-  DeferredReports();
-  ~DeferredReports();
-  DeferredReports(const DeferredReports&) = delete;
-  DeferredReports& operator=(const DeferredReports&) = delete;
+public:
+    DeferredReports();
+    ~DeferredReports();
+    DeferredReports(const DeferredReports&) = delete;
+    DeferredReports& operator=(const DeferredReports&) = delete;
 };
 
 // Seconds from the settable time source (see inspect/Clock.h).
 double now();
 
-}  // namespace middleware
+} // namespace middleware

@@ -14,17 +14,17 @@ constexpr uint32_t kHeaderSize = 32;
 constexpr size_t kMaxNameLength = 1024;
 
 struct Entry {
-  std::string path;  // "dir/sub/file.ext", no leading slash
-  uint64_t offset = 0;
-  uint64_t size = 0;
-  std::string attribute;  // empty: none
-  std::vector<std::string> groups;
+    std::string path; // "dir/sub/file.ext", no leading slash
+    uint64_t offset = 0;
+    uint64_t size = 0;
+    std::string attribute; // empty: none
+    std::vector<std::string> groups;
 };
 
 struct Toc {
-  uint64_t fileSize = 0;
-  uint32_t tocSize = 0;
-  std::vector<Entry> entries;
+    uint64_t fileSize = 0;
+    uint32_t tocSize = 0;
+    std::vector<Entry> entries;
 };
 
 // A relative path with no empty, "." or ".." component and no backslash.
@@ -38,14 +38,13 @@ bool readTocSize(const std::string& filePath, uint32_t& tocSize, std::string& re
 uint32_t fnv1a(const uint8_t* data, size_t size);
 
 struct InputFile {
-  std::string path;
-  std::vector<uint8_t> data;
-  std::string attribute;
-  std::vector<std::string> groups;
+    std::string path;
+    std::vector<uint8_t> data;
+    std::string attribute;
+    std::vector<std::string> groups;
 };
 
 // Writes the archive through a temporary file renamed into place.
-bool writeArchive(const std::string& outPath, const std::vector<InputFile>& files,
-                  std::string& reason);
+bool writeArchive(const std::string& outPath, const std::vector<InputFile>& files, std::string& reason);
 
-}  // namespace middleware::archive
+} // namespace middleware::archive

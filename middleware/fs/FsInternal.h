@@ -15,11 +15,10 @@ std::string resolvePlain(const std::string& path);
 
 // Reads a whole file through `binder` (bound content first, then the plain file), or the
 // plain file when `binder` is null. Runs on the calling thread.
-bool readWhole(CriFsBinderHn binder, const std::string& path, std::vector<uint8_t>& out,
-               std::string& reason);
+bool readWhole(CriFsBinderHn binder, const std::string& path, std::vector<uint8_t>& out, std::string& reason);
 
 // Starts the file system with the given configuration unless it already runs; true when it
 // was started by this call.
 bool ensureStarted(const CriFsConfig* config);
 
-}  // namespace middleware::fs
+} // namespace middleware::fs

@@ -13,19 +13,19 @@ void resetTimeSource();
 
 // A clock that only moves when told to; installs itself while it lives.
 class ManualClock {
- public:
-  explicit ManualClock(double start = 0.0);
-  ~ManualClock();
-  ManualClock(const ManualClock&) = delete;
-  ManualClock& operator=(const ManualClock&) = delete;
+public:
+    explicit ManualClock(double start = 0.0);
+    ~ManualClock();
+    ManualClock(const ManualClock&) = delete;
+    ManualClock& operator=(const ManualClock&) = delete;
 
-  void advance(double seconds);
-  void set(double seconds);
-  double value() const;
+    void advance(double seconds);
+    void set(double seconds);
+    double value() const;
 
- private:
-  struct State;
-  State* _state;
+private:
+    struct State;
+    State* _state;
 };
 
-}  // namespace middleware
+} // namespace middleware

@@ -8,4 +8,4 @@ namespace middleware {
 void setAssetsDirectory(const std::string& directory);
 std::string assetsDirectory();
 
-}  // namespace middleware
+} // namespace middleware
