@@ -464,8 +464,9 @@ TEST_F(ArchiveTest, ErrorCallbackGetsTheMessagesItsLevelAsksFor) {
     // errors asked for (the warning is held back).
     ASSERT_EQ(g_errors.size(), 4u);
     EXPECT_EQ(g_errors[0].rfind("E3014: cannot bind " + (dir / "missing.cpk"), 0), 0u) << g_errors[0];
-    EXPECT_EQ(g_errors[1].rfind("W3004", 0), 0u) << g_errors[1];
-    EXPECT_EQ(g_errors[2].rfind("E3014", 0), 0u) << g_errors[2];
+    // The warning comes from this thread, the failed bind from the I/O thread: either first.
+    std::string middle = g_errors[1].substr(0, 5) + g_errors[2].substr(0, 5);
+    EXPECT_TRUE(middle == "W3004E3014" || middle == "E3014W3004") << g_errors[1] << g_errors[2];
     EXPECT_EQ(g_errors[3].rfind("E3014", 0), 0u) << g_errors[3];
 }
 
