@@ -122,6 +122,15 @@ void advancePlaying(CriManaPlayerObj* p) {
     }
 }
 
+void begin(CriManaPlayerObj* p) {
+    if (!p->current.set) {
+        report(Severity::Error, "E6003", "movie player started without a file");
+        p->status = CRIMANAPLAYER_STATUS_ERROR;
+        return;
+    }
+    p->status = CRIMANAPLAYER_STATUS_DECHDR;
+}
+
 void step(CriManaPlayerObj* p) {
     p->master = middleware::now();
     switch (p->status) {
@@ -160,6 +169,7 @@ void step(CriManaPlayerObj* p) {
         break;
     case CRIMANAPLAYER_STATUS_STOP_PROCESSING:
         p->status = CRIMANAPLAYER_STATUS_STOP;
+        if (p->wantPrepare || p->wantStart) begin(p);  // asked for while stopping
         break;
     default:
         break;
@@ -301,15 +311,6 @@ void criManaPlayer_SetFile(CriManaPlayerHn player, CriFsBinderHn binder, const C
     }
 }
 
-static void begin(CriManaPlayerHn p) {
-    if (!p->current.set) {
-        report(Severity::Error, "E6003", "movie player started without a file");
-        p->status = CRIMANAPLAYER_STATUS_ERROR;
-        return;
-    }
-    p->status = CRIMANAPLAYER_STATUS_DECHDR;
-}
-
 void criManaPlayer_DecodeHeader(CriManaPlayerHn player) {
     if (!valid(player)) return;
     if (player->status == CRIMANAPLAYER_STATUS_STOP) begin(player);
@@ -336,7 +337,6 @@ void criManaPlayer_Start(CriManaPlayerHn player) {
         break;
     case CRIMANAPLAYER_STATUS_PLAYING:
     case CRIMANAPLAYER_STATUS_ERROR:
-    case CRIMANAPLAYER_STATUS_STOP_PROCESSING:
         return;
     default:
         break;

@@ -114,6 +114,14 @@ TEST_F(MovieTest, StatusSequenceFromPrepareToPlayEndAndStop) {
     EXPECT_EQ(seen, (std::vector<int>{3, 4, 5}));
     criManaPlayer_StopAndWaitCompletion(player);
     EXPECT_EQ(criManaPlayer_GetStatus(player), CRIMANAPLAYER_STATUS_STOP);
+
+    // A start asked for while stopping runs once the player has stopped.
+    criManaPlayer_Start(player);
+    ASSERT_TRUE(execUntil(CRIMANAPLAYER_STATUS_PLAYING));
+    criManaPlayer_Stop(player);
+    criManaPlayer_Start(player);
+    EXPECT_EQ(exec(), CRIMANAPLAYER_STATUS_DECHDR);
+    EXPECT_TRUE(execUntil(CRIMANAPLAYER_STATUS_PLAYING));
 }
 
 TEST_F(MovieTest, FramesComeOnTimeAtThirtyFramesASecond) {
