@@ -14,7 +14,10 @@ elseif(LLD_PROGRAM)
 endif()
 
 # Our own code is built with warnings as errors; third-party headers come in as SYSTEM.
-set(PELMORA_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter)
+# GCC 12 reports false positives of these at -O3 inside the standard library: they
+# stay warnings, not errors.
+set(PELMORA_WARNINGS -Wall -Wextra -Werror -Wno-unused-parameter -Wno-restrict
+  -Wno-error=array-bounds -Wno-error=stringop-overflow -Wno-error=maybe-uninitialized)
 
 if(PELMORA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

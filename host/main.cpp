@@ -1,2 +1,4 @@
-// Desktop host: filled in with the engine's core.
-int main() { return 0; }
+// Desktop host of the Pelmora core: runs the app headless.
+#include "host/src/HostMain.h"
+
+int main(int argc, char** argv) { return host::hostMain(argc, argv); }

@@ -1,0 +1,56 @@
+#pragma once
+// Runs the actions of every node, one step per frame, in order of addition per
+// target. Actions and their targets are retained while they run.
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class Action;
+class Node;
+
+class ActionManager : public Ref {
+public:
+    ActionManager();
+    ~ActionManager() override;
+
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAllActions();
+    void removeAllActionsFromTarget(Node* target);
+    void removeAction(Action* action);
+    void removeActionByTag(int tag, Node* target);
+    void removeAllActionsByTag(int tag, Node* target);
+    Action* getActionByTag(int tag, const Node* target) const;
+    std::size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    std::size_t getNumberOfRunningActions() const;
+
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+    bool isTargetPaused(Node* target) const;
+    // Pauses every target that is not paused and returns them, to hand back to
+    // resumeTargets later (targets gone by then are skipped).
+    std::vector<Node*> pauseAllRunningActions();
+    void resumeTargets(const std::vector<Node*>& targets);
+
+    void update(float dt);
+
+private:
+    struct Entry {
+        std::vector<Action*> actions;  // null slots are removed after the current step
+        bool paused = false;
+        bool retainedTarget = false;
+    };
+    void removeSlot(Entry& e, std::size_t index);
+    void compact();
+
+    std::unordered_map<Node*, Entry> _targets;
+    std::vector<Node*> _order;  // targets in order of their first action
+    Node* _currentTarget = nullptr;
+    bool _updating = false;
+    bool _dirty = false;
+};
+
+}  // namespace engine

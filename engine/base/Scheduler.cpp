@@ -1,0 +1,357 @@
+#include "engine/base/Scheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+// Frame steps are floats; a timer due "at" a frame boundary must fire on that frame.
+constexpr double kEpsilon = 1e-6;
+}  // namespace
+
+Scheduler::Scheduler() = default;
+
+Scheduler::~Scheduler() {
+    unscheduleAll();
+    collectGarbage();
+}
+
+Scheduler::TargetEntry& Scheduler::entryFor(void* target, bool paused) {
+    auto it = _targets.find(target);
+    if (it != _targets.end()) return it->second;
+    TargetEntry& e = _targets[target];
+    e.paused = paused;
+    return e;
+}
+
+const Scheduler::TargetEntry* Scheduler::findEntry(const void* target) const {
+    auto it = _targets.find(const_cast<void*>(target));
+    return it == _targets.end() ? nullptr : &it->second;
+}
+
+Scheduler::Timer* Scheduler::findTimer(const void* target, SEL_SCHEDULE selector) const {
+    const TargetEntry* e = findEntry(target);
+    if (!e) return nullptr;
+    for (Timer* t : e->timers)
+        if (!t->cancelled && !t->callback && t->selector == selector) return t;
+    return nullptr;
+}
+
+Scheduler::Timer* Scheduler::findTimer(const void* target, const std::string& key) const {
+    const TargetEntry* e = findEntry(target);
+    if (!e) return nullptr;
+    for (Timer* t : e->timers)
+        if (!t->cancelled && t->callback && t->key == key) return t;
+    return nullptr;
+}
+
+void Scheduler::addTimer(Timer* t, bool paused, double interval, unsigned int repeat, double delay) {
+    t->interval = interval;
+    t->repeat = repeat;
+    t->delay = delay;
+    t->useDelay = delay > 0;
+    t->forever = repeat == kRepeatForever;
+    TargetEntry& e = entryFor(t->target, paused);
+    e.timers.push_back(t);
+    _timers.push_back(t);
+}
+
+void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat, float delay,
+                         bool paused) {
+    if (!selector || !target) return;
+    if (Timer* existing = findTimer(target, selector)) {
+        existing->interval = interval;
+        return;
+    }
+    auto* t = new Timer;
+    t->target = target;
+    t->selector = selector;
+    addTimer(t, paused, interval, repeat, delay);
+}
+
+void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, bool paused) {
+    schedule(selector, target, interval, kRepeatForever, 0.f, paused);
+}
+
+void Scheduler::schedule(const ccSchedulerFunc& callback, void* target, float interval, unsigned int repeat,
+                         float delay, bool paused, const std::string& key) {
+    if (!callback || !target) return;
+    if (Timer* existing = findTimer(target, key)) {
+        existing->interval = interval;
+        return;
+    }
+    auto* t = new Timer;
+    t->target = target;
+    t->callback = callback;
+    t->key = key;
+    addTimer(t, paused, interval, repeat, delay);
+}
+
+void Scheduler::schedule(const ccSchedulerFunc& callback, void* target, float interval, bool paused,
+                         const std::string& key) {
+    schedule(callback, target, interval, kRepeatForever, 0.f, paused, key);
+}
+
+void Scheduler::cancelTimer(Timer* t) {
+    if (t->cancelled) return;
+    t->cancelled = true;
+    _garbage = true;
+    if (!_updating) collectGarbage();
+}
+
+void Scheduler::unschedule(SEL_SCHEDULE selector, Ref* target) {
+    if (Timer* t = findTimer(target, selector)) cancelTimer(t);
+}
+
+void Scheduler::unschedule(const std::string& key, void* target) {
+    if (Timer* t = findTimer(target, key)) cancelTimer(t);
+}
+
+bool Scheduler::isScheduled(SEL_SCHEDULE selector, const Ref* target) const {
+    return findTimer(target, selector) != nullptr;
+}
+
+bool Scheduler::isScheduled(const std::string& key, const void* target) const {
+    return findTimer(target, key) != nullptr;
+}
+
+void Scheduler::scheduleUpdate(void* target, int priority, bool paused, const ccSchedulerFunc& callback) {
+    if (!target) return;
+    TargetEntry& e = entryFor(target, paused);
+    if (e.hasUpdate) {
+        if (e.priority == priority) {
+            e.updateCallback = callback;
+            return;
+        }
+    } else {
+        _updateTargets.push_back(target);
+    }
+    e.hasUpdate = true;
+    e.priority = priority;
+    e.updateOrder = _nextOrder++;
+    e.updateCallback = callback;
+    _updateOrderDirty = true;
+}
+
+void Scheduler::unscheduleUpdate(void* target) {
+    auto it = _targets.find(target);
+    if (it == _targets.end() || !it->second.hasUpdate) return;
+    it->second.hasUpdate = false;
+    it->second.updateCallback = nullptr;
+    _garbage = true;
+    if (!_updating) collectGarbage();
+}
+
+bool Scheduler::isUpdateScheduled(const void* target) const {
+    const TargetEntry* e = findEntry(target);
+    return e && e->hasUpdate;
+}
+
+void Scheduler::unscheduleAllForTarget(void* target) {
+    auto it = _targets.find(target);
+    if (it == _targets.end()) return;
+    for (Timer* t : it->second.timers) {
+        if (!t->cancelled) {
+            t->cancelled = true;
+            _garbage = true;
+        }
+    }
+    if (it->second.hasUpdate) {
+        it->second.hasUpdate = false;
+        it->second.updateCallback = nullptr;
+        _garbage = true;
+    }
+    if (!_updating) collectGarbage();
+}
+
+void Scheduler::unscheduleAll() {
+    std::vector<void*> targets;
+    targets.reserve(_targets.size());
+    for (auto& [target, entry] : _targets) targets.push_back(target);
+    for (void* t : targets) unscheduleAllForTarget(t);
+}
+
+void Scheduler::pauseTarget(void* target) {
+    if (target) entryFor(target, true).paused = true;
+}
+
+void Scheduler::resumeTarget(void* target) {
+    auto it = _targets.find(target);
+    if (it != _targets.end()) it->second.paused = false;
+}
+
+bool Scheduler::isTargetPaused(const void* target) const {
+    const TargetEntry* e = findEntry(target);
+    return e && e->paused;
+}
+
+void Scheduler::trigger(Timer* t, float dt) {
+    if (t->callback) {
+        ccSchedulerFunc cb = t->callback;  // the timer may be cancelled inside
+        cb(dt);
+    } else {
+        (static_cast<Ref*>(t->target)->*(t->selector))(dt);
+    }
+}
+
+bool Scheduler::advanceTimer(Timer* t, double dt) {
+    t->elapsed += dt;
+    if (t->useDelay) {
+        if (t->elapsed + kEpsilon < t->delay) return false;
+        t->elapsed -= t->delay;
+        t->useDelay = false;
+        trigger(t, static_cast<float>(t->delay));
+        if (t->cancelled) return true;
+        ++t->timesExecuted;
+        if (!t->forever && t->timesExecuted > t->repeat) return true;
+        // The interval counts from the first call.
+        if (t->interval > 0) return false;
+    }
+    double interval = t->interval > 0 ? t->interval : t->elapsed;
+    if (t->interval <= 0) {
+        trigger(t, static_cast<float>(interval));
+        if (t->cancelled) return true;
+        t->elapsed = 0;
+        ++t->timesExecuted;
+        return !t->forever && t->timesExecuted > t->repeat;
+    }
+    // A long frame may owe several calls; each gets the interval as its dt.
+    while (t->elapsed + kEpsilon >= interval) {
+        t->elapsed -= interval;
+        if (t->elapsed < 0) t->elapsed = 0;
+        trigger(t, static_cast<float>(interval));
+        if (t->cancelled) return true;
+        ++t->timesExecuted;
+        if (!t->forever && t->timesExecuted > t->repeat) return true;
+    }
+    return false;
+}
+
+void Scheduler::update(float dt) {
+    _updating = true;
+    double step = static_cast<double>(dt) * _timeScale;
+
+    if (_updateOrderDirty) {
+        std::stable_sort(_updateTargets.begin(), _updateTargets.end(), [this](void* a, void* b) {
+            const TargetEntry& ea = _targets[a];
+            const TargetEntry& eb = _targets[b];
+            if (ea.priority != eb.priority) return ea.priority < eb.priority;
+            return ea.updateOrder < eb.updateOrder;
+        });
+        _updateOrderDirty = false;
+    }
+    // Updates added during this pass wait for the next frame.
+    std::size_t updates = _updateTargets.size();
+    for (std::size_t i = 0; i < updates && i < _updateTargets.size(); ++i) {
+        auto it = _targets.find(_updateTargets[i]);
+        if (it == _targets.end()) continue;
+        TargetEntry& e = it->second;
+        if (!e.hasUpdate || e.paused) continue;
+        ccSchedulerFunc cb = e.updateCallback;
+        if (cb) cb(static_cast<float>(step));
+    }
+
+    std::size_t timers = _timers.size();
+    for (std::size_t i = 0; i < timers && i < _timers.size(); ++i) {
+        Timer* t = _timers[i];
+        if (t->cancelled) continue;
+        auto it = _targets.find(t->target);
+        if (it == _targets.end() || it->second.paused) continue;
+        if (advanceTimer(t, step) && !t->cancelled) {
+            t->cancelled = true;
+            _garbage = true;
+        }
+        if (t->cancelled) _garbage = true;
+    }
+
+    _updating = false;
+    if (_garbage) collectGarbage();
+}
+
+void Scheduler::collectGarbage() {
+    _garbage = false;
+    std::vector<Timer*> dead;
+    _timers.erase(std::remove_if(_timers.begin(), _timers.end(),
+                                 [&](Timer* t) {
+                                     if (!t->cancelled) return false;
+                                     dead.push_back(t);
+                                     return true;
+                                 }),
+                  _timers.end());
+    std::vector<void*> touched;
+    for (Timer* t : dead) {
+        auto it = _targets.find(t->target);
+        if (it != _targets.end()) {
+            auto& v = it->second.timers;
+            v.erase(std::remove(v.begin(), v.end(), t), v.end());
+            touched.push_back(t->target);
+        }
+    }
+    _updateTargets.erase(std::remove_if(_updateTargets.begin(), _updateTargets.end(),
+                                        [&](void* target) {
+                                            auto it = _targets.find(target);
+                                            if (it == _targets.end() || !it->second.hasUpdate) {
+                                                touched.push_back(target);
+                                                return true;
+                                            }
+                                            return false;
+                                        }),
+                         _updateTargets.end());
+    for (Timer* t : dead) delete t;
+    for (void* target : _forgotten) touched.push_back(target);
+    _forgotten.clear();
+    for (void* target : touched) dropEntryIfEmpty(target);
+}
+
+void Scheduler::dropEntryIfEmpty(void* target) {
+    auto it = _targets.find(target);
+    if (it == _targets.end()) return;
+    TargetEntry& e = it->second;
+    // A paused entry is kept so the pause holds for what the target schedules next.
+    if (!e.timers.empty() || e.hasUpdate || e.paused) return;
+    _targets.erase(it);
+}
+
+void Scheduler::removeTarget(void* target) {
+    unscheduleAllForTarget(target);
+    auto it = _targets.find(target);
+    if (it == _targets.end()) return;
+    it->second.paused = false;
+    if (!_updating) {
+        dropEntryIfEmpty(target);
+    } else {
+        _garbage = true;
+        _forgotten.push_back(target);
+    }
+}
+
+void Scheduler::performFunctionInMainThread(std::function<void()> function) {
+    std::lock_guard<std::mutex> lock(_queueMutex);
+    _mainThreadQueue.push_back(std::move(function));
+}
+
+void Scheduler::runFunctionsInMainThread() {
+    std::vector<std::function<void()>> queue;
+    {
+        std::lock_guard<std::mutex> lock(_queueMutex);
+        queue.swap(_mainThreadQueue);
+    }
+    for (auto& fn : queue)
+        if (fn) fn();
+}
+
+std::size_t Scheduler::pendingMainThreadFunctions() const {
+    std::lock_guard<std::mutex> lock(_queueMutex);
+    return _mainThreadQueue.size();
+}
+
+std::size_t Scheduler::timerCount() const {
+    std::size_t n = 0;
+    for (Timer* t : _timers)
+        if (!t->cancelled) ++n;
+    for (auto& [target, e] : _targets)
+        if (e.hasUpdate) ++n;
+    return n;
+}
+
+}  // namespace engine

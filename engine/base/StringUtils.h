@@ -1,0 +1,24 @@
+#pragma once
+// Text helpers: printf-style formatting, UTF-8 / UTF-16 conversion, base64.
+#include <cstddef>
+#include <string>
+
+namespace engine {
+namespace StringUtils {
+
+// printf-style formatting into a string of any length.
+std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// Strict conversions: overlong forms, encoded surrogates, code points above
+// U+10FFFF, stray or missing continuation bytes and lone surrogates are invalid.
+// On invalid input they return false and leave the output untouched.
+bool UTF8ToUTF16(const std::string& utf8, std::u16string& outUtf16);
+bool UTF16ToUTF8(const std::u16string& utf16, std::string& outUtf8);
+
+// Standard base64 with padding, for binary data inside text files.
+std::string base64Encode(const unsigned char* bytes, size_t size);
+// Skips white space (stored files wrap long lines); false on any other stray character.
+bool base64Decode(const std::string& text, std::string& outBytes);
+
+} // namespace StringUtils
+} // namespace engine

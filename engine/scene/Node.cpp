@@ -1,0 +1,592 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/actions/Action.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/Touch.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/SceneDump.h"
+
+namespace engine {
+
+namespace {
+std::uint64_t g_orderOfArrival = 1;
+constexpr float kDegToRad = 3.14159265358979323846f / 180.f;
+}  // namespace
+
+Node::Node() {
+    Director* director = Director::getInstance();
+    _scheduler = director->getScheduler();
+    _actionManager = director->getActionManager();
+    _eventDispatcher = director->getEventDispatcher();
+    _scheduler->retain();
+    _actionManager->retain();
+    _eventDispatcher->retain();
+}
+
+Node::~Node() {
+    if (_userObject) {
+        if (auto* l = dynamic_cast<NodeUserObjectListener*>(_userObject)) l->onUserObjectDetached(this);
+        _userObject->release();
+    }
+    for (Node* child : _children) {
+        child->_parent = nullptr;
+        child->release();
+    }
+    _children.clear();
+    _actionManager->removeAllActionsFromTarget(this);
+    _scheduler->removeTarget(this);
+    _eventDispatcher->removeEventListenersForTarget(this);
+    _scheduler->release();
+    _actionManager->release();
+    _eventDispatcher->release();
+}
+
+Node* Node::create() { return createAutoreleased<Node>(); }
+
+bool Node::init() { return true; }
+
+// --- children ---
+
+void Node::addChild(Node* child) { addChild(child, child ? child->_localZOrder : 0, child ? child->_tag : INVALID_TAG); }
+
+void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->_tag : INVALID_TAG); }
+
+void Node::addChild(Node* child, int localZOrder, int tag) {
+    if (!child) {
+        log(LogLevel::Error, "Node::addChild: null child");
+        return;
+    }
+    if (child->_parent) {
+        log(LogLevel::Error, "Node::addChild: child already has a parent");
+        return;
+    }
+    child->_tag = tag;
+    insertChild(child, localZOrder);
+}
+
+void Node::addChild(Node* child, int localZOrder, const std::string& name) {
+    if (!child) {
+        log(LogLevel::Error, "Node::addChild: null child");
+        return;
+    }
+    if (child->_parent) {
+        log(LogLevel::Error, "Node::addChild: child already has a parent");
+        return;
+    }
+    child->_name = name;
+    insertChild(child, localZOrder);
+}
+
+void Node::insertChild(Node* child, int z) {
+    child->retain();
+    child->_localZOrder = z;
+    child->_orderOfArrival = g_orderOfArrival++;
+    _children.push_back(child);
+    _reorderChildDirty = true;
+    child->setParent(this);
+    child->markTransformDirty();
+    if (_cascadeColorEnabled) child->updateDisplayedColor(_displayedColor);
+    if (_cascadeOpacityEnabled) child->updateDisplayedOpacity(_displayedOpacity);
+    if (_running) {
+        child->onEnter();
+        // A node added after the transition has finished gets both calls at once.
+        child->onEnterTransitionDidFinish();
+    }
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (Node* child : _children)
+        if (child->_tag == tag) return child;
+    return nullptr;
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+    if (name.empty()) return nullptr;
+    for (Node* child : _children)
+        if (child->_name == name) return child;
+    return nullptr;
+}
+
+void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (_parent) _parent->removeChild(this, cleanup);
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (!child) return;
+    auto it = std::find(_children.begin(), _children.end(), child);
+    if (it == _children.end()) return;
+    detachChild(child, static_cast<std::size_t>(it - _children.begin()), cleanup);
+}
+
+void Node::detachChild(Node* child, std::size_t index, bool cleanup) {
+    // Exit callbacks may touch the tree: keep the child alive until it is unlinked.
+    child->retain();
+    if (_running) {
+        child->onExitTransitionDidStart();
+        child->onExit();
+    }
+    if (cleanup) child->cleanup();
+    // The list may have changed inside the callbacks.
+    if (index >= _children.size() || _children[index] != child) {
+        auto it = std::find(_children.begin(), _children.end(), child);
+        if (it == _children.end()) {
+            child->release();
+            return;
+        }
+        index = static_cast<std::size_t>(it - _children.begin());
+    }
+    child->setParent(nullptr);
+    _children.erase(_children.begin() + static_cast<std::ptrdiff_t>(index));
+    child->release();  // the list's reference
+    child->release();  // ours
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
+}
+
+void Node::removeChildByName(const std::string& name, bool cleanup) {
+    if (Node* child = getChildByName(name)) removeChild(child, cleanup);
+}
+
+void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    std::vector<Node*> children;
+    children.swap(_children);
+    for (Node* child : children) {
+        if (_running) {
+            child->onExitTransitionDidStart();
+            child->onExit();
+        }
+        if (cleanup) child->cleanup();
+        child->setParent(nullptr);
+        child->release();
+    }
+}
+
+void Node::reorderChild(Node* child, int localZOrder) {
+    if (!child || child->_parent != this) return;
+    child->_localZOrder = localZOrder;
+    child->_orderOfArrival = g_orderOfArrival++;
+    _reorderChildDirty = true;
+    _eventDispatcher->setDirtyForNode(child);
+}
+
+void Node::sortAllChildren() {
+    if (!_reorderChildDirty) return;
+    std::stable_sort(_children.begin(), _children.end(), [](const Node* a, const Node* b) {
+        if (a->_localZOrder != b->_localZOrder) return a->_localZOrder < b->_localZOrder;
+        return a->_orderOfArrival < b->_orderOfArrival;
+    });
+    _reorderChildDirty = false;
+}
+
+void Node::setLocalZOrder(int z) {
+    if (_parent) {
+        _parent->reorderChild(this, z);
+    } else {
+        _localZOrder = z;
+    }
+}
+
+// --- geometry ---
+
+void Node::setPosition(const Vec2& position) {
+    _position = position;
+    _usingNormalizedPosition = false;
+    markTransformDirty();
+}
+
+void Node::getPosition(float* x, float* y) const {
+    if (x) *x = _position.x;
+    if (y) *y = _position.y;
+}
+
+void Node::setNormalizedPosition(const Vec2& position) {
+    _normalizedPosition = position;
+    Size ps = _parent ? _parent->getContentSize() : Size();
+    _position = Vec2(ps.width * position.x, ps.height * position.y);
+    _usingNormalizedPosition = true;
+    markTransformDirty();
+}
+
+void Node::setAnchorPoint(const Vec2& anchor) {
+    _anchorPoint = anchor;
+    _anchorPointInPoints = Vec2(_contentSize.width * anchor.x, _contentSize.height * anchor.y);
+    markTransformDirty();
+}
+
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    _ignoreAnchorPointForPosition = ignore;
+    markTransformDirty();
+}
+
+void Node::setContentSize(const Size& size) {
+    _contentSize = size;
+    _anchorPointInPoints = Vec2(size.width * _anchorPoint.x, size.height * _anchorPoint.y);
+    markTransformDirty();
+    for (Node* child : _children)
+        if (child->_usingNormalizedPosition) child->setNormalizedPosition(child->_normalizedPosition);
+}
+
+void Node::setScale(float scale) { setScale(scale, scale); }
+
+void Node::setScale(float scaleX, float scaleY) {
+    _scaleX = scaleX;
+    _scaleY = scaleY;
+    markTransformDirty();
+}
+
+void Node::setScaleX(float scaleX) { setScale(scaleX, _scaleY); }
+void Node::setScaleY(float scaleY) { setScale(_scaleX, scaleY); }
+
+void Node::setRotation(float degrees) {
+    _rotationX = _rotationY = degrees;
+    markTransformDirty();
+}
+
+void Node::setRotationSkewX(float degrees) {
+    _rotationX = degrees;
+    markTransformDirty();
+}
+
+void Node::setRotationSkewY(float degrees) {
+    _rotationY = degrees;
+    markTransformDirty();
+}
+
+void Node::setSkewX(float degrees) {
+    _skewX = degrees;
+    markTransformDirty();
+}
+
+void Node::setSkewY(float degrees) {
+    _skewY = degrees;
+    markTransformDirty();
+}
+
+void Node::setVisible(bool visible) { _visible = visible; }
+
+void Node::markTransformDirty() {
+    _transformDirty = true;
+}
+
+AffineTransform Node::getNodeToParentTransform() const {
+    if (!_transformDirty) return _transform;
+    // p_parent = base + R * K * S * (p - anchor): scale, then skew, then rotate, all
+    // about the anchor point. base is the position, or position + anchor when the
+    // anchor is ignored for positioning (the node's origin then sits at the position).
+    AffineTransform m;
+    m.a = _scaleX;
+    m.d = _scaleY;
+    if (_skewX != 0 || _skewY != 0) {
+        AffineTransform k;
+        k.b = std::tan(_skewY * kDegToRad);
+        k.c = std::tan(_skewX * kDegToRad);
+        m = m.concat(k);
+    }
+    if (_rotationX != 0 || _rotationY != 0) {
+        // Clockwise degrees in a y-up space; the y axis follows rotationX, the x axis rotationY.
+        float rx = _rotationX * kDegToRad;
+        float ry = _rotationY * kDegToRad;
+        AffineTransform r;
+        r.a = std::cos(ry);
+        r.b = -std::sin(ry);
+        r.c = std::sin(rx);
+        r.d = std::cos(rx);
+        m = m.concat(r);
+    }
+    Vec2 anchor = _anchorPointInPoints;
+    Vec2 base = _ignoreAnchorPointForPosition ? _position + anchor : _position;
+    m.tx = base.x - (m.a * anchor.x + m.c * anchor.y);
+    m.ty = base.y - (m.b * anchor.x + m.d * anchor.y);
+    if (_useAdditionalTransform) m = m.concat(_additionalTransform);
+    _transform = m;
+    _transformDirty = false;
+    return _transform;
+}
+
+AffineTransform Node::getNodeToWorldTransform() const {
+    AffineTransform t = getNodeToParentTransform();
+    for (const Node* p = _parent; p; p = p->_parent) t = t.concat(p->getNodeToParentTransform());
+    return t;
+}
+
+void Node::setAdditionalTransform(const AffineTransform* additional) {
+    if (additional) {
+        _additionalTransform = *additional;
+        _useAdditionalTransform = true;
+    } else {
+        _useAdditionalTransform = false;
+    }
+    markTransformDirty();
+}
+
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+
+Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
+    return convertToNodeSpace(worldPoint) - _anchorPointInPoints;
+}
+
+Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
+    return convertToWorldSpace(nodePoint + _anchorPointInPoints);
+}
+
+Vec2 Node::convertTouchToNodeSpace(Touch* touch) const {
+    return touch ? convertToNodeSpace(touch->getLocation()) : Vec2();
+}
+
+Vec2 Node::convertTouchToNodeSpaceAR(Touch* touch) const {
+    return touch ? convertToNodeSpaceAR(touch->getLocation()) : Vec2();
+}
+
+Rect Node::getBoundingBox() const {
+    Rect r(0, 0, _contentSize.width, _contentSize.height);
+    return getNodeToParentTransform().apply(r);
+}
+
+// --- colour and opacity ---
+
+void Node::setOpacity(unsigned char opacity) {
+    _displayedOpacity = _realOpacity = opacity;
+    updateCascadeOpacity();
+}
+
+void Node::updateDisplayedOpacity(unsigned char parentOpacity) {
+    _displayedOpacity = static_cast<unsigned char>(_realOpacity * parentOpacity / 255);
+    updateColor();
+    if (_cascadeOpacityEnabled)
+        for (Node* child : _children) child->updateDisplayedOpacity(_displayedOpacity);
+}
+
+void Node::updateCascadeOpacity() {
+    unsigned char parentOpacity = 255;
+    if (_parent && _parent->_cascadeOpacityEnabled) parentOpacity = _parent->_displayedOpacity;
+    updateDisplayedOpacity(parentOpacity);
+}
+
+void Node::setCascadeOpacityEnabled(bool enabled) {
+    if (_cascadeOpacityEnabled == enabled) return;
+    _cascadeOpacityEnabled = enabled;
+    if (enabled) {
+        updateCascadeOpacity();
+    } else {
+        _displayedOpacity = _realOpacity;
+        for (Node* child : _children) child->updateDisplayedOpacity(255);
+    }
+}
+
+void Node::setColor(const Color3B& color) {
+    _displayedColor = _realColor = color;
+    updateCascadeColor();
+}
+
+void Node::updateDisplayedColor(const Color3B& parentColor) {
+    _displayedColor.r = static_cast<unsigned char>(_realColor.r * parentColor.r / 255);
+    _displayedColor.g = static_cast<unsigned char>(_realColor.g * parentColor.g / 255);
+    _displayedColor.b = static_cast<unsigned char>(_realColor.b * parentColor.b / 255);
+    updateColor();
+    if (_cascadeColorEnabled)
+        for (Node* child : _children) child->updateDisplayedColor(_displayedColor);
+}
+
+void Node::updateCascadeColor() {
+    Color3B parentColor = Color3B::WHITE;
+    if (_parent && _parent->_cascadeColorEnabled) parentColor = _parent->_displayedColor;
+    updateDisplayedColor(parentColor);
+}
+
+void Node::setCascadeColorEnabled(bool enabled) {
+    if (_cascadeColorEnabled == enabled) return;
+    _cascadeColorEnabled = enabled;
+    if (enabled) {
+        updateCascadeColor();
+    } else {
+        _displayedColor = _realColor;
+        for (Node* child : _children) child->updateDisplayedColor(Color3B::WHITE);
+    }
+}
+
+// --- user data ---
+
+void Node::setUserObject(Ref* object) {
+    if (object == _userObject) return;
+    if (object) object->retain();
+    if (_userObject) {
+        if (auto* l = dynamic_cast<NodeUserObjectListener*>(_userObject)) l->onUserObjectDetached(this);
+        _userObject->release();
+    }
+    _userObject = object;
+}
+
+// --- lifecycle ---
+
+void Node::onEnter() {
+    if (_onEnterCallback) _onEnterCallback();
+    _running = true;
+    // Children entering may add or remove siblings: walk a retained copy.
+    std::vector<Node*> children = _children;
+    for (Node* c : children) c->retain();
+    for (Node* c : children) {
+        if (c->_parent == this && !c->_running) c->onEnter();
+    }
+    for (Node* c : children) c->release();
+    resume();
+}
+
+void Node::onEnterTransitionDidFinish() {
+    if (_onEnterTransitionDidFinishCallback) _onEnterTransitionDidFinishCallback();
+    std::vector<Node*> children = _children;
+    for (Node* c : children) c->retain();
+    for (Node* c : children)
+        if (c->_parent == this) c->onEnterTransitionDidFinish();
+    for (Node* c : children) c->release();
+}
+
+void Node::onExitTransitionDidStart() {
+    std::vector<Node*> children = _children;
+    for (Node* c : children) c->retain();
+    for (Node* c : children)
+        if (c->_parent == this) c->onExitTransitionDidStart();
+    for (Node* c : children) c->release();
+    if (_onExitTransitionDidStartCallback) _onExitTransitionDidStartCallback();
+}
+
+void Node::onExit() {
+    if (_onExitCallback) _onExitCallback();
+    pause();
+    _running = false;
+    std::vector<Node*> children = _children;
+    for (Node* c : children) c->retain();
+    for (Node* c : children)
+        if (c->_parent == this && c->_running) c->onExit();
+    for (Node* c : children) c->release();
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllCallbacks();
+    std::vector<Node*> children = _children;
+    for (Node* c : children) c->cleanup();
+}
+
+// --- scheduling ---
+
+void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
+
+void Node::scheduleUpdateWithPriority(int priority) {
+    _scheduler->scheduleUpdate(this, priority, !_running, [this](float dt) { update(dt); });
+}
+
+void Node::unscheduleUpdate() { _scheduler->unscheduleUpdate(this); }
+
+void Node::update(float) {}
+
+void Node::schedule(SEL_SCHEDULE selector) { schedule(selector, 0.f, kRepeatForever, 0.f); }
+
+void Node::schedule(SEL_SCHEDULE selector, float interval) { schedule(selector, interval, kRepeatForever, 0.f); }
+
+void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay) {
+    _scheduler->schedule(selector, this, interval, repeat, delay, !_running);
+}
+
+void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) { schedule(selector, 0.f, 0, delay); }
+
+void Node::schedule(const std::function<void(float)>& callback, const std::string& key) {
+    schedule(callback, 0.f, kRepeatForever, 0.f, key);
+}
+
+void Node::schedule(const std::function<void(float)>& callback, float interval, const std::string& key) {
+    schedule(callback, interval, kRepeatForever, 0.f, key);
+}
+
+void Node::schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat, float delay,
+                    const std::string& key) {
+    _scheduler->schedule(callback, this, interval, repeat, delay, !_running, key);
+}
+
+void Node::scheduleOnce(const std::function<void(float)>& callback, float delay, const std::string& key) {
+    schedule(callback, 0.f, 0, delay, key);
+}
+
+void Node::unschedule(SEL_SCHEDULE selector) { _scheduler->unschedule(selector, this); }
+
+void Node::unschedule(const std::string& key) { _scheduler->unschedule(key, this); }
+
+void Node::unscheduleAllCallbacks() { _scheduler->unscheduleAllForTarget(this); }
+
+bool Node::isScheduled(SEL_SCHEDULE selector) const { return _scheduler->isScheduled(selector, this); }
+
+bool Node::isScheduled(const std::string& key) const { return _scheduler->isScheduled(key, this); }
+
+void Node::pause() {
+    _scheduler->pauseTarget(this);
+    _actionManager->pauseTarget(this);
+    _eventDispatcher->pauseEventListenersForTarget(this);
+}
+
+void Node::resume() {
+    _scheduler->resumeTarget(this);
+    _actionManager->resumeTarget(this);
+    _eventDispatcher->resumeEventListenersForTarget(this);
+}
+
+// --- actions ---
+
+Action* Node::runAction(Action* action) {
+    if (!action) return nullptr;
+    _actionManager->addAction(action, this, !_running);
+    return action;
+}
+
+void Node::stopAllActions() { _actionManager->removeAllActionsFromTarget(this); }
+
+void Node::stopAction(Action* action) { _actionManager->removeAction(action); }
+
+void Node::stopActionByTag(int tag) { _actionManager->removeActionByTag(tag, this); }
+
+void Node::stopAllActionsByTag(int tag) { _actionManager->removeAllActionsByTag(tag, this); }
+
+Action* Node::getActionByTag(int tag) const { return _actionManager->getActionByTag(tag, this); }
+
+std::size_t Node::getNumberOfRunningActions() const { return _actionManager->getNumberOfRunningActionsInTarget(this); }
+
+Scheduler* Node::getScheduler() const { return _scheduler; }
+ActionManager* Node::getActionManager() const { return _actionManager; }
+EventDispatcher* Node::getEventDispatcher() const { return _eventDispatcher; }
+
+// --- frame ---
+
+void Node::visit() {
+    if (!_visible) return;
+    sortAllChildren();
+    getNodeToParentTransform();
+    draw();
+    for (Node* child : _children) child->visit();
+}
+
+// --- description ---
+
+std::string Node::getDescription() const {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "<%s | Tag = %d", getTypeName(), _tag);
+    std::string s = buf;
+    if (!_name.empty()) s += " | Name = " + _name;
+    return s + ">";
+}
+
+void Node::dumpProperties(DumpWriter&) const {}
+
+}  // namespace engine

@@ -1,0 +1,144 @@
+#include "host/src/HostMain.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneDump.h"
+#include "engine/platform/FileUtils.h"
+#include "host/java/DesktopJavaSide.h"
+#include "host/java/HostSettings.h"
+#include "host/src/HostAppDelegate.h"
+#include "host/src/HostServer.h"
+
+namespace host {
+
+namespace {
+
+struct Options {
+    long frames = -1;  // -1: run until stopped
+    bool realtime = true;
+    bool dump = false;
+    bool dumpJson = false;
+    std::string dataDir = "pelmora-data";
+    std::string settingsFile = "resources/host-settings.json";
+    std::string serverUrl;          // empty: the embedded fixture game server
+    std::string scenario = "startup";
+};
+
+void usage() {
+    std::printf(
+        "usage: pelmora [--frames N] [--fast] [--dump] [--dump-json] [--data-dir DIR]\n"
+        "  --frames N     run N frames, then exit (default: run until interrupted)\n"
+        "  --fast         run frames as fast as possible instead of in real time\n"
+        "  --dump         print the scene dump at the end\n"
+        "  --dump-json    print the scene dump as JSON at the end\n"
+        "  --data-dir DIR the app's writable data folder (default ./pelmora-data)\n"
+        "  --settings F   the host settings file (default resources/host-settings.json)\n"
+        "  --server URL   the game server (default: the embedded fixture server)\n"
+        "  --scenario N   the embedded server's scenario (default startup)\n");
+}
+
+bool parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "pelmora: %s needs a value\n", what);
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        if (a == "--frames") {
+            const char* v = next("--frames");
+            if (!v) return false;
+            char* end = nullptr;
+            o.frames = std::strtol(v, &end, 10);
+            if (!end || *end || o.frames < 0) {
+                std::fprintf(stderr, "pelmora: --frames takes a whole number\n");
+                return false;
+            }
+        } else if (a == "--fast") {
+            o.realtime = false;
+        } else if (a == "--dump") {
+            o.dump = true;
+        } else if (a == "--dump-json") {
+            o.dumpJson = true;
+        } else if (a == "--data-dir") {
+            const char* v = next("--data-dir");
+            if (!v) return false;
+            o.dataDir = v;
+        } else if (a == "--settings") {
+            const char* v = next("--settings");
+            if (!v) return false;
+            o.settingsFile = v;
+        } else if (a == "--server") {
+            const char* v = next("--server");
+            if (!v) return false;
+            o.serverUrl = v;
+        } else if (a == "--scenario") {
+            const char* v = next("--scenario");
+            if (!v) return false;
+            o.scenario = v;
+        } else if (a == "--help" || a == "-h") {
+            usage();
+            std::exit(0);
+        } else {
+            std::fprintf(stderr, "pelmora: unknown option %s\n", a.c_str());
+            usage();
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int hostMain(int argc, char** argv) {
+    Options o;
+    if (!parse(argc, argv, o)) return 2;
+
+    HostSettings settings;
+    HostSettings::load(o.settingsFile, settings);
+    settings.dataDir = o.dataDir;
+    engine::FileUtils::getInstance()->createDirectory(o.dataDir);
+    engine::FileUtils::getInstance()->setWritablePath(o.dataDir);
+    registerDesktopJavaSide(settings);
+
+    HostServer server;
+    if (!server.start(o.serverUrl, o.scenario)) return 1;
+
+    HostAppDelegate app;
+    engine::app::launch();
+
+    engine::Director* director = engine::Director::getInstance();
+    using clock = std::chrono::steady_clock;
+    auto next = clock::now();
+    for (long frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
+        director->mainLoop();
+        if (o.realtime) {
+            next += std::chrono::duration_cast<clock::duration>(
+                std::chrono::duration<double>(director->getAnimationInterval()));
+            std::this_thread::sleep_until(next);
+        }
+    }
+    if (o.dump) std::fputs(engine::dumpRunningScene().c_str(), stdout);
+    if (o.dumpJson) {
+        std::fputs(engine::dumpSceneJson(director->getRunningScene()).c_str(), stdout);
+        std::fputc('\n', stdout);
+    }
+    std::fflush(stdout);
+    engine::Director::destroyInstance();
+    unregisterDesktopJavaSide();
+    server.stop();
+    return 0;
+}
+
+}  // namespace host

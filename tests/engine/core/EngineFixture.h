@@ -1,0 +1,26 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+#include "engine/scene/Scene.h"
+
+// A director with a 320x568 design area and a running scene; torn down after each test.
+class EngineFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* director = engine::Director::getInstance();
+        auto* view = engine::GLView::create("test");
+        view->setFrameSize(640, 1136);
+        view->setDesignResolutionSize(320, 568, engine::ResolutionPolicy::SHOW_ALL);
+        director->setOpenGLView(view);
+        scene = engine::Scene::create();
+        director->runWithScene(scene);
+        director->mainLoop();  // the scene switch happens inside a frame
+    }
+    void TearDown() override { engine::Director::destroyInstance(); }
+
+    void frames(int n) { engine::Director::getInstance()->stepFrames(n); }
+
+    engine::Scene* scene = nullptr;
+};

@@ -1,0 +1,564 @@
+#include "tests/support/FixtureServer.h"
+
+#include "engine/base/Log.h"
+#include "tests/support/FormBody.h"
+#include "tests/support/Scenario.h"
+#include "tests/support/TestCertificates.h"
+
+#include <cjson/cJSON.h>
+#include <httplib.h>
+#include <openssl/evp.h>
+
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <netinet/in.h>
+#include <strings.h>
+#include <sys/socket.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#if defined(__SANITIZE_THREAD__)
+// cpp-httplib comes uninstrumented from Debian: the inline fast path of its function-local
+// statics (regexes built on first use) is invisible to ThreadSanitizer, which then reports
+// their later reads by other workers as races.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libcpp-httplib.so\n";
+}
+#endif
+
+namespace fixture {
+namespace {
+
+using engine::LogLevel;
+
+constexpr size_t kWorkerThreads = 8;
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr const char* kMalformedBody = "<html><body>fixture: this reply is not JSON</body></html>";
+
+std::string md5Hex(const std::string& data) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    if (EVP_Digest(data.data(), data.size(), digest, &len, EVP_md5(), nullptr) != 1) return "";
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < len; ++i) {
+        out.push_back(hex[digest[i] >> 4]);
+        out.push_back(hex[digest[i] & 15]);
+    }
+    return out;
+}
+
+std::string localTimeText() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+    return buf;
+}
+
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (size_t pos = text.find(from); pos != std::string::npos; pos = text.find(from, pos + to.size()))
+        text.replace(pos, from.size(), to);
+}
+
+// Adds "serverTime" as the first member of a non-empty JSON object that has none. The text is
+// edited, not re-printed, so the numbers of the reply stay exactly as written.
+std::string withServerTime(const std::string& body, const std::string& time) {
+    size_t open = body.find_first_not_of(" \t\r\n");
+    if (open == std::string::npos || body[open] != '{') return body;
+    cJSON* doc = cJSON_ParseWithLength(body.data(), body.size());
+    bool add = cJSON_IsObject(doc) && doc->child && !cJSON_GetObjectItemCaseSensitive(doc, "serverTime");
+    cJSON_Delete(doc);
+    if (!add) return body;
+    return body.substr(0, open + 1) + "\"serverTime\":\"" + time + "\"," + body.substr(open + 1);
+}
+
+bool endsWith(const std::string& s, const std::string& suffix) {
+    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+std::string contentTypeOf(const std::string& path) {
+    if (endsWith(path, ".json")) return "application/json; charset=utf-8";
+    if (endsWith(path, ".txt") || endsWith(path, ".ini")) return "text/plain; charset=utf-8";
+    if (endsWith(path, ".plist") || endsWith(path, ".xml")) return "application/xml";
+    if (endsWith(path, ".html")) return "text/html; charset=utf-8";
+    return "application/octet-stream";
+}
+
+// Closes, from our side, the connections that this process accepted on `port` (from the peer
+// port `peerPort`, or all with -1). cpp-httplib gives a handler no socket, so the sockets are
+// found by their addresses; the worker that owns one then sees it fail and closes it.
+void shutdownAccepted(int port, int peerPort) {
+    DIR* dir = opendir("/proc/self/fd");
+    if (!dir) return;
+    int own = dirfd(dir);
+    while (dirent* entry = readdir(dir)) {
+        char* end = nullptr;
+        long fd = std::strtol(entry->d_name, &end, 10);
+        if (end == entry->d_name || *end != '\0' || fd == own) continue;
+        sockaddr_in local{}, peer{};
+        socklen_t localLen = sizeof local, peerLen = sizeof peer;
+        if (getsockname(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&local), &localLen) != 0) continue;
+        if (local.sin_family != AF_INET || ntohs(local.sin_port) != port) continue;
+        if (local.sin_addr.s_addr != htonl(INADDR_LOOPBACK)) continue;
+        if (getpeername(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&peer), &peerLen) != 0) continue;
+        if (peerPort >= 0 && ntohs(peer.sin_port) != peerPort) continue;
+        ::shutdown(static_cast<int>(fd), SHUT_RDWR);
+    }
+    closedir(dir);
+}
+
+bool isConnectionHeader(const std::string& name) {
+    // cpp-httplib adds the socket's addresses as pseudo headers; they are not the client's.
+    return name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" || name == "LOCAL_PORT";
+}
+
+// "/pelmora/account/login/" → "account/login" when the first component is the app name.
+// Empty when the path is not of that shape.
+std::string apiPathOf(const std::string& path, const std::string& app) {
+    std::string prefix = "/" + app + "/";
+    if (app.empty() || path.compare(0, prefix.size(), prefix) != 0) return "";
+    std::string rest = path.substr(prefix.size());
+    if (!rest.empty() && rest.back() == '/') rest.pop_back();
+    return Scenario::isSafeRelativePath(rest) ? rest : "";
+}
+
+} // namespace
+
+// ---- RecordedRequest, Reply -------------------------------------------------------------
+
+std::string RecordedRequest::header(const std::string& name) const {
+    for (const auto& [key, value] : headers)
+        if (strcasecmp(key.c_str(), name.c_str()) == 0) return value;
+    return "";
+}
+
+bool RecordedRequest::hasHeader(const std::string& name) const {
+    for (const auto& entry : headers)
+        if (strcasecmp(entry.first.c_str(), name.c_str()) == 0) return true;
+    return false;
+}
+
+std::optional<std::string> RecordedRequest::paramValue(const std::string& key) const {
+    if (!cJSON_IsObject(param.get())) return std::nullopt;
+    const cJSON* item = cJSON_GetObjectItemCaseSensitive(param.get(), key.c_str());
+    if (!item) return std::nullopt;
+    if (cJSON_IsString(item)) return std::string(item->valuestring);
+    char* printed = cJSON_PrintUnformatted(item);
+    std::string text = printed ? printed : "";
+    cJSON_free(printed);
+    return text;
+}
+
+Reply Reply::json(std::string body, int httpStatus) {
+    Reply reply;
+    reply.body = std::move(body);
+    reply.httpStatus = httpStatus;
+    return reply;
+}
+
+// ---- FixtureServer ----------------------------------------------------------------------
+
+FixtureServer::FixtureServer(FixtureServerOptions options)
+    : _options(std::move(options)), _scenario(std::make_shared<Scenario>(_options.scenarioDir)) {}
+
+FixtureServer::~FixtureServer() {
+    stop();
+}
+
+bool FixtureServer::start() {
+    std::lock_guard<std::mutex> lifecycle(_lifecycle);
+    if (_server) return true;
+    if (_options.https && !_certs) {
+        _certs = TestCertificates::create();
+        if (!_certs) return false;
+    }
+    std::unique_ptr<httplib::Server> server;
+    if (_options.https)
+        server = std::make_unique<httplib::SSLServer>(_certs->certPath().c_str(), _certs->keyPath().c_str());
+    else
+        server = std::make_unique<httplib::Server>();
+    if (!server->is_valid()) {
+        engine::log(LogLevel::Error, "fixture server: cannot set up %s",
+                    _options.https ? "TLS" : "the server");
+        return false;
+    }
+    server->set_tcp_nodelay(true);
+    server->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+    server->Get(".*",
+                [this](const httplib::Request& req, httplib::Response& res) { handle(req, res, nullptr); });
+    server->Post(".*", [this](const httplib::Request& req, httplib::Response& res,
+                              const httplib::ContentReader& reader) { handle(req, res, &reader); });
+
+    // A restart keeps the port, so a client that knows the address reaches the new server.
+    int wanted = _port > 0 ? _port.load() : _options.port;
+    int bound = -1;
+    if (wanted > 0 && server->bind_to_port(kLoopback, wanted)) bound = wanted;
+    if (bound < 0 && _options.port == 0) bound = server->bind_to_any_port(kLoopback);
+    if (bound <= 0) {
+        engine::log(LogLevel::Error, "fixture server: cannot bind %s:%d", kLoopback, wanted);
+        return false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _stopping = false;
+    }
+    _port = bound;
+    _listenDone = false;
+    _thread = std::thread([this, s = server.get()] {
+        s->listen_after_bind();
+        _listenDone = true;
+    });
+    // stop() only reaches the accept loop once it runs.
+    for (int i = 0; i < 5000 && !server->is_running() && !_listenDone; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    _server = std::move(server);
+    engine::log(LogLevel::Info, "fixture server: serving %s", baseUrl().c_str());
+    return true;
+}
+
+void FixtureServer::stop() {
+    std::lock_guard<std::mutex> lifecycle(_lifecycle);
+    if (!_server) return;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _stopping = true;
+    }
+    _changed.notify_all();
+    _server->stop();
+    // The listen thread joins its workers; a worker waiting on an idle keep-alive connection
+    // would hold it for seconds, so open connections are closed until the thread is done.
+    while (!_listenDone) {
+        shutdownAccepted(_port, -1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    _thread.join();
+    _server.reset();
+    engine::log(LogLevel::Info, "fixture server: stopped 127.0.0.1:%d", _port.load());
+}
+
+bool FixtureServer::isRunning() const {
+    std::lock_guard<std::mutex> lifecycle(_lifecycle);
+    return _server != nullptr;
+}
+
+int FixtureServer::port() const {
+    return _port;
+}
+
+std::string FixtureServer::baseUrl() const {
+    return std::string(_options.https ? "https" : "http") + "://" + kLoopback + ":" + std::to_string(_port) +
+           "/";
+}
+
+std::string FixtureServer::caPath() const {
+    return _certs ? _certs->caPath() : "";
+}
+
+std::string FixtureServer::serverTimeText() const {
+    return _options.serverTime.empty() ? localTimeText() : _options.serverTime;
+}
+
+void FixtureServer::setScenario(const std::string& dir) {
+    auto scenario = std::make_shared<Scenario>(dir);
+    std::lock_guard<std::mutex> lock(_mutex);
+    _scenario = std::move(scenario);
+}
+
+void FixtureServer::setReply(const std::string& target, std::string body, int httpStatus) {
+    setReply(target, Reply::json(std::move(body), httpStatus));
+}
+
+void FixtureServer::setReply(const std::string& target, Reply reply) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _replies[target] = std::move(reply);
+}
+
+void FixtureServer::clearReply(const std::string& target) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _replies.erase(target);
+}
+
+void FixtureServer::setHandler(const std::string& target, Handler handler) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (handler)
+        _handlers[target] = std::move(handler);
+    else
+        _handlers.erase(target);
+}
+
+void FixtureServer::setFault(const std::string& target, Fault fault) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _faults[target] = std::move(fault);
+}
+
+void FixtureServer::clearFault(const std::string& target) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _faults.erase(target);
+}
+
+void FixtureServer::mountFiles(const std::string& urlPrefix, const std::string& dir) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _mounts.emplace_back(urlPrefix, dir);
+}
+
+void FixtureServer::reset() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _replies.clear();
+    _handlers.clear();
+    _faults.clear();
+    _mounts.clear();
+    _requests.clear();
+    _nextSeq = 1;
+}
+
+std::vector<RecordedRequest> FixtureServer::requests() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _requests;
+}
+
+std::vector<std::string> FixtureServer::apiPaths() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    std::vector<std::string> paths;
+    for (const RecordedRequest& r : _requests)
+        if (r.kind == RequestKind::Api || r.kind == RequestKind::CacheRead) paths.push_back(r.apiPath);
+    return paths;
+}
+
+bool FixtureServer::waitForRequests(size_t n, std::chrono::milliseconds timeout) const {
+    std::unique_lock<std::mutex> lock(_mutex);
+    return _changed.wait_for(lock, timeout, [&] { return _requests.size() >= n; });
+}
+
+void FixtureServer::clearRequests() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _requests.clear();
+    _nextSeq = 1;
+}
+
+RecordedRequest FixtureServer::record(const httplib::Request& req, const httplib::ContentReader* reader) {
+    RecordedRequest rec;
+    rec.method = req.method;
+    rec.target = req.target;
+    rec.path = req.path;
+    for (const auto& [key, value] : req.params)
+        rec.query.emplace(key, value);
+    for (const auto& [key, value] : req.headers)
+        if (!isConnectionHeader(key)) rec.headers.emplace_back(key, value);
+
+    bool multipart = false;
+    if (reader) {
+        if (req.is_multipart_form_data()) {
+            multipart = true;
+            std::vector<httplib::MultipartFormData> parts;
+            (*reader)(
+                [&](const httplib::MultipartFormData& part) {
+                    parts.push_back(part);
+                    return true;
+                },
+                [&](const char* data, size_t size) {
+                    if (!parts.empty()) parts.back().content.append(data, size);
+                    return true;
+                });
+            for (const auto& part : parts)
+                rec.form.emplace(part.name, part.content);
+        } else {
+            (*reader)([&](const char* data, size_t size) {
+                rec.body.append(data, size);
+                return true;
+            });
+        }
+    } else {
+        rec.body = req.body;
+    }
+    // The client sends no Content-Type, so the body is read as a form whatever the header says.
+    if (!multipart && !rec.body.empty())
+        for (auto& [name, value] : parseFormBody(rec.body))
+            rec.form.emplace(std::move(name), std::move(value));
+    if (auto it = rec.form.find("param"); it != rec.form.end()) {
+        rec.paramText = it->second;
+        cJSON* doc = cJSON_ParseWithLength(rec.paramText.data(), rec.paramText.size());
+        if (doc)
+            rec.param = std::shared_ptr<const cJSON>(
+                doc, [](const cJSON* d) { cJSON_Delete(const_cast<cJSON*>(d)); });
+    }
+    if (auto it = rec.form.find("hash"); it != rec.form.end()) rec.hash = it->second;
+
+    bool isGet = req.method == "GET" || req.method == "HEAD";
+    rec.apiPath = apiPathOf(rec.path, _options.appName);
+    if (!rec.apiPath.empty())
+        rec.kind = req.method == "POST" ? RequestKind::Api
+                   : isGet              ? RequestKind::CacheRead
+                                        : RequestKind::Other;
+    else
+        rec.kind = isGet ? RequestKind::File : RequestKind::Other;
+    if (rec.kind == RequestKind::Other) rec.apiPath.clear();
+
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        rec.seq = _nextSeq++;
+        _requests.push_back(rec);
+    }
+    _changed.notify_all();
+    return rec;
+}
+
+std::optional<Fault> FixtureServer::takeFault(const std::string& key) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    auto it = _faults.find(key);
+    if (it == _faults.end()) it = _faults.find("*");
+    if (it == _faults.end()) return std::nullopt;
+    Fault fault = it->second;
+    if (it->second.count > 0 && --it->second.count == 0) _faults.erase(it);
+    return fault;
+}
+
+std::string FixtureServer::substitute(std::string text) const {
+    if (text.find("${") == std::string::npos) return text;
+    replaceAll(text, "${BASE_URL}", baseUrl());
+    replaceAll(text, "${APP}", _options.appName);
+    replaceAll(text, "${SERVER_TIME}", serverTimeText());
+    return text;
+}
+
+std::optional<Reply> FixtureServer::findReply(const RecordedRequest& rec, const std::string& key) {
+    Handler handler;
+    std::optional<Reply> reply;
+    std::shared_ptr<const Scenario> scenario;
+    std::vector<std::pair<std::string, std::string>> mounts;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        auto h = _handlers.find(key);
+        if (h == _handlers.end()) h = _handlers.find("*");
+        if (h != _handlers.end()) handler = h->second;
+        auto r = _replies.find(key);
+        if (r == _replies.end()) r = _replies.find("*");
+        if (r != _replies.end()) reply = r->second;
+        scenario = _scenario;
+        mounts = _mounts;
+    }
+    // Handlers run unlocked: they may call back into the server.
+    if (handler) {
+        if (std::optional<Reply> answer = handler(rec)) {
+            answer->body = substitute(std::move(answer->body));
+            return answer;
+        }
+    }
+    if (reply) {
+        reply->body = substitute(std::move(reply->body));
+        return reply;
+    }
+
+    std::optional<std::string> file;
+    if (rec.kind == RequestKind::Api || rec.kind == RequestKind::CacheRead) {
+        file = scenario->find("api/" + rec.apiPath + ".json");
+    } else if (rec.kind == RequestKind::File) {
+        for (const auto& [prefix, dir] : mounts) {
+            if (rec.path.compare(0, prefix.size(), prefix) != 0) continue;
+            std::string relative = rec.path.substr(prefix.size());
+            if (!Scenario::isSafeRelativePath(relative)) continue;
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(dir + "/" + relative, ec)) {
+                file = dir + "/" + relative;
+                break;
+            }
+        }
+        if (!file && rec.path.size() > 1) file = scenario->find("files/" + rec.path.substr(1));
+    }
+    if (!file) return std::nullopt;
+    std::optional<std::string> content = Scenario::readFile(*file);
+    if (!content) {
+        engine::log(LogLevel::Warn, "fixture server: cannot read %s", file->c_str());
+        return std::nullopt;
+    }
+    Reply answer;
+    answer.contentType = contentTypeOf(*file);
+    if (endsWith(*file, ".json")) {
+        answer.body = substitute(std::move(*content));
+        cJSON* doc = cJSON_ParseWithLength(answer.body.data(), answer.body.size());
+        if (!doc) engine::log(LogLevel::Warn, "fixture server: %s is not valid JSON", file->c_str());
+        cJSON_Delete(doc);
+        if (rec.kind != RequestKind::File && _options.injectServerTime)
+            answer.body = withServerTime(answer.body, serverTimeText());
+    } else {
+        answer.body = std::move(*content);
+    }
+    return answer;
+}
+
+bool FixtureServer::waitWhileRunning(std::chrono::milliseconds delay) {
+    std::unique_lock<std::mutex> lock(_mutex);
+    return !_changed.wait_for(lock, delay, [&] { return _stopping; });
+}
+
+void FixtureServer::handle(const httplib::Request& req, httplib::Response& res,
+                           const httplib::ContentReader* reader) {
+    RecordedRequest rec = record(req, reader);
+    const bool api = rec.kind == RequestKind::Api || rec.kind == RequestKind::CacheRead;
+    const std::string key = api ? rec.apiPath : rec.path;
+    std::optional<Fault> fault = takeFault(key);
+    std::optional<Reply> found = findReply(rec, key);
+
+    Reply out;
+    if (fault && fault->replyStatus) {
+        std::string body = "{\"status\":" + std::to_string(*fault->replyStatus) + ",\"serverTime\":\"" +
+                           serverTimeText() + "\"";
+        if (!fault->result.empty()) body += ",\"result\":" + fault->result;
+        out = Reply::json(body + "}");
+    } else if (found) {
+        out = std::move(*found);
+    } else {
+        out.httpStatus = 404;
+        out.body = "not found\n";
+        out.contentType = "text/plain; charset=utf-8";
+    }
+    FaultKind kind = fault ? fault->kind : FaultKind::None;
+    if (fault && fault->httpStatus > 0) out.httpStatus = fault->httpStatus;
+    if (kind == FaultKind::Malformed) {
+        out.body = kMalformedBody;
+        out.contentType = "text/html; charset=utf-8";
+    } else if (kind == FaultKind::TruncatedBody) {
+        out.body.resize(out.body.size() / 2);
+    }
+    // The client checks MD5(salt + body) of game-server replies.
+    if (api && !_options.digestHeader.empty()) {
+        bool given = false;
+        for (const auto& h : out.headers)
+            if (strcasecmp(h.first.c_str(), _options.digestHeader.c_str()) == 0) given = true;
+        if (!given) out.headers.emplace_back(_options.digestHeader, md5Hex(_options.digestSalt + out.body));
+    }
+    if (fault && fault->delay.count() > 0) waitWhileRunning(fault->delay);
+
+    engine::log(LogLevel::Debug, "fixture server: #%d %s %s -> %d%s", rec.seq, rec.method.c_str(),
+                rec.path.c_str(), out.httpStatus,
+                kind == FaultKind::Drop     ? " (dropped)"
+                : kind == FaultKind::CutOff ? " (cut off)"
+                                            : "");
+    if (kind == FaultKind::Drop) {
+        shutdownAccepted(_port, req.remote_port);
+        res.status = 500;
+        return;
+    }
+    res.status = out.httpStatus;
+    for (const auto& [name, value] : out.headers)
+        res.set_header(name.c_str(), value);
+    if (kind == FaultKind::CutOff) {
+        auto body = std::make_shared<std::string>(std::move(out.body));
+        size_t half = body->size() / 2;
+        res.set_content_provider(body->size(), out.contentType.c_str(),
+                                 [body, half](size_t offset, size_t, httplib::DataSink& sink) {
+                                     if (offset >= half) return false; // abort: the connection closes
+                                     sink.write(body->data() + offset, half - offset);
+                                     return true;
+                                 });
+        return;
+    }
+    res.set_content(out.body, out.contentType.c_str());
+}
+
+} // namespace fixture
