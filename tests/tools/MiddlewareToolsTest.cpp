@@ -56,7 +56,7 @@ void writeText(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-class ToolsTest : public ::testing::Test {
+class MiddlewareToolsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* t : {"archive", "soundbank", "movie"})
@@ -82,7 +82,7 @@ void xorshift(std::vector<uint8_t>& data, uint64_t x, uint64_t y, uint64_t z, ui
     }
 }
 
-TEST_F(ToolsTest, ArchivePacksAttributesGroupsAndEncryption) {
+TEST_F(MiddlewareToolsTest, ArchivePacksAttributesGroupsAndEncryption) {
     writeText(at("in/ui/a.png"), std::string(300, 'a'));
     writeText(at("in/ui/b.txt"), "bee");
     writeText(at("in/root.bin"), "root");
@@ -118,7 +118,7 @@ TEST_F(ToolsTest, ArchivePacksAttributesGroupsAndEncryption) {
     EXPECT_NE(list.out.find("3 files"), std::string::npos);
 }
 
-TEST_F(ToolsTest, ArchiveRefusesBadArguments) {
+TEST_F(MiddlewareToolsTest, ArchiveRefusesBadArguments) {
     writeText(at("in/a"), "a");
     writeText(at("junk"), "junk");
     struct Case {
@@ -139,7 +139,7 @@ TEST_F(ToolsTest, ArchiveRefusesBadArguments) {
     EXPECT_FALSE(fsys::exists(at("o.cpk")));
 }
 
-TEST_F(ToolsTest, SoundbankBuildsFromADescriptionAndListsItBack) {
+TEST_F(MiddlewareToolsTest, SoundbankBuildsFromADescriptionAndListsItBack) {
     writeText(at("bank.txt"), "kind cuesheet\nname preinstall\n"
                               "cue 1 00001 120000 loop category=0\n"
                               "cue 2 11001 350 category=1 release=20\n");
@@ -168,7 +168,7 @@ TEST_F(ToolsTest, SoundbankBuildsFromADescriptionAndListsItBack) {
     EXPECT_FALSE(fsys::exists(at("bad.acb")));
 }
 
-TEST_F(ToolsTest, MovieMakesHeadersAndPictures) {
+TEST_F(MiddlewareToolsTest, MovieMakesHeadersAndPictures) {
     ASSERT_EQ(run("movie", "make " + at("op.usm") +
                                " --width 640 --height 360 --fps 30000/1001"
                                " --frames 900 --part 2/3")
