@@ -425,3 +425,32 @@ TEST(SoundBankDescription, ParsesCuesAndRejectsMistakes) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(SoundLibrary, StartsAndStopsTheFileSystemWithTheGivenConfiguration) {
+    CriFsConfig fs;
+    criFs_SetDefaultConfig(&fs);
+    fs.num_binders = 1;
+    CriAtomExConfig_ANDROID cfg;
+    criAtomEx_SetDefaultConfig_ANDROID(&cfg);
+    cfg.fs_config = &fs;
+    ASSERT_FALSE(criFs_IsInitialized());
+    criAtomEx_Initialize_ANDROID(&cfg, nullptr, 0);
+    EXPECT_TRUE(criFs_IsInitialized());
+    EXPECT_EQ(insp::soundVirtualVoiceLimit(), 16);
+    CriFsBinderHn a = nullptr, b = nullptr;
+    EXPECT_EQ(criFsBinder_Create(&a), CRIERR_OK);
+    EXPECT_NE(criFsBinder_Create(&b), CRIERR_OK); // the configuration's one binder
+    criAtomEx_Finalize_ANDROID();
+    EXPECT_FALSE(criFs_IsInitialized());
+
+    // A file system that runs already is left to its owner.
+    criFs_InitializeLibrary(nullptr, nullptr, 0);
+    criAtomEx_Initialize_ANDROID(nullptr, nullptr, 0);
+    criAtomEx_Finalize_ANDROID();
+    EXPECT_TRUE(criFs_IsInitialized());
+    criFs_FinalizeLibrary();
+}
+
+} // namespace
