@@ -130,7 +130,7 @@ std::shared_ptr<Atlas> Atlas::createFromData(const char* data, int length, const
 std::shared_ptr<Atlas> Atlas::createFromFile(const std::string& path) {
     FileUtils* fu = FileUtils::getInstance();
     std::string full = fu->fullPathForFilename(path);
-    if (full.empty()) {
+    if (full.empty() || !fu->isFileExist(full)) {
         log(LogLevel::Error, "Atlas: %s not found", path.c_str());
         return nullptr;
     }

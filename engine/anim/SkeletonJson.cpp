@@ -67,7 +67,7 @@ SkeletonJson::SkeletonJson(std::shared_ptr<Atlas> atlas) : _atlas(std::move(atla
 std::shared_ptr<SkeletonData> SkeletonJson::readSkeletonDataFile(const std::string& path) {
     FileUtils* fu = FileUtils::getInstance();
     std::string full = fu->fullPathForFilename(path);
-    if (full.empty()) {
+    if (full.empty() || !fu->isFileExist(full)) {
         _error = path + " not found";
         log(LogLevel::Error, "SkeletonJson: %s", _error.c_str());
         return nullptr;
