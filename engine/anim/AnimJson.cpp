@@ -1,5 +1,7 @@
 #include "engine/anim/AnimJson.h"
 
+#include <cmath>
+
 namespace engine::animjson {
 
 JsonPtr parseObject(const std::string& text, std::string* error) {
@@ -21,9 +23,14 @@ const cJSON* member(const cJSON* obj, const char* key) {
 
 bool hasMember(const cJSON* obj, const char* key) { return member(obj, key) != nullptr; }
 
+namespace {
+// Numbers beyond float range are not numbers a file of ours can mean.
+bool fitsFloat(double d) { return d >= -3.0e38 && d <= 3.0e38; }
+}  // namespace
+
 float number(const cJSON* obj, const char* key, float fallback) {
     const cJSON* v = member(obj, key);
-    return cJSON_IsNumber(v) ? static_cast<float>(v->valuedouble) : fallback;
+    return cJSON_IsNumber(v) && fitsFloat(v->valuedouble) ? static_cast<float>(v->valuedouble) : fallback;
 }
 
 int integer(const cJSON* obj, const char* key, int fallback) {
@@ -49,7 +56,8 @@ bool pair(const cJSON* obj, const char* key, float* x, float* y) {
     if (!cJSON_IsArray(v) || cJSON_GetArraySize(v) != 2) return false;
     const cJSON* a = cJSON_GetArrayItem(v, 0);
     const cJSON* b = cJSON_GetArrayItem(v, 1);
-    if (!cJSON_IsNumber(a) || !cJSON_IsNumber(b)) return false;
+    if (!cJSON_IsNumber(a) || !cJSON_IsNumber(b) || !fitsFloat(a->valuedouble) || !fitsFloat(b->valuedouble))
+        return false;
     *x = static_cast<float>(a->valuedouble);
     *y = static_cast<float>(b->valuedouble);
     return true;
@@ -57,7 +65,14 @@ bool pair(const cJSON* obj, const char* key, float* x, float* y) {
 
 float arrayNumber(const cJSON* array, int index, float fallback) {
     const cJSON* v = cJSON_IsArray(array) ? cJSON_GetArrayItem(array, index) : nullptr;
-    return cJSON_IsNumber(v) ? static_cast<float>(v->valuedouble) : fallback;
+    return cJSON_IsNumber(v) && fitsFloat(v->valuedouble) ? static_cast<float>(v->valuedouble) : fallback;
+}
+
+long loopIndex(double position, double length) {
+    double n = std::floor(position / length);
+    if (!(n > -1e15)) return n != n ? 0 : -1000000000000000L;
+    if (n > 1e15) return 1000000000000000L;
+    return static_cast<long>(n);
 }
 
 int arraySize(const cJSON* array) { return cJSON_IsArray(array) ? cJSON_GetArraySize(array) : 0; }

@@ -26,5 +26,7 @@ bool pair(const cJSON* obj, const char* key, float* x, float* y);
 // Element i of an array as a number; fallback when missing or not a number.
 float arrayNumber(const cJSON* array, int index, float fallback);
 int arraySize(const cJSON* array);
+// floor(position / length) as a loop number, kept within +-1e15 (NaN gives 0).
+long loopIndex(double position, double length);
 
 }  // namespace engine::animjson

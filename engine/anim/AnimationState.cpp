@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/anim/AnimJson.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ constexpr double kEpsilon = 1e-5;
 // A looping animation far shorter than a frame reports at most this many loops per step.
 constexpr int kMaxLoopsPerStep = 100;
 constexpr int kMaxTracks = 64;
+
+int loopCount(long n) { return n > 2147483646L ? 2147483646 : static_cast<int>(n); }
 }  // namespace
 
 AnimationState::AnimationState(std::shared_ptr<SkeletonData> data) : _data(std::move(data)) {}
@@ -85,7 +88,7 @@ void AnimationState::update(float delta) {
 }
 
 void AnimationState::step(const std::shared_ptr<TrackEntry>& entry, double delta) {
-    if (delta < 0) delta = 0;
+    if (!(delta >= 0) || !std::isfinite(delta)) delta = 0;
     const Animation& anim = *entry->_animation;
     double last = entry->_last;
     double now = entry->_time + delta;
@@ -104,28 +107,29 @@ void AnimationState::step(const std::shared_ptr<TrackEntry>& entry, double delta
                     SkeletonEvent e{k.data, k.time, k.intValue, k.floatValue, k.stringValue};
                     queue(entry, SKELETON_EVENT_EVENT, entry->_loops, &e);
                 }
-            queue(entry, SKELETON_EVENT_COMPLETE, ++entry->_loops);
+            entry->_loops = loopCount(static_cast<long>(entry->_loops) + 1);
+            queue(entry, SKELETON_EVENT_COMPLETE, entry->_loops);
         }
         return;
     }
 
-    long firstLoop = last < 0 ? 0 : static_cast<long>(std::floor((last - kEpsilon) / duration));
+    long firstLoop = last < 0 ? 0 : animjson::loopIndex(last - kEpsilon, duration);
     if (firstLoop < 0) firstLoop = 0;
-    long lastLoop = static_cast<long>(std::floor((now - kEpsilon) / duration));
+    long lastLoop = animjson::loopIndex(now - kEpsilon, duration);
     if (!entry->_loop) {
         firstLoop = 0;
         lastLoop = 0;
     }
-    if (lastLoop - firstLoop > kMaxLoopsPerStep) firstLoop = lastLoop - kMaxLoopsPerStep;
+    if (lastLoop - firstLoop >= kMaxLoopsPerStep) firstLoop = lastLoop - kMaxLoopsPerStep + 1;
     for (long n = firstLoop; n <= lastLoop; ++n) {
         double base = static_cast<double>(n) * duration;
         for (const EventKey& k : anim.getEvents()) {
             if (!reached(base + k.time)) continue;
             SkeletonEvent e{k.data, k.time, k.intValue, k.floatValue, k.stringValue};
-            queue(entry, SKELETON_EVENT_EVENT, static_cast<int>(n), &e);
+            queue(entry, SKELETON_EVENT_EVENT, loopCount(n), &e);
         }
         if (reached(base + duration)) {
-            entry->_loops = static_cast<int>(n) + 1;
+            entry->_loops = loopCount(n + 1);
             queue(entry, SKELETON_EVENT_COMPLETE, entry->_loops);
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/AnimJson.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SceneDump.h"
 
@@ -80,15 +81,15 @@ int ArmatureAnimation::getCurrentFrameIndex() const {
 void ArmatureAnimation::update(float delta) {
     if (!_movement || _complete || _paused || delta <= 0) return;
     double frames = static_cast<double>(delta) * _armature->getArmatureData().fps * _speedScale;
-    if (frames <= 0) return;
+    if (!(frames > 0) || !std::isfinite(frames)) return;
     double last = _position;
     double now = last + frames;
     _position = now;
     double length = _movement->frames;
     double start = _durationTo;
     // Loop ends lie at start + k * length.
-    long first = static_cast<long>(std::floor((last - start + kEpsilon) / length)) + 1;
-    long lastEnd = static_cast<long>(std::floor((now - start + kEpsilon) / length));
+    long first = animjson::loopIndex(last - start + kEpsilon, length) + 1;
+    long lastEnd = animjson::loopIndex(now - start + kEpsilon, length);
     if (first < 1) first = 1;
     if (!_loop) {
         if (now - start + kEpsilon >= length) {
@@ -98,7 +99,7 @@ void ArmatureAnimation::update(float delta) {
             return;
         }
     } else {
-        if (lastEnd - first > kMaxLoopsPerStep) first = lastEnd - kMaxLoopsPerStep;
+        if (lastEnd - first >= kMaxLoopsPerStep) first = lastEnd - kMaxLoopsPerStep + 1;
         for (long k = first; k <= lastEnd; ++k) fire(MovementEventType::LOOP_COMPLETE);
     }
     pose();

@@ -180,17 +180,19 @@ void SpriteAnimationNode::update(float delta) {
     std::string name = section->name;
     double length = section->to - section->from + 1;
     double last = _last;
-    double now = _position + static_cast<double>(delta) * _data->fps * _speed;
+    double frames = static_cast<double>(delta) * _data->fps * _speed;
+    if (!(frames > 0) || !std::isfinite(frames)) return;
+    double now = _position + frames;
     _position = now;
     _last = now;
     auto reached = [&](double at) { return at - kEpsilon > last && at - kEpsilon <= now; };
-    long firstLoop = last < 0 ? 0 : static_cast<long>(std::floor((last + kEpsilon) / length));
-    long lastLoop = static_cast<long>(std::floor((now + kEpsilon) / length));
+    long firstLoop = last < 0 ? 0 : loopIndex(last + kEpsilon, length);
+    long lastLoop = loopIndex(now + kEpsilon, length);
     if (!_loop) {
         firstLoop = 0;
         lastLoop = 0;
     }
-    if (lastLoop - firstLoop > kMaxLoopsPerStep) firstLoop = lastLoop - kMaxLoopsPerStep;
+    if (lastLoop - firstLoop >= kMaxLoopsPerStep) firstLoop = lastLoop - kMaxLoopsPerStep + 1;
     auto events = _timeEvents;
     for (long n = firstLoop; n <= lastLoop; ++n) {
         double base = static_cast<double>(n) * length;

@@ -155,13 +155,13 @@ void VectorAnimationNode::update(float delta) {
     _last = now;
     double length = _data->frames;
     auto reached = [&](double at) { return at - kEpsilon > last && at - kEpsilon <= now; };
-    long firstLoop = last < 0 ? 0 : static_cast<long>(std::floor((last + kEpsilon) / length));
-    long lastLoop = static_cast<long>(std::floor((now + kEpsilon) / length));
+    long firstLoop = last < 0 ? 0 : loopIndex(last + kEpsilon, length);
+    long lastLoop = loopIndex(now + kEpsilon, length);
     if (!_data->loop) {
         firstLoop = 0;
         lastLoop = 0;
     }
-    if (lastLoop - firstLoop > kMaxLoopsPerStep) firstLoop = lastLoop - kMaxLoopsPerStep;
+    if (lastLoop - firstLoop >= kMaxLoopsPerStep) firstLoop = lastLoop - kMaxLoopsPerStep + 1;
     for (long n = firstLoop; n <= lastLoop; ++n) {
         double base = static_cast<double>(n) * length;
         for (auto& l : _data->labels)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -436,4 +437,26 @@ TEST_F(SkeletonAnimationTest, TheNodeMayBeRemovedFromItsOwnListener) {
     frames(40);
     EXPECT_EQ(completes, 1);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+TEST_F(SkeletonAnimationTest, EmptyAndTinyAnimationsStayBounded) {
+    auto* node = SkeletonAnimation::createWithData(readData(R"({"format": "pelmora-skeleton", "version": 1,
+        "bones": [{"name": "root"}], "events": [{"name": "e"}],
+        "animations": [{"name": "empty", "events": [{"event": "e", "at": 0}]}, {"name": "tiny", "duration": 1e-9}]})"));
+    ASSERT_NE(node, nullptr);
+    scene->addChild(node);
+    std::vector<int> types;
+    int lastLoops = 0;
+    node->setAnimationListener([&](SkeletonAnimation*, int, SkeletonEventType type, const SkeletonEvent*, int loops) {
+        types.push_back(type);
+        lastLoops = loops;
+    });
+    node->setAnimation(0, "empty", false);
+    frames(3);  // a zero-length single play: its key and one complete
+    EXPECT_EQ(types, (std::vector<int>{SKELETON_EVENT_START, SKELETON_EVENT_EVENT, SKELETON_EVENT_COMPLETE}));
+    types.clear();
+    node->setAnimation(0, "tiny", true);
+    frames(3);
+    EXPECT_EQ(std::count(types.begin(), types.end(), SKELETON_EVENT_COMPLETE), 300);  // at most 100 per step
+    EXPECT_GT(lastLoops, 1000000);
 }
