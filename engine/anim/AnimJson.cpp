@@ -21,12 +21,16 @@ const cJSON* member(const cJSON* obj, const char* key) {
     return obj ? cJSON_GetObjectItemCaseSensitive(obj, key) : nullptr;
 }
 
-bool hasMember(const cJSON* obj, const char* key) { return member(obj, key) != nullptr; }
+bool hasMember(const cJSON* obj, const char* key) {
+    return member(obj, key) != nullptr;
+}
 
 namespace {
 // Numbers beyond float range are not numbers a file of ours can mean.
-bool fitsFloat(double d) { return d >= -3.0e38 && d <= 3.0e38; }
-}  // namespace
+bool fitsFloat(double d) {
+    return d >= -3.0e38 && d <= 3.0e38;
+}
+} // namespace
 
 float number(const cJSON* obj, const char* key, float fallback) {
     const cJSON* v = member(obj, key);
@@ -75,6 +79,8 @@ long loopIndex(double position, double length) {
     return static_cast<long>(n);
 }
 
-int arraySize(const cJSON* array) { return cJSON_IsArray(array) ? cJSON_GetArraySize(array) : 0; }
+int arraySize(const cJSON* array) {
+    return cJSON_IsArray(array) ? cJSON_GetArraySize(array) : 0;
+}
 
-}  // namespace engine::animjson
+} // namespace engine::animjson

@@ -29,4 +29,4 @@ int arraySize(const cJSON* array);
 // floor(position / length) as a loop number, kept within +-1e15 (NaN gives 0).
 long loopIndex(double position, double length);
 
-}  // namespace engine::animjson
+} // namespace engine::animjson

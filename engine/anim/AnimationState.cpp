@@ -15,8 +15,10 @@ constexpr double kEpsilon = 1e-5;
 constexpr int kMaxLoopsPerStep = 100;
 constexpr int kMaxTracks = 64;
 
-int loopCount(long n) { return n > 2147483646L ? 2147483646 : static_cast<int>(n); }
-}  // namespace
+int loopCount(long n) {
+    return n > 2147483646L ? 2147483646 : static_cast<int>(n);
+}
+} // namespace
 
 AnimationState::AnimationState(std::shared_ptr<SkeletonData> data) : _data(std::move(data)) {}
 
@@ -36,7 +38,8 @@ TrackEntry* AnimationState::setAnimation(int trackIndex, std::shared_ptr<Animati
         return nullptr;
     }
     endEntry(trackIndex);
-    if (static_cast<std::size_t>(trackIndex) >= _tracks.size()) _tracks.resize(static_cast<std::size_t>(trackIndex) + 1);
+    if (static_cast<std::size_t>(trackIndex) >= _tracks.size())
+        _tracks.resize(static_cast<std::size_t>(trackIndex) + 1);
     auto entry = std::make_shared<TrackEntry>();
     entry->_trackIndex = trackIndex;
     entry->_animation = std::move(animation);
@@ -68,7 +71,8 @@ void AnimationState::clearTrack(int trackIndex) {
 }
 
 void AnimationState::clearTracks() {
-    for (std::size_t i = 0; i < _tracks.size(); ++i) endEntry(static_cast<int>(i));
+    for (std::size_t i = 0; i < _tracks.size(); ++i)
+        endEntry(static_cast<int>(i));
     _tracks.clear();
     drainEvents();
 }
@@ -167,4 +171,4 @@ void AnimationState::drainEvents() {
     _draining = false;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -41,7 +41,7 @@ private:
     std::shared_ptr<Animation> _animation;
     bool _loop = false;
     double _time = 0;
-    double _last = -1;  // below 0 until the first step: keys at 0 still fire
+    double _last = -1; // below 0 until the first step: keys at 0 still fire
     float _timeScale = 1.f;
     int _loops = 0;
     bool _ended = false;
@@ -49,7 +49,8 @@ private:
 
 class AnimationState {
 public:
-    using Listener = std::function<void(int trackIndex, SkeletonEventType type, const SkeletonEvent* event, int loopCount)>;
+    using Listener = std::function<void(int trackIndex, SkeletonEventType type, const SkeletonEvent* event,
+                                        int loopCount)>;
 
     explicit AnimationState(std::shared_ptr<SkeletonData> data);
 
@@ -99,4 +100,4 @@ private:
     Listener _listener;
 };
 
-}  // namespace engine
+} // namespace engine

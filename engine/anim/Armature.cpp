@@ -10,7 +10,7 @@
 namespace engine {
 
 namespace {
-constexpr double kEpsilon = 1e-4;  // in frames
+constexpr double kEpsilon = 1e-4; // in frames
 constexpr int kMaxLoopsPerStep = 100;
 
 ArmatureFrame frameAt(const std::vector<ArmatureFrame>& keys, double frame) {
@@ -20,22 +20,25 @@ ArmatureFrame frameAt(const std::vector<ArmatureFrame>& keys, double frame) {
         const ArmatureFrame& b = keys[i + 1];
         if (frame < b.frame) {
             float t = b.frame > a.frame ? static_cast<float>((frame - a.frame) / (b.frame - a.frame)) : 0.f;
-            return {static_cast<float>(frame), a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t,
-                    a.rotation + (b.rotation - a.rotation) * t, a.scaleX + (b.scaleX - a.scaleX) * t,
+            return {static_cast<float>(frame),
+                    a.x + (b.x - a.x) * t,
+                    a.y + (b.y - a.y) * t,
+                    a.rotation + (b.rotation - a.rotation) * t,
+                    a.scaleX + (b.scaleX - a.scaleX) * t,
                     a.scaleY + (b.scaleY - a.scaleY) * t};
         }
     }
     return keys.back();
 }
-}  // namespace
+} // namespace
 
 ArmatureAnimation::ArmatureAnimation(Armature* armature) : _armature(armature) {}
 
 void ArmatureAnimation::play(const std::string& movementName, int durationTo, int loop) {
     const MovementData* m = _armature->getArmatureData().findMovement(movementName);
     if (!m) {
-        log(LogLevel::Warn, "ArmatureAnimation: %s has no movement \"%s\"", _armature->getArmatureName().c_str(),
-            movementName.c_str());
+        log(LogLevel::Warn, "ArmatureAnimation: %s has no movement \"%s\"",
+            _armature->getArmatureName().c_str(), movementName.c_str());
         return;
     }
     _movement = m;
@@ -100,7 +103,8 @@ void ArmatureAnimation::update(float delta) {
         }
     } else {
         if (lastEnd - first >= kMaxLoopsPerStep) first = lastEnd - kMaxLoopsPerStep + 1;
-        for (long k = first; k <= lastEnd; ++k) fire(MovementEventType::LOOP_COMPLETE);
+        for (long k = first; k <= lastEnd; ++k)
+            fire(MovementEventType::LOOP_COMPLETE);
     }
     pose();
 }
@@ -192,7 +196,7 @@ ArmatureBone* Armature::getBone(const std::string& boneName) {
 }
 
 void Armature::update(float delta) {
-    RefPtr<Armature> self(this);  // a callback may drop the last reference
+    RefPtr<Armature> self(this); // a callback may drop the last reference
     _animation->update(delta);
 }
 
@@ -205,4 +209,4 @@ void Armature::dumpProperties(DumpWriter& out) const {
     }
 }
 
-}  // namespace engine
+} // namespace engine

@@ -23,7 +23,8 @@ struct ArmatureBone {
 
 class ArmatureAnimation {
 public:
-    using MovementEventCallback = std::function<void(Armature*, MovementEventType, const std::string& movementID)>;
+    using MovementEventCallback =
+        std::function<void(Armature*, MovementEventType, const std::string& movementID)>;
 
     explicit ArmatureAnimation(Armature* armature);
 
@@ -58,7 +59,7 @@ private:
     std::string _movementId;
     bool _loop = false;
     int _durationTo = 0;
-    double _position = 0;  // frames since play, blend-in included
+    double _position = 0; // frames since play, blend-in included
     bool _complete = false;
     bool _paused = false;
     float _speedScale = 1.f;
@@ -92,4 +93,4 @@ private:
     std::unique_ptr<ArmatureAnimation> _animation;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -53,13 +53,17 @@ std::vector<std::shared_ptr<ArmatureData>> parseArmatureFile(const std::string& 
             ArmatureBoneData bd;
             bd.name = text(b, "name");
             if (bd.name.empty()) return fail(data->name + ": a bone without a name");
-            if (data->findBone(bd.name) >= 0) return fail(data->name + ": bone \"" + bd.name + "\" is listed twice");
+            if (data->findBone(bd.name) >= 0)
+                return fail(data->name + ": bone \"" + bd.name + "\" is listed twice");
             std::string parent = text(b, "parent");
             if (!parent.empty()) {
                 bd.parent = data->findBone(parent);
-                if (bd.parent < 0) return fail(data->name + ": parent \"" + parent + "\" is not listed before \"" + bd.name + "\"");
+                if (bd.parent < 0)
+                    return fail(data->name + ": parent \"" + parent + "\" is not listed before \"" + bd.name +
+                                "\"");
             }
-            if (hasMember(b, "at") && !pair(b, "at", &bd.x, &bd.y)) return fail(data->name + ": bad \"at\" of " + bd.name);
+            if (hasMember(b, "at") && !pair(b, "at", &bd.x, &bd.y))
+                return fail(data->name + ": bad \"at\" of " + bd.name);
             if (hasMember(b, "scale") && !pair(b, "scale", &bd.scaleX, &bd.scaleY))
                 return fail(data->name + ": bad \"scale\" of " + bd.name);
             bd.rotation = number(b, "rotate", 0);
@@ -86,7 +90,8 @@ std::vector<std::shared_ptr<ArmatureData>> parseArmatureFile(const std::string& 
                 const cJSON* k = nullptr;
                 float previous = 0;
                 cJSON_ArrayForEach(k, member(ch, "keys")) {
-                    if (arraySize(k) != 6) return fail(where + ": a key is [frame, x, y, rotation, scaleX, scaleY]");
+                    if (arraySize(k) != 6)
+                        return fail(where + ": a key is [frame, x, y, rotation, scaleX, scaleY]");
                     ArmatureFrame f{arrayNumber(k, 0, 0), arrayNumber(k, 1, 0), arrayNumber(k, 2, 0),
                                     arrayNumber(k, 3, 0), arrayNumber(k, 4, 1), arrayNumber(k, 5, 1)};
                     if (f.frame < previous || f.frame > static_cast<float>(md.frames))
@@ -138,7 +143,8 @@ bool ArmatureDataManager::addArmatureFileInfo(const std::string& configFilePath)
 void ArmatureDataManager::removeArmatureFileInfo(const std::string& configFilePath) {
     auto it = _namesByFile.find(configFilePath);
     if (it == _namesByFile.end()) return;
-    for (auto& name : it->second) _armatures.erase(name);
+    for (auto& name : it->second)
+        _armatures.erase(name);
     _namesByFile.erase(it);
 }
 
@@ -147,4 +153,4 @@ std::shared_ptr<const ArmatureData> ArmatureDataManager::getArmatureData(const s
     return it == _armatures.end() ? nullptr : it->second;
 }
 
-}  // namespace engine
+} // namespace engine

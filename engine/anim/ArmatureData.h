@@ -10,7 +10,7 @@ namespace engine {
 
 struct ArmatureBoneData {
     std::string name;
-    int parent = -1;  // index of the parent bone, -1 for none
+    int parent = -1; // index of the parent bone, -1 for none
     float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
 };
 
@@ -22,17 +22,17 @@ struct ArmatureFrame {
 
 struct MovementData {
     std::string name;
-    int frames = 0;          // length in frames
+    int frames = 0; // length in frames
     bool loop = false;
-    int blendFrames = 0;     // frames of blending in from the previous pose
-    std::map<int, std::vector<ArmatureFrame>> boneFrames;  // by bone index
+    int blendFrames = 0;                                  // frames of blending in from the previous pose
+    std::map<int, std::vector<ArmatureFrame>> boneFrames; // by bone index
 };
 
 struct ArmatureData {
     std::string name;
     float fps = 30;
     std::vector<ArmatureBoneData> bones;
-    std::vector<MovementData> movements;  // in file order
+    std::vector<MovementData> movements; // in file order
     const MovementData* findMovement(const std::string& movementName) const;
     int findBone(const std::string& boneName) const;
 };
@@ -58,4 +58,4 @@ private:
     std::map<std::string, std::vector<std::string>> _namesByFile;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -29,11 +29,12 @@ std::vector<std::string> words(const std::string& line) {
     std::vector<std::string> out;
     std::istringstream in(line);
     std::string w;
-    while (in >> w) out.push_back(w);
+    while (in >> w)
+        out.push_back(w);
     return out;
 }
 
-}  // namespace
+} // namespace
 
 Atlas::~Atlas() {
     for (AtlasPage* p = _pages; p;) {
@@ -149,13 +150,15 @@ AtlasRegion* Atlas::findRegion(const std::string& name) const {
 
 int Atlas::getPageCount() const {
     int n = 0;
-    for (AtlasPage* p = _pages; p; p = p->next) ++n;
+    for (AtlasPage* p = _pages; p; p = p->next)
+        ++n;
     return n;
 }
 
 int Atlas::getRegionCount() const {
     int n = 0;
-    for (AtlasRegion* r = _regions; r; r = r->next) ++n;
+    for (AtlasRegion* r = _regions; r; r = r->next)
+        ++n;
     return n;
 }
 
@@ -166,7 +169,8 @@ void Atlas::appendBehind(Atlas& earlier) {
             _pages = earlier._pages;
         } else {
             AtlasPage* p = _pages;
-            while (p->next) p = p->next;
+            while (p->next)
+                p = p->next;
             p->next = earlier._pages;
         }
     }
@@ -175,7 +179,8 @@ void Atlas::appendBehind(Atlas& earlier) {
             _regions = earlier._regions;
         } else {
             AtlasRegion* r = _regions;
-            while (r->next) r = r->next;
+            while (r->next)
+                r = r->next;
             r->next = earlier._regions;
         }
     }
@@ -183,4 +188,4 @@ void Atlas::appendBehind(Atlas& earlier) {
     earlier._regions = nullptr;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -9,8 +9,8 @@
 namespace engine {
 
 struct AtlasPage {
-    std::string name;         // texture file as written in the atlas
-    std::string texturePath;  // directory of the atlas + name
+    std::string name;        // texture file as written in the atlas
+    std::string texturePath; // directory of the atlas + name
     int width = 0, height = 0;
     AtlasPage* next = nullptr;
 };
@@ -19,8 +19,8 @@ struct AtlasRegion {
     std::string name;
     AtlasPage* page = nullptr;
     int x = 0, y = 0, width = 0, height = 0;
-    bool rotated = false;          // stored turned 90 degrees on the page
-    float u = 0, v = 0, u2 = 0, v2 = 0;  // texture coordinates, 0..1 of the page
+    bool rotated = false;               // stored turned 90 degrees on the page
+    float u = 0, v = 0, u2 = 0, v2 = 0; // texture coordinates, 0..1 of the page
     AtlasRegion* next = nullptr;
 };
 
@@ -56,4 +56,4 @@ private:
     AtlasRegion* _regions = nullptr;
 };
 
-}  // namespace engine
+} // namespace engine

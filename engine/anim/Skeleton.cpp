@@ -9,9 +9,11 @@ namespace engine {
 namespace {
 bool g_yDown = false;
 constexpr float kDegToRad = 3.14159265358979323846f / 180.f;
-}  // namespace
+} // namespace
 
-Bone::Bone(const BoneData* boneData, Bone* parentBone) : data(boneData), parent(parentBone) { setToSetupPose(); }
+Bone::Bone(const BoneData* boneData, Bone* parentBone) : data(boneData), parent(parentBone) {
+    setToSetupPose();
+}
 
 void Bone::setToSetupPose() {
     x = data->x;
@@ -21,8 +23,12 @@ void Bone::setToSetupPose() {
     scaleY = data->scaleY;
 }
 
-void Bone::setYDown(bool yDown) { g_yDown = yDown; }
-bool Bone::isYDown() { return g_yDown; }
+void Bone::setYDown(bool yDown) {
+    g_yDown = yDown;
+}
+bool Bone::isYDown() {
+    return g_yDown;
+}
 
 Slot::Slot(const SlotData* slotData, Bone* slotBone) : data(slotData), bone(slotBone) {}
 
@@ -35,7 +41,7 @@ void Slot::setToSetupPose() {
 
 unsigned char Slot::renderedComponent(float c) {
     double v = static_cast<double>(c) * 255.0;
-    if (!(v > -2147483648.0 && v < 2147483647.0)) return 0;  // NaN and out of range
+    if (!(v > -2147483648.0 && v < 2147483647.0)) return 0; // NaN and out of range
     return static_cast<unsigned char>(static_cast<long long>(v) & 0xFF);
 }
 
@@ -45,7 +51,8 @@ Skeleton::Skeleton(std::shared_ptr<SkeletonData> data) : _data(std::move(data)) 
         _bones.push_back(std::make_unique<Bone>(bd.get(), parent));
     }
     for (auto& sd : _data->slots)
-        _slots.push_back(std::make_unique<Slot>(sd.get(), _bones[static_cast<std::size_t>(sd->boneData->index)].get()));
+        _slots.push_back(
+            std::make_unique<Slot>(sd.get(), _bones[static_cast<std::size_t>(sd->boneData->index)].get()));
     setToSetupPose();
 }
 
@@ -109,7 +116,8 @@ void Skeleton::setToSetupPose() {
 }
 
 void Skeleton::setBonesToSetupPose() {
-    for (auto& b : _bones) b->setToSetupPose();
+    for (auto& b : _bones)
+        b->setToSetupPose();
 }
 
 void Skeleton::setSlotsToSetupPose() {
@@ -192,4 +200,4 @@ void Skeleton::updateWorldTransformMatrix() {
     }
 }
 
-}  // namespace engine
+} // namespace engine

@@ -89,4 +89,4 @@ private:
     Skin* _skin = nullptr;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -33,7 +33,8 @@ SkeletonAnimation* SkeletonAnimation::createWithJsonFile(const std::string& skel
     return nullptr;
 }
 
-SkeletonAnimation* SkeletonAnimation::createWithData(std::shared_ptr<SkeletonData> data, std::shared_ptr<Atlas> atlas) {
+SkeletonAnimation* SkeletonAnimation::createWithData(std::shared_ptr<SkeletonData> data,
+                                                     std::shared_ptr<Atlas> atlas) {
     auto* node = new SkeletonAnimation();
     if (node->initWithData(std::move(data), std::move(atlas))) {
         node->autorelease();
@@ -52,7 +53,8 @@ bool SkeletonAnimation::initWithJsonFile(const std::string& skeletonJsonFile, st
     reader.setScale(scale);
     auto data = reader.readSkeletonDataFile(skeletonJsonFile);
     if (!data) return false;
-    for (auto& w : reader.getWarnings()) log(LogLevel::Warn, "SkeletonAnimation: %s: %s", skeletonJsonFile.c_str(), w.c_str());
+    for (auto& w : reader.getWarnings())
+        log(LogLevel::Warn, "SkeletonAnimation: %s: %s", skeletonJsonFile.c_str(), w.c_str());
     return initWithData(std::move(data), std::move(atlas));
 }
 
@@ -79,7 +81,8 @@ void SkeletonAnimation::onStateEvent(int trackIndex, SkeletonEventType type, con
 
 TrackEntry* SkeletonAnimation::setAnimation(int trackIndex, const std::string& name, bool loop) {
     if (!_data->findAnimation(name)) {
-        log(LogLevel::Warn, "SkeletonAnimation: %s has no animation \"%s\"", _data->name.c_str(), name.c_str());
+        log(LogLevel::Warn, "SkeletonAnimation: %s has no animation \"%s\"", _data->name.c_str(),
+            name.c_str());
         return nullptr;
     }
     // The listener may drop the last reference to this node.
@@ -87,7 +90,9 @@ TrackEntry* SkeletonAnimation::setAnimation(int trackIndex, const std::string& n
     return _state->setAnimation(trackIndex, name, loop);
 }
 
-TrackEntry* SkeletonAnimation::getCurrent(int trackIndex) const { return _state->getCurrent(trackIndex); }
+TrackEntry* SkeletonAnimation::getCurrent(int trackIndex) const {
+    return _state->getCurrent(trackIndex);
+}
 
 void SkeletonAnimation::clearTrack(int trackIndex) {
     RefPtr<SkeletonAnimation> self(this);
@@ -99,10 +104,15 @@ void SkeletonAnimation::clearTracks() {
     _state->clearTracks();
 }
 
-Bone* SkeletonAnimation::findBone(const std::string& boneName) const { return _skeleton->findBone(boneName); }
-Slot* SkeletonAnimation::findSlot(const std::string& slotName) const { return _skeleton->findSlot(slotName); }
+Bone* SkeletonAnimation::findBone(const std::string& boneName) const {
+    return _skeleton->findBone(boneName);
+}
+Slot* SkeletonAnimation::findSlot(const std::string& slotName) const {
+    return _skeleton->findSlot(slotName);
+}
 
-Attachment* SkeletonAnimation::getAttachment(const std::string& slotName, const std::string& attachmentName) const {
+Attachment* SkeletonAnimation::getAttachment(const std::string& slotName,
+                                             const std::string& attachmentName) const {
     return _skeleton->getAttachment(slotName, attachmentName);
 }
 
@@ -110,7 +120,9 @@ bool SkeletonAnimation::setAttachment(const std::string& slotName, const std::st
     return _skeleton->setAttachment(slotName, attachmentName);
 }
 
-bool SkeletonAnimation::setSkin(const std::string& skinName) { return _skeleton->setSkin(skinName); }
+bool SkeletonAnimation::setSkin(const std::string& skinName) {
+    return _skeleton->setSkin(skinName);
+}
 
 void SkeletonAnimation::setToSetupPose() {
     _skeleton->setToSetupPose();
@@ -122,7 +134,9 @@ void SkeletonAnimation::setBonesToSetupPose() {
     updateWorldTransform();
 }
 
-void SkeletonAnimation::setSlotsToSetupPose() { _skeleton->setSlotsToSetupPose(); }
+void SkeletonAnimation::setSlotsToSetupPose() {
+    _skeleton->setSlotsToSetupPose();
+}
 
 void SkeletonAnimation::setSlotsColor(float r, float g, float b) {
     for (auto& slot : _skeleton->getSlots()) {
@@ -180,7 +194,9 @@ Rect SkeletonAnimation::getSkeletonBounds() const {
     return Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
-Rect SkeletonAnimation::getBoundingBox() const { return getNodeToParentTransform().apply(getSkeletonBounds()); }
+Rect SkeletonAnimation::getBoundingBox() const {
+    return getNodeToParentTransform().apply(getSkeletonBounds());
+}
 
 void SkeletonAnimation::dumpProperties(DumpWriter& out) const {
     out.add("skeleton", _data->name);
@@ -195,16 +211,17 @@ void SkeletonAnimation::dumpProperties(DumpWriter& out) const {
     auto& slots = _skeleton->getSlots();
     if (!slots.empty()) {
         const Slot& s = *slots.front();
-        bool tinted = std::any_of(slots.begin(), slots.end(),
-                                  [](const std::unique_ptr<Slot>& p) { return p->r != 1.f || p->g != 1.f || p->b != 1.f; });
+        bool tinted = std::any_of(slots.begin(), slots.end(), [](const std::unique_ptr<Slot>& p) {
+            return p->r != 1.f || p->g != 1.f || p->b != 1.f;
+        });
         if (tinted) {
             // What a renderer would draw, as #rrggbb of the first slot.
             char buf[16];
-            std::snprintf(buf, sizeof buf, "#%02x%02x%02x", Slot::renderedComponent(s.r), Slot::renderedComponent(s.g),
-                          Slot::renderedComponent(s.b));
+            std::snprintf(buf, sizeof buf, "#%02x%02x%02x", Slot::renderedComponent(s.r),
+                          Slot::renderedComponent(s.g), Slot::renderedComponent(s.b));
             out.add("slotColor", buf);
         }
     }
 }
 
-}  // namespace engine
+} // namespace engine

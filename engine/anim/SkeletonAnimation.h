@@ -16,17 +16,19 @@ class Atlas;
 
 class SkeletonAnimation : public Node {
 public:
-    using AnimationListener = std::function<void(SkeletonAnimation* node, int trackIndex, SkeletonEventType type,
-                                                 const SkeletonEvent* event, int loopCount)>;
+    using AnimationListener =
+        std::function<void(SkeletonAnimation* node, int trackIndex, SkeletonEventType type,
+                           const SkeletonEvent* event, int loopCount)>;
 
     // From a skeleton file and an atlas file, lengths multiplied by scale (0: 1).
     // Null when either cannot be read.
-    static SkeletonAnimation* createWithJsonFile(const std::string& skeletonJsonFile, const std::string& atlasFile,
-                                                 float scale = 1.f);
+    static SkeletonAnimation* createWithJsonFile(const std::string& skeletonJsonFile,
+                                                 const std::string& atlasFile, float scale = 1.f);
     // From a skeleton file and an atlas already read (kept alive by the node).
-    static SkeletonAnimation* createWithJsonFile(const std::string& skeletonJsonFile, std::shared_ptr<Atlas> atlas,
-                                                 float scale = 1.f);
-    static SkeletonAnimation* createWithData(std::shared_ptr<SkeletonData> data, std::shared_ptr<Atlas> atlas = nullptr);
+    static SkeletonAnimation* createWithJsonFile(const std::string& skeletonJsonFile,
+                                                 std::shared_ptr<Atlas> atlas, float scale = 1.f);
+    static SkeletonAnimation* createWithData(std::shared_ptr<SkeletonData> data,
+                                             std::shared_ptr<Atlas> atlas = nullptr);
 
     SkeletonAnimation();
     ~SkeletonAnimation() override;
@@ -95,4 +97,4 @@ protected:
     bool _premultipliedAlpha = false;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -9,8 +9,7 @@ namespace engine {
 namespace {
 
 // Index of the last key at or before time, -1 when time is before the first key.
-template <class K>
-int keyAt(const std::vector<K>& keys, float time) {
+template <class K> int keyAt(const std::vector<K>& keys, float time) {
     int lo = 0, hi = static_cast<int>(keys.size()) - 1, found = -1;
     while (lo <= hi) {
         int mid = (lo + hi) / 2;
@@ -25,20 +24,18 @@ int keyAt(const std::vector<K>& keys, float time) {
 }
 
 // Fraction between key i and key i+1 (0 with step interpolation or past the last key).
-template <class K>
-float fraction(const std::vector<K>& keys, int i, float time, Timeline::Interp interp) {
+template <class K> float fraction(const std::vector<K>& keys, int i, float time, Timeline::Interp interp) {
     if (interp == Timeline::Interp::Step || i + 1 >= static_cast<int>(keys.size())) return 0.f;
     float t0 = keys[static_cast<std::size_t>(i)].time, t1 = keys[static_cast<std::size_t>(i) + 1].time;
     if (t1 <= t0) return 0.f;
     return std::clamp((time - t0) / (t1 - t0), 0.f, 1.f);
 }
 
-template <class K>
-float lastKeyTime(const std::vector<K>& keys) {
+template <class K> float lastKeyTime(const std::vector<K>& keys) {
     return keys.empty() ? 0.f : keys.back().time;
 }
 
-}  // namespace
+} // namespace
 
 void Skin::addAttachment(int slotIndex, const std::string& name, std::unique_ptr<Attachment> attachment) {
     _attachments[{slotIndex, name}] = std::move(attachment);
@@ -52,7 +49,9 @@ Attachment* Skin::getAttachment(int slotIndex, const std::string& name) const {
 BoneTimeline::BoneTimeline(Property property, int boneIndex, Interp interp, std::vector<Key> keys)
     : _property(property), _boneIndex(boneIndex), _interp(interp), _keys(std::move(keys)) {}
 
-float BoneTimeline::getEndTime() const { return lastKeyTime(_keys); }
+float BoneTimeline::getEndTime() const {
+    return lastKeyTime(_keys);
+}
 
 void BoneTimeline::apply(Skeleton& skeleton, float time) const {
     auto& bones = skeleton.getBones();
@@ -66,24 +65,26 @@ void BoneTimeline::apply(Skeleton& skeleton, float time) const {
     Bone& bone = *bones[static_cast<std::size_t>(_boneIndex)];
     const BoneData& setup = *bone.data;
     switch (_property) {
-        case Property::Rotate:
-            bone.rotation = setup.rotation + v1;
-            break;
-        case Property::Translate:
-            bone.x = setup.x + v1;
-            bone.y = setup.y + v2;
-            break;
-        case Property::Scale:
-            bone.scaleX = setup.scaleX * v1;
-            bone.scaleY = setup.scaleY * v2;
-            break;
+    case Property::Rotate:
+        bone.rotation = setup.rotation + v1;
+        break;
+    case Property::Translate:
+        bone.x = setup.x + v1;
+        bone.y = setup.y + v2;
+        break;
+    case Property::Scale:
+        bone.scaleX = setup.scaleX * v1;
+        bone.scaleY = setup.scaleY * v2;
+        break;
     }
 }
 
 ColorTimeline::ColorTimeline(int slotIndex, Interp interp, std::vector<Key> keys)
     : _slotIndex(slotIndex), _interp(interp), _keys(std::move(keys)) {}
 
-float ColorTimeline::getEndTime() const { return lastKeyTime(_keys); }
+float ColorTimeline::getEndTime() const {
+    return lastKeyTime(_keys);
+}
 
 void ColorTimeline::apply(Skeleton& skeleton, float time) const {
     auto& slots = skeleton.getSlots();
@@ -102,7 +103,9 @@ void ColorTimeline::apply(Skeleton& skeleton, float time) const {
 AttachmentTimeline::AttachmentTimeline(int slotIndex, std::vector<Key> keys)
     : _slotIndex(slotIndex), _keys(std::move(keys)) {}
 
-float AttachmentTimeline::getEndTime() const { return lastKeyTime(_keys); }
+float AttachmentTimeline::getEndTime() const {
+    return lastKeyTime(_keys);
+}
 
 void AttachmentTimeline::apply(Skeleton& skeleton, float time) const {
     auto& slots = skeleton.getSlots();
@@ -118,13 +121,15 @@ void AttachmentTimeline::apply(Skeleton& skeleton, float time) const {
 
 Animation::Animation(std::string name, float duration, std::vector<std::unique_ptr<Timeline>> timelines,
                      std::vector<EventKey> events)
-    : _name(std::move(name)), _duration(duration), _timelines(std::move(timelines)), _events(std::move(events)) {
+    : _name(std::move(name)), _duration(duration), _timelines(std::move(timelines)),
+      _events(std::move(events)) {
     std::stable_sort(_events.begin(), _events.end(),
                      [](const EventKey& a, const EventKey& b) { return a.time < b.time; });
 }
 
 void Animation::apply(Skeleton& skeleton, float time) const {
-    for (auto& t : _timelines) t->apply(skeleton, time);
+    for (auto& t : _timelines)
+        t->apply(skeleton, time);
 }
 
 BoneData* SkeletonData::findBone(const std::string& boneName) const {
@@ -172,8 +177,9 @@ void SkeletonData::takeAnimationsFrom(SkeletonData& other) {
     animations = std::move(other.animations);
     other.animations.clear();
     // The event keys point at the other file's event definitions: keep them alive here.
-    for (auto& e : other.events) events.push_back(std::move(e));
+    for (auto& e : other.events)
+        events.push_back(std::move(e));
     other.events.clear();
 }
 
-}  // namespace engine
+} // namespace engine

@@ -26,14 +26,14 @@ struct SlotData {
     std::string name;
     BoneData* boneData = nullptr;
     float r = 1, g = 1, b = 1, a = 1;
-    std::string attachmentName;  // shown in the setup pose; empty: nothing
+    std::string attachmentName; // shown in the setup pose; empty: nothing
 };
 
 // A picture placed on a slot's bone: a region of the atlas, centred at x/y.
 struct Attachment {
     std::string name;
     std::string regionName;
-    AtlasRegion* region = nullptr;  // null when the atlas lacks the region
+    AtlasRegion* region = nullptr; // null when the atlas lacks the region
     float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
     float width = 0, height = 0;
 };
@@ -97,7 +97,7 @@ private:
     Property _property;
     int _boneIndex;
     Interp _interp;
-    std::vector<Key> _keys;  // sorted by time
+    std::vector<Key> _keys; // sorted by time
 };
 
 class ColorTimeline : public Timeline {
@@ -162,9 +162,9 @@ private:
 class SkeletonData {
 public:
     std::string name;
-    float width = 0, height = 0;  // the figure's size, scaled
-    std::vector<std::unique_ptr<BoneData>> bones;    // parents before children
-    std::vector<std::unique_ptr<SlotData>> slots;    // in drawing order
+    float width = 0, height = 0;                  // the figure's size, scaled
+    std::vector<std::unique_ptr<BoneData>> bones; // parents before children
+    std::vector<std::unique_ptr<SlotData>> slots; // in drawing order
     std::vector<std::unique_ptr<Skin>> skins;
     Skin* defaultSkin = nullptr;
     std::vector<std::unique_ptr<EventData>> events;
@@ -186,4 +186,4 @@ public:
     void takeAnimationsFrom(SkeletonData& other);
 };
 
-}  // namespace engine
+} // namespace engine

@@ -19,7 +19,9 @@ struct ReadError {
     std::string what;
 };
 
-[[noreturn]] void fail(const std::string& what) { throw ReadError{what}; }
+[[noreturn]] void fail(const std::string& what) {
+    throw ReadError{what};
+}
 
 std::string requireName(const cJSON* obj, const char* where) {
     std::string name = text(obj, "name");
@@ -40,13 +42,16 @@ void checkKeyTime(float t, float previous, const std::string& where) {
     if (t < previous) fail(where + ": key times must ascend");
 }
 
-std::vector<BoneTimeline::Key> readBoneKeys(const cJSON* keys, int values, float scale, const std::string& where) {
-    if (!cJSON_IsArray(keys) || cJSON_GetArraySize(keys) == 0) fail(where + ": keys must be a non-empty array");
+std::vector<BoneTimeline::Key> readBoneKeys(const cJSON* keys, int values, float scale,
+                                            const std::string& where) {
+    if (!cJSON_IsArray(keys) || cJSON_GetArraySize(keys) == 0)
+        fail(where + ": keys must be a non-empty array");
     std::vector<BoneTimeline::Key> out;
     float previous = 0;
     const cJSON* k = nullptr;
     cJSON_ArrayForEach(k, keys) {
-        if (arraySize(k) != values + 1) fail(where + ": a key needs a time and " + std::to_string(values) + " value(s)");
+        if (arraySize(k) != values + 1)
+            fail(where + ": a key needs a time and " + std::to_string(values) + " value(s)");
         for (int i = 0; i <= values; ++i)
             if (!cJSON_IsNumber(cJSON_GetArrayItem(k, i))) fail(where + ": key values must be numbers");
         BoneTimeline::Key key;
@@ -60,7 +65,7 @@ std::vector<BoneTimeline::Key> readBoneKeys(const cJSON* keys, int values, float
     return out;
 }
 
-}  // namespace
+} // namespace
 
 SkeletonJson::SkeletonJson(std::shared_ptr<Atlas> atlas) : _atlas(std::move(atlas)) {}
 
@@ -115,10 +120,12 @@ std::shared_ptr<SkeletonData> SkeletonJson::read(const std::string& json) {
         std::string parent = text(item, "parent");
         if (!parent.empty()) {
             bd->parent = data->findBone(parent);
-            if (!bd->parent) fail("bone \"" + bd->name + "\": parent \"" + parent + "\" is not listed before it");
+            if (!bd->parent)
+                fail("bone \"" + bd->name + "\": parent \"" + parent + "\" is not listed before it");
         }
         float x = 0, y = 0, sx = 1, sy = 1;
-        if (hasMember(item, "at") && !pair(item, "at", &x, &y)) fail("bone \"" + bd->name + "\": \"at\" must be [x, y]");
+        if (hasMember(item, "at") && !pair(item, "at", &x, &y))
+            fail("bone \"" + bd->name + "\": \"at\" must be [x, y]");
         if (hasMember(item, "scale") && !pair(item, "scale", &sx, &sy))
             fail("bone \"" + bd->name + "\": \"scale\" must be [x, y]");
         bd->x = x * _scale;
@@ -166,13 +173,16 @@ std::shared_ptr<SkeletonData> SkeletonJson::read(const std::string& json) {
             a->name = requireName(att, "an attachment");
             a->regionName = text(att, "region", a->name);
             float x = 0, y = 0, sx = 1, sy = 1, ww = 0, hh = 0;
-            if (hasMember(att, "at") && !pair(att, "at", &x, &y)) fail("attachment \"" + a->name + "\": bad \"at\"");
+            if (hasMember(att, "at") && !pair(att, "at", &x, &y))
+                fail("attachment \"" + a->name + "\": bad \"at\"");
             if (hasMember(att, "scale") && !pair(att, "scale", &sx, &sy))
                 fail("attachment \"" + a->name + "\": bad \"scale\"");
-            if (hasMember(att, "size") && !pair(att, "size", &ww, &hh)) fail("attachment \"" + a->name + "\": bad \"size\"");
+            if (hasMember(att, "size") && !pair(att, "size", &ww, &hh))
+                fail("attachment \"" + a->name + "\": bad \"size\"");
             if (_atlas) a->region = _atlas->findRegion(a->regionName);
             if (!a->region)
-                _warnings.push_back("attachment \"" + a->name + "\": region \"" + a->regionName + "\" is not in the atlas");
+                _warnings.push_back("attachment \"" + a->name + "\": region \"" + a->regionName +
+                                    "\" is not in the atlas");
             // Without a size the region's own size is used.
             if (!hasMember(att, "size") && a->region) {
                 ww = static_cast<float>(a->region->width);
@@ -186,7 +196,8 @@ std::shared_ptr<SkeletonData> SkeletonJson::read(const std::string& json) {
             a->width = ww * _scale;
             a->height = hh * _scale;
             if (skin->getAttachment(slotIndex, a->name))
-                fail("skin \"" + skinName + "\": attachment \"" + a->name + "\" of slot \"" + slotName + "\" is listed twice");
+                fail("skin \"" + skinName + "\": attachment \"" + a->name + "\" of slot \"" + slotName +
+                     "\" is listed twice");
             std::string name = a->name;
             skin->addAttachment(slotIndex, name, std::move(a));
         }
@@ -215,7 +226,8 @@ std::shared_ptr<SkeletonData> SkeletonJson::read(const std::string& json) {
         float end = 0;
         const cJSON* ch = nullptr;
         const cJSON* boneChannels = member(item, "bones");
-        if (boneChannels && !cJSON_IsArray(boneChannels)) fail("animation \"" + name + "\": \"bones\" must be an array");
+        if (boneChannels && !cJSON_IsArray(boneChannels))
+            fail("animation \"" + name + "\": \"bones\" must be an array");
         cJSON_ArrayForEach(ch, boneChannels) {
             std::string bone = text(ch, "bone");
             int boneIndex = data->findBoneIndex(bone);
@@ -241,7 +253,8 @@ std::shared_ptr<SkeletonData> SkeletonJson::read(const std::string& json) {
             }
         }
         const cJSON* slotChannels = member(item, "slots");
-        if (slotChannels && !cJSON_IsArray(slotChannels)) fail("animation \"" + name + "\": \"slots\" must be an array");
+        if (slotChannels && !cJSON_IsArray(slotChannels))
+            fail("animation \"" + name + "\": \"slots\" must be an array");
         cJSON_ArrayForEach(ch, slotChannels) {
             std::string slot = text(ch, "slot");
             int slotIndex = data->findSlotIndex(slot);
@@ -288,7 +301,8 @@ std::shared_ptr<SkeletonData> SkeletonJson::read(const std::string& json) {
         }
         std::vector<EventKey> keys;
         const cJSON* eventKeys = member(item, "events");
-        if (eventKeys && !cJSON_IsArray(eventKeys)) fail("animation \"" + name + "\": \"events\" must be an array");
+        if (eventKeys && !cJSON_IsArray(eventKeys))
+            fail("animation \"" + name + "\": \"events\" must be an array");
         cJSON_ArrayForEach(ch, eventKeys) {
             std::string ev = text(ch, "event");
             const EventData* ed = data->findEvent(ev);
@@ -315,4 +329,4 @@ std::shared_ptr<SkeletonData> SkeletonJson::read(const std::string& json) {
     return data;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -36,4 +36,4 @@ private:
     std::vector<std::string> _warnings;
 };
 
-}  // namespace engine
+} // namespace engine

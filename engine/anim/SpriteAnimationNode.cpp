@@ -12,7 +12,7 @@ namespace engine {
 using namespace animjson;
 
 namespace {
-constexpr double kEpsilon = 1e-4;  // in frames
+constexpr double kEpsilon = 1e-4; // in frames
 constexpr int kMaxLoopsPerStep = 100;
 
 std::map<std::string, std::shared_ptr<SpriteAnimationData>>& cache() {
@@ -32,7 +32,7 @@ std::shared_ptr<SpriteAnimationData> readFile(const std::string& path) {
     if (!data) log(LogLevel::Error, "SpriteAnimation: %s: %s", path.c_str(), error.c_str());
     return data;
 }
-}  // namespace
+} // namespace
 
 const SpriteAnimationData::Section* SpriteAnimationData::findSection(const std::string& name) const {
     for (auto& s : sections)
@@ -49,12 +49,14 @@ std::shared_ptr<SpriteAnimationData> parseSpriteAnimation(const std::string& jso
     JsonPtr root = parseObject(json, &err);
     if (!root) return fail(err);
     const cJSON* doc = root.get();
-    if (text(doc, "format") != "pelmora-sprite-animation") return fail("\"format\" is not \"pelmora-sprite-animation\"");
+    if (text(doc, "format") != "pelmora-sprite-animation")
+        return fail("\"format\" is not \"pelmora-sprite-animation\"");
     if (integer(doc, "version", 0) != 1) return fail("unsupported \"version\" (1 is read)");
     auto data = std::make_shared<SpriteAnimationData>();
     data->fps = number(doc, "fps", 30);
     if (!(data->fps > 0 && data->fps <= 240)) return fail("\"fps\" must lie in (0, 240]");
-    if (hasMember(doc, "size") && !pair(doc, "size", &data->width, &data->height)) return fail("\"size\" must be [w, h]");
+    if (hasMember(doc, "size") && !pair(doc, "size", &data->width, &data->height))
+        return fail("\"size\" must be [w, h]");
     data->sheet = text(doc, "sheet");
     const cJSON* frames = member(doc, "frames");
     if (arraySize(frames) == 0) return fail("\"frames\" must be a non-empty array");
@@ -75,7 +77,8 @@ std::shared_ptr<SpriteAnimationData> parseSpriteAnimation(const std::string& jso
         if (sec.name.empty()) return fail("a section without a name");
         if (data->findSection(sec.name)) return fail("section \"" + sec.name + "\" is listed twice");
         if (sec.from < 0 || sec.to < sec.from || sec.to >= static_cast<int>(data->frames.size()))
-            return fail("section \"" + sec.name + "\" must run from a frame to a later or equal one of the file");
+            return fail("section \"" + sec.name +
+                        "\" must run from a frame to a later or equal one of the file");
         data->sections.push_back(sec);
     }
     if (data->sections.empty()) return fail("\"sections\" must list at least one section");
@@ -89,9 +92,13 @@ bool SpriteAnimationNode::loadAnimFile(const std::string& fullPath) {
     return true;
 }
 
-void SpriteAnimationNode::unloadAnimFile(const std::string& fullPath) { cache().erase(fullPath); }
+void SpriteAnimationNode::unloadAnimFile(const std::string& fullPath) {
+    cache().erase(fullPath);
+}
 
-bool SpriteAnimationNode::isAnimFileLoaded(const std::string& fullPath) { return cache().count(fullPath) != 0; }
+bool SpriteAnimationNode::isAnimFileLoaded(const std::string& fullPath) {
+    return cache().count(fullPath) != 0;
+}
 
 bool SpriteAnimationNode::isFileExist(const std::string& path) {
     FileUtils* fu = FileUtils::getInstance();
@@ -99,7 +106,9 @@ bool SpriteAnimationNode::isFileExist(const std::string& path) {
     return !full.empty() && fu->isFileExist(full);
 }
 
-void SpriteAnimationNode::purgeCache() { cache().clear(); }
+void SpriteAnimationNode::purgeCache() {
+    cache().clear();
+}
 
 SpriteAnimationNode* SpriteAnimationNode::create(const std::string& fullPath, int animationId,
                                                  SpriteAnimationListener* listener) {
@@ -112,7 +121,8 @@ SpriteAnimationNode* SpriteAnimationNode::create(const std::string& fullPath, in
     return nullptr;
 }
 
-bool SpriteAnimationNode::init(const std::string& fullPath, int animationId, SpriteAnimationListener* listener) {
+bool SpriteAnimationNode::init(const std::string& fullPath, int animationId,
+                               SpriteAnimationListener* listener) {
     auto it = cache().find(fullPath);
     _data = it != cache().end() ? it->second : readFile(fullPath);
     if (!_data || !Node::init()) return false;
@@ -167,7 +177,8 @@ std::vector<std::string> SpriteAnimationNode::getCurrentSprites() const {
 
 void SpriteAnimationNode::registerTimeEvent(const std::string& sectionName, float timeFactor, int eventId) {
     if (!(timeFactor >= 0.f && timeFactor <= 1.f)) {
-        log(LogLevel::Warn, "SpriteAnimation: time factor %g outside 0..1 ignored", static_cast<double>(timeFactor));
+        log(LogLevel::Warn, "SpriteAnimation: time factor %g outside 0..1 ignored",
+            static_cast<double>(timeFactor));
         return;
     }
     _timeEvents.push_back({sectionName, timeFactor, eventId});
@@ -217,4 +228,4 @@ void SpriteAnimationNode::dumpProperties(DumpWriter& out) const {
     }
 }
 
-}  // namespace engine
+} // namespace engine

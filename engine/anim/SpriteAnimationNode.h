@@ -15,12 +15,12 @@ namespace engine {
 struct SpriteAnimationData {
     struct Section {
         std::string name;
-        int from = 0, to = 0;  // frames, both included
+        int from = 0, to = 0; // frames, both included
     };
     float fps = 30;
     float width = 0, height = 0;
     std::string sheet;                            // the sprite sheet the frames come from
-    std::vector<std::vector<std::string>> frames;  // sprite-frame names shown, per frame
+    std::vector<std::vector<std::string>> frames; // sprite-frame names shown, per frame
     std::vector<Section> sections;
     const Section* findSection(const std::string& name) const;
 };
@@ -84,7 +84,7 @@ private:
     bool _loop = false;
     bool _paused = false;
     bool _ended = false;
-    double _position = 0;  // frames since the section started
+    double _position = 0; // frames since the section started
     double _last = -1;
     float _speed = 1.f;
     struct TimeEvent {
@@ -95,4 +95,4 @@ private:
     std::vector<TimeEvent> _timeEvents;
 };
 
-}  // namespace engine
+} // namespace engine

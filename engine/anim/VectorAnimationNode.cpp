@@ -12,9 +12,9 @@ namespace engine {
 using namespace animjson;
 
 namespace {
-constexpr double kEpsilon = 1e-4;  // in frames
+constexpr double kEpsilon = 1e-4; // in frames
 constexpr int kMaxLoopsPerStep = 100;
-}  // namespace
+} // namespace
 
 std::shared_ptr<VectorAnimationData> parseVectorAnimation(const std::string& json, std::string* error) {
     std::string err;
@@ -25,12 +25,14 @@ std::shared_ptr<VectorAnimationData> parseVectorAnimation(const std::string& jso
     JsonPtr root = parseObject(json, &err);
     if (!root) return fail(err);
     const cJSON* doc = root.get();
-    if (text(doc, "format") != "pelmora-vector-animation") return fail("\"format\" is not \"pelmora-vector-animation\"");
+    if (text(doc, "format") != "pelmora-vector-animation")
+        return fail("\"format\" is not \"pelmora-vector-animation\"");
     if (integer(doc, "version", 0) != 1) return fail("unsupported \"version\" (1 is read)");
     auto data = std::make_shared<VectorAnimationData>();
     data->fps = number(doc, "fps", 30);
     if (!(data->fps > 0 && data->fps <= 240)) return fail("\"fps\" must lie in (0, 240]");
-    if (hasMember(doc, "size") && !pair(doc, "size", &data->width, &data->height)) return fail("\"size\" must be [w, h]");
+    if (hasMember(doc, "size") && !pair(doc, "size", &data->width, &data->height))
+        return fail("\"size\" must be [w, h]");
     data->frames = integer(doc, "frames", 0);
     if (data->frames < 1) return fail("\"frames\" must be at least 1");
     data->loop = boolean(doc, "loop", false);
@@ -38,8 +40,10 @@ std::shared_ptr<VectorAnimationData> parseVectorAnimation(const std::string& jso
     cJSON_ArrayForEach(item, member(doc, "labels")) {
         VectorAnimationData::Label l{text(item, "name"), integer(item, "frame", -1)};
         if (l.name.empty()) return fail("a label without a name");
-        if (l.name == VectorAnimationNode::kDoneEvent) return fail("\"done\" is raised by the player, not a label");
-        if (l.frame < 0 || l.frame >= data->frames) return fail("label \"" + l.name + "\" lies outside the frames");
+        if (l.name == VectorAnimationNode::kDoneEvent)
+            return fail("\"done\" is raised by the player, not a label");
+        if (l.frame < 0 || l.frame >= data->frames)
+            return fail("label \"" + l.name + "\" lies outside the frames");
         data->labels.push_back(l);
     }
     cJSON_ArrayForEach(item, member(doc, "objects")) {
@@ -179,4 +183,4 @@ void VectorAnimationNode::dumpProperties(DumpWriter& out) const {
     if (_finished) out.add("finished", true);
 }
 
-}  // namespace engine
+} // namespace engine

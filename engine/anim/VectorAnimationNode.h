@@ -67,8 +67,8 @@ private:
 
     std::shared_ptr<VectorAnimationData> _data;
     std::string _file;
-    double _position = 0;  // frames played
-    double _last = -1;     // below 0 before the first step, so a label on frame 0 fires
+    double _position = 0; // frames played
+    double _last = -1;    // below 0 before the first step, so a label on frame 0 fires
     bool _finished = false;
     struct Handler {
         int handle;
@@ -79,4 +79,4 @@ private:
     int _nextHandle = 1;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -15,7 +15,7 @@ namespace {
 SimpleAudio* g_instance = nullptr;
 // Lengths above a day are taken as a mistake in the sidecar.
 constexpr double kMaxLength = 86400.0;
-}  // namespace
+} // namespace
 
 SimpleAudio* SimpleAudio::getInstance() {
     if (!g_instance) g_instance = new SimpleAudio();
@@ -64,9 +64,11 @@ double SimpleAudio::lengthOf(const std::string& fullPath, double fallback) {
     std::string text = fu->getStringFromFile(sidecar);
     char* end = nullptr;
     double v = std::strtod(text.c_str(), &end);
-    while (end && (*end == ' ' || *end == '\n' || *end == '\r' || *end == '\t')) ++end;
+    while (end && (*end == ' ' || *end == '\n' || *end == '\r' || *end == '\t'))
+        ++end;
     if (end == text.c_str() || (end && *end != '\0') || !(v > 0) || v > kMaxLength) {
-        log(LogLevel::Error, "SimpleAudio: %s does not hold a length in seconds; using %g", sidecar.c_str(), fallback);
+        log(LogLevel::Error, "SimpleAudio: %s does not hold a length in seconds; using %g", sidecar.c_str(),
+            fallback);
         return fallback;
     }
     return v;
@@ -135,7 +137,9 @@ void SimpleAudio::rewindBackgroundMusic() {
     if (_musicPlaying) _music.position = 0;
 }
 
-bool SimpleAudio::isBackgroundMusicPlaying() const { return _musicPlaying; }
+bool SimpleAudio::isBackgroundMusicPlaying() const {
+    return _musicPlaying;
+}
 
 void SimpleAudio::setBackgroundMusicVolume(float volume) {
     _musicVolume = std::clamp(volume, 0.f, 1.f);
@@ -152,7 +156,7 @@ unsigned int SimpleAudio::playEffect(const std::string& file, bool loop, float p
     }
     Playback p;
     p.id = _nextId++;
-    if (_nextId == 0) _nextId = 1;  // 0 means "none"
+    if (_nextId == 0) _nextId = 1; // 0 means "none"
     p.file = file;
     p.loop = loop;
     p.pitch = pitch > 0 ? pitch : 1.f;
@@ -170,7 +174,8 @@ void SimpleAudio::pauseEffect(unsigned int soundId) {
 }
 
 void SimpleAudio::pauseAllEffects() {
-    for (auto& [id, p] : _effects) p.paused = true;
+    for (auto& [id, p] : _effects)
+        p.paused = true;
 }
 
 void SimpleAudio::resumeEffect(unsigned int soundId) {
@@ -179,12 +184,17 @@ void SimpleAudio::resumeEffect(unsigned int soundId) {
 }
 
 void SimpleAudio::resumeAllEffects() {
-    for (auto& [id, p] : _effects) p.paused = false;
+    for (auto& [id, p] : _effects)
+        p.paused = false;
 }
 
-void SimpleAudio::stopEffect(unsigned int soundId) { _effects.erase(soundId); }
+void SimpleAudio::stopEffect(unsigned int soundId) {
+    _effects.erase(soundId);
+}
 
-void SimpleAudio::stopAllEffects() { _effects.clear(); }
+void SimpleAudio::stopAllEffects() {
+    _effects.clear();
+}
 
 void SimpleAudio::preloadEffect(const std::string& file) {
     if (resolve(file).empty()) {
@@ -206,7 +216,9 @@ void SimpleAudio::unloadEffect(const std::string& file) {
     }
 }
 
-void SimpleAudio::setEffectsVolume(float volume) { _effectsVolume = std::clamp(volume, 0.f, 1.f); }
+void SimpleAudio::setEffectsVolume(float volume) {
+    _effectsVolume = std::clamp(volume, 0.f, 1.f);
+}
 
 const SimpleAudio::Playback* SimpleAudio::getEffect(unsigned int soundId) const {
     auto it = _effects.find(soundId);
@@ -215,8 +227,9 @@ const SimpleAudio::Playback* SimpleAudio::getEffect(unsigned int soundId) const 
 
 std::vector<SimpleAudio::Playback> SimpleAudio::getPlayingEffects() const {
     std::vector<Playback> out;
-    for (auto& [id, p] : _effects) out.push_back(p);
+    for (auto& [id, p] : _effects)
+        out.push_back(p);
     return out;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -54,13 +54,13 @@ public:
 
     // --- what plays (tests and the scene dump read these) ---
     struct Playback {
-        unsigned int id = 0;  // 0 for the music
-        std::string file;     // as given by the caller
+        unsigned int id = 0; // 0 for the music
+        std::string file;    // as given by the caller
         bool loop = false;
         float pitch = 1, pan = 0, gain = 1;
-        double startedAt = 0;  // player time when it started
-        double length = 0;     // seconds of one play
-        double position = 0;   // seconds into the current play
+        double startedAt = 0; // player time when it started
+        double length = 0;    // seconds of one play
+        double position = 0;  // seconds into the current play
         bool paused = false;
     };
     const std::string& getBackgroundMusicFile() const { return _music.file; }
@@ -69,7 +69,9 @@ public:
     const Playback* getEffect(unsigned int soundId) const;
     std::vector<Playback> getPlayingEffects() const;
     bool isEffectPreloaded(const std::string& file) const { return _preloadedEffects.count(file) != 0; }
-    bool isBackgroundMusicPreloaded(const std::string& file) const { return _preloadedMusic.count(file) != 0; }
+    bool isBackgroundMusicPreloaded(const std::string& file) const {
+        return _preloadedMusic.count(file) != 0;
+    }
     // Seconds of frame time the player has seen.
     double getTime() const { return _time; }
     // The length a file plays for (sidecar or default).
@@ -95,4 +97,4 @@ private:
     float _musicVolume = 1.f, _effectsVolume = 1.f;
 };
 
-}  // namespace engine
+} // namespace engine

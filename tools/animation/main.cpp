@@ -80,8 +80,8 @@ bool checkSkeleton(const std::string& path, const std::string& text, const std::
         return false;
     }
     std::cout << path << ": skeleton \"" << data->name << "\", " << data->bones.size() << " bone(s), "
-              << data->slots.size() << " slot(s), " << data->skins.size() << " skin(s), " << data->events.size()
-              << " event(s), " << data->animations.size() << " animation(s)";
+              << data->slots.size() << " slot(s), " << data->skins.size() << " skin(s), "
+              << data->events.size() << " event(s), " << data->animations.size() << " animation(s)";
     const char* sep = ": ";
     for (auto& a : data->animations) {
         std::cout << sep << a->getName() << " " << seconds(a->getDuration());
@@ -90,7 +90,8 @@ bool checkSkeleton(const std::string& path, const std::string& text, const std::
     std::cout << "\n";
     // Regions are looked up only with an atlas; without one their absence is no news.
     if (atlas)
-        for (auto& w : reader.getWarnings()) std::cout << path << ": warning: " << w << "\n";
+        for (auto& w : reader.getWarnings())
+            std::cout << path << ": warning: " << w << "\n";
     return true;
 }
 
@@ -122,8 +123,8 @@ bool checkVector(const std::string& path, const std::string& text) {
         return false;
     }
     std::cout << path << ": vector animation, " << data->frames << " frames at " << data->fps << " fps ("
-              << seconds(static_cast<float>(data->frames / data->fps)) << (data->loop ? ", loop" : "") << "), "
-              << data->labels.size() << " label(s), " << data->objects.size() << " object(s)\n";
+              << seconds(static_cast<float>(data->frames / data->fps)) << (data->loop ? ", loop" : "")
+              << "), " << data->labels.size() << " label(s), " << data->objects.size() << " object(s)\n";
     return true;
 }
 
@@ -134,8 +135,8 @@ bool checkSprite(const std::string& path, const std::string& text) {
         std::cout << path << ": error: " << error << "\n";
         return false;
     }
-    std::cout << path << ": sprite animation, " << data->frames.size() << " frames at " << data->fps << " fps, "
-              << data->sections.size() << " section(s)";
+    std::cout << path << ": sprite animation, " << data->frames.size() << " frames at " << data->fps
+              << " fps, " << data->sections.size() << " section(s)";
     const char* sep = ": ";
     for (auto& s : data->sections) {
         std::cout << sep << s.name << " " << s.from << "-" << s.to;
@@ -306,7 +307,7 @@ int example(const std::string& kind, std::string dir) {
     return ok ? 0 : 1;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

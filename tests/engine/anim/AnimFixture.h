@@ -20,7 +20,8 @@ protected:
     }
     static std::string fixture(const std::string& name) {
         const char* root = std::getenv("PELMORA_SOURCE_DIR");
-        return std::string(root ? root : std::filesystem::current_path().string()) + "/tests/fixtures/engine/anim/" + name;
+        return std::string(root ? root : std::filesystem::current_path().string()) +
+               "/tests/fixtures/engine/anim/" + name;
     }
     // The frame being run (or last run) since markFrameZero: 1 during the first frame's updates.
     int frame() const { return _frame; }

@@ -25,7 +25,8 @@ protected:
             scene->addChild(a);
             a->getAnimation()->setMovementEventCallFunc(
                 [this](Armature*, MovementEventType type, const std::string& id) {
-                    events.push_back(std::to_string(frame()) + ":" + std::to_string(static_cast<int>(type)) + ":" + id);
+                    events.push_back(std::to_string(frame()) + ":" + std::to_string(static_cast<int>(type)) +
+                                     ":" + id);
                 });
         }
         return a;
@@ -50,7 +51,7 @@ TEST_F(ArmatureTest, ArgumentsOverrideTheStoredSettings) {
     Armature* hero = makeHero();
     ASSERT_NE(hero, nullptr);
     markFrameZero();
-    hero->getAnimation()->play("walk", 0, 0);  // no blend, once
+    hero->getAnimation()->play("walk", 0, 0); // no blend, once
     frames(40);
     EXPECT_EQ(events, (std::vector<std::string>{"0:0:walk", "30:1:walk"}));
     EXPECT_TRUE(hero->getAnimation()->isComplete());
@@ -75,7 +76,8 @@ TEST_F(ArmatureTest, CallbackMayPlayTheNextMovement) {
     Armature* hero = makeHero();
     ASSERT_NE(hero, nullptr);
     markFrameZero();
-    hero->getAnimation()->setMovementEventCallFunc([this](Armature* a, MovementEventType type, const std::string& id) {
+    hero->getAnimation()->setMovementEventCallFunc([this](Armature* a, MovementEventType type,
+                                                          const std::string& id) {
         events.push_back(std::to_string(frame()) + ":" + std::to_string(static_cast<int>(type)) + ":" + id);
         if (type == MovementEventType::COMPLETE) a->getAnimation()->play("walk", 0, 1);
     });
@@ -112,9 +114,11 @@ TEST_F(ArmatureTest, MalformedFilesAreRefused) {
         {head + R"("armatures": []})", "non-empty"},
         {head + R"("fps": 0, "armatures": [{"name": "a"}]})", "fps"},
         {head + R"("armatures": [{"name": "a", "movements": [{"name": "m", "frames": 0}]}]})", "at least 1"},
-        {head + R"("armatures": [{"name": "a", "movements": [{"name": "m", "frames": 5, "bones": [{"bone": "x"}]}]}]})",
+        {head +
+             R"("armatures": [{"name": "a", "movements": [{"name": "m", "frames": 5, "bones": [{"bone": "x"}]}]}]})",
          "unknown bone"},
-        {head + R"("armatures": [{"name": "a", "bones": [{"name": "b"}], "movements": [{"name": "m", "frames": 5,
+        {head +
+             R"("armatures": [{"name": "a", "bones": [{"name": "b"}], "movements": [{"name": "m", "frames": 5,
             "bones": [{"bone": "b", "keys": [[9, 0, 0, 0, 1, 1]]}]}]}]})",
          "ascend"},
         {head + R"("armatures": [{"name": "a"}, {"name": "a"}]})", "twice"},

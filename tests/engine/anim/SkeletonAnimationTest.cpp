@@ -28,8 +28,8 @@ struct Record {
 };
 
 std::ostream& operator<<(std::ostream& os, const Record& r) {
-    return os << "{frame " << r.frame << ", track " << r.track << ", type " << r.type << ", " << r.event << ", loops "
-              << r.loops << "}";
+    return os << "{frame " << r.frame << ", track " << r.track << ", type " << r.type << ", " << r.event
+              << ", loops " << r.loops << "}";
 }
 
 class CustomSkeleton : public SkeletonAnimation {
@@ -47,7 +47,7 @@ public:
     mutable int asked = 0;
 };
 
-}  // namespace
+} // namespace
 
 class SkeletonAnimationTest : public AnimFixture {
 protected:
@@ -81,7 +81,7 @@ TEST_F(SkeletonAnimationTest, LoopingAnimationCompletesEveryLoopAndEndsWhenRepla
     TrackEntry* entry = node->setAnimation(0, "wait", true);
     ASSERT_NE(entry, nullptr);
     EXPECT_FLOAT_EQ(entry->getDuration(), 1.f);
-    frames(105);  // 3.5 s
+    frames(105); // 3.5 s
     std::vector<Record> expected{{0, 0, SKELETON_EVENT_START, "", 0},
                                  {30, 0, SKELETON_EVENT_COMPLETE, "", 1},
                                  {60, 0, SKELETON_EVENT_COMPLETE, "", 2},
@@ -90,7 +90,8 @@ TEST_F(SkeletonAnimationTest, LoopingAnimationCompletesEveryLoopAndEndsWhenRepla
 
     records.clear();
     ASSERT_NE(node->setAnimation(0, "run", false), nullptr);
-    EXPECT_EQ(records, (std::vector<Record>{{105, 0, SKELETON_EVENT_END, "", 3}, {105, 0, SKELETON_EVENT_START, "", 0}}));
+    EXPECT_EQ(records, (std::vector<Record>{{105, 0, SKELETON_EVENT_END, "", 3},
+                                            {105, 0, SKELETON_EVENT_START, "", 0}}));
     EXPECT_EQ(node->getCurrent(0)->getAnimationName(), "run");
 }
 
@@ -105,7 +106,7 @@ TEST_F(SkeletonAnimationTest, UnknownAnimationGivesNullAndChangesNothing) {
     EXPECT_TRUE(records.empty());
     EXPECT_EQ(node->getCurrent(0), wait);
     EXPECT_FALSE(wait->isEnded());
-    frames(20);  // the old animation keeps its timing
+    frames(20); // the old animation keeps its timing
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].type, SKELETON_EVENT_COMPLETE);
 }
@@ -131,7 +132,7 @@ TEST_F(SkeletonAnimationTest, EventKeysFireOnceOnTimeAndSingleCompleteHoldsTheLa
     node->clearTrack(0);
     EXPECT_EQ(records, (std::vector<Record>{{90, 0, SKELETON_EVENT_END, "", 1}}));
     EXPECT_EQ(node->getCurrent(0), nullptr);
-    EXPECT_FLOAT_EQ(node->findBone("body")->x, 20.f);  // the pose stays
+    EXPECT_FLOAT_EQ(node->findBone("body")->x, 20.f); // the pose stays
 }
 
 TEST_F(SkeletonAnimationTest, ListenerMayStartTheNextAnimationFromACompleteEvent) {
@@ -139,11 +140,12 @@ TEST_F(SkeletonAnimationTest, ListenerMayStartTheNextAnimationFromACompleteEvent
     ASSERT_NE(node, nullptr);
     markFrameZero();
     std::vector<std::string> order;
-    node->setAnimationListener([&](SkeletonAnimation* n, int, SkeletonEventType type, const SkeletonEvent*, int) {
-        order.push_back(std::to_string(frame()) + ":" + std::to_string(type));
-        if (type == SKELETON_EVENT_COMPLETE && n->getCurrent(0)->getAnimationName() == "run")
-            n->setAnimation(0, "wait", false);
-    });
+    node->setAnimationListener(
+        [&](SkeletonAnimation* n, int, SkeletonEventType type, const SkeletonEvent*, int) {
+            order.push_back(std::to_string(frame()) + ":" + std::to_string(type));
+            if (type == SKELETON_EVENT_COMPLETE && n->getCurrent(0)->getAnimationName() == "run")
+                n->setAnimation(0, "wait", false);
+        });
     node->setAnimation(0, "run", false);
     frames(50);
     EXPECT_EQ(order, (std::vector<std::string>{"0:0", "15:2", "15:1", "15:0", "45:2"}));
@@ -176,13 +178,13 @@ TEST_F(SkeletonAnimationTest, TimelinesPoseBonesAndSlots) {
     SkeletonAnimation* node = makeFigure();
     ASSERT_NE(node, nullptr);
     node->setAnimation(0, "wait", true);
-    frames(15);  // 0.5 s: rotation key 10
+    frames(15); // 0.5 s: rotation key 10
     EXPECT_NEAR(node->findBone("body")->rotation, 10.f, 1e-3);
     frames(8);
     EXPECT_NEAR(node->findBone("body")->rotation, 10.f * (1.f - 8.f / 15.f), 1e-3);
     node->setToSetupPose();
     node->setAnimation(0, "run", true);
-    frames(15);  // run ends its first loop: last frame
+    frames(15); // run ends its first loop: last frame
     EXPECT_NEAR(node->findBone("head")->scaleX, 2.f, 1e-4);
     EXPECT_NEAR(node->findSlot("body")->g, 0.f, 1e-4);
     // World positions follow the parents.
@@ -197,13 +199,13 @@ TEST_F(SkeletonAnimationTest, AttachmentsComeFromTheCurrentSkinThenTheDefault) {
     ASSERT_TRUE(node->setSkin("blue"));
     EXPECT_EQ(node->getAttachment("body", "body")->region->name, "body_blue");
     EXPECT_EQ(node->findSlot("body")->attachment->region->name, "body_blue");
-    EXPECT_EQ(node->getAttachment("hair", "hair2")->region->name, "hair2");  // only in the default skin
+    EXPECT_EQ(node->getAttachment("hair", "hair2")->region->name, "hair2"); // only in the default skin
     EXPECT_EQ(node->getAttachment("hair", "nothing"), nullptr);
     EXPECT_EQ(node->getAttachment("no slot", "body"), nullptr);
     EXPECT_FALSE(node->setSkin("red"));
     EXPECT_TRUE(node->setAttachment("hair", "hair2"));
     EXPECT_EQ(node->findSlot("hair")->attachment->name, "hair2");
-    EXPECT_FALSE(node->setAttachment("hair", "body"));  // that slot has no such attachment
+    EXPECT_FALSE(node->setAttachment("hair", "body")); // that slot has no such attachment
     EXPECT_EQ(node->findSlot("hair")->attachment->name, "hair2");
     EXPECT_EQ(node->findBone("tail"), nullptr);
     EXPECT_EQ(node->findSlot("tail"), nullptr);
@@ -246,7 +248,7 @@ TEST_F(SkeletonAnimationTest, MergedAtlasesLetTheLaterRegionOfANameWin) {
     const Attachment* hair = node->findSlot("hair")->attachment;
     ASSERT_NE(hair, nullptr);
     EXPECT_EQ(hair->region->page->name, "clothes.png");
-    EXPECT_FLOAT_EQ(hair->height, 20.f);  // the region's own size
+    EXPECT_FLOAT_EQ(hair->height, 20.f); // the region's own size
 }
 
 TEST_F(SkeletonAnimationTest, AtlasFromBytesTakesPagesRelativeToTheDirectory) {
@@ -258,7 +260,7 @@ TEST_F(SkeletonAnimationTest, AtlasFromBytesTakesPagesRelativeToTheDirectory) {
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(b->rotated);
     EXPECT_FLOAT_EQ(b->u, 0.5f);
-    EXPECT_FLOAT_EQ(b->u2, 1.f);  // rotated: 32 high on the page, 16 wide
+    EXPECT_FLOAT_EQ(b->u2, 1.f); // rotated: 32 high on the page, 16 wide
     EXPECT_FLOAT_EQ(b->v2, 0.5f);
 }
 
@@ -279,7 +281,8 @@ TEST_F(SkeletonAnimationTest, MalformedAtlasesAreRefused) {
         EXPECT_FALSE(Atlas::parse(c.text, "", &error)) << c.text;
         EXPECT_NE(error.find(c.error), std::string::npos) << c.text << " -> " << error;
     }
-    EXPECT_EQ(SkeletonAnimation::createWithJsonFile(fixture("skeleton/figure.json"), fixture("skeleton/none.atlas")),
+    EXPECT_EQ(SkeletonAnimation::createWithJsonFile(fixture("skeleton/figure.json"),
+                                                    fixture("skeleton/none.atlas")),
               nullptr);
 }
 
@@ -297,21 +300,27 @@ TEST_F(SkeletonAnimationTest, MalformedSkeletonsAreRefusedWithAReason) {
         {head + R"("bones": [{"name": "a", "parent": "b"}, {"name": "b"}]})", "not listed before"},
         {head + R"("bones": [{"name": "a"}, {"name": "a"}]})", "twice"},
         {head + R"("bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "x"}]})", "unknown bone"},
-        {head + R"("bones": [{"name": "a"}], "skins": {"default": [{"slot": "s", "name": "n"}]}})", "unknown slot"},
-        {head + R"("bones": [{"name": "a"}], "animations": [{"name": "m", "bones": [{"bone": "a", "rotate": [[1, 0], [0.5, 1]]}]}]})",
+        {head + R"("bones": [{"name": "a"}], "skins": {"default": [{"slot": "s", "name": "n"}]}})",
+         "unknown slot"},
+        {head +
+             R"("bones": [{"name": "a"}], "animations": [{"name": "m", "bones": [{"bone": "a", "rotate": [[1, 0], [0.5, 1]]}]}]})",
          "ascend"},
-        {head + R"("bones": [{"name": "a"}], "animations": [{"name": "m", "bones": [{"bone": "a", "translate": [[0, 1]]}]}]})",
+        {head +
+             R"("bones": [{"name": "a"}], "animations": [{"name": "m", "bones": [{"bone": "a", "translate": [[0, 1]]}]}]})",
          "2 value"},
-        {head + R"("bones": [{"name": "a"}], "animations": [{"name": "m", "events": [{"event": "x", "at": 0}]}]})",
+        {head +
+             R"("bones": [{"name": "a"}], "animations": [{"name": "m", "events": [{"event": "x", "at": 0}]}]})",
          "unknown event"},
-        {head + R"("bones": [{"name": "a"}], "animations": [{"name": "m", "duration": 0.5, "bones": [{"bone": "a", "rotate": [[1, 0]]}]}]})",
+        {head +
+             R"("bones": [{"name": "a"}], "animations": [{"name": "m", "duration": 0.5, "bones": [{"bone": "a", "rotate": [[1, 0]]}]}]})",
          "past its duration"},
         {head + R"("bones": [{"name": "a", "at": [1]}]})", "\"at\""},
     };
     for (const Case& c : cases) {
         SkeletonJson reader(nullptr);
         EXPECT_FALSE(reader.readSkeletonData(c.json)) << c.json;
-        EXPECT_NE(reader.getError().find(c.error), std::string::npos) << c.json << " -> " << reader.getError();
+        EXPECT_NE(reader.getError().find(c.error), std::string::npos)
+            << c.json << " -> " << reader.getError();
     }
 }
 
@@ -322,8 +331,8 @@ TEST_F(SkeletonAnimationTest, ScaleMultipliesLengthsAndGivesSizeAndBounds) {
     EXPECT_FLOAT_EQ(node->findBone("body")->data->y, 20.f);
     // Body: 20 x 30 centred at (0, 20); hair 16 x 8 centred at (0, 20 + 15 + 4).
     Rect bounds = node->getSkeletonBounds();
-    EXPECT_TRUE(bounds.equals(Rect(-10, 5, 20, 38))) << bounds.origin.x << "," << bounds.origin.y << " "
-                                                      << bounds.size.width << "x" << bounds.size.height;
+    EXPECT_TRUE(bounds.equals(Rect(-10, 5, 20, 38)))
+        << bounds.origin.x << "," << bounds.origin.y << " " << bounds.size.width << "x" << bounds.size.height;
     node->setPosition(100, 50);
     node->setScale(2.f);
     EXPECT_TRUE(node->getBoundingBox().equals(Rect(80, 60, 40, 76)));
@@ -361,7 +370,7 @@ TEST_F(SkeletonAnimationTest, CustomSkeletonBuildsWorldMatricesAsParentTimesLoca
     int before = custom->asked;
     custom->setAnimation(0, "still", true);
     frames(1);
-    EXPECT_GT(custom->asked, before);  // asked on every update
+    EXPECT_GT(custom->asked, before); // asked on every update
     const float s = std::sqrt(0.5f);
     Bone* c = custom->findBone("child");
     // Parent (2, 0; 0, 1) times local (cos45, -sin45; sin45, cos45): the child is sheared.
@@ -371,7 +380,7 @@ TEST_F(SkeletonAnimationTest, CustomSkeletonBuildsWorldMatricesAsParentTimesLoca
     EXPECT_NEAR(c->d, s, 1e-5);
     EXPECT_NEAR(c->worldX, 10 + 2 * 3, 1e-5);
     EXPECT_NEAR(c->worldY, 20 + 4, 1e-5);
-    EXPECT_FLOAT_EQ(c->worldRotation, 0.f);  // not kept on this path
+    EXPECT_FLOAT_EQ(c->worldRotation, 0.f); // not kept on this path
     // The standard rule keeps rotation and scale as numbers: no shear.
     Bone* sc = standard->findBone("child");
     EXPECT_NEAR(sc->a, 2 * s, 1e-5);
@@ -420,7 +429,7 @@ TEST_F(SkeletonAnimationTest, AnimationsCanBeReplacedByThoseOfAnotherFile) {
     frames(60);
     EXPECT_EQ(records.back(), (Record{90, 0, SKELETON_EVENT_COMPLETE, "", 1}));
     EXPECT_EQ(records[records.size() - 2], (Record{60, 0, SKELETON_EVENT_EVENT, "step", 0}));
-    EXPECT_NEAR(node->findBone("head")->y, 40.f, 1e-4);  // setup 30 + key 10; the node's bones stay
+    EXPECT_NEAR(node->findBone("head")->y, 40.f, 1e-4); // setup 30 + key 10; the node's bones stay
     EXPECT_EQ(node->findSlot("hair")->attachmentName, "hair");
 }
 
@@ -428,11 +437,12 @@ TEST_F(SkeletonAnimationTest, TheNodeMayBeRemovedFromItsOwnListener) {
     SkeletonAnimation* node = makeFigure();
     ASSERT_NE(node, nullptr);
     int completes = 0;
-    node->setAnimationListener([&](SkeletonAnimation* n, int, SkeletonEventType type, const SkeletonEvent*, int) {
-        if (type != SKELETON_EVENT_COMPLETE) return;
-        ++completes;
-        n->removeFromParent();
-    });
+    node->setAnimationListener(
+        [&](SkeletonAnimation* n, int, SkeletonEventType type, const SkeletonEvent*, int) {
+            if (type != SKELETON_EVENT_COMPLETE) return;
+            ++completes;
+            n->removeFromParent();
+        });
     node->setAnimation(0, "run", true);
     frames(40);
     EXPECT_EQ(completes, 1);
@@ -447,16 +457,17 @@ TEST_F(SkeletonAnimationTest, EmptyAndTinyAnimationsStayBounded) {
     scene->addChild(node);
     std::vector<int> types;
     int lastLoops = 0;
-    node->setAnimationListener([&](SkeletonAnimation*, int, SkeletonEventType type, const SkeletonEvent*, int loops) {
-        types.push_back(type);
-        lastLoops = loops;
-    });
+    node->setAnimationListener(
+        [&](SkeletonAnimation*, int, SkeletonEventType type, const SkeletonEvent*, int loops) {
+            types.push_back(type);
+            lastLoops = loops;
+        });
     node->setAnimation(0, "empty", false);
-    frames(3);  // a zero-length single play: its key and one complete
+    frames(3); // a zero-length single play: its key and one complete
     EXPECT_EQ(types, (std::vector<int>{SKELETON_EVENT_START, SKELETON_EVENT_EVENT, SKELETON_EVENT_COMPLETE}));
     types.clear();
     node->setAnimation(0, "tiny", true);
     frames(3);
-    EXPECT_EQ(std::count(types.begin(), types.end(), SKELETON_EVENT_COMPLETE), 300);  // at most 100 per step
+    EXPECT_EQ(std::count(types.begin(), types.end(), SKELETON_EVENT_COMPLETE), 300); // at most 100 per step
     EXPECT_GT(lastLoops, 1000000);
 }

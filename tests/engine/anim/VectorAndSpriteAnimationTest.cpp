@@ -22,7 +22,7 @@ TEST_F(VectorAnimationTest, RunsFromCreationAndRaisesLabelsThenDoneOnce) {
     std::vector<std::string> got;
     node->addEventHandler("done", [&](VectorAnimationNode* n, const std::string& e) {
         got.push_back(std::to_string(frame()) + ":" + e);
-        n->removeFromParent();  // as the gold drop does
+        n->removeFromParent(); // as the gold drop does
     });
     node->addEventHandler("sparkle", [&](VectorAnimationNode*, const std::string& e) {
         got.push_back(std::to_string(frame()) + ":" + e);
@@ -44,7 +44,8 @@ TEST_F(VectorAnimationTest, LoopingMoviesRaiseLabelsEveryLoopAndNeverFinish) {
     scene->addChild(node);
     std::vector<int> starts;
     int done = 0;
-    node->addEventHandler("start", [&](VectorAnimationNode*, const std::string&) { starts.push_back(frame()); });
+    node->addEventHandler("start",
+                          [&](VectorAnimationNode*, const std::string&) { starts.push_back(frame()); });
     int handle = node->addEventHandler("done", [&](VectorAnimationNode*, const std::string&) { ++done; });
     frames(46);
     // Frame 0 on the first step, then every 0.5 s (30 frames at 60 per second).
@@ -96,7 +97,7 @@ protected:
         AnimFixture::TearDown();
     }
 };
-}  // namespace
+} // namespace
 
 TEST_F(SpriteAnimationTest, SectionPlayedOnceEndsAfterItsFrames) {
     Recorder rec(this);
@@ -111,7 +112,7 @@ TEST_F(SpriteAnimationTest, SectionPlayedOnceEndsAfterItsFrames) {
     EXPECT_EQ(node->getCurrentFrame(), 6);
     frames(3);
     EXPECT_EQ(rec.log, (std::vector<std::string>{"time 0 close 7"}));
-    frames(1);  // 5 frames at 30 per second
+    frames(1); // 5 frames at 30 per second
     EXPECT_EQ(rec.log, (std::vector<std::string>{"time 0 close 7", "end 0 close"}));
     EXPECT_EQ(node->getCurrentSprites(), (std::vector<std::string>{"hit_009.png", "spark.png"}));
     frames(30);

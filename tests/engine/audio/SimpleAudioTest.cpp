@@ -48,7 +48,7 @@ TEST_F(SimpleAudioTest, NonLoopingMusicStopsWhenItsLengthHasPassed) {
     EXPECT_TRUE(audio()->isBackgroundMusicPlaying());
     frames(59);
     EXPECT_TRUE(audio()->isBackgroundMusicPlaying());
-    frames(1);  // 2.0 s
+    frames(1); // 2.0 s
     EXPECT_FALSE(audio()->isBackgroundMusicPlaying());
 
     audio()->playBackgroundMusic(path("bgm.mp3"), true);
@@ -86,12 +86,13 @@ TEST_F(SimpleAudioTest, MissingFilesPlayNothing) {
 
 TEST_F(SimpleAudioTest, EffectIdsAreUniqueAndEffectsEndOnTime) {
     std::set<unsigned> ids;
-    for (int i = 0; i < 5; ++i) ids.insert(audio()->playEffect(path("se.mp3")));
+    for (int i = 0; i < 5; ++i)
+        ids.insert(audio()->playEffect(path("se.mp3")));
     unsigned looping = audio()->playEffect(path("se.mp3"), true, 1.0f, 0.0f, 1.0f);
     ids.insert(looping);
     EXPECT_EQ(ids.size(), 6u);
     EXPECT_EQ(ids.count(0u), 0u);
-    frames(15);  // 0.5 s
+    frames(15); // 0.5 s
     EXPECT_EQ(audio()->getPlayingEffects().size(), 1u);
     EXPECT_TRUE(audio()->isEffectPlaying(looping));
     // Ids are not reused after their effects ended.
