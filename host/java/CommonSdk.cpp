@@ -1,0 +1,239 @@
+#include "host/java/CommonSdk.h"
+
+#include <cjson/cJSON.h>
+
+#include <cstdio>
+
+#include "engine/base/Log.h"
+#include "engine/platform/jni/JavaThread.h"
+#include "engine/platform/jni/JniHelper.h"
+#include "host/java/JavaClasses.h"
+#include "host/java/NativeEntries.h"
+
+namespace host {
+namespace {
+
+using engine::JniCall;
+using engine::JniValue;
+using engine::log;
+using engine::LogLevel;
+
+std::mutex& instanceMutex() {
+    static std::mutex m;
+    return m;
+}
+CommonSdk*& instancePtr() {
+    static CommonSdk* p = nullptr;
+    return p;
+}
+
+CommonSdk* sdk() {
+    return CommonSdk::getInstance();
+}
+
+std::string printJson(cJSON* object) {
+    char* text = cJSON_PrintUnformatted(object);
+    std::string out = text ? text : "{}";
+    cJSON_free(text);
+    cJSON_Delete(object);
+    return out;
+}
+
+std::string messageJson(const char* message) {
+    cJSON* o = cJSON_CreateObject();
+    cJSON_AddStringToObject(o, "msg", message);
+    return printJson(o);
+}
+
+constexpr const char* kRole =
+    "(DLjava/lang/String;ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;)V";
+constexpr const char* kBugly = "(Ljava/lang/String;Ljava/lang/String;ILjava/lang/String;Ljava/lang/String;)V";
+constexpr const char* kTwoTexts = "(Ljava/lang/String;Ljava/lang/String;)V";
+constexpr const char* kFourTexts =
+    "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+constexpr const char* kEightTexts = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/"
+                                    "String;Ljava/lang/String;Ljava/lang/String;"
+                                    "Ljava/lang/String;Ljava/lang/String;)V";
+constexpr const char* kPay = "(ILjava/lang/String;ILjava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+constexpr const char* kOneText = "(Ljava/lang/String;)V";
+
+// A method that is only recorded; the log names it and nothing else, since these
+// reports carry account and publisher ids.
+void reportOnly(const char* method, const char* sig) {
+    engine::JniRegistry::getInstance()->registerStaticMethod(java::kCommonSDK, method, sig,
+                                                             [method](const JniCall& c) {
+                                                                 sdk()->recordCall(method, c.args);
+                                                                 log(LogLevel::Info, "CommonSDK.%s", method);
+                                                                 return JniValue();
+                                                             });
+}
+
+// A method the SDK answers with a callback of the given type.
+void answered(const char* method, const char* sig, const char* type) {
+    engine::JniRegistry::getInstance()->registerStaticMethod(
+        java::kCommonSDK, method, sig, [method, type](const JniCall& c) {
+            sdk()->recordCall(method, c.args);
+            log(LogLevel::Info, "CommonSDK.%s", method);
+            sdk()->callback(type, CommonSdk::kSuccess, "{}");
+            return JniValue();
+        });
+}
+
+} // namespace
+
+CommonSdk* CommonSdk::getInstance() {
+    std::lock_guard<std::mutex> lock(instanceMutex());
+    if (!instancePtr()) instancePtr() = new CommonSdk();
+    return instancePtr();
+}
+
+void CommonSdk::destroyInstance() {
+    std::lock_guard<std::mutex> lock(instanceMutex());
+    delete instancePtr();
+    instancePtr() = nullptr;
+}
+
+void CommonSdk::setSettings(const HostSettings& settings) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _settings = settings;
+}
+
+HostSettings CommonSdk::settings() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _settings;
+}
+
+std::vector<SdkCall> CommonSdk::calls() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _calls;
+}
+
+std::vector<SdkCall> CommonSdk::calls(std::string_view method) const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    std::vector<SdkCall> out;
+    for (const auto& c : _calls)
+        if (c.method == method) out.push_back(c);
+    return out;
+}
+
+void CommonSdk::clearCalls() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _calls.clear();
+}
+
+void CommonSdk::recordCall(const std::string& method, std::vector<JniValue> args) {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _calls.push_back({method, std::move(args)});
+}
+
+void CommonSdk::callback(const std::string& type, int code, const std::string& json) {
+    engine::JavaThread::post([type, code, json] {
+        SdkCallbackEntry entry = currentNativeEntries().sdkCallback;
+        if (!entry) {
+            log(LogLevel::Warn, "CommonSDK: no native callback entry; %s result dropped", type.c_str());
+            return;
+        }
+        // The JSON may hold the access token and session id: never logged.
+        log(LogLevel::Info, "CommonSDK: callback %s code %d", type.c_str(), code);
+        JNIEnv* env = engine::JniHelper::getEnv();
+        entry(env, engine::JniRegistry::classObject(java::kCKorimoSdkCallBack),
+              env->NewStringUTF(type.c_str()), code, env->NewStringUTF(json.c_str()));
+    });
+}
+
+std::string CommonSdk::loginResultJson() const {
+    HostSettings s = settings();
+    cJSON* o = cJSON_CreateObject();
+    cJSON_AddStringToObject(o, "username", s.userName.c_str());
+    cJSON_AddStringToObject(o, "access_token", s.accessToken.c_str());
+    cJSON_AddStringToObject(o, "uid", s.uid.c_str());
+    cJSON_AddNumberToObject(o, "islogout", s.isLogout);
+    cJSON_AddStringToObject(o, "sessionid", s.sessionId.c_str());
+    cJSON_AddNumberToObject(o, "loginChannelID", s.loginChannelId);
+    return printJson(o);
+}
+
+std::string CommonSdk::nextTradeNo() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "KT%012llu", ++_trades);
+    return buf;
+}
+
+void registerCommonSdk(const HostSettings& settings) {
+    sdk()->setSettings(settings);
+    engine::JniRegistry* r = engine::JniRegistry::getInstance();
+    const char* cls = java::kCommonSDK;
+
+    r->registerStaticMethod(cls, "login", "(I)V", [](const JniCall& c) {
+        sdk()->recordCall("login", c.args);
+        HostSettings s = sdk()->settings();
+        bool ok = s.loginOutcome == HostSettings::Outcome::Success;
+        log(LogLevel::Info, "CommonSDK.login type %d: %s", c.arg(0).asInt(), ok ? "success" : "fail");
+        if (ok)
+            sdk()->callback("Login", CommonSdk::kSuccess, sdk()->loginResultJson());
+        else
+            sdk()->callback("Login", s.loginFailCode, messageJson("login failed"));
+        return JniValue();
+    });
+    answered("logout", "()V", "Logout");
+    answered("exit", "()V", "Exit");
+    answered("checkAuth", "()V", "CheckAuth");
+    answered("SDKCloseAccount", kFourTexts, "CloseAccount");
+    r->registerStaticMethod(cls, "channelId", "()I", [](const JniCall& c) {
+        sdk()->recordCall("channelId", c.args);
+        return JniValue(sdk()->settings().channelId);
+    });
+    for (const char* m : {"sdkCreateRole", "sdkChooseServer", "sdkLevelUp", "sdkSyncInfo"})
+        reportOnly(m, kRole);
+    reportOnly("buglySync", kBugly);
+    reportOnly("SendBIAction", kTwoTexts);
+    reportOnly("UpdateGameBIInfo", kEightTexts);
+    reportOnly("SDKDCStop", "()V");
+    r->registerStaticMethod(cls, "showToast", kOneText, [](const JniCall& c) {
+        sdk()->recordCall("showToast", c.args);
+        log(LogLevel::Info, "CommonSDK.showToast \"%s\"", c.arg(0).asString().c_str());
+        return JniValue();
+    });
+    r->registerStaticMethod(cls, "pay", kPay, [](const JniCall& c) {
+        sdk()->recordCall("pay", c.args);
+        HostSettings s = sdk()->settings();
+        const std::string& orderNo = c.arg(3).asString();
+        log(LogLevel::Info, "CommonSDK.pay %d fen, order %s: %s", c.arg(0).asInt(), orderNo.c_str(),
+            outcomeName(s.payOutcome));
+        switch (s.payOutcome) {
+        case HostSettings::Outcome::Success: {
+            cJSON* o = cJSON_CreateObject();
+            cJSON_AddStringToObject(o, "out_trade_no", orderNo.c_str());
+            cJSON_AddStringToObject(o, "korimo_trade_no", sdk()->nextTradeNo().c_str());
+            sdk()->callback("Pay", CommonSdk::kSuccess, printJson(o));
+            break;
+        }
+        case HostSettings::Outcome::Fail:
+            sdk()->callback("Pay", s.payFailCode, messageJson("pay failed"));
+            break;
+        case HostSettings::Outcome::Cancel:
+            sdk()->callback("Pay", s.payCancelCode, messageJson("pay cancelled"));
+            break;
+        }
+        return JniValue();
+    });
+    // Free-data line checks answer with the line's URL; their success code is 0.
+    for (const char* m : {"CheckFreeUrlCDN_01", "CheckFreeUrlCDN_02", "CheckFreeUrlCDN_03",
+                          "CheckFreeUrlServer_01", "CheckFreeUrlServer_02", "CheckFreeUrlServer_03"}) {
+        r->registerStaticMethod(cls, m, kOneText, [m](const JniCall& c) {
+            sdk()->recordCall(m, c.args);
+            bool ok = sdk()->settings().freeDataChecksSucceed;
+            log(LogLevel::Info, "CommonSDK.%s: %s", m, ok ? "success" : "fail");
+            sdk()->callback(m, ok ? 0 : 1, c.arg(0).asString());
+            return JniValue();
+        });
+    }
+}
+
+void unregisterCommonSdk() {
+    engine::JniRegistry::getInstance()->unregisterClass(java::kCommonSDK);
+    CommonSdk::destroyInstance();
+}
+
+} // namespace host
