@@ -23,7 +23,7 @@ int loopCount(long n) {
 AnimationState::AnimationState(std::shared_ptr<SkeletonData> data) : _data(std::move(data)) {}
 
 TrackEntry* AnimationState::setAnimation(int trackIndex, const std::string& animationName, bool loop) {
-    std::shared_ptr<Animation> animation = _data ? _data->findAnimation(animationName) : nullptr;
+    std::shared_ptr<SkeletonMotion> animation = _data ? _data->findAnimation(animationName) : nullptr;
     if (!animation) {
         log(LogLevel::Warn, "AnimationState: no animation \"%s\"", animationName.c_str());
         return nullptr;
@@ -31,7 +31,8 @@ TrackEntry* AnimationState::setAnimation(int trackIndex, const std::string& anim
     return setAnimation(trackIndex, std::move(animation), loop);
 }
 
-TrackEntry* AnimationState::setAnimation(int trackIndex, std::shared_ptr<Animation> animation, bool loop) {
+TrackEntry* AnimationState::setAnimation(int trackIndex, std::shared_ptr<SkeletonMotion> animation,
+                                         bool loop) {
     if (!animation) return nullptr;
     if (trackIndex < 0 || trackIndex >= kMaxTracks) {
         log(LogLevel::Error, "AnimationState: track %d out of range", trackIndex);
@@ -93,7 +94,7 @@ void AnimationState::update(float delta) {
 
 void AnimationState::step(const std::shared_ptr<TrackEntry>& entry, double delta) {
     if (!(delta >= 0) || !std::isfinite(delta)) delta = 0;
-    const Animation& anim = *entry->_animation;
+    const SkeletonMotion& anim = *entry->_animation;
     double last = entry->_last;
     double now = entry->_time + delta;
     double duration = anim.getDuration();
@@ -142,7 +143,7 @@ void AnimationState::step(const std::shared_ptr<TrackEntry>& entry, double delta
 void AnimationState::apply(Skeleton& skeleton) const {
     for (auto& entry : _tracks) {
         if (!entry) continue;
-        const Animation& anim = *entry->_animation;
+        const SkeletonMotion& anim = *entry->_animation;
         double duration = anim.getDuration();
         double t = entry->_time;
         if (duration <= 0) {

@@ -22,7 +22,7 @@ enum SkeletonEventType : int {
 class TrackEntry {
 public:
     int getTrackIndex() const { return _trackIndex; }
-    Animation* getAnimation() const { return _animation.get(); }
+    SkeletonMotion* getAnimation() const { return _animation.get(); }
     const std::string& getAnimationName() const { return _animation->getName(); }
     float getDuration() const { return _animation->getDuration(); }
     bool getLoop() const { return _loop; }
@@ -38,7 +38,7 @@ public:
 private:
     friend class AnimationState;
     int _trackIndex = 0;
-    std::shared_ptr<Animation> _animation;
+    std::shared_ptr<SkeletonMotion> _animation;
     bool _loop = false;
     double _time = 0;
     double _last = -1; // below 0 until the first step: keys at 0 still fire
@@ -57,7 +57,7 @@ public:
     // Null, and nothing changes, for a name the data lacks. Otherwise the track's
     // current entry ends and the new one starts (both reported at once).
     TrackEntry* setAnimation(int trackIndex, const std::string& animationName, bool loop);
-    TrackEntry* setAnimation(int trackIndex, std::shared_ptr<Animation> animation, bool loop);
+    TrackEntry* setAnimation(int trackIndex, std::shared_ptr<SkeletonMotion> animation, bool loop);
     TrackEntry* getCurrent(int trackIndex) const;
     // Ends the track's entry; the pose it left stays.
     void clearTrack(int trackIndex);

@@ -119,15 +119,15 @@ void AttachmentTimeline::apply(Skeleton& skeleton, float time) const {
     slot.attachment = skeleton.getAttachment(_slotIndex, name);
 }
 
-Animation::Animation(std::string name, float duration, std::vector<std::unique_ptr<Timeline>> timelines,
-                     std::vector<EventKey> events)
+SkeletonMotion::SkeletonMotion(std::string name, float duration,
+                               std::vector<std::unique_ptr<Timeline>> timelines, std::vector<EventKey> events)
     : _name(std::move(name)), _duration(duration), _timelines(std::move(timelines)),
       _events(std::move(events)) {
     std::stable_sort(_events.begin(), _events.end(),
                      [](const EventKey& a, const EventKey& b) { return a.time < b.time; });
 }
 
-void Animation::apply(Skeleton& skeleton, float time) const {
+void SkeletonMotion::apply(Skeleton& skeleton, float time) const {
     for (auto& t : _timelines)
         t->apply(skeleton, time);
 }
@@ -166,7 +166,7 @@ EventData* SkeletonData::findEvent(const std::string& eventName) const {
     return nullptr;
 }
 
-std::shared_ptr<Animation> SkeletonData::findAnimation(const std::string& animationName) const {
+std::shared_ptr<SkeletonMotion> SkeletonData::findAnimation(const std::string& animationName) const {
     for (auto& a : animations)
         if (a->getName() == animationName) return a;
     return nullptr;

@@ -140,10 +140,10 @@ struct EventKey {
     std::string stringValue;
 };
 
-class Animation {
+class SkeletonMotion {
 public:
-    Animation(std::string name, float duration, std::vector<std::unique_ptr<Timeline>> timelines,
-              std::vector<EventKey> events);
+    SkeletonMotion(std::string name, float duration, std::vector<std::unique_ptr<Timeline>> timelines,
+                   std::vector<EventKey> events);
     const std::string& getName() const { return _name; }
     float getDuration() const { return _duration; }
     // Poses the skeleton at time (already wrapped into 0..duration by the caller).
@@ -169,7 +169,7 @@ public:
     Skin* defaultSkin = nullptr;
     std::vector<std::unique_ptr<EventData>> events;
     // Shared so a track that plays an animation keeps it alive when the list is replaced.
-    std::vector<std::shared_ptr<Animation>> animations;
+    std::vector<std::shared_ptr<SkeletonMotion>> animations;
 
     BoneData* findBone(const std::string& boneName) const;
     int findBoneIndex(const std::string& boneName) const;
@@ -177,7 +177,7 @@ public:
     int findSlotIndex(const std::string& slotName) const;
     Skin* findSkin(const std::string& skinName) const;
     EventData* findEvent(const std::string& eventName) const;
-    std::shared_ptr<Animation> findAnimation(const std::string& animationName) const;
+    std::shared_ptr<SkeletonMotion> findAnimation(const std::string& animationName) const;
     int getAnimationCount() const { return static_cast<int>(animations.size()); }
 
     // Disposes this data's animations and takes over those of other (other is left

@@ -324,7 +324,7 @@ std::shared_ptr<SkeletonData> SkeletonJson::read(const std::string& json) {
             if (duration < end) fail("animation \"" + name + "\": keys lie past its duration");
         }
         data->animations.push_back(
-            std::make_shared<Animation>(name, duration, std::move(timelines), std::move(keys)));
+            std::make_shared<SkeletonMotion>(name, duration, std::move(timelines), std::move(keys)));
     }
     return data;
 }
