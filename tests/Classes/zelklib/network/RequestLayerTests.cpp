@@ -1,6 +1,7 @@
 // The request layer end to end against the fixture game server over loopback.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -155,6 +156,267 @@ TEST_F(RequestLayerTest, GoldenUrlAndBody) {
     EXPECT_EQ(rec.events, (std::vector<std::string>{"end quest/play/start"}));
     EXPECT_EQ(r->reply["result"].asValueMap()["ok"].asInt(), 1);
     EXPECT_FALSE(rec.lockedAtEnd);
+}
+
+TEST_F(RequestLayerTest, OneRequestAtATime) {
+    server->setReply("a", R"({"status":0,"n":"a"})");
+    server->setReply("b", R"({"status":0,"n":"b"})");
+    fixture::Fault slow;
+    slow.delay = 100ms;
+    server->setFault("a", slow);
+    engine::RefPtr<TestRequest> a(new TestRequest()), b(new TestRequest());
+    a->release();
+    b->release();
+    Recorder rec;
+    a->setDelegate(&rec);
+    b->setDelegate(&rec);
+    ASSERT_TRUE(a->sendTo("a"));
+    EXPECT_TRUE(ApplicationManager::getInstance()->isLocked());
+    ASSERT_TRUE(b->sendTo("b")); // refused by the transport, tried again every 0.3 s
+    EXPECT_EQ(HttpRequestCommon::getInstance()->queueSize(), 1u);
+    std::size_t most = 0;
+    ASSERT_TRUE(pumpUntil([&] {
+        most = std::max(most, HttpRequestCommon::getInstance()->queueSize());
+        return b->setups == 1;
+    }, 5s));
+    pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s);
+    engine::Director::getInstance()->mainLoop();
+    EXPECT_EQ(most, 1u);
+    EXPECT_EQ(server->apiPaths(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"start a", "end a", "end b"}));
+    EXPECT_FALSE(rec.lockedAtEnd);
+    EXPECT_FALSE(ApplicationManager::getInstance()->isLocked());
+    EXPECT_FALSE(a->sendTo(""));
+    EXPECT_EQ(server->requests().size(), 2u);
+}
+
+struct StatusCase {
+    std::string body;
+    int httpStatus;
+    std::vector<std::string> events;
+    int setups;
+};
+
+TEST_F(RequestLayerTest, ReplyStatusRoads) {
+    const std::vector<std::string> err = {"retry-notify false", "error p"};
+    const StatusCase cases[] = {
+        {R"({"status":0,"x":1})", 200, {"end p"}, 1},
+        {R"({"x":1})", 200, {"end p"}, 1}, // no "status": a success
+        {R"({"status":"0","x":1})", 200, {"end p"}, 1},
+        {R"({"status":1,"result":{"maintenance_msg":"soon"}})", 200, {"maintenance soon"}, 0},
+        {R"({"status":1,"result":{"maintenance_msg":"soon"}})", 503, {"maintenance soon"}, 0},
+        {R"({"status":5})", 200, {"update-app"}, 0},
+        {R"({"status":6})", 200, {"update-resource"}, 0},
+        {R"({"status":7})", 500, {"update-master true"}, 0},
+        {R"({"status":70})", 200, {"update-master false"}, 0},
+        {R"({"status":45})", 200, {"review"}, 0},
+        {R"({"status":2,"result":{"errorCode":105}})", 200, err, 0},
+        {R"({"status":3})", 200, err, 0},
+        {R"({"status":16})", 200, err, 0},
+        {R"({"status":34})", 200, err, 0},
+        {R"({"status":901})", 200, err, 0},
+        {R"({"status":0})", 500, err, 0},
+        {R"({})", 200, {"retry-notify true", "error p"}, 0}, // an empty map
+        {R"([1,2])", 200, err, 0},                           // not an object
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body + " HTTP " + std::to_string(c.httpStatus));
+        server->setReply("p", c.body, c.httpStatus);
+        engine::RefPtr<TestRequest> r(new TestRequest());
+        r->release();
+        Recorder rec;
+        r->setDelegate(&rec);
+        sendAndWait(r.get(), "p");
+        EXPECT_EQ(rec.events, c.events);
+        EXPECT_EQ(r->setups, c.setups);
+        EXPECT_FALSE(ApplicationManager::getInstance()->isLocked());
+    }
+}
+
+struct FailureCase {
+    const char* what;
+    fixture::FaultKind kind;
+    int httpStatus;
+    bool retry; // the retry argument of the notice
+};
+
+TEST_F(RequestLayerTest, FailedTransfersAndBrokenReplies) {
+    const FailureCase cases[] = {
+        {"dropped connection", fixture::FaultKind::Drop, 0, true},
+        {"malformed body", fixture::FaultKind::Malformed, 0, false},
+        {"truncated JSON", fixture::FaultKind::TruncatedBody, 0, false},
+        {"cut off mid-body", fixture::FaultKind::CutOff, 0, true},
+        {"HTML error page (a complete answer)", fixture::FaultKind::Malformed, 502, false},
+    };
+    server->setReply("p", R"({"status":0,"result":{"errorCode":1,"items":[1,2,3,4,5,6,7,8,9,10]}})");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixture::Fault f;
+        f.kind = c.kind;
+        f.httpStatus = c.httpStatus;
+        f.count = 1;
+        server->setFault("p", f);
+        engine::RefPtr<TestRequest> r(new TestRequest());
+        r->release();
+        Recorder rec;
+        r->setDelegate(&rec);
+        sendAndWait(r.get(), "p");
+        EXPECT_EQ(rec.events, (std::vector<std::string>{c.retry ? "retry-notify true" : "retry-notify false", "error p"}));
+        EXPECT_EQ(r->setups, 0);
+        EXPECT_TRUE(r->getLoginAble());
+        EXPECT_FALSE(r->getRetryAble());
+        EXPECT_FALSE(ApplicationManager::getInstance()->isLocked());
+        // The next request goes through as usual.
+        Recorder again;
+        r->setDelegate(&again);
+        EXPECT_TRUE(r->retryRequest());
+        pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s);
+        engine::Director::getInstance()->mainLoop();
+        EXPECT_EQ(again.events, (std::vector<std::string>{"end p"}));
+    }
+}
+
+TEST_F(RequestLayerTest, ErrorFlagsAndTexts) {
+    server->setReply("p", R"({"status":2,"result":{"errorCode":105,"errorMessage":"m","errorMsg":"shown","retryAble":true}})");
+    engine::RefPtr<TestRequest> r(new TestRequest());
+    r->release();
+    Recorder rec;
+    r->setDelegate(&rec);
+    sendAndWait(r.get(), "p");
+    EXPECT_EQ(r->getResultCode(), 2);
+    EXPECT_EQ(r->getErrorCode(), 105);
+    EXPECT_EQ(r->getErrorMessage(), "m");
+    EXPECT_EQ(r->getErrorMSG(), "shown");
+    EXPECT_TRUE(r->getRetryAble());
+    EXPECT_FALSE(r->getCloseAble());
+    EXPECT_TRUE(r->getLoginAble());
+}
+
+TEST_F(RequestLayerTest, RequestLetGoWhileInFlight) {
+    server->setReply("p", R"({"status":0,"requestTokenKey":"00112233445566778899aabbccddeeff"})");
+    fixture::Fault slow;
+    slow.delay = 50ms;
+    server->setFault("p", slow);
+    Recorder rec;
+    auto* r = new TestRequest();
+    r->setDelegate(&rec);
+    ASSERT_TRUE(r->sendTo("p"));
+    r->release();
+    ASSERT_TRUE(pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s));
+    EXPECT_TRUE(rec.events.empty());
+    EXPECT_FALSE(ApplicationManager::getInstance()->isLocked());
+    ASSERT_TRUE(RequestPlatform::values().requestToken.has_value());
+    EXPECT_EQ((*RequestPlatform::values().requestToken)[15], 0xff);
+}
+
+TEST_F(RequestLayerTest, DelegateMayLetGoInsideItsHandler) {
+    server->setReply("p", R"({"status":2})");
+    Recorder rec;
+    auto* r = new TestRequest();
+    rec.onError = [&r] {
+        if (r) r->release();
+        r = nullptr;
+    };
+    r->setDelegate(&rec);
+    ASSERT_TRUE(r->sendTo("p"));
+    ASSERT_TRUE(pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s));
+    EXPECT_EQ(r, nullptr);
+    EXPECT_FALSE(ApplicationManager::getInstance()->isLocked());
+}
+
+TEST_F(RequestLayerTest, ServerTimeAndReplyDigestAreTakenOver) {
+    server->setReply("p", R"({"status":0,"serverTime":"2025-12-10 15:06:26.5"})");
+    engine::RefPtr<TestRequest> r(new TestRequest());
+    r->release();
+    Recorder rec;
+    r->setDelegate(&rec);
+    sendAndWait(r.get(), "p");
+    EXPECT_EQ(ConfigBase::_ttServerTime, ConfigBase::strToTime("2025-12-10 15:06:26"));
+    EXPECT_EQ(TimeSyncLogic::getInstance()->getLastServerTime(), ConfigBase::_ttServerTime * 1000 + 500);
+    EXPECT_EQ(RequestPlatform::values().requestHashShuffleCount & 2, 0);
+
+    // A reply whose digest does not match sets bit 1 and is processed all the same.
+    fixture::Reply bad = fixture::Reply::json(R"({"status":0})");
+    bad.headers.emplace_back("X-Reply-Digest", "00000000000000000000000000000000");
+    server->setReply("p", bad);
+    sendAndWait(r.get(), "p");
+    EXPECT_EQ(RequestPlatform::values().requestHashShuffleCount & 2, 2);
+    EXPECT_EQ(r->setups, 2);
+}
+
+TEST_F(RequestLayerTest, StartNoticeAfterOneSecondOnly) {
+    server->setReply("p", R"({"status":0})");
+    engine::RefPtr<TestRequest> r(new TestRequest());
+    r->release();
+    Recorder quick;
+    r->setDelegate(&quick);
+    sendAndWait(r.get(), "p");
+    EXPECT_EQ(quick.events, (std::vector<std::string>{"end p"}));
+
+    // The frames step 1/60 s each: 200 ms of real waiting is several seconds of ticks.
+    fixture::Fault slow;
+    slow.delay = 200ms;
+    server->setFault("p", slow);
+    Recorder rec;
+    r->setDelegate(&rec);
+    sendAndWait(r.get(), "p");
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"start p", "end p"}));
+}
+
+TEST_F(RequestLayerTest, SecretsNeverReachTheLog) {
+    std::vector<std::string> lines;
+    std::mutex m;
+    int sink = engine::addLogSink([&](engine::LogLevel, const std::string& l) {
+        std::lock_guard<std::mutex> lock(m);
+        lines.push_back(l);
+    });
+    ConfigLogin login;
+    login.m_accessKey = "ACCESS-SECRET";
+    login.m_sessionId = "SESSION-SECRET";
+    Recorder rec;
+    login.setDelegate(&rec);
+    server->setReply("account/login",
+                     R"({"status":0,"requestTokenKey":"TOKEN-SECRET","result":{"accountId":"42","loginKey":"LK-SECRET",)"
+                     R"("transfer":{"password":"PW-SECRET","list":[{"hash":"H-SECRET"}]}}})");
+    ASSERT_TRUE(login.sendTo("account/login"));
+    ASSERT_TRUE(pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s));
+    engine::removeLogSink(sink);
+    std::string all;
+    for (const auto& l : lines) all += l + "\n";
+    for (const char* secret : {"ACCESS-SECRET", "SESSION-SECRET", "TOKEN-SECRET", "LK-SECRET", "PW-SECRET", "H-SECRET",
+                               "LOGINKEY-SECRET", "0123456789abcdef0123456789abcdef"})
+        EXPECT_EQ(all.find(secret), std::string::npos) << secret;
+    EXPECT_NE(all.find("<redacted>"), std::string::npos);
+    EXPECT_NE(all.find("account/login"), std::string::npos);
+    EXPECT_EQ(RequestPlatform::values().loginKey, "LK-SECRET");
+    EXPECT_TRUE(server->requests().at(0).hashValid);
+}
+
+TEST_F(RequestLayerTest, CacheAndAssetGets) {
+    server->setReply("cache/item", R"({"status":0,"v":3})");
+    engine::RefPtr<TestRequest> r(new TestRequest());
+    r->release();
+    Recorder rec;
+    r->setDelegate(&rec);
+    ASSERT_TRUE(r->getFromCacheServer("cache/item"));
+    ASSERT_TRUE(pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s));
+    engine::Director::getInstance()->mainLoop();
+    auto reqs = server->requests();
+    ASSERT_EQ(reqs.size(), 1u);
+    EXPECT_EQ(reqs[0].method, "GET");
+    EXPECT_EQ(reqs[0].target, "/pelmora/cache/item?t=20251210150626");
+    EXPECT_EQ(reqs[0].header("User-Agent"), "Orvanel/1.2.3");
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"end cache/item"}));
+
+    // A direct GET: the path is the whole URL, no body and no header.
+    server->setReply("/direct.json", R"({"d":1})");
+    ASSERT_TRUE(r->sendTo(server->baseUrl() + "direct.json", false, true));
+    ASSERT_TRUE(pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s));
+    reqs = server->requests();
+    ASSERT_EQ(reqs.size(), 2u);
+    EXPECT_EQ(reqs[1].target, "/direct.json");
+    EXPECT_FALSE(reqs[1].hasHeader("User-Agent"));
+    EXPECT_EQ(r->getResponseCode(), 200);
 }
 
 } // namespace
