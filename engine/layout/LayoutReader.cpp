@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/2d/SpriteFrame.h"
+#include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/Log.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -428,11 +432,38 @@ Size LayoutReader::placeSize(const Size& v, const std::string& unit, Node* paren
 }
 
 SpriteFrame* LayoutReader::resolveSpriteFrame(const Value& spec) const {
-    return spriteFrameLookup() ? spriteFrameLookup()(spec) : nullptr;
+    if (spriteFrameLookup()) return spriteFrameLookup()(spec);
+    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+    std::string frameName, file;
+    if (spec.getType() == Value::Type::MAP) {
+        const ValueMap& m = spec.asValueMap();
+        auto sheet = m.find("sheet");
+        auto frame = m.find("frame");
+        auto img = m.find("file");
+        if (sheet != m.end()) frames->addSpriteFramesWithFile(sheet->second.asString());
+        if (frame != m.end()) frameName = frame->second.asString();
+        if (img != m.end()) file = img->second.asString();
+    } else {
+        frameName = spec.asString();
+    }
+    if (!frameName.empty()) {
+        if (SpriteFrame* f = frames->getSpriteFrameByName(frameName)) return f;
+        file = frameName;  // a plain image file named like a frame
+    }
+    if (file.empty()) return nullptr;
+    Texture2D* texture = resolveTexture(file);
+    if (!texture) {
+        log(LogLevel::Error, "layout: %s: no sprite frame or image \"%s\"", _currentFile.c_str(), file.c_str());
+        return nullptr;
+    }
+    Size s = texture->getContentSize();
+    return SpriteFrame::createWithTexture(texture, Rect(0, 0, s.width, s.height));
 }
 
 Texture2D* LayoutReader::resolveTexture(const std::string& file) const {
-    return textureLookup() && !file.empty() ? textureLookup()(file) : nullptr;
+    if (file.empty()) return nullptr;
+    if (textureLookup()) return textureLookup()(file);
+    return TextureCache::getInstance()->addImage(file);
 }
 
 LayoutBlockData LayoutReader::resolveBlock(const Value& spec) {

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/StockLoaders.h"
+#include "engine/layout/WidgetLoaders.h"
 
 namespace engine {
 
@@ -79,6 +80,7 @@ void NodeLoaderLibrary::purge() {
 
 void NodeLoaderLibrary::registerDefaultNodeLoaders() {
     registerStockNodeLoaders(this);
+    registerWidgetNodeLoaders(this);
     for (DefaultLoaderInstaller install : installers()) install(this);
 }
 
