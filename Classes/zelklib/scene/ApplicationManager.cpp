@@ -1,0 +1,6 @@
+#include "Classes/zelklib/scene/ApplicationManager.h"
+
+ApplicationManager* ApplicationManager::getInstance() {
+    static ApplicationManager* instance = new ApplicationManager();
+    return instance;
+}
