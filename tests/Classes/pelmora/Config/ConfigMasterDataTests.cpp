@@ -86,7 +86,7 @@ TEST_F(MasterDataTest, SaveAndRestoreThroughTheFixtureServer) {
     options.scenarioDir = fixture::Scenario::path("startup");
     fixture::FixtureServer server(options);
     ASSERT_TRUE(server.start());
-    ConfigEnvironment::getInstance()->setSettings({server.baseUrl(), "pelmora", server.baseUrl(), server.baseUrl()});
+    ConfigEnvironment::getInstance()->setSettings({server.baseUrl(), "pelmora", server.baseUrl(), server.baseUrl(), ""});
     auto pump = [] {
         for (int i = 0; i < 5000 && HttpRequestCommon::getInstance()->queueSize() > 0; ++i) {
             engine::Director::getInstance()->mainLoop();

@@ -73,7 +73,7 @@ protected:
         options.rejectBadSignature = true;
         server = std::make_unique<fixture::FixtureServer>(options);
         ASSERT_TRUE(server->start());
-        ConfigEnvironment::getInstance()->setSettings({server->baseUrl(), "pelmora", server->baseUrl(), server->baseUrl() + "cdn/"});
+        ConfigEnvironment::getInstance()->setSettings({server->baseUrl(), "pelmora", server->baseUrl(), server->baseUrl() + "cdn/", ""});
         HttpRequestCommon::getInstance()->setClientName("Orvanel");
         RequestPlatformValues& v = RequestPlatform::values();
         v = RequestPlatformValues{};
