@@ -3,14 +3,14 @@
 // delay per unit, over all loops.
 #include <vector>
 
-#include "engine/2d/TimedAction.h"
+#include "engine/actions/ActionInterval.h"
 
 namespace engine {
 
 class Animation;
 class SpriteFrame;
 
-class Animate : public TimedAction {
+class Animate : public ActionInterval {
 public:
     static Animate* create(Animation* animation);
     ~Animate() override;

@@ -2,11 +2,11 @@
 // Turns the view of a node around it on a sphere (radius, angle z from the y axis,
 // angle x around it), as the 3-D flips use. Headless, it keeps the camera state
 // each step so the turn can be followed.
-#include "engine/2d/TimedAction.h"
+#include "engine/actions/ActionInterval.h"
 
 namespace engine {
 
-class OrbitCamera : public TimedAction {
+class OrbitCamera : public ActionInterval {
 public:
     static OrbitCamera* create(float t, float radius, float deltaRadius, float angleZ, float deltaAngleZ, float angleX,
                                float deltaAngleX);

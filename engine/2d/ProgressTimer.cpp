@@ -122,7 +122,7 @@ ProgressTo* ProgressTo::create(float duration, float percent) {
 }
 
 bool ProgressTo::initWithDuration(float duration, float percent) {
-    TimedAction::initWithDuration(duration);
+    ActionInterval::initWithDuration(duration);
     _to = percent;
     return true;
 }
@@ -132,7 +132,7 @@ ProgressTo* ProgressTo::clone() const { return create(_duration, _to); }
 ProgressTo* ProgressTo::reverse() const { return create(_duration, _from); }
 
 void ProgressTo::startWithTarget(Node* target) {
-    TimedAction::startWithTarget(target);
+    ActionInterval::startWithTarget(target);
     if (auto* p = dynamic_cast<ProgressTimer*>(target)) _from = p->getPercentage();
 }
 
@@ -148,7 +148,7 @@ ProgressFromTo* ProgressFromTo::create(float duration, float from, float to) {
 }
 
 bool ProgressFromTo::initWithDuration(float duration, float from, float to) {
-    TimedAction::initWithDuration(duration);
+    ActionInterval::initWithDuration(duration);
     _from = from;
     _to = to;
     return true;

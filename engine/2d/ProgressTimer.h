@@ -1,7 +1,7 @@
 #pragma once
 // Shows part of a sprite: a radial sweep from 12 o'clock around a midpoint, or a bar
 // growing from a midpoint along the change rate. The percentage is clamped to 0..100.
-#include "engine/2d/TimedAction.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/renderer/GLNode.h"
 #include "engine/scene/Node.h"
 
@@ -54,7 +54,7 @@ private:
 };
 
 // Moves a progress timer's percentage from where it is to a value.
-class ProgressTo : public TimedAction {
+class ProgressTo : public ActionInterval {
 public:
     static ProgressTo* create(float duration, float percent);
     bool initWithDuration(float duration, float percent);
@@ -67,7 +67,7 @@ private:
     float _to = 0.f, _from = 0.f;
 };
 
-class ProgressFromTo : public TimedAction {
+class ProgressFromTo : public ActionInterval {
 public:
     static ProgressFromTo* create(float duration, float fromPercentage, float toPercentage);
     bool initWithDuration(float duration, float from, float to);
