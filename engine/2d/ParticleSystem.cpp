@@ -5,11 +5,11 @@
 #include <cstdio>
 
 #include "engine/2d/ParticleBatchNode.h"
-#include "engine/2d/PlistParser.h"
 #include "engine/2d/SpriteFrame.h"
+#include "engine/2d/ValueLookup.h"
 #include "engine/base/Log.h"
 #include "engine/renderer/GLConstants.h"
-#include "engine/renderer/ResourcePath.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/SceneDump.h"
@@ -91,25 +91,24 @@ void ParticleSystem::setTotalParticles(int total) {
 }
 
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
-    std::string full = resolveResourcePath(plistFile);
-    plist::Value d;
-    if (full.empty() || !plist::parseFile(full, d) || !d.isDict()) {
+    ValueMap d = FileUtils::getInstance()->getValueMapFromFile(plistFile);
+    if (d.empty()) {
         log(LogLevel::Error, "ParticleSystem: cannot read %s", plistFile.c_str());
         return false;
     }
-    int maxParticles = d.intFor("maxParticles");
+    int maxParticles = values::intFor(d, "maxParticles");
     if (maxParticles <= 0) {
         log(LogLevel::Error, "ParticleSystem: %s has no particles", plistFile.c_str());
         return false;
     }
     if (!initWithTotalParticles(maxParticles)) return false;
     _plistFile = plistFile;
-    auto f = [&](const char* key, double fallback = 0) { return static_cast<float>(d.doubleFor(key, fallback)); };
+    auto f = [&](const char* key, float fallback = 0.f) { return values::floatFor(d, key, fallback); };
     _angle = f("angle");
     _angleVar = f("angleVariance");
     _duration = f("duration", -1);
-    _blendFunc.src = static_cast<unsigned>(d.intFor("blendFuncSource", static_cast<int>(GL_ONE)));
-    _blendFunc.dst = static_cast<unsigned>(d.intFor("blendFuncDestination", static_cast<int>(GL_ONE_MINUS_SRC_ALPHA)));
+    _blendFunc.src = static_cast<unsigned>(values::intFor(d, "blendFuncSource", static_cast<int>(GL_ONE)));
+    _blendFunc.dst = static_cast<unsigned>(values::intFor(d, "blendFuncDestination", static_cast<int>(GL_ONE_MINUS_SRC_ALPHA)));
     _startColor = Color4F(f("startColorRed"), f("startColorGreen"), f("startColorBlue"), f("startColorAlpha"));
     _startColorVar = Color4F(f("startColorVarianceRed"), f("startColorVarianceGreen"), f("startColorVarianceBlue"),
                              f("startColorVarianceAlpha"));
@@ -127,8 +126,8 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     _startSpinVar = f("rotationStartVariance");
     _endSpin = f("rotationEnd");
     _endSpinVar = f("rotationEndVariance");
-    _emitterMode = d.intFor("emitterType") == 1 ? Mode::RADIUS : Mode::GRAVITY;
-    if (const plist::Value* pt = d.find("positionType")) {
+    _emitterMode = values::intFor(d, "emitterType") == 1 ? Mode::RADIUS : Mode::GRAVITY;
+    if (const Value* pt = values::find(d, "positionType")) {
         int t = pt->asInt();
         _positionType = t == 1 ? PositionType::RELATIVE : t == 2 ? PositionType::GROUPED : PositionType::FREE;
     }
@@ -139,7 +138,7 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     _radialAccelVar = f("radialAccelVariance");
     _tangentialAccel = f("tangentialAcceleration");
     _tangentialAccelVar = f("tangentialAccelVariance");
-    _rotationIsDir = d.boolFor("rotationIsDir");
+    _rotationIsDir = values::boolFor(d, "rotationIsDir");
     _startRadius = f("maxRadius");
     _startRadiusVar = f("maxRadiusVariance");
     _endRadius = f("minRadius");
@@ -149,10 +148,10 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     _life = f("particleLifespan");
     _lifeVar = f("particleLifespanVariance");
     _emissionRate = _life > 0 ? static_cast<float>(_totalParticles) / _life : 0.f;
-    if (d.find("emissionRate")) _emissionRate = f("emissionRate");
-    _yCoordFlipped = d.intFor("yCoordFlipped", 1) == 1;
+    if (values::find(d, "emissionRate")) _emissionRate = f("emissionRate");
+    _yCoordFlipped = values::intFor(d, "yCoordFlipped", 1) == 1;
 
-    std::string textureName = d.stringFor("textureFileName");
+    std::string textureName = values::stringFor(d, "textureFileName");
     if (!textureName.empty()) {
         std::string path = textureName.find('/') == 0 ? textureName : directoryOf(plistFile) + textureName;
         Texture2D* t = TextureCache::getInstance()->addImage(path);
@@ -163,7 +162,7 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
             log(LogLevel::Warn, "ParticleSystem: %s: cannot load the texture %s", plistFile.c_str(),
                 textureName.c_str());
         }
-    } else if (d.find("textureImageData")) {
+    } else if (values::find(d, "textureImageData")) {
         log(LogLevel::Warn, "ParticleSystem: %s: embedded texture data is not read", plistFile.c_str());
     }
     return true;

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/2d/PlistParser.h"
 #include "engine/2d/SpriteFrame.h"
+#include "engine/2d/ValueLookup.h"
 #include "engine/base/Log.h"
-#include "engine/renderer/ResourcePath.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 
@@ -79,16 +79,21 @@ bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) co
     return _framesOfFile.count(plist) != 0;
 }
 
+bool SpriteFrameCache::readSheet(const std::string& plistName, ValueMap& root) const {
+    root = FileUtils::getInstance()->getValueMapFromFile(plistName);
+    if (root.empty()) {
+        log(LogLevel::Error, "SpriteFrameCache: cannot read the sheet %s", plistName.c_str());
+        return false;
+    }
+    return true;
+}
+
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
     if (isSpriteFramesWithFileLoaded(plistName)) return;
-    std::string full = resolveResourcePath(plistName);
-    plist::Value root;
-    if (full.empty() || !plist::parseFile(full, root) || !root.isDict()) {
-        log(LogLevel::Error, "SpriteFrameCache: cannot read the sheet %s", plistName.c_str());
-        return;
-    }
+    ValueMap root;
+    if (!readSheet(plistName, root)) return;
     std::string textureFile;
-    if (const plist::Value* meta = root.find("metadata")) textureFile = meta->stringFor("textureFileName");
+    if (const ValueMap* meta = values::mapFor(root, "metadata")) textureFile = values::stringFor(*meta, "textureFileName");
     if (textureFile.empty()) {
         textureFile = plistName;
         auto dot = textureFile.find_last_of('.');
@@ -104,7 +109,7 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
             plistName.c_str());
         return;
     }
-    addFramesFromDictionary(root, texture, textureFile, plistName);
+    addFramesFromDictionary(root, texture, plistName);
 }
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName, const std::string& textureFileName) {
@@ -119,22 +124,17 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName, con
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName, Texture2D* texture) {
     if (!texture || isSpriteFramesWithFileLoaded(plistName)) return;
-    std::string full = resolveResourcePath(plistName);
-    plist::Value root;
-    if (full.empty() || !plist::parseFile(full, root) || !root.isDict()) {
-        log(LogLevel::Error, "SpriteFrameCache: cannot read the sheet %s", plistName.c_str());
-        return;
-    }
-    addFramesFromDictionary(root, texture, "", plistName);
+    ValueMap root;
+    if (!readSheet(plistName, root)) return;
+    addFramesFromDictionary(root, texture, plistName);
 }
 
-void SpriteFrameCache::addFramesFromDictionary(const plist::Value& root, Texture2D* texture, const std::string&,
-                                               const std::string& plistName) {
-    const plist::Value* frames = root.find("frames");
+void SpriteFrameCache::addFramesFromDictionary(const ValueMap& root, Texture2D* texture, const std::string& plistName) {
+    const ValueMap* frames = values::mapFor(root, "frames");
     int format = 0;
-    if (const plist::Value* meta = root.find("metadata")) format = meta->intFor("format", 0);
+    if (const ValueMap* meta = values::mapFor(root, "metadata")) format = values::intFor(*meta, "format", 0);
     auto& names = _framesOfFile[plistName];
-    if (!frames || !frames->isDict()) {
+    if (!frames) {
         log(LogLevel::Warn, "SpriteFrameCache: %s has no frames", plistName.c_str());
         return;
     }
@@ -142,8 +142,12 @@ void SpriteFrameCache::addFramesFromDictionary(const plist::Value& root, Texture
         log(LogLevel::Error, "SpriteFrameCache: %s has an unknown format %d", plistName.c_str(), format);
         return;
     }
-    for (const auto& [name, f] : frames->dict) {
-        if (!f.isDict()) continue;
+    // Sorted, so aliases and repeated names resolve the same way every time.
+    std::map<std::string, const ValueMap*> sorted;
+    for (const auto& [name, v] : *frames)
+        if (v.getType() == Value::Type::MAP) sorted.emplace(name, &v.asValueMap());
+    for (const auto& [name, fp] : sorted) {
+        const ValueMap& f = *fp;
         if (_frames.count(name)) {
             names.insert(name);
             continue;
@@ -153,25 +157,25 @@ void SpriteFrameCache::addFramesFromDictionary(const plist::Value& root, Texture
         Vec2 offset;
         Size source;
         if (format == 0) {
-            rect = Rect(static_cast<float>(f.doubleFor("x")), static_cast<float>(f.doubleFor("y")),
-                        static_cast<float>(f.doubleFor("width")), static_cast<float>(f.doubleFor("height")));
-            offset = Vec2(static_cast<float>(f.doubleFor("offsetX")), static_cast<float>(f.doubleFor("offsetY")));
-            source = Size(std::fabs(static_cast<float>(f.doubleFor("originalWidth"))),
-                          std::fabs(static_cast<float>(f.doubleFor("originalHeight"))));
+            rect = Rect(values::floatFor(f, "x"), values::floatFor(f, "y"),
+                        values::floatFor(f, "width"), values::floatFor(f, "height"));
+            offset = Vec2(values::floatFor(f, "offsetX"), values::floatFor(f, "offsetY"));
+            source = Size(std::fabs(values::floatFor(f, "originalWidth")),
+                          std::fabs(values::floatFor(f, "originalHeight")));
         } else if (format == 1 || format == 2) {
-            rect = rectFrom(f.stringFor("frame"));
-            if (format == 2) rotated = f.boolFor("rotated");
-            offset = vecFrom(f.stringFor("offset"));
-            source = sizeFrom(f.stringFor("sourceSize"));
+            rect = rectFrom(values::stringFor(f, "frame"));
+            if (format == 2) rotated = values::boolFor(f, "rotated");
+            offset = vecFrom(values::stringFor(f, "offset"));
+            source = sizeFrom(values::stringFor(f, "sourceSize"));
         } else {
-            Size spriteSize = sizeFrom(f.stringFor("spriteSize"));
-            Rect tr = rectFrom(f.stringFor("textureRect"));
+            Size spriteSize = sizeFrom(values::stringFor(f, "spriteSize"));
+            Rect tr = rectFrom(values::stringFor(f, "textureRect"));
             rect = Rect(tr.origin, spriteSize.width > 0 ? spriteSize : tr.size);
-            rotated = f.boolFor("textureRotated");
-            offset = vecFrom(f.stringFor("spriteOffset"));
-            source = sizeFrom(f.stringFor("spriteSourceSize"));
-            if (const plist::Value* aliases = f.find("aliases"))
-                for (const plist::Value& a : aliases->array) _aliases[a.asString()] = name;
+            rotated = values::boolFor(f, "textureRotated");
+            offset = vecFrom(values::stringFor(f, "spriteOffset"));
+            source = sizeFrom(values::stringFor(f, "spriteSourceSize"));
+            if (const ValueVector* aliases = values::vectorFor(f, "aliases"))
+                for (const Value& a : *aliases) _aliases[a.asString()] = name;
         }
         if (source.width <= 0 || source.height <= 0) source = rect.size;
         SpriteFrame* frame = SpriteFrame::createWithTextureInPixels(texture, rect, rotated, offset, source);

@@ -6,7 +6,7 @@
 #include "engine/renderer/GLStateRecorder.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/Renderer.h"
-#include "engine/renderer/ResourcePath.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/SceneDump.h"
 #include "tests/engine/2d/WidgetFixture.h"
 
@@ -27,7 +27,7 @@ TEST_F(RenderTextureTest, SavedFilesAreRealPicturesOfThePixelSize) {
         {"photo.jpg", 2.f, 480, 270, true},  // points at content scale 2: 960 x 540 pixels
         {"noext", 1.f, 10, 10, false},
     };
-    setWritablePathProvider([this] { return dir; });
+    FileUtils::getInstance()->setWritablePath(dir);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Director::getInstance()->setContentScaleFactor(c.scale);
@@ -58,7 +58,6 @@ TEST_F(RenderTextureTest, SavedFilesAreRealPicturesOfThePixelSize) {
         EXPECT_EQ(rt->getDrawnNodeCount(), 1u);
     }
     Director::getInstance()->setContentScaleFactor(1.f);
-    setWritablePathProvider(nullptr);
 }
 
 TEST_F(RenderTextureTest, UnwritablePathReportsFailure) {
