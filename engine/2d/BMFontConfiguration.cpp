@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/renderer/ResourcePath.h"
 
 namespace engine {
@@ -53,16 +54,13 @@ BMFontConfiguration* BMFontConfiguration::get(const std::string& fntFile) {
     auto& c = cache();
     auto it = c.find(fntFile);
     if (it != c.end()) return it->second.get();
-    std::string full = resolveResourcePath(fntFile);
-    std::ifstream in(full, std::ios::binary);
-    if (full.empty() || !in) {
+    std::string text = resolveResourcePath(fntFile).empty() ? "" : FileUtils::getInstance()->getStringFromFile(fntFile);
+    if (text.empty()) {
         log(LogLevel::Error, "BMFont: cannot open %s", fntFile.c_str());
         return nullptr;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
     auto cfg = std::make_unique<BMFontConfiguration>();
-    if (!cfg->parse(ss.str(), fntFile)) {
+    if (!cfg->parse(text, fntFile)) {
         log(LogLevel::Error, "BMFont: %s has no characters", fntFile.c_str());
         return nullptr;
     }

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/renderer/ResourcePath.h"
 
 namespace engine {
@@ -103,6 +104,7 @@ bool isCJKBreakable(char32_t c) {
 
 struct TextMetrics::Face {
     std::string path;
+    Data bytes;  // the face reads from memory, so fonts inside archives work too
     FT_Face face = nullptr;
     float unitsPerEm = 1000.f;
     std::unordered_map<char32_t, float> advanceUnits;
@@ -144,8 +146,11 @@ TextMetrics::Face* TextMetrics::face(const std::string& path) {
         if (f->path == path) return f;
     auto* f = new Face();
     f->path = path;
-    if (_library && FT_New_Face(static_cast<FT_Library>(_library), path.c_str(), 0, &f->face) == 0 && f->face &&
-        FT_IS_SCALABLE(f->face) && f->face->units_per_EM > 0) {
+    f->bytes = FileUtils::getInstance()->getDataFromFile(path);
+    if (_library && !f->bytes.isNull() &&
+        FT_New_Memory_Face(static_cast<FT_Library>(_library), f->bytes.getBytes(),
+                           static_cast<FT_Long>(f->bytes.getSize()), 0, &f->face) == 0 &&
+        f->face && FT_IS_SCALABLE(f->face) && f->face->units_per_EM > 0) {
         f->unitsPerEm = static_cast<float>(f->face->units_per_EM);
     } else {
         if (f->face) FT_Done_Face(f->face);

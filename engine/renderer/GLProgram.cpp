@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/renderer/GLStateRecorder.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/renderer/ResourcePath.h"
 
 namespace engine {
@@ -33,14 +34,9 @@ const char* const kBuiltIns[][2] = {
 };
 
 bool readText(const std::string& name, std::string& out) {
-    std::string full = resolveResourcePath(name);
-    if (full.empty()) return false;
-    std::ifstream in(full, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
+    if (resolveResourcePath(name).empty()) return false;
+    out = FileUtils::getInstance()->getStringFromFile(name);
+    return !out.empty();
 }
 }  // namespace
 

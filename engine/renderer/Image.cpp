@@ -12,15 +12,17 @@
 #include <jpeglib.h>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 
 namespace {
 
+// Through the file utilities, so pictures inside bound archives are found too.
 bool readFileBytes(const std::string& path, std::vector<unsigned char>& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    Data data = FileUtils::getInstance()->getDataFromFile(path);
+    if (data.isNull()) return false;
+    out.assign(data.getBytes(), data.getBytes() + data.getSize());
     return true;
 }
 
@@ -129,26 +131,28 @@ Image::Format Image::detectFormat(const unsigned char* data, std::size_t size) {
 }
 
 bool Image::readHeader(const std::string& path, int* width, int* height, Format* format, bool* hasAlpha) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    unsigned char head[8] = {};
-    in.read(reinterpret_cast<char*>(head), 8);
-    Format f = detectFormat(head, static_cast<std::size_t>(in.gcount()));
+    std::vector<unsigned char> bytes;
+    if (!readFileBytes(path, bytes)) return false;
+    return readHeaderFromData(bytes.data(), bytes.size(), width, height, format, hasAlpha);
+}
+
+bool Image::readHeaderFromData(const unsigned char* data, std::size_t size, int* width, int* height, Format* format,
+                               bool* hasAlpha) {
+    if (!data || size == 0) return false;
+    Format f = detectFormat(data, size);
     int w = 0, h = 0;
     bool alpha = false;
     if (f == Format::PNG) {
         png_image img;
         std::memset(&img, 0, sizeof img);
         img.version = PNG_IMAGE_VERSION;
-        if (!png_image_begin_read_from_file(&img, path.c_str())) return false;
+        if (!png_image_begin_read_from_memory(&img, data, size)) return false;
         w = static_cast<int>(img.width);
         h = static_cast<int>(img.height);
         alpha = (img.format & PNG_FORMAT_FLAG_ALPHA) != 0;
         png_image_free(&img);
     } else if (f == Format::JPG) {
-        std::vector<unsigned char> bytes;
-        if (!readFileBytes(path, bytes) || !decodeJpeg(bytes.data(), bytes.size(), true, &w, &h, nullptr))
-            return false;
+        if (!decodeJpeg(data, size, true, &w, &h, nullptr)) return false;
     } else {
         return false;
     }
