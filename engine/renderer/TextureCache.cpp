@@ -36,6 +36,7 @@ TextureCache::~TextureCache() {
     _cv.notify_all();
     if (_worker.joinable()) _worker.join();
     _alive.reset();
+    if (_director) _director->release();
     for (auto& [key, tex] : _textures) tex->release();
 }
 
@@ -73,9 +74,15 @@ void TextureCache::addImageAsync(const std::string& path, const std::function<vo
     _asyncCallbacks[path].push_back(callback);
     // The file is resolved here, on the main thread, as the resolver is not shared.
     std::string full = resolveResourcePath(path);
+    Director* director = Director::getInstance();
     {
         std::lock_guard<std::mutex> lock(_mutex);
-        _queue.push_back({path, full, Director::getInstance()});
+        if (director != _director) {
+            director->retain();
+            if (_director) _director->release();
+            _director = director;
+        }
+        _queue.push_back({path, full});
         ++_asyncPending;
         if (!_worker.joinable()) _worker = std::thread([this] { workerLoop(); });
     }
@@ -99,10 +106,13 @@ void TextureCache::workerLoop() {
         bool readable = !req.fullPath.empty() && Image::readHeader(req.fullPath, nullptr, nullptr);
         std::string key = req.key;
         std::string full = readable ? req.fullPath : "";
-        req.director->performFunctionInMainThread([this, alive, key, full]() {
-            if (alive.expired()) return;
-            finishAsync(key, full);
-        });
+        // Posted under the lock: the main thread swaps the director only while holding it.
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (_director)
+            _director->performFunctionInMainThread([this, alive, key, full]() {
+                if (alive.expired()) return;
+                finishAsync(key, full);
+            });
     }
 }
 

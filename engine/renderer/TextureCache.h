@@ -57,8 +57,6 @@ private:
     struct AsyncRequest {
         std::string key;
         std::string fullPath;
-        // The director of the asking frame; the cache is torn down before it.
-        Director* director = nullptr;
     };
     void workerLoop();
     void finishAsync(const std::string& key, const std::string& fullPath);
@@ -75,6 +73,9 @@ private:
     bool _quit = false;
     std::thread _worker;
     std::shared_ptr<int> _alive;  // lets queued main-thread work see the cache is gone
+    // The director completions are posted to, retained (on the main thread) so that a
+    // director torn down while a load runs is still there to take the post.
+    Director* _director = nullptr;
 };
 
 }  // namespace engine

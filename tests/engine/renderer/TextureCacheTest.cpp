@@ -137,6 +137,20 @@ TEST_F(TextureCacheTest, TearDownWithLoadsInFlightIsSafe) {
     TextureCache::destroyInstance();
     frames(2);
     EXPECT_EQ(called, 0);
+    // The director goes first, with loads still running: they are dropped with it.
+    for (int i = 0; i < 5; ++i) TextureCache::getInstance()->addImageAsync(png("b" + std::to_string(i) + ".png", 8, 8), [&](Texture2D*) { ++called; });
+    Director::destroyInstance();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // A new director gets the loads asked for from now on.
+    Texture2D* late = nullptr;
+    TextureCache::getInstance()->addImageAsync(a, [&](Texture2D* t) { late = t; });
+    for (int i = 0; i < 400 && !late; ++i) {
+        Director::getInstance()->mainLoop();
+        if (!late) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_NE(late, nullptr);
+    EXPECT_EQ(called, 0);
+    TextureCache::destroyInstance();
 }
 
 TEST_F(TextureCacheTest, DefaultPixelFormatAppliesToNewTextures) {
