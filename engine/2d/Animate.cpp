@@ -40,7 +40,9 @@ bool Animate::initWithAnimation(Animation* animation) {
     return true;
 }
 
-Animate* Animate::clone() const { return create(_animation->clone()); }
+Animate* Animate::clone() const {
+    return create(_animation->clone());
+}
 
 Animate* Animate::reverse() const {
     std::vector<AnimationFrame*> frames(_animation->getFrames().rbegin(), _animation->getFrames().rend());
@@ -67,7 +69,8 @@ void Animate::startWithTarget(Node* target) {
 }
 
 void Animate::stop() {
-    if (auto* sprite = dynamic_cast<Sprite*>(_target); sprite && _animation->getRestoreOriginalFrame() && _origFrame)
+    if (auto* sprite = dynamic_cast<Sprite*>(_target);
+        sprite && _animation->getRestoreOriginalFrame() && _origFrame)
         sprite->setSpriteFrame(_origFrame);
     ActionInterval::stop();
 }
@@ -100,4 +103,4 @@ void Animate::update(float t) {
     }
 }
 
-}  // namespace engine
+} // namespace engine

@@ -47,7 +47,8 @@ Animation* Animation::createWithSpriteFrames(const std::vector<SpriteFrame*>& fr
     return a;
 }
 
-Animation* Animation::create(const std::vector<AnimationFrame*>& frames, float delayPerUnit, unsigned int loops) {
+Animation* Animation::create(const std::vector<AnimationFrame*>& frames, float delayPerUnit,
+                             unsigned int loops) {
     auto* a = new Animation();
     for (AnimationFrame* f : frames) {
         if (!f) continue;
@@ -62,7 +63,8 @@ Animation* Animation::create(const std::vector<AnimationFrame*>& frames, float d
 }
 
 Animation::~Animation() {
-    for (AnimationFrame* f : _frames) f->release();
+    for (AnimationFrame* f : _frames)
+        f->release();
 }
 
 void Animation::addSpriteFrame(SpriteFrame* frame) {
@@ -105,7 +107,8 @@ void AnimationCache::destroyInstance() {
 }
 
 AnimationCache::~AnimationCache() {
-    for (auto& [name, a] : _animations) a->release();
+    for (auto& [name, a] : _animations)
+        a->release();
 }
 
 void AnimationCache::addAnimation(Animation* animation, const std::string& name) {
@@ -141,7 +144,8 @@ void AnimationCache::addAnimationsWithFile(const std::string& plistName) {
     }
     if (const ValueMap* props = values::mapFor(root, "properties"))
         if (const ValueVector* sheets = values::vectorFor(*props, "spritesheets"))
-            for (const Value& s : *sheets) SpriteFrameCache::getInstance()->addSpriteFramesWithFile(s.asString());
+            for (const Value& s : *sheets)
+                SpriteFrameCache::getInstance()->addSpriteFramesWithFile(s.asString());
     SpriteFrameCache* frames = SpriteFrameCache::getInstance();
     for (const auto& [name, av] : *anims) {
         if (av.getType() != Value::Type::MAP) continue;
@@ -162,11 +166,13 @@ void AnimationCache::addAnimationsWithFile(const std::string& plistName) {
             list.push_back(AnimationFrame::create(sf, units));
         }
         if (list.empty()) continue;
-        float delay = values::find(a, "delayPerUnit") ? values::floatFor(a, "delayPerUnit") : values::floatFor(a, "delay");
-        Animation* anim = Animation::create(list, delay, static_cast<unsigned>(std::max(1, values::intFor(a, "loops", 1))));
+        float delay = values::find(a, "delayPerUnit") ? values::floatFor(a, "delayPerUnit")
+                                                      : values::floatFor(a, "delay");
+        Animation* anim =
+            Animation::create(list, delay, static_cast<unsigned>(std::max(1, values::intFor(a, "loops", 1))));
         anim->setRestoreOriginalFrame(values::boolFor(a, "restoreOriginalFrame"));
         addAnimation(anim, name);
     }
 }
 
-}  // namespace engine
+} // namespace engine

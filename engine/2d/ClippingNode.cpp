@@ -7,7 +7,9 @@
 
 namespace engine {
 
-ClippingNode* ClippingNode::create() { return createAutoreleased<ClippingNode>(); }
+ClippingNode* ClippingNode::create() {
+    return createAutoreleased<ClippingNode>();
+}
 
 ClippingNode* ClippingNode::create(Node* stencil) {
     auto* c = new ClippingNode();
@@ -29,7 +31,9 @@ ClippingNode::~ClippingNode() {
     }
 }
 
-bool ClippingNode::init() { return init(nullptr); }
+bool ClippingNode::init() {
+    return init(nullptr);
+}
 
 bool ClippingNode::init(Node* stencil) {
     if (!Node::init()) return false;
@@ -117,7 +121,9 @@ bool ClippingNode::nodeCovers(const Node* node, const Vec2& worldPoint) const {
     return false;
 }
 
-bool ClippingNode::isPointInStencil(const Vec2& worldPoint) const { return nodeCovers(_stencil, worldPoint); }
+bool ClippingNode::isPointInStencil(const Vec2& worldPoint) const {
+    return nodeCovers(_stencil, worldPoint);
+}
 
 void ClippingNode::dumpProperties(DumpWriter& out) const {
     out.add("alphaThreshold", _alphaThreshold);
@@ -125,4 +131,4 @@ void ClippingNode::dumpProperties(DumpWriter& out) const {
     if (_stencil) out.add("stencil", _stencil->getTypeName());
 }
 
-}  // namespace engine
+} // namespace engine

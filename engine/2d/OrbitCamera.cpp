@@ -58,4 +58,4 @@ void OrbitCamera::getEye(float* x, float* y, float* z) const {
     if (z) *z = std::cos(za) * _currentRadius;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -8,10 +8,10 @@ namespace engine {
 
 class OrbitCamera : public ActionInterval {
 public:
-    static OrbitCamera* create(float t, float radius, float deltaRadius, float angleZ, float deltaAngleZ, float angleX,
-                               float deltaAngleX);
-    bool initWithDuration(float t, float radius, float deltaRadius, float angleZ, float deltaAngleZ, float angleX,
-                          float deltaAngleX);
+    static OrbitCamera* create(float t, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
+                               float angleX, float deltaAngleX);
+    bool initWithDuration(float t, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
+                          float angleX, float deltaAngleX);
     OrbitCamera* clone() const override;
     OrbitCamera* reverse() const override;
     void startWithTarget(Node* target) override;
@@ -29,4 +29,4 @@ private:
     float _currentRadius = 0, _currentAngleZ = 0, _currentAngleX = 0;
 };
 
-}  // namespace engine
+} // namespace engine

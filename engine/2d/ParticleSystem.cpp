@@ -8,8 +8,8 @@
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/ValueLookup.h"
 #include "engine/base/Log.h"
-#include "engine/renderer/GLConstants.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/GLConstants.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/SceneDump.h"
@@ -19,13 +19,15 @@ namespace engine {
 namespace {
 constexpr float kDegToRad = 3.14159265358979323846f / 180.f;
 
-float clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
+float clamp01(float v) {
+    return std::clamp(v, 0.f, 1.f);
+}
 
 std::string directoryOf(const std::string& path) {
     auto pos = path.find_last_of('/');
     return pos == std::string::npos ? "" : path.substr(0, pos + 1);
 }
-}  // namespace
+} // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     auto* p = new ParticleSystem();
@@ -53,7 +55,9 @@ ParticleSystem::~ParticleSystem() {
     if (_texture) _texture->release();
 }
 
-bool ParticleSystem::init() { return initWithTotalParticles(150); }
+bool ParticleSystem::init() {
+    return initWithTotalParticles(150);
+}
 
 void ParticleSystem::setRandomSeed(std::uint32_t seed) {
     _seed = seed;
@@ -85,7 +89,8 @@ bool ParticleSystem::initWithTotalParticles(int n) {
 
 void ParticleSystem::setTotalParticles(int total) {
     if (total < 0) total = 0;
-    if (static_cast<std::size_t>(total) > _particles.size()) _particles.resize(static_cast<std::size_t>(total));
+    if (static_cast<std::size_t>(total) > _particles.size())
+        _particles.resize(static_cast<std::size_t>(total));
     _totalParticles = total;
     _particleCount = std::min(_particleCount, total);
 }
@@ -108,13 +113,16 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     _angleVar = f("angleVariance");
     _duration = f("duration", -1);
     _blendFunc.src = static_cast<unsigned>(values::intFor(d, "blendFuncSource", static_cast<int>(GL_ONE)));
-    _blendFunc.dst = static_cast<unsigned>(values::intFor(d, "blendFuncDestination", static_cast<int>(GL_ONE_MINUS_SRC_ALPHA)));
-    _startColor = Color4F(f("startColorRed"), f("startColorGreen"), f("startColorBlue"), f("startColorAlpha"));
-    _startColorVar = Color4F(f("startColorVarianceRed"), f("startColorVarianceGreen"), f("startColorVarianceBlue"),
-                             f("startColorVarianceAlpha"));
-    _endColor = Color4F(f("finishColorRed"), f("finishColorGreen"), f("finishColorBlue"), f("finishColorAlpha"));
-    _endColorVar = Color4F(f("finishColorVarianceRed"), f("finishColorVarianceGreen"), f("finishColorVarianceBlue"),
-                           f("finishColorVarianceAlpha"));
+    _blendFunc.dst = static_cast<unsigned>(
+        values::intFor(d, "blendFuncDestination", static_cast<int>(GL_ONE_MINUS_SRC_ALPHA)));
+    _startColor =
+        Color4F(f("startColorRed"), f("startColorGreen"), f("startColorBlue"), f("startColorAlpha"));
+    _startColorVar = Color4F(f("startColorVarianceRed"), f("startColorVarianceGreen"),
+                             f("startColorVarianceBlue"), f("startColorVarianceAlpha"));
+    _endColor =
+        Color4F(f("finishColorRed"), f("finishColorGreen"), f("finishColorBlue"), f("finishColorAlpha"));
+    _endColorVar = Color4F(f("finishColorVarianceRed"), f("finishColorVarianceGreen"),
+                           f("finishColorVarianceBlue"), f("finishColorVarianceAlpha"));
     _startSize = f("startParticleSize");
     _startSizeVar = f("startParticleSizeVariance");
     _endSize = f("finishParticleSize");
@@ -193,8 +201,10 @@ void ParticleSystem::initParticle(Particle& p) {
                   clamp01(_startColor.g + _startColorVar.g * random11()),
                   clamp01(_startColor.b + _startColorVar.b * random11()),
                   clamp01(_startColor.a + _startColorVar.a * random11()));
-    Color4F end(clamp01(_endColor.r + _endColorVar.r * random11()), clamp01(_endColor.g + _endColorVar.g * random11()),
-                clamp01(_endColor.b + _endColorVar.b * random11()), clamp01(_endColor.a + _endColorVar.a * random11()));
+    Color4F end(clamp01(_endColor.r + _endColorVar.r * random11()),
+                clamp01(_endColor.g + _endColorVar.g * random11()),
+                clamp01(_endColor.b + _endColorVar.b * random11()),
+                clamp01(_endColor.a + _endColorVar.a * random11()));
     p.color = start;
     float ttl = p.timeToLive > 0 ? p.timeToLive : 1.f;
     p.deltaColor = Color4F((end.r - start.r) / ttl, (end.g - start.g) / ttl, (end.b - start.b) / ttl,
@@ -230,7 +240,8 @@ void ParticleSystem::initParticle(Particle& p) {
         float startRadius = _startRadius + _startRadiusVar * random11();
         float endRadius = _endRadius + _endRadiusVar * random11();
         p.radius = startRadius;
-        p.deltaRadius = _endRadius == START_RADIUS_EQUAL_TO_END_RADIUS ? 0.f : (endRadius - startRadius) / ttl;
+        p.deltaRadius =
+            _endRadius == START_RADIUS_EQUAL_TO_END_RADIUS ? 0.f : (endRadius - startRadius) / ttl;
         p.angle = a;
         p.degreesPerSecond = (_rotatePerSecond + _rotatePerSecondVar * random11()) * kDegToRad;
     }
@@ -296,7 +307,8 @@ void ParticleSystem::update(float dt) {
             ++i;
         } else {
             // The last live particle takes the dead one's slot.
-            if (i != _particleCount - 1) std::swap(p, _particles[static_cast<std::size_t>(_particleCount - 1)]);
+            if (i != _particleCount - 1)
+                std::swap(p, _particles[static_cast<std::size_t>(_particleCount - 1)]);
             --_particleCount;
         }
     }
@@ -337,7 +349,9 @@ void ParticleSystem::setTexture(Texture2D* texture) {
     updateBlendFunc();
 }
 
-void ParticleSystem::setBlendFunc(const BlendFunc& blend) { _blendFunc = blend; }
+void ParticleSystem::setBlendFunc(const BlendFunc& blend) {
+    _blendFunc = blend;
+}
 
 void ParticleSystem::updateBlendFunc() {
     if (!_texture) return;
@@ -362,7 +376,9 @@ void ParticleSystem::setBlendAdditive(bool additive) {
     }
 }
 
-bool ParticleSystem::isBlendAdditive() const { return _blendFunc.src == GL_SRC_ALPHA && _blendFunc.dst == GL_ONE; }
+bool ParticleSystem::isBlendAdditive() const {
+    return _blendFunc.src == GL_SRC_ALPHA && _blendFunc.dst == GL_ONE;
+}
 
 void ParticleSystem::dumpProperties(DumpWriter& out) const {
     if (!_plistFile.empty()) out.add("file", _plistFile);
@@ -418,4 +434,4 @@ void ParticleSystemQuad::setDisplayFrame(SpriteFrame* frame) {
     setTextureWithRect(frame->getTexture(), frame->getRect());
 }
 
-}  // namespace engine
+} // namespace engine

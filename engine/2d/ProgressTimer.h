@@ -47,7 +47,7 @@ public:
 private:
     Type _type = Type::RADIAL;
     float _percentage = 0.f;
-    Sprite* _sprite = nullptr;  // retained
+    Sprite* _sprite = nullptr; // retained
     Vec2 _midpoint{0.5f, 0.5f};
     Vec2 _barChangeRate{1.f, 1.f};
     bool _reverseDirection = false;
@@ -79,4 +79,4 @@ private:
     float _to = 0.f, _from = 0.f;
 };
 
-}  // namespace engine
+} // namespace engine

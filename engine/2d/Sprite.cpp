@@ -25,8 +25,7 @@ std::string blendName(const BlendFunc& b) {
     return buf;
 }
 
-template <class Init>
-Sprite* make(Init init) {
+template <class Init> Sprite* make(Init init) {
     auto* s = new Sprite();
     if (init(s)) {
         s->autorelease();
@@ -35,30 +34,39 @@ Sprite* make(Init init) {
     delete s;
     return nullptr;
 }
-}  // namespace
+} // namespace
 
 Texture2D* Sprite::blankTexture() {
     TextureCache* cache = TextureCache::getInstance();
     if (Texture2D* t = cache->getTextureForKey(BLANK_TEXTURE_KEY)) return t;
     unsigned char white[2 * 2 * 4];
-    for (unsigned char& c : white) c = 255;
+    for (unsigned char& c : white)
+        c = 255;
     Image img;
     img.initWithRawData(white, 2, 2);
     return cache->addImage(&img, BLANK_TEXTURE_KEY);
 }
 
-Sprite::Sprite() { _anchorPoint = Vec2(0.5f, 0.5f); }
+Sprite::Sprite() {
+    _anchorPoint = Vec2(0.5f, 0.5f);
+}
 
 Sprite::~Sprite() {
     if (_texture) _texture->release();
 }
 
-Sprite* Sprite::create() { return make([](Sprite* s) { return s->init(); }); }
-Sprite* Sprite::create(const std::string& f) { return make([&](Sprite* s) { return s->initWithFile(f); }); }
+Sprite* Sprite::create() {
+    return make([](Sprite* s) { return s->init(); });
+}
+Sprite* Sprite::create(const std::string& f) {
+    return make([&](Sprite* s) { return s->initWithFile(f); });
+}
 Sprite* Sprite::create(const std::string& f, const Rect& r) {
     return make([&](Sprite* s) { return s->initWithFile(f, r); });
 }
-Sprite* Sprite::createWithTexture(Texture2D* t) { return make([&](Sprite* s) { return s->initWithTexture(t); }); }
+Sprite* Sprite::createWithTexture(Texture2D* t) {
+    return make([&](Sprite* s) { return s->initWithTexture(t); });
+}
 Sprite* Sprite::createWithTexture(Texture2D* t, const Rect& r, bool rotated) {
     return make([&](Sprite* s) { return s->initWithTexture(t, r, rotated); });
 }
@@ -69,7 +77,9 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& n) {
     return make([&](Sprite* s) { return s->initWithSpriteFrameName(n); });
 }
 
-bool Sprite::init() { return initWithTexture(nullptr, Rect::ZERO, false); }
+bool Sprite::init() {
+    return initWithTexture(nullptr, Rect::ZERO, false);
+}
 
 bool Sprite::initWithFile(const std::string& filename) {
     if (filename.empty()) return false;
@@ -147,9 +157,13 @@ void Sprite::updateBlendFunc() {
     }
 }
 
-void Sprite::setOpacityModifyRGB(bool modify) { Node::setOpacityModifyRGB(modify); }
+void Sprite::setOpacityModifyRGB(bool modify) {
+    Node::setOpacityModifyRGB(modify);
+}
 
-void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
+void Sprite::setTextureRect(const Rect& rect) {
+    setTextureRect(rect, false, rect.size);
+}
 
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
     _rectRotated = rotated;
@@ -192,8 +206,8 @@ bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
 }
 
 SpriteFrame* Sprite::getSpriteFrame() const {
-    SpriteFrame* f = SpriteFrame::createWithTexture(_texture, _rect, _rectRotated, _unflippedOffsetPositionFromCenter,
-                                                    _contentSize);
+    SpriteFrame* f = SpriteFrame::createWithTexture(_texture, _rect, _rectRotated,
+                                                    _unflippedOffsetPositionFromCenter, _contentSize);
     f->setName(_frameName);
     return f;
 }
@@ -281,8 +295,8 @@ void Sprite::draw() {
 }
 
 std::string Sprite::getDescription() const {
-    return "<Sprite | Tag = " + std::to_string(_tag) + ", TextureID = " + std::to_string(_texture ? _texture->getName() : 0) +
-           ">";
+    return "<Sprite | Tag = " + std::to_string(_tag) +
+           ", TextureID = " + std::to_string(_texture ? _texture->getName() : 0) + ">";
 }
 
 void Sprite::dumpProperties(DumpWriter& out) const {
@@ -301,9 +315,10 @@ void Sprite::dumpProperties(DumpWriter& out) const {
         std::snprintf(buf, sizeof buf, "#%02x%02x%02x", _realColor.r, _realColor.g, _realColor.b);
         out.add("color", buf);
     }
-    bool defaultBlend = _texture && _texture->hasPremultipliedAlpha() ? _blendFunc == BlendFunc::ALPHA_PREMULTIPLIED
-                                                                        : _blendFunc == BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    bool defaultBlend = _texture && _texture->hasPremultipliedAlpha()
+                            ? _blendFunc == BlendFunc::ALPHA_PREMULTIPLIED
+                            : _blendFunc == BlendFunc::ALPHA_NON_PREMULTIPLIED;
     if (!defaultBlend) out.add("blend", blendName(_blendFunc));
 }
 
-}  // namespace engine
+} // namespace engine

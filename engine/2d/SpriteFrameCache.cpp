@@ -57,7 +57,7 @@ std::string directoryOf(const std::string& path) {
     auto pos = path.find_last_of('/');
     return pos == std::string::npos ? "" : path.substr(0, pos + 1);
 }
-}  // namespace
+} // namespace
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
     if (!g_frameCache) g_frameCache = new SpriteFrameCache();
@@ -73,7 +73,9 @@ void SpriteFrameCache::destroyInstance() {
 
 SpriteFrameCache::SpriteFrameCache() = default;
 
-SpriteFrameCache::~SpriteFrameCache() { removeSpriteFrames(); }
+SpriteFrameCache::~SpriteFrameCache() {
+    removeSpriteFrames();
+}
 
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const {
     return _framesOfFile.count(plist) != 0;
@@ -93,7 +95,8 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
     ValueMap root;
     if (!readSheet(plistName, root)) return;
     std::string textureFile;
-    if (const ValueMap* meta = values::mapFor(root, "metadata")) textureFile = values::stringFor(*meta, "textureFileName");
+    if (const ValueMap* meta = values::mapFor(root, "metadata"))
+        textureFile = values::stringFor(*meta, "textureFileName");
     if (textureFile.empty()) {
         textureFile = plistName;
         auto dot = textureFile.find_last_of('.');
@@ -112,7 +115,8 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
     addFramesFromDictionary(root, texture, plistName);
 }
 
-void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName, const std::string& textureFileName) {
+void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName,
+                                               const std::string& textureFileName) {
     if (isSpriteFramesWithFileLoaded(plistName)) return;
     Texture2D* texture = TextureCache::getInstance()->addImage(textureFileName);
     if (!texture) {
@@ -129,7 +133,8 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName, Tex
     addFramesFromDictionary(root, texture, plistName);
 }
 
-void SpriteFrameCache::addFramesFromDictionary(const ValueMap& root, Texture2D* texture, const std::string& plistName) {
+void SpriteFrameCache::addFramesFromDictionary(const ValueMap& root, Texture2D* texture,
+                                               const std::string& plistName) {
     const ValueMap* frames = values::mapFor(root, "frames");
     int format = 0;
     if (const ValueMap* meta = values::mapFor(root, "metadata")) format = values::intFor(*meta, "format", 0);
@@ -157,8 +162,8 @@ void SpriteFrameCache::addFramesFromDictionary(const ValueMap& root, Texture2D* 
         Vec2 offset;
         Size source;
         if (format == 0) {
-            rect = Rect(values::floatFor(f, "x"), values::floatFor(f, "y"),
-                        values::floatFor(f, "width"), values::floatFor(f, "height"));
+            rect = Rect(values::floatFor(f, "x"), values::floatFor(f, "y"), values::floatFor(f, "width"),
+                        values::floatFor(f, "height"));
             offset = Vec2(values::floatFor(f, "offsetX"), values::floatFor(f, "offsetY"));
             source = Size(std::fabs(values::floatFor(f, "originalWidth")),
                           std::fabs(values::floatFor(f, "originalHeight")));
@@ -175,7 +180,8 @@ void SpriteFrameCache::addFramesFromDictionary(const ValueMap& root, Texture2D* 
             offset = vecFrom(values::stringFor(f, "spriteOffset"));
             source = sizeFrom(values::stringFor(f, "spriteSourceSize"));
             if (const ValueVector* aliases = values::vectorFor(f, "aliases"))
-                for (const Value& a : *aliases) _aliases[a.asString()] = name;
+                for (const Value& a : *aliases)
+                    _aliases[a.asString()] = name;
         }
         if (source.width <= 0 || source.height <= 0) source = rect.size;
         SpriteFrame* frame = SpriteFrame::createWithTextureInPixels(texture, rect, rotated, offset, source);
@@ -219,7 +225,8 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
     if (it == _frames.end()) return;
     it->second->release();
     _frames.erase(it);
-    for (auto& [file, set] : _framesOfFile) set.erase(key);
+    for (auto& [file, set] : _framesOfFile)
+        set.erase(key);
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistName) {
@@ -233,31 +240,35 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistName) 
         f->second->release();
         _frames.erase(f);
     }
-    for (auto a = _aliases.begin(); a != _aliases.end();) a = names.count(a->second) ? _aliases.erase(a) : std::next(a);
+    for (auto a = _aliases.begin(); a != _aliases.end();)
+        a = names.count(a->second) ? _aliases.erase(a) : std::next(a);
 }
 
 void SpriteFrameCache::removeSpriteFramesFromTexture(Texture2D* texture) {
     std::vector<std::string> names;
     for (auto& [name, f] : _frames)
         if (f->getTexture() == texture) names.push_back(name);
-    for (const std::string& n : names) removeSpriteFrameByName(n);
+    for (const std::string& n : names)
+        removeSpriteFrameByName(n);
 }
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
     std::vector<std::string> names;
     for (auto& [name, f] : _frames)
         if (f->getReferenceCount() == 1) names.push_back(name);
-    for (const std::string& n : names) removeSpriteFrameByName(n);
+    for (const std::string& n : names)
+        removeSpriteFrameByName(n);
     // A sheet with no frame left may be added again.
     for (auto it = _framesOfFile.begin(); it != _framesOfFile.end();)
         it = (it->second.empty() && !names.empty()) ? _framesOfFile.erase(it) : std::next(it);
 }
 
 void SpriteFrameCache::removeSpriteFrames() {
-    for (auto& [name, f] : _frames) f->release();
+    for (auto& [name, f] : _frames)
+        f->release();
     _frames.clear();
     _aliases.clear();
     _framesOfFile.clear();
 }
 
-}  // namespace engine
+} // namespace engine

@@ -45,9 +45,9 @@ private:
     bool readSheet(const std::string& plist, ValueMap& root) const;
     void addFramesFromDictionary(const ValueMap& dict, Texture2D* texture, const std::string& plist);
 
-    std::unordered_map<std::string, SpriteFrame*> _frames;  // retained
-    std::unordered_map<std::string, std::string> _aliases;  // alias -> frame name
+    std::unordered_map<std::string, SpriteFrame*> _frames; // retained
+    std::unordered_map<std::string, std::string> _aliases; // alias -> frame name
     std::map<std::string, std::set<std::string>> _framesOfFile;
 };
 
-}  // namespace engine
+} // namespace engine

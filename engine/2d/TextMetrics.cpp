@@ -87,24 +87,25 @@ std::string encodeUtf8(const std::u32string& text) {
 
 std::size_t utf16Length(const std::u32string& text) {
     std::size_t n = 0;
-    for (char32_t c : text) n += c >= 0x10000 ? 2 : 1;
+    for (char32_t c : text)
+        n += c >= 0x10000 ? 2 : 1;
     return n;
 }
 
 bool isCJKBreakable(char32_t c) {
-    return (c >= 0x3040 && c <= 0x30FF) ||   // kana
-           (c >= 0x3000 && c <= 0x303F) ||   // CJK punctuation
-           (c >= 0x3400 && c <= 0x4DBF) ||   // ideographs ext A
-           (c >= 0x4E00 && c <= 0x9FFF) ||   // ideographs
-           (c >= 0xAC00 && c <= 0xD7AF) ||   // Hangul
-           (c >= 0xF900 && c <= 0xFAFF) ||   // compatibility ideographs
-           (c >= 0xFF00 && c <= 0xFFEF) ||   // full-width forms
+    return (c >= 0x3040 && c <= 0x30FF) || // kana
+           (c >= 0x3000 && c <= 0x303F) || // CJK punctuation
+           (c >= 0x3400 && c <= 0x4DBF) || // ideographs ext A
+           (c >= 0x4E00 && c <= 0x9FFF) || // ideographs
+           (c >= 0xAC00 && c <= 0xD7AF) || // Hangul
+           (c >= 0xF900 && c <= 0xFAFF) || // compatibility ideographs
+           (c >= 0xFF00 && c <= 0xFFEF) || // full-width forms
            (c >= 0x20000 && c <= 0x2FFFF);
 }
 
 struct TextMetrics::Face {
     std::string path;
-    Data bytes;  // the face reads from memory, so fonts inside archives work too
+    Data bytes; // the face reads from memory, so fonts inside archives work too
     FT_Face face = nullptr;
     float unitsPerEm = 1000.f;
     std::unordered_map<char32_t, float> advanceUnits;
@@ -164,7 +165,8 @@ std::string TextMetrics::resolveFont(const std::string& name) {
     auto cached = _resolved.find(name);
     if (cached != _resolved.end()) return cached->second;
     std::string lower = name;
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     bool fontFile = lower.ends_with(".ttf") || lower.ends_with(".otf") || lower.ends_with(".ttc");
     if (fontFile) {
         std::string full = resolveResourcePath(name);
@@ -175,7 +177,7 @@ std::string TextMetrics::resolveFont(const std::string& name) {
 
 float TextMetrics::advance(const std::string& font, float size, char32_t c) {
     Face* f = face(resolveFont(font));
-    if (!f->face) return size * 0.5f;  // no font at all: half an em, still deterministic
+    if (!f->face) return size * 0.5f; // no font at all: half an em, still deterministic
     if (c == '\t') return advance(font, size, U' ') * 4.f;
     auto it = f->advanceUnits.find(c);
     if (it == f->advanceUnits.end()) {
@@ -211,8 +213,9 @@ bool TextMetrics::hasGlyph(const std::string& font, char32_t c) {
 
 float TextMetrics::measure(const std::string& font, float size, const std::u32string& text) {
     float w = 0.f;
-    for (char32_t c : text) w += advance(font, size, c);
+    for (char32_t c : text)
+        w += advance(font, size, c);
     return w;
 }
 
-}  // namespace engine
+} // namespace engine

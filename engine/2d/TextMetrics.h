@@ -46,4 +46,4 @@ private:
     std::unordered_map<std::string, std::string> _resolved;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -35,4 +35,4 @@ inline const ValueVector* vectorFor(const ValueMap& map, const std::string& key)
     return v && v->getType() == Value::Type::VECTOR ? &v->asValueVector() : nullptr;
 }
 
-}  // namespace engine::values
+} // namespace engine::values

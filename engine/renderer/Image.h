@@ -43,4 +43,4 @@ private:
     std::vector<unsigned char> _rgba;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -9,6 +9,8 @@ std::string resolveResourcePath(const std::string& name) {
     return FileUtils::getInstance()->fullPathForFilename(name);
 }
 
-std::string getWritablePath() { return FileUtils::getInstance()->getWritablePath(); }
+std::string getWritablePath() {
+    return FileUtils::getInstance()->getWritablePath();
+}
 
-}  // namespace engine
+} // namespace engine

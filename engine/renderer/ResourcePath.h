@@ -10,4 +10,4 @@ std::string resolveResourcePath(const std::string& name);
 // The folder files are saved into (ends with "/").
 std::string getWritablePath();
 
-}  // namespace engine
+} // namespace engine

@@ -37,7 +37,8 @@ TextureCache::~TextureCache() {
     if (_worker.joinable()) _worker.join();
     _alive.reset();
     if (_director) _director->release();
-    for (auto& [key, tex] : _textures) tex->release();
+    for (auto& [key, tex] : _textures)
+        tex->release();
 }
 
 Texture2D* TextureCache::addImage(const std::string& path) {
@@ -148,12 +149,14 @@ void TextureCache::finishAsync(const std::string& key, const std::string& fullPa
 void TextureCache::unbindImageAsync(const std::string& path) {
     auto it = _asyncCallbacks.find(path);
     if (it == _asyncCallbacks.end()) return;
-    for (auto& cb : it->second) cb = nullptr;
+    for (auto& cb : it->second)
+        cb = nullptr;
 }
 
 void TextureCache::unbindAllImageAsync() {
     for (auto& [key, list] : _asyncCallbacks)
-        for (auto& cb : list) cb = nullptr;
+        for (auto& cb : list)
+            cb = nullptr;
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
@@ -198,7 +201,8 @@ void TextureCache::removeUnusedTextures() {
 }
 
 void TextureCache::removeAllTextures() {
-    for (auto& [key, tex] : _textures) tex->release();
+    for (auto& [key, tex] : _textures)
+        tex->release();
     _textures.clear();
 }
 
@@ -217,8 +221,8 @@ std::string TextureCache::getCachedTextureInfo() const {
                std::to_string(tex->getPixelsWide()) + "x" + std::to_string(tex->getPixelsHigh()) + " " +
                std::to_string(b / 1024) + " KB\n";
     }
-    out += "TextureCache: " + std::to_string(_textures.size()) + " textures, " + std::to_string(bytes / 1024) +
-           " KB\n";
+    out += "TextureCache: " + std::to_string(_textures.size()) + " textures, " +
+           std::to_string(bytes / 1024) + " KB\n";
     return out;
 }
 
@@ -227,4 +231,4 @@ std::size_t TextureCache::pendingAsyncCount() const {
     return _asyncPending;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -18,17 +18,22 @@ namespace {
 
 struct WidthCase {
     const char* text;
-    float width;  // at size 20 in the default font
+    float width; // at size 20 in the default font
 };
 
 // Pinned from the metrics model: DejaVu Sans advances (2048 units per em) scaled to 20.
 const WidthCase kWidths[] = {
-    {"A", 13.6816f},          {"Hello", 50.6934f},      {"Hello world", 112.1191f}, {"WWW", 59.3262f},
-    {"iii", 16.6699f},        {"0123456789", 127.2461f}, {"Pelmora!", 90.1367f},
-    {"\xe3\x81\x82\xe3\x81\x84\xe3\x81\x86", 60.f},  // three kana the font lacks: one em each
+    {"A", 13.6816f},
+    {"Hello", 50.6934f},
+    {"Hello world", 112.1191f},
+    {"WWW", 59.3262f},
+    {"iii", 16.6699f},
+    {"0123456789", 127.2461f},
+    {"Pelmora!", 90.1367f},
+    {"\xe3\x81\x82\xe3\x81\x84\xe3\x81\x86", 60.f}, // three kana the font lacks: one em each
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(LabelTest, DefaultFontWidthsArePinnedAndRepeat) {
     for (const WidthCase& c : kWidths) {
@@ -54,7 +59,7 @@ TEST_F(LabelTest, WidthGrowsWithTextAndSize) {
     float w10 = label->getContentSize().width;
     label->setTTFConfig(TTFConfig("fonts/ModeMinAStd-B.ttf", 24));
     EXPECT_NEAR(label->getContentSize().width, w10 * 2.4f, 1e-3f);
-    label->setSystemFontSize(40);  // not a system-font label: no change
+    label->setSystemFontSize(40); // not a system-font label: no change
     EXPECT_NEAR(label->getContentSize().width, w10 * 2.4f, 1e-3f);
     EXPECT_EQ(label->getRenderingFontSize(), 24.f);
 }
@@ -68,13 +73,14 @@ TEST_F(LabelTest, LinesBreakAtSpacesAndBetweenCjkCharacters) {
     const Case cases[] = {
         {"Hello world", 0, 1},
         {"Hello world", 200, 1},
-        {"Hello world", 60, 2},            // "Hello" | "world"
+        {"Hello world", 60, 2}, // "Hello" | "world"
         {"Hello world again", 60, 3},
         {"a\nb\nc", 0, 3},
         {"a\n", 0, 2},
         {"", 100, 0},
-        {"Supercalifragilistic", 50, 5},   // no space: cut where it overflows
-        {"\xe3\x81\x82\xe3\x81\x84\xe3\x81\x86\xe3\x81\x88\xe3\x81\x8a\xe3\x81\x8b", 40, 3},  // 6 kana, 2 per line at 20
+        {"Supercalifragilistic", 50, 5}, // no space: cut where it overflows
+        {"\xe3\x81\x82\xe3\x81\x84\xe3\x81\x86\xe3\x81\x88\xe3\x81\x8a\xe3\x81\x8b", 40,
+         3}, // 6 kana, 2 per line at 20
         {"ab \xe3\x81\x82\xe3\x81\x84", 45, 2},
     };
     for (const Case& c : cases) {
@@ -114,11 +120,11 @@ TEST_F(LabelTest, InvalidUtf8DecodesToReplacementCharacters) {
     const Case cases[] = {
         {"abc", U"abc"},
         {"\xff", U"\uFFFD"},
-        {"a\xc3", U"a\uFFFD"},                  // truncated two-byte sequence
-        {"\xe3\x81", U"\uFFFD"},                // truncated three-byte sequence
-        {"\xc0\xaf", U"\uFFFD"},                // overlong: one bad character
-        {"\xed\xa0\x80x", U"\uFFFDx"},          // encoded surrogate
-        {"\xf4\x90\x80\x80", U"\uFFFD"},        // above U+10FFFF
+        {"a\xc3", U"a\uFFFD"},           // truncated two-byte sequence
+        {"\xe3\x81", U"\uFFFD"},         // truncated three-byte sequence
+        {"\xc0\xaf", U"\uFFFD"},         // overlong: one bad character
+        {"\xed\xa0\x80x", U"\uFFFDx"},   // encoded surrogate
+        {"\xf4\x90\x80\x80", U"\uFFFD"}, // above U+10FFFF
         {"\x80\x80", U"\uFFFD\uFFFD"},
         {"\xf0\x9f\x98\x80", U"\U0001F600"},
         {std::string("a\0b", 3), std::u32string(U"a\0b", 3)},
@@ -135,7 +141,7 @@ TEST_F(LabelTest, LettersCanBeHiddenFadedAndColouredOneByOne) {
     Label* l = Label::createWithSystemFont("ab\ncd", "Arial", 20);
     scene->addChild(l);
     EXPECT_EQ(l->getStringLength(), 5);
-    EXPECT_EQ(l->getLetter(2), nullptr);  // the line break
+    EXPECT_EQ(l->getLetter(2), nullptr); // the line break
     EXPECT_EQ(l->getLetter(5), nullptr);
     EXPECT_EQ(l->getLetter(-1), nullptr);
     Sprite* a = l->getLetter(0);
@@ -162,11 +168,12 @@ TEST_F(LabelTest, AlignmentMovesLettersWithinTheDimensions) {
     const TextHAlignment aligns[] = {TextHAlignment::LEFT, TextHAlignment::CENTER, TextHAlignment::RIGHT};
     float textWidth = Label::createWithSystemFont("ab", "Arial", 20)->getContentSize().width;
     for (int i = 0; i < 3; ++i) {
-        Label* l = Label::createWithSystemFont("ab", "Arial", 20, Size(100, 50), aligns[i], TextVAlignment::TOP);
+        Label* l =
+            Label::createWithSystemFont("ab", "Arial", 20, Size(100, 50), aligns[i], TextVAlignment::TOP);
         Sprite* a = l->getLetter(0);
         float left = a->getPositionX() - a->getContentSize().width / 2;
         EXPECT_NEAR(left, (100 - textWidth) * 0.5f * static_cast<float>(i), 1e-3f);
-        EXPECT_NEAR(a->getPositionY() + a->getContentSize().height / 2, 50, 1e-3f);  // top line at the top
+        EXPECT_NEAR(a->getPositionY() + a->getContentSize().height / 2, 50, 1e-3f); // top line at the top
     }
 }
 
@@ -198,7 +205,7 @@ TEST_F(LabelTest, BitmapFontMeasuresFromAdvancesAndKerning) {
     EXPECT_EQ(l->getLabelType(), Label::LabelType::BMFONT);
     EXPECT_NEAR(l->getContentSize().width, 12 + 18 - 2 + 8 + 12, 1e-3f);
     EXPECT_NEAR(l->getContentSize().height, 40, 1e-3f);
-    l->setString("3");  // not in the font: no width
+    l->setString("3"); // not in the font: no width
     EXPECT_EQ(l->getContentSize().width, 0.f);
     l->setString("11");
     l->setBMFontSize(64);
@@ -215,7 +222,8 @@ TEST_F(LabelTest, DumpShowsTextFontAndSize) {
     scene->addChild(l);
     std::string dump = dumpSceneText(scene);
     EXPECT_NE(dump.find("Label name=title"), std::string::npos) << dump;
-    EXPECT_NE(dump.find("text=\"Start game\" font=fonts/ModeMinAStd-B.ttf fontSize=16"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("text=\"Start game\" font=fonts/ModeMinAStd-B.ttf fontSize=16"), std::string::npos)
+        << dump;
     EXPECT_NE(dump.find("outline=2"), std::string::npos) << dump;
 }
 
@@ -226,8 +234,8 @@ TEST_F(LabelTest, FontAtlasTellsWhichCharactersTheFontHas) {
     FontLetterDefinition def;
     EXPECT_TRUE(atlas->getLetterDefinitionForChar(U'a', def));
     EXPECT_TRUE(def.validDefinition);
-    EXPECT_FALSE(atlas->getLetterDefinitionForChar(U'\u3042', def));  // DejaVu Sans has no kana
-    EXPECT_FALSE(atlas->getLetterDefinitionForChar(U'z', def));       // not prepared yet
+    EXPECT_FALSE(atlas->getLetterDefinitionForChar(U'\u3042', def)); // DejaVu Sans has no kana
+    EXPECT_FALSE(atlas->getLetterDefinitionForChar(U'z', def));      // not prepared yet
     atlas->prepareLetterDefinitions(std::u16string(u"z"));
     EXPECT_TRUE(atlas->getLetterDefinitionForChar(U'z', def));
     Label* missing = Label::create();
@@ -236,7 +244,7 @@ TEST_F(LabelTest, FontAtlasTellsWhichCharactersTheFontHas) {
     EXPECT_GT(FontAtlasCache::size(), 0u);
     FontAtlasCache::purgeCachedData();
     EXPECT_EQ(FontAtlasCache::size(), 0u);
-    EXPECT_NE(l->getFontAtlas(), nullptr);  // the label keeps its own
+    EXPECT_NE(l->getFontAtlas(), nullptr); // the label keeps its own
 }
 
 namespace {
@@ -271,7 +279,7 @@ public:
     }
     int rebuilds = 0;
 };
-}  // namespace
+} // namespace
 
 TEST_F(LabelTest, SubclassesCanRebuildTheContentThemselves) {
     GridLabel* g = GridLabel::create("ab\ncd");

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/2d/Animation.h"
 #include "engine/2d/BMFontConfiguration.h"
 #include "engine/2d/FontAtlas.h"
-#include "engine/2d/Animation.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/2d/TextMetrics.h"
 #include "engine/platform/FileUtils.h"
@@ -138,4 +138,4 @@ protected:
     engine::Scene* scene = nullptr;
 };
 
-}  // namespace widgets_test
+} // namespace widgets_test
