@@ -122,9 +122,7 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
     l->_systemFontSize = fontSize;
     l->_labelWidth = dimensions.width;
     l->_labelHeight = dimensions.height;
-    l->_originalUTF8String = text;
-    l->_utf32Text = decodeUtf8(text);
-    l->_utf16Length = utf16Length(l->_utf32Text);
+    l->assignText(text);
     l->updateContent();
     l->autorelease();
     return l;
@@ -137,9 +135,7 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
     TTFConfig cfg(fontFilePath, fontSize);
     l->_labelWidth = dimensions.width;
     l->_labelHeight = dimensions.height;
-    l->_originalUTF8String = text;
-    l->_utf32Text = decodeUtf8(text);
-    l->_utf16Length = utf16Length(l->_utf32Text);
+    l->assignText(text);
     l->setTTFConfig(cfg);
     l->autorelease();
     return l;
@@ -150,9 +146,7 @@ Label* Label::createWithTTF(const TTFConfig& config, const std::string& text, Te
     auto* l = new Label(nullptr, h);
     l->init();
     l->_maxLineWidth = static_cast<float>(maxLineWidth);
-    l->_originalUTF8String = text;
-    l->_utf32Text = decodeUtf8(text);
-    l->_utf16Length = utf16Length(l->_utf32Text);
+    l->assignText(text);
     l->setTTFConfig(config);
     l->autorelease();
     return l;
@@ -163,9 +157,7 @@ Label* Label::createWithBMFont(const std::string& path, const std::string& text,
     auto* l = new Label(nullptr, h);
     l->init();
     l->_maxLineWidth = static_cast<float>(maxLineWidth);
-    l->_originalUTF8String = text;
-    l->_utf32Text = decodeUtf8(text);
-    l->_utf16Length = utf16Length(l->_utf32Text);
+    l->assignText(text);
     if (!l->setBMFontFilePath(path, imageOffset)) {
         delete l;
         return nullptr;
@@ -239,12 +231,23 @@ std::string Label::getMetricsFontFile() const {
 
 void Label::setString(const std::string& text) {
     if (text == _originalUTF8String) return;
-    _originalUTF8String = text;
-    _utf32Text = decodeUtf8(text);
-    _utf16Length = utf16Length(_utf32Text);
+    assignText(text);
     _contentDirty = true;
     removeLetters();
     updateContent();
+}
+
+void Label::assignText(const std::string& text) {
+    _originalUTF8String = text;
+    // Text that is not valid UTF-8 leaves the shown characters as they were; measuring
+    // code that feeds a character byte by byte relies on the width not moving until
+    // the character is complete.
+    if (!isValidUtf8(text)) {
+        log(LogLevel::Debug, "Label: the text is not valid UTF-8; the previous text stays shown");
+        return;
+    }
+    _utf32Text = decodeUtf8(text);
+    _utf16Length = utf16Length(_utf32Text);
 }
 
 void Label::setAlignment(TextHAlignment h, TextVAlignment v) {

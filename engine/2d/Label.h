@@ -93,6 +93,8 @@ public:
     std::string getMetricsFontFile() const;
 
     // --- text ---
+    // Text that is not valid UTF-8 is kept as the string but not shown: the label
+    // keeps showing (and measuring) the characters it had.
     virtual void setString(const std::string& text);
     const std::string& getString() const { return _originalUTF8String; }
     // UTF-16 units.
@@ -178,6 +180,7 @@ protected:
     float layoutAt(float size);
     float wrapWidth() const;
     void removeLetters();
+    void assignText(const std::string& text);
     void setFontAtlas(FontAtlas* atlas);
     // Lines by line breaks in the current UTF-16 string.
     void computeStringNumLines();

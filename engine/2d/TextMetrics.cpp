@@ -63,6 +63,13 @@ std::u32string decodeUtf8(const std::string& s) {
     return out;
 }
 
+bool isValidUtf8(const std::string& text) {
+    std::u32string decoded = decodeUtf8(text);
+    for (char32_t c : decoded)
+        if (c == 0xFFFD) return encodeUtf8(decoded) == text; // a U+FFFD may be in the text itself
+    return true;
+}
+
 std::string encodeUtf8(const std::u32string& text) {
     std::string out;
     for (char32_t c : text) {

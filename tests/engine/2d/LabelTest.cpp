@@ -116,25 +116,53 @@ TEST_F(LabelTest, InvalidUtf8DecodesToReplacementCharacters) {
     struct Case {
         std::string bytes;
         std::u32string expected;
+        bool valid;
     };
     const Case cases[] = {
-        {"abc", U"abc"},
-        {"\xff", U"\uFFFD"},
-        {"a\xc3", U"a\uFFFD"},           // truncated two-byte sequence
-        {"\xe3\x81", U"\uFFFD"},         // truncated three-byte sequence
-        {"\xc0\xaf", U"\uFFFD"},         // overlong: one bad character
-        {"\xed\xa0\x80x", U"\uFFFDx"},   // encoded surrogate
-        {"\xf4\x90\x80\x80", U"\uFFFD"}, // above U+10FFFF
-        {"\x80\x80", U"\uFFFD\uFFFD"},
-        {"\xf0\x9f\x98\x80", U"\U0001F600"},
-        {std::string("a\0b", 3), std::u32string(U"a\0b", 3)},
+        {"abc", U"abc", true},
+        {"\xff", U"\uFFFD", false},
+        {"a\xc3", U"a\uFFFD", false},           // truncated two-byte sequence
+        {"\xe3\x81", U"\uFFFD", false},         // truncated three-byte sequence
+        {"\xc0\xaf", U"\uFFFD", false},         // overlong: one bad character
+        {"\xed\xa0\x80x", U"\uFFFDx", false},   // encoded surrogate
+        {"\xf4\x90\x80\x80", U"\uFFFD", false}, // above U+10FFFF
+        {"\x80\x80", U"\uFFFD\uFFFD", false},
+        {"\xf0\x9f\x98\x80", U"\U0001F600", true},
+        {"\xef\xbf\xbd", U"\uFFFD", true}, // a real U+FFFD
+        {std::string("a\0b", 3), std::u32string(U"a\0b", 3), true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(decodeUtf8(c.bytes), c.expected);
-        Label* l = Label::createWithSystemFont(c.bytes, "Arial", 12);
-        EXPECT_EQ(l->getStringLength(), static_cast<int>(utf16Length(c.expected)));
-        EXPECT_GE(l->getContentSize().width, 0.f);
+        EXPECT_EQ(isValidUtf8(c.bytes), c.valid);
+        // A label keeps showing its last valid text.
+        Label* l = Label::createWithSystemFont("ok", "Arial", 12);
+        float okWidth = l->getContentSize().width;
+        l->setString(c.bytes);
+        EXPECT_EQ(l->getString(), c.bytes);
+        if (c.valid) {
+            EXPECT_EQ(l->getStringLength(), static_cast<int>(utf16Length(c.expected)));
+        } else {
+            EXPECT_EQ(l->getStringLength(), 2);
+            EXPECT_EQ(l->getContentSize().width, okWidth);
+        }
     }
+}
+
+TEST_F(LabelTest, WidthWaitsForTheLastByteOfACharacter) {
+    // Measuring byte by byte: the width changes only once a character is complete.
+    const std::string text = "a\xe3\x81\x82"
+                             "b";
+    Label* probe = Label::createWithTTF("", "fonts/ModeMinAStd-B.ttf", 20);
+    std::vector<float> widths;
+    for (std::size_t n = 1; n <= text.size(); ++n) {
+        probe->setString(text.substr(0, n));
+        widths.push_back(probe->getContentSize().width);
+    }
+    ASSERT_EQ(widths.size(), 5u);
+    EXPECT_EQ(widths[1], widths[0]);
+    EXPECT_EQ(widths[2], widths[0]);
+    EXPECT_NEAR(widths[3], widths[0] + 20, 1e-3f); // the kana: one em
+    EXPECT_GT(widths[4], widths[3]);
 }
 
 TEST_F(LabelTest, LettersCanBeHiddenFadedAndColouredOneByOne) {
