@@ -1,6 +1,8 @@
 #include "engine/2d/ClippingNode.h"
 
 #include "engine/2d/DrawNode.h"
+#include "engine/2d/ProgressTimer.h"
+#include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/SceneDump.h"
@@ -112,7 +114,10 @@ bool ClippingNode::nodeCovers(const Node* node, const Vec2& worldPoint) const {
         }
     } else if (auto* draw = dynamic_cast<const DrawNode*>(node)) {
         covered = draw->containsPoint(p);
-    } else if (dynamic_cast<const LayerColor*>(node)) {
+    } else if (auto* bar = dynamic_cast<const ProgressTimer*>(node)) {
+        covered = bar->isPointShown(p);
+    } else if (dynamic_cast<const LayerColor*>(node) || dynamic_cast<const Scale9Sprite*>(node)) {
+        // Stretched slices have no single picture to test: their box stands in.
         covered = Rect(Vec2::ZERO, node->getContentSize()).containsPoint(p);
     }
     if (covered) return true;

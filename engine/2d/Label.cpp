@@ -58,6 +58,7 @@ Label::Label(FontAtlas* atlas, TextHAlignment h, TextVAlignment v, bool useDista
 }
 
 Label::~Label() {
+    for (auto& [i, letter] : _letters) letter->release();
     if (_fontAtlas) _fontAtlas->release();
 }
 
@@ -550,8 +551,10 @@ void Label::updateContent() {
 void Label::removeLetters() {
     auto letters = std::move(_letters);
     _letters.clear();
-    for (auto& [i, letter] : letters)
-        letter->removeFromParentAndCleanup(true);
+    for (auto& [i, letter] : letters) {
+        if (letter->getParent() == this) letter->removeFromParentAndCleanup(true);
+        letter->release();
+    }
 }
 
 Sprite* Label::getLetter(int index) {
@@ -561,12 +564,18 @@ Sprite* Label::getLetter(int index) {
     const LetterInfo& li = _lettersInfo[static_cast<std::size_t>(index)];
     if (!li.valid) return nullptr;
     auto it = _letters.find(index);
-    if (it != _letters.end()) return it->second;
+    if (it != _letters.end()) {
+        if (it->second->getParent() == this) return it->second;
+        // Taken off the label by its holder: make a fresh one.
+        it->second->release();
+        _letters.erase(it);
+    }
     LabelLetter* letter = LabelLetter::create(li.ch);
     if (!letter) return nullptr;
     letter->setTextureRect(Rect(0, 0, li.size.width, li.size.height));
     letter->setPosition(li.position + Vec2(li.size.width / 2, li.size.height / 2));
     addChild(letter);
+    letter->retain();  // the map's reference, so a letter taken off the label is never left dangling
     _letters[index] = letter;
     return letter;
 }

@@ -186,6 +186,12 @@ TEST_F(LabelTest, LettersCanBeHiddenFadedAndColouredOneByOne) {
     EXPECT_NE(dump.find("LabelLetter"), std::string::npos);
     EXPECT_NE(dump.find("visible=false char=a"), std::string::npos) << dump;
     EXPECT_NE(dump.find("opacity=64 char=d color=#ff0000"), std::string::npos) << dump;
+    // A letter taken off the label is replaced by a fresh one on the next request.
+    a->removeFromParent();
+    Sprite* again = l->getLetter(0);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getParent(), l);
+    l->setAlignment(TextHAlignment::RIGHT);  // re-lays out the letters handed out
     // A surrogate pair is two UTF-16 units with one letter.
     l->setString("x\xf0\x9f\x98\x80");
     EXPECT_EQ(l->getStringLength(), 3);
