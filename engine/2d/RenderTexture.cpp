@@ -55,6 +55,13 @@ RenderTexture* RenderTexture::getCurrent() {
 void RenderTexture::noteDrawn(Sprite* sprite) {
     RenderTexture* rt = getCurrent();
     if (!rt || !sprite || sprite == rt->_sprite) return;
+    // Drawing again without a clear keeps what is there; the oldest quads give way
+    // past a bound, so a target redrawn every frame does not grow without end.
+    constexpr std::size_t kMaxDrawnQuads = 4096;
+    if (rt->_drawn.size() >= kMaxDrawnQuads) {
+        rt->_drawn.front().sprite->release();
+        rt->_drawn.erase(rt->_drawn.begin());
+    }
     sprite->retain();
     rt->_drawn.push_back({sprite, sprite->getWorldToNodeTransform(), sprite->getDisplayedColor(),
                           sprite->getDisplayedOpacity()});

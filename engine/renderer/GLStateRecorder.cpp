@@ -70,6 +70,8 @@ void deleteTexture(unsigned textureId) {
 
 void useProgram(unsigned program) {
     auto* r = GLStateRecorder::getInstance();
+    // Like the GL state cache, a program already in use is not switched to again.
+    if (r->program == program) return;
     r->program = program;
     r->record("GL::useProgram", {static_cast<double>(program)});
 }

@@ -51,6 +51,7 @@ void blendFunc(unsigned src, unsigned dst);
 void blendResetToCache();
 void bindTexture2D(unsigned textureId);
 void deleteTexture(unsigned textureId);
+// Recorded only when the program changes (every sprite applies its program each frame).
 void useProgram(unsigned program);
 void enableVertexAttribs(unsigned flags);
 } // namespace GL
