@@ -4,6 +4,7 @@
 #include "engine/2d/ProgressTimer.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/SceneDump.h"
 
@@ -134,6 +135,14 @@ void ClippingNode::dumpProperties(DumpWriter& out) const {
     out.add("alphaThreshold", _alphaThreshold);
     out.add("inverted", _inverted);
     if (_stencil) out.add("stencil", _stencil->getTypeName());
+    if (auto* sprite = dynamic_cast<const Sprite*>(_stencil)) {
+        if (!sprite->getSpriteFrameName().empty()) {
+            out.add("stencilFrame", sprite->getSpriteFrameName());
+        } else if (sprite->getTexture()) {
+            std::string key = TextureCache::getInstance()->getTextureFilePath(sprite->getTexture());
+            if (!key.empty() && key != Sprite::BLANK_TEXTURE_KEY) out.add("stencilImage", key);
+        }
+    }
 }
 
 } // namespace engine

@@ -84,17 +84,17 @@ bool Sprite::init() {
 bool Sprite::initWithFile(const std::string& filename) {
     if (filename.empty()) return false;
     Texture2D* t = TextureCache::getInstance()->addImage(filename);
-    if (!t) return false;
+    if (!t || !initWithTexture(t, Rect(Vec2::ZERO, t->getContentSize()), false)) return false;
     _fileName = filename;
-    return initWithTexture(t, Rect(Vec2::ZERO, t->getContentSize()), false);
+    return true;
 }
 
 bool Sprite::initWithFile(const std::string& filename, const Rect& rect) {
     if (filename.empty()) return false;
     Texture2D* t = TextureCache::getInstance()->addImage(filename);
-    if (!t) return false;
+    if (!t || !initWithTexture(t, rect, false)) return false;
     _fileName = filename;
-    return initWithTexture(t, rect, false);
+    return true;
 }
 
 bool Sprite::initWithTexture(Texture2D* texture) {
@@ -135,6 +135,8 @@ void Sprite::setTexture(Texture2D* texture) {
     if (texture) texture->retain();
     if (_texture) _texture->release();
     _texture = texture;
+    // The picture is no longer the file it was.
+    _fileName.clear();
     updateBlendFunc();
 }
 
@@ -143,7 +145,6 @@ void Sprite::setTexture(const std::string& filename) {
     if (!t) return;
     setTexture(t);
     _fileName = filename;
-    _frameName.clear();
 }
 
 void Sprite::updateBlendFunc() {
@@ -166,6 +167,7 @@ void Sprite::setTextureRect(const Rect& rect) {
 }
 
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
+    _frameName.clear();  // setSpriteFrame names the frame again after this
     _rectRotated = rotated;
     setContentSize(untrimmedSize);
     _rect = rect;

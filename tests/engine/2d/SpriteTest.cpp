@@ -143,6 +143,11 @@ TEST_F(SpriteTest, FlipsColourAndDumpOfFrames) {
     std::string dump = dumpSceneText(scene);
     EXPECT_NE(dump.find("frame=trim.png flipX=true color=#808080"), std::string::npos) << dump;
     EXPECT_NE(dump.find("opacity=100"), std::string::npos) << dump;
+    // A whole texture put on it: no longer the frame.
+    s->setTexture(TextureCache::getInstance()->getTextureForKey(path("sheet.png")));
+    s->setTextureRect(Rect(0, 0, 64, 32));
+    EXPECT_EQ(s->getSpriteFrameName(), "");
+    EXPECT_NE(dumpSceneText(scene).find("image=" + path("sheet.png")), std::string::npos);
 }
 
 TEST_F(SpriteTest, BatchNodeTakesSpritesOfItsTextureOnly) {
