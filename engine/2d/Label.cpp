@@ -58,7 +58,8 @@ Label::Label(FontAtlas* atlas, TextHAlignment h, TextVAlignment v, bool useDista
 }
 
 Label::~Label() {
-    for (auto& [i, letter] : _letters) letter->release();
+    for (auto& [i, letter] : _letters)
+        letter->release();
     if (_fontAtlas) _fontAtlas->release();
 }
 
@@ -575,7 +576,7 @@ Sprite* Label::getLetter(int index) {
     letter->setTextureRect(Rect(0, 0, li.size.width, li.size.height));
     letter->setPosition(li.position + Vec2(li.size.width / 2, li.size.height / 2));
     addChild(letter);
-    letter->retain();  // the map's reference, so a letter taken off the label is never left dangling
+    letter->retain(); // the map's reference, so a letter taken off the label is never left dangling
     _letters[index] = letter;
     return letter;
 }

@@ -167,7 +167,7 @@ void Sprite::setTextureRect(const Rect& rect) {
 }
 
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
-    _frameName.clear();  // setSpriteFrame names the frame again after this
+    _frameName.clear(); // setSpriteFrame names the frame again after this
     _rectRotated = rotated;
     setContentSize(untrimmedSize);
     _rect = rect;

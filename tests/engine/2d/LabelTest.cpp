@@ -191,7 +191,7 @@ TEST_F(LabelTest, LettersCanBeHiddenFadedAndColouredOneByOne) {
     Sprite* again = l->getLetter(0);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->getParent(), l);
-    l->setAlignment(TextHAlignment::RIGHT);  // re-lays out the letters handed out
+    l->setAlignment(TextHAlignment::RIGHT); // re-lays out the letters handed out
     // A surrogate pair is two UTF-16 units with one letter.
     l->setString("x\xf0\x9f\x98\x80");
     EXPECT_EQ(l->getStringLength(), 3);
