@@ -197,14 +197,29 @@ void ConfigAllFileData::startCheckNetWorkConfigMSG() {
     std::string url = getNetworkConfigHost() + kNetworkConfigPath;
     engine::log("---------- 1 str =  %s", url.c_str());
     url += "?time=" + t;
+    // A download that never ends must not hold the check: the same 8 s bound the
+    // ticks keep also covers the download itself, and a reply after it is ignored.
+    const unsigned check = ++m_checkGeneration;
+    m_downloadEnded = false;
+    scheduleOnce(static_cast<engine::SEL_SCHEDULE>(&ConfigAllFileData::downloadTimedOut), kNetworkConfigTimeout);
     // The singleton may be gone (or replaced) by the time the download ends.
-    VireDarodAraCommon::downloadAssetsListJson_ForFullURL(url, [] {
-        if (!s_instance) return;
+    VireDarodAraCommon::downloadAssetsListJson_ForFullURL(url, [check] {
+        if (!s_instance || s_instance->m_checkGeneration != check || s_instance->m_downloadEnded) return;
+        s_instance->m_downloadEnded = true;
+        s_instance->unschedule(static_cast<engine::SEL_SCHEDULE>(&ConfigAllFileData::downloadTimedOut));
         engine::log("######networkconfig 开始请求");
         s_instance->netConfigFinished = false;
         s_instance->schedule(static_cast<engine::SEL_SCHEDULE>(&ConfigAllFileData::checkAssetsListJsonState_Config),
                              kNetworkConfigTick);
     });
+}
+
+void ConfigAllFileData::downloadTimedOut(float dt) {
+    (void)dt;
+    if (m_downloadEnded) return;
+    m_downloadEnded = true;  // a late reply changes nothing
+    netConfigFinished = true;
+    engine::log("######networkconfig 请求出错，没拿到，超过请求次数");
 }
 
 void ConfigAllFileData::checkAssetsListJsonState_Config(float dt) {

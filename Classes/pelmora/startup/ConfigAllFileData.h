@@ -132,6 +132,7 @@ private:
 
     void checkAssetsListJsonState_Config(float dt);
     void CheckGameLogout(float dt);
+    void downloadTimedOut(float dt);
     void readNetworkConfig(const std::string& text);
     bool ensureListLoaded();
     bool loadListFromFile(engine::ValueVector& entries) const;
@@ -153,6 +154,8 @@ private:
     std::string freeServerUrls[3];
     int changeLineTimes = 0;
     float netConfigElapsed = 0.f;
+    unsigned m_checkGeneration = 0;
+    bool m_downloadEnded = true;
 
     std::map<std::string, FileData_Jsma> storedListByFile;
     engine::ValueVector storedList;
