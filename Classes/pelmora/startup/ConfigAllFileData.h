@@ -15,6 +15,7 @@
 struct FileData_Jsma {
     std::string file;
     std::string md5 = "nil";
+    bool operator==(const FileData_Jsma&) const = default;
 };
 
 class ConfigAllFileData : public engine::Ref {
@@ -113,7 +114,8 @@ public:
     void deleteAllCacheMaincnCpk();
     void deleteNotInJsonMaincnCpk();
 
-    void cleanRes(const std::function<void()>& onDone, const std::function<void(const std::string&)>& onProgress,
+    void cleanRes(const std::function<void()>& onDone,
+                  const std::function<void(const std::string&)>& onProgress,
                   const std::function<void(int)>& onCount, const std::string& pattern);
     void checkOne(float dt);
 
@@ -145,9 +147,9 @@ private:
     static std::string requestTimeString();
 
     // Steps waiting for their services.
-    void reselectEnvironment();  // ConfigEnvironment::reSetEnvironment (core services)
-    bool logoutPending();        // LoginManager::_bLogoutPending (login manager)
-    void changeToTitle();        // ApplicationManager::changeSceneExec, scene type 1 (scene framework)
+    void reselectEnvironment(); // ConfigEnvironment::reSetEnvironment (core services)
+    bool logoutPending();       // LoginManager::_bLogoutPending (login manager)
+    void changeToTitle();       // ApplicationManager::changeSceneExec, scene type 1 (scene framework)
 
     std::vector<LineEntry> m_lines;
     std::string freeCdnUrls[3];

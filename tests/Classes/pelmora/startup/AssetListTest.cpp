@@ -58,12 +58,13 @@ TEST_F(AssetList, Names) {
 
 TEST_F(AssetList, WrittenByteForByte) {
     ASSERT_TRUE(data()->CreateJsonFileWithList({entry("a.cpk", "m1", "p/"), entry("b.cpk", "m2", "q/")}));
-    EXPECT_EQ(
-        "{\n    \"assetslist\":[\n "
-        "        {\n            \"path\":\"p/\",\n            \"file\":\"a.cpk\",\n            \"md5\":\"m1\"\n        },\n"
-        "        {\n            \"path\":\"q/\",\n            \"file\":\"b.cpk\",\n            \"md5\":\"m2\"\n        }"
-        "\n    ]\n}\n",
-        listText());
+    EXPECT_EQ("{\n    \"assetslist\":[\n "
+              "        {\n            \"path\":\"p/\",\n            \"file\":\"a.cpk\",\n            "
+              "\"md5\":\"m1\"\n        },\n"
+              "        {\n            \"path\":\"q/\",\n            \"file\":\"b.cpk\",\n            "
+              "\"md5\":\"m2\"\n        }"
+              "\n    ]\n}\n",
+              listText());
     ASSERT_TRUE(data()->CreateJsonFileWithList({}));
     EXPECT_EQ("{\n    \"assetslist\":[\n \n    ]\n}\n", listText());
 }
@@ -80,13 +81,13 @@ TEST_F(AssetList, QuotesAndBackslashesStayReadable) {
 }
 
 TEST_F(AssetList, Lookups) {
-    data()->CreateJsonFileWithList(
-        {entry("a.cpk", "m1", "p/"), entry("nil.cpk", "nil", ""), entry("empty.cpk", "", ""), entry("a.cpk", "m9", "")});
+    data()->CreateJsonFileWithList({entry("a.cpk", "m1", "p/"), entry("nil.cpk", "nil", ""),
+                                    entry("empty.cpk", "", ""), entry("a.cpk", "m9", "")});
     EXPECT_TRUE(data()->isInJsonList("a.cpk"));
     EXPECT_FALSE(data()->isInJsonList("nil.cpk"));
     EXPECT_FALSE(data()->isInJsonList("empty.cpk"));
     EXPECT_FALSE(data()->isInJsonList("other.cpk"));
-    EXPECT_EQ("m1", data()->selectById("a.cpk").md5);  // the first of a repeated name
+    EXPECT_EQ("m1", data()->selectById("a.cpk").md5); // the first of a repeated name
     EXPECT_EQ(&ConfigAllFileData::NullObject, &data()->selectById("other.cpk"));
     EXPECT_EQ("nil", ConfigAllFileData::NullObject.md5);
     // Recorded but deleted: "nil"; present but unrecorded: empty.
@@ -104,9 +105,9 @@ TEST_F(AssetList, RecordPruneRecordRoundTrip) {
     data()->downLoadFinishOneFile("b.cpk", "p/b.cpk", "m2");
     data()->downLoadFinishOneFile("c.cpk", "p/c.cpk", "m3");
     const std::string before = listText();
-    data()->downLoadFinishOneFile("b.cpk", "p/b.cpk", "m2");  // same MD5: untouched
+    data()->downLoadFinishOneFile("b.cpk", "p/b.cpk", "m2"); // same MD5: untouched
     EXPECT_EQ(before, listText());
-    data()->downLoadFinishOneFile("a.cpk", "p2/a.cpk", "m1b");  // new MD5: moves to the end
+    data()->downLoadFinishOneFile("a.cpk", "p2/a.cpk", "m1b"); // new MD5: moves to the end
     ASSERT_EQ(3u, data()->getStoredList().size());
     EXPECT_EQ("a.cpk", data()->getStoredList()[2].asValueMap().at("file").asString());
     EXPECT_EQ("p2/a.cpk", data()->getStoredList()[2].asValueMap().at("path").asString());
@@ -162,17 +163,19 @@ TEST(SafePathJoinTest, Names) {
         std::string name;
         bool ok;
     } cases[] = {
-        {"plain.cpk", true},  {"a/b.cpk", true},  {"../x", false},     {"/abs", false}, {"a/../../x", false},
-        {"a\\b", false},      {"", false},        {std::string("a\0b", 3), false},      {"a//b", false},
-        {"./a", false},       {"a/.", false},     {"a/", false},       {"a\x01", false}, {"..", false},
-        {"..a/b..", true},
+        {"plain.cpk", true},  {"a/b.cpk", true}, {"../x", false},   {"/abs", false},
+        {"a/../../x", false}, {"a\\b", false},   {"", false},       {std::string("a\0b", 3), false},
+        {"a//b", false},      {"./a", false},    {"a/.", false},    {"a/", false},
+        {"a\x01", false},     {"..", false},     {"..a/b..", true},
     };
     for (const Case& c : cases) {
         std::string out = "untouched";
         EXPECT_EQ(c.ok, SafePathJoin::join("/root/dir/", c.name, out)) << c.name;
-        if (c.ok) EXPECT_EQ("/root/dir/" + c.name, out);
-        else EXPECT_EQ("untouched", out);
+        if (c.ok)
+            EXPECT_EQ("/root/dir/" + c.name, out);
+        else
+            EXPECT_EQ("untouched", out);
     }
 }
 
-}  // namespace
+} // namespace

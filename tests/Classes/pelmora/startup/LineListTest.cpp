@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
 #include <string>
+#include <thread>
 
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "engine/network/HttpClient.h"
@@ -74,22 +74,26 @@ TEST_F(LineList, Documents) {
     struct Case {
         const char* name;
         std::string body;
-        std::size_t lines;  // 0: the table stays empty
+        std::size_t lines; // 0: the table stays empty
         const char* ser2;
         const char* cdn2;
         const char* cdn3;
     } cases[] = {
-        {"valid", R"({"list":[{"ser":"s1","cdn":"c1","app":"a1"},{"ser":"s2","cdn":"c2","app":"a2"},{"ser":"s3","cdn":"c3","app":"a3"}]})",
+        {"valid",
+         R"({"list":[{"ser":"s1","cdn":"c1","app":"a1"},{"ser":"s2","cdn":"c2","app":"a2"},{"ser":"s3","cdn":"c3","app":"a3"}]})",
          3, "s2", "c2", "c3"},
-        {"two lines", R"({"list":[{"ser":"s1","cdn":"c1","app":"a1"},{"ser":"s2","cdn":"c2","app":"a2"}]})", 0, "", "",
-         ""},
+        {"two lines", R"({"list":[{"ser":"s1","cdn":"c1","app":"a1"},{"ser":"s2","cdn":"c2","app":"a2"}]})",
+         0, "", "", ""},
         // A line without "cdn" keeps its place: line 3 keeps its own CDN.
-        {"missing cdn", R"({"list":[{"ser":"s1","cdn":"c1","app":"a1"},{"ser":"s2","app":"a2"},{"ser":"s3","cdn":"c3","app":"a3"}]})",
+        {"missing cdn",
+         R"({"list":[{"ser":"s1","cdn":"c1","app":"a1"},{"ser":"s2","app":"a2"},{"ser":"s3","cdn":"c3","app":"a3"}]})",
          3, "s2", "", "c3"},
-        {"ser as number", R"({"list":[{"ser":"s1","cdn":"c1","app":"a1"},{"ser":2,"cdn":"c2","app":"a2"},{"ser":"s3","cdn":"c3","app":"a3"}]})",
+        {"ser as number",
+         R"({"list":[{"ser":"s1","cdn":"c1","app":"a1"},{"ser":2,"cdn":"c2","app":"a2"},{"ser":"s3","cdn":"c3","app":"a3"}]})",
          3, "", "c2", "c3"},
-        {"element not an object", R"({"list":[{"ser":"s1","cdn":"c1","app":"a1"},7,{"ser":"s3","cdn":"c3","app":"a3"}]})",
-         3, "", "", "c3"},
+        {"element not an object",
+         R"({"list":[{"ser":"s1","cdn":"c1","app":"a1"},7,{"ser":"s3","cdn":"c3","app":"a3"}]})", 3, "", "",
+         "c3"},
         {"list not an array", R"({"list":{"ser":"s1"}})", 0, "", "", ""},
         {"not an object", R"([1,2,3])", 0, "", "", ""},
         {"not JSON", "<html>", 0, "", "", ""},
@@ -108,7 +112,8 @@ TEST_F(LineList, Documents) {
 }
 
 TEST_F(LineList, EmptyFieldFallsBackForItsLineOnly) {
-    serve(R"({"list":[{"ser":"s1","cdn":"c1","app":"a1"},{"ser":"s2","app":"a2"},{"ser":"s3","cdn":"c3","app":"a3"}]})");
+    serve(
+        R"({"list":[{"ser":"s1","cdn":"c1","app":"a1"},{"ser":"s2","app":"a2"},{"ser":"s3","cdn":"c3","app":"a3"}]})");
     runCheck();
     auto* data = ConfigAllFileData::getInstance();
     EXPECT_TRUE(data->hasCND());
@@ -141,11 +146,12 @@ TEST_F(LineList, SlowDownloadGivesUpAfterEightSeconds) {
         ++frames;
     }
     EXPECT_TRUE(data->isNetConfigFinished());
-    EXPECT_GE(frames, 239);  // 8 s of 1/30-s frames
+    EXPECT_GE(frames, 239); // 8 s of 1/30-s frames
     EXPECT_LE(frames, 242);
     // The late reply changes nothing.
     std::this_thread::sleep_for(std::chrono::milliseconds(1700));
-    for (int i = 0; i < 60; ++i) director->mainLoop();
+    for (int i = 0; i < 60; ++i)
+        director->mainLoop();
     EXPECT_FALSE(data->hasSer());
     EXPECT_TRUE(data->isNetConfigFinished());
 }
@@ -190,4 +196,4 @@ TEST_F(LineList, FreeDataAddresses) {
     EXPECT_EQ("", data->getFreeDataCDN());
 }
 
-}  // namespace
+} // namespace

@@ -16,11 +16,12 @@ protected:
     void SetUp() override {
         engine::UserDefault::destroyInstance();
         engine::UserDefault::setXMLFilePath(root.file("UserDefault.xml"));
-        for (const char* f : {"pelmora/main/maincn_a.cpk", "pelmora/main/maincn_b.cpk", "pelmora/main/pri_1.cpk",
-                              "pelmora/main/other.cpk", "pelmora/cache/volatile/images/i.png",
-                              "pelmora/cache/volatile/images/j.png.tmp", "pelmora/cache/volatile/images/k.txt",
-                              "pelmora/cache/volatile/movies/m.usm", "pelmora/cache/volatile/movies/m.acb",
-                              "pelmora/story/v.awb", "pelmora/story/sub/w.acb", "outside.png"})
+        for (const char* f :
+             {"pelmora/main/maincn_a.cpk", "pelmora/main/maincn_b.cpk", "pelmora/main/pri_1.cpk",
+              "pelmora/main/other.cpk", "pelmora/cache/volatile/images/i.png",
+              "pelmora/cache/volatile/images/j.png.tmp", "pelmora/cache/volatile/images/k.txt",
+              "pelmora/cache/volatile/movies/m.usm", "pelmora/cache/volatile/movies/m.acb",
+              "pelmora/story/v.awb", "pelmora/story/sub/w.acb", "outside.png"})
             root.write(f, "x");
     }
     void TearDown() override {
@@ -32,7 +33,7 @@ protected:
     ConfigAllFileData* data() { return ConfigAllFileData::getInstance(); }
     void expectCachesCleared() {
         EXPECT_FALSE(root.exists("pelmora/cache/volatile/images/i.png"));
-        EXPECT_FALSE(root.exists("pelmora/cache/volatile/images/j.png.tmp"));  // containment, not suffix
+        EXPECT_FALSE(root.exists("pelmora/cache/volatile/images/j.png.tmp")); // containment, not suffix
         EXPECT_TRUE(root.exists("pelmora/cache/volatile/images/k.txt"));
         EXPECT_TRUE(root.exists("pelmora/cache/volatile/movies/m.usm"));
         EXPECT_FALSE(root.exists("pelmora/cache/volatile/movies/m.acb"));
@@ -75,8 +76,9 @@ TEST_F(LocalCleanup, Version4010ListSparesCards) {
 }
 
 TEST_F(LocalCleanup, CurrentListKeepsRecordedArchives) {
-    root.write("json_6009_uo.json",
-               R"({"assetslist":[{"file":"maincn_a.cpk","md5":"m","path":""},{"file":"pri_1.cpk","md5":"m","path":""}]})");
+    root.write(
+        "json_6009_uo.json",
+        R"({"assetslist":[{"file":"maincn_a.cpk","md5":"m","path":""},{"file":"pri_1.cpk","md5":"m","path":""}]})");
     data()->loadResListJson();
     data()->BackupPreVersionJson();
     EXPECT_TRUE(root.exists("pelmora/main/maincn_a.cpk"));
@@ -103,14 +105,16 @@ TEST_F(LocalCleanup, PacedDeletionReportsAndEnds) {
     }
     EXPECT_EQ((std::vector<std::string>{"count 3", "0/3", "1/3", "2/3", "done"}), log);
     // Last name first.
-    EXPECT_EQ((std::vector<std::vector<bool>>{{true, true, false}, {true, false, false}, {false, false, false}}),
-              present);
+    EXPECT_EQ(
+        (std::vector<std::vector<bool>>{{true, true, false}, {true, false, false}, {false, false, false}}),
+        present);
     EXPECT_TRUE(root.exists("pelmora/main/maincn_a.cpk"));
 }
 
 TEST_F(LocalCleanup, PacedDeletionWithNothingToDo) {
     int done = 0, other = 0;
-    data()->cleanRes([&] { ++done; }, [&](const std::string&) { ++other; }, [&](int) { ++other; }, "nomatch_");
+    data()->cleanRes([&] { ++done; }, [&](const std::string&) { ++other; }, [&](int) { ++other; },
+                     "nomatch_");
     EXPECT_EQ(1, done);
     EXPECT_EQ(0, other);
 }
@@ -122,4 +126,4 @@ TEST_F(LocalCleanup, ListingIsRelativeAndByBaseName) {
     EXPECT_TRUE(ConfigAllFileData::getDirContents(root.file("no/such/dir")).empty());
 }
 
-}  // namespace
+} // namespace
