@@ -29,7 +29,7 @@ TEST(CCINIParser, LineFormat) {
         {"later value wins", "a=1\na=2\n", Map{{"a", "2"}}},
         {"lines without = ignored", "[section]\n; comment\nplain\nx=y\n", Map{{"x", "y"}}},
         {"section with = is a pair", "[a=b]\n", Map{{"[a", "b]"}}},
-        {"CRLF, CR, NUL and empty lines", std::string("a=1\r\n\r\nb=2\rc=3\0d=4\n", 22),
+        {"CRLF, CR, NUL and empty lines", std::string("a=1\r\n\r\nb=2\rc=3\0d=4\n", 19),
          Map{{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}}},
         {"empty key", "=v\n", Map{{"", "v"}}},
     };
