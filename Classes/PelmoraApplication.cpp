@@ -40,8 +40,8 @@ bool PelmoraApplication::applicationDidFinishLaunching() {
     m_isOtherAudioPlaying = otherAudioPlaying();
     VireDarodAraCommon::getInstance()->initialize();
     VireDarodAraCommon::setCachePath(writablePath().c_str());
-    // The line list is not fetched yet, so this is the environment's default.
-    VireDarodAraCommon::setAssetsServerUrl(ConfigAllFileData::getInstance()->connectedAssetDownloadUrl());
+    // The line list is not fetched yet, so the environment's default stays.
+    ConfigAllFileData::getInstance()->applyAssetDownloadUrl();
     VireDarodAraCommon::registerDecryptFunction(kCpkDecryptAttribute, CpkDecryptFunction);
     initializeSound();
     overrideFileUtils();

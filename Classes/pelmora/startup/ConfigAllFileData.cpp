@@ -216,7 +216,7 @@ void ConfigAllFileData::changeNextLine() {
     engine::UserDefault::getInstance()->setIntegerForKey(kSelectedLineKey, next);
     reselectEnvironment();
     engine::log("设置CDN下载路径(1)");
-    VireDarodAraCommon::setAssetsServerUrl(connectedAssetDownloadUrl());
+    applyAssetDownloadUrl();
 }
 
 std::string ConfigAllFileData::connectedAssetDownloadUrl() const {
@@ -316,7 +316,7 @@ void ConfigAllFileData::readNetworkConfig(const std::string& text) {
     }
     m_lines = std::move(lines);
     engine::log("设置CDN下载路径(2)");
-    VireDarodAraCommon::setAssetsServerUrl(connectedAssetDownloadUrl());
+    applyAssetDownloadUrl();
 }
 
 void ConfigAllFileData::startGameCheckLogout() {

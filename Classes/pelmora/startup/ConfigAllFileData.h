@@ -70,6 +70,8 @@ public:
     // The asset download base: the selected line's CDN when known, else empty
     // (the environment's own default applies).
     std::string connectedAssetDownloadUrl() const;
+    // Hands connectedAssetDownloadUrl() to the file layer when there is one.
+    void applyAssetDownloadUrl();
 
     void startCheckNetWorkConfigMSG();
     void startGameCheckLogout();
