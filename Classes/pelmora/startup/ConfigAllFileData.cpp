@@ -223,6 +223,12 @@ std::string ConfigAllFileData::connectedAssetDownloadUrl() const {
     return hasCND() ? getCDN() : std::string();
 }
 
+void ConfigAllFileData::applyAssetDownloadUrl() {
+    // Without a line CDN the file layer keeps the environment's default address.
+    const std::string url = connectedAssetDownloadUrl();
+    if (!url.empty()) VireDarodAraCommon::setAssetsServerUrl(url);
+}
+
 // ---- network configuration check
 
 void ConfigAllFileData::startCheckNetWorkConfigMSG() {
