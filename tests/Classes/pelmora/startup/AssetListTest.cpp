@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
@@ -148,6 +149,17 @@ TEST_F(AssetList, PruneNeverLeavesMainFolder) {
     EXPECT_TRUE(root.exists("precious.txt"));
     EXPECT_TRUE(root.exists("pelmora/other/x.cpk"));
     EXPECT_TRUE(data()->getStoredList().empty());
+}
+
+TEST_F(AssetList, FailedWriteChangesNothing) {
+    ASSERT_TRUE(data()->CreateJsonFileWithList({entry("a.cpk", "m1", "")}));
+    // A folder in place of the list makes the final rename fail.
+    const std::string list = ConfigAllFileData::getJsonPath_CurrMinVer();
+    std::filesystem::remove(root.file(list));
+    std::filesystem::create_directories(root.file(list + "/x"));
+    EXPECT_FALSE(data()->CreateJsonFileWithList({entry("b.cpk", "m2", "")}));
+    EXPECT_TRUE(data()->isInJsonList("a.cpk"));
+    EXPECT_FALSE(data()->isInJsonList("b.cpk"));
 }
 
 TEST_F(AssetList, UnreadableListIsLikeMissing) {
