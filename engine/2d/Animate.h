@@ -1,0 +1,39 @@
+#pragma once
+// Shows the frames of an animation on a sprite, each for its delay units times the
+// delay per unit, over all loops.
+#include <vector>
+
+#include "engine/2d/TimedAction.h"
+
+namespace engine {
+
+class Animation;
+class SpriteFrame;
+
+class Animate : public TimedAction {
+public:
+    static Animate* create(Animation* animation);
+    ~Animate() override;
+    bool initWithAnimation(Animation* animation);
+
+    Animation* getAnimation() const { return _animation; }
+    // Index of the frame shown last, -1 before the first.
+    int getCurrentFrameIndex() const { return _currentFrameIndex; }
+    unsigned int getExecutedLoops() const { return _executedLoops; }
+
+    Animate* clone() const override;
+    Animate* reverse() const override;
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+
+private:
+    Animation* _animation = nullptr;  // retained
+    std::vector<float> _splitTimes;   // start of each frame as a fraction of one loop
+    int _nextFrame = 0;
+    int _currentFrameIndex = -1;
+    SpriteFrame* _origFrame = nullptr;  // retained while running with restore
+    unsigned int _executedLoops = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,517 @@
+#include "engine/2d/Label.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/2d/BMFontConfiguration.h"
+#include "engine/2d/Sprite.h"
+#include "engine/2d/TextMetrics.h"
+#include "engine/base/Log.h"
+#include "engine/renderer/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/SceneDump.h"
+
+namespace engine {
+
+namespace {
+
+// A character of a label as a node of its own.
+class LabelLetter : public Sprite {
+public:
+    static LabelLetter* create(char32_t ch) {
+        auto* l = new LabelLetter();
+        if (l->init()) {
+            l->_ch = ch;
+            l->autorelease();
+            return l;
+        }
+        delete l;
+        return nullptr;
+    }
+    const char* getTypeName() const override { return "LabelLetter"; }
+    void dumpProperties(DumpWriter& out) const override {
+        out.add("char", encodeUtf8(std::u32string(1, _ch)));
+        if (_realColor != Color3B::WHITE) {
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "#%02x%02x%02x", _realColor.r, _realColor.g, _realColor.b);
+            out.add("color", buf);
+        }
+    }
+
+private:
+    char32_t _ch = 0;
+};
+
+bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+
+}  // namespace
+
+Label::Label(TextHAlignment h, TextVAlignment v) : _hAlignment(h), _vAlignment(v) {
+    _anchorPoint = Vec2(0.5f, 0.5f);
+    _cascadeColorEnabled = true;
+    _cascadeOpacityEnabled = true;
+}
+
+Label::~Label() = default;
+
+bool Label::init() {
+    setGLProgramName("ShaderLabelNormal");
+    updateContent();
+    return Node::init();
+}
+
+Label* Label::create() {
+    auto* l = new Label();
+    if (l->init()) {
+        l->autorelease();
+        return l;
+    }
+    delete l;
+    return nullptr;
+}
+
+Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
+                                   const Size& dimensions, TextHAlignment h, TextVAlignment v) {
+    auto* l = new Label(h, v);
+    l->init();
+    l->_currentLabelType = LabelType::STRING_TEXTURE;
+    l->_systemFont = font;
+    l->_systemFontSize = fontSize;
+    l->_labelWidth = dimensions.width;
+    l->_labelHeight = dimensions.height;
+    l->_originalUTF8String = text;
+    l->_utf32Text = decodeUtf8(text);
+    l->_utf16Length = utf16Length(l->_utf32Text);
+    l->updateContent();
+    l->autorelease();
+    return l;
+}
+
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFilePath, float fontSize,
+                            const Size& dimensions, TextHAlignment h, TextVAlignment v) {
+    auto* l = new Label(h, v);
+    l->init();
+    TTFConfig cfg(fontFilePath, fontSize);
+    l->_labelWidth = dimensions.width;
+    l->_labelHeight = dimensions.height;
+    l->_originalUTF8String = text;
+    l->_utf32Text = decodeUtf8(text);
+    l->_utf16Length = utf16Length(l->_utf32Text);
+    l->setTTFConfig(cfg);
+    l->autorelease();
+    return l;
+}
+
+Label* Label::createWithTTF(const TTFConfig& config, const std::string& text, TextHAlignment h, int maxLineWidth) {
+    auto* l = new Label(h);
+    l->init();
+    l->_maxLineWidth = static_cast<float>(maxLineWidth);
+    l->_originalUTF8String = text;
+    l->_utf32Text = decodeUtf8(text);
+    l->_utf16Length = utf16Length(l->_utf32Text);
+    l->setTTFConfig(config);
+    l->autorelease();
+    return l;
+}
+
+Label* Label::createWithBMFont(const std::string& path, const std::string& text, TextHAlignment h, int maxLineWidth,
+                               const Vec2& imageOffset) {
+    auto* l = new Label(h);
+    l->init();
+    l->_maxLineWidth = static_cast<float>(maxLineWidth);
+    l->_originalUTF8String = text;
+    l->_utf32Text = decodeUtf8(text);
+    l->_utf16Length = utf16Length(l->_utf32Text);
+    if (!l->setBMFontFilePath(path, imageOffset)) {
+        delete l;
+        return nullptr;
+    }
+    l->autorelease();
+    return l;
+}
+
+bool Label::setTTFConfig(const TTFConfig& config) {
+    _ttfConfig = config;
+    _currentLabelType = LabelType::TTF;
+    if (TextMetrics::getInstance()->resolveFont(config.fontFilePath) == kDefaultFontPath &&
+        config.fontFilePath != kDefaultFontPath)
+        log(LogLevel::Debug, "Label: font %s not found, measuring with the default font", config.fontFilePath.c_str());
+    if (config.outlineSize > 0) _outlineSize = config.outlineSize;
+    updateContent();
+    return true;
+}
+
+bool Label::setBMFontFilePath(const std::string& path, const Vec2& imageOffset, float fontSize) {
+    BMFontConfiguration* cfg = BMFontConfiguration::get(path);
+    if (!cfg) return false;
+    _bmFont = cfg;
+    _bmFontPath = path;
+    _imageOffset = imageOffset;
+    _currentLabelType = LabelType::BMFONT;
+    _bmFontSize = fontSize > 0 ? fontSize : cfg->fontSize;
+    // The page image is loaded for the texture of the letters; metrics need none.
+    if (!cfg->pageFiles.empty() && !cfg->pageFiles[0].empty()) TextureCache::getInstance()->addImage(cfg->pageFiles[0]);
+    updateContent();
+    return true;
+}
+
+void Label::setSystemFontName(const std::string& font) {
+    _systemFont = font;
+    if (_currentLabelType == LabelType::STRING_TEXTURE) updateContent();
+}
+
+void Label::setSystemFontSize(float size) {
+    _systemFontSize = size;
+    if (_currentLabelType == LabelType::STRING_TEXTURE) updateContent();
+}
+
+void Label::setBMFontSize(float size) {
+    if (size <= 0) return;
+    _bmFontSize = size;
+    updateContent();
+}
+
+float Label::getRenderingFontSize() const { return _renderingFontSize; }
+
+std::string Label::getMetricsFontFile() const {
+    switch (_currentLabelType) {
+        case LabelType::TTF: return TextMetrics::getInstance()->resolveFont(_ttfConfig.fontFilePath);
+        case LabelType::BMFONT: return _bmFontPath;
+        default: return TextMetrics::getInstance()->resolveFont(_systemFont);
+    }
+}
+
+void Label::setString(const std::string& text) {
+    if (text == _originalUTF8String) return;
+    _originalUTF8String = text;
+    _utf32Text = decodeUtf8(text);
+    _utf16Length = utf16Length(_utf32Text);
+    removeLetters();
+    updateContent();
+}
+
+void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
+    _hAlignment = h;
+    _vAlignment = v;
+    updateContent();
+}
+
+void Label::setHorizontalAlignment(TextHAlignment h) {
+    _hAlignment = h;
+    updateContent();
+}
+
+void Label::setVerticalAlignment(TextVAlignment v) {
+    _vAlignment = v;
+    updateContent();
+}
+
+void Label::setDimensions(float width, float height) {
+    _labelWidth = width > 0 ? width : 0.f;
+    _labelHeight = height > 0 ? height : 0.f;
+    updateContent();
+}
+
+void Label::setMaxLineWidth(float width) {
+    _maxLineWidth = width > 0 ? width : 0.f;
+    updateContent();
+}
+
+void Label::setLineBreakWithoutSpace(bool b) {
+    _lineBreakWithoutSpaces = b;
+    updateContent();
+}
+
+void Label::enableWrap(bool enable) {
+    _enableWrap = enable;
+    updateContent();
+}
+
+void Label::setOverflow(Overflow overflow) {
+    _overflow = overflow;
+    updateContent();
+}
+
+void Label::setLineHeight(float height) {
+    _lineHeight = height > 0 ? height : 0.f;
+    updateContent();
+}
+
+float Label::getLineHeight() const {
+    return _lineHeight > 0 ? _lineHeight : fontLineHeight(_renderingFontSize > 0 ? _renderingFontSize : 12.f);
+}
+
+void Label::setLineSpacing(float spacing) {
+    _lineSpacing = spacing;
+    updateContent();
+}
+
+void Label::setAdditionalKerning(float space) {
+    _additionalKerning = space;
+    updateContent();
+}
+
+void Label::setTextColor(const Color4B& color) { _textColor = color; }
+
+void Label::enableOutline(const Color4B& color, int size) {
+    _effectColor = color;
+    if (size > 0) _outlineSize = size;
+    if (_currentLabelType == LabelType::TTF && size > 0) _ttfConfig.outlineSize = size;
+    setGLProgramName("ShaderLabelOutline");
+}
+
+void Label::enableShadow(const Color4B& color, const Size& offset, int blurRadius) {
+    _shadowEnabled = true;
+    _shadowColor = color;
+    _shadowOffset = offset;
+    _shadowBlurRadius = blurRadius;
+}
+
+void Label::enableGlow(const Color4B& color) {
+    _glowEnabled = true;
+    _effectColor = color;
+}
+
+void Label::disableEffect() {
+    disableEffect(LabelEffect::ALL);
+}
+
+void Label::disableEffect(LabelEffect effect) {
+    if (effect == LabelEffect::OUTLINE || effect == LabelEffect::ALL) {
+        _outlineSize = 0;
+        _ttfConfig.outlineSize = 0;
+        setGLProgramName("ShaderLabelNormal");
+    }
+    if (effect == LabelEffect::SHADOW || effect == LabelEffect::ALL) _shadowEnabled = false;
+    if (effect == LabelEffect::GLOW || effect == LabelEffect::ALL) _glowEnabled = false;
+}
+
+void Label::setBlendFunc(const BlendFunc& blend) {
+    _blendFunc = blend;
+    _blendFuncDirty = true;
+}
+
+float Label::advanceOf(char32_t c, float size) const {
+    if (_currentLabelType == LabelType::BMFONT) {
+        if (!_bmFont) return 0.f;
+        const BMFontDef* d = _bmFont->find(c);
+        float scale = _bmFont->fontSize > 0 ? size / _bmFont->fontSize : 1.f;
+        return d ? d->xAdvance * scale / Director::getInstance()->getContentScaleFactor() : 0.f;
+    }
+    return TextMetrics::getInstance()->advance(getMetricsFontFile(), size, c);
+}
+
+float Label::kerningOf(char32_t a, char32_t b, float size) const {
+    if (_currentLabelType != LabelType::BMFONT || !_bmFont) return 0.f;
+    float scale = _bmFont->fontSize > 0 ? size / _bmFont->fontSize : 1.f;
+    return _bmFont->kerningFor(a, b) * scale / Director::getInstance()->getContentScaleFactor();
+}
+
+float Label::fontLineHeight(float size) const {
+    if (_currentLabelType == LabelType::BMFONT) {
+        if (!_bmFont) return 0.f;
+        float scale = _bmFont->fontSize > 0 ? size / _bmFont->fontSize : 1.f;
+        return _bmFont->lineHeight * scale / Director::getInstance()->getContentScaleFactor();
+    }
+    return TextMetrics::getInstance()->lineHeight(getMetricsFontFile(), size);
+}
+
+float Label::wrapWidth() const {
+    if (!_enableWrap) return 0.f;
+    if (_labelWidth > 0) return _labelWidth;
+    return _maxLineWidth;
+}
+
+float Label::layoutAt(float size) {
+    const std::u32string& text = _utf32Text;
+    const std::size_t n = text.size();
+    const float W = wrapWidth();
+    const std::size_t npos = std::string::npos;
+    struct Line {
+        std::size_t start, end, next;
+    };
+    std::vector<Line> lines;
+    std::vector<float> adv(n, 0.f);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (text[i] == U'\n') continue;
+        adv[i] = advanceOf(text[i], size) + _additionalKerning;
+        if (i > 0 && text[i - 1] != U'\n') adv[i] += kerningOf(text[i - 1], text[i], size);
+    }
+    std::size_t start = 0;
+    while (start < n) {
+        float x = 0.f;
+        std::size_t breakEnd = npos, breakNext = npos;
+        std::size_t i = start;
+        bool emitted = false;
+        for (; i < n; ++i) {
+            char32_t c = text[i];
+            if (c == U'\n') {
+                lines.push_back({start, i, i + 1});
+                emitted = true;
+                break;
+            }
+            bool space = isSpace(c);
+            bool cjk = isCJKBreakable(c) && !space;
+            if ((cjk || _lineBreakWithoutSpaces) && i > start) {
+                breakEnd = i;
+                breakNext = i;
+            }
+            if (W > 0 && !space && i > start && x + adv[i] > W + 1e-3f) {
+                if (breakEnd != npos && breakEnd > start) {
+                    lines.push_back({start, breakEnd, breakNext});
+                } else {
+                    lines.push_back({start, i, i});  // a word longer than the line is cut
+                }
+                emitted = true;
+                break;
+            }
+            x += adv[i];
+            if (space) {
+                breakEnd = i;
+                breakNext = i + 1;
+            } else if (cjk) {
+                breakEnd = i + 1;
+                breakNext = i + 1;
+            }
+        }
+        if (!emitted) {
+            lines.push_back({start, n, n});
+            break;
+        }
+        start = lines.back().next;
+        if (start >= n && text[n - 1] == U'\n' && lines.back().end == n - 1) {
+            lines.push_back({n, n, n});  // text ending in a line break has an empty last line
+            break;
+        }
+    }
+
+    _numberOfLines = static_cast<int>(lines.size());
+    _linesWidth.assign(lines.size(), 0.f);
+    float maxWidth = 0.f;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        std::size_t e = lines[k].end;
+        while (e > lines[k].start && isSpace(text[e - 1])) --e;
+        float w = 0.f;
+        for (std::size_t i = lines[k].start; i < e; ++i) w += adv[i];
+        _linesWidth[k] = w;
+        maxWidth = std::max(maxWidth, w);
+    }
+    float lh = _lineHeight > 0 ? _lineHeight : fontLineHeight(size);
+    float total = lines.empty() ? 0.f
+                                : static_cast<float>(lines.size()) * lh +
+                                      static_cast<float>(lines.size() - 1) * _lineSpacing;
+    float cw = _labelWidth > 0 ? _labelWidth : maxWidth;
+    float ch = (_labelHeight > 0 && _overflow != Overflow::RESIZE_HEIGHT) ? _labelHeight : total;
+    setContentSize(Size(cw, ch));
+
+    // Places of the characters, by UTF-16 index.
+    float vOffset = 0.f;
+    if (ch > total) {
+        if (_vAlignment == TextVAlignment::CENTER) vOffset = (ch - total) / 2;
+        if (_vAlignment == TextVAlignment::BOTTOM) vOffset = ch - total;
+    }
+    std::vector<LetterInfo> infos(n);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        float lineX = 0.f;
+        if (_hAlignment == TextHAlignment::CENTER) lineX = (cw - _linesWidth[k]) / 2;
+        if (_hAlignment == TextHAlignment::RIGHT) lineX = cw - _linesWidth[k];
+        float top = ch - vOffset - static_cast<float>(k) * (lh + _lineSpacing);
+        float x = lineX;
+        std::size_t last = k + 1 < lines.size() ? lines[k + 1].start : n;
+        for (std::size_t i = lines[k].start; i < last && i < n; ++i) {
+            LetterInfo& li = infos[i];
+            li.ch = text[i];
+            li.line = static_cast<int>(k);
+            li.position = Vec2(x, top - lh);
+            li.size = Size(adv[i], lh);
+            li.valid = text[i] != U'\n';
+            if (i < lines[k].end) x += adv[i];
+        }
+    }
+    _lettersInfo.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        _lettersInfo.push_back(infos[i]);
+        if (text[i] >= 0x10000) _lettersInfo.push_back(infos[i]);
+    }
+    return total;
+}
+
+void Label::updateContent() {
+    _contentDirty = false;
+    float size = _currentLabelType == LabelType::TTF      ? _ttfConfig.fontSize
+                 : _currentLabelType == LabelType::BMFONT ? _bmFontSize
+                                                          : _systemFontSize;
+    if (size <= 0) size = 1.f;
+    _renderingFontSize = size;
+    float total = layoutAt(size);
+    if (_overflow == Overflow::SHRINK && (_labelWidth > 0 || _labelHeight > 0)) {
+        auto fits = [&](float needed) {
+            bool widthOk = true;
+            for (float w : _linesWidth) widthOk = widthOk && (_labelWidth <= 0 || w <= _labelWidth + 1e-3f);
+            return widthOk && (_labelHeight <= 0 || needed <= _labelHeight + 1e-3f);
+        };
+        while (!fits(total) && size > 1.f) {
+            size = std::max(1.f, size - 1.f);
+            _renderingFontSize = size;
+            total = layoutAt(size);
+        }
+    }
+    // Letters already handed out follow the new layout.
+    for (auto& [index, letter] : _letters) {
+        if (index < 0 || static_cast<std::size_t>(index) >= _lettersInfo.size()) continue;
+        const LetterInfo& li = _lettersInfo[static_cast<std::size_t>(index)];
+        letter->setTextureRect(Rect(0, 0, li.size.width, li.size.height));
+        letter->setPosition(li.position + Vec2(li.size.width / 2, li.size.height / 2));
+    }
+}
+
+void Label::removeLetters() {
+    auto letters = std::move(_letters);
+    _letters.clear();
+    for (auto& [i, letter] : letters) letter->removeFromParentAndCleanup(true);
+}
+
+Sprite* Label::getLetter(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= _lettersInfo.size()) return nullptr;
+    const LetterInfo& li = _lettersInfo[static_cast<std::size_t>(index)];
+    if (!li.valid) return nullptr;
+    auto it = _letters.find(index);
+    if (it != _letters.end()) return it->second;
+    // The two units of a surrogate pair share one letter.
+    if (index > 0 && li.ch >= 0x10000 && _lettersInfo[static_cast<std::size_t>(index - 1)].ch == li.ch) {
+        auto prev = _letters.find(index - 1);
+        if (prev != _letters.end()) return prev->second;
+    }
+    LabelLetter* letter = LabelLetter::create(li.ch);
+    if (!letter) return nullptr;
+    letter->setTextureRect(Rect(0, 0, li.size.width, li.size.height));
+    letter->setPosition(li.position + Vec2(li.size.width / 2, li.size.height / 2));
+    addChild(letter);
+    _letters[index] = letter;
+    return letter;
+}
+
+std::string Label::getDescription() const { return "<Label | Tag = " + std::to_string(_tag) + ", Label = '" + _originalUTF8String + "'>"; }
+
+void Label::dumpProperties(DumpWriter& out) const {
+    out.add("text", _originalUTF8String);
+    switch (_currentLabelType) {
+        case LabelType::TTF: out.add("font", _ttfConfig.fontFilePath); break;
+        case LabelType::BMFONT: out.add("font", _bmFontPath); break;
+        default: out.add("font", _systemFont); break;
+    }
+    out.add("fontSize", _renderingFontSize);
+    if (_numberOfLines > 1) out.add("lines", _numberOfLines);
+    if (_hAlignment != TextHAlignment::LEFT) out.add("align", _hAlignment == TextHAlignment::CENTER ? "center" : "right");
+    Color3B c = _realColor;
+    if (_textColor != Color4B::WHITE) c = Color3B(_textColor.r, _textColor.g, _textColor.b);
+    if (c != Color3B::WHITE) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c.r, c.g, c.b);
+        out.add("color", buf);
+    }
+    if (_outlineSize > 0) out.add("outline", _outlineSize);
+    if (_shadowEnabled) out.add("shadow", true);
+}
+
+}  // namespace engine

@@ -1,0 +1,206 @@
+#include "engine/2d/RenderTexture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/renderer/GLConstants.h"
+#include "engine/renderer/GLStateRecorder.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/ResourcePath.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/SceneDump.h"
+
+namespace engine {
+
+RenderTexture* RenderTexture::create(int w, int h) { return create(w, h, Texture2D::PixelFormat::RGBA8888, 0); }
+
+RenderTexture* RenderTexture::create(int w, int h, Texture2D::PixelFormat format) { return create(w, h, format, 0); }
+
+RenderTexture* RenderTexture::create(int w, int h, Texture2D::PixelFormat format, unsigned depthStencilFormat) {
+    auto* rt = new RenderTexture();
+    if (rt->initWithWidthAndHeight(w, h, format, depthStencilFormat)) {
+        rt->autorelease();
+        return rt;
+    }
+    delete rt;
+    return nullptr;
+}
+
+RenderTexture::RenderTexture() = default;
+
+RenderTexture::~RenderTexture() {
+    if (_sprite) _sprite->release();
+    if (_texture) _texture->release();
+}
+
+bool RenderTexture::initWithWidthAndHeight(int w, int h, Texture2D::PixelFormat format, unsigned depthStencilFormat) {
+    if (w <= 0 || h <= 0 || !Node::init()) return false;
+    float scale = Director::getInstance()->getContentScaleFactor();
+    _pixelsWide = static_cast<int>(static_cast<float>(w) * scale);
+    _pixelsHigh = static_cast<int>(static_cast<float>(h) * scale);
+    if (_pixelsWide <= 0 || _pixelsHigh <= 0) return false;
+    _depthStencilFormat = depthStencilFormat;
+    _texture = new Texture2D();
+    if (!_texture->initWithData(nullptr, 0, format, _pixelsWide, _pixelsHigh,
+                                Size(static_cast<float>(w), static_cast<float>(h)))) {
+        return false;
+    }
+    Sprite* sprite = Sprite::createWithTexture(_texture);
+    if (!sprite) return false;
+    sprite->setFlippedY(true);
+    sprite->setBlendFunc(BlendFunc::ALPHA_PREMULTIPLIED);
+    sprite->retain();
+    _sprite = sprite;
+    setContentSize(Size(static_cast<float>(w), static_cast<float>(h)));
+    return true;
+}
+
+void RenderTexture::setSprite(Sprite* sprite) {
+    if (sprite == _sprite) return;
+    if (sprite) sprite->retain();
+    if (_sprite) _sprite->release();
+    _sprite = sprite;
+}
+
+void RenderTexture::setVirtualViewport(const Vec2& rtBegin, const Rect& fullRect, const Rect& fullViewport) {
+    _virtualViewport = true;
+    _rtBegin = rtBegin;
+    _fullRect = fullRect;
+    _fullViewport = fullViewport;
+}
+
+Rect RenderTexture::getViewport() const {
+    if (!_virtualViewport) return Rect(0, 0, static_cast<float>(_pixelsWide), static_cast<float>(_pixelsHigh));
+    // The full viewport scaled to the target, offset by where the target begins.
+    float sx = _fullRect.size.width > 0 ? _fullViewport.size.width / _fullRect.size.width : 1.f;
+    float sy = _fullRect.size.height > 0 ? _fullViewport.size.height / _fullRect.size.height : 1.f;
+    return Rect(-_rtBegin.x * sx, -_rtBegin.y * sy, _fullViewport.size.width, _fullViewport.size.height);
+}
+
+void RenderTexture::begin() {
+    if (_begun) {
+        log(LogLevel::Warn, "RenderTexture::begin: already begun");
+        return;
+    }
+    _begun = true;
+    ++_beginCount;
+    auto* rec = GLStateRecorder::getInstance();
+    _savedViewport = rec->viewport;
+    rec->record("RenderTexture::begin", {static_cast<double>(_texture->getName())});
+    Rect vp = getViewport();
+    glViewport(static_cast<int>(vp.origin.x), static_cast<int>(vp.origin.y), static_cast<int>(vp.size.width),
+               static_cast<int>(vp.size.height));
+}
+
+void RenderTexture::beginWithClear(float r, float g, float b, float a) {
+    begin();
+    clear(r, g, b, a);
+}
+
+void RenderTexture::beginWithClear(float r, float g, float b, float a, float) { beginWithClear(r, g, b, a); }
+
+void RenderTexture::beginWithClear(float r, float g, float b, float a, float, int) { beginWithClear(r, g, b, a); }
+
+void RenderTexture::clear(float r, float g, float b, float a) {
+    bool wasBegun = _begun;
+    if (!wasBegun) begin();
+    glClearColor(r, g, b, a);
+    glClear(GL_COLOR_BUFFER_BIT | (_depthStencilFormat ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0u));
+    _hasPicture = true;
+    _pictureColor = Color4F(std::clamp(r, 0.f, 1.f), std::clamp(g, 0.f, 1.f), std::clamp(b, 0.f, 1.f),
+                            std::clamp(a, 0.f, 1.f));
+    if (!wasBegun) end();
+}
+
+void RenderTexture::drawNode(Node* node) {
+    if (!node) return;
+    if (!_begun) {
+        log(LogLevel::Warn, "RenderTexture::drawNode: not begun");
+        return;
+    }
+    node->visit();
+    ++_drawnNodes;
+}
+
+void RenderTexture::end() {
+    if (!_begun) {
+        log(LogLevel::Warn, "RenderTexture::end: not begun");
+        return;
+    }
+    _begun = false;
+    ++_endCount;
+    GLStateRecorder::getInstance()->record("RenderTexture::end", {static_cast<double>(_texture->getName())});
+    glViewport(static_cast<int>(_savedViewport.origin.x), static_cast<int>(_savedViewport.origin.y),
+               static_cast<int>(_savedViewport.size.width), static_cast<int>(_savedViewport.size.height));
+}
+
+std::unique_ptr<Image> RenderTexture::newImage(bool) const {
+    auto img = std::make_unique<Image>();
+    img->initWithRawData(nullptr, _pixelsWide, _pixelsHigh);
+    if (_hasPicture) {
+        auto& px = img->getMutableData();
+        unsigned char c[4] = {static_cast<unsigned char>(std::lround(_pictureColor.r * 255)),
+                              static_cast<unsigned char>(std::lround(_pictureColor.g * 255)),
+                              static_cast<unsigned char>(std::lround(_pictureColor.b * 255)),
+                              static_cast<unsigned char>(std::lround(_pictureColor.a * 255))};
+        for (std::size_t i = 0; i < px.size(); i += 4) std::copy(c, c + 4, px.begin() + static_cast<long>(i));
+    }
+    return img;
+}
+
+bool RenderTexture::saveToFile(const std::string& fileName, bool isRGBA,
+                               std::function<void(RenderTexture*, const std::string&)> callback) {
+    std::string lower = fileName;
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    bool jpeg = lower.ends_with(".jpg") || lower.ends_with(".jpeg");
+    return saveToFile(fileName, jpeg ? Format::JPEG : Format::PNG, isRGBA, std::move(callback));
+}
+
+bool RenderTexture::saveToFile(const std::string& fileName, Format format, bool isRGBA,
+                               std::function<void(RenderTexture*, const std::string&)> callback) {
+    if (fileName.empty()) return false;
+    std::string path = fileName.find('/') == std::string::npos ? getWritablePath() + fileName : fileName;
+    std::string lower = path;
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    // The writer picks the format by extension; make the name agree with the format asked for.
+    if (format == Format::JPEG && !(lower.ends_with(".jpg") || lower.ends_with(".jpeg"))) path += ".jpg";
+    if (format == Format::PNG && !lower.ends_with(".png")) path += ".png";
+    std::unique_ptr<Image> img = newImage(true);
+    // JPEG has no alpha; PNG keeps it unless asked for RGB.
+    bool ok = img->saveToFile(path, format == Format::JPEG || !isRGBA);
+    if (!ok) log(LogLevel::Error, "RenderTexture::saveToFile: cannot write %s", path.c_str());
+    if (callback) callback(this, ok ? path : "");
+    return ok;
+}
+
+void RenderTexture::visit() {
+    if (!_visible) return;
+    if (_autoDraw) {
+        begin();
+        if (_clearFlags) clear(_clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
+        for (Node* c : _children)
+            if (c != _sprite) drawNode(c);
+        end();
+        if (_sprite) _sprite->visit();
+        return;
+    }
+    Node::visit();
+    if (_sprite && _sprite->getParent() == nullptr) _sprite->visit();
+}
+
+void RenderTexture::dumpProperties(DumpWriter& out) const {
+    out.add("pixels", std::to_string(_pixelsWide) + "x" + std::to_string(_pixelsHigh));
+    if (_hasPicture) {
+        char buf[80];
+        std::snprintf(buf, sizeof buf, "%g,%g,%g,%g", static_cast<double>(_pictureColor.r),
+                      static_cast<double>(_pictureColor.g), static_cast<double>(_pictureColor.b),
+                      static_cast<double>(_pictureColor.a));
+        out.add("clear", buf);
+    }
+    if (_virtualViewport) out.add("virtualViewport", true);
+}
+
+}  // namespace engine

@@ -1,0 +1,259 @@
+#include "engine/2d/SpriteFrameCache.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/2d/PlistParser.h"
+#include "engine/2d/SpriteFrame.h"
+#include "engine/base/Log.h"
+#include "engine/renderer/ResourcePath.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
+
+namespace engine {
+
+namespace {
+SpriteFrameCache* g_frameCache = nullptr;
+
+// Numbers of "{{1,2},{3,4}}" / "{1,2}" in order; missing ones are 0.
+std::vector<float> numbersOf(const std::string& s) {
+    std::vector<float> out;
+    std::string cur;
+    auto flush = [&] {
+        if (!cur.empty()) out.push_back(std::strtof(cur.c_str(), nullptr));
+        cur.clear();
+    };
+    for (char c : s) {
+        if ((c >= '0' && c <= '9') || c == '-' || c == '.' || c == '+' || c == 'e' || c == 'E') {
+            cur += c;
+        } else {
+            flush();
+        }
+    }
+    flush();
+    return out;
+}
+
+Rect rectFrom(const std::string& s) {
+    auto n = numbersOf(s);
+    n.resize(4, 0.f);
+    return Rect(n[0], n[1], n[2], n[3]);
+}
+
+Vec2 vecFrom(const std::string& s) {
+    auto n = numbersOf(s);
+    n.resize(2, 0.f);
+    return Vec2(n[0], n[1]);
+}
+
+Size sizeFrom(const std::string& s) {
+    Vec2 v = vecFrom(s);
+    return Size(v.x, v.y);
+}
+
+std::string directoryOf(const std::string& path) {
+    auto pos = path.find_last_of('/');
+    return pos == std::string::npos ? "" : path.substr(0, pos + 1);
+}
+}  // namespace
+
+SpriteFrameCache* SpriteFrameCache::getInstance() {
+    if (!g_frameCache) g_frameCache = new SpriteFrameCache();
+    return g_frameCache;
+}
+
+void SpriteFrameCache::destroyInstance() {
+    if (!g_frameCache) return;
+    SpriteFrameCache* c = g_frameCache;
+    g_frameCache = nullptr;
+    c->release();
+}
+
+SpriteFrameCache::SpriteFrameCache() = default;
+
+SpriteFrameCache::~SpriteFrameCache() { removeSpriteFrames(); }
+
+bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const {
+    return _framesOfFile.count(plist) != 0;
+}
+
+void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
+    if (isSpriteFramesWithFileLoaded(plistName)) return;
+    std::string full = resolveResourcePath(plistName);
+    plist::Value root;
+    if (full.empty() || !plist::parseFile(full, root) || !root.isDict()) {
+        log(LogLevel::Error, "SpriteFrameCache: cannot read the sheet %s", plistName.c_str());
+        return;
+    }
+    std::string textureFile;
+    if (const plist::Value* meta = root.find("metadata")) textureFile = meta->stringFor("textureFileName");
+    if (textureFile.empty()) {
+        textureFile = plistName;
+        auto dot = textureFile.find_last_of('.');
+        auto slash = textureFile.find_last_of('/');
+        if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) textureFile.resize(dot);
+        textureFile += ".png";
+    } else {
+        textureFile = directoryOf(plistName) + textureFile;
+    }
+    Texture2D* texture = TextureCache::getInstance()->addImage(textureFile);
+    if (!texture) {
+        log(LogLevel::Error, "SpriteFrameCache: cannot load the texture %s of %s", textureFile.c_str(),
+            plistName.c_str());
+        return;
+    }
+    addFramesFromDictionary(root, texture, textureFile, plistName);
+}
+
+void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName, const std::string& textureFileName) {
+    if (isSpriteFramesWithFileLoaded(plistName)) return;
+    Texture2D* texture = TextureCache::getInstance()->addImage(textureFileName);
+    if (!texture) {
+        log(LogLevel::Error, "SpriteFrameCache: cannot load the texture %s", textureFileName.c_str());
+        return;
+    }
+    addSpriteFramesWithFile(plistName, texture);
+}
+
+void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName, Texture2D* texture) {
+    if (!texture || isSpriteFramesWithFileLoaded(plistName)) return;
+    std::string full = resolveResourcePath(plistName);
+    plist::Value root;
+    if (full.empty() || !plist::parseFile(full, root) || !root.isDict()) {
+        log(LogLevel::Error, "SpriteFrameCache: cannot read the sheet %s", plistName.c_str());
+        return;
+    }
+    addFramesFromDictionary(root, texture, "", plistName);
+}
+
+void SpriteFrameCache::addFramesFromDictionary(const plist::Value& root, Texture2D* texture, const std::string&,
+                                               const std::string& plistName) {
+    const plist::Value* frames = root.find("frames");
+    int format = 0;
+    if (const plist::Value* meta = root.find("metadata")) format = meta->intFor("format", 0);
+    auto& names = _framesOfFile[plistName];
+    if (!frames || !frames->isDict()) {
+        log(LogLevel::Warn, "SpriteFrameCache: %s has no frames", plistName.c_str());
+        return;
+    }
+    if (format < 0 || format > 3) {
+        log(LogLevel::Error, "SpriteFrameCache: %s has an unknown format %d", plistName.c_str(), format);
+        return;
+    }
+    for (const auto& [name, f] : frames->dict) {
+        if (!f.isDict()) continue;
+        if (_frames.count(name)) {
+            names.insert(name);
+            continue;
+        }
+        Rect rect;
+        bool rotated = false;
+        Vec2 offset;
+        Size source;
+        if (format == 0) {
+            rect = Rect(static_cast<float>(f.doubleFor("x")), static_cast<float>(f.doubleFor("y")),
+                        static_cast<float>(f.doubleFor("width")), static_cast<float>(f.doubleFor("height")));
+            offset = Vec2(static_cast<float>(f.doubleFor("offsetX")), static_cast<float>(f.doubleFor("offsetY")));
+            source = Size(std::fabs(static_cast<float>(f.doubleFor("originalWidth"))),
+                          std::fabs(static_cast<float>(f.doubleFor("originalHeight"))));
+        } else if (format == 1 || format == 2) {
+            rect = rectFrom(f.stringFor("frame"));
+            if (format == 2) rotated = f.boolFor("rotated");
+            offset = vecFrom(f.stringFor("offset"));
+            source = sizeFrom(f.stringFor("sourceSize"));
+        } else {
+            Size spriteSize = sizeFrom(f.stringFor("spriteSize"));
+            Rect tr = rectFrom(f.stringFor("textureRect"));
+            rect = Rect(tr.origin, spriteSize.width > 0 ? spriteSize : tr.size);
+            rotated = f.boolFor("textureRotated");
+            offset = vecFrom(f.stringFor("spriteOffset"));
+            source = sizeFrom(f.stringFor("spriteSourceSize"));
+            if (const plist::Value* aliases = f.find("aliases"))
+                for (const plist::Value& a : aliases->array) _aliases[a.asString()] = name;
+        }
+        if (source.width <= 0 || source.height <= 0) source = rect.size;
+        SpriteFrame* frame = SpriteFrame::createWithTextureInPixels(texture, rect, rotated, offset, source);
+        frame->setName(name);
+        frame->retain();
+        _frames[name] = frame;
+        names.insert(name);
+    }
+}
+
+void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
+    if (!frame || name.empty()) return;
+    frame->retain();
+    auto it = _frames.find(name);
+    if (it != _frames.end()) {
+        it->second->release();
+        it->second = frame;
+    } else {
+        _frames.emplace(name, frame);
+    }
+    if (frame->getName().empty()) frame->setName(name);
+}
+
+SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
+    auto it = _frames.find(name);
+    if (it != _frames.end()) return it->second;
+    auto a = _aliases.find(name);
+    if (a != _aliases.end()) {
+        it = _frames.find(a->second);
+        if (it != _frames.end()) return it->second;
+    }
+    return nullptr;
+}
+
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
+    std::string key = name;
+    auto a = _aliases.find(name);
+    if (!_frames.count(name) && a != _aliases.end()) key = a->second;
+    if (a != _aliases.end()) _aliases.erase(a);
+    auto it = _frames.find(key);
+    if (it == _frames.end()) return;
+    it->second->release();
+    _frames.erase(it);
+    for (auto& [file, set] : _framesOfFile) set.erase(key);
+}
+
+void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistName) {
+    auto it = _framesOfFile.find(plistName);
+    if (it == _framesOfFile.end()) return;
+    std::set<std::string> names = std::move(it->second);
+    _framesOfFile.erase(it);
+    for (const std::string& n : names) {
+        auto f = _frames.find(n);
+        if (f == _frames.end()) continue;
+        f->second->release();
+        _frames.erase(f);
+    }
+    for (auto a = _aliases.begin(); a != _aliases.end();) a = names.count(a->second) ? _aliases.erase(a) : std::next(a);
+}
+
+void SpriteFrameCache::removeSpriteFramesFromTexture(Texture2D* texture) {
+    std::vector<std::string> names;
+    for (auto& [name, f] : _frames)
+        if (f->getTexture() == texture) names.push_back(name);
+    for (const std::string& n : names) removeSpriteFrameByName(n);
+}
+
+void SpriteFrameCache::removeUnusedSpriteFrames() {
+    std::vector<std::string> names;
+    for (auto& [name, f] : _frames)
+        if (f->getReferenceCount() == 1) names.push_back(name);
+    for (const std::string& n : names) removeSpriteFrameByName(n);
+    // A sheet with no frame left may be added again.
+    for (auto it = _framesOfFile.begin(); it != _framesOfFile.end();)
+        it = (it->second.empty() && !names.empty()) ? _framesOfFile.erase(it) : std::next(it);
+}
+
+void SpriteFrameCache::removeSpriteFrames() {
+    for (auto& [name, f] : _frames) f->release();
+    _frames.clear();
+    _aliases.clear();
+    _framesOfFile.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// Sprite frames by name, loaded from sheet plists (formats 0 to 3: plain numbers,
+// "{{x,y},{w,h}}" frames, and the "textureRect"/"spriteOffset" form with aliases).
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+class SpriteFrame;
+class Texture2D;
+namespace plist {
+struct Value;
+}
+
+class SpriteFrameCache : public Ref {
+public:
+    static SpriteFrameCache* getInstance();
+    static void destroyInstance();
+
+    // The texture is "metadata"/"textureFileName" beside the plist, else the plist
+    // name with ".png". A sheet already added is not read again.
+    void addSpriteFramesWithFile(const std::string& plist);
+    void addSpriteFramesWithFile(const std::string& plist, const std::string& textureFileName);
+    void addSpriteFramesWithFile(const std::string& plist, Texture2D* texture);
+    bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
+    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+
+    SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+    SpriteFrame* spriteFrameByName(const std::string& name) const { return getSpriteFrameByName(name); }
+
+    void removeSpriteFrameByName(const std::string& name);
+    void removeSpriteFramesFromFile(const std::string& plist);
+    void removeSpriteFramesFromTexture(Texture2D* texture);
+    // Frames that nobody but the cache holds.
+    void removeUnusedSpriteFrames();
+    void removeSpriteFrames();
+    std::size_t getSpriteFrameCount() const { return _frames.size(); }
+
+private:
+    SpriteFrameCache();
+    ~SpriteFrameCache() override;
+    void addFramesFromDictionary(const plist::Value& dict, Texture2D* texture, const std::string& textureFile,
+                                 const std::string& plist);
+
+    std::unordered_map<std::string, SpriteFrame*> _frames;  // retained
+    std::unordered_map<std::string, std::string> _aliases;  // alias -> frame name
+    std::map<std::string, std::set<std::string>> _framesOfFile;
+};
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/renderer/GLStateRecorder.h"
+
+#include <cstring>
+
+namespace engine {
+
+namespace {
+GLStateRecorder* g_recorder = nullptr;
+// Tightly packed float positions of attribute 0; the draw reads as many vertices as it
+// draws, as GL itself does.
+const float* g_positions = nullptr;
+}  // namespace
+
+GLStateRecorder* GLStateRecorder::getInstance() {
+    if (!g_recorder) g_recorder = new GLStateRecorder();
+    return g_recorder;
+}
+
+void GLStateRecorder::destroyInstance() {
+    delete g_recorder;
+    g_recorder = nullptr;
+    g_positions = nullptr;
+}
+
+void GLStateRecorder::record(const std::string& name, std::vector<double> args, std::vector<float> data) {
+    if (_capacity == 0) return;
+    if (_calls.size() >= _capacity) _calls.erase(_calls.begin(), _calls.begin() + static_cast<long>(_calls.size() / 2));
+    _calls.push_back(GLCall{name, std::move(args), std::move(data)});
+}
+
+std::vector<GLCall> GLStateRecorder::callsNamed(const std::string& name) const {
+    std::vector<GLCall> out;
+    for (const GLCall& c : _calls)
+        if (c.name == name) out.push_back(c);
+    return out;
+}
+
+namespace GL {
+
+void blendFunc(unsigned src, unsigned dst) {
+    auto* r = GLStateRecorder::getInstance();
+    r->blendFunc = BlendFunc{src, dst};
+    r->record("GL::blendFunc", {static_cast<double>(src), static_cast<double>(dst)});
+}
+
+void blendResetToCache() {
+    auto* r = GLStateRecorder::getInstance();
+    r->record("GL::blendResetToCache", {static_cast<double>(r->blendFunc.src), static_cast<double>(r->blendFunc.dst)});
+}
+
+void bindTexture2D(unsigned textureId) {
+    auto* r = GLStateRecorder::getInstance();
+    r->boundTexture = textureId;
+    r->record("GL::bindTexture2D", {static_cast<double>(textureId)});
+}
+
+void deleteTexture(unsigned textureId) {
+    auto* r = GLStateRecorder::getInstance();
+    if (r->boundTexture == textureId) r->boundTexture = 0;
+    r->record("GL::deleteTexture", {static_cast<double>(textureId)});
+}
+
+void useProgram(unsigned program) {
+    auto* r = GLStateRecorder::getInstance();
+    r->program = program;
+    r->record("GL::useProgram", {static_cast<double>(program)});
+}
+
+void enableVertexAttribs(unsigned flags) {
+    auto* r = GLStateRecorder::getInstance();
+    r->vertexAttribFlags = flags;
+    r->record("GL::enableVertexAttribs", {static_cast<double>(flags)});
+}
+
+}  // namespace GL
+
+void glViewport(int x, int y, int width, int height) {
+    auto* r = GLStateRecorder::getInstance();
+    r->viewport = Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                       static_cast<float>(height));
+    r->record("glViewport", {static_cast<double>(x), static_cast<double>(y), static_cast<double>(width),
+                             static_cast<double>(height)});
+}
+
+void glClear(unsigned mask) { GLStateRecorder::getInstance()->record("glClear", {static_cast<double>(mask)}); }
+
+void glClearColor(float r, float g, float b, float a) {
+    auto* rec = GLStateRecorder::getInstance();
+    rec->clearColor = Color4F(r, g, b, a);
+    rec->record("glClearColor", {r, g, b, a});
+}
+
+void glDrawArrays(unsigned mode, int first, int count) {
+    auto* r = GLStateRecorder::getInstance();
+    std::vector<float> data;
+    if (g_positions && first >= 0 && count > 0)
+        data.assign(g_positions + first * 2, g_positions + (first + count) * 2);
+    r->record("glDrawArrays", {static_cast<double>(mode), static_cast<double>(first), static_cast<double>(count)},
+              std::move(data));
+}
+
+void glVertexAttribPointer(unsigned index, int size, unsigned type, bool normalized, int stride,
+                           const void* pointer) {
+    GLStateRecorder::getInstance()->record(
+        "glVertexAttribPointer", {static_cast<double>(index), static_cast<double>(size), static_cast<double>(type),
+                                  normalized ? 1.0 : 0.0, static_cast<double>(stride)});
+    if (index != 0) return;
+    bool packed = type == GL_FLOAT && size == 2 && (stride == 0 || stride == 8);
+    g_positions = packed ? static_cast<const float*>(pointer) : nullptr;
+}
+
+void glTexParameteri(unsigned target, unsigned name, int value) {
+    GLStateRecorder::getInstance()->record(
+        "glTexParameteri", {static_cast<double>(target), static_cast<double>(name), static_cast<double>(value)});
+}
+
+void glEnable(unsigned cap) { GLStateRecorder::getInstance()->record("glEnable", {static_cast<double>(cap)}); }
+void glDisable(unsigned cap) { GLStateRecorder::getInstance()->record("glDisable", {static_cast<double>(cap)}); }
+
+}  // namespace engine

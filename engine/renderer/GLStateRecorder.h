@@ -1,0 +1,67 @@
+#pragma once
+// Nothing is drawn here, so the GL calls the engine and the system make directly
+// (blend function, viewport, texture binding and parameters, clears, draws) are
+// recorded in order; tests read the list, and the current state is kept.
+#include <string>
+#include <vector>
+
+#include "engine/math/Geometry.h"
+#include "engine/renderer/GLConstants.h"
+
+namespace engine {
+
+struct GLCall {
+    std::string name;          // "glViewport", "GL::blendFunc", ...
+    std::vector<double> args;  // the call's numeric arguments, in order
+    std::vector<float> data;   // vertex data when the call carries some (x, y per vertex)
+};
+
+class GLStateRecorder {
+public:
+    static GLStateRecorder* getInstance();
+    static void destroyInstance();
+
+    void record(const std::string& name, std::vector<double> args, std::vector<float> data = {});
+    const std::vector<GLCall>& calls() const { return _calls; }
+    // Calls of one name, in order.
+    std::vector<GLCall> callsNamed(const std::string& name) const;
+    void clear() { _calls.clear(); }
+    // Recording stops growing past this many calls (oldest dropped) so a long run stays small.
+    void setCapacity(std::size_t capacity) { _capacity = capacity; }
+
+    // Current state.
+    BlendFunc blendFunc;
+    Rect viewport;
+    unsigned boundTexture = 0;
+    unsigned program = 0;
+    Color4F clearColor;
+    unsigned vertexAttribFlags = 0;
+
+private:
+    std::vector<GLCall> _calls;
+    std::size_t _capacity = 100000;
+};
+
+// The engine's GL state cache.
+namespace GL {
+void blendFunc(unsigned src, unsigned dst);
+void blendResetToCache();
+void bindTexture2D(unsigned textureId);
+void deleteTexture(unsigned textureId);
+void useProgram(unsigned program);
+void enableVertexAttribs(unsigned flags);
+}  // namespace GL
+
+// Plain GL calls.
+void glViewport(int x, int y, int width, int height);
+void glClear(unsigned mask);
+void glClearColor(float r, float g, float b, float a);
+void glDrawArrays(unsigned mode, int first, int count);
+// The vertex data is kept with the next draw when it is given (positions as x, y floats).
+void glVertexAttribPointer(unsigned index, int size, unsigned type, bool normalized, int stride,
+                           const void* pointer);
+void glTexParameteri(unsigned target, unsigned name, int value);
+void glEnable(unsigned cap);
+void glDisable(unsigned cap);
+
+}  // namespace engine

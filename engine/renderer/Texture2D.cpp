@@ -1,0 +1,167 @@
+#include "engine/renderer/Texture2D.h"
+
+#include <cstring>
+
+#include "engine/base/Log.h"
+#include "engine/renderer/GLConstants.h"
+#include "engine/renderer/GLStateRecorder.h"
+#include "engine/renderer/Image.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+namespace {
+Texture2D::PixelFormat g_defaultFormat = Texture2D::PixelFormat::RGBA8888;
+unsigned g_nextName = 1;
+
+float contentScale() { return Director::getInstance()->getContentScaleFactor(); }
+}  // namespace
+
+Texture2D::Texture2D() : _name(g_nextName++), _texParams{GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE} {}
+
+Texture2D::~Texture2D() = default;
+
+void Texture2D::setDefaultAlphaPixelFormat(PixelFormat format) {
+    g_defaultFormat = format == PixelFormat::AUTO ? PixelFormat::RGBA8888 : format;
+}
+
+Texture2D::PixelFormat Texture2D::getDefaultAlphaPixelFormat() { return g_defaultFormat; }
+
+int Texture2D::bitsPerPixelForFormat(PixelFormat format) {
+    switch (format) {
+        case PixelFormat::BGRA8888:
+        case PixelFormat::RGBA8888: return 32;
+        case PixelFormat::RGB888: return 24;
+        case PixelFormat::RGB565:
+        case PixelFormat::AI88:
+        case PixelFormat::RGBA4444:
+        case PixelFormat::RGB5A1: return 16;
+        case PixelFormat::A8:
+        case PixelFormat::I8: return 8;
+        default: return 32;
+    }
+}
+
+bool Texture2D::initWithFile(const std::string& fullPath) {
+    int w = 0, h = 0;
+    bool alpha = false;
+    Image::Format f = Image::Format::UNKNOWN;
+    if (!Image::readHeader(fullPath, &w, &h, &f, &alpha)) return false;
+    _path = fullPath;
+    _pixelsWide = w;
+    _pixelsHigh = h;
+    _hasAlpha = alpha;
+    // Pictures with alpha are premultiplied on load, as the GPU path would do.
+    _premultipliedAlpha = alpha;
+    _pixelFormat = alpha ? g_defaultFormat : (g_defaultFormat == PixelFormat::RGBA8888 ? PixelFormat::RGB888 : g_defaultFormat);
+    _contentSizeInPixels = Size(static_cast<float>(w), static_cast<float>(h));
+    _contentSize = _contentSizeInPixels * (1.f / contentScale());
+    return true;
+}
+
+bool Texture2D::initWithImage(Image* image) { return initWithImage(image, PixelFormat::AUTO); }
+
+bool Texture2D::initWithImage(Image* image, PixelFormat format) {
+    if (!image || image->getWidth() <= 0 || image->getHeight() <= 0) return false;
+    _pixelsWide = image->getWidth();
+    _pixelsHigh = image->getHeight();
+    _hasAlpha = image->hasAlpha();
+    _premultipliedAlpha = _hasAlpha;
+    _pixelFormat = format == PixelFormat::AUTO ? g_defaultFormat : format;
+    _contentSizeInPixels = Size(static_cast<float>(_pixelsWide), static_cast<float>(_pixelsHigh));
+    _contentSize = _contentSizeInPixels * (1.f / contentScale());
+    _pixels = std::make_unique<Image>(*image);
+    _pixelsTried = true;
+    return true;
+}
+
+bool Texture2D::initWithData(const void* data, std::size_t dataLen, PixelFormat format, int pixelsWide,
+                             int pixelsHigh, const Size& contentSize) {
+    if (pixelsWide <= 0 || pixelsHigh <= 0) return false;
+    int bpp = bitsPerPixelForFormat(format);
+    std::size_t need = static_cast<std::size_t>(pixelsWide) * static_cast<std::size_t>(pixelsHigh) * bpp / 8;
+    if (data && dataLen < need) {
+        log(LogLevel::Error, "Texture2D::initWithData: %zu bytes for %dx%d, %zu needed", dataLen, pixelsWide,
+            pixelsHigh, need);
+        return false;
+    }
+    _pixelsWide = pixelsWide;
+    _pixelsHigh = pixelsHigh;
+    _pixelFormat = format == PixelFormat::AUTO ? g_defaultFormat : format;
+    _hasAlpha = format != PixelFormat::RGB565 && format != PixelFormat::RGB888;
+    _premultipliedAlpha = false;
+    _contentSizeInPixels = Size(static_cast<float>(pixelsWide), static_cast<float>(pixelsHigh));
+    _contentSize = contentSize;
+    if (data && format == PixelFormat::RGBA8888) {
+        _pixels = std::make_unique<Image>();
+        _pixels->initWithRawData(static_cast<const unsigned char*>(data), pixelsWide, pixelsHigh);
+        _pixelsTried = true;
+    }
+    return true;
+}
+
+bool Texture2D::updateWithData(const void* data, int offsetX, int offsetY, int width, int height) {
+    if (!data || offsetX < 0 || offsetY < 0 || width <= 0 || height <= 0 || offsetX + width > _pixelsWide ||
+        offsetY + height > _pixelsHigh)
+        return false;
+    GLStateRecorder::getInstance()->record("glTexSubImage2D", {static_cast<double>(_name), static_cast<double>(offsetX),
+                                                               static_cast<double>(offsetY), static_cast<double>(width),
+                                                               static_cast<double>(height)});
+    return true;
+}
+
+void Texture2D::setTexParameters(const TexParams& params) {
+    _texParams = params;
+    GL::bindTexture2D(_name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, static_cast<int>(params.minFilter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, static_cast<int>(params.magFilter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, static_cast<int>(params.wrapS));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, static_cast<int>(params.wrapT));
+}
+
+void Texture2D::setAntiAliasTexParameters() {
+    setTexParameters({_hasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR, GL_LINEAR, _texParams.wrapS, _texParams.wrapT});
+}
+
+void Texture2D::setAliasTexParameters() {
+    setTexParameters({GL_NEAREST, GL_NEAREST, _texParams.wrapS, _texParams.wrapT});
+}
+
+void Texture2D::drawInRect(const Rect& rect) {
+    float v[8] = {rect.getMinX(), rect.getMinY(), rect.getMaxX(), rect.getMinY(),
+                  rect.getMinX(), rect.getMaxY(), rect.getMaxX(), rect.getMaxY()};
+    GL::bindTexture2D(_name);
+    glVertexAttribPointer(0, 2, GL_FLOAT, false, 0, v);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+void Texture2D::drawAtPoint(const Vec2& point) {
+    drawInRect(Rect(point, Size(_pixelsWide * _maxS, _pixelsHigh * _maxT)));
+}
+
+bool Texture2D::loadPixels() {
+    if (_pixels) return true;
+    if (_pixelsTried) return false;
+    _pixelsTried = true;
+    if (_path.empty()) return false;
+    auto img = std::make_unique<Image>();
+    if (!img->initWithImageFile(_path)) {
+        log(LogLevel::Error, "Texture2D: could not decode %s", _path.c_str());
+        return false;
+    }
+    _pixels = std::move(img);
+    return true;
+}
+
+bool Texture2D::getPixelAlpha(int x, int y, unsigned char* alpha) {
+    if (!loadPixels()) return false;
+    if (alpha) *alpha = _pixels->alphaAt(x, y);
+    return true;
+}
+
+std::string Texture2D::getDescription() const {
+    return "<Texture2D | Name = " + std::to_string(_name) + " | Dimensions = " + std::to_string(_pixelsWide) + " x " +
+           std::to_string(_pixelsHigh) + ">";
+}
+
+}  // namespace engine
