@@ -6,6 +6,7 @@
 namespace engine {
 
 class Node;
+class ActionInterval;
 
 class Action : public Ref {
 public:
@@ -15,7 +16,7 @@ public:
     virtual Action* reverse() const = 0;
     virtual bool isDone() const { return true; }
     virtual void startWithTarget(Node* target);
-    // Called when the action finishes or is removed; the target is forgotten.
+    // Called when the action finishes; the target is forgotten.
     virtual void stop();
     // dt is the time of this frame in seconds.
     virtual void step(float dt);
@@ -50,5 +51,44 @@ public:
 protected:
     float _duration = 0.f;
 };
+
+// Runs an interval action faster (speed > 1) or slower; never done before it.
+class Speed : public Action {
+public:
+    static Speed* create(ActionInterval* action, float speed);
+    bool initWithAction(ActionInterval* action, float speed);
+    ~Speed() override;
+
+    float getSpeed() const { return _speed; }
+    void setSpeed(float speed) { _speed = speed; }
+    ActionInterval* getInnerAction() const { return _inner; }
+
+    Speed* clone() const override;
+    Speed* reverse() const override;
+    bool isDone() const override;
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void step(float dt) override;
+
+    Speed() = default;
+
+private:
+    ActionInterval* _inner = nullptr;
+    float _speed = 1.f;
+};
+
+namespace detail {
+// new + init + autorelease, null (and deleted) when init fails.
+template <class T, class Init>
+T* makeAction(Init&& init) {
+    T* a = new T();
+    if (init(a)) {
+        a->autorelease();
+        return a;
+    }
+    delete a;
+    return nullptr;
+}
+}  // namespace detail
 
 }  // namespace engine

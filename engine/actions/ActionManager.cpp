@@ -123,6 +123,21 @@ bool ActionManager::isTargetPaused(Node* target) const {
     return it != _targets.end() && it->second.paused;
 }
 
+std::vector<Node*> ActionManager::pauseAllRunningActions() {
+    std::vector<Node*> paused;
+    for (Node* target : _order) {
+        auto it = _targets.find(target);
+        if (it == _targets.end() || it->second.paused) continue;
+        it->second.paused = true;
+        paused.push_back(target);
+    }
+    return paused;
+}
+
+void ActionManager::resumeTargets(const std::vector<Node*>& targets) {
+    for (Node* target : targets) resumeTarget(target);
+}
+
 void ActionManager::update(float dt) {
     _updating = true;
     // Targets and actions added during this pass start stepping next frame.

@@ -30,6 +30,10 @@ public:
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
     bool isTargetPaused(Node* target) const;
+    // Pauses every target that is not paused and returns them, to hand back to
+    // resumeTargets later (targets gone by then are skipped).
+    std::vector<Node*> pauseAllRunningActions();
+    void resumeTargets(const std::vector<Node*>& targets);
 
     void update(float dt);
 

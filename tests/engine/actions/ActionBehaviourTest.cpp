@@ -1,0 +1,458 @@
+// Sequencing, repeats, call-functions, removal from callbacks, pause and reverse.
+#include <string>
+#include <vector>
+
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/actions/Easing.h"
+#include "tests/engine/actions/ActionTestSupport.h"
+
+namespace engine {
+namespace {
+
+using testing::ActionSceneTest;
+
+class ActionBehaviourTest : public ActionSceneTest {
+protected:
+    // Appends "name@frame" to the log; the frame being run counts from 1 after
+    // the set-up (the frame counter moves on at the end of a frame).
+    CallFunc* mark(const std::string& name) {
+        std::uint64_t base = start;
+        return CallFunc::create([this, name, base] {
+            log.push_back(name + "@" + std::to_string(Director::getInstance()->getTotalFrames() - base + 1));
+        });
+    }
+    void SetUp() override {
+        ActionSceneTest::SetUp();
+        start = Director::getInstance()->getTotalFrames();
+    }
+    std::vector<std::string> log;
+    std::uint64_t start = 0;
+};
+
+// Frame numbers count from the first frame after runAction, which is frame 1.
+TEST_F(ActionBehaviourTest, InstantsInASequenceFireInOrderWhereTheirTimeFalls) {
+    node->runAction(Sequence::create(mark("a"), mark("b"), DelayTime::create(0.1f), mark("c"),
+                                     DelayTime::create(0.5f), mark("d"), mark("e"), nullptr));
+    frames(40);
+    const std::vector<std::string> want{"a@1", "b@1", "c@3", "d@18", "e@18"};
+    EXPECT_EQ(log, want);
+    EXPECT_EQ(running(), 0u);
+}
+
+TEST_F(ActionBehaviourTest, SequenceCreateFormsAgree) {
+    std::vector<FiniteTimeAction*> list{mark("v1"), DelayTime::create(0.5f), mark("v2")};
+    node->runAction(Sequence::create(list));
+    node->runAction(Sequence::createWithTwoActions(DelayTime::create(0.5f), mark("two")));
+    node->runAction(Sequence::create({mark("init"), DelayTime::create(0.5f)}));
+    frames(20);
+    const std::vector<std::string> want{"v1@1", "init@1", "v2@15", "two@15"};
+    EXPECT_EQ(log, want);
+}
+
+TEST_F(ActionBehaviourTest, HandOverAtHalfASecondIsExactAndNotEarly) {
+    node->runAction(Sequence::create(MoveBy::create(0.5f, {30.f, 0.f}), mark("handover"), nullptr));
+    frames(14);
+    EXPECT_TRUE(log.empty());
+    EXPECT_LT(node->getPositionX(), 40.f);
+    frames(1);
+    EXPECT_EQ(log, std::vector<std::string>{"handover@15"});
+    EXPECT_EQ(node->getPositionX(), 40.f);
+}
+
+TEST_F(ActionBehaviourTest, LongFrameAppliesEveryEndValueOnTheWay) {
+    Vec2 seenBetween;
+    node->runAction(Sequence::create(MoveBy::create(0.5f, {30.f, 0.f}),
+                                     CallFunc::create([&] { seenBetween = node->getPosition(); }),
+                                     MoveBy::create(0.5f, {0.f, 60.f}), nullptr));
+    Director::getInstance()->setAnimationInterval(0.75);
+    frames(1);
+    EXPECT_EQ(seenBetween, Vec2(40.f, 20.f));
+    EXPECT_NEAR(node->getPositionY(), 50.f, 1e-3);
+    frames(1);
+    EXPECT_EQ(node->getPosition(), Vec2(40.f, 80.f));
+    EXPECT_EQ(running(), 0u);
+}
+
+TEST_F(ActionBehaviourTest, OneSecondEndsOnFrameThirtyAtBothFrameRates) {
+    for (double interval : {1.0 / 30.0, 1.0 / 60.0}) {
+        Director::getInstance()->setAnimationInterval(interval);
+        node->setPosition(0.f, 0.f);
+        node->runAction(MoveTo::create(1.f, {100.f, 0.f}));
+        int n = static_cast<int>(1.0 / interval + 0.5);
+        frames(n - 1);
+        EXPECT_LT(node->getPositionX(), 100.f) << interval;
+        EXPECT_EQ(running(), 1u);
+        frames(1);
+        EXPECT_EQ(node->getPositionX(), 100.f) << interval;
+        EXPECT_EQ(running(), 0u) << interval;
+    }
+}
+
+TEST_F(ActionBehaviourTest, RepeatRunsExactlyNTimes) {
+    int count = 0;
+    node->runAction(Repeat::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++count; }), nullptr), 4));
+    frames(11);
+    EXPECT_EQ(count, 3);
+    frames(1);
+    EXPECT_EQ(count, 4);
+    frames(60);
+    EXPECT_EQ(count, 4);
+    EXPECT_EQ(running(), 0u);
+}
+
+TEST_F(ActionBehaviourTest, RepeatOfInstantsAndOverLongFrames) {
+    int count = 0;
+    node->runAction(Repeat::create(CallFunc::create([&] { ++count; }), 3));
+    node->runAction(Repeat::create(MoveBy::create(0.1f, {1.f, 0.f}), 5));
+    Director::getInstance()->setAnimationInterval(1.0);
+    frames(1);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(node->getPositionX(), 15.f);
+    EXPECT_EQ(running(), 0u);
+}
+
+TEST_F(ActionBehaviourTest, RepeatForeverNeverFinishes) {
+    int count = 0;
+    node->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++count; }), nullptr)));
+    frames(30);
+    EXPECT_EQ(count, 10);
+    frames(270);
+    EXPECT_EQ(count, 100);
+    EXPECT_EQ(running(), 1u);
+    // A frame longer than the inner action runs it to its end each time.
+    Director::getInstance()->setAnimationInterval(0.35);
+    frames(1);
+    EXPECT_EQ(count, 103);
+}
+
+TEST_F(ActionBehaviourTest, BlinkRepeatedForeverLeavesVisibilityAlone) {
+    node->runAction(RepeatForever::create(Blink::create(6.5f, 10)));
+    int shown = 0;
+    for (int i = 0; i < 195 * 2; ++i) {
+        frames(1);
+        shown += node->isVisible() ? 1 : 0;
+    }
+    EXPECT_GT(shown, 150);
+    EXPECT_LT(shown, 240);
+    node->stopAllActions();
+    node->setVisible(true);
+    EXPECT_TRUE(node->isVisible());
+}
+
+TEST_F(ActionBehaviourTest, CallFuncWithSelectorRetainsItsTarget) {
+    struct Counter : Ref {
+        int calls = 0;
+        void hit() { ++calls; }
+        void hitNode(Node* n) { last = n; }
+        Node* last = nullptr;
+    };
+    auto* counter = new Counter();
+    CallFunc* cf = CallFunc::create(counter, callfunc_selector(Counter::hit));
+    EXPECT_EQ(counter->getReferenceCount(), 2u);
+    node->runAction(cf);
+    node->runAction(CallFuncN::create(counter, callfuncN_selector(Counter::hitNode)));
+    frames(1);
+    EXPECT_EQ(counter->calls, 1);
+    EXPECT_EQ(counter->last, node);
+    frames(1);
+    EXPECT_EQ(counter->calls, 1);
+    EXPECT_EQ(counter->getReferenceCount(), 1u);  // both call actions are gone
+    counter->release();
+}
+
+TEST_F(ActionBehaviourTest, CallFuncExecutesOutsideAnyNode) {
+    int calls = 0;
+    Node* seen = node;
+    RefPtr<CallFunc> cf = CallFunc::create([&] { ++calls; });
+    RefPtr<CallFuncN> cfn = CallFuncN::create([&](Node* n) { seen = n; });
+    frames(1);  // the holders keep them past the end-of-frame release
+    cf->execute();
+    cf->execute();
+    cfn->execute();
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(seen, nullptr);
+
+    // A clone runs the same function; a selector call with no target does nothing.
+    RefPtr<CallFunc> copy = cf->clone();
+    copy->execute();
+    EXPECT_EQ(calls, 3);
+    RefPtr<CallFunc> empty = CallFunc::create(nullptr, nullptr);
+    empty->execute();
+}
+
+TEST_F(ActionBehaviourTest, CallFuncMayDropItsLastReferenceWhileRunning) {
+    RefPtr<CallFunc> holder;
+    std::string text = "kept";
+    std::string seen;
+    holder = CallFunc::create([&holder, &seen, text] {
+        holder.reset();  // the action and this closure must survive until the call returns
+        seen = text;
+    });
+    frames(1);
+    CallFunc* raw = holder.get();
+    raw->execute();
+    EXPECT_EQ(seen, "kept");
+    EXPECT_FALSE(holder);
+}
+
+struct Tracked : Node {
+    static Tracked* create(bool* destroyed) {
+        auto* t = new Tracked();
+        t->init();
+        t->_destroyed = destroyed;
+        t->autorelease();
+        return t;
+    }
+    ~Tracked() override {
+        if (_destroyed) *_destroyed = true;
+    }
+    bool* _destroyed = nullptr;
+};
+
+TEST_F(ActionBehaviourTest, RemovingTheNodeInsideItsCallbackIsSafe) {
+    bool destroyed = false;
+    Tracked* t = Tracked::create(&destroyed);
+    scene->addChild(t);
+    int after = 0;
+    t->runAction(Sequence::create(CallFunc::create([t] { t->removeFromParent(); }),
+                                  CallFunc::create([&] { ++after; }), MoveBy::create(1.f, {5.f, 0.f}),
+                                  nullptr));
+    t->runAction(MoveBy::create(1.f, {1.f, 0.f}));
+    frames(1);
+    EXPECT_TRUE(destroyed);
+    frames(5);
+    EXPECT_LE(after, 1);
+    EXPECT_EQ(Director::getInstance()->getActionManager()->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ActionBehaviourTest, RemoveSelfAndRemovalByCallFuncN) {
+    bool goneA = false, goneB = false;
+    Tracked* a = Tracked::create(&goneA);
+    Tracked* b = Tracked::create(&goneB);
+    scene->addChild(a);
+    scene->addChild(b);
+    a->runAction(Sequence::create(DelayTime::create(0.1f), RemoveSelf::create(), nullptr));
+    b->runAction(Sequence::create(CallFuncN::create([](Node* n) { n->removeFromParentAndCleanup(true); }),
+                                  FadeOut::create(0.5f), nullptr));
+    frames(2);
+    EXPECT_FALSE(goneA);
+    EXPECT_TRUE(goneB);
+    frames(1);
+    EXPECT_TRUE(goneA);
+    EXPECT_EQ(scene->getChildrenCount(), 1u);  // the fixture's node
+}
+
+TEST_F(ActionBehaviourTest, CallbackStoppingAndRestartingActionsOfItsNode) {
+    node->runAction(Sequence::create(CallFunc::create([this] {
+                                         node->stopAllActions();
+                                         node->runAction(MoveTo::create(0.1f, {0.f, 0.f}));
+                                     }),
+                                     MoveBy::create(1.f, {100.f, 0.f}), nullptr));
+    node->runAction(RotateBy::create(1.f, 90.f));
+    frames(1);
+    EXPECT_EQ(running(), 1u);
+    frames(3);
+    EXPECT_EQ(node->getPosition(), Vec2(0.f, 0.f));
+    EXPECT_EQ(node->getRotation(), 0.f);
+}
+
+TEST_F(ActionBehaviourTest, StoppingMidwayLeavesTheNodeWhereItIs) {
+    Action* a = node->runAction(MoveTo::create(1.f, {40.f, 80.f}));
+    node->runAction(Blink::create(1.f, 5));
+    frames(15);
+    node->stopAction(a);
+    Vec2 where = node->getPosition();
+    frames(30);
+    EXPECT_EQ(node->getPosition(), where);
+    EXPECT_NEAR(where.x, 25.f, 1e-3);
+    node->stopAllActions();
+    EXPECT_EQ(running(), 0u);
+}
+
+TEST_F(ActionBehaviourTest, PausedNodeHoldsItsActions) {
+    node->runAction(MoveBy::create(1.f, {30.f, 0.f}));
+    frames(10);
+    node->pause();
+    frames(10);
+    EXPECT_NEAR(node->getPositionX(), 20.f, 1e-3);
+    node->resume();
+    frames(20);
+    EXPECT_EQ(node->getPositionX(), 40.f);
+}
+
+TEST_F(ActionBehaviourTest, ActionOnANodeOffStageWaitsUntilItEnters) {
+    Node* off = Node::create();
+    scene->addChild(off);  // keep it alive across frames
+    off->removeFromParentAndCleanup(false);
+    off->retain();
+    off->runAction(MoveBy::create(1.f, {30.f, 0.f}));
+    frames(10);
+    EXPECT_EQ(off->getPositionX(), 0.f);
+    scene->addChild(off);
+    off->release();
+    frames(15);
+    EXPECT_NEAR(off->getPositionX(), 15.f, 1e-3);
+    scene->removeChild(off, false);  // leaving the stage pauses it again
+    frames(5);
+    EXPECT_NEAR(off->getPositionX(), 15.f, 1e-3);
+    off->stopAllActions();  // nothing else owns it now: let it go
+}
+
+TEST_F(ActionBehaviourTest, PauseAllRunningActionsAndResumeTargets) {
+    Node* other = Node::create();
+    scene->addChild(other);
+    node->runAction(MoveBy::create(1.f, {30.f, 0.f}));
+    other->runAction(MoveBy::create(1.f, {30.f, 0.f}));
+    other->pause();
+    ActionManager* am = Director::getInstance()->getActionManager();
+    std::vector<Node*> paused = am->pauseAllRunningActions();
+    EXPECT_EQ(paused, std::vector<Node*>{node});
+    frames(10);
+    EXPECT_EQ(node->getPositionX(), 10.f);
+    am->resumeTargets(paused);
+    frames(30);
+    EXPECT_EQ(node->getPositionX(), 40.f);
+    EXPECT_EQ(other->getPositionX(), 0.f);
+}
+
+TEST_F(ActionBehaviourTest, TargetedActionMovesTheOtherNode) {
+    Node* other = Node::create();
+    scene->addChild(other);
+    node->runAction(Sequence::create(TargetedAction::create(other, MoveTo::create(0.5f, {5.f, 5.f})),
+                                     MoveTo::create(0.5f, {0.f, 0.f}), nullptr));
+    frames(15);
+    EXPECT_EQ(other->getPosition(), Vec2(5.f, 5.f));
+    EXPECT_EQ(node->getPosition(), Vec2(10.f, 20.f));
+    frames(15);
+    EXPECT_EQ(node->getPosition(), Vec2(0.f, 0.f));
+}
+
+TEST_F(ActionBehaviourTest, RelativeMovesAddUp) {
+    node->runAction(Spawn::create(MoveBy::create(1.f, {30.f, 0.f}), MoveBy::create(0.5f, {0.f, 60.f}),
+                                  JumpBy::create(1.f, {0.f, 0.f}, 10.f, 2), nullptr));
+    frames(30);
+    EXPECT_NEAR(node->getPositionX(), 40.f, 1e-4);
+    EXPECT_NEAR(node->getPositionY(), 80.f, 1e-4);
+}
+
+TEST_F(ActionBehaviourTest, ReverseWalksBack) {
+    node->runAction(Sequence::create(MoveBy::create(0.5f, {30.f, 60.f}), ScaleBy::create(0.5f, 2.f), nullptr)->reverse());
+    frames(15);
+    EXPECT_EQ(node->getScale(), 0.5f);
+    EXPECT_EQ(node->getPosition(), Vec2(10.f, 20.f));
+    frames(15);
+    EXPECT_EQ(node->getPosition(), Vec2(-20.f, -40.f));
+
+    node->setPosition(0.f, 0.f);
+    ccBezierConfig c{{30.f, 0.f}, {0.f, 30.f}, {30.f, 30.f}};
+    BezierBy* there = BezierBy::create(1.f, c);
+    node->runAction(Sequence::create(there, there->reverse(), nullptr));
+    frames(45);
+    EXPECT_NEAR(node->getPositionX(), 15.f, 1e-3);  // the curve's middle, walked back
+    EXPECT_NEAR(node->getPositionY(), 22.5f, 1e-3);
+    frames(15);
+    EXPECT_NEAR(node->getPositionX(), 0.f, 1e-4);
+    EXPECT_NEAR(node->getPositionY(), 0.f, 1e-4);
+}
+
+TEST_F(ActionBehaviourTest, ReverseOfAbsoluteActionsIsNone) {
+    EXPECT_EQ(MoveTo::create(1.f, {0.f, 0.f})->reverse(), nullptr);
+    EXPECT_EQ(FadeTo::create(1.f, 3)->reverse(), nullptr);
+    EXPECT_EQ(Sequence::create(DelayTime::create(1.f), ScaleTo::create(1.f, 2.f), nullptr)->reverse(), nullptr);
+    EXPECT_NE(dynamic_cast<FadeOut*>(FadeIn::create(1.f)->reverse()), nullptr);
+    EXPECT_NE(dynamic_cast<Hide*>(Show::create()->reverse()), nullptr);
+    auto* eased = dynamic_cast<EaseOut*>(EaseIn::create(MoveBy::create(1.f, {1.f, 0.f}), 0.2f)->reverse());
+    ASSERT_NE(eased, nullptr);
+    EXPECT_EQ(eased->getRate(), 0.2f);
+    EXPECT_NE(dynamic_cast<EaseQuadraticActionOut*>(
+                  EaseQuadraticActionIn::create(MoveBy::create(1.f, {1.f, 0.f}))->reverse()),
+              nullptr);
+}
+
+TEST_F(ActionBehaviourTest, CloneRunsAfreshFromTheCloneTarget) {
+    Node* other = Node::create();
+    scene->addChild(other);
+    auto* seq = Sequence::create(MoveBy::create(0.5f, {10.f, 0.f}), mark("end"), nullptr);
+    node->runAction(seq);
+    frames(10);
+    other->runAction(seq->clone());
+    frames(15);
+    EXPECT_EQ(node->getPositionX(), 20.f);
+    EXPECT_EQ(other->getPositionX(), 10.f);
+    const std::vector<std::string> want{"end@15", "end@25"};
+    EXPECT_EQ(log, want);
+}
+
+TEST_F(ActionBehaviourTest, ZeroDurationsNeverDivideByZero) {
+    node->runAction(Sequence::create(MoveBy::create(0.f, {5.f, 0.f}), Repeat::create(ScaleTo::create(0.f, 2.f), 3),
+                                     Spawn::create(FadeTo::create(0.f, 9), DelayTime::create(0.f), nullptr),
+                                     EaseSineInOut::create(RotateTo::create(0.f, 30.f)), mark("z"), nullptr));
+    node->runAction(RepeatForever::create(DelayTime::create(0.f)));
+    frames(1);
+    EXPECT_EQ(node->getPositionX(), 15.f);
+    EXPECT_EQ(node->getScale(), 2.f);
+    EXPECT_EQ(node->getOpacity(), 9);
+    EXPECT_EQ(node->getRotation(), 30.f);
+    EXPECT_EQ(log, std::vector<std::string>{"z@1"});
+    EXPECT_EQ(running(), 1u);  // only the endless one
+}
+
+TEST_F(ActionBehaviourTest, PopupOpenScalesWithEaseInOfRateZeroPointTwo) {
+    node->setScale(0.f);
+    node->setOpacity(0);
+    node->runAction(Spawn::create(EaseIn::create(ScaleTo::create(0.2f, 1.f), 0.2f), FadeIn::create(0.2f), nullptr));
+    frames(3);
+    EXPECT_NEAR(node->getScale(), std::pow(0.5f, 0.2f), 1e-5);
+    frames(3);
+    EXPECT_EQ(node->getScale(), 1.f);
+    EXPECT_EQ(node->getOpacity(), 255);
+    EXPECT_EQ(running(), 0u);
+}
+
+TEST_F(ActionBehaviourTest, OvershootingEasesCarryThroughContainers) {
+    // Back-out passes 1 on the way (1.0641 at t = 0.75) and lands on exactly 1.
+    node->setPosition(0.f, 0.f);
+    node->runAction(EaseBackOut::create(Sequence::create(MoveTo::create(0.5f, {10.f, 0.f}), mark("mid"),
+                                                         MoveTo::create(0.5f, {20.f, 0.f}), nullptr)));
+    node->runAction(EaseBackOut::create(
+        Spawn::create(ScaleTo::create(1.f, 2.f), FadeTo::create(0.5f, 0), nullptr)));
+    frames(23);  // t = 23/30: past the end of the curve's overshoot start
+    const float over = easing::backOut(23.f / 30.f);
+    ASSERT_GT(over, 1.f);
+    EXPECT_NEAR(node->getPositionX(), 10.f + 10.f * (over - 0.5f) / 0.5f, 1e-3);
+    EXPECT_NEAR(node->getScale(), 1.f + over, 1e-4);
+    EXPECT_EQ(node->getOpacity(), 0);
+    EXPECT_EQ(log, std::vector<std::string>{"mid@4"});
+    frames(7);
+    EXPECT_EQ(node->getPositionX(), 20.f);
+    EXPECT_EQ(node->getScale(), 2.f);
+    EXPECT_EQ(log, std::vector<std::string>{"mid@4"});
+    EXPECT_EQ(running(), 0u);
+}
+
+TEST_F(ActionBehaviourTest, EaseRunningBackIntoAnEarlierActionTakesItUpAgain) {
+    // Elastic-out swings around 1: time crosses the hand-over at 0.9 s back and
+    // forth, and past the end; the sequence follows and still ends where it should.
+    node->setPosition(0.f, 0.f);
+    node->runAction(EaseElasticOut::create(
+        Sequence::create(MoveBy::create(0.9f, {10.f, 0.f}), MoveBy::create(0.1f, {0.f, 10.f}), nullptr), 0.3f));
+    bool crossedBack = false;
+    float previous = 0.f;
+    for (int k = 1; k < 30; ++k) {
+        frames(1);
+        const float now = easing::elasticOut(k / 30.f, 0.3f);  // seconds into the 1 s sequence
+        if (previous >= 0.9f && now < 0.9f) crossedBack = true;
+        previous = now;
+        EXPECT_NEAR(node->getPositionX(), now < 0.9f ? 10.f * now / 0.9f : 10.f, 1e-3) << k;
+        EXPECT_NEAR(node->getPositionY(), now < 0.9f ? 0.f : 100.f * (now - 0.9f), 1e-3) << k;
+    }
+    frames(1);
+    EXPECT_EQ(node->getPosition(), Vec2(10.f, 10.f));
+    EXPECT_TRUE(crossedBack);
+}
+
+}  // namespace
+}  // namespace engine
