@@ -54,7 +54,8 @@ public:
     // Asks the data source again for everything; the offset returns to the start
     // (the top of a vertical table).
     void reloadData();
-    // Makes the row at idx again from the data source when it is in view.
+    // Makes the row's cell again from the data source (a row out of view leaves at
+    // the next scroll).
     void updateCellAtIndex(ssize_t idx);
     // The data source already counts the new row; later rows move down by one.
     void insertCellAtIndex(ssize_t idx);
