@@ -529,6 +529,14 @@ void ScrollView::onExit() {
     Layer::onExit();
 }
 
+void ScrollView::cleanup() {
+    Layer::cleanup();
+    _stepScheduled = false;
+    _decelerating = false;
+    _animatingOffset = false;
+    _animatingZoom = false;
+}
+
 void ScrollView::dumpProperties(DumpWriter& out) const {
     Layer::dumpProperties(out);
     Vec2 o = getContentOffset();

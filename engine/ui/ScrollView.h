@@ -138,6 +138,8 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    // Also ends the motion whose schedule cleanup drops.
+    void cleanup() override;
 
     const char* getTypeName() const override { return "ScrollView"; }
     void dumpProperties(DumpWriter& out) const override;

@@ -203,6 +203,19 @@ TEST_F(ScrollViewTest, AnimatedOffsetArrivesOnTime) {
     EXPECT_FALSE(view->isAnimating());
 }
 
+TEST_F(ScrollViewTest, MotionWorksAgainAfterRemovalAndReturn) {
+    view->retain();
+    view->setContentOffsetInDuration(Vec2(0, -100), 0.5f);
+    frames(2);
+    view->removeFromParentAndCleanup(true);  // drops the running motion
+    EXPECT_FALSE(view->isAnimating());
+    scene->addChild(view);
+    view->release();
+    view->setContentOffsetInDuration(Vec2(0, -300), 0.1f);
+    frames(4);
+    EXPECT_FLOAT_EQ(offsetY(), -300);
+}
+
 TEST_F(ScrollViewTest, ZoomIsClampedAndKeepsTheViewCentre) {
     view->setMinScale(0.5f);
     view->setMaxScale(2.f);
