@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/renderer/Texture2D.h"
 #include "engine/scene/Node.h"
@@ -72,14 +73,24 @@ public:
     bool saveToFile(const std::string& fileName, bool isRGBA = true,
                     std::function<void(RenderTexture*, const std::string&)> callback = nullptr);
 
+    // The target being drawn now (between begin and end), if any.
+    static RenderTexture* getCurrent();
+    // Sprites note themselves when drawn into the current target, so single pixels can
+    // be read back from what was drawn since the last clear.
+    static void noteDrawn(Sprite* sprite);
+    // RGBA of a pixel of the target: the clear colour under the drawn sprites' alpha
+    // (over-blended in drawing order).
+    void readPixel(int x, int y, unsigned char rgba[4]) const;
+    std::size_t getDrawnQuadCount() const { return _drawn.size(); }
+
     void visit() override;
     const char* getTypeName() const override { return "RenderTexture"; }
     void dumpProperties(DumpWriter& out) const override;
 
 private:
     int _pixelsWide = 0, _pixelsHigh = 0;
-    Texture2D* _texture = nullptr;  // retained
-    Sprite* _sprite = nullptr;      // retained
+    Texture2D* _texture = nullptr; // retained
+    Sprite* _sprite = nullptr;     // retained
     unsigned _depthStencilFormat = 0;
     bool _begun = false;
     bool _keepMatrix = false;
@@ -89,11 +100,19 @@ private:
     bool _autoDraw = false;
     unsigned _clearFlags = 0;
     Color4F _clearColor;
-    bool _hasPicture = false;  // cleared at least once: the picture is the clear colour
+    bool _hasPicture = false; // cleared at least once: the picture is the clear colour
     Color4F _pictureColor;
     std::uint64_t _beginCount = 0, _endCount = 0;
     std::size_t _drawnNodes = 0;
     Rect _savedViewport;
+    struct DrawnQuad {
+        Sprite* sprite; // retained
+        AffineTransform worldToNode;
+        Color3B color;
+        unsigned char opacity;
+    };
+    std::vector<DrawnQuad> _drawn;
+    void clearDrawn();
 };
 
-}  // namespace engine
+} // namespace engine

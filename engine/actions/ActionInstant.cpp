@@ -130,7 +130,9 @@ void CallFunc::execute() {
         std::function<void()> f = _function;
         f();
     } else if (_selectorTarget && _callFunc) {
-        (_selectorTarget->*_callFunc)();
+        Ref* object = _selectorTarget;
+        SEL_CallFunc selector = _callFunc;
+        (object->*selector)();
     }
     release();
 }
@@ -172,7 +174,10 @@ void CallFuncN::execute() {
         std::function<void(Node*)> f = _functionN;
         f(node);
     } else if (_selectorTarget && _callFuncN) {
-        (_selectorTarget->*_callFuncN)(node);
+        // Through locals: GCC's -O2 sanitizer build misreads the member pointer call.
+        Ref* object = _selectorTarget;
+        SEL_CallFuncN selector = _callFuncN;
+        (object->*selector)(node);
     }
     release();
 }

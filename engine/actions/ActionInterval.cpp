@@ -40,7 +40,8 @@ T* noReverse(const char* name) {
     return nullptr;
 }
 
-void retainAll(const std::vector<FiniteTimeAction*>& in, std::vector<FiniteTimeAction*>& out, const char* who) {
+void retainAll(const std::vector<FiniteTimeAction*>& in, std::vector<FiniteTimeAction*>& out,
+               const char* who) {
     for (FiniteTimeAction* a : out) a->release();
     out.clear();
     for (FiniteTimeAction* a : in) {
@@ -71,7 +72,9 @@ bool ActionInterval::initWithDuration(float duration) {
     return true;
 }
 
-double ActionInterval::timeTolerance() const { return kTimeEpsilon + static_cast<double>(_duration) * 1.2e-7; }
+double ActionInterval::timeTolerance() const {
+    return kTimeEpsilon + static_cast<double>(_duration) * 1.2e-7;
+}
 
 bool ActionInterval::isDone() const { return _elapsed + kTimeEpsilon >= static_cast<double>(_duration); }
 
@@ -107,6 +110,7 @@ bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     }
     _current = 0;
     _currentStarted = false;
+    _fired.assign(_actions.size(), false);
     return ActionInterval::initWithDuration(static_cast<float>(total));
 }
 
@@ -130,6 +134,7 @@ void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     _current = 0;
     _currentStarted = false;
+    _fired.assign(_actions.size(), false);
 }
 
 void Sequence::stop() {
@@ -147,29 +152,38 @@ void Sequence::update(float t) {
 
     // Time ran back into an action already finished (an ease that overshoots):
     // take it up again where it ended, undoing the one that had started.
+    // Actions of no duration run once per run of the sequence, however often time
+    // crosses them.
     while (_current > 0 && now + tol < endOf(_current - 1)) {
         if (_current < n && _currentStarted) {
-            _actions[_current]->update(0.f);
+            if (_actions[_current]->getDuration() > 0.f) _actions[_current]->update(0.f);
             _actions[_current]->stop();
         }
         --_current;
-        _actions[_current]->setTarget(_target);
-        _currentStarted = true;
+        _currentStarted = _actions[_current]->getDuration() > 0.f;
+        if (_currentStarted) _actions[_current]->setTarget(_target);
     }
 
     while (_current < n) {
         FiniteTimeAction* a = _actions[_current];
+        const double d = a->getDuration();
+        // Past the end (an overshooting ease) the last action follows the curve
+        // instead of finishing; it finishes when t comes to 1.
+        const bool overshoot = _current + 1 == n && t > 1.f;
+        const bool reached = !overshoot && now + tol >= endOf(_current);
+        if (d <= 0.0 && _fired[_current]) {
+            if (!reached) break;
+            ++_current;
+            continue;
+        }
         if (!_currentStarted) {
             a->startWithTarget(_target);
             _currentStarted = true;
         } else {
             ensureTarget(a, _target);
         }
-        const double d = a->getDuration();
-        // Past the end (an overshooting ease) the last action follows the curve
-        // instead of finishing; it finishes when t comes to 1.
-        const bool overshoot = _current + 1 == n && t > 1.f;
-        if (!overshoot && now + tol >= endOf(_current)) {
+        if (reached) {
+            if (d <= 0.0) _fired[_current] = true;
             a->update(1.f);
             a->stop();
             ++_current;
@@ -402,7 +416,8 @@ DelayTime* DelayTime::reverse() const { return DelayTime::create(_duration); }
 // --- TargetedAction ---
 
 TargetedAction* TargetedAction::create(Node* target, FiniteTimeAction* action) {
-    return detail::makeAction<TargetedAction>([&](TargetedAction* a) { return a->initWithTarget(target, action); });
+    return detail::makeAction<TargetedAction>(
+        [&](TargetedAction* a) { return a->initWithTarget(target, action); });
 }
 
 bool TargetedAction::initWithTarget(Node* target, FiniteTimeAction* action) {
@@ -429,7 +444,9 @@ void TargetedAction::setForcedTarget(Node* target) {
     _forcedTarget = target;
 }
 
-TargetedAction* TargetedAction::clone() const { return TargetedAction::create(_forcedTarget, _inner->clone()); }
+TargetedAction* TargetedAction::clone() const {
+    return TargetedAction::create(_forcedTarget, _inner->clone());
+}
 
 TargetedAction* TargetedAction::reverse() const {
     FiniteTimeAction* r = _inner->reverse();
@@ -815,7 +832,8 @@ void BezierTo::update(float t) {
 ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
-    return detail::makeAction<ScaleTo>([&](ScaleTo* s) { return s->initWithDuration(duration, scaleX, scaleY); });
+    return detail::makeAction<ScaleTo>(
+        [&](ScaleTo* s) { return s->initWithDuration(duration, scaleX, scaleY); });
 }
 
 bool ScaleTo::initWithDuration(float duration, float scaleX, float scaleY) {
@@ -842,7 +860,8 @@ void ScaleTo::update(float t) {
 ScaleBy* ScaleBy::create(float duration, float scale) { return create(duration, scale, scale); }
 
 ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY) {
-    return detail::makeAction<ScaleBy>([&](ScaleBy* s) { return s->initWithDuration(duration, scaleX, scaleY); });
+    return detail::makeAction<ScaleBy>(
+        [&](ScaleBy* s) { return s->initWithDuration(duration, scaleX, scaleY); });
 }
 
 bool ScaleBy::initWithDuration(float duration, float scaleX, float scaleY) {

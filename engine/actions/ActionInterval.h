@@ -33,6 +33,17 @@ protected:
     double _elapsed = 0.0;
 };
 
+namespace detail {
+// The actions of a nullptr-ended argument list, up to the first null.
+inline void collectActions(std::vector<FiniteTimeAction*>&, bool&) {}
+template <class... Rest>
+void collectActions(std::vector<FiniteTimeAction*>& list, bool& ended, FiniteTimeAction* a, Rest... rest) {
+    if (!a) ended = true;
+    if (!ended) list.push_back(a);
+    collectActions(list, ended, rest...);
+}
+}  // namespace detail
+
 // Runs actions one after the other. On each step every action whose end has been
 // reached gets its final update before the next one starts, so no end value is
 // skipped, however long the frame.
@@ -43,7 +54,7 @@ public:
     static Sequence* create(FiniteTimeAction* first, Rest... rest) {
         std::vector<FiniteTimeAction*> list;
         bool ended = false;
-        collect(list, ended, first, rest...);
+        detail::collectActions(list, ended, first, rest...);
         return create(list);
     }
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
@@ -62,16 +73,9 @@ public:
     Sequence() = default;
 
 private:
-    static void collect(std::vector<FiniteTimeAction*>&, bool&) {}
-    template <class... Rest>
-    static void collect(std::vector<FiniteTimeAction*>& list, bool& ended, FiniteTimeAction* a, Rest... rest) {
-        if (!a) ended = true;
-        if (!ended) list.push_back(a);
-        collect(list, ended, rest...);
-    }
-
     std::vector<FiniteTimeAction*> _actions;  // retained
     std::vector<double> _starts;              // start time of each action
+    std::vector<bool> _fired;                 // actions of no duration run in this run
     std::size_t _current = 0;                 // first action not finished
     bool _currentStarted = false;
 };
@@ -83,7 +87,7 @@ public:
     static Spawn* create(FiniteTimeAction* first, Rest... rest) {
         std::vector<FiniteTimeAction*> list;
         bool ended = false;
-        collect(list, ended, first, rest...);
+        detail::collectActions(list, ended, first, rest...);
         return create(list);
     }
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
@@ -102,14 +106,6 @@ public:
     Spawn() = default;
 
 private:
-    static void collect(std::vector<FiniteTimeAction*>&, bool&) {}
-    template <class... Rest>
-    static void collect(std::vector<FiniteTimeAction*>& list, bool& ended, FiniteTimeAction* a, Rest... rest) {
-        if (!a) ended = true;
-        if (!ended) list.push_back(a);
-        collect(list, ended, rest...);
-    }
-
     std::vector<FiniteTimeAction*> _actions;  // retained
     std::vector<bool> _finished;
 };

@@ -2,6 +2,7 @@
 // Nothing is drawn here, so the GL calls the engine and the system make directly
 // (blend function, viewport, texture binding and parameters, clears, draws) are
 // recorded in order; tests read the list, and the current state is kept.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,9 @@
 namespace engine {
 
 struct GLCall {
-    std::string name;          // "glViewport", "GL::blendFunc", ...
-    std::vector<double> args;  // the call's numeric arguments, in order
-    std::vector<float> data;   // vertex data when the call carries some (x, y per vertex)
+    std::string name;         // "glViewport", "GL::blendFunc", ...
+    std::vector<double> args; // the call's numeric arguments, in order
+    std::vector<float> data;  // vertex data when the call carries some (x, y per vertex)
 };
 
 class GLStateRecorder {
@@ -44,13 +45,16 @@ private:
 
 // The engine's GL state cache.
 namespace GL {
+// The built-in uniforms of the current program (matrices, time) are set.
+void setUniformsForBuiltins();
 void blendFunc(unsigned src, unsigned dst);
 void blendResetToCache();
 void bindTexture2D(unsigned textureId);
 void deleteTexture(unsigned textureId);
+// Recorded only when the program changes (every sprite applies its program each frame).
 void useProgram(unsigned program);
 void enableVertexAttribs(unsigned flags);
-}  // namespace GL
+} // namespace GL
 
 // Plain GL calls.
 void glViewport(int x, int y, int width, int height);
@@ -62,6 +66,11 @@ void glVertexAttribPointer(unsigned index, int size, unsigned type, bool normali
                            const void* pointer);
 void glTexParameteri(unsigned target, unsigned name, int value);
 void glEnable(unsigned cap);
+// Reads RGBA bytes of the offscreen target being drawn (see RenderTexture); the
+// window itself reads as transparent black.
+void glReadPixels(int x, int y, int width, int height, unsigned format, unsigned type, void* data);
+// The hook through which the current offscreen target answers reads.
+void setReadPixelsSource(std::function<void(int x, int y, unsigned char rgba[4])> source);
 void glDisable(unsigned cap);
 
-}  // namespace engine
+} // namespace engine

@@ -37,6 +37,8 @@ void Director::destroyInstance() {
     std::vector<Scene*> stack;
     stack.swap(d->_scenesStack);
     for (Scene* s : stack) s->release();
+    // Running actions hold their nodes (off-stage ones too): let them go.
+    d->_actionManager->removeAllActions();
     // Let autoreleased objects go while the services still exist.
     AutoreleasePool::getInstance()->clear();
     d->release();

@@ -36,9 +36,19 @@ public:
     virtual bool isSwallowsTouches() const { return _swallowsTouches; }
     virtual void setTouchMode(TouchMode mode) { _touchMode = mode; }
     virtual TouchMode getTouchMode() const { return _touchMode; }
+    // Switches a layout file sets; subclasses that install listeners read them.
+    virtual void setTouchEnabled(bool enabled) { _touchEnabled = enabled; }
+    virtual bool isTouchEnabled() const { return _touchEnabled; }
+    virtual void setKeyboardEnabled(bool enabled) { _keyboardEnabled = enabled; }
+    virtual bool isKeyboardEnabled() const { return _keyboardEnabled; }
+    virtual void setAccelerometerEnabled(bool enabled) { _accelerometerEnabled = enabled; }
+    virtual bool isAccelerometerEnabled() const { return _accelerometerEnabled; }
 
 protected:
     bool _swallowsTouches = true;
+    bool _touchEnabled = false;
+    bool _keyboardEnabled = false;
+    bool _accelerometerEnabled = false;
     TouchMode _touchMode = TouchMode::ALL_AT_ONCE;
 };
 

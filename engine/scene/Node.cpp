@@ -31,7 +31,10 @@ Node::Node() {
 }
 
 Node::~Node() {
-    if (_userObject) _userObject->release();
+    if (_userObject) {
+        if (auto* l = dynamic_cast<NodeUserObjectListener*>(_userObject)) l->onUserObjectDetached(this);
+        _userObject->release();
+    }
     for (Node* child : _children) {
         child->_parent = nullptr;
         child->release();
@@ -419,8 +422,12 @@ void Node::setCascadeColorEnabled(bool enabled) {
 // --- user data ---
 
 void Node::setUserObject(Ref* object) {
+    if (object == _userObject) return;
     if (object) object->retain();
-    if (_userObject) _userObject->release();
+    if (_userObject) {
+        if (auto* l = dynamic_cast<NodeUserObjectListener*>(_userObject)) l->onUserObjectDetached(this);
+        _userObject->release();
+    }
     _userObject = object;
 }
 

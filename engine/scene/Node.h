@@ -19,6 +19,14 @@ class Scheduler;
 class Touch;
 class DumpWriter;
 
+// A user object that wants to hear when its node lets go of it (the node is
+// destroyed or takes another user object); it may outlive the node.
+class NodeUserObjectListener {
+public:
+    virtual ~NodeUserObjectListener() = default;
+    virtual void onUserObjectDetached(Node* node) = 0;
+};
+
 class Node : public Ref {
 public:
     Node();

@@ -1,5 +1,6 @@
 #include "engine/scene/SceneDump.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/scene/Director.h"
@@ -46,6 +47,16 @@ std::string textValue(const std::string& s) {
     return plain ? s : jsonString(s);
 }
 
+// Children in drawing order (z, then arrival), whether or not a frame sorted them yet.
+std::vector<const Node*> drawingOrder(const Node* n) {
+    std::vector<const Node*> v(n->getChildren().begin(), n->getChildren().end());
+    std::stable_sort(v.begin(), v.end(), [](const Node* a, const Node* b) {
+        if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
+        return a->getOrderOfArrival() < b->getOrderOfArrival();
+    });
+    return v;
+}
+
 void dumpText(const Node* n, int depth, const SceneDumpOptions& opt, std::string& out) {
     if (!opt.includeInvisible && !n->isVisible()) return;
     out.append(static_cast<std::size_t>(depth) * 2, ' ');
@@ -62,7 +73,7 @@ void dumpText(const Node* n, int depth, const SceneDumpOptions& opt, std::string
     n->dumpProperties(w);
     for (auto& [k, v] : w.fields()) out += " " + k + "=" + textValue(v);
     out += "\n";
-    for (const Node* c : n->getChildren()) dumpText(c, depth + 1, opt, out);
+    for (const Node* c : drawingOrder(n)) dumpText(c, depth + 1, opt, out);
 }
 
 void dumpJson(const Node* n, const SceneDumpOptions& opt, std::string& out) {
@@ -78,7 +89,7 @@ void dumpJson(const Node* n, const SceneDumpOptions& opt, std::string& out) {
     for (auto& [k, v] : w.fields()) out += "," + jsonString(k) + ":" + jsonString(v);
     out += ",\"children\":[";
     bool first = true;
-    for (const Node* c : n->getChildren()) {
+    for (const Node* c : drawingOrder(n)) {
         if (!opt.includeInvisible && !c->isVisible()) continue;
         if (!first) out += ",";
         first = false;

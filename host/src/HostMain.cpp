@@ -10,9 +10,14 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/EngineShutdown.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneDump.h"
+#include "engine/platform/FileUtils.h"
+#include "host/java/DesktopJavaSide.h"
+#include "host/java/HostSettings.h"
 #include "host/src/HostAppDelegate.h"
+#include "host/src/HostServer.h"
 
 namespace host {
 
@@ -24,6 +29,9 @@ struct Options {
     bool dump = false;
     bool dumpJson = false;
     std::string dataDir = "pelmora-data";
+    std::string settingsFile = "resources/host-settings.json";
+    std::string serverUrl;          // empty: the embedded fixture game server
+    std::string scenario = "startup";
 };
 
 void usage() {
@@ -33,7 +41,10 @@ void usage() {
         "  --fast         run frames as fast as possible instead of in real time\n"
         "  --dump         print the scene dump at the end\n"
         "  --dump-json    print the scene dump as JSON at the end\n"
-        "  --data-dir DIR the app's writable data folder (default ./pelmora-data)\n");
+        "  --data-dir DIR the app's writable data folder (default ./pelmora-data)\n"
+        "  --settings F   the host settings file (default resources/host-settings.json)\n"
+        "  --server URL   the game server (default: the embedded fixture server)\n"
+        "  --scenario N   the embedded server's scenario (default startup)\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -65,6 +76,18 @@ bool parse(int argc, char** argv, Options& o) {
             const char* v = next("--data-dir");
             if (!v) return false;
             o.dataDir = v;
+        } else if (a == "--settings") {
+            const char* v = next("--settings");
+            if (!v) return false;
+            o.settingsFile = v;
+        } else if (a == "--server") {
+            const char* v = next("--server");
+            if (!v) return false;
+            o.serverUrl = v;
+        } else if (a == "--scenario") {
+            const char* v = next("--scenario");
+            if (!v) return false;
+            o.scenario = v;
         } else if (a == "--help" || a == "-h") {
             usage();
             std::exit(0);
@@ -82,6 +105,16 @@ bool parse(int argc, char** argv, Options& o) {
 int hostMain(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) return 2;
+
+    HostSettings settings;
+    HostSettings::load(o.settingsFile, settings);
+    settings.dataDir = o.dataDir;
+    engine::FileUtils::getInstance()->createDirectory(o.dataDir);
+    engine::FileUtils::getInstance()->setWritablePath(o.dataDir);
+    registerDesktopJavaSide(settings);
+
+    HostServer server;
+    if (!server.start(o.serverUrl, o.scenario)) return 1;
 
     HostAppDelegate app;
     engine::app::launch();
@@ -103,7 +136,9 @@ int hostMain(int argc, char** argv) {
         std::fputc('\n', stdout);
     }
     std::fflush(stdout);
-    engine::Director::destroyInstance();
+    engine::shutdownEngine();
+    unregisterDesktopJavaSide();
+    server.stop();
     return 0;
 }
 

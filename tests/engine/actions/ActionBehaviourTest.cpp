@@ -91,9 +91,32 @@ TEST_F(ActionBehaviourTest, OneSecondEndsOnFrameThirtyAtBothFrameRates) {
     }
 }
 
+TEST_F(ActionBehaviourTest, DelaysEndOnTheFrameTheirTimeIsReached) {
+    struct Row {
+        float delay;
+        double interval;
+        int frame;
+    };
+    const Row rows[] = {{0.46666667f, 1.0 / 30.0, 14}, {0.46666667f, 1.0 / 60.0, 28}, {0.2f, 1.0 / 30.0, 6},
+                        {1.5f, 1.0 / 30.0, 45},         {6.5f, 1.0 / 30.0, 195},        {0.02f, 1.0 / 30.0, 1},
+                        {0.017f, 1.0 / 60.0, 2},        {0.3f, 1.0 / 60.0, 18}};
+    for (const Row& r : rows) {
+        Director::getInstance()->setAnimationInterval(r.interval);
+        int firedOn = 0, frame = 0;
+        node->runAction(Sequence::create(DelayTime::create(r.delay), CallFunc::create([&] { firedOn = frame; }),
+                                         nullptr));
+        while (firedOn == 0 && frame < 1000) {
+            ++frame;
+            frames(1);
+        }
+        EXPECT_EQ(firedOn, r.frame) << r.delay << " s at " << r.interval;
+    }
+}
+
 TEST_F(ActionBehaviourTest, RepeatRunsExactlyNTimes) {
     int count = 0;
-    node->runAction(Repeat::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++count; }), nullptr), 4));
+    auto tick = Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++count; }), nullptr);
+    node->runAction(Repeat::create(tick, 4));
     frames(11);
     EXPECT_EQ(count, 3);
     frames(1);
@@ -116,7 +139,8 @@ TEST_F(ActionBehaviourTest, RepeatOfInstantsAndOverLongFrames) {
 
 TEST_F(ActionBehaviourTest, RepeatForeverNeverFinishes) {
     int count = 0;
-    node->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++count; }), nullptr)));
+    auto tick = Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++count; }), nullptr);
+    node->runAction(RepeatForever::create(tick));
     frames(30);
     EXPECT_EQ(count, 10);
     frames(270);
@@ -339,7 +363,8 @@ TEST_F(ActionBehaviourTest, RelativeMovesAddUp) {
 }
 
 TEST_F(ActionBehaviourTest, ReverseWalksBack) {
-    node->runAction(Sequence::create(MoveBy::create(0.5f, {30.f, 60.f}), ScaleBy::create(0.5f, 2.f), nullptr)->reverse());
+    auto forth = Sequence::create(MoveBy::create(0.5f, {30.f, 60.f}), ScaleBy::create(0.5f, 2.f), nullptr);
+    node->runAction(forth->reverse());
     frames(15);
     EXPECT_EQ(node->getScale(), 0.5f);
     EXPECT_EQ(node->getPosition(), Vec2(10.f, 20.f));
@@ -361,7 +386,8 @@ TEST_F(ActionBehaviourTest, ReverseWalksBack) {
 TEST_F(ActionBehaviourTest, ReverseOfAbsoluteActionsIsNone) {
     EXPECT_EQ(MoveTo::create(1.f, {0.f, 0.f})->reverse(), nullptr);
     EXPECT_EQ(FadeTo::create(1.f, 3)->reverse(), nullptr);
-    EXPECT_EQ(Sequence::create(DelayTime::create(1.f), ScaleTo::create(1.f, 2.f), nullptr)->reverse(), nullptr);
+    EXPECT_EQ(Sequence::create(DelayTime::create(1.f), ScaleTo::create(1.f, 2.f), nullptr)->reverse(),
+              nullptr);
     EXPECT_NE(dynamic_cast<FadeOut*>(FadeIn::create(1.f)->reverse()), nullptr);
     EXPECT_NE(dynamic_cast<Hide*>(Show::create()->reverse()), nullptr);
     auto* eased = dynamic_cast<EaseOut*>(EaseIn::create(MoveBy::create(1.f, {1.f, 0.f}), 0.2f)->reverse());
@@ -387,7 +413,8 @@ TEST_F(ActionBehaviourTest, CloneRunsAfreshFromTheCloneTarget) {
 }
 
 TEST_F(ActionBehaviourTest, ZeroDurationsNeverDivideByZero) {
-    node->runAction(Sequence::create(MoveBy::create(0.f, {5.f, 0.f}), Repeat::create(ScaleTo::create(0.f, 2.f), 3),
+    node->runAction(Sequence::create(MoveBy::create(0.f, {5.f, 0.f}),
+                                     Repeat::create(ScaleTo::create(0.f, 2.f), 3),
                                      Spawn::create(FadeTo::create(0.f, 9), DelayTime::create(0.f), nullptr),
                                      EaseSineInOut::create(RotateTo::create(0.f, 30.f)), mark("z"), nullptr));
     node->runAction(RepeatForever::create(DelayTime::create(0.f)));
@@ -403,7 +430,8 @@ TEST_F(ActionBehaviourTest, ZeroDurationsNeverDivideByZero) {
 TEST_F(ActionBehaviourTest, PopupOpenScalesWithEaseInOfRateZeroPointTwo) {
     node->setScale(0.f);
     node->setOpacity(0);
-    node->runAction(Spawn::create(EaseIn::create(ScaleTo::create(0.2f, 1.f), 0.2f), FadeIn::create(0.2f), nullptr));
+    node->runAction(
+        Spawn::create(EaseIn::create(ScaleTo::create(0.2f, 1.f), 0.2f), FadeIn::create(0.2f), nullptr));
     frames(3);
     EXPECT_NEAR(node->getScale(), std::pow(0.5f, 0.2f), 1e-5);
     frames(3);
@@ -437,8 +465,11 @@ TEST_F(ActionBehaviourTest, EaseRunningBackIntoAnEarlierActionTakesItUpAgain) {
     // Elastic-out swings around 1: time crosses the hand-over at 0.9 s back and
     // forth, and past the end; the sequence follows and still ends where it should.
     node->setPosition(0.f, 0.f);
-    node->runAction(EaseElasticOut::create(
-        Sequence::create(MoveBy::create(0.9f, {10.f, 0.f}), MoveBy::create(0.1f, {0.f, 10.f}), nullptr), 0.3f));
+    int calls = 0;
+    node->runAction(EaseElasticOut::create(Sequence::create(MoveBy::create(0.9f, {10.f, 0.f}),
+                                                            CallFunc::create([&] { ++calls; }),
+                                                            MoveBy::create(0.1f, {0.f, 10.f}), nullptr),
+                                           0.3f));
     bool crossedBack = false;
     float previous = 0.f;
     for (int k = 1; k < 30; ++k) {
@@ -452,6 +483,7 @@ TEST_F(ActionBehaviourTest, EaseRunningBackIntoAnEarlierActionTakesItUpAgain) {
     frames(1);
     EXPECT_EQ(node->getPosition(), Vec2(10.f, 10.f));
     EXPECT_TRUE(crossedBack);
+    EXPECT_EQ(calls, 1);  // crossing the call's time again does not call again
 }
 
 }  // namespace

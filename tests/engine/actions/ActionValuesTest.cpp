@@ -70,6 +70,11 @@ Expect visible(bool v) {
     return e;
 }
 
+// Two half-second moves, right then up.
+Action* halves() {
+    return Sequence::create(MoveBy::create(0.5f, {30.f, 0.f}), MoveBy::create(0.5f, {0.f, 60.f}), nullptr);
+}
+
 std::vector<Case> cases() {
     const Vec2 to{40.f, 80.f};
     const Vec2 by{30.f, 60.f};
@@ -92,7 +97,8 @@ std::vector<Case> cases() {
         {"ScaleBy end", [] { return ScaleBy::create(1.f, 3.f, 0.5f); }, 30, true, scaled(3.f, 0.5f)},
         {"RotateTo half", [] { return RotateTo::create(1.f, 90.f); }, 15, false, rotated(45.f)},
         {"RotateTo end", [] { return RotateTo::create(1.f, 90.f); }, 30, true, rotated(90.f)},
-        {"RotateTo turns the short way", [] { return RotateTo::create(1.f, 270.f); }, 15, false, rotated(-45.f)},
+        {"RotateTo turns the short way", [] { return RotateTo::create(1.f, 270.f); }, 15, false,
+         rotated(-45.f)},
         {"RotateTo short way end", [] { return RotateTo::create(1.f, 270.f); }, 30, true, rotated(-90.f)},
         {"RotateBy half", [] { return RotateBy::create(1.f, 360.f); }, 15, false, rotated(180.f)},
         {"RotateBy end", [] { return RotateBy::create(1.f, 360.f); }, 30, true, rotated(360.f)},
@@ -104,7 +110,8 @@ std::vector<Case> cases() {
         {"FadeOut end", [] { return FadeOut::create(1.f); }, 30, true, opacity(0)},
         {"TintTo half", [] { return TintTo::create(1.f, 0, 127, 255); }, 15, false, tinted({128, 191, 255})},
         {"TintTo end", [] { return TintTo::create(1.f, 0, 128, 255); }, 30, true, tinted({0, 128, 255})},
-        {"TintBy clamps", [] { return TintBy::create(1.f, -100, -300, 50); }, 30, true, tinted({155, 0, 255})},
+        {"TintBy clamps", [] { return TintBy::create(1.f, -100, -300, 50); }, 30, true,
+         tinted({155, 0, 255})},
         {"DelayTime changes nothing", [] { return DelayTime::create(1.f); }, 30, true, Expect{}},
         {"JumpBy top of the arc", [] { return JumpBy::create(1.f, {30.f, 0.f}, 10.f, 1); }, 15, false,
          at({25.f, 30.f})},
@@ -123,27 +130,31 @@ std::vector<Case> cases() {
         {"ToggleVisibility", [] { return ToggleVisibility::create(); }, 1, true, visible(false)},
         {"Place", [] { return Place::create({5.f, 6.f}); }, 1, true, at({5.f, 6.f})},
         {"Sequence hands over at 0.5 s",
-         [] { return Sequence::create(MoveBy::create(0.5f, {30.f, 0.f}), MoveBy::create(0.5f, {0.f, 60.f}), nullptr); },
+         halves,
          15, true, at({40.f, 20.f})},
         {"Sequence second half",
-         [] { return Sequence::create(MoveBy::create(0.5f, {30.f, 0.f}), MoveBy::create(0.5f, {0.f, 60.f}), nullptr); },
+         halves,
          20, false, at({40.f, 40.f})},
         {"Sequence end",
-         [] { return Sequence::create(MoveBy::create(0.5f, {30.f, 0.f}), MoveBy::create(0.5f, {0.f, 60.f}), nullptr); },
+         halves,
          30, true, at({40.f, 80.f})},
         {"Spawn runs together",
          [=] { return Spawn::create(MoveTo::create(1.f, to), FadeTo::create(0.5f, 0), nullptr); },
          15, false, [] { Expect e; e.pos = {25.f, 50.f}; e.opacity = 0; return e; }()},
-        {"Repeat applies each end", [] { return Repeat::create(MoveBy::create(0.2f, {10.f, 0.f}), 3); }, 18, true,
+        {"Repeat applies each end", [] { return Repeat::create(MoveBy::create(0.2f, {10.f, 0.f}), 3); }, 18,
+         true,
          at({40.f, 20.f})},
         {"Repeat first run", [] { return Repeat::create(MoveBy::create(0.2f, {10.f, 0.f}), 3); }, 6, true,
          at({20.f, 20.f})},
-        {"RepeatForever keeps going", [] { return RepeatForever::create(RotateBy::create(1.f, 90.f)); }, 45, false,
+        {"RepeatForever keeps going", [] { return RepeatForever::create(RotateBy::create(1.f, 90.f)); }, 45,
+         false,
          rotated(135.f)},
         {"EaseIn of rate 2 at half", [=] { return EaseIn::create(MoveTo::create(1.f, to), 2.f); }, 15, false,
          at({17.5f, 35.f})},
-        {"Eased end is exact", [=] { return EaseElasticOut::create(MoveTo::create(1.f, to)); }, 30, true, at(to)},
-        {"Speed doubles", [=] { return Speed::create(MoveBy::create(1.f, by), 2.f); }, 15, true, at({40.f, 80.f})},
+        {"Eased end is exact", [=] { return EaseElasticOut::create(MoveTo::create(1.f, to)); }, 30, true,
+         at(to)},
+        {"Speed doubles", [=] { return Speed::create(MoveBy::create(1.f, by), 2.f); }, 15, true,
+         at({40.f, 80.f})},
     };
 }
 
@@ -181,7 +192,8 @@ TEST_P(ActionValuesTest, NodeStateAtFrame) {
 INSTANTIATE_TEST_SUITE_P(Actions, ActionValuesTest, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              std::string n;
-                             for (char ch : info.param.name) n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             for (char ch : info.param.name)
+                                 n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
                              return n;
                          });
 

@@ -24,11 +24,14 @@ const EaseCase kCases[] = {
      {0.f, 0.0009765625f, 0.03125f, 0.2373047f, 1.f}},
     {"EaseOutRate4", [](ActionInterval* a) { return EaseOut::create(a, 4.f); },
      {0.f, 0.707107f, 0.840896f, 0.930605f, 1.f}},
-    {"EaseOutRate1", [](ActionInterval* a) { return EaseOut::create(a, 1.f); }, {0.f, 0.25f, 0.5f, 0.75f, 1.f}},
+    {"EaseOutRate1", [](ActionInterval* a) { return EaseOut::create(a, 1.f); },
+     {0.f, 0.25f, 0.5f, 0.75f, 1.f}},
     {"EaseInOutRate2", [](ActionInterval* a) { return EaseInOut::create(a, 2.f); },
      {0.f, 0.125f, 0.5f, 0.875f, 1.f}},
-    {"SineIn", [](ActionInterval* a) { return EaseSineIn::create(a); }, {0.f, 0.0761205f, 0.292893f, 0.617317f, 1.f}},
-    {"SineOut", [](ActionInterval* a) { return EaseSineOut::create(a); }, {0.f, 0.382683f, 0.707107f, 0.923880f, 1.f}},
+    {"SineIn", [](ActionInterval* a) { return EaseSineIn::create(a); },
+     {0.f, 0.0761205f, 0.292893f, 0.617317f, 1.f}},
+    {"SineOut", [](ActionInterval* a) { return EaseSineOut::create(a); },
+     {0.f, 0.382683f, 0.707107f, 0.923880f, 1.f}},
     {"SineInOut", [](ActionInterval* a) { return EaseSineInOut::create(a); },
      {0.f, 0.146447f, 0.5f, 0.853553f, 1.f}},
     {"QuadIn", [](ActionInterval* a) { return EaseQuadraticActionIn::create(a); },
@@ -55,8 +58,10 @@ const EaseCase kCases[] = {
      {0.f, 0.8232233f, 0.96875f, 0.9944757f, 1.f}},
     {"ExponentialInOut", [](ActionInterval* a) { return EaseExponentialInOut::create(a); },
      {0.f, 0.015625f, 0.5f, 0.984375f, 1.f}},
-    {"BackIn", [](ActionInterval* a) { return EaseBackIn::create(a); }, {0.f, -0.0641366f, -0.0876975f, 0.1825903f, 1.f}},
-    {"BackOut", [](ActionInterval* a) { return EaseBackOut::create(a); }, {0.f, 0.8174097f, 1.0876975f, 1.0641366f, 1.f}},
+    {"BackIn", [](ActionInterval* a) { return EaseBackIn::create(a); },
+     {0.f, -0.0641366f, -0.0876975f, 0.1825903f, 1.f}},
+    {"BackOut", [](ActionInterval* a) { return EaseBackOut::create(a); },
+     {0.f, 0.8174097f, 1.0876975f, 1.0641366f, 1.f}},
     {"BackInOut", [](ActionInterval* a) { return EaseBackInOut::create(a); },
      {0.f, -0.0996818f, 0.5f, 1.0996818f, 1.f}},
     {"ElasticIn", [](ActionInterval* a) { return EaseElasticIn::create(a); },
@@ -96,14 +101,16 @@ TEST_P(EasingTest, CurveThroughAnEasedMove) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Curves, EasingTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<EaseCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<EaseCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(EasingCurves, EndsArePinnedForEveryCurve) {
     using namespace easing;
-    float (*plain[])(float) = {sineIn,        sineOut,        sineInOut,        quadraticIn,  quadraticOut,
-                               quadraticInOut, cubicIn,       cubicOut,         cubicInOut,   quinticIn,
-                               quinticOut,     quinticInOut,  exponentialIn,    exponentialOut, exponentialInOut,
-                               backIn,         backOut,       backInOut,        bounceIn,     bounceOut,
+    float (*plain[])(float) = {sineIn,         sineOut,        sineInOut,     quadraticIn,    quadraticOut,
+                               quadraticInOut, cubicIn,        cubicOut,      cubicInOut,     quinticIn,
+                               quinticOut,     quinticInOut,   exponentialIn, exponentialOut, exponentialInOut,
+                               backIn,         backOut,        backInOut,     bounceIn,       bounceOut,
                                bounceInOut};
     for (auto f : plain) {
         EXPECT_EQ(f(0.f), 0.f);

@@ -415,7 +415,11 @@ TEST_F(FixtureServerTest, StopIsPromptAndRestartKeepsThePort) {
     client.join();
     EXPECT_FALSE(server->isRunning());
     EXPECT_NE(pending.code, CURLE_OK);
-    EXPECT_NE(post("top", "").code, CURLE_OK); // nobody listens
+    // Nobody of ours listens. (Another test may bind the freed port meanwhile, so
+    // what counts is that this server did not see the request.)
+    std::size_t seen = server->requests().size();
+    post("top", "");
+    EXPECT_EQ(server->requests().size(), seen);
 
     server->clearFault("top");
     ASSERT_TRUE(server->start());

@@ -1,0 +1,508 @@
+#include "engine/layout/LayoutReader.h"
+
+#include <cjson/cJSON.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/2d/SpriteFrame.h"
+#include "engine/2d/SpriteFrameCache.h"
+#include "engine/base/Log.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
+#include "engine/layout/LayoutAnimationManager.h"
+#include "engine/layout/NodeLoader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+namespace {
+
+LayoutReader::FileReader& fileReaderHook() {
+    static LayoutReader::FileReader hook;
+    return hook;
+}
+LayoutReader::SpriteFrameLookup& spriteFrameLookup() {
+    static LayoutReader::SpriteFrameLookup lookup;
+    return lookup;
+}
+LayoutReader::TextureLookup& textureLookup() {
+    static LayoutReader::TextureLookup lookup;
+    return lookup;
+}
+
+constexpr int kFormatVersion = 1;
+constexpr std::size_t kMaxNesting = 16;
+
+std::string stringOf(const cJSON* json, const char* key, const std::string& fallback = "") {
+    const cJSON* item = cJSON_GetObjectItemCaseSensitive(json, key);
+    return cJSON_IsString(item) && item->valuestring ? item->valuestring : fallback;
+}
+
+}  // namespace
+
+Value layoutJsonToValue(const cJSON* json) {
+    if (!json) return Value();
+    if (cJSON_IsBool(json)) return Value(cJSON_IsTrue(json) != 0);
+    if (cJSON_IsNumber(json)) return Value(json->valuedouble);
+    if (cJSON_IsString(json)) return Value(json->valuestring ? json->valuestring : "");
+    if (cJSON_IsArray(json)) {
+        ValueVector v;
+        for (const cJSON* e = json->child; e; e = e->next) v.push_back(layoutJsonToValue(e));
+        return Value(std::move(v));
+    }
+    if (cJSON_IsObject(json)) {
+        ValueMap m;
+        for (const cJSON* e = json->child; e; e = e->next)
+            if (e->string) m.emplace(e->string, layoutJsonToValue(e));
+        return Value(std::move(m));
+    }
+    return Value();
+}
+
+// What one file's reading keeps: its root, its node ids and its timelines' manager.
+struct LayoutReader::FileState {
+    std::string file;
+    Node* root = nullptr;
+    Size parentSize;
+    LayoutAnimationManager* manager = nullptr;
+    std::unordered_map<int, Node*> nodesById;
+};
+
+LayoutReader::LayoutReader(NodeLoaderLibrary* library, LayoutMemberVariableAssigner* memberAssigner,
+                           LayoutSelectorResolver* selectorResolver, LayoutNodeLoaderListener* nodeLoaderListener)
+    : _library(library ? library : NodeLoaderLibrary::getInstance()),
+      _memberAssigner(memberAssigner),
+      _selectorResolver(selectorResolver),
+      _nodeLoaderListener(nodeLoaderListener) {
+    _library->retain();
+}
+
+LayoutReader::~LayoutReader() {
+    if (_animationManager) _animationManager->release();
+    _library->release();
+}
+
+void LayoutReader::setFileReader(FileReader reader) { fileReaderHook() = std::move(reader); }
+
+bool LayoutReader::readFileBytes(const std::string& fileName, std::string& bytes) {
+    if (fileReaderHook()) return fileReaderHook()(fileName, bytes);
+    FileUtils* fu = FileUtils::getInstance();
+    std::string full = fu->fullPathForFilename(fileName);
+    if (full.empty()) return false;
+    Data data = fu->getDataFromFile(full);
+    if (data.isNull()) return false;
+    bytes.assign(reinterpret_cast<const char*>(data.getBytes()), static_cast<std::size_t>(data.getSize()));
+    return true;
+}
+
+std::string LayoutReader::withExtension(const std::string& fileName) {
+    static const std::string ext = ".ccbi";
+    if (fileName.size() >= ext.size() && fileName.compare(fileName.size() - ext.size(), ext.size(), ext) == 0)
+        return fileName;
+    return fileName + ext;
+}
+
+void LayoutReader::setSpriteFrameLookup(SpriteFrameLookup lookup) { spriteFrameLookup() = std::move(lookup); }
+void LayoutReader::setTextureLookup(TextureLookup lookup) { textureLookup() = std::move(lookup); }
+
+Node* LayoutReader::readNodeGraphFromFile(const char* fileName, Ref* owner, const Size& parentSize) {
+    if (!fileName || !*fileName) {
+        log(LogLevel::Error, "layout: no file name");
+        return nullptr;
+    }
+    std::string name = withExtension(fileName);
+    std::string bytes;
+    if (!readFileBytes(name, bytes)) {
+        log(LogLevel::Error, "layout: cannot read %s", name.c_str());
+        return nullptr;
+    }
+    return readNodeGraphFromData(bytes, owner, parentSize, name);
+}
+
+Node* LayoutReader::readNodeGraphFromData(const std::string& bytes, Ref* owner, const Size& parentSize,
+                                          const std::string& fileNameForLog) {
+    cJSON* doc = cJSON_ParseWithLength(bytes.data(), bytes.size());
+    if (!doc || !cJSON_IsObject(doc)) {
+        log(LogLevel::Error, "layout: %s is not a layout file (bad JSON)", fileNameForLog.c_str());
+        cJSON_Delete(doc);
+        return nullptr;
+    }
+    std::string previousFile = _currentFile;
+    _currentFile = fileNameForLog;
+    _fileStack.push_back(fileNameForLog);
+    Node* root = readDocument(doc, owner, parentSize);
+    _fileStack.pop_back();
+    _currentFile = previousFile;
+    cJSON_Delete(doc);
+    return root;
+}
+
+Node* LayoutReader::readDocument(cJSON* doc, Ref* owner, const Size& parentSize) {
+    const cJSON* version = cJSON_GetObjectItemCaseSensitive(doc, "pelmoraLayout");
+    if (!cJSON_IsNumber(version) || version->valueint != kFormatVersion) {
+        log(LogLevel::Error, "layout: %s: not a layout file of version %d", _currentFile.c_str(), kFormatVersion);
+        return nullptr;
+    }
+    const cJSON* rootJson = cJSON_GetObjectItemCaseSensitive(doc, "root");
+    if (!cJSON_IsObject(rootJson)) {
+        log(LogLevel::Error, "layout: %s has no root node", _currentFile.c_str());
+        return nullptr;
+    }
+
+    // The outermost file fixes the owner and the document root for members and selectors.
+    bool outermost = _fileStack.size() == 1;
+    Ref* savedOwner = _owner;
+    Node* savedRoot = _documentRoot;
+    Size savedParentSize = _rootParentSize;
+    if (outermost) {
+        _owner = owner;
+        _documentRoot = nullptr;
+        _rootParentSize = parentSize.width <= 0 && parentSize.height <= 0 ? Director::getInstance()->getWinSize()
+                                                                          : parentSize;
+    }
+
+    FileState state;
+    state.file = _currentFile;
+    state.parentSize = outermost ? _rootParentSize : parentSize;
+    state.manager = LayoutAnimationManager::create();
+    state.manager->retain();
+
+    Node* root = readNode(rootJson, nullptr, state);
+    if (root) {
+        state.manager->setRootNode(root);
+        readSequences(doc, state);
+        std::string autoPlay = stringOf(doc, "autoPlay");
+        state.manager->setAutoPlaySequenceName(autoPlay);
+        root->setUserObject(state.manager);
+        if (!autoPlay.empty()) state.manager->runAnimationsForSequenceNamed(autoPlay.c_str());
+        if (outermost) {
+            if (_animationManager) _animationManager->release();
+            _animationManager = state.manager;
+            _animationManager->retain();
+        }
+    }
+    state.manager->release();
+
+    if (!outermost) {
+        _owner = savedOwner;
+        _documentRoot = savedRoot;
+        _rootParentSize = savedParentSize;
+    }
+    if (root) root->autorelease();
+    return root;
+}
+
+Node* LayoutReader::readNode(const cJSON* json, Node* parent, FileState& state) {
+    std::string className = stringOf(json, "class");
+    if (className.empty()) {
+        log(LogLevel::Error, "layout: %s: a node without a class; skipped", state.file.c_str());
+        return nullptr;
+    }
+    if (className == "LayoutFile") return readNestedFile(json, parent, state);
+
+    NodeLoader* loader = _library->getNodeLoader(className);
+    if (!loader) {
+        std::string base = stringOf(json, "base", "Node");
+        loader = _library->getNodeLoader(base);
+        log(LogLevel::Error, "layout: %s: no loader for class \"%s\"; read as \"%s\"", state.file.c_str(),
+            className.c_str(), base.c_str());
+        if (!loader) loader = _library->getNodeLoader("Node");
+        if (!loader) return nullptr;
+    }
+    Node* node = loader->createNode(parent, this);
+    if (!node) {
+        log(LogLevel::Error, "layout: %s: the loader of \"%s\" made no node; skipped", state.file.c_str(),
+            className.c_str());
+        return nullptr;
+    }
+    // The caller's reference: nothing else holds the node until it joins its parent.
+    node->retain();
+    if (!state.root) state.root = node;
+    if (!_documentRoot) _documentRoot = node;
+
+    applyNodeFields(json, node, parent, loader, state);
+
+    const cJSON* children = cJSON_GetObjectItemCaseSensitive(json, "children");
+    if (cJSON_IsArray(children)) {
+        for (const cJSON* c = children->child; c; c = c->next) {
+            if (!cJSON_IsObject(c)) continue;
+            Node* child = readNode(c, node, state);
+            if (!child) continue;
+            const cJSON* z = cJSON_GetObjectItemCaseSensitive(c, "z");
+            node->addChild(child, cJSON_IsNumber(z) ? z->valueint : 0);
+            child->release();
+        }
+    }
+
+    loader->onLoaded(node, this);
+    if (auto* listener = dynamic_cast<LayoutNodeLoaderListener*>(node)) {
+        listener->onNodeLoaded(node, loader);
+    } else if (_nodeLoaderListener) {
+        _nodeLoaderListener->onNodeLoaded(node, loader);
+    }
+    return node;  // with one reference for the caller
+}
+
+void LayoutReader::applyNodeFields(const cJSON* json, Node* node, Node* parent, NodeLoader* loader,
+                                   FileState& state) {
+    const cJSON* id = cJSON_GetObjectItemCaseSensitive(json, "id");
+    if (cJSON_IsNumber(id)) state.nodesById[id->valueint] = node;
+
+    const cJSON* props = cJSON_GetObjectItemCaseSensitive(json, "properties");
+    if (cJSON_IsObject(props)) {
+        // In file order: some widgets care (text before its dimensions).
+        for (const cJSON* p = props->child; p; p = p->next) {
+            if (!p->string) continue;
+            loader->parseProperty(node, parent, p->string, layoutJsonToValue(p), this);
+        }
+    }
+
+    const cJSON* custom = cJSON_GetObjectItemCaseSensitive(json, "custom");
+    if (cJSON_IsObject(custom)) {
+        for (const cJSON* p = custom->child; p; p = p->next) {
+            if (!p->string) continue;
+            Value v;
+            if (cJSON_IsNumber(p)) {
+                // A whole number is an int property, one with a fraction a float.
+                double d = p->valuedouble;
+                v = (d == static_cast<double>(static_cast<long long>(d)) && std::fabs(d) < 2147483648.0)
+                        ? Value(static_cast<int>(d))
+                        : Value(static_cast<float>(d));
+            } else if (cJSON_IsObject(p)) {
+                const cJSON* f = cJSON_GetObjectItemCaseSensitive(p, "float");
+                const cJSON* i = cJSON_GetObjectItemCaseSensitive(p, "int");
+                if (cJSON_IsNumber(f)) v = Value(static_cast<float>(f->valuedouble));
+                else if (cJSON_IsNumber(i)) v = Value(i->valueint);
+                else v = layoutJsonToValue(p);
+            } else {
+                v = layoutJsonToValue(p);
+            }
+            bool taken = false;
+            if (auto* assigner = dynamic_cast<LayoutMemberVariableAssigner*>(node))
+                taken = assigner->onAssignCCBCustomProperty(node, p->string, v);
+            if (!taken && _memberAssigner) taken = _memberAssigner->onAssignCCBCustomProperty(node, p->string, v);
+            if (!taken)
+                log(LogLevel::Debug, "layout: %s: custom property \"%s\" not taken", state.file.c_str(), p->string);
+        }
+    }
+
+    const cJSON* member = cJSON_GetObjectItemCaseSensitive(json, "member");
+    if (cJSON_IsObject(member)) {
+        std::string name = stringOf(member, "name");
+        std::string target = stringOf(member, "target", "owner");
+        if (!name.empty() && !assignMember(target, name, node))
+            log(LogLevel::Warn, "layout: %s: member \"%s\" not assigned", state.file.c_str(), name.c_str());
+    }
+}
+
+Ref* LayoutReader::targetOf(const std::string& which) const {
+    if (which == "root") return _documentRoot;
+    if (which == "owner") return _owner;
+    return nullptr;
+}
+
+bool LayoutReader::assignMember(const std::string& target, const std::string& name, Node* node) {
+    Ref* t = targetOf(target);
+    bool taken = false;
+    if (auto* assigner = dynamic_cast<LayoutMemberVariableAssigner*>(t))
+        taken = assigner->onAssignCCBMemberVariable(t, name.c_str(), node);
+    if (!taken && _memberAssigner) taken = _memberAssigner->onAssignCCBMemberVariable(t, name.c_str(), node);
+    return taken;
+}
+
+Node* LayoutReader::readNestedFile(const cJSON* json, Node* parent, FileState& state) {
+    std::string file = stringOf(json, "file");
+    Node* root = nullptr;
+    if (file.empty()) {
+        log(LogLevel::Error, "layout: %s: a nested file without a name", state.file.c_str());
+    } else {
+        std::string name = withExtension(file);
+        if (std::find(_fileStack.begin(), _fileStack.end(), name) != _fileStack.end() ||
+            _fileStack.size() >= kMaxNesting) {
+            log(LogLevel::Error, "layout: %s nests %s within itself; not read", state.file.c_str(), name.c_str());
+        } else {
+            std::string bytes;
+            if (!readFileBytes(name, bytes)) {
+                log(LogLevel::Error, "layout: %s: cannot read nested %s", state.file.c_str(), name.c_str());
+            } else {
+                Size parentSize = parent ? parent->getContentSize() : state.parentSize;
+                root = readNodeGraphFromData(bytes, _owner, parentSize, name);
+            }
+        }
+    }
+    // A nested file that cannot be read leaves an empty node in its place.
+    if (!root) root = Node::create();
+    root->retain();
+    if (!state.root) state.root = root;
+    if (!_documentRoot) _documentRoot = root;
+    NodeLoader* plain = _library->getNodeLoader("Node");
+    if (plain) applyNodeFields(json, root, parent, plain, state);
+    return root;  // with one reference for the caller
+}
+
+void LayoutReader::readSequences(const cJSON* doc, FileState& state) {
+    const cJSON* sequences = cJSON_GetObjectItemCaseSensitive(doc, "sequences");
+    if (!cJSON_IsArray(sequences)) return;
+    for (const cJSON* s = sequences->child; s; s = s->next) {
+        LayoutSequence seq;
+        seq.name = stringOf(s, "name");
+        if (seq.name.empty()) seq.name = "Default Timeline";
+        const cJSON* duration = cJSON_GetObjectItemCaseSensitive(s, "duration");
+        seq.duration = cJSON_IsNumber(duration) ? static_cast<float>(std::max(0.0, duration->valuedouble)) : 0.f;
+        seq.next = stringOf(s, "next");
+
+        const cJSON* tracks = cJSON_GetObjectItemCaseSensitive(s, "tracks");
+        for (const cJSON* t = cJSON_IsArray(tracks) ? tracks->child : nullptr; t; t = t->next) {
+            LayoutTrack track;
+            const cJSON* nodeId = cJSON_GetObjectItemCaseSensitive(t, "node");
+            auto found = cJSON_IsNumber(nodeId) ? state.nodesById.find(nodeId->valueint) : state.nodesById.end();
+            if (found == state.nodesById.end()) {
+                log(LogLevel::Error, "layout: %s: timeline \"%s\" animates an unknown node", state.file.c_str(),
+                    seq.name.c_str());
+                continue;
+            }
+            track.node = found->second;
+            track.property = stringOf(t, "property");
+            const cJSON* keys = cJSON_GetObjectItemCaseSensitive(t, "keyframes");
+            for (const cJSON* k = cJSON_IsArray(keys) ? keys->child : nullptr; k; k = k->next) {
+                LayoutKeyframe key;
+                const cJSON* time = cJSON_GetObjectItemCaseSensitive(k, "time");
+                key.time = cJSON_IsNumber(time) ? static_cast<float>(time->valuedouble) : 0.f;
+                key.value = layoutJsonToValue(cJSON_GetObjectItemCaseSensitive(k, "value"));
+                bool known = true;
+                std::string easing = stringOf(k, "easing", "linear");
+                key.easing = layoutEasingFromName(easing, &known);
+                if (!known)
+                    log(LogLevel::Warn, "layout: %s: unknown easing \"%s\"; linear used", state.file.c_str(),
+                        easing.c_str());
+                const cJSON* opt = cJSON_GetObjectItemCaseSensitive(k, "option");
+                key.easingOption = cJSON_IsNumber(opt) ? static_cast<float>(opt->valuedouble) : 0.f;
+                track.keyframes.push_back(std::move(key));
+            }
+            if (!track.property.empty()) seq.tracks.push_back(std::move(track));
+        }
+
+        const cJSON* callbacks = cJSON_GetObjectItemCaseSensitive(s, "callbacks");
+        for (const cJSON* c = cJSON_IsArray(callbacks) ? callbacks->child : nullptr; c; c = c->next) {
+            LayoutCallbackKeyframe cb;
+            const cJSON* time = cJSON_GetObjectItemCaseSensitive(c, "time");
+            cb.time = cJSON_IsNumber(time) ? static_cast<float>(time->valuedouble) : 0.f;
+            cb.selectorName = stringOf(c, "selector");
+            Ref* target = targetOf(stringOf(c, "target", "owner"));
+            cb.target = target;
+            if (auto* resolver = dynamic_cast<LayoutSelectorResolver*>(target))
+                cb.selector = resolver->onResolveCCBCCCallFuncSelector(target, cb.selectorName.c_str());
+            if (!cb.selector && _selectorResolver)
+                cb.selector = _selectorResolver->onResolveCCBCCCallFuncSelector(target, cb.selectorName.c_str());
+            if (!cb.selector)
+                log(LogLevel::Warn, "layout: %s: callback \"%s\" of timeline \"%s\" is bound to nothing",
+                    state.file.c_str(), cb.selectorName.c_str(), seq.name.c_str());
+            seq.callbacks.push_back(std::move(cb));
+        }
+        state.manager->addSequence(std::move(seq));
+    }
+}
+
+// --- values that loaders ask for ---
+
+Vec2 LayoutReader::placePosition(const Vec2& v, const std::string& unit, Node* parent) const {
+    Size ps = parent ? parent->getContentSize() : _rootParentSize;
+    if (unit == "percent") return Vec2(ps.width * v.x / 100.f, ps.height * v.y / 100.f);
+    if (unit == "relativeTopLeft") return Vec2(v.x, ps.height - v.y);
+    if (unit == "relativeTopRight") return Vec2(ps.width - v.x, ps.height - v.y);
+    if (unit == "relativeBottomRight") return Vec2(ps.width - v.x, v.y);
+    if (unit != "points" && unit != "relativeBottomLeft")
+        log(LogLevel::Warn, "layout: %s: unknown position type \"%s\"", _currentFile.c_str(), unit.c_str());
+    return v;
+}
+
+Size LayoutReader::placeSize(const Size& v, const std::string& unit, Node* parent) const {
+    Size ps = parent ? parent->getContentSize() : _rootParentSize;
+    if (unit == "percent") return Size(ps.width * v.width / 100.f, ps.height * v.height / 100.f);
+    if (unit == "relativeContainer") return Size(ps.width - v.width, ps.height - v.height);
+    if (unit == "horizontalPercent") return Size(ps.width * v.width / 100.f, v.height);
+    if (unit == "verticalPercent") return Size(v.width, ps.height * v.height / 100.f);
+    if (unit != "points")
+        log(LogLevel::Warn, "layout: %s: unknown size type \"%s\"", _currentFile.c_str(), unit.c_str());
+    return v;
+}
+
+SpriteFrame* LayoutReader::resolveSpriteFrame(const Value& spec) const {
+    if (spriteFrameLookup()) return spriteFrameLookup()(spec);
+    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+    std::string frameName, file;
+    if (spec.getType() == Value::Type::MAP) {
+        const ValueMap& m = spec.asValueMap();
+        auto sheet = m.find("sheet");
+        auto frame = m.find("frame");
+        auto img = m.find("file");
+        if (sheet != m.end()) frames->addSpriteFramesWithFile(sheet->second.asString());
+        if (frame != m.end()) frameName = frame->second.asString();
+        if (img != m.end()) file = img->second.asString();
+    } else {
+        frameName = spec.asString();
+    }
+    if (!frameName.empty()) {
+        if (SpriteFrame* f = frames->getSpriteFrameByName(frameName)) return f;
+        file = frameName;  // a plain image file named like a frame
+    }
+    if (file.empty()) return nullptr;
+    Texture2D* texture = resolveTexture(file);
+    if (!texture) {
+        log(LogLevel::Error, "layout: %s: no sprite frame or image \"%s\"", _currentFile.c_str(), file.c_str());
+        return nullptr;
+    }
+    Size s = texture->getContentSize();
+    return SpriteFrame::createWithTexture(texture, Rect(0, 0, s.width, s.height));
+}
+
+Texture2D* LayoutReader::resolveTexture(const std::string& file) const {
+    if (file.empty()) return nullptr;
+    if (textureLookup()) return textureLookup()(file);
+    return TextureCache::getInstance()->addImage(file);
+}
+
+LayoutBlockData LayoutReader::resolveBlock(const Value& spec) {
+    LayoutBlockData data;
+    const ValueMap& m = spec.asValueMap();
+    auto sel = m.find("selector");
+    if (sel == m.end()) return data;
+    auto tgt = m.find("target");
+    Ref* target = targetOf(tgt == m.end() ? "owner" : tgt->second.asString());
+    std::string name = sel->second.asString();
+    if (auto* r = dynamic_cast<LayoutSelectorResolver*>(target))
+        data.selMenuHandler = r->onResolveCCBCCMenuItemSelector(target, name.c_str());
+    if (!data.selMenuHandler && _selectorResolver)
+        data.selMenuHandler = _selectorResolver->onResolveCCBCCMenuItemSelector(target, name.c_str());
+    if (!data.selMenuHandler)
+        log(LogLevel::Warn, "layout: %s: menu selector \"%s\" is bound to nothing", _currentFile.c_str(), name.c_str());
+    data.target = data.selMenuHandler ? target : nullptr;
+    return data;
+}
+
+LayoutBlockControlData LayoutReader::resolveBlockControl(const Value& spec) {
+    LayoutBlockControlData data;
+    const ValueMap& m = spec.asValueMap();
+    auto sel = m.find("selector");
+    if (sel == m.end()) return data;
+    auto tgt = m.find("target");
+    auto ev = m.find("events");
+    Ref* target = targetOf(tgt == m.end() ? "owner" : tgt->second.asString());
+    std::string name = sel->second.asString();
+    if (auto* r = dynamic_cast<LayoutSelectorResolver*>(target))
+        data.selControlHandler = r->onResolveCCBCCControlSelector(target, name.c_str());
+    if (!data.selControlHandler && _selectorResolver)
+        data.selControlHandler = _selectorResolver->onResolveCCBCCControlSelector(target, name.c_str());
+    if (!data.selControlHandler)
+        log(LogLevel::Warn, "layout: %s: control selector \"%s\" is bound to nothing", _currentFile.c_str(),
+            name.c_str());
+    data.target = data.selControlHandler ? target : nullptr;
+    data.controlEvents = ev == m.end() ? 32u : ev->second.asUnsignedInt();  // touch up inside
+    return data;
+}
+
+}  // namespace engine

@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutAnimationManager.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Layer.h"
+#include "tests/engine/core/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+int g_frame = 0;
+
+struct Owner : Ref, LayoutMemberVariableAssigner, LayoutSelectorResolver {
+    std::map<std::string, Node*> members;
+    std::vector<std::pair<std::string, int>> calls;  // selector, frame
+
+    bool onAssignCCBMemberVariable(Ref*, const char* name, Node* node) override {
+        members[name] = node;
+        return true;
+    }
+    SEL_MenuHandler onResolveCCBCCMenuItemSelector(Ref*, const char*) override { return nullptr; }
+    SEL_CCControlHandler onResolveCCBCCControlSelector(Ref*, const char*) override { return nullptr; }
+    SEL_CallFuncN onResolveCCBCCCallFuncSelector(Ref*, const char* name) override {
+        std::string n = name;
+        if (n == "callFunc") return callfuncN_selector(Owner::callFunc);
+        if (n == "callFunc2") return callfuncN_selector(Owner::callFunc2);
+        return nullptr;
+    }
+    void callFunc(Node*) { calls.emplace_back("callFunc", g_frame); }
+    void callFunc2(Node*) { calls.emplace_back("callFunc2", g_frame); }
+};
+
+struct TestBlinker : Node {
+    std::vector<std::pair<bool, int>> visibleCalls;
+    void setVisible(bool v) override {
+        visibleCalls.emplace_back(v, g_frame);
+        Node::setVisible(v);
+    }
+    static TestBlinker* create() { return createAutoreleased<TestBlinker>(); }
+};
+
+struct TestPopup : Node, LayoutMemberVariableAssigner, LayoutNodeLoaderListener, LayoutAnimationManagerDelegate {
+    std::map<std::string, Value> custom;
+    std::map<std::string, Node*> members;
+    int loadedCalls = 0;
+    std::size_t childrenWhenLoaded = 0;
+    std::vector<std::pair<std::string, int>> completed;
+    bool replaced = false;
+
+    static TestPopup* create() { return createAutoreleased<TestPopup>(); }
+    bool onAssignCCBMemberVariable(Ref*, const char* name, Node* node) override {
+        members[name] = node;
+        return true;
+    }
+    bool onAssignCCBCustomProperty(Ref*, const char* name, const Value& value) override {
+        custom[name] = value;
+        return true;
+    }
+    void onNodeLoaded(Node*, NodeLoader*) override {
+        ++loadedCalls;
+        childrenWhenLoaded = getChildrenCount();
+    }
+    void completedAnimationSequenceNamed(const char* name) override { completed.emplace_back(name, g_frame); }
+};
+
+template <class T>
+struct TestLoader : NodeLoader {
+    static TestLoader* loader() {
+        auto* l = new TestLoader();
+        l->autorelease();
+        return l;
+    }
+    Node* createNode(Node*, LayoutReader*) override { return T::create(); }
+};
+
+struct ReplacementLoader : NodeLoader {
+    Node* createNode(Node*, LayoutReader*) override {
+        TestPopup* p = TestPopup::create();
+        p->replaced = true;
+        return p;
+    }
+};
+
+}  // namespace
+
+class LayoutReaderTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        std::string root = std::string(src ? src : ".") + "/tests/fixtures/engine/layout/";
+        FileUtils::getInstance()->setSearchPaths({root});
+        library = NodeLoaderLibrary::getInstance();
+        library->registerNodeLoader("TestPopup", TestLoader<TestPopup>::loader());
+        library->registerNodeLoader("TestBlinker", TestLoader<TestBlinker>::loader());
+        sink = addLogSink([this](LogLevel level, const std::string& line) {
+            if (level >= LogLevel::Warn) warnings.push_back(line);
+        });
+        owner = new Owner();
+        g_frame = 0;
+    }
+    void TearDown() override {
+        removeLogSink(sink);
+        EngineFixture::TearDown();
+        NodeLoaderLibrary::destroyInstance();
+        owner->release();
+        FileUtils::destroyInstance();
+    }
+    TestPopup* read(const char* file = "ccbi/parts/Popup") {
+        auto* reader = new LayoutReader(library);
+        Node* n = reader->readNodeGraphFromFile(file, owner, Size::ZERO);
+        reader->release();
+        return dynamic_cast<TestPopup*>(n);
+    }
+    void frame() {
+        ++g_frame;
+        frames(1);
+    }
+    bool logged(const std::string& part) const {
+        for (auto& w : warnings)
+            if (w.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    NodeLoaderLibrary* library = nullptr;
+    Owner* owner = nullptr;
+    int sink = 0;
+    std::vector<std::string> warnings;
+};
+
+TEST_F(LayoutReaderTest, TreeMembersAndCustomPropertiesBindAsWritten) {
+    TestPopup* root = read();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getContentSize(), Size(320, 568)) << "percent of the window when no parent size is given";
+
+    Node* panel = owner->members["m_panel"];
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getParent(), root);
+    EXPECT_EQ(panel->getTag(), 42);
+    EXPECT_EQ(panel->getLocalZOrder(), 5);
+    EXPECT_FLOAT_EQ(panel->getScaleY(), 2.f);
+    EXPECT_FLOAT_EQ(panel->getRotation(), 15.f);
+    EXPECT_EQ(panel->getColor(), Color3B(255, 0, 0));
+    EXPECT_TRUE(logged("noSuchProperty"));
+
+    auto* blinker = dynamic_cast<TestBlinker*>(root->members["m_blinker"]);
+    ASSERT_NE(blinker, nullptr) << "root-targeted member goes to the document root";
+    EXPECT_TRUE(blinker->getPosition().equals(Vec2(190, 90))) << "top-right relative inside the 200x100 panel";
+    EXPECT_FALSE(blinker->isVisible());
+
+    Node* badge = owner->members["m_badge"];
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->getParent(), root);
+    EXPECT_EQ(badge->getPosition(), Vec2(5, 6));
+    ASSERT_NE(badge->getUserObject(), nullptr);
+    EXPECT_NE(badge->getUserObject(), root->getUserObject()) << "a nested file has its own timelines";
+    auto* badgeColor = dynamic_cast<LayerColor*>(owner->members["m_badgeColor"]);
+    ASSERT_NE(badgeColor, nullptr) << "members of a nested file reach the outer owner";
+    EXPECT_EQ(badgeColor->getContentSize(), Size(20, 10));
+    EXPECT_EQ(badgeColor->getBlendFunc(), (BlendFunc{770, 1}));
+
+    EXPECT_NE(dynamic_cast<Layer*>(owner->members["m_missing"]), nullptr) << "unknown class read as its base";
+    EXPECT_TRUE(logged("MysteryClass"));
+
+    EXPECT_EQ(root->custom["SE"], Value("11001"));
+    EXPECT_EQ(root->custom["WEIGHT"], Value(2.5f));
+    EXPECT_EQ(root->custom["COUNT"], Value(3));
+    EXPECT_EQ(root->custom["ONCE"], Value(true));
+    EXPECT_EQ(root->custom["F"], Value(1.f));
+    EXPECT_EQ(root->loadedCalls, 1);
+    EXPECT_EQ(root->childrenWhenLoaded, 3u) << "told after its children";
+    EXPECT_TRUE(logged("unboundName"));
+}
+
+TEST_F(LayoutReaderTest, TimelineKeyframesCallbacksAndCompletionAtExactFrames) {
+    TestPopup* root = read();
+    ASSERT_NE(root, nullptr);
+    auto* manager = dynamic_cast<LayoutAnimationManager*>(root->getUserObject());
+    ASSERT_NE(manager, nullptr);
+    manager->setDelegate(root);
+    std::vector<std::string> callbackNames;
+    manager->setAnimationCompletedCallback([&](const std::string& n) { callbackNames.push_back(n); });
+    Node* panel = owner->members["m_panel"];
+    auto* blinker = dynamic_cast<TestBlinker*>(root->members["m_blinker"]);
+    ASSERT_STREQ(manager->getRunningSequenceName(), "start");
+    EXPECT_EQ(panel->getPosition(), Vec2(0, 0)) << "time 0 applies at once";
+    EXPECT_EQ(panel->getOpacity(), 0);
+
+    root->retain();
+    frame();
+    EXPECT_EQ(panel->getPosition(), Vec2(0, 0)) << "the timeline waits for its root to be on the stage";
+    scene->addChild(root);
+    root->release();
+
+    for (int i = 0; i < 7; ++i) frame();  // 7 frames on the stage
+    float t = 7.f / 15.f;
+    EXPECT_NEAR(panel->getOpacity(), std::lround(255.f * t * t * t), 1);
+    EXPECT_TRUE(owner->calls.empty());
+    for (int i = 0; i < 8; ++i) frame();  // 15: 0.5 s
+    EXPECT_EQ(panel->getOpacity(), 255);
+    EXPECT_TRUE(panel->getPosition().equals(Vec2(150, 15), 1e-2f));
+    ASSERT_EQ(owner->calls.size(), 1u);
+    EXPECT_EQ(owner->calls[0], (std::pair<std::string, int>{"callFunc", 16}));
+    ASSERT_FALSE(blinker->visibleCalls.empty());
+    EXPECT_EQ(blinker->visibleCalls.back(), (std::pair<bool, int>{true, 16})) << "visible keyframe through the override";
+
+    for (int i = 0; i < 15; ++i) frame();  // 30: 1 s
+    EXPECT_EQ(panel->getPosition(), Vec2(300, 30));
+    ASSERT_EQ(owner->calls.size(), 2u);
+    EXPECT_EQ(owner->calls[1], (std::pair<std::string, int>{"callFunc2", 31}));
+    ASSERT_EQ(root->completed.size(), 1u);
+    EXPECT_EQ(root->completed[0], (std::pair<std::string, int>{"start", 31}));
+    EXPECT_EQ(callbackNames, std::vector<std::string>{"start"});
+    ASSERT_NE(manager->getRunningSequenceName(), nullptr);
+    EXPECT_STREQ(manager->getRunningSequenceName(), "idle") << "the chained timeline follows";
+
+    frame();
+    EXPECT_NEAR(panel->getRotation(), 360.f / 60.f, 1e-3);
+}
+
+TEST_F(LayoutReaderTest, TweenPauseAndClearedDelegate) {
+    TestPopup* root = read();
+    ASSERT_NE(root, nullptr);
+    scene->addChild(root);
+    auto* manager = dynamic_cast<LayoutAnimationManager*>(root->getUserObject());
+    Node* panel = owner->members["m_panel"];
+    panel->setPosition(100, 100);
+    manager->runAnimationsForSequenceNamedTweenDuration("idle", 0.5f);
+    panel->setRotation(90);
+    manager->runAnimationsForSequenceNamedTweenDuration("idle", 0.5f);
+    for (int i = 0; i < 15; ++i) frame();
+    EXPECT_NEAR(panel->getRotation(), 0.f, 1e-3) << "tweened to the first keyframe";
+    EXPECT_STREQ(manager->getRunningSequenceName(), "idle");
+
+    root->pause();
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_NEAR(panel->getRotation(), 0.f, 1e-3) << "paused with its root";
+    root->resume();
+
+    manager->setDelegate(root);
+    manager->setDelegate(nullptr);
+    for (int i = 0; i < 70; ++i) frame();
+    EXPECT_TRUE(root->completed.empty()) << "a cleared delegate never hears of the end";
+    EXPECT_EQ(manager->getRunningSequenceName(), nullptr);
+
+    manager->runAnimationsForSequenceNamed("nope");
+    EXPECT_TRUE(logged("nope"));
+    EXPECT_EQ(manager->getRunningSequenceName(), nullptr);
+}
+
+TEST_F(LayoutReaderTest, FirstRegistrationStandsAndReplacementIsUsedNext) {
+    EXPECT_FALSE(library->registerNodeLoader("TestPopup", TestLoader<Node>::loader()));
+    TestPopup* first = read();
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->replaced);
+
+    auto* repl = new ReplacementLoader();
+    library->replaceNodeLoader("TestPopup", repl);
+    repl->release();
+    TestPopup* second = read();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->replaced);
+
+    library->unregisterNodeLoader("TestPopup");
+    EXPECT_FALSE(library->hasNodeLoader("TestPopup"));
+}
+
+TEST_F(LayoutReaderTest, UnreadableFilesGiveNullOrAPlaceholder) {
+    EXPECT_EQ(read("ccbi/parts/DoesNotExist"), nullptr);
+    EXPECT_EQ(read("ccbi/parts/Broken"), nullptr);
+    EXPECT_EQ(LayoutReader::withExtension("a/b"), "a/b.ccbi");
+    EXPECT_EQ(LayoutReader::withExtension("a/b.ccbi"), "a/b.ccbi");
+
+    auto* reader = new LayoutReader(library);
+    Node* loop = reader->readNodeGraphFromFile("ccbi/parts/Loop", nullptr);
+    reader->release();
+    ASSERT_NE(loop, nullptr) << "a file that nests itself is read once";
+    ASSERT_EQ(loop->getChildrenCount(), 1u);
+    EXPECT_EQ(loop->getChildren()[0]->getChildrenCount(), 0u) << "an empty node stands in for the nested copy";
+    EXPECT_TRUE(logged("within itself"));
+}

@@ -1,0 +1,356 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/base/Scheduler.h"
+#include "engine/network/HttpClient.h"
+#include "engine/network/HttpCookies.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "tests/engine/network/NetworkTestSupport.h"
+
+using engine::HttpClient;
+using engine::HttpRequest;
+using engine::HttpResponse;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Reply {
+    bool succeed = false;
+    long code = -1;
+    std::string body;
+    std::string header;
+    std::string error;
+    std::string tag;
+    void* userData = nullptr;
+    std::thread::id thread;
+};
+
+std::string text(const std::vector<char>* bytes) { return std::string(bytes->begin(), bytes->end()); }
+
+std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Director::getInstance();
+        server.http().Post("/echo", [this](const httplib::Request& req, httplib::Response& res) {
+            {
+                std::lock_guard<std::mutex> lock(portsMutex);
+                clientPorts.push_back(req.remote_port);
+            }
+            res.set_header("X-Reply-Digest", "abc123");
+            res.set_content("POST ua=" + req.get_header_value("User-Agent") + " body=" + req.body, "text/plain");
+        });
+        server.http().Get("/echo", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content("GET body=" + req.body, "text/plain");
+        });
+        server.http().Get(R"(/slow/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(req.matches[1])));
+            res.set_content(req.matches[1], "text/plain");
+        });
+        server.http().Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 404;
+            res.set_content("no such page", "text/plain");
+        });
+        server.http().Get("/login", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("Set-Cookie", "sid=abc; Path=/");
+            res.set_header("Set-Cookie", "hid=xyz; Path=/; HttpOnly");
+            res.set_content("ok", "text/plain");
+        });
+        server.http().Get("/whoami", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(req.get_header_value("Cookie"), "text/plain");
+        });
+        server.http().Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
+            ++hangStarted;
+            release.wait(10s);
+            res.set_content("late", "text/plain");
+        });
+        server.start();
+    }
+
+    void TearDown() override {
+        release.open();
+        HttpClient::destroyInstance();
+        engine::Director::destroyInstance();
+    }
+
+    // Sends one request whose reply is recorded in replies.
+    void send(const std::string& url, HttpRequest::Type type, const std::string& body = "",
+              const std::string& tag = "", void* userData = nullptr) {
+        auto* request = new HttpRequest();
+        request->setUrl(url);
+        request->setRequestType(type);
+        if (!body.empty()) request->setRequestData(body.data(), body.size());
+        request->setHeaders({"User-Agent: Orvanel/1.2.3"});
+        request->setTag(tag);
+        request->setUserData(userData);
+        request->setResponseCallback([this](HttpClient* client, HttpResponse* response) {
+            EXPECT_EQ(client, HttpClient::getInstance());
+            Reply r;
+            r.succeed = response->isSucceed();
+            r.code = response->getResponseCode();
+            r.body = text(response->getResponseData());
+            r.header = text(response->getResponseHeader());
+            r.error = response->getErrorBuffer();
+            r.tag = response->getHttpRequest()->getTag();
+            r.userData = response->getHttpRequest()->getUserData();
+            r.thread = std::this_thread::get_id();
+            replies.push_back(r);
+        });
+        HttpClient::getInstance()->send(request);
+        request->release();
+    }
+
+    bool waitReplies(std::size_t n, std::chrono::milliseconds bound = 5000ms) {
+        return nettest::pumpUntil([&] { return replies.size() >= n; }, bound);
+    }
+
+    nettest::LocalServer server;
+    nettest::Gate release;
+    std::atomic<int> hangStarted{0};
+    std::vector<Reply> replies;
+    std::mutex portsMutex;
+    std::vector<int> clientPorts;
+};
+
+TEST_F(HttpClientTest, DefaultsAndSettings) {
+    HttpClient* client = HttpClient::getInstance();
+    EXPECT_EQ(client->getTimeoutForConnect(), 15);
+    EXPECT_EQ(client->getTimeoutForRead(), 50);
+    EXPECT_EQ(client->getCookieFilename(), "");
+    client->setTimeoutForRead(60);
+    client->setTimeoutForConnect(5);
+    client->setTimeoutForRead(-1);  // refused, logged
+    EXPECT_EQ(client->getTimeoutForRead(), 60);
+    EXPECT_EQ(client->getTimeoutForConnect(), 5);
+    client->enableCookies(nullptr);
+    EXPECT_EQ(client->getCookieFilename(), engine::FileUtils::getInstance()->getWritablePath() + "cookieFile.txt");
+}
+
+TEST_F(HttpClientTest, PostAndGetCarryBodyHeadersTagAndUserData) {
+    int marker = 0;
+    send(server.url("/echo"), HttpRequest::Type::POST, "param=%7b%7d&hash=00", "account/login&=%1", &marker);
+    send(server.url("/echo"), HttpRequest::Type::GET);
+    ASSERT_TRUE(waitReplies(2));
+
+    const Reply& post = replies[0];
+    EXPECT_TRUE(post.succeed) << post.error;
+    EXPECT_EQ(post.code, 200);
+    EXPECT_EQ(post.body, "POST ua=Orvanel/1.2.3 body=param=%7b%7d&hash=00");
+    EXPECT_EQ(post.header.rfind("HTTP/1.1 200", 0), 0u) << post.header;
+    EXPECT_NE(lower(post.header).find("\r\nx-reply-digest: abc123\r\n"), std::string::npos) << post.header;
+    EXPECT_EQ(post.tag, "account/login&=%1");
+    EXPECT_EQ(post.userData, &marker);
+    EXPECT_EQ(post.error, "");
+
+    EXPECT_TRUE(replies[1].succeed);
+    EXPECT_EQ(replies[1].body, "GET body=");
+
+    // One connection serves request after request.
+    for (int i = 0; i < 3; ++i) send(server.url("/echo"), HttpRequest::Type::POST, "x");
+    ASSERT_TRUE(waitReplies(5));
+    std::lock_guard<std::mutex> lock(portsMutex);
+    ASSERT_EQ(clientPorts.size(), 4u);
+    EXPECT_EQ(std::count(clientPorts.begin(), clientPorts.end(), clientPorts[0]), 4);
+}
+
+TEST_F(HttpClientTest, RepliesArriveOnTheMainThreadInRequestOrder) {
+    // Earlier requests answer more slowly; the order of delivery must not change.
+    const int delays[] = {120, 60, 0, 30, 0, 10};
+    for (int i = 0; i < 6; ++i)
+        send(server.url("/slow/" + std::to_string(delays[i])), HttpRequest::Type::GET, "", std::to_string(i));
+    std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(replies.empty()) << "a reply ran outside the frame loop";
+    ASSERT_TRUE(waitReplies(6));
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(replies[i].tag, std::to_string(i));
+        EXPECT_EQ(replies[i].body, std::to_string(delays[i]));
+        EXPECT_EQ(replies[i].thread, std::this_thread::get_id());
+    }
+}
+
+TEST_F(HttpClientTest, FailuresAreReportedAsFailures) {
+    nettest::RawServer truncated("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly part");
+    nettest::RawServer hangUp("");
+    int closedPort = 0;
+    {
+        nettest::RawServer gone("");
+        closedPort = gone.port();
+    }
+    struct Case {
+        const char* name;
+        std::string url;
+        long code;
+        bool keepsBody;
+    } cases[] = {
+        {"404", server.url("/missing"), 404, true},
+        {"truncated body", truncated.url("/"), 200, false},
+        {"connection dropped", hangUp.url("/"), 0, false},
+        {"connection refused", "http://127.0.0.1:" + std::to_string(closedPort) + "/", 0, false},
+        {"no URL", "", 0, false},
+        {"not http", "file:///etc/passwd", 0, false},
+    };
+    for (const Case& c : cases) send(c.url, HttpRequest::Type::GET, "", c.name);
+    ASSERT_TRUE(waitReplies(std::size(cases)));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(replies[i].tag, cases[i].name);
+        EXPECT_FALSE(replies[i].succeed);
+        EXPECT_EQ(replies[i].code, cases[i].code);
+        EXPECT_NE(replies[i].error, "");
+        if (cases[i].keepsBody)
+            EXPECT_EQ(replies[i].body, "no such page");
+        else
+            EXPECT_EQ(replies[i].body, "");
+    }
+}
+
+TEST_F(HttpClientTest, ReadTimeOutEndsTheRequestAndIsTakenAtSend) {
+    HttpClient* client = HttpClient::getInstance();
+    client->setTimeoutForRead(1);
+    send(server.url("/hang"), HttpRequest::Type::GET, "", "short");
+    client->setTimeoutForRead(0);  // no limit, for later requests only
+    send(server.url("/slow/1200"), HttpRequest::Type::GET, "", "unlimited");
+    auto begin = std::chrono::steady_clock::now();
+    ASSERT_TRUE(waitReplies(1, 4000ms));
+    auto took = std::chrono::steady_clock::now() - begin;
+    EXPECT_FALSE(replies[0].succeed);
+    EXPECT_NE(lower(replies[0].error).find("timed out"), std::string::npos) << replies[0].error;
+    EXPECT_LT(took, 1900ms);
+    ASSERT_TRUE(waitReplies(2, 5000ms));
+    EXPECT_TRUE(replies[1].succeed) << replies[1].error;
+}
+
+TEST_F(HttpClientTest, CookiesSetByTheServerAreSentBackAndListed) {
+    nettest::TempDir dir;
+    const std::string jar = dir.file("cookies.txt");
+    HttpClient::getInstance()->enableCookies(jar.c_str());
+    EXPECT_EQ(HttpClient::getInstance()->getCookieFilename(), jar);
+    EXPECT_EQ(HttpClient::getInstance()->getCookiesForUrl(server.url("/")), "");
+
+    send(server.url("/login"), HttpRequest::Type::GET);
+    send(server.url("/whoami"), HttpRequest::Type::GET);
+    ASSERT_TRUE(waitReplies(2));
+    EXPECT_NE(replies[1].body.find("sid=abc"), std::string::npos) << replies[1].body;
+    EXPECT_NE(replies[1].body.find("hid=xyz"), std::string::npos) << replies[1].body;
+
+    // The file is current as soon as the reply is delivered.
+    std::string listed = HttpClient::getInstance()->getCookiesForUrl(server.url("/any/page"));
+    EXPECT_TRUE(listed == "sid=abc;hid=xyz" || listed == "hid=xyz;sid=abc") << listed;
+    EXPECT_EQ(HttpClient::getInstance()->getCookiesForUrl("http://other.invalid/"), "");
+
+    // A new client on the same file starts with the stored session.
+    HttpClient::destroyInstance();
+    replies.clear();
+    HttpClient::getInstance()->enableCookies(jar.c_str());
+    send(server.url("/whoami"), HttpRequest::Type::GET);
+    ASSERT_TRUE(waitReplies(1));
+    EXPECT_NE(replies[0].body.find("sid=abc"), std::string::npos) << replies[0].body;
+}
+
+TEST_F(HttpClientTest, WithoutCookiesNothingIsStoredOrSent) {
+    send(server.url("/login"), HttpRequest::Type::GET);
+    send(server.url("/whoami"), HttpRequest::Type::GET);
+    ASSERT_TRUE(waitReplies(2));
+    EXPECT_EQ(replies[1].body, "");
+    EXPECT_EQ(HttpClient::getInstance()->getCookiesForUrl(server.url("/")), "");
+}
+
+TEST_F(HttpClientTest, TlsIsVerifiedAgainstTheConfiguredCa) {
+    nettest::TestCertificates certs;
+    auto tls = std::make_unique<httplib::SSLServer>(certs.serverCert(), certs.serverKey());
+    ASSERT_TRUE(tls->is_valid());
+    tls->Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("secure", "text/plain"); });
+    nettest::LocalServer secure(std::move(tls));
+    secure.start();
+
+    HttpClient* client = HttpClient::getInstance();
+    send(secure.url("/hello", "https"), HttpRequest::Type::GET, "", "system bundle");
+    client->setSSLVerification(certs.caFile());
+    send(secure.url("/hello", "https"), HttpRequest::Type::GET, "", "test CA");
+    client->setSSLVerification("");
+    send(secure.url("/hello", "https"), HttpRequest::Type::GET, "", "system bundle again");
+    ASSERT_TRUE(waitReplies(3));
+
+    EXPECT_FALSE(replies[0].succeed);
+    EXPECT_NE(lower(replies[0].error).find("certificate"), std::string::npos) << replies[0].error;
+    EXPECT_TRUE(replies[1].succeed) << replies[1].error;
+    EXPECT_EQ(replies[1].body, "secure");
+    EXPECT_FALSE(replies[2].succeed) << "a connection trusted under the test CA was reused";
+    // Close the kept-alive connection before the server goes.
+    HttpClient::destroyInstance();
+}
+
+TEST_F(HttpClientTest, DestroyAbortsTheTransferAndDropsUndeliveredReplies) {
+    send(server.url("/echo"), HttpRequest::Type::GET, "", "answered");
+    send(server.url("/hang"), HttpRequest::Type::GET, "", "in flight");
+    send(server.url("/echo"), HttpRequest::Type::GET, "", "queued");
+    // The first reply was delivered; destroy the client while the second hangs.
+    ASSERT_TRUE(nettest::pumpUntil([&] { return replies.size() == 1 && hangStarted.load() == 1; }));
+    auto begin = std::chrono::steady_clock::now();
+    HttpClient::destroyInstance();
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, 500ms);
+    nettest::pumpFor(50ms);
+    EXPECT_EQ(replies.size(), 1u);
+
+    // A reply already handed to the main thread is dropped as well.
+    send(server.url("/echo"), HttpRequest::Type::GET, "", "posted");
+    ASSERT_TRUE(nettest::pumpUntil(
+        [] { return engine::Director::getInstance()->getScheduler()->pendingMainThreadFunctions() > 0; }, 5000ms,
+        /*runFrames=*/false));
+    HttpClient::destroyInstance();
+    nettest::pumpFor(20ms);
+    EXPECT_EQ(replies.size(), 1u);
+
+    // The next instance works as before.
+    send(server.url("/echo"), HttpRequest::Type::GET, "", "after");
+    ASSERT_TRUE(waitReplies(2));
+    EXPECT_EQ(replies[1].tag, "after");
+    EXPECT_TRUE(replies[1].succeed);
+}
+
+// The cookie file rules on their own, from file text.
+TEST(HttpCookiesTest, CookiesForUrl) {
+    const std::string file =
+        "# Netscape HTTP Cookie File\n"
+        ".example\tTRUE\t/\tFALSE\t0\tsid\tabc\n"
+        "#HttpOnly_game.example\tFALSE\t/\tFALSE\t0\thid\txyz\n"
+        "# game.example\tFALSE\t/\tFALSE\t0\tcomment\tno\n"
+        "game.example\tFALSE\t/api\tFALSE\t0\tapi\t1\n"
+        "game.example\tFALSE\t/\tTRUE\t0\tsec\t2\n"
+        "game.example\tFALSE\t/\tFALSE\t1000\told\t3\n"
+        "game.example\tFALSE\t/\tFALSE\t99999999999\tlater\t4\r\n"
+        "ample\tFALSE\t/\tFALSE\t0\tlookalike\t5\n"
+        "\tFALSE\t/\tFALSE\t0\tnodomain\t6\n"
+        "short\tline\n";
+    const std::time_t now = 2000;
+    struct Case {
+        const char* url;
+        const char* expected;
+    } cases[] = {
+        {"game.example", "sid=abc;hid=xyz;later=4"},
+        {"http://game.example/", "sid=abc;hid=xyz;later=4"},
+        {"https://GAME.example:8443/api/x?y=1", "sid=abc;hid=xyz;api=1;sec=2;later=4"},
+        {"http://game.example/apix", "sid=abc;hid=xyz;later=4"},
+        {"http://www.example/", "sid=abc"},
+        {"http://sub.game.example/", "sid=abc"},
+        {"http://game.example.evil.test/", ""},
+        {"http://example.ample/", ""},
+        {"other.invalid", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(engine::cookiesForUrl(file, c.url, now), c.expected) << c.url;
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/2d/Sprite.h"
+#include "engine/renderer/GLConstants.h"
+#include "engine/renderer/GLProgram.h"
+#include "engine/renderer/GLProgramCache.h"
+#include "engine/renderer/GLProgramState.h"
+#include "engine/renderer/GLStateRecorder.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
+#include "tests/engine/2d/WidgetFixture.h"
+
+using namespace engine;
+using widgets_test::WidgetFixture;
+
+class GLStateTest : public WidgetFixture {};
+
+// The calls of a border fill: blend, tiled mirrored texture over the frame, then the
+// viewport back and a black quad over it.
+TEST_F(GLStateTest, RecorderKeepsCallsAndStateInOrder) {
+    widgets_test::writePng(path("bg.png"), 64, 32, [](int, int) { return widgets_test::Rgba{1, 2, 3, 255}; });
+    auto* rec = GLStateRecorder::getInstance();
+    GL::blendFunc(GL_ONE, GL_ZERO);
+    Texture2D* t = TextureCache::getInstance()->addImage(path("bg.png"));
+    ASSERT_NE(t, nullptr);
+    t->setTexParameters({GL_LINEAR, GL_LINEAR, GL_MIRRORED_REPEAT, GL_MIRRORED_REPEAT});
+    t->setMaxS(std::ceil(640.f / t->getContentSize().width) * 1.5f);
+    t->setMaxT(std::ceil(1136.f / t->getContentSize().height) * 1.5f);
+    glViewport(0, 0, 640, 1136);
+    t->drawInRect(Rect(0, 0, 640, 1136));
+    glViewport(0, 60, 640, 1016);
+    float quad[8] = {0, 1016, 640, 1016, 0, 0, 640, 0};
+    glVertexAttribPointer(0, 2, GL_FLOAT, false, 0, quad);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+
+    EXPECT_EQ(rec->blendFunc, (BlendFunc{GL_ONE, GL_ZERO}));
+    EXPECT_EQ(rec->viewport, Rect(0, 60, 640, 1016));
+    EXPECT_EQ(t->getTexParameters().wrapS, GL_MIRRORED_REPEAT);
+    EXPECT_FLOAT_EQ(t->getMaxS(), 15.f);
+    EXPECT_FLOAT_EQ(t->getMaxT(), 54.f);
+    auto draws = rec->callsNamed("glDrawArrays");
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ(draws[0].data, (std::vector<float>{0, 0, 640, 0, 0, 1136, 640, 1136}));
+    EXPECT_EQ(draws[1].data, (std::vector<float>(quad, quad + 8)));
+    EXPECT_EQ(draws[1].args[0], GL_TRIANGLE_STRIP);
+    auto params = rec->callsNamed("glTexParameteri");
+    ASSERT_EQ(params.size(), 4u);
+    EXPECT_EQ(params[2].args[2], GL_MIRRORED_REPEAT);
+    auto views = rec->callsNamed("glViewport");
+    ASSERT_EQ(views.size(), 2u);
+    EXPECT_EQ(views[0].args, (std::vector<double>{0, 0, 640, 1136}));
+}
+
+TEST_F(GLStateTest, ProgramCacheHasStockProgramsAndKeysOfItsOwn) {
+    GLProgramCache* cache = GLProgramCache::getInstance();
+    for (const char* name :
+         {GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP, GLProgram::SHADER_NAME_POSITION_COLOR,
+          GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR}) {
+        GLProgram* p = cache->getGLProgram(name);
+        ASSERT_NE(p, nullptr) << name;
+        EXPECT_TRUE(p->isLinked());
+    }
+    const std::string frag = "uniform float u_leftRange; uniform float u_leftMargin, u_rightRange;\n"
+                             "uniform sampler2D u_grayscaleTexture; // uniform float u_commented;\n"
+                             "void main() { gl_FragColor = vec4(u_leftRange); }\n";
+    GLProgram* side =
+        GLProgram::createWithByteArrays(GLProgramCache::positionTextureColorNoMvpVert(), frag.c_str());
+    ASSERT_NE(side, nullptr);
+    EXPECT_GE(side->getUniformLocation("u_leftRange"), 0);
+    EXPECT_GE(side->getUniformLocation("u_rightRange"), 0);
+    EXPECT_GE(side->getUniformLocation("u_grayscaleTexture"), 0);
+    EXPECT_EQ(side->getUniformLocation("u_commented"), -1);
+    cache->addGLProgram(side, "pelmora::DispUtils::PositionTextureColor_noMVP_SideFade");
+    EXPECT_EQ(cache->getGLProgram("pelmora::DispUtils::PositionTextureColor_noMVP_SideFade"), side);
+    EXPECT_EQ(GLProgram::createWithByteArrays("no entry point", frag.c_str()), nullptr);
+    EXPECT_EQ(GLProgram::createWithFilenames(path("missing.vsh"), path("missing.fsh")), nullptr);
+}
+
+TEST_F(GLStateTest, ProgramStateKeepsUniformsAndRunsCallbacksEachDraw) {
+    GLProgram* p =
+        GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP);
+    GLProgramState* state = GLProgramState::create(p);
+    ASSERT_NE(state, nullptr);
+    Texture2D* tex = Sprite::create()->getTexture();
+    state->setUniformFloat("u_displaceDistance", 0.25f);
+    state->setUniformInt("u_type", 3);
+    state->setUniformVec2("u_center", Vec2(1, 2));
+    state->setUniformVec3("u_axis", Vec3{1, 2, 3});
+    state->setUniformVec4("u_color", Vec4{1, 0, 0, 1});
+    state->setUniformTexture("u_grayscaleTexture", tex);
+    int calls = 0;
+    state->setUniformCallback("u_ctime", [&](GLProgram* prog, const std::string& name) {
+        EXPECT_EQ(prog, p);
+        EXPECT_EQ(name, "u_ctime");
+        ++calls;
+        state->setUniformFloat("u_time", static_cast<float>(calls));
+    });
+    EXPECT_EQ(state->getUniformValue("u_displaceDistance")->v[0], 0.25f);
+    EXPECT_EQ(state->getUniformValue("u_type")->i, 3);
+    EXPECT_EQ(state->getUniformValue("u_axis")->v[2], 3.f);
+    EXPECT_EQ(state->getUniformValue("u_grayscaleTexture")->texture, tex);
+    EXPECT_EQ(state->getUniformValue("missing"), nullptr);
+
+    Sprite* s = Sprite::create();
+    s->setGLProgramState(state);
+    scene->addChild(s);
+    frames(3);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(state->getUniformValue("u_time")->v[0], 3.f);
+    EXPECT_EQ(s->getGLProgram(), p);
+    // Nodes on a stock program share its state.
+    Sprite* a = Sprite::create();
+    Sprite* b = Sprite::create();
+    EXPECT_EQ(a->getGLProgramState(), b->getGLProgramState());
+}
