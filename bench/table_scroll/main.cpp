@@ -7,6 +7,7 @@
 
 #include "engine/2d/Label.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/EngineShutdown.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/TableView.h"
@@ -69,7 +70,7 @@ void BM_TableScroll(benchmark::State& state) {
     state.counters["rows_made_per_frame"] =
         benchmark::Counter(static_cast<double>(rows.made), benchmark::Counter::kAvgIterations);
     state.counters["frames"] = static_cast<double>(director->getTotalFrames());
-    engine::Director::destroyInstance();
+    engine::shutdownEngine();
 }
 BENCHMARK(BM_TableScroll)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 

@@ -8,6 +8,7 @@
 
 #include "engine/events/Input.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/EngineShutdown.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneDump.h"
 
@@ -23,7 +24,7 @@ protected:
     }
     void TearDown() override {
         input::reset();
-        Director::destroyInstance();
+        shutdownEngine();
     }
     static void frames(int n) { Director::getInstance()->stepFrames(n); }
 
