@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Layer.h"
-#include "engine/ui/ControlSelector.h"
+#include "engine/layout/LayoutInterfaces.h"
 
 namespace engine {
 

@@ -480,6 +480,9 @@ void ScrollView::onTouchMoved(Touch* touch, Event*) {
         Vec2 a = _touches[0]->getLocation(), b = _touches[1]->getLocation();
         float len = a.distance(b);
         _touchMoved = true;
+        // The fingers own the container now (a will-zoom delegate may have started a spring-back).
+        _animatingOffset = false;
+        updateStepSchedule();
         if (_touchLength > 0.f) zoomAround(_pinchStartZoom * len / _touchLength, (a + b) * 0.5f);
     }
 }
