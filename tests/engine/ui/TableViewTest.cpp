@@ -183,6 +183,38 @@ TEST_F(TableViewTest, TapTouchesTheRowAndDragOnlyHighlights) {
     EXPECT_NE(t->getContentOffset().y, -1200);
 }
 
+// Rows of uneven heights: 40, 120, 40, 120, ...
+struct UnevenRows : Rows {
+    Size tableCellSizeForIndex(TableView*, ssize_t idx) override { return Size(320, idx % 2 ? 120.f : 40.f); }
+    void scrollViewDidScroll(ScrollView*) override { ++scrolls; }
+    int scrolls = 0;
+};
+
+TEST_F(TableViewTest, UnevenRowsAreFoundAtEveryOffset) {
+    UnevenRows uneven;
+    uneven.count = 50;  // 25 pairs of 160 points: 4000 in all
+    TableView* t = TableView::create(&uneven, Size(320, 400));
+    t->setDelegate(&uneven);
+    t->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
+    scene->addChild(t);
+    t->reloadData();
+    ASSERT_FLOAT_EQ(t->getContentSize().height, 4000);
+    for (float down = 3; down <= 3600; down += 97) {
+        t->setContentOffset(Vec2(0, -3600 + down));
+        // Rows overlapping the band [down, down + 400) from the top of the list.
+        std::vector<ssize_t> expected;
+        float top = 0;
+        for (ssize_t i = 0; i < uneven.count; ++i) {
+            float h = i % 2 ? 120.f : 40.f;
+            if (top < down + 400 && top + h > down) expected.push_back(i);
+            top += h;
+        }
+        EXPECT_EQ(t->getVisibleIndices(), expected) << down;
+        for (ssize_t i : expected) ASSERT_NE(t->cellAtIndex(i), nullptr) << i;
+    }
+    EXPECT_GT(uneven.scrolls, 30);
+}
+
 TEST_F(TableViewTest, EmptySourceMakesNoRows) {
     TableView* t = makeTable(TableView::VerticalFillOrder::TOP_DOWN, 0);
     EXPECT_TRUE(t->getVisibleIndices().empty());
