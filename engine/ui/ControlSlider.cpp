@@ -43,30 +43,35 @@ bool ControlSlider::initWithSprites(Sprite* backgroundSprite, Sprite* progressSp
     _thumbSprite = thumbSprite;
     Size size = backgroundSprite ? backgroundSprite->getContentSize() : Size::ZERO;
     if (thumbSprite) size.height = std::max(size.height, thumbSprite->getContentSize().height);
-    setContentSize(size);
     if (_backgroundSprite) {
         _backgroundSprite->retain();
         _backgroundSprite->setAnchorPoint(Vec2(0.5f, 0.5f));
-        _backgroundSprite->setPosition(size.width * 0.5f, size.height * 0.5f);
         addChild(_backgroundSprite);
     }
     if (_progressSprite) {
         _progressSprite->retain();
         _progressSprite->setAnchorPoint(Vec2(0.f, 0.5f));
-        _progressSprite->setPosition(0.f, size.height * 0.5f);
+        _fullProgressRect = _progressSprite->getTextureRect();
         addChild(_progressSprite);
     }
     if (_thumbSprite) {
         _thumbSprite->retain();
         _thumbSprite->setAnchorPoint(Vec2(0.5f, 0.5f));
-        _thumbSprite->setPosition(0.f, size.height * 0.5f);
         addChild(_thumbSprite);
     }
     _minimumValue = _minimumAllowedValue = 0.f;
     _maximumValue = _maximumAllowedValue = 1.f;
     _value = _minimumValue;
-    needsLayout();
+    setContentSize(size);
     return true;
+}
+
+void ControlSlider::setContentSize(const Size& size) {
+    Control::setContentSize(size);
+    if (_backgroundSprite) _backgroundSprite->setPosition(size.width * 0.5f, size.height * 0.5f);
+    if (_progressSprite) _progressSprite->setPosition(0.f, size.height * 0.5f);
+    if (_thumbSprite) _thumbSprite->setPositionY(size.height * 0.5f);
+    needsLayout();
 }
 
 void ControlSlider::setValue(float value) {
@@ -120,8 +125,9 @@ void ControlSlider::needsLayout() {
     float x = fraction * _contentSize.width;
     if (_thumbSprite) _thumbSprite->setPositionX(x);
     if (_progressSprite) {
-        Rect r = _progressSprite->getTextureRect();
-        r.size.width = x;
+        // The bar shows the part of its picture left of the thumb.
+        Rect r = _fullProgressRect;
+        r.size.width = std::min(r.size.width, x);
         _progressSprite->setTextureRect(r);
     }
 }

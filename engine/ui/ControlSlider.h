@@ -35,6 +35,8 @@ public:
     Sprite* getBackgroundSprite() const { return _backgroundSprite; }
 
     void setEnabled(bool enabled) override;
+    // The sprites follow a new size (a slider made to stand in for a laid-out one).
+    void setContentSize(const Size& size) override;
     bool isTouchInside(Touch* touch) override;
     void needsLayout() override;
 
@@ -51,6 +53,7 @@ protected:
     Sprite* _backgroundSprite = nullptr;  // children, retained
     Sprite* _progressSprite = nullptr;
     Sprite* _thumbSprite = nullptr;
+    Rect _fullProgressRect;
     float _value = 0.f;
     float _minimumValue = 0.f, _maximumValue = 1.f;
     float _minimumAllowedValue = 0.f, _maximumAllowedValue = 1.f;

@@ -209,6 +209,12 @@ TEST_F(ControlButtonTest, SliderReportsValueChanges) {
     EXPECT_FLOAT_EQ(thumb->getPositionX(), 200.f);
     s->setValue(-3.f);
     EXPECT_FLOAT_EQ(s->getValue(), 0.f);
+    // Resized to stand in for a laid-out slider: touches map onto the new width.
+    s->setContentSize(Size(400, 20));  // x -40..360
+    values.clear();
+    input::tap(260, 100);
+    ASSERT_EQ(values.size(), 1u);
+    EXPECT_FLOAT_EQ(values[0], 0.75f);
     s->setEnabled(false);
     values.clear();
     input::tap(110, 100);
