@@ -488,11 +488,11 @@ void ScrollView::onTouchMoved(Touch* touch, Event*) {
 }
 
 void ScrollView::onTouchEnded(Touch* touch, Event*) {
-    if (!isVisible()) return;
+    // A finger is always let go of, even when the view was hidden meanwhile.
     auto it = std::find(_touches.begin(), _touches.end(), touch);
     if (it == _touches.end()) return;
     bool pinching = _touches.size() == 2;
-    if (_touches.size() == 1 && _touchMoved && _dragging) startDeceleration();
+    if (_touches.size() == 1 && _touchMoved && _dragging && isVisible()) startDeceleration();
     _touches.erase(it);
     if (_touches.empty()) {
         _dragging = false;

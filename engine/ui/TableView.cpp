@@ -316,12 +316,11 @@ void TableView::onTouchMoved(Touch* touch, Event* event) {
 }
 
 void TableView::onTouchEnded(Touch* touch, Event* event) {
-    if (!isVisible()) return;
     retain();  // the touched handler may remove the table
     if (_touchedCell) {
         TableViewCell* cell = _touchedCell;
         _touchedCell = nullptr;
-        if (getViewRect().containsPoint(touch->getLocation()) && _tableViewDelegate) {
+        if (isVisible() && getViewRect().containsPoint(touch->getLocation()) && _tableViewDelegate) {
             _tableViewDelegate->tableCellUnhighlight(this, cell);
             _tableViewDelegate->tableCellTouched(this, cell);
         }

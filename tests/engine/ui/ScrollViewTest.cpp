@@ -306,6 +306,18 @@ TEST_F(ScrollViewTest, ForwardedTouchesScrollAndResetForgetsThem) {
     EXPECT_FLOAT_EQ(offsetY(), -180);
 }
 
+TEST_F(ScrollViewTest, FingerLiftedWhileHiddenIsForgotten) {
+    view->setContentOffset(Vec2(0, -200));
+    input::touchBegan(1, 150, 100);
+    view->setVisible(false);
+    input::touchEnded(1, 150, 100);
+    view->setVisible(true);
+    EXPECT_FALSE(view->isDragging());
+    drag(60, {20});  // a new finger drags, not a pinch with the old one
+    EXPECT_FLOAT_EQ(offsetY(), -180);
+    EXPECT_FLOAT_EQ(view->getZoomScale(), 1.f);
+}
+
 TEST_F(ScrollViewTest, DumpShowsOffsetAndZoom) {
     view->setContentOffset(Vec2(0, -120));
     std::string d = dump(view);
