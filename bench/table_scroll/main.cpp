@@ -63,7 +63,7 @@ void BM_TableScroll(benchmark::State& state) {
     float y = top;
     for (auto _ : state) {
         y += kStep;
-        if (y > 0.f) y = top;  // back to the top and across again
+        if (y > 0.f) y = top; // back to the top and across again
         table->setContentOffset(engine::Vec2(0.f, y));
         director->mainLoop();
     }
@@ -79,12 +79,12 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) last = r.GetAdjustedRealTime();  // us per frame
+            if (r.run_type == Run::RT_Iteration) last = r.GetAdjustedRealTime(); // us per frame
     }
     double last = 0;
 };
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -18,7 +18,9 @@ Control::~Control() {
     }
 }
 
-Control* Control::create() { return createAutoreleased<Control>(); }
+Control* Control::create() {
+    return createAutoreleased<Control>();
+}
 
 bool Control::init() {
     if (!Layer::init()) return false;
@@ -48,7 +50,7 @@ void Control::setTouchEnabled(bool enabled) {
 }
 
 void Control::sendActionsForControlEvents(unsigned int controlEvents) {
-    retain();  // a handler may remove the control
+    retain(); // a handler may remove the control
     for (unsigned int bit = 1; bit <= static_cast<unsigned int>(EventType::VALUE_CHANGED); bit <<= 1) {
         if (!(controlEvents & bit)) continue;
         // A copy: handlers may add or remove handlers while they run.
@@ -78,7 +80,8 @@ void Control::addTargetWithActionForControlEvents(Ref* target, Handler action, u
     }
 }
 
-void Control::removeTargetWithActionForControlEvents(Ref* target, Handler action, unsigned int controlEvents) {
+void Control::removeTargetWithActionForControlEvents(Ref* target, Handler action,
+                                                     unsigned int controlEvents) {
     std::erase_if(_invocations, [&](const Invocation& inv) {
         if (!(controlEvents & inv.event) || inv.callback) return false;
         if (!target && !action) return true;
@@ -125,7 +128,9 @@ Control::State Control::getState() const {
     return State::NORMAL;
 }
 
-Vec2 Control::getTouchLocation(Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
+Vec2 Control::getTouchLocation(Touch* touch) const {
+    return convertToNodeSpace(touch->getLocation());
+}
 
 bool Control::isTouchInside(Touch* touch) {
     if (!touch) return false;
@@ -148,4 +153,4 @@ void Control::dumpProperties(DumpWriter& out) const {
     if (_highlighted) out.add("highlighted", true);
 }
 
-}  // namespace engine
+} // namespace engine

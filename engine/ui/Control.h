@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/scene/Layer.h"
 #include "engine/layout/LayoutInterfaces.h"
+#include "engine/scene/Layer.h"
 
 namespace engine {
 
@@ -95,7 +95,7 @@ protected:
     bool _enabled = true;
     bool _selected = false;
     bool _highlighted = false;
-    EventListenerTouchOneByOne* _touchListener = nullptr;  // retained
+    EventListenerTouchOneByOne* _touchListener = nullptr; // retained
 };
 
-}  // namespace engine
+} // namespace engine

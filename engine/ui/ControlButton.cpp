@@ -13,17 +13,23 @@ namespace engine {
 namespace {
 constexpr const char* kDefaultFont = "Helvetica";
 constexpr float kDefaultFontSize = 12.f;
-int key(Control::State s) { return static_cast<int>(s); }
-}  // namespace
+int key(Control::State s) {
+    return static_cast<int>(s);
+}
+} // namespace
 
 ControlButton::ControlButton() = default;
 
 ControlButton::~ControlButton() {
-    for (auto& [state, label] : _titleLabels) label->release();
-    for (auto& [state, sprite] : _backgroundSprites) sprite->release();
+    for (auto& [state, label] : _titleLabels)
+        label->release();
+    for (auto& [state, sprite] : _backgroundSprites)
+        sprite->release();
 }
 
-ControlButton* ControlButton::create() { return createAutoreleased<ControlButton>(); }
+ControlButton* ControlButton::create() {
+    return createAutoreleased<ControlButton>();
+}
 
 ControlButton* ControlButton::create(Scale9Sprite* backgroundSprite) {
     auto* b = new ControlButton();
@@ -67,7 +73,8 @@ bool ControlButton::initWithTitleAndFontNameAndFontSize(const std::string& title
 }
 
 bool ControlButton::initWithBackgroundSprite(Scale9Sprite* sprite) {
-    return initWithLabelAndBackgroundSprite(Label::createWithSystemFont("", kDefaultFont, 30.f), sprite, false);
+    return initWithLabelAndBackgroundSprite(Label::createWithSystemFont("", kDefaultFont, 30.f), sprite,
+                                            false);
 }
 
 bool ControlButton::initWithLabelAndBackgroundSprite(Node* label, Scale9Sprite* backgroundSprite,
@@ -210,7 +217,8 @@ void ControlButton::setPreferredSize(const Size& size) {
     _preferredSize = size;
     _adjustBackgroundImage = size.width == 0.f && size.height == 0.f;
     if (!_adjustBackgroundImage) {
-        for (auto& [state, sprite] : _backgroundSprites) sprite->setPreferredSize(size);
+        for (auto& [state, sprite] : _backgroundSprites)
+            sprite->setPreferredSize(size);
     }
     needsLayout();
 }
@@ -222,7 +230,8 @@ void ControlButton::setAdjustBackgroundImage(bool adjust) {
 
 void ControlButton::setLabelAnchorPoint(const Vec2& anchor) {
     _labelAnchorPoint = anchor;
-    for (auto& [state, label] : _titleLabels) label->setAnchorPoint(anchor);
+    for (auto& [state, label] : _titleLabels)
+        label->setAnchorPoint(anchor);
     needsLayout();
 }
 
@@ -235,8 +244,10 @@ void ControlButton::setMargins(int marginH, int marginV) {
 void ControlButton::needsLayout() {
     if (!_parentInited || _doesLayout) return;
     _doesLayout = true;
-    for (auto& [state, label] : _titleLabels) label->setVisible(false);
-    for (auto& [state, sprite] : _backgroundSprites) sprite->setVisible(false);
+    for (auto& [state, label] : _titleLabels)
+        label->setVisible(false);
+    for (auto& [state, sprite] : _backgroundSprites)
+        sprite->setVisible(false);
 
     State s = getState();
     _currentTitle = getTitleForState(s);
@@ -335,7 +346,8 @@ void ControlButton::onTouchMoved(Touch* touch, Event*) {
 void ControlButton::onTouchEnded(Touch* touch, Event*) {
     _isPushed = false;
     setHighlighted(false);
-    sendActionsForControlEvents(isTouchInside(touch) ? EventType::TOUCH_UP_INSIDE : EventType::TOUCH_UP_OUTSIDE);
+    sendActionsForControlEvents(isTouchInside(touch) ? EventType::TOUCH_UP_INSIDE
+                                                     : EventType::TOUCH_UP_OUTSIDE);
 }
 
 void ControlButton::onTouchCancelled(Touch*, Event*) {
@@ -349,4 +361,4 @@ void ControlButton::dumpProperties(DumpWriter& out) const {
     out.add("title", _currentTitle);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -25,7 +25,8 @@ public:
 
     static ControlButton* create();
     static ControlButton* create(Scale9Sprite* backgroundSprite);
-    static ControlButton* create(Node* label, Scale9Sprite* backgroundSprite, bool adjustBackGroundSize = true);
+    static ControlButton* create(Node* label, Scale9Sprite* backgroundSprite,
+                                 bool adjustBackGroundSize = true);
     static ControlButton* create(const std::string& title, const std::string& fontName, float fontSize);
     bool init() override;
     // label: the normal state's title label (a Label; may be null); background: the normal state's.
@@ -98,12 +99,12 @@ protected:
     std::string _currentTitle;
     Color3B _currentTitleColor = Color3B::WHITE;
     Node* _titleLabel = nullptr;               // the current state's (a child)
-    Scale9Sprite* _backgroundSprite = nullptr;  // the current state's (a child)
+    Scale9Sprite* _backgroundSprite = nullptr; // the current state's (a child)
 
     std::map<int, std::string> _titles;
     std::map<int, Color3B> _titleColors;
     std::map<int, Node*> _titleLabels;               // retained
-    std::map<int, Scale9Sprite*> _backgroundSprites;  // retained
+    std::map<int, Scale9Sprite*> _backgroundSprites; // retained
 };
 
-}  // namespace engine
+} // namespace engine

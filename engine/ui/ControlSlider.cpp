@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 // Touches this close around the track still count as on it.
 constexpr float kTouchMargin = 10.f;
-}
+} // namespace
 
 ControlSlider::ControlSlider() = default;
 
@@ -140,14 +140,18 @@ bool ControlSlider::onTouchBegan(Touch* touch, Event*) {
     return true;
 }
 
-void ControlSlider::onTouchMoved(Touch* touch, Event*) { setValue(valueForLocation(getTouchLocation(touch))); }
+void ControlSlider::onTouchMoved(Touch* touch, Event*) {
+    setValue(valueForLocation(getTouchLocation(touch)));
+}
 
 void ControlSlider::onTouchEnded(Touch*, Event*) {
     if (_thumbSprite) _thumbSprite->setColor(Color3B::WHITE);
     setSelected(false);
 }
 
-void ControlSlider::onTouchCancelled(Touch* touch, Event* event) { onTouchEnded(touch, event); }
+void ControlSlider::onTouchCancelled(Touch* touch, Event* event) {
+    onTouchEnded(touch, event);
+}
 
 void ControlSlider::dumpProperties(DumpWriter& out) const {
     Control::dumpProperties(out);
@@ -156,4 +160,4 @@ void ControlSlider::dumpProperties(DumpWriter& out) const {
     out.add("max", _maximumValue);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -50,7 +50,7 @@ public:
 
 protected:
     float valueForLocation(const Vec2& location) const;
-    Sprite* _backgroundSprite = nullptr;  // children, retained
+    Sprite* _backgroundSprite = nullptr; // children, retained
     Sprite* _progressSprite = nullptr;
     Sprite* _thumbSprite = nullptr;
     Rect _fullProgressRect;
@@ -59,4 +59,4 @@ protected:
     float _minimumAllowedValue = 0.f, _maximumAllowedValue = 1.f;
 };
 
-}  // namespace engine
+} // namespace engine

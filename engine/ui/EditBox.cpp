@@ -10,8 +10,10 @@ namespace {
 EditBox* g_editing = nullptr;
 constexpr float kTextMarginLeft = 5.f;
 
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-}  // namespace
+bool isContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
+} // namespace
 
 int EditBox::countUtf8Chars(const std::string& text) {
     int n = 0;
@@ -124,9 +126,15 @@ void EditBox::setFont(const std::string& name, int size) {
     _fontSize = size;
     refreshLabel();
 }
-void EditBox::setFontName(const std::string& name) { setFont(name, _fontSize); }
-void EditBox::setFontSize(int size) { setFont(_fontName, size); }
-void EditBox::setFontColor(const Color3B& color) { setFontColor(Color4B(color.r, color.g, color.b, 255)); }
+void EditBox::setFontName(const std::string& name) {
+    setFont(name, _fontSize);
+}
+void EditBox::setFontSize(int size) {
+    setFont(_fontName, size);
+}
+void EditBox::setFontColor(const Color3B& color) {
+    setFontColor(Color4B(color.r, color.g, color.b, 255));
+}
 void EditBox::setFontColor(const Color4B& color) {
     _fontColor = color;
     refreshLabel();
@@ -141,8 +149,12 @@ void EditBox::setPlaceholderFont(const std::string& name, int size) {
     _placeholderFontSize = size;
     refreshLabel();
 }
-void EditBox::setPlaceholderFontName(const std::string& name) { setPlaceholderFont(name, _placeholderFontSize); }
-void EditBox::setPlaceholderFontSize(int size) { setPlaceholderFont(_placeholderFontName, size); }
+void EditBox::setPlaceholderFontName(const std::string& name) {
+    setPlaceholderFont(name, _placeholderFontSize);
+}
+void EditBox::setPlaceholderFontSize(int size) {
+    setPlaceholderFont(_placeholderFontName, size);
+}
 void EditBox::setPlaceholderFontColor(const Color3B& color) {
     setPlaceholderFontColor(Color4B(color.r, color.g, color.b, 255));
 }
@@ -155,7 +167,8 @@ std::string EditBox::getDisplayedText() const {
     if (_text.empty()) return _placeHolder;
     if (_inputFlag != InputFlag::PASSWORD) return _text;
     std::string bullets;
-    for (int i = countUtf8Chars(_text); i > 0; --i) bullets += PASSWORD_BULLET;
+    for (int i = countUtf8Chars(_text); i > 0; --i)
+        bullets += PASSWORD_BULLET;
     return bullets;
 }
 
@@ -166,7 +179,8 @@ void EditBox::refreshLabel() {
     int size = placeholder ? _placeholderFontSize : _fontSize;
     const Color4B& color = placeholder ? _placeholderFontColor : _fontColor;
     if (_label->getSystemFontName() != font) _label->setSystemFontName(font);
-    if (_label->getSystemFontSize() != static_cast<float>(size)) _label->setSystemFontSize(static_cast<float>(size));
+    if (_label->getSystemFontSize() != static_cast<float>(size))
+        _label->setSystemFontSize(static_cast<float>(size));
     _label->setColor(Color3B(color.r, color.g, color.b));
     _label->setOpacity(color.a);
     _label->setString(getDisplayedText());
@@ -174,14 +188,16 @@ void EditBox::refreshLabel() {
 
 // --- editing ---
 
-EditBox* EditBox::getEditingBox() { return g_editing; }
+EditBox* EditBox::getEditingBox() {
+    return g_editing;
+}
 
 void EditBox::openKeyboard() {
     if (_editing || !_enabled) return;
     if (g_editing && g_editing != this) g_editing->closeKeyboard();
     _editing = true;
     g_editing = this;
-    retain();  // the delegate may remove the box
+    retain(); // the delegate may remove the box
     if (_delegate) _delegate->editBoxEditingDidBegin(this);
     release();
 }
@@ -200,21 +216,21 @@ std::string EditBox::filterInput(const std::string& text) const {
     for (char c : text) {
         bool digit = c >= '0' && c <= '9';
         switch (_inputMode) {
-            case InputMode::NUMERIC:
-                if (digit) out += c;
-                break;
-            case InputMode::DECIMAL:
-                if (digit || c == '.' || c == '-') out += c;
-                break;
-            case InputMode::PHONE_NUMBER:
-                if (digit || std::string("+*#(),-. ").find(c) != std::string::npos) out += c;
-                break;
-            case InputMode::ANY:
-                out += c;
-                break;
-            default:  // one line
-                if (c != '\n' && c != '\r') out += c;
-                break;
+        case InputMode::NUMERIC:
+            if (digit) out += c;
+            break;
+        case InputMode::DECIMAL:
+            if (digit || c == '.' || c == '-') out += c;
+            break;
+        case InputMode::PHONE_NUMBER:
+            if (digit || std::string("+*#(),-. ").find(c) != std::string::npos) out += c;
+            break;
+        case InputMode::ANY:
+            out += c;
+            break;
+        default: // one line
+            if (c != '\n' && c != '\r') out += c;
+            break;
         }
     }
     return out;
@@ -237,7 +253,8 @@ void EditBox::simulateTyping(const std::string& text) {
 void EditBox::simulateBackspace() {
     if (!_editing || _text.empty()) return;
     std::size_t cut = _text.size() - 1;
-    while (cut > 0 && isContinuation(static_cast<unsigned char>(_text[cut]))) --cut;
+    while (cut > 0 && isContinuation(static_cast<unsigned char>(_text[cut])))
+        --cut;
     _text.erase(cut);
     refreshLabel();
     retain();
@@ -276,4 +293,4 @@ void EditBox::dumpProperties(DumpWriter& out) const {
     if (_editing) out.add("editing", true);
 }
 
-}  // namespace engine
+} // namespace engine

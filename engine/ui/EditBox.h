@@ -43,11 +43,12 @@ public:
         INITIAL_CAPS_ALL_CHARACTERS = 4,
         LOWERCASE_ALL_CHARACTERS = 5,
     };
-    static constexpr const char* PASSWORD_BULLET = "\xE2\x97\x8F";  // U+25CF
+    static constexpr const char* PASSWORD_BULLET = "\xE2\x97\x8F"; // U+25CF
 
     EditBox();
     ~EditBox() override;
-    static EditBox* create(const Size& size, Scale9Sprite* normalBackground, Scale9Sprite* pressedBackground = nullptr,
+    static EditBox* create(const Size& size, Scale9Sprite* normalBackground,
+                           Scale9Sprite* pressedBackground = nullptr,
                            Scale9Sprite* disabledBackground = nullptr);
     bool initWithSizeAndBackgroundSprite(const Size& size, Scale9Sprite* normalBackground);
 
@@ -133,10 +134,10 @@ protected:
     int _maxLength = -1;
     bool _editing = false;
     EditBoxDelegate* _delegate = nullptr;
-    Label* _label = nullptr;                    // child
-    Scale9Sprite* _backgroundNormal = nullptr;  // children
+    Label* _label = nullptr;                   // child
+    Scale9Sprite* _backgroundNormal = nullptr; // children
     Scale9Sprite* _backgroundPressed = nullptr;
     Scale9Sprite* _backgroundDisabled = nullptr;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Layout* Layout::create() { return createAutoreleased<Layout>(); }
+Layout* Layout::create() {
+    return createAutoreleased<Layout>();
+}
 
 bool Layout::init() {
     if (!Widget::init()) return false;
@@ -12,7 +14,9 @@ bool Layout::init() {
     return true;
 }
 
-Widget* Layout::createCloneInstance() { return Layout::create(); }
+Widget* Layout::createCloneInstance() {
+    return Layout::create();
+}
 
 void Layout::copySpecialProperties(Widget* model) {
     auto* layout = dynamic_cast<Layout*>(model);
@@ -30,4 +34,4 @@ void Layout::dumpProperties(DumpWriter& out) const {
     if (_clippingEnabled) out.add("clipping", true);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -47,4 +47,4 @@ protected:
     unsigned char _backGroundColorOpacity = 255;
 };
 
-}  // namespace engine
+} // namespace engine

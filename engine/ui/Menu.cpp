@@ -19,9 +19,13 @@ Menu::~Menu() {
     }
 }
 
-Menu* Menu::create() { return createWithArray({}); }
+Menu* Menu::create() {
+    return createWithArray({});
+}
 
-Menu* Menu::createWithItem(MenuItem* item) { return createWithArray(item ? std::vector<MenuItem*>{item} : std::vector<MenuItem*>{}); }
+Menu* Menu::createWithItem(MenuItem* item) {
+    return createWithArray(item ? std::vector<MenuItem*>{item} : std::vector<MenuItem*>{});
+}
 
 Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
     auto* menu = new Menu();
@@ -43,7 +47,8 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
     setContentSize(win);
     setPosition(win.width / 2.f, win.height / 2.f);
     int z = 0;
-    for (MenuItem* item : items) addChild(item, z++);
+    for (MenuItem* item : items)
+        addChild(item, z++);
     _selectedItem = nullptr;
     _state = State::WAITING;
     setCascadeColorEnabled(true);
@@ -98,7 +103,7 @@ void Menu::onTouchMoved(Touch* touch, Event*) {
 
 void Menu::onTouchEnded(Touch*, Event*) {
     if (_state != State::TRACKING_TOUCH) return;
-    retain();  // the item's callback may remove the menu
+    retain(); // the item's callback may remove the menu
     MenuItem* item = _selectedItem;
     _selectedItem = nullptr;
     _state = State::WAITING;
@@ -134,7 +139,8 @@ void Menu::onExit() {
 
 void Menu::alignItemsVerticallyWithPadding(float padding) {
     float height = -padding;
-    for (Node* child : getChildren()) height += child->getContentSize().height * child->getScaleY() + padding;
+    for (Node* child : getChildren())
+        height += child->getContentSize().height * child->getScaleY() + padding;
     float y = height / 2.f;
     for (Node* child : getChildren()) {
         float h = child->getContentSize().height * child->getScaleY();
@@ -145,7 +151,8 @@ void Menu::alignItemsVerticallyWithPadding(float padding) {
 
 void Menu::alignItemsHorizontallyWithPadding(float padding) {
     float width = -padding;
-    for (Node* child : getChildren()) width += child->getContentSize().width * child->getScaleX() + padding;
+    for (Node* child : getChildren())
+        width += child->getContentSize().width * child->getScaleX() + padding;
     float x = -width / 2.f;
     for (Node* child : getChildren()) {
         float w = child->getContentSize().width * child->getScaleX();
@@ -159,4 +166,4 @@ void Menu::dumpProperties(DumpWriter& out) const {
     if (!_enabled) out.add("enabled", false);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -20,8 +20,7 @@ public:
     ~Menu() override;
     static Menu* create();
     // Items up to the first null.
-    template <class... Rest>
-    static Menu* create(MenuItem* item, Rest... rest) {
+    template <class... Rest> static Menu* create(MenuItem* item, Rest... rest) {
         std::vector<MenuItem*> items;
         collect(items, item, rest...);
         return createWithArray(items);
@@ -60,7 +59,7 @@ protected:
     bool _enabled = true;
     State _state = State::WAITING;
     MenuItem* _selectedItem = nullptr;
-    EventListenerTouchOneByOne* _touchListener = nullptr;  // retained
+    EventListenerTouchOneByOne* _touchListener = nullptr; // retained
 
 private:
     static void collect(std::vector<MenuItem*>&) {}
@@ -73,4 +72,4 @@ private:
     static void collect(std::vector<MenuItem*>&, std::nullptr_t) {}
 };
 
-}  // namespace engine
+} // namespace engine

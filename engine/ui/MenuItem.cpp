@@ -15,11 +15,13 @@ std::string& fontName() {
 }
 constexpr float kSelectedZoom = 1.2f;
 constexpr float kZoomDuration = 0.1f;
-}  // namespace
+} // namespace
 
 // --- MenuItem ---
 
-MenuItem* MenuItem::create() { return create(ccMenuCallback()); }
+MenuItem* MenuItem::create() {
+    return create(ccMenuCallback());
+}
 
 MenuItem* MenuItem::create(const ccMenuCallback& callback) {
     auto* item = new MenuItem();
@@ -56,7 +58,9 @@ bool MenuItem::initWithTarget(Ref* target, SEL_MenuHandler selector) {
     return true;
 }
 
-void MenuItem::setCallback(const ccMenuCallback& callback) { _callback = callback; }
+void MenuItem::setCallback(const ccMenuCallback& callback) {
+    _callback = callback;
+}
 
 void MenuItem::setTarget(Ref* target, SEL_MenuHandler selector) {
     if (target && selector) {
@@ -67,13 +71,13 @@ void MenuItem::setTarget(Ref* target, SEL_MenuHandler selector) {
 }
 
 Rect MenuItem::rect() const {
-    return Rect(_position.x - _contentSize.width * _anchorPoint.x, _position.y - _contentSize.height * _anchorPoint.y,
-                _contentSize.width, _contentSize.height);
+    return Rect(_position.x - _contentSize.width * _anchorPoint.x,
+                _position.y - _contentSize.height * _anchorPoint.y, _contentSize.width, _contentSize.height);
 }
 
 void MenuItem::activate() {
     if (!_enabled || !_callback) return;
-    retain();  // the callback may remove the item
+    retain(); // the callback may remove the item
     ccMenuCallback callback = _callback;
     callback(this);
     release();
@@ -207,10 +211,18 @@ bool MenuItemFont::initWithString(const std::string& text, const ccMenuCallback&
     return initWithLabel(label, callback);
 }
 
-void MenuItemFont::setFontSize(int size) { g_fontSize = size; }
-int MenuItemFont::getFontSize() { return g_fontSize; }
-void MenuItemFont::setFontName(const std::string& name) { fontName() = name; }
-const std::string& MenuItemFont::getFontName() { return fontName(); }
+void MenuItemFont::setFontSize(int size) {
+    g_fontSize = size;
+}
+int MenuItemFont::getFontSize() {
+    return g_fontSize;
+}
+void MenuItemFont::setFontName(const std::string& name) {
+    fontName() = name;
+}
+const std::string& MenuItemFont::getFontName() {
+    return fontName();
+}
 
 // --- MenuItemSprite ---
 
@@ -268,8 +280,12 @@ void MenuItemSprite::setNormalImage(Node* image) {
     replaceImage(_normalImage, image, 0);
     if (_normalImage) setContentSize(_normalImage->getContentSize());
 }
-void MenuItemSprite::setSelectedImage(Node* image) { replaceImage(_selectedImage, image, 0); }
-void MenuItemSprite::setDisabledImage(Node* image) { replaceImage(_disabledImage, image, 0); }
+void MenuItemSprite::setSelectedImage(Node* image) {
+    replaceImage(_selectedImage, image, 0);
+}
+void MenuItemSprite::setDisabledImage(Node* image) {
+    replaceImage(_disabledImage, image, 0);
+}
 
 void MenuItemSprite::updateImagesVisibility() {
     if (_normalImage) _normalImage->setVisible(false);
@@ -305,7 +321,9 @@ void MenuItemSprite::setEnabled(bool enabled) {
 
 // --- MenuItemImage ---
 
-MenuItemImage* MenuItemImage::create() { return createAutoreleased<MenuItemImage>(); }
+MenuItemImage* MenuItemImage::create() {
+    return createAutoreleased<MenuItemImage>();
+}
 
 MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected,
                                      const ccMenuCallback& callback) {
@@ -366,4 +384,4 @@ void MenuItemImage::dumpProperties(DumpWriter& out) const {
     out.add("image", _normalFile);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -68,7 +68,7 @@ public:
     void dumpProperties(DumpWriter& out) const override;
 
 protected:
-    Node* _label = nullptr;  // child
+    Node* _label = nullptr; // child
     Color3B _colorBackup = Color3B::WHITE;
     Color3B _disabledColor{126, 126, 126};
     float _originalScale = 1.f;
@@ -116,7 +116,7 @@ public:
 protected:
     void updateImagesVisibility();
     void replaceImage(Node*& slot, Node* image, int z);
-    Node* _normalImage = nullptr;  // children
+    Node* _normalImage = nullptr; // children
     Node* _selectedImage = nullptr;
     Node* _disabledImage = nullptr;
 };
@@ -134,8 +134,8 @@ public:
     static MenuItemImage* create(const std::string& normal, const std::string& selected,
                                  const std::string& disabled, Ref* target, SEL_MenuHandler selector);
     bool init() override { return initWithNormalImage("", "", "", nullptr); }
-    bool initWithNormalImage(const std::string& normal, const std::string& selected, const std::string& disabled,
-                             const ccMenuCallback& callback);
+    bool initWithNormalImage(const std::string& normal, const std::string& selected,
+                             const std::string& disabled, const ccMenuCallback& callback);
     void setNormalImageFile(const std::string& file);
     void setSelectedImageFile(const std::string& file);
     void setDisabledImageFile(const std::string& file);
@@ -147,4 +147,4 @@ private:
     std::string _normalFile, _selectedFile, _disabledFile;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -11,10 +11,13 @@ namespace engine {
 PageView::PageView() = default;
 
 PageView::~PageView() {
-    for (Layout* p : _pages) p->release();
+    for (Layout* p : _pages)
+        p->release();
 }
 
-PageView* PageView::create() { return createAutoreleased<PageView>(); }
+PageView* PageView::create() {
+    return createAutoreleased<PageView>();
+}
 
 bool PageView::init() {
     if (!Layout::init()) return false;
@@ -33,15 +36,17 @@ void PageView::onEnter() {
 Vec2 PageView::pagePosition(ssize_t idx) const {
     float d = static_cast<float>(idx - _curPageIdx);
     if (_direction == Direction::HORIZONTAL) return Vec2(d * _contentSize.width, 0.f);
-    return Vec2(0.f, -d * _contentSize.height);  // the next page lies below
+    return Vec2(0.f, -d * _contentSize.height); // the next page lies below
 }
 
 void PageView::updateAllPagesPosition() {
-    for (std::size_t i = 0; i < _pages.size(); ++i) _pages[i]->setPosition(pagePosition(static_cast<ssize_t>(i)));
+    for (std::size_t i = 0; i < _pages.size(); ++i)
+        _pages[i]->setPosition(pagePosition(static_cast<ssize_t>(i)));
 }
 
 void PageView::updateAllPagesSize() {
-    for (Layout* p : _pages) p->setContentSize(_contentSize);
+    for (Layout* p : _pages)
+        p->setContentSize(_contentSize);
 }
 
 void PageView::doLayout() {
@@ -88,7 +93,8 @@ void PageView::removePage(Layout* page) {
     _pages.erase(it);
     if (page->getParent() == this) removeChild(page, true);
     page->release();
-    _curPageIdx = std::clamp<ssize_t>(_curPageIdx, 0, std::max<ssize_t>(0, static_cast<ssize_t>(_pages.size()) - 1));
+    _curPageIdx =
+        std::clamp<ssize_t>(_curPageIdx, 0, std::max<ssize_t>(0, static_cast<ssize_t>(_pages.size()) - 1));
     doLayout();
 }
 
@@ -133,7 +139,8 @@ void PageView::addEventListenerPageView(Ref* target, SEL_PageViewEvent selector)
 // --- motion ---
 
 void PageView::movePages(Vec2 offset) {
-    for (Layout* p : _pages) p->setPosition(p->getPosition() + offset);
+    for (Layout* p : _pages)
+        p->setPosition(p->getPosition() + offset);
 }
 
 bool PageView::scrollPages(Vec2 offset) {
@@ -186,13 +193,13 @@ void PageView::autoScroll(float dt) {
     if (move == remaining) {
         _autoScrollDistance = 0.f;
         _isAutoScrolling = false;
-        updateAllPagesPosition();  // exact resting places
+        updateAllPagesPosition(); // exact resting places
         pageTurningEvent();
     }
 }
 
 void PageView::pageTurningEvent() {
-    retain();  // a listener may remove the view
+    retain(); // a listener may remove the view
     if (_eventCallback) _eventCallback(this, EventType::TURNING);
     if (_pageViewEventListener && _pageViewEventSelector) {
         (_pageViewEventListener->*_pageViewEventSelector)(this, PAGEVIEW_EVENT_TURNING);
@@ -241,19 +248,19 @@ void PageView::handleReleaseLogic(Touch*) {
 
 void PageView::interceptTouchEvent(TouchEventType event, Widget* sender, Touch* touch) {
     switch (event) {
-        case TouchEventType::BEGAN:
-            handlePressLogic(touch);
-            break;
-        case TouchEventType::MOVED:
-            if ((sender->getTouchBeganPosition() - touch->getLocation()).length() > _childFocusCancelOffset) {
-                sender->setHighlighted(false);
-                handleMoveLogic(touch);
-            }
-            break;
-        case TouchEventType::ENDED:
-        case TouchEventType::CANCELED:
-            handleReleaseLogic(touch);
-            break;
+    case TouchEventType::BEGAN:
+        handlePressLogic(touch);
+        break;
+    case TouchEventType::MOVED:
+        if ((sender->getTouchBeganPosition() - touch->getLocation()).length() > _childFocusCancelOffset) {
+            sender->setHighlighted(false);
+            handleMoveLogic(touch);
+        }
+        break;
+    case TouchEventType::ENDED:
+    case TouchEventType::CANCELED:
+        handleReleaseLogic(touch);
+        break;
     }
 }
 
@@ -280,7 +287,9 @@ void PageView::onTouchCancelled(Touch* touch, Event* event) {
 
 // --- cloning ---
 
-Widget* PageView::createCloneInstance() { return PageView::create(); }
+Widget* PageView::createCloneInstance() {
+    return PageView::create();
+}
 
 void PageView::copySpecialProperties(Widget* model) {
     Layout::copySpecialProperties(model);
@@ -302,7 +311,8 @@ void PageView::copyClonedWidgetChildren(Widget* model) {
     for (Layout* page : view->_pages) {
         if (auto* copy = dynamic_cast<Layout*>(page->clone())) addPage(copy);
     }
-    _curPageIdx = std::min<ssize_t>(view->_curPageIdx, std::max<ssize_t>(0, static_cast<ssize_t>(_pages.size()) - 1));
+    _curPageIdx =
+        std::min<ssize_t>(view->_curPageIdx, std::max<ssize_t>(0, static_cast<ssize_t>(_pages.size()) - 1));
     updateAllPagesPosition();
 }
 
@@ -313,4 +323,4 @@ void PageView::dumpProperties(DumpWriter& out) const {
     if (_isAutoScrolling) out.add("autoScrolling", true);
 }
 
-}  // namespace engine
+} // namespace engine

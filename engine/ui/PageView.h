@@ -89,18 +89,18 @@ protected:
     virtual void autoScroll(float dt);
     Vec2 pagePosition(ssize_t idx) const;
 
-    std::vector<Layout*> _pages;  // retained, also children
+    std::vector<Layout*> _pages; // retained, also children
     ssize_t _curPageIdx = 0;
     Direction _direction = Direction::HORIZONTAL;
     TouchDirection _touchMoveDirection = TouchDirection::LEFT;
     TouchDirection _autoScrollDirection = TouchDirection::LEFT;
     bool _isAutoScrolling = false;
-    float _autoScrollDistance = 0.f;  // still to go, signed, along the paging axis
-    float _autoScrollSpeed = 0.f;     // points per second
+    float _autoScrollDistance = 0.f; // still to go, signed, along the paging axis
+    float _autoScrollSpeed = 0.f;    // points per second
     float _childFocusCancelOffset = CHILD_FOCUS_CANCEL_OFFSET;
     ccPageViewCallback _eventCallback;
     Ref* _pageViewEventListener = nullptr;
     SEL_PageViewEvent _pageViewEventSelector = nullptr;
 };
 
-}  // namespace engine
+} // namespace engine

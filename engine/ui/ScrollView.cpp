@@ -17,10 +17,14 @@ const char* const kStepKey = "ScrollView::step";
 
 const char* directionName(ScrollView::Direction d) {
     switch (d) {
-        case ScrollView::Direction::NONE: return "none";
-        case ScrollView::Direction::HORIZONTAL: return "horizontal";
-        case ScrollView::Direction::VERTICAL: return "vertical";
-        case ScrollView::Direction::BOTH: return "both";
+    case ScrollView::Direction::NONE:
+        return "none";
+    case ScrollView::Direction::HORIZONTAL:
+        return "horizontal";
+    case ScrollView::Direction::VERTICAL:
+        return "vertical";
+    case ScrollView::Direction::BOTH:
+        return "both";
     }
     return "none";
 }
@@ -40,7 +44,7 @@ float dragAxis(float cur, float delta, float lo, float hi, float k) {
     return f < lo ? lo - (lo - f) * k : f > hi ? hi + (f - hi) * k : f;
 }
 
-}  // namespace
+} // namespace
 
 ScrollView::ScrollView() = default;
 
@@ -52,7 +56,9 @@ ScrollView::~ScrollView() {
     if (_container) _container->release();
 }
 
-ScrollView* ScrollView::create() { return createAutoreleased<ScrollView>(); }
+ScrollView* ScrollView::create() {
+    return createAutoreleased<ScrollView>();
+}
 
 ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
     auto* view = new ScrollView();
@@ -64,7 +70,9 @@ ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
     return nullptr;
 }
 
-bool ScrollView::init() { return initWithViewSize(Size(200, 200), nullptr); }
+bool ScrollView::init() {
+    return initWithViewSize(Size(200, 200), nullptr);
+}
 
 bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
     if (!Layer::init()) return false;
@@ -157,7 +165,9 @@ void ScrollView::setTouchEnabled(bool enabled) {
 
 // --- offsets ---
 
-Vec2 ScrollView::getContentOffset() const { return _container ? _container->getPosition() : Vec2::ZERO; }
+Vec2 ScrollView::getContentOffset() const {
+    return _container ? _container->getPosition() : Vec2::ZERO;
+}
 
 Vec2 ScrollView::maxContainerOffset() const {
     if (!_container) return Vec2::ZERO;
@@ -231,7 +241,9 @@ void ScrollView::relocateContainer(bool animated) {
 
 // --- zoom ---
 
-float ScrollView::getZoomScale() const { return _container ? _container->getScale() : 1.f; }
+float ScrollView::getZoomScale() const {
+    return _container ? _container->getScale() : 1.f;
+}
 
 void ScrollView::zoomAround(float scale, const Vec2& worldCenter) {
     if (!_container) return;
@@ -317,7 +329,7 @@ void ScrollView::stopAnimatedZoom() {
 }
 
 void ScrollView::step(float dt) {
-    retain();  // a delegate may drop the view from the scene
+    retain(); // a delegate may drop the view from the scene
     if (_animatingZoom) {
         _zoomElapsed += dt;
         float t = std::min(1.f, _zoomElapsed / _zoomDuration);
@@ -451,17 +463,24 @@ void ScrollView::onTouchMoved(Touch* touch, Event*) {
                     : _direction == Direction::HORIZONTAL ? move.x
                                                           : move.length();
         if (!_touchMoved && std::fabs(dis) < MOVE_THRESHOLD) return;
-        if (!_touchMoved) move = Vec2::ZERO;  // the drag starts here, without a jump
+        if (!_touchMoved) move = Vec2::ZERO; // the drag starts here, without a jump
         _touchPoint = newPoint;
         _touchMoved = true;
         if (_scrollLock) return;
         if (!getViewRect().containsPoint(touch->getLocation())) return;
 
         switch (_direction) {
-            case Direction::VERTICAL: move.x = 0.f; break;
-            case Direction::HORIZONTAL: move.y = 0.f; break;
-            case Direction::NONE: move = Vec2::ZERO; break;
-            case Direction::BOTH: break;
+        case Direction::VERTICAL:
+            move.x = 0.f;
+            break;
+        case Direction::HORIZONTAL:
+            move.y = 0.f;
+            break;
+        case Direction::NONE:
+            move = Vec2::ZERO;
+            break;
+        case Direction::BOTH:
+            break;
         }
         Vec2 cur = getContentOffset();
         Vec2 mn = minContainerOffset(), mx = maxContainerOffset();
@@ -552,4 +571,4 @@ void ScrollView::dumpProperties(DumpWriter& out) const {
     if (_scrollLock) out.add("scrollLock", true);
 }
 
-}  // namespace engine
+} // namespace engine

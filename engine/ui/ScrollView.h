@@ -158,11 +158,11 @@ protected:
     void updateStepSchedule();
     void zoomAround(float scale, const Vec2& worldCenter);
 
-    Node* _container = nullptr;  // a child; retained while set
+    Node* _container = nullptr; // a child; retained while set
     Size _viewSize;
     Direction _direction = Direction::BOTH;
     ScrollViewDelegate* _delegate = nullptr;
-    EventListenerTouchOneByOne* _touchListener = nullptr;  // retained
+    EventListenerTouchOneByOne* _touchListener = nullptr; // retained
     bool _bounceable = true;
     bool _clippingToBounds = true;
     bool _scrollLock = false;
@@ -170,10 +170,10 @@ protected:
     float _overscrollMargin = -1.f;
     float _minScale = 1.f, _maxScale = 1.f;
 
-    std::vector<Touch*> _touches;  // fingers being tracked, in order of arrival
-    Vec2 _touchPoint;              // last finger point (or pinch centre) in this node's space
-    Vec2 _scrollDistance;          // last move, the inertia's speed per frame
-    float _touchLength = 0.f;      // finger distance at the pinch start
+    std::vector<Touch*> _touches; // fingers being tracked, in order of arrival
+    Vec2 _touchPoint;             // last finger point (or pinch centre) in this node's space
+    Vec2 _scrollDistance;         // last move, the inertia's speed per frame
+    float _touchLength = 0.f;     // finger distance at the pinch start
     float _pinchStartZoom = 1.f;
     bool _dragging = false;
     bool _touchMoved = false;
@@ -188,4 +188,4 @@ protected:
     bool _stepScheduled = false;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -11,11 +11,15 @@ namespace engine {
 TableView::TableView() = default;
 
 TableView::~TableView() {
-    for (TableViewCell* c : _cellsUsed) c->release();
-    for (TableViewCell* c : _cellsFreed) c->release();
+    for (TableViewCell* c : _cellsUsed)
+        c->release();
+    for (TableViewCell* c : _cellsFreed)
+        c->release();
 }
 
-TableView* TableView::create() { return create(nullptr, Size::ZERO, nullptr); }
+TableView* TableView::create() {
+    return create(nullptr, Size::ZERO, nullptr);
+}
 
 TableView* TableView::create(TableViewDataSource* dataSource, const Size& size, Node* container) {
     auto* table = new TableView();
@@ -145,7 +149,7 @@ void TableView::_moveCellOutOfSight(TableViewCell* cell) {
     if (_tableViewDelegate) _tableViewDelegate->tableCellWillRecycle(this, cell);
     auto it = std::find(_cellsUsed.begin(), _cellsUsed.end(), cell);
     if (it == _cellsUsed.end()) return;
-    _cellsUsed.erase(it);  // the used list's reference passes to the queue
+    _cellsUsed.erase(it); // the used list's reference passes to the queue
     _cellsFreed.push_back(cell);
     _isUsedCellsDirty = true;
     _indices.erase(cell->getIdx());
@@ -185,7 +189,7 @@ void TableView::updateCellAtIndex(ssize_t idx) {
     if (it != _cellsUsed.end()) {
         _indices.erase(cell->getIdx());
         _cellsUsed.erase(it);
-        cell->release();  // the parent still holds it
+        cell->release(); // the parent still holds it
     }
     _setIndexForCell(idx, cell);
     _addCellIfNecessary(cell);
@@ -217,7 +221,8 @@ void TableView::_relayoutUsedCells() {
     for (TableViewCell* c : _cellsUsed) {
         if (c->getIdx() >= n) stale.push_back(c);
     }
-    for (TableViewCell* c : stale) _moveCellOutOfSight(c);
+    for (TableViewCell* c : stale)
+        _moveCellOutOfSight(c);
     _indices.clear();
     for (TableViewCell* c : _cellsUsed) {
         _setIndexForCell(c->getIdx(), c);
@@ -234,7 +239,7 @@ void TableView::insertCellAtIndex(ssize_t idx) {
     for (TableViewCell* c : _cellsUsed) {
         if (c->getIdx() >= idx) c->setIdx(c->getIdx() + 1);
     }
-    _relayoutUsedCells();  // makes the new row when it is in view
+    _relayoutUsedCells(); // makes the new row when it is in view
 }
 
 void TableView::removeCellAtIndex(ssize_t idx) {
@@ -274,8 +279,10 @@ void TableView::scrollViewDidScroll(ScrollView*) {
     ssize_t endIdx = _indexFromOffset(offset);
     if (endIdx == TableViewCell::INVALID_INDEX) endIdx = maxIdx;
 
-    while (!_cellsUsed.empty() && _cellsUsed.front()->getIdx() < startIdx) _moveCellOutOfSight(_cellsUsed.front());
-    while (!_cellsUsed.empty() && _cellsUsed.back()->getIdx() > endIdx) _moveCellOutOfSight(_cellsUsed.back());
+    while (!_cellsUsed.empty() && _cellsUsed.front()->getIdx() < startIdx)
+        _moveCellOutOfSight(_cellsUsed.front());
+    while (!_cellsUsed.empty() && _cellsUsed.back()->getIdx() > endIdx)
+        _moveCellOutOfSight(_cellsUsed.back());
     for (ssize_t i = startIdx; i <= endIdx; ++i) {
         if (_indices.find(i) == _indices.end()) updateCellAtIndex(i);
     }
@@ -316,7 +323,7 @@ void TableView::onTouchMoved(Touch* touch, Event* event) {
 }
 
 void TableView::onTouchEnded(Touch* touch, Event* event) {
-    retain();  // the touched handler may remove the table
+    retain(); // the touched handler may remove the table
     if (_touchedCell) {
         TableViewCell* cell = _touchedCell;
         _touchedCell = nullptr;
@@ -349,4 +356,4 @@ void TableView::dumpProperties(DumpWriter& out) const {
     out.add("fill", _vordering == VerticalFillOrder::TOP_DOWN ? "top-down" : "bottom-up");
 }
 
-}  // namespace engine
+} // namespace engine

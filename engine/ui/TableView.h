@@ -104,13 +104,13 @@ protected:
     TableViewDataSource* _dataSource = nullptr;
     TableViewDelegate* _tableViewDelegate = nullptr;
     VerticalFillOrder _vordering = VerticalFillOrder::BOTTOM_UP;
-    std::set<ssize_t> _indices;               // indices of the cells in use
-    std::vector<float> _cellsPositions;       // row starts along the scroll axis, count + 1 entries
-    std::vector<TableViewCell*> _cellsUsed;   // retained
-    std::vector<TableViewCell*> _cellsFreed;  // retained; the reuse queue
-    bool _isUsedCellsDirty = false;           // _cellsUsed not sorted by index
+    std::set<ssize_t> _indices;              // indices of the cells in use
+    std::vector<float> _cellsPositions;      // row starts along the scroll axis, count + 1 entries
+    std::vector<TableViewCell*> _cellsUsed;  // retained
+    std::vector<TableViewCell*> _cellsFreed; // retained; the reuse queue
+    bool _isUsedCellsDirty = false;          // _cellsUsed not sorted by index
     TableViewCell* _touchedCell = nullptr;
     Direction _oldDirection = Direction::NONE;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -4,11 +4,13 @@
 
 namespace engine {
 
-TableViewCell* TableViewCell::create() { return createAutoreleased<TableViewCell>(); }
+TableViewCell* TableViewCell::create() {
+    return createAutoreleased<TableViewCell>();
+}
 
 void TableViewCell::dumpProperties(DumpWriter& out) const {
     Node::dumpProperties(out);
     out.add("idx", static_cast<int>(_idx));
 }
 
-}  // namespace engine
+} // namespace engine

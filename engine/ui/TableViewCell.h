@@ -24,4 +24,4 @@ private:
     ssize_t _idx = INVALID_INDEX;
 };
 
-}  // namespace engine
+} // namespace engine

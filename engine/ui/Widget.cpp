@@ -17,7 +17,9 @@ Widget::~Widget() {
     }
 }
 
-Widget* Widget::create() { return createAutoreleased<Widget>(); }
+Widget* Widget::create() {
+    return createAutoreleased<Widget>();
+}
 
 bool Widget::init() {
     if (!Node::init()) return false;
@@ -53,7 +55,9 @@ void Widget::setSwallowTouches(bool swallow) {
 
 void Widget::addTouchEventListener(Ref* target, SEL_TouchEvent selector) {
     if (target && selector) {
-        _touchEventCallback = [target, selector](Ref* sender, TouchEventType type) { (target->*selector)(sender, type); };
+        _touchEventCallback = [target, selector](Ref* sender, TouchEventType type) {
+            (target->*selector)(sender, type);
+        };
     } else {
         _touchEventCallback = nullptr;
     }
@@ -72,7 +76,9 @@ bool Widget::isClippingParentContainsPoint(const Vec2& worldPoint) const {
     return true;
 }
 
-Widget* Widget::getWidgetParent() const { return dynamic_cast<Widget*>(getParent()); }
+Widget* Widget::getWidgetParent() const {
+    return dynamic_cast<Widget*>(getParent());
+}
 
 bool Widget::isAncestorsEnabled() const {
     for (Widget* w = getWidgetParent(); w; w = w->getWidgetParent()) {
@@ -98,7 +104,7 @@ bool Widget::onTouchBegan(Touch* touch, Event*) {
     }
     if (!_hitted) return false;
     setHighlighted(true);
-    retain();  // a listener may remove the widget
+    retain(); // a listener may remove the widget
     if (_propagateTouchEvents) propagateTouchEvent(TouchEventType::BEGAN, this, touch);
     pushDownEvent();
     release();
@@ -163,7 +169,9 @@ void Widget::cancelUpEvent() {
 
 // --- cloning ---
 
-Widget* Widget::createCloneInstance() { return Widget::create(); }
+Widget* Widget::createCloneInstance() {
+    return Widget::create();
+}
 
 Widget* Widget::clone() {
     Widget* copy = createCloneInstance();
@@ -216,4 +224,4 @@ void Widget::dumpProperties(DumpWriter& out) const {
     if (_highlighted) out.add("highlighted", true);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -88,11 +88,11 @@ protected:
     bool _enabled = true;
     bool _bright = true;
     bool _highlighted = false;
-    bool _hitted = false;  // the current touch began on this widget
+    bool _hitted = false; // the current touch began on this widget
     Vec2 _touchBeganPosition, _touchMovePosition, _touchEndPosition;
     ccWidgetTouchCallback _touchEventCallback;
     ccWidgetClickCallback _clickEventCallback;
-    EventListenerTouchOneByOne* _touchListener = nullptr;  // retained
+    EventListenerTouchOneByOne* _touchListener = nullptr; // retained
 };
 
-}  // namespace engine
+} // namespace engine

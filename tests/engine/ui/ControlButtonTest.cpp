@@ -35,8 +35,7 @@ public:
 // A 100x40 button centred at (160, 240): it covers x 110..210, y 220..260.
 class ControlButtonTest : public UiTest {
 protected:
-    template <class B = ControlButton>
-    B* place(B* b) {
+    template <class B = ControlButton> B* place(B* b) {
         b->setTitleForState("OK", State::NORMAL);
         b->setPreferredSize(Size(100, 40));
         b->setPosition(160, 240);
@@ -56,10 +55,18 @@ struct Step {
 void run(const std::vector<Step>& steps) {
     for (const Step& s : steps) {
         switch (s.phase) {
-            case Phase::BEGAN: input::touchBegan(1, s.x, s.y); break;
-            case Phase::MOVED: input::touchMoved(1, s.x, s.y); break;
-            case Phase::ENDED: input::touchEnded(1, s.x, s.y); break;
-            case Phase::CANCELLED: input::touchCancelled(1, s.x, s.y); break;
+        case Phase::BEGAN:
+            input::touchBegan(1, s.x, s.y);
+            break;
+        case Phase::MOVED:
+            input::touchMoved(1, s.x, s.y);
+            break;
+        case Phase::ENDED:
+            input::touchEnded(1, s.x, s.y);
+            break;
+        case Phase::CANCELLED:
+            input::touchCancelled(1, s.x, s.y);
+            break;
         }
     }
 }
@@ -78,7 +85,9 @@ TEST_F(ControlButtonTest, EventsFollowTheFinger) {
         {"leave and come back", {inDown, out, in, {Phase::ENDED, 170, 245}}, {1, 16, 8, 32}},
         {"stay outside", {inDown, out, {Phase::MOVED, 310, 240}, {Phase::ENDED, 310, 240}}, {1, 16, 4, 64}},
         {"cancelled", {inDown, {Phase::CANCELLED, 160, 240}}, {1, 128}},
-        {"begins outside", {{Phase::BEGAN, 300, 240}, {Phase::MOVED, 160, 240}, {Phase::ENDED, 160, 240}}, {}},
+        {"begins outside",
+         {{Phase::BEGAN, 300, 240}, {Phase::MOVED, 160, 240}, {Phase::ENDED, 160, 240}},
+         {}},
         {"begins just outside the edge", {{Phase::BEGAN, 211, 240}, {Phase::ENDED, 160, 240}}, {}},
     };
     ControlButton* b = place(ControlButton::create());
@@ -194,13 +203,15 @@ TEST_F(ControlButtonTest, SliderReportsValueChanges) {
     thumb->setTextureRect(Rect(0, 0, 20, 20));
     ControlSlider* s = ControlSlider::create(track, nullptr, thumb);
     ASSERT_NE(s, nullptr);
-    s->setPosition(160, 100);  // x 60..260
+    s->setPosition(160, 100); // x 60..260
     scene->addChild(s);
     std::vector<float> values;
-    s->addCallbackForControlEvents([&](Ref*, unsigned e) {
-        EXPECT_EQ(e, 256u);
-        values.push_back(s->getValue());
-    }, static_cast<unsigned>(EventType::VALUE_CHANGED));
+    s->addCallbackForControlEvents(
+        [&](Ref*, unsigned e) {
+            EXPECT_EQ(e, 256u);
+            values.push_back(s->getValue());
+        },
+        static_cast<unsigned>(EventType::VALUE_CHANGED));
     swipe(1, Vec2(110, 100), {{210, 100}, {400, 100}});
     ASSERT_EQ(values.size(), 3u);
     EXPECT_FLOAT_EQ(values[0], 0.25f);
@@ -210,7 +221,7 @@ TEST_F(ControlButtonTest, SliderReportsValueChanges) {
     s->setValue(-3.f);
     EXPECT_FLOAT_EQ(s->getValue(), 0.f);
     // Resized to stand in for a laid-out slider: touches map onto the new width.
-    s->setContentSize(Size(400, 20));  // x -40..360
+    s->setContentSize(Size(400, 20)); // x -40..360
     values.clear();
     input::tap(260, 100);
     ASSERT_EQ(values.size(), 1u);
@@ -221,5 +232,5 @@ TEST_F(ControlButtonTest, SliderReportsValueChanges) {
     EXPECT_TRUE(values.empty());
 }
 
-}  // namespace
-}  // namespace engine::testing
+} // namespace
+} // namespace engine::testing

@@ -15,7 +15,9 @@ namespace {
 struct Log : EditBoxDelegate {
     void editBoxEditingDidBegin(EditBox*) override { calls.push_back("began"); }
     void editBoxEditingDidEnd(EditBox*) override { calls.push_back("ended"); }
-    void editBoxTextChanged(EditBox*, const std::string& text) override { calls.push_back("changed:" + text); }
+    void editBoxTextChanged(EditBox*, const std::string& text) override {
+        calls.push_back("changed:" + text);
+    }
     void editBoxReturn(EditBox*) override { calls.push_back("return"); }
     std::vector<std::string> calls;
 };
@@ -43,9 +45,12 @@ TEST(EditBoxText, MaxLengthCutsWholeCharacters) {
     const Case cases[] = {
         {"abcdef", 4, "abcd"},
         {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x83\x86\xE3\x82\xAD", 4,
-         "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x83\x86"},                        // 日本語テキ -> 日本語テ
-        {"a\xC3\xA9" "b", 2, "a\xC3\xA9"},                                            // aéb -> aé
-        {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80", 2, "\xF0\x9F\x98\x80\xF0\x9F\x98\x80"},  // three emoji -> two
+         "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x83\x86"}, // 日本語テキ -> 日本語テ
+        {"a\xC3\xA9"
+         "b",
+         2, "a\xC3\xA9"}, // aéb -> aé
+        {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80", 2,
+         "\xF0\x9F\x98\x80\xF0\x9F\x98\x80"}, // three emoji -> two
         {"ab", 5, "ab"},
         {"", 3, ""},
     };
@@ -63,8 +68,15 @@ TEST_F(EditBoxTest, TypingStopsAtTheMaximumLength) {
         int changes;
     };
     const Case cases[] = {
-        {2, {"\xE3\x81\x82", "\xE3\x81\x84", "\xE3\x81\x86"}, "\xE3\x81\x82\xE3\x81\x84", 2},  // あいう -> あい
-        {4, {"ab\xC3\xA9\xC3\xA9" "cd"}, "ab\xC3\xA9\xC3\xA9", 1},
+        {2,
+         {"\xE3\x81\x82", "\xE3\x81\x84", "\xE3\x81\x86"},
+         "\xE3\x81\x82\xE3\x81\x84",
+         2}, // あいう -> あい
+        {4,
+         {"ab\xC3\xA9\xC3\xA9"
+          "cd"},
+         "ab\xC3\xA9\xC3\xA9",
+         1},
         {0, {"no", " limit"}, "no limit", 2},
         {-1, {"x"}, "x", 1},
     };
@@ -72,10 +84,12 @@ TEST_F(EditBoxTest, TypingStopsAtTheMaximumLength) {
         EditBox* box = makeBox();
         box->setMaxLength(c.max);
         log.calls.clear();
-        for (const std::string& t : c.typed) box->simulateTyping(t);
+        for (const std::string& t : c.typed)
+            box->simulateTyping(t);
         EXPECT_EQ(box->getText(), c.expected) << c.max;
         int changes = 0;
-        for (const std::string& call : log.calls) changes += call.rfind("changed:", 0) == 0;
+        for (const std::string& call : log.calls)
+            changes += call.rfind("changed:", 0) == 0;
         EXPECT_EQ(changes, c.changes) << c.max;
         box->closeKeyboard();
         box->removeFromParent();
@@ -95,11 +109,11 @@ TEST_F(EditBoxTest, TapTypeReturnReachTheDelegateInOrder) {
     EXPECT_EQ(EditBox::getEditingBox(), nullptr);
     EXPECT_EQ(log.calls, (std::vector<std::string>{"began", "changed:ab", "changed:a", "ended", "return"}));
     EXPECT_EQ(box->getText(), "a");
-    box->simulateReturn();  // not editing: nothing
+    box->simulateReturn(); // not editing: nothing
     EXPECT_EQ(log.calls.size(), 5u);
 
     log.calls.clear();
-    input::tap(10, 10);  // outside the box
+    input::tap(10, 10); // outside the box
     EXPECT_FALSE(box->isEditing());
     EXPECT_TRUE(log.calls.empty());
 }
@@ -152,7 +166,7 @@ TEST_F(EditBoxTest, OneBoxEditsAtATime) {
     EXPECT_FALSE(first->isEditing());
     EXPECT_TRUE(second->isEditing());
     EXPECT_EQ(log.calls, (std::vector<std::string>{"began", "ended", "began"}));
-    second->removeFromParent();  // leaving the stage closes the keyboard quietly
+    second->removeFromParent(); // leaving the stage closes the keyboard quietly
     frames(1);
     EXPECT_EQ(EditBox::getEditingBox(), nullptr);
     first->setEnabled(false);
@@ -160,5 +174,5 @@ TEST_F(EditBoxTest, OneBoxEditsAtATime) {
     EXPECT_EQ(first->getText(), "");
 }
 
-}  // namespace
-}  // namespace engine::testing
+} // namespace
+} // namespace engine::testing

@@ -26,7 +26,8 @@ protected:
         UiTest::SetUp();
         a = MenuItem::create([this](Ref*) { activated.push_back("a"); });
         b = MenuItem::create([this](Ref*) { activated.push_back("b"); });
-        for (MenuItem* item : {a, b}) item->setContentSize(Size(100, 40));
+        for (MenuItem* item : {a, b})
+            item->setContentSize(Size(100, 40));
         b->setPosition(0, 100);
         menu = Menu::create(a, b, nullptr);
         scene->addChild(menu);
@@ -75,7 +76,7 @@ TEST_F(MenuTest, SelectedWhileHeldAndSwallowed) {
     EXPECT_NE(dump(a).find("selected=true"), std::string::npos) << dump(a);
     input::touchEnded(1, 160, 240);
     EXPECT_EQ(below, 0);
-    input::tap(20, 20);  // not on an item: the touch passes on
+    input::tap(20, 20); // not on an item: the touch passes on
     EXPECT_EQ(below, 1);
 }
 
@@ -95,8 +96,8 @@ TEST_F(MenuTest, DisabledItemsAndMenusIgnoreTouches) {
 
 TEST_F(MenuTest, TargetSelectorAndLabelItems) {
     Target target;
-    MenuItemLabel* label =
-        MenuItemLabel::create(Label::createWithSystemFont("Go", "", 20), &target, menu_selector(Target::onPressed));
+    MenuItemLabel* label = MenuItemLabel::create(Label::createWithSystemFont("Go", "", 20), &target,
+                                                 menu_selector(Target::onPressed));
     ASSERT_NE(label, nullptr);
     label->setPosition(0, -100);
     menu->addChild(label);
@@ -122,5 +123,5 @@ TEST_F(MenuTest, AlignsItemsHorizontallyAroundTheCentre) {
     EXPECT_FLOAT_EQ(b->getPositionY(), 0);
 }
 
-}  // namespace
-}  // namespace engine::testing
+} // namespace
+} // namespace engine::testing

@@ -24,8 +24,7 @@ public:
 // A 300x200 view at (10, 100) with three pages.
 class PageViewTest : public UiTest {
 protected:
-    template <class V = PageView>
-    V* makeView(V* v, int pages = 3) {
+    template <class V = PageView> V* makeView(V* v, int pages = 3) {
         v->setContentSize(Size(300, 200));
         v->setPosition(10, 100);
         for (int i = 0; i < pages; ++i) {
@@ -52,9 +51,9 @@ protected:
 TEST_F(PageViewTest, ReleaseSettlesOnTheNearestPageInFixedTime) {
     struct Case {
         const char* name;
-        float dragX;  // finger travel (negative: to the left)
+        float dragX; // finger travel (negative: to the left)
         ssize_t page;
-        int frames;  // 0.2 s at 1/30 s frames; at once when the pages did not move
+        int frames; // 0.2 s at 1/30 s frames; at once when the pages did not move
     };
     const Case cases[] = {
         {"past half to the left", -200, 1, 6},
@@ -80,7 +79,7 @@ TEST_F(PageViewTest, DragsStopAtTheFirstAndLastPage) {
     PageView* v = makeView(PageView::create());
     input::touchBegan(1, 200, 200);
     input::touchMoved(1, 250, 200);
-    EXPECT_FLOAT_EQ(v->getPage(0)->getPositionX(), 0);  // nothing before the first page
+    EXPECT_FLOAT_EQ(v->getPage(0)->getPositionX(), 0); // nothing before the first page
     input::touchMoved(1, 150, 200);
     EXPECT_FLOAT_EQ(v->getPage(0)->getPositionX(), -100);
     input::touchEnded(1, 150, 200);
@@ -88,7 +87,7 @@ TEST_F(PageViewTest, DragsStopAtTheFirstAndLastPage) {
     v->setCurrentPageIndex(2);
     input::touchBegan(1, 200, 200);
     input::touchMoved(1, 100, 200);
-    EXPECT_FLOAT_EQ(v->getPage(2)->getPositionX(), 0);  // nothing after the last page
+    EXPECT_FLOAT_EQ(v->getPage(2)->getPositionX(), 0); // nothing after the last page
     input::touchEnded(1, 100, 200);
     settle(v);
     EXPECT_EQ(v->getCurPageIndex(), 2);
@@ -107,7 +106,7 @@ TEST_F(PageViewTest, ScrollToPageAnimatesAndIgnoresBadIndices) {
     v->scrollToPage(2);
     EXPECT_EQ(v->getCurPageIndex(), 2);
     frames(3);
-    EXPECT_FLOAT_EQ(v->getPage(2)->getPositionX(), 300);  // half way
+    EXPECT_FLOAT_EQ(v->getPage(2)->getPositionX(), 300); // half way
     EXPECT_EQ(settle(v), 3);
     EXPECT_FLOAT_EQ(v->getPage(0)->getPositionX(), -600);
     v->scrollToPage(3);
@@ -151,7 +150,7 @@ TEST_F(PageViewTest, ChildWidgetTouchesTurnPagesAndLoseTheirPress) {
 
     settle(v);
     v->setCurrentPageIndex(0);
-    input::tap(160, 200);  // a plain tap still clicks
+    input::tap(160, 200); // a plain tap still clicks
     EXPECT_EQ(clicks, 1);
 }
 
@@ -204,5 +203,5 @@ TEST_F(PageViewTest, PagesCanBeInsertedAndRemoved) {
     frames(2);
 }
 
-}  // namespace
-}  // namespace engine::testing
+} // namespace
+} // namespace engine::testing

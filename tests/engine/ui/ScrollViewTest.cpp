@@ -66,8 +66,8 @@ TEST_F(ScrollViewTest, UnbouncedOffsetsAreClamped) {
         {{200, 600}, {0, 100}, {0, 0}},
         {{200, 600}, {0, -500}, {0, -400}},
         {{200, 600}, {0, -150}, {0, -150}},
-        {{200, 600}, {30, -150}, {30, -150}},  // vertical view: x is left alone
-        {{200, 100}, {0, -20}, {0, 100}},      // shorter than the view: pinned to the top
+        {{200, 600}, {30, -150}, {30, -150}}, // vertical view: x is left alone
+        {{200, 100}, {0, -20}, {0, 100}},     // shorter than the view: pinned to the top
     };
     view->setBounceable(false);
     for (const Case& c : cases) {
@@ -83,9 +83,9 @@ TEST_F(ScrollViewTest, UnbouncedOffsetsAreClamped) {
 TEST_F(ScrollViewTest, DragFollowsTheFingerAfterTheThreshold) {
     view->setContentOffset(Vec2(0, -200));
     input::touchBegan(1, 150, 100);
-    input::touchMoved(1, 150, 105);  // under the threshold
+    input::touchMoved(1, 150, 105); // under the threshold
     EXPECT_FALSE(view->isTouchMoved());
-    input::touchMoved(1, 150, 108);  // the drag starts here
+    input::touchMoved(1, 150, 108); // the drag starts here
     EXPECT_TRUE(view->isTouchMoved());
     EXPECT_FLOAT_EQ(offsetY(), -200);
     input::touchMoved(1, 150, 138);
@@ -97,14 +97,14 @@ TEST_F(ScrollViewTest, DragFollowsTheFingerAfterTheThreshold) {
 
 TEST_F(ScrollViewTest, OverDragBouncesBackAfterRelease) {
     view->setContentOffset(Vec2(0, 0));
-    drag(60, {50, 1});  // past the bottom edge by 51, slow at the end
+    drag(60, {50, 1}); // past the bottom edge by 51, slow at the end
     EXPECT_FLOAT_EQ(offsetY(), 51);
-    frames(1);  // the slow inertia stops at once and the spring-back starts
+    frames(1); // the slow inertia stops at once and the spring-back starts
     EXPECT_TRUE(view->isAnimating());
     frames(2);
     EXPECT_GT(offsetY(), 0);
     EXPECT_LT(offsetY(), 51);
-    frames(3);  // 0.15 s of spring-back at 1/30 s frames
+    frames(3); // 0.15 s of spring-back at 1/30 s frames
     EXPECT_FLOAT_EQ(offsetY(), 0);
     EXPECT_FALSE(view->isAnimating());
     EXPECT_FALSE(view->isDecelerating());
@@ -132,17 +132,17 @@ TEST_F(ScrollViewTest, DragFactorAppliesOnlyPastTheEdge) {
         float start, delta, factor, expected;
     };
     const Case cases[] = {
-        {0, 100, 1.f, 100},      // no factor: follows the finger
-        {0, 100, 0.5f, 50},      // at the edge: half
-        {0, 100, 0.01f, 1},      // the room's 1 %
-        {-20, 100, 0.5f, 40},    // 20 inside at full, then 80 at half
-        {-300, 100, 0.01f, -200},  // never past the edge
-        {0, -100, 0.01f, -100},  // back inside: full
+        {0, 100, 1.f, 100},       // no factor: follows the finger
+        {0, 100, 0.5f, 50},       // at the edge: half
+        {0, 100, 0.01f, 1},       // the room's 1 %
+        {-20, 100, 0.5f, 40},     // 20 inside at full, then 80 at half
+        {-300, 100, 0.01f, -200}, // never past the edge
+        {0, -100, 0.01f, -100},   // back inside: full
     };
     for (const Case& c : cases) {
         view->setOverEdgeDragFactor(c.factor);
         view->setContentOffset(Vec2(0, c.start));
-        drag(c.delta < 0 ? 230.f : 60.f, {c.delta}, false);  // the finger stays in the view
+        drag(c.delta < 0 ? 230.f : 60.f, {c.delta}, false); // the finger stays in the view
         EXPECT_NEAR(offsetY(), c.expected, 1e-3) << c.start << " " << c.delta << " " << c.factor;
         input::touchCancelled(1, 150, 60);
         view->forceStopScrolling(false);
@@ -207,7 +207,7 @@ TEST_F(ScrollViewTest, MotionWorksAgainAfterRemovalAndReturn) {
     view->retain();
     view->setContentOffsetInDuration(Vec2(0, -100), 0.5f);
     frames(2);
-    view->removeFromParentAndCleanup(true);  // drops the running motion
+    view->removeFromParentAndCleanup(true); // drops the running motion
     EXPECT_FALSE(view->isAnimating());
     scene->addChild(view);
     view->release();
@@ -289,7 +289,7 @@ TEST_F(ScrollViewTest, TouchesOutsideTheViewAreNotClaimed) {
 }
 
 TEST_F(ScrollViewTest, ForwardedTouchesScrollAndResetForgetsThem) {
-    view->setTouchEnabled(false);  // only what a parent feeds
+    view->setTouchEnabled(false); // only what a parent feeds
     view->setContentOffset(Vec2(0, -200));
     Touch t;
     t.setTouchInfo(3, Vec2(150, 60));
@@ -313,7 +313,7 @@ TEST_F(ScrollViewTest, FingerLiftedWhileHiddenIsForgotten) {
     input::touchEnded(1, 150, 100);
     view->setVisible(true);
     EXPECT_FALSE(view->isDragging());
-    drag(60, {20});  // a new finger drags, not a pinch with the old one
+    drag(60, {20}); // a new finger drags, not a pinch with the old one
     EXPECT_FLOAT_EQ(offsetY(), -180);
     EXPECT_FLOAT_EQ(view->getZoomScale(), 1.f);
 }
@@ -326,5 +326,5 @@ TEST_F(ScrollViewTest, DumpShowsOffsetAndZoom) {
     EXPECT_NE(d.find("zoom=1"), std::string::npos) << d;
 }
 
-}  // namespace
-}  // namespace engine::testing
+} // namespace
+} // namespace engine::testing

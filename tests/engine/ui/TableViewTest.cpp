@@ -29,7 +29,9 @@ struct Rows : TableViewDataSource, TableViewDelegate {
 
     void tableCellTouched(TableView*, TableViewCell* c) override { log.push_back("touched:" + idx(c)); }
     void tableCellHighlight(TableView*, TableViewCell* c) override { log.push_back("highlight:" + idx(c)); }
-    void tableCellUnhighlight(TableView*, TableViewCell* c) override { log.push_back("unhighlight:" + idx(c)); }
+    void tableCellUnhighlight(TableView*, TableViewCell* c) override {
+        log.push_back("unhighlight:" + idx(c));
+    }
     void tableCellWillRecycle(TableView*, TableViewCell*) override { ++recycled; }
     static std::string idx(TableViewCell* c) { return std::to_string(c->getIdx()); }
 
@@ -41,7 +43,8 @@ struct Rows : TableViewDataSource, TableViewDelegate {
 
 std::vector<ssize_t> range(ssize_t from, ssize_t to) {
     std::vector<ssize_t> v;
-    for (ssize_t i = from; i <= to; ++i) v.push_back(i);
+    for (ssize_t i = from; i <= to; ++i)
+        v.push_back(i);
     return v;
 }
 
@@ -70,7 +73,7 @@ TEST_F(TableViewTest, ScrollingTheWholeTableReusesCells) {
         mostVisible = std::max(mostVisible, t->getVisibleIndices().size());
     }
     EXPECT_EQ(mostVisible, 6u);
-    EXPECT_LE(rows.created, 7);  // the rows in view and one more at most
+    EXPECT_LE(rows.created, 7); // the rows in view and one more at most
     EXPECT_GE(rows.created, 6);
     EXPECT_GT(rows.recycled, 90);
     EXPECT_GE(rows.asked, 100);
@@ -82,13 +85,14 @@ TEST_F(TableViewTest, ScrollingTheWholeTableReusesCells) {
 TEST_F(TableViewTest, VisibleRowsFollowTheOffset) {
     struct Case {
         TableView::VerticalFillOrder order;
-        float scrolledDown;  // points below the top
+        float scrolledDown; // points below the top
         std::vector<ssize_t> visible;
     };
     using O = TableView::VerticalFillOrder;
     const Case cases[] = {
-        {O::TOP_DOWN, 0, range(0, 4)},       {O::TOP_DOWN, 40, range(0, 5)},   {O::TOP_DOWN, 120, range(1, 6)},
-        {O::TOP_DOWN, 1200, range(14, 19)},  {O::BOTTOM_UP, 0, range(14, 19)}, {O::BOTTOM_UP, 1200, range(0, 4)},
+        {O::TOP_DOWN, 0, range(0, 4)},      {O::TOP_DOWN, 40, range(0, 5)},
+        {O::TOP_DOWN, 120, range(1, 6)},    {O::TOP_DOWN, 1200, range(14, 19)},
+        {O::BOTTOM_UP, 0, range(14, 19)},   {O::BOTTOM_UP, 1200, range(0, 4)},
         {O::BOTTOM_UP, 120, range(13, 18)},
     };
     for (const Case& c : cases) {
@@ -97,7 +101,8 @@ TEST_F(TableViewTest, VisibleRowsFollowTheOffset) {
         EXPECT_FLOAT_EQ(t->getContentOffset().y, -1200);
         t->setContentOffset(Vec2(0, -1200 + c.scrolledDown));
         EXPECT_EQ(t->getVisibleIndices(), c.visible) << static_cast<int>(c.order) << " " << c.scrolledDown;
-        for (ssize_t i : c.visible) ASSERT_NE(t->cellAtIndex(i), nullptr) << i;
+        for (ssize_t i : c.visible)
+            ASSERT_NE(t->cellAtIndex(i), nullptr) << i;
         EXPECT_EQ(t->cellAtIndex(c.visible.back() + 1), nullptr);
         t->removeFromParent();
     }
@@ -148,7 +153,7 @@ TEST_F(TableViewTest, UpdateInsertAndRemoveKeepIndicesInStep) {
     std::size_t queued = t->getFreedCellCount();
     t->updateCellAtIndex(2);
     EXPECT_EQ(rows.asked, asked + 1);
-    EXPECT_EQ(rows.created, created);  // the old cell went to the queue, a queued one came back
+    EXPECT_EQ(rows.created, created); // the old cell went to the queue, a queued one came back
     EXPECT_EQ(t->getFreedCellCount(), queued);
     ASSERT_NE(t->cellAtIndex(2), nullptr);
     EXPECT_EQ(t->cellAtIndex(2)->getChildByTag(100)->getName(), "row2");
@@ -192,7 +197,7 @@ struct UnevenRows : Rows {
 
 TEST_F(TableViewTest, UnevenRowsAreFoundAtEveryOffset) {
     UnevenRows uneven;
-    uneven.count = 50;  // 25 pairs of 160 points: 4000 in all
+    uneven.count = 50; // 25 pairs of 160 points: 4000 in all
     TableView* t = TableView::create(&uneven, Size(320, 400));
     t->setDelegate(&uneven);
     t->setVerticalFillOrder(TableView::VerticalFillOrder::TOP_DOWN);
@@ -210,7 +215,8 @@ TEST_F(TableViewTest, UnevenRowsAreFoundAtEveryOffset) {
             top += h;
         }
         EXPECT_EQ(t->getVisibleIndices(), expected) << down;
-        for (ssize_t i : expected) ASSERT_NE(t->cellAtIndex(i), nullptr) << i;
+        for (ssize_t i : expected)
+            ASSERT_NE(t->cellAtIndex(i), nullptr) << i;
     }
     EXPECT_GT(uneven.scrolls, 30);
 }
@@ -232,5 +238,5 @@ TEST_F(TableViewTest, DumpListsTheRowsInView) {
     EXPECT_NE(d.find("idx=6"), std::string::npos);
 }
 
-}  // namespace
-}  // namespace engine::testing
+} // namespace
+} // namespace engine::testing

@@ -34,7 +34,7 @@ protected:
         scene->addChild(panel);
         widget = Widget::create();
         widget->setContentSize(Size(100, 100));
-        widget->setPosition(100, 100);  // centre, in the panel
+        widget->setPosition(100, 100); // centre, in the panel
         widget->setTouchEnabled(true);
         widget->addTouchEventListener([this](Ref*, T t) { events.push_back(t); });
         widget->addClickEventListener([this](Ref*) { ++clicks; });
@@ -53,12 +53,22 @@ TEST_F(WidgetTest, TouchAndClickListenersFollowTheFinger) {
         std::vector<Vec2> through;
         std::vector<T> events;
         int clicks;
-        std::vector<T> parentSaw;  // the raw phases go up; the widget itself reports a release outside as cancelled
+        std::vector<T>
+            parentSaw; // the raw phases go up; the widget itself reports a release outside as cancelled
     };
     const Case cases[] = {
         {"tap", {150, 150}, {}, {T::BEGAN, T::ENDED}, 1, {T::BEGAN, T::ENDED}},
-        {"moved inside", {150, 150}, {{160, 160}}, {T::BEGAN, T::MOVED, T::ENDED}, 1, {T::BEGAN, T::MOVED, T::ENDED}},
-        {"released outside", {150, 150}, {{300, 300}}, {T::BEGAN, T::MOVED, T::CANCELED}, 0,
+        {"moved inside",
+         {150, 150},
+         {{160, 160}},
+         {T::BEGAN, T::MOVED, T::ENDED},
+         1,
+         {T::BEGAN, T::MOVED, T::ENDED}},
+        {"released outside",
+         {150, 150},
+         {{300, 300}},
+         {T::BEGAN, T::MOVED, T::CANCELED},
+         0,
          {T::BEGAN, T::MOVED, T::ENDED}},
         {"outside from the start", {20, 20}, {{150, 150}}, {}, 0, {}},
     };
@@ -83,7 +93,7 @@ TEST_F(WidgetTest, SwallowPropagateEnabledAndClipping) {
     Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 10);
 
     input::tap(150, 150);
-    EXPECT_EQ(below, 0);  // swallowed
+    EXPECT_EQ(below, 0); // swallowed
     widget->setSwallowTouches(false);
     input::tap(150, 150);
     EXPECT_EQ(below, 1);
@@ -94,13 +104,13 @@ TEST_F(WidgetTest, SwallowPropagateEnabledAndClipping) {
     EXPECT_TRUE(panel->seen.empty());
 
     clicks = 0;
-    panel->setEnabled(false);  // a disabled ancestor
+    panel->setEnabled(false); // a disabled ancestor
     input::tap(150, 150);
     EXPECT_EQ(clicks, 0);
     panel->setEnabled(true);
 
     // Half the widget hangs out of a clipping panel: only the inside half takes touches.
-    widget->setPosition(200, 100);  // x 150..250 in the panel, 200..300 in the world
+    widget->setPosition(200, 100); // x 150..250 in the panel, 200..300 in the world
     input::tap(280, 150);
     EXPECT_EQ(clicks, 1);
     panel->setClippingEnabled(true);
@@ -126,5 +136,5 @@ TEST_F(WidgetTest, CloneKeepsSettingsAndWidgetChildren) {
     EXPECT_NE(copy->getChildByName("inner"), inner);
 }
 
-}  // namespace
-}  // namespace engine::testing
+} // namespace
+} // namespace engine::testing

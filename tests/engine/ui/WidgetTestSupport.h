@@ -44,4 +44,4 @@ protected:
     Scene* scene = nullptr;
 };
 
-}  // namespace engine::testing
+} // namespace engine::testing
