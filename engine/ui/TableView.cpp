@@ -151,11 +151,23 @@ void TableView::_moveCellOutOfSight(TableViewCell* cell) {
     if (it == _cellsUsed.end()) return;
     _cellsUsed.erase(it); // the used list's reference passes to the queue
     _cellsFreed.push_back(cell);
+    trimFreedCells();
     _isUsedCellsDirty = true;
     _indices.erase(cell->getIdx());
     cell->reset();
     if (cell == _touchedCell) _touchedCell = nullptr;
     if (cell->getParent() == _container) _container->removeChild(cell, true);
+}
+
+// A data source that never dequeues would otherwise grow the queue by every row
+// that scrolls out of view.
+void TableView::trimFreedCells() {
+    std::size_t keep = std::max<std::size_t>(MIN_FREED_CELLS, 2 * _cellsUsed.size());
+    while (_cellsFreed.size() > keep) {
+        TableViewCell* oldest = _cellsFreed.front();
+        _cellsFreed.erase(_cellsFreed.begin());
+        oldest->release();
+    }
 }
 
 TableViewCell* TableView::dequeueCell() {
@@ -208,6 +220,7 @@ void TableView::reloadData() {
     _indices.clear();
     _touchedCell = nullptr;
     _isUsedCellsDirty = false;
+    trimFreedCells();
     _updateCellPositions();
     _updateContentSize();
     if (_cellCount() > 0) scrollViewDidScroll(this);

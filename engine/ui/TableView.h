@@ -35,6 +35,8 @@ class TableView : public ScrollView, public ScrollViewDelegate {
 public:
     // TOP_DOWN puts index 0 at the top of a vertical table; BOTTOM_UP at the bottom.
     enum class VerticalFillOrder { TOP_DOWN, BOTTOM_UP };
+    // The reuse queue keeps at most this many cells, or twice the cells in view when that is more.
+    static constexpr std::size_t MIN_FREED_CELLS = 32;
 
     TableView();
     ~TableView() override;
@@ -97,6 +99,7 @@ protected:
     void _setIndexForCell(ssize_t index, TableViewCell* cell);
     void _addCellIfNecessary(TableViewCell* cell);
     void _sortUsedCells();
+    void trimFreedCells();
     // After the row count changed: positions, content size and cells follow.
     void _relayoutUsedCells();
     ssize_t _cellCount();

@@ -82,6 +82,26 @@ TEST_F(TableViewTest, ScrollingTheWholeTableReusesCells) {
     EXPECT_EQ(t->getContainer()->getChildrenCount(), 6u);
 }
 
+// A source that makes a new cell every time and never takes one from the queue.
+struct WastefulRows : Rows {
+    TableViewCell* tableCellAtIndex(TableView*, ssize_t) override {
+        ++created;
+        return TableViewCell::create();
+    }
+};
+
+TEST_F(TableViewTest, QueueStaysBoundedWhenNothingIsDequeued) {
+    WastefulRows wasteful;
+    wasteful.count = 1000;
+    TableView* t = TableView::create(&wasteful, Size(320, 400));
+    scene->addChild(t);
+    t->reloadData();
+    for (float y = t->minContainerOffset().y; y <= 0.f; y += 40.f)
+        t->setContentOffset(Vec2(0, y));
+    EXPECT_GT(wasteful.created, 900);
+    EXPECT_LE(t->getFreedCellCount(), TableView::MIN_FREED_CELLS);
+}
+
 TEST_F(TableViewTest, VisibleRowsFollowTheOffset) {
     struct Case {
         TableView::VerticalFillOrder order;
