@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/zelklib/layer/CoreCCBLayer.h"
 #include "engine/2d/Label.h"
 #include "engine/layout/LayoutInterfaces.h"
@@ -18,7 +19,7 @@ class EventListenerCustom;
 class EventListenerTouchOneByOne;
 }
 
-class PelmoraCoreLayer : public CoreCCBLayer, public engine::LayoutNodeLoaderListener {
+class PelmoraCoreLayer : public CoreCCBLayer, public engine::LayoutNodeLoaderListener, public CaptionDelegate {
 public:
     // Scene types this layer moves to.
     static constexpr int kSceneAppTop = 1;
@@ -56,6 +57,17 @@ public:
 
     void keyBackClicked(engine::Event*) override {}
     void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
+
+    // --- caption ---
+    void pressedBack(Caption*) override {}
+    void notifyCaptionStartComplete(Caption*) override {}
+    void notifyCaptionEndComplete(Caption*) override {}
+    void setCaption(int sceneType, bool underStatusBar, CaptionDelegate* delegate);
+    void showCaption();
+    void hideCaption();
+    void setCaptionEnable(bool enable);
+    void hideCaptionTitle();
+    static bool hasCaptionEntry(int sceneType);
 
     virtual void startPreloadResource() {}
     virtual bool isFinishedPreloadResource() { return true; }
@@ -165,6 +177,7 @@ public:
     bool backKeyReturnsToTitle = false;
     bool backKeyDisabled = false;
     int lastErrorCode = 0;
+    Caption* caption = nullptr;  // child of the layer
     PelmoraPopupBase* currentPopup = nullptr;  // child of the layer
     engine::Ref* retryNotifyRequest = nullptr;  // not retained
     bool retryNotifyFlag = false;

@@ -17,6 +17,7 @@
 #include "engine/events/Input.h"
 #include "engine/events/Touch.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/Classes/sub1support/TempRoot.h"
 #include "tests/engine/core/EngineFixture.h"
 
@@ -466,4 +467,74 @@ TEST_F(PelmoraCoreLayerTest, ResourceUpdateMovesAfterATenthOfASecond) {
     EXPECT_TRUE(sceneManager->built.empty());
     seconds(0.15f);
     EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneResourceDownload}));
+}
+
+// --- caption ---
+
+namespace {
+struct RecordingCaptionDelegate : CaptionDelegate {
+    std::vector<std::string> calls;
+    void pressedBack(Caption*) override { calls.push_back("back"); }
+    void notifyCaptionStartComplete(Caption*) override { calls.push_back("start"); }
+    void notifyCaptionEndComplete(Caption*) override { calls.push_back("end"); }
+};
+}  // namespace
+
+TEST_F(PelmoraCoreLayerTest, CaptionTitlesFromTheSceneTypeTable) {
+    struct Case {
+        int sceneType;
+        std::string title;
+        bool back;
+    } cases[] = {
+        {186, "00116", true}, {188, "00117", true}, {79, "", true}, {39, "00043", false}, {255, "02923", false},
+    };
+    RecordingCaptionDelegate delegate;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sceneType);
+        layer->setCaption(c.sceneType, c.sceneType != 188, &delegate);
+        ASSERT_NE(layer->caption, nullptr);
+        EXPECT_EQ(layer->caption->getCaptionNameLabel()->getString(), c.title);
+        EXPECT_EQ(layer->caption->getBackButton()->isVisible(), c.back);
+        EXPECT_EQ(layer->caption->getBackButtonTxt()->isVisible(), c.back);
+        EXPECT_FALSE(layer->caption->isVisible());
+        EXPECT_FALSE(layer->caption->getBackButton()->isEnabled());
+        // Made once, under the status bar: later calls do not move it.
+        EXPECT_FLOAT_EQ(layer->caption->getPosition().y, 568 - 39);
+    }
+    EXPECT_TRUE(PelmoraCoreLayer::hasCaptionEntry(270));
+    EXPECT_FALSE(PelmoraCoreLayer::hasCaptionEntry(1));
+    layer->caption->setDelegate(nullptr);
+}
+
+TEST_F(PelmoraCoreLayerTest, CaptionWithoutEntryKeepsItsLayout) {
+    RecordingCaptionDelegate delegate;
+    layer->setCaption(1, false, &delegate);
+    ASSERT_NE(layer->caption, nullptr);
+    EXPECT_EQ(layer->caption->getCaptionNameLabel()->getString(), "Layout title");
+    EXPECT_TRUE(layer->caption->getBackButton()->isVisible());
+    EXPECT_FLOAT_EQ(layer->caption->getPosition().y, 568 - 10);
+    layer->caption->setDelegate(nullptr);
+}
+
+TEST_F(PelmoraCoreLayerTest, CaptionShowsAndTellsItsDelegate) {
+    RecordingCaptionDelegate delegate;
+    layer->setCaption(186, true, &delegate);
+    layer->showCaption();
+    EXPECT_TRUE(layer->caption->isVisible());
+    seconds(0.2f);
+    layer->showCaption();  // running: not restarted
+    seconds(0.15f);
+    EXPECT_EQ(delegate.calls, (std::vector<std::string>{"start"}));
+    layer->setCaptionEnable(true);
+    const engine::Vec2 button = layer->caption->getBackButton()->getParent()->convertToWorldSpace(
+        layer->caption->getBackButton()->getPosition());
+    engine::input::tap(button.x, button.y);
+    frames(1);
+    EXPECT_EQ(delegate.calls, (std::vector<std::string>{"start", "back"}));
+    layer->hideCaption();
+    seconds(0.4f);
+    EXPECT_EQ(delegate.calls.back(), "end");
+    layer->hideCaptionTitle();
+    EXPECT_FALSE(layer->caption->getTitleImg()->isVisible());
+    layer->caption->setDelegate(nullptr);
 }
