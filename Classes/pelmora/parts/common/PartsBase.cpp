@@ -1,0 +1,539 @@
+#include "Classes/pelmora/parts/common/PartsBase.h"
+
+#include "Classes/zelklib/utils/TextLabelUtil.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
+#include "engine/base/StringUtils.h"
+#include "engine/layout/LayoutAnimationManager.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+
+const std::string kEmpty;
+constexpr engine::ControlButton::State kButtonStates[] = {
+    engine::ControlButton::State::NORMAL, engine::ControlButton::State::HIGH_LIGHTED,
+    engine::ControlButton::State::DISABLED, engine::ControlButton::State::SELECTED};
+
+bool isBitmapFont(const engine::Label* label) {
+    return label->getLabelType() == engine::Label::LabelType::BMFONT;
+}
+
+// A text label: system or TrueType font, not a bitmap font.
+engine::Label* asTextLabel(engine::Node* node) {
+    auto* label = dynamic_cast<engine::Label*>(node);
+    return label && !isBitmapFont(label) ? label : nullptr;
+}
+
+engine::Texture2D* loadTexture(const char* path) {
+    if (!path || !*path) return nullptr;
+    return engine::TextureCache::getInstance()->addImage(path);
+}
+
+} // namespace
+
+// --- member map ---
+
+PartsBaseObj::~PartsBaseObj() {
+    for (auto& entry : m_members)
+        if (entry.second) entry.second->release();
+}
+
+bool PartsBaseObj::onAssignCCBMemberVariable(const char* name, engine::Node* node) {
+    if (!name || !*name || getObject(name)) return false;
+    if (node) {
+        node->retain();
+        node->setName(name);
+    } else {
+        engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__, "onAssignCCBMemberVariable",
+                    __LINE__);
+    }
+    m_members[name] = node;
+    return true;
+}
+
+engine::Node* PartsBaseObj::getObject(const char* name) const {
+    if (!name) return nullptr;
+    auto it = m_members.find(name);
+    return it == m_members.end() ? nullptr : it->second;
+}
+
+engine::Node* PartsBaseObj::getChildObjectByName(const std::string& member, const std::string& child) {
+    engine::Node* node = getObject(member);
+    if (!node) return nullptr;
+    for (engine::Node* c : node->getChildren())
+        if (c->getName() == child) return c;
+    return nullptr;
+}
+
+void PartsBaseObj::addChildObject(const std::string& member, engine::Node* node) {
+    engine::Node* parent = getObject(member);
+    if (parent && node && !node->getParent()) parent->addChild(node);
+}
+
+void PartsBaseObj::removeChildObject(const std::string& member, engine::Node* node) {
+    engine::Node* parent = getObject(member);
+    if (parent && node) parent->removeChild(node, true);
+}
+
+void PartsBaseObj::removeAllChildrenObject(const std::string& member) {
+    removeAllChildrenObject(getObject(member));
+}
+
+void PartsBaseObj::removeAllChildrenObject(engine::Node* node) {
+    if (node) node->removeAllChildren();
+}
+
+void PartsBaseObj::setNodeStopAllActions(const std::string& member) {
+    if (engine::Node* node = getObject(member)) node->stopAllActions();
+}
+
+void PartsBaseObj::setNodeAction(const std::string& member, engine::Action* action) {
+    engine::Node* node = getObject(member);
+    if (node && action) node->runAction(action);
+}
+
+engine::Vec2 PartsBaseObj::getConvertedPositionByName(const std::string& member, const engine::Vec2& point) {
+    if (member.empty()) return engine::Vec2::ZERO;
+    engine::Node* node = getObject(member);
+    return node ? node->convertToNodeSpace(point) : engine::Vec2::ZERO;
+}
+
+// --- text ---
+
+const std::string& PartsBaseObj::getText(const std::string& member) {
+    if (auto* label = getObjectAs<engine::Label>(member)) return label->getString();
+    return kEmpty;
+}
+
+void PartsBaseObj::setText(const std::string& member, const std::string& text) {
+    if (auto* label = getObjectAs<engine::Label>(member)) label->setString(text);
+}
+
+void PartsBaseObj::setTextFontSize(const std::string& member, float size) {
+    if (engine::Label* label = asTextLabel(getObject(member))) label->setSystemFontSize(size);
+}
+
+void PartsBaseObj::setTextDimensions(const std::string& member, float width, float height) {
+    if (engine::Label* label = asTextLabel(getObject(member))) label->setDimensions(width, height);
+}
+
+void PartsBaseObj::setTextColor(const std::string& member, const engine::Color3B& colour) {
+    auto* label = getObjectAs<engine::Label>(member);
+    if (!label) return;
+    if (isBitmapFont(label))
+        label->setColor(colour);
+    else
+        label->setTextColor(engine::Color4B(colour.r, colour.g, colour.b, 255));
+}
+
+void PartsBaseObj::setTextColor(const std::string& member, const char* part, const engine::Color3B& colour) {
+    auto* label = getObjectAs<engine::Label>(member);
+    if (!label || !part || !*part) return;
+    std::u16string text, sought;
+    engine::StringUtils::UTF8ToUTF16(label->getString(), text);
+    engine::StringUtils::UTF8ToUTF16(part, sought);
+    const std::size_t at = text.find(sought);
+    if (sought.empty() || at == std::u16string::npos) return;
+    for (std::size_t i = at; i < at + sought.size(); ++i)
+        if (engine::Sprite* letter = label->getLetter(static_cast<int>(i))) letter->setColor(colour);
+}
+
+void PartsBaseObj::setShortenText(engine::Label* label, const std::string& text, int lines) {
+    if (!label) return;
+    const std::string broken = TextLabelUtil::convertLineBreakedString(label, text, false);
+    label->setString(TextLabelUtil::trimLineCount(broken, lines, u'\u2026'));
+}
+
+void PartsBaseObj::setShortenText(const std::string& member, const std::string& text, int lines) {
+    setShortenText(asTextLabel(getObject(member)), text, lines);
+}
+
+void PartsBaseObj::setEllipsisText(engine::Label* label, const std::string& text, int lines) {
+    if (!label) return;
+    label->setString(TextLabelUtil::getEllipsisString(label, text, lines));
+}
+
+void PartsBaseObj::setEllipsisText(const std::string& member, const std::string& text, int lines) {
+    setEllipsisText(asTextLabel(getObject(member)), text, lines);
+}
+
+bool PartsBaseObj::setEllipsisTextWithIsTextOverBoxWidth(const std::string& member, const std::string& text,
+                                                         int lines) {
+    engine::Label* label = asTextLabel(getObject(member));
+    if (!label) return false;
+    setEllipsisText(label, text, lines);
+    static const std::string kEllipsis = "\xE2\x80\xA6";
+    const std::string& shown = label->getString();
+    return shown.size() >= kEllipsis.size() &&
+           shown.compare(shown.size() - kEllipsis.size(), kEllipsis.size(), kEllipsis) == 0;
+}
+
+// --- images ---
+
+void PartsBaseObj::setImg(engine::Sprite* sprite, engine::Texture2D* texture) {
+    if (!sprite || !texture) return;
+    sprite->setTexture(texture);
+    const engine::Size size = texture->getContentSize();
+    sprite->setTextureRect(engine::Rect(0, 0, size.width, size.height));
+}
+
+void PartsBaseObj::setImg(engine::Sprite* sprite, const char* path) {
+    if (!sprite || !path) return;
+    if (engine::Texture2D* texture = loadTexture(path)) setImg(sprite, texture);
+}
+
+void PartsBaseObj::setImg(const char* member, const char* path) {
+    if (member) setImg(getObjectAs<engine::Sprite>(member), path);
+}
+
+void PartsBaseObj::setImg(const std::string& member, const std::string& path) {
+    if (!member.empty() && !path.empty()) setImg(member.c_str(), path.c_str());
+}
+
+void PartsBaseObj::setImg(const char* member, engine::Texture2D* texture) {
+    if (member) setImg(getObjectAs<engine::Sprite>(member), texture);
+}
+
+void PartsBaseObj::setImgKeepBlendFunc(engine::Sprite* sprite, engine::Texture2D* texture) {
+    if (!sprite || !texture) return;
+    const engine::BlendFunc blend = sprite->getBlendFunc();
+    setImg(sprite, texture);
+    sprite->setBlendFunc(blend);
+}
+
+void PartsBaseObj::setImgKeepBlendFunc(engine::Sprite* sprite, const char* path) {
+    if (!sprite || !path) return;
+    if (engine::Texture2D* texture = loadTexture(path)) setImgKeepBlendFunc(sprite, texture);
+}
+
+void PartsBaseObj::setImgKeepBlendFunc(const char* member, const char* path) {
+    if (member) setImgKeepBlendFunc(getObjectAs<engine::Sprite>(member), path);
+}
+
+void PartsBaseObj::setImgKeepBlendFunc(const std::string& member, const std::string& path) {
+    if (!member.empty() && !path.empty()) setImgKeepBlendFunc(member.c_str(), path.c_str());
+}
+
+void PartsBaseObj::setImgKeepBlendFunc(const char* member, engine::Texture2D* texture) {
+    if (member) setImgKeepBlendFunc(getObjectAs<engine::Sprite>(member), texture);
+}
+
+void PartsBaseObj::setImgFullScreen(const char* member, const char* path, float scale) {
+    if (scale <= 0) {
+        setImg(member, path);
+        return;
+    }
+    auto* sprite = member ? getObjectAs<engine::Sprite>(member) : nullptr;
+    if (!sprite) return;
+    engine::Texture2D* texture = loadTexture(path);
+    if (!texture) return;
+    sprite->setScale(scale);
+    setImg(sprite, texture);
+}
+
+// --- buttons ---
+
+void PartsBaseObj::setBtnText(const std::string& member, const char* title) {
+    auto* button = getObjectAs<engine::ControlButton>(member);
+    if (!button || !title) return;
+    for (auto state : kButtonStates)
+        button->setTitleForState(title, state);
+}
+
+void PartsBaseObj::setBtnimg(const std::string& member, const char* path) {
+    auto* button = getObjectAs<engine::ControlButton>(member);
+    if (!button || !loadTexture(path)) return;
+    for (auto state : kButtonStates)
+        if (engine::Scale9Sprite* sprite = engine::Scale9Sprite::create(path))
+            button->setBackgroundSpriteForState(sprite, state);
+}
+
+void PartsBaseObj::setBtnZoomOnTouchDown(const std::string& member, bool zoom) {
+    if (auto* button = getObjectAs<engine::ControlButton>(member)) button->setZoomOnTouchDown(zoom);
+}
+
+void PartsBaseObj::setBtnEnable(const std::string& member, bool enable) {
+    if (auto* button = getObjectAs<engine::ControlButton>(member)) button->setEnabled(enable);
+}
+
+bool PartsBaseObj::getBtnEnable(const std::string& member) {
+    auto* button = getObjectAs<engine::ControlButton>(member);
+    return button && button->isEnabled();
+}
+
+void PartsBaseObj::setBtnEnableWithColor(const std::string& member, bool enable,
+                                         const engine::Color3B& colour) {
+    setBtnEnable(member, enable);
+    setNodeColor(member, colour);
+}
+
+// --- node properties ---
+
+void PartsBaseObj::setNodeVisible(const std::string& member, bool visible) {
+    if (engine::Node* n = getObject(member)) n->setVisible(visible);
+}
+bool PartsBaseObj::getNodeVisible(const std::string& member) {
+    engine::Node* n = getObject(member);
+    return n && n->isVisible();
+}
+void PartsBaseObj::setNodeColor(const std::string& member, const engine::Color3B& colour) {
+    if (engine::Node* n = getObject(member)) n->setColor(colour);
+}
+void PartsBaseObj::setNodeOpacity(const std::string& member, int opacity) {
+    if (engine::Node* n = getObject(member)) n->setOpacity(static_cast<uint8_t>(opacity));
+}
+void PartsBaseObj::setNodeScale(const std::string& member, float scaleX, float scaleY) {
+    if (engine::Node* n = getObject(member)) n->setScale(scaleX, scaleY);
+}
+float PartsBaseObj::getNodeScale(const char* member) {
+    engine::Node* n = getObject(member);
+    return n ? n->getScale() : 0.f;
+}
+void PartsBaseObj::setNodeScaleX(const std::string& member, float scale) {
+    if (engine::Node* n = getObject(member)) n->setScaleX(scale);
+}
+void PartsBaseObj::setNodeScaleY(const std::string& member, float scale) {
+    if (engine::Node* n = getObject(member)) n->setScaleY(scale);
+}
+float PartsBaseObj::getNodeScaleX(const std::string& member) {
+    engine::Node* n = getObject(member);
+    return n ? n->getScaleX() : 0.f;
+}
+float PartsBaseObj::getNodeScaleY(const std::string& member) {
+    engine::Node* n = getObject(member);
+    return n ? n->getScaleY() : 0.f;
+}
+void PartsBaseObj::setNodeRotation(const std::string& member, float degrees) {
+    if (engine::Node* n = getObject(member)) n->setRotation(degrees);
+}
+float PartsBaseObj::getNodeRotation(const std::string& member) {
+    engine::Node* n = getObject(member);
+    return n ? n->getRotation() : 0.f;
+}
+void PartsBaseObj::setNodePosition(const std::string& member, float x, float y) {
+    if (engine::Node* n = getObject(member)) n->setPosition(engine::Vec2(x, y));
+}
+engine::Vec2 PartsBaseObj::getNodePosition(const std::string& member) {
+    engine::Node* n = getObject(member);
+    return n ? n->getPosition() : engine::Vec2::ZERO;
+}
+void PartsBaseObj::setNodePositionX(const std::string& member, float x) {
+    if (engine::Node* n = getObject(member)) n->setPositionX(x);
+}
+void PartsBaseObj::setNodePositionY(const std::string& member, float y) {
+    if (engine::Node* n = getObject(member)) n->setPositionY(y);
+}
+float PartsBaseObj::getNodePositionX(const std::string& member) {
+    engine::Node* n = getObject(member);
+    return n ? n->getPositionX() : 0.f;
+}
+float PartsBaseObj::getNodePositionY(const std::string& member) {
+    engine::Node* n = getObject(member);
+    return n ? n->getPositionY() : 0.f;
+}
+void PartsBaseObj::setNodeContentSize(const std::string& member, const engine::Size& size) {
+    if (engine::Node* n = getObject(member)) n->setContentSize(size);
+}
+engine::Size PartsBaseObj::getNodeContentSize(const std::string& member) {
+    engine::Node* n = getObject(member);
+    return n ? n->getContentSize() : engine::Size::ZERO;
+}
+void PartsBaseObj::setNodeContentWidth(const std::string& member, float width) {
+    if (engine::Node* n = getObject(member))
+        n->setContentSize(engine::Size(width, n->getContentSize().height));
+}
+void PartsBaseObj::setNodeContentHeight(const std::string& member, float height) {
+    if (engine::Node* n = getObject(member))
+        n->setContentSize(engine::Size(n->getContentSize().width, height));
+}
+float PartsBaseObj::getNodeContentSizeWidth(const std::string& member) {
+    return getNodeContentSize(member).width;
+}
+float PartsBaseObj::getNodeContentSizeHeight(const std::string& member) {
+    return getNodeContentSize(member).height;
+}
+void PartsBaseObj::setNodeAnchorPoint(const std::string& member, float x, float y) {
+    if (engine::Node* n = getObject(member)) n->setAnchorPoint(engine::Vec2(x, y));
+}
+void PartsBaseObj::setScale9SpriteContentSize(const std::string& member, const engine::Size& size) {
+    if (auto* s = getObjectAs<engine::Scale9Sprite>(member)) s->setContentSize(size);
+}
+void PartsBaseObj::setScale9SpriteContentWidth(const std::string& member, float width) {
+    if (auto* s = getObjectAs<engine::Scale9Sprite>(member))
+        s->setContentSize(engine::Size(width, s->getContentSize().height));
+}
+void PartsBaseObj::setScale9SpriteContentHeight(const std::string& member, float height) {
+    if (auto* s = getObjectAs<engine::Scale9Sprite>(member))
+        s->setContentSize(engine::Size(s->getContentSize().width, height));
+}
+
+int PartsBaseObj::setRarity(int rarity) {
+    const bool valid = rarity >= 1 && rarity <= 7;
+    for (int k = 1; k <= 7; ++k) {
+        const std::string name = "img_rare" + std::to_string(k);
+        if (auto* star = getObjectAs<engine::Sprite>(name)) star->setVisible(valid && k <= rarity);
+    }
+    return valid ? rarity : 0;
+}
+
+// --- layout part ---
+
+PartsBase* PartsBase::create() {
+    return engine::createAutoreleased<PartsBase>();
+}
+
+PartsBase::~PartsBase() {
+    stopAllActions();
+    clearAnimationManagerDelegate();
+}
+
+void PartsBase::onEnter() {
+    engine::Node::onEnter();
+}
+
+void PartsBase::onExit() {
+    clearAnimationManagerDelegate();
+    engine::Node::onExit();
+}
+
+void PartsBase::cleanup() {
+    clearAnimationManagerDelegate();
+    engine::Node::cleanup();
+}
+
+engine::SEL_MenuHandler PartsBase::onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) {
+    return nullptr;
+}
+
+engine::SEL_CallFuncN PartsBase::onResolveCCBCCCallFuncSelector(engine::Ref* target, const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "callFunc") return callfuncN_selector(PartsBase::callFunc);
+    if (n == "callFunc2") return callfuncN_selector(PartsBase::callFunc2);
+    if (n == "callFunc3") return callfuncN_selector(PartsBase::callFunc3);
+    if (n == "callFunc4") return callfuncN_selector(PartsBase::callFunc4);
+    if (n == "callFunc5") return callfuncN_selector(PartsBase::callFunc5);
+    return nullptr;
+}
+
+engine::SEL_CCControlHandler PartsBase::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+    if (target == this && name && std::string(name) == "btnEvent:")
+        return cccontrol_selector(PartsBase::btnEvent);
+    return nullptr;
+}
+
+bool PartsBase::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+void PartsBase::completedAnimationSequenceNamed(const char* sequence) {
+    if (m_animCallback) m_animCallback(sequence);
+}
+
+void PartsBase::btnEvent(engine::Ref* sender, unsigned int event) {
+    if (m_onRelease) {
+        ClickCallback once = m_onRelease;
+        m_onRelease = nullptr;
+        once(this, sender, event);
+    } else if (m_onClick) {
+        m_onClick(this, sender, event);
+    }
+}
+
+void PartsBase::show(float delay) {
+    runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([this] {
+                                           playSequence("start");
+                                           setVisible(true);
+                                       })));
+}
+
+void PartsBase::hide(float delay) {
+    runAction(engine::Sequence::create(engine::DelayTime::create(delay),
+                                       engine::CallFunc::create([this] { playSequence("end"); })));
+}
+
+void PartsBase::runAnimationsForSequenceNamed(const char* sequence, float delay) {
+    if (delay > 0) {
+        runAction(
+            engine::Sequence::create(engine::DelayTime::create(delay),
+                                     engine::CallFunc::create([this, sequence] { playSequence(sequence); })));
+    } else {
+        playSequence(sequence);
+    }
+}
+
+void PartsBase::runAnimationsForSequenceNamedTweenDuration(const char* sequence, float tween) {
+    engine::LayoutAnimationManager* manager = getAnimationManager();
+    if (manager && sequence && manager->hasSequenceNamed(sequence))
+        manager->runAnimationsForSequenceNamedTweenDuration(sequence, tween);
+}
+
+// A part without timelines, or a name its layout lacks, plays nothing.
+void PartsBase::playSequence(const char* sequence) {
+    engine::LayoutAnimationManager* manager = getAnimationManager();
+    if (manager && sequence && manager->hasSequenceNamed(sequence))
+        manager->runAnimationsForSequenceNamed(sequence);
+}
+
+engine::LayoutAnimationManager* PartsBase::getAnimationManager() {
+    if (m_animationManager) return m_animationManager;
+    if (auto* manager = dynamic_cast<engine::LayoutAnimationManager*>(getUserObject())) {
+        m_animationManager = manager;
+        manager->setDelegate(this);
+    }
+    return m_animationManager;
+}
+
+engine::Node* PartsBase::loadUI(const char* path) {
+    if (!path || !*path) return nullptr;
+    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+    engine::Node* root = reader->readNodeGraphFromFile(path);
+    reader->release();
+    return root;
+}
+
+void PartsBase::invokeButtonEvent(const char* member) {
+    if (engine::Node* node = getObject(member)) btnEvent(node, kTouchUpInside);
+}
+
+void PartsBase::runCallFunc(int index, engine::Node* node) {
+    if (m_callFunc[index]) m_callFunc[index](node, this);
+}
+
+void PartsBase::partsRunAnimationsForSequenceNamed(const std::string& member, const std::string& sequence,
+                                                   float delay) {
+    if (member.empty() || sequence.empty()) return;
+    auto* part = getObjectAs<PartsBase>(member);
+    if (!part) return;
+    if (delay > 0) {
+        // The name must outlive the delay: keep a copy rather than the caller's buffer.
+        part->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
+                                                 engine::CallFunc::create([part, sequence] {
+                                                     part->runAnimationsForSequenceNamed(sequence.c_str(), 0);
+                                                 })));
+    } else {
+        part->runAnimationsForSequenceNamed(sequence.c_str(), 0);
+    }
+}
+
+void PartsBase::clearAnimationManagerDelegate() {
+    if (m_animationManager && m_animationManager->getDelegate()) m_animationManager->setDelegate(nullptr);
+}
+
+PartsBaseLoader* PartsBaseLoader::loader() {
+    auto* l = new PartsBaseLoader();
+    l->autorelease();
+    return l;
+}
+
+engine::Node* PartsBaseLoader::createNode(engine::Node*, engine::LayoutReader*) {
+    return PartsBase::create();
+}

@@ -1,0 +1,198 @@
+#pragma once
+// Parts read from layout files keep their named members here and change them by name.
+// A member that is missing, or of another kind than the operation needs, is skipped
+// silently and the getters return their default.
+#include <functional>
+#include <map>
+#include <string>
+
+#include "Classes/zelklib/layer/CoreCCBNode.h"
+#include "engine/math/Geometry.h"
+
+namespace engine {
+class Action;
+class Label;
+class LayoutAnimationManager;
+class Sprite;
+class Texture2D;
+} // namespace engine
+
+class PartsBaseObj {
+public:
+    PartsBaseObj() = default;
+    PartsBaseObj(const PartsBaseObj&) = delete;
+    PartsBaseObj& operator=(const PartsBaseObj&) = delete;
+    virtual ~PartsBaseObj();
+    virtual bool getIsMovePage() const { return m_isMovePage; }
+    virtual void setIsMovePage(bool move) { m_isMovePage = move; }
+
+    // The first node reported under a name stays; later reports return false.
+    bool onAssignCCBMemberVariable(const char* name, engine::Node* node);
+    engine::Node* getObject(const char* name) const;
+    engine::Node* getObject(const std::string& name) const { return getObject(name.c_str()); }
+    const std::map<std::string, engine::Node*>& getMemberMap() const { return m_members; }
+
+    // Children of members.
+    engine::Node* getChildObjectByName(const std::string& member, const std::string& child);
+    void addChildObject(const std::string& member, engine::Node* node);
+    void removeChildObject(const std::string& member, engine::Node* node);
+    void removeAllChildrenObject(const std::string& member);
+    void removeAllChildrenObject(engine::Node* node);
+    void setNodeStopAllActions(const std::string& member);
+    void setNodeAction(const std::string& member, engine::Action* action);
+    engine::Vec2 getConvertedPositionByName(const std::string& member, const engine::Vec2& point);
+
+    // Text.
+    const std::string& getText(const std::string& member);
+    void setText(const std::string& member, const std::string& text);
+    void setTextFontSize(const std::string& member, float size);
+    void setTextDimensions(const std::string& member, float width, float height);
+    void setTextColor(const std::string& member, const engine::Color3B& colour);
+    void setTextColor(const std::string& member, const char* part, const engine::Color3B& colour);
+    void setShortenText(engine::Label* label, const std::string& text, int lines);
+    void setShortenText(const std::string& member, const std::string& text, int lines);
+    void setEllipsisText(engine::Label* label, const std::string& text, int lines);
+    void setEllipsisText(const std::string& member, const std::string& text, int lines);
+    bool setEllipsisTextWithIsTextOverBoxWidth(const std::string& member, const std::string& text, int lines);
+
+    // Images.
+    void setImg(engine::Sprite* sprite, engine::Texture2D* texture);
+    void setImg(engine::Sprite* sprite, const char* path);
+    void setImg(const char* member, const char* path);
+    void setImg(const std::string& member, const std::string& path);
+    void setImg(const char* member, engine::Texture2D* texture);
+    void setImgKeepBlendFunc(engine::Sprite* sprite, engine::Texture2D* texture);
+    void setImgKeepBlendFunc(engine::Sprite* sprite, const char* path);
+    void setImgKeepBlendFunc(const char* member, const char* path);
+    void setImgKeepBlendFunc(const std::string& member, const std::string& path);
+    void setImgKeepBlendFunc(const char* member, engine::Texture2D* texture);
+    void setImgFullScreen(const char* member, const char* path, float scale);
+
+    // Buttons.
+    void setBtnText(const std::string& member, const char* title);
+    void setBtnimg(const std::string& member, const char* path);
+    void setBtnZoomOnTouchDown(const std::string& member, bool zoom);
+    void setBtnEnable(const std::string& member, bool enable);
+    bool getBtnEnable(const std::string& member);
+    void setBtnEnableWithColor(const std::string& member, bool enable, const engine::Color3B& colour);
+
+    // Node properties.
+    void setNodeVisible(const std::string& member, bool visible);
+    bool getNodeVisible(const std::string& member);
+    void setNodeColor(const std::string& member, const engine::Color3B& colour);
+    void setNodeOpacity(const std::string& member, int opacity);
+    void setNodeScale(const std::string& member, float scaleX, float scaleY);
+    float getNodeScale(const char* member);
+    float getNodeScale(const std::string& member) { return getNodeScale(member.c_str()); }
+    void setNodeScaleX(const std::string& member, float scale);
+    void setNodeScaleY(const std::string& member, float scale);
+    float getNodeScaleX(const std::string& member);
+    float getNodeScaleY(const std::string& member);
+    void setNodeRotation(const std::string& member, float degrees);
+    float getNodeRotation(const std::string& member);
+    void setNodePosition(const std::string& member, float x, float y);
+    engine::Vec2 getNodePosition(const std::string& member);
+    void setNodePositionX(const std::string& member, float x);
+    void setNodePositionY(const std::string& member, float y);
+    float getNodePositionX(const std::string& member);
+    float getNodePositionY(const std::string& member);
+    void setNodeContentSize(const std::string& member, const engine::Size& size);
+    engine::Size getNodeContentSize(const std::string& member);
+    void setNodeContentWidth(const std::string& member, float width);
+    void setNodeContentHeight(const std::string& member, float height);
+    float getNodeContentSizeWidth(const std::string& member);
+    float getNodeContentSizeHeight(const std::string& member);
+    void setNodeAnchorPoint(const std::string& member, float x, float y);
+    void setScale9SpriteContentSize(const std::string& member, const engine::Size& size);
+    void setScale9SpriteContentWidth(const std::string& member, float width);
+    void setScale9SpriteContentHeight(const std::string& member, float height);
+
+    // Shows "img_rare1".."img_rare7" up to the rarity; returns the stars shown.
+    int setRarity(int rarity);
+
+protected:
+    template <class T> T* getObjectAs(const std::string& name) const {
+        return dynamic_cast<T*>(getObject(name.c_str()));
+    }
+
+private:
+    bool m_isMovePage = false;
+    std::map<std::string, engine::Node*> m_members; // one reference held on each node
+};
+
+// A reusable piece of a screen read from a layout file. Buttons call "btnEvent:",
+// timeline keyframes "callFunc" to "callFunc5"; owners set the callbacks they need.
+class PartsBase : public CoreCCBNode, public PartsBaseObj {
+public:
+    using AnimCallback = std::function<void(const char*)>;
+    using CallFuncCallback = std::function<void(engine::Node*, PartsBase*)>;
+    using ClickCallback = std::function<void(PartsBase*, engine::Ref*, unsigned int)>;
+    static constexpr unsigned int kTouchUpInside = 32;
+    static constexpr unsigned int kTouchUpOutside = 64;
+
+    static PartsBase* create();
+    PartsBase() = default;
+    ~PartsBase() override;
+    const char* getTypeName() const override { return "PartsBase"; }
+
+    void onEnter() override;
+    void onExit() override;
+    void cleanup() override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* name) override;
+    engine::SEL_CallFuncN onResolveCCBCCCallFuncSelector(engine::Ref* target, const char* name) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    using PartsBaseObj::onAssignCCBMemberVariable;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void completedAnimationSequenceNamed(const char* sequence) override;
+
+    virtual void btnEvent(engine::Ref* sender, unsigned int event);
+    virtual void show(float delay);
+    virtual void hide(float delay);
+    virtual void runAnimationsForSequenceNamed(const char* sequence, float delay);
+    virtual void runAnimationsForSequenceNamedTweenDuration(const char* sequence, float tween);
+    virtual void setAnimCallback(AnimCallback callback) { m_animCallback = std::move(callback); }
+    virtual engine::LayoutAnimationManager* getAnimationManager();
+    virtual CallFuncCallback getCallFuncCcb() const { return m_callFunc[0]; }
+    virtual void setCallFuncCcb(CallFuncCallback f) { m_callFunc[0] = std::move(f); }
+    virtual CallFuncCallback getCallFuncCcb2() const { return m_callFunc[1]; }
+    virtual void setCallFuncCcb2(CallFuncCallback f) { m_callFunc[1] = std::move(f); }
+    virtual CallFuncCallback getCallFuncCcb3() const { return m_callFunc[2]; }
+    virtual void setCallFuncCcb3(CallFuncCallback f) { m_callFunc[2] = std::move(f); }
+    virtual CallFuncCallback getCallFuncCcb4() const { return m_callFunc[3]; }
+    virtual void setCallFuncCcb4(CallFuncCallback f) { m_callFunc[3] = std::move(f); }
+    virtual CallFuncCallback getCallFuncCcb5() const { return m_callFunc[4]; }
+    virtual void setCallFuncCcb5(CallFuncCallback f) { m_callFunc[4] = std::move(f); }
+    virtual ClickCallback getCallbackOnClickBtn() const { return m_onClick; }
+    virtual void setCallbackOnClickBtn(ClickCallback f) { m_onClick = std::move(f); }
+    virtual ClickCallback getCallbackOnClickBtnRelease() const { return m_onRelease; }
+    virtual void setCallbackOnClickBtnRelease(ClickCallback f) { m_onRelease = std::move(f); }
+
+    // Reads a layout under "ccbi/parts/" (".ccbi" optional); null when unreadable.
+    static engine::Node* loadUI(const char* path);
+    // A simulated touch-up-inside on the member.
+    void invokeButtonEvent(const char* member);
+    void callFunc(engine::Node* node) { runCallFunc(0, node); }
+    void callFunc2(engine::Node* node) { runCallFunc(1, node); }
+    void callFunc3(engine::Node* node) { runCallFunc(2, node); }
+    void callFunc4(engine::Node* node) { runCallFunc(3, node); }
+    void callFunc5(engine::Node* node) { runCallFunc(4, node); }
+    void partsRunAnimationsForSequenceNamed(const std::string& member, const std::string& sequence,
+                                            float delay);
+    void clearAnimationManagerDelegate();
+
+private:
+    void runCallFunc(int index, engine::Node* node);
+    void playSequence(const char* sequence);
+
+    AnimCallback m_animCallback;
+    CallFuncCallback m_callFunc[5];
+    ClickCallback m_onClick;
+    ClickCallback m_onRelease;
+};
+
+class PartsBaseLoader : public engine::NodeLoader {
+public:
+    static PartsBaseLoader* loader();
+    engine::Node* createNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};

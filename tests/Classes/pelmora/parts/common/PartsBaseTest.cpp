@@ -1,0 +1,249 @@
+#include "Classes/pelmora/parts/common/PartsBase.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/zelklib/utils/TextLabelUtil.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/Sprite.h"
+#include "engine/events/Input.h"
+#include "engine/layout/LayoutAnimationManager.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+
+namespace {
+constexpr const char* kLayout = "ccbi/parts/common/TestPart";
+}
+
+class PartsBaseTest : public PartsFixture {
+protected:
+    void SetUp() override {
+        PartsFixture::SetUp();
+        part = dynamic_cast<PartsBase*>(PartsBase::loadUI(kLayout));
+        ASSERT_NE(part, nullptr);
+        scene->addChild(part);
+    }
+    engine::Label* label(const char* name) { return dynamic_cast<engine::Label*>(part->getObject(name)); }
+    PartsBase* part = nullptr;
+};
+
+TEST_F(PartsBaseTest, RecordsMembersByNameAndKeepsTheFirstOfTwo) {
+    EXPECT_NE(part->getObject("btn_ok"), nullptr);
+    EXPECT_EQ(part->getObject("btn_ok")->getName(), "btn_ok");
+    EXPECT_EQ(part->getObject("missing"), nullptr);
+    EXPECT_EQ(part->getText("txt_name"), "Prince Alto");
+    // The later node under the same name was not taken and keeps its own name.
+    engine::Node* second = part->getChildByName("second");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(part->getObject("txt_name"), second);
+    EXPECT_FALSE(part->onAssignCCBMemberVariable("txt_name", second));
+    EXPECT_FALSE(part->onAssignCCBMemberVariable("", second));
+    // A null report leaves an empty entry that a later report fills.
+    EXPECT_TRUE(part->onAssignCCBMemberVariable("late", nullptr));
+    EXPECT_EQ(part->getObject("late"), nullptr);
+    EXPECT_TRUE(part->onAssignCCBMemberVariable("late", second));
+    EXPECT_EQ(part->getObject("late"), second);
+    EXPECT_EQ(second->getName(), "late");
+    EXPECT_EQ(part->getChildObjectByName("_charaImg", "inner")->getName(), "inner");
+    EXPECT_EQ(part->getChildObjectByName("_charaImg", "none"), nullptr);
+}
+
+TEST_F(PartsBaseTest, SettersOnMissingOrWrongKindMembersChangeNothing) {
+    engine::Node* sprite = part->getObject("_charaImg");
+    const engine::Vec2 before = sprite->getPosition();
+    for (const char* name : {"missing", "late"}) {
+        part->onAssignCCBMemberVariable("late", nullptr);
+        part->setText(name, "x");
+        part->setNodeVisible(name, true);
+        part->setNodePosition(name, 1, 2);
+        part->setBtnEnable(name, false);
+        part->setImg(name, "images/ui/test_8x4.png");
+        part->setScale9SpriteContentWidth(name, 9);
+        EXPECT_EQ(part->getText(name), "");
+        EXPECT_FALSE(part->getNodeVisible(name));
+        EXPECT_FALSE(part->getBtnEnable(name));
+        EXPECT_EQ(part->getNodeScale(name), 0.f);
+        EXPECT_EQ(part->getNodePosition(name), engine::Vec2::ZERO);
+        EXPECT_EQ(part->getNodeContentSize(name), engine::Size::ZERO);
+        EXPECT_EQ(part->getConvertedPositionByName(name, engine::Vec2(5, 5)), engine::Vec2::ZERO);
+    }
+    // Text and button operations on a sprite: nothing happens.
+    part->setText("_charaImg", "x");
+    EXPECT_EQ(&part->getText("_charaImg"), &part->getText("missing"));
+    part->setBtnText("_charaImg", "x");
+    EXPECT_FALSE(part->getBtnEnable("_charaImg"));
+    part->setScale9SpriteContentWidth("_charaImg", 99);
+    EXPECT_EQ(sprite->getContentSize().width, 0.f);
+    EXPECT_EQ(sprite->getPosition(), before);
+    part->setScale9SpriteContentWidth("frame9", 80);
+    EXPECT_EQ(part->getNodeContentSize("frame9"), engine::Size(80, 20));
+    part->setNodeContentHeight("frame9", 33);
+    EXPECT_EQ(part->getNodeContentSizeHeight("frame9"), 33.f);
+    EXPECT_EQ(part->getNodeContentSizeWidth("frame9"), 80.f);
+}
+
+TEST_F(PartsBaseTest, RarityShowsStarsUpToItsValue) {
+    struct Case {
+        int rarity;
+        int shown;
+    };
+    for (Case c : {Case{0, 0}, Case{3, 3}, Case{7, 7}, Case{8, 0}, Case{-1, 0}}) {
+        EXPECT_EQ(part->setRarity(c.rarity), c.shown) << c.rarity;
+        for (int k = 1; k <= 7; ++k)
+            EXPECT_EQ(part->getNodeVisible("img_rare" + std::to_string(k)), k <= c.shown)
+                << c.rarity << " " << k;
+    }
+}
+
+TEST_F(PartsBaseTest, ColoursOnlyTheLettersOfTheFirstMatch) {
+    const engine::Color3B red(255, 0, 0);
+    part->setTextColor("txt_name", "Alto", red);
+    engine::Label* l = label("txt_name");
+    for (int i = 0; i < l->getStringLength(); ++i) {
+        engine::Sprite* letter = l->getLetter(i);
+        if (!letter) continue;
+        const bool inMatch = i >= 7 && i < 11;
+        EXPECT_EQ(letter->getColor() == red, inMatch) << i;
+    }
+    part->setTextColor("txt_name", "absent", engine::Color3B(0, 0, 255));
+    part->setTextColor("txt_name", "", engine::Color3B(0, 0, 255));
+    EXPECT_EQ(l->getLetter(0)->getColor() == engine::Color3B(0, 0, 255), false);
+}
+
+TEST_F(PartsBaseTest, ImagesTakeTheWholeTextureAndCanKeepTheBlend) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(part->getObject("_charaImg"));
+    const engine::BlendFunc additive{1, 1};
+    sprite->setBlendFunc(additive);
+    part->setImgKeepBlendFunc("_charaImg", "images/ui/test_8x4.png");
+    ASSERT_NE(sprite->getTexture(), nullptr);
+    EXPECT_EQ(sprite->getTextureRect().size, engine::Size(8, 4));
+    EXPECT_EQ(sprite->getBlendFunc().src, additive.src);
+    EXPECT_EQ(sprite->getBlendFunc().dst, additive.dst);
+    engine::Texture2D* texture = sprite->getTexture();
+    part->setImg(std::string("_charaImg"), std::string("images/ui/none.png")); // fails to load: unchanged
+    EXPECT_EQ(sprite->getTexture(), texture);
+    part->setImgFullScreen("_charaImg", "images/ui/test_8x4.png", 2.f);
+    EXPECT_EQ(sprite->getScaleX(), 2.f);
+    EXPECT_EQ(sprite->getScaleY(), 2.f);
+}
+
+TEST_F(PartsBaseTest, ButtonTitlesImagesAndEnabling) {
+    auto* button = dynamic_cast<engine::ControlButton*>(part->getObject("btn_ok"));
+    part->setBtnText("btn_ok", "Go");
+    for (auto s : {engine::ControlButton::State::NORMAL, engine::ControlButton::State::HIGH_LIGHTED,
+                   engine::ControlButton::State::DISABLED, engine::ControlButton::State::SELECTED})
+        EXPECT_EQ(button->getTitleForState(s), "Go");
+    engine::Scale9Sprite* old = button->getBackgroundSpriteForState(engine::ControlButton::State::NORMAL);
+    part->setBtnimg("btn_ok", "images/ui/test_8x4.png");
+    EXPECT_NE(button->getBackgroundSpriteForState(engine::ControlButton::State::NORMAL), old);
+    EXPECT_NE(button->getBackgroundSpriteForState(engine::ControlButton::State::NORMAL),
+              button->getBackgroundSpriteForState(engine::ControlButton::State::SELECTED));
+    EXPECT_TRUE(part->getBtnEnable("btn_ok"));
+    part->setBtnEnableWithColor("btn_ok", false, engine::Color3B(10, 20, 30));
+    EXPECT_FALSE(part->getBtnEnable("btn_ok"));
+    EXPECT_EQ(button->getColor(), engine::Color3B(10, 20, 30));
+}
+
+TEST_F(PartsBaseTest, ButtonEventsRunTheReleaseCallbackOnceThenTheClickCallback) {
+    std::vector<std::string> calls;
+    part->setCallbackOnClickBtn([&](PartsBase*, engine::Ref* sender, unsigned int event) {
+        calls.push_back("click:" + dynamic_cast<engine::Node*>(sender)->getName() + ":" +
+                        std::to_string(event));
+    });
+    part->setCallbackOnClickBtnRelease([&](PartsBase* p, engine::Ref*, unsigned int event) {
+        EXPECT_EQ(p, part);
+        calls.push_back("release:" + std::to_string(event));
+    });
+    engine::input::tap(100, 100);
+    engine::input::tap(100, 100);
+    engine::input::tap(100, 40); // "btnEvent" without the colon is not bound
+    part->invokeButtonEvent("btn_noColon");
+    part->invokeButtonEvent("missing");
+    EXPECT_EQ(calls, (std::vector<std::string>{"release:32", "click:btn_ok:32", "click:btn_noColon:32"}));
+    // A touch that leaves the button ends outside; the layout asked for that event too.
+    engine::input::touchBegan(1, 100, 100);
+    engine::input::touchEnded(1, 200, 300);
+    EXPECT_EQ(calls.back(), "click:btn_ok:64");
+}
+
+TEST_F(PartsBaseTest, ShowPlaysStartOnTheNextStepAndRunsTheTimelineCallbacks) {
+    std::vector<std::string> calls;
+    part->setVisible(false);
+    part->setCallFuncCcb([&](engine::Node*, PartsBase* p) {
+        EXPECT_EQ(p, part);
+        calls.push_back("callFunc");
+    });
+    part->setCallFuncCcb3([&](engine::Node*, PartsBase*) { calls.push_back("callFunc3"); });
+    part->setAnimCallback([&](const char* name) { calls.push_back(std::string("end:") + name); });
+    part->show(0);
+    EXPECT_FALSE(part->isVisible());
+    EXPECT_EQ(part->getAnimationManager()->getRunningSequenceName(), nullptr);
+    frames(1);
+    EXPECT_TRUE(part->isVisible());
+    EXPECT_STREQ(part->getAnimationManager()->getRunningSequenceName(), "start");
+    seconds(0.3f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"callFunc", "callFunc3", "end:start"}));
+}
+
+TEST_F(PartsBaseTest, RunAtOnceHideLaterAndNoEndReportsAfterLeavingTheStage) {
+    std::vector<std::string> ends;
+    part->setAnimCallback([&](const char* name) { ends.push_back(name); });
+    part->runAnimationsForSequenceNamed("start", 0);
+    EXPECT_STREQ(part->getAnimationManager()->getRunningSequenceName(), "start");
+    seconds(0.3f);
+    part->hide(0.5f);
+    seconds(0.4f);
+    EXPECT_EQ(ends, (std::vector<std::string>{"start"}));
+    seconds(0.2f);
+    EXPECT_STREQ(part->getAnimationManager()->getRunningSequenceName(), "end");
+    EXPECT_TRUE(part->isVisible());
+    seconds(0.3f);
+    EXPECT_EQ(ends, (std::vector<std::string>{"start", "end"}));
+    part->runAnimationsForSequenceNamed("no such timeline", 0); // plays nothing
+    part->retain();
+    part->removeFromParent();
+    scene->addChild(part);
+    part->release();
+    part->runAnimationsForSequenceNamed("start", 0);
+    seconds(0.3f);
+    EXPECT_EQ(ends.size(), 2u);
+}
+
+TEST_F(PartsBaseTest, DestroyingAPartDropsItsPendingShow) {
+    part->setVisible(false);
+    engine::LayoutAnimationManager* manager = part->getAnimationManager();
+    manager->retain();
+    part->show(0.2f);
+    part->removeFromParent(); // the only holder: the part goes
+    seconds(0.3f);
+    EXPECT_EQ(manager->getRunningSequenceName(), nullptr);
+    manager->release();
+}
+
+TEST_F(PartsBaseTest, ShortensAndEllipsisesTextToTheLabelWidth) {
+    const std::string longText = "one two three four five six seven eight nine ten";
+    EXPECT_FALSE(part->setEllipsisTextWithIsTextOverBoxWidth("txt_box", "one", 1));
+    EXPECT_EQ(part->getText("txt_box"), "one");
+    EXPECT_TRUE(part->setEllipsisTextWithIsTextOverBoxWidth("txt_box", longText, 2));
+    const std::string shown = part->getText("txt_box");
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 1);
+    EXPECT_FALSE(part->setEllipsisTextWithIsTextOverBoxWidth("missing", longText, 2));
+    part->setShortenText("txt_box", longText, 1);
+    EXPECT_EQ(part->getText("txt_box").find('\n'), std::string::npos);
+    EXPECT_NE(part->getText("txt_box").find("\xE2\x80\xA6"), std::string::npos);
+}
+
+TEST(TextLabelUtilTest, TrimLineCountCutsAfterTheLine) {
+    struct Case {
+        const char* text;
+        int lines;
+        const char* expected;
+    };
+    for (Case c : {Case{"a\nbc\nd", 2, "a\nb\xE2\x80\xA6"}, Case{"ab\ncd", 1, "a\xE2\x80\xA6"},
+                   Case{"ab\n", 1, "ab\n"}, Case{"abc", 1, "abc"}, Case{"a\nb", 3, "a\nb"}})
+        EXPECT_EQ(TextLabelUtil::trimLineCount(c.text, c.lines, u'\u2026'), c.expected) << c.text;
+}
