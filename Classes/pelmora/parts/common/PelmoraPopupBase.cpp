@@ -1,16 +1,64 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 
+#include <algorithm>
+
+#include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
+#include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/events/Touch.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
 #include "engine/scene/SceneDump.h"
 
 namespace {
 bool g_keepButtonActions = false;
+
+// A centred row: gap 10 for two elements, 2 for three, 0 otherwise; at most 300 wide.
+struct Row {
+    float width = 0, height = 0, start = 0, gap = 0;
+};
+Row layoutRow(const std::vector<engine::Size>& sizes) {
+    Row row;
+    if (sizes.empty()) return row;
+    row.gap = sizes.size() == 2 ? 10.f : sizes.size() == 3 ? 2.f : 0.f;
+    row.width = sizes.size() == 2 ? 10.f : sizes.size() == 3 ? 4.f : 0.f;
+    for (const auto& s : sizes) {
+        row.width += s.width;
+        row.height = std::max(row.height, s.height);
+    }
+    if (row.width >= PelmoraPopupBase::kBodyWidth) {
+        row.width = PelmoraPopupBase::kBodyWidth;
+        row.start = -PelmoraPopupBase::kBodyWidth / 2;
+    } else {
+        row.start = -row.width / 2;
+    }
+    return row;
 }
 
-void PopupButton::set_DoNowDeleteCallBack(bool keep) { g_keepButtonActions = keep; }
-bool PopupButton::get_DoNowDeleteCallBack() { return g_keepButtonActions; }
+engine::Size designSize() {
+    auto* view = engine::Director::getInstance()->getOpenGLView();
+    return view ? view->getDesignResolutionSize() : engine::Director::getInstance()->getWinSize();
+}
+
+void assertLine(int line) {
+    engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__, "onAssignCCBMemberVariable",
+                line);
+}
+} // namespace
+
+void PopupItemBase::setFadeTo(unsigned char, unsigned char, float) {}
+
+void PopupButton::set_DoNowDeleteCallBack(bool keep) {
+    g_keepButtonActions = keep;
+}
+bool PopupButton::get_DoNowDeleteCallBack() {
+    return g_keepButtonActions;
+}
 
 // --- items ---
 
@@ -38,6 +86,19 @@ void PopupItemString::setDimensions(const engine::Size& size) {
     if (m_label) m_label->setDimensions(size.width, size.height);
 }
 
+void PopupItemString::setString(const char* text) {
+    if (m_label && text) {
+        m_label->setString(text);
+        setContentSize(m_label->getContentSize());
+    }
+}
+
+void PopupItemString::setFadeTo(unsigned char from, unsigned char to, float duration) {
+    if (!m_label) return;
+    m_label->setOpacity(from);
+    m_label->runAction(engine::FadeTo::create(duration, to));
+}
+
 const std::string& PopupItemString::getString() const {
     static const std::string empty;
     return m_label ? m_label->getString() : empty;
@@ -47,8 +108,20 @@ PopupItemSprites* PopupItemSprites::create(const std::vector<std::string>& paths
     auto* item = engine::createAutoreleased<PopupItemSprites>();
     if (!item) return nullptr;
     item->m_paths = paths;
+    std::vector<engine::Sprite*> icons;
+    std::vector<engine::Size> sizes;
     for (const std::string& p : paths)
-        if (engine::Sprite* s = engine::Sprite::create(p)) item->addChild(s);
+        if (engine::Sprite* s = engine::Sprite::create(p)) {
+            item->addChild(s);
+            icons.push_back(s);
+            sizes.push_back(s->getContentSize());
+        }
+    Row row = layoutRow(sizes);
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        icons[i]->setPosition(engine::Vec2(row.start + sizes[i].width / 2, 0));
+        row.start += sizes[i].width + row.gap;
+    }
+    item->setContentSize(engine::Size(row.width, row.height));
     return item;
 }
 
@@ -60,7 +133,8 @@ PopupItemButtonGroup* PopupItemButtonGroup::create(const std::vector<PopupCustom
         if (s.action) s.action->retain();
         item->m_buttons.push_back({s.label, s.image, size, s.action});
     }
-    item->setContentSize(engine::Size(size.width * static_cast<float>(settings.size()), size.height));
+    const Row row = layoutRow(std::vector<engine::Size>(settings.size(), size));
+    item->setContentSize(engine::Size(row.width, row.height));
     return item;
 }
 
@@ -69,8 +143,16 @@ PopupItemButtonGroup::~PopupItemButtonGroup() {
         if (b.action) b.action->release();
 }
 
-void PopupItemButtonGroup::press(std::size_t index) {
+void PopupItemButtonGroup::setButtonAction(std::size_t index, engine::CallFunc* action) {
     if (index >= m_buttons.size()) return;
+    if (action) action->retain();
+    if (m_buttons[index].action) m_buttons[index].action->release();
+    m_buttons[index].action = action;
+}
+
+void PopupItemButtonGroup::press(std::size_t index, bool force) {
+    if (index >= m_buttons.size()) return;
+    if (!force && (!isEnable() || !m_touchEnabled)) return;
     engine::CallFunc* action = m_buttons[index].action;
     if (!action || action == m_running) return;
     const bool keep = g_keepButtonActions;
@@ -85,25 +167,113 @@ void PopupItemButtonGroup::press(std::size_t index) {
 }
 
 void PopupItemButtonGroup::dumpProperties(engine::DumpWriter& out) const {
-    PopupItem::dumpProperties(out);
-    for (const auto& b : m_buttons) out.add("button", b.label);
+    PopupItemBase::dumpProperties(out);
+    for (const auto& b : m_buttons)
+        out.add("button", b.label);
 }
 
 // --- popup ---
 
-PelmoraPopupBase* PelmoraPopupBase::create() { return engine::createAutoreleased<PelmoraPopupBase>(); }
+PelmoraPopupBase* PelmoraPopupBase::create() {
+    return engine::createAutoreleased<PelmoraPopupBase>();
+}
 
 PelmoraPopupBase::~PelmoraPopupBase() {
+    if (m_background) m_background->release();
+    if (m_frame) m_frame->release();
+    if (m_base) m_base->release();
     if (m_openDone) m_openDone->release();
     if (m_closeDone) m_closeDone->release();
 }
 
-bool PelmoraPopupBase::init() { return Node::init(); }
+bool PelmoraPopupBase::init() {
+    return Node::init();
+}
+
+void PelmoraPopupBase::store(engine::Node*& field, engine::Node* node) {
+    if (field == node) return;
+    if (node) node->retain();
+    if (field) field->release();
+    field = node;
+}
+
+bool PelmoraPopupBase::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (target != this || !name) return false;
+    const std::string n = name;
+    if (n == "background" || n == "base") {
+        if (!node) assertLine(__LINE__);
+        store(n == "base" ? m_base : m_background, node);
+        return true;
+    }
+    if (n == "popupFrame") {
+        auto* frame = dynamic_cast<engine::Scale9Sprite*>(node);
+        if (!frame) assertLine(__LINE__);
+        if (frame != m_frame) {
+            if (frame) frame->retain();
+            if (m_frame) m_frame->release();
+            m_frame = frame;
+        }
+        return true;
+    }
+    return false;
+}
 
 void PelmoraPopupBase::initPopup() {
+    const engine::Size design = designSize();
     setVisible(false);
-    setContentSize(engine::Director::getInstance()->getWinSize());
     m_state = kClosed;
+    m_size = engine::Size::ZERO;
+    m_items.clear();
+    setPosition(engine::Vec2(design.width / 2, design.height / 2));
+    if (m_background) {
+        m_background->setPosition(engine::Vec2(-design.width / 2, -design.height / 2));
+        m_background->setContentSize(design);
+    }
+    scheduleUpdate();
+    installTouchListener();
+}
+
+void PelmoraPopupBase::initPopupWithBaseAndBg(engine::Node* base, engine::Sprite*) {
+    const engine::Size design = designSize();
+    if (base) store(m_base, base);
+    setVisible(false);
+    m_state = kClosed;
+    m_size = engine::Size::ZERO;
+    m_items.clear();
+    setPosition(engine::Vec2(design.width / 2, design.height / 2));
+    if (m_background) m_background->setPosition(engine::Vec2(-design.width / 2, -design.height / 2));
+    scheduleUpdate();
+    installTouchListener();
+}
+
+void PelmoraPopupBase::installTouchListener() {
+    if (m_touchListener) return;
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
+    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
+    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+    listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    m_touchListener = listener;
+}
+
+bool PelmoraPopupBase::onTouchBegan(engine::Touch*, engine::Event*) {
+    return true;
+}
+
+void PelmoraPopupBase::onTouchEnded(engine::Touch* touch, engine::Event* event) {
+    if (m_onTouchedOutOfFrame && isTouchedOutOfFrame(touch)) m_onTouchedOutOfFrame(touch, event);
+}
+
+bool PelmoraPopupBase::isTouchedOutOfFrame(engine::Touch* touch) {
+    if (!m_frame || !touch) return false;
+    engine::Node* parent = m_frame->getParent();
+    const engine::Vec2 centre =
+        parent ? parent->convertToWorldSpace(m_frame->getPosition()) : m_frame->getPosition();
+    const engine::Size size = m_frame->getContentSize();
+    const engine::Rect rect(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height);
+    return !rect.containsPoint(touch->getLocation());
 }
 
 void PelmoraPopupBase::setCallback(engine::CallFunc* openDone, engine::CallFunc* closeDone) {
@@ -117,57 +287,157 @@ void PelmoraPopupBase::setCallback(engine::CallFunc* openDone, engine::CallFunc*
 
 void PelmoraPopupBase::open() {
     m_state = kOpening;
-    layoutItems();
+    formationUpdate();
+    openAnimation();
     setVisible(true);
-    stopAllActions();
-    runAction(engine::Sequence::create(engine::DelayTime::create(kAnimationTime),
-                                       engine::CallFunc::create([this] { finishOpening(); })));
-}
-
-void PelmoraPopupBase::finishOpening() {
-    m_state = kOpen;
-    for (PopupItem* i : getItems()) i->setItemEnabled(true);
-    if (m_openDone) m_openDone->execute();
 }
 
 void PelmoraPopupBase::close() {
     if (m_state == kClosed || m_state == kClosing) return;
     m_state = kClosing;
-    for (PopupItem* i : getItems()) i->setItemEnabled(false);
-    stopAllActions();
-    runAction(engine::Sequence::create(engine::DelayTime::create(kAnimationTime),
-                                       engine::CallFunc::create([this] { finishClosing(); })));
+    for (PopupItemBase* i : m_items)
+        i->setEnable(false);
+    closeAnimation();
 }
 
-void PelmoraPopupBase::finishClosing() {
+void PelmoraPopupBase::openAnimation() {
+    stopAllActions();
+    engine::Node* base = getBase();
+    auto done = [this] { return engine::CallFunc::create([this] { completeOpen(); }); };
+    switch (m_animationType) {
+    case kDialogAnimationScale:
+        base->setScale(0);
+        base->runAction(engine::Sequence::create(
+            engine::EaseOut::create(engine::ScaleTo::create(kAnimationTime, 1), 0.2f), done()));
+        setFadeTo(0, 255, kAnimationTime);
+        break;
+    case kDialogAnimationFade:
+        setScale(1);
+        runAction(engine::Sequence::create(engine::DelayTime::create(kAnimationTime), done()));
+        setFadeTo(0, 255, kAnimationTime);
+        break;
+    case kDialogAnimationSlide:
+        base->setScale(1);
+        base->setPosition(engine::Vec2(designSize().width, 0));
+        base->runAction(engine::Sequence::create(
+            engine::EaseIn::create(engine::MoveTo::create(kAnimationTime, engine::Vec2::ZERO), 0.2f),
+            done()));
+        break;
+    case kDialogAnimationTimeline:
+        base->setScale(1);
+        setFadeTo(0, 255, kAnimationTime); // opening completes when "start" ends
+        break;
+    default:
+        break;
+    }
+}
+
+void PelmoraPopupBase::closeAnimation() {
+    stopAllActions();
+    engine::Node* base = getBase();
+    auto done = [this] { return engine::CallFunc::create([this] { completeClose(); }); };
+    switch (m_animationType) {
+    case kDialogAnimationScale:
+        base->runAction(engine::Sequence::create(
+            engine::EaseIn::create(engine::ScaleTo::create(kAnimationTime, 0), 0.2f), done()));
+        break;
+    case kDialogAnimationFade:
+        runAction(engine::Sequence::create(engine::DelayTime::create(kAnimationTime), done()));
+        setFadeTo(255, 0, kAnimationTime);
+        break;
+    case kDialogAnimationSlide:
+        setScale(1);
+        base->runAction(engine::Sequence::create(
+            engine::EaseIn::create(
+                engine::MoveTo::create(kAnimationTime, engine::Vec2(designSize().width, 0)), 0.2f),
+            done()));
+        break;
+    default: // the timeline kind never completes its closing by itself
+        break;
+    }
+}
+
+void PelmoraPopupBase::completeOpen() {
+    m_state = kOpen;
+    for (PopupItemBase* i : m_items)
+        i->setEnable(true);
+    if (engine::CallFunc* action = m_openDone) {
+        m_openDone = nullptr;
+        runAction(action);
+        action->release();
+    }
+}
+
+void PelmoraPopupBase::completeClose() {
     m_state = kClosed;
     setVisible(false);
-    // The close action usually removes this popup: keep it alive until the call returns.
-    retain();
-    if (m_closeDone) m_closeDone->execute();
-    release();
-}
-
-void PelmoraPopupBase::addItem(PopupItem* item) {
-    if (item) addChild(item);
-}
-
-void PelmoraPopupBase::layoutItems() {
-    // Centred column from the top of the window down.
-    const engine::Size win = getContentSize();
-    float y = win.height * 0.75f;
-    for (PopupItem* i : getItems()) {
-        y -= i->getTopSpacing();
-        i->setPosition(engine::Vec2(win.width / 2, y));
-        y -= i->getContentSize().height;
+    if (engine::CallFunc* action = m_closeDone) {
+        m_closeDone = nullptr;
+        runAction(action);
+        action->release();
     }
+}
+
+void PelmoraPopupBase::completedAnimationSequenceNamed(const char* sequence) {
+    if (sequence && std::string(sequence) == "start") completeOpen();
+}
+
+void PelmoraPopupBase::update(float dt) {
+    Node::update(dt);
+    for (PopupItemBase* i : m_items)
+        i->myUpdate(dt);
+}
+
+void PelmoraPopupBase::setFadeTo(unsigned char from, unsigned char to, float duration) {
+    engine::Node* base = getBase();
+    base->setOpacity(from);
+    base->runAction(engine::FadeTo::create(duration, to));
+    for (PopupItemBase* i : m_items)
+        i->setFadeTo(from, to, duration);
+}
+
+void PelmoraPopupBase::runAnimationsForSequenceNamed(const char* sequence, float tween) {
+    if (animationManager && sequence)
+        animationManager->runAnimationsForSequenceNamedTweenDuration(sequence, tween);
+}
+
+void PelmoraPopupBase::setLandscape() {
+    const engine::Size design = designSize();
+    setRotation(90);
+    if (m_background) {
+        m_background->setPosition(engine::Vec2(-design.height / 2, -design.width / 2));
+        m_background->setContentSize(engine::Size(design.height, design.width));
+    }
+}
+
+// Items stack in one column centred on x = 0, 25 below the frame's top edge and 25
+// above its bottom edge, each under its own spacing.
+void PelmoraPopupBase::formationUpdate() {
+    if (m_items.empty()) return;
+    float h = kBodyMargin;
+    for (std::size_t i = 0; i < m_items.size(); ++i)
+        h += (i ? m_items[i]->getTopSpacing() : 0.f) + m_items[i]->getItemContentSize().height;
+    h += kBodyMargin;
+    if (m_frame) m_frame->setPreferredSize(engine::Size(kBodyWidth, h));
+    m_size = engine::Size(kBodyWidth, h);
+    float y = h / 2;
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        const float gap = i ? m_items[i]->getTopSpacing() : kBodyMargin;
+        const float height = m_items[i]->getItemContentSize().height;
+        m_items[i]->setPosition(engine::Vec2(0, y - gap - height / 2));
+        y -= gap + height;
+    }
+}
+
+void PelmoraPopupBase::addContent(PopupItemBase* item) {
+    if (!item) return;
+    getBase()->addChild(item);
+    m_items.push_back(item);
 }
 
 PopupItemString* PelmoraPopupBase::addTitleString(std::string text, engine::Color3B colour, std::string font,
                                                   int size) {
-    PopupItemString* item = PopupItemString::create(text, colour, font, size);
-    addItem(item);
-    return item;
+    return attach(PopupItemString::create(text, colour, font, size));
 }
 
 PopupItemString* PelmoraPopupBase::addItemString(std::string text, engine::Color3B colour, std::string font,
@@ -175,42 +445,60 @@ PopupItemString* PelmoraPopupBase::addItemString(std::string text, engine::Color
     return addTitleString(std::move(text), colour, std::move(font), size);
 }
 
-PopupItemString* PelmoraPopupBase::addAttentionString(std::string text, engine::Color3B colour, std::string font,
-                                                      int size) {
+PopupItemString* PelmoraPopupBase::addAttentionString(std::string text, engine::Color3B colour,
+                                                      std::string font, int size) {
     return addTitleString(std::move(text), colour, std::move(font), size);
 }
 
 PopupItemSprites* PelmoraPopupBase::addSprites(std::vector<std::string> paths) {
-    PopupItemSprites* item = PopupItemSprites::create(paths);
-    addItem(item);
-    return item;
+    return attach(PopupItemSprites::create(paths));
 }
 
-PopupItemButtonGroup* PelmoraPopupBase::addItemButtonGroupSettings(std::vector<PopupCustomBtnSetting> settings,
-                                                                   engine::Size size) {
-    PopupItemButtonGroup* item = PopupItemButtonGroup::create(settings, size);
-    addItem(item);
-    return item;
+PopupItemButtonGroup*
+PelmoraPopupBase::addItemButtonGroupSettings(std::vector<PopupCustomBtnSetting> settings, engine::Size size) {
+    return attach(PopupItemButtonGroup::create(settings, size));
 }
 
 PopupItemButtonGroup* PelmoraPopupBase::addItemButtonGroupSettingsDefault(PopupCustomBtnSetting setting) {
     return addItemButtonGroupSettingsWidth(std::move(setting), kDefaultButtonWidth);
 }
 
-PopupItemButtonGroup* PelmoraPopupBase::addItemButtonGroupSettingsWidth(PopupCustomBtnSetting setting, float width) {
+PopupItemButtonGroup*
+PelmoraPopupBase::addItemButtonGroupSettingsDefault(std::vector<PopupCustomBtnSetting> settings) {
+    for (auto& s : settings)
+        s.image = kDefaultButtonImage;
+    return addItemButtonGroupSettings(std::move(settings), engine::Size(kDefaultButtonWidth, kButtonHeight));
+}
+
+PopupItemButtonGroup* PelmoraPopupBase::addItemButtonGroupSettingsWidth(PopupCustomBtnSetting setting,
+                                                                        float width) {
     setting.image = kDefaultButtonImage;
     return addItemButtonGroupSettings({setting}, engine::Size(width, kButtonHeight));
 }
 
+void PelmoraPopupBase::setItemStringAt(int index, const std::string& text) {
+    if (index < 0 || static_cast<std::size_t>(index) >= m_items.size()) return;
+    m_items[static_cast<std::size_t>(index)]->setString(text.c_str());
+}
+
+void PelmoraPopupBase::setButtonCallback(engine::CallFunc* first, engine::CallFunc* second) {
+    for (PopupItemBase* i : m_items)
+        if (auto* group = dynamic_cast<PopupItemButtonGroup*>(i)) {
+            group->setButtonAction(0, first);
+            group->setButtonAction(1, second);
+            return;
+        }
+}
+
 PopupItemButtonGroup* PelmoraPopupBase::getFirstButtonGroup() const {
-    for (engine::Node* child : getChildren())
-        if (auto* group = dynamic_cast<PopupItemButtonGroup*>(child))
+    for (PopupItemBase* i : m_items)
+        if (auto* group = dynamic_cast<PopupItemButtonGroup*>(i))
             if (!group->getButtons().empty()) return group;
     return nullptr;
 }
 
 void PelmoraPopupBase::execSingleButtonPressed() {
-    if (PopupItemButtonGroup* group = getFirstButtonGroup()) group->press(0);
+    if (PopupItemButtonGroup* group = getFirstButtonGroup()) group->press(0, true);
 }
 
 void PelmoraPopupBase::pressButton(std::size_t index) {
@@ -218,25 +506,41 @@ void PelmoraPopupBase::pressButton(std::size_t index) {
     if (PopupItemButtonGroup* group = getFirstButtonGroup()) group->press(index);
 }
 
-std::vector<PopupItem*> PelmoraPopupBase::getItems() const {
-    std::vector<PopupItem*> items;
-    for (engine::Node* child : getChildren())
-        if (auto* item = dynamic_cast<PopupItem*>(child)) items.push_back(item);
-    return items;
+void PelmoraPopupBase::setItemButtonEnabled(bool enabled) {
+    for (PopupItemBase* i : m_items)
+        if (auto* group = dynamic_cast<PopupItemButtonGroup*>(i)) group->setTouchEnabled(enabled);
+}
+
+void PelmoraPopupBase::off() {
+    for (PopupItemBase* i : m_items)
+        i->off();
+}
+
+void PelmoraPopupBase::setBasePosition(const engine::Vec2& position) {
+    if (m_base) m_base->setPosition(position);
+}
+
+engine::Vec2 PelmoraPopupBase::getBasePosition() const {
+    return m_base ? m_base->getPosition() : engine::Vec2::ZERO;
+}
+
+unsigned char PelmoraPopupBase::getDialogOpacity() const {
+    return getBase()->getOpacity();
 }
 
 std::vector<std::string> PelmoraPopupBase::getTexts() const {
     std::vector<std::string> texts;
-    for (PopupItem* i : getItems())
+    for (PopupItemBase* i : m_items)
         if (auto* s = dynamic_cast<PopupItemString*>(i)) texts.push_back(s->getString());
     return texts;
 }
 
 std::vector<std::string> PelmoraPopupBase::getButtonLabels() const {
     std::vector<std::string> labels;
-    for (PopupItem* i : getItems())
+    for (PopupItemBase* i : m_items)
         if (auto* g = dynamic_cast<PopupItemButtonGroup*>(i))
-            for (const auto& b : g->getButtons()) labels.push_back(b.label);
+            for (const auto& b : g->getButtons())
+                labels.push_back(b.label);
     return labels;
 }
 

@@ -1,14 +1,24 @@
 #pragma once
-// The modal popup of the standard popups: a vertical list of items (text lines, an
-// image row, button rows) that opens and closes with a short animation. A button runs
-// its action when pressed; it does not close the popup by itself.
+// The modal popup base and the items of a composed body (text lines, an image row,
+// button rows). A button runs its action when pressed; it does not close the popup.
 #include <string>
 #include <vector>
 
+#include <functional>
+
+#include "Classes/pelmora/parts/common/PelmoraBaseNode.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/Node.h"
+
+namespace engine {
+class Event;
+class EventListener;
+class Scale9Sprite;
+class Sprite;
+class Touch;
+} // namespace engine
 
 // One popup button as data. The action is retained by the button made from it.
 struct PopupCustomBtnSetting {
@@ -24,27 +34,42 @@ public:
     static bool get_DoNowDeleteCallBack();
 };
 
-class PopupItem : public engine::Node {
+// One piece of a composed popup body. Items are children of the popup's base node.
+class PopupItemBase : public engine::Node {
 public:
-    const char* getTypeName() const override { return "PopupItem"; }
+    const char* getTypeName() const override { return "PopupItemBase"; }
+    virtual void myUpdate(float) {}
+    virtual void off() { setVisible(false); }
+    virtual void setFadeTo(unsigned char from, unsigned char to, float duration);
+    virtual engine::Size getItemContentSize() const { return getContentSize(); }
+    virtual void setString(const char*) {}
+    virtual void setEnable(bool enabled) { m_enabled = enabled; }
+    bool isEnable() const { return m_enabled; }
+    // The gap the popup leaves above this item.
     float getTopSpacing() const { return m_topSpacing; }
     void setTopSpacing(float spacing) { m_topSpacing = spacing; }
     bool isItemEnabled() const { return m_enabled; }
-    virtual void setItemEnabled(bool enabled) { m_enabled = enabled; }
+    void setItemEnabled(bool enabled) { setEnable(enabled); }
+
+protected:
+    float m_topSpacing = 0;
 
 private:
-    float m_topSpacing = 0;
-    bool m_enabled = true;
+    bool m_enabled = false;
 };
+using PopupItem = PopupItemBase;
 
-class PopupItemString : public PopupItem {
+class PopupItemString : public PopupItemBase {
 public:
-    static PopupItemString* create(const std::string& text, const engine::Color3B& colour, const std::string& font,
-                                   int size);
+    static PopupItemString* create(const std::string& text, const engine::Color3B& colour,
+                                   const std::string& font, int size);
+    PopupItemString() { m_topSpacing = 15; }
     const char* getTypeName() const override { return "PopupItemString"; }
     void setHorizontalAlignment(engine::TextHAlignment alignment);
     void setDimensions(const engine::Size& size);
     const std::string& getString() const;
+    void setString(const char* text) override;
+    void setFadeTo(unsigned char from, unsigned char to, float duration) override;
     engine::Label* getLabel() const { return m_label; }
     int getFontSize() const { return m_size; }
     const engine::Color3B& getTextColour() const { return m_colour; }
@@ -55,7 +80,7 @@ private:
     int m_size = 0;
 };
 
-class PopupItemSprites : public PopupItem {
+class PopupItemSprites : public PopupItemBase {
 public:
     static PopupItemSprites* create(const std::vector<std::string>& paths);
     const char* getTypeName() const override { return "PopupItemSprites"; }
@@ -65,74 +90,155 @@ private:
     std::vector<std::string> m_paths;
 };
 
-class PopupItemButtonGroup : public PopupItem {
+class PopupItemButtonGroup : public PopupItemBase {
 public:
     struct Button {
         std::string label;
         std::string image;
         engine::Size size;
-        engine::CallFunc* action = nullptr;  // retained until it has run
+        engine::CallFunc* action = nullptr; // retained until it has run
     };
-    static PopupItemButtonGroup* create(const std::vector<PopupCustomBtnSetting>& settings, const engine::Size& size);
+    static PopupItemButtonGroup* create(const std::vector<PopupCustomBtnSetting>& settings,
+                                        const engine::Size& size);
+    PopupItemButtonGroup() { m_topSpacing = 25; }
     ~PopupItemButtonGroup() override;
     const char* getTypeName() const override { return "PopupItemButtonGroup"; }
     std::vector<Button>& getButtons() { return m_buttons; }
     const std::vector<Button>& getButtons() const { return m_buttons; }
-    // Runs the button's action unless that same action is running now.
-    void press(std::size_t index);
+    // Runs the button's action unless that same action is running now; only while enabled
+    // unless forced (the back key of one-button popups).
+    void press(std::size_t index, bool force = false);
+    void setButtonAction(std::size_t index, engine::CallFunc* action);
+    void setTouchEnabled(bool enabled) { m_touchEnabled = enabled; }
+    bool isTouchEnabled() const { return m_touchEnabled; }
     void dumpProperties(engine::DumpWriter& out) const override;
 
 private:
     std::vector<Button> m_buttons;
     engine::CallFunc* m_running = nullptr;
+    bool m_touchEnabled = true;
 };
 
-class PelmoraPopupBase : public engine::Node {
+enum DialogAnimationType {
+    kDialogAnimationScale = 0,
+    kDialogAnimationFade = 1,
+    kDialogAnimationSlide = 2,
+    kDialogAnimationTimeline = 3
+};
+
+// The modal popup: a dimming background, a frame and a base node from its layout; it
+// swallows every touch while on stage and opens and closes in 0.2 s.
+class PelmoraPopupBase : public PelmoraBaseNode,
+                         public engine::LayoutMemberVariableAssigner,
+                         public engine::LayoutSelectorResolver {
 public:
     enum State { kClosed = 0, kOpening = 1, kOpen = 2, kClosing = 3 };
     static constexpr float kAnimationTime = 0.2f;
     static constexpr const char* kDefaultButtonImage = "images/ui/btn_00004.png";
     static constexpr float kDefaultButtonWidth = 140.f;
     static constexpr float kButtonHeight = 43.f;
+    static constexpr float kBodyWidth = 300.f;
+    static constexpr float kBodyMargin = 25.f;
 
     static PelmoraPopupBase* create();
     ~PelmoraPopupBase() override;
     const char* getTypeName() const override { return "PelmoraPopupBase"; }
     bool init() override;
 
+    void update(float dt) override;
+    void completedAnimationSequenceNamed(const char* sequence) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    bool onAssignCCBCustomProperty(engine::Ref*, const char*, const engine::Value&) override { return false; }
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) override {
+        return nullptr;
+    }
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
+        return nullptr;
+    }
+    virtual void execBackKey() {}
+    virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    virtual void onTouchMoved(engine::Touch*, engine::Event*) {}
+    virtual void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    virtual void onTouchCancelled(engine::Touch*, engine::Event*) {}
+
     void initPopup();
+    void initPopupWithBaseAndBg(engine::Node* base, engine::Sprite* background);
     void setCallback(engine::CallFunc* openDone, engine::CallFunc* closeDone);
     bool isOpen() const { return m_state == kOpening || m_state == kOpen; }
     int getState() const { return m_state; }
     void open();
     void close();
+    void setAnimationType(int type) { m_animationType = type; }
+    int getAnimationType() const { return m_animationType; }
+    void setFadeTo(unsigned char from, unsigned char to, float duration);
+    void runAnimationsForSequenceNamed(const char* sequence, float tween);
+    void setLandscape();
 
     PopupItemString* addTitleString(std::string text, engine::Color3B colour, std::string font, int size);
     PopupItemString* addItemString(std::string text, engine::Color3B colour, std::string font, int size);
     PopupItemString* addAttentionString(std::string text, engine::Color3B colour, std::string font, int size);
     PopupItemSprites* addSprites(std::vector<std::string> paths);
-    PopupItemButtonGroup* addItemButtonGroupSettings(std::vector<PopupCustomBtnSetting> settings, engine::Size size);
+    PopupItemButtonGroup* addItemButtonGroupSettings(std::vector<PopupCustomBtnSetting> settings,
+                                                     engine::Size size);
     PopupItemButtonGroup* addItemButtonGroupSettingsDefault(PopupCustomBtnSetting setting);
+    PopupItemButtonGroup* addItemButtonGroupSettingsDefault(std::vector<PopupCustomBtnSetting> settings);
     PopupItemButtonGroup* addItemButtonGroupSettingsWidth(PopupCustomBtnSetting setting, float width);
+    void addContent(PopupItemBase* item);
+    void setItemStringAt(int index, const std::string& text);
+    void setButtonCallback(engine::CallFunc* first, engine::CallFunc* second);
     void execSingleButtonPressed();
+    void setItemButtonEnabled(bool enabled);
+    void off();
+    void formationUpdate();
     // A touch on a button of the first button row that has buttons; only while open.
     void pressButton(std::size_t index);
 
-    std::vector<PopupItem*> getItems() const;
-    std::vector<std::string> getTexts() const;  // every text line, top to bottom
+    bool isTouchedOutOfFrame(engine::Touch* touch);
+    void setCallbackOnTouchedOutOfFrame(std::function<void(engine::Touch*, engine::Event*)> callback) {
+        m_onTouchedOutOfFrame = std::move(callback);
+    }
+    void setBasePosition(const engine::Vec2& position);
+    engine::Vec2 getBasePosition() const;
+    float getDialogScale() const { return getScale(); }
+    unsigned char getDialogOpacity() const;
+    void setModal(bool modal) { m_modal = modal; }
+    bool isModal() const { return m_modal; }
+
+    engine::Node* getBackground() const { return m_background; }
+    engine::Scale9Sprite* getFrame() const { return m_frame; }
+    engine::Node* getBase() const { return m_base ? m_base : const_cast<PelmoraPopupBase*>(this); }
+    const std::vector<PopupItemBase*>& getItems() const { return m_items; }
+    std::vector<std::string> getTexts() const; // every text line, top to bottom
     PopupItemButtonGroup* getFirstButtonGroup() const;
     std::vector<std::string> getButtonLabels() const;
     void dumpProperties(engine::DumpWriter& out) const override;
 
-private:
-    void addItem(PopupItem* item);
-    void layoutItems();
-    void finishOpening();
-    void finishClosing();
+protected:
+    virtual void openAnimation();
+    virtual void closeAnimation();
+    void completeOpen();
+    void completeClose();
 
+private:
+    void store(engine::Node*& field, engine::Node* node);
+    void installTouchListener();
+    template <class T> T* attach(T* item) {
+        addContent(item);
+        return item;
+    }
+
+    engine::Node* m_background = nullptr;    // retained
+    engine::Scale9Sprite* m_frame = nullptr; // retained
+    engine::Node* m_base = nullptr;          // retained
     int m_state = kClosed;
-    engine::CallFunc* m_openDone = nullptr;   // retained
-    engine::CallFunc* m_closeDone = nullptr;  // retained
+    engine::Size m_size;
+    std::vector<PopupItemBase*> m_items; // children of the base
+    bool m_modal = false;
+    engine::CallFunc* m_openDone = nullptr;  // retained
+    engine::CallFunc* m_closeDone = nullptr; // retained
+    int m_animationType = kDialogAnimationScale;
+    std::function<void(engine::Touch*, engine::Event*)> m_onTouchedOutOfFrame;
+    engine::EventListener* m_touchListener = nullptr;
 };
 
 class PelmoraPopupBaseLoader : public engine::NodeLoader {

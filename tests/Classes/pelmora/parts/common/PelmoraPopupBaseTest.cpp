@@ -1,0 +1,201 @@
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerKeyboard.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/events/Input.h"
+#include "engine/events/Touch.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+
+namespace {
+
+struct FixedItem : PopupItemBase {
+    static FixedItem* create(float height, float spacing) {
+        auto* item = engine::createAutoreleased<FixedItem>();
+        item->setContentSize(engine::Size(100, height));
+        item->setTopSpacing(spacing);
+        return item;
+    }
+};
+
+} // namespace
+
+class PelmoraPopupBaseTest : public PartsFixture {
+protected:
+    void SetUp() override {
+        PartsFixture::SetUp();
+        engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("PelmoraPopupBase",
+                                                                     PelmoraPopupBaseLoader::loader());
+        popup = dynamic_cast<PelmoraPopupBase*>(PartsBase::loadUI("ccbi/parts/common/TestPopup"));
+        ASSERT_NE(popup, nullptr);
+        popup->initPopup();
+        popup->setCallback(engine::CallFunc::create([this] { log.push_back("opened"); }),
+                           engine::CallFunc::create([this] { log.push_back("closed"); }));
+        popup->setName("pelmora-popup-PelmoraPopupBase");
+        scene->addChild(popup, 2147483646);
+    }
+    std::vector<std::string> log;
+    PelmoraPopupBase* popup = nullptr;
+};
+
+TEST_F(PelmoraPopupBaseTest, CentresItselfAndCoversTheDesignArea) {
+    EXPECT_EQ(popup->getPosition(), engine::Vec2(160, 284));
+    EXPECT_EQ(popup->getBackground()->getPosition(), engine::Vec2(-160, -284));
+    EXPECT_EQ(popup->getBackground()->getContentSize(), engine::Size(320, 568));
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(popup->getState(), PelmoraPopupBase::kClosed);
+}
+
+TEST_F(PelmoraPopupBaseTest, LaysItemsOutInOneColumnInsideTheFrame) {
+    FixedItem* items[] = {FixedItem::create(30, 15), FixedItem::create(40, 15), FixedItem::create(20, 15)};
+    for (FixedItem* i : items)
+        popup->addContent(i);
+    popup->formationUpdate();
+    EXPECT_EQ(popup->getFrame()->getContentSize(), engine::Size(300, 170));
+    EXPECT_EQ(items[0]->getPosition(), engine::Vec2(0, 45));
+    EXPECT_EQ(items[1]->getPosition(), engine::Vec2(0, -5));
+    EXPECT_EQ(items[2]->getPosition(), engine::Vec2(0, -50));
+    EXPECT_EQ(items[0]->getParent(), popup->getBase());
+}
+
+TEST_F(PelmoraPopupBaseTest, OpensAndClosesOnceWithEachAnimationKind) {
+    for (int type : {kDialogAnimationScale, kDialogAnimationFade, kDialogAnimationSlide}) {
+        log.clear();
+        popup->setCallback(engine::CallFunc::create([this] { log.push_back("opened"); }),
+                           engine::CallFunc::create([this] { log.push_back("closed"); }));
+        popup->setAnimationType(type);
+        PopupItemString* text = popup->addItemString("hello", engine::Color3B(0, 0, 0), "Arial", 12);
+        popup->open();
+        EXPECT_TRUE(popup->isVisible());
+        EXPECT_EQ(popup->getState(), PelmoraPopupBase::kOpening);
+        EXPECT_FALSE(text->isEnable());
+        seconds(0.3f);
+        EXPECT_EQ(popup->getState(), PelmoraPopupBase::kOpen) << type;
+        EXPECT_TRUE(text->isEnable());
+        if (type != kDialogAnimationFade) {
+            EXPECT_EQ(popup->getBase()->getScale(), 1.f);
+        }
+        EXPECT_EQ(popup->getBasePosition(), engine::Vec2::ZERO);
+        popup->close();
+        popup->close(); // ignored while closing
+        EXPECT_FALSE(text->isEnable());
+        seconds(0.3f);
+        EXPECT_EQ(popup->getState(), PelmoraPopupBase::kClosed) << type;
+        EXPECT_FALSE(popup->isVisible());
+        EXPECT_EQ(log, (std::vector<std::string>{"opened", "closed"})) << type;
+        popup->open(); // the callbacks were used up
+        seconds(0.3f);
+        EXPECT_EQ(log.size(), 2u);
+        popup->close();
+        seconds(0.3f);
+    }
+}
+
+TEST_F(PelmoraPopupBaseTest, ClosingWhileOpening) {
+    popup->setAnimationType(kDialogAnimationScale);
+    popup->open();
+    frames(2);
+    popup->close();
+    seconds(0.3f); // the opening on the base still completes first
+    EXPECT_EQ(log, (std::vector<std::string>{"opened", "closed"}));
+    EXPECT_EQ(popup->getState(), PelmoraPopupBase::kClosed);
+
+    log.clear();
+    popup->setCallback(engine::CallFunc::create([this] { log.push_back("opened"); }),
+                       engine::CallFunc::create([this] { log.push_back("closed"); }));
+    popup->setAnimationType(kDialogAnimationFade);
+    popup->open();
+    frames(2);
+    popup->close(); // the pending completion on the popup is stopped
+    seconds(0.3f);
+    EXPECT_EQ(log, (std::vector<std::string>{"closed"}));
+}
+
+TEST_F(PelmoraPopupBaseTest, TimelineKindOpensWithStartAndNeverClosesByItself) {
+    popup->setAnimationType(kDialogAnimationTimeline);
+    popup->open();
+    seconds(0.3f);
+    EXPECT_EQ(popup->getState(), PelmoraPopupBase::kOpening);
+    popup->runAnimationsForSequenceNamed("start", 0);
+    seconds(0.2f);
+    EXPECT_EQ(popup->getState(), PelmoraPopupBase::kOpen);
+    popup->close();
+    seconds(0.5f);
+    EXPECT_EQ(popup->getState(), PelmoraPopupBase::kClosing);
+    EXPECT_TRUE(popup->isVisible());
+}
+
+TEST_F(PelmoraPopupBaseTest, SwallowsTouchesAndReportsThoseEndingOutsideTheFrame) {
+    int below = 0;
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&](engine::Touch*, engine::Event*) {
+        ++below;
+        return true;
+    };
+    scene->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
+    std::vector<engine::Vec2> outside;
+    popup->setCallbackOnTouchedOutOfFrame(
+        [&](engine::Touch* t, engine::Event*) { outside.push_back(t->getLocation()); });
+    engine::input::tap(160, 284); // inside, also while hidden: swallowed
+    engine::input::touchBegan(1, 160, 284);
+    engine::input::touchEnded(1, 5, 5);
+    engine::input::tap(160, 400);
+    EXPECT_EQ(below, 0);
+    EXPECT_EQ(outside, (std::vector<engine::Vec2>{engine::Vec2(5, 5), engine::Vec2(160, 400)}));
+    popup->removeFromParent();
+    engine::input::tap(160, 284);
+    EXPECT_EQ(below, 1);
+}
+
+TEST_F(PelmoraPopupBaseTest, TheBackKeyOfTheScreenPressesTheSingleButton) {
+    popup->setCallback(nullptr, engine::CallFunc::create([this] {
+                           log.push_back("closed");
+                           popup->removeFromParent();
+                       }));
+    popup->addItemString("sure?", engine::Color3B(0, 0, 0), "Arial", 12);
+    popup->addItemButtonGroupSettingsDefault(PopupCustomBtnSetting{"OK", "", engine::CallFunc::create([this] {
+                                                                       log.push_back("ok");
+                                                                       popup->close();
+                                                                   })});
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](engine::EventKeyboard::KeyCode, engine::Event*) {
+        auto* open = scene->getChildByName<PelmoraPopupBase*>("pelmora-popup-PelmoraPopupBase");
+        if (open && open->isOpen()) open->execSingleButtonPressed();
+    };
+    scene->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, scene);
+    popup->open();
+    seconds(0.3f);
+    engine::input::keyBack();
+    engine::input::keyBack(); // the action was used up
+    seconds(0.3f);
+    EXPECT_EQ(log, (std::vector<std::string>{"ok", "closed"}));
+    EXPECT_EQ(scene->getChildByName("pelmora-popup-PelmoraPopupBase"), nullptr);
+}
+
+TEST_F(PelmoraPopupBaseTest, ButtonCallbacksAndItemTexts) {
+    popup->addItemString("a", engine::Color3B(0, 0, 0), "Arial", 12);
+    popup->addItemButtonGroupSettingsDefault(
+        std::vector<PopupCustomBtnSetting>{{"Yes", "", nullptr}, {"No", "", nullptr}});
+    popup->setButtonCallback(engine::CallFunc::create([this] { log.push_back("yes"); }),
+                             engine::CallFunc::create([this] { log.push_back("no"); }));
+    popup->setItemStringAt(0, "changed");
+    popup->setItemStringAt(5, "ignored");
+    EXPECT_EQ(popup->getTexts(), (std::vector<std::string>{"changed"}));
+    popup->pressButton(1); // not open yet
+    popup->open();
+    seconds(0.3f);
+    popup->setItemButtonEnabled(false);
+    popup->pressButton(1);
+    popup->setItemButtonEnabled(true);
+    popup->pressButton(1);
+    popup->pressButton(0);
+    EXPECT_EQ(log, (std::vector<std::string>{"opened", "no", "yes"}));
+    EXPECT_EQ(popup->getButtonLabels(), (std::vector<std::string>{"Yes", "No"}));
+}
