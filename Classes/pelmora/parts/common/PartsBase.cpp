@@ -1,9 +1,15 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
 #include "Classes/zelklib/utils/TextLabelUtil.h"
+#include "engine/2d/ClippingNode.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
+#include "engine/2d/SpriteBatchNode.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
@@ -382,6 +388,256 @@ int PartsBaseObj::setRarity(int rarity) {
         if (auto* star = getObjectAs<engine::Sprite>(name)) star->setVisible(valid && k <= rarity);
     }
     return valid ? rarity : 0;
+}
+
+// --- shared helpers ---
+
+const engine::ValueVector PartsBaseObj::_retVec;
+const engine::ValueMap PartsBaseObj::_retMap;
+const engine::Color3B PartsBaseObj::_color3BSun(233, 159, 16);
+const engine::Color3B PartsBaseObj::_color3BMoon(163, 99, 238);
+const engine::Color3B PartsBaseObj::_color3BMain(64, 38, 0);
+const engine::Color3B PartsBaseObj::_color3BSub(255, 255, 255);
+const engine::Color3B PartsBaseObj::_color3BSubBeige(180, 129, 66);
+const engine::Color3B PartsBaseObj::_color3BGreen(21, 227, 116);
+const engine::Color3B PartsBaseObj::_color3BCool(64, 94, 175);
+const engine::Color3B PartsBaseObj::_color3BPassion(193, 14, 1);
+const engine::Color3B PartsBaseObj::_color3BGentle(68, 153, 85);
+const engine::Color3B PartsBaseObj::_color3BCute(228, 119, 12);
+const engine::Color3B PartsBaseObj::_color3BSexy(224, 126, 232);
+const engine::Color3B PartsBaseObj::_color3BGray(128, 128, 128);
+const engine::Color3B PartsBaseObj::_color3BYellow(255, 209, 47);
+const engine::Color3B PartsBaseObj::_color3BWhite(255, 255, 255);
+const engine::Color3B PartsBaseObj::_color3BAttention(244, 71, 62);
+const engine::Color3B PartsBaseObj::_color3BBtnEnable(255, 255, 255);
+const engine::Color3B PartsBaseObj::_color3BBtnDisable(102, 102, 102);
+const engine::Color3B PartsBaseObj::_color3BPopupBeige(180, 129, 66);
+const engine::Color3B PartsBaseObj::_color3BPopupBrown(68, 34, 0);
+const engine::Color3B PartsBaseObj::_color3BPopupGreen(10, 184, 116);
+
+void PartsBaseObj::createClipNode(engine::Node* stencil, engine::Node* content, float alphaThreshold) {
+    if (!stencil || !content || !stencil->getParent()) return;
+    engine::RefPtr<engine::Node> keepStencil(stencil);
+    engine::RefPtr<engine::Node> keepContent(content);
+    engine::Node* parent = stencil->getParent();
+    stencil->removeFromParentAndCleanup(false);
+    engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
+    clip->setAlphaThreshold(alphaThreshold);
+    clip->setInverted(false);
+    content->removeFromParentAndCleanup(false);
+    clip->addChild(content);
+    parent->addChild(clip);
+}
+
+void PartsBaseObj::convertMaskNode(const char* maskMember, const char* contentMember, float alphaThreshold) {
+    engine::Node* mask = getObject(maskMember);
+    if (!mask) return;
+    mask->setVisible(true);
+    createClipNode(mask, getObject(contentMember), alphaThreshold);
+}
+
+void PartsBaseObj::convertTileNode(engine::Sprite* sprite, engine::Node* area) {
+    if (!sprite || !area || !sprite->getTexture()) return;
+    engine::Texture2D* texture = sprite->getTexture();
+    float tileW = texture->getContentSize().width * sprite->getScaleX();
+    float tileH = texture->getContentSize().height * sprite->getScaleY();
+    const float rotation = sprite->getRotation();
+    if (rotation == 90.f || rotation == 270.f) std::swap(tileW, tileH);
+    if (tileW <= 0 || tileH <= 0) return; // an empty texture or a zero scale would never cover the area
+    const engine::Size areaSize = area->getContentSize();
+    const int columns = static_cast<int>(std::ceil(areaSize.width / tileW)) + 1;
+    const int rows = static_cast<int>(std::ceil(areaSize.height / tileH)) + 1;
+    engine::SpriteBatchNode* batch = engine::SpriteBatchNode::createWithTexture(texture, columns * rows);
+    batch->setBlendFunc(sprite->getBlendFunc());
+    const float x0 = (areaSize.width - static_cast<float>(columns) * tileW) / 2;
+    const float y0 = (areaSize.height - static_cast<float>(rows) * tileH) / 2;
+    for (int c = 0; c < columns; ++c)
+        for (int r = 0; r < rows; ++r) {
+            engine::Sprite* tile = engine::Sprite::createWithTexture(texture);
+            tile->setScale(sprite->getScaleX(), sprite->getScaleY());
+            tile->setPosition(
+                engine::Vec2(x0 + static_cast<float>(c) * tileW, y0 + static_cast<float>(r) * tileH));
+            tile->setBlendFunc(sprite->getBlendFunc());
+            tile->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+            tile->setOpacity(sprite->getOpacity());
+            tile->setColor(sprite->getColor());
+            tile->setRotation(rotation);
+            batch->addChild(tile);
+        }
+    engine::Sprite* stencil = engine::Sprite::create();
+    stencil->setTextureRect(engine::Rect(0, 0, areaSize.width, areaSize.height));
+    stencil->setColor(engine::Color3B(0, 0, 0));
+    stencil->setAnchorPoint(area->getAnchorPoint());
+    engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
+    clip->setAlphaThreshold(0.01f);
+    clip->setInverted(false);
+    clip->addChild(batch);
+    area->addChild(clip);
+    sprite->setVisible(false);
+}
+
+void PartsBaseObj::convertTileNode(const char* spriteMember, const char* areaMember) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(getObject(spriteMember));
+    engine::Node* area = getObject(areaMember);
+    if (sprite && area) convertTileNode(sprite, area);
+}
+
+void PartsBaseObj::nodeCentering(const std::vector<engine::Node*>& nodes, float spacing) {
+    if (nodes.empty()) return;
+    float total = 0;
+    for (engine::Node* n : nodes)
+        total += n->getContentSize().width * n->getScaleX();
+    float start = -(total + static_cast<float>(nodes.size() - 1) * spacing) / 2;
+    for (engine::Node* n : nodes) {
+        const float w = n->getContentSize().width * n->getScaleX();
+        n->setPositionX(start + (1 - n->getAnchorPoint().x) * w);
+        start += w + spacing;
+    }
+}
+
+void PartsBaseObj::nodeCentering(const std::vector<std::string>& members, float spacing) {
+    std::vector<engine::Node*> nodes;
+    for (const std::string& m : members)
+        if (engine::Node* n = getObject(m)) nodes.push_back(n);
+    nodeCentering(nodes, spacing);
+}
+
+std::string PartsBaseObj::longToStringWithComma(long value, bool withSign) {
+    if (value == 0) return "0";
+    const bool negative = value < 0;
+    // The magnitude through unsigned arithmetic, so the most negative value stays exact.
+    unsigned long magnitude =
+        negative ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+    std::string digits;
+    int count = 0;
+    while (magnitude > 0) {
+        if (count && count % 3 == 0) digits.insert(digits.begin(), ',');
+        digits.insert(digits.begin(), static_cast<char>('0' + magnitude % 10));
+        magnitude /= 10;
+        ++count;
+    }
+    if (withSign) digits.insert(digits.begin(), negative ? '-' : '+');
+    return digits;
+}
+
+std::string PartsBaseObj::trim(const std::string& text) {
+    static const char* const kSpace = " \t\n\v\f\r";
+    const std::size_t first = text.find_first_not_of(kSpace);
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+}
+
+std::string PartsBaseObj::Dastrel_TrimSpaceString(const std::string& text) {
+    static const std::string kIdeographic = "\xE3\x80\x80";
+    std::string s = text;
+    for (;;) {
+        if (s.size() >= 3 && s.compare(0, 3, kIdeographic) == 0)
+            s.erase(0, 3);
+        else if (!s.empty() && s.front() == ' ')
+            s.erase(0, 1);
+        else
+            break;
+    }
+    for (;;) {
+        if (s.size() >= 3 && s.compare(s.size() - 3, 3, kIdeographic) == 0)
+            s.erase(s.size() - 3);
+        else if (!s.empty() && s.back() == ' ')
+            s.pop_back();
+        else
+            break;
+    }
+    return s;
+}
+
+int PartsBaseObj::Dastrel_CheckInputString(const char* text, int maxLength) {
+    if (!text || !*text) return 1;
+    if (Dastrel_TrimSpaceString(text).empty()) return 2;
+    std::u16string units;
+    engine::StringUtils::UTF8ToUTF16(text, units);
+    if (maxLength >= 0 && units.size() > static_cast<std::size_t>(maxLength)) return 3;
+    return 0;
+}
+
+namespace {
+// Bytes of the UTF-8 character that starts with `lead`: its leading one bits; a lone
+// continuation byte counts as one.
+std::size_t charBytes(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    std::size_t n = 0;
+    while (n < 8 && (lead & (0x80u >> n)))
+        ++n;
+    return n < 2 ? 1 : n;
+}
+bool hasBom(const std::string& s) {
+    return s.size() >= 3 && s.compare(0, 3, "\xEF\xBB\xBF") == 0;
+}
+} // namespace
+
+std::string PartsBaseObj::insertNewLine(const char* text, int count) {
+    if (!text) return "";
+    const std::string s = text;
+    if (count < 1 || wlen(text) <= count) return s;
+    const auto at = static_cast<std::size_t>(wlentobyte(text, static_cast<unsigned>(count)));
+    return s.substr(0, at) + "\n" + s.substr(at);
+}
+
+int PartsBaseObj::wlen(const char* text) {
+    if (!text) return 0;
+    const std::string s = text;
+    std::size_t i = hasBom(s) ? 3 : 0;
+    int n = 0;
+    while (i < s.size()) {
+        i += charBytes(static_cast<unsigned char>(s[i]));
+        ++n;
+    }
+    return n;
+}
+
+int PartsBaseObj::wlentobyte(const char* text, unsigned count) {
+    if (!text || !*text) return 0;
+    const std::string s = text;
+    std::size_t i = hasBom(s) ? 3 : 0;
+    for (unsigned n = 0; n < count && i < s.size(); ++n)
+        i += charBytes(static_cast<unsigned char>(s[i]));
+    return static_cast<int>(std::min(i, s.size()));
+}
+
+namespace {
+const engine::Value* find(const engine::ValueMap& map, const std::string& key) {
+    auto it = map.find(key);
+    return it == map.end() ? nullptr : &it->second;
+}
+} // namespace
+
+int PartsBaseObj::getDataInt(const engine::ValueMap& map, const std::string& key) {
+    const engine::Value* v = find(map, key);
+    return v ? v->asInt() : 0;
+}
+long long PartsBaseObj::getDataLL(const engine::ValueMap& map, const std::string& key) {
+    const engine::Value* v = find(map, key);
+    if (!v) return 0;
+    const std::string text = v->asString();
+    return std::strtoll(text.c_str(), nullptr, 10);
+}
+float PartsBaseObj::getDataFloat(const engine::ValueMap& map, const std::string& key) {
+    const engine::Value* v = find(map, key);
+    return v ? v->asFloat() : 0.f;
+}
+bool PartsBaseObj::getDataBool(const engine::ValueMap& map, const std::string& key) {
+    const engine::Value* v = find(map, key);
+    return v && v->asBool();
+}
+std::string PartsBaseObj::getDataStr(const engine::ValueMap& map, const std::string& key) {
+    const engine::Value* v = find(map, key);
+    return v ? v->asString() : std::string();
+}
+const engine::ValueVector& PartsBaseObj::getDataVec(const engine::ValueMap& map, const std::string& key) {
+    const engine::Value* v = find(map, key);
+    return v && v->getType() == engine::Value::Type::VECTOR ? v->asValueVector() : _retVec;
+}
+const engine::ValueMap& PartsBaseObj::getDataMap(const engine::ValueMap& map, const std::string& key) {
+    const engine::Value* v = find(map, key);
+    return v && v->getType() == engine::Value::Type::MAP ? v->asValueMap() : _retMap;
 }
 
 // --- layout part ---

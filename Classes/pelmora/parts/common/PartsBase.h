@@ -5,8 +5,10 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Classes/zelklib/layer/CoreCCBNode.h"
+#include "engine/base/Value.h"
 #include "engine/math/Geometry.h"
 
 namespace engine {
@@ -109,6 +111,41 @@ public:
 
     // Shows "img_rare1".."img_rare7" up to the rarity; returns the stars shown.
     int setRarity(int rarity);
+
+    // Composition: clip by a mask, tile a sprite over an area, centre a row.
+    static void createClipNode(engine::Node* stencil, engine::Node* content, float alphaThreshold);
+    void convertMaskNode(const char* maskMember, const char* contentMember, float alphaThreshold);
+    static void convertTileNode(engine::Sprite* sprite, engine::Node* area);
+    void convertTileNode(const char* spriteMember, const char* areaMember);
+    static void nodeCentering(const std::vector<engine::Node*>& nodes, float spacing);
+    void nodeCentering(const std::vector<std::string>& members, float spacing);
+
+    // Text helpers.
+    static std::string longToStringWithComma(long value, bool withSign);
+    static std::string trim(const std::string& text);
+    static std::string Dastrel_TrimSpaceString(const std::string& text);
+    // 1 empty, 2 only spaces, 3 longer than maxLength UTF-16 units, 0 acceptable.
+    static int Dastrel_CheckInputString(const char* text, int maxLength);
+    static std::string insertNewLine(const char* text, int count);
+    static int wlen(const char* text);
+    static int wlentobyte(const char* text, unsigned count);
+
+    // Typed reads with defaults.
+    static int getDataInt(const engine::ValueMap& map, const std::string& key);
+    static long long getDataLL(const engine::ValueMap& map, const std::string& key);
+    static float getDataFloat(const engine::ValueMap& map, const std::string& key);
+    static bool getDataBool(const engine::ValueMap& map, const std::string& key);
+    static std::string getDataStr(const engine::ValueMap& map, const std::string& key);
+    static const engine::ValueVector& getDataVec(const engine::ValueMap& map, const std::string& key);
+    static const engine::ValueMap& getDataMap(const engine::ValueMap& map, const std::string& key);
+    static void dispValueMap(const engine::ValueMap&) {}
+
+    static const engine::ValueVector _retVec;
+    static const engine::ValueMap _retMap;
+    static const engine::Color3B _color3BSun, _color3BMoon, _color3BMain, _color3BSub, _color3BSubBeige,
+        _color3BGreen, _color3BCool, _color3BPassion, _color3BGentle, _color3BCute, _color3BSexy,
+        _color3BGray, _color3BYellow, _color3BWhite, _color3BAttention, _color3BBtnEnable, _color3BBtnDisable,
+        _color3BPopupBeige, _color3BPopupBrown, _color3BPopupGreen;
 
 protected:
     template <class T> T* getObjectAs(const std::string& name) const {
