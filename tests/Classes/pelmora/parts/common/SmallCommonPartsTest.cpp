@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/parts/common/ColorFader.h"
+#include "Classes/pelmora/parts/common/LongTapCheckArea.h"
+#include "Classes/pelmora/parts/common/PageGuidePoint.h"
+#include "engine/2d/Sprite.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/events/Input.h"
+#include "engine/scene/Layer.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+
+class LongTapCheckAreaTest : public PartsFixture {
+protected:
+    void SetUp() override {
+        PartsFixture::SetUp();
+        holder = engine::Node::create();
+        scene->addChild(holder);
+        area = LongTapCheckArea::create();
+        area->setContentSize(engine::Size(100, 100));
+        area->setPosition(engine::Vec2(50, 50));
+        area->setCallbackOnLongTapped([this] { ++longTaps; });
+        holder->addChild(area);
+        frames(1);
+    }
+    engine::Node* holder = nullptr;
+    LongTapCheckArea* area = nullptr;
+    int longTaps = 0;
+};
+
+TEST_F(LongTapCheckAreaTest, FiresHalfASecondAfterATouchInsideEvenWhenLifted) {
+    engine::input::touchBegan(1, 100, 100);
+    engine::input::touchEnded(1, 100, 100);
+    seconds(0.4f);
+    EXPECT_EQ(longTaps, 0);
+    seconds(0.2f);
+    EXPECT_EQ(longTaps, 1);
+    seconds(1.f);
+    EXPECT_EQ(longTaps, 1);
+}
+
+TEST_F(LongTapCheckAreaTest, OutsideOrMovedAreasDoNotFire) {
+    engine::input::tap(10, 10);
+    seconds(0.7f);
+    EXPECT_EQ(longTaps, 0);
+    engine::input::touchBegan(1, 100, 100);
+    seconds(0.2f);
+    holder->setPositionY(30); // scrolled under the finger
+    seconds(0.5f);
+    engine::input::touchEnded(1, 100, 100);
+    EXPECT_EQ(longTaps, 0);
+}
+
+class ColorFaderTest : public PartsFixture {};
+
+TEST_F(ColorFaderTest, FadesOutAndInAndBlocksTouchesWhileShown) {
+    int below = 0;
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&](engine::Touch*, engine::Event*) {
+        ++below;
+        return true;
+    };
+    scene->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
+    ColorFader* fader = ColorFader::create(engine::Color3B(0, 0, 0));
+    ASSERT_NE(fader, nullptr);
+    scene->addChild(fader, 10);
+    engine::input::tap(100, 100);
+    EXPECT_EQ(below, 1);
+    std::vector<std::string> log;
+    fader->fadeOut(0, [&] {
+        log.push_back("out");
+        EXPECT_EQ(fader->getCover()->getOpacity(), 255);
+    });
+    EXPECT_EQ(log, (std::vector<std::string>{"out"}));
+    engine::input::tap(100, 100);
+    EXPECT_EQ(below, 1);
+    fader->fadeIn(0.3f, [&] { log.push_back("in"); });
+    seconds(0.2f);
+    EXPECT_TRUE(fader->getCover()->isVisible());
+    seconds(0.2f);
+    EXPECT_FALSE(fader->getCover()->isVisible());
+    fader->fadeOutAndIn(
+        0.2f, [&] { log.push_back("middle"); }, [&] { log.push_back("done"); });
+    seconds(0.5f);
+    EXPECT_EQ(log, (std::vector<std::string>{"out", "in", "middle", "done"}));
+    engine::input::tap(100, 100);
+    EXPECT_EQ(below, 2);
+}
+
+TEST_F(ColorFaderTest, PageGuidePointStartsUnlit) {
+    PageGuidePoint* point = PageGuidePoint::create();
+    EXPECT_FALSE(point->getOnSprite()->isVisible());
+    EXPECT_TRUE(point->getOffSprite()->isVisible());
+    point->setState(true);
+    EXPECT_TRUE(point->getOnSprite()->isVisible());
+    EXPECT_FALSE(point->getOffSprite()->isVisible());
+}
