@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/zelklib/utils/TimeUtil.h"
+#include "Classes/zelklib/widget/ImageManager.h"
 #include "engine/2d/FontAtlas.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInterval.h"
@@ -146,7 +147,7 @@ void CharByCharLabel::createCharByCharSprite() {
     const float lineHeight = 1.2f * a;
 
     _usesTextSprite = true;
-    engine::Sprite* container = engine::Sprite::create();
+    engine::Sprite* container = ImageManager::createSprite();
     container->setAnchorPoint(engine::Vec2(0, 0));
     _textSprite = container;
     m_letterSprites.clear();
