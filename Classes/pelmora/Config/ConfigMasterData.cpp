@@ -6,7 +6,7 @@
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/PelmoraSaveMasterAllDataManager.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
-#include "Classes/zelklib/network/RequestPlatform.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
@@ -120,5 +120,5 @@ void ConfigMasterData::setup(const engine::ValueMap& reply) {
         }
     }
 
-    RequestPlatform::values().masterVersion = newestMasterVersionName();
+    PlatformUtils::saveMasterVersion(newestMasterVersionName());
 }

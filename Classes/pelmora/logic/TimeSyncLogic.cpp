@@ -1,11 +1,10 @@
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 
-#include <sys/time.h>
-
 #include <cstdio>
 #include <ctime>
 
 #include "Classes/pelmora/data/MMasterVersionDao.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
 
@@ -37,9 +36,7 @@ void TimeSyncLogic::resetForTesting() {
 
 std::int64_t TimeSyncLogic::deviceMilliSeconds() {
     if (deviceClock()) return deviceClock()();
-    timeval tv{};
-    gettimeofday(&tv, nullptr);
-    return static_cast<std::int64_t>(tv.tv_sec) * 1000 + tv.tv_usec / 1000;
+    return PlatformUtils::getTimeMilliSeconds();
 }
 
 void TimeSyncLogic::setServerTime(const std::string& text) {
