@@ -408,8 +408,9 @@ TEST_F(RequestLayerTest, SecretsNeverReachTheLog) {
     engine::removeLogSink(sink);
     std::string all;
     for (const auto& l : lines) all += l + "\n";
-    for (const char* secret : {"ACCESS-SECRET", "SESSION-SECRET", "TOKEN-SECRET", "LK-SECRET", "PW-SECRET", "H-SECRET",
-                               "LOGINKEY-SECRET", PlatformUtils::getUUID().c_str()})
+    const std::vector<std::string> secrets = {"ACCESS-SECRET", "SESSION-SECRET", "TOKEN-SECRET", "LK-SECRET",
+                                              "PW-SECRET",     "H-SECRET",       "LOGINKEY-SECRET", PlatformUtils::getUUID()};
+    for (const std::string& secret : secrets)
         EXPECT_EQ(all.find(secret), std::string::npos) << secret;
     EXPECT_NE(all.find("<redacted>"), std::string::npos);
     EXPECT_NE(all.find("account/login"), std::string::npos);
