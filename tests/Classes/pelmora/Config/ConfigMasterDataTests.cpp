@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cjson/cJSON.h>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -237,6 +239,59 @@ TEST_F(MasterDataTest, UpdatesWithDeletionsAndTheNewestVersion) {
     // An empty version table stores an empty name.
     EXPECT_FALSE(apply(R"({"result":)" + quoted(versionsGroup("")) + "}"));
     EXPECT_EQ(PlatformUtils::getMasterVersion(), "");
+}
+
+} // namespace
+
+namespace {
+
+std::string hexOf(const std::array<unsigned char, 16>& d) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char b : d) {
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    }
+    return out;
+}
+
+TEST_F(MasterDataTest, OlderLoadPathWithItsDigestAndFile) {
+    EXPECT_EQ(ConfigMasterData::digestMemberName(), "masterMd5");
+    EXPECT_EQ(ConfigMasterData::masterDigestSalt().size(), 33u);
+    const std::string text = versionsGroup(R"([1,"old",4])");
+    const auto good = PlatformUtils::md5((ConfigMasterData::masterDigestSalt() + text).data(),
+                                         ConfigMasterData::masterDigestSalt().size() + text.size());
+    engine::RefPtr<ConfigMasterData> m(new ConfigMasterData());
+    m->release();
+    m->_saveFilePath = dir + "/old-master.bin";
+
+    cJSON* reply = cJSON_Parse(("{\"result\":" + quoted(text) + ",\"masterMd5\":\"" + hexOf(good) + "\"}").c_str());
+    PlatformUtils::_requestHashShuffleCount = 1;
+    m->setupFromJSON(reply);
+    cJSON_Delete(reply);
+    EXPECT_FALSE(m->_isError);
+    EXPECT_EQ(PlatformUtils::_requestHashShuffleCount & 1, 0);
+    EXPECT_EQ(PlatformUtils::getMasterVersion(), "old");
+    ASSERT_EQ(fs::file_size(m->_saveFilePath), 27 + 3 + text.size());
+
+    MasterDataManager::getInstance()->clearTableData();
+    EXPECT_FALSE(m->loadFromFile(m->_saveFilePath, "other"));
+    EXPECT_TRUE(m->loadFromFile(m->_saveFilePath, "old"));
+    EXPECT_EQ(MMasterVersionDao::selectById(1).versionName, "old");
+    fs::resize_file(m->_saveFilePath, fs::file_size(m->_saveFilePath) - 1);
+    EXPECT_FALSE(m->loadFromFile(m->_saveFilePath, "old"));
+
+    // A wrong digest sets bit 0 and loads all the same; no result is an error.
+    cJSON* wrong = cJSON_Parse(("{\"result\":" + quoted(text) + "}").c_str());
+    m->_saveFilePath.clear();
+    m->setupFromJSON(wrong);
+    cJSON_Delete(wrong);
+    EXPECT_FALSE(m->_isError);
+    EXPECT_EQ(PlatformUtils::_requestHashShuffleCount & 1, 1);
+    cJSON* none = cJSON_Parse(R"({"status":0})");
+    m->setupFromJSON(none);
+    cJSON_Delete(none);
+    EXPECT_TRUE(m->_isError);
 }
 
 } // namespace
