@@ -6,7 +6,7 @@
 
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/UserDataManager.h"
-#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/logic/VersionLogic.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"

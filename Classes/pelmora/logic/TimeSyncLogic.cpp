@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <ctime>
 
-#include "Classes/pelmora/data/MMasterVersionDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
@@ -109,10 +108,3 @@ void TimeSyncLogic::updateClientOffset(float) {
 }
 
 std::int64_t TimeSyncLogic::getSyncedUnixTime() const { return (deviceMilliSeconds() + _clientOffset) / 1000; }
-
-std::vector<MasterVersionEntry> VersionLogic::getMasterVersionList() {
-    std::vector<MasterVersionEntry> list;
-    auto [it, end] = MMasterVersionDao::selectAll();
-    for (; it != end; ++it) list.push_back({it->second.versionId, it->second.versionName, it->second.versionCode});
-    return list;
-}
