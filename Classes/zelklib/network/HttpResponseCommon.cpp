@@ -2,7 +2,7 @@
 
 #include <cjson/cJSON.h>
 
-#include "Classes/zelklib/utils/CCINIParserManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "engine/network/HttpResponse.h"
 
 HttpResponseCommon::HttpResponseCommon(engine::HttpResponse* response) : _response(response) {
