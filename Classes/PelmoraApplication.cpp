@@ -1,0 +1,318 @@
+#include "Classes/PelmoraApplication.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "Classes/CpkDecryptFunction.h"
+#include "Classes/DefineFunc.h"
+#include "Classes/pelmora/startup/ConfigAllFileData.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/renderer/GLProgram.h"
+#include "engine/renderer/GLProgramCache.h"
+#include "engine/renderer/GLStateRecorder.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+#include "file-magic-pro/VireDarodAraCommon.h"
+
+namespace {
+
+// The download resource path and the cache path are both the writable directory.
+std::string writablePath() {
+    return engine::FileUtils::getInstance()->getWritablePath();
+}
+
+} // namespace
+
+PelmoraApplication::PelmoraApplication() = default;
+
+PelmoraApplication::~PelmoraApplication() {
+    uninitializeSound();
+}
+
+bool PelmoraApplication::applicationDidFinishLaunching() {
+    m_isOtherAudioPlaying = otherAudioPlaying();
+    VireDarodAraCommon::getInstance()->initialize();
+    VireDarodAraCommon::setCachePath(writablePath().c_str());
+    // The line list is not fetched yet, so the environment's default stays.
+    ConfigAllFileData::getInstance()->applyAssetDownloadUrl();
+    VireDarodAraCommon::registerDecryptFunction(kCpkDecryptAttribute, CpkDecryptFunction);
+    initializeSound();
+    overrideFileUtils();
+    handOtherAudioToSoundManager();
+    startStoreHandler();
+
+    engine::Director* director = engine::Director::getInstance();
+    if (!director->getOpenGLView()) director->setOpenGLView(engine::GLView::create("Pelmora"));
+    director->setDisplayStats(false);
+    director->setAnimationInterval(1.0 / 30);
+
+    setDesignResolutionSize();
+    setResourceSearchPaths();
+    registerCustomClassLoaders();
+    installSceneAndCommandManagers();
+    createDirectoryTrees();
+    emptyImageCaches();
+    preloadImages();
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    setClientName();
+    registerGameData();
+    bindInitialResources();
+    addAppUnlockListener();
+    ConfigAllFileData::getInstance()->BackupPreVersionJson();
+    removeDownloadStoryResources();
+    ConfigAllFileData::getInstance()->startCheckNetWorkConfigMSG();
+    runFirstScene();
+    return true;
+}
+
+void PelmoraApplication::applicationDidEnterBackground() {
+    engine::Director::getInstance()->stopAnimation();
+    pauseRunningScene();
+    soundEnterBackground();
+    postAppStateChange(kStateBackground);
+    cancelLocalNotifications();
+    reserveLocalNotifications();
+    adwareEnterBackground();
+}
+
+void PelmoraApplication::applicationWillEnterForeground() {
+    m_isOtherAudioPlaying = otherAudioPlaying();
+    engine::Director::getInstance()->startAnimation();
+    resumeRunningScene();
+    postAppStateChange(kStateForeground);
+    cancelLocalNotifications();
+    adwareEnterForeground();
+    payManagerEnterForeground();
+    soundEnterForeground();
+}
+
+void PelmoraApplication::applicationWindowFocusChanged(bool hasFocus) {
+    (void)hasFocus;
+}
+
+void PelmoraApplication::postAppStateChange(int state) {
+    int value = state;
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kEventAppStateChange, &value);
+}
+
+void PelmoraApplication::onAppUnlock() {
+    if (!isSoundStopped()) return;
+    const bool other = otherAudioPlaying();
+    engine::Director::getInstance()->getScheduler()->schedule(
+        static_cast<engine::SEL_SCHEDULE>(&PelmoraApplication::resumeAudio), static_cast<engine::Ref*>(this),
+        0.f, 0, other ? 0.5f : 0.f, false);
+}
+
+void PelmoraApplication::resumeAudio(float dt) {
+    (void)dt;
+    if (!isSoundStopped()) return;
+    m_isOtherAudioPlaying = otherAudioPlaying();
+    soundEnterForeground();
+    handOtherAudioToSoundManager();
+    restoreMovieVolume();
+}
+
+void PelmoraApplication::createDirectoryTrees() {
+    static const char* const kDownloadTrees[] = {"", "pelmora/", "pelmora/tutorial/", "pelmora/main/",
+                                                 "pelmora/story/"};
+    static const char* const kCacheTrees[] = {"",
+                                              "pelmora/",
+                                              "pelmora/data/",
+                                              "pelmora/scenario/",
+                                              "pelmora/still/",
+                                              "pelmora/prince/",
+                                              "pelmora/memopi/",
+                                              "pelmora/foregrounds/",
+                                              "pelmora/hideout/",
+                                              "pelmora/hideout/prince/",
+                                              "pelmora/stamp/"};
+    auto* fu = engine::FileUtils::getInstance();
+    const std::string base = writablePath();
+    auto make = [&](const std::string& path) {
+        if (path.size() > 1023) {
+            engine::log(engine::LogLevel::Error, "createDirectoryTrees: path too long: %s", path.c_str());
+            return;
+        }
+        fu->createDirectory(path);
+    };
+    for (const char* rel : kDownloadTrees)
+        make(base + rel);
+    for (const char* rel : kCacheTrees)
+        make(base + rel);
+}
+
+// ---- design resolution and letterbox fill
+
+void PelmoraApplication::setDesignResolutionSize() {
+    DefineFunc::getInstance()->initFullScreen();
+    engine::Director* director = engine::Director::getInstance();
+    engine::GLView* view = director->getOpenGLView();
+    if (!view) return;
+
+    float w = view->getFrameSize().width;
+    float h = view->getFrameSize().height;
+    if (w > h) {
+        permitPortraitOnly();
+        view->setFrameSize(h, w);
+        w = view->getFrameSize().width;
+        h = view->getFrameSize().height;
+    }
+    if (w <= 0.f || h <= 0.f) {
+        engine::log(engine::LogLevel::Error, "setDesignResolutionSize: empty frame %.0f x %.0f", w, h);
+        return;
+    }
+
+    float quotient = h / w;
+    float scaled = quotient * 100.f;
+    const int ratio = static_cast<int>(std::floor(scaled));
+
+    float designW = 426.f;
+    float designH = 568.f;
+    if (ratio >= 190) {
+        designW = 320.f;
+    } else if (ratio >= 133) {
+        float width = std::ceil(568.f / h * w);
+        if (width >= 426.f) width = 426.f;
+        if (width <= 320.f) width = 320.f;
+        designW = width;
+    } else if (ratio >= 120) {
+        float height = std::ceil(426.f / w * h);
+        if (height <= 480.f) height = 480.f;
+        designH = height;
+    }
+    view->setDesignResolutionSize(designW, designH, engine::ResolutionPolicy::SHOW_ALL);
+    setClearFrameBuffer();
+    director->setContentScaleFactor(2.f);
+}
+
+void PelmoraApplication::applicationScreenSizeChanged(int width, int height) {
+    engine::Director* director = engine::Director::getInstance();
+    engine::GLView* view = director->getOpenGLView();
+    engine::EventDispatcher* dispatcher = director->getEventDispatcher();
+    if (view) {
+        const float W = static_cast<float>(width);
+        const float H = static_cast<float>(height);
+        const engine::Size design = view->getDesignResolutionSize();
+        if (W > H) {
+            if (design.width < design.height) {
+                const engine::Size frame = view->getFrameSize();
+                float newW = std::ceil(W * design.width / frame.width);
+                float newH = std::ceil(H * design.height / frame.height);
+                if (std::floor(newW / newH * 100.f) >= 190.f) {
+                    newW = 568.f;
+                    newH = 320.f;
+                }
+                view->setFrameSize(W, H);
+                view->setDesignResolutionSize(newW, newH, view->getResolutionPolicy());
+                dispatcher->setEnabled(true);
+                dispatcher->dispatchCustomEvent(kEventRotated);
+            }
+        } else {
+            view->setFrameSize(W, H);
+            setDesignResolutionSize();
+            if (design.width > design.height) {
+                dispatcher->setEnabled(true);
+                dispatcher->dispatchCustomEvent(kEventRotated);
+            }
+        }
+    }
+    dispatcher->dispatchCustomEvent(kEventScreenSizeChanged);
+}
+
+void PelmoraApplication::setClearFrameBuffer() {
+    engine::Director* director = engine::Director::getInstance();
+    engine::GLView* view = director->getOpenGLView();
+    if (!view) return;
+    const engine::Size frame = view->getFrameSize();
+    const engine::Rect& viewport = view->getViewPortRect();
+    if (frame.width == viewport.size.width && frame.height == viewport.size.height) return;
+    director->setFrameClearFunction([this] { clearFrameBuffer(); });
+}
+
+void PelmoraApplication::clearFrameBuffer() {
+    using namespace engine;
+    GL::blendFunc(GL_ONE, GL_ZERO);
+    GLView* view = Director::getInstance()->getOpenGLView();
+    if (!view) return;
+    const Size frame = view->getFrameSize();
+    const Rect viewport = view->getViewPortRect();
+
+    Texture2D* texture = TextureCache::getInstance()->addImage(kLetterboxImage);
+    if (!texture) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    texture->setTexParameters({GL_LINEAR, GL_LINEAR, GL_MIRRORED_REPEAT, GL_MIRRORED_REPEAT});
+    const Size content = texture->getContentSize();
+    if (content.width > 0.f && content.height > 0.f) {
+        texture->setMaxS(std::ceil(frame.width / content.width) * 1.5f);
+        texture->setMaxT(std::ceil(frame.height / content.height) * 1.5f);
+    }
+    const int fw = static_cast<int>(frame.width);
+    const int fh = static_cast<int>(frame.height);
+    glViewport(0, 0, fw, fh);
+    texture->drawInRect(Rect(0.f, 0.f, static_cast<float>(fw), static_cast<float>(fh)));
+
+    glViewport(static_cast<int>(viewport.origin.x), static_cast<int>(viewport.origin.y),
+               static_cast<int>(viewport.size.width), static_cast<int>(viewport.size.height));
+
+    const float vw = viewport.size.width;
+    const float vh = viewport.size.height;
+    const float vertices[] = {0.f, vh, vw, vh, 0.f, 0.f, vw, 0.f};
+    const unsigned char colors[] = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+    if (GLProgram* program =
+            GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_NAME_POSITION_COLOR)) {
+        program->use();
+    }
+    GL::setUniformsForBuiltins();
+    GL::enableVertexAttribs(GLProgram::VERTEX_ATTRIB_FLAG_POSITION | GLProgram::VERTEX_ATTRIB_FLAG_COLOR);
+    glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_POSITION, 2, GL_FLOAT, false, 0, vertices);
+    glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_COLOR, 4, GL_UNSIGNED_BYTE, true, 0, colors);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+// ---- steps waiting for their services
+
+bool PelmoraApplication::otherAudioPlaying() {
+    return false;
+}
+void PelmoraApplication::initializeSound() {}
+void PelmoraApplication::uninitializeSound() {}
+void PelmoraApplication::overrideFileUtils() {}
+void PelmoraApplication::handOtherAudioToSoundManager() {}
+void PelmoraApplication::setResourceSearchPaths() {}
+void PelmoraApplication::registerCustomClassLoaders() {}
+void PelmoraApplication::installSceneAndCommandManagers() {}
+void PelmoraApplication::emptyImageCaches() {}
+void PelmoraApplication::preloadImages() {}
+void PelmoraApplication::setClientName() {}
+void PelmoraApplication::registerGameData() {}
+// The stored asset list must be in memory before the launch cleanup runs; the
+// resource manager's binding reads it first, then binds archives and sound banks.
+void PelmoraApplication::bindInitialResources() {
+    ConfigAllFileData::getInstance()->loadResListJson();
+}
+void PelmoraApplication::addAppUnlockListener() {}
+void PelmoraApplication::removeDownloadStoryResources() {}
+void PelmoraApplication::runFirstScene() {}
+void PelmoraApplication::pauseRunningScene() {}
+void PelmoraApplication::resumeRunningScene() {}
+void PelmoraApplication::soundEnterBackground() {}
+void PelmoraApplication::soundEnterForeground() {}
+bool PelmoraApplication::isSoundStopped() {
+    return false;
+}
+void PelmoraApplication::cancelLocalNotifications() {}
+void PelmoraApplication::reserveLocalNotifications() {}
+void PelmoraApplication::adwareEnterBackground() {}
+void PelmoraApplication::adwareEnterForeground() {}
+void PelmoraApplication::payManagerEnterForeground() {}
+void PelmoraApplication::restoreMovieVolume() {}
+void PelmoraApplication::permitPortraitOnly() {}

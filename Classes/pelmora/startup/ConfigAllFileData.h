@@ -1,0 +1,175 @@
+#pragma once
+// Start-up data of the app: the server and CDN line list with line switching and
+// free-data addresses, the stored asset list, and the deletion of local archives
+// and caches.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Selectors.h"
+#include "engine/base/Value.h"
+
+// One row of the stored asset list in memory.
+struct FileData_Jsma {
+    std::string file;
+    std::string md5 = "nil";
+    bool operator==(const FileData_Jsma&) const = default;
+};
+
+class ConfigAllFileData : public engine::Ref {
+public:
+    static constexpr const char* kSelectedLineKey = "CN_GGMenuPopup_Key";
+    static constexpr const char* kNetworkConfigPath = "/network/network_6009_uo.json";
+    static constexpr const char* kFallbackRequestTime = "20251210150626";
+    static constexpr float kNetworkConfigTick = 0.3f;
+    static constexpr float kNetworkConfigTimeout = 8.f;
+
+    // One line of the network configuration. A key that is missing (or not a
+    // string) leaves its field empty, so every line keeps its own servers.
+    struct LineEntry {
+        std::string ser;
+        std::string cdn;
+        std::string app;
+    };
+
+    static ConfigAllFileData* getInstance();
+    static void destroyInstance();
+
+    // Scheme and host of the network-configuration endpoint (a build setting).
+    static void setNetworkConfigHost(const std::string& host);
+    static const std::string& getNetworkConfigHost();
+
+    // ---- line table
+    int getSelectedServerListIndex() const;
+    std::string getSer() const;
+    std::string getCDN() const;
+    std::string getAppName() const;
+    std::string getSer(int line) const;
+    std::string getCDN(int line) const;
+    bool hasSer() const;
+    bool hasCND() const;
+    bool hasAppName() const;
+    const std::vector<LineEntry>& getLines() const { return m_lines; }
+
+    std::string getFreeDataServer() const;
+    std::string getFreeDataCDN() const;
+    bool hasFreeUrlSer() const { return !getFreeDataServer().empty(); }
+    bool hasFreeUrlCND() const { return !getFreeDataCDN().empty(); }
+    void addFreeURLCDN(int line, std::string url);
+    void addFreeURLServer(int line, std::string url);
+    void updateCurrSerList() {}
+
+    void changeNextLine();
+    void addChangeLinesTimes() { ++changeLineTimes; }
+    void resetChangeLineTimes() { changeLineTimes = 0; }
+    bool canChangeLine() const { return changeLineTimes < 3; }
+    int getChangeLineTimes() const { return changeLineTimes; }
+
+    // The asset download base: the selected line's CDN when known, else empty
+    // (the environment's own default applies).
+    std::string connectedAssetDownloadUrl() const;
+    // Hands connectedAssetDownloadUrl() to the file layer when there is one.
+    void applyAssetDownloadUrl();
+
+    void startCheckNetWorkConfigMSG();
+    void startGameCheckLogout();
+    bool isNetConfigFinished() const { return netConfigFinished; }
+
+    void schedule(engine::SEL_SCHEDULE selector, float interval);
+    void scheduleOnce(engine::SEL_SCHEDULE selector, float delay);
+    void unschedule(engine::SEL_SCHEDULE selector);
+
+    // ---- stored asset list
+    static std::string getJsonPath_CurrMinVer();
+    static std::string getJsonPath_CurrMaxVer();
+    static std::vector<std::string> getJsonPath_OnlineLast();
+    std::string getJsonURL();
+
+    void loadResListJson();
+    // Writes the stored list from entries (maps with "file", "md5", "path") and
+    // takes them as the list in memory; nothing changes when the write fails.
+    bool CreateJsonFileWithList(const engine::ValueVector& entries);
+    std::string _findOldResourcesJsonList(const std::string& file) const;
+    bool isInJsonList(const std::string& file) const;
+    std::string getMD5ValueWithFileName(const std::string& file) const;
+    void cleanupLocalResJson(const engine::ValueVector& serverEntries);
+    void downLoadFinishOneFile(const std::string& file, const std::string& path, const std::string& md5);
+    const engine::ValueVector& getStoredList() const { return storedList; }
+
+    static const FileData_Jsma NullObject;
+    const FileData_Jsma& selectById(const std::string& file) const;
+    bool isById(const std::string& file) const;
+    const std::map<std::string, FileData_Jsma>& selectAll() const { return storedListByFile; }
+
+    // ---- local cleanup
+    static bool FileIsType(const std::string& name, const std::string& type);
+    static bool FileisDownloadRes(const std::string& name);
+    static std::string getCacheStoryVoicePath();
+
+    void BackupPreVersionJson();
+    void deleteAllCacheImages();
+    void deleteAllCacheMovies();
+    void deleteAllCacheStoryVoices();
+    void deleteAllCacheCard();
+    void deleteAllCacheMaincnCpk();
+    void deleteNotInJsonMaincnCpk();
+
+    void cleanRes(const std::function<void()>& onDone,
+                  const std::function<void(const std::string&)>& onProgress,
+                  const std::function<void(int)>& onCount, const std::string& pattern);
+    void checkOne(float dt);
+
+    // Relative paths of all files under dir (nested ones as "dir/file"), sorted;
+    // with part, only those whose base name contains it.
+    static std::vector<std::string> getDirContents(const std::string& dir);
+    static std::vector<std::string> getDirContents_Include(const std::string& dir, const std::string& part);
+
+    // Fields read by the title screen and the developer popups.
+    engine::ValueMap devServers;
+    bool netConfigFinished = false;
+
+private:
+    ConfigAllFileData() = default;
+    ~ConfigAllFileData() override;
+
+    void checkAssetsListJsonState_Config(float dt);
+    void CheckGameLogout(float dt);
+    void downloadTimedOut(float dt);
+    void readNetworkConfig(const std::string& text);
+    bool ensureListLoaded();
+    bool loadListFromFile(engine::ValueVector& entries) const;
+    void adoptList(const engine::ValueVector& entries);
+    // Unbinds and removes one local file.
+    void deleteLocalFile(const std::string& fullPath);
+    void deleteInDir(const std::string& dir, const std::vector<std::string>& names, bool checkDownloadRes,
+                     bool logStory, const std::function<bool(const std::string&)>& keep);
+    static std::string writablePath();
+    static std::string requestTimeString();
+
+    // Steps waiting for their services.
+    void reselectEnvironment(); // ConfigEnvironment::reSetEnvironment (core services)
+    bool logoutPending();       // LoginManager::_bLogoutPending (login manager)
+    void changeToTitle();       // ApplicationManager::changeSceneExec, scene type 1 (scene framework)
+
+    std::vector<LineEntry> m_lines;
+    std::string freeCdnUrls[3];
+    std::string freeServerUrls[3];
+    int changeLineTimes = 0;
+    float netConfigElapsed = 0.f;
+    unsigned m_checkGeneration = 0;
+    bool m_downloadEnded = true;
+
+    std::map<std::string, FileData_Jsma> storedListByFile;
+    engine::ValueVector storedList;
+    bool m_listLoaded = false;
+    unsigned jsonUrlCounter = 1;
+
+    engine::ValueVector pendingDeletes;
+    int deleteTotal = 0;
+    int deleteDone = 0;
+    std::function<void()> onCleanDone;
+    std::function<void(const std::string&)> onCleanProgress;
+    std::function<void(int)> onCleanCount;
+};

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Classes/pelmora/startup/CCINIParser.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "engine/base/Ref.h"
+#include "tests/Classes/sub1support/TempRoot.h"
+
+namespace {
+
+std::map<std::string, std::string> parse(const std::string& text) {
+    CCINIParser parser;
+    parser.parseText(text.data(), text.size());
+    return parser.entries();
+}
+
+TEST(CCINIParser, LineFormat) {
+    using Map = std::map<std::string, std::string>;
+    struct Case {
+        const char* name;
+        std::string text;
+        Map expected;
+    } cases[] = {
+        {"first = splits", "a=b=c\n", Map{{"a", "b=c"}}},
+        {"spaces belong to key and value", "k = v\n", Map{{"k ", " v"}}},
+        {"unterminated last line dropped", "a=1\nb=2", Map{{"a", "1"}}},
+        {"terminated last line kept", "a=1\nb=2\n", Map{{"a", "1"}, {"b", "2"}}},
+        {"later value wins", "a=1\na=2\n", Map{{"a", "2"}}},
+        {"lines without = ignored", "[section]\n; comment\nplain\nx=y\n", Map{{"x", "y"}}},
+        {"section with = is a pair", "[a=b]\n", Map{{"[a", "b]"}}},
+        {"CRLF, CR, NUL and empty lines", std::string("a=1\r\n\r\nb=2\rc=3\0d=4\n", 19),
+         Map{{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}}},
+        {"empty key", "=v\n", Map{{"", "v"}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, parse(c.text)) << c.name;
+}
+
+class LanguageText : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CCINIParserManager::destroyInstance();
+        root.write(CCINIParserManager::kLanguageFile, "02368=Hello\n"
+                                                      "00001=x\\ny\n"
+                                                      "00002={0}/{1}\n"
+                                                      "00003={1}{0}{1}\n"
+                                                      "00004={0}\n"
+                                                      "00005=line {0}\\nnext\n");
+    }
+    void TearDown() override {
+        CCINIParserManager::destroyInstance();
+        engine::AutoreleasePool::getInstance()->clear();
+    }
+    sub1test::TempRoot root;
+};
+
+TEST_F(LanguageText, Lookups) {
+    auto* m = CCINIParserManager::getInstance();
+    EXPECT_EQ("Hello", m->getCNLang("02368"));
+    EXPECT_EQ("x\ny", m->getCNLang("00001"));
+    EXPECT_EQ("99999", m->getCNLang("99999"));
+    EXPECT_EQ("99999", m->getCNLang("99999", "1", "A"));
+}
+
+TEST_F(LanguageText, Placeholders) {
+    auto* m = CCINIParserManager::getInstance();
+    EXPECT_EQ("A/B", m->getCNLang("00002", "2", "A", "B"));
+    EXPECT_EQ("BAB", m->getCNLang("00003", "2", "A", "B"));
+    // Count 0 or a null first argument fills nothing, escapes still apply.
+    EXPECT_EQ("line {0}\nnext", m->getCNLang("00005", "0", "A"));
+    EXPECT_EQ("line {0}\nnext", m->getCNLang("00005", "1", static_cast<const char*>(nullptr)));
+    // Inserted text is not searched again by its own pass...
+    EXPECT_EQ("{0}", m->getCNLang("00004", "1", "{0}"));
+    // ...but by the later ones.
+    EXPECT_EQ("B/B", m->getCNLang("00002", "2", "{1}", "B"));
+    EXPECT_EQ("a\nb/c", m->getCNLang("00002", "2", "a\\nb", "c"));
+    // Only count arguments are read.
+    EXPECT_EQ("A/{1}", m->getCNLang("00002", "1", "A", "B"));
+}
+
+TEST_F(LanguageText, MissingFileAnswersKeyAndRetries) {
+    std::filesystem::remove(root.file(CCINIParserManager::kLanguageFile));
+    auto* m = CCINIParserManager::getInstance();
+    EXPECT_EQ("02368", m->getCNLang("02368"));
+    EXPECT_EQ(nullptr, m->TextINIManagerCN());
+    root.write(CCINIParserManager::kLanguageFile, "02368=Back\n");
+    engine::FileUtils::getInstance()->purgeCachedEntries();
+    EXPECT_EQ("Back", m->getCNLang("02368"));
+}
+
+TEST_F(LanguageText, ReadAgainReplacesTable) {
+    auto* m = CCINIParserManager::getInstance();
+    EXPECT_EQ("Hello", m->getCNLang("02368"));
+    root.write(CCINIParserManager::kLanguageFile, "02368=New\n");
+    m->readLanguageFile();
+    EXPECT_EQ("New", m->getCNLang("02368"));
+    EXPECT_EQ("00001", m->getCNLang("00001"));
+}
+
+} // namespace
