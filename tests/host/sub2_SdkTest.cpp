@@ -10,6 +10,7 @@
 #include "Classes/pelmora/sdk/CKorimoSdk.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/sdk/PayManager.h"
+#include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/sound/Adx2Manager.h"
 #include "engine/platform/jni/JniEntryPoints.h"
@@ -246,6 +247,32 @@ TEST_F(SdkTest, ChooseServerIsMarkedEvenWithoutTheJavaMethod) {
     EXPECT_TRUE(login()->_bChosenServer);
     EXPECT_EQ(0, login()->channelId());
     EXPECT_FALSE(login()->isUC());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SdkTest, FreeDataLinesReachTheLineList) {
+    auto* lines = ConfigAllFileData::getInstance();
+    int selected = lines->getSelectedServerListIndex();
+    ASSERT_GE(selected, 1);
+    ASSERT_LE(selected, 3);
+    const char* cdn[] = {"CheckFreeUrlCDN_01", "CheckFreeUrlCDN_02", "CheckFreeUrlCDN_03"};
+    const char* server[] = {"CheckFreeUrlServer_01", "CheckFreeUrlServer_02", "CheckFreeUrlServer_03"};
+    CKorimoSdk::callback(server[selected - 1], 1, "https://refused.invalid/");
+    EXPECT_FALSE(lines->hasFreeUrlSer());
+    for (int i = 0; i < 3; ++i) {
+        CKorimoSdk::callback(cdn[i], 0, ("https://free-cdn-" + std::to_string(i + 1) + ".invalid/").c_str());
+        CKorimoSdk::callback(server[i], 0,
+                             ("https://free-ser-" + std::to_string(i + 1) + ".invalid/").c_str());
+    }
+    EXPECT_EQ("https://free-ser-" + std::to_string(selected) + ".invalid/", lines->getFreeDataServer());
+    EXPECT_EQ("https://free-cdn-" + std::to_string(selected) + ".invalid/", lines->getFreeDataCDN());
+    for (int i = 0; i < 3; ++i) {
+        lines->addFreeURLServer(i + 1, "");
+        lines->addFreeURLCDN(i + 1, "");
+    }
 }
 
 } // namespace
