@@ -6,7 +6,9 @@
 #include <thread>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigLogin.h"
 #include "Classes/pelmora/logic/PelmoraPurchaseManager.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/sdk/CKorimoSdk.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/sdk/PayManager.h"
@@ -273,6 +275,31 @@ TEST_F(SdkTest, FreeDataLinesReachTheLineList) {
         lines->addFreeURLServer(i + 1, "");
         lines->addFreeURLCDN(i + 1, "");
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SdkTest, ReportsCarryTheLoginRepliesServerAndTime) {
+    s.appName = "A";
+    reRegister(s);
+    login()->sdklogin();
+    EXPECT_EQ(3, ConfigLogin::getInstance()->m_accessType);
+    const int before = ConfigLogin::getInstance()->_gameServerId;
+    ConfigLogin::getInstance()->_gameServerId = 3;
+    login()->m_sdkName = "unio_16";
+    TimeSyncLogic::getInstance()->setServerTime(int64_t{1700000000123});
+    login()->sdkLevelUp();
+    auto up = sdk()->calls("sdkLevelUp");
+    ASSERT_EQ(1u, up.size());
+    EXPECT_EQ("3", up[0].args[3].asString());
+    EXPECT_EQ("3_unio_16_A", up[0].args[4].asString());
+    EXPECT_EQ(std::to_string(TimeSyncLogic::getInstance()->getLastServerTime()), up[0].args[7].asString());
+    EXPECT_EQ("1700000000123", up[0].args[7].asString());
+    ConfigLogin::getInstance()->_gameServerId = before;
+    ConfigLogin::getInstance()->m_accessType = 0;
+    TimeSyncLogic::getInstance()->resetForTesting();
 }
 
 } // namespace
