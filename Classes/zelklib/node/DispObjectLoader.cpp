@@ -1,6 +1,6 @@
 #include "Classes/zelklib/node/DispObjectLoader.h"
 
-#include "Classes/zelklib/widget/ImageManager.h"
+#include "Classes/zelklib/display/ImageManager.h"
 #include "engine/2d/Animate.h"
 #include "engine/2d/Animation.h"
 #include "engine/2d/ParticleSystem.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Classes/zelklib/utils/TimeUtil.h"
-#include "Classes/zelklib/widget/ImageManager.h"
+#include "Classes/zelklib/display/ImageManager.h"
 #include "engine/2d/FontAtlas.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInterval.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Classes/zelklib/utils/TimeUtil.h"
-#include "Classes/zelklib/widget/ImageManager.h"
+#include "Classes/zelklib/display/ImageManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"

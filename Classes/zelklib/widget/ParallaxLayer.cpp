@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Classes/zelklib/widget/ImageManager.h"
+#include "Classes/zelklib/display/ImageManager.h"
 #include "engine/2d/Sprite.h"
 #include "engine/scene/Director.h"
 

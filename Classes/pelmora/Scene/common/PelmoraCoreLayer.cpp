@@ -11,7 +11,7 @@
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
-#include "Classes/zelklib/sound/AppSoundManager.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
@@ -296,7 +296,7 @@ std::string PelmoraCoreLayer::getApiErrorMsg(std::string, int statusCode, int er
 }
 
 
-void PelmoraCoreLayer::playDecideSE() { AppSoundManager::getInstance()->playSE("11001", false); }
+void PelmoraCoreLayer::playDecideSE() { PelmoraSoundManager::getInstance()->playSE("11001", false); }
 
 void PelmoraCoreLayer::sendRetry(engine::Ref* request) {
     auto* config = dynamic_cast<ConfigBase*>(request);
@@ -364,7 +364,7 @@ void PelmoraCoreLayer::eventConnectionError(std::string apiPath, engine::Ref* re
 
     if (resultCode == 10001) {
         viewSingleButtonPopup(message, text("00187"), CallFunc::create([] {
-                                  AppSoundManager::getInstance()->playSE("11001", false);
+                                  PelmoraSoundManager::getInstance()->playSE("11001", false);
                                   // Dropping the quest suspend data belongs to the save-data service.
                                   changeTo(kSceneScoreModeUltimateMain);
                               }),

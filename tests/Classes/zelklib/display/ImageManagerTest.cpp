@@ -1,4 +1,4 @@
-#include "Classes/zelklib/widget/ImageManager.h"
+#include "Classes/zelklib/display/ImageManager.h"
 
 #include <gtest/gtest.h>
 
