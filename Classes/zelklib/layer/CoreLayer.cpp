@@ -1,5 +1,6 @@
 #include "Classes/zelklib/layer/CoreLayer.h"
 
+#include "Classes/zelklib/network/ConfigWidget.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
@@ -39,8 +40,11 @@ void CoreLayer::setRootNode(Node* root, int kind) {
 bool CoreLayer::initWithFormatFile(const std::string& path, void*) {
     if (!initColourLayer()) return false;
     if (!path.empty()) {
-        // The widget description reader belongs to the request layer and has not landed.
-        engine::log(engine::LogLevel::Warn, "CoreLayer: no widget description reader for %s", path.c_str());
+        // The description is used only while the nodes are made.
+        if (ConfigWidget* widget = ConfigWidget::createWithFile(path)) {
+            widget->createNode(this);
+            m_layoutKind = kLayoutFormat;
+        }
     }
     buildViews();
     return true;

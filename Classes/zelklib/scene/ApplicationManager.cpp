@@ -183,6 +183,21 @@ ApplicationEventListener* ApplicationManager::addApplicationEventListener(
     return listener;
 }
 
+ApplicationEventListener* ApplicationManager::addApplicationEventListener(const std::string& name,
+                                                                         std::function<void()> callback) {
+    ApplicationEventListener::Callback adapted;
+    if (callback) adapted = [callback](ApplicationEventListener*) { callback(); };
+    return addApplicationEventListener(name, std::move(adapted));
+}
+
+void ApplicationManager::removeApplicationEventListeners(const std::string& name) {
+    auto found = m_eventListeners.find(name);
+    if (found == m_eventListeners.end()) return;
+    std::vector<ApplicationEventListener*> listeners = std::move(found->second);
+    m_eventListeners.erase(found);
+    for (ApplicationEventListener* l : listeners) l->release();
+}
+
 void ApplicationManager::dispatchApplicationEvent(const std::string& name) {
     auto found = m_eventListeners.find(name);
     if (found == m_eventListeners.end()) return;

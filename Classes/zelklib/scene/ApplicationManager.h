@@ -2,6 +2,7 @@
 // The owner of screen changes: the history of screens for back navigation, the
 // installed scene, command and wait managers, the lock the request layer holds while
 // requests are queued, the relay of pause and resume, and named application events.
+#include <functional>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -73,6 +74,10 @@ public:
 
     ApplicationEventListener* addApplicationEventListener(const std::string& name,
                                                           ApplicationEventListener::Callback callback);
+    // The same for a callback that does not need its listener.
+    ApplicationEventListener* addApplicationEventListener(const std::string& name, std::function<void()> callback);
+    // Tests start clean with this; the app never removes a listener.
+    void removeApplicationEventListeners(const std::string& name);
     void dispatchApplicationEvent(const std::string& name);
 
 private:

@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 
+#include <cctype>
 #include <cstdlib>
 
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
@@ -10,7 +11,7 @@
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
-#include "Classes/zelklib/sound/AppSoundManager.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
@@ -19,6 +20,8 @@
 #include "engine/events/EventListenerCustom.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Touch.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
@@ -293,7 +296,7 @@ std::string PelmoraCoreLayer::getApiErrorMsg(std::string, int statusCode, int er
 }
 
 
-void PelmoraCoreLayer::playDecideSE() { AppSoundManager::getInstance()->playSE("11001", false); }
+void PelmoraCoreLayer::playDecideSE() { PelmoraSoundManager::getInstance()->playSE("11001", false); }
 
 void PelmoraCoreLayer::sendRetry(engine::Ref* request) {
     auto* config = dynamic_cast<ConfigBase*>(request);
@@ -361,7 +364,7 @@ void PelmoraCoreLayer::eventConnectionError(std::string apiPath, engine::Ref* re
 
     if (resultCode == 10001) {
         viewSingleButtonPopup(message, text("00187"), CallFunc::create([] {
-                                  AppSoundManager::getInstance()->playSE("11001", false);
+                                  PelmoraSoundManager::getInstance()->playSE("11001", false);
                                   // Dropping the quest suspend data belongs to the save-data service.
                                   changeTo(kSceneScoreModeUltimateMain);
                               }),
@@ -508,4 +511,39 @@ CallFunc* PelmoraCoreLayer::updateApplicationAction() {
 void PelmoraCoreLayer::showLoadGameDataError() {
     viewSingleButtonPopup(text("00198"), text("00199"), text("10001"), CallFunc::create([this] { hidePopup(false); }),
                           "PopupLoadGameDataError", kMainColour);
+}
+
+// --- purchase cover and name checks ---
+
+void PelmoraCoreLayer::showPurchaseLoading() {
+    engine::Node* cover = getChildByTag(kPurchaseCoverTag);
+    if (!cover) {
+        auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+        cover = reader->readNodeGraphFromFile(kPurchaseCoverLayout);
+        reader->release();
+        if (!cover) return;
+        cover->setTag(kPurchaseCoverTag);
+        addChild(cover, kPurchaseCoverZOrder);
+    }
+    cover->setVisible(true);
+}
+
+void PelmoraCoreLayer::hidePurchaseLoading() {
+    engine::Node* cover = getChildByTag(kPurchaseCoverTag);
+    if (!cover) return;
+    cover->setVisible(false);
+    cover->removeFromParentAndCleanup(true);
+}
+
+bool PelmoraCoreLayer::IsContainOne(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+bool PelmoraCoreLayer::IsContainABC(const std::string& text) {
+    std::string lower = text;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (unsigned char c : lower) engine::log(engine::LogLevel::Debug, "v = %u", static_cast<unsigned>(c));
+    for (unsigned char c : lower)
+        if (c >= 'a' && c <= 'z') return true;
+    return false;
 }

@@ -171,6 +171,15 @@ public:
     void setRetryCallback(std::function<void()> callback) { retryCallback = std::move(callback); }
     void setPreRetryCallback(std::function<void()> callback) { preRetryCallback = std::move(callback); }
 
+    // --- purchase cover and name checks ---
+    static constexpr int kPurchaseCoverTag = 1000;
+    static constexpr int kPurchaseCoverZOrder = 2147483644;
+    static constexpr const char* kPurchaseCoverLayout = "ccbi/parts/common/PelmoraPurchaseLoading";
+    void showPurchaseLoading();
+    void hidePurchaseLoading();
+    static bool IsContainOne(const std::string& text, const std::string& part);
+    static bool IsContainABC(const std::string& text);
+
     // Ends the app on an integrity failure; tests replace it.
     static void setTerminateHook(std::function<void(const char*)> hook);
 

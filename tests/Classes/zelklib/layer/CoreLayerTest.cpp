@@ -246,3 +246,13 @@ TEST_F(CoreLayerTest, StudioSearchLooksAtExactWidgetKinds) {
     EXPECT_EQ(layer->getNodeByName("a"), a);
     EXPECT_EQ(layer->getNodeByName("panel"), nullptr);  // a layout panel is not the base widget
 }
+
+TEST_F(CoreLayerTest, FormatFileBuildsItsNodesUnderTheLayer) {
+    auto* layer = TestLayer::create();
+    EXPECT_TRUE(layer->initWithFormatFile("widgets.json", nullptr));
+    EXPECT_EQ(layer->m_layoutKind, CoreLayer::kLayoutFormat);
+    EXPECT_NE(layer->getNodeByTag(7), nullptr);
+    auto* empty = TestLayer::create();
+    EXPECT_TRUE(empty->initWithFormatFile("", nullptr));
+    EXPECT_EQ(empty->getChildrenCount(), 0u);
+}

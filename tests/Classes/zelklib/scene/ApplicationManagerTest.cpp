@@ -189,11 +189,13 @@ TEST_F(ApplicationManagerTest, ApplicationEvents) {
     std::vector<std::string> seen;
     app->addApplicationEventListener("APP_TEST_A", [&](ApplicationEventListener* l) { seen.push_back(l->eventName + "1"); });
     app->addApplicationEventListener("APP_TEST_A", [&](ApplicationEventListener* l) { seen.push_back(l->eventName + "2"); });
-    app->addApplicationEventListener("APP_TEST_B", nullptr);
+    app->addApplicationEventListener("APP_TEST_B", ApplicationEventListener::Callback());
     app->dispatchApplicationEvent("APP_TEST_A");
     app->dispatchApplicationEvent("APP_TEST_B");
     app->dispatchApplicationEvent("APP_TEST_NOBODY");
     EXPECT_EQ(seen, (std::vector<std::string>{"APP_TEST_A1", "APP_TEST_A2"}));
+    app->removeApplicationEventListeners("APP_TEST_A");
+    app->removeApplicationEventListeners("APP_TEST_B");
 }
 
 namespace {

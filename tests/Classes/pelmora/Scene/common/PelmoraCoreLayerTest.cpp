@@ -538,3 +538,24 @@ TEST_F(PelmoraCoreLayerTest, CaptionShowsAndTellsItsDelegate) {
     EXPECT_FALSE(layer->caption->getTitleImg()->isVisible());
     layer->caption->setDelegate(nullptr);
 }
+
+TEST_F(PelmoraCoreLayerTest, PurchaseCoverIsShownOnce) {
+    layer->hidePurchaseLoading();  // none: nothing
+    layer->showPurchaseLoading();
+    layer->showPurchaseLoading();
+    int covers = 0;
+    for (engine::Node* child : layer->getChildren())
+        if (child->getTag() == PelmoraCoreLayer::kPurchaseCoverTag) ++covers;
+    EXPECT_EQ(covers, 1);
+    EXPECT_EQ(layer->getChildByTag(PelmoraCoreLayer::kPurchaseCoverTag)->getLocalZOrder(), 2147483644);
+    layer->hidePurchaseLoading();
+    EXPECT_EQ(layer->getChildByTag(PelmoraCoreLayer::kPurchaseCoverTag), nullptr);
+}
+
+TEST(PelmoraCoreLayerNameTest, LatinLetters) {
+    EXPECT_FALSE(PelmoraCoreLayer::IsContainABC("\xEF\xBC\xA1"));       // a full-width A only
+    EXPECT_TRUE(PelmoraCoreLayer::IsContainABC("\xE7\x8E\x8B" "B"));  // a Chinese name ending in B
+    EXPECT_FALSE(PelmoraCoreLayer::IsContainABC("12345"));
+    EXPECT_TRUE(PelmoraCoreLayer::IsContainOne("abc", "b"));
+    EXPECT_FALSE(PelmoraCoreLayer::IsContainOne("abc", "d"));
+}
