@@ -1,0 +1,262 @@
+#include "Classes/pelmora/parts/common/ThumbnailViewItem.h"
+
+#include <cmath>
+
+#include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/events/Touch.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/ScrollView.h"
+
+namespace {
+constexpr const char* kTapTimerKey = "ThumbnailViewItem.tap";
+}
+
+ThumbnailViewItemDelegate* ThumbnailViewItemDelegate::create() {
+    auto* d = new ThumbnailViewItemDelegate();
+    d->autorelease();
+    return d;
+}
+
+ThumbnailViewItem* ThumbnailViewItem::create() {
+    return engine::createAutoreleased<ThumbnailViewItem>();
+}
+
+ThumbnailViewItem* ThumbnailViewItem::createFromFile(const char* layoutPath,
+                                                     ThumbnailViewItemDelegate* delegate) {
+    auto* item = dynamic_cast<ThumbnailViewItem*>(PartsBase::loadUI(layoutPath));
+    if (item) item->setDelegate(delegate);
+    return item;
+}
+
+ThumbnailViewItem::~ThumbnailViewItem() {
+    if (m_delegate) m_delegate->release();
+    deleteUpdateTapEvent();
+    m_tapTimer = 0;
+    stopAllActions();
+}
+
+void ThumbnailViewItem::setDelegate(ThumbnailViewItemDelegate* delegate) {
+    if (delegate) delegate->retain();
+    if (m_delegate) m_delegate->release();
+    m_delegate = delegate;
+}
+
+engine::ControlButton* ThumbnailViewItem::getTouchButton() {
+    return dynamic_cast<engine::ControlButton*>(getObject("btn_select"));
+}
+
+void ThumbnailViewItem::onEnter() {
+    PartsBase::onEnter();
+    // The item routes the button's touches itself.
+    if (engine::ControlButton* button = getTouchButton()) button->setTouchEnabled(false);
+    if (!m_listener) {
+        auto* listener = engine::EventListenerTouchOneByOne::create();
+        listener->setSwallowTouches(true);
+        listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
+            return onTouchBeganButton(t, e);
+        };
+        listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMovedButton(t, e); };
+        listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEndedButton(t, e); };
+        listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) {
+            onTouchCancelledButton(t, e);
+        };
+        getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+        m_listener = listener;
+    }
+    initTouch();
+}
+
+void ThumbnailViewItem::onExit() {
+    PartsBase::onExit();
+    initTouch();
+}
+
+void ThumbnailViewItem::initTouch() {
+    deleteUpdateTapEvent();
+    m_moved = false;
+    m_longTapFired = false;
+    m_touchStart = engine::Vec2::ZERO;
+    m_tapCount = 0;
+    m_released = false;
+    m_tapTimer = 0;
+}
+
+void ThumbnailViewItem::deleteUpdateTapEvent() {
+    unschedule(kTapTimerKey);
+}
+
+void ThumbnailViewItem::startTapTimer() {
+    schedule([this](float dt) { updateTap(dt); }, kTapTimerKey);
+}
+
+engine::ScrollView* ThumbnailViewItem::scrollView() const {
+    return m_delegate && m_delegate->getScrollView ? m_delegate->getScrollView() : nullptr;
+}
+
+ImprovedPageView* ThumbnailViewItem::pageView() const {
+    return m_delegate && m_delegate->getPageView ? m_delegate->getPageView() : nullptr;
+}
+
+bool ThumbnailViewItem::pageViewEnabled() const {
+    ImprovedPageView* page = pageView();
+    return page && page->isEnabled();
+}
+
+void ThumbnailViewItem::report(const ThumbnailViewItemDelegate::Gesture& gesture) {
+    if (gesture) gesture(this, m_column, m_row);
+}
+
+bool ThumbnailViewItem::onTouchBeganButton(engine::Touch* touch, engine::Event* event) {
+    if (!m_delegate) return false;
+    engine::ScrollView* scroll = scrollView();
+    if (scroll) {
+        engine::Node* parent = scroll->getParent();
+        const engine::Vec2 start =
+            parent ? parent->convertToNodeSpace(touch->getStartLocation()) : touch->getStartLocation();
+        if (!scroll->getBoundingBox().containsPoint(start)) return false;
+    }
+    engine::ControlButton* button = getTouchButton();
+    if (!button || !button->onTouchBegan(touch, event)) return false;
+    const bool lock = m_delegate->isDirectionLock && m_delegate->isDirectionLock();
+    auto beganPage = [&] {
+        ImprovedPageView* page = pageView();
+        if (m_delegate->isPageViewPress && m_delegate->isPageViewPress()) page->handlePressLogic(touch);
+        page->onTouchBegan(touch, event);
+    };
+    if (lock) {
+        if (scroll) scroll->onTouchBegan(touch, event);
+        if (pageViewEnabled()) beganPage();
+    } else if (scroll) {
+        scroll->onTouchBegan(touch, event);
+    } else if (pageViewEnabled()) {
+        beganPage();
+    }
+    const engine::Vec2 at = touch->getLocation();
+    if (!m_doubleTapEnabled) {
+        m_touchStart = at;
+        m_moved = false;
+        m_longTapFired = false;
+        m_tapTimer = 0;
+        startTapTimer();
+        return true;
+    }
+    if (m_tapCount > 1) {
+        if (m_tapTimer != 0 && m_tapTimer < kDoubleTapWindow) return true; // a third touch in the window
+        m_tapCount = 0;
+    }
+    m_touchStart = at;
+    m_moved = false;
+    m_released = false;
+    m_longTapFired = false;
+    if (++m_tapCount == 1) {
+        m_tapTimer = 0;
+        startTapTimer();
+    }
+    return true;
+}
+
+void ThumbnailViewItem::onTouchMovedButton(engine::Touch* touch, engine::Event* event) {
+    if (engine::ControlButton* button = getTouchButton()) button->onTouchMoved(touch, event);
+    const engine::Vec2 at = touch->getLocation();
+    const float dx = std::fabs(at.x - m_touchStart.x);
+    const float dy = std::fabs(at.y - m_touchStart.y);
+    engine::ScrollView* scroll = scrollView();
+    const bool lock = m_delegate && m_delegate->isDirectionLock && m_delegate->isDirectionLock();
+    if (lock) {
+        if (dx <= kMoveThreshold && dy <= kMoveThreshold) return;
+        const int axis = dx < dy ? 1 : 0;
+        if (!m_moved) m_dragAxis = axis;
+        m_moved = true;
+        if (axis != m_dragAxis) return;
+        if (axis == 1) {
+            if (scroll) scroll->onTouchMoved(touch, event);
+        } else if (pageViewEnabled()) {
+            pageView()->onTouchMoved(touch, event);
+        }
+        return;
+    }
+    if (dx > kMoveThreshold || dy > kMoveThreshold) m_moved = true;
+    if (scroll)
+        scroll->onTouchMoved(touch, event);
+    else if (pageViewEnabled())
+        pageView()->onTouchMoved(touch, event);
+}
+
+void ThumbnailViewItem::onTouchEndedButton(engine::Touch* touch, engine::Event* event) {
+    // The scroll view and page view may remove this cell: keep it for the whole call.
+    engine::RefPtr<ThumbnailViewItem> keep(this);
+    if (engine::ControlButton* button = getTouchButton()) button->onTouchEnded(touch, event);
+    m_released = m_tapCount == 1;
+    if (engine::ScrollView* scroll = scrollView()) scroll->onTouchEnded(touch, event);
+    if (pageViewEnabled()) pageView()->onTouchEnded(touch, event);
+}
+
+void ThumbnailViewItem::onTouchCancelledButton(engine::Touch* touch, engine::Event* event) {
+    engine::RefPtr<ThumbnailViewItem> keep(this);
+    if (engine::ControlButton* button = getTouchButton()) button->onTouchCancelled(touch, event);
+    if (engine::ScrollView* scroll = scrollView()) scroll->onTouchCancelled(touch, event);
+    if (pageViewEnabled()) pageView()->onTouchCancelled(touch, event);
+}
+
+void ThumbnailViewItem::btnEvent(engine::Ref* sender, unsigned int event) {
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    if (button && (event == kTouchUpInside || event == kTouchUpOutside)) btnEvent(button);
+}
+
+void ThumbnailViewItem::btnEvent(engine::ControlButton* button) {
+    if (!m_delegate || button != getTouchButton() || m_doubleTapEnabled || m_longTapFired) return;
+    deleteUpdateTapEvent();
+    m_tapTimer = 0;
+    if (!m_moved && m_buttonEnabled) report(m_delegate->onTap);
+}
+
+void ThumbnailViewItem::updateTap(float dt) {
+    if (!m_delegate || !m_longTapEnabled) return;
+    engine::RefPtr<ThumbnailViewItem> keep(this);
+    m_tapTimer += dt;
+    if (!m_doubleTapEnabled) {
+        if (m_tapTimer < kLongTapTime) return;
+        deleteUpdateTapEvent();
+        m_tapCount = 0;
+        m_longTapFired = true;
+        m_tapTimer = 0;
+        if (!m_moved) report(m_delegate->onLongTap);
+        return;
+    }
+    if (m_tapTimer < kLongTapTime) {
+        if (m_tapCount == 2) {
+            deleteUpdateTapEvent();
+            m_tapCount = 0;
+            m_tapTimer = 0;
+            if (!m_moved) report(m_delegate->onDoubleTap);
+        } else if (m_tapTimer >= kDoubleTapWindow && m_tapCount == 1 && m_released) {
+            deleteUpdateTapEvent();
+            m_tapCount = 0;
+            m_tapTimer = 0;
+            if (!m_moved && m_buttonEnabled) report(m_delegate->onTap);
+        }
+        return;
+    }
+    deleteUpdateTapEvent();
+    m_tapTimer = 0;
+    m_longTapFired = true;
+    const bool held = m_tapCount == 1 && !m_released;
+    m_tapCount = 0;
+    if (held) {
+        if (!m_moved) report(m_delegate->onLongTap);
+    } else if (!m_moved && m_buttonEnabled) {
+        report(m_delegate->onTap);
+    }
+}
+
+ThumbnailViewItemLoader* ThumbnailViewItemLoader::loader() {
+    auto* l = new ThumbnailViewItemLoader();
+    l->autorelease();
+    return l;
+}
+
+engine::Node* ThumbnailViewItemLoader::createNode(engine::Node*, engine::LayoutReader*) {
+    return ThumbnailViewItem::create();
+}
