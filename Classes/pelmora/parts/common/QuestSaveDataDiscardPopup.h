@@ -1,0 +1,53 @@
+#pragma once
+// Fixed notices of the battle flow: a quest finish that failed (missing or invalid),
+// and the discarded saved battle of a named quest. One press closes them.
+#include <string>
+
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+
+class QuestFinishMissingErrorPopup : public PelmoraPopupBase {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/common/QuestFinishMissingErrorPopup";
+    static QuestFinishMissingErrorPopup* create();
+    const char* getTypeName() const override { return "QuestFinishMissingErrorPopup"; }
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    void btnEvent(engine::Ref* sender, unsigned int event);
+};
+
+class QuestFinishValidateErrorPopup : public PelmoraPopupBase {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/common/QuestFinishValidateErrorPopup";
+    static QuestFinishValidateErrorPopup* create();
+    const char* getTypeName() const override { return "QuestFinishValidateErrorPopup"; }
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    void btnEvent(engine::Ref* sender, unsigned int event);
+};
+
+class QuestSaveDataDiscardPopup : public PelmoraPopupBase {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/common/QuestSaveDataDiscardPopup";
+    static QuestSaveDataDiscardPopup* create();
+    ~QuestSaveDataDiscardPopup() override;
+    const char* getTypeName() const override { return "QuestSaveDataDiscardPopup"; }
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    void btnEvent(engine::Ref* sender, unsigned int event);
+    // Puts the name in place of every "###questName###" of the layout's title.
+    void setQuestName(const std::string& name);
+
+private:
+    engine::Label* m_title = nullptr; // retained
+};
+
+template <class T> class QuestPopupLoader : public engine::NodeLoader {
+public:
+    static QuestPopupLoader* loader() {
+        auto* l = new QuestPopupLoader();
+        l->autorelease();
+        return l;
+    }
+    engine::Node* createNode(engine::Node*, engine::LayoutReader*) override { return T::create(); }
+};
