@@ -108,10 +108,12 @@ TEST_F(CutInLayerTest, FinishBeforeStartStillFinishes) {
     std::vector<int> results;
     CutInLayer* layer = TypedCutIn::create(CutInLayer::kEffectFade, [&](int r) { results.push_back(r); });
     scene->addChild(layer);
+    layer->retain();
     layer->finish();
     advance(0.3);
     EXPECT_EQ(results, (std::vector<int>{0}));
     EXPECT_EQ(layer->getParent(), nullptr);
+    layer->release();
 }
 
 TEST_F(CutInLayerTest, ZeroEndTimeRemovesWithoutTheCallback) {

@@ -72,6 +72,7 @@ TEST_F(PopupViewTest, MinimumDisplayTimeDelaysTheAnswer) {
     popup->setTargetobject(&target);
     popup->setCompleteCallback(static_cast<CommonPopupView::CompleteCallback>(&Target::handle));
     scene->addChild(popup);
+    popup->retain();
     popup->start();
     advance(0.1);  // opened: active from here
     EXPECT_TRUE(popup->getOkButton()->isEnabled());
@@ -83,6 +84,7 @@ TEST_F(PopupViewTest, MinimumDisplayTimeDelaysTheAnswer) {
     EXPECT_EQ(target.calls, 1);
     EXPECT_EQ(target.lastAction, 7);
     EXPECT_EQ(popup->getParent(), nullptr);
+    popup->release();
 }
 
 TEST_F(PopupViewTest, CallbackAnsweringFalseKeepsItOpen) {
