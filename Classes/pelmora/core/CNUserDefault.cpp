@@ -35,7 +35,7 @@ std::string CNUserDefault::getCNKey(const char* key) {
         if (!accountId.empty()) result += "_" + accountId;
         break;
     }
-    engine::log(engine::LogLevel::Verbose, "#### CNUserDefault key=%s", result.c_str());
+    engine::log(engine::LogLevel::Debug, "#### CNUserDefault key=%s", result.c_str());
     return result;
 }
 
