@@ -7,6 +7,8 @@
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MMasterOptionDao.h"
 #include "Classes/pelmora/data/MMasterVersionDao.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/UserDataManager.h"
 
@@ -20,6 +22,7 @@ void PelmoraGameDataRegistrar::registAll() {
 
     // The player's tables, in registration order. One line per table.
     const Entries user = {
+        {"TAccount", TAccountDao::getInstance()},
     };
 
     // The master tables, in registration order. One line per table.
@@ -27,6 +30,7 @@ void PelmoraGameDataRegistrar::registAll() {
         {"MMasterVersion", MMasterVersionDao::getInstance()},
         {"MAppConfig", MAppConfigDao::getInstance()},
         {"MMasterOption", MMasterOptionDao::getInstance()},
+        {"MPlanEvent", MPlanEventDao::getInstance()},
     };
 
     for (const auto& [name, repo] : user) UserDataManager::getInstance()->registRepository(name, repo);

@@ -12,6 +12,9 @@ public:
     int lv = 0;
     int stamina = 0;
     int staminaLimit = 0;
+    std::int64_t registerStatus = 0; // 6 and 7: tester accounts; sent as text or number
+    int tutorial = 0;
+    int cardLimit = 0;
 
     PELMORA_GAME_RECORD(TAccount)
 };
