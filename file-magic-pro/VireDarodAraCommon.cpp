@@ -24,7 +24,7 @@ State& state() {
 
 VireDarodAraCommon* s_instance = nullptr;
 
-}  // namespace
+} // namespace
 
 VireDarodAraCommon* VireDarodAraCommon::getInstance() {
     if (!s_instance) s_instance = new VireDarodAraCommon();
@@ -39,14 +39,24 @@ void VireDarodAraCommon::destroyInstance() {
 
 void VireDarodAraCommon::initialize() {}
 
-void VireDarodAraCommon::setCachePath(const char* path) { state().cachePath = path ? path : ""; }
-const std::string& VireDarodAraCommon::getCachePath() { return state().cachePath; }
-void VireDarodAraCommon::setAssetsServerUrl(const std::string& url) { state().assetsServerUrl = url; }
-const std::string& VireDarodAraCommon::getAssetsServerUrl() { return state().assetsServerUrl; }
+void VireDarodAraCommon::setCachePath(const char* path) {
+    state().cachePath = path ? path : "";
+}
+const std::string& VireDarodAraCommon::getCachePath() {
+    return state().cachePath;
+}
+void VireDarodAraCommon::setAssetsServerUrl(const std::string& url) {
+    state().assetsServerUrl = url;
+}
+const std::string& VireDarodAraCommon::getAssetsServerUrl() {
+    return state().assetsServerUrl;
+}
 
 void VireDarodAraCommon::registerDecryptFunction(std::string attribute, DecryptFunction function) {
-    if (function) state().decrypt[std::move(attribute)] = function;
-    else state().decrypt.erase(attribute);
+    if (function)
+        state().decrypt[std::move(attribute)] = function;
+    else
+        state().decrypt.erase(attribute);
 }
 
 VireDarodAraCommon::DecryptFunction VireDarodAraCommon::getDecryptFunction(const std::string& attribute) {
@@ -54,9 +64,12 @@ VireDarodAraCommon::DecryptFunction VireDarodAraCommon::getDecryptFunction(const
     return it == state().decrypt.end() ? nullptr : it->second;
 }
 
-void VireDarodAraCommon::unbind(const std::string& path) { (void)path; }
+void VireDarodAraCommon::unbind(const std::string& path) {
+    (void)path;
+}
 
-void VireDarodAraCommon::downloadAssetsListJson_ForFullURL(const std::string& url, std::function<void()> done) {
+void VireDarodAraCommon::downloadAssetsListJson_ForFullURL(const std::string& url,
+                                                           std::function<void()> done) {
     State& s = state();
     s.listText.clear();
     s.listState = kListRunning;
@@ -65,22 +78,27 @@ void VireDarodAraCommon::downloadAssetsListJson_ForFullURL(const std::string& ur
     auto* request = new engine::HttpRequest();
     request->setUrl(url);
     request->setRequestType(engine::HttpRequest::Type::GET);
-    request->setResponseCallback([generation, done = std::move(done)](engine::HttpClient*, engine::HttpResponse* response) {
-        State& st = state();
-        if (generation != st.listGeneration) return;  // replaced by a later download
-        const bool ok = response && response->isSucceed() && response->getResponseCode() == 200;
-        if (ok) {
-            const std::vector<char>* body = response->getResponseData();
-            st.listText.assign(body->begin(), body->end());
-            st.listState = kListDone;
-        } else {
-            st.listState = kListFailed;
-        }
-        if (done) done();
-    });
+    request->setResponseCallback(
+        [generation, done = std::move(done)](engine::HttpClient*, engine::HttpResponse* response) {
+            State& st = state();
+            if (generation != st.listGeneration) return; // replaced by a later download
+            const bool ok = response && response->isSucceed() && response->getResponseCode() == 200;
+            if (ok) {
+                const std::vector<char>* body = response->getResponseData();
+                st.listText.assign(body->begin(), body->end());
+                st.listState = kListDone;
+            } else {
+                st.listState = kListFailed;
+            }
+            if (done) done();
+        });
     engine::HttpClient::getInstance()->send(request);
     request->release();
 }
 
-int VireDarodAraCommon::getAssetsListJsonState() { return state().listState; }
-const std::string& VireDarodAraCommon::getAssetsListJsonString() { return state().listText; }
+int VireDarodAraCommon::getAssetsListJsonState() {
+    return state().listState;
+}
+const std::string& VireDarodAraCommon::getAssetsListJsonString() {
+    return state().listText;
+}

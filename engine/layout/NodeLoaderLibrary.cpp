@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/StockLoaders.h"
+#include "engine/layout/UiLoaders.h"
 #include "engine/layout/WidgetLoaders.h"
 
 namespace engine {
@@ -81,6 +82,7 @@ void NodeLoaderLibrary::purge() {
 void NodeLoaderLibrary::registerDefaultNodeLoaders() {
     registerStockNodeLoaders(this);
     registerWidgetNodeLoaders(this);
+    registerUiNodeLoaders(this);
     for (DefaultLoaderInstaller install : installers()) install(this);
 }
 

@@ -8,6 +8,11 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/LayoutWidget.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/Widget.h"
+
+#include <typeinfo>
 
 using engine::Node;
 
@@ -191,18 +196,23 @@ Node* CoreLayer::getNodeByTag(int tag) {
 }
 
 bool CoreLayer::isStudioWidget(const Node* node) {
-    static const char* const kinds[] = {"Widget",     "ListView",  "Layout",     "ImageView",  "Button",
-                                        "CheckBox",   "TextAtlas", "TextBMFont", "Text",       "LoadingBar",
-                                        "Slider",     "TextField", "ScrollView", "PageView"};
-    const std::string type = node->getTypeName();
-    for (const char* k : kinds)
-        if (type == k) return true;
+    // Exact kinds only: a subclass of a widget is not searched.
+    const std::type_info& type = typeid(*node);
+    if (type == typeid(engine::Widget) || type == typeid(engine::Layout) || type == typeid(engine::PageView)) return true;
+    // The studio's list and scroll views are layout panels; the engine's own scroll view is not one.
+    const std::string name = node->getTypeName();
+    if ((name == "ListView" || name == "ScrollView") && dynamic_cast<const engine::Layout*>(node)) return true;
+    static const char* const otherKinds[] = {"ImageView", "Button", "CheckBox", "TextAtlas", "TextBMFont",
+                                             "Text", "LoadingBar", "Slider", "TextField"};
+    if (!dynamic_cast<const engine::Widget*>(node)) return false;
+    for (const char* k : otherKinds)
+        if (name == k) return true;
     return false;
 }
 
 Node* CoreLayer::getNodeByName(const std::string& name) {
     for (Node* child : getChildren())
-        if (std::string(child->getTypeName()) == "Widget" && child->getName() == name) return child;
+        if (typeid(*child) == typeid(engine::Widget) && child->getName() == name) return child;
     return nullptr;
 }
 

@@ -4,9 +4,11 @@
 
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/sound/AppSoundManager.h"
 #include "engine/actions/ActionInstant.h"
@@ -157,10 +159,7 @@ void PelmoraCoreLayer::eventConnectionUpdateMaster(bool flag) {
 }
 
 void PelmoraCoreLayer::eventConnectionUpdateApplication() {
-    viewSingleButtonPopup_SysBtnDisable2(text("10078"), text("10079"), CallFunc::create([] {
-                                             engine::log(engine::LogLevel::Info, "opening the application update page");
-                                         }),
-                                         "ApplicationUpdate");
+    viewSingleButtonPopup_SysBtnDisable2(text("10078"), text("10079"), updateApplicationAction(), "ApplicationUpdate");
     PopupButton::set_DoNowDeleteCallBack(true);
 }
 
@@ -211,7 +210,88 @@ std::string PelmoraCoreLayer::getApiErrorMsg(engine::Ref* request) {
     return message;
 }
 
-std::string PelmoraCoreLayer::getApiErrorMsg(const std::string&, int, int) { return text("00137"); }
+namespace {
+
+struct StatusTexts {
+    int status;
+    const char* fallback;  // null: the default text
+    const char* screen;
+};
+
+// Text ids by reply status: the general handler's fallback and the screens' own text.
+const StatusTexts kStatusTexts[] = {
+    {2, "00138", nullptr},  {3, "00139", "10029"},  {4, "00140", "10020"},  {8, "00141", "10031"},
+    {9, "00142", "10032"},  {10, "00143", "10033"}, {11, "00144", "10034"}, {12, "00145", "10035"},
+    {13, "00146", "10036"}, {14, "00147", "10021"}, {15, "00148", "10038"}, {16, "00149", "10039"},
+    {17, "00150", "10040"}, {18, "00151", "10041"}, {19, "00152", "10042"}, {20, "00153", "10043"},
+    {21, "00154", "10044"}, {22, "00155", "10045"}, {23, "00156", "10046"}, {24, "00157", "10047"},
+    {25, "00158", "10048"}, {26, "00159", "10049"}, {27, "00160", "10050"}, {28, "00161", "10051"},
+    {29, "00162", "10052"}, {30, "00163", "10053"}, {31, "00164", "10054"}, {32, "00165", "10055"},
+    {33, "00166", "10056"}, {34, "00167", "10057"}, {35, "00168", "10058"}, {36, "00169", "10059"},
+    {41, "00170", "10060"}, {46, nullptr, "10074"}, {47, "00171", "10061"}, {48, "00172", "10062"},
+    {49, "00173", "10063"}, {50, "00174", "10064"}, {51, "00175", "10065"}, {52, "00176", "10066"},
+    {53, "00177", "10067"}, {54, "00178", "10068"}, {55, "00179", "10069"}, {60, "00180", "10070"},
+    {61, "00181", "10071"}, {63, "00170", "10060"}, {66, "00182", "10072"}, {75, "00183", "10073"},
+    {901, nullptr, "10536"},
+};
+
+const StatusTexts* findStatus(int status) {
+    for (const StatusTexts& t : kStatusTexts)
+        if (t.status == status) return &t;
+    return nullptr;
+}
+
+// Fills the first integer conversion of a text from the language file; a text with
+// another conversion or more than one is shown as it stands rather than formatted.
+std::string formatWithInt(const std::string& format, int value) {
+    int conversions = 0;
+    std::size_t at = std::string::npos;
+    for (std::size_t i = 0; i + 1 < format.size(); ++i) {
+        if (format[i] != '%') continue;
+        if (format[i + 1] == '%') {
+            ++i;
+            continue;
+        }
+        ++conversions;
+        at = i;
+    }
+    if (conversions != 1 || (format[at + 1] != 'd' && format[at + 1] != 'i')) return format;
+    std::string out = format.substr(0, at) + std::to_string(value) + format.substr(at + 2);
+    for (std::size_t i = out.find("%%"); i != std::string::npos; i = out.find("%%", i + 1)) out.replace(i, 2, "%");
+    return out;
+}
+
+}  // namespace
+
+std::string PelmoraCoreLayer::getApiErrorMsg(std::string, int statusCode, int errorCode) {
+    std::string message = text("00137");
+    const StatusTexts* entry = findStatus(statusCode);
+    if (entry && entry->fallback) {
+        message = text(entry->fallback);
+        if (statusCode == 2) message = formatWithInt(message, errorCode);
+    }
+    return message;
+}
+
+std::string PelmoraCoreLayer::getApiErrorMsg(std::string, int statusCode, int errorCode, engine::Ref* request) {
+    if (statusCode == 4) return text("10020");
+    if (statusCode == 14) return text("10021");
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    const std::string serverMessage = config ? config->getErrorMSG() : std::string();
+    if (statusCode == 2) {
+        if (errorCode == 20001) return text("10023");
+        for (const char* known : {"10024", "10025", "10026", "10027"}) {
+            if (serverMessage == text(known)) {
+                const std::string code = std::to_string(errorCode);
+                return CCINIParserManager::getInstance()->getCNLang("10028", "1", code.c_str());
+            }
+        }
+        return serverMessage;
+    }
+    if (const StatusTexts* entry = findStatus(statusCode)) return text(entry->screen);
+    return serverMessage.empty() ? text("10022") : serverMessage;
+}
+
 
 void PelmoraCoreLayer::playDecideSE() { AppSoundManager::getInstance()->playSE("11001", false); }
 
@@ -340,100 +420,6 @@ void PelmoraCoreLayer::eventConnectionError(std::string apiPath, engine::Ref* re
                           showRetry, "", true);
 }
 
-// --- standard popups ---
-
-PelmoraPopupBase* PelmoraCoreLayer::createPopup() {
-    if (!popupAllowed) return nullptr;
-    if (currentPopup && currentPopup->isOpen()) return nullptr;
-    if (currentPopup) {
-        // A closing popup is replaced at once, without its close hook.
-        currentPopup->removeAllChildren();
-        currentPopup->removeFromParentAndCleanup(true);
-        currentPopup = nullptr;
-    }
-    PelmoraPopupBase* popup = PelmoraPopupBase::create();
-    if (!popup) return nullptr;
-    popup->initPopup();
-    popup->setCallback(CallFunc::create([this] { popupCompleteOpen(); }),
-                       CallFunc::create([this] { popupCompleteClose(); }));
-    currentPopup = popup;
-    return popup;
-}
-
-
-void PelmoraCoreLayer::viewSingleButtonPopup(std::string message, std::string buttonLabel, CallFunc* callback,
-                                             std::string name) {
-    PelmoraPopupBase* popup = createPopup();
-    if (!popup) return;
-    popup->setName(name);
-    popup->addItemString(message, kMainColour, kMainFont, 12);
-    popup->addItemButtonGroupSettingsDefault({buttonLabel, "", callback});
-    addChild(popup, kPopupZOrder);
-    popup->open();
-}
-
-void PelmoraCoreLayer::viewSingleButtonPopup_SysBtnDisable2(std::string message, std::string buttonLabel,
-                                                            CallFunc* callback, std::string name) {
-    PelmoraPopupBase* popup = createPopup();
-    if (!popup) return;
-    popup->setName(name);
-    popup->addItemString(message, kMainColour, kMainFont, 12);
-    popup->addItemButtonGroupSettingsDefault({buttonLabel, "", callback});
-    addChild(popup, kPopupZOrder);
-    backKeyDisabled = true;
-    popup->open();
-}
-
-void PelmoraCoreLayer::viewTrebleButtonPopup(std::string message, std::string firstLabel, CallFunc* firstCallback,
-                                             bool showFirst, std::string secondLabel, CallFunc* secondCallback,
-                                             bool showSecond, std::string thirdLabel, CallFunc* thirdCallback,
-                                             bool showThird, std::string name, bool returnToTitle) {
-    PelmoraPopupBase* popup = createPopup();
-    if (!popup) return;
-    popup->setName(name);
-    popup->addItemString(message, kMainColour, kMainFont, 12);
-    std::vector<PopupCustomBtnSetting> buttons;
-    if (showFirst) buttons.push_back({firstLabel, "images/ui/btn_00004.png", firstCallback});
-    if (showSecond) buttons.push_back({secondLabel, "images/ui/btn_00005.png", secondCallback});
-    if (showThird) buttons.push_back({thirdLabel, "images/ui/btn_00005.png", thirdCallback});
-    const engine::Size size = buttons.size() == 3 ? engine::Size(100, 43) : engine::Size(140, 43);
-    popup->addItemButtonGroupSettings(buttons, size);
-    addChild(popup, kPopupZOrder);
-    backKeyReturnsToTitle = returnToTitle;
-    popup->open();
-}
-
-void PelmoraCoreLayer::hidePopup(bool byBackKey) {
-    if (!currentPopup || !currentPopup->isOpen()) return;
-    if (byBackKey && backKeyDisabled) {
-        engine::log(engine::LogLevel::Info, "安卓系统键已被禁用");
-        return;
-    }
-    backKeyDisabled = false;
-    static const char* const pressOnClose[] = {"ApplicationUpdate", "ResouceUpdate",          "MasterDataUpdate",
-                                               "PopupGoTitle",      "PopupLoadGameDataError", "PopupResponseHashCheckError"};
-    PelmoraPopupBase* popup = currentPopup;
-    for (const char* n : pressOnClose) {
-        if (popup->getName() == n) {
-            popup->execSingleButtonPressed();
-            break;
-        }
-    }
-    if (currentPopup != popup) return;
-    if (byBackKey && backKeyReturnsToTitle) changeTo(kSceneAppTop);
-    backKeyReturnsToTitle = false;
-    popup->close();
-}
-
-void PelmoraCoreLayer::popupCompleteClose() {
-    if (!currentPopup) return;
-    const std::string name = currentPopup->getName();
-    currentPopup->removeAllChildren();
-    currentPopup->removeFromParentAndCleanup(true);
-    currentPopup = nullptr;
-    if (name == "ChangeDate") changeSceneWithRotationCheck([] { changeTo(kSceneAppTop); });
-}
-
 // --- scene moves ---
 
 namespace {
@@ -494,4 +480,32 @@ void PelmoraCoreLayer::toAppTopPageWithoutUserDataLoading(float) {
 
 void PelmoraCoreLayer::moveMaintenenceScene() {
     changeSceneWithRotationCheck([] { changeTo(kSceneMaintenance); });
+}
+
+// --- notices ---
+
+namespace {
+// The publisher's update page; the app config's "app_short_url_android" replaces it.
+constexpr const char* kDefaultUpdateUrl = "https://update.kolvex.com/app/update/android/6.0.9/?v=970";
+}  // namespace
+
+CallFunc* PelmoraCoreLayer::updateApplicationAction() {
+    return CallFunc::create([] {
+        LoginManager* login = LoginManager::GetInstance();
+        if (login->isTaTChannel()) {
+            login->doTaTUpdata();
+            return;
+        }
+        std::string url = PelmoraAppConfig::getAsString(APP_CONFIG_APP_SHORT_URL_ANDROID, kDefaultUpdateUrl);
+        url += "&channel_id=" + std::to_string(login->channelId());
+        url += "&platform=" + login->getChannel();
+        url += "&t=" + PlatformUtils::createRequestTimeString();
+        engine::log(engine::LogLevel::Info, "update version url=%s", url.c_str());
+        // The in-app web view opens the address once the Java-side bridge carries it.
+    });
+}
+
+void PelmoraCoreLayer::showLoadGameDataError() {
+    viewSingleButtonPopup(text("00198"), text("00199"), text("10001"), CallFunc::create([this] { hidePopup(false); }),
+                          "PopupLoadGameDataError", kMainColour);
 }

@@ -5,8 +5,10 @@
 // finger and moves to the title, download and maintenance screens.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Classes/zelklib/layer/CoreCCBLayer.h"
+#include "engine/2d/Label.h"
 #include "engine/layout/LayoutInterfaces.h"
 
 class PelmoraPopupBase;
@@ -62,18 +64,81 @@ public:
     virtual void reloadSetDispData() {}
     virtual void reloadSetDispDataGlobalMenu() {}
 
-    // --- standard popups ---
+    // --- standard popups: one at a time, named by the caller ---
+    static constexpr const char* kPopupLayout = "ccbi/parts/common/PelmoraPopupBase";
+    static constexpr const char* kHintPopupLayout = "ccbi/parts/common/PelmoraHintPopup";
+    static constexpr const char* kPositiveButtonImage = "images/ui/btn_00004.png";
+    static constexpr const char* kNegativeButtonImage = "images/ui/btn_00007.png";
+
     PelmoraPopupBase* createPopup();
-    void viewSingleButtonPopup(std::string message, std::string buttonLabel, engine::CallFunc* callback,
+    PelmoraPopupBase* createHintPopup();
+    void viewCustomPopup(PelmoraPopupBase* popup, std::string name);
+    void viewHintPopup(std::string title, std::string hint, std::string centerText, engine::CallFunc* action);
+
+    void viewSingleButtonPopup(std::string message, std::string buttonLabel, engine::CallFunc* action,
                                std::string name);
-    void viewSingleButtonPopup_SysBtnDisable2(std::string message, std::string buttonLabel,
-                                              engine::CallFunc* callback, std::string name);
+    void viewSingleButtonPopup(std::string message, std::string buttonLabel, float buttonWidth,
+                               engine::CallFunc* action, std::string name);
+    void viewSingleButtonPopup(std::string title, std::string message, std::string buttonLabel,
+                               engine::CallFunc* action, std::string name, engine::Color3B titleColor);
+    void viewSingleButtonPopupWithTitleImage(std::string title, std::string message, std::string buttonLabel,
+                                             engine::CallFunc* action, engine::Node* leftImage,
+                                             engine::Vec2 leftOffset, engine::Node* rightImage,
+                                             engine::Vec2 rightOffset, std::string name, engine::Color3B titleColor);
+    void viewSingleButtonPopupCustom(std::string title, std::string message, engine::TextHAlignment alignment,
+                                     std::string buttonLabel, engine::CallFunc* action, engine::Color3B titleColor);
+    void viewSingleButtonPopupWithList(const std::string& message, const std::string& buttonLabel,
+                                       const std::vector<std::string>& lines, engine::CallFunc* action,
+                                       const std::string& name);
+    void viewNoButtonPopup(std::string title, std::string message, std::string name, engine::Color3B titleColor);
+    void viewNoButtonPopup_SysBtnDisable(std::string title, std::string message, std::string name,
+                                         engine::Color3B titleColor);
+    void viewSingleButtonPopup_SysBtnDisable(std::string title, std::string message, std::string buttonLabel,
+                                             engine::CallFunc* action, std::string name, engine::Color3B titleColor);
+    void viewSingleButtonPopup_SysBtnDisable2(std::string message, std::string buttonLabel, engine::CallFunc* action,
+                                              std::string name);
+    void viewSingleButtonPopup_SysBtnReturnTop(std::string message, std::string buttonLabel,
+                                               engine::CallFunc* action, std::string name);
+    void viewSingleButtonPopupNegative(std::string message, std::string buttonLabel, engine::CallFunc* action,
+                                       std::string name);
+    void viewSingleButtonPopupNegative(const std::string& title, const std::string& message,
+                                       const std::string& buttonLabel, engine::CallFunc* action,
+                                       engine::Color3B titleColor, const std::string& name);
+    void viewSingleButtonPopupAddAttention(std::string title, std::string message, std::string buttonLabel,
+                                           engine::CallFunc* action, std::string name, engine::Color3B titleColor,
+                                           std::string attention, std::string buttonImage);
+    void viewSingleButtonPopupWithImageAddAttention(std::string title, std::string text1, std::string text2,
+                                                    std::string image, std::string text3, std::string buttonLabel,
+                                                    engine::CallFunc* action, std::string name,
+                                                    std::string attention);
+    void viewSingleButtonPopupWithImage(std::string title, std::string text1, std::string text2, std::string image,
+                                        std::string text3, std::string buttonLabel, engine::CallFunc* action,
+                                        std::string name);
+    void viewDoubleButtonPopup(std::string message, std::string leftLabel, engine::CallFunc* leftAction,
+                               std::string rightLabel, engine::CallFunc* rightAction, std::string name);
+    void viewDoubleButtonPopup(std::string title, std::string message, std::string leftLabel,
+                               engine::CallFunc* leftAction, std::string rightLabel, engine::CallFunc* rightAction,
+                               std::string name, engine::Color3B messageColor);
+    void viewDoubleButtonPopupAddAttention(std::string title, std::string message, std::string attention,
+                                           std::string leftLabel, engine::CallFunc* leftAction,
+                                           std::string rightLabel, engine::CallFunc* rightAction, std::string name,
+                                           engine::Color3B messageColor, engine::Color3B titleColor);
+    void viewDoubleButtonPopup_SysBtnDisable(std::string message, std::string leftLabel,
+                                             engine::CallFunc* leftAction, std::string rightLabel,
+                                             engine::CallFunc* rightAction, std::string name);
+    void viewDoubleButtonPopup_SysBtnReturnTop(std::string message, std::string leftLabel,
+                                               engine::CallFunc* leftAction, std::string rightLabel,
+                                               engine::CallFunc* rightAction, std::string name);
     void viewTrebleButtonPopup(std::string message, std::string firstLabel, engine::CallFunc* firstCallback,
                                bool showFirst, std::string secondLabel, engine::CallFunc* secondCallback,
                                bool showSecond, std::string thirdLabel, engine::CallFunc* thirdCallback,
                                bool showThird, std::string name, bool returnToTitle);
+    void doubleButtonPopupCommonSetting(std::string leftLabel, engine::CallFunc* leftAction, std::string rightLabel,
+                                        engine::CallFunc* rightAction, std::string name);
     void hidePopup(bool byBackKey);
     PelmoraPopupBase* getCurrentPopup() const { return currentPopup; }
+    // The layer's first direct child of the given popup type name, or null.
+    engine::Node* getInformationPopup();
 
     // --- scene moves ---
     void changeSceneWithRotationCheck(std::function<void()> change);
@@ -89,7 +154,8 @@ public:
     bool isRequestRetriableCheckString(const std::string& apiPath);
     static bool isResponseHashCheckError(engine::Ref* request);
     std::string getApiErrorMsg(engine::Ref* request);
-    std::string getApiErrorMsg(const std::string& apiPath, int resultCode, int errorCode);
+    static std::string getApiErrorMsg(std::string apiPath, int statusCode, int errorCode);
+    static std::string getApiErrorMsg(std::string apiPath, int statusCode, int errorCode, engine::Ref* request);
     void setRetryCallback(std::function<void()> callback) { retryCallback = std::move(callback); }
     void setPreRetryCallback(std::function<void()> callback) { preRetryCallback = std::move(callback); }
 
@@ -116,11 +182,18 @@ protected:
     engine::CallFunc* closeToTitleAction();
     engine::CallFunc* retryAction(engine::Ref* request);
     engine::CallFunc* silentCloseAction();
+    engine::CallFunc* updateApplicationAction();
+    // The failure notice of the start-up data load.
+    void showLoadGameDataError();
     void sendRetry(engine::Ref* request);
     void playDecideSE();
     void onChangeDate();
 
 private:
     bool m_enterTransitionFinished = false;
+    void installPopupCallbacks(PelmoraPopupBase* popup);
+    void dropCurrentPopup();
+    PelmoraPopupBase* fillPopup(const std::string* title, const engine::Color3B& titleColor, const std::string& message,
+                                const std::string* name);
     void deferChange(std::function<void()> change);
 };

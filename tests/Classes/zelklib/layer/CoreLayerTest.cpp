@@ -13,6 +13,8 @@
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/ui/LayoutWidget.h"
+#include "engine/ui/Widget.h"
 #include "tests/engine/core/EngineFixture.h"
 
 namespace {
@@ -220,4 +222,27 @@ TEST_F(CoreLayerTest, ReadObjectRegistersThePathAsClassName) {
     EXPECT_EQ(blink->getAnimationManager(), nullptr);
     EXPECT_EQ(manager->getDelegate(), nullptr);
     blink->release();
+}
+
+TEST_F(CoreLayerTest, StudioSearchLooksAtExactWidgetKinds) {
+    auto* layer = TestLayer::create();
+    auto* a = engine::Widget::create();
+    a->setName("a");
+    auto* panel = engine::Layout::create();
+    panel->setName("panel");
+    auto* b = engine::Widget::create();
+    b->setName("b");
+    panel->addChild(b);
+    auto* plain = engine::Node::create();
+    auto* c = engine::Widget::create();
+    c->setName("c");
+    plain->addChild(c);
+    layer->addChild(a);
+    layer->addChild(panel);
+    layer->addChild(plain);
+    EXPECT_EQ(layer->getUIItemByName("b", layer, false), b);
+    EXPECT_EQ(layer->getUIItemByName("c", layer, true), nullptr);  // under a plain node
+    EXPECT_EQ(layer->getUIItemByName("b", nullptr, false), nullptr);  // no root node
+    EXPECT_EQ(layer->getNodeByName("a"), a);
+    EXPECT_EQ(layer->getNodeByName("panel"), nullptr);  // a layout panel is not the base widget
 }

@@ -7,6 +7,7 @@
 
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -15,6 +16,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Input.h"
 #include "engine/events/Touch.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "tests/Classes/sub1support/TempRoot.h"
 #include "tests/engine/core/EngineFixture.h"
 
@@ -94,6 +96,9 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         root = std::make_unique<sub1test::TempRoot>();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths(
+            {std::string(src ? src : ".") + "/tests/fixtures/Classes/pelmora/"});
         MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
         ConfigAllFileData::getInstance()->resetChangeLineTimes();
         app = ApplicationManager::getInstance();
@@ -117,6 +122,8 @@ protected:
         sceneManager->release();
         MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
         root.reset();
+        engine::NodeLoaderLibrary::destroyInstance();
+        CCINIParserManager::destroyInstance();
     }
     void seconds(float s) { frames(static_cast<int>(s * 30.f + 0.5f)); }
     PelmoraPopupBase* popup() const { return layer->currentPopup; }
@@ -218,7 +225,7 @@ TEST_F(PelmoraCoreLayerTest, ErrorPopupRoadsByCase) {
         request->message = "server says no";
         fail(request, "home/top", road.wasRetry);
         ASSERT_NE(popup(), nullptr);
-        EXPECT_EQ(popup()->getLines().front().text, "server says no");
+        EXPECT_EQ(popup()->getTexts().front(), "server says no");
         EXPECT_EQ(labels(), road.labels);
         EXPECT_EQ(layer->backKeyReturnsToTitle, road.backToTitle);
         EXPECT_EQ(layer->lastErrorCode, road.error);
@@ -247,7 +254,8 @@ TEST_F(PelmoraCoreLayerTest, FlagsChooseTheButtons) {
         fail(request);
         ASSERT_NE(popup(), nullptr);
         EXPECT_EQ(labels(), c.labels);
-        const auto& row = popup()->getButtonRows().front();
+        const auto& row = popup()->getFirstButtonGroup() ? popup()->getFirstButtonGroup()->getButtons()
+                                                           : std::vector<PopupItemButtonGroup::Button>{};
         if (!row.empty()) {
             EXPECT_EQ(row.front().size.width, 140.f);
         }
@@ -255,12 +263,43 @@ TEST_F(PelmoraCoreLayerTest, FlagsChooseTheButtons) {
         seconds(0.3f);
     }
     fail(FakeRequest::make(2, 7));
-    EXPECT_EQ(popup()->getButtonRows().front().front().size.width, 100.f);
+    EXPECT_EQ(popup()->getFirstButtonGroup()->getButtons().front().size.width, 100.f);
 }
 
 TEST_F(PelmoraCoreLayerTest, EmptyServerTextFallsBackToTheCodeText) {
-    fail(FakeRequest::make(2, 7));
-    EXPECT_EQ(popup()->getLines().front().text, "00137");
+    fail(FakeRequest::make(3, 7));
+    EXPECT_EQ(popup()->getTexts().front(), "00139");
+}
+
+TEST_F(PelmoraCoreLayerTest, MessageTextsByStatus) {
+    CCINIParserManager::getInstance()->readLanguageFile();
+    struct Case {
+        int status, error;
+        const char* server;
+        const char* fallback;  // three-argument form
+        const char* screen;    // four-argument form
+    } cases[] = {
+        {4, 1, "server", "No reply.", "Network unavailable."},
+        {2, 20001, "server", "Error (20001).", "Already done."},
+        {2, 512, "Known server text", "Error (512).", "Failed with code 512."},
+        {2, 100, "", "Error (100).", ""},
+        {99, 0, "server", "Connection failed.", "server"},
+        {99, 0, "", "Connection failed.", "Please try again."},
+        {46, 0, "", "Connection failed.", "10074"},
+        {901, 0, "", "Connection failed.", "10536"},
+        {3, 0, "server", "00139", "Screen text three."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        FakeRequest* request = FakeRequest::make(c.status, c.error);
+        request->message = c.server;
+        EXPECT_EQ(PelmoraCoreLayer::getApiErrorMsg("any/path", c.status, c.error), c.fallback);
+        EXPECT_EQ(PelmoraCoreLayer::getApiErrorMsg("any/path", c.status, c.error, request), c.screen);
+    }
+    EXPECT_EQ(PelmoraCoreLayer::getApiErrorMsg("any/path", 99, 0, nullptr), "Please try again.");
+    EXPECT_TRUE(PelmoraCoreLayer::isResponseHashCheckError(FakeRequest::make(2, 12048)));
+    EXPECT_FALSE(PelmoraCoreLayer::isResponseHashCheckError(FakeRequest::make(3, 12047)));
+    EXPECT_FALSE(PelmoraCoreLayer::isResponseHashCheckError(nullptr));
 }
 
 TEST_F(PelmoraCoreLayerTest, FirstFailureToTitleSwitchesLineOnErrorFourAndBackKeyOnlyCloses) {
@@ -287,7 +326,7 @@ TEST_F(PelmoraCoreLayerTest, IntegrityFailureShowsOnlyItsPopup) {
     fail(request);
     ASSERT_NE(popup(), nullptr);
     EXPECT_EQ(popup()->getName(), "PopupResponseHashCheckError");
-    EXPECT_EQ(popup()->getLines().front().text, "00185");
+    EXPECT_EQ(popup()->getTexts().front(), "00185");
     EXPECT_EQ(labels(), (std::vector<std::string>{"10001"}));
     layer->hidePopup(true);  // the back key presses its button too
     EXPECT_EQ(terminated, "ResponseHashCheckError");
