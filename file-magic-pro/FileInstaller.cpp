@@ -271,7 +271,10 @@ void FileInstaller::checkProgress(float) {
         head.httpStatus = info.http_status_code;
         const CallbackRetVal answer = onFinished(head);
         if (answer == Finish) {
+            // A dropped failure leaves the queue like a cancel; counted as queued it
+            // would hold the total progress below 1 for good.
             requests.pop_front();
+            --queuedCount;
             paused = false;
         } else if (answer == Retry) {
             paused = false;
