@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "file-magic-pro/CCBFileCache.h"
 #include "file-magic-pro/FilePreloader.h"
+#include "engine/layout/LayoutReader.h"
 #include "file-magic-pro/VireDarodAraCommon.h"
 
 FileUtilsVireDarodAra* FileUtilsVireDarodAra::_instance = nullptr;
@@ -51,6 +53,8 @@ void FileUtilsVireDarodAra::overrideFileUtils() {
     self->setPopupNotify(native->isPopupNotify());
     _nativeFileUtils = native;
     engine::FileUtils::setDelegate(self);
+    // Layout files are read through their cache from now on.
+    CCBFileCache::installLayoutReaderHook();
 }
 
 void FileUtilsVireDarodAra::removeOverride() {
@@ -61,6 +65,7 @@ void FileUtilsVireDarodAra::removeOverride() {
     FileUtilsVireDarodAra* self = _instance;
     _instance = nullptr;
     delete self;
+    engine::LayoutReader::setFileReader(nullptr);
 }
 
 void FileUtilsVireDarodAra::setErrorCallback(ErrorCallback callback) { errorCallback = std::move(callback); }
