@@ -78,6 +78,7 @@ void FilePreloader::addImageAsyncCallBack(float) {
         {
             std::lock_guard<std::mutex> lock(preloadedMutex);
             preloaded.emplace(key, std::move(info->data));
+            preloadedCount.store(preloaded.size(), std::memory_order_release);
         }
         if (info->asyncStruct->callback) info->asyncStruct->callback(key);
         delete info->asyncStruct;
@@ -87,12 +88,14 @@ void FilePreloader::addImageAsyncCallBack(float) {
 }
 
 engine::Data FilePreloader::getData(const std::string& path) {
+    if (preloadedCount.load(std::memory_order_acquire) == 0) return engine::Data();
     const std::string key = engine::FileUtils::getInstance()->fullPathForFilename(path);
     std::lock_guard<std::mutex> lock(preloadedMutex);
     auto it = preloaded.lower_bound(key); // the oldest entry of the key
     if (it == preloaded.end() || it->first != key) return engine::Data();
     engine::Data out = std::move(it->second);
     preloaded.erase(it);
+    preloadedCount.store(preloaded.size(), std::memory_order_release);
     return out;
 }
 
@@ -101,11 +104,13 @@ void FilePreloader::remove(const std::string& path) {
     std::lock_guard<std::mutex> lock(preloadedMutex);
     auto it = preloaded.lower_bound(key);
     if (it != preloaded.end() && it->first == key) preloaded.erase(it);
+    preloadedCount.store(preloaded.size(), std::memory_order_release);
 }
 
 void FilePreloader::removeAll() {
     std::lock_guard<std::mutex> lock(preloadedMutex);
     preloaded.clear();
+    preloadedCount.store(0, std::memory_order_release);
 }
 
 bool FilePreloader::isBusy() {

@@ -1,6 +1,7 @@
 #pragma once
 // Reads files ahead of need on a worker thread; the main thread files the results under
 // their full paths, and the first real read of a file takes its bytes out of the store.
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -50,4 +51,6 @@ private:
     int asyncRefCount = 0;
     std::multimap<std::string, engine::Data> preloaded;
     std::mutex preloadedMutex;
+    // Entries in `preloaded`: every read asks, and most find the store empty.
+    std::atomic<size_t> preloadedCount{0};
 };

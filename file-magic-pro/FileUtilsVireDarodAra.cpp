@@ -110,12 +110,15 @@ std::string FileUtilsVireDarodAra::fullPathForFilename(const std::string& filena
 }
 
 engine::Data FileUtilsVireDarodAra::getDataFromFile(const std::string& filename) const {
-    const std::string fullPath = fullPathForFilename(filename);
-    engine::Data data = FilePreloader::getInstance()->getData(fullPath);
-    if (data.isNull()) {
-        const std::string inCpk = getFilenameInCpk(filename);
-        if (!inCpk.empty()) data = VireDarodAraCommon::getInstance()->getData(inCpk, false);
+    // The archive name found once serves both the full path and the archive read.
+    const std::string inCpk = getFilenameInCpk(filename);
+    std::string fullPath = inCpk;
+    if (fullPath.empty()) {
+        fullPath = fullPathForFilenameNative(filename);
+        if (fullPath.empty()) fullPath = filename;
     }
+    engine::Data data = FilePreloader::getInstance()->getData(fullPath);
+    if (data.isNull() && !inCpk.empty()) data = VireDarodAraCommon::getInstance()->getData(inCpk, false);
     if (data.isNull() && _nativeFileUtils) data = _nativeFileUtils->getDataFromFile(fullPath);
     if (!data.isNull() && isScranbled(data.getBytes(), data.getSize()))
         return decodeScranble(data.getBytes(), data.getSize());
