@@ -8,7 +8,8 @@ std::atomic<std::uint32_t> g_seeds[4] = {kCpkDecryptDefaultSeeds[0], kCpkDecrypt
 }
 
 void setCpkDecryptSeeds(const std::array<std::uint32_t, 4>& seeds) {
-    for (int i = 0; i < 4; ++i) g_seeds[i].store(seeds[static_cast<std::size_t>(i)], std::memory_order_relaxed);
+    for (int i = 0; i < 4; ++i)
+        g_seeds[i].store(seeds[static_cast<std::size_t>(i)], std::memory_order_relaxed);
 }
 
 std::array<std::uint32_t, 4> getCpkDecryptSeeds() {

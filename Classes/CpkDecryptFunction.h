@@ -8,8 +8,8 @@
 inline constexpr const char* kCpkDecryptAttribute = "CRI_CFATTR:PLEC1";
 
 // The seeds must be those the archives were packed with (archive tool: --seeds).
-inline constexpr std::array<std::uint32_t, 4> kCpkDecryptDefaultSeeds = {0x504c4d31u, 0x43504b21u, 0x7e3a91c5u,
-                                                                         0x0d15ea5eu};
+inline constexpr std::array<std::uint32_t, 4> kCpkDecryptDefaultSeeds = {0x504c4d31u, 0x43504b21u,
+                                                                         0x7e3a91c5u, 0x0d15ea5eu};
 
 // Replaces the seeds (a setting of the build; set before any archive is read).
 void setCpkDecryptSeeds(const std::array<std::uint32_t, 4>& seeds);

@@ -24,20 +24,24 @@
 namespace {
 
 // The download resource path and the cache path are both the writable directory.
-std::string writablePath() { return engine::FileUtils::getInstance()->getWritablePath(); }
+std::string writablePath() {
+    return engine::FileUtils::getInstance()->getWritablePath();
+}
 
-}  // namespace
+} // namespace
 
 PelmoraApplication::PelmoraApplication() = default;
 
-PelmoraApplication::~PelmoraApplication() { uninitializeSound(); }
+PelmoraApplication::~PelmoraApplication() {
+    uninitializeSound();
+}
 
 bool PelmoraApplication::applicationDidFinishLaunching() {
     m_isOtherAudioPlaying = otherAudioPlaying();
     VireDarodAraCommon::getInstance()->initialize();
     VireDarodAraCommon::setCachePath(writablePath().c_str());
-    // The line list is not fetched yet, so this is the environment's default.
-    VireDarodAraCommon::setAssetsServerUrl(ConfigAllFileData::getInstance()->connectedAssetDownloadUrl());
+    // The line list is not fetched yet, so the environment's default stays.
+    ConfigAllFileData::getInstance()->applyAssetDownloadUrl();
     VireDarodAraCommon::registerDecryptFunction(kCpkDecryptAttribute, CpkDecryptFunction);
     initializeSound();
     overrideFileUtils();
@@ -89,7 +93,9 @@ void PelmoraApplication::applicationWillEnterForeground() {
     soundEnterForeground();
 }
 
-void PelmoraApplication::applicationWindowFocusChanged(bool hasFocus) { (void)hasFocus; }
+void PelmoraApplication::applicationWindowFocusChanged(bool hasFocus) {
+    (void)hasFocus;
+}
 
 void PelmoraApplication::postAppStateChange(int state) {
     int value = state;
@@ -100,8 +106,8 @@ void PelmoraApplication::onAppUnlock() {
     if (!isSoundStopped()) return;
     const bool other = otherAudioPlaying();
     engine::Director::getInstance()->getScheduler()->schedule(
-        static_cast<engine::SEL_SCHEDULE>(&PelmoraApplication::resumeAudio), static_cast<engine::Ref*>(this), 0.f, 0,
-        other ? 0.5f : 0.f, false);
+        static_cast<engine::SEL_SCHEDULE>(&PelmoraApplication::resumeAudio), static_cast<engine::Ref*>(this),
+        0.f, 0, other ? 0.5f : 0.f, false);
 }
 
 void PelmoraApplication::resumeAudio(float dt) {
@@ -136,8 +142,10 @@ void PelmoraApplication::createDirectoryTrees() {
         }
         fu->createDirectory(path);
     };
-    for (const char* rel : kDownloadTrees) make(base + rel);
-    for (const char* rel : kCacheTrees) make(base + rel);
+    for (const char* rel : kDownloadTrees)
+        make(base + rel);
+    for (const char* rel : kCacheTrees)
+        make(base + rel);
 }
 
 // ---- design resolution and letterbox fill
@@ -259,7 +267,8 @@ void PelmoraApplication::clearFrameBuffer() {
     const float vh = viewport.size.height;
     const float vertices[] = {0.f, vh, vw, vh, 0.f, 0.f, vw, 0.f};
     const unsigned char colors[] = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
-    if (GLProgram* program = GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_NAME_POSITION_COLOR)) {
+    if (GLProgram* program =
+            GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_NAME_POSITION_COLOR)) {
         program->use();
     }
     GL::setUniformsForBuiltins();
@@ -271,7 +280,9 @@ void PelmoraApplication::clearFrameBuffer() {
 
 // ---- steps waiting for their services
 
-bool PelmoraApplication::otherAudioPlaying() { return false; }
+bool PelmoraApplication::otherAudioPlaying() {
+    return false;
+}
 void PelmoraApplication::initializeSound() {}
 void PelmoraApplication::uninitializeSound() {}
 void PelmoraApplication::overrideFileUtils() {}
@@ -285,7 +296,9 @@ void PelmoraApplication::setClientName() {}
 void PelmoraApplication::registerGameData() {}
 // The stored asset list must be in memory before the launch cleanup runs; the
 // resource manager's binding reads it first, then binds archives and sound banks.
-void PelmoraApplication::bindInitialResources() { ConfigAllFileData::getInstance()->loadResListJson(); }
+void PelmoraApplication::bindInitialResources() {
+    ConfigAllFileData::getInstance()->loadResListJson();
+}
 void PelmoraApplication::addAppUnlockListener() {}
 void PelmoraApplication::removeDownloadStoryResources() {}
 void PelmoraApplication::runFirstScene() {}
@@ -293,7 +306,9 @@ void PelmoraApplication::pauseRunningScene() {}
 void PelmoraApplication::resumeRunningScene() {}
 void PelmoraApplication::soundEnterBackground() {}
 void PelmoraApplication::soundEnterForeground() {}
-bool PelmoraApplication::isSoundStopped() { return false; }
+bool PelmoraApplication::isSoundStopped() {
+    return false;
+}
 void PelmoraApplication::cancelLocalNotifications() {}
 void PelmoraApplication::reserveLocalNotifications() {}
 void PelmoraApplication::adwareEnterBackground() {}

@@ -13,7 +13,7 @@ public:
     static constexpr const char* kEventRotated = "ROTATED";
     static constexpr const char* kEventScreenSizeChanged = "ScreenSizeChanged";
     static constexpr const char* kLetterboxImage = "images/backgrounds/bg_common.png";
-    static constexpr int kFirstSceneType = 63;  // SCENE_PUBLISHER, the publisher logo
+    static constexpr int kFirstSceneType = 63; // SCENE_PUBLISHER, the publisher logo
 
     PelmoraApplication();
     ~PelmoraApplication() override;
@@ -39,34 +39,36 @@ private:
     void onAppUnlock();
 
     // Steps whose services are not in the tree yet; each does nothing until then.
-    bool otherAudioPlaying();            // Audio::isOtherAudioPlaying (platform bridges)
-    void initializeSound();              // Adx2Manager::initializeADX (sound front)
-    void uninitializeSound();            // Adx2Manager::unInitializeADX
-    void overrideFileUtils();            // FileUtilsVireDarodAra::overrideFileUtils + setErrorCallback (file layer)
-    void handOtherAudioToSoundManager();  // PelmoraSoundManager::setOtherAudioPlaying (game sound)
-    void setResourceSearchPaths();       // PelmoraResourceUtil search paths and resolution order (core services)
-    void registerCustomClassLoaders();   // CCBCustomClassLoaderLibrary::registerCustomClassLoader (layout loaders)
-    void installSceneAndCommandManagers();  // PelmoraSceneManager, PelmoraCommandManager into ApplicationManager
-    void emptyImageCaches();             // PelmoraDownloader::removeFiles of "still" and "foregrounds" (core services)
-    void preloadImages();                // ApplicationManager::preloadImages (scene framework; empty)
-    void setClientName();                // HttpRequestCommon::setClientName("Orvanel") (request layer)
-    void registerGameData();             // PelmoraGameDataRegistrar::registAll (request layer)
+    bool otherAudioPlaying(); // Audio::isOtherAudioPlaying (platform bridges)
+    void initializeSound();   // Adx2Manager::initializeADX (sound front)
+    void uninitializeSound(); // Adx2Manager::unInitializeADX
+    void overrideFileUtils(); // FileUtilsVireDarodAra::overrideFileUtils + setErrorCallback (file layer)
+    void handOtherAudioToSoundManager(); // PelmoraSoundManager::setOtherAudioPlaying (game sound)
+    void setResourceSearchPaths(); // PelmoraResourceUtil search paths and resolution order (core services)
+    void
+    registerCustomClassLoaders(); // CCBCustomClassLoaderLibrary::registerCustomClassLoader (layout loaders)
+    void
+    installSceneAndCommandManagers(); // PelmoraSceneManager, PelmoraCommandManager into ApplicationManager
+    void emptyImageCaches(); // PelmoraDownloader::removeFiles of "still" and "foregrounds" (core services)
+    void preloadImages();    // ApplicationManager::preloadImages (scene framework; empty)
+    void setClientName();    // HttpRequestCommon::setClientName("Orvanel") (request layer)
+    void registerGameData(); // PelmoraGameDataRegistrar::registAll (request layer)
     void bindInitialResources();         // ResourceManager::bindInitialResources (file layer)
     void addAppUnlockListener();         // ApplicationManager::addApplicationEventListener (scene framework)
-    void removeDownloadStoryResources();  // ResourceManager::removeDownloadStoryResources (file layer)
-    void runFirstScene();                // ApplicationManager::runWithSceneExec, scene type 63 (scene framework)
-    void pauseRunningScene();            // ApplicationManager::pause
-    void resumeRunningScene();           // ApplicationManager::resume
-    void soundEnterBackground();         // Adx2Manager::enterBackground
-    void soundEnterForeground();         // Adx2Manager::enterForeground
-    bool isSoundStopped();               // Adx2Manager soundStopped flag
-    void cancelLocalNotifications();     // LocalNotificationManager::cancelAllLocalNotifications (core services)
-    void reserveLocalNotifications();    // NotificationUtil::reserveLocalNotifications (core services)
-    void adwareEnterBackground();        // AdwareManager::appDidEnterBackground (platform bridges)
-    void adwareEnterForeground();        // AdwareManager::appWillEnterForeground
-    void payManagerEnterForeground();    // PayManager::onEnterForeground (publisher SDK)
-    void restoreMovieVolume();           // CriMana::setAudioVolume(Adx2Manager::getADXBGMVolume())
-    void permitPortraitOnly();           // Screen::setPermitOrientationMask(2) (platform bridges)
+    void removeDownloadStoryResources(); // ResourceManager::removeDownloadStoryResources (file layer)
+    void runFirstScene();             // ApplicationManager::runWithSceneExec, scene type 63 (scene framework)
+    void pauseRunningScene();         // ApplicationManager::pause
+    void resumeRunningScene();        // ApplicationManager::resume
+    void soundEnterBackground();      // Adx2Manager::enterBackground
+    void soundEnterForeground();      // Adx2Manager::enterForeground
+    bool isSoundStopped();            // Adx2Manager soundStopped flag
+    void cancelLocalNotifications();  // LocalNotificationManager::cancelAllLocalNotifications (core services)
+    void reserveLocalNotifications(); // NotificationUtil::reserveLocalNotifications (core services)
+    void adwareEnterBackground();     // AdwareManager::appDidEnterBackground (platform bridges)
+    void adwareEnterForeground();     // AdwareManager::appWillEnterForeground
+    void payManagerEnterForeground(); // PayManager::onEnterForeground (publisher SDK)
+    void restoreMovieVolume();        // CriMana::setAudioVolume(Adx2Manager::getADXBGMVolume())
+    void permitPortraitOnly();        // Screen::setPermitOrientationMask(2) (platform bridges)
 
     void createDirectoryTrees();
     void postAppStateChange(int state);

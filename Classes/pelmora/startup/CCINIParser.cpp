@@ -73,12 +73,13 @@ std::string& CCINIParser::StringReplace(std::string& text, const std::string& fr
     std::size_t at = 0;
     while ((at = text.find(from, at)) != std::string::npos) {
         text.replace(at, from.size(), to);
-        at += to.size();  // the inserted text is not searched again
+        at += to.size(); // the inserted text is not searched again
     }
     return text;
 }
 
-void CCINIParser::SplitString(const std::string& text, const std::string& delimiter, std::vector<std::string>& out) {
+void CCINIParser::SplitString(const std::string& text, const std::string& delimiter,
+                              std::vector<std::string>& out) {
     if (delimiter.empty()) {
         out.push_back(text);
         return;

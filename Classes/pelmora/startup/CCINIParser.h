@@ -26,7 +26,8 @@ public:
     std::string getObjectByKey(std::string key, const char* count, ...);
 
     static std::string& StringReplace(std::string& text, const std::string& from, const std::string& to);
-    static void SplitString(const std::string& text, const std::string& delimiter, std::vector<std::string>& out);
+    static void SplitString(const std::string& text, const std::string& delimiter,
+                            std::vector<std::string>& out);
 
     const std::map<std::string, std::string>& entries() const { return m_map; }
 

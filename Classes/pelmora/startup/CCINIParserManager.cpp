@@ -46,8 +46,8 @@ CCINIParser* CCINIParserManager::TextINIManagerCN() {
 std::string CCINIParserManager::getCNLang(std::string key) {
     CCINIParser* parser = TextINIManagerCN();
     if (!parser) {
-        engine::log(engine::LogLevel::Error, "CCINIParserManager::getCNLang m_objINIFileParserCN = NULL! strKey = %s",
-                    key.c_str());
+        engine::log(engine::LogLevel::Error,
+                    "CCINIParserManager::getCNLang m_objINIFileParserCN = NULL! strKey = %s", key.c_str());
         return key;
     }
     return parser->getObjectByKey(std::move(key));
@@ -56,8 +56,8 @@ std::string CCINIParserManager::getCNLang(std::string key) {
 std::string CCINIParserManager::getCNLang(std::string key, const char* count, ...) {
     CCINIParser* parser = TextINIManagerCN();
     if (!parser) {
-        engine::log(engine::LogLevel::Error, "CCINIParserManager::getCNLang m_objINIFileParserCN = NULL! strKey = %s",
-                    key.c_str());
+        engine::log(engine::LogLevel::Error,
+                    "CCINIParserManager::getCNLang m_objINIFileParserCN = NULL! strKey = %s", key.c_str());
         return key;
     }
     va_list arguments;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <set>
 
+#include "Classes/pelmora/data/null/NullRecordRegistry.h"
 #include "Classes/pelmora/startup/SafePathJoin.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Log.h"
@@ -37,7 +38,8 @@ constexpr const char* kMainDir = "pelmora/main";
 // The text of a map entry, empty when the key is missing or not a string.
 std::string stringField(const ValueMap& map, const char* key) {
     auto it = map.find(key);
-    return it != map.end() && it->second.getType() == Value::Type::STRING ? it->second.asString() : std::string();
+    return it != map.end() && it->second.getType() == Value::Type::STRING ? it->second.asString()
+                                                                          : std::string();
 }
 
 // The text of a map entry as the stored list reads it (any scalar as text).
@@ -45,13 +47,13 @@ std::string textField(const ValueMap& map, const char* key) {
     auto it = map.find(key);
     if (it == map.end()) return {};
     switch (it->second.getType()) {
-        case Value::Type::VECTOR:
-        case Value::Type::MAP:
-        case Value::Type::INT_KEY_MAP:
-        case Value::Type::NONE:
-            return {};
-        default:
-            return it->second.asString();
+    case Value::Type::VECTOR:
+    case Value::Type::MAP:
+    case Value::Type::INT_KEY_MAP:
+    case Value::Type::NONE:
+        return {};
+    default:
+        return it->second.asString();
     }
 }
 
@@ -71,27 +73,38 @@ std::string escapeJson(const std::string& s) {
     out.reserve(s.size());
     for (unsigned char c : s) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(c);
-                }
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (c < 0x20) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                out += buf;
+            } else {
+                out += static_cast<char>(c);
+            }
         }
     }
     return out;
 }
 
-}  // namespace
+} // namespace
 
 const FileData_Jsma ConfigAllFileData::NullObject{};
+PELMORA_NULL_RECORD_ROW(ConfigAllFileData, FileData_Jsma);
 
 ConfigAllFileData* ConfigAllFileData::getInstance() {
     if (!s_instance) s_instance = new ConfigAllFileData();
@@ -107,10 +120,16 @@ void ConfigAllFileData::destroyInstance() {
 
 ConfigAllFileData::~ConfigAllFileData() = default;
 
-void ConfigAllFileData::setNetworkConfigHost(const std::string& host) { networkConfigHost() = host; }
-const std::string& ConfigAllFileData::getNetworkConfigHost() { return networkConfigHost(); }
+void ConfigAllFileData::setNetworkConfigHost(const std::string& host) {
+    networkConfigHost() = host;
+}
+const std::string& ConfigAllFileData::getNetworkConfigHost() {
+    return networkConfigHost();
+}
 
-std::string ConfigAllFileData::writablePath() { return engine::FileUtils::getInstance()->getWritablePath(); }
+std::string ConfigAllFileData::writablePath() {
+    return engine::FileUtils::getInstance()->getWritablePath();
+}
 
 std::string ConfigAllFileData::requestTimeString() {
     std::time_t now = std::time(nullptr);
@@ -128,27 +147,40 @@ int ConfigAllFileData::getSelectedServerListIndex() const {
 }
 
 std::string ConfigAllFileData::getSer(int line) const {
-    return line >= 1 && line <= static_cast<int>(m_lines.size()) ? m_lines[static_cast<std::size_t>(line - 1)].ser
-                                                                  : std::string();
+    return line >= 1 && line <= static_cast<int>(m_lines.size())
+               ? m_lines[static_cast<std::size_t>(line - 1)].ser
+               : std::string();
 }
 
 std::string ConfigAllFileData::getCDN(int line) const {
-    return line >= 1 && line <= static_cast<int>(m_lines.size()) ? m_lines[static_cast<std::size_t>(line - 1)].cdn
-                                                                  : std::string();
+    return line >= 1 && line <= static_cast<int>(m_lines.size())
+               ? m_lines[static_cast<std::size_t>(line - 1)].cdn
+               : std::string();
 }
 
-std::string ConfigAllFileData::getSer() const { return getSer(getSelectedServerListIndex()); }
-std::string ConfigAllFileData::getCDN() const { return getCDN(getSelectedServerListIndex()); }
+std::string ConfigAllFileData::getSer() const {
+    return getSer(getSelectedServerListIndex());
+}
+std::string ConfigAllFileData::getCDN() const {
+    return getCDN(getSelectedServerListIndex());
+}
 
 std::string ConfigAllFileData::getAppName() const {
     const int line = getSelectedServerListIndex();
-    return line >= 1 && line <= static_cast<int>(m_lines.size()) ? m_lines[static_cast<std::size_t>(line - 1)].app
-                                                                  : std::string();
+    return line >= 1 && line <= static_cast<int>(m_lines.size())
+               ? m_lines[static_cast<std::size_t>(line - 1)].app
+               : std::string();
 }
 
-bool ConfigAllFileData::hasSer() const { return m_lines.size() >= 3 && !getSer().empty(); }
-bool ConfigAllFileData::hasCND() const { return m_lines.size() >= 3 && !getCDN().empty(); }
-bool ConfigAllFileData::hasAppName() const { return m_lines.size() >= 3 && !getAppName().empty(); }
+bool ConfigAllFileData::hasSer() const {
+    return m_lines.size() >= 3 && !getSer().empty();
+}
+bool ConfigAllFileData::hasCND() const {
+    return m_lines.size() >= 3 && !getCDN().empty();
+}
+bool ConfigAllFileData::hasAppName() const {
+    return m_lines.size() >= 3 && !getAppName().empty();
+}
 
 std::string ConfigAllFileData::getFreeDataServer() const {
     const int line = getSelectedServerListIndex();
@@ -172,7 +204,8 @@ void ConfigAllFileData::addFreeURLCDN(int line, std::string url) {
 }
 
 void ConfigAllFileData::addFreeURLServer(int line, std::string url) {
-    engine::log("######Server回调 lineX=%d,currLine=%d,url=%s", line, getSelectedServerListIndex(), url.c_str());
+    engine::log("######Server回调 lineX=%d,currLine=%d,url=%s", line, getSelectedServerListIndex(),
+                url.c_str());
     if (line < 1 || line > 3) return;
     freeServerUrls[line - 1] = std::move(url);
 }
@@ -183,10 +216,18 @@ void ConfigAllFileData::changeNextLine() {
     engine::UserDefault::getInstance()->setIntegerForKey(kSelectedLineKey, next);
     reselectEnvironment();
     engine::log("设置CDN下载路径(1)");
-    VireDarodAraCommon::setAssetsServerUrl(connectedAssetDownloadUrl());
+    applyAssetDownloadUrl();
 }
 
-std::string ConfigAllFileData::connectedAssetDownloadUrl() const { return hasCND() ? getCDN() : std::string(); }
+std::string ConfigAllFileData::connectedAssetDownloadUrl() const {
+    return hasCND() ? getCDN() : std::string();
+}
+
+void ConfigAllFileData::applyAssetDownloadUrl() {
+    // Without a line CDN the file layer keeps the environment's default address.
+    const std::string url = connectedAssetDownloadUrl();
+    if (!url.empty()) VireDarodAraCommon::setAssetsServerUrl(url);
+}
 
 // ---- network configuration check
 
@@ -197,14 +238,31 @@ void ConfigAllFileData::startCheckNetWorkConfigMSG() {
     std::string url = getNetworkConfigHost() + kNetworkConfigPath;
     engine::log("---------- 1 str =  %s", url.c_str());
     url += "?time=" + t;
+    // A download that never ends must not hold the check: the same 8 s bound the
+    // ticks keep also covers the download itself, and a reply after it is ignored.
+    const unsigned check = ++m_checkGeneration;
+    m_downloadEnded = false;
+    scheduleOnce(static_cast<engine::SEL_SCHEDULE>(&ConfigAllFileData::downloadTimedOut),
+                 kNetworkConfigTimeout);
     // The singleton may be gone (or replaced) by the time the download ends.
-    VireDarodAraCommon::downloadAssetsListJson_ForFullURL(url, [] {
-        if (!s_instance) return;
+    VireDarodAraCommon::downloadAssetsListJson_ForFullURL(url, [check] {
+        if (!s_instance || s_instance->m_checkGeneration != check || s_instance->m_downloadEnded) return;
+        s_instance->m_downloadEnded = true;
+        s_instance->unschedule(static_cast<engine::SEL_SCHEDULE>(&ConfigAllFileData::downloadTimedOut));
         engine::log("######networkconfig 开始请求");
         s_instance->netConfigFinished = false;
-        s_instance->schedule(static_cast<engine::SEL_SCHEDULE>(&ConfigAllFileData::checkAssetsListJsonState_Config),
-                             kNetworkConfigTick);
+        s_instance->schedule(
+            static_cast<engine::SEL_SCHEDULE>(&ConfigAllFileData::checkAssetsListJsonState_Config),
+            kNetworkConfigTick);
     });
+}
+
+void ConfigAllFileData::downloadTimedOut(float dt) {
+    (void)dt;
+    if (m_downloadEnded) return;
+    m_downloadEnded = true; // a late reply changes nothing
+    netConfigFinished = true;
+    engine::log("######networkconfig 请求出错，没拿到，超过请求次数");
 }
 
 void ConfigAllFileData::checkAssetsListJsonState_Config(float dt) {
@@ -242,7 +300,8 @@ void ConfigAllFileData::readNetworkConfig(const std::string& text) {
     parseObject(text, document);
     ValueVector list;
     auto it = document.find("list");
-    if (it != document.end() && it->second.getType() == Value::Type::VECTOR) list = it->second.asValueVector();
+    if (it != document.end() && it->second.getType() == Value::Type::VECTOR)
+        list = it->second.asValueVector();
     if (list.size() < 3) {
         engine::log("######networkconfig 拿到的数据错误 jsonString = ¥%s", text.c_str());
         return;
@@ -263,7 +322,7 @@ void ConfigAllFileData::readNetworkConfig(const std::string& text) {
     }
     m_lines = std::move(lines);
     engine::log("设置CDN下载路径(2)");
-    VireDarodAraCommon::setAssetsServerUrl(connectedAssetDownloadUrl());
+    applyAssetDownloadUrl();
 }
 
 void ConfigAllFileData::startGameCheckLogout() {
@@ -281,8 +340,8 @@ void ConfigAllFileData::CheckGameLogout(float dt) {
 }
 
 void ConfigAllFileData::schedule(engine::SEL_SCHEDULE selector, float interval) {
-    engine::Director::getInstance()->getScheduler()->schedule(selector, this, interval, engine::kRepeatForever, 0.f,
-                                                              false);
+    engine::Director::getInstance()->getScheduler()->schedule(selector, this, interval,
+                                                              engine::kRepeatForever, 0.f, false);
 }
 
 void ConfigAllFileData::scheduleOnce(engine::SEL_SCHEDULE selector, float delay) {
@@ -295,7 +354,9 @@ void ConfigAllFileData::unschedule(engine::SEL_SCHEDULE selector) {
 }
 
 void ConfigAllFileData::reselectEnvironment() {}
-bool ConfigAllFileData::logoutPending() { return false; }
+bool ConfigAllFileData::logoutPending() {
+    return false;
+}
 void ConfigAllFileData::changeToTitle() {}
 
 // ---- stored asset list
@@ -304,11 +365,14 @@ std::string ConfigAllFileData::getJsonPath_CurrMinVer() {
     return std::string("json_") + kListVersion + "_" + kChannel + ".json";
 }
 
-std::string ConfigAllFileData::getJsonPath_CurrMaxVer() { return std::string("json_4010_") + kChannel + ".json"; }
+std::string ConfigAllFileData::getJsonPath_CurrMaxVer() {
+    return std::string("json_4010_") + kChannel + ".json";
+}
 
 std::vector<std::string> ConfigAllFileData::getJsonPath_OnlineLast() {
     std::vector<std::string> names;
-    for (const char* v : {"3062", "3061", "3060"}) names.push_back(std::string("json_") + v + "_" + kChannel + ".json");
+    for (const char* v : {"3062", "3061", "3060"})
+        names.push_back(std::string("json_") + v + "_" + kChannel + ".json");
     return names;
 }
 
@@ -317,7 +381,8 @@ std::string ConfigAllFileData::getJsonURL() {
     const std::string domain = hasSer() ? getSer() : std::string();
     std::string t = requestTimeString();
     if (t.empty()) t = kFallbackRequestTime;
-    std::string url = domain + "json/" + getJsonPath_CurrMinVer() + "?time=" + t + "&times=" + std::to_string(jsonUrlCounter);
+    std::string url = domain + "json/" + getJsonPath_CurrMinVer() + "?time=" + t +
+                      "&times=" + std::to_string(jsonUrlCounter);
     ++jsonUrlCounter;
     return url;
 }
@@ -349,7 +414,7 @@ void ConfigAllFileData::adoptList(const ValueVector& entries) {
         FileData_Jsma row;
         row.file = textField(m, "file");
         row.md5 = textField(m, "md5");
-        storedListByFile.emplace(row.file, row);  // the first entry of a name wins
+        storedListByFile.emplace(row.file, row); // the first entry of a name wins
         ValueMap kept;
         kept["file"] = Value(row.file);
         kept["md5"] = Value(row.md5);
@@ -383,8 +448,10 @@ bool ConfigAllFileData::CreateJsonFileWithList(const ValueVector& entries) {
     std::string text = "{\n    \"assetslist\":[\n ";
     ValueVector valid;
     for (const Value& e : entries) {
-        if (e.getType() == Value::Type::MAP) valid.push_back(e);
-        else engine::log(engine::LogLevel::Warn, "asset list: an entry that is not an object is left out");
+        if (e.getType() == Value::Type::MAP)
+            valid.push_back(e);
+        else
+            engine::log(engine::LogLevel::Warn, "asset list: an entry that is not an object is left out");
     }
     for (std::size_t i = 0; i < valid.size(); ++i) {
         const ValueMap& m = valid[i].asValueMap();
@@ -428,7 +495,7 @@ std::string ConfigAllFileData::getMD5ValueWithFileName(const std::string& file) 
 void ConfigAllFileData::cleanupLocalResJson(const ValueVector& serverEntries) {
     ValueVector entries;
     if (!loadListFromFile(entries)) return;
-    adoptList(entries);  // the file is the truth; memory follows it
+    adoptList(entries); // the file is the truth; memory follows it
 
     std::set<std::string> names;
     for (const Value& e : serverEntries)
@@ -445,7 +512,8 @@ void ConfigAllFileData::cleanupLocalResJson(const ValueVector& serverEntries) {
         }
         std::string full;
         if (!SafePathJoin::join(root, name, full)) {
-            engine::log(engine::LogLevel::Warn, "asset list: unsafe name dropped without deleting: %s", name.c_str());
+            engine::log(engine::LogLevel::Warn, "asset list: unsafe name dropped without deleting: %s",
+                        name.c_str());
             continue;
         }
         if (engine::FileUtils::getInstance()->isFileExist(full)) {
@@ -456,7 +524,8 @@ void ConfigAllFileData::cleanupLocalResJson(const ValueVector& serverEntries) {
     if (kept.size() < storedList.size()) CreateJsonFileWithList(kept);
 }
 
-void ConfigAllFileData::downLoadFinishOneFile(const std::string& file, const std::string& path, const std::string& md5) {
+void ConfigAllFileData::downLoadFinishOneFile(const std::string& file, const std::string& path,
+                                              const std::string& md5) {
     ensureListLoaded();
     ValueVector list = storedList;
     for (auto it = list.begin(); it != list.end(); ++it) {
@@ -479,7 +548,9 @@ const FileData_Jsma& ConfigAllFileData::selectById(const std::string& file) cons
     return it == storedListByFile.end() ? NullObject : it->second;
 }
 
-bool ConfigAllFileData::isById(const std::string& file) const { return storedListByFile.count(file) != 0; }
+bool ConfigAllFileData::isById(const std::string& file) const {
+    return storedListByFile.count(file) != 0;
+}
 
 // ---- local cleanup
 
@@ -493,13 +564,16 @@ bool ConfigAllFileData::FileisDownloadRes(const std::string& name) {
     return false;
 }
 
-std::string ConfigAllFileData::getCacheStoryVoicePath() { return writablePath() + "pelmora/story/"; }
+std::string ConfigAllFileData::getCacheStoryVoicePath() {
+    return writablePath() + "pelmora/story/";
+}
 
 std::vector<std::string> ConfigAllFileData::getDirContents(const std::string& dir) {
     return getDirContents_Include(dir, std::string());
 }
 
-std::vector<std::string> ConfigAllFileData::getDirContents_Include(const std::string& dir, const std::string& part) {
+std::vector<std::string> ConfigAllFileData::getDirContents_Include(const std::string& dir,
+                                                                   const std::string& part) {
     namespace fs = std::filesystem;
     std::vector<std::string> names;
     std::error_code ec;
@@ -518,7 +592,7 @@ std::vector<std::string> ConfigAllFileData::getDirContents_Include(const std::st
 
 void ConfigAllFileData::deleteLocalFile(const std::string& fullPath) {
     VireDarodAraCommon::unbind(fullPath);
-    engine::FileUtils::getInstance()->removeFile(fullPath);  // a file that will not go is skipped
+    engine::FileUtils::getInstance()->removeFile(fullPath); // a file that will not go is skipped
 }
 
 void ConfigAllFileData::deleteInDir(const std::string& dir, const std::vector<std::string>& names,
@@ -613,7 +687,8 @@ void ConfigAllFileData::cleanRes(const std::function<void()>& onDone,
     onCleanProgress = onProgress;
     onCleanCount = onCount;
     pendingDeletes.clear();
-    for (std::string& n : names) pendingDeletes.push_back(Value(std::move(n)));
+    for (std::string& n : names)
+        pendingDeletes.push_back(Value(std::move(n)));
     schedule(static_cast<engine::SEL_SCHEDULE>(&ConfigAllFileData::checkOne), 0.1f);
 }
 
@@ -631,7 +706,7 @@ void ConfigAllFileData::checkOne(float dt) {
     }
     unschedule(static_cast<engine::SEL_SCHEDULE>(&ConfigAllFileData::checkOne));
     if (onCleanDone) {
-        auto done = onCleanDone;  // it may start another run
+        auto done = onCleanDone; // it may start another run
         done();
     }
 }

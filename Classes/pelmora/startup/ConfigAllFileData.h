@@ -15,6 +15,7 @@
 struct FileData_Jsma {
     std::string file;
     std::string md5 = "nil";
+    bool operator==(const FileData_Jsma&) const = default;
 };
 
 class ConfigAllFileData : public engine::Ref {
@@ -69,6 +70,8 @@ public:
     // The asset download base: the selected line's CDN when known, else empty
     // (the environment's own default applies).
     std::string connectedAssetDownloadUrl() const;
+    // Hands connectedAssetDownloadUrl() to the file layer when there is one.
+    void applyAssetDownloadUrl();
 
     void startCheckNetWorkConfigMSG();
     void startGameCheckLogout();
@@ -113,7 +116,8 @@ public:
     void deleteAllCacheMaincnCpk();
     void deleteNotInJsonMaincnCpk();
 
-    void cleanRes(const std::function<void()>& onDone, const std::function<void(const std::string&)>& onProgress,
+    void cleanRes(const std::function<void()>& onDone,
+                  const std::function<void(const std::string&)>& onProgress,
                   const std::function<void(int)>& onCount, const std::string& pattern);
     void checkOne(float dt);
 
@@ -132,6 +136,7 @@ private:
 
     void checkAssetsListJsonState_Config(float dt);
     void CheckGameLogout(float dt);
+    void downloadTimedOut(float dt);
     void readNetworkConfig(const std::string& text);
     bool ensureListLoaded();
     bool loadListFromFile(engine::ValueVector& entries) const;
@@ -144,15 +149,17 @@ private:
     static std::string requestTimeString();
 
     // Steps waiting for their services.
-    void reselectEnvironment();  // ConfigEnvironment::reSetEnvironment (core services)
-    bool logoutPending();        // LoginManager::_bLogoutPending (login manager)
-    void changeToTitle();        // ApplicationManager::changeSceneExec, scene type 1 (scene framework)
+    void reselectEnvironment(); // ConfigEnvironment::reSetEnvironment (core services)
+    bool logoutPending();       // LoginManager::_bLogoutPending (login manager)
+    void changeToTitle();       // ApplicationManager::changeSceneExec, scene type 1 (scene framework)
 
     std::vector<LineEntry> m_lines;
     std::string freeCdnUrls[3];
     std::string freeServerUrls[3];
     int changeLineTimes = 0;
     float netConfigElapsed = 0.f;
+    unsigned m_checkGeneration = 0;
+    bool m_downloadEnded = true;
 
     std::map<std::string, FileData_Jsma> storedListByFile;
     engine::ValueVector storedList;

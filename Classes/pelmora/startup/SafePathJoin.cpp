@@ -7,7 +7,8 @@ bool SafePathJoin::isSafeRelativeName(const std::string& name) {
     std::size_t start = 0;
     while (true) {
         const std::size_t slash = name.find('/', start);
-        const std::string part = name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        const std::string part =
+            name.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         if (part.empty() || part == "." || part == "..") return false;
         for (unsigned char c : part)
             if (c < 0x20 || c == 0x7f || c == '\\') return false;
@@ -24,7 +25,8 @@ bool SafePathJoin::join(const std::string& root, const std::string& name, std::s
     // Belt and braces: the normalised path must still start with the root.
     const std::string normalRoot = std::filesystem::path(base).lexically_normal().generic_string();
     const std::string normal = std::filesystem::path(joined).lexically_normal().generic_string();
-    if (normal.size() <= normalRoot.size() || normal.compare(0, normalRoot.size(), normalRoot) != 0) return false;
+    if (normal.size() <= normalRoot.size() || normal.compare(0, normalRoot.size(), normalRoot) != 0)
+        return false;
     out = joined;
     return true;
 }

@@ -42,4 +42,4 @@ private:
     std::string _path;
 };
 
-}  // namespace sub1test
+} // namespace sub1test

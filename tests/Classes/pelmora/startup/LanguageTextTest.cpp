@@ -29,24 +29,24 @@ TEST(CCINIParser, LineFormat) {
         {"later value wins", "a=1\na=2\n", Map{{"a", "2"}}},
         {"lines without = ignored", "[section]\n; comment\nplain\nx=y\n", Map{{"x", "y"}}},
         {"section with = is a pair", "[a=b]\n", Map{{"[a", "b]"}}},
-        {"CRLF, CR, NUL and empty lines", std::string("a=1\r\n\r\nb=2\rc=3\0d=4\n", 22),
+        {"CRLF, CR, NUL and empty lines", std::string("a=1\r\n\r\nb=2\rc=3\0d=4\n", 19),
          Map{{"a", "1"}, {"b", "2"}, {"c", "3"}, {"d", "4"}}},
         {"empty key", "=v\n", Map{{"", "v"}}},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.expected, parse(c.text)) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, parse(c.text)) << c.name;
 }
 
 class LanguageText : public ::testing::Test {
 protected:
     void SetUp() override {
         CCINIParserManager::destroyInstance();
-        root.write(CCINIParserManager::kLanguageFile,
-                   "02368=Hello\n"
-                   "00001=x\\ny\n"
-                   "00002={0}/{1}\n"
-                   "00003={1}{0}{1}\n"
-                   "00004={0}\n"
-                   "00005=line {0}\\nnext\n");
+        root.write(CCINIParserManager::kLanguageFile, "02368=Hello\n"
+                                                      "00001=x\\ny\n"
+                                                      "00002={0}/{1}\n"
+                                                      "00003={1}{0}{1}\n"
+                                                      "00004={0}\n"
+                                                      "00005=line {0}\\nnext\n");
     }
     void TearDown() override {
         CCINIParserManager::destroyInstance();
@@ -98,4 +98,4 @@ TEST_F(LanguageText, ReadAgainReplacesTable) {
     EXPECT_EQ("00001", m->getCNLang("00001"));
 }
 
-}  // namespace
+} // namespace

@@ -1,0 +1,54 @@
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+
+namespace reqpath {
+
+std::vector<Row>& rows() {
+    static std::vector<Row> all;
+    return all;
+}
+
+bool addRow(std::string owner, std::string name, const std::string* path) {
+    rows().push_back(Row{std::move(owner), std::move(name), path});
+    return true;
+}
+
+#define REQPATH(owner, name, text)                                                                           \
+    namespace owner {                                                                                        \
+    const std::string name = text;                                                                           \
+    }                                                                                                        \
+    static const bool s_row_##owner##_##name = addRow(#owner, #name, &owner::name);
+
+REQPATH(ConfigPresentReceiveDirectWarehouse, requestTag, "account/present/receiveDirectWarehouse")
+REQPATH(ConfigCardEnhance, url, "card/enhance/exec")
+REQPATH(ConfigMemopiEnhance, url, "piece/enhance/exec")
+REQPATH(ConfigShopPlusCardMax, RequestTag, "sales/shop/multi/plus/cardmax")
+REQPATH(ConfigRaffle, API_RAFFLE_TOP, "raffle/top/enter")
+REQPATH(ConfigRaffle, API_RAFFLE_PRIZE_RECEIVE, "raffle/prize/receive")
+REQPATH(ConfigRaffle, API_RAFFLE_OPEN_ID, "raffle/user/enterUID")
+REQPATH(MissionPass, receive, "mission/pass/receive")
+REQPATH(MissionPass, receiveAll, "mission/pass/receiveAll")
+REQPATH(ConfigWarehouseExpand, RequestTag, "sales/shop/plus/warehouse")
+REQPATH(ConfigWarehouseRename, RequestTag, "card/warehouse/name")
+REQPATH(ConfigWarehousePutIn, RequestTag, "card/warehouse/put/in")
+REQPATH(ConfigWarehouseMove, RequestTag, "card/warehouse/move")
+REQPATH(ConfigWarehouseTakeOut, RequestTag, "card/warehouse/take/out")
+REQPATH(ConfigPlayMovieRecord, RequestTag, "event/play-movie/record")
+REQPATH(ConfigPlayMovieGet, RequestTag, "event/play-movie/get")
+REQPATH(MypageInterupt, get, "event/mypage-interupt/get")
+REQPATH(MypageInterupt, update, "event/mypage-interupt/update")
+REQPATH(ConfigEventBonusTime, url, "event/bonus-time/register")
+REQPATH(ConfigJewelExchangeExchange, RequestTag, "event/exchange-event/exchange")
+REQPATH(ConfigJewelExchangeTop, RequestTag, "event/exchange-event/top")
+REQPATH(ConfigMissionReceive, receive, "mission/information/receive")
+REQPATH(ConfigMissionReceive, receiveAll, "mission/information/receiveAll")
+REQPATH(RestoreAccountLayer, url, "account/o-auth-process/restoreportal")
+REQPATH(SNSIntegrationLayer, url, "account/o-auth-process/portal")
+REQPATH(RankingEventReward, rewardList, "rankingevent/disp/rewardList")
+REQPATH(RankingEventReward, guildRewardList, "rankingevent/disp/guildRewardList")
+REQPATH(EventCoinRewardLayer, url, "event/reward/getCoinRewardList")
+REQPATH(PrinceDetailLayer, styleEquip, "card/style/equip")
+REQPATH(PrinceDetailLayer, styleRemove, "card/style/remove")
+
+#undef REQPATH
+
+} // namespace reqpath

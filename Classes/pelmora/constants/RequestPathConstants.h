@@ -1,0 +1,98 @@
+#pragma once
+// API paths that request classes send and screens compare when a request ends,
+// grouped by the class or file that owns them. The owner's source file reads them
+// from here (class-static names such as ConfigRaffle::API_RAFFLE_TOP alias these).
+#include <string>
+#include <vector>
+
+namespace reqpath {
+
+namespace ConfigPresentReceiveDirectWarehouse {
+extern const std::string requestTag;
+}
+namespace ConfigCardEnhance {
+extern const std::string url;
+}
+namespace ConfigMemopiEnhance {
+extern const std::string url;
+}
+namespace ConfigShopPlusCardMax {
+extern const std::string RequestTag;
+}
+namespace ConfigRaffle {
+extern const std::string API_RAFFLE_TOP;
+extern const std::string API_RAFFLE_PRIZE_RECEIVE;
+extern const std::string API_RAFFLE_OPEN_ID;
+} // namespace ConfigRaffle
+namespace MissionPass {
+extern const std::string receive;
+extern const std::string receiveAll;
+} // namespace MissionPass
+namespace ConfigWarehouseExpand {
+extern const std::string RequestTag;
+}
+namespace ConfigWarehouseRename {
+extern const std::string RequestTag;
+}
+namespace ConfigWarehousePutIn {
+extern const std::string RequestTag;
+}
+namespace ConfigWarehouseMove {
+extern const std::string RequestTag;
+}
+namespace ConfigWarehouseTakeOut {
+extern const std::string RequestTag;
+}
+namespace ConfigPlayMovieRecord {
+extern const std::string RequestTag;
+}
+namespace ConfigPlayMovieGet {
+extern const std::string RequestTag;
+}
+// Home interruptions: one copy for each of the four files that send or compare them.
+namespace MypageInterupt {
+extern const std::string get;
+extern const std::string update;
+} // namespace MypageInterupt
+namespace ConfigEventBonusTime {
+extern const std::string url;
+}
+namespace ConfigJewelExchangeExchange {
+extern const std::string RequestTag;
+}
+namespace ConfigJewelExchangeTop {
+extern const std::string RequestTag;
+}
+namespace ConfigMissionReceive {
+extern const std::string receive;
+extern const std::string receiveAll;
+} // namespace ConfigMissionReceive
+namespace RestoreAccountLayer {
+extern const std::string url;
+}
+namespace SNSIntegrationLayer {
+extern const std::string url;
+}
+namespace RankingEventReward {
+extern const std::string rewardList;
+extern const std::string guildRewardList;
+} // namespace RankingEventReward
+namespace EventCoinRewardLayer {
+extern const std::string url;
+}
+namespace PrinceDetailLayer {
+extern const std::string styleEquip;
+extern const std::string styleRemove;
+} // namespace PrinceDetailLayer
+
+// Every request path constant, for checks over all of them; rows are added by the
+// files that define constants.
+struct Row {
+    std::string owner;
+    std::string name;
+    const std::string* path;
+};
+std::vector<Row>& rows();
+bool addRow(std::string owner, std::string name, const std::string* path);
+
+} // namespace reqpath

@@ -1,0 +1,269 @@
+#include "Classes/PelmoraApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Classes/CpkDecryptFunction.h"
+#include "Classes/DefineFunc.h"
+#include "Classes/pelmora/startup/ConfigAllFileData.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/network/HttpClient.h"
+#include "engine/renderer/GLStateRecorder.h"
+#include "engine/renderer/ResourcePath.h"
+#include "engine/renderer/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+#include "file-magic-pro/VireDarodAraCommon.h"
+#include "tests/Classes/sub1support/TempRoot.h"
+
+namespace {
+
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::GLStateRecorder::getInstance()->clear();
+        for (const char* name : {PelmoraApplication::kEventAppStateChange, PelmoraApplication::kEventRotated,
+                                 PelmoraApplication::kEventScreenSizeChanged}) {
+            std::string n = name;
+            engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+                n, [this, n](engine::EventCustom* e) {
+                    std::string entry = n;
+                    if (e->getUserData()) entry += ":" + std::to_string(*static_cast<int*>(e->getUserData()));
+                    events.push_back(entry);
+                });
+        }
+    }
+    void TearDown() override {
+        ConfigAllFileData::destroyInstance();
+        VireDarodAraCommon::destroyInstance();
+        engine::HttpClient::destroyInstance();
+        engine::TextureCache::destroyInstance();
+        DefineFunc::destroyInstance();
+        engine::Director::destroyInstance();
+        engine::GLStateRecorder::destroyInstance();
+    }
+    engine::GLView* makeView(float w, float h) {
+        auto* view = engine::GLView::create("test");
+        view->setFrameSize(w, h);
+        engine::Director::getInstance()->setOpenGLView(view);
+        return view;
+    }
+    engine::Size design() {
+        return engine::Director::getInstance()->getOpenGLView()->getDesignResolutionSize();
+    }
+
+    sub1test::TempRoot root;
+    std::vector<std::string> events;
+};
+
+TEST_F(AppTest, DesignSizeForScreenShapes) {
+    struct Case {
+        float w, h, dw, dh;
+    } cases[] = {
+        {1080, 1920, 320, 568}, {1440, 2560, 320, 568}, {720, 1280, 320, 568},  {1125, 2436, 320, 568},
+        {1080, 2340, 320, 568}, {1536, 2048, 426, 568}, {768, 1024, 426, 568},  {640, 960, 379, 568},
+        {1200, 1920, 355, 568}, {800, 1280, 355, 568},  {1600, 2560, 355, 568}, {1024, 1280, 426, 533},
+        {1000, 1000, 426, 568}, {1920, 1080, 320, 568}, // landscape turned to portrait first
+        {1000, 1900, 320, 568},                         // ratio exactly 190
+        {1000, 1200, 426, 512},                         // ratio exactly 120
+        {1000, 1190, 426, 568},                         // ratio 119
+        {300, 360, 426, 512},
+    };
+    PelmoraApplication app;
+    for (const Case& c : cases) {
+        auto* view = makeView(c.w, c.h);
+        app.setDesignResolutionSize();
+        EXPECT_EQ(c.dw, design().width) << c.w << "x" << c.h;
+        EXPECT_EQ(c.dh, design().height) << c.w << "x" << c.h;
+        EXPECT_EQ(engine::ResolutionPolicy::SHOW_ALL, view->getResolutionPolicy());
+        EXPECT_LE(view->getFrameSize().width, view->getFrameSize().height);
+        EXPECT_EQ(2.f, engine::Director::getInstance()->getContentScaleFactor());
+        EXPECT_FALSE(DefineFunc::getInstance()->isFullScreen());
+    }
+}
+
+TEST_F(AppTest, LetterboxFillOnlyWhenBordersRemain) {
+    PelmoraApplication app;
+    makeView(640, 1136); // exactly 2 x 320 x 568: no borders
+    app.setDesignResolutionSize();
+    EXPECT_FALSE(engine::Director::getInstance()->hasFrameClearFunction());
+    makeView(1080, 2340); // tall: borders above and below
+    app.setDesignResolutionSize();
+    EXPECT_TRUE(engine::Director::getInstance()->hasFrameClearFunction());
+}
+
+TEST_F(AppTest, LetterboxWithoutImageClears) {
+    PelmoraApplication app;
+    makeView(1080, 2340);
+    app.setDesignResolutionSize();
+    engine::GLStateRecorder::getInstance()->clear();
+    app.clearFrameBuffer();
+    auto clears = engine::GLStateRecorder::getInstance()->callsNamed("glClear");
+    ASSERT_EQ(1u, clears.size());
+    EXPECT_TRUE(engine::GLStateRecorder::getInstance()->callsNamed("glDrawArrays").empty());
+}
+
+TEST_F(AppTest, LetterboxTilesImageAndBlacksViewport) {
+    // A tiny 2 x 2 PNG as the letterbox image.
+    static const unsigned char png[] = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
+        0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x02, 0x00, 0x00, 0x00, 0xfd,
+        0xd4, 0x9a, 0x73, 0x00, 0x00, 0x00, 0x10, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8,
+        0xcf, 0xc0, 0x00, 0x44, 0x0c, 0x10, 0x0a, 0x00, 0x1f, 0xee, 0x03, 0xfd, 0x8b, 0x5f, 0x14,
+        0xd4, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    root.write(PelmoraApplication::kLetterboxImage,
+               std::string(reinterpret_cast<const char*>(png), sizeof png));
+    // Pictures resolved through the file utilities, as the host sets it up.
+    engine::setResourcePathResolver(
+        [](const std::string& name) { return engine::FileUtils::getInstance()->fullPathForFilename(name); });
+    PelmoraApplication app;
+    auto* view = makeView(1080, 2340);
+    app.setDesignResolutionSize();
+    auto* rec = engine::GLStateRecorder::getInstance();
+    rec->clear();
+    app.clearFrameBuffer();
+    auto viewports = rec->callsNamed("glViewport");
+    ASSERT_EQ(2u, viewports.size());
+    EXPECT_EQ((std::vector<double>{0, 0, 1080, 2340}), viewports[0].args);
+    const engine::Rect vp = view->getViewPortRect();
+    EXPECT_EQ((std::vector<double>{double(int(vp.origin.x)), double(int(vp.origin.y)),
+                                   double(int(vp.size.width)), double(int(vp.size.height))}),
+              viewports[1].args);
+    auto draws = rec->callsNamed("glDrawArrays");
+    ASSERT_FALSE(draws.empty());
+    EXPECT_EQ(engine::GL_TRIANGLE_STRIP, static_cast<unsigned>(draws.back().args[0]));
+    EXPECT_TRUE(rec->callsNamed("glClear").empty());
+    engine::setResourcePathResolver(nullptr);
+}
+
+TEST_F(AppTest, SurfaceChanges) {
+    PelmoraApplication app;
+    makeView(1080, 1920);
+    app.setDesignResolutionSize();
+
+    // Portrait stays portrait: only the size event.
+    app.applicationScreenSizeChanged(720, 1280);
+    EXPECT_EQ((std::vector<std::string>{"ScreenSizeChanged"}), events);
+    EXPECT_EQ(engine::Size(320, 568), design());
+
+    // Portrait to landscape: 1280 x 720 scaled from 720 x 1280 at 320 x 568 gives 569 x 320
+    // (ratio 177), not wide enough for the 568 x 320 band.
+    events.clear();
+    app.applicationScreenSizeChanged(1280, 720);
+    EXPECT_EQ((std::vector<std::string>{"ROTATED", "ScreenSizeChanged"}), events);
+    EXPECT_EQ(engine::Size(569, 320), design());
+    EXPECT_EQ(engine::Size(1280, 720), engine::Director::getInstance()->getOpenGLView()->getFrameSize());
+
+    // Landscape while the design is landscape: nothing but the size event.
+    events.clear();
+    app.applicationScreenSizeChanged(1920, 1080);
+    EXPECT_EQ((std::vector<std::string>{"ScreenSizeChanged"}), events);
+    EXPECT_EQ(engine::Size(569, 320), design());
+    EXPECT_EQ(engine::Size(1280, 720), engine::Director::getInstance()->getOpenGLView()->getFrameSize());
+
+    // Back to portrait: rotated again.
+    events.clear();
+    app.applicationScreenSizeChanged(1080, 1920);
+    EXPECT_EQ((std::vector<std::string>{"ROTATED", "ScreenSizeChanged"}), events);
+    EXPECT_EQ(engine::Size(320, 568), design());
+}
+
+TEST_F(AppTest, WideLandscapeGets568x320) {
+    PelmoraApplication app;
+    makeView(1080, 2340);
+    app.setDesignResolutionSize();
+    app.applicationScreenSizeChanged(2340, 1080);
+    EXPECT_EQ(engine::Size(568, 320), design());
+}
+
+TEST_F(AppTest, LaunchWiresWhatExists) {
+    ConfigAllFileData::setNetworkConfigHost("http://127.0.0.1:9"); // nothing listens; the check just ends
+    PelmoraApplication app;
+    ASSERT_TRUE(engine::Application::getInstance());
+    EXPECT_TRUE(engine::app::launch());
+    auto* director = engine::Director::getInstance();
+    ASSERT_TRUE(director->getOpenGLView());
+    EXPECT_EQ("Pelmora", director->getOpenGLView()->getViewName());
+    EXPECT_NEAR(1.0 / 30, director->getAnimationInterval(), 1e-9);
+    EXPECT_EQ(2.f, director->getContentScaleFactor());
+    EXPECT_EQ(&CpkDecryptFunction, VireDarodAraCommon::getDecryptFunction(kCpkDecryptAttribute));
+    for (const char* dir : {"pelmora/tutorial", "pelmora/main", "pelmora/story", "pelmora/data",
+                            "pelmora/scenario", "pelmora/still", "pelmora/prince", "pelmora/memopi",
+                            "pelmora/foregrounds", "pelmora/hideout/prince", "pelmora/stamp"})
+        EXPECT_TRUE(std::filesystem::is_directory(root.file(dir))) << dir;
+    ConfigAllFileData::setNetworkConfigHost("https://gs.pelmora-game.cn");
+}
+
+TEST_F(AppTest, ExistingViewIsKept) {
+    ConfigAllFileData::setNetworkConfigHost("http://127.0.0.1:9");
+    auto* view = makeView(1080, 1920);
+    PelmoraApplication app;
+    engine::app::launch();
+    EXPECT_EQ(view, engine::Director::getInstance()->getOpenGLView());
+    ConfigAllFileData::setNetworkConfigHost("https://gs.pelmora-game.cn");
+}
+
+TEST_F(AppTest, BackgroundThenForeground) {
+    PelmoraApplication app;
+    makeView(1080, 1920);
+    engine::app::enterBackground();
+    engine::app::enterForeground();
+    EXPECT_EQ((std::vector<std::string>{"APP_STATE_CHANGE:1002", "APP_STATE_CHANGE:1003"}), events);
+}
+
+// The keystream as written down for the archives, computed independently.
+std::vector<unsigned char> keystream(std::size_t n, std::array<std::uint32_t, 4> s) {
+    std::uint64_t x = s[0], y = s[1], z = s[2], w = s[3];
+    std::vector<unsigned char> out;
+    for (std::size_t i = 0; i < n; ++i) {
+        std::uint64_t t = x ^ (x << 11);
+        x = y, y = z, z = w;
+        w = w ^ (w >> 19) ^ t ^ (t >> 8);
+        out.push_back(static_cast<unsigned char>(w & 0xff));
+    }
+    return out;
+}
+
+TEST(CpkDecrypt, KeystreamStartsAfreshAndInverts) {
+    unsigned char none = 0x5a;
+    EXPECT_EQ(0, CpkDecryptFunction(nullptr, &none, 0));
+    EXPECT_EQ(0x5a, none);
+
+    std::vector<unsigned char> a(1000, 0), b(37, 0);
+    EXPECT_EQ(0, CpkDecryptFunction(nullptr, a.data(), a.size()));
+    EXPECT_EQ(0, CpkDecryptFunction(nullptr, b.data(), b.size()));
+    EXPECT_EQ(keystream(1000, getCpkDecryptSeeds()), a);
+    EXPECT_EQ(std::vector<unsigned char>(a.begin(), a.begin() + 37), b); // b is not a continuation of a
+
+    std::vector<unsigned char> text(300);
+    for (std::size_t i = 0; i < text.size(); ++i)
+        text[i] = static_cast<unsigned char>(i * 7);
+    auto copy = text;
+    CpkDecryptFunction(nullptr, copy.data(), copy.size());
+    EXPECT_NE(text, copy);
+    CpkDecryptFunction(nullptr, copy.data(), copy.size());
+    EXPECT_EQ(text, copy);
+}
+
+TEST(CpkDecrypt, SeedsAreASettingAndHighBitsFlowBack) {
+    const auto saved = getCpkDecryptSeeds();
+    // The archive tool's own test seeds: w's upper bits matter after a few steps.
+    setCpkDecryptSeeds({0x12345678u, 2u, 3u, 4294967295u});
+    std::vector<unsigned char> a(64, 0);
+    CpkDecryptFunction(nullptr, a.data(), a.size());
+    EXPECT_EQ(keystream(64, {0x12345678u, 2u, 3u, 4294967295u}), a);
+    setCpkDecryptSeeds(saved);
+}
+
+TEST(DefineFuncTest, FullScreenIsAlwaysFalse) {
+    EXPECT_FALSE(DefineFunc::getInstance()->isFullScreen());
+    DefineFunc::getInstance()->initFullScreen();
+    EXPECT_FALSE(DefineFunc::getInstance()->isFullScreen());
+    DefineFunc::destroyInstance();
+}
+
+} // namespace

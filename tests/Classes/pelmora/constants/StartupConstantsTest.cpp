@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "Classes/pelmora/constants/LookupConstants.h"
+#include "Classes/pelmora/constants/NameConstants.h"
+#include "Classes/pelmora/constants/PaletteConstants.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/constants/SharedConstants.h"
+#include "Classes/pelmora/constants/SortDefaults.h"
+#include "Classes/pelmora/constants/TutorialGuideTables.h"
+
+namespace {
+
+TEST(RequestPaths, EveryPathIsAPlainApiPath) {
+    ASSERT_FALSE(reqpath::rows().empty());
+    std::set<std::string> seen;
+    for (const auto& row : reqpath::rows()) {
+        const std::string& p = *row.path;
+        SCOPED_TRACE(row.owner + "::" + row.name);
+        ASSERT_FALSE(p.empty());
+        EXPECT_NE('/', p.front());
+        EXPECT_NE('/', p.back());
+        for (char c : p)
+            EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '/' || c == '-') << p;
+        EXPECT_TRUE(seen.insert(p).second) << "two constants hold " << p;
+    }
+}
+
+TEST(RequestPaths, ComparedTextsTellRequestsApart) {
+    EXPECT_EQ("event/mypage-interupt/update", reqpath::MypageInterupt::update);
+    EXPECT_NE(reqpath::ConfigWarehouseExpand::RequestTag, reqpath::ConfigWarehouseRename::RequestTag);
+    const std::string& open = reqpath::ConfigRaffle::API_RAFFLE_OPEN_ID;
+    const std::string& top = reqpath::ConfigRaffle::API_RAFFLE_TOP;
+    EXPECT_NE(0u, open.rfind(top, 0));
+    EXPECT_NE(0u, top.rfind(open, 0));
+    EXPECT_NE(open.substr(0, open.rfind('/')), top.substr(0, top.rfind('/')));
+}
+
+TEST(NameConstantsTest, PopupNamesAndLineBreakRules) {
+    EXPECT_NE(names::PrinceListAllLayer::PRINCE_SKILL_POPUP, names::PrinceListAllLayer::MEMOPI_SKILL_POPUP);
+    EXPECT_EQ(names::PrinceDetailLayer::SKILL_POPUP, names::PrinceListAllLayer::PRINCE_SKILL_POPUP);
+    EXPECT_EQ(42u, names::TextLabelUtil::NOT_LINE_HEAD.size());
+    EXPECT_EQ(10u, names::TextLabelUtil::NOT_LINE_TAIL.size());
+    EXPECT_EQ(u'）', names::TextLabelUtil::NOT_LINE_HEAD.front());
+    EXPECT_EQ(u'、', names::TextLabelUtil::NOT_LINE_HEAD.back());
+    EXPECT_EQ(30u, names::GachaAnimLayer::BACKGROUNDS.size());
+    EXPECT_EQ(10u, names::AwardEventCategorySelectPopup::CATEGORIES.size());
+    EXPECT_EQ("SCENE_SELECT_SUPPORTER", names::BeginnerLessonParts::TARGET_SCENES[1]);
+}
+
+TEST(SharedConstantsTest, CaptionsIdsAndButtonSize) {
+    EXPECT_EQ("选择稀有度", shared::kDefaultSearchCaptions[0]);
+    for (int i : {5, 6, 7})
+        EXPECT_EQ("选择状态", shared::kDefaultSearchCaptions[i]);
+    EXPECT_NE(&shared::kDefaultSearchCaptions[5], &shared::kDefaultSearchCaptions[6]);
+    EXPECT_EQ("选择队长技能", shared::kDefaultSearchCaptions[9]);
+    EXPECT_EQ("活动相关王子", shared::kDefaultSearchCaptions[12]);
+    EXPECT_EQ(86, std::stoi(shared::kTutorialPrinceIds[0]));
+    EXPECT_EQ(84, std::stoi(shared::kTutorialPrinceIds[1]));
+    EXPECT_EQ(engine::Size(140, 43), shared::kDefaultPopupButtonSize);
+}
+
+TEST(SortDefaultsTest, ScreensStartAsListed) {
+    const auto& warehouse = sortdefault::PrinceWarehouseLayer::prince;
+    EXPECT_EQ(9, warehouse.sortType);
+    EXPECT_TRUE(warehouse.ascending);
+    EXPECT_FALSE(warehouse.membersFirst);
+    const auto& goodbye = sortdefault::PrinceGoodbyLayer::prince;
+    EXPECT_EQ(6, goodbye.sortType);
+    EXPECT_FALSE(goodbye.ascending);
+    EXPECT_TRUE(sortdefault::ConfigCardEnhance::prince.membersFirst);
+    EXPECT_NE(&sortdefault::DeckSelectAtOnceLayer::prince, &sortdefault::SupporterEditLayer::prince);
+}
+
+TEST(PaletteTest, SharedColoursAndTags) {
+    using namespace palette::PartsBaseObj;
+    EXPECT_EQ(_color3BSub, _color3BWhite);
+    EXPECT_EQ(_color3BWhite, _color3BBtnEnable);
+    EXPECT_NE(&_color3BSub, &_color3BWhite);
+    EXPECT_EQ(_color3BSubBeige, _color3BPopupBeige);
+    EXPECT_EQ(engine::Color3B(193, 14, 1), _color3BPassion);
+    EXPECT_TRUE(_retVec.empty());
+    EXPECT_TRUE(_retMap.empty());
+    EXPECT_EQ(3u, palette::PartialColorChangeLabel::TAG_COLORS.size());
+    EXPECT_EQ(
+        0u, palette::PartialColorChangeLabel::TAG_COLORS.count(palette::PartialColorChangeLabel::CLOSE_TAG));
+    EXPECT_FLOAT_EQ(279.f, palette::GachaStampCardListPopup::CELL_SIZE.width);
+    EXPECT_FLOAT_EQ(216.f, palette::GachaStampCardListPopup::CELL_SIZE.height);
+}
+
+TEST(LookupTest, MapsAnswerOrHaveNoEntry) {
+    const auto& design = lookup::StoryDesignVersionLogic::FORCE_DESIGN_VERSION;
+    EXPECT_EQ(3, design.at(4));
+    EXPECT_EQ(0u, design.count(0));
+    EXPECT_EQ(0u, design.count(8));
+    for (const auto& [k, v] : design)
+        EXPECT_NE(4, v) << k;
+    EXPECT_EQ(5, lookup::SkillLogic::SPECIAL_UP_EFFECT_TYPE.at(1044));
+    EXPECT_EQ(0u, lookup::SkillLogic::SPECIAL_UP_EFFECT_TYPE.count(36));
+    EXPECT_EQ("", lookup::PrinceSortPopupFilterCellNode::CARD_TYPE_BUTTONS.at(5));
+    EXPECT_EQ("fonts/pelmora5quest.bmfont/QuestDamageYellow.fnt", lookup::DispUtils::s_fntPathMap.at(4));
+    EXPECT_EQ(12u, lookup::PrinceSortPopup::SORT_BUTTON_MEMBERS.size());
+    EXPECT_EQ(18u, lookup::PrinceSortPopupFilterCellNode::LEADER_SKILL_BUTTONS.size());
+    EXPECT_EQ((std::set<int>{1, 2, 4, 5, 6, 7}), lookup::CardSkillLogic::AUTO_DECK_SKILL_SETS[6]);
+}
+
+TEST(TutorialGuide, Rows) {
+    const auto& first = tutorial::kTutorialQuestBattleGuide;
+    const auto& second = tutorial::kTutorialSecondQuestBattleGuide;
+    EXPECT_EQ(6, first[9].targets);
+    EXPECT_EQ(engine::Vec2(1, 1), first[9].positions[0]);
+    EXPECT_EQ(1, first[10].targets);
+    EXPECT_EQ(engine::Vec2(3, 5), first[10].positions[0]);
+    EXPECT_EQ(7, second[23].targets);
+    EXPECT_EQ(engine::Vec2(2, 10), second[23].positions[6]);
+    const auto& s12 = second[12];
+    EXPECT_TRUE(s12.tapAdvances);
+    EXPECT_FALSE(s12.windowVisible || s12.arrowVisible || s12.skipHidden || s12.targets);
+    for (int step : {11, 12})
+        EXPECT_FALSE(first[step].windowVisible || first[step].targets);
+
+    int longest = 0;
+    for (const auto* table : {&first[0], &second[0]}) {
+        const std::size_t n = table == &first[0] ? first.size() : second.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto& row = table[i];
+            longest = std::max(longest, row.targets);
+            if (row.targets > 0) {
+                EXPECT_FALSE(row.windowVisible || row.arrowVisible || row.tapAdvances) << i;
+            }
+            for (int k = row.targets; k < 10; ++k)
+                EXPECT_EQ(engine::Vec2(0, 0), row.positions[k]) << i;
+        }
+    }
+    EXPECT_EQ(7, longest);
+}
+
+} // namespace

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Classes/pelmora/startup/ConfigAllFileData.h"
+#include "Classes/pelmora/startup/SafePathJoin.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/Director.h"
+#include "file-magic-pro/VireDarodAraCommon.h"
+#include "tests/Classes/sub1support/TempRoot.h"
+
+namespace {
+
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+
+Value entry(const std::string& file, const std::string& md5, const std::string& path) {
+    ValueMap m;
+    m["file"] = Value(file);
+    m["md5"] = Value(md5);
+    m["path"] = Value(path);
+    return Value(m);
+}
+
+class AssetList : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::UserDefault::destroyInstance();
+        engine::UserDefault::setXMLFilePath(root.file("UserDefault.xml"));
+    }
+    void TearDown() override {
+        ConfigAllFileData::destroyInstance();
+        VireDarodAraCommon::destroyInstance();
+        engine::Director::destroyInstance();
+        engine::UserDefault::destroyInstance();
+    }
+    ConfigAllFileData* data() { return ConfigAllFileData::getInstance(); }
+    std::string listText() { return root.read(ConfigAllFileData::getJsonPath_CurrMinVer()); }
+    void mainFile(const std::string& name) { root.write("pelmora/main/" + name, "x"); }
+    bool hasMain(const std::string& name) { return root.exists("pelmora/main/" + name); }
+
+    sub1test::TempRoot root;
+};
+
+TEST_F(AssetList, Names) {
+    EXPECT_EQ("json_6009_uo.json", ConfigAllFileData::getJsonPath_CurrMinVer());
+    EXPECT_EQ("json_4010_uo.json", ConfigAllFileData::getJsonPath_CurrMaxVer());
+    EXPECT_EQ((std::vector<std::string>{"json_3062_uo.json", "json_3061_uo.json", "json_3060_uo.json"}),
+              ConfigAllFileData::getJsonPath_OnlineLast());
+    const std::string a = data()->getJsonURL();
+    const std::string b = data()->getJsonURL();
+    EXPECT_NE(std::string::npos, a.find("json/json_6009_uo.json?time="));
+    EXPECT_EQ("&times=1", a.substr(a.size() - 8));
+    EXPECT_EQ("&times=2", b.substr(b.size() - 8));
+}
+
+TEST_F(AssetList, WrittenByteForByte) {
+    ASSERT_TRUE(data()->CreateJsonFileWithList({entry("a.cpk", "m1", "p/"), entry("b.cpk", "m2", "q/")}));
+    EXPECT_EQ("{\n    \"assetslist\":[\n "
+              "        {\n            \"path\":\"p/\",\n            \"file\":\"a.cpk\",\n            "
+              "\"md5\":\"m1\"\n        },\n"
+              "        {\n            \"path\":\"q/\",\n            \"file\":\"b.cpk\",\n            "
+              "\"md5\":\"m2\"\n        }"
+              "\n    ]\n}\n",
+              listText());
+    ASSERT_TRUE(data()->CreateJsonFileWithList({}));
+    EXPECT_EQ("{\n    \"assetslist\":[\n \n    ]\n}\n", listText());
+}
+
+TEST_F(AssetList, QuotesAndBackslashesStayReadable) {
+    const std::string odd = "we\"ird\\name\n.cpk";
+    ASSERT_TRUE(data()->CreateJsonFileWithList({entry(odd, "m\"5", "p\\")}));
+    ValueMap doc = CCJSONConverter::getInstance()->dictionaryFrom(listText().c_str());
+    ASSERT_EQ(1u, doc["assetslist"].asValueVector().size());
+    ConfigAllFileData::destroyInstance();
+    data()->loadResListJson();
+    EXPECT_EQ("m\"5", data()->_findOldResourcesJsonList(odd));
+    EXPECT_EQ("p\\", data()->getStoredList()[0].asValueMap().at("path").asString());
+}
+
+TEST_F(AssetList, Lookups) {
+    data()->CreateJsonFileWithList({entry("a.cpk", "m1", "p/"), entry("nil.cpk", "nil", ""),
+                                    entry("empty.cpk", "", ""), entry("a.cpk", "m9", "")});
+    EXPECT_TRUE(data()->isInJsonList("a.cpk"));
+    EXPECT_FALSE(data()->isInJsonList("nil.cpk"));
+    EXPECT_FALSE(data()->isInJsonList("empty.cpk"));
+    EXPECT_FALSE(data()->isInJsonList("other.cpk"));
+    EXPECT_EQ("m1", data()->selectById("a.cpk").md5); // the first of a repeated name
+    EXPECT_EQ(&ConfigAllFileData::NullObject, &data()->selectById("other.cpk"));
+    EXPECT_EQ("nil", ConfigAllFileData::NullObject.md5);
+    // Recorded but deleted: "nil"; present but unrecorded: empty.
+    EXPECT_EQ("nil", data()->getMD5ValueWithFileName("a.cpk"));
+    mainFile("a.cpk");
+    mainFile("unlisted.cpk");
+    EXPECT_EQ("m1", data()->getMD5ValueWithFileName("a.cpk"));
+    EXPECT_EQ("", data()->getMD5ValueWithFileName("unlisted.cpk"));
+    EXPECT_EQ("nil", data()->getMD5ValueWithFileName("../json_6009_uo.json"));
+}
+
+TEST_F(AssetList, RecordPruneRecordRoundTrip) {
+    // The first download creates the file.
+    data()->downLoadFinishOneFile("a.cpk", "p/a.cpk", "m1");
+    data()->downLoadFinishOneFile("b.cpk", "p/b.cpk", "m2");
+    data()->downLoadFinishOneFile("c.cpk", "p/c.cpk", "m3");
+    const std::string before = listText();
+    data()->downLoadFinishOneFile("b.cpk", "p/b.cpk", "m2"); // same MD5: untouched
+    EXPECT_EQ(before, listText());
+    data()->downLoadFinishOneFile("a.cpk", "p2/a.cpk", "m1b"); // new MD5: moves to the end
+    ASSERT_EQ(3u, data()->getStoredList().size());
+    EXPECT_EQ("a.cpk", data()->getStoredList()[2].asValueMap().at("file").asString());
+    EXPECT_EQ("p2/a.cpk", data()->getStoredList()[2].asValueMap().at("path").asString());
+
+    // A server list without b: its file goes, its record goes.
+    mainFile("b.cpk");
+    mainFile("c.cpk");
+    ValueVector server = {entry("a.cpk", "m1b", ""), entry("c.cpk", "m3", "")};
+    data()->cleanupLocalResJson(server);
+    EXPECT_FALSE(hasMain("b.cpk"));
+    EXPECT_TRUE(hasMain("c.cpk"));
+    EXPECT_FALSE(data()->isInJsonList("b.cpk"));
+
+    // A later download in the same run must not bring the pruned entry back.
+    data()->downLoadFinishOneFile("d.cpk", "p/d.cpk", "m4");
+    ConfigAllFileData::destroyInstance();
+    data()->loadResListJson();
+    EXPECT_FALSE(data()->isInJsonList("b.cpk"));
+    EXPECT_TRUE(data()->isInJsonList("a.cpk"));
+    EXPECT_TRUE(data()->isInJsonList("c.cpk"));
+    EXPECT_TRUE(data()->isInJsonList("d.cpk"));
+}
+
+TEST_F(AssetList, PruneOfMissingFileDeletesNothing) {
+    data()->CreateJsonFileWithList({entry("gone.cpk", "m", ""), entry("kept.cpk", "m", "")});
+    mainFile("kept.cpk");
+    data()->cleanupLocalResJson({entry("kept.cpk", "m", "")});
+    EXPECT_TRUE(hasMain("kept.cpk"));
+    EXPECT_EQ(1u, data()->getStoredList().size());
+}
+
+TEST_F(AssetList, PruneNeverLeavesMainFolder) {
+    root.write("precious.txt", "keep");
+    root.write("pelmora/other/x.cpk", "keep");
+    data()->CreateJsonFileWithList({entry("../../precious.txt", "m", ""), entry("../other/x.cpk", "m", ""),
+                                    entry(root.file("precious.txt"), "m", "")});
+    data()->cleanupLocalResJson({});
+    EXPECT_TRUE(root.exists("precious.txt"));
+    EXPECT_TRUE(root.exists("pelmora/other/x.cpk"));
+    EXPECT_TRUE(data()->getStoredList().empty());
+}
+
+TEST_F(AssetList, FailedWriteChangesNothing) {
+    ASSERT_TRUE(data()->CreateJsonFileWithList({entry("a.cpk", "m1", "")}));
+    // A folder in place of the list makes the final rename fail.
+    const std::string list = ConfigAllFileData::getJsonPath_CurrMinVer();
+    std::filesystem::remove(root.file(list));
+    std::filesystem::create_directories(root.file(list + "/x"));
+    EXPECT_FALSE(data()->CreateJsonFileWithList({entry("b.cpk", "m2", "")}));
+    EXPECT_TRUE(data()->isInJsonList("a.cpk"));
+    EXPECT_FALSE(data()->isInJsonList("b.cpk"));
+}
+
+TEST_F(AssetList, UnreadableListIsLikeMissing) {
+    root.write(ConfigAllFileData::getJsonPath_CurrMinVer(), "[not an object]");
+    data()->loadResListJson();
+    EXPECT_TRUE(data()->getStoredList().empty());
+    data()->cleanupLocalResJson({});
+    EXPECT_EQ("[not an object]", listText());
+}
+
+TEST(SafePathJoinTest, Names) {
+    struct Case {
+        std::string name;
+        bool ok;
+    } cases[] = {
+        {"plain.cpk", true},  {"a/b.cpk", true}, {"../x", false},   {"/abs", false},
+        {"a/../../x", false}, {"a\\b", false},   {"", false},       {std::string("a\0b", 3), false},
+        {"a//b", false},      {"./a", false},    {"a/.", false},    {"a/", false},
+        {"a\x01", false},     {"..", false},     {"..a/b..", true},
+    };
+    for (const Case& c : cases) {
+        std::string out = "untouched";
+        EXPECT_EQ(c.ok, SafePathJoin::join("/root/dir/", c.name, out)) << c.name;
+        if (c.ok)
+            EXPECT_EQ("/root/dir/" + c.name, out);
+        else
+            EXPECT_EQ("untouched", out);
+    }
+}
+
+} // namespace

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "Classes/pelmora/startup/ConfigAllFileData.h"
+#include "engine/network/HttpClient.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/Director.h"
+#include "file-magic-pro/VireDarodAraCommon.h"
+#include "tests/Classes/sub1support/TempRoot.h"
+#include "tests/support/FixtureServer.h"
+#include "tests/support/Scenario.h"
+
+namespace {
+
+class LineList : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::UserDefault::destroyInstance();
+        engine::UserDefault::setXMLFilePath(root.file("UserDefault.xml"));
+        fixture::FixtureServerOptions options;
+        options.scenarioDir = fixture::Scenario::path("startup");
+        server = std::make_unique<fixture::FixtureServer>(options);
+        ASSERT_TRUE(server->start());
+        std::string base = server->baseUrl();
+        ConfigAllFileData::setNetworkConfigHost(base.substr(0, base.size() - 1));
+    }
+    void TearDown() override {
+        ConfigAllFileData::destroyInstance();
+        VireDarodAraCommon::destroyInstance();
+        engine::HttpClient::destroyInstance();
+        engine::Director::destroyInstance();
+        server.reset();
+        engine::UserDefault::destroyInstance();
+        ConfigAllFileData::setNetworkConfigHost("https://gs.pelmora-game.cn");
+    }
+    // Runs the check to its end (bounded by frames of 1/30 s).
+    void runCheck() {
+        auto* data = ConfigAllFileData::getInstance();
+        data->startCheckNetWorkConfigMSG();
+        auto* director = engine::Director::getInstance();
+        for (int i = 0; i < 2000 && !data->isNetConfigFinished(); ++i) {
+            director->mainLoop();
+            if (i % 10 == 9) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    void serve(const std::string& body) { server->setReply(ConfigAllFileData::kNetworkConfigPath, body); }
+
+    sub1test::TempRoot root;
+    std::unique_ptr<fixture::FixtureServer> server;
+};
+
+TEST_F(LineList, FixtureConfigGivesThreeLines) {
+    runCheck();
+    auto* data = ConfigAllFileData::getInstance();
+    ASSERT_TRUE(data->isNetConfigFinished());
+    ASSERT_TRUE(data->hasSer());
+    EXPECT_TRUE(data->hasCND());
+    EXPECT_TRUE(data->hasAppName());
+    EXPECT_EQ(server->baseUrl(), data->getSer());
+    EXPECT_EQ(server->baseUrl() + "cdn/", data->getCDN());
+    EXPECT_EQ("pelmora", data->getAppName());
+    EXPECT_EQ(server->baseUrl() + "cdn/", VireDarodAraCommon::getAssetsServerUrl());
+    // The configuration came from its fixed path.
+    bool sawTime = false;
+    for (const auto& r : server->requests())
+        if (r.path == ConfigAllFileData::kNetworkConfigPath) sawTime = true;
+    EXPECT_TRUE(sawTime);
+}
+
+TEST_F(LineList, Documents) {
+    struct Case {
+        const char* name;
+        std::string body;
+        std::size_t lines; // 0: the table stays empty
+        const char* ser2;
+        const char* cdn2;
+        const char* cdn3;
+    } cases[] = {
+        {"valid",
+         R"({"list":[{"ser":"s1","cdn":"c1","app":"a1"},{"ser":"s2","cdn":"c2","app":"a2"},{"ser":"s3","cdn":"c3","app":"a3"}]})",
+         3, "s2", "c2", "c3"},
+        {"two lines", R"({"list":[{"ser":"s1","cdn":"c1","app":"a1"},{"ser":"s2","cdn":"c2","app":"a2"}]})",
+         0, "", "", ""},
+        // A line without "cdn" keeps its place: line 3 keeps its own CDN.
+        {"missing cdn",
+         R"({"list":[{"ser":"s1","cdn":"c1","app":"a1"},{"ser":"s2","app":"a2"},{"ser":"s3","cdn":"c3","app":"a3"}]})",
+         3, "s2", "", "c3"},
+        {"ser as number",
+         R"({"list":[{"ser":"s1","cdn":"c1","app":"a1"},{"ser":2,"cdn":"c2","app":"a2"},{"ser":"s3","cdn":"c3","app":"a3"}]})",
+         3, "", "c2", "c3"},
+        {"element not an object",
+         R"({"list":[{"ser":"s1","cdn":"c1","app":"a1"},7,{"ser":"s3","cdn":"c3","app":"a3"}]})", 3, "", "",
+         "c3"},
+        {"list not an array", R"({"list":{"ser":"s1"}})", 0, "", "", ""},
+        {"not an object", R"([1,2,3])", 0, "", "", ""},
+        {"not JSON", "<html>", 0, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        ConfigAllFileData::destroyInstance();
+        serve(c.body);
+        runCheck();
+        auto* data = ConfigAllFileData::getInstance();
+        EXPECT_TRUE(data->isNetConfigFinished()) << c.name;
+        EXPECT_EQ(c.lines, data->getLines().size()) << c.name;
+        EXPECT_EQ(c.ser2, data->getSer(2)) << c.name;
+        EXPECT_EQ(c.cdn2, data->getCDN(2)) << c.name;
+        EXPECT_EQ(c.cdn3, data->getCDN(3)) << c.name;
+    }
+}
+
+TEST_F(LineList, EmptyFieldFallsBackForItsLineOnly) {
+    serve(
+        R"({"list":[{"ser":"s1","cdn":"c1","app":"a1"},{"ser":"s2","app":"a2"},{"ser":"s3","cdn":"c3","app":"a3"}]})");
+    runCheck();
+    auto* data = ConfigAllFileData::getInstance();
+    EXPECT_TRUE(data->hasCND());
+    engine::UserDefault::getInstance()->setIntegerForKey(ConfigAllFileData::kSelectedLineKey, 2);
+    EXPECT_TRUE(data->hasSer());
+    EXPECT_FALSE(data->hasCND());
+    EXPECT_EQ("", data->connectedAssetDownloadUrl());
+}
+
+TEST_F(LineList, FailedDownloadKeepsDefaults) {
+    server->setReply(ConfigAllFileData::kNetworkConfigPath, "gone", 404);
+    runCheck();
+    auto* data = ConfigAllFileData::getInstance();
+    EXPECT_TRUE(data->isNetConfigFinished());
+    EXPECT_FALSE(data->hasSer());
+    EXPECT_FALSE(data->hasCND());
+    EXPECT_FALSE(data->hasAppName());
+}
+
+TEST_F(LineList, SlowDownloadGivesUpAfterEightSeconds) {
+    fixture::Fault slow;
+    slow.delay = std::chrono::milliseconds(1500);
+    server->setFault(ConfigAllFileData::kNetworkConfigPath, slow);
+    auto* data = ConfigAllFileData::getInstance();
+    data->startCheckNetWorkConfigMSG();
+    auto* director = engine::Director::getInstance();
+    int frames = 0;
+    while (!data->isNetConfigFinished() && frames < 400) {
+        director->mainLoop();
+        ++frames;
+    }
+    EXPECT_TRUE(data->isNetConfigFinished());
+    EXPECT_GE(frames, 239); // 8 s of 1/30-s frames
+    EXPECT_LE(frames, 242);
+    // The late reply changes nothing.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1700));
+    for (int i = 0; i < 60; ++i)
+        director->mainLoop();
+    EXPECT_FALSE(data->hasSer());
+    EXPECT_TRUE(data->isNetConfigFinished());
+}
+
+TEST_F(LineList, Switching) {
+    auto* data = ConfigAllFileData::getInstance();
+    auto* settings = engine::UserDefault::getInstance();
+    EXPECT_EQ(1, data->getSelectedServerListIndex());
+    data->changeNextLine();
+    EXPECT_EQ(2, data->getSelectedServerListIndex());
+    data->changeNextLine();
+    EXPECT_EQ(3, data->getSelectedServerListIndex());
+    data->changeNextLine();
+    EXPECT_EQ(1, data->getSelectedServerListIndex());
+    settings->setIntegerForKey(ConfigAllFileData::kSelectedLineKey, 7);
+    data->changeNextLine();
+    EXPECT_EQ(2, settings->getIntegerForKey(ConfigAllFileData::kSelectedLineKey));
+
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(data->canChangeLine());
+        data->addChangeLinesTimes();
+    }
+    EXPECT_FALSE(data->canChangeLine());
+    data->resetChangeLineTimes();
+    EXPECT_TRUE(data->canChangeLine());
+}
+
+TEST_F(LineList, FreeDataAddresses) {
+    auto* data = ConfigAllFileData::getInstance();
+    VireDarodAraCommon::setAssetsServerUrl("https://default/");
+    data->addFreeURLCDN(2, "http://free2/");
+    EXPECT_EQ("https://default/", VireDarodAraCommon::getAssetsServerUrl());
+    EXPECT_EQ("", data->getFreeDataCDN());
+    data->addFreeURLCDN(1, "http://free1/");
+    EXPECT_EQ("http://free1/", VireDarodAraCommon::getAssetsServerUrl());
+    data->addFreeURLServer(4, "http://nowhere/");
+    data->changeNextLine();
+    EXPECT_EQ("http://free2/", data->getFreeDataCDN());
+    EXPECT_TRUE(data->hasFreeUrlCND());
+    engine::UserDefault::getInstance()->setIntegerForKey(ConfigAllFileData::kSelectedLineKey, 5);
+    EXPECT_EQ("", data->getFreeDataServer());
+    EXPECT_EQ("", data->getFreeDataCDN());
+}
+
+} // namespace
