@@ -40,7 +40,9 @@ bool Animate::initWithAnimation(Animation* animation) {
     return true;
 }
 
-Animate* Animate::clone() const { return create(_animation->clone()); }
+Animate* Animate::clone() const {
+    return create(_animation->clone());
+}
 
 Animate* Animate::reverse() const {
     std::vector<AnimationFrame*> frames(_animation->getFrames().rbegin(), _animation->getFrames().rend());
@@ -50,7 +52,7 @@ Animate* Animate::reverse() const {
 }
 
 void Animate::startWithTarget(Node* target) {
-    TimedAction::startWithTarget(target);
+    ActionInterval::startWithTarget(target);
     if (_origFrame) {
         _origFrame->release();
         _origFrame = nullptr;
@@ -67,9 +69,10 @@ void Animate::startWithTarget(Node* target) {
 }
 
 void Animate::stop() {
-    if (auto* sprite = dynamic_cast<Sprite*>(_target); sprite && _animation->getRestoreOriginalFrame() && _origFrame)
+    if (auto* sprite = dynamic_cast<Sprite*>(_target);
+        sprite && _animation->getRestoreOriginalFrame() && _origFrame)
         sprite->setSpriteFrame(_origFrame);
-    TimedAction::stop();
+    ActionInterval::stop();
 }
 
 void Animate::update(float t) {
@@ -78,7 +81,7 @@ void Animate::update(float t) {
     unsigned int loops = _animation->getLoops() ? _animation->getLoops() : 1;
     // Frame starts are met within the time tolerance, so a frame due on this very
     // frame boundary is not put off by rounding.
-    float eps = _duration > 0.f ? kTimeTolerance / _duration : 0.f;
+    float eps = _duration > 0.f ? static_cast<float>(timeTolerance() / _duration) : 0.f;
     float scaled = t * static_cast<float>(loops) + eps * static_cast<float>(loops);
     unsigned int loopNumber = static_cast<unsigned int>(std::floor(scaled));
     if (t >= 1.f) loopNumber = loops - 1;
@@ -100,4 +103,4 @@ void Animate::update(float t) {
     }
 }
 
-}  // namespace engine
+} // namespace engine

@@ -3,14 +3,14 @@
 // delay per unit, over all loops.
 #include <vector>
 
-#include "engine/2d/TimedAction.h"
+#include "engine/actions/ActionInterval.h"
 
 namespace engine {
 
 class Animation;
 class SpriteFrame;
 
-class Animate : public TimedAction {
+class Animate : public ActionInterval {
 public:
     static Animate* create(Animation* animation);
     ~Animate() override;
@@ -28,12 +28,12 @@ public:
     void update(float t) override;
 
 private:
-    Animation* _animation = nullptr;  // retained
-    std::vector<float> _splitTimes;   // start of each frame as a fraction of one loop
+    Animation* _animation = nullptr; // retained
+    std::vector<float> _splitTimes;  // start of each frame as a fraction of one loop
     int _nextFrame = 0;
     int _currentFrameIndex = -1;
-    SpriteFrame* _origFrame = nullptr;  // retained while running with restore
+    SpriteFrame* _origFrame = nullptr; // retained while running with restore
     unsigned int _executedLoops = 0;
 };
 
-}  // namespace engine
+} // namespace engine

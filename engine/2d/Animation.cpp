@@ -1,10 +1,12 @@
 #include "engine/2d/Animation.h"
 
-#include "engine/2d/PlistParser.h"
+#include <algorithm>
+
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
+#include "engine/2d/ValueLookup.h"
 #include "engine/base/Log.h"
-#include "engine/renderer/ResourcePath.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 
@@ -45,7 +47,8 @@ Animation* Animation::createWithSpriteFrames(const std::vector<SpriteFrame*>& fr
     return a;
 }
 
-Animation* Animation::create(const std::vector<AnimationFrame*>& frames, float delayPerUnit, unsigned int loops) {
+Animation* Animation::create(const std::vector<AnimationFrame*>& frames, float delayPerUnit,
+                             unsigned int loops) {
     auto* a = new Animation();
     for (AnimationFrame* f : frames) {
         if (!f) continue;
@@ -60,7 +63,8 @@ Animation* Animation::create(const std::vector<AnimationFrame*>& frames, float d
 }
 
 Animation::~Animation() {
-    for (AnimationFrame* f : _frames) f->release();
+    for (AnimationFrame* f : _frames)
+        f->release();
 }
 
 void Animation::addSpriteFrame(SpriteFrame* frame) {
@@ -103,7 +107,8 @@ void AnimationCache::destroyInstance() {
 }
 
 AnimationCache::~AnimationCache() {
-    for (auto& [name, a] : _animations) a->release();
+    for (auto& [name, a] : _animations)
+        a->release();
 }
 
 void AnimationCache::addAnimation(Animation* animation, const std::string& name) {
@@ -131,28 +136,27 @@ void AnimationCache::removeAnimation(const std::string& name) {
 }
 
 void AnimationCache::addAnimationsWithFile(const std::string& plistName) {
-    plist::Value root;
-    std::string full = resolveResourcePath(plistName);
-    if (full.empty() || !plist::parseFile(full, root)) {
-        log(LogLevel::Error, "AnimationCache: cannot read %s", plistName.c_str());
-        return;
-    }
-    const plist::Value* anims = root.find("animations");
-    if (!anims || !anims->isDict()) {
+    ValueMap root = FileUtils::getInstance()->getValueMapFromFile(plistName);
+    const ValueMap* anims = values::mapFor(root, "animations");
+    if (!anims) {
         log(LogLevel::Error, "AnimationCache: %s has no animations", plistName.c_str());
         return;
     }
-    if (const plist::Value* props = root.find("properties"))
-        if (const plist::Value* sheets = props->find("spritesheets"))
-            for (const plist::Value& s : sheets->array) SpriteFrameCache::getInstance()->addSpriteFramesWithFile(s.asString());
+    if (const ValueMap* props = values::mapFor(root, "properties"))
+        if (const ValueVector* sheets = values::vectorFor(*props, "spritesheets"))
+            for (const Value& s : *sheets)
+                SpriteFrameCache::getInstance()->addSpriteFramesWithFile(s.asString());
     SpriteFrameCache* frames = SpriteFrameCache::getInstance();
-    for (const auto& [name, a] : anims->dict) {
-        std::vector<AnimationFrame*> list;
-        const plist::Value* fs = a.find("frames");
+    for (const auto& [name, av] : *anims) {
+        if (av.getType() != Value::Type::MAP) continue;
+        const ValueMap& a = av.asValueMap();
+        const ValueVector* fs = values::vectorFor(a, "frames");
         if (!fs) continue;
-        for (const plist::Value& f : fs->array) {
-            std::string frameName = f.isDict() ? f.stringFor("spriteframe") : f.asString();
-            float units = f.isDict() ? static_cast<float>(f.doubleFor("delayUnits", 1)) : 1.f;
+        std::vector<AnimationFrame*> list;
+        for (const Value& f : *fs) {
+            bool dict = f.getType() == Value::Type::MAP;
+            std::string frameName = dict ? values::stringFor(f.asValueMap(), "spriteframe") : f.asString();
+            float units = dict ? values::floatFor(f.asValueMap(), "delayUnits", 1.f) : 1.f;
             SpriteFrame* sf = frames->getSpriteFrameByName(frameName);
             if (!sf) {
                 log(LogLevel::Warn, "AnimationCache: animation %s names a missing frame %s", name.c_str(),
@@ -162,11 +166,13 @@ void AnimationCache::addAnimationsWithFile(const std::string& plistName) {
             list.push_back(AnimationFrame::create(sf, units));
         }
         if (list.empty()) continue;
-        float delay = static_cast<float>(a.find("delayPerUnit") ? a.doubleFor("delayPerUnit") : a.doubleFor("delay"));
-        Animation* anim = Animation::create(list, delay, static_cast<unsigned>(a.intFor("loops", 1)));
-        anim->setRestoreOriginalFrame(a.boolFor("restoreOriginalFrame"));
+        float delay = values::find(a, "delayPerUnit") ? values::floatFor(a, "delayPerUnit")
+                                                      : values::floatFor(a, "delay");
+        Animation* anim =
+            Animation::create(list, delay, static_cast<unsigned>(std::max(1, values::intFor(a, "loops", 1))));
+        anim->setRestoreOriginalFrame(values::boolFor(a, "restoreOriginalFrame"));
         addAnimation(anim, name);
     }
 }
 
-}  // namespace engine
+} // namespace engine

@@ -21,7 +21,7 @@ public:
     void setDelayUnits(float units) { _delayUnits = units; }
 
 private:
-    SpriteFrame* _frame = nullptr;  // retained
+    SpriteFrame* _frame = nullptr; // retained
     float _delayUnits = 1.f;
 };
 
@@ -29,9 +29,10 @@ class Animation : public Ref {
 public:
     static Animation* create();
     // Every frame one unit long.
-    static Animation* createWithSpriteFrames(const std::vector<SpriteFrame*>& frames, float delayPerUnit = 0.f,
-                                             unsigned int loops = 1);
-    static Animation* create(const std::vector<AnimationFrame*>& frames, float delayPerUnit, unsigned int loops = 1);
+    static Animation* createWithSpriteFrames(const std::vector<SpriteFrame*>& frames,
+                                             float delayPerUnit = 0.f, unsigned int loops = 1);
+    static Animation* create(const std::vector<AnimationFrame*>& frames, float delayPerUnit,
+                             unsigned int loops = 1);
     ~Animation() override;
 
     void addSpriteFrame(SpriteFrame* frame);
@@ -51,7 +52,7 @@ public:
     Animation* clone() const;
 
 private:
-    std::vector<AnimationFrame*> _frames;  // retained
+    std::vector<AnimationFrame*> _frames; // retained
     float _delayPerUnit = 0.f;
     float _totalDelayUnits = 0.f;
     unsigned int _loops = 1;
@@ -74,7 +75,7 @@ public:
 private:
     AnimationCache() = default;
     ~AnimationCache() override;
-    std::unordered_map<std::string, Animation*> _animations;  // retained
+    std::unordered_map<std::string, Animation*> _animations; // retained
 };
 
-}  // namespace engine
+} // namespace engine

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/renderer/ResourcePath.h"
 
 namespace engine {
@@ -21,9 +22,11 @@ std::unordered_map<std::string, std::string> pairsOf(const std::string& line) {
     std::unordered_map<std::string, std::string> out;
     std::size_t i = 0, n = line.size();
     while (i < n) {
-        while (i < n && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        while (i < n && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
+            ++i;
         std::size_t k = i;
-        while (i < n && line[i] != '=' && line[i] != ' ' && line[i] != '\t') ++i;
+        while (i < n && line[i] != '=' && line[i] != ' ' && line[i] != '\t')
+            ++i;
         std::string key = line.substr(k, i - k);
         if (i >= n || line[i] != '=') continue;
         ++i;
@@ -35,7 +38,8 @@ std::unordered_map<std::string, std::string> pairsOf(const std::string& line) {
             i = end + 1;
         } else {
             std::size_t v = i;
-            while (i < n && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+            while (i < n && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+                ++i;
             value = line.substr(v, i - v);
         }
         out[key] = value;
@@ -47,29 +51,29 @@ float num(const std::unordered_map<std::string, std::string>& m, const char* key
     auto it = m.find(key);
     return it == m.end() ? 0.f : std::strtof(it->second.c_str(), nullptr);
 }
-}  // namespace
+} // namespace
 
 BMFontConfiguration* BMFontConfiguration::get(const std::string& fntFile) {
     auto& c = cache();
     auto it = c.find(fntFile);
     if (it != c.end()) return it->second.get();
-    std::string full = resolveResourcePath(fntFile);
-    std::ifstream in(full, std::ios::binary);
-    if (full.empty() || !in) {
+    std::string text =
+        resolveResourcePath(fntFile).empty() ? "" : FileUtils::getInstance()->getStringFromFile(fntFile);
+    if (text.empty()) {
         log(LogLevel::Error, "BMFont: cannot open %s", fntFile.c_str());
         return nullptr;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
     auto cfg = std::make_unique<BMFontConfiguration>();
-    if (!cfg->parse(ss.str(), fntFile)) {
+    if (!cfg->parse(text, fntFile)) {
         log(LogLevel::Error, "BMFont: %s has no characters", fntFile.c_str());
         return nullptr;
     }
     return c.emplace(fntFile, std::move(cfg)).first->second.get();
 }
 
-void BMFontConfiguration::purgeCachedData() { cache().clear(); }
+void BMFontConfiguration::purgeCachedData() {
+    cache().clear();
+}
 
 bool BMFontConfiguration::parse(const std::string& text, const std::string& fntPath) {
     std::string dir;
@@ -90,7 +94,8 @@ bool BMFontConfiguration::parse(const std::string& text, const std::string& fntP
         } else if (tag == "page") {
             int id = static_cast<int>(num(kv, "id"));
             if (id < 0 || id > 255) continue;
-            if (pageFiles.size() <= static_cast<std::size_t>(id)) pageFiles.resize(static_cast<std::size_t>(id) + 1);
+            if (pageFiles.size() <= static_cast<std::size_t>(id))
+                pageFiles.resize(static_cast<std::size_t>(id) + 1);
             pageFiles[static_cast<std::size_t>(id)] = dir + kv["file"];
         } else if (tag == "char") {
             BMFontDef d;
@@ -122,4 +127,4 @@ float BMFontConfiguration::kerningFor(char32_t first, char32_t second) const {
     return it == kerning.end() ? 0.f : it->second;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 
 struct BMFontDef {
     char32_t id = 0;
-    Rect rect;  // in the page image, pixels
+    Rect rect; // in the page image, pixels
     float xOffset = 0, yOffset = 0, xAdvance = 0;
     int page = 0;
 };
@@ -29,7 +29,7 @@ public:
     float fontSize = 0;
     float lineHeight = 0;
     float base = 0;
-    std::vector<std::string> pageFiles;  // beside the .fnt
+    std::vector<std::string> pageFiles; // beside the .fnt
     std::unordered_map<char32_t, BMFontDef> chars;
     std::map<std::pair<char32_t, char32_t>, float> kerning;
 
@@ -37,4 +37,4 @@ public:
     float kerningFor(char32_t first, char32_t second) const;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -1,13 +1,18 @@
 #include "engine/2d/ClippingNode.h"
 
 #include "engine/2d/DrawNode.h"
+#include "engine/2d/ProgressTimer.h"
+#include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/SceneDump.h"
 
 namespace engine {
 
-ClippingNode* ClippingNode::create() { return createAutoreleased<ClippingNode>(); }
+ClippingNode* ClippingNode::create() {
+    return createAutoreleased<ClippingNode>();
+}
 
 ClippingNode* ClippingNode::create(Node* stencil) {
     auto* c = new ClippingNode();
@@ -29,7 +34,9 @@ ClippingNode::~ClippingNode() {
     }
 }
 
-bool ClippingNode::init() { return init(nullptr); }
+bool ClippingNode::init() {
+    return init(nullptr);
+}
 
 bool ClippingNode::init(Node* stencil) {
     if (!Node::init()) return false;
@@ -108,7 +115,10 @@ bool ClippingNode::nodeCovers(const Node* node, const Vec2& worldPoint) const {
         }
     } else if (auto* draw = dynamic_cast<const DrawNode*>(node)) {
         covered = draw->containsPoint(p);
-    } else if (dynamic_cast<const LayerColor*>(node)) {
+    } else if (auto* bar = dynamic_cast<const ProgressTimer*>(node)) {
+        covered = bar->isPointShown(p);
+    } else if (dynamic_cast<const LayerColor*>(node) || dynamic_cast<const Scale9Sprite*>(node)) {
+        // Stretched slices have no single picture to test: their box stands in.
         covered = Rect(Vec2::ZERO, node->getContentSize()).containsPoint(p);
     }
     if (covered) return true;
@@ -117,12 +127,22 @@ bool ClippingNode::nodeCovers(const Node* node, const Vec2& worldPoint) const {
     return false;
 }
 
-bool ClippingNode::isPointInStencil(const Vec2& worldPoint) const { return nodeCovers(_stencil, worldPoint); }
+bool ClippingNode::isPointInStencil(const Vec2& worldPoint) const {
+    return nodeCovers(_stencil, worldPoint);
+}
 
 void ClippingNode::dumpProperties(DumpWriter& out) const {
     out.add("alphaThreshold", _alphaThreshold);
     out.add("inverted", _inverted);
     if (_stencil) out.add("stencil", _stencil->getTypeName());
+    if (auto* sprite = dynamic_cast<const Sprite*>(_stencil)) {
+        if (!sprite->getSpriteFrameName().empty()) {
+            out.add("stencilFrame", sprite->getSpriteFrameName());
+        } else if (sprite->getTexture()) {
+            std::string key = TextureCache::getInstance()->getTextureFilePath(sprite->getTexture());
+            if (!key.empty() && key != Sprite::BLANK_TEXTURE_KEY) out.add("stencilImage", key);
+        }
+    }
 }
 
-}  // namespace engine
+} // namespace engine

@@ -42,9 +42,9 @@ public:
 private:
     bool ownsStencil() const { return _stencil && _stencil->getParent() == this; }
     bool nodeCovers(const Node* node, const Vec2& worldPoint) const;
-    Node* _stencil = nullptr;  // retained
+    Node* _stencil = nullptr; // retained
     float _alphaThreshold = 1.f;
     bool _inverted = false;
 };
 
-}  // namespace engine
+} // namespace engine

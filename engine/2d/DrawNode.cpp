@@ -24,9 +24,11 @@ float distanceToSegment(const Vec2& p, const Vec2& a, const Vec2& b) {
     float t = len2 > 0 ? std::fmax(0.f, std::fmin(1.f, (p - a).dot(ab) / len2)) : 0.f;
     return p.distance(a + ab * t);
 }
-}  // namespace
+} // namespace
 
-DrawNode* DrawNode::create() { return createAutoreleased<DrawNode>(); }
+DrawNode* DrawNode::create() {
+    return createAutoreleased<DrawNode>();
+}
 
 bool DrawNode::init() {
     setGLProgramName("ShaderPositionLengthTextureColor");
@@ -69,7 +71,8 @@ void DrawNode::drawSolidPoly(const Vec2* verts, unsigned int count, const Color4
 
 void DrawNode::drawPoly(const Vec2* verts, unsigned int count, bool closePolygon, const Color4F& color) {
     if (!verts || count < 2) return;
-    for (unsigned int i = 0; i + 1 < count; ++i) drawLine(verts[i], verts[i + 1], color);
+    for (unsigned int i = 0; i + 1 < count; ++i)
+        drawLine(verts[i], verts[i + 1], color);
     if (closePolygon) drawLine(verts[count - 1], verts[0], color);
 }
 
@@ -105,8 +108,8 @@ void DrawNode::drawPoint(const Vec2& point, float pointSize, const Color4F& colo
     _primitives.push_back(std::move(p));
 }
 
-void DrawNode::drawCircle(const Vec2& center, float radius, float angle, unsigned int segments, bool drawLineToCenter,
-                          const Color4F& color) {
+void DrawNode::drawCircle(const Vec2& center, float radius, float angle, unsigned int segments,
+                          bool drawLineToCenter, const Color4F& color) {
     if (segments == 0) return;
     std::vector<Vec2> v;
     const float step = 2.f * 3.14159265358979f / static_cast<float>(segments);
@@ -130,27 +133,32 @@ void DrawNode::drawSolidCircle(const Vec2& center, float radius, float angle, un
     drawSolidPoly(v.data(), segments, color);
 }
 
-void DrawNode::clear() { _primitives.clear(); }
+void DrawNode::clear() {
+    _primitives.clear();
+}
 
 bool DrawNode::containsPoint(const Vec2& point) const {
     for (const Primitive& p : _primitives) {
         switch (p.kind) {
-            case Primitive::Kind::DOT:
-                if (point.distance(p.points[0]) <= p.radius) return true;
-                break;
-            case Primitive::Kind::SEGMENT:
-                if (distanceToSegment(point, p.points[0], p.points[1]) <= p.radius) return true;
-                break;
-            case Primitive::Kind::POLYGON:
-                if (p.fillColor.a > 0 && p.points.size() >= 3 && insidePolygon(p.points, point)) return true;
-                break;
-            default: break;
+        case Primitive::Kind::DOT:
+            if (point.distance(p.points[0]) <= p.radius) return true;
+            break;
+        case Primitive::Kind::SEGMENT:
+            if (distanceToSegment(point, p.points[0], p.points[1]) <= p.radius) return true;
+            break;
+        case Primitive::Kind::POLYGON:
+            if (p.fillColor.a > 0 && p.points.size() >= 3 && insidePolygon(p.points, point)) return true;
+            break;
+        default:
+            break;
         }
     }
     return false;
 }
 
-void DrawNode::draw() { applyGLProgramState(); }
+void DrawNode::draw() {
+    applyGLProgramState();
+}
 
 void DrawNode::dumpProperties(DumpWriter& out) const {
     out.add("primitives", static_cast<int>(_primitives.size()));
@@ -161,4 +169,4 @@ void DrawNode::dumpProperties(DumpWriter& out) const {
     }
 }
 
-}  // namespace engine
+} // namespace engine

@@ -13,7 +13,7 @@ public:
     struct Primitive {
         enum class Kind { DOT, SEGMENT, POLYGON, LINE, POINT, CIRCLE } kind = Kind::DOT;
         std::vector<Vec2> points;
-        float radius = 0.f;  // dots, segments, circles; point size of points
+        float radius = 0.f; // dots, segments, circles; point size of points
         Color4F fillColor;
         float borderWidth = 0.f;
         Color4F borderColor;
@@ -33,9 +33,10 @@ public:
     void drawTriangle(const Vec2& p1, const Vec2& p2, const Vec2& p3, const Color4F& color);
     void drawLine(const Vec2& origin, const Vec2& destination, const Color4F& color);
     void drawPoint(const Vec2& point, float pointSize, const Color4F& color);
-    void drawCircle(const Vec2& center, float radius, float angle, unsigned int segments, bool drawLineToCenter,
-                    const Color4F& color);
-    void drawSolidCircle(const Vec2& center, float radius, float angle, unsigned int segments, const Color4F& color);
+    void drawCircle(const Vec2& center, float radius, float angle, unsigned int segments,
+                    bool drawLineToCenter, const Color4F& color);
+    void drawSolidCircle(const Vec2& center, float radius, float angle, unsigned int segments,
+                         const Color4F& color);
     void clear();
 
     const std::vector<Primitive>& getPrimitives() const { return _primitives; }
@@ -54,4 +55,4 @@ private:
     BlendFunc _blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
 };
 
-}  // namespace engine
+} // namespace engine

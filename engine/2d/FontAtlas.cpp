@@ -16,7 +16,8 @@ bool FontAtlas::prepareLetterDefinitions(const std::u16string& text) {
     std::u32string cps;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
         }
@@ -52,19 +53,20 @@ std::map<std::string, FontAtlas*>& atlases() {
     static std::map<std::string, FontAtlas*> m;
     return m;
 }
-}  // namespace
+} // namespace
 
 FontAtlas* FontAtlasCache::getFontAtlasTTF(const TTFConfig* config) {
     if (!config) return nullptr;
     std::string file = TextMetrics::getInstance()->resolveFont(config->fontFilePath);
     // A missing font is no atlas (labels still measure with the default font).
     if (file == kDefaultFontPath && config->fontFilePath != kDefaultFontPath) return nullptr;
-    std::string key = file + "#" + std::to_string(config->fontSize) + "#" + std::to_string(config->outlineSize);
+    std::string key =
+        file + "#" + std::to_string(config->fontSize) + "#" + std::to_string(config->outlineSize);
     auto& m = atlases();
     auto it = m.find(key);
     if (it != m.end()) return it->second;
     auto* atlas = new FontAtlas(*config);
-    m.emplace(key, atlas);  // the cache's reference
+    m.emplace(key, atlas); // the cache's reference
     return atlas;
 }
 
@@ -84,10 +86,13 @@ bool FontAtlasCache::releaseFontAtlas(FontAtlas* atlas) {
 
 void FontAtlasCache::purgeCachedData() {
     auto& m = atlases();
-    for (auto& [k, a] : m) a->release();
+    for (auto& [k, a] : m)
+        a->release();
     m.clear();
 }
 
-std::size_t FontAtlasCache::size() { return atlases().size(); }
+std::size_t FontAtlasCache::size() {
+    return atlases().size();
+}
 
-}  // namespace engine
+} // namespace engine

@@ -47,4 +47,4 @@ public:
     static std::size_t size();
 };
 
-}  // namespace engine
+} // namespace engine

@@ -43,9 +43,11 @@ private:
     char32_t _ch = 0;
 };
 
-bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+bool isSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0x3000;
+}
 
-}  // namespace
+} // namespace
 
 Label::Label(FontAtlas* atlas, TextHAlignment h, TextVAlignment v, bool useDistanceField, bool useA8Shader)
     : _hAlignment(h), _vAlignment(v), _useDistanceField(useDistanceField), _useA8Shader(useA8Shader) {
@@ -56,6 +58,8 @@ Label::Label(FontAtlas* atlas, TextHAlignment h, TextVAlignment v, bool useDista
 }
 
 Label::~Label() {
+    for (auto& [i, letter] : _letters)
+        letter->release();
     if (_fontAtlas) _fontAtlas->release();
 }
 
@@ -91,7 +95,9 @@ void Label::computeStringNumLines() {
     _numberOfLines = lines;
 }
 
-void Label::computeHorizontalKernings(const std::u16string& text) { _horizontalKernings.assign(text.size(), 0.f); }
+void Label::computeHorizontalKernings(const std::u16string& text) {
+    _horizontalKernings.assign(text.size(), 0.f);
+}
 
 bool Label::init() {
     setGLProgramName("ShaderLabelNormal");
@@ -118,9 +124,7 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
     l->_systemFontSize = fontSize;
     l->_labelWidth = dimensions.width;
     l->_labelHeight = dimensions.height;
-    l->_originalUTF8String = text;
-    l->_utf32Text = decodeUtf8(text);
-    l->_utf16Length = utf16Length(l->_utf32Text);
+    l->assignText(text);
     l->updateContent();
     l->autorelease();
     return l;
@@ -133,34 +137,29 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
     TTFConfig cfg(fontFilePath, fontSize);
     l->_labelWidth = dimensions.width;
     l->_labelHeight = dimensions.height;
-    l->_originalUTF8String = text;
-    l->_utf32Text = decodeUtf8(text);
-    l->_utf16Length = utf16Length(l->_utf32Text);
+    l->assignText(text);
     l->setTTFConfig(cfg);
     l->autorelease();
     return l;
 }
 
-Label* Label::createWithTTF(const TTFConfig& config, const std::string& text, TextHAlignment h, int maxLineWidth) {
+Label* Label::createWithTTF(const TTFConfig& config, const std::string& text, TextHAlignment h,
+                            int maxLineWidth) {
     auto* l = new Label(nullptr, h);
     l->init();
     l->_maxLineWidth = static_cast<float>(maxLineWidth);
-    l->_originalUTF8String = text;
-    l->_utf32Text = decodeUtf8(text);
-    l->_utf16Length = utf16Length(l->_utf32Text);
+    l->assignText(text);
     l->setTTFConfig(config);
     l->autorelease();
     return l;
 }
 
-Label* Label::createWithBMFont(const std::string& path, const std::string& text, TextHAlignment h, int maxLineWidth,
-                               const Vec2& imageOffset) {
+Label* Label::createWithBMFont(const std::string& path, const std::string& text, TextHAlignment h,
+                               int maxLineWidth, const Vec2& imageOffset) {
     auto* l = new Label(nullptr, h);
     l->init();
     l->_maxLineWidth = static_cast<float>(maxLineWidth);
-    l->_originalUTF8String = text;
-    l->_utf32Text = decodeUtf8(text);
-    l->_utf16Length = utf16Length(l->_utf32Text);
+    l->assignText(text);
     if (!l->setBMFontFilePath(path, imageOffset)) {
         delete l;
         return nullptr;
@@ -175,7 +174,8 @@ bool Label::setTTFConfig(const TTFConfig& config) {
     FontAtlas* atlas = FontAtlasCache::getFontAtlasTTF(&config);
     setFontAtlas(atlas);
     if (!atlas)
-        log(LogLevel::Debug, "Label: font %s not found, measuring with the default font", config.fontFilePath.c_str());
+        log(LogLevel::Debug, "Label: font %s not found, measuring with the default font",
+            config.fontFilePath.c_str());
     if (config.outlineSize > 0) {
         _outlineSize = config.outlineSize;
         _currLabelEffect = LabelEffect::OUTLINE;
@@ -194,7 +194,8 @@ bool Label::setBMFontFilePath(const std::string& path, const Vec2& imageOffset, 
     _currentLabelType = LabelType::BMFONT;
     _bmFontSize = fontSize > 0 ? fontSize : cfg->fontSize;
     // The page image is loaded for the texture of the letters; metrics need none.
-    if (!cfg->pageFiles.empty() && !cfg->pageFiles[0].empty()) TextureCache::getInstance()->addImage(cfg->pageFiles[0]);
+    if (!cfg->pageFiles.empty() && !cfg->pageFiles[0].empty())
+        TextureCache::getInstance()->addImage(cfg->pageFiles[0]);
     updateContent();
     return true;
 }
@@ -215,24 +216,40 @@ void Label::setBMFontSize(float size) {
     updateContent();
 }
 
-float Label::getRenderingFontSize() const { return _renderingFontSize; }
+float Label::getRenderingFontSize() const {
+    return _renderingFontSize;
+}
 
 std::string Label::getMetricsFontFile() const {
     switch (_currentLabelType) {
-        case LabelType::TTF: return TextMetrics::getInstance()->resolveFont(_ttfConfig.fontFilePath);
-        case LabelType::BMFONT: return _bmFontPath;
-        default: return TextMetrics::getInstance()->resolveFont(_systemFont);
+    case LabelType::TTF:
+        return TextMetrics::getInstance()->resolveFont(_ttfConfig.fontFilePath);
+    case LabelType::BMFONT:
+        return _bmFontPath;
+    default:
+        return TextMetrics::getInstance()->resolveFont(_systemFont);
     }
 }
 
 void Label::setString(const std::string& text) {
     if (text == _originalUTF8String) return;
-    _originalUTF8String = text;
-    _utf32Text = decodeUtf8(text);
-    _utf16Length = utf16Length(_utf32Text);
+    assignText(text);
     _contentDirty = true;
     removeLetters();
     updateContent();
+}
+
+void Label::assignText(const std::string& text) {
+    _originalUTF8String = text;
+    // Text that is not valid UTF-8 leaves the shown characters as they were; measuring
+    // code that feeds a character byte by byte relies on the width not moving until
+    // the character is complete.
+    if (!isValidUtf8(text)) {
+        log(LogLevel::Debug, "Label: the text is not valid UTF-8; the previous text stays shown");
+        return;
+    }
+    _utf32Text = decodeUtf8(text);
+    _utf16Length = utf16Length(_utf32Text);
 }
 
 void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
@@ -296,7 +313,9 @@ void Label::setAdditionalKerning(float space) {
     updateContent();
 }
 
-void Label::setTextColor(const Color4B& color) { _textColor = color; }
+void Label::setTextColor(const Color4B& color) {
+    _textColor = color;
+}
 
 void Label::enableOutline(const Color4B& color, int size) {
     _effectColor = color;
@@ -409,7 +428,7 @@ float Label::layoutAt(float size) {
                 if (breakEnd != npos && breakEnd > start) {
                     lines.push_back({start, breakEnd, breakNext});
                 } else {
-                    lines.push_back({start, i, i});  // a word longer than the line is cut
+                    lines.push_back({start, i, i}); // a word longer than the line is cut
                 }
                 emitted = true;
                 break;
@@ -429,7 +448,7 @@ float Label::layoutAt(float size) {
         }
         start = lines.back().next;
         if (start >= n && text[n - 1] == U'\n' && lines.back().end == n - 1) {
-            lines.push_back({n, n, n});  // text ending in a line break has an empty last line
+            lines.push_back({n, n, n}); // text ending in a line break has an empty last line
             break;
         }
     }
@@ -439,9 +458,11 @@ float Label::layoutAt(float size) {
     float maxWidth = 0.f;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         std::size_t e = lines[k].end;
-        while (e > lines[k].start && isSpace(text[e - 1])) --e;
+        while (e > lines[k].start && isSpace(text[e - 1]))
+            --e;
         float w = 0.f;
-        for (std::size_t i = lines[k].start; i < e; ++i) w += adv[i];
+        for (std::size_t i = lines[k].start; i < e; ++i)
+            w += adv[i];
         _linesWidth[k] = w;
         maxWidth = std::max(maxWidth, w);
     }
@@ -509,7 +530,8 @@ void Label::updateContent() {
     if (_overflow == Overflow::SHRINK && (_labelWidth > 0 || _labelHeight > 0)) {
         auto fits = [&](float needed) {
             bool widthOk = true;
-            for (float w : _linesWidth) widthOk = widthOk && (_labelWidth <= 0 || w <= _labelWidth + 1e-3f);
+            for (float w : _linesWidth)
+                widthOk = widthOk && (_labelWidth <= 0 || w <= _labelWidth + 1e-3f);
             return widthOk && (_labelHeight <= 0 || needed <= _labelHeight + 1e-3f);
         };
         while (!fits(total) && size > 1.f) {
@@ -530,7 +552,10 @@ void Label::updateContent() {
 void Label::removeLetters() {
     auto letters = std::move(_letters);
     _letters.clear();
-    for (auto& [i, letter] : letters) letter->removeFromParentAndCleanup(true);
+    for (auto& [i, letter] : letters) {
+        if (letter->getParent() == this) letter->removeFromParentAndCleanup(true);
+        letter->release();
+    }
 }
 
 Sprite* Label::getLetter(int index) {
@@ -540,28 +565,43 @@ Sprite* Label::getLetter(int index) {
     const LetterInfo& li = _lettersInfo[static_cast<std::size_t>(index)];
     if (!li.valid) return nullptr;
     auto it = _letters.find(index);
-    if (it != _letters.end()) return it->second;
+    if (it != _letters.end()) {
+        if (it->second->getParent() == this) return it->second;
+        // Taken off the label by its holder: make a fresh one.
+        it->second->release();
+        _letters.erase(it);
+    }
     LabelLetter* letter = LabelLetter::create(li.ch);
     if (!letter) return nullptr;
     letter->setTextureRect(Rect(0, 0, li.size.width, li.size.height));
     letter->setPosition(li.position + Vec2(li.size.width / 2, li.size.height / 2));
     addChild(letter);
+    letter->retain(); // the map's reference, so a letter taken off the label is never left dangling
     _letters[index] = letter;
     return letter;
 }
 
-std::string Label::getDescription() const { return "<Label | Tag = " + std::to_string(_tag) + ", Label = '" + _originalUTF8String + "'>"; }
+std::string Label::getDescription() const {
+    return "<Label | Tag = " + std::to_string(_tag) + ", Label = '" + _originalUTF8String + "'>";
+}
 
 void Label::dumpProperties(DumpWriter& out) const {
     out.add("text", _originalUTF8String);
     switch (_currentLabelType) {
-        case LabelType::TTF: out.add("font", _ttfConfig.fontFilePath); break;
-        case LabelType::BMFONT: out.add("font", _bmFontPath); break;
-        default: out.add("font", _systemFont); break;
+    case LabelType::TTF:
+        out.add("font", _ttfConfig.fontFilePath);
+        break;
+    case LabelType::BMFONT:
+        out.add("font", _bmFontPath);
+        break;
+    default:
+        out.add("font", _systemFont);
+        break;
     }
     out.add("fontSize", _renderingFontSize);
     if (_numberOfLines > 1) out.add("lines", _numberOfLines);
-    if (_hAlignment != TextHAlignment::LEFT) out.add("align", _hAlignment == TextHAlignment::CENTER ? "center" : "right");
+    if (_hAlignment != TextHAlignment::LEFT)
+        out.add("align", _hAlignment == TextHAlignment::CENTER ? "center" : "right");
     Color3B c = _realColor;
     if (_textColor != Color4B::WHITE) c = Color3B(_textColor.r, _textColor.g, _textColor.b);
     if (c != Color3B::WHITE) {
@@ -573,4 +613,4 @@ void Label::dumpProperties(DumpWriter& out) const {
     if (_shadowEnabled) out.add("shadow", true);
 }
 
-}  // namespace engine
+} // namespace engine

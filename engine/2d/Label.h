@@ -31,8 +31,8 @@ struct TTFConfig {
     TTFConfig() = default;
     TTFConfig(const std::string& path, float size = 12.f, GlyphCollection g = GlyphCollection::DYNAMIC,
               const char* custom = nullptr, bool distanceField = false, int outline = 0)
-        : fontFilePath(path), fontSize(size), glyphs(g), customGlyphs(custom), distanceFieldEnabled(distanceField),
-          outlineSize(outline) {}
+        : fontFilePath(path), fontSize(size), glyphs(g), customGlyphs(custom),
+          distanceFieldEnabled(distanceField), outlineSize(outline) {}
 };
 
 class Label : public Node, public GLNode {
@@ -44,11 +44,11 @@ public:
     // Where one character sits (UTF-16 index order; the second unit of a pair repeats it).
     struct LetterInfo {
         char32_t ch = 0;
-        Vec2 position;  // bottom-left of its cell, label space
-        Size size;      // advance x line height
+        Vec2 position; // bottom-left of its cell, label space
+        Size size;     // advance x line height
         int line = 0;
-        bool valid = false;  // false for line breaks
-        bool trail = false;  // the second unit of a surrogate pair
+        bool valid = false; // false for line breaks
+        bool trail = false; // the second unit of a surrogate pair
     };
 
     static Label* create();
@@ -57,7 +57,8 @@ public:
                                        TextHAlignment hAlignment = TextHAlignment::LEFT,
                                        TextVAlignment vAlignment = TextVAlignment::TOP);
     static Label* createWithTTF(const std::string& text, const std::string& fontFilePath, float fontSize,
-                                const Size& dimensions = Size::ZERO, TextHAlignment hAlignment = TextHAlignment::LEFT,
+                                const Size& dimensions = Size::ZERO,
+                                TextHAlignment hAlignment = TextHAlignment::LEFT,
                                 TextVAlignment vAlignment = TextVAlignment::TOP);
     static Label* createWithTTF(const TTFConfig& config, const std::string& text,
                                 TextHAlignment hAlignment = TextHAlignment::LEFT, int maxLineWidth = 0);
@@ -75,7 +76,8 @@ public:
     // --- font ---
     virtual bool setTTFConfig(const TTFConfig& config);
     const TTFConfig& getTTFConfig() const { return _ttfConfig; }
-    virtual bool setBMFontFilePath(const std::string& path, const Vec2& imageOffset = Vec2::ZERO, float fontSize = 0);
+    virtual bool setBMFontFilePath(const std::string& path, const Vec2& imageOffset = Vec2::ZERO,
+                                   float fontSize = 0);
     const std::string& getBMFontFilePath() const { return _bmFontPath; }
     virtual void setSystemFontName(const std::string& font);
     const std::string& getSystemFontName() const { return _systemFont; }
@@ -91,6 +93,8 @@ public:
     std::string getMetricsFontFile() const;
 
     // --- text ---
+    // Text that is not valid UTF-8 is kept as the string but not shown: the label
+    // keeps showing (and measuring) the characters it had.
     virtual void setString(const std::string& text);
     const std::string& getString() const { return _originalUTF8String; }
     // UTF-16 units.
@@ -134,7 +138,8 @@ public:
     void setTextColor(const Color4B& color);
     const Color4B& getTextColor() const { return _textColor; }
     void enableOutline(const Color4B& outlineColor, int outlineSize = -1);
-    void enableShadow(const Color4B& shadowColor = Color4B::BLACK, const Size& offset = Size(2, -2), int blurRadius = 0);
+    void enableShadow(const Color4B& shadowColor = Color4B::BLACK, const Size& offset = Size(2, -2),
+                      int blurRadius = 0);
     void enableGlow(const Color4B& glowColor);
     void disableEffect();
     void disableEffect(LabelEffect effect);
@@ -175,6 +180,7 @@ protected:
     float layoutAt(float size);
     float wrapWidth() const;
     void removeLetters();
+    void assignText(const std::string& text);
     void setFontAtlas(FontAtlas* atlas);
     // Lines by line breaks in the current UTF-16 string.
     void computeStringNumLines();
@@ -201,7 +207,7 @@ protected:
     bool _enableWrap = true;
     bool _lineBreakWithoutSpaces = false;
     Overflow _overflow = Overflow::NONE;
-    float _lineHeight = 0.f;  // own line height; 0: the font's
+    float _lineHeight = 0.f; // own line height; 0: the font's
     float _lineSpacing = 0.f;
     float _additionalKerning = 0.f;
     float _renderingFontSize = 0.f;
@@ -220,20 +226,20 @@ protected:
     int _numberOfLines = 0;
     std::vector<float> _linesWidth;
     std::vector<LetterInfo> _lettersInfo;
-    std::map<int, Sprite*> _letters;  // children
+    std::map<int, Sprite*> _letters; // children
     bool _contentDirty = false;
 
     // For labels that build their own picture (per-character sprites under one text sprite).
-    FontAtlas* _fontAtlas = nullptr;  // retained
+    FontAtlas* _fontAtlas = nullptr; // retained
     std::u16string _currentUTF16String;
     std::vector<float> _horizontalKernings;
-    Sprite* _textSprite = nullptr;  // a child when set
-    Node* _shadowNode = nullptr;    // a child when set
-    bool _usesTextSprite = false;   // the picture comes from the text sprite, not the glyphs
-    bool _compatibleMode = false;   // the font definition was set directly
+    Sprite* _textSprite = nullptr; // a child when set
+    Node* _shadowNode = nullptr;   // a child when set
+    bool _usesTextSprite = false;  // the picture comes from the text sprite, not the glyphs
+    bool _compatibleMode = false;  // the font definition was set directly
     FontDefinition _fontDefinition;
     LabelEffect _currLabelEffect = LabelEffect::NORMAL;
     bool _useDistanceField = false, _useA8Shader = false;
 };
 
-}  // namespace engine
+} // namespace engine

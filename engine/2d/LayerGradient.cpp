@@ -8,7 +8,9 @@
 
 namespace engine {
 
-LayerGradient* LayerGradient::create() { return createAutoreleased<LayerGradient>(); }
+LayerGradient* LayerGradient::create() {
+    return createAutoreleased<LayerGradient>();
+}
 
 LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end) {
     return create(start, end, Vec2(0.f, -1.f));
@@ -24,7 +26,9 @@ LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end, c
     return nullptr;
 }
 
-bool LayerGradient::init() { return initWithColor(Color4B(0, 0, 0, 255), Color4B(0, 0, 0, 255)); }
+bool LayerGradient::init() {
+    return initWithColor(Color4B(0, 0, 0, 255), Color4B(0, 0, 0, 255));
+}
 
 bool LayerGradient::initWithColor(const Color4B& start, const Color4B& end) {
     return initWithColor(start, end, Vec2(0.f, -1.f));
@@ -60,12 +64,14 @@ Color4B LayerGradient::colorAt(const Vec2& p) const {
 
 void LayerGradient::dumpProperties(DumpWriter& out) const {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "#%02x%02x%02x%02x", _realColor.r, _realColor.g, _realColor.b, _startOpacity);
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x%02x", _realColor.r, _realColor.g, _realColor.b,
+                  _startOpacity);
     out.add("start", buf);
     std::snprintf(buf, sizeof buf, "#%02x%02x%02x%02x", _endColor.r, _endColor.g, _endColor.b, _endOpacity);
     out.add("end", buf);
-    std::snprintf(buf, sizeof buf, "%g,%g", static_cast<double>(_alongVector.x), static_cast<double>(_alongVector.y));
+    std::snprintf(buf, sizeof buf, "%g,%g", static_cast<double>(_alongVector.x),
+                  static_cast<double>(_alongVector.y));
     out.add("vector", buf);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -41,4 +41,4 @@ private:
     bool _compressedInterpolation = true;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -13,7 +13,8 @@ MotionStreak* MotionStreak::create(float fade, float minSeg, float stroke, const
     return create(fade, minSeg, stroke, color, TextureCache::getInstance()->addImage(path));
 }
 
-MotionStreak* MotionStreak::create(float fade, float minSeg, float stroke, const Color3B& color, Texture2D* texture) {
+MotionStreak* MotionStreak::create(float fade, float minSeg, float stroke, const Color3B& color,
+                                   Texture2D* texture) {
     auto* m = new MotionStreak();
     if (m->initWithFade(fade, minSeg, stroke, color, texture)) {
         m->autorelease();
@@ -29,7 +30,8 @@ MotionStreak::~MotionStreak() {
     if (_texture) _texture->release();
 }
 
-bool MotionStreak::initWithFade(float fade, float minSeg, float stroke, const Color3B& color, Texture2D* texture) {
+bool MotionStreak::initWithFade(float fade, float minSeg, float stroke, const Color3B& color,
+                                Texture2D* texture) {
     if (!Node::init() || fade <= 0) return false;
     Node::setPosition(Vec2::ZERO);
     setAnchorPoint(Vec2::ZERO);
@@ -38,7 +40,7 @@ bool MotionStreak::initWithFade(float fade, float minSeg, float stroke, const Co
     _positionR = Vec2::ZERO;
     _fastMode = true;
     _minSeg = minSeg == -1.f ? stroke / 5.f : minSeg;
-    _minSeg *= _minSeg;  // compared with squared distances
+    _minSeg *= _minSeg; // compared with squared distances
     _stroke = stroke;
     _fadeDelta = 1.f / fade;
     _maxPoints = static_cast<std::size_t>(fade * 60.f) + 2;
@@ -72,14 +74,18 @@ void MotionStreak::onExit() {
     Node::onExit();
 }
 
-void MotionStreak::reset() { _points.clear(); }
+void MotionStreak::reset() {
+    _points.clear();
+}
 
 void MotionStreak::update(float delta) {
     if (!_startingPositionInitialized) return;
     float fade = delta * _fadeDelta;
-    for (auto& p : _points) p.state -= fade;
-    _points.erase(std::remove_if(_points.begin(), _points.end(), [](const Point& p) { return p.state <= 0.f; }),
-                  _points.end());
+    for (auto& p : _points)
+        p.state -= fade;
+    _points.erase(
+        std::remove_if(_points.begin(), _points.end(), [](const Point& p) { return p.state <= 0.f; }),
+        _points.end());
     bool append = _points.empty() || (_points.back().position - _positionR).lengthSquared() >= _minSeg;
     if (append) {
         if (_points.size() >= _maxPoints) _points.erase(_points.begin());
@@ -93,4 +99,4 @@ void MotionStreak::dumpProperties(DumpWriter& out) const {
     if (_texture) out.add("image", TextureCache::getInstance()->getTextureFilePath(_texture));
 }
 
-}  // namespace engine
+} // namespace engine

@@ -13,8 +13,10 @@ class Texture2D;
 
 class MotionStreak : public Node, public GLNode {
 public:
-    static MotionStreak* create(float fade, float minSeg, float stroke, const Color3B& color, const std::string& path);
-    static MotionStreak* create(float fade, float minSeg, float stroke, const Color3B& color, Texture2D* texture);
+    static MotionStreak* create(float fade, float minSeg, float stroke, const Color3B& color,
+                                const std::string& path);
+    static MotionStreak* create(float fade, float minSeg, float stroke, const Color3B& color,
+                                Texture2D* texture);
     MotionStreak();
     ~MotionStreak() override;
     bool initWithFade(float fade, float minSeg, float stroke, const Color3B& color, Texture2D* texture);
@@ -59,8 +61,8 @@ private:
     Vec2 _positionR;
     bool _startingPositionInitialized = false;
     bool _fastMode = false;
-    Texture2D* _texture = nullptr;  // retained
+    Texture2D* _texture = nullptr; // retained
     BlendFunc _blendFunc = BlendFunc::ALPHA_NON_PREMULTIPLIED;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -18,7 +18,7 @@ OrbitCamera* OrbitCamera::create(float t, float radius, float deltaRadius, float
 
 bool OrbitCamera::initWithDuration(float t, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
                                    float angleX, float deltaAngleX) {
-    TimedAction::initWithDuration(t);
+    ActionInterval::initWithDuration(t);
     _radius = radius;
     _deltaRadius = deltaRadius;
     _angleZ = angleZ;
@@ -41,7 +41,7 @@ OrbitCamera* OrbitCamera::reverse() const {
 }
 
 void OrbitCamera::startWithTarget(Node* target) {
-    TimedAction::startWithTarget(target);
+    ActionInterval::startWithTarget(target);
     update(0.f);
 }
 
@@ -58,4 +58,4 @@ void OrbitCamera::getEye(float* x, float* y, float* z) const {
     if (z) *z = std::cos(za) * _currentRadius;
 }
 
-}  // namespace engine
+} // namespace engine

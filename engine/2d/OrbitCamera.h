@@ -2,16 +2,16 @@
 // Turns the view of a node around it on a sphere (radius, angle z from the y axis,
 // angle x around it), as the 3-D flips use. Headless, it keeps the camera state
 // each step so the turn can be followed.
-#include "engine/2d/TimedAction.h"
+#include "engine/actions/ActionInterval.h"
 
 namespace engine {
 
-class OrbitCamera : public TimedAction {
+class OrbitCamera : public ActionInterval {
 public:
-    static OrbitCamera* create(float t, float radius, float deltaRadius, float angleZ, float deltaAngleZ, float angleX,
-                               float deltaAngleX);
-    bool initWithDuration(float t, float radius, float deltaRadius, float angleZ, float deltaAngleZ, float angleX,
-                          float deltaAngleX);
+    static OrbitCamera* create(float t, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
+                               float angleX, float deltaAngleX);
+    bool initWithDuration(float t, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
+                          float angleX, float deltaAngleX);
     OrbitCamera* clone() const override;
     OrbitCamera* reverse() const override;
     void startWithTarget(Node* target) override;
@@ -29,4 +29,4 @@ private:
     float _currentRadius = 0, _currentAngleZ = 0, _currentAngleX = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-ParallaxNode* ParallaxNode::create() { return createAutoreleased<ParallaxNode>(); }
+ParallaxNode* ParallaxNode::create() {
+    return createAutoreleased<ParallaxNode>();
+}
 
 void ParallaxNode::addChild(Node* child, int z, const Vec2& ratio, const Vec2& offset) {
     if (!child || child->getParent()) return;
@@ -18,20 +20,23 @@ void ParallaxNode::addChild(Node* child, int z, const Vec2& ratio, const Vec2& o
 void ParallaxNode::addChild(Node* child, int localZOrder, int tag) {
     // Children need a ratio and an offset; a plain add moves with the node.
     if (child && !child->getParent() &&
-        std::none_of(_parallax.begin(), _parallax.end(), [child](const Entry& e) { return e.child == child; }))
+        std::none_of(_parallax.begin(), _parallax.end(),
+                     [child](const Entry& e) { return e.child == child; }))
         _parallax.push_back({child, Vec2(1.f, 1.f), child->getPosition()});
     Node::addChild(child, localZOrder, tag);
 }
 
 void ParallaxNode::addChild(Node* child, int localZOrder, const std::string& name) {
     if (child && !child->getParent() &&
-        std::none_of(_parallax.begin(), _parallax.end(), [child](const Entry& e) { return e.child == child; }))
+        std::none_of(_parallax.begin(), _parallax.end(),
+                     [child](const Entry& e) { return e.child == child; }))
         _parallax.push_back({child, Vec2(1.f, 1.f), child->getPosition()});
     Node::addChild(child, localZOrder, name);
 }
 
 void ParallaxNode::removeChild(Node* child, bool cleanup) {
-    _parallax.erase(std::remove_if(_parallax.begin(), _parallax.end(), [child](const Entry& e) { return e.child == child; }),
+    _parallax.erase(std::remove_if(_parallax.begin(), _parallax.end(),
+                                   [child](const Entry& e) { return e.child == child; }),
                     _parallax.end());
     Node::removeChild(child, cleanup);
 }
@@ -53,7 +58,8 @@ bool ParallaxNode::getParallax(const Node* child, Vec2* ratio, Vec2* offset) con
 
 Vec2 ParallaxNode::absolutePosition() const {
     Vec2 ret = _position;
-    for (const Node* n = _parent; n; n = n->getParent()) ret += n->getPosition();
+    for (const Node* n = _parent; n; n = n->getParent())
+        ret += n->getPosition();
     return ret;
 }
 
@@ -70,4 +76,4 @@ void ParallaxNode::visit() {
     Node::visit();
 }
 
-}  // namespace engine
+} // namespace engine

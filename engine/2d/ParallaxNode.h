@@ -33,4 +33,4 @@ private:
     Vec2 _lastPosition{-100.f, -100.f};
 };
 
-}  // namespace engine
+} // namespace engine

@@ -65,14 +65,16 @@ void ParticleBatchNode::addChild(Node* child, int localZOrder, int tag) {
     if (!child || !accepts(child)) return;
     Node::addChild(child, localZOrder, tag);
     if (child->getParent() == this) static_cast<ParticleSystem*>(child)->setBatchNode(this);
-    while (getQuadCount() > _capacity) _capacity *= 2;
+    while (getQuadCount() > _capacity)
+        _capacity *= 2;
 }
 
 void ParticleBatchNode::addChild(Node* child, int localZOrder, const std::string& name) {
     if (!child || !accepts(child)) return;
     Node::addChild(child, localZOrder, name);
     if (child->getParent() == this) static_cast<ParticleSystem*>(child)->setBatchNode(this);
-    while (getQuadCount() > _capacity) _capacity *= 2;
+    while (getQuadCount() > _capacity)
+        _capacity *= 2;
 }
 
 void ParticleBatchNode::removeChild(Node* child, bool cleanup) {
@@ -92,4 +94,4 @@ void ParticleBatchNode::dumpProperties(DumpWriter& out) const {
     out.add("quads", getQuadCount());
 }
 
-}  // namespace engine
+} // namespace engine

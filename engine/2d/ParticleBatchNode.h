@@ -36,9 +36,9 @@ public:
 
 private:
     bool accepts(Node* child);
-    Texture2D* _texture = nullptr;  // retained
+    Texture2D* _texture = nullptr; // retained
     BlendFunc _blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
     int _capacity = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -5,11 +5,11 @@
 #include <cstdio>
 
 #include "engine/2d/ParticleBatchNode.h"
-#include "engine/2d/PlistParser.h"
 #include "engine/2d/SpriteFrame.h"
+#include "engine/2d/ValueLookup.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/renderer/GLConstants.h"
-#include "engine/renderer/ResourcePath.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/SceneDump.h"
@@ -19,13 +19,15 @@ namespace engine {
 namespace {
 constexpr float kDegToRad = 3.14159265358979323846f / 180.f;
 
-float clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
+float clamp01(float v) {
+    return std::clamp(v, 0.f, 1.f);
+}
 
 std::string directoryOf(const std::string& path) {
     auto pos = path.find_last_of('/');
     return pos == std::string::npos ? "" : path.substr(0, pos + 1);
 }
-}  // namespace
+} // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     auto* p = new ParticleSystem();
@@ -53,7 +55,9 @@ ParticleSystem::~ParticleSystem() {
     if (_texture) _texture->release();
 }
 
-bool ParticleSystem::init() { return initWithTotalParticles(150); }
+bool ParticleSystem::init() {
+    return initWithTotalParticles(150);
+}
 
 void ParticleSystem::setRandomSeed(std::uint32_t seed) {
     _seed = seed;
@@ -85,37 +89,40 @@ bool ParticleSystem::initWithTotalParticles(int n) {
 
 void ParticleSystem::setTotalParticles(int total) {
     if (total < 0) total = 0;
-    if (static_cast<std::size_t>(total) > _particles.size()) _particles.resize(static_cast<std::size_t>(total));
+    if (static_cast<std::size_t>(total) > _particles.size())
+        _particles.resize(static_cast<std::size_t>(total));
     _totalParticles = total;
     _particleCount = std::min(_particleCount, total);
 }
 
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
-    std::string full = resolveResourcePath(plistFile);
-    plist::Value d;
-    if (full.empty() || !plist::parseFile(full, d) || !d.isDict()) {
+    ValueMap d = FileUtils::getInstance()->getValueMapFromFile(plistFile);
+    if (d.empty()) {
         log(LogLevel::Error, "ParticleSystem: cannot read %s", plistFile.c_str());
         return false;
     }
-    int maxParticles = d.intFor("maxParticles");
+    int maxParticles = values::intFor(d, "maxParticles");
     if (maxParticles <= 0) {
         log(LogLevel::Error, "ParticleSystem: %s has no particles", plistFile.c_str());
         return false;
     }
     if (!initWithTotalParticles(maxParticles)) return false;
     _plistFile = plistFile;
-    auto f = [&](const char* key, double fallback = 0) { return static_cast<float>(d.doubleFor(key, fallback)); };
+    auto f = [&](const char* key, float fallback = 0.f) { return values::floatFor(d, key, fallback); };
     _angle = f("angle");
     _angleVar = f("angleVariance");
     _duration = f("duration", -1);
-    _blendFunc.src = static_cast<unsigned>(d.intFor("blendFuncSource", static_cast<int>(GL_ONE)));
-    _blendFunc.dst = static_cast<unsigned>(d.intFor("blendFuncDestination", static_cast<int>(GL_ONE_MINUS_SRC_ALPHA)));
-    _startColor = Color4F(f("startColorRed"), f("startColorGreen"), f("startColorBlue"), f("startColorAlpha"));
-    _startColorVar = Color4F(f("startColorVarianceRed"), f("startColorVarianceGreen"), f("startColorVarianceBlue"),
-                             f("startColorVarianceAlpha"));
-    _endColor = Color4F(f("finishColorRed"), f("finishColorGreen"), f("finishColorBlue"), f("finishColorAlpha"));
-    _endColorVar = Color4F(f("finishColorVarianceRed"), f("finishColorVarianceGreen"), f("finishColorVarianceBlue"),
-                           f("finishColorVarianceAlpha"));
+    _blendFunc.src = static_cast<unsigned>(values::intFor(d, "blendFuncSource", static_cast<int>(GL_ONE)));
+    _blendFunc.dst = static_cast<unsigned>(
+        values::intFor(d, "blendFuncDestination", static_cast<int>(GL_ONE_MINUS_SRC_ALPHA)));
+    _startColor =
+        Color4F(f("startColorRed"), f("startColorGreen"), f("startColorBlue"), f("startColorAlpha"));
+    _startColorVar = Color4F(f("startColorVarianceRed"), f("startColorVarianceGreen"),
+                             f("startColorVarianceBlue"), f("startColorVarianceAlpha"));
+    _endColor =
+        Color4F(f("finishColorRed"), f("finishColorGreen"), f("finishColorBlue"), f("finishColorAlpha"));
+    _endColorVar = Color4F(f("finishColorVarianceRed"), f("finishColorVarianceGreen"),
+                           f("finishColorVarianceBlue"), f("finishColorVarianceAlpha"));
     _startSize = f("startParticleSize");
     _startSizeVar = f("startParticleSizeVariance");
     _endSize = f("finishParticleSize");
@@ -127,8 +134,8 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     _startSpinVar = f("rotationStartVariance");
     _endSpin = f("rotationEnd");
     _endSpinVar = f("rotationEndVariance");
-    _emitterMode = d.intFor("emitterType") == 1 ? Mode::RADIUS : Mode::GRAVITY;
-    if (const plist::Value* pt = d.find("positionType")) {
+    _emitterMode = values::intFor(d, "emitterType") == 1 ? Mode::RADIUS : Mode::GRAVITY;
+    if (const Value* pt = values::find(d, "positionType")) {
         int t = pt->asInt();
         _positionType = t == 1 ? PositionType::RELATIVE : t == 2 ? PositionType::GROUPED : PositionType::FREE;
     }
@@ -139,7 +146,7 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     _radialAccelVar = f("radialAccelVariance");
     _tangentialAccel = f("tangentialAcceleration");
     _tangentialAccelVar = f("tangentialAccelVariance");
-    _rotationIsDir = d.boolFor("rotationIsDir");
+    _rotationIsDir = values::boolFor(d, "rotationIsDir");
     _startRadius = f("maxRadius");
     _startRadiusVar = f("maxRadiusVariance");
     _endRadius = f("minRadius");
@@ -149,10 +156,10 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     _life = f("particleLifespan");
     _lifeVar = f("particleLifespanVariance");
     _emissionRate = _life > 0 ? static_cast<float>(_totalParticles) / _life : 0.f;
-    if (d.find("emissionRate")) _emissionRate = f("emissionRate");
-    _yCoordFlipped = d.intFor("yCoordFlipped", 1) == 1;
+    if (values::find(d, "emissionRate")) _emissionRate = f("emissionRate");
+    _yCoordFlipped = values::intFor(d, "yCoordFlipped", 1) == 1;
 
-    std::string textureName = d.stringFor("textureFileName");
+    std::string textureName = values::stringFor(d, "textureFileName");
     if (!textureName.empty()) {
         std::string path = textureName.find('/') == 0 ? textureName : directoryOf(plistFile) + textureName;
         Texture2D* t = TextureCache::getInstance()->addImage(path);
@@ -163,7 +170,7 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
             log(LogLevel::Warn, "ParticleSystem: %s: cannot load the texture %s", plistFile.c_str(),
                 textureName.c_str());
         }
-    } else if (d.find("textureImageData")) {
+    } else if (values::find(d, "textureImageData")) {
         log(LogLevel::Warn, "ParticleSystem: %s: embedded texture data is not read", plistFile.c_str());
     }
     return true;
@@ -194,8 +201,10 @@ void ParticleSystem::initParticle(Particle& p) {
                   clamp01(_startColor.g + _startColorVar.g * random11()),
                   clamp01(_startColor.b + _startColorVar.b * random11()),
                   clamp01(_startColor.a + _startColorVar.a * random11()));
-    Color4F end(clamp01(_endColor.r + _endColorVar.r * random11()), clamp01(_endColor.g + _endColorVar.g * random11()),
-                clamp01(_endColor.b + _endColorVar.b * random11()), clamp01(_endColor.a + _endColorVar.a * random11()));
+    Color4F end(clamp01(_endColor.r + _endColorVar.r * random11()),
+                clamp01(_endColor.g + _endColorVar.g * random11()),
+                clamp01(_endColor.b + _endColorVar.b * random11()),
+                clamp01(_endColor.a + _endColorVar.a * random11()));
     p.color = start;
     float ttl = p.timeToLive > 0 ? p.timeToLive : 1.f;
     p.deltaColor = Color4F((end.r - start.r) / ttl, (end.g - start.g) / ttl, (end.b - start.b) / ttl,
@@ -231,7 +240,8 @@ void ParticleSystem::initParticle(Particle& p) {
         float startRadius = _startRadius + _startRadiusVar * random11();
         float endRadius = _endRadius + _endRadiusVar * random11();
         p.radius = startRadius;
-        p.deltaRadius = _endRadius == START_RADIUS_EQUAL_TO_END_RADIUS ? 0.f : (endRadius - startRadius) / ttl;
+        p.deltaRadius =
+            _endRadius == START_RADIUS_EQUAL_TO_END_RADIUS ? 0.f : (endRadius - startRadius) / ttl;
         p.angle = a;
         p.degreesPerSecond = (_rotatePerSecond + _rotatePerSecondVar * random11()) * kDegToRad;
     }
@@ -297,7 +307,8 @@ void ParticleSystem::update(float dt) {
             ++i;
         } else {
             // The last live particle takes the dead one's slot.
-            if (i != _particleCount - 1) std::swap(p, _particles[static_cast<std::size_t>(_particleCount - 1)]);
+            if (i != _particleCount - 1)
+                std::swap(p, _particles[static_cast<std::size_t>(_particleCount - 1)]);
             --_particleCount;
         }
     }
@@ -338,7 +349,9 @@ void ParticleSystem::setTexture(Texture2D* texture) {
     updateBlendFunc();
 }
 
-void ParticleSystem::setBlendFunc(const BlendFunc& blend) { _blendFunc = blend; }
+void ParticleSystem::setBlendFunc(const BlendFunc& blend) {
+    _blendFunc = blend;
+}
 
 void ParticleSystem::updateBlendFunc() {
     if (!_texture) return;
@@ -363,7 +376,9 @@ void ParticleSystem::setBlendAdditive(bool additive) {
     }
 }
 
-bool ParticleSystem::isBlendAdditive() const { return _blendFunc.src == GL_SRC_ALPHA && _blendFunc.dst == GL_ONE; }
+bool ParticleSystem::isBlendAdditive() const {
+    return _blendFunc.src == GL_SRC_ALPHA && _blendFunc.dst == GL_ONE;
+}
 
 void ParticleSystem::dumpProperties(DumpWriter& out) const {
     if (!_plistFile.empty()) out.add("file", _plistFile);
@@ -419,4 +434,4 @@ void ParticleSystemQuad::setDisplayFrame(SpriteFrame* frame) {
     setTextureWithRect(frame->getTexture(), frame->getRect());
 }
 
-}  // namespace engine
+} // namespace engine

@@ -203,7 +203,7 @@ protected:
           _rotatePerSecondVar = 0;
     bool _yCoordFlipped = true;
 
-    Texture2D* _texture = nullptr;  // retained
+    Texture2D* _texture = nullptr; // retained
     Rect _textureRect;
     BlendFunc _blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
     ParticleBatchNode* _batchNode = nullptr;
@@ -221,4 +221,4 @@ public:
     const char* getTypeName() const override { return "ParticleSystemQuad"; }
 };
 
-}  // namespace engine
+} // namespace engine

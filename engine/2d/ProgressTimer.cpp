@@ -20,7 +20,9 @@ ProgressTimer* ProgressTimer::create(Sprite* sprite) {
     return nullptr;
 }
 
-ProgressTimer::ProgressTimer() { _anchorPoint = Vec2(0.5f, 0.5f); }
+ProgressTimer::ProgressTimer() {
+    _anchorPoint = Vec2(0.5f, 0.5f);
+}
 
 ProgressTimer::~ProgressTimer() {
     if (_sprite) _sprite->release();
@@ -38,13 +40,17 @@ bool ProgressTimer::initWithSprite(Sprite* sprite) {
     return true;
 }
 
-void ProgressTimer::setPercentage(float percentage) { _percentage = std::clamp(percentage, 0.f, 100.f); }
+void ProgressTimer::setPercentage(float percentage) {
+    _percentage = std::clamp(percentage, 0.f, 100.f);
+}
 
 void ProgressTimer::setMidpoint(const Vec2& p) {
     _midpoint = Vec2(std::clamp(p.x, 0.f, 1.f), std::clamp(p.y, 0.f, 1.f));
 }
 
-void ProgressTimer::setBarChangeRate(const Vec2& rate) { _barChangeRate = rate; }
+void ProgressTimer::setBarChangeRate(const Vec2& rate) {
+    _barChangeRate = rate;
+}
 
 void ProgressTimer::setSprite(Sprite* sprite) {
     if (sprite == _sprite) return;
@@ -97,7 +103,8 @@ void ProgressTimer::dumpProperties(DumpWriter& out) const {
     out.add("percentage", _percentage);
     if (_reverseDirection) out.add("reverse", true);
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%g,%g", static_cast<double>(_midpoint.x), static_cast<double>(_midpoint.y));
+    std::snprintf(buf, sizeof buf, "%g,%g", static_cast<double>(_midpoint.x),
+                  static_cast<double>(_midpoint.y));
     out.add("midpoint", buf);
     if (_type == Type::BAR) {
         std::snprintf(buf, sizeof buf, "%g,%g", static_cast<double>(_barChangeRate.x),
@@ -122,17 +129,21 @@ ProgressTo* ProgressTo::create(float duration, float percent) {
 }
 
 bool ProgressTo::initWithDuration(float duration, float percent) {
-    TimedAction::initWithDuration(duration);
+    ActionInterval::initWithDuration(duration);
     _to = percent;
     return true;
 }
 
-ProgressTo* ProgressTo::clone() const { return create(_duration, _to); }
+ProgressTo* ProgressTo::clone() const {
+    return create(_duration, _to);
+}
 
-ProgressTo* ProgressTo::reverse() const { return create(_duration, _from); }
+ProgressTo* ProgressTo::reverse() const {
+    return create(_duration, _from);
+}
 
 void ProgressTo::startWithTarget(Node* target) {
-    TimedAction::startWithTarget(target);
+    ActionInterval::startWithTarget(target);
     if (auto* p = dynamic_cast<ProgressTimer*>(target)) _from = p->getPercentage();
 }
 
@@ -148,18 +159,22 @@ ProgressFromTo* ProgressFromTo::create(float duration, float from, float to) {
 }
 
 bool ProgressFromTo::initWithDuration(float duration, float from, float to) {
-    TimedAction::initWithDuration(duration);
+    ActionInterval::initWithDuration(duration);
     _from = from;
     _to = to;
     return true;
 }
 
-ProgressFromTo* ProgressFromTo::clone() const { return create(_duration, _from, _to); }
+ProgressFromTo* ProgressFromTo::clone() const {
+    return create(_duration, _from, _to);
+}
 
-ProgressFromTo* ProgressFromTo::reverse() const { return create(_duration, _to, _from); }
+ProgressFromTo* ProgressFromTo::reverse() const {
+    return create(_duration, _to, _from);
+}
 
 void ProgressFromTo::update(float t) {
     if (auto* p = dynamic_cast<ProgressTimer*>(_target)) p->setPercentage(_from + (_to - _from) * t);
 }
 
-}  // namespace engine
+} // namespace engine

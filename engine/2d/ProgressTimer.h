@@ -1,7 +1,7 @@
 #pragma once
 // Shows part of a sprite: a radial sweep from 12 o'clock around a midpoint, or a bar
 // growing from a midpoint along the change rate. The percentage is clamped to 0..100.
-#include "engine/2d/TimedAction.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/renderer/GLNode.h"
 #include "engine/scene/Node.h"
 
@@ -47,14 +47,14 @@ public:
 private:
     Type _type = Type::RADIAL;
     float _percentage = 0.f;
-    Sprite* _sprite = nullptr;  // retained
+    Sprite* _sprite = nullptr; // retained
     Vec2 _midpoint{0.5f, 0.5f};
     Vec2 _barChangeRate{1.f, 1.f};
     bool _reverseDirection = false;
 };
 
 // Moves a progress timer's percentage from where it is to a value.
-class ProgressTo : public TimedAction {
+class ProgressTo : public ActionInterval {
 public:
     static ProgressTo* create(float duration, float percent);
     bool initWithDuration(float duration, float percent);
@@ -67,7 +67,7 @@ private:
     float _to = 0.f, _from = 0.f;
 };
 
-class ProgressFromTo : public TimedAction {
+class ProgressFromTo : public ActionInterval {
 public:
     static ProgressFromTo* create(float duration, float fromPercentage, float toPercentage);
     bool initWithDuration(float duration, float from, float to);
@@ -79,4 +79,4 @@ private:
     float _to = 0.f, _from = 0.f;
 };
 
-}  // namespace engine
+} // namespace engine

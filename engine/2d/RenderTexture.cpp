@@ -16,11 +16,16 @@
 
 namespace engine {
 
-RenderTexture* RenderTexture::create(int w, int h) { return create(w, h, Texture2D::PixelFormat::RGBA8888, 0); }
+RenderTexture* RenderTexture::create(int w, int h) {
+    return create(w, h, Texture2D::PixelFormat::RGBA8888, 0);
+}
 
-RenderTexture* RenderTexture::create(int w, int h, Texture2D::PixelFormat format) { return create(w, h, format, 0); }
+RenderTexture* RenderTexture::create(int w, int h, Texture2D::PixelFormat format) {
+    return create(w, h, format, 0);
+}
 
-RenderTexture* RenderTexture::create(int w, int h, Texture2D::PixelFormat format, unsigned depthStencilFormat) {
+RenderTexture* RenderTexture::create(int w, int h, Texture2D::PixelFormat format,
+                                     unsigned depthStencilFormat) {
     auto* rt = new RenderTexture();
     if (rt->initWithWidthAndHeight(w, h, format, depthStencilFormat)) {
         rt->autorelease();
@@ -31,7 +36,7 @@ RenderTexture* RenderTexture::create(int w, int h, Texture2D::PixelFormat format
 }
 
 namespace {
-std::vector<RenderTexture*> g_targets;  // being drawn, innermost last
+std::vector<RenderTexture*> g_targets; // being drawn, innermost last
 
 void installReadSource() {
     if (g_targets.empty()) {
@@ -41,20 +46,30 @@ void installReadSource() {
     RenderTexture* rt = g_targets.back();
     setReadPixelsSource([rt](int x, int y, unsigned char* rgba) { rt->readPixel(x, y, rgba); });
 }
-}  // namespace
+} // namespace
 
-RenderTexture* RenderTexture::getCurrent() { return g_targets.empty() ? nullptr : g_targets.back(); }
+RenderTexture* RenderTexture::getCurrent() {
+    return g_targets.empty() ? nullptr : g_targets.back();
+}
 
 void RenderTexture::noteDrawn(Sprite* sprite) {
     RenderTexture* rt = getCurrent();
     if (!rt || !sprite || sprite == rt->_sprite) return;
+    // Drawing again without a clear keeps what is there; the oldest quads give way
+    // past a bound, so a target redrawn every frame does not grow without end.
+    constexpr std::size_t kMaxDrawnQuads = 4096;
+    if (rt->_drawn.size() >= kMaxDrawnQuads) {
+        rt->_drawn.front().sprite->release();
+        rt->_drawn.erase(rt->_drawn.begin());
+    }
     sprite->retain();
     rt->_drawn.push_back({sprite, sprite->getWorldToNodeTransform(), sprite->getDisplayedColor(),
                           sprite->getDisplayedOpacity()});
 }
 
 void RenderTexture::clearDrawn() {
-    for (DrawnQuad& q : _drawn) q.sprite->release();
+    for (DrawnQuad& q : _drawn)
+        q.sprite->release();
     _drawn.clear();
 }
 
@@ -67,7 +82,9 @@ void RenderTexture::readPixel(int x, int y, unsigned char rgba[4]) const {
         unsigned char alpha = 0;
         if (!q.sprite->getAlphaAtPoint(q.worldToNode.apply(world), &alpha)) {
             const Vec2 p = q.worldToNode.apply(world);
-            alpha = Rect(q.sprite->getOffsetPosition(), q.sprite->getTextureRect().size).containsPoint(p) ? 255 : 0;
+            alpha = Rect(q.sprite->getOffsetPosition(), q.sprite->getTextureRect().size).containsPoint(p)
+                        ? 255
+                        : 0;
         }
         float as = static_cast<float>(alpha) / 255.f * static_cast<float>(q.opacity) / 255.f;
         r = q.color.r / 255.f * as + r * (1 - as);
@@ -95,7 +112,8 @@ RenderTexture::~RenderTexture() {
     if (_texture) _texture->release();
 }
 
-bool RenderTexture::initWithWidthAndHeight(int w, int h, Texture2D::PixelFormat format, unsigned depthStencilFormat) {
+bool RenderTexture::initWithWidthAndHeight(int w, int h, Texture2D::PixelFormat format,
+                                           unsigned depthStencilFormat) {
     if (w <= 0 || h <= 0 || !Node::init()) return false;
     float scale = Director::getInstance()->getContentScaleFactor();
     _pixelsWide = static_cast<int>(static_cast<float>(w) * scale);
@@ -132,7 +150,8 @@ void RenderTexture::setVirtualViewport(const Vec2& rtBegin, const Rect& fullRect
 }
 
 Rect RenderTexture::getViewport() const {
-    if (!_virtualViewport) return Rect(0, 0, static_cast<float>(_pixelsWide), static_cast<float>(_pixelsHigh));
+    if (!_virtualViewport)
+        return Rect(0, 0, static_cast<float>(_pixelsWide), static_cast<float>(_pixelsHigh));
     // The full viewport scaled to the target, offset by where the target begins.
     float sx = _fullRect.size.width > 0 ? _fullViewport.size.width / _fullRect.size.width : 1.f;
     float sy = _fullRect.size.height > 0 ? _fullViewport.size.height / _fullRect.size.height : 1.f;
@@ -162,9 +181,13 @@ void RenderTexture::beginWithClear(float r, float g, float b, float a) {
     clear(r, g, b, a);
 }
 
-void RenderTexture::beginWithClear(float r, float g, float b, float a, float) { beginWithClear(r, g, b, a); }
+void RenderTexture::beginWithClear(float r, float g, float b, float a, float) {
+    beginWithClear(r, g, b, a);
+}
 
-void RenderTexture::beginWithClear(float r, float g, float b, float a, float, int) { beginWithClear(r, g, b, a); }
+void RenderTexture::beginWithClear(float r, float g, float b, float a, float, int) {
+    beginWithClear(r, g, b, a);
+}
 
 void RenderTexture::clear(float r, float g, float b, float a) {
     bool wasBegun = _begun;
@@ -214,7 +237,8 @@ std::unique_ptr<Image> RenderTexture::newImage(bool) const {
                               static_cast<unsigned char>(std::lround(_pictureColor.g * 255)),
                               static_cast<unsigned char>(std::lround(_pictureColor.b * 255)),
                               static_cast<unsigned char>(std::lround(_pictureColor.a * 255))};
-        for (std::size_t i = 0; i < px.size(); i += 4) std::copy(c, c + 4, px.begin() + static_cast<long>(i));
+        for (std::size_t i = 0; i < px.size(); i += 4)
+            std::copy(c, c + 4, px.begin() + static_cast<long>(i));
     }
     return img;
 }
@@ -222,7 +246,8 @@ std::unique_ptr<Image> RenderTexture::newImage(bool) const {
 bool RenderTexture::saveToFile(const std::string& fileName, bool isRGBA,
                                std::function<void(RenderTexture*, const std::string&)> callback) {
     std::string lower = fileName;
-    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (char& ch : lower)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     bool jpeg = lower.ends_with(".jpg") || lower.ends_with(".jpeg");
     return saveToFile(fileName, jpeg ? Format::JPEG : Format::PNG, isRGBA, std::move(callback));
 }
@@ -232,7 +257,8 @@ bool RenderTexture::saveToFile(const std::string& fileName, Format format, bool 
     if (fileName.empty()) return false;
     std::string path = fileName.find('/') == std::string::npos ? getWritablePath() + fileName : fileName;
     std::string lower = path;
-    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (char& ch : lower)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     // The writer picks the format by extension; make the name agree with the format asked for.
     if (format == Format::JPEG && !(lower.ends_with(".jpg") || lower.ends_with(".jpeg"))) path += ".jpg";
     if (format == Format::PNG && !lower.ends_with(".png")) path += ".png";
@@ -271,4 +297,4 @@ void RenderTexture::dumpProperties(DumpWriter& out) const {
     if (_virtualViewport) out.add("virtualViewport", true);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -89,8 +89,8 @@ public:
 
 private:
     int _pixelsWide = 0, _pixelsHigh = 0;
-    Texture2D* _texture = nullptr;  // retained
-    Sprite* _sprite = nullptr;      // retained
+    Texture2D* _texture = nullptr; // retained
+    Sprite* _sprite = nullptr;     // retained
     unsigned _depthStencilFormat = 0;
     bool _begun = false;
     bool _keepMatrix = false;
@@ -100,13 +100,13 @@ private:
     bool _autoDraw = false;
     unsigned _clearFlags = 0;
     Color4F _clearColor;
-    bool _hasPicture = false;  // cleared at least once: the picture is the clear colour
+    bool _hasPicture = false; // cleared at least once: the picture is the clear colour
     Color4F _pictureColor;
     std::uint64_t _beginCount = 0, _endCount = 0;
     std::size_t _drawnNodes = 0;
     Rect _savedViewport;
     struct DrawnQuad {
-        Sprite* sprite;  // retained
+        Sprite* sprite; // retained
         AffineTransform worldToNode;
         Color3B color;
         unsigned char opacity;
@@ -115,4 +115,4 @@ private:
     void clearDrawn();
 };
 
-}  // namespace engine
+} // namespace engine

@@ -14,8 +14,7 @@
 namespace engine {
 
 namespace {
-template <class F>
-Scale9Sprite* make(F init) {
+template <class F> Scale9Sprite* make(F init) {
     auto* s = new Scale9Sprite();
     if (init(s)) {
         s->autorelease();
@@ -24,7 +23,7 @@ Scale9Sprite* make(F init) {
     delete s;
     return nullptr;
 }
-}  // namespace
+} // namespace
 
 Scale9Sprite::Scale9Sprite() {
     _anchorPoint = Vec2(0.5f, 0.5f);
@@ -36,7 +35,9 @@ Scale9Sprite::~Scale9Sprite() {
     if (_sprite) _sprite->release();
 }
 
-Scale9Sprite* Scale9Sprite::create() { return make([](Scale9Sprite* s) { return s->init(); }); }
+Scale9Sprite* Scale9Sprite::create() {
+    return make([](Scale9Sprite* s) { return s->init(); });
+}
 
 Scale9Sprite* Scale9Sprite::create(const std::string& file) {
     return make([&](Scale9Sprite* s) { return s->initWithFile(file, Rect::ZERO, Rect::ZERO); });
@@ -120,12 +121,17 @@ void Scale9Sprite::normaliseInsets() {
     _capInsets.origin.x = std::clamp(_capInsets.origin.x, 0.f, _originalSize.width);
     _capInsets.origin.y = std::clamp(_capInsets.origin.y, 0.f, _originalSize.height);
     _capInsets.size.width = std::clamp(_capInsets.size.width, 0.f, _originalSize.width - _capInsets.origin.x);
-    _capInsets.size.height = std::clamp(_capInsets.size.height, 0.f, _originalSize.height - _capInsets.origin.y);
+    _capInsets.size.height =
+        std::clamp(_capInsets.size.height, 0.f, _originalSize.height - _capInsets.origin.y);
 }
 
-void Scale9Sprite::setPreferredSize(const Size& size) { setContentSize(size); }
+void Scale9Sprite::setPreferredSize(const Size& size) {
+    setContentSize(size);
+}
 
-void Scale9Sprite::setContentSize(const Size& size) { Node::setContentSize(size); }
+void Scale9Sprite::setContentSize(const Size& size) {
+    Node::setContentSize(size);
+}
 
 void Scale9Sprite::setCapInsets(const Rect& capInsets) {
     _capInsets = capInsets;
@@ -159,8 +165,11 @@ void Scale9Sprite::setInsetBottom(float v) {
 Vec2 Scale9Sprite::getCenterScale() const {
     float sideW = _originalSize.width - _capInsets.size.width;
     float sideH = _originalSize.height - _capInsets.size.height;
-    float cx = _capInsets.size.width > 0 ? std::max(0.f, _contentSize.width - sideW) / _capInsets.size.width : 0.f;
-    float cy = _capInsets.size.height > 0 ? std::max(0.f, _contentSize.height - sideH) / _capInsets.size.height : 0.f;
+    float cx =
+        _capInsets.size.width > 0 ? std::max(0.f, _contentSize.width - sideW) / _capInsets.size.width : 0.f;
+    float cy = _capInsets.size.height > 0
+                   ? std::max(0.f, _contentSize.height - sideH) / _capInsets.size.height
+                   : 0.f;
     return Vec2(cx, cy);
 }
 
@@ -189,4 +198,4 @@ void Scale9Sprite::dumpProperties(DumpWriter& out) const {
     if (_state == State::GRAY) out.add("state", "gray");
 }
 
-}  // namespace engine
+} // namespace engine

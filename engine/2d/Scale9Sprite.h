@@ -18,10 +18,12 @@ public:
 
     static Scale9Sprite* create();
     static Scale9Sprite* create(const std::string& file);
-    static Scale9Sprite* create(const std::string& file, const Rect& rect, const Rect& capInsets = Rect::ZERO);
+    static Scale9Sprite* create(const std::string& file, const Rect& rect,
+                                const Rect& capInsets = Rect::ZERO);
     static Scale9Sprite* create(const Rect& capInsets, const std::string& file);
     static Scale9Sprite* createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets = Rect::ZERO);
-    static Scale9Sprite* createWithSpriteFrameName(const std::string& name, const Rect& capInsets = Rect::ZERO);
+    static Scale9Sprite* createWithSpriteFrameName(const std::string& name,
+                                                   const Rect& capInsets = Rect::ZERO);
 
     Scale9Sprite();
     ~Scale9Sprite() override;
@@ -50,7 +52,9 @@ public:
     float getInsetLeft() const { return _capInsets.origin.x; }
     float getInsetTop() const { return _capInsets.origin.y; }
     float getInsetRight() const { return _originalSize.width - _capInsets.origin.x - _capInsets.size.width; }
-    float getInsetBottom() const { return _originalSize.height - _capInsets.origin.y - _capInsets.size.height; }
+    float getInsetBottom() const {
+        return _originalSize.height - _capInsets.origin.y - _capInsets.size.height;
+    }
 
     // The centre slice's scale at the current size.
     Vec2 getCenterScale() const;
@@ -71,7 +75,7 @@ public:
 
 private:
     void normaliseInsets();
-    Sprite* _sprite = nullptr;  // retained
+    Sprite* _sprite = nullptr; // retained
     Size _originalSize;
     Rect _capInsets;
     BlendFunc _blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
@@ -80,4 +84,4 @@ private:
     bool _flippedX = false, _flippedY = false;
 };
 
-}  // namespace engine
+} // namespace engine

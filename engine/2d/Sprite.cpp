@@ -25,8 +25,7 @@ std::string blendName(const BlendFunc& b) {
     return buf;
 }
 
-template <class Init>
-Sprite* make(Init init) {
+template <class Init> Sprite* make(Init init) {
     auto* s = new Sprite();
     if (init(s)) {
         s->autorelease();
@@ -35,30 +34,39 @@ Sprite* make(Init init) {
     delete s;
     return nullptr;
 }
-}  // namespace
+} // namespace
 
 Texture2D* Sprite::blankTexture() {
     TextureCache* cache = TextureCache::getInstance();
     if (Texture2D* t = cache->getTextureForKey(BLANK_TEXTURE_KEY)) return t;
     unsigned char white[2 * 2 * 4];
-    for (unsigned char& c : white) c = 255;
+    for (unsigned char& c : white)
+        c = 255;
     Image img;
     img.initWithRawData(white, 2, 2);
     return cache->addImage(&img, BLANK_TEXTURE_KEY);
 }
 
-Sprite::Sprite() { _anchorPoint = Vec2(0.5f, 0.5f); }
+Sprite::Sprite() {
+    _anchorPoint = Vec2(0.5f, 0.5f);
+}
 
 Sprite::~Sprite() {
     if (_texture) _texture->release();
 }
 
-Sprite* Sprite::create() { return make([](Sprite* s) { return s->init(); }); }
-Sprite* Sprite::create(const std::string& f) { return make([&](Sprite* s) { return s->initWithFile(f); }); }
+Sprite* Sprite::create() {
+    return make([](Sprite* s) { return s->init(); });
+}
+Sprite* Sprite::create(const std::string& f) {
+    return make([&](Sprite* s) { return s->initWithFile(f); });
+}
 Sprite* Sprite::create(const std::string& f, const Rect& r) {
     return make([&](Sprite* s) { return s->initWithFile(f, r); });
 }
-Sprite* Sprite::createWithTexture(Texture2D* t) { return make([&](Sprite* s) { return s->initWithTexture(t); }); }
+Sprite* Sprite::createWithTexture(Texture2D* t) {
+    return make([&](Sprite* s) { return s->initWithTexture(t); });
+}
 Sprite* Sprite::createWithTexture(Texture2D* t, const Rect& r, bool rotated) {
     return make([&](Sprite* s) { return s->initWithTexture(t, r, rotated); });
 }
@@ -69,22 +77,24 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& n) {
     return make([&](Sprite* s) { return s->initWithSpriteFrameName(n); });
 }
 
-bool Sprite::init() { return initWithTexture(nullptr, Rect::ZERO, false); }
+bool Sprite::init() {
+    return initWithTexture(nullptr, Rect::ZERO, false);
+}
 
 bool Sprite::initWithFile(const std::string& filename) {
     if (filename.empty()) return false;
     Texture2D* t = TextureCache::getInstance()->addImage(filename);
-    if (!t) return false;
+    if (!t || !initWithTexture(t, Rect(Vec2::ZERO, t->getContentSize()), false)) return false;
     _fileName = filename;
-    return initWithTexture(t, Rect(Vec2::ZERO, t->getContentSize()), false);
+    return true;
 }
 
 bool Sprite::initWithFile(const std::string& filename, const Rect& rect) {
     if (filename.empty()) return false;
     Texture2D* t = TextureCache::getInstance()->addImage(filename);
-    if (!t) return false;
+    if (!t || !initWithTexture(t, rect, false)) return false;
     _fileName = filename;
-    return initWithTexture(t, rect, false);
+    return true;
 }
 
 bool Sprite::initWithTexture(Texture2D* texture) {
@@ -125,6 +135,8 @@ void Sprite::setTexture(Texture2D* texture) {
     if (texture) texture->retain();
     if (_texture) _texture->release();
     _texture = texture;
+    // The picture is no longer the file it was.
+    _fileName.clear();
     updateBlendFunc();
 }
 
@@ -133,7 +145,6 @@ void Sprite::setTexture(const std::string& filename) {
     if (!t) return;
     setTexture(t);
     _fileName = filename;
-    _frameName.clear();
 }
 
 void Sprite::updateBlendFunc() {
@@ -147,11 +158,16 @@ void Sprite::updateBlendFunc() {
     }
 }
 
-void Sprite::setOpacityModifyRGB(bool modify) { Node::setOpacityModifyRGB(modify); }
+void Sprite::setOpacityModifyRGB(bool modify) {
+    Node::setOpacityModifyRGB(modify);
+}
 
-void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
+void Sprite::setTextureRect(const Rect& rect) {
+    setTextureRect(rect, false, rect.size);
+}
 
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
+    _frameName.clear(); // setSpriteFrame names the frame again after this
     _rectRotated = rotated;
     setContentSize(untrimmedSize);
     _rect = rect;
@@ -192,8 +208,8 @@ bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
 }
 
 SpriteFrame* Sprite::getSpriteFrame() const {
-    SpriteFrame* f = SpriteFrame::createWithTexture(_texture, _rect, _rectRotated, _unflippedOffsetPositionFromCenter,
-                                                    _contentSize);
+    SpriteFrame* f = SpriteFrame::createWithTexture(_texture, _rect, _rectRotated,
+                                                    _unflippedOffsetPositionFromCenter, _contentSize);
     f->setName(_frameName);
     return f;
 }
@@ -281,8 +297,8 @@ void Sprite::draw() {
 }
 
 std::string Sprite::getDescription() const {
-    return "<Sprite | Tag = " + std::to_string(_tag) + ", TextureID = " + std::to_string(_texture ? _texture->getName() : 0) +
-           ">";
+    return "<Sprite | Tag = " + std::to_string(_tag) +
+           ", TextureID = " + std::to_string(_texture ? _texture->getName() : 0) + ">";
 }
 
 void Sprite::dumpProperties(DumpWriter& out) const {
@@ -301,9 +317,10 @@ void Sprite::dumpProperties(DumpWriter& out) const {
         std::snprintf(buf, sizeof buf, "#%02x%02x%02x", _realColor.r, _realColor.g, _realColor.b);
         out.add("color", buf);
     }
-    bool defaultBlend = _texture && _texture->hasPremultipliedAlpha() ? _blendFunc == BlendFunc::ALPHA_PREMULTIPLIED
-                                                                        : _blendFunc == BlendFunc::ALPHA_NON_PREMULTIPLIED;
+    bool defaultBlend = _texture && _texture->hasPremultipliedAlpha()
+                            ? _blendFunc == BlendFunc::ALPHA_PREMULTIPLIED
+                            : _blendFunc == BlendFunc::ALPHA_NON_PREMULTIPLIED;
     if (!defaultBlend) out.add("blend", blendName(_blendFunc));
 }
 
-}  // namespace engine
+} // namespace engine

@@ -94,7 +94,7 @@ protected:
     void updateOffset();
     static Texture2D* blankTexture();
 
-    Texture2D* _texture = nullptr;  // retained
+    Texture2D* _texture = nullptr; // retained
     Rect _rect;
     bool _rectRotated = false;
     Vec2 _offsetPosition;
@@ -107,4 +107,4 @@ protected:
     std::uint64_t _drawCount = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -75,14 +75,16 @@ void SpriteBatchNode::addChild(Node* child, int localZOrder, int tag) {
     if (!child || !accepts(child)) return;
     Node::addChild(child, localZOrder, tag);
     if (child->getParent() == this) static_cast<Sprite*>(child)->setBatchNode(this);
-    while (_children.size() > _capacity) _capacity = (_capacity + 1) * 4 / 3;
+    while (_children.size() > _capacity)
+        _capacity = (_capacity + 1) * 4 / 3;
 }
 
 void SpriteBatchNode::addChild(Node* child, int localZOrder, const std::string& name) {
     if (!child || !accepts(child)) return;
     Node::addChild(child, localZOrder, name);
     if (child->getParent() == this) static_cast<Sprite*>(child)->setBatchNode(this);
-    while (_children.size() > _capacity) _capacity = (_capacity + 1) * 4 / 3;
+    while (_children.size() > _capacity)
+        _capacity = (_capacity + 1) * 4 / 3;
 }
 
 void SpriteBatchNode::removeChild(Node* child, bool cleanup) {
@@ -96,11 +98,13 @@ void SpriteBatchNode::removeAllChildrenWithCleanup(bool cleanup) {
     Node::removeAllChildrenWithCleanup(cleanup);
 }
 
-void SpriteBatchNode::draw() { applyGLProgramState(); }
+void SpriteBatchNode::draw() {
+    applyGLProgramState();
+}
 
 void SpriteBatchNode::dumpProperties(DumpWriter& out) const {
     if (_texture) out.add("image", TextureCache::getInstance()->getTextureFilePath(_texture));
     out.add("capacity", static_cast<int>(_capacity));
 }
 
-}  // namespace engine
+} // namespace engine

@@ -41,9 +41,9 @@ public:
 
 private:
     bool accepts(Node* child) const;
-    Texture2D* _texture = nullptr;  // retained
+    Texture2D* _texture = nullptr; // retained
     BlendFunc _blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
     std::size_t _capacity = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -7,10 +7,14 @@
 namespace engine {
 
 namespace {
-Rect scaled(const Rect& r, float s) { return Rect(r.origin.x * s, r.origin.y * s, r.size.width * s, r.size.height * s); }
-}  // namespace
+Rect scaled(const Rect& r, float s) {
+    return Rect(r.origin.x * s, r.origin.y * s, r.size.width * s, r.size.height * s);
+}
+} // namespace
 
-float SpriteFrame::scale() { return Director::getInstance()->getContentScaleFactor(); }
+float SpriteFrame::scale() {
+    return Director::getInstance()->getContentScaleFactor();
+}
 
 SpriteFrame::SpriteFrame() = default;
 
@@ -22,8 +26,8 @@ SpriteFrame* SpriteFrame::create(const std::string& filename, const Rect& rect) 
     return create(filename, rect, false, Vec2::ZERO, rect.size);
 }
 
-SpriteFrame* SpriteFrame::create(const std::string& filename, const Rect& rect, bool rotated, const Vec2& offset,
-                                 const Size& originalSize) {
+SpriteFrame* SpriteFrame::create(const std::string& filename, const Rect& rect, bool rotated,
+                                 const Vec2& offset, const Size& originalSize) {
     auto* f = new SpriteFrame();
     f->initWithTextureFilename(filename, rect, rotated, offset, originalSize);
     f->autorelease();
@@ -34,18 +38,20 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
     return createWithTexture(texture, rect, false, Vec2::ZERO, rect.size);
 }
 
-SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
-                                            const Size& originalSize) {
+SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated,
+                                            const Vec2& offset, const Size& originalSize) {
     auto* f = new SpriteFrame();
     f->initWithTexture(texture, rect, rotated, offset, originalSize);
     f->autorelease();
     return f;
 }
 
-SpriteFrame* SpriteFrame::createWithTextureInPixels(Texture2D* texture, const Rect& rectInPixels, bool rotated,
-                                                    const Vec2& offsetInPixels, const Size& originalSizeInPixels) {
+SpriteFrame* SpriteFrame::createWithTextureInPixels(Texture2D* texture, const Rect& rectInPixels,
+                                                    bool rotated, const Vec2& offsetInPixels,
+                                                    const Size& originalSizeInPixels) {
     float s = 1.f / scale();
-    return createWithTexture(texture, scaled(rectInPixels, s), rotated, offsetInPixels * s, originalSizeInPixels * s);
+    return createWithTexture(texture, scaled(rectInPixels, s), rotated, offsetInPixels * s,
+                             originalSizeInPixels * s);
 }
 
 bool SpriteFrame::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
@@ -110,4 +116,4 @@ SpriteFrame* SpriteFrame::clone() const {
     return f;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -14,20 +14,22 @@ class SpriteFrame : public Ref {
 public:
     // Rectangles and sizes in points.
     static SpriteFrame* create(const std::string& filename, const Rect& rect);
-    static SpriteFrame* create(const std::string& filename, const Rect& rect, bool rotated, const Vec2& offset,
-                               const Size& originalSize);
+    static SpriteFrame* create(const std::string& filename, const Rect& rect, bool rotated,
+                               const Vec2& offset, const Size& originalSize);
     static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect);
-    static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
-                                          const Size& originalSize);
+    static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated,
+                                          const Vec2& offset, const Size& originalSize);
     // Rectangle, offset and size in pixels of the texture.
     static SpriteFrame* createWithTextureInPixels(Texture2D* texture, const Rect& rectInPixels, bool rotated,
-                                                  const Vec2& offsetInPixels, const Size& originalSizeInPixels);
+                                                  const Vec2& offsetInPixels,
+                                                  const Size& originalSizeInPixels);
 
     SpriteFrame();
     ~SpriteFrame() override;
-    bool initWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize);
-    bool initWithTextureFilename(const std::string& filename, const Rect& rect, bool rotated, const Vec2& offset,
-                                 const Size& originalSize);
+    bool initWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
+                         const Size& originalSize);
+    bool initWithTextureFilename(const std::string& filename, const Rect& rect, bool rotated,
+                                 const Vec2& offset, const Size& originalSize);
 
     const Rect& getRect() const { return _rect; }
     void setRect(const Rect& rect);
@@ -59,9 +61,9 @@ private:
     bool _rotated = false;
     Vec2 _offset, _offsetInPixels;
     Size _originalSize, _originalSizeInPixels;
-    Texture2D* _texture = nullptr;  // retained
+    Texture2D* _texture = nullptr; // retained
     std::string _textureFilename;
     std::string _name;
 };
 
-}  // namespace engine
+} // namespace engine

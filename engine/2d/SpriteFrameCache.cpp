@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "engine/2d/PlistParser.h"
 #include "engine/2d/SpriteFrame.h"
+#include "engine/2d/ValueLookup.h"
 #include "engine/base/Log.h"
-#include "engine/renderer/ResourcePath.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 
@@ -57,7 +57,7 @@ std::string directoryOf(const std::string& path) {
     auto pos = path.find_last_of('/');
     return pos == std::string::npos ? "" : path.substr(0, pos + 1);
 }
-}  // namespace
+} // namespace
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
     if (!g_frameCache) g_frameCache = new SpriteFrameCache();
@@ -73,22 +73,30 @@ void SpriteFrameCache::destroyInstance() {
 
 SpriteFrameCache::SpriteFrameCache() = default;
 
-SpriteFrameCache::~SpriteFrameCache() { removeSpriteFrames(); }
+SpriteFrameCache::~SpriteFrameCache() {
+    removeSpriteFrames();
+}
 
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const {
     return _framesOfFile.count(plist) != 0;
 }
 
+bool SpriteFrameCache::readSheet(const std::string& plistName, ValueMap& root) const {
+    root = FileUtils::getInstance()->getValueMapFromFile(plistName);
+    if (root.empty()) {
+        log(LogLevel::Error, "SpriteFrameCache: cannot read the sheet %s", plistName.c_str());
+        return false;
+    }
+    return true;
+}
+
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
     if (isSpriteFramesWithFileLoaded(plistName)) return;
-    std::string full = resolveResourcePath(plistName);
-    plist::Value root;
-    if (full.empty() || !plist::parseFile(full, root) || !root.isDict()) {
-        log(LogLevel::Error, "SpriteFrameCache: cannot read the sheet %s", plistName.c_str());
-        return;
-    }
+    ValueMap root;
+    if (!readSheet(plistName, root)) return;
     std::string textureFile;
-    if (const plist::Value* meta = root.find("metadata")) textureFile = meta->stringFor("textureFileName");
+    if (const ValueMap* meta = values::mapFor(root, "metadata"))
+        textureFile = values::stringFor(*meta, "textureFileName");
     if (textureFile.empty()) {
         textureFile = plistName;
         auto dot = textureFile.find_last_of('.');
@@ -104,10 +112,11 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
             plistName.c_str());
         return;
     }
-    addFramesFromDictionary(root, texture, textureFile, plistName);
+    addFramesFromDictionary(root, texture, plistName);
 }
 
-void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName, const std::string& textureFileName) {
+void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName,
+                                               const std::string& textureFileName) {
     if (isSpriteFramesWithFileLoaded(plistName)) return;
     Texture2D* texture = TextureCache::getInstance()->addImage(textureFileName);
     if (!texture) {
@@ -119,22 +128,18 @@ void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName, con
 
 void SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName, Texture2D* texture) {
     if (!texture || isSpriteFramesWithFileLoaded(plistName)) return;
-    std::string full = resolveResourcePath(plistName);
-    plist::Value root;
-    if (full.empty() || !plist::parseFile(full, root) || !root.isDict()) {
-        log(LogLevel::Error, "SpriteFrameCache: cannot read the sheet %s", plistName.c_str());
-        return;
-    }
-    addFramesFromDictionary(root, texture, "", plistName);
+    ValueMap root;
+    if (!readSheet(plistName, root)) return;
+    addFramesFromDictionary(root, texture, plistName);
 }
 
-void SpriteFrameCache::addFramesFromDictionary(const plist::Value& root, Texture2D* texture, const std::string&,
+void SpriteFrameCache::addFramesFromDictionary(const ValueMap& root, Texture2D* texture,
                                                const std::string& plistName) {
-    const plist::Value* frames = root.find("frames");
+    const ValueMap* frames = values::mapFor(root, "frames");
     int format = 0;
-    if (const plist::Value* meta = root.find("metadata")) format = meta->intFor("format", 0);
+    if (const ValueMap* meta = values::mapFor(root, "metadata")) format = values::intFor(*meta, "format", 0);
     auto& names = _framesOfFile[plistName];
-    if (!frames || !frames->isDict()) {
+    if (!frames) {
         log(LogLevel::Warn, "SpriteFrameCache: %s has no frames", plistName.c_str());
         return;
     }
@@ -142,8 +147,12 @@ void SpriteFrameCache::addFramesFromDictionary(const plist::Value& root, Texture
         log(LogLevel::Error, "SpriteFrameCache: %s has an unknown format %d", plistName.c_str(), format);
         return;
     }
-    for (const auto& [name, f] : frames->dict) {
-        if (!f.isDict()) continue;
+    // Sorted, so aliases and repeated names resolve the same way every time.
+    std::map<std::string, const ValueMap*> sorted;
+    for (const auto& [name, v] : *frames)
+        if (v.getType() == Value::Type::MAP) sorted.emplace(name, &v.asValueMap());
+    for (const auto& [name, fp] : sorted) {
+        const ValueMap& f = *fp;
         if (_frames.count(name)) {
             names.insert(name);
             continue;
@@ -153,25 +162,26 @@ void SpriteFrameCache::addFramesFromDictionary(const plist::Value& root, Texture
         Vec2 offset;
         Size source;
         if (format == 0) {
-            rect = Rect(static_cast<float>(f.doubleFor("x")), static_cast<float>(f.doubleFor("y")),
-                        static_cast<float>(f.doubleFor("width")), static_cast<float>(f.doubleFor("height")));
-            offset = Vec2(static_cast<float>(f.doubleFor("offsetX")), static_cast<float>(f.doubleFor("offsetY")));
-            source = Size(std::fabs(static_cast<float>(f.doubleFor("originalWidth"))),
-                          std::fabs(static_cast<float>(f.doubleFor("originalHeight"))));
+            rect = Rect(values::floatFor(f, "x"), values::floatFor(f, "y"), values::floatFor(f, "width"),
+                        values::floatFor(f, "height"));
+            offset = Vec2(values::floatFor(f, "offsetX"), values::floatFor(f, "offsetY"));
+            source = Size(std::fabs(values::floatFor(f, "originalWidth")),
+                          std::fabs(values::floatFor(f, "originalHeight")));
         } else if (format == 1 || format == 2) {
-            rect = rectFrom(f.stringFor("frame"));
-            if (format == 2) rotated = f.boolFor("rotated");
-            offset = vecFrom(f.stringFor("offset"));
-            source = sizeFrom(f.stringFor("sourceSize"));
+            rect = rectFrom(values::stringFor(f, "frame"));
+            if (format == 2) rotated = values::boolFor(f, "rotated");
+            offset = vecFrom(values::stringFor(f, "offset"));
+            source = sizeFrom(values::stringFor(f, "sourceSize"));
         } else {
-            Size spriteSize = sizeFrom(f.stringFor("spriteSize"));
-            Rect tr = rectFrom(f.stringFor("textureRect"));
+            Size spriteSize = sizeFrom(values::stringFor(f, "spriteSize"));
+            Rect tr = rectFrom(values::stringFor(f, "textureRect"));
             rect = Rect(tr.origin, spriteSize.width > 0 ? spriteSize : tr.size);
-            rotated = f.boolFor("textureRotated");
-            offset = vecFrom(f.stringFor("spriteOffset"));
-            source = sizeFrom(f.stringFor("spriteSourceSize"));
-            if (const plist::Value* aliases = f.find("aliases"))
-                for (const plist::Value& a : aliases->array) _aliases[a.asString()] = name;
+            rotated = values::boolFor(f, "textureRotated");
+            offset = vecFrom(values::stringFor(f, "spriteOffset"));
+            source = sizeFrom(values::stringFor(f, "spriteSourceSize"));
+            if (const ValueVector* aliases = values::vectorFor(f, "aliases"))
+                for (const Value& a : *aliases)
+                    _aliases[a.asString()] = name;
         }
         if (source.width <= 0 || source.height <= 0) source = rect.size;
         SpriteFrame* frame = SpriteFrame::createWithTextureInPixels(texture, rect, rotated, offset, source);
@@ -215,7 +225,8 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
     if (it == _frames.end()) return;
     it->second->release();
     _frames.erase(it);
-    for (auto& [file, set] : _framesOfFile) set.erase(key);
+    for (auto& [file, set] : _framesOfFile)
+        set.erase(key);
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistName) {
@@ -229,31 +240,35 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plistName) 
         f->second->release();
         _frames.erase(f);
     }
-    for (auto a = _aliases.begin(); a != _aliases.end();) a = names.count(a->second) ? _aliases.erase(a) : std::next(a);
+    for (auto a = _aliases.begin(); a != _aliases.end();)
+        a = names.count(a->second) ? _aliases.erase(a) : std::next(a);
 }
 
 void SpriteFrameCache::removeSpriteFramesFromTexture(Texture2D* texture) {
     std::vector<std::string> names;
     for (auto& [name, f] : _frames)
         if (f->getTexture() == texture) names.push_back(name);
-    for (const std::string& n : names) removeSpriteFrameByName(n);
+    for (const std::string& n : names)
+        removeSpriteFrameByName(n);
 }
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
     std::vector<std::string> names;
     for (auto& [name, f] : _frames)
         if (f->getReferenceCount() == 1) names.push_back(name);
-    for (const std::string& n : names) removeSpriteFrameByName(n);
+    for (const std::string& n : names)
+        removeSpriteFrameByName(n);
     // A sheet with no frame left may be added again.
     for (auto it = _framesOfFile.begin(); it != _framesOfFile.end();)
         it = (it->second.empty() && !names.empty()) ? _framesOfFile.erase(it) : std::next(it);
 }
 
 void SpriteFrameCache::removeSpriteFrames() {
-    for (auto& [name, f] : _frames) f->release();
+    for (auto& [name, f] : _frames)
+        f->release();
     _frames.clear();
     _aliases.clear();
     _framesOfFile.clear();
 }
 
-}  // namespace engine
+} // namespace engine

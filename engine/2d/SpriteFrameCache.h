@@ -7,14 +7,12 @@
 #include <unordered_map>
 
 #include "engine/base/Ref.h"
+#include "engine/base/Value.h"
 
 namespace engine {
 
 class SpriteFrame;
 class Texture2D;
-namespace plist {
-struct Value;
-}
 
 class SpriteFrameCache : public Ref {
 public:
@@ -43,12 +41,13 @@ public:
 private:
     SpriteFrameCache();
     ~SpriteFrameCache() override;
-    void addFramesFromDictionary(const plist::Value& dict, Texture2D* texture, const std::string& textureFile,
-                                 const std::string& plist);
+    // The sheet's dictionary, or false (logged) when it cannot be read.
+    bool readSheet(const std::string& plist, ValueMap& root) const;
+    void addFramesFromDictionary(const ValueMap& dict, Texture2D* texture, const std::string& plist);
 
-    std::unordered_map<std::string, SpriteFrame*> _frames;  // retained
-    std::unordered_map<std::string, std::string> _aliases;  // alias -> frame name
+    std::unordered_map<std::string, SpriteFrame*> _frames; // retained
+    std::unordered_map<std::string, std::string> _aliases; // alias -> frame name
     std::map<std::string, std::set<std::string>> _framesOfFile;
 };
 
-}  // namespace engine
+} // namespace engine

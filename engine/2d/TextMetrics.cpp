@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/renderer/ResourcePath.h"
 
 namespace engine {
@@ -62,6 +63,13 @@ std::u32string decodeUtf8(const std::string& s) {
     return out;
 }
 
+bool isValidUtf8(const std::string& text) {
+    std::u32string decoded = decodeUtf8(text);
+    for (char32_t c : decoded)
+        if (c == 0xFFFD) return encodeUtf8(decoded) == text; // a U+FFFD may be in the text itself
+    return true;
+}
+
 std::string encodeUtf8(const std::u32string& text) {
     std::string out;
     for (char32_t c : text) {
@@ -86,23 +94,25 @@ std::string encodeUtf8(const std::u32string& text) {
 
 std::size_t utf16Length(const std::u32string& text) {
     std::size_t n = 0;
-    for (char32_t c : text) n += c >= 0x10000 ? 2 : 1;
+    for (char32_t c : text)
+        n += c >= 0x10000 ? 2 : 1;
     return n;
 }
 
 bool isCJKBreakable(char32_t c) {
-    return (c >= 0x3040 && c <= 0x30FF) ||   // kana
-           (c >= 0x3000 && c <= 0x303F) ||   // CJK punctuation
-           (c >= 0x3400 && c <= 0x4DBF) ||   // ideographs ext A
-           (c >= 0x4E00 && c <= 0x9FFF) ||   // ideographs
-           (c >= 0xAC00 && c <= 0xD7AF) ||   // Hangul
-           (c >= 0xF900 && c <= 0xFAFF) ||   // compatibility ideographs
-           (c >= 0xFF00 && c <= 0xFFEF) ||   // full-width forms
+    return (c >= 0x3040 && c <= 0x30FF) || // kana
+           (c >= 0x3000 && c <= 0x303F) || // CJK punctuation
+           (c >= 0x3400 && c <= 0x4DBF) || // ideographs ext A
+           (c >= 0x4E00 && c <= 0x9FFF) || // ideographs
+           (c >= 0xAC00 && c <= 0xD7AF) || // Hangul
+           (c >= 0xF900 && c <= 0xFAFF) || // compatibility ideographs
+           (c >= 0xFF00 && c <= 0xFFEF) || // full-width forms
            (c >= 0x20000 && c <= 0x2FFFF);
 }
 
 struct TextMetrics::Face {
     std::string path;
+    Data bytes; // the face reads from memory, so fonts inside archives work too
     FT_Face face = nullptr;
     float unitsPerEm = 1000.f;
     std::unordered_map<char32_t, float> advanceUnits;
@@ -144,8 +154,11 @@ TextMetrics::Face* TextMetrics::face(const std::string& path) {
         if (f->path == path) return f;
     auto* f = new Face();
     f->path = path;
-    if (_library && FT_New_Face(static_cast<FT_Library>(_library), path.c_str(), 0, &f->face) == 0 && f->face &&
-        FT_IS_SCALABLE(f->face) && f->face->units_per_EM > 0) {
+    f->bytes = FileUtils::getInstance()->getDataFromFile(path);
+    if (_library && !f->bytes.isNull() &&
+        FT_New_Memory_Face(static_cast<FT_Library>(_library), f->bytes.getBytes(),
+                           static_cast<FT_Long>(f->bytes.getSize()), 0, &f->face) == 0 &&
+        f->face && FT_IS_SCALABLE(f->face) && f->face->units_per_EM > 0) {
         f->unitsPerEm = static_cast<float>(f->face->units_per_EM);
     } else {
         if (f->face) FT_Done_Face(f->face);
@@ -159,7 +172,8 @@ std::string TextMetrics::resolveFont(const std::string& name) {
     auto cached = _resolved.find(name);
     if (cached != _resolved.end()) return cached->second;
     std::string lower = name;
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     bool fontFile = lower.ends_with(".ttf") || lower.ends_with(".otf") || lower.ends_with(".ttc");
     if (fontFile) {
         std::string full = resolveResourcePath(name);
@@ -170,7 +184,7 @@ std::string TextMetrics::resolveFont(const std::string& name) {
 
 float TextMetrics::advance(const std::string& font, float size, char32_t c) {
     Face* f = face(resolveFont(font));
-    if (!f->face) return size * 0.5f;  // no font at all: half an em, still deterministic
+    if (!f->face) return size * 0.5f; // no font at all: half an em, still deterministic
     if (c == '\t') return advance(font, size, U' ') * 4.f;
     auto it = f->advanceUnits.find(c);
     if (it == f->advanceUnits.end()) {
@@ -206,8 +220,9 @@ bool TextMetrics::hasGlyph(const std::string& font, char32_t c) {
 
 float TextMetrics::measure(const std::string& font, float size, const std::u32string& text) {
     float w = 0.f;
-    for (char32_t c : text) w += advance(font, size, c);
+    for (char32_t c : text)
+        w += advance(font, size, c);
     return w;
 }
 
-}  // namespace engine
+} // namespace engine

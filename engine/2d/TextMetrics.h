@@ -14,6 +14,8 @@ inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejav
 // Code points of UTF-8 text; every invalid or truncated sequence becomes one U+FFFD.
 std::u32string decodeUtf8(const std::string& text);
 std::string encodeUtf8(const std::u32string& text);
+// Whether every sequence is well formed (no overlong forms, surrogates or values past U+10FFFF).
+bool isValidUtf8(const std::string& text);
 // Length in UTF-16 code units.
 std::size_t utf16Length(const std::u32string& text);
 
@@ -46,4 +48,4 @@ private:
     std::unordered_map<std::string, std::string> _resolved;
 };
 
-}  // namespace engine
+} // namespace engine

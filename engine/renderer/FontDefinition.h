@@ -38,4 +38,4 @@ struct FontDefinition {
     int _overflow = 0;
 };
 
-}  // namespace engine
+} // namespace engine

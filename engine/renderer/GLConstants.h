@@ -43,4 +43,4 @@ inline constexpr unsigned GL_UNSIGNED_BYTE = 0x1401;
 inline constexpr unsigned GL_FALSE = 0;
 inline constexpr unsigned GL_TRUE = 1;
 
-}  // namespace engine
+} // namespace engine

@@ -19,7 +19,9 @@ void GLNode::setGLProgram(GLProgram* program) {
     setGLProgramState(GLProgramState::getOrCreateWithGLProgram(program));
 }
 
-GLProgram* GLNode::getGLProgram() const { return _glProgramState ? _glProgramState->getGLProgram() : nullptr; }
+GLProgram* GLNode::getGLProgram() const {
+    return _glProgramState ? _glProgramState->getGLProgram() : nullptr;
+}
 
 void GLNode::setGLProgramState(GLProgramState* state) {
     if (state == _glProgramState) return;
@@ -36,4 +38,4 @@ void GLNode::applyGLProgramState() {
     if (_glProgramState) _glProgramState->apply();
 }
 
-}  // namespace engine
+} // namespace engine

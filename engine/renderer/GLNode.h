@@ -3,7 +3,6 @@
 // that draw with a program (sprites, labels, draw nodes, ...).
 #include <string>
 
-
 namespace engine {
 
 class GLProgram;
@@ -27,7 +26,7 @@ public:
 protected:
     // Applies the state (uniform callbacks) for this draw.
     void applyGLProgramState();
-    GLProgramState* _glProgramState = nullptr;  // retained
+    GLProgramState* _glProgramState = nullptr; // retained
 };
 
-}  // namespace engine
+} // namespace engine

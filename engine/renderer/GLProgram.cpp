@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/renderer/GLStateRecorder.h"
 #include "engine/renderer/ResourcePath.h"
 
@@ -13,7 +14,8 @@ namespace engine {
 const char* const GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR = "ShaderPositionTextureColor";
 const char* const GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP = "ShaderPositionTextureColor_noMVP";
 const char* const GLProgram::SHADER_NAME_POSITION_TEXTURE_ALPHA_TEST = "ShaderPositionTextureColorAlphaTest";
-const char* const GLProgram::SHADER_NAME_POSITION_TEXTURE_ALPHA_TEST_NO_MV = "ShaderPositionTextureColorAlphaTest_NoMV";
+const char* const GLProgram::SHADER_NAME_POSITION_TEXTURE_ALPHA_TEST_NO_MV =
+    "ShaderPositionTextureColorAlphaTest_NoMV";
 const char* const GLProgram::SHADER_NAME_POSITION_COLOR = "ShaderPositionColor";
 const char* const GLProgram::SHADER_NAME_POSITION_COLOR_NO_MVP = "ShaderPositionColor_noMVP";
 const char* const GLProgram::SHADER_NAME_POSITION_TEXTURE = "ShaderPositionTexture";
@@ -29,20 +31,15 @@ unsigned g_nextProgram = 1;
 // The engine's built-in uniforms every program gets.
 const char* const kBuiltIns[][2] = {
     {"CC_PMatrix", "mat4"}, {"CC_MVMatrix", "mat4"}, {"CC_MVPMatrix", "mat4"}, {"CC_Time", "vec4"},
-    {"CC_SinTime", "vec4"}, {"CC_CosTime", "vec4"}, {"CC_Random01", "vec4"}, {"CC_Texture0", "sampler2D"},
+    {"CC_SinTime", "vec4"}, {"CC_CosTime", "vec4"},  {"CC_Random01", "vec4"},  {"CC_Texture0", "sampler2D"},
 };
 
 bool readText(const std::string& name, std::string& out) {
-    std::string full = resolveResourcePath(name);
-    if (full.empty()) return false;
-    std::ifstream in(full, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
+    if (resolveResourcePath(name).empty()) return false;
+    out = FileUtils::getInstance()->getStringFromFile(name);
+    return !out.empty();
 }
-}  // namespace
+} // namespace
 
 GLProgram::GLProgram() = default;
 GLProgram::~GLProgram() = default;
@@ -82,7 +79,8 @@ void GLProgram::scanDeclarations(const std::string& src, const char* keyword, st
     text.reserve(src.size());
     for (std::size_t i = 0; i < src.size(); ++i) {
         if (src.compare(i, 2, "//") == 0) {
-            while (i < src.size() && src[i] != '\n') ++i;
+            while (i < src.size() && src[i] != '\n')
+                ++i;
         } else if (src.compare(i, 2, "/*") == 0) {
             std::size_t end = src.find("*/", i + 2);
             i = end == std::string::npos ? src.size() : end + 1;
@@ -112,7 +110,8 @@ void GLProgram::scanDeclarations(const std::string& src, const char* keyword, st
         while (j < toks.size() && toks[j] != ";") {
             if (toks[j] != "," && toks[j] != "[" && !std::isdigit(static_cast<unsigned char>(toks[j][0]))) {
                 bool dup = false;
-                for (auto& u : out) dup = dup || u.name == toks[j];
+                for (auto& u : out)
+                    dup = dup || u.name == toks[j];
                 if (!dup) out.push_back({toks[j], type});
             }
             ++j;
@@ -127,7 +126,8 @@ bool GLProgram::initWithByteArrays(const char* v, const char* f) {
     _fragmentSource = f;
     _uniforms.clear();
     _attributes.clear();
-    for (auto& b : kBuiltIns) _uniforms.push_back({b[0], b[1]});
+    for (auto& b : kBuiltIns)
+        _uniforms.push_back({b[0], b[1]});
     scanDeclarations(_vertexSource, "uniform", _uniforms);
     scanDeclarations(_fragmentSource, "uniform", _uniforms);
     scanDeclarations(_vertexSource, "attribute", _attributes);
@@ -146,7 +146,13 @@ bool GLProgram::link() {
     return true;
 }
 
-void GLProgram::use() { GL::useProgram(_program); }
+void GLProgram::use() {
+    GL::useProgram(_program);
+}
+
+void GLProgram::setUniformsForBuiltins() {
+    GL::setUniformsForBuiltins();
+}
 
 int GLProgram::getUniformLocation(const std::string& name) const {
     for (std::size_t i = 0; i < _uniforms.size(); ++i)
@@ -160,4 +166,4 @@ int GLProgram::getAttribLocation(const std::string& name) const {
     return -1;
 }
 
-}  // namespace engine
+} // namespace engine

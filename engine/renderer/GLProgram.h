@@ -34,17 +34,20 @@ public:
 
     struct Uniform {
         std::string name;
-        std::string type;  // "float", "vec2", "sampler2D", ...
+        std::string type; // "float", "vec2", "sampler2D", ...
     };
 
     static GLProgram* createWithByteArrays(const char* vShaderByteArray, const char* fShaderByteArray);
     bool initWithByteArrays(const char* vShaderByteArray, const char* fShaderByteArray);
     // Reads both sources from files (resolved as resources).
-    static GLProgram* createWithFilenames(const std::string& vShaderFilename, const std::string& fShaderFilename);
+    static GLProgram* createWithFilenames(const std::string& vShaderFilename,
+                                          const std::string& fShaderFilename);
     bool initWithFilenames(const std::string& vShaderFilename, const std::string& fShaderFilename);
 
     bool link();
     void updateUniforms() {}
+    // Sets the engine's built-in uniforms (matrices, time) for the next draw.
+    void setUniformsForBuiltins();
     void use();
     bool isLinked() const { return _linked; }
     unsigned getProgram() const { return _program; }
@@ -74,4 +77,4 @@ private:
     unsigned _program = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -131,7 +131,7 @@ void main() {
     gl_FragColor = v_color * step(0.0, 1.0 - length(v_texcoord));
 }
 )";
-}  // namespace
+} // namespace
 
 GLProgramCache* GLProgramCache::getInstance() {
     if (!g_programCache) g_programCache = new GLProgramCache();
@@ -145,15 +145,24 @@ void GLProgramCache::destroyInstance() {
     c->release();
 }
 
-GLProgramCache::GLProgramCache() { loadDefaultGLPrograms(); }
-
-GLProgramCache::~GLProgramCache() {
-    for (auto& [key, p] : _programs) p->release();
+GLProgramCache::GLProgramCache() {
+    loadDefaultGLPrograms();
 }
 
-const char* GLProgramCache::positionTextureColorNoMvpVert() { return kPosTexColorNoMvpVert; }
-const char* GLProgramCache::positionTextureColorVert() { return kPosTexColorVert; }
-const char* GLProgramCache::positionTextureColorFrag() { return kPosTexColorFrag; }
+GLProgramCache::~GLProgramCache() {
+    for (auto& [key, p] : _programs)
+        p->release();
+}
+
+const char* GLProgramCache::positionTextureColorNoMvpVert() {
+    return kPosTexColorNoMvpVert;
+}
+const char* GLProgramCache::positionTextureColorVert() {
+    return kPosTexColorVert;
+}
+const char* GLProgramCache::positionTextureColorFrag() {
+    return kPosTexColorFrag;
+}
 
 void GLProgramCache::loadDefaultGLPrograms() {
     struct Stock {
@@ -185,7 +194,9 @@ void GLProgramCache::loadDefaultGLPrograms() {
     }
 }
 
-void GLProgramCache::reloadDefaultGLPrograms() { loadDefaultGLPrograms(); }
+void GLProgramCache::reloadDefaultGLPrograms() {
+    loadDefaultGLPrograms();
+}
 
 GLProgram* GLProgramCache::getGLProgram(const std::string& key) const {
     auto it = _programs.find(key);
@@ -212,4 +223,4 @@ void GLProgramCache::removeGLProgram(const std::string& key) {
     _programs.erase(it);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -32,7 +32,7 @@ private:
     GLProgramCache();
     ~GLProgramCache() override;
     void loadDefaultGLPrograms();
-    std::unordered_map<std::string, GLProgram*> _programs;  // retained
+    std::unordered_map<std::string, GLProgram*> _programs; // retained
 };
 
-}  // namespace engine
+} // namespace engine

@@ -14,7 +14,7 @@ std::unordered_map<GLProgram*, GLProgramState*>& sharedStates() {
     static std::unordered_map<GLProgram*, GLProgramState*> states;
     return states;
 }
-}  // namespace
+} // namespace
 
 GLProgramState::GLProgramState() = default;
 
@@ -44,7 +44,7 @@ GLProgramState* GLProgramState::getOrCreateWithGLProgram(GLProgram* program) {
         delete s;
         return nullptr;
     }
-    states.emplace(program, s);  // the map's reference
+    states.emplace(program, s); // the map's reference
     return s;
 }
 
@@ -54,7 +54,8 @@ GLProgramState* GLProgramState::getOrCreateWithGLProgramName(const std::string& 
 
 void GLProgramState::purgeSharedStates() {
     auto& states = sharedStates();
-    for (auto& [p, s] : states) s->release();
+    for (auto& [p, s] : states)
+        s->release();
     states.clear();
 }
 
@@ -84,9 +85,13 @@ UniformValue& GLProgramState::slot(const std::string& name, UniformValue::Type t
     return u;
 }
 
-void GLProgramState::setUniformFloat(const std::string& name, float value) { slot(name, UniformValue::Type::FLOAT).v[0] = value; }
+void GLProgramState::setUniformFloat(const std::string& name, float value) {
+    slot(name, UniformValue::Type::FLOAT).v[0] = value;
+}
 
-void GLProgramState::setUniformInt(const std::string& name, int value) { slot(name, UniformValue::Type::INT).i = value; }
+void GLProgramState::setUniformInt(const std::string& name, int value) {
+    slot(name, UniformValue::Type::INT).i = value;
+}
 
 void GLProgramState::setUniformVec2(const std::string& name, const Vec2& value) {
     UniformValue& u = slot(name, UniformValue::Type::VEC2);
@@ -142,4 +147,4 @@ void GLProgramState::apply() {
     }
 }
 
-}  // namespace engine
+} // namespace engine

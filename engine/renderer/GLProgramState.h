@@ -27,7 +27,7 @@ struct UniformValue {
     Type type = Type::FLOAT;
     float v[4] = {0.f, 0.f, 0.f, 0.f};
     int i = 0;
-    Texture2D* texture = nullptr;  // retained by the state
+    Texture2D* texture = nullptr; // retained by the state
     int textureUnit = 0;
     std::function<void(GLProgram*, const std::string&)> callback;
 };
@@ -51,7 +51,8 @@ public:
     void setUniformVec3(const std::string& name, const Vec3& value);
     void setUniformVec4(const std::string& name, const Vec4& value);
     void setUniformTexture(const std::string& name, Texture2D* texture);
-    void setUniformCallback(const std::string& name, const std::function<void(GLProgram*, const std::string&)>& cb);
+    void setUniformCallback(const std::string& name,
+                            const std::function<void(GLProgram*, const std::string&)>& cb);
 
     const UniformValue* getUniformValue(const std::string& name) const;
     const std::map<std::string, UniformValue>& getUniformValues() const { return _uniforms; }
@@ -66,10 +67,10 @@ public:
 
 private:
     UniformValue& slot(const std::string& name, UniformValue::Type type);
-    GLProgram* _program = nullptr;  // retained
+    GLProgram* _program = nullptr; // retained
     std::map<std::string, UniformValue> _uniforms;
     int _nextTextureUnit = 1;
     std::uint64_t _applyCount = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -10,7 +10,7 @@ GLStateRecorder* g_recorder = nullptr;
 // draws, as GL itself does.
 const float* g_positions = nullptr;
 std::function<void(int, int, unsigned char*)> g_readSource;
-}  // namespace
+} // namespace
 
 GLStateRecorder* GLStateRecorder::getInstance() {
     if (!g_recorder) g_recorder = new GLStateRecorder();
@@ -25,7 +25,8 @@ void GLStateRecorder::destroyInstance() {
 
 void GLStateRecorder::record(const std::string& name, std::vector<double> args, std::vector<float> data) {
     if (_capacity == 0) return;
-    if (_calls.size() >= _capacity) _calls.erase(_calls.begin(), _calls.begin() + static_cast<long>(_calls.size() / 2));
+    if (_calls.size() >= _capacity)
+        _calls.erase(_calls.begin(), _calls.begin() + static_cast<long>(_calls.size() / 2));
     _calls.push_back(GLCall{name, std::move(args), std::move(data)});
 }
 
@@ -51,7 +52,8 @@ void blendFunc(unsigned src, unsigned dst) {
 
 void blendResetToCache() {
     auto* r = GLStateRecorder::getInstance();
-    r->record("GL::blendResetToCache", {static_cast<double>(r->blendFunc.src), static_cast<double>(r->blendFunc.dst)});
+    r->record("GL::blendResetToCache",
+              {static_cast<double>(r->blendFunc.src), static_cast<double>(r->blendFunc.dst)});
 }
 
 void bindTexture2D(unsigned textureId) {
@@ -68,6 +70,8 @@ void deleteTexture(unsigned textureId) {
 
 void useProgram(unsigned program) {
     auto* r = GLStateRecorder::getInstance();
+    // Like the GL state cache, a program already in use is not switched to again.
+    if (r->program == program) return;
     r->program = program;
     r->record("GL::useProgram", {static_cast<double>(program)});
 }
@@ -78,7 +82,7 @@ void enableVertexAttribs(unsigned flags) {
     r->record("GL::enableVertexAttribs", {static_cast<double>(flags)});
 }
 
-}  // namespace GL
+} // namespace GL
 
 void glViewport(int x, int y, int width, int height) {
     auto* r = GLStateRecorder::getInstance();
@@ -88,7 +92,9 @@ void glViewport(int x, int y, int width, int height) {
                              static_cast<double>(height)});
 }
 
-void glClear(unsigned mask) { GLStateRecorder::getInstance()->record("glClear", {static_cast<double>(mask)}); }
+void glClear(unsigned mask) {
+    GLStateRecorder::getInstance()->record("glClear", {static_cast<double>(mask)});
+}
 
 void glClearColor(float r, float g, float b, float a) {
     auto* rec = GLStateRecorder::getInstance();
@@ -101,15 +107,17 @@ void glDrawArrays(unsigned mode, int first, int count) {
     std::vector<float> data;
     if (g_positions && first >= 0 && count > 0)
         data.assign(g_positions + first * 2, g_positions + (first + count) * 2);
-    r->record("glDrawArrays", {static_cast<double>(mode), static_cast<double>(first), static_cast<double>(count)},
+    r->record("glDrawArrays",
+              {static_cast<double>(mode), static_cast<double>(first), static_cast<double>(count)},
               std::move(data));
 }
 
 void glVertexAttribPointer(unsigned index, int size, unsigned type, bool normalized, int stride,
                            const void* pointer) {
-    GLStateRecorder::getInstance()->record(
-        "glVertexAttribPointer", {static_cast<double>(index), static_cast<double>(size), static_cast<double>(type),
-                                  normalized ? 1.0 : 0.0, static_cast<double>(stride)});
+    GLStateRecorder::getInstance()->record("glVertexAttribPointer",
+                                           {static_cast<double>(index), static_cast<double>(size),
+                                            static_cast<double>(type), normalized ? 1.0 : 0.0,
+                                            static_cast<double>(stride)});
     if (index != 0) return;
     bool packed = type == GL_FLOAT && size == 2 && (stride == 0 || stride == 8);
     g_positions = packed ? static_cast<const float*>(pointer) : nullptr;
@@ -117,26 +125,36 @@ void glVertexAttribPointer(unsigned index, int size, unsigned type, bool normali
 
 void glTexParameteri(unsigned target, unsigned name, int value) {
     GLStateRecorder::getInstance()->record(
-        "glTexParameteri", {static_cast<double>(target), static_cast<double>(name), static_cast<double>(value)});
+        "glTexParameteri",
+        {static_cast<double>(target), static_cast<double>(name), static_cast<double>(value)});
 }
 
 void glReadPixels(int x, int y, int width, int height, unsigned format, unsigned type, void* data) {
-    GLStateRecorder::getInstance()->record("glReadPixels", {static_cast<double>(x), static_cast<double>(y),
-                                                            static_cast<double>(width), static_cast<double>(height),
-                                                            static_cast<double>(format), static_cast<double>(type)});
+    GLStateRecorder::getInstance()->record("glReadPixels",
+                                           {static_cast<double>(x), static_cast<double>(y),
+                                            static_cast<double>(width), static_cast<double>(height),
+                                            static_cast<double>(format), static_cast<double>(type)});
     if (!data || width <= 0 || height <= 0) return;
     auto* out = static_cast<unsigned char*>(data);
     for (int j = 0; j < height; ++j)
         for (int i = 0; i < width; ++i) {
-            unsigned char* px = out + (static_cast<std::size_t>(j) * static_cast<std::size_t>(width) + static_cast<std::size_t>(i)) * 4;
+            unsigned char* px = out + (static_cast<std::size_t>(j) * static_cast<std::size_t>(width) +
+                                       static_cast<std::size_t>(i)) *
+                                          4;
             px[0] = px[1] = px[2] = px[3] = 0;
             if (g_readSource) g_readSource(x + i, y + j, px);
         }
 }
 
-void setReadPixelsSource(std::function<void(int, int, unsigned char*)> source) { g_readSource = std::move(source); }
+void setReadPixelsSource(std::function<void(int, int, unsigned char*)> source) {
+    g_readSource = std::move(source);
+}
 
-void glEnable(unsigned cap) { GLStateRecorder::getInstance()->record("glEnable", {static_cast<double>(cap)}); }
-void glDisable(unsigned cap) { GLStateRecorder::getInstance()->record("glDisable", {static_cast<double>(cap)}); }
+void glEnable(unsigned cap) {
+    GLStateRecorder::getInstance()->record("glEnable", {static_cast<double>(cap)});
+}
+void glDisable(unsigned cap) {
+    GLStateRecorder::getInstance()->record("glDisable", {static_cast<double>(cap)});
+}
 
-}  // namespace engine
+} // namespace engine

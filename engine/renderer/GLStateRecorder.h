@@ -12,9 +12,9 @@
 namespace engine {
 
 struct GLCall {
-    std::string name;          // "glViewport", "GL::blendFunc", ...
-    std::vector<double> args;  // the call's numeric arguments, in order
-    std::vector<float> data;   // vertex data when the call carries some (x, y per vertex)
+    std::string name;         // "glViewport", "GL::blendFunc", ...
+    std::vector<double> args; // the call's numeric arguments, in order
+    std::vector<float> data;  // vertex data when the call carries some (x, y per vertex)
 };
 
 class GLStateRecorder {
@@ -51,9 +51,10 @@ void blendFunc(unsigned src, unsigned dst);
 void blendResetToCache();
 void bindTexture2D(unsigned textureId);
 void deleteTexture(unsigned textureId);
+// Recorded only when the program changes (every sprite applies its program each frame).
 void useProgram(unsigned program);
 void enableVertexAttribs(unsigned flags);
-}  // namespace GL
+} // namespace GL
 
 // Plain GL calls.
 void glViewport(int x, int y, int width, int height);
@@ -72,4 +73,4 @@ void glReadPixels(int x, int y, int width, int height, unsigned format, unsigned
 void setReadPixelsSource(std::function<void(int x, int y, unsigned char rgba[4])> source);
 void glDisable(unsigned cap);
 
-}  // namespace engine
+} // namespace engine

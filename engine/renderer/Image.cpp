@@ -1,26 +1,28 @@
 #include "engine/renderer/Image.h"
 
-#include <png.h>
 #include <cctype>
 #include <csetjmp>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <png.h>
 
 #include <jpeglib.h>
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 
 namespace {
 
+// Through the file utilities, so pictures inside bound archives are found too.
 bool readFileBytes(const std::string& path, std::vector<unsigned char>& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    Data data = FileUtils::getInstance()->getDataFromFile(path);
+    if (data.isNull()) return false;
+    out.assign(data.getBytes(), data.getBytes() + data.getSize());
     return true;
 }
 
@@ -109,7 +111,8 @@ bool writeJpeg(const std::string& path, const std::vector<unsigned char>& rgba, 
     row = static_cast<unsigned char*>(std::malloc(static_cast<std::size_t>(w) * 3));
     while (cinfo.next_scanline < cinfo.image_height) {
         const unsigned char* src = rgba.data() + static_cast<std::size_t>(cinfo.next_scanline) * w * 4;
-        for (int x = 0; x < w; ++x) std::memcpy(const_cast<unsigned char*>(row) + x * 3, src + x * 4, 3);
+        for (int x = 0; x < w; ++x)
+            std::memcpy(const_cast<unsigned char*>(row) + x * 3, src + x * 4, 3);
         JSAMPROW rows[1] = {const_cast<unsigned char*>(row)};
         jpeg_write_scanlines(&cinfo, rows, 1);
     }
@@ -119,7 +122,7 @@ bool writeJpeg(const std::string& path, const std::vector<unsigned char>& rgba, 
     return std::fclose(f) == 0;
 }
 
-}  // namespace
+} // namespace
 
 Image::Format Image::detectFormat(const unsigned char* data, std::size_t size) {
     static const unsigned char pngSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -129,26 +132,28 @@ Image::Format Image::detectFormat(const unsigned char* data, std::size_t size) {
 }
 
 bool Image::readHeader(const std::string& path, int* width, int* height, Format* format, bool* hasAlpha) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    unsigned char head[8] = {};
-    in.read(reinterpret_cast<char*>(head), 8);
-    Format f = detectFormat(head, static_cast<std::size_t>(in.gcount()));
+    std::vector<unsigned char> bytes;
+    if (!readFileBytes(path, bytes)) return false;
+    return readHeaderFromData(bytes.data(), bytes.size(), width, height, format, hasAlpha);
+}
+
+bool Image::readHeaderFromData(const unsigned char* data, std::size_t size, int* width, int* height,
+                               Format* format, bool* hasAlpha) {
+    if (!data || size == 0) return false;
+    Format f = detectFormat(data, size);
     int w = 0, h = 0;
     bool alpha = false;
     if (f == Format::PNG) {
         png_image img;
         std::memset(&img, 0, sizeof img);
         img.version = PNG_IMAGE_VERSION;
-        if (!png_image_begin_read_from_file(&img, path.c_str())) return false;
+        if (!png_image_begin_read_from_memory(&img, data, size)) return false;
         w = static_cast<int>(img.width);
         h = static_cast<int>(img.height);
         alpha = (img.format & PNG_FORMAT_FLAG_ALPHA) != 0;
         png_image_free(&img);
     } else if (f == Format::JPG) {
-        std::vector<unsigned char> bytes;
-        if (!readFileBytes(path, bytes) || !decodeJpeg(bytes.data(), bytes.size(), true, &w, &h, nullptr))
-            return false;
+        if (!decodeJpeg(data, size, true, &w, &h, nullptr)) return false;
     } else {
         return false;
     }
@@ -216,13 +221,17 @@ bool Image::initWithRawData(const unsigned char* rgba, int width, int height) {
 
 unsigned char Image::alphaAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height || _rgba.empty()) return 0;
-    return _rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)) * 4 + 3];
+    return _rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) +
+                  static_cast<std::size_t>(x)) *
+                     4 +
+                 3];
 }
 
 bool Image::saveToFile(const std::string& path, bool isToRGB) const {
     if (_width <= 0 || _height <= 0 || _rgba.empty()) return false;
     std::string lower = path;
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     bool jpeg = lower.size() >= 4 && (lower.ends_with(".jpg") || lower.ends_with(".jpeg"));
     std::string tmp = path + ".tmp";
     bool ok = false;
@@ -260,4 +269,4 @@ bool Image::saveToFile(const std::string& path, bool isToRGB) const {
     return true;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -15,6 +15,8 @@ public:
     // missing or not a PNG/JPEG that can be read.
     static bool readHeader(const std::string& path, int* width, int* height, Format* format = nullptr,
                            bool* hasAlpha = nullptr);
+    static bool readHeaderFromData(const unsigned char* data, std::size_t size, int* width, int* height,
+                                   Format* format = nullptr, bool* hasAlpha = nullptr);
     static Format detectFormat(const unsigned char* data, std::size_t size);
 
     bool initWithImageFile(const std::string& path);
@@ -41,4 +43,4 @@ private:
     std::vector<unsigned char> _rgba;
 };
 
-}  // namespace engine
+} // namespace engine

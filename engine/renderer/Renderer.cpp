@@ -40,4 +40,4 @@ void Renderer::popTarget() {
     if (_targets == 0) render();
 }
 
-}  // namespace engine
+} // namespace engine

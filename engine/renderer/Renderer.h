@@ -37,4 +37,4 @@ private:
     bool _rendering = false;
 };
 
-}  // namespace engine
+} // namespace engine

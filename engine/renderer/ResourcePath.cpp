@@ -1,25 +1,16 @@
 #include "engine/renderer/ResourcePath.h"
 
-#include <filesystem>
+#include "engine/platform/FileUtils.h"
 
 namespace engine {
 
-namespace {
-ResourcePathResolver g_resolver;
-std::function<std::string()> g_writable;
-}
-
 std::string resolveResourcePath(const std::string& name) {
     if (name.empty()) return "";
-    if (g_resolver) return g_resolver(name);
-    std::error_code ec;
-    return std::filesystem::is_regular_file(name, ec) ? name : "";
+    return FileUtils::getInstance()->fullPathForFilename(name);
 }
 
-void setResourcePathResolver(ResourcePathResolver resolver) { g_resolver = std::move(resolver); }
+std::string getWritablePath() {
+    return FileUtils::getInstance()->getWritablePath();
+}
 
-std::string getWritablePath() { return g_writable ? g_writable() : ""; }
-
-void setWritablePathProvider(std::function<std::string()> provider) { g_writable = std::move(provider); }
-
-}  // namespace engine
+} // namespace engine

@@ -17,10 +17,13 @@ namespace {
 Texture2D::PixelFormat g_defaultFormat = Texture2D::PixelFormat::RGBA8888;
 unsigned g_nextName = 1;
 
-float contentScale() { return Director::getInstance()->getContentScaleFactor(); }
-}  // namespace
+float contentScale() {
+    return Director::getInstance()->getContentScaleFactor();
+}
+} // namespace
 
-Texture2D::Texture2D() : _name(g_nextName++), _texParams{GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE} {}
+Texture2D::Texture2D()
+    : _name(g_nextName++), _texParams{GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE} {}
 
 Texture2D::~Texture2D() = default;
 
@@ -28,20 +31,27 @@ void Texture2D::setDefaultAlphaPixelFormat(PixelFormat format) {
     g_defaultFormat = format == PixelFormat::AUTO ? PixelFormat::RGBA8888 : format;
 }
 
-Texture2D::PixelFormat Texture2D::getDefaultAlphaPixelFormat() { return g_defaultFormat; }
+Texture2D::PixelFormat Texture2D::getDefaultAlphaPixelFormat() {
+    return g_defaultFormat;
+}
 
 int Texture2D::bitsPerPixelForFormat(PixelFormat format) {
     switch (format) {
-        case PixelFormat::BGRA8888:
-        case PixelFormat::RGBA8888: return 32;
-        case PixelFormat::RGB888: return 24;
-        case PixelFormat::RGB565:
-        case PixelFormat::AI88:
-        case PixelFormat::RGBA4444:
-        case PixelFormat::RGB5A1: return 16;
-        case PixelFormat::A8:
-        case PixelFormat::I8: return 8;
-        default: return 32;
+    case PixelFormat::BGRA8888:
+    case PixelFormat::RGBA8888:
+        return 32;
+    case PixelFormat::RGB888:
+        return 24;
+    case PixelFormat::RGB565:
+    case PixelFormat::AI88:
+    case PixelFormat::RGBA4444:
+    case PixelFormat::RGB5A1:
+        return 16;
+    case PixelFormat::A8:
+    case PixelFormat::I8:
+        return 8;
+    default:
+        return 32;
     }
 }
 
@@ -56,13 +66,16 @@ bool Texture2D::initWithFile(const std::string& fullPath) {
     _hasAlpha = alpha;
     // Pictures with alpha are premultiplied on load, as the GPU path would do.
     _premultipliedAlpha = alpha;
-    _pixelFormat = alpha ? g_defaultFormat : (g_defaultFormat == PixelFormat::RGBA8888 ? PixelFormat::RGB888 : g_defaultFormat);
+    _pixelFormat = alpha ? g_defaultFormat
+                         : (g_defaultFormat == PixelFormat::RGBA8888 ? PixelFormat::RGB888 : g_defaultFormat);
     _contentSizeInPixels = Size(static_cast<float>(w), static_cast<float>(h));
     _contentSize = _contentSizeInPixels * (1.f / contentScale());
     return true;
 }
 
-bool Texture2D::initWithImage(Image* image) { return initWithImage(image, PixelFormat::AUTO); }
+bool Texture2D::initWithImage(Image* image) {
+    return initWithImage(image, PixelFormat::AUTO);
+}
 
 bool Texture2D::initWithImage(Image* image, PixelFormat format) {
     if (!image || image->getWidth() <= 0 || image->getHeight() <= 0) return false;
@@ -123,9 +136,10 @@ bool Texture2D::updateWithData(const void* data, int offsetX, int offsetY, int w
     if (!data || offsetX < 0 || offsetY < 0 || width <= 0 || height <= 0 || offsetX + width > _pixelsWide ||
         offsetY + height > _pixelsHigh)
         return false;
-    GLStateRecorder::getInstance()->record("glTexSubImage2D", {static_cast<double>(_name), static_cast<double>(offsetX),
-                                                               static_cast<double>(offsetY), static_cast<double>(width),
-                                                               static_cast<double>(height)});
+    GLStateRecorder::getInstance()->record("glTexSubImage2D",
+                                           {static_cast<double>(_name), static_cast<double>(offsetX),
+                                            static_cast<double>(offsetY), static_cast<double>(width),
+                                            static_cast<double>(height)});
     return true;
 }
 
@@ -139,7 +153,8 @@ void Texture2D::setTexParameters(const TexParams& params) {
 }
 
 void Texture2D::setAntiAliasTexParameters() {
-    setTexParameters({_hasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR, GL_LINEAR, _texParams.wrapS, _texParams.wrapT});
+    setTexParameters(
+        {_hasMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR, GL_LINEAR, _texParams.wrapS, _texParams.wrapT});
 }
 
 void Texture2D::setAliasTexParameters() {
@@ -179,8 +194,8 @@ bool Texture2D::getPixelAlpha(int x, int y, unsigned char* alpha) {
 }
 
 std::string Texture2D::getDescription() const {
-    return "<Texture2D | Name = " + std::to_string(_name) + " | Dimensions = " + std::to_string(_pixelsWide) + " x " +
-           std::to_string(_pixelsHigh) + ">";
+    return "<Texture2D | Name = " + std::to_string(_name) + " | Dimensions = " + std::to_string(_pixelsWide) +
+           " x " + std::to_string(_pixelsHigh) + ">";
 }
 
-}  // namespace engine
+} // namespace engine

@@ -15,7 +15,19 @@ struct FontDefinition;
 
 class Texture2D : public Ref {
 public:
-    enum class PixelFormat { AUTO, BGRA8888, RGBA8888, RGB888, RGB565, A8, I8, AI88, RGBA4444, RGB5A1, DEFAULT = AUTO };
+    enum class PixelFormat {
+        AUTO,
+        BGRA8888,
+        RGBA8888,
+        RGB888,
+        RGB565,
+        A8,
+        I8,
+        AI88,
+        RGBA4444,
+        RGB5A1,
+        DEFAULT = AUTO
+    };
 
     struct TexParams {
         unsigned minFilter;
@@ -37,8 +49,8 @@ public:
     bool initWithImage(Image* image);
     bool initWithImage(Image* image, PixelFormat format);
     // Raw pixels in the given format (RGBA8888 4 bytes, RGB565/RGBA4444/RGB5A1 2 bytes per pixel).
-    bool initWithData(const void* data, std::size_t dataLen, PixelFormat format, int pixelsWide, int pixelsHigh,
-                      const Size& contentSize);
+    bool initWithData(const void* data, std::size_t dataLen, PixelFormat format, int pixelsWide,
+                      int pixelsHigh, const Size& contentSize);
     // A picture of text as the definition draws it; its size comes from the text metrics.
     bool initWithString(const char* text, const FontDefinition& definition);
     bool updateWithData(const void* data, int offsetX, int offsetY, int width, int height);
@@ -92,4 +104,4 @@ private:
     bool _pixelsTried = false;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -36,7 +36,9 @@ TextureCache::~TextureCache() {
     _cv.notify_all();
     if (_worker.joinable()) _worker.join();
     _alive.reset();
-    for (auto& [key, tex] : _textures) tex->release();
+    if (_director) _director->release();
+    for (auto& [key, tex] : _textures)
+        tex->release();
 }
 
 Texture2D* TextureCache::addImage(const std::string& path) {
@@ -73,9 +75,15 @@ void TextureCache::addImageAsync(const std::string& path, const std::function<vo
     _asyncCallbacks[path].push_back(callback);
     // The file is resolved here, on the main thread, as the resolver is not shared.
     std::string full = resolveResourcePath(path);
+    Director* director = Director::getInstance();
     {
         std::lock_guard<std::mutex> lock(_mutex);
-        _queue.push_back({path, full, Director::getInstance()});
+        if (director != _director) {
+            director->retain();
+            if (_director) _director->release();
+            _director = director;
+        }
+        _queue.push_back({path, full});
         ++_asyncPending;
         if (!_worker.joinable()) _worker = std::thread([this] { workerLoop(); });
     }
@@ -99,10 +107,13 @@ void TextureCache::workerLoop() {
         bool readable = !req.fullPath.empty() && Image::readHeader(req.fullPath, nullptr, nullptr);
         std::string key = req.key;
         std::string full = readable ? req.fullPath : "";
-        req.director->performFunctionInMainThread([this, alive, key, full]() {
-            if (alive.expired()) return;
-            finishAsync(key, full);
-        });
+        // Posted under the lock: the main thread swaps the director only while holding it.
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (_director)
+            _director->performFunctionInMainThread([this, alive, key, full]() {
+                if (alive.expired()) return;
+                finishAsync(key, full);
+            });
     }
 }
 
@@ -138,12 +149,14 @@ void TextureCache::finishAsync(const std::string& key, const std::string& fullPa
 void TextureCache::unbindImageAsync(const std::string& path) {
     auto it = _asyncCallbacks.find(path);
     if (it == _asyncCallbacks.end()) return;
-    for (auto& cb : it->second) cb = nullptr;
+    for (auto& cb : it->second)
+        cb = nullptr;
 }
 
 void TextureCache::unbindAllImageAsync() {
     for (auto& [key, list] : _asyncCallbacks)
-        for (auto& cb : list) cb = nullptr;
+        for (auto& cb : list)
+            cb = nullptr;
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
@@ -188,7 +201,8 @@ void TextureCache::removeUnusedTextures() {
 }
 
 void TextureCache::removeAllTextures() {
-    for (auto& [key, tex] : _textures) tex->release();
+    for (auto& [key, tex] : _textures)
+        tex->release();
     _textures.clear();
 }
 
@@ -207,8 +221,8 @@ std::string TextureCache::getCachedTextureInfo() const {
                std::to_string(tex->getPixelsWide()) + "x" + std::to_string(tex->getPixelsHigh()) + " " +
                std::to_string(b / 1024) + " KB\n";
     }
-    out += "TextureCache: " + std::to_string(_textures.size()) + " textures, " + std::to_string(bytes / 1024) +
-           " KB\n";
+    out += "TextureCache: " + std::to_string(_textures.size()) + " textures, " +
+           std::to_string(bytes / 1024) + " KB\n";
     return out;
 }
 
@@ -217,4 +231,4 @@ std::size_t TextureCache::pendingAsyncCount() const {
     return _asyncPending;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -57,13 +57,11 @@ private:
     struct AsyncRequest {
         std::string key;
         std::string fullPath;
-        // The director of the asking frame; the cache is torn down before it.
-        Director* director = nullptr;
     };
     void workerLoop();
     void finishAsync(const std::string& key, const std::string& fullPath);
 
-    std::unordered_map<std::string, Texture2D*> _textures;  // retained
+    std::unordered_map<std::string, Texture2D*> _textures; // retained
 
     // Callbacks of background adds by key, in order of asking.
     std::unordered_map<std::string, std::vector<std::function<void(Texture2D*)>>> _asyncCallbacks;
@@ -74,7 +72,10 @@ private:
     std::deque<AsyncRequest> _queue;
     bool _quit = false;
     std::thread _worker;
-    std::shared_ptr<int> _alive;  // lets queued main-thread work see the cache is gone
+    std::shared_ptr<int> _alive; // lets queued main-thread work see the cache is gone
+    // The director completions are posted to, retained (on the main thread) so that a
+    // director torn down while a load runs is still there to take the post.
+    Director* _director = nullptr;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/EngineShutdown.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneDump.h"
 #include "engine/platform/FileUtils.h"
@@ -135,7 +136,7 @@ int hostMain(int argc, char** argv) {
         std::fputc('\n', stdout);
     }
     std::fflush(stdout);
-    engine::Director::destroyInstance();
+    engine::shutdownEngine();
     unregisterDesktopJavaSide();
     server.stop();
     return 0;

@@ -118,7 +118,6 @@ public:
                                        const std::string& iv, size_t* outSize, int flag = 0);
     static unsigned char* AES128Encode_Userid(const unsigned char* data, size_t size, const std::string& key,
                                               const std::string& iv, size_t* outSize);
-    static void userIdCrypt(const std::string& userId, std::string& out);
 
     // Text helpers
     static void fullWidth2HalfWidth(const std::string& in, std::string& out);

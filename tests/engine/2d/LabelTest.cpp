@@ -18,17 +18,22 @@ namespace {
 
 struct WidthCase {
     const char* text;
-    float width;  // at size 20 in the default font
+    float width; // at size 20 in the default font
 };
 
 // Pinned from the metrics model: DejaVu Sans advances (2048 units per em) scaled to 20.
 const WidthCase kWidths[] = {
-    {"A", 13.6816f},          {"Hello", 50.6934f},      {"Hello world", 112.1191f}, {"WWW", 59.3262f},
-    {"iii", 16.6699f},        {"0123456789", 127.2461f}, {"Pelmora!", 90.1367f},
-    {"\xe3\x81\x82\xe3\x81\x84\xe3\x81\x86", 60.f},  // three kana the font lacks: one em each
+    {"A", 13.6816f},
+    {"Hello", 50.6934f},
+    {"Hello world", 112.1191f},
+    {"WWW", 59.3262f},
+    {"iii", 16.6699f},
+    {"0123456789", 127.2461f},
+    {"Pelmora!", 90.1367f},
+    {"\xe3\x81\x82\xe3\x81\x84\xe3\x81\x86", 60.f}, // three kana the font lacks: one em each
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(LabelTest, DefaultFontWidthsArePinnedAndRepeat) {
     for (const WidthCase& c : kWidths) {
@@ -54,7 +59,7 @@ TEST_F(LabelTest, WidthGrowsWithTextAndSize) {
     float w10 = label->getContentSize().width;
     label->setTTFConfig(TTFConfig("fonts/ModeMinAStd-B.ttf", 24));
     EXPECT_NEAR(label->getContentSize().width, w10 * 2.4f, 1e-3f);
-    label->setSystemFontSize(40);  // not a system-font label: no change
+    label->setSystemFontSize(40); // not a system-font label: no change
     EXPECT_NEAR(label->getContentSize().width, w10 * 2.4f, 1e-3f);
     EXPECT_EQ(label->getRenderingFontSize(), 24.f);
 }
@@ -68,13 +73,14 @@ TEST_F(LabelTest, LinesBreakAtSpacesAndBetweenCjkCharacters) {
     const Case cases[] = {
         {"Hello world", 0, 1},
         {"Hello world", 200, 1},
-        {"Hello world", 60, 2},            // "Hello" | "world"
+        {"Hello world", 60, 2}, // "Hello" | "world"
         {"Hello world again", 60, 3},
         {"a\nb\nc", 0, 3},
         {"a\n", 0, 2},
         {"", 100, 0},
-        {"Supercalifragilistic", 50, 5},   // no space: cut where it overflows
-        {"\xe3\x81\x82\xe3\x81\x84\xe3\x81\x86\xe3\x81\x88\xe3\x81\x8a\xe3\x81\x8b", 40, 3},  // 6 kana, 2 per line at 20
+        {"Supercalifragilistic", 50, 5}, // no space: cut where it overflows
+        {"\xe3\x81\x82\xe3\x81\x84\xe3\x81\x86\xe3\x81\x88\xe3\x81\x8a\xe3\x81\x8b", 40,
+         3}, // 6 kana, 2 per line at 20
         {"ab \xe3\x81\x82\xe3\x81\x84", 45, 2},
     };
     for (const Case& c : cases) {
@@ -110,32 +116,60 @@ TEST_F(LabelTest, InvalidUtf8DecodesToReplacementCharacters) {
     struct Case {
         std::string bytes;
         std::u32string expected;
+        bool valid;
     };
     const Case cases[] = {
-        {"abc", U"abc"},
-        {"\xff", U"\uFFFD"},
-        {"a\xc3", U"a\uFFFD"},                  // truncated two-byte sequence
-        {"\xe3\x81", U"\uFFFD"},                // truncated three-byte sequence
-        {"\xc0\xaf", U"\uFFFD"},                // overlong: one bad character
-        {"\xed\xa0\x80x", U"\uFFFDx"},          // encoded surrogate
-        {"\xf4\x90\x80\x80", U"\uFFFD"},        // above U+10FFFF
-        {"\x80\x80", U"\uFFFD\uFFFD"},
-        {"\xf0\x9f\x98\x80", U"\U0001F600"},
-        {std::string("a\0b", 3), std::u32string(U"a\0b", 3)},
+        {"abc", U"abc", true},
+        {"\xff", U"\uFFFD", false},
+        {"a\xc3", U"a\uFFFD", false},           // truncated two-byte sequence
+        {"\xe3\x81", U"\uFFFD", false},         // truncated three-byte sequence
+        {"\xc0\xaf", U"\uFFFD", false},         // overlong: one bad character
+        {"\xed\xa0\x80x", U"\uFFFDx", false},   // encoded surrogate
+        {"\xf4\x90\x80\x80", U"\uFFFD", false}, // above U+10FFFF
+        {"\x80\x80", U"\uFFFD\uFFFD", false},
+        {"\xf0\x9f\x98\x80", U"\U0001F600", true},
+        {"\xef\xbf\xbd", U"\uFFFD", true}, // a real U+FFFD
+        {std::string("a\0b", 3), std::u32string(U"a\0b", 3), true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(decodeUtf8(c.bytes), c.expected);
-        Label* l = Label::createWithSystemFont(c.bytes, "Arial", 12);
-        EXPECT_EQ(l->getStringLength(), static_cast<int>(utf16Length(c.expected)));
-        EXPECT_GE(l->getContentSize().width, 0.f);
+        EXPECT_EQ(isValidUtf8(c.bytes), c.valid);
+        // A label keeps showing its last valid text.
+        Label* l = Label::createWithSystemFont("ok", "Arial", 12);
+        float okWidth = l->getContentSize().width;
+        l->setString(c.bytes);
+        EXPECT_EQ(l->getString(), c.bytes);
+        if (c.valid) {
+            EXPECT_EQ(l->getStringLength(), static_cast<int>(utf16Length(c.expected)));
+        } else {
+            EXPECT_EQ(l->getStringLength(), 2);
+            EXPECT_EQ(l->getContentSize().width, okWidth);
+        }
     }
+}
+
+TEST_F(LabelTest, WidthWaitsForTheLastByteOfACharacter) {
+    // Measuring byte by byte: the width changes only once a character is complete.
+    const std::string text = "a\xe3\x81\x82"
+                             "b";
+    Label* probe = Label::createWithTTF("", "fonts/ModeMinAStd-B.ttf", 20);
+    std::vector<float> widths;
+    for (std::size_t n = 1; n <= text.size(); ++n) {
+        probe->setString(text.substr(0, n));
+        widths.push_back(probe->getContentSize().width);
+    }
+    ASSERT_EQ(widths.size(), 5u);
+    EXPECT_EQ(widths[1], widths[0]);
+    EXPECT_EQ(widths[2], widths[0]);
+    EXPECT_NEAR(widths[3], widths[0] + 20, 1e-3f); // the kana: one em
+    EXPECT_GT(widths[4], widths[3]);
 }
 
 TEST_F(LabelTest, LettersCanBeHiddenFadedAndColouredOneByOne) {
     Label* l = Label::createWithSystemFont("ab\ncd", "Arial", 20);
     scene->addChild(l);
     EXPECT_EQ(l->getStringLength(), 5);
-    EXPECT_EQ(l->getLetter(2), nullptr);  // the line break
+    EXPECT_EQ(l->getLetter(2), nullptr); // the line break
     EXPECT_EQ(l->getLetter(5), nullptr);
     EXPECT_EQ(l->getLetter(-1), nullptr);
     Sprite* a = l->getLetter(0);
@@ -152,6 +186,12 @@ TEST_F(LabelTest, LettersCanBeHiddenFadedAndColouredOneByOne) {
     EXPECT_NE(dump.find("LabelLetter"), std::string::npos);
     EXPECT_NE(dump.find("visible=false char=a"), std::string::npos) << dump;
     EXPECT_NE(dump.find("opacity=64 char=d color=#ff0000"), std::string::npos) << dump;
+    // A letter taken off the label is replaced by a fresh one on the next request.
+    a->removeFromParent();
+    Sprite* again = l->getLetter(0);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getParent(), l);
+    l->setAlignment(TextHAlignment::RIGHT); // re-lays out the letters handed out
     // A surrogate pair is two UTF-16 units with one letter.
     l->setString("x\xf0\x9f\x98\x80");
     EXPECT_EQ(l->getStringLength(), 3);
@@ -162,11 +202,12 @@ TEST_F(LabelTest, AlignmentMovesLettersWithinTheDimensions) {
     const TextHAlignment aligns[] = {TextHAlignment::LEFT, TextHAlignment::CENTER, TextHAlignment::RIGHT};
     float textWidth = Label::createWithSystemFont("ab", "Arial", 20)->getContentSize().width;
     for (int i = 0; i < 3; ++i) {
-        Label* l = Label::createWithSystemFont("ab", "Arial", 20, Size(100, 50), aligns[i], TextVAlignment::TOP);
+        Label* l =
+            Label::createWithSystemFont("ab", "Arial", 20, Size(100, 50), aligns[i], TextVAlignment::TOP);
         Sprite* a = l->getLetter(0);
         float left = a->getPositionX() - a->getContentSize().width / 2;
         EXPECT_NEAR(left, (100 - textWidth) * 0.5f * static_cast<float>(i), 1e-3f);
-        EXPECT_NEAR(a->getPositionY() + a->getContentSize().height / 2, 50, 1e-3f);  // top line at the top
+        EXPECT_NEAR(a->getPositionY() + a->getContentSize().height / 2, 50, 1e-3f); // top line at the top
     }
 }
 
@@ -198,7 +239,7 @@ TEST_F(LabelTest, BitmapFontMeasuresFromAdvancesAndKerning) {
     EXPECT_EQ(l->getLabelType(), Label::LabelType::BMFONT);
     EXPECT_NEAR(l->getContentSize().width, 12 + 18 - 2 + 8 + 12, 1e-3f);
     EXPECT_NEAR(l->getContentSize().height, 40, 1e-3f);
-    l->setString("3");  // not in the font: no width
+    l->setString("3"); // not in the font: no width
     EXPECT_EQ(l->getContentSize().width, 0.f);
     l->setString("11");
     l->setBMFontSize(64);
@@ -215,7 +256,8 @@ TEST_F(LabelTest, DumpShowsTextFontAndSize) {
     scene->addChild(l);
     std::string dump = dumpSceneText(scene);
     EXPECT_NE(dump.find("Label name=title"), std::string::npos) << dump;
-    EXPECT_NE(dump.find("text=\"Start game\" font=fonts/ModeMinAStd-B.ttf fontSize=16"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("text=\"Start game\" font=fonts/ModeMinAStd-B.ttf fontSize=16"), std::string::npos)
+        << dump;
     EXPECT_NE(dump.find("outline=2"), std::string::npos) << dump;
 }
 
@@ -226,8 +268,8 @@ TEST_F(LabelTest, FontAtlasTellsWhichCharactersTheFontHas) {
     FontLetterDefinition def;
     EXPECT_TRUE(atlas->getLetterDefinitionForChar(U'a', def));
     EXPECT_TRUE(def.validDefinition);
-    EXPECT_FALSE(atlas->getLetterDefinitionForChar(U'\u3042', def));  // DejaVu Sans has no kana
-    EXPECT_FALSE(atlas->getLetterDefinitionForChar(U'z', def));       // not prepared yet
+    EXPECT_FALSE(atlas->getLetterDefinitionForChar(U'\u3042', def)); // DejaVu Sans has no kana
+    EXPECT_FALSE(atlas->getLetterDefinitionForChar(U'z', def));      // not prepared yet
     atlas->prepareLetterDefinitions(std::u16string(u"z"));
     EXPECT_TRUE(atlas->getLetterDefinitionForChar(U'z', def));
     Label* missing = Label::create();
@@ -236,7 +278,7 @@ TEST_F(LabelTest, FontAtlasTellsWhichCharactersTheFontHas) {
     EXPECT_GT(FontAtlasCache::size(), 0u);
     FontAtlasCache::purgeCachedData();
     EXPECT_EQ(FontAtlasCache::size(), 0u);
-    EXPECT_NE(l->getFontAtlas(), nullptr);  // the label keeps its own
+    EXPECT_NE(l->getFontAtlas(), nullptr); // the label keeps its own
 }
 
 namespace {
@@ -271,7 +313,7 @@ public:
     }
     int rebuilds = 0;
 };
-}  // namespace
+} // namespace
 
 TEST_F(LabelTest, SubclassesCanRebuildTheContentThemselves) {
     GridLabel* g = GridLabel::create("ab\ncd");

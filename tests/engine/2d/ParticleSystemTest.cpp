@@ -14,7 +14,9 @@ class ParticleSystemTest : public WidgetFixture {
 protected:
     void SetUp() override {
         WidgetFixture::SetUp();
-        widgets_test::writePng(path("coin.png"), 8, 8, [](int, int) { return widgets_test::Rgba{255, 200, 0, 255}; });
+        widgets_test::writePng(path("coin.png"), 8, 8, [](int, int) {
+            return widgets_test::Rgba{255, 200, 0, 255};
+        });
         plist = fixture("coin.plist");
     }
     std::string plist;
@@ -34,7 +36,8 @@ TEST_F(ParticleSystemTest, ParametersComeFromThePlist) {
     EXPECT_TRUE(p->isOpacityModifyRGB());
     EXPECT_TRUE(p->isActive());
     EXPECT_EQ(ParticleSystemQuad::create(path("missing.plist")), nullptr);
-    widgets_test::writeText(path("bad.plist"), "<plist><dict><key>maxParticles</key><integer>0</integer></dict></plist>");
+    widgets_test::writeText(path("bad.plist"),
+                            "<plist><dict><key>maxParticles</key><integer>0</integer></dict></plist>");
     EXPECT_EQ(ParticleSystemQuad::create(path("bad.plist")), nullptr);
 }
 
@@ -47,7 +50,8 @@ TEST_F(ParticleSystemTest, EmissionIsDeterministicPerSeed) {
             frames(1);
             counts->push_back(p->getParticleCount());
         }
-        for (int i = 0; i < p->getParticleCount(); ++i) positions->push_back(p->getParticlePosition(i));
+        for (int i = 0; i < p->getParticleCount(); ++i)
+            positions->push_back(p->getParticlePosition(i));
         p->removeFromParent();
     };
     std::vector<int> c1, c2, c3;
@@ -60,9 +64,11 @@ TEST_F(ParticleSystemTest, EmissionIsDeterministicPerSeed) {
     EXPECT_EQ(c1, c2);
     EXPECT_EQ(c1, c3);
     ASSERT_EQ(p1.size(), p2.size());
-    for (std::size_t i = 0; i < p1.size(); ++i) EXPECT_EQ(p1[i], p2[i]);
+    for (std::size_t i = 0; i < p1.size(); ++i)
+        EXPECT_EQ(p1[i], p2[i]);
     bool differs = false;
-    for (std::size_t i = 0; i < p1.size(); ++i) differs = differs || p1[i] != p3[i];
+    for (std::size_t i = 0; i < p1.size(); ++i)
+        differs = differs || p1[i] != p3[i];
     EXPECT_TRUE(differs);
     // The first particle rose (angle 90 ± 30, speed 100 ± 20) and gravity is pulling it back.
     EXPECT_GT(p1[0].y, 0.f);
@@ -79,7 +85,7 @@ TEST_F(ParticleSystemTest, OneShotRemovesItselfWhenFinished) {
         frames(1);
         ++frame;
     }
-    EXPECT_EQ(frame, 7);  // 0.2 s of emission, stopped on the frame that passes it
+    EXPECT_EQ(frame, 7); // 0.2 s of emission, stopped on the frame that passes it
     EXPECT_EQ(p->getParent(), parent);
     EXPECT_GT(p->getParticleCount(), 0);
     while (parent->getChildrenCount() > 0 && frame < 100) {
@@ -87,8 +93,8 @@ TEST_F(ParticleSystemTest, OneShotRemovesItselfWhenFinished) {
         ++frame;
     }
     EXPECT_EQ(parent->getChildrenCount(), 0u);
-    EXPECT_LE(frame, 7 + 19);  // the last particles live at most 0.6 s
-    frames(2);                 // the removed system is let go safely at the frame end
+    EXPECT_LE(frame, 7 + 19); // the last particles live at most 0.6 s
+    frames(2);                // the removed system is let go safely at the frame end
 }
 
 TEST_F(ParticleSystemTest, PooledSystemsAreReusedWhenNotActive) {
@@ -111,8 +117,8 @@ TEST_F(ParticleSystemTest, PooledSystemsAreReusedWhenNotActive) {
     first->setUserData(nullptr);
     first->resetSystem();
     scene->addChild(first);
-    EXPECT_NE(take(), first);  // busy while it plays
-    frames(40);                // finished: inactive and empty, still in the scene
+    EXPECT_NE(take(), first); // busy while it plays
+    frames(40);               // finished: inactive and empty, still in the scene
     EXPECT_FALSE(first->isActive());
     EXPECT_EQ(first->getParticleCount(), 0);
     EXPECT_EQ(first->getParent(), scene);
@@ -148,7 +154,7 @@ TEST_F(ParticleSystemTest, EndlessSystemFillsUp) {
 TEST_F(ParticleSystemTest, PositionTypesDecideWhoParticlesFollow) {
     struct Case {
         ParticleSystem::PositionType type;
-        Vec2 shiftAfterParentMoves;  // of the drawn particle, in the emitter's space
+        Vec2 shiftAfterParentMoves; // of the drawn particle, in the emitter's space
         Vec2 shiftAfterEmitterMoves;
     };
     const Case cases[] = {
@@ -173,7 +179,8 @@ TEST_F(ParticleSystemTest, PositionTypesDecideWhoParticlesFollow) {
         p->setPosition(Vec2(0, 30));
         Vec2 afterEmitter = p->getParticlePosition(0);
         EXPECT_TRUE((afterParent - before).equals(c.shiftAfterParentMoves)) << static_cast<int>(c.type);
-        EXPECT_TRUE((afterEmitter - afterParent).equals(c.shiftAfterEmitterMoves)) << static_cast<int>(c.type);
+        EXPECT_TRUE((afterEmitter - afterParent).equals(c.shiftAfterEmitterMoves))
+            << static_cast<int>(c.type);
         parent->removeFromParent();
     }
 }
@@ -209,7 +216,7 @@ TEST_F(ParticleSystemTest, OpaqueTextureWithoutPremultiplicationAndBatches) {
     ParticleBatchNode* batch = ParticleBatchNode::createWithTexture(coin->getTexture(), 4);
     ASSERT_NE(batch, nullptr);
     batch->addChild(coin);
-    batch->addChild(p);  // another texture: refused
+    batch->addChild(p); // another texture: refused
     EXPECT_EQ(batch->getChildrenCount(), 1u);
     EXPECT_EQ(coin->getBatchNode(), batch);
     EXPECT_GE(batch->getCapacity(), 10);

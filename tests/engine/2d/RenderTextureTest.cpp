@@ -2,11 +2,11 @@
 
 #include "engine/2d/RenderTexture.h"
 #include "engine/2d/Sprite.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/renderer/GLConstants.h"
 #include "engine/renderer/GLStateRecorder.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/Renderer.h"
-#include "engine/renderer/ResourcePath.h"
 #include "engine/scene/SceneDump.h"
 #include "tests/engine/2d/WidgetFixture.h"
 
@@ -24,23 +24,25 @@ TEST_F(RenderTextureTest, SavedFilesAreRealPicturesOfThePixelSize) {
     };
     const Case cases[] = {
         {"shot.png", 1.f, 48, 27, false},
-        {"photo.jpg", 2.f, 480, 270, true},  // points at content scale 2: 960 x 540 pixels
+        {"photo.jpg", 2.f, 480, 270, true}, // points at content scale 2: 960 x 540 pixels
         {"noext", 1.f, 10, 10, false},
     };
-    setWritablePathProvider([this] { return dir; });
+    FileUtils::getInstance()->setWritablePath(dir);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Director::getInstance()->setContentScaleFactor(c.scale);
-        RenderTexture* rt = RenderTexture::create(c.w, c.h, Texture2D::PixelFormat::RGBA8888, GL_DEPTH24_STENCIL8);
+        RenderTexture* rt =
+            RenderTexture::create(c.w, c.h, Texture2D::PixelFormat::RGBA8888, GL_DEPTH24_STENCIL8);
         ASSERT_NE(rt, nullptr);
         rt->beginWithClear(0, 0, 1, 0.5f);
         Sprite* s = Sprite::create();
         rt->drawNode(s);
         rt->end();
         std::string written;
-        ASSERT_TRUE(rt->saveToFile(c.name, c.jpeg ? RenderTexture::Format::JPEG : RenderTexture::Format::PNG, true,
-                                   [&](RenderTexture*, const std::string& p) { written = p; }));
-        int pw = static_cast<int>(static_cast<float>(c.w) * c.scale), ph = static_cast<int>(static_cast<float>(c.h) * c.scale);
+        ASSERT_TRUE(rt->saveToFile(c.name, c.jpeg ? RenderTexture::Format::JPEG : RenderTexture::Format::PNG,
+                                   true, [&](RenderTexture*, const std::string& p) { written = p; }));
+        int pw = static_cast<int>(static_cast<float>(c.w) * c.scale),
+            ph = static_cast<int>(static_cast<float>(c.h) * c.scale);
         int w = 0, h = 0;
         Image::Format f = Image::Format::UNKNOWN;
         ASSERT_TRUE(Image::readHeader(written, &w, &h, &f));
@@ -58,7 +60,6 @@ TEST_F(RenderTextureTest, SavedFilesAreRealPicturesOfThePixelSize) {
         EXPECT_EQ(rt->getDrawnNodeCount(), 1u);
     }
     Director::getInstance()->setContentScaleFactor(1.f);
-    setWritablePathProvider(nullptr);
 }
 
 TEST_F(RenderTextureTest, UnwritablePathReportsFailure) {
@@ -111,7 +112,7 @@ private:
     CustomCommand _command;
     int _x = 0, _y = 0;
 };
-}  // namespace
+} // namespace
 
 TEST_F(RenderTextureTest, SinglePixelsReadBackFromWhatWasDrawn) {
     // Left half clear, right half opaque red.
@@ -119,22 +120,24 @@ TEST_F(RenderTextureTest, SinglePixelsReadBackFromWhatWasDrawn) {
         return x < 10 ? widgets_test::Rgba{0, 0, 0, 0} : widgets_test::Rgba{255, 0, 0, 255};
     });
     Director::getInstance()->setContentScaleFactor(2.f);
-    Sprite* s = Sprite::create(path("half.png"));  // 10 x 5 points
+    Sprite* s = Sprite::create(path("half.png")); // 10 x 5 points
     ASSERT_NE(s, nullptr);
-    s->setPosition(Vec2(100, 100));  // covers 95..105 x 97.5..102.5
+    s->setPosition(Vec2(100, 100)); // covers 95..105 x 97.5..102.5
     struct Case {
         Vec2 point;
         unsigned char alpha;
     };
     const Case cases[] = {{{97, 100}, 0}, {{103, 100}, 255}, {{50, 50}, 0}, {{104.9f, 102}, 255}};
     for (const Case& c : cases) {
-        RenderTexture* rt = RenderTexture::create(320, 568, Texture2D::PixelFormat::RGBA8888, GL_DEPTH24_STENCIL8);
+        RenderTexture* rt =
+            RenderTexture::create(320, 568, Texture2D::PixelFormat::RGBA8888, GL_DEPTH24_STENCIL8);
         rt->setKeepMatrix(true);
-        PixelReadNode* reader = PixelReadNode::create(static_cast<int>(c.point.x * 2), static_cast<int>(c.point.y * 2));
+        PixelReadNode* reader =
+            PixelReadNode::create(static_cast<int>(c.point.x * 2), static_cast<int>(c.point.y * 2));
         rt->beginWithClear(0, 0, 0, 0);
         s->visit();
         reader->visit();
-        EXPECT_EQ(reader->pixel[3], 9);  // not read until the target is rendered
+        EXPECT_EQ(reader->pixel[3], 9); // not read until the target is rendered
         rt->end();
         Renderer::getInstance()->render();
         EXPECT_EQ(reader->pixel[3], c.alpha) << c.point.x << "," << c.point.y;

@@ -33,14 +33,14 @@ TEST_F(SpriteTest, SheetFramesKeepRectRotationTrimAndOriginalSize) {
         bool rotated;
         Vec2 offset;
         Size original;
-        Vec2 drawnAt;  // where the trimmed rectangle sits in the sprite
+        Vec2 drawnAt; // where the trimmed rectangle sits in the sprite
     };
     const Case cases[] = {
         {"btn_on.png", Rect(0, 0, 20, 10), false, Vec2(0, 0), Size(20, 10), Vec2(0, 0)},
         {"icon_rot.png", Rect(20, 0, 10, 24), true, Vec2(0, 0), Size(10, 24), Vec2(0, 0)},
         {"trim.png", Rect(0, 12, 16, 16), false, Vec2(2, -3), Size(24, 24), Vec2(6, 1)},
         {"walk_01.png", Rect(40, 12, 8, 8), false, Vec2(1, 1), Size(10, 10), Vec2(2, 2)},
-        {"stand.png", Rect(40, 12, 8, 8), false, Vec2(1, 1), Size(10, 10), Vec2(2, 2)},  // alias
+        {"stand.png", Rect(40, 12, 8, 8), false, Vec2(1, 1), Size(10, 10), Vec2(2, 2)}, // alias
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,7 +76,8 @@ TEST_F(SpriteTest, RotatedFrameMapsPointsToTheRightPixels) {
         Vec2 p;
         unsigned char alpha;
     };
-    const Case cases[] = {{{5, 5}, 255}, {{5, 9.5f}, 255}, {{5, 11}, 0}, {{2, 20}, 0}, {{-1, 5}, 0}, {{5, 30}, 0}};
+    const Case cases[] = {{{5, 5}, 255}, {{5, 9.5f}, 255}, {{5, 11}, 0},
+                          {{2, 20}, 0},  {{-1, 5}, 0},     {{5, 30}, 0}};
     for (const Case& c : cases) {
         unsigned char a = 7;
         ASSERT_TRUE(s->getAlphaAtPoint(c.p, &a));
@@ -135,21 +136,29 @@ TEST_F(SpriteTest, FlipsColourAndDumpOfFrames) {
     loadSheets();
     Sprite* s = Sprite::createWithSpriteFrameName("trim.png");
     s->setFlippedX(true);
-    EXPECT_EQ(s->getOffsetPosition(), Vec2(2, 1));  // the trim offset mirrors
+    EXPECT_EQ(s->getOffsetPosition(), Vec2(2, 1)); // the trim offset mirrors
     s->setColor(Color3B(128, 128, 128));
     s->setOpacity(100);
     scene->addChild(s);
     std::string dump = dumpSceneText(scene);
     EXPECT_NE(dump.find("frame=trim.png flipX=true color=#808080"), std::string::npos) << dump;
     EXPECT_NE(dump.find("opacity=100"), std::string::npos) << dump;
+    // A whole texture put on it: no longer the frame.
+    s->setTexture(TextureCache::getInstance()->getTextureForKey(path("sheet.png")));
+    s->setTextureRect(Rect(0, 0, 64, 32));
+    EXPECT_EQ(s->getSpriteFrameName(), "");
+    EXPECT_NE(dumpSceneText(scene).find("image=" + path("sheet.png")), std::string::npos);
 }
 
 TEST_F(SpriteTest, BatchNodeTakesSpritesOfItsTextureOnly) {
     loadSheets();
     SpriteBatchNode* batch = SpriteBatchNode::create(path("sheet.png"), 2);
     ASSERT_NE(batch, nullptr);
-    for (int i = 0; i < 3; ++i) batch->addChild(Sprite::createWithSpriteFrameName("btn_on.png"));
-    widgets_test::writePng(path("other.png"), 2, 2, [](int, int) { return widgets_test::Rgba{0, 0, 0, 255}; });
+    for (int i = 0; i < 3; ++i)
+        batch->addChild(Sprite::createWithSpriteFrameName("btn_on.png"));
+    widgets_test::writePng(path("other.png"), 2, 2, [](int, int) {
+        return widgets_test::Rgba{0, 0, 0, 255};
+    });
     batch->addChild(Sprite::create(path("other.png")));
     EXPECT_EQ(batch->getChildrenCount(), 3u);
     EXPECT_GE(batch->getCapacity(), 3u);
@@ -165,13 +174,15 @@ TEST_F(SpriteTest, AnimateShowsEachFrameForItsDelayAndCanRestore) {
     struct Case {
         unsigned loops;
         bool restore;
-        std::vector<const char*> shown;  // after each frame, starting with the frame it starts on
+        std::vector<const char*> shown; // after each frame, starting with the frame it starts on
     };
     const Case cases[] = {
         {1, false, {"walk_01.png", "walk_02.png", "walk_03.png", "walk_03.png", "walk_03.png"}},
         {1, true, {"walk_01.png", "walk_02.png", "walk_03.png", "btn_on.png", "btn_on.png"}},
-        {2, false, {"walk_01.png", "walk_02.png", "walk_03.png", "walk_01.png", "walk_02.png", "walk_03.png",
-                    "walk_03.png"}},
+        {2,
+         false,
+         {"walk_01.png", "walk_02.png", "walk_03.png", "walk_01.png", "walk_02.png", "walk_03.png",
+          "walk_03.png"}},
     };
     for (const Case& c : cases) {
         Animation* anim = Animation::createWithSpriteFrames(frames3, 1.f / 30.f, c.loops);

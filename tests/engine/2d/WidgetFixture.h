@@ -14,11 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/2d/Animation.h"
 #include "engine/2d/BMFontConfiguration.h"
 #include "engine/2d/FontAtlas.h"
-#include "engine/2d/Animation.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/2d/TextMetrics.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/renderer/GLProgramCache.h"
 #include "engine/renderer/GLProgramState.h"
 #include "engine/renderer/GLStateRecorder.h"
@@ -105,6 +106,7 @@ protected:
         engine::Renderer::destroyInstance();
         engine::BMFontConfiguration::purgeCachedData();
         engine::FontAtlasCache::purgeCachedData();
+        engine::FileUtils::destroyInstance();
         engine::Texture2D::setDefaultAlphaPixelFormat(engine::Texture2D::PixelFormat::RGBA8888);
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
@@ -136,4 +138,4 @@ protected:
     engine::Scene* scene = nullptr;
 };
 
-}  // namespace widgets_test
+} // namespace widgets_test

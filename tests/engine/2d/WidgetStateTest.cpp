@@ -36,12 +36,12 @@ TEST_F(WidgetStateTest, ProgressTimerClampsAndProgressActionsStepOnTheClock) {
         EXPECT_EQ(bar->getPercentage(), out);
     }
     bar->setPercentage(25);
-    EXPECT_TRUE(bar->getShownRect().equals(Rect(0, 0, 100, 5)));  // grows up from the bottom
+    EXPECT_TRUE(bar->getShownRect().equals(Rect(0, 0, 100, 5))); // grows up from the bottom
     bar->setMidpoint(Vec2(0.5f, 1));
-    EXPECT_TRUE(bar->getShownRect().equals(Rect(0, 15, 100, 5)));  // and down from the top
+    EXPECT_TRUE(bar->getShownRect().equals(Rect(0, 15, 100, 5))); // and down from the top
     scene->addChild(bar);
     bar->runAction(ProgressTo::create(0.1f, 100));
-    const float expected[] = {50, 75, 100};  // from 25 in three frames of 1/30 s
+    const float expected[] = {50, 75, 100}; // from 25 in three frames of 1/30 s
     for (float e : expected) {
         frames(1);
         EXPECT_NEAR(bar->getPercentage(), e, 1e-3f);
@@ -52,7 +52,7 @@ TEST_F(WidgetStateTest, ProgressTimerClampsAndProgressActionsStepOnTheClock) {
     EXPECT_NEAR(bar->getPercentage(), 0, 1e-3f);
 
     ProgressTimer* radial = ProgressTimer::create(picture(20, 20));
-    radial->setPercentage(25);  // 12 to 3 o'clock, clockwise
+    radial->setPercentage(25); // 12 to 3 o'clock, clockwise
     EXPECT_TRUE(radial->isPointShown(Vec2(15, 18)));
     EXPECT_FALSE(radial->isPointShown(Vec2(5, 18)));
     radial->setReverseDirection(true);
@@ -60,16 +60,19 @@ TEST_F(WidgetStateTest, ProgressTimerClampsAndProgressActionsStepOnTheClock) {
     EXPECT_FALSE(radial->isPointShown(Vec2(15, 18)));
     scene->addChild(radial);
     std::string dump = dumpSceneText(scene);
-    EXPECT_NE(dump.find("progressType=bar percentage=0 midpoint=0.5,1 barChangeRate=0,1"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("progressType=bar percentage=0 midpoint=0.5,1 barChangeRate=0,1"), std::string::npos)
+        << dump;
     EXPECT_NE(dump.find("progressType=radial percentage=25 reverse=true"), std::string::npos) << dump;
 }
 
 TEST_F(WidgetStateTest, NineSliceInsetsAndPreferredSize) {
-    widgets_test::writePng(path("frame.png"), 30, 30, [](int, int) { return widgets_test::Rgba{1, 1, 1, 255}; });
+    widgets_test::writePng(path("frame.png"), 30, 30, [](int, int) {
+        return widgets_test::Rgba{1, 1, 1, 255};
+    });
     Scale9Sprite* s = Scale9Sprite::create(path("frame.png"));
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->getOriginalSize(), Size(30, 30));
-    EXPECT_EQ(s->getCapInsets(), Rect(10, 10, 10, 10));  // no insets: the middle third
+    EXPECT_EQ(s->getCapInsets(), Rect(10, 10, 10, 10)); // no insets: the middle third
     s->setCapInsets(Rect(4, 6, 20, 12));
     EXPECT_EQ(s->getInsetLeft(), 4);
     EXPECT_EQ(s->getInsetTop(), 6);
@@ -77,7 +80,7 @@ TEST_F(WidgetStateTest, NineSliceInsetsAndPreferredSize) {
     EXPECT_EQ(s->getInsetBottom(), 12);
     s->setPreferredSize(Size(110, 48));
     EXPECT_EQ(s->getContentSize(), Size(110, 48));
-    EXPECT_TRUE(s->getCenterScale().equals(Vec2(5, 2.5f)));  // (110 - 10) / 20, (48 - 18) / 12
+    EXPECT_TRUE(s->getCenterScale().equals(Vec2(5, 2.5f))); // (110 - 10) / 20, (48 - 18) / 12
     s->setInsetBottom(2);
     EXPECT_EQ(s->getCapInsets(), Rect(4, 6, 20, 22));
     s->setBlendFunc(BlendFunc{GL_SRC_ALPHA, GL_ONE});
@@ -85,8 +88,9 @@ TEST_F(WidgetStateTest, NineSliceInsetsAndPreferredSize) {
     EXPECT_EQ(Scale9Sprite::create(path("missing.png")), nullptr);
     scene->addChild(s);
     std::string dump = dumpSceneText(scene);
-    EXPECT_NE(dump.find("Scale9Sprite pos=(0,0) size=(110x48) image=" + path("frame.png") + " capInsets=4,6,20,22"),
-              std::string::npos)
+    EXPECT_NE(
+        dump.find("Scale9Sprite pos=(0,0) size=(110x48) image=" + path("frame.png") + " capInsets=4,6,20,22"),
+        std::string::npos)
         << dump;
 }
 
@@ -94,8 +98,8 @@ TEST_F(WidgetStateTest, GradientRunsFromStartToEnd) {
     LayerGradient* g = LayerGradient::create(Color4B(0, 0, 0, 0), Color4B(0, 0, 0, 255));
     g->changeWidthAndHeight(100, 100);
     EXPECT_EQ(g->getVector(), Vec2(0, -1));
-    EXPECT_EQ(g->colorAt(Vec2(50, 100)).a, 0);    // top: the start
-    EXPECT_EQ(g->colorAt(Vec2(50, 0)).a, 255);    // bottom: the end
+    EXPECT_EQ(g->colorAt(Vec2(50, 100)).a, 0); // top: the start
+    EXPECT_EQ(g->colorAt(Vec2(50, 0)).a, 255); // bottom: the end
     EXPECT_NEAR(g->colorAt(Vec2(50, 50)).a, 128, 1);
     g->setStartOpacity(255);
     g->setEndColor(Color3B(255, 255, 255));
@@ -121,7 +125,8 @@ TEST_F(WidgetStateTest, DrawNodeKeepsPrimitivesAndBlend) {
     EXPECT_TRUE(d->containsPoint(Vec2(90, 1.5f)));
     EXPECT_FALSE(d->containsPoint(Vec2(90, 2.5f)));
     scene->addChild(d);
-    EXPECT_NE(dumpSceneText(scene).find("DrawNode pos=(0,0) size=(0x0) primitives=3 blend=0,771"), std::string::npos);
+    EXPECT_NE(dumpSceneText(scene).find("DrawNode pos=(0,0) size=(0x0) primitives=3 blend=0,771"),
+              std::string::npos);
     d->clear();
     EXPECT_TRUE(d->getPrimitives().empty());
 }
@@ -144,7 +149,8 @@ TEST_F(WidgetStateTest, ParallaxChildrenMoveByTheirRatioOnVisit) {
 }
 
 TEST_F(WidgetStateTest, MotionStreakFollowsAndFades) {
-    MotionStreak* s = MotionStreak::create(0.3f, 0.0001f, 25, Color3B::WHITE, static_cast<Texture2D*>(nullptr));
+    MotionStreak* s =
+        MotionStreak::create(0.3f, 0.0001f, 25, Color3B::WHITE, static_cast<Texture2D*>(nullptr));
     ASSERT_NE(s, nullptr);
     s->setBlendFunc(BlendFunc{GL_SRC_ALPHA, GL_ONE});
     scene->addChild(s);
@@ -154,7 +160,7 @@ TEST_F(WidgetStateTest, MotionStreakFollowsAndFades) {
     }
     EXPECT_EQ(s->getPointCount(), 5u);
     EXPECT_EQ(s->getPoint(4), Vec2(40, 0));
-    frames(12);  // standing still: no new points, the old ones fade out
+    frames(12); // standing still: no new points, the old ones fade out
     EXPECT_LE(s->getPointCount(), 1u);
     EXPECT_EQ(s->getStroke(), 25);
 }

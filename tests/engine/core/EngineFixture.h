@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Director.h"
+#include "engine/scene/EngineShutdown.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
 
@@ -18,7 +19,7 @@ protected:
         director->runWithScene(scene);
         director->mainLoop();  // the scene switch happens inside a frame
     }
-    void TearDown() override { engine::Director::destroyInstance(); }
+    void TearDown() override { engine::shutdownEngine(); }
 
     void frames(int n) { engine::Director::getInstance()->stepFrames(n); }
 

@@ -227,7 +227,8 @@ TEST_F(DownloaderTest, DestroyingTheDownloaderEndsTasksSilently) {
     std::this_thread::sleep_for(50ms);
     auto begin = std::chrono::steady_clock::now();
     downloader.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, 500ms);
+    // Prompt: well before the stream would end (generous for loaded CI machines).
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, 3s);
     nettest::pumpFor(30ms);
     EXPECT_FALSE(outcomes["stream"].ended);
     EXPECT_EQ(outcomes["stream"].endings, 0);

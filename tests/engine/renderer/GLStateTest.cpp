@@ -55,8 +55,9 @@ TEST_F(GLStateTest, RecorderKeepsCallsAndStateInOrder) {
 
 TEST_F(GLStateTest, ProgramCacheHasStockProgramsAndKeysOfItsOwn) {
     GLProgramCache* cache = GLProgramCache::getInstance();
-    for (const char* name : {GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP, GLProgram::SHADER_NAME_POSITION_COLOR,
-                             GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR}) {
+    for (const char* name :
+         {GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP, GLProgram::SHADER_NAME_POSITION_COLOR,
+          GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR}) {
         GLProgram* p = cache->getGLProgram(name);
         ASSERT_NE(p, nullptr) << name;
         EXPECT_TRUE(p->isLinked());
@@ -64,7 +65,8 @@ TEST_F(GLStateTest, ProgramCacheHasStockProgramsAndKeysOfItsOwn) {
     const std::string frag = "uniform float u_leftRange; uniform float u_leftMargin, u_rightRange;\n"
                              "uniform sampler2D u_grayscaleTexture; // uniform float u_commented;\n"
                              "void main() { gl_FragColor = vec4(u_leftRange); }\n";
-    GLProgram* side = GLProgram::createWithByteArrays(GLProgramCache::positionTextureColorNoMvpVert(), frag.c_str());
+    GLProgram* side =
+        GLProgram::createWithByteArrays(GLProgramCache::positionTextureColorNoMvpVert(), frag.c_str());
     ASSERT_NE(side, nullptr);
     EXPECT_GE(side->getUniformLocation("u_leftRange"), 0);
     EXPECT_GE(side->getUniformLocation("u_rightRange"), 0);
@@ -77,7 +79,8 @@ TEST_F(GLStateTest, ProgramCacheHasStockProgramsAndKeysOfItsOwn) {
 }
 
 TEST_F(GLStateTest, ProgramStateKeepsUniformsAndRunsCallbacksEachDraw) {
-    GLProgram* p = GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP);
+    GLProgram* p =
+        GLProgramCache::getInstance()->getGLProgram(GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP);
     GLProgramState* state = GLProgramState::create(p);
     ASSERT_NE(state, nullptr);
     Texture2D* tex = Sprite::create()->getTexture();

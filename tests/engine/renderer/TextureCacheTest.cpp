@@ -79,7 +79,7 @@ TEST_F(TextureCacheTest, RemoveByTextureKeyAndUnused) {
     Texture2D* b = cache->addImage(png("b.png", 2, 2));
     cache->addImage(png("c.png", 2, 2));
     ASSERT_TRUE(a && b);
-    b->retain();  // someone still uses b
+    b->retain(); // someone still uses b
     cache->removeTextureForKey(path("c.png"));
     EXPECT_EQ(cache->getTextureForKey(path("c.png")), nullptr);
     cache->removeUnusedTextures();
@@ -107,7 +107,7 @@ TEST_F(TextureCacheTest, AsyncLoadsCompleteOnTheMainThreadInOrder) {
     cache->addImageAsync(path("missing.png"), cb("missing"));
     cache->addImageAsync(b, cb("b"));
     cache->addImageAsync(a, cb("a again"));
-    EXPECT_TRUE(done.empty());  // nothing is handed over before a frame runs
+    EXPECT_TRUE(done.empty()); // nothing is handed over before a frame runs
     for (int i = 0; i < 400 && done.size() < 4; ++i) {
         frames(1);
         if (done.size() < 4) std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -133,10 +133,27 @@ TEST_F(TextureCacheTest, AsyncLoadsCompleteOnTheMainThreadInOrder) {
 TEST_F(TextureCacheTest, TearDownWithLoadsInFlightIsSafe) {
     std::string a = png("a.png", 64, 64);
     int called = 0;
-    for (int i = 0; i < 5; ++i) TextureCache::getInstance()->addImageAsync(a, [&](Texture2D*) { ++called; });
+    for (int i = 0; i < 5; ++i)
+        TextureCache::getInstance()->addImageAsync(a, [&](Texture2D*) { ++called; });
     TextureCache::destroyInstance();
     frames(2);
     EXPECT_EQ(called, 0);
+    // The director goes first, with loads still running: they are dropped with it.
+    for (int i = 0; i < 5; ++i)
+        TextureCache::getInstance()->addImageAsync(png("b" + std::to_string(i) + ".png", 8, 8),
+                                                   [&](Texture2D*) { ++called; });
+    Director::destroyInstance();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // A new director gets the loads asked for from now on.
+    Texture2D* late = nullptr;
+    TextureCache::getInstance()->addImageAsync(a, [&](Texture2D* t) { late = t; });
+    for (int i = 0; i < 400 && !late; ++i) {
+        Director::getInstance()->mainLoop();
+        if (!late) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_NE(late, nullptr);
+    EXPECT_EQ(called, 0);
+    TextureCache::destroyInstance();
 }
 
 TEST_F(TextureCacheTest, DefaultPixelFormatAppliesToNewTextures) {
@@ -150,7 +167,8 @@ TEST_F(TextureCacheTest, DefaultPixelFormatAppliesToNewTextures) {
     // Raw RGB565 data of the right length makes a texture; too little data does not.
     std::vector<unsigned char> rgb565(4 * 2 * 2, 0);
     Texture2D raw;
-    EXPECT_TRUE(raw.initWithData(rgb565.data(), rgb565.size(), Texture2D::PixelFormat::RGB565, 4, 2, Size(4, 2)));
+    EXPECT_TRUE(
+        raw.initWithData(rgb565.data(), rgb565.size(), Texture2D::PixelFormat::RGB565, 4, 2, Size(4, 2)));
     Texture2D shortData;
     EXPECT_FALSE(shortData.initWithData(rgb565.data(), 3, Texture2D::PixelFormat::RGB565, 4, 2, Size(4, 2)));
 }
