@@ -1,5 +1,7 @@
 #include "engine/platform/FileUtils.h"
 
+#include "engine/platform/AtomicFile.h"
+
 #include <dirent.h>
 #include <expat.h>
 #include <fcntl.h>
@@ -28,13 +30,6 @@ std::atomic<FileUtils*> g_instance{nullptr};
 std::string withTrailingSlash(std::string path) {
     if (!path.empty() && path.back() != '/') path += '/';
     return path;
-}
-
-std::string directoryOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
 }
 
 bool readFd(int fd, std::string& out) {
@@ -76,54 +71,9 @@ bool readFileBytes(const std::string& path, unsigned char** outBytes, size_t* ou
     return true;
 }
 
-bool writeAll(int fd, const char* bytes, size_t size) {
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(fd, bytes + done, size - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
 
-// Temporary file in the same folder, synced, renamed over the target, folder synced.
 bool writeAtomically(const std::string& fullPath, const char* bytes, size_t size) {
-    if (fullPath.empty() || fullPath.back() == '/') {
-        log(LogLevel::Error, "FileUtils: cannot write to \"%s\": not a file path", fullPath.c_str());
-        return false;
-    }
-    std::string temp = fullPath + ".tmp.XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        log(LogLevel::Error, "FileUtils: cannot create a temporary file for %s: %s", fullPath.c_str(),
-            std::strerror(errno));
-        return false;
-    }
-    // mkstemp makes the file private; written files get the usual permissions.
-    ::fchmod(fd, 0644);
-    const char* failedStep = nullptr;
-    if (!writeAll(fd, bytes, size))
-        failedStep = "write";
-    else if (::fsync(fd) != 0)
-        failedStep = "sync";
-    const int err = errno;
-    ::close(fd);
-    if (failedStep == nullptr && std::rename(temp.c_str(), fullPath.c_str()) != 0) failedStep = "replace";
-    if (failedStep != nullptr) {
-        log(LogLevel::Error, "FileUtils: cannot %s %s: %s", failedStep, fullPath.c_str(),
-            std::strerror(failedStep[0] == 'r' ? errno : err));
-        ::unlink(temp.c_str());
-        return false;
-    }
-    const int dirFd = ::open(directoryOf(fullPath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-    return true;
+    return writeFileAtomically(fullPath, bytes, size, "FileUtils");
 }
 
 // --- XML property lists ---------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "engine/platform/UserDefault.h"
 
+#include "engine/platform/AtomicFile.h"
+
 #include <dirent.h>
 #include <expat.h>
 #include <fcntl.h>
@@ -224,18 +226,6 @@ bool readWholeFile(const std::string& path, std::string& out, int& err) {
     return ok;
 }
 
-bool writeAll(int fd, const std::string& s) {
-    size_t done = 0;
-    while (done < s.size()) {
-        const ssize_t n = ::write(fd, s.data() + done, s.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
 
 } // namespace
 
@@ -369,49 +359,12 @@ bool UserDefault::save() {
     }
     out += "</settings>\n";
 
-    std::string temp = _path + ".tmp.XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        log(LogLevel::Error, "UserDefault: cannot create a temporary file next to %s: %s", _path.c_str(),
-            std::strerror(errno));
+    static constexpr AtomicWriteStop kStops[] = {AtomicWriteStop::None, AtomicWriteStop::TempWritten,
+                                                  AtomicWriteStop::TempSynced, AtomicWriteStop::Renamed};
+    const AtomicWriteStop stop = kStops[static_cast<int>(crashAfter)];
+    if (!writeFileAtomically(_path, out.data(), out.size(), "UserDefault", stop)) {
+        if (stop != AtomicWriteStop::None) _crashed = true;
         return false;
-    }
-    if (!writeAll(fd, out)) {
-        log(LogLevel::Error, "UserDefault: cannot write %s: %s", temp.c_str(), std::strerror(errno));
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (crashAfter == SaveStep::TempWritten) {
-        ::close(fd);
-        _crashed = true;
-        return false;
-    }
-    if (::fsync(fd) != 0) {
-        log(LogLevel::Error, "UserDefault: cannot sync %s: %s", temp.c_str(), std::strerror(errno));
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return false;
-    }
-    ::close(fd);
-    if (crashAfter == SaveStep::TempSynced) {
-        _crashed = true;
-        return false;
-    }
-    if (std::rename(temp.c_str(), _path.c_str()) != 0) {
-        log(LogLevel::Error, "UserDefault: cannot replace %s: %s", _path.c_str(), std::strerror(errno));
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (crashAfter == SaveStep::Renamed) {
-        _crashed = true;
-        return false;
-    }
-    // The rename itself is durable only once the folder is synced.
-    const int dirFd = ::open(directoryOf(_path).c_str(), O_RDONLY | O_DIRECTORY);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
     }
     _dirty = false;
     return true;

@@ -13,7 +13,6 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/network/HttpClient.h"
 #include "engine/renderer/GLStateRecorder.h"
-#include "engine/renderer/ResourcePath.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
@@ -117,9 +116,6 @@ TEST_F(AppTest, LetterboxTilesImageAndBlacksViewport) {
         0xd4, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
     root.write(PelmoraApplication::kLetterboxImage,
                std::string(reinterpret_cast<const char*>(png), sizeof png));
-    // Pictures resolved through the file utilities, as the host sets it up.
-    engine::setResourcePathResolver(
-        [](const std::string& name) { return engine::FileUtils::getInstance()->fullPathForFilename(name); });
     PelmoraApplication app;
     auto* view = makeView(1080, 2340);
     app.setDesignResolutionSize();
@@ -137,7 +133,6 @@ TEST_F(AppTest, LetterboxTilesImageAndBlacksViewport) {
     ASSERT_FALSE(draws.empty());
     EXPECT_EQ(engine::GL_TRIANGLE_STRIP, static_cast<unsigned>(draws.back().args[0]));
     EXPECT_TRUE(rec->callsNamed("glClear").empty());
-    engine::setResourcePathResolver(nullptr);
 }
 
 TEST_F(AppTest, SurfaceChanges) {

@@ -154,6 +154,8 @@ public:
     static std::string _loginKey;
     static std::string _sdkToken;
     static std::optional<std::array<unsigned char, 16>> _requestToken;
+    // Reply-check flags: bit 0 master digest mismatch, bit 1 reply digest mismatch.
+    static unsigned char _requestHashShuffleCount;
     static std::function<void()> _notifyAdIdUpdated;
 
 private:

@@ -18,7 +18,6 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
-#include "engine/renderer/ResourcePath.h"
 #include "engine/renderer/TextureCache.h"
 #include "tests/engine/core/EngineFixture.h"
 
@@ -76,7 +75,6 @@ protected:
         ASSERT_TRUE(image.saveToFile((dir / "sheet.png").string()));
         std::ofstream(dir / "ccbi/Widgets.ccbi") << kLayout;
         FileUtils::getInstance()->setSearchPaths({dir.string()});
-        setResourcePathResolver([](const std::string& name) { return FileUtils::getInstance()->fullPathForFilename(name); });
         members = new Members();
     }
     void TearDown() override {
@@ -84,7 +82,6 @@ protected:
         NodeLoaderLibrary::destroyInstance();
         SpriteFrameCache::getInstance()->removeSpriteFrames();
         members->release();
-        setResourcePathResolver(nullptr);
         FileUtils::destroyInstance();
         fs::remove_all(dir);
     }

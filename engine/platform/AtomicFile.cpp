@@ -1,0 +1,84 @@
+#include "engine/platform/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace {
+
+bool writeAll(int fd, const char* bytes, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::write(fd, bytes + done, size - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+std::string folderOf(const std::string& path) {
+    std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+bool writeFileAtomically(const std::string& path, const void* bytes, std::size_t size, const char* who,
+                         AtomicWriteStop stopAfter) {
+    if (path.empty() || path.back() == '/') {
+        log(LogLevel::Error, "%s: cannot write to \"%s\": not a file path", who, path.c_str());
+        return false;
+    }
+    std::string temp = path + ".tmp.XXXXXX";
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        log(LogLevel::Error, "%s: cannot create a temporary file for %s: %s", who, path.c_str(), std::strerror(errno));
+        return false;
+    }
+    // mkstemp makes the file private; written files get the usual permissions.
+    ::fchmod(fd, 0644);
+    if (!writeAll(fd, static_cast<const char*>(bytes), size)) {
+        log(LogLevel::Error, "%s: cannot write %s: %s", who, path.c_str(), std::strerror(errno));
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (stopAfter == AtomicWriteStop::TempWritten) {
+        ::close(fd);
+        return false;
+    }
+    if (::fsync(fd) != 0) {
+        log(LogLevel::Error, "%s: cannot sync %s: %s", who, path.c_str(), std::strerror(errno));
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    ::close(fd);
+    if (stopAfter == AtomicWriteStop::TempSynced) return false;
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        log(LogLevel::Error, "%s: cannot replace %s: %s", who, path.c_str(), std::strerror(errno));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (stopAfter == AtomicWriteStop::Renamed) return false;
+    const int dirFd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+}  // namespace engine

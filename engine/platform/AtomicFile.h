@@ -1,0 +1,19 @@
+#pragma once
+// Replacing a file so that a crash at any moment leaves the old or the new content:
+// a temporary file in the same folder, synced, renamed over the target, then the
+// folder synced so the rename itself survives.
+#include <cstddef>
+#include <string>
+
+namespace engine {
+
+// For tests: where a write stops as if the process had died there.
+enum class AtomicWriteStop { None, TempWritten, TempSynced, Renamed };
+
+// False (logged with `who` as the subject) when the file could not be replaced; the
+// old content is then untouched and no temporary file is left behind. A stopped
+// write also returns false and leaves what a crash at that point would.
+bool writeFileAtomically(const std::string& path, const void* bytes, std::size_t size, const char* who,
+                         AtomicWriteStop stopAfter = AtomicWriteStop::None);
+
+}  // namespace engine
