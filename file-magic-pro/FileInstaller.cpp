@@ -16,6 +16,7 @@
 namespace {
 
 FileInstaller* s_instance = nullptr;
+bool s_moduleStarted = false;
 const char* kScheduleKey = "FileInstaller::checkProgress";
 
 void* plainMalloc(void*, CriUint32 size) { return std::malloc(size); }
@@ -56,11 +57,15 @@ int carriedResultCode(CriFsWebInstallerError error) {
 } // namespace
 
 FileInstaller* FileInstaller::getInstance() {
+    // The file layer starts the module at launch; a queue used before that starts it itself.
+    if (!s_moduleStarted) initialize();
     if (!s_instance) s_instance = new FileInstaller();
     return s_instance;
 }
 
 void FileInstaller::initialize() {
+    if (s_moduleStarted) return;
+    s_moduleStarted = true;
     CriFsWebInstallerConfig config;
     criFsWebInstaller_SetDefaultConfig(&config);
     config.num_installers = 2;
@@ -76,7 +81,10 @@ void FileInstaller::initialize() {
     criFs_SetUserFreeFunction(plainFree, nullptr);
 }
 
-void FileInstaller::finalize() { criFsWebInstaller_Finalize(); }
+void FileInstaller::finalize() {
+    criFsWebInstaller_Finalize();
+    s_moduleStarted = false;
+}
 
 FileInstaller::FileInstaller() {
     if (criFsWebInstaller_Create(&installer) != CRIERR_OK || !installer) {
@@ -117,11 +125,9 @@ std::int64_t FileInstaller::request(const std::string& url, const std::string& p
     r.expectedMd5 = expectedMd5;
     ++queuedCount;
     requests.push_back(std::move(r));
-    if (requests.size() == 1 && !scheduled) {
-        scheduled = true;
-        engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { checkProgress(dt); }, this, 0,
-                                                                   false, kScheduleKey);
-    }
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    if (!scheduler->isScheduled(kScheduleKey, this))
+        scheduler->schedule([this](float dt) { checkProgress(dt); }, this, 0, false, kScheduleKey);
     return nextId;
 }
 
@@ -210,7 +216,6 @@ void FileInstaller::checkProgress(float) {
     if (state == 0) {
         if (requests.empty()) {
             engine::Director::getInstance()->getScheduler()->unschedule(kScheduleKey, this);
-            scheduled = false;
             goto drive;
         }
         Request& head = requests.front();

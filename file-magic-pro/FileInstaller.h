@@ -92,5 +92,4 @@ private:
     double totalProgress = 0;
     int state = 0;
     bool paused = false;
-    bool scheduled = false;
 };

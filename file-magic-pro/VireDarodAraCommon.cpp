@@ -34,6 +34,11 @@ std::string randomTmpName(const char* prefix) {
     return name;
 }
 
+// Temporary downloads go to the cache folder, or the writable folder before one is set.
+std::string tmpFolder(const std::string& cachePath) {
+    return cachePath.empty() ? engine::FileUtils::getInstance()->getWritablePath() : cachePath;
+}
+
 void removeQuietly(const std::string& path) {
     std::error_code ec;
     std::filesystem::remove(path, ec);
@@ -431,7 +436,7 @@ void VireDarodAraCommon::downloadAssetsListJson_ForFullURL(const std::string& ur
     VireDarodAraCommon* self = getInstance();
     self->assetsListJson.clear();
     self->assetsListJsonState = kListRunning;
-    const std::string destination = self->cachePath + randomTmpName("json_");
+    const std::string destination = tmpFolder(self->cachePath) + randomTmpName("json_");
     FileInstaller::getInstance()->request(
         url, destination,
         [destination, done = std::move(done)](const FileInstaller::Request& r) {
@@ -454,7 +459,7 @@ const std::string& VireDarodAraCommon::getAssetsListJsonString() { return getIns
 
 void VireDarodAraCommon::downloadTxtFullRUL(const std::string& url, std::function<void(std::string)> done) {
     VireDarodAraCommon* self = getInstance();
-    const std::string destination = self->cachePath + randomTmpName("cn_prince_res_config_dyn_");
+    const std::string destination = tmpFolder(self->cachePath) + randomTmpName("cn_prince_res_config_dyn_");
     FileInstaller::getInstance()->request(
         url, destination,
         [destination, done = std::move(done)](const FileInstaller::Request& r) {
