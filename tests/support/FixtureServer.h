@@ -41,7 +41,7 @@ inline constexpr const char* kDefaultAppName = "pelmora";
 // The request signature (docs/request-hash.md): "hash" = hex HMAC-SHA256(key, param text),
 // "checkKey" = hex MD5(MD5(MD5(uuid + requestTime + salt))) (raw bytes between rounds).
 inline constexpr const char* kDefaultRequestHashKey = "pelmora-request-hash-key";
-inline constexpr const char* kDefaultCheckKeySalt = "plm";
+inline constexpr const char* kDefaultCheckKeySalt = "p6m";
 
 enum class RequestKind {
     Api,       // POST /<app>/<path>/

@@ -6,13 +6,12 @@
 
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/UserDataManager.h"
-#include "Classes/pelmora/logic/TimeSyncLogic.h"
-#include "Classes/zelklib/network/RequestPlatform.h"
+#include "Classes/pelmora/logic/VersionLogic.h"
+#include "Classes/pelmora/sdk/LoginManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
 
 ConfigLogin* ConfigLogin::s_instance = nullptr;
-std::string ConfigLogin::s_regTime;
-bool ConfigLogin::s_sendBi = false;
 
 ConfigLogin* ConfigLogin::getInstance() {
     if (!s_instance) {
@@ -35,8 +34,8 @@ engine::ValueMap ConfigLogin::putBack() {
     return {
         {"clientType", engine::Value("Android")},
         {"keychainId", engine::Value("")},
-        {"userAgent", engine::Value(RequestPlatform::values().userAgent)},
-        {"adId", engine::Value(RequestPlatform::values().adId)},
+        {"userAgent", engine::Value(PlatformUtils::getUseragent())},
+        {"adId", engine::Value(PlatformUtils::getAdId())},
         {"openId", engine::Value(m_openId)},
         {"accessKey", engine::Value(m_accessKey)},
         {"accessType", engine::Value(m_accessType)},
@@ -60,17 +59,19 @@ void ConfigLogin::setup(const engine::ValueMap& reply) {
 
     long long id = std::atoll(text("accountId").c_str());
     std::string accountIdText = std::to_string(id);
-    RequestPlatform::values().accountIdText = accountIdText;
+    PlatformUtils::saveUserKeyData(accountIdText, PlatformUtils::getUUID());
+    PlatformUtils::loadUserKeyData();
+    PlatformUtils::set64AccoutId(accountIdText);
 
     auto key = result.find("loginKey");
-    RequestPlatform::values().loginKey = key == result.end() ? std::string() : key->second.asString();
+    PlatformUtils::_loginKey = key == result.end() ? std::string() : key->second.asString();
 
     int before = _gameServerId;
     _gameServerId = integer("serverId");
     engine::log(engine::LogLevel::Debug, "game server id %d -> %d", before, _gameServerId);
 
-    s_regTime = text("regtime");
-    engine::log(engine::LogLevel::Debug, "regtime %s", s_regTime.c_str());
+    LoginManager::GetInstance()->_strRegTime = text("regtime");
+    engine::log(engine::LogLevel::Debug, "regtime %s", LoginManager::GetInstance()->_strRegTime.c_str());
 
     auto support = result.find("friendSupportPointDto");
     if (support != result.end()) {
@@ -80,7 +81,7 @@ void ConfigLogin::setup(const engine::ValueMap& reply) {
         if (auto m = s.find("amount"); m != s.end()) m_supportAmount = m->second.asInt();
     }
     if (auto m = result.find("masterVersion"); m != result.end()) m_masterVersion = m->second.asString();
-    s_sendBi = integer("cnSendBi") == 1;
+    LoginManager::GetInstance()->_bSendBI = integer("cnSendBi") == 1;
 }
 
 std::string newestMasterVersionName() {
@@ -116,5 +117,5 @@ void ConfigGameData::setup(const engine::ValueMap& reply) {
         m_noMasterVersion = true;
         return;
     }
-    RequestPlatform::values().masterVersion = newestMasterVersionName();
+    PlatformUtils::saveMasterVersion(newestMasterVersionName());
 }

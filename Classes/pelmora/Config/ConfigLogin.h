@@ -25,10 +25,6 @@ public:
     int m_accessType = 0;
     int _gameServerId = 1;
 
-    // The registration time and BI switch handed to the publisher login manager.
-    static std::string s_regTime;
-    static bool s_sendBi;
-
 private:
     static ConfigLogin* s_instance;
 };

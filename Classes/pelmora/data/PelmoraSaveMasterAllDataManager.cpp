@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Data.h"
 #include "engine/base/Log.h"
@@ -37,7 +38,7 @@ PelmoraSaveMasterAllDataManager* PelmoraSaveMasterAllDataManager::getInstance() 
 }
 
 std::string PelmoraSaveMasterAllDataManager::getMasterAllDataFile() const {
-    return engine::FileUtils::getInstance()->getWritablePath() + "pelmora/main/masterallsavedata.bin";
+    return PlatformUtils::getDownloadResourcePath() + "pelmora/main/masterallsavedata.bin";
 }
 
 bool PelmoraSaveMasterAllDataManager::isExistMasterAllSaveData() const {

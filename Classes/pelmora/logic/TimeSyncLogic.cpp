@@ -1,11 +1,9 @@
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 
-#include <sys/time.h>
-
 #include <cstdio>
 #include <ctime>
 
-#include "Classes/pelmora/data/MMasterVersionDao.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
 
@@ -37,9 +35,7 @@ void TimeSyncLogic::resetForTesting() {
 
 std::int64_t TimeSyncLogic::deviceMilliSeconds() {
     if (deviceClock()) return deviceClock()();
-    timeval tv{};
-    gettimeofday(&tv, nullptr);
-    return static_cast<std::int64_t>(tv.tv_sec) * 1000 + tv.tv_usec / 1000;
+    return PlatformUtils::getTimeMilliSeconds();
 }
 
 void TimeSyncLogic::setServerTime(const std::string& text) {
@@ -112,10 +108,3 @@ void TimeSyncLogic::updateClientOffset(float) {
 }
 
 std::int64_t TimeSyncLogic::getSyncedUnixTime() const { return (deviceMilliSeconds() + _clientOffset) / 1000; }
-
-std::vector<MasterVersionEntry> VersionLogic::getMasterVersionList() {
-    std::vector<MasterVersionEntry> list;
-    auto [it, end] = MMasterVersionDao::selectAll();
-    for (; it != end; ++it) list.push_back({it->second.versionId, it->second.versionName, it->second.versionCode});
-    return list;
-}

@@ -41,17 +41,3 @@ private:
     std::deque<std::int64_t> _differences; // oldest first, at most 5
     std::int64_t _lastServerTime = 0;
 };
-
-#include <vector>
-
-struct MasterVersionEntry {
-    int versionId = 0;
-    std::string versionName;
-    int versionCode = 0;
-};
-
-class VersionLogic {
-public:
-    // One entry per row of the master version table, in key order.
-    static std::vector<MasterVersionEntry> getMasterVersionList();
-};

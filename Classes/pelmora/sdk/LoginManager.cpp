@@ -39,11 +39,21 @@ bool LoginManager::sdklogin() {
     m_sdkName = std::string(SDK_NAME[2]) + "_" + std::to_string(channelId());
     m_sdkType = 2;
     _bLoginPending = true;
+    PlatformUtils::getUUID(); // the SDK name changed: refresh the UUID kept for other threads
     return true;
 }
 
+namespace {
+// Whatever road a login result takes, the UUID kept for other threads follows the
+// login texts afterwards.
+struct RefreshUuidOnExit {
+    ~RefreshUuidOnExit() { PlatformUtils::getUUID(); }
+};
+} // namespace
+
 void LoginManager::onLoginSuccess(const char* json) {
     if (channelId() == 36 && _bLoggedIn) return;
+    RefreshUuidOnExit refresh;
     const bool wasInGame = _bChosenServer;
     _bChosenServer = false;
     _strRegTime.clear();
@@ -80,8 +90,6 @@ void LoginManager::onLoginSuccess(const char* json) {
     _bLogoutPending = false;
     m_Uid = uid;
     m_SessionId = DictUtil::asString(result, "sessionid");
-    // Refreshes the copy of the UUID that other threads read.
-    PlatformUtils::getUUID();
     Adx2Manager::getInstance()->enterForeground();
     if (m_loginSuccessCallBack) m_loginSuccessCallBack();
     _bLoggedIn = true;

@@ -7,6 +7,7 @@
 
 struct RoleAccountValues {
     std::string nickname;
+    std::string characterName;
     int level = 0;
     int coin = 0;
     int fCoin = 0;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Classes/zelklib/data/IGameDataRepository.h"
+#include "Classes/zelklib/data/RecordSchema.h"
 
 namespace gamedata {
 // The last member of that name (the format lets a later "meta" or "records" win).
@@ -70,30 +71,54 @@ public:
         const cJSON* records = gamedata::lastMember(table, "records");
         if (!meta || !records) return;
 
+        const std::vector<int> columns = columnsOf(meta);
         const auto& schema = Record::schema();
-        std::vector<int> columns;
-        for (const cJSON* c = meta->child; c; c = c->next)
-            columns.push_back(gamedata::isJsonString(c) ? schema.indexOf(c->valuestring) : -1);
-
         for (const cJSON* row = records->child; row; row = row->next) {
             Record r;
             schema.setupFromFieldArray(r, columns, row);
-            if (del) {
-                _entities.erase(Derived::keyOf(r));
-            } else if (update) {
-                _entities.insert_or_assign(Derived::keyOf(r), std::move(r));
-            } else {
-                // Rows mostly come in key order: hint at the end. The first row of a key wins.
-                Key k = Derived::keyOf(r);
-                if (_entities.empty() || _entities.rbegin()->first < k) _entities.emplace_hint(_entities.end(), std::move(k), std::move(r));
-                else _entities.try_emplace(std::move(k), std::move(r));
-            }
+            if (del) _entities.erase(Derived::keyOf(r));
+            else if (update) _entities.insert_or_assign(Derived::keyOf(r), std::move(r));
+            else insertFirst(_entities, std::move(r));
         }
+    }
+
+    bool loadRows(const cJSON* meta, TableRows& rows) override {
+        const std::vector<int> columns = columnsOf(meta);
+        const auto& schema = Record::schema();
+        EntityMap fresh;
+        std::vector<const cJSON*> values;
+        while (rows.next(values)) {
+            Record r;
+            const std::size_t n = values.size() < columns.size() ? values.size() : columns.size();
+            for (std::size_t i = 0; i < n; ++i) {
+                const int f = columns[i];
+                if (f < 0 || (values[i]->type & 0xFF) == cJSON_NULL) continue;
+                schema.at(static_cast<std::size_t>(f)).fromJson(r, values[i]);
+            }
+            insertFirst(fresh, std::move(r));
+        }
+        if (rows.failed()) return false;
+        _entities.swap(fresh);
+        return true;
     }
 
 protected:
     GameDataDao() = default;
     EntityMap _entities;
+
+    static std::vector<int> columnsOf(const cJSON* meta) {
+        const auto& schema = Record::schema();
+        std::vector<int> columns;
+        for (const cJSON* c = meta ? meta->child : nullptr; c; c = c->next)
+            columns.push_back(gamedata::isJsonString(c) ? schema.indexOf(c->valuestring) : -1);
+        return columns;
+    }
+    // A full load keeps the first row of a key. Rows mostly come in key order: hint at the end.
+    static void insertFirst(EntityMap& map, Record&& r) {
+        Key k = Derived::keyOf(r);
+        if (map.empty() || map.rbegin()->first < k) map.emplace_hint(map.end(), std::move(k), std::move(r));
+        else map.try_emplace(std::move(k), std::move(r));
+    }
 
 private:
     inline static Derived* s_instance = nullptr;

@@ -58,6 +58,8 @@ bool datePart(const std::string& text, int out[3]) {
 ConfigBase::ConfigBase() = default;
 
 ConfigBase::~ConfigBase() {
+    // Objects that never sent (descriptions, state objects) have no timers and no queue entry.
+    if (!m_sender) return;
     scheduler()->unscheduleAllForTarget(this);
     HttpRequestCommon::getInstance()->unbind(this);
 }

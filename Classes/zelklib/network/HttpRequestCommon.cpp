@@ -155,10 +155,11 @@ void HttpRequestCommon::callConnectionCallback() {
     if (_startNotified) return;
     if (!_queue.empty()) {
         RequestQueue* e = _queue.front();
-        if (e->target && e->startCallback) {
-            engine::SEL_CallFunc cb = e->startCallback;
+        engine::Ref* target = e->target;
+        engine::SEL_CallFunc cb = e->startCallback;
+        if (target && cb) {
             e->startCallback = nullptr;
-            (e->target->*cb)();
+            (target->*cb)();
         }
     }
     _startNotified = true;
@@ -181,10 +182,11 @@ void HttpRequestCommon::outQueue(RequestQueue* entry) {
 }
 
 void HttpRequestCommon::callConnectionEndCallback(RequestQueue* entry) {
-    if (entry && entry->target && entry->endCallback) {
-        engine::SEL_CallFunc cb = entry->endCallback;
+    engine::Ref* target = entry ? entry->target : nullptr;
+    engine::SEL_CallFunc cb = entry ? entry->endCallback : nullptr;
+    if (target && cb) {
         entry->endCallback = nullptr;
-        (entry->target->*cb)();
+        (target->*cb)();
     }
     _startNotified = false;
 }
@@ -208,8 +210,11 @@ void HttpRequestCommon::callCallback(engine::Ref* sender, engine::HttpResponse* 
     RequestQueue* entry = _queue.front();
     // The entry stays alive through the callback even if the target sends again.
     entry->retain();
-    if (entry->target && entry->replyCallback) {
-        (entry->target->*(entry->replyCallback))(sender, response);
+    // Member selectors are called through locals (GCC's sanitizer build misreads them in place).
+    engine::Ref* target = entry->target;
+    SEL_HttpResponseHandler reply = entry->replyCallback;
+    if (target && reply) {
+        (target->*reply)(sender, response);
     } else {
         // The sender is gone; only the request token is kept.
         HttpResponseCommon reply(response);

@@ -68,6 +68,7 @@ std::string PlatformUtils::_masterVersion;
 std::string PlatformUtils::_loginKey;
 std::string PlatformUtils::_sdkToken;
 std::optional<std::array<unsigned char, 16>> PlatformUtils::_requestToken;
+unsigned char PlatformUtils::_requestHashShuffleCount = 0;
 std::function<void()> PlatformUtils::_notifyAdIdUpdated;
 std::string PlatformUtils::s_cachePath;
 std::mutex PlatformUtils::s_uuidMutex;
@@ -706,6 +707,7 @@ void PlatformUtils::resetForTests() {
     _loginKey.clear();
     _sdkToken.clear();
     _requestToken.reset();
+    _requestHashShuffleCount = 0;
     _notifyAdIdUpdated = nullptr;
     s_cachePath.clear();
     _shoptypesaleiconList.clear();

@@ -118,7 +118,6 @@ public:
                                        const std::string& iv, size_t* outSize, int flag = 0);
     static unsigned char* AES128Encode_Userid(const unsigned char* data, size_t size, const std::string& key,
                                               const std::string& iv, size_t* outSize);
-    static void userIdCrypt(const std::string& userId, std::string& out);
 
     // Text helpers
     static void fullWidth2HalfWidth(const std::string& in, std::string& out);
@@ -155,6 +154,8 @@ public:
     static std::string _loginKey;
     static std::string _sdkToken;
     static std::optional<std::array<unsigned char, 16>> _requestToken;
+    // Reply-check flags: bit 0 master digest mismatch, bit 1 reply digest mismatch.
+    static unsigned char _requestHashShuffleCount;
     static std::function<void()> _notifyAdIdUpdated;
 
 private:

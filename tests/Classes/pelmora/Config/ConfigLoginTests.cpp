@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigLogin.h"
@@ -7,47 +8,59 @@
 #include "Classes/pelmora/data/MMasterVersionDao.h"
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
-#include "Classes/zelklib/network/RequestPlatform.h"
+#include "Classes/pelmora/sdk/LoginManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 
 namespace {
 
 class ConfigLoginTest : public ::testing::Test {
 protected:
-    void SetUp() override { RequestPlatform::values() = RequestPlatformValues{}; }
+    void SetUp() override {
+        char path[] = "/tmp/pelmora-login-XXXXXX";
+        ASSERT_NE(mkdtemp(path), nullptr);
+        dir = path;
+        oldWritable = engine::FileUtils::getInstance()->getWritablePath();
+        engine::FileUtils::getInstance()->setWritablePath(dir + "/");
+        PlatformUtils::resetForTests();
+    }
     void TearDown() override {
-        RequestPlatform::values() = RequestPlatformValues{};
+        PlatformUtils::resetForTests();
+        engine::FileUtils::getInstance()->setWritablePath(oldWritable);
+        std::filesystem::remove_all(dir);
         engine::Director::destroyInstance();
     }
+    std::string dir, oldWritable;
 };
 
 TEST_F(ConfigLoginTest, LoginReplyFields) {
     ConfigLogin login;
     login.m_supportName = "old";
     login.m_masterVersion = "mv";
-    RequestPlatform::values().loginKey = "before";
+    PlatformUtils::_loginKey = "before";
     ASSERT_TRUE(login.fromJSON(R"({"status":0,"result":{"accountId":"42"}})"));
-    EXPECT_EQ(RequestPlatform::values().accountIdText, "42");
-    EXPECT_EQ(RequestPlatform::values().loginKey, "");
+    EXPECT_EQ(PlatformUtils::getAccountId<std::string>(), "42");
+    EXPECT_EQ(PlatformUtils::_loginKey, "");
     EXPECT_EQ(login._gameServerId, 0);
-    EXPECT_EQ(ConfigLogin::s_regTime, "");
-    EXPECT_FALSE(ConfigLogin::s_sendBi);
+    EXPECT_EQ(LoginManager::GetInstance()->_strRegTime, "");
+    EXPECT_FALSE(LoginManager::GetInstance()->_bSendBI);
     EXPECT_EQ(login.m_supportName, "old");
     EXPECT_EQ(login.m_masterVersion, "mv");
 
     ASSERT_TRUE(login.fromJSON(R"({"result":{"accountId":42,"loginKey":"k","serverId":3,"regtime":"t","cnSendBi":1,)"
                                R"("friendSupportPointDto":{"amount":30},"masterVersion":"m2"}})"));
-    EXPECT_EQ(RequestPlatform::values().accountIdText, "42");
-    EXPECT_EQ(RequestPlatform::values().loginKey, "k");
+    EXPECT_EQ(PlatformUtils::getAccountId<std::string>(), "42");
+    EXPECT_EQ(PlatformUtils::_loginKey, "k");
     EXPECT_EQ(login._gameServerId, 3);
-    EXPECT_EQ(ConfigLogin::s_regTime, "t");
-    EXPECT_TRUE(ConfigLogin::s_sendBi);
+    EXPECT_EQ(LoginManager::GetInstance()->_strRegTime, "t");
+    EXPECT_TRUE(LoginManager::GetInstance()->_bSendBI);
     EXPECT_EQ(login.m_supportAmount, 30);
     EXPECT_EQ(login.m_supportName, "old");
     EXPECT_EQ(login.m_masterVersion, "m2");
     for (const char* bi : {R"({"result":{"cnSendBi":2}})", R"({"result":{"cnSendBi":0}})", R"({"result":{"x":1}})"}) {
         login.fromJSON(bi);
-        EXPECT_FALSE(ConfigLogin::s_sendBi) << bi;
+        EXPECT_FALSE(LoginManager::GetInstance()->_bSendBI) << bi;
     }
     // An empty result changes nothing.
     login._gameServerId = 9;
@@ -88,7 +101,7 @@ TEST_F(ConfigLoginTest, GameDataReplyAndNewestVersion) {
         {"", "unchanged", true},
     };
     for (const auto& c : cases) {
-        RequestPlatform::values().masterVersion = "unchanged";
+        PlatformUtils::_masterVersion = "unchanged";
         std::string group = std::string(R"({\"master\":{\"MMasterVersion\":{\"meta\":[\"versionId\",\"versionName\",\"versionCode\"],\"records\":[)") +
                             c.records + R"(]}},\"other\":1})";
         // The records hold quotes: escape them for the "result" string.
@@ -99,7 +112,7 @@ TEST_F(ConfigLoginTest, GameDataReplyAndNewestVersion) {
         }
         ConfigGameData data;
         ASSERT_TRUE(data.fromJSON(std::string(R"({"result":")") + escaped + "\"}"));
-        EXPECT_EQ(RequestPlatform::values().masterVersion, c.saved) << c.records;
+        EXPECT_EQ(PlatformUtils::getMasterVersion(), c.saved) << c.records;
         EXPECT_EQ(data.hasNoMasterVersion(), c.noVersion);
         EXPECT_FALSE(MAppConfigDao::isById("keep")); // the master group empties every master table
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cjson/cJSON.h>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -15,7 +17,7 @@
 #include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
 #include "Classes/pelmora/data/PelmoraSaveMasterAllDataManager.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
-#include "Classes/zelklib/network/RequestPlatform.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
@@ -54,7 +56,7 @@ protected:
         engine::UserDefault::setXMLFilePath(dir + "/settings.xml");
         PelmoraGameDataRegistrar::getInstance()->registAll();
         MasterDataManager::getInstance()->clearTableData();
-        RequestPlatform::values() = RequestPlatformValues{};
+        PlatformUtils::resetForTests(); // the download path follows the writable path
     }
     void TearDown() override {
         MasterDataManager::getInstance()->clearTableData();
@@ -63,7 +65,7 @@ protected:
         engine::FileUtils::getInstance()->setWritablePath(oldWritable);
         std::error_code ec;
         fs::remove_all(dir, ec);
-        RequestPlatform::values() = RequestPlatformValues{};
+        PlatformUtils::resetForTests();
     }
     std::string setting() { return engine::UserDefault::getInstance()->getStringForKey("masterAllVersion", "(none)"); }
     // A reply handed to a fresh master-data object; returns its error flag.
@@ -86,7 +88,7 @@ TEST_F(MasterDataTest, SaveAndRestoreThroughTheFixtureServer) {
     options.scenarioDir = fixture::Scenario::path("startup");
     fixture::FixtureServer server(options);
     ASSERT_TRUE(server.start());
-    ConfigEnvironment::getInstance()->setSettings({server.baseUrl(), "pelmora", server.baseUrl(), server.baseUrl(), ""});
+    ConfigEnvironment::getInstance()->setSettings({server.baseUrl(), "pelmora", server.baseUrl(), server.baseUrl(), "test"});
     auto pump = [] {
         for (int i = 0; i < 5000 && HttpRequestCommon::getInstance()->queueSize() > 0; ++i) {
             engine::Director::getInstance()->mainLoop();
@@ -104,7 +106,7 @@ TEST_F(MasterDataTest, SaveAndRestoreThroughTheFixtureServer) {
     EXPECT_EQ(MMasterVersionDao::selectById(1).versionName, "m1");
     EXPECT_EQ(setting(), "1");
     EXPECT_TRUE(fs::exists(savedFile()));
-    EXPECT_EQ(RequestPlatform::values().masterVersion, "m1");
+    EXPECT_EQ(PlatformUtils::getMasterVersion(), "m1");
 
     // The server says the kept copy is current: the tables come from the file.
     MasterDataManager::getInstance()->clearTableData();
@@ -218,7 +220,7 @@ TEST_F(MasterDataTest, VersionZeroOrNegativeWritesNoFile) {
 
 TEST_F(MasterDataTest, UpdatesWithDeletionsAndTheNewestVersion) {
     ASSERT_FALSE(apply(R"({"result":)" + quoted(versionsGroup(R"([1,"a",5],[2,"b",9],[3,"c",9])")) + "}"));
-    EXPECT_EQ(RequestPlatform::values().masterVersion, "c");
+    EXPECT_EQ(PlatformUtils::getMasterVersion(), "c");
     const std::string update = quoted(
         R"({"master":{"MMasterVersion":{"meta":["versionId","versionName","versionCode"],"records":[[4,"d",1]]}},)"
         R"("delMaster":{"MMasterVersion":{"meta":["versionId"],"records":[[1]]}}})");
@@ -233,10 +235,63 @@ TEST_F(MasterDataTest, UpdatesWithDeletionsAndTheNewestVersion) {
     EXPECT_FALSE(apply(R"({"result":)" + update + "}", true));
     EXPECT_EQ(MMasterVersionDao::countAll(), 3u);
     EXPECT_FALSE(MMasterVersionDao::isById(1));
-    EXPECT_EQ(RequestPlatform::values().masterVersion, "c");
+    EXPECT_EQ(PlatformUtils::getMasterVersion(), "c");
     // An empty version table stores an empty name.
     EXPECT_FALSE(apply(R"({"result":)" + quoted(versionsGroup("")) + "}"));
-    EXPECT_EQ(RequestPlatform::values().masterVersion, "");
+    EXPECT_EQ(PlatformUtils::getMasterVersion(), "");
+}
+
+} // namespace
+
+namespace {
+
+std::string hexOf(const std::array<unsigned char, 16>& d) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char b : d) {
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    }
+    return out;
+}
+
+TEST_F(MasterDataTest, OlderLoadPathWithItsDigestAndFile) {
+    EXPECT_EQ(ConfigMasterData::digestMemberName(), "masterMd5");
+    EXPECT_EQ(ConfigMasterData::masterDigestSalt().size(), 33u);
+    const std::string text = versionsGroup(R"([1,"old",4])");
+    const auto good = PlatformUtils::md5((ConfigMasterData::masterDigestSalt() + text).data(),
+                                         ConfigMasterData::masterDigestSalt().size() + text.size());
+    engine::RefPtr<ConfigMasterData> m(new ConfigMasterData());
+    m->release();
+    m->_saveFilePath = dir + "/old-master.bin";
+
+    cJSON* reply = cJSON_Parse(("{\"result\":" + quoted(text) + ",\"masterMd5\":\"" + hexOf(good) + "\"}").c_str());
+    PlatformUtils::_requestHashShuffleCount = 1;
+    m->setupFromJSON(reply);
+    cJSON_Delete(reply);
+    EXPECT_FALSE(m->_isError);
+    EXPECT_EQ(PlatformUtils::_requestHashShuffleCount & 1, 0);
+    EXPECT_EQ(PlatformUtils::getMasterVersion(), "old");
+    ASSERT_EQ(fs::file_size(m->_saveFilePath), 27 + 3 + text.size());
+
+    MasterDataManager::getInstance()->clearTableData();
+    EXPECT_FALSE(m->loadFromFile(m->_saveFilePath, "other"));
+    EXPECT_TRUE(m->loadFromFile(m->_saveFilePath, "old"));
+    EXPECT_EQ(MMasterVersionDao::selectById(1).versionName, "old");
+    fs::resize_file(m->_saveFilePath, fs::file_size(m->_saveFilePath) - 1);
+    EXPECT_FALSE(m->loadFromFile(m->_saveFilePath, "old"));
+
+    // A wrong digest sets bit 0 and loads all the same; no result is an error.
+    cJSON* wrong = cJSON_Parse(("{\"result\":" + quoted(text) + "}").c_str());
+    m->_saveFilePath.clear();
+    m->setupFromJSON(wrong);
+    cJSON_Delete(wrong);
+    EXPECT_FALSE(m->_isError);
+    EXPECT_EQ(PlatformUtils::_requestHashShuffleCount & 1, 1);
+    cJSON* none = cJSON_Parse(R"({"status":0})");
+    m->setupFromJSON(none);
+    cJSON_Delete(none);
+    EXPECT_TRUE(m->_isError);
 }
 
 } // namespace

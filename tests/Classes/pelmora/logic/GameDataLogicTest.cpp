@@ -17,7 +17,6 @@
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
-#include "Classes/zelklib/network/RequestPlatform.h"
 #include "engine/network/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "tests/Classes/pelmora/core/CoreTestSupport.h"
@@ -52,13 +51,8 @@ protected:
         ASSERT_TRUE(server->start());
         ConfigEnvironment::getInstance()->setSettings(
             {server->baseUrl(), "pelmora", server->baseUrl(), server->baseUrl() + "cdn/", ""});
-        RequestPlatformValues& v = RequestPlatform::values();
-        v = RequestPlatformValues{};
-        v.appName = "pelmora";
-        v.accountIdText = "100001";
-        v.uuid = "0123456789abcdef0123456789abcdef";
-        v.loginKey = "k";
         PlatformUtils::set64AccoutId("100001");
+        PlatformUtils::_loginKey = "k";
         ConfigLogin::getInstance()->_gameServerId = 1;
         TimeSyncLogic::getInstance()->resetForTesting();
         PelmoraGameDataRegistrar::getInstance()->registAll();
@@ -73,7 +67,6 @@ protected:
         engine::HttpClient::destroyInstance();
         TimeSyncLogic::getInstance()->resetForTesting();
         engine::Director::destroyInstance();
-        RequestPlatform::values() = RequestPlatformValues{};
         UserDataManager::getInstance()->clearTableData();
         MasterDataManager::getInstance()->clearTableData();
         LoginManager::destroyInstance();

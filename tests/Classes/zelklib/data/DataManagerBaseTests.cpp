@@ -12,6 +12,8 @@
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
 #include "Classes/pelmora/data/UserDataManager.h"
+#include "Classes/zelklib/data/GameDataDao.h"
+#include "Classes/zelklib/data/RecordSchema.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -146,6 +148,92 @@ TEST_F(DataManagerTest, RegistrationKeepsTheFirstRepository) {
     for (const auto& [name, repo] : UserDataManager::getInstance()->repositories()) EXPECT_EQ(name[0], 'T') << name;
     EXPECT_EQ(master()->findRepository("MMonster"), nullptr);
     EXPECT_EQ(UserDataManager::getInstance()->findRepository("TUserSupport"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+class TFastRow {
+public:
+    int id = 0;
+    std::int64_t big = 0;
+    std::string text;
+    bool flag = false;
+    std::vector<int> listJson;
+    int other = 0;
+    PELMORA_GAME_RECORD(TFastRow)
+};
+const RecordSchema<TFastRow>& TFastRow::schema() {
+    static const RecordSchema<TFastRow> s{column<&TFastRow::id>("id"),     column<&TFastRow::big>("big"),
+                                          column<&TFastRow::text>("text"), column<&TFastRow::flag>("flag"),
+                                          column<&TFastRow::listJson>("listJson"), column<&TFastRow::other>("other")};
+    return s;
+}
+class TFastRowDao : public GameDataDao<TFastRowDao, TFastRow, int> {
+public:
+    static Key keyOf(const TFastRow& r) { return Key(r.id); }
+};
+
+std::string dump() {
+    std::string out;
+    auto [it, end] = TFastRowDao::selectAll();
+    for (; it != end; ++it) out += engine::Value(it->second.toValueMap()).getDescription() + "|";
+    return out;
+}
+
+// The text form reads rows in place; the tree form goes through cJSON. Both must
+// accept the same texts and give the same rows.
+TEST(DataManagerStreaming, SameRowsAsTheParsedTree) {
+    DataManagerBase registry;
+    registry.registRepository("TFast", TFastRowDao::getInstance());
+    const std::string meta = R"("meta":["id","big","text","flag","listJson","other"])";
+    const std::string tables[] = {
+        "{" + meta + R"(,"records":[[1,"123456789012345678","plain",true,{"l":[1,2]},7]]})",
+        "{" + meta + R"(,"records":[[2,5e3,"esc\"aped \u00e5 \n",false,null,-0],[3,1.9,"",1,{"l":[]},-7.9]]})",
+        "{" + meta + R"(,"records":[[4,12345678901234567890,"x",true,{"l":[1.5,"2"]},2147483648],[5,-1e400,"y",false,{},-2147483649]]})",
+        "{" + meta + R"(,"records":[[6],[7,1,"short"],[8,1,"long",true,{"l":[3]},9,"extra",[1,{"a":2}],{"b":[]}]]})",
+        "{" + meta + R"(,"records":[5,"row",null,[9,2]]})",
+        "{" + meta + R"(,"records":[]})",
+        "{" + meta + R"( , "x" : {"y":[1,2]} , "records" : [ [ 10 , "7" , "sp aced" ] ] , "z":null })",
+        R"({"records":[[11,1]],)" + meta + "}",
+        "{" + meta + R"(,"records":[[12]],"meta":["other","id"]})",
+        "{" + meta + R"(,"records":[[13]],"records":[[14],[15]]})",
+        "{" + meta + R"(,"records":[[16,1],[16,2]]})",
+        "{" + meta + "}",
+        "{}",
+        "7",
+        "{" + meta + R"(,"records":[[20,01,"lead"]]})",
+        "{" + meta + R"(,"records":[[21,1.2.3]]})",
+        "{" + meta + R"(,"records":[[22,tru]]})",
+        "{" + meta + R"(,"records":[[23,"unterminated]]})",
+        "{" + meta + R"(,"records":[[24 25]]})",
+        "{" + meta + R"(,"records":[[26,"bad \x escape"]]})",
+        "{" + meta + R"(,"records":[[27,+1]]})",
+        "{" + meta + R"(,"records":[[28,.5]]})",
+        "{" + meta + R"(,"records":[[29,nullx]]})",
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t);
+        TFastRow seed;
+        seed.id = 99;
+        // Through the tree.
+        TFastRowDao::getInstance()->resetEntities(nullptr, false, false);
+        TFastRowDao::updateEntity(seed);
+        const std::string group = R"({"TFast":)" + t + "}";
+        cJSON* tree = cJSON_Parse(group.c_str());
+        bool treeOk = tree != nullptr;
+        if (tree) registry.setTableData(tree, false);
+        cJSON_Delete(tree);
+        const std::string viaTree = dump();
+        // In place.
+        TFastRowDao::getInstance()->resetEntities(nullptr, false, false);
+        TFastRowDao::updateEntity(seed);
+        bool textOk = registry.setTableData((R"({"user":)" + group + "}").c_str(), "user", false);
+        EXPECT_EQ(textOk, treeOk);
+        EXPECT_EQ(dump(), viaTree);
+    }
+    TFastRowDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 } // namespace

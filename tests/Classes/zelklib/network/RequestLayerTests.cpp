@@ -16,7 +16,11 @@
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
-#include "Classes/zelklib/network/RequestPlatform.h"
+#include "Classes/pelmora/sdk/LoginManager.h"
+#include "Classes/zelklib/network/RequestSigning.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/jni/JniRegistry.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
 #include "engine/network/HttpClient.h"
@@ -73,26 +77,35 @@ protected:
         options.rejectBadSignature = true;
         server = std::make_unique<fixture::FixtureServer>(options);
         ASSERT_TRUE(server->start());
-        ConfigEnvironment::getInstance()->setSettings({server->baseUrl(), "pelmora", server->baseUrl(), server->baseUrl() + "cdn/", ""});
+        ConfigEnvironment::getInstance()->setSettings({server->baseUrl(), "pelmora", server->baseUrl(), server->baseUrl() + "cdn/", "test"});
         HttpRequestCommon::getInstance()->setClientName("Orvanel");
-        RequestPlatformValues& v = RequestPlatform::values();
-        v = RequestPlatformValues{};
-        v.appName = "pelmora";
-        v.accountIdText = "42";
-        v.uuid = "0123456789abcdef0123456789abcdef";
-        v.versionString = "1.2.3";
-        v.versionCode = 123;
-        v.resourceVersion = "r9";
-        v.masterVersion = "m1";
-        v.deviceString = "Pixel";
-        v.osVersionString = "14";
-        v.publisherUserId = "qu1";
-        v.publisherUserName = "player";
-        v.channelId = 7;
-        v.channelName = "store";
-        v.appBundleID = "com.kolvex.pelmora";
-        v.loginKey = "LOGINKEY-SECRET";
-        v.requestTimeForTesting = "20251210150626";
+        // The Java side's answers.
+        auto* jni = engine::JniRegistry::getInstance();
+        auto text = [jni](const char* cls, const char* method, std::string value) {
+            jni->registerStaticMethod(cls, method, "()Ljava/lang/String;",
+                                      [value](const engine::JniCall&) { return engine::JniValue(value); });
+        };
+        text("com.kolvex.zelklib.BuildInfo", "getVersionName", "1.2.3");
+        text("com.kolvex.zelklib.BuildInfo", "getModelName", "Pixel");
+        text("com.kolvex.zelklib.BuildInfo", "getOSVersion", "14");
+        text("com/kolvex/pelmora/android/AppInfo", "getAppName", "pelmora");
+        jni->registerStaticMethod("com.kolvex.zelklib.BuildInfo", "getVersionCode", "()I",
+                                  [](const engine::JniCall&) { return engine::JniValue(123); });
+        jni->registerStaticMethod("com/kolvex/pelmora/android/CommonSDK", "channelId", "()I",
+                                  [](const engine::JniCall&) { return engine::JniValue(7); });
+        char path[] = "/tmp/pelmora-request-XXXXXX";
+        ASSERT_NE(mkdtemp(path), nullptr);
+        dir = path;
+        oldWritable = engine::FileUtils::getInstance()->getWritablePath();
+        engine::FileUtils::getInstance()->setWritablePath(dir + "/");
+        PlatformUtils::resetForTests();
+        PlatformUtils::set64AccoutId("42");
+        PlatformUtils::_loginKey = "LOGINKEY-SECRET";
+        PlatformUtils::_resourceVersion = "r9";
+        PlatformUtils::_masterVersion = "m1";
+        LoginManager::GetInstance()->m_Uid = "qu1";
+        LoginManager::GetInstance()->m_UserName = "player";
+        LoginManager::GetInstance()->m_sdkName = "sdk";
         ConfigLogin::getInstance()->_gameServerId = 1;
         TimeSyncLogic::getInstance()->resetForTesting();
     }
@@ -103,7 +116,13 @@ protected:
         engine::HttpClient::destroyInstance();
         TimeSyncLogic::getInstance()->resetForTesting();
         engine::Director::destroyInstance();
-        RequestPlatform::values() = RequestPlatformValues{};
+        PlatformUtils::resetForTests();
+        LoginManager::GetInstance()->m_Uid.clear();
+        LoginManager::GetInstance()->m_UserName.clear();
+        LoginManager::GetInstance()->m_sdkName.clear();
+        engine::JniRegistry::getInstance()->clear();
+        engine::FileUtils::getInstance()->setWritablePath(oldWritable);
+        std::filesystem::remove_all(dir);
     }
     bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds bound) {
         auto deadline = std::chrono::steady_clock::now() + bound;
@@ -121,6 +140,7 @@ protected:
         engine::Director::getInstance()->mainLoop();
     }
     std::unique_ptr<fixture::FixtureServer> server;
+    std::string dir, oldWritable;
 };
 
 TEST_F(RequestLayerTest, GoldenUrlAndBody) {
@@ -142,16 +162,21 @@ TEST_F(RequestLayerTest, GoldenUrlAndBody) {
     EXPECT_TRUE(q.checkKeyValid);
     // Keys in byte order ("OSVersion" first), the common "accountId" wins over the
     // request's own, lowercase percent-encoding of the whole JSON text, then "hash".
+    const std::string time = q.paramValue("requestTime").value_or("");
+    const std::string checkKey = q.paramValue("checkKey").value_or("");
+    const std::string uuid = PlatformUtils::getUUID();
+    EXPECT_EQ(time.size(), 14u);
+    EXPECT_EQ(uuid.size(), 32u);
     const std::string golden =
         "param=%7b%22OSVersion%22%3a%2214%22%2c%22accountId%22%3a%2242%22%2c%22api%22%3a%22pelmora%22%2c"
         "%22appVersion%22%3a%221.2.3%22%2c%22buildVersion%22%3a%22123%22%2c%22channelid%22%3a%227%22%2c"
-        "%22channelname%22%3a%22store%22%2c%22checkKey%22%3a%22b4d2f03f27b38f7ec71f3546687ddbc4%22%2c"
+        "%22channelname%22%3a%22" + LoginManager::GetInstance()->channelName() + "%22%2c%22checkKey%22%3a%22" + checkKey + "%22%2c"
         "%22clientOffset%22%3a%220%22%2c%22deviceName%22%3a%22Pixel%22%2c%22loginKey%22%3a%22LOGINKEY-SECRET%22%2c"
         "%22masterVersion%22%3a%22m1%22%2c%22name%22%3a%22%e5%7b%5c%22%3a%22%2c%22qoro_serverid%22%3a%221%22%2c"
-        "%22qoro_userid%22%3a%22qu1%22%2c%22questId%22%3a5%2c%22requestTime%22%3a%2220251210150626%22%2c"
-        "%22resourceVersion%22%3a%22r9%22%2c%22sdkDeviceInfo%22%3a%22%3bPixel%20%5c%2f%20%3b%3bcom.kolvex.pelmora%22%2c"
-        "%22sdkName%22%3a%22player%22%2c%22sdkSex%22%3a%223%22%2c%22uuid%22%3a%220123456789abcdef0123456789abcdef%22%7d"
-        "&hash=5dcf3f099f1d746c9bccd8324cda3c2a9e378aa07c76abd499bc90c7dfbe4a2e";
+        "%22qoro_userid%22%3a%22qu1%22%2c%22questId%22%3a5%2c%22requestTime%22%3a%22" + time + "%22%2c"
+        "%22resourceVersion%22%3a%22r9%22%2c%22sdkDeviceInfo%22%3a%22%3bPixel%20%5c%2f%20%3b%3b" + LoginManager::GetInstance()->getAppBundleID() + "%22%2c"
+        "%22sdkName%22%3a%22player%22%2c%22sdkSex%22%3a%223%22%2c%22uuid%22%3a%22" + uuid + "%22%7d"
+        "&hash=" + RequestSigning::requestHash(q.paramText);
     EXPECT_EQ(q.body, golden);
     EXPECT_EQ(rec.events, (std::vector<std::string>{"end quest/play/start"}));
     EXPECT_EQ(r->reply["result"].asValueMap()["ok"].asInt(), 1);
@@ -305,8 +330,8 @@ TEST_F(RequestLayerTest, RequestLetGoWhileInFlight) {
     ASSERT_TRUE(pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s));
     EXPECT_TRUE(rec.events.empty());
     EXPECT_FALSE(ApplicationManager::getInstance()->isLocked());
-    ASSERT_TRUE(RequestPlatform::values().requestToken.has_value());
-    EXPECT_EQ((*RequestPlatform::values().requestToken)[15], 0xff);
+    ASSERT_TRUE(PlatformUtils::getRequestToken().has_value());
+    EXPECT_EQ((*PlatformUtils::getRequestToken())[15], 0xff);
 }
 
 TEST_F(RequestLayerTest, DelegateMayLetGoInsideItsHandler) {
@@ -333,14 +358,14 @@ TEST_F(RequestLayerTest, ServerTimeAndReplyDigestAreTakenOver) {
     sendAndWait(r.get(), "p");
     EXPECT_EQ(ConfigBase::_ttServerTime, ConfigBase::strToTime("2025-12-10 15:06:26"));
     EXPECT_EQ(TimeSyncLogic::getInstance()->getLastServerTime(), ConfigBase::_ttServerTime * 1000 + 500);
-    EXPECT_EQ(RequestPlatform::values().requestHashShuffleCount & 2, 0);
+    EXPECT_EQ(PlatformUtils::_requestHashShuffleCount & 2, 0);
 
     // A reply whose digest does not match sets bit 1 and is processed all the same.
     fixture::Reply bad = fixture::Reply::json(R"({"status":0})");
     bad.headers.emplace_back("X-Reply-Digest", "00000000000000000000000000000000");
     server->setReply("p", bad);
     sendAndWait(r.get(), "p");
-    EXPECT_EQ(RequestPlatform::values().requestHashShuffleCount & 2, 2);
+    EXPECT_EQ(PlatformUtils::_requestHashShuffleCount & 2, 2);
     EXPECT_EQ(r->setups, 2);
 }
 
@@ -383,12 +408,13 @@ TEST_F(RequestLayerTest, SecretsNeverReachTheLog) {
     engine::removeLogSink(sink);
     std::string all;
     for (const auto& l : lines) all += l + "\n";
-    for (const char* secret : {"ACCESS-SECRET", "SESSION-SECRET", "TOKEN-SECRET", "LK-SECRET", "PW-SECRET", "H-SECRET",
-                               "LOGINKEY-SECRET", "0123456789abcdef0123456789abcdef"})
+    const std::vector<std::string> secrets = {"ACCESS-SECRET", "SESSION-SECRET", "TOKEN-SECRET", "LK-SECRET",
+                                              "PW-SECRET",     "H-SECRET",       "LOGINKEY-SECRET", PlatformUtils::getUUID()};
+    for (const std::string& secret : secrets)
         EXPECT_EQ(all.find(secret), std::string::npos) << secret;
     EXPECT_NE(all.find("<redacted>"), std::string::npos);
     EXPECT_NE(all.find("account/login"), std::string::npos);
-    EXPECT_EQ(RequestPlatform::values().loginKey, "LK-SECRET");
+    EXPECT_EQ(PlatformUtils::_loginKey, "LK-SECRET");
     EXPECT_TRUE(server->requests().at(0).hashValid);
 }
 
@@ -404,7 +430,8 @@ TEST_F(RequestLayerTest, CacheAndAssetGets) {
     auto reqs = server->requests();
     ASSERT_EQ(reqs.size(), 1u);
     EXPECT_EQ(reqs[0].method, "GET");
-    EXPECT_EQ(reqs[0].target, "/pelmora/cache/item?t=20251210150626");
+    EXPECT_EQ(reqs[0].path, "/pelmora/cache/item");
+    EXPECT_EQ(reqs[0].target.size(), reqs[0].path.size() + 3 + 14); // "?t=" and the request time
     EXPECT_EQ(reqs[0].header("User-Agent"), "Orvanel/1.2.3");
     EXPECT_EQ(rec.events, (std::vector<std::string>{"end cache/item"}));
 
