@@ -7,6 +7,9 @@
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MMasterOptionDao.h"
 #include "Classes/pelmora/data/MMasterVersionDao.h"
+#include "Classes/pelmora/data/MCardViewOptionDao.h"
+#include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/MPhotoStampDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/MasterDataManager.h"
@@ -31,6 +34,9 @@ void PelmoraGameDataRegistrar::registAll() {
         {"MAppConfig", MAppConfigDao::getInstance()},
         {"MMasterOption", MMasterOptionDao::getInstance()},
         {"MPlanEvent", MPlanEventDao::getInstance()},
+        {"MItem", MItemDao::getInstance()},
+        {"MPhotoStamp", MPhotoStampDao::getInstance()},
+        {"MCardViewOption", MCardViewOptionDao::getInstance()},
     };
 
     for (const auto& [name, repo] : user) UserDataManager::getInstance()->registRepository(name, repo);
