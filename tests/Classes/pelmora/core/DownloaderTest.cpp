@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
-#include "Classes/pelmora/core/PelmoraDownloader.h"
+#include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/MD5.h"
 #include "file-magic-pro/FileInstaller.h"
