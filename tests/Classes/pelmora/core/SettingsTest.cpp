@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "Classes/pelmora/core/CNUserDefault.h"
-#include "Classes/pelmora/core/PelmoraOptionManager.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/core/PelmoraUserDefault.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
