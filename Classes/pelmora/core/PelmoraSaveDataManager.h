@@ -26,6 +26,8 @@ public:
     virtual ~PelmoraSaveDataManager() = default;
 
     std::string getCacheDataPath();
+    // Tests: the next getCacheDataPath asks the file utilities again.
+    void resetForTesting() { m_cacheDataPath.clear(); }
     // The download path followed by "savedata_<accountId>.bin".
     std::string getQuestDataFile();
     bool isExistQuestSaveData();

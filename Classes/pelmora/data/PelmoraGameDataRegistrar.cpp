@@ -12,6 +12,7 @@
 #include "Classes/pelmora/data/MPhotoStampDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TResourceLogTargetAccountDao.h"
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/UserDataManager.h"
 
@@ -26,6 +27,7 @@ void PelmoraGameDataRegistrar::registAll() {
     // The player's tables, in registration order. One line per table.
     const Entries user = {
         {"TAccount", TAccountDao::getInstance()},
+        {"TResourceLogTargetAccount", TResourceLogTargetAccountDao::getInstance()},
     };
 
     // The master tables, in registration order. One line per table.

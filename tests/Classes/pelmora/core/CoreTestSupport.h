@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
@@ -25,6 +26,7 @@ protected:
         engine::FileUtils::getInstance()->setWritablePath(dir);
         engine::FileUtils::getInstance()->setDefaultResourceRootPath(dir);
         PlatformUtils::resetForTests();
+        PelmoraSaveDataManager::getInstance()->resetForTesting();
     }
     void TearDown() override {
         engine::UserDefault::destroyInstance();
