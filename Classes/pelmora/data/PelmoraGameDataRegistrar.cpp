@@ -11,7 +11,9 @@
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MPhotoStampDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/MLocalPushDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
 #include "Classes/pelmora/data/TResourceLogTargetAccountDao.h"
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/UserDataManager.h"
@@ -27,6 +29,7 @@ void PelmoraGameDataRegistrar::registAll() {
     // The player's tables, in registration order. One line per table.
     const Entries user = {
         {"TAccount", TAccountDao::getInstance()},
+        {"TEventBonusEffectTime", TEventBonusEffectTimeDao::getInstance()},
         {"TResourceLogTargetAccount", TResourceLogTargetAccountDao::getInstance()},
     };
 
@@ -37,6 +40,7 @@ void PelmoraGameDataRegistrar::registAll() {
         {"MMasterOption", MMasterOptionDao::getInstance()},
         {"MPlanEvent", MPlanEventDao::getInstance()},
         {"MItem", MItemDao::getInstance()},
+        {"MLocalPush", MLocalPushDao::getInstance()},
         {"MPhotoStamp", MPhotoStampDao::getInstance()},
         {"MCardViewOption", MCardViewOptionDao::getInstance()},
     };
