@@ -5,6 +5,7 @@ const RecordSchema<MCard>& MCard::schema() {
         column<&MCard::cardId>("cardId"),
         column<&MCard::rare>("rare"),
         column<&MCard::enhanceType>("enhanceType"),
+        column<&MCard::name>("name"),
     };
     return s;
 }

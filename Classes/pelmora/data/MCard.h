@@ -8,6 +8,7 @@
 class MCard {
 public:
     std::int64_t cardId = 0;
+    std::string name;
     int rare = 0;
     int enhanceType = 0;
 

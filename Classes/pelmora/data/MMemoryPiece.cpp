@@ -5,6 +5,7 @@ const RecordSchema<MMemoryPiece>& MMemoryPiece::schema() {
         column<&MMemoryPiece::memoryPieceId>("memoryPieceId"),
         column<&MMemoryPiece::rare>("rare"),
         column<&MMemoryPiece::deckAssignType>("deckAssignType"),
+        column<&MMemoryPiece::name>("name"),
     };
     return s;
 }

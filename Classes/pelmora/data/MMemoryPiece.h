@@ -8,6 +8,7 @@
 class MMemoryPiece {
 public:
     std::int64_t memoryPieceId = 0;
+    std::string name;
     int rare = 0;
     int deckAssignType = 0;
 

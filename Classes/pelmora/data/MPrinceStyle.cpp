@@ -3,6 +3,7 @@
 const RecordSchema<MPrinceStyle>& MPrinceStyle::schema() {
     static const RecordSchema<MPrinceStyle> s{
         column<&MPrinceStyle::princeStyleId>("princeStyleId"),
+        column<&MPrinceStyle::baseCardId>("baseCardId"),
     };
     return s;
 }

@@ -8,6 +8,7 @@
 class MPrinceStyle {
 public:
     std::int64_t princeStyleId = 0;
+    std::int64_t baseCardId = 0;
 
     PELMORA_GAME_RECORD(MPrinceStyle)
 };

@@ -8,6 +8,9 @@
 #include "Classes/pelmora/data/MMasterOptionDao.h"
 #include "Classes/pelmora/data/MMasterVersionDao.h"
 #include "Classes/pelmora/data/MCardViewOptionDao.h"
+#include "Classes/pelmora/data/MExchangeItemDao.h"
+#include "Classes/pelmora/data/MHideoutActionDao.h"
+#include "Classes/pelmora/data/MHideoutClothesGroupDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MPhotoStampDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
@@ -40,6 +43,9 @@ void PelmoraGameDataRegistrar::registAll() {
         {"MMasterOption", MMasterOptionDao::getInstance()},
         {"MPlanEvent", MPlanEventDao::getInstance()},
         {"MItem", MItemDao::getInstance()},
+        {"MExchangeItem", MExchangeItemDao::getInstance()},
+        {"MHideoutAction", MHideoutActionDao::getInstance()},
+        {"MHideoutClothesGroup", MHideoutClothesGroupDao::getInstance()},
         {"MLocalPush", MLocalPushDao::getInstance()},
         {"MPhotoStamp", MPhotoStampDao::getInstance()},
         {"MCardViewOption", MCardViewOptionDao::getInstance()},
