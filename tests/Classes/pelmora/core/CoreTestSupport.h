@@ -9,6 +9,7 @@
 
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 
@@ -29,6 +30,8 @@ protected:
         PelmoraSaveDataManager::getInstance()->resetForTesting();
     }
     void TearDown() override {
+        // Objects autoreleased outside a frame go now, not at exit.
+        engine::AutoreleasePool::getInstance()->clear();
         engine::UserDefault::destroyInstance();
         engine::UserDefault::setXMLFilePath("");
         engine::FileUtils::destroyInstance();
