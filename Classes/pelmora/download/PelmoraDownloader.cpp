@@ -9,6 +9,8 @@
 #include <ctime>
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/data/MWebAnimationDao.h"
+#include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/startup/SafePathJoin.h"
@@ -380,4 +382,17 @@ bool PelmoraDownloader::decodePldl(const std::string& path) {
     ::unlink(temp.c_str());
     engine::log(engine::LogLevel::Error, "PelmoraDownloader: %s failed its digest and was removed", path.c_str());
     return false;
+}
+
+std::int64_t WebAnimImageDownloader::load(const std::function<void()>& onFinished) {
+    std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    std::list<TargetInfo> targets;
+    auto [begin, end] = MWebAnimationDao::selectAll();
+    for (auto it = begin; it != end; ++it) {
+        const MWebAnimation& row = it->second;
+        if (!DateUtil::isStillValidNow(now, row.showStartDate, row.showEndDate)) continue;
+        TargetInfo t;
+        if (makeVolatileTarget(row.imageId, t)) targets.push_back(t);
+    }
+    return downloadFiles(targets, onFinished);
 }

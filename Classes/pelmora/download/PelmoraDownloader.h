@@ -95,3 +95,10 @@ private:
     int retryMode = RETRY_PAUSE;
     PelmoraPopupBase* popup = nullptr;
 };
+
+// Fetches the pictures of the web animations on show now.
+class WebAnimImageDownloader : public PelmoraDownloader {
+public:
+    // The group id; names the master data gives that could reach outside the cache are skipped.
+    std::int64_t load(const std::function<void()>& onFinished);
+};

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/data/MWebAnimationDao.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/MD5.h"
@@ -285,6 +287,34 @@ TEST_F(DownloaderTest, CacheVersionChangeClearsTheCache) {
     PelmoraDownloader::checkCacheVersion();
     ASSERT_TRUE(pumpUntil([] { return !FileInstaller::getInstance()->isBusy(); }));
     EXPECT_FALSE(present("kept.png"));
+}
+
+TEST_F(DownloaderTest, WebAnimationPicturesOnShowNow) {
+    TimeSyncLogic::getInstance()->resetForTesting();
+    serve("anim/now.png", "now");
+    serve("anim/old.png", "old");
+    const struct {
+        std::int64_t id;
+        const char* image;
+        const char* end;
+    } rows[] = {{1, "anim/now.png", "2036-01-01 00:00:00"}, {2, "anim/old.png", "2001-01-01 00:00:00"}, {3, "../escape.png", "2036-01-01 00:00:00"}};
+    for (const auto& r : rows) {
+        MWebAnimation row;
+        row.webAnimationId = r.id;
+        row.imageId = r.image;
+        row.showStartDate = "2000-01-01 00:00:00";
+        row.showEndDate = r.end;
+        MWebAnimationDao::updateEntity(row);
+    }
+    auto* web = new WebAnimImageDownloader();
+    int finished = 0;
+    std::int64_t id = web->load([&] { ++finished; });
+    EXPECT_EQ(web->getTargetNum(id), 1);
+    ASSERT_TRUE(pumpUntil([&] { return finished == 1; }));
+    EXPECT_EQ(readFile(cached("anim/now.png")), "now");
+    EXPECT_FALSE(present("anim/old.png"));
+    web->release();
+    MWebAnimationDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 } // namespace
