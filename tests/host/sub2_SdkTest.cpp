@@ -6,10 +6,13 @@
 #include <thread>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigLogin.h"
 #include "Classes/pelmora/logic/PelmoraPurchaseManager.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/sdk/CKorimoSdk.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/sdk/PayManager.h"
+#include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/sound/Adx2Manager.h"
 #include "engine/platform/jni/JniEntryPoints.h"
@@ -246,6 +249,57 @@ TEST_F(SdkTest, ChooseServerIsMarkedEvenWithoutTheJavaMethod) {
     EXPECT_TRUE(login()->_bChosenServer);
     EXPECT_EQ(0, login()->channelId());
     EXPECT_FALSE(login()->isUC());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SdkTest, FreeDataLinesReachTheLineList) {
+    auto* lines = ConfigAllFileData::getInstance();
+    int selected = lines->getSelectedServerListIndex();
+    ASSERT_GE(selected, 1);
+    ASSERT_LE(selected, 3);
+    const char* cdn[] = {"CheckFreeUrlCDN_01", "CheckFreeUrlCDN_02", "CheckFreeUrlCDN_03"};
+    const char* server[] = {"CheckFreeUrlServer_01", "CheckFreeUrlServer_02", "CheckFreeUrlServer_03"};
+    CKorimoSdk::callback(server[selected - 1], 1, "https://refused.invalid/");
+    EXPECT_FALSE(lines->hasFreeUrlSer());
+    for (int i = 0; i < 3; ++i) {
+        CKorimoSdk::callback(cdn[i], 0, ("https://free-cdn-" + std::to_string(i + 1) + ".invalid/").c_str());
+        CKorimoSdk::callback(server[i], 0,
+                             ("https://free-ser-" + std::to_string(i + 1) + ".invalid/").c_str());
+    }
+    EXPECT_EQ("https://free-ser-" + std::to_string(selected) + ".invalid/", lines->getFreeDataServer());
+    EXPECT_EQ("https://free-cdn-" + std::to_string(selected) + ".invalid/", lines->getFreeDataCDN());
+    for (int i = 0; i < 3; ++i) {
+        lines->addFreeURLServer(i + 1, "");
+        lines->addFreeURLCDN(i + 1, "");
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SdkTest, ReportsCarryTheLoginRepliesServerAndTime) {
+    s.appName = "A";
+    reRegister(s);
+    login()->sdklogin();
+    EXPECT_EQ(3, ConfigLogin::getInstance()->m_accessType);
+    const int before = ConfigLogin::getInstance()->_gameServerId;
+    ConfigLogin::getInstance()->_gameServerId = 3;
+    login()->m_sdkName = "unio_16";
+    TimeSyncLogic::getInstance()->setServerTime(int64_t{1700000000123});
+    login()->sdkLevelUp();
+    auto up = sdk()->calls("sdkLevelUp");
+    ASSERT_EQ(1u, up.size());
+    EXPECT_EQ("3", up[0].args[3].asString());
+    EXPECT_EQ("3_unio_16_A", up[0].args[4].asString());
+    EXPECT_EQ(std::to_string(TimeSyncLogic::getInstance()->getLastServerTime()), up[0].args[7].asString());
+    EXPECT_EQ("1700000000123", up[0].args[7].asString());
+    ConfigLogin::getInstance()->_gameServerId = before;
+    ConfigLogin::getInstance()->m_accessType = 0;
+    TimeSyncLogic::getInstance()->resetForTesting();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Classes/pelmora/sdk/LoginManager.h"
 
+#include "Classes/pelmora/Config/ConfigLogin.h"
 #include "Classes/pelmora/Scene/title/StartPelmoraLayer.h"
 #include "Classes/pelmora/sdk/CKorimoCallbackListener.h"
 #include "Classes/pelmora/sdk/CKorimoSdk.h"
@@ -36,6 +37,7 @@ bool LoginManager::sdklogin() {
     CKorimoSdk::_loginType = 0;
     CKorimoSdk::setListener(new CKorimoCallbackListener());
     CKorimoSdk::login();
+    ConfigLogin::getInstance()->m_accessType = 3;
     m_sdkName = std::string(SDK_NAME[2]) + "_" + std::to_string(channelId());
     m_sdkType = 2;
     _bLoginPending = true;

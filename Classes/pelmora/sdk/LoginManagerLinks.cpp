@@ -1,14 +1,16 @@
-// What the login manager hands to the server line list and the login request.
+// What the login manager hands to the server line list: its logout watch and the
+// publisher's free-data line addresses.
 #include "Classes/pelmora/sdk/LoginManager.h"
-
-#include "engine/base/Log.h"
+#include "Classes/pelmora/startup/ConfigAllFileData.h"
 
 void LoginManager::startLogoutWatch() {
-    engine::log(engine::LogLevel::Debug, "LoginManager: logout watch requested");
+    ConfigAllFileData::getInstance()->startGameCheckLogout();
 }
 
 void LoginManager::addFreeUrl(bool server, int line, const char* url) {
-    engine::log(engine::LogLevel::Debug, "LoginManager: free-data %s line %d", server ? "server" : "CDN",
-                line);
-    (void)url;
+    std::string text = url ? url : "";
+    if (server)
+        ConfigAllFileData::getInstance()->addFreeURLServer(line, text);
+    else
+        ConfigAllFileData::getInstance()->addFreeURLCDN(line, text);
 }

@@ -1,6 +1,5 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
-#include <openssl/evp.h>
 #include <sys/random.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -14,6 +13,7 @@
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/zelklib/platform/PlatformUtils_objc.h"
+#include "Classes/zelklib/utils/MD5.h"
 #include "Classes/zelklib/utils/RandomUtil.h"
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
@@ -693,8 +693,10 @@ bool PlatformUtils::isALittleDistance(engine::Touch* touch, const engine::Vec2& 
 
 std::array<unsigned char, 16> PlatformUtils::md5(const void* data, size_t size) {
     std::array<unsigned char, 16> out{};
-    unsigned int n = 0;
-    EVP_Digest(data, size, out.data(), &n, EVP_md5(), nullptr);
+    MD5_EX_CTX ctx;
+    MD5_EX_Init(&ctx);
+    MD5_EX_Update(&ctx, data, static_cast<unsigned long>(size));
+    MD5_EX_Final(out.data(), &ctx);
     return out;
 }
 

@@ -27,7 +27,8 @@ public:
         g_calls->push_back(#op);                                                                             \
     }
     REC1(onInitSuccess)
-    REC2(onInitFail) REC1(onLoginSuccess) REC2(onLoginFail) REC1(onCheckLoginSuccess) REC2(onCheckLoginFail)
+    REC2(onInitFail)
+    REC1(onLoginSuccess) REC2(onLoginFail) REC1(onCheckLoginSuccess) REC2(onCheckLoginFail)
         REC1(onGetUserInfoSuccess) REC2(onGetUserInfoFail) REC1(onRegisterSuccess) REC2(onRegisterFail)
             REC1(onPaySuccess) REC2(onPayFail) REC1(onLogoutSuccess) REC2(onLogoutFail) REC1(onIDInvalid)
                 REC1(onCheckAuthSuccess) REC2(onCheckAuthFail) REC1(onExitSuccess) REC0(onExit)

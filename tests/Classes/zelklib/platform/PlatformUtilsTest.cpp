@@ -300,7 +300,8 @@ TEST(PlatformTouch, LittleDistanceInInches) {
         for (auto [inches, expected] : {std::pair{0.25f, false}, std::pair{0.05f, true}}) {
             float units = inches * kDpi / pixelsPerUnit;
             touch->setTouchInfo(0, engine::Vec2(startGl.x + units, startGl.y));
-            EXPECT_EQ(expected, PlatformUtils::isALittleDistance(touch, startView)) << frameScale << " " << inches;
+            EXPECT_EQ(expected, PlatformUtils::isALittleDistance(touch, startView))
+                << frameScale << " " << inches;
         }
         touch->release();
         engine::Director::destroyInstance();
