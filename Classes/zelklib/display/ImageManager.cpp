@@ -12,7 +12,9 @@ std::string ImageManager::preferredPath(const std::string& file) {
     return fu->isFileExist(downloaded) ? downloaded : file;
 }
 
-engine::Sprite* ImageManager::createSprite() { return engine::Sprite::create(); }
+engine::Sprite* ImageManager::createSprite() {
+    return engine::Sprite::create();
+}
 
 engine::Sprite* ImageManager::createSprite(const std::string& file) {
     return engine::Sprite::create(preferredPath(file));
@@ -37,7 +39,8 @@ bool ImageManager::addSpriteFramesWithFile(const std::string& name) {
     const std::string downloadedList = writable + name + ".plist";
     if (fu->isFileExist(downloadedList)) {
         // The downloaded sheet goes with the downloaded image, whatever the list names.
-        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(downloadedList, writable + name + ".png");
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(downloadedList,
+                                                                         writable + name + ".png");
     } else {
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(name + ".plist");
     }

@@ -8,7 +8,7 @@
 namespace engine {
 class Sprite;
 class Texture2D;
-}
+} // namespace engine
 
 class ImageManager {
 public:
@@ -16,7 +16,8 @@ public:
     static engine::Sprite* createSprite(const std::string& file);
     static engine::Sprite* createSpriteFromSSheet(const std::string& frameName);
     static engine::Sprite* createSpriteWithTexture(engine::Texture2D* texture);
-    static engine::Sprite* createSpriteWithTexture(engine::Texture2D* texture, const engine::Rect& rect, bool rotated);
+    static engine::Sprite* createSpriteWithTexture(engine::Texture2D* texture, const engine::Rect& rect,
+                                                   bool rotated);
     static bool addSpriteFramesWithFile(const std::string& name);
     static void removeSpriteFramesFromFile(const std::string& name);
     static engine::Texture2D* addTextureToCache(const std::string& file);

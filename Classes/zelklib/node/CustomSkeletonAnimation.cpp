@@ -10,22 +10,29 @@
 #include "engine/scene/Director.h"
 
 namespace {
-bool exists(const std::string& path) { return engine::FileUtils::getInstance()->isFileExist(path); }
-std::string full(const std::string& path) { return engine::FileUtils::getInstance()->fullPathForFilename(path); }
+bool exists(const std::string& path) {
+    return engine::FileUtils::getInstance()->isFileExist(path);
+}
+std::string full(const std::string& path) {
+    return engine::FileUtils::getInstance()->fullPathForFilename(path);
+}
 float scaled(float scale) {
     const float factor = engine::Director::getInstance()->getContentScaleFactor();
     return factor != 0 ? scale / factor : scale;
 }
-}  // namespace
+} // namespace
 
-CustomSkeletonAnimation::CustomSkeletonAnimation() { setPremultipliedAlpha(true); }
+CustomSkeletonAnimation::CustomSkeletonAnimation() {
+    setPremultipliedAlpha(true);
+}
 
 CustomSkeletonAnimation::~CustomSkeletonAnimation() {
     m_callback = nullptr;
     m_atlases.clear();
 }
 
-std::shared_ptr<engine::Atlas> CustomSkeletonAnimation::createSpAtlas(const std::vector<SpineLoadData>& list) {
+std::shared_ptr<engine::Atlas>
+CustomSkeletonAnimation::createSpAtlas(const std::vector<SpineLoadData>& list) {
     if (list.empty()) return nullptr;
     if (!exists(list.front().jsonFile) || !exists(list.front().atlasFile)) return nullptr;
     std::shared_ptr<engine::Atlas> merged = engine::Atlas::createFromFile(full(list.front().atlasFile));
@@ -40,12 +47,14 @@ std::shared_ptr<engine::Atlas> CustomSkeletonAnimation::createSpAtlas(const std:
     return merged;
 }
 
-CustomSkeletonAnimation* CustomSkeletonAnimation::createWithLoadData(const SpineLoadData& loadData, float scale) {
+CustomSkeletonAnimation* CustomSkeletonAnimation::createWithLoadData(const SpineLoadData& loadData,
+                                                                     float scale) {
     if (!exists(loadData.jsonFile) || !exists(loadData.atlasFile)) return nullptr;
     std::shared_ptr<engine::Atlas> atlas = createSpAtlas({loadData});
     if (!atlas) return nullptr;
     auto* node = new CustomSkeletonAnimation();
-    if (!node->initWithJsonFile(full(loadData.jsonFile), atlas, scaled(scale)) || !node->initWithLoadData(loadData)) {
+    if (!node->initWithJsonFile(full(loadData.jsonFile), atlas, scaled(scale)) ||
+        !node->initWithLoadData(loadData)) {
         delete node;
         return nullptr;
     }
@@ -53,8 +62,8 @@ CustomSkeletonAnimation* CustomSkeletonAnimation::createWithLoadData(const Spine
     return node;
 }
 
-CustomSkeletonAnimation* CustomSkeletonAnimation::createWithSpineDataList(const std::vector<SpineLoadData>& list,
-                                                                          float scale) {
+CustomSkeletonAnimation*
+CustomSkeletonAnimation::createWithSpineDataList(const std::vector<SpineLoadData>& list, float scale) {
     if (list.empty()) return nullptr;
     std::shared_ptr<engine::Atlas> atlas = createSpAtlas(list);
     if (!atlas) return nullptr;
@@ -70,7 +79,7 @@ CustomSkeletonAnimation* CustomSkeletonAnimation::createWithSpineDataList(const 
 
 bool CustomSkeletonAnimation::readAtlasIntoTable(const std::string& atlasPath) {
     if (!exists(atlasPath)) return false;
-    if (m_atlases.count(atlasPath)) return true;  // the first read stays
+    if (m_atlases.count(atlasPath)) return true; // the first read stays
     if (std::shared_ptr<engine::Atlas> atlas = engine::Atlas::createFromFile(full(atlasPath)))
         m_atlases.emplace(atlasPath, atlas);
     return true;
@@ -100,31 +109,38 @@ bool CustomSkeletonAnimation::initWithSpineDataList(const std::vector<SpineLoadD
 
 void CustomSkeletonAnimation::handleAnimationEvent(engine::SkeletonAnimation*, int trackIndex, int type,
                                                    const engine::SkeletonEvent* event, int loopCount) {
-    if (m_callback) m_callback(trackIndex, static_cast<CustomSkeletonAnimationEventType>(type), event, loopCount);
+    if (m_callback)
+        m_callback(trackIndex, static_cast<CustomSkeletonAnimationEventType>(type), event, loopCount);
 }
 
-engine::TrackEntry* CustomSkeletonAnimation::setAnimation(int trackIndex, const std::string& name, bool loop) {
+engine::TrackEntry* CustomSkeletonAnimation::setAnimation(int trackIndex, const std::string& name,
+                                                          bool loop) {
     engine::TrackEntry* entry = SkeletonAnimation::setAnimation(trackIndex, name, loop);
     if (!entry) {
         // No such animation: answer as if a zero-length one had played, one frame later.
         const float frame = static_cast<float>(engine::Director::getInstance()->getAnimationInterval());
-        runAction(engine::Sequence::create(
-            engine::DelayTime::create(frame),
-            engine::CallFunc::create([this] { handleAnimationEvent(this, 0, kCustomSkeletonEventComplete, nullptr, 0); })));
+        runAction(engine::Sequence::create(engine::DelayTime::create(frame), engine::CallFunc::create([this] {
+                                               handleAnimationEvent(this, 0, kCustomSkeletonEventComplete,
+                                                                    nullptr, 0);
+                                           })));
     }
     return entry;
 }
 
-void CustomSkeletonAnimation::pauseAnimation() { clearTrack(0); }
+void CustomSkeletonAnimation::pauseAnimation() {
+    clearTrack(0);
+}
 
-void CustomSkeletonAnimation::changeSlotAttachment(const std::string& slotName, const std::string& attachmentName) {
+void CustomSkeletonAnimation::changeSlotAttachment(const std::string& slotName,
+                                                   const std::string& attachmentName) {
     engine::Skeleton* skeleton = getSkeleton();
     if (!skeleton || !skeleton->findSlot(slotName)) return;
     if (!skeleton->getAttachment(slotName, attachmentName)) return;
     skeleton->setAttachment(slotName, attachmentName);
 }
 
-bool CustomSkeletonAnimation::hasAttachment(const std::string& atlasPath, const std::string& regionName) const {
+bool CustomSkeletonAnimation::hasAttachment(const std::string& atlasPath,
+                                            const std::string& regionName) const {
     auto found = m_atlases.find(atlasPath);
     return found != m_atlases.end() && found->second && found->second->findRegion(regionName) != nullptr;
 }

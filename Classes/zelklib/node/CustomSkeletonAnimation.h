@@ -16,7 +16,7 @@ namespace engine {
 class Atlas;
 struct SkeletonEvent;
 class TrackEntry;
-}
+} // namespace engine
 
 struct SpineLoadData {
     std::string jsonFile;
@@ -32,12 +32,12 @@ enum CustomSkeletonAnimationEventType {
 
 class CustomSkeletonAnimation : public engine::SkeletonAnimation {
 public:
-    using AnimationCallback =
-        std::function<void(int trackIndex, CustomSkeletonAnimationEventType type, const engine::SkeletonEvent* event,
-                            int loopCount)>;
+    using AnimationCallback = std::function<void(int trackIndex, CustomSkeletonAnimationEventType type,
+                                                 const engine::SkeletonEvent* event, int loopCount)>;
 
     static CustomSkeletonAnimation* createWithLoadData(const SpineLoadData& loadData, float scale);
-    static CustomSkeletonAnimation* createWithSpineDataList(const std::vector<SpineLoadData>& list, float scale);
+    static CustomSkeletonAnimation* createWithSpineDataList(const std::vector<SpineLoadData>& list,
+                                                            float scale);
     // The atlases of the list merged, the later entries' regions first; null when a file is missing.
     static std::shared_ptr<engine::Atlas> createSpAtlas(const std::vector<SpineLoadData>& list);
 

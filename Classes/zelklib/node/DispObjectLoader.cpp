@@ -24,7 +24,9 @@ void DispObjectLoader::keep(engine::Node* body) {
     m_kept = body;
 }
 
-engine::Size DispObjectLoader::sizeOf(engine::Node* body) { return body ? body->getContentSize() : engine::Size::ZERO; }
+engine::Size DispObjectLoader::sizeOf(engine::Node* body) {
+    return body ? body->getContentSize() : engine::Size::ZERO;
+}
 
 // --- sprite ---
 
@@ -38,7 +40,9 @@ bool SpriteLoader::init(const std::string& file) {
     return true;
 }
 
-engine::Node* SpriteLoader::getBody() { return m_body; }
+engine::Node* SpriteLoader::getBody() {
+    return m_body;
+}
 
 // --- sprite sheet ---
 
@@ -46,13 +50,14 @@ SpriteSheetAnimationLoader* SpriteSheetAnimationLoader::create(const std::string
     return make<SpriteSheetAnimationLoader>([&](SpriteSheetAnimationLoader* l) { return l->init(file); });
 }
 
-SpriteSheetAnimationLoader* SpriteSheetAnimationLoader::create(const std::string& plistFile, const std::string& name,
-                                                               int a, int b) {
+SpriteSheetAnimationLoader* SpriteSheetAnimationLoader::create(const std::string& plistFile,
+                                                               const std::string& name, int a, int b) {
     return make<SpriteSheetAnimationLoader>(
         [&](SpriteSheetAnimationLoader* l) { return l->initWithTarget(plistFile, name, a, b); });
 }
 
-bool SpriteSheetAnimationLoader::initWithTarget(const std::string& plistFile, const std::string& name, int a, int b) {
+bool SpriteSheetAnimationLoader::initWithTarget(const std::string& plistFile, const std::string& name, int a,
+                                                int b) {
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plistFile);
     m_name = name;
     m_a = a;
@@ -82,7 +87,8 @@ SpineLoader* SpineLoader::create(const std::string& file, float scale) {
     return make<SpineLoader>([&](SpineLoader* l) { return l->init(file, scale); });
 }
 
-SpineLoader* SpineLoader::createWithAtlas(const std::string& jsonFile, const std::string& atlasFile, float scale) {
+SpineLoader* SpineLoader::createWithAtlas(const std::string& jsonFile, const std::string& atlasFile,
+                                          float scale) {
     return make<SpineLoader>([&](SpineLoader* l) { return l->initWithAtlas(jsonFile, atlasFile, scale); });
 }
 
@@ -105,9 +111,8 @@ bool SpineLoader::initWithAtlas(const std::string& jsonFile, const std::string& 
     if (m_body)
         m_body->setAnimationListener(
             [this](engine::SkeletonAnimation* node, int track, engine::SkeletonEventType type,
-                   const engine::SkeletonEvent* event, int loops) {
-                handleAnimationEvent(node, track, static_cast<int>(type), event, loops);
-            });
+                   const engine::SkeletonEvent* event,
+                   int loops) { handleAnimationEvent(node, track, static_cast<int>(type), event, loops); });
     return true;
 }
 
@@ -119,7 +124,9 @@ void SpineLoader::pause() {
     if (m_body) m_body->clearTrack(0);
 }
 
-engine::Node* SpineLoader::getBody() { return m_body; }
+engine::Node* SpineLoader::getBody() {
+    return m_body;
+}
 
 void SpineLoader::setBodyColor(const engine::Color3B& colour) {
     if (m_body) m_body->setSlotsColor(colour.r, colour.g, colour.b);
@@ -141,7 +148,9 @@ StudioAnimationLoader* StudioAnimationLoader::createWithTarget(const std::string
         [&](StudioAnimationLoader* l) { return l->initWithTarget(file, armatureName); });
 }
 
-bool StudioAnimationLoader::init(const std::string& file) { return initWithTarget(file, file); }
+bool StudioAnimationLoader::init(const std::string& file) {
+    return initWithTarget(file, file);
+}
 
 bool StudioAnimationLoader::initWithTarget(const std::string& file, const std::string& armatureName) {
     engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(
@@ -155,7 +164,9 @@ void StudioAnimationLoader::play(const std::string& name) {
     if (m_body && m_body->getAnimation()) m_body->getAnimation()->play(name);
 }
 
-engine::Node* StudioAnimationLoader::getBody() { return m_body; }
+engine::Node* StudioAnimationLoader::getBody() {
+    return m_body;
+}
 
 // --- particle ---
 
@@ -170,7 +181,9 @@ bool ParticleLoader::init(const std::string& file) {
     return true;
 }
 
-engine::Node* ParticleLoader::getBody() { return m_body; }
+engine::Node* ParticleLoader::getBody() {
+    return m_body;
+}
 
 // --- vector animation ---
 
@@ -185,15 +198,20 @@ bool LWFLoader::init(const std::string& file) {
 }
 
 void LWFLoader::play(const std::string&) {
-    if (m_body) m_body->addEventHandler(engine::VectorAnimationNode::kDoneEvent, [](engine::VectorAnimationNode*, const std::string&) {});
+    if (m_body)
+        m_body->addEventHandler(engine::VectorAnimationNode::kDoneEvent,
+                                [](engine::VectorAnimationNode*, const std::string&) {});
 }
 
-engine::Node* LWFLoader::getBody() { return m_body; }
+engine::Node* LWFLoader::getBody() {
+    return m_body;
+}
 
 // --- converted animation ---
 
 SuperAnimationConverterLoader* SuperAnimationConverterLoader::create(const std::string& file) {
-    return make<SuperAnimationConverterLoader>([&](SuperAnimationConverterLoader* l) { return l->init(file); });
+    return make<SuperAnimationConverterLoader>(
+        [&](SuperAnimationConverterLoader* l) { return l->init(file); });
 }
 
 SuperAnimationConverterLoader::~SuperAnimationConverterLoader() {
@@ -201,7 +219,8 @@ SuperAnimationConverterLoader::~SuperAnimationConverterLoader() {
 }
 
 bool SuperAnimationConverterLoader::init(const std::string& file) {
-    m_body = engine::SpriteAnimationNode::create(engine::FileUtils::getInstance()->fullPathForFilename(file), 0, this);
+    m_body = engine::SpriteAnimationNode::create(engine::FileUtils::getInstance()->fullPathForFilename(file),
+                                                 0, this);
     keep(m_body);
     return true;
 }
@@ -210,4 +229,6 @@ void SuperAnimationConverterLoader::play(const std::string& section) {
     if (m_body) m_body->playSection(section, false);
 }
 
-engine::Node* SuperAnimationConverterLoader::getBody() { return m_body; }
+engine::Node* SuperAnimationConverterLoader::getBody() {
+    return m_body;
+}

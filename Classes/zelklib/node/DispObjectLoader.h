@@ -15,7 +15,7 @@ class ParticleSystemQuad;
 class SkeletonAnimation;
 class Sprite;
 class VectorAnimationNode;
-}
+} // namespace engine
 
 class IDispObjectLoader {
 public:
@@ -43,8 +43,7 @@ public:
     }
 
 protected:
-    template <class T, class Init>
-    static T* make(Init init) {
+    template <class T, class Init> static T* make(Init init) {
         auto* loader = new T();
         if (!init(loader)) {
             delete loader;
@@ -77,7 +76,8 @@ protected:
 class SpriteSheetAnimationLoader : public SpriteLoader {
 public:
     static SpriteSheetAnimationLoader* create(const std::string& file);
-    static SpriteSheetAnimationLoader* create(const std::string& plistFile, const std::string& name, int a, int b);
+    static SpriteSheetAnimationLoader* create(const std::string& plistFile, const std::string& name, int a,
+                                              int b);
     virtual bool initWithTarget(const std::string& plistFile, const std::string& name, int a, int b);
     void play(const std::string& prefix) override;
 
@@ -89,7 +89,8 @@ private:
 class SpineLoader : public DispObjectLoader {
 public:
     static SpineLoader* create(const std::string& file, float scale);
-    static SpineLoader* createWithAtlas(const std::string& jsonFile, const std::string& atlasFile, float scale);
+    static SpineLoader* createWithAtlas(const std::string& jsonFile, const std::string& atlasFile,
+                                        float scale);
     using DispObjectLoader::init;
     virtual bool init(const std::string& file, float scale);
     virtual bool initWithAtlas(const std::string& jsonFile, const std::string& atlasFile, float scale);
@@ -99,8 +100,8 @@ public:
     engine::Size getBodySize() override { return sizeOf(getBody()); }
     // Slot colours take the components as plain numbers, not divided by 255.
     void setBodyColor(const engine::Color3B& colour);
-    void handleAnimationEvent(engine::SkeletonAnimation* animation, int trackIndex, int eventType, const void* event,
-                              int loopCount);
+    void handleAnimationEvent(engine::SkeletonAnimation* animation, int trackIndex, int eventType,
+                              const void* event, int loopCount);
 
 private:
     engine::SkeletonAnimation* m_body = nullptr;

@@ -18,7 +18,8 @@ GameObject* GameObject::createGameObject(int dispType, const std::string& file, 
 }
 
 GameObject::~GameObject() {
-    if (m_touchListener) engine::Director::getInstance()->getEventDispatcher()->removeEventListener(m_touchListener);
+    if (m_touchListener)
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(m_touchListener);
     if (m_loader) m_loader->release();
 }
 
@@ -37,21 +38,40 @@ engine::Node* GameObject::loadObject(int dispType, const std::string& file, cons
         m_loader = nullptr;
     }
     switch (dispType) {
-    case kDispSprite: loadSprite(file); break;
-    case kDispSpriteSheetAnimation: loadSpriteSheetAnimation(file, file2); break;
-    case kDispStudioAnimation: loadStudioAnimation(file, file2); break;
-    case kDispSpine: loadSpine(file, file2, 1.0f); break;
-    case kDispParticle: loadParticle(file); break;
-    case kDispSuperAnimationConverter: loadSuperAnimationConverter(file); break;
-    case kDispLWF: loadLWF(file); break;
+    case kDispSprite:
+        loadSprite(file);
+        break;
+    case kDispSpriteSheetAnimation:
+        loadSpriteSheetAnimation(file, file2);
+        break;
+    case kDispStudioAnimation:
+        loadStudioAnimation(file, file2);
+        break;
+    case kDispSpine:
+        loadSpine(file, file2, 1.0f);
+        break;
+    case kDispParticle:
+        loadParticle(file);
+        break;
+    case kDispSuperAnimationConverter:
+        loadSuperAnimationConverter(file);
+        break;
+    case kDispLWF:
+        loadLWF(file);
+        break;
     case 8:
-    case 9: break;
-    default: loadSprite(file); break;
+    case 9:
+        break;
+    default:
+        loadSprite(file);
+        break;
     }
     return getBodyNode();
 }
 
-void GameObject::loadSprite(const std::string& file) { hold(SpriteLoader::create(file), kDispSprite, kNotifySpriteLoaded); }
+void GameObject::loadSprite(const std::string& file) {
+    hold(SpriteLoader::create(file), kDispSprite, kNotifySpriteLoaded);
+}
 
 void GameObject::loadSpine(const std::string& jsonFile, const std::string& atlasFile, float scale) {
     auto* fu = engine::FileUtils::getInstance();
@@ -62,8 +82,8 @@ void GameObject::loadSpine(const std::string& jsonFile, const std::string& atlas
     hold(loader, kDispSpine, kNotifySpineLoaded);
 }
 
-void GameObject::loadSpine(const std::string& jsonFile, const std::string& atlasFile, const engine::Color3B& colour,
-                           float scale) {
+void GameObject::loadSpine(const std::string& jsonFile, const std::string& atlasFile,
+                           const engine::Color3B& colour, float scale) {
     auto* fu = engine::FileUtils::getInstance();
     if (!fu->isFileExist(jsonFile) || !fu->isFileExist(atlasFile)) return;
     SpineLoader* loader = SpineLoader::createWithAtlas(jsonFile, atlasFile, scale);
@@ -78,7 +98,8 @@ void GameObject::loadSpine(const std::string& jsonFile, const std::string& atlas
 }
 
 void GameObject::loadStudioAnimation(const std::string& file, const std::string& armatureName) {
-    hold(StudioAnimationLoader::createWithTarget(file, armatureName), kDispStudioAnimation, kNotifyStudioLoaded);
+    hold(StudioAnimationLoader::createWithTarget(file, armatureName), kDispStudioAnimation,
+         kNotifyStudioLoaded);
 }
 
 void GameObject::loadSpriteSheetAnimation(const std::string& plistFile, const std::string& name) {
@@ -94,11 +115,17 @@ void GameObject::loadSuperAnimationConverter(const std::string& file) {
     hold(SuperAnimationConverterLoader::create(file), kDispSuperAnimationConverter, kNotifyConverterLoaded);
 }
 
-void GameObject::loadLWF(const std::string& file) { hold(LWFLoader::create(file), kDispLWF, kNotifyLWFLoaded); }
+void GameObject::loadLWF(const std::string& file) {
+    hold(LWFLoader::create(file), kDispLWF, kNotifyLWFLoaded);
+}
 
-engine::Node* GameObject::getBodyNode() { return m_loader ? m_loader->getBody() : nullptr; }
+engine::Node* GameObject::getBodyNode() {
+    return m_loader ? m_loader->getBody() : nullptr;
+}
 
-engine::Size GameObject::getBodySize() { return m_loader ? m_loader->getBodySize() : engine::Size::ZERO; }
+engine::Size GameObject::getBodySize() {
+    return m_loader ? m_loader->getBodySize() : engine::Size::ZERO;
+}
 
 void GameObject::playAnimation(const std::string& name) {
     if (!m_loader) return;
@@ -112,7 +139,9 @@ void GameObject::pauseAnimation() {
     notify(kNotifyPauseAnimation, nullptr);
 }
 
-void GameObject::onAnimationEnded() { notify(kNotifyAnimationEnded, nullptr); }
+void GameObject::onAnimationEnded() {
+    notify(kNotifyAnimationEnded, nullptr);
+}
 
 void GameObject::start() {
     addTouchEvents();
@@ -168,21 +197,31 @@ bool GameObject::onTouchBegan(engine::Touch*, engine::Event*) {
     notify(kNotifyTouchBegan, nullptr);
     return true;
 }
-void GameObject::onTouchMoved(engine::Touch*, engine::Event*) { notify(kNotifyTouchMoved, nullptr); }
-void GameObject::onTouchEnded(engine::Touch*, engine::Event*) { notify(kNotifyTouchEnded, nullptr); }
+void GameObject::onTouchMoved(engine::Touch*, engine::Event*) {
+    notify(kNotifyTouchMoved, nullptr);
+}
+void GameObject::onTouchEnded(engine::Touch*, engine::Event*) {
+    notify(kNotifyTouchEnded, nullptr);
+}
 
 void GameObject::setPos(const engine::Vec2& position) {
     setPosition(position);
     notify(kNotifySetPos, this);
 }
 
-void GameObject::notify(int code, void* data) { Subject::notify(code, data); }
+void GameObject::notify(int code, void* data) {
+    Subject::notify(code, data);
+}
 
 // --- drawing node ---
 
-GraphicsNode* GraphicsNode::create() { return engine::createAutoreleased<GraphicsNode>(); }
+GraphicsNode* GraphicsNode::create() {
+    return engine::createAutoreleased<GraphicsNode>();
+}
 
-void GraphicsNode::drawRect(const engine::Rect& rect, const engine::Color4F& fill) { drawRect(rect, fill, 1, fill); }
+void GraphicsNode::drawRect(const engine::Rect& rect, const engine::Color4F& fill) {
+    drawRect(rect, fill, 1, fill);
+}
 
 void GraphicsNode::drawRect(const engine::Rect& rect, const engine::Color4F& fill, float borderWidth,
                             const engine::Color4F& border) {

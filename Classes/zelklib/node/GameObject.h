@@ -12,7 +12,7 @@ namespace engine {
 class EventListenerTouchOneByOne;
 class Touch;
 class Event;
-}
+} // namespace engine
 
 class GameObject : public engine::Node, public Subject {
 public:
@@ -26,11 +26,24 @@ public:
         kDispLWF = 7,
     };
     enum Notification {
-        kNotifyStart = 516, kNotifyEnd = 517, kNotifyPause = 518, kNotifyResume = 519,
-        kNotifySpriteLoaded = 520, kNotifySpineLoaded = 521, kNotifyStudioLoaded = 522,
-        kNotifySpriteSheetLoaded = 523, kNotifyParticleLoaded = 524, kNotifyConverterLoaded = 525,
-        kNotifyLWFLoaded = 526, kNotifyPlay = 527, kNotifyPauseAnimation = 528, kNotifyAnimationEnded = 529,
-        kNotifyTouchBegan = 530, kNotifyTouchMoved = 531, kNotifyTouchEnded = 532, kNotifySetPos = 533,
+        kNotifyStart = 516,
+        kNotifyEnd = 517,
+        kNotifyPause = 518,
+        kNotifyResume = 519,
+        kNotifySpriteLoaded = 520,
+        kNotifySpineLoaded = 521,
+        kNotifyStudioLoaded = 522,
+        kNotifySpriteSheetLoaded = 523,
+        kNotifyParticleLoaded = 524,
+        kNotifyConverterLoaded = 525,
+        kNotifyLWFLoaded = 526,
+        kNotifyPlay = 527,
+        kNotifyPauseAnimation = 528,
+        kNotifyAnimationEnded = 529,
+        kNotifyTouchBegan = 530,
+        kNotifyTouchMoved = 531,
+        kNotifyTouchEnded = 532,
+        kNotifySetPos = 533,
     };
 
     static GameObject* createGameObject(int dispType, const std::string& file, const std::string& file2);
@@ -40,8 +53,8 @@ public:
     virtual engine::Node* loadObject(int dispType, const std::string& file, const std::string& file2);
     virtual void loadSprite(const std::string& file);
     virtual void loadSpine(const std::string& jsonFile, const std::string& atlasFile, float scale);
-    virtual void loadSpine(const std::string& jsonFile, const std::string& atlasFile, const engine::Color3B& colour,
-                           float scale);
+    virtual void loadSpine(const std::string& jsonFile, const std::string& atlasFile,
+                           const engine::Color3B& colour, float scale);
     virtual void loadStudioAnimation(const std::string& file, const std::string& armatureName);
     virtual void loadSpriteSheetAnimation(const std::string& plistFile, const std::string& name);
     virtual void loadParticle(const std::string& file);
@@ -75,7 +88,7 @@ public:
 private:
     void hold(DispObjectLoader* loader, int bodyType, int code);
 
-    DispObjectLoader* m_loader = nullptr;  // retained
+    DispObjectLoader* m_loader = nullptr; // retained
     int m_bodyType = 0;
     bool m_useTouch = false;
     engine::EventListenerTouchOneByOne* m_touchListener = nullptr;

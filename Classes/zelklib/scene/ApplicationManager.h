@@ -14,7 +14,7 @@
 class ICommandManager;
 class ISceneManager;
 class IWaitManager;
-class IAdwareManager;  // analytics; only stored
+class IAdwareManager; // analytics; only stored
 namespace engine {
 class Node;
 }
@@ -41,8 +41,7 @@ public:
     void changePreviousScene();
 
     // Changes to the scene with a heap copy of the parameter.
-    template <class T>
-    void changeScene(int sceneType, const T& parameter) {
+    template <class T> void changeScene(int sceneType, const T& parameter) {
         changeSceneExec(SceneBuildInfo(sceneType, new T(parameter)));
     }
 
@@ -75,7 +74,8 @@ public:
     ApplicationEventListener* addApplicationEventListener(const std::string& name,
                                                           ApplicationEventListener::Callback callback);
     // The same for a callback that does not need its listener.
-    ApplicationEventListener* addApplicationEventListener(const std::string& name, std::function<void()> callback);
+    ApplicationEventListener* addApplicationEventListener(const std::string& name,
+                                                          std::function<void()> callback);
     // Tests start clean with this; the app never removes a listener.
     void removeApplicationEventListeners(const std::string& name);
     void dispatchApplicationEvent(const std::string& name);
@@ -89,7 +89,7 @@ private:
     ICommandManager* m_commandManager = nullptr;
     IAdwareManager* m_adwareManager = nullptr;
     IWaitManager* m_waitManager = nullptr;
-    std::list<SceneBuildInfo> m_sceneHistory;  // newest first
+    std::list<SceneBuildInfo> m_sceneHistory; // newest first
     std::list<SceneParameter*> m_removedParameters;
     std::unordered_map<std::string, std::vector<ApplicationEventListener*>> m_eventListeners;
     bool m_locked = false;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Classes/zelklib/utils/TimeUtil.h"
 #include "Classes/zelklib/display/ImageManager.h"
+#include "Classes/zelklib/utils/TimeUtil.h"
 #include "engine/2d/FontAtlas.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInterval.h"
@@ -19,12 +19,14 @@ std::function<double()>& labelClock() {
 }
 constexpr unsigned char kRevealStartOpacity = 64;
 constexpr float kRevealFade = 0.04f;
-}  // namespace
+} // namespace
 
 void CharByCharLabel::setClock(std::function<double()> c) {
     labelClock() = c ? std::move(c) : [] { return TimeUtil::getTime(); };
 }
-double CharByCharLabel::now() { return labelClock()(); }
+double CharByCharLabel::now() {
+    return labelClock()();
+}
 
 CharByCharLabel::CharByCharLabel(engine::TextHAlignment hAlignment, engine::TextVAlignment vAlignment)
     : Label(nullptr, hAlignment, vAlignment) {
@@ -217,12 +219,14 @@ void CharByCharLabel::alignDispSprites(const engine::Rect& rect, const engine::S
     alignDispSpritesHorizonal(rect, size, 0, m_letterSprites.size(), advance);
 }
 
-void CharByCharLabel::alignDispSpritesVertical(const engine::Rect& rect, const engine::Size& size, std::size_t first,
-                                               std::size_t end) {
+void CharByCharLabel::alignDispSpritesVertical(const engine::Rect& rect, const engine::Size& size,
+                                               std::size_t first, std::size_t end) {
     float offset = 0;
     const float spare = size.height - rect.size.height;
-    if (_vAlignment == engine::TextVAlignment::TOP) offset = spare;
-    else if (_vAlignment == engine::TextVAlignment::CENTER) offset = spare / 2;
+    if (_vAlignment == engine::TextVAlignment::TOP)
+        offset = spare;
+    else if (_vAlignment == engine::TextVAlignment::CENTER)
+        offset = spare / 2;
     for (std::size_t i = first; i < end && i < m_letterSprites.size(); ++i) {
         Node* s = m_letterSprites[i];
         s->setPositionY(s->getPosition().y - rect.origin.y + offset);
@@ -240,8 +244,10 @@ void CharByCharLabel::alignDispSpritesHorizonal(const engine::Rect& rect, const 
             ++lineEnd;
         const float lineWidth = static_cast<float>(lineEnd - lineStart) * advance;
         float offset = 0;
-        if (_hAlignment == engine::TextHAlignment::RIGHT) offset = size.width - lineWidth;
-        else if (_hAlignment == engine::TextHAlignment::CENTER) offset = (size.width - lineWidth) / 2;
+        if (_hAlignment == engine::TextHAlignment::RIGHT)
+            offset = size.width - lineWidth;
+        else if (_hAlignment == engine::TextHAlignment::CENTER)
+            offset = (size.width - lineWidth) / 2;
         for (std::size_t i = lineStart; i < lineEnd; ++i) {
             Node* s = m_letterSprites[i];
             s->setPositionX(s->getPosition().x - rect.origin.x + offset);
@@ -255,7 +261,8 @@ void CharByCharLabel::alignDispSpritesHorizonal(const engine::Rect& rect, const 
 bool CharByCharLabel::start() {
     m_displayedCount = 0;
     m_lastRevealTime = now();
-    for (Node* s : m_letterSprites) s->setVisible(false);
+    for (Node* s : m_letterSprites)
+        s->setVisible(false);
     if (!m_updateScheduled) {
         scheduleUpdate();
         m_updateScheduled = true;
@@ -294,7 +301,9 @@ void CharByCharLabel::resume() {
     m_playState = kPlaying;
 }
 
-void CharByCharLabel::finish() { m_playState = kFinishRequested; }
+void CharByCharLabel::finish() {
+    m_playState = kFinishRequested;
+}
 
 void CharByCharLabel::reveal(int index) {
     if (index < 0 || index >= static_cast<int>(m_letterSprites.size())) return;

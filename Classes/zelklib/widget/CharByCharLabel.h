@@ -14,13 +14,15 @@ public:
     enum PlayState { kIdle = 0, kPlaying = 1, kPaused = 2, kFinishRequested = 3, kDisplayedAll = 4 };
     using FinishCallback = std::function<void(CharByCharLabel*)>;
 
-    static CharByCharLabel* createWithSysData(const std::string& text, const std::string& fontName, float fontSize,
-                                              const engine::Color4B& textColor, const engine::Size& dimensions,
-                                              float intervalTime, engine::TextHAlignment hAlignment,
+    static CharByCharLabel* createWithSysData(const std::string& text, const std::string& fontName,
+                                              float fontSize, const engine::Color4B& textColor,
+                                              const engine::Size& dimensions, float intervalTime,
+                                              engine::TextHAlignment hAlignment,
                                               engine::TextVAlignment vAlignment);
-    static CharByCharLabel* createWithTTFData(const std::string& text, const std::string& fontFile, float fontSize,
-                                              const engine::Color4B& textColor, const engine::Size& dimensions,
-                                              float intervalTime, engine::TextHAlignment hAlignment,
+    static CharByCharLabel* createWithTTFData(const std::string& text, const std::string& fontFile,
+                                              float fontSize, const engine::Color4B& textColor,
+                                              const engine::Size& dimensions, float intervalTime,
+                                              engine::TextHAlignment hAlignment,
                                               engine::TextVAlignment vAlignment);
     CharByCharLabel(engine::TextHAlignment hAlignment, engine::TextVAlignment vAlignment);
     ~CharByCharLabel() override;
@@ -68,7 +70,7 @@ public:
     static double now();
 
 protected:
-    std::vector<engine::Node*> m_letterSprites;  // children of the text sprite
+    std::vector<engine::Node*> m_letterSprites; // children of the text sprite
     double m_intervalTime = 0.2;
     double m_lastRevealTime = -1;
     int m_displayedCount = 0;

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Classes/zelklib/utils/TimeUtil.h"
 #include "Classes/zelklib/display/ImageManager.h"
+#include "Classes/zelklib/utils/TimeUtil.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
@@ -33,8 +33,7 @@ engine::Label* whiteLabel(const std::string& text, const engine::Size& box, engi
     return label;
 }
 
-template <class T, class Init>
-T* makePopup(Init init) {
+template <class T, class Init> T* makePopup(Init init) {
     auto* popup = new T();
     if (!init(popup)) {
         delete popup;
@@ -44,12 +43,14 @@ T* makePopup(Init init) {
     return popup;
 }
 
-}  // namespace
+} // namespace
 
 void CommonPopupView::setClock(std::function<double()> c) {
     popupClock() = c ? std::move(c) : [] { return TimeUtil::getTime(); };
 }
-double CommonPopupView::now() { return popupClock()(); }
+double CommonPopupView::now() {
+    return popupClock()();
+}
 
 CommonPopupView* CommonPopupView::createPopup(const char* title, const char* message, const char* okLabel,
                                               int okActionId, const char* ngLabel, int ngActionId,
@@ -80,14 +81,14 @@ bool CommonPopupView::initPopup(const char* title, const char* message, const ch
     }
     if (!m_built) {
         m_activeSince = now();
-        m_built = true;  // before buildViews: it builds only once the texts are stored
+        m_built = true; // before buildViews: it builds only once the texts are stored
         buildViews();
     }
     return true;
 }
 
-bool CommonPopupView::initSmallPopup(const char* message, const char* okLabel, int okActionId, const char* ngLabel,
-                                     int ngActionId, int buttonLayout) {
+bool CommonPopupView::initSmallPopup(const char* message, const char* okLabel, int okActionId,
+                                     const char* ngLabel, int ngActionId, int buttonLayout) {
     m_small = true;
     if (!initPopup(nullptr, message, okLabel, okActionId, ngLabel, ngActionId, buttonLayout)) return false;
     m_title.clear();
@@ -112,7 +113,8 @@ void CommonPopupView::setupBackgroundView() {
     const engine::Size visible = director->getVisibleSize();
     const engine::Vec2 origin = director->getVisibleOrigin();
     m_basePos = engine::Vec2(origin.x + visible.width / 2, origin.y + visible.height / 2);
-    m_background = ImageManager::createSprite(m_small ? "common/popFrame_230.png" : "common/popFrame_490.png");
+    m_background =
+        ImageManager::createSprite(m_small ? "common/popFrame_230.png" : "common/popFrame_490.png");
     if (m_background) {
         m_background->setPosition(m_basePos);
         addChild(m_background);
@@ -145,7 +147,8 @@ void CommonPopupView::setupButtonView() {
     auto makeButton = [this, y](const char* image, const std::string& text, bool ok, float x) {
         engine::Node* normal = ImageManager::createSprite(image);
         if (!normal) normal = engine::Sprite::create();
-        auto* item = engine::MenuItemSprite::create(normal, nullptr, [this, ok](engine::Ref*) { pressButton(ok); });
+        auto* item =
+            engine::MenuItemSprite::create(normal, nullptr, [this, ok](engine::Ref*) { pressButton(ok); });
         if (!item) return static_cast<engine::MenuItemSprite*>(nullptr);
         const engine::Size size = normal->getContentSize();
         if (auto* label = whiteLabel(text, engine::Size::ZERO, engine::TextHAlignment::CENTER,
@@ -201,7 +204,8 @@ void CommonPopupView::pressButton(bool ok) {
     m_resultActionId = ok ? m_okActionId : m_ngActionId;
     const double shown = now() - m_activeSince;
     if (shown < m_minimumDispTime)
-        scheduleOnce([this](float) { handleResult(); }, static_cast<float>(m_minimumDispTime - shown), "result");
+        scheduleOnce([this](float) { handleResult(); }, static_cast<float>(m_minimumDispTime - shown),
+                     "result");
     else
         handleResult();
 }
@@ -240,8 +244,8 @@ void CommonPopupView::dispose() {
 
 CommonPopupItemView* CommonPopupItemView::createItemPopup(int itemId, const char* title, const char* okLabel,
                                                           int okActionId, const char* ngLabel, int ngActionId,
-                                                          const char* line1, const char* line2, const char* line3,
-                                                          int buttonLayout) {
+                                                          const char* line1, const char* line2,
+                                                          const char* line3, int buttonLayout) {
     return makePopup<CommonPopupItemView>([&](CommonPopupItemView* p) {
         return p->initItemPopup(itemId, title, okLabel, okActionId, ngLabel, ngActionId, line1, line2, line3,
                                 buttonLayout);
@@ -249,8 +253,8 @@ CommonPopupItemView* CommonPopupItemView::createItemPopup(int itemId, const char
 }
 
 bool CommonPopupItemView::initItemPopup(int itemId, const char* title, const char* okLabel, int okActionId,
-                                        const char* ngLabel, int ngActionId, const char* line1, const char* line2,
-                                        const char* line3, int buttonLayout) {
+                                        const char* ngLabel, int ngActionId, const char* line1,
+                                        const char* line2, const char* line3, int buttonLayout) {
     m_itemId = itemId;
     m_itemTitle = title ? title : "";
     if (line1) m_line1 = line1;
@@ -277,8 +281,8 @@ void CommonPopupItemView::setupContentView() {
     } lines[] = {{&m_line1, 320, true}, {&m_line2, 352, false}, {&m_line3, 384, false}};
     for (const auto& l : lines) {
         if (!l.always && l.text->empty()) continue;
-        if (auto* label = whiteLabel(*l.text, engine::Size(size.width - 40, 36), engine::TextHAlignment::CENTER,
-                                     engine::TextVAlignment::TOP)) {
+        if (auto* label = whiteLabel(*l.text, engine::Size(size.width - 40, 36),
+                                     engine::TextHAlignment::CENTER, engine::TextVAlignment::TOP)) {
             label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
             label->setPosition(engine::Vec2(x, top - l.dy));
             addChild(label);
@@ -305,7 +309,7 @@ void CommonPopupItemView::loadItemImage(const char* path) {
     request->setUrl(p);
     request->setRequestType(engine::HttpRequest::Type::GET);
     request->setTag("Item image load");
-    retain();  // the reply comes back later
+    retain(); // the reply comes back later
     request->setResponseCallback([this](engine::HttpClient* client, engine::HttpResponse* response) {
         loadImageRequestCompleted(client, response);
         release();
@@ -320,10 +324,10 @@ void CommonPopupItemView::loadImageRequestCompleted(engine::HttpClient*, engine:
     auto image = std::make_unique<engine::Image>();
     if (image->initWithImageData(reinterpret_cast<const unsigned char*>(body.data()), body.size())) {
         auto* texture = new engine::Texture2D();
-        if (texture->initWithImage(image.get())) setupItemImage(ImageManager::createSpriteWithTexture(texture));
+        if (texture->initWithImage(image.get()))
+            setupItemImage(ImageManager::createSpriteWithTexture(texture));
         texture->release();
     }
-
 }
 
 void CommonPopupItemView::setupItemImage(engine::Sprite* sprite) {

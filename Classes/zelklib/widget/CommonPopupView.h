@@ -12,14 +12,15 @@ class HttpClient;
 class HttpResponse;
 class MenuItemSprite;
 class Sprite;
-}
+} // namespace engine
 
 class CommonPopupView : public CoreLayer {
 public:
     using CompleteCallback = bool (engine::Ref::*)(int actionId, void* popup);
 
-    static CommonPopupView* createPopup(const char* title, const char* message, const char* okLabel, int okActionId,
-                                        const char* ngLabel, int ngActionId, int buttonLayout);
+    static CommonPopupView* createPopup(const char* title, const char* message, const char* okLabel,
+                                        int okActionId, const char* ngLabel, int ngActionId,
+                                        int buttonLayout);
     static CommonPopupView* createSmallPopup(const char* message, const char* okLabel, int okActionId,
                                              const char* ngLabel, int ngActionId, int buttonLayout);
     const char* getTypeName() const override { return "CommonPopupView"; }
@@ -72,7 +73,7 @@ protected:
     double m_minimumDispTime = 1.0;
     bool m_built = false;
     std::string m_title, m_message, m_okLabel, m_ngLabel;
-    engine::Ref* m_targetObject = nullptr;  // not retained
+    engine::Ref* m_targetObject = nullptr; // not retained
     CompleteCallback m_completeCallback = nullptr;
     int m_resultActionId = 0;
     engine::Node* m_background = nullptr;
@@ -91,9 +92,10 @@ protected:
 
 class CommonPopupItemView : public CommonPopupView {
 public:
-    static CommonPopupItemView* createItemPopup(int itemId, const char* title, const char* okLabel, int okActionId,
-                                                const char* ngLabel, int ngActionId, const char* line1,
-                                                const char* line2, const char* line3, int buttonLayout);
+    static CommonPopupItemView* createItemPopup(int itemId, const char* title, const char* okLabel,
+                                                int okActionId, const char* ngLabel, int ngActionId,
+                                                const char* line1, const char* line2, const char* line3,
+                                                int buttonLayout);
     const char* getTypeName() const override { return "CommonPopupItemView"; }
     void setupContentView() override;
     virtual bool initItemPopup(int itemId, const char* title, const char* okLabel, int okActionId,

@@ -8,18 +8,23 @@ std::function<std::uint64_t()>& pageClock() {
     static std::function<std::uint64_t()> clock;
     return clock;
 }
-}  // namespace
+} // namespace
 
-void ImprovedPageView::setClock(std::function<std::uint64_t()> clock) { pageClock() = std::move(clock); }
+void ImprovedPageView::setClock(std::function<std::uint64_t()> clock) {
+    pageClock() = std::move(clock);
+}
 
 std::uint64_t ImprovedPageView::Scroller::now() const {
     return pageClock() ? pageClock()() : ScrollingUtil::now();
 }
 
-ImprovedPageView* ImprovedPageView::create() { return engine::createAutoreleased<ImprovedPageView>(); }
+ImprovedPageView* ImprovedPageView::create() {
+    return engine::createAutoreleased<ImprovedPageView>();
+}
 
 bool ImprovedPageView::isMovingPage() const {
-    return isAutoScrolling() || touchScroller.isDragging || autoScroller.isDragging || autoScroller.isConstantScrolling;
+    return isAutoScrolling() || touchScroller.isDragging || autoScroller.isDragging ||
+           autoScroller.isConstantScrolling;
 }
 
 void ImprovedPageView::handlePressLogic(engine::Touch* touch) {
@@ -33,7 +38,8 @@ bool ImprovedPageView::onTouchBegan(engine::Touch* touch, engine::Event* event) 
     return PageView::onTouchBegan(touch, event);
 }
 
-void ImprovedPageView::interceptTouchEvent(TouchEventType event, engine::Widget* sender, engine::Touch* touch) {
+void ImprovedPageView::interceptTouchEvent(TouchEventType event, engine::Widget* sender,
+                                           engine::Touch* touch) {
     PageView::interceptTouchEvent(event, sender, touch);
 }
 
@@ -58,8 +64,10 @@ void ImprovedPageView::handleReleaseLogic(engine::Touch* touch) {
     if (!touchScroller.isTapped) {
         const int d = touchScroller.getLastDirection();
         const ssize_t last = static_cast<ssize_t>(getPages().size()) - 1;
-        if (d < 0 && target < last) ++target;
-        else if (d > 0 && target > 0) --target;
+        if (d < 0 && target < last)
+            ++target;
+        else if (d > 0 && target > 0)
+            --target;
     }
     startAutoScrollTo(target);
 }
@@ -69,7 +77,8 @@ void ImprovedPageView::startAutoScrollTo(ssize_t index) {
     const ssize_t previous = getCurPageIndex();
     _curPageIdx = index;
     if (pageChangeStartCallback) pageChangeStartCallback(index, previous);
-    autoScroller.startConstantScroll(axisOf(getPage(index)->getPosition()), 0, kSettleConstant, kSettleStopping);
+    autoScroller.startConstantScroll(axisOf(getPage(index)->getPosition()), 0, kSettleConstant,
+                                     kSettleStopping);
     if (!m_settleScheduled) {
         schedule([this](float dt) { autoScrolling(dt); }, "autoScrolling");
         m_settleScheduled = true;
@@ -82,7 +91,7 @@ void ImprovedPageView::autoScrolling(float dt) {
         m_settleScheduled = false;
     };
     if (isAutoScrolling()) {
-        stop();  // the engine's own scroll wins
+        stop(); // the engine's own scroll wins
         return;
     }
     autoScroller.handleTimer(dt);
@@ -116,7 +125,9 @@ void ImprovedPageView::scrollToPage(ssize_t index) {
 void ImprovedPageView::setupVerticalScrollMode() {
     for (Scroller* s : {&autoScroller, &touchScroller}) {
         s->tangentFunction = [](const engine::Vec2&, const engine::Vec2&) { return engine::Vec2(0, -1); };
-        s->dependentValueFunction = [](const engine::Vec2& from, const engine::Vec2& to) { return to.y - from.y; };
+        s->dependentValueFunction = [](const engine::Vec2& from, const engine::Vec2& to) {
+            return to.y - from.y;
+        };
     }
     setDirection(Direction::VERTICAL);
     _touchMoveDirection = TouchDirection::UP;
@@ -125,7 +136,9 @@ void ImprovedPageView::setupVerticalScrollMode() {
 
 // --- looping ---
 
-void LoopPageView::onEnter() { PageView::onEnter(); }
+void LoopPageView::onEnter() {
+    PageView::onEnter();
+}
 
 void LoopPageView::scrollToPageImmediately(ssize_t index) {
     setCurPageIndex(index);

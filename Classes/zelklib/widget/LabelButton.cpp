@@ -21,8 +21,8 @@ bool LabelButton::initWithData(const char* text, bool isDefault, engine::Ref* ta
     if (!initWithNormalSprite(m_background, nullptr, nullptr, callback)) return false;
     const engine::Size size = m_background->getContentSize();
     // No font file is named: the system font draws the text.
-    m_label = engine::Label::createWithSystemFont(text ? text : "", "", 28, size, engine::TextHAlignment::CENTER,
-                                                  engine::TextVAlignment::CENTER);
+    m_label = engine::Label::createWithSystemFont(
+        text ? text : "", "", 28, size, engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
     if (m_label) {
         m_label->setPosition(engine::Vec2(size.width / 2, size.height / 2));
         addChild(m_label);

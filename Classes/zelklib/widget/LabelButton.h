@@ -7,7 +7,7 @@
 namespace engine {
 class Label;
 class Sprite;
-}
+} // namespace engine
 
 class LabelButton : public engine::MenuItemSprite {
 public:
@@ -21,6 +21,6 @@ public:
 private:
     engine::Sprite* m_background = nullptr;
     engine::Label* m_label = nullptr;
-    engine::Ref* m_target = nullptr;  // kept, not used
+    engine::Ref* m_target = nullptr; // kept, not used
     std::function<void(engine::Ref*)> m_callback;
 };

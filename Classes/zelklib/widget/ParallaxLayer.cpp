@@ -6,14 +6,20 @@
 #include "engine/2d/Sprite.h"
 #include "engine/scene/Director.h"
 
-ParallaxLayer* ParallaxLayer::createLayer() { return engine::createAutoreleased<ParallaxLayer>(); }
+ParallaxLayer* ParallaxLayer::createLayer() {
+    return engine::createAutoreleased<ParallaxLayer>();
+}
 
 engine::Vec2 ParallaxLayer::unitOf(MoveDir direction) {
     switch (direction) {
-    case kMoveRight: return engine::Vec2(1, 0);
-    case kMoveLeft: return engine::Vec2(-1, 0);
-    case kMoveDown: return engine::Vec2(0, -1);
-    case kMoveUp: return engine::Vec2(0, 1);
+    case kMoveRight:
+        return engine::Vec2(1, 0);
+    case kMoveLeft:
+        return engine::Vec2(-1, 0);
+    case kMoveDown:
+        return engine::Vec2(0, -1);
+    case kMoveUp:
+        return engine::Vec2(0, 1);
     }
     return engine::Vec2(0, 0);
 }
@@ -29,8 +35,8 @@ void ParallaxLayer::setMoveAcc(float acceleration, float deceleration) {
 }
 
 ParallaxChildLayer* ParallaxLayer::addChildLayer(const std::string& file, unsigned int tag, float scale,
-                                                 const engine::Vec2& moveRate, const engine::Vec2& startPosition,
-                                                 MoveDir direction) {
+                                                 const engine::Vec2& moveRate,
+                                                 const engine::Vec2& startPosition, MoveDir direction) {
     ParallaxChildLayer* strip = ParallaxChildLayer::create();
     strip->initWithData(file, tag, scale, moveRate, startPosition, this, direction);
     strip->setScale(scale);
@@ -46,7 +52,9 @@ void ParallaxLayer::startAnimation() {
     scheduleUpdate();
 }
 
-void ParallaxLayer::stopAnimation() { m_stopping = true; }
+void ParallaxLayer::stopAnimation() {
+    m_stopping = true;
+}
 
 void ParallaxLayer::update(float dt) {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
@@ -58,10 +66,13 @@ void ParallaxLayer::update(float dt) {
         m_speed = 0;
         if (m_stopping) unscheduleUpdate();
     }
-    for (ParallaxChildLayer* strip : m_childLayers) strip->update(strip->getPosition() + m_moveVector * m_speed);
+    for (ParallaxChildLayer* strip : m_childLayers)
+        strip->update(strip->getPosition() + m_moveVector * m_speed);
 }
 
-ParallaxChildLayer* ParallaxChildLayer::create() { return engine::createAutoreleased<ParallaxChildLayer>(); }
+ParallaxChildLayer* ParallaxChildLayer::create() {
+    return engine::createAutoreleased<ParallaxChildLayer>();
+}
 
 float ParallaxChildLayer::copyWidth() const {
     return m_copies.empty() ? 0.f : m_copies.front()->getContentSize().width * m_scale;
@@ -99,10 +110,18 @@ bool ParallaxChildLayer::initWithData(const std::string& file, unsigned int tag,
         copy->setAnchorPoint(engine::Vec2(0, 0));
         const float fi = static_cast<float>(i);
         switch (direction) {
-        case ParallaxLayer::kMoveRight: copy->setPosition(startPosition + engine::Vec2(-fi * w, 0)); break;
-        case ParallaxLayer::kMoveLeft: copy->setPosition(startPosition + engine::Vec2(fi * w, 0)); break;
-        case ParallaxLayer::kMoveDown: copy->setPosition(startPosition + engine::Vec2(0, fi * h)); break;
-        case ParallaxLayer::kMoveUp: copy->setPosition(startPosition + engine::Vec2(0, -fi * h)); break;
+        case ParallaxLayer::kMoveRight:
+            copy->setPosition(startPosition + engine::Vec2(-fi * w, 0));
+            break;
+        case ParallaxLayer::kMoveLeft:
+            copy->setPosition(startPosition + engine::Vec2(fi * w, 0));
+            break;
+        case ParallaxLayer::kMoveDown:
+            copy->setPosition(startPosition + engine::Vec2(0, fi * h));
+            break;
+        case ParallaxLayer::kMoveUp:
+            copy->setPosition(startPosition + engine::Vec2(0, -fi * h));
+            break;
         }
         parent->addChild(copy, 0);
         m_copies.push_back(copy);
@@ -119,10 +138,18 @@ void ParallaxChildLayer::update(const engine::Vec2& offset) {
         p.x += offset.x * m_moveRate.x;
         p.y += offset.y * m_moveRate.y;
         switch (m_direction) {
-        case ParallaxLayer::kMoveRight: if (p.x > visible.width) p.x -= n * w; break;
-        case ParallaxLayer::kMoveLeft: if (p.x + w < 0) p.x += n * w; break;
-        case ParallaxLayer::kMoveDown: if (p.y + h < 0) p.y += n * h; break;
-        case ParallaxLayer::kMoveUp: if (p.y > visible.height) p.y -= n * h; break;
+        case ParallaxLayer::kMoveRight:
+            if (p.x > visible.width) p.x -= n * w;
+            break;
+        case ParallaxLayer::kMoveLeft:
+            if (p.x + w < 0) p.x += n * w;
+            break;
+        case ParallaxLayer::kMoveDown:
+            if (p.y + h < 0) p.y += n * h;
+            break;
+        case ParallaxLayer::kMoveUp:
+            if (p.y > visible.height) p.y -= n * h;
+            break;
         }
         copy->setPosition(p);
     }

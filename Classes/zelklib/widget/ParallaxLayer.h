@@ -32,7 +32,7 @@ public:
     static engine::Vec2 unitOf(MoveDir direction);
 
 private:
-    std::vector<ParallaxChildLayer*> m_childLayers;  // children
+    std::vector<ParallaxChildLayer*> m_childLayers; // children
     MoveDir m_moveDirection = kMoveLeft;
     engine::Vec2 m_moveVector;
     float m_acceleration = 0;
@@ -46,7 +46,8 @@ public:
     static ParallaxChildLayer* create();
     const char* getTypeName() const override { return "ParallaxChildLayer"; }
     bool initWithData(const std::string& file, unsigned int tag, float scale, const engine::Vec2& moveRate,
-                      const engine::Vec2& startPosition, engine::Node* parent, ParallaxLayer::MoveDir direction);
+                      const engine::Vec2& startPosition, engine::Node* parent,
+                      ParallaxLayer::MoveDir direction);
     void update(const engine::Vec2& offset);
     std::vector<engine::Node*> getChildList() const { return m_copies; }
 
@@ -59,5 +60,5 @@ private:
     ParallaxLayer::MoveDir m_direction = ParallaxLayer::kMoveLeft;
     engine::Vec2 m_moveRate;
     engine::Vec2 m_startPosition;
-    std::vector<engine::Node*> m_copies;  // children of the parallax layer
+    std::vector<engine::Node*> m_copies; // children of the parallax layer
 };

@@ -60,25 +60,28 @@ T* makeTable(engine::TableViewDataSource* dataSource, const engine::Size& viewSi
     table->setDataSource(dataSource);
     return table;
 }
-}  // namespace
+} // namespace
 
 void PelmoraTableView::finishLayout(engine::TableViewDataSource*) {
     _updateCellPositions();
     _updateContentSize();
 }
 
-PelmoraTableView* PelmoraTableView::create(engine::TableViewDataSource* dataSource, const engine::Size& viewSize,
-                                           Node* container) {
+PelmoraTableView* PelmoraTableView::create(engine::TableViewDataSource* dataSource,
+                                           const engine::Size& viewSize, Node* container) {
     PelmoraTableView* table = makeTable<PelmoraTableView>(dataSource, viewSize, container);
     if (table) table->finishLayout(dataSource);
     return table;
 }
 
-PelmoraTableView* PelmoraTableView::create(engine::TableViewDataSource* dataSource, const engine::Size& viewSize) {
+PelmoraTableView* PelmoraTableView::create(engine::TableViewDataSource* dataSource,
+                                           const engine::Size& viewSize) {
     return create(dataSource, viewSize, nullptr);
 }
 
-PelmoraTableView* PelmoraTableView::create() { return create(nullptr, engine::Size::ZERO, nullptr); }
+PelmoraTableView* PelmoraTableView::create() {
+    return create(nullptr, engine::Size::ZERO, nullptr);
+}
 
 PelmoraTableView::~PelmoraTableView() {
     if (priorityTouchListener) {
@@ -96,7 +99,8 @@ bool PelmoraTableView::initWithViewSize(const engine::Size& viewSize, Node* cont
     return true;
 }
 
-void PelmoraTableView::slideCoordinates(int origin, float extent, float nodeExtent, float& start, float& rest) {
+void PelmoraTableView::slideCoordinates(int origin, float extent, float nodeExtent, float& start,
+                                        float& rest) {
     if (origin == kCellOriginCenter) {
         start = 1.5f * extent;
         rest = 0.5f * extent;
@@ -111,7 +115,8 @@ void PelmoraTableView::slideCoordinates(int origin, float extent, float nodeExte
 void PelmoraTableView::showListItem() {
     if (_cellsUsed.empty()) return;
     ssize_t first = _cellsUsed.front()->getIdx();
-    for (TableViewCell* cell : _cellsUsed) first = std::min(first, cell->getIdx());
+    for (TableViewCell* cell : _cellsUsed)
+        first = std::min(first, cell->getIdx());
     for (TableViewCell* cell : _cellsUsed) {
         if (cell->getChildren().empty()) continue;
         Node* row = cell->getChildren().front();
@@ -131,7 +136,8 @@ void PelmoraTableView::showListItem() {
 void PelmoraTableView::hideListItem() {
     if (_cellsUsed.empty()) return;
     ssize_t last = _cellsUsed.front()->getIdx();
-    for (TableViewCell* cell : _cellsUsed) last = std::max(last, cell->getIdx());
+    for (TableViewCell* cell : _cellsUsed)
+        last = std::max(last, cell->getIdx());
     for (TableViewCell* cell : _cellsUsed) {
         if (cell->getChildren().empty()) continue;
         Node* row = cell->getChildren().front();
@@ -165,7 +171,8 @@ float PelmoraTableView::getScrollPosition() const {
 
 std::vector<TableViewCell*> PelmoraTableView::getCellList() {
     std::vector<TableViewCell*> cells;
-    for (ssize_t idx : _indices) cells.push_back(cellAtIndex(idx));
+    for (ssize_t idx : _indices)
+        cells.push_back(cellAtIndex(idx));
     return cells;
 }
 
@@ -174,18 +181,24 @@ void PelmoraTableView::setTouchPriority(int priority) {
     if (priorityTouchListener) dispatcher->removeEventListener(priorityTouchListener);
     priorityTouchListener = engine::EventListenerTouchOneByOne::create();
     priorityTouchListener->setSwallowTouches(true);
-    priorityTouchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
+    priorityTouchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
+        return onTouchBegan(t, e);
+    };
     priorityTouchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
     priorityTouchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    priorityTouchListener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
+    priorityTouchListener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) {
+        onTouchCancelled(t, e);
+    };
     dispatcher->addEventListenerWithFixedPriority(priorityTouchListener, priority);
 }
 
 // --- horizontal ---
 
 PelmoraHorizontalTableView* PelmoraHorizontalTableView::create(engine::TableViewDataSource* dataSource,
-                                                               const engine::Size& viewSize, Node* container) {
-    PelmoraHorizontalTableView* table = makeTable<PelmoraHorizontalTableView>(dataSource, viewSize, container);
+                                                               const engine::Size& viewSize,
+                                                               Node* container) {
+    PelmoraHorizontalTableView* table =
+        makeTable<PelmoraHorizontalTableView>(dataSource, viewSize, container);
     if (table) table->finishLayout(dataSource);
     return table;
 }
@@ -251,9 +264,11 @@ void PelmoraHorizontalTableView::scrollViewDidScroll(engine::ScrollView*) {
     ssize_t last = _indexFromOffset(offset);
     if (last == TableViewCell::INVALID_INDEX) last = n - 1;
 
-    while (!_cellsUsed.empty() && _cellsUsed.front()->getIdx() < first) _moveCellOutOfSight(_cellsUsed.front());
+    while (!_cellsUsed.empty() && _cellsUsed.front()->getIdx() < first)
+        _moveCellOutOfSight(_cellsUsed.front());
     if (!_cellsUsed.empty()) {
-        while (!_cellsUsed.empty() && _cellsUsed.back()->getIdx() > last && _cellsUsed.back()->getIdx() <= n - 1)
+        while (!_cellsUsed.empty() && _cellsUsed.back()->getIdx() > last &&
+               _cellsUsed.back()->getIdx() <= n - 1)
             _moveCellOutOfSight(_cellsUsed.back());
     }
     for (ssize_t i = first; i <= last; ++i)
@@ -286,19 +301,21 @@ void slideRows(std::vector<TableViewCell*>& cells, int origin, float extent, boo
             row->setVisible(true);
             row->setPosition(engine::Vec2(x, start));
             row->runAction(engine::Sequence::create(
-                engine::DelayTime::create(PelmoraTableView::kSlideInStagger * static_cast<float>(cell->getIdx() - first)),
+                engine::DelayTime::create(PelmoraTableView::kSlideInStagger *
+                                          static_cast<float>(cell->getIdx() - first)),
                 engine::EaseQuadraticActionOut::create(
                     engine::MoveTo::create(PelmoraTableView::kMoveTime, engine::Vec2(x, rest)))));
         } else {
             row->setPosition(engine::Vec2(x, rest));
-            row->runAction(engine::Sequence::create(
-                engine::DelayTime::create(PelmoraTableView::kSlideOutStagger * static_cast<float>(last - cell->getIdx())),
-                engine::EaseQuadraticActionIn::create(
-                    engine::MoveTo::create(PelmoraTableView::kMoveTime, engine::Vec2(x, start)))));
+            row->runAction(
+                engine::Sequence::create(engine::DelayTime::create(PelmoraTableView::kSlideOutStagger *
+                                                                   static_cast<float>(last - cell->getIdx())),
+                                         engine::EaseQuadraticActionIn::create(engine::MoveTo::create(
+                                             PelmoraTableView::kMoveTime, engine::Vec2(x, start)))));
         }
     }
 }
-}  // namespace
+} // namespace
 
 void PelmoraHorizontalTableView::showListItem() {
     slideRows(_cellsUsed, horizontalCellOriginType, getContentSize().height, true);

@@ -91,9 +91,10 @@ public:
     enum HorizontalCellOrigin { kHorizontalOriginCenter = 0, kHorizontalOriginBottom = 1 };
     enum HorizontalFillOrder { kFillFromLeft = 0, kFillFromRight = 1 };
 
-    static PelmoraHorizontalTableView* create(engine::TableViewDataSource* dataSource, const engine::Size& viewSize,
-                                              engine::Node* container);
-    static PelmoraHorizontalTableView* create(engine::TableViewDataSource* dataSource, const engine::Size& viewSize);
+    static PelmoraHorizontalTableView* create(engine::TableViewDataSource* dataSource,
+                                              const engine::Size& viewSize, engine::Node* container);
+    static PelmoraHorizontalTableView* create(engine::TableViewDataSource* dataSource,
+                                              const engine::Size& viewSize);
     static PelmoraHorizontalTableView* create();
     const char* getTypeName() const override { return "PelmoraHorizontalTableView"; }
 

@@ -16,7 +16,8 @@ void SpriteBuilderListContainer::reloadContainer() {
     contentMakeData();
     m_buttonNum = getContentCount();
     m_scrollView = dynamic_cast<engine::ScrollView*>(getParent());
-    if (!m_scrollView && getParent()) m_scrollView = dynamic_cast<engine::ScrollView*>(getParent()->getParent());
+    if (!m_scrollView && getParent())
+        m_scrollView = dynamic_cast<engine::ScrollView*>(getParent()->getParent());
     if (m_scrollView) m_savedOffset = m_scrollView->getContentOffset();
     reloadContentSize();
     createAllCell();
@@ -30,17 +31,20 @@ void SpriteBuilderListContainer::setInitOffset() {
 }
 
 void SpriteBuilderListContainer::callMenuSceneIdle() {
-    for (int i = 0; i < static_cast<int>(m_contentData.size()); ++i) menuSceneIdleAnimetion(this, i);
+    for (int i = 0; i < static_cast<int>(m_contentData.size()); ++i)
+        menuSceneIdleAnimetion(this, i);
 }
 
 void SpriteBuilderListContainer::callMenuSceneIn(int skip) {
     if (skip || m_contentData.empty()) return;
-    for (int i = 0; i < static_cast<int>(m_contentData.size()); ++i) menuSceneInAnimetion(this, i);
+    for (int i = 0; i < static_cast<int>(m_contentData.size()); ++i)
+        menuSceneInAnimetion(this, i);
 }
 
 void SpriteBuilderListContainer::callMenuSceneOut(int skip) {
     if (skip || m_contentData.empty()) return;
-    for (int i = 0; i < static_cast<int>(m_contentData.size()); ++i) menuSceneOutAnimetion(this, i);
+    for (int i = 0; i < static_cast<int>(m_contentData.size()); ++i)
+        menuSceneOutAnimetion(this, i);
 }
 
 // --- button ---
@@ -50,7 +54,8 @@ SpriteBuilderListButton* SpriteBuilderListButton::create() {
 }
 
 void SpriteBuilderListButton::runAnimationsForSequenceNamed(const char* name, float tweenDuration) {
-    if (m_animationManager) m_animationManager->runAnimationsForSequenceNamedTweenDuration(name, tweenDuration);
+    if (m_animationManager)
+        m_animationManager->runAnimationsForSequenceNamedTweenDuration(name, tweenDuration);
 }
 
 void SpriteBuilderListButton::pressedButton(engine::Ref* sender, unsigned int) {
@@ -97,7 +102,8 @@ SpriteBuilderListScrollView* SpriteBuilderListScrollView::create(const engine::S
 void SpriteBuilderListScrollView::onEnter() {
     ScrollView::onEnter();
     float width = getViewSize().width;
-    if (auto* gl = engine::Director::getInstance()->getOpenGLView()) width = gl->getDesignResolutionSize().width;
+    if (auto* gl = engine::Director::getInstance()->getOpenGLView())
+        width = gl->getDesignResolutionSize().width;
     const float height = getContentSize().height;
     setContentSize(engine::Size(width, height));
     setViewSize(engine::Size(width, height));

@@ -84,8 +84,12 @@ public:
     void pressedButton(engine::Ref* sender, unsigned int eventType);
 
     bool onAssignCCBMemberVariable(engine::Ref*, const char*, engine::Node*) override { return false; }
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) override { return nullptr; }
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override { return nullptr; }
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) override {
+        return nullptr;
+    }
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
+        return nullptr;
+    }
     void completedAnimationSequenceNamed(const char*) override {}
     void onEnter() override;
     void onExit() override;

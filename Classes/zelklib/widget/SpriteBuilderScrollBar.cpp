@@ -36,14 +36,18 @@ SpriteBuilderScrollBar* SpriteBuilderScrollBar::createFromFileWithInit(engine::S
     return bar;
 }
 
-bool SpriteBuilderScrollBar::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+bool SpriteBuilderScrollBar::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                       engine::Node* node) {
     if (target != this || !name) return false;
     const std::string member = name;
-    engine::Scale9Sprite** slot = member == "_ccbScrollbar" ? &m_track : member == "_ccbKnob" ? &m_knob : nullptr;
+    engine::Scale9Sprite** slot = member == "_ccbScrollbar" ? &m_track
+                                  : member == "_ccbKnob"    ? &m_knob
+                                                            : nullptr;
     if (!slot) return false;
     auto* sprite = dynamic_cast<engine::Scale9Sprite*>(node);
     if (!sprite) {
-        engine::log(engine::LogLevel::Error, "%s:%d: %s is not a nine-slice sprite", __FILE__, __LINE__, name);
+        engine::log(engine::LogLevel::Error, "%s:%d: %s is not a nine-slice sprite", __FILE__, __LINE__,
+                    name);
         return false;
     }
     sprite->retain();
@@ -66,7 +70,8 @@ float SpriteBuilderScrollBar::getKnobPositionY(engine::ScrollView* scrollView) c
 
 engine::Vec2 SpriteBuilderScrollBar::calcHierarchicalPoint(engine::Node* node) {
     engine::Vec2 p(0, 0);
-    for (engine::Node* n = node; n; n = n->getParent()) p += n->getPosition();
+    for (engine::Node* n = node; n; n = n->getParent())
+        p += n->getPosition();
     return p;
 }
 
@@ -93,9 +98,10 @@ void SpriteBuilderScrollBar::init(engine::ScrollView* scrollView, float margin) 
 
     const engine::Vec2 origin = calcHierarchicalPoint(scrollView);
     float designWidth = view.width + origin.x;
-    if (auto* gl = engine::Director::getInstance()->getOpenGLView()) designWidth = gl->getDesignResolutionSize().width;
-    setPosition(engine::Vec2(std::min(origin.x + view.width, designWidth) - 2 - m_track->getPreferredSize().width / 2,
-                             origin.y));
+    if (auto* gl = engine::Director::getInstance()->getOpenGLView())
+        designWidth = gl->getDesignResolutionSize().width;
+    setPosition(engine::Vec2(
+        std::min(origin.x + view.width, designWidth) - 2 - m_track->getPreferredSize().width / 2, origin.y));
     m_initialised = true;
 }
 

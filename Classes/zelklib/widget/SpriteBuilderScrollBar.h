@@ -9,7 +9,7 @@
 namespace engine {
 class Scale9Sprite;
 class ScrollView;
-}
+} // namespace engine
 
 class SpriteBuilderScrollBar : public engine::Node,
                                public engine::LayoutSelectorResolver,
@@ -30,8 +30,12 @@ public:
     float getKnobPositionY(engine::ScrollView* scrollView) const;
     static engine::Vec2 calcHierarchicalPoint(engine::Node* node);
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) override { return nullptr; }
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override { return nullptr; }
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) override {
+        return nullptr;
+    }
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
+        return nullptr;
+    }
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
     engine::Scale9Sprite* getTrack() const { return m_track; }
@@ -50,8 +54,8 @@ private:
     float m_knobHeight = 0;
     float m_knobTopY = 0;
     float m_knobBottomY = 0;
-    engine::Scale9Sprite* m_track = nullptr;  // retained
-    engine::Scale9Sprite* m_knob = nullptr;   // retained
+    engine::Scale9Sprite* m_track = nullptr; // retained
+    engine::Scale9Sprite* m_knob = nullptr;  // retained
 };
 
 class SpriteBuilderScrollBarLoader : public engine::NodeLoader {

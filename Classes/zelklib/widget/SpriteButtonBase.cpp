@@ -7,8 +7,10 @@ std::function<std::int64_t()>& buttonClock() {
     static std::function<std::int64_t()> c = [] { return PlatformUtils::getTimeMilliSeconds(); };
     return c;
 }
-engine::Ref* asRef(SpriteButtonDelegate* d) { return dynamic_cast<engine::Ref*>(d); }
-}  // namespace
+engine::Ref* asRef(SpriteButtonDelegate* d) {
+    return dynamic_cast<engine::Ref*>(d);
+}
+} // namespace
 
 void SpriteButtonBase::setClock(std::function<std::int64_t()> c) {
     buttonClock() = c ? std::move(c) : [] { return PlatformUtils::getTimeMilliSeconds(); };
@@ -24,11 +26,17 @@ SpriteButtonBase* SpriteButtonBase::create(const char* file) {
     return button;
 }
 
-SpriteButtonBase* SpriteButtonBase::create() { return engine::createAutoreleased<SpriteButtonBase>(); }
+SpriteButtonBase* SpriteButtonBase::create() {
+    return engine::createAutoreleased<SpriteButtonBase>();
+}
 
-SpriteButtonBase::~SpriteButtonBase() { setDelegate(nullptr); }
+SpriteButtonBase::~SpriteButtonBase() {
+    setDelegate(nullptr);
+}
 
-bool SpriteButtonBase::setTexture(const char* file) { return initWithFile(file ? file : ""); }
+bool SpriteButtonBase::setTexture(const char* file) {
+    return initWithFile(file ? file : "");
+}
 
 engine::Rect SpriteButtonBase::GetCollisionRect() const {
     const engine::Size size =
@@ -87,7 +95,9 @@ void SpriteButtonBase::onEnter() {
     scheduleUpdate();
 }
 
-void SpriteButtonBase::onEnterTransitionDidFinish() { Sprite::onEnterTransitionDidFinish(); }
+void SpriteButtonBase::onEnterTransitionDidFinish() {
+    Sprite::onEnterTransitionDidFinish();
+}
 
 void SpriteButtonBase::onExit() {
     Sprite::onExit();

@@ -17,9 +17,11 @@ namespace engine {
 class CallFunc;
 class EventListenerCustom;
 class EventListenerTouchOneByOne;
-}
+} // namespace engine
 
-class PelmoraCoreLayer : public CoreCCBLayer, public engine::LayoutNodeLoaderListener, public CaptionDelegate {
+class PelmoraCoreLayer : public CoreCCBLayer,
+                         public engine::LayoutNodeLoaderListener,
+                         public CaptionDelegate {
 public:
     // Scene types this layer moves to.
     static constexpr int kSceneAppTop = 1;
@@ -96,19 +98,23 @@ public:
     void viewSingleButtonPopupWithTitleImage(std::string title, std::string message, std::string buttonLabel,
                                              engine::CallFunc* action, engine::Node* leftImage,
                                              engine::Vec2 leftOffset, engine::Node* rightImage,
-                                             engine::Vec2 rightOffset, std::string name, engine::Color3B titleColor);
+                                             engine::Vec2 rightOffset, std::string name,
+                                             engine::Color3B titleColor);
     void viewSingleButtonPopupCustom(std::string title, std::string message, engine::TextHAlignment alignment,
-                                     std::string buttonLabel, engine::CallFunc* action, engine::Color3B titleColor);
+                                     std::string buttonLabel, engine::CallFunc* action,
+                                     engine::Color3B titleColor);
     void viewSingleButtonPopupWithList(const std::string& message, const std::string& buttonLabel,
                                        const std::vector<std::string>& lines, engine::CallFunc* action,
                                        const std::string& name);
-    void viewNoButtonPopup(std::string title, std::string message, std::string name, engine::Color3B titleColor);
+    void viewNoButtonPopup(std::string title, std::string message, std::string name,
+                           engine::Color3B titleColor);
     void viewNoButtonPopup_SysBtnDisable(std::string title, std::string message, std::string name,
                                          engine::Color3B titleColor);
     void viewSingleButtonPopup_SysBtnDisable(std::string title, std::string message, std::string buttonLabel,
-                                             engine::CallFunc* action, std::string name, engine::Color3B titleColor);
-    void viewSingleButtonPopup_SysBtnDisable2(std::string message, std::string buttonLabel, engine::CallFunc* action,
-                                              std::string name);
+                                             engine::CallFunc* action, std::string name,
+                                             engine::Color3B titleColor);
+    void viewSingleButtonPopup_SysBtnDisable2(std::string message, std::string buttonLabel,
+                                              engine::CallFunc* action, std::string name);
     void viewSingleButtonPopup_SysBtnReturnTop(std::string message, std::string buttonLabel,
                                                engine::CallFunc* action, std::string name);
     void viewSingleButtonPopupNegative(std::string message, std::string buttonLabel, engine::CallFunc* action,
@@ -117,24 +123,26 @@ public:
                                        const std::string& buttonLabel, engine::CallFunc* action,
                                        engine::Color3B titleColor, const std::string& name);
     void viewSingleButtonPopupAddAttention(std::string title, std::string message, std::string buttonLabel,
-                                           engine::CallFunc* action, std::string name, engine::Color3B titleColor,
-                                           std::string attention, std::string buttonImage);
+                                           engine::CallFunc* action, std::string name,
+                                           engine::Color3B titleColor, std::string attention,
+                                           std::string buttonImage);
     void viewSingleButtonPopupWithImageAddAttention(std::string title, std::string text1, std::string text2,
-                                                    std::string image, std::string text3, std::string buttonLabel,
-                                                    engine::CallFunc* action, std::string name,
-                                                    std::string attention);
-    void viewSingleButtonPopupWithImage(std::string title, std::string text1, std::string text2, std::string image,
-                                        std::string text3, std::string buttonLabel, engine::CallFunc* action,
-                                        std::string name);
+                                                    std::string image, std::string text3,
+                                                    std::string buttonLabel, engine::CallFunc* action,
+                                                    std::string name, std::string attention);
+    void viewSingleButtonPopupWithImage(std::string title, std::string text1, std::string text2,
+                                        std::string image, std::string text3, std::string buttonLabel,
+                                        engine::CallFunc* action, std::string name);
     void viewDoubleButtonPopup(std::string message, std::string leftLabel, engine::CallFunc* leftAction,
                                std::string rightLabel, engine::CallFunc* rightAction, std::string name);
     void viewDoubleButtonPopup(std::string title, std::string message, std::string leftLabel,
-                               engine::CallFunc* leftAction, std::string rightLabel, engine::CallFunc* rightAction,
-                               std::string name, engine::Color3B messageColor);
+                               engine::CallFunc* leftAction, std::string rightLabel,
+                               engine::CallFunc* rightAction, std::string name, engine::Color3B messageColor);
     void viewDoubleButtonPopupAddAttention(std::string title, std::string message, std::string attention,
                                            std::string leftLabel, engine::CallFunc* leftAction,
-                                           std::string rightLabel, engine::CallFunc* rightAction, std::string name,
-                                           engine::Color3B messageColor, engine::Color3B titleColor);
+                                           std::string rightLabel, engine::CallFunc* rightAction,
+                                           std::string name, engine::Color3B messageColor,
+                                           engine::Color3B titleColor);
     void viewDoubleButtonPopup_SysBtnDisable(std::string message, std::string leftLabel,
                                              engine::CallFunc* leftAction, std::string rightLabel,
                                              engine::CallFunc* rightAction, std::string name);
@@ -145,8 +153,9 @@ public:
                                bool showFirst, std::string secondLabel, engine::CallFunc* secondCallback,
                                bool showSecond, std::string thirdLabel, engine::CallFunc* thirdCallback,
                                bool showThird, std::string name, bool returnToTitle);
-    void doubleButtonPopupCommonSetting(std::string leftLabel, engine::CallFunc* leftAction, std::string rightLabel,
-                                        engine::CallFunc* rightAction, std::string name);
+    void doubleButtonPopupCommonSetting(std::string leftLabel, engine::CallFunc* leftAction,
+                                        std::string rightLabel, engine::CallFunc* rightAction,
+                                        std::string name);
     void hidePopup(bool byBackKey);
     PelmoraPopupBase* getCurrentPopup() const { return currentPopup; }
     // The layer's first direct child of the given popup type name, or null.
@@ -167,7 +176,8 @@ public:
     static bool isResponseHashCheckError(engine::Ref* request);
     std::string getApiErrorMsg(engine::Ref* request);
     static std::string getApiErrorMsg(std::string apiPath, int statusCode, int errorCode);
-    static std::string getApiErrorMsg(std::string apiPath, int statusCode, int errorCode, engine::Ref* request);
+    static std::string getApiErrorMsg(std::string apiPath, int statusCode, int errorCode,
+                                      engine::Ref* request);
     void setRetryCallback(std::function<void()> callback) { retryCallback = std::move(callback); }
     void setPreRetryCallback(std::function<void()> callback) { preRetryCallback = std::move(callback); }
 
@@ -186,9 +196,9 @@ public:
     bool backKeyReturnsToTitle = false;
     bool backKeyDisabled = false;
     int lastErrorCode = 0;
-    Caption* caption = nullptr;  // child of the layer
+    Caption* caption = nullptr;                // child of the layer
     PelmoraPopupBase* currentPopup = nullptr;  // child of the layer
-    engine::Ref* retryNotifyRequest = nullptr;  // not retained
+    engine::Ref* retryNotifyRequest = nullptr; // not retained
     bool retryNotifyFlag = false;
     std::function<void()> preRetryCallback;
     std::function<void()> retryCallback;
@@ -215,7 +225,7 @@ private:
     bool m_enterTransitionFinished = false;
     void installPopupCallbacks(PelmoraPopupBase* popup);
     void dropCurrentPopup();
-    PelmoraPopupBase* fillPopup(const std::string* title, const engine::Color3B& titleColor, const std::string& message,
-                                const std::string* name);
+    PelmoraPopupBase* fillPopup(const std::string* title, const engine::Color3B& titleColor,
+                                const std::string& message, const std::string* name);
     void deferChange(std::function<void()> change);
 };

@@ -6,7 +6,9 @@
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/ui/ControlButton.h"
 
-Caption* Caption::create() { return engine::createAutoreleased<Caption>(); }
+Caption* Caption::create() {
+    return engine::createAutoreleased<Caption>();
+}
 
 bool Caption::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
     const std::string member = name ? name : "";
@@ -58,8 +60,12 @@ void Caption::runTimeline(const char* name) {
     manager->runAnimationsForSequenceNamed(name);
 }
 
-void Caption::show() { runTimeline("start"); }
-void Caption::hide() { runTimeline("end"); }
+void Caption::show() {
+    runTimeline("start");
+}
+void Caption::hide() {
+    runTimeline("end");
+}
 
 void Caption::setCaptionTileImgVisible(bool visible) {
     if (m_captionTitleImg) m_captionTitleImg->setVisible(visible);
@@ -77,4 +83,6 @@ CaptionLoader* CaptionLoader::loader() {
     return l;
 }
 
-engine::Node* CaptionLoader::createNode(engine::Node*, engine::LayoutReader*) { return Caption::create(); }
+engine::Node* CaptionLoader::createNode(engine::Node*, engine::LayoutReader*) {
+    return Caption::create();
+}

@@ -10,7 +10,7 @@ namespace engine {
 class ControlButton;
 class Label;
 class Sprite;
-}
+} // namespace engine
 
 class CaptionDelegate {
 public:

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "Classes/zelklib/utils/TextLabelUtil.h"
+#include "Classes/pelmora/core/TextLabelUtil.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "Classes/pelmora/parts/common/PelmoraBaseNode.h"
+#include "Classes/pelmora/core/PelmoraBaseNode.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/layout/NodeLoader.h"

@@ -16,14 +16,15 @@ ScreenOrientation::~ScreenOrientation() {
     }
 }
 
-void ScreenOrientation::init(PelmoraCoreLayer* layer) {
+bool ScreenOrientation::init(PelmoraCoreLayer* layer) {
     PelmoraCoreLayerModule::init(layer);
     setEnable(true);
-    if (m_listener || !layer) return;
+    if (m_listener || !layer) return true;
     m_listener = engine::EventListenerAcceleration::create(
         [this](engine::Acceleration* a, engine::Event* e) { onAcceleration(a, e); });
     m_listener->retain();
     layer->getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_listener, layer);
+    return true;
 }
 
 void ScreenOrientation::setEnable(bool enable) {

@@ -16,7 +16,7 @@ public:
     static constexpr float kInterval = 0.1f;
     ScreenOrientation() = default;
     ~ScreenOrientation() override;
-    void init(PelmoraCoreLayer* layer) override;
+    bool init(PelmoraCoreLayer* layer) override;
     virtual std::function<void(int)> getCallback() const { return m_callback; }
     virtual void setCallback(std::function<void(int)> callback) { m_callback = std::move(callback); }
     virtual int getOrientation() const { return m_orientation; }

@@ -19,7 +19,7 @@ struct Codes : IObserver {
     void update(ISubject*, int id, void*) override { seen.push_back(id); }
     int count(int id) const { return static_cast<int>(std::count(seen.begin(), seen.end(), id)); }
 };
-}  // namespace
+} // namespace
 
 class GameObjectTest : public EngineFixture {
 protected:
@@ -27,8 +27,8 @@ protected:
         EngineFixture::SetUp();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         const std::string root = src ? src : ".";
-        engine::FileUtils::getInstance()->setSearchPaths(
-            {root + "/tests/fixtures/engine/anim/skeleton/", root + "/tests/fixtures/Classes/zelklib/widget/"});
+        engine::FileUtils::getInstance()->setSearchPaths({root + "/tests/fixtures/engine/anim/skeleton/",
+                                                          root + "/tests/fixtures/Classes/zelklib/widget/"});
     }
     void TearDown() override {
         EngineFixture::TearDown();
@@ -75,8 +75,8 @@ TEST_F(GameObjectTest, SkeletonLoopsReportEverySecond) {
     EXPECT_EQ(codes.count(GameObject::kNotifySpineLoaded), 1);
     scene->addChild(object);
     object->addChild(object->getBodyNode());
-    object->playAnimation("wait");  // a 1 s loop
-    frames(95);                     // a little over three seconds
+    object->playAnimation("wait"); // a 1 s loop
+    frames(95);                    // a little over three seconds
     EXPECT_EQ(codes.count(GameObject::kNotifyAnimationEnded), 3);
     object->detachObserver(&codes, 0);
 }

@@ -14,8 +14,8 @@ double g_now = 0;
 CharByCharLabel* make(const std::string& text, float size = 20, engine::Size box = engine::Size(0, 0),
                       engine::TextHAlignment h = engine::TextHAlignment::LEFT,
                       engine::TextVAlignment v = engine::TextVAlignment::TOP) {
-    return CharByCharLabel::createWithSysData(text, "fonts/none.ttf", size, engine::Color4B(255, 255, 255, 255), box,
-                                              0.2f, h, v);
+    return CharByCharLabel::createWithSysData(text, "fonts/none.ttf", size,
+                                              engine::Color4B(255, 255, 255, 255), box, 0.2f, h, v);
 }
 
 int visibleCount(CharByCharLabel* label) {
@@ -25,7 +25,7 @@ int visibleCount(CharByCharLabel* label) {
     return n;
 }
 
-}  // namespace
+} // namespace
 
 class CharByCharLabelTest : public EngineFixture {
 protected:
@@ -45,12 +45,15 @@ protected:
 };
 
 TEST(CharByCharLineBreakTest, BreaksWhereTheWidthRunsOut) {
-    EXPECT_EQ(CharByCharLabel::lineBreak(100, 20, "abcdefg"), "abcde\nfg");  // the fifth ends at 100 and fits
+    EXPECT_EQ(CharByCharLabel::lineBreak(100, 20, "abcdefg"), "abcde\nfg"); // the fifth ends at 100 and fits
     EXPECT_EQ(CharByCharLabel::lineBreak(99, 20, "abcdefg"), "abcd\nefg");
     EXPECT_EQ(CharByCharLabel::lineBreak(0, 20, "abcdefg"), "abcdefg");
     EXPECT_EQ(CharByCharLabel::lineBreak(40, 20, "ab\ncde"), "ab\ncd\ne");
     // A character outside the basic plane is one advance.
-    EXPECT_EQ(CharByCharLabel::lineBreak(40, 20, "a\xF0\x9F\x98\x80" "b"), "a\xF0\x9F\x98\x80\nb");
+    EXPECT_EQ(CharByCharLabel::lineBreak(40, 20,
+                                         "a\xF0\x9F\x98\x80"
+                                         "b"),
+              "a\xF0\x9F\x98\x80\nb");
     // Not UTF-8: unchanged.
     EXPECT_EQ(CharByCharLabel::lineBreak(20, 20, "ab\xFF"), "ab\xFF");
     // Narrower than one character: one per line, no endless breaking.
@@ -76,11 +79,11 @@ TEST_F(CharByCharLabelTest, RevealTimingCatchesUpOnSlowFrames) {
     scene->addChild(label);
     label->start();
     EXPECT_EQ(visibleCount(label), 0);
-    frameAt(50.5);  // 0.5 s: two intervals have passed
+    frameAt(50.5); // 0.5 s: two intervals have passed
     EXPECT_EQ(visibleCount(label), 2);
     frameAt(50.59);
     EXPECT_EQ(visibleCount(label), 2);
-    frameAt(50.61);  // more than 0.1 s later
+    frameAt(50.61); // more than 0.1 s later
     EXPECT_EQ(visibleCount(label), 3);
     EXPECT_TRUE(label->isPlaying());
 }
@@ -115,7 +118,8 @@ TEST_F(CharByCharLabelTest, PlayingToTheEndCallsBack) {
     label->setCallbackOnFinish([&](CharByCharLabel*) { ++calls; });
     scene->addChild(label);
     label->start();
-    for (int i = 1; i <= 20; ++i) frameAt(50 + 0.05 * i);
+    for (int i = 1; i <= 20; ++i)
+        frameAt(50 + 0.05 * i);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(label->isDisplayedAll());
 }
@@ -123,7 +127,7 @@ TEST_F(CharByCharLabelTest, PlayingToTheEndCallsBack) {
 TEST_F(CharByCharLabelTest, PauseAndResume) {
     CharByCharLabel* label = make("abcdef");
     scene->addChild(label);
-    label->resume();  // not paused: nothing
+    label->resume(); // not paused: nothing
     EXPECT_EQ(label->getPlayState(), CharByCharLabel::kIdle);
     label->start();
     frameAt(50.25);
@@ -131,7 +135,7 @@ TEST_F(CharByCharLabelTest, PauseAndResume) {
     label->pause();
     frameAt(52);
     EXPECT_EQ(visibleCount(label), 1);
-    label->resume();  // the paused time is not made up
+    label->resume(); // the paused time is not made up
     frameAt(52.1);
     EXPECT_EQ(visibleCount(label), 1);
     frameAt(52.25);
@@ -147,7 +151,7 @@ TEST_F(CharByCharLabelTest, GridLayout) {
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_EQ(plain->getLetterSprites()[i]->getPosition(), leading->getLetterSprites()[i]->getPosition());
     EXPECT_FLOAT_EQ(plain->getContentSize().width, 40);
-    EXPECT_FLOAT_EQ(plain->getContentSize().height, 48);  // two lines of 1.2 x 20
+    EXPECT_FLOAT_EQ(plain->getContentSize().height, 48); // two lines of 1.2 x 20
     EXPECT_FLOAT_EQ(plain->getLetterSprites()[0]->getPosition().y, 24);
     EXPECT_FLOAT_EQ(plain->getLetterSprites()[2]->getPosition().y, 0);
     EXPECT_FLOAT_EQ(plain->getLetterSprites()[1]->getPosition().x, 20);
@@ -180,8 +184,8 @@ TEST_F(CharByCharLabelTest, InvalidTextKeepsThePrevious) {
 }
 
 TEST_F(CharByCharLabelTest, MissingFontFileGivesNoTTFLabel) {
-    EXPECT_EQ(CharByCharLabel::createWithTTFData("abc", "fonts/missing.ttf", 12, engine::Color4B(0, 0, 0, 255),
-                                                 engine::Size(0, 0), 0.1f, engine::TextHAlignment::LEFT,
-                                                 engine::TextVAlignment::TOP),
+    EXPECT_EQ(CharByCharLabel::createWithTTFData("abc", "fonts/missing.ttf", 12,
+                                                 engine::Color4B(0, 0, 0, 255), engine::Size(0, 0), 0.1f,
+                                                 engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP),
               nullptr);
 }

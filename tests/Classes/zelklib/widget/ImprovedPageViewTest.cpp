@@ -12,7 +12,7 @@ namespace {
 struct Turns {
     int count = 0;
 };
-}  // namespace
+} // namespace
 
 class ImprovedPageViewTest : public EngineFixture {
 protected:
@@ -26,8 +26,7 @@ protected:
         ImprovedPageView::setClock(nullptr);
         EngineFixture::TearDown();
     }
-    template <class T>
-    T* pages(T* view, int n) {
+    template <class T> T* pages(T* view, int n) {
         view->setContentSize(engine::Size(320, 400));
         for (int i = 0; i < n; ++i) {
             auto* page = engine::Layout::create();
@@ -60,7 +59,7 @@ TEST_F(ImprovedPageViewTest, TapSettlesOnTheSamePage) {
     frames(1);
     EXPECT_EQ(starts, (std::vector<std::pair<long long, long long>>{{0, 0}}));
     EXPECT_TRUE(view->isMovingPage());
-    frames(12);  // 0.4 s
+    frames(12); // 0.4 s
     EXPECT_FALSE(view->isMovingPage());
     EXPECT_EQ(turns.count, 1);
 }
@@ -71,7 +70,7 @@ TEST_F(ImprovedPageViewTest, FlickLeftGoesToTheNextPageAndNotPastTheLast) {
     EXPECT_EQ(view->getCurPageIndex(), 1);
     frames(12);
     EXPECT_NEAR(view->getPage(1)->getPosition().x, 0, 0.5);
-    drag(250, 100, 5);  // already the last page
+    drag(250, 100, 5); // already the last page
     EXPECT_EQ(view->getCurPageIndex(), 1);
 }
 
@@ -112,6 +111,6 @@ TEST_F(ImprovedPageViewTest, LoopWithTwoPagesMakesFour) {
     pages(view, 2);
     view->updatePagesForLoop();
     EXPECT_EQ(view->getPages().size(), 4u);
-    EXPECT_EQ(view->getCurPageIndex(), 1);  // index 0 got a neighbour in front
+    EXPECT_EQ(view->getCurPageIndex(), 1); // index 0 got a neighbour in front
     EXPECT_EQ(view->getPage(1)->getTag(), 100);
 }

@@ -33,11 +33,12 @@ struct Rows {
 
 std::vector<ssize_t> indicesOf(const std::vector<engine::TableViewCell*>& cells) {
     std::vector<ssize_t> out;
-    for (auto* c : cells) out.push_back(c ? c->getIdx() : -2);
+    for (auto* c : cells)
+        out.push_back(c ? c->getIdx() : -2);
     return out;
 }
 
-}  // namespace
+} // namespace
 
 class PelmoraTableViewTest : public EngineFixture {
 protected:
@@ -79,18 +80,18 @@ TEST_F(PelmoraTableViewTest, SlideInIsStaggeredByRow) {
     EXPECT_TRUE(table->isListItemMoving());
     const float start = 1.5f * 320, rest = 0.5f * 320 - 100;
     EXPECT_FLOAT_EQ(rowX(table, 3), start);
-    frames(2);  // 0.067 s: row 3 moves, row 7 still waits (0.08 s)
+    frames(2); // 0.067 s: row 3 moves, row 7 still waits (0.08 s)
     EXPECT_LT(rowX(table, 3), start);
     EXPECT_FLOAT_EQ(rowX(table, 7), start);
-    frames(1);  // 0.1 s
+    frames(1); // 0.1 s
     EXPECT_LT(rowX(table, 7), start);
-    frames(4);  // 0.233 s: row 3 has arrived (0.2 s), the flag is cleared
+    frames(4); // 0.233 s: row 3 has arrived (0.2 s), the flag is cleared
     EXPECT_FLOAT_EQ(rowX(table, 3), rest);
     EXPECT_FALSE(table->isListItemMoving());
     frames(5);
     EXPECT_FLOAT_EQ(rowX(table, 7), rest);
 
-    table->hideListItem();  // row 7 first, row 3 after 0.068 s
+    table->hideListItem(); // row 7 first, row 3 after 0.068 s
     frames(2);
     EXPECT_GT(rowX(table, 7), rest);
     EXPECT_FLOAT_EQ(rowX(table, 3), rest);
@@ -106,7 +107,8 @@ TEST_F(PelmoraTableViewTest, OtherOriginsSlideToZero) {
     table->setCellOriginType(2);
     table->showListItem();
     frames(12);
-    for (ssize_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(rowX(table, i), 0);
+    for (ssize_t i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(rowX(table, i), 0);
 }
 
 TEST_F(PelmoraTableViewTest, RowsWithoutContentAreSkipped) {
@@ -114,7 +116,7 @@ TEST_F(PelmoraTableViewTest, RowsWithoutContentAreSkipped) {
     PelmoraTableView* table = vertical(rows);
     table->showListItem();
     EXPECT_FALSE(table->isListItemMoving());
-    table->setListItemVisible(false);  // nothing to hide, nothing breaks
+    table->setListItemVisible(false); // nothing to hide, nothing breaks
     Rows parts(2);
     PelmoraTableView* other = vertical(parts);
     other->setListItemVisible(false);
@@ -129,7 +131,7 @@ TEST_F(PelmoraTableViewTest, EmptyCallbacksGiveNoRows) {
     EXPECT_TRUE(table->getCellList().empty());
     PelmoraTableViewDelegate quiet;
     engine::TableViewCell* cell = engine::TableViewCell::create();
-    quiet.tableCellTouched(table, cell);  // no callback: nothing happens
+    quiet.tableCellTouched(table, cell); // no callback: nothing happens
     int touched = 0;
     quiet.setCallbackOnTouched([&](engine::TableView*, engine::TableViewCell*) { ++touched; });
     quiet.tableCellTouched(table, cell);
@@ -138,16 +140,17 @@ TEST_F(PelmoraTableViewTest, EmptyCallbacksGiveNoRows) {
 
 TEST_F(PelmoraTableViewTest, HorizontalFillFromTheRight) {
     Rows rows(10, engine::Size(80, 100));
-    PelmoraHorizontalTableView* table = PelmoraHorizontalTableView::create(&rows.source, engine::Size(320, 100));
+    PelmoraHorizontalTableView* table =
+        PelmoraHorizontalTableView::create(&rows.source, engine::Size(320, 100));
     scene->addChild(table);
     table->reloadData();
     EXPECT_FLOAT_EQ(table->cellAtIndex(0)->getPosition().x, 0);
     const int madeBefore = rows.made;
     table->setHorizontalFillOrder(PelmoraHorizontalTableView::kFillFromRight);
-    EXPECT_GT(rows.made, madeBefore);  // reloaded
-    table->setContentOffset(table->minContainerOffset());  // the right end
+    EXPECT_GT(rows.made, madeBefore);                     // reloaded
+    table->setContentOffset(table->minContainerOffset()); // the right end
     ASSERT_NE(table->cellAtIndex(0), nullptr);
-    EXPECT_FLOAT_EQ(table->cellAtIndex(0)->getPosition().x, 800 - 80);  // index 0 at the right end
+    EXPECT_FLOAT_EQ(table->cellAtIndex(0)->getPosition().x, 800 - 80); // index 0 at the right end
     EXPECT_EQ(table->cellAtIndex(9), nullptr);
     const int madeAfter = rows.made;
     table->setHorizontalFillOrder(PelmoraHorizontalTableView::kFillFromRight);

@@ -18,7 +18,7 @@ struct Target : engine::Ref {
         return answer;
     }
 };
-}  // namespace
+} // namespace
 
 class PopupViewTest : public EngineFixture {
 protected:
@@ -50,7 +50,7 @@ TEST_F(PopupViewTest, OnePopupPerType) {
     manager->showPopUp(POPUP_NETWORK_ERROR);
     EXPECT_EQ(manager->numPopup(), 1);
     EXPECT_EQ(manager->getCurPopUpType(), POPUP_NETWORK_ERROR);
-    manager->showPopUp(3);  // not in the table
+    manager->showPopUp(3); // not in the table
     EXPECT_EQ(manager->numPopup(), 1);
     EXPECT_EQ(manager->getCurPopUpType(), POPUP_NETWORK_ERROR);
     manager->hidePopUp(POPUP_NETWORK_ERROR);
@@ -60,7 +60,7 @@ TEST_F(PopupViewTest, OnePopupPerType) {
     auto* popup = dynamic_cast<CommonPopupView*>(manager->getChildByTag(POPUP_NETWORK_ERROR));
     ASSERT_NE(popup, nullptr);
     EXPECT_NE(popup->getNgButton(), nullptr);
-    manager->showPopUp(POPUP_RESUMPTION);  // one button
+    manager->showPopUp(POPUP_RESUMPTION); // one button
     auto* single = dynamic_cast<CommonPopupView*>(manager->getChildByTag(POPUP_RESUMPTION));
     ASSERT_NE(single, nullptr);
     EXPECT_EQ(single->getNgButton(), nullptr);
@@ -72,8 +72,9 @@ TEST_F(PopupViewTest, MinimumDisplayTimeDelaysTheAnswer) {
     popup->setTargetobject(&target);
     popup->setCompleteCallback(static_cast<CommonPopupView::CompleteCallback>(&Target::handle));
     scene->addChild(popup);
+    popup->retain();
     popup->start();
-    advance(0.1);  // opened: active from here
+    advance(0.1); // opened: active from here
     EXPECT_TRUE(popup->getOkButton()->isEnabled());
     advance(0.3);
     popup->pressButton(true);
@@ -83,6 +84,7 @@ TEST_F(PopupViewTest, MinimumDisplayTimeDelaysTheAnswer) {
     EXPECT_EQ(target.calls, 1);
     EXPECT_EQ(target.lastAction, 7);
     EXPECT_EQ(popup->getParent(), nullptr);
+    popup->release();
 }
 
 TEST_F(PopupViewTest, CallbackAnsweringFalseKeepsItOpen) {
@@ -95,11 +97,11 @@ TEST_F(PopupViewTest, CallbackAnsweringFalseKeepsItOpen) {
     popup->start();
     advance(0.1);
     advance(2.0);
-    popup->pressButton(false);  // late enough: answered at once
+    popup->pressButton(false); // late enough: answered at once
     EXPECT_EQ(target.lastAction, 5);
     EXPECT_NE(popup->getParent(), nullptr);
     EXPECT_TRUE(popup->getNgButton()->isEnabled());
-    EXPECT_FLOAT_EQ(popup->getPopupViewSize().height, 230);  // no frame image: the small default
+    EXPECT_FLOAT_EQ(popup->getPopupViewSize().height, 230); // no frame image: the small default
 }
 
 TEST(PopupViewManagerTextTest, CommaDelimiters) {

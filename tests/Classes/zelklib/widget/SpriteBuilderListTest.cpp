@@ -16,17 +16,18 @@ struct Filled : SpriteBuilderListContainer {
     static Filled* create() { return engine::createAutoreleased<Filled>(); }
     void contentMakeData() override {
         ++made;
-        for (int i = 0; i < 3; ++i) m_contentData.emplace_back(i);
+        for (int i = 0; i < 3; ++i)
+            m_contentData.emplace_back(i);
     }
     void menuSceneInAnimetion(engine::Node*, int) override { ++in; }
 };
-}  // namespace
+} // namespace
 
 class SpriteBuilderListTest : public EngineFixture {};
 
 TEST_F(SpriteBuilderListTest, ButtonPressesOnlyInsideTheVisibleBand) {
     auto* view = engine::ScrollView::create(engine::Size(320, 200));
-    view->setPosition(engine::Vec2(0, 100));  // visible band y 100..300
+    view->setPosition(engine::Vec2(0, 100)); // visible band y 100..300
     scene->addChild(view);
     Presses presses;
     struct Case {
@@ -54,7 +55,7 @@ TEST_F(SpriteBuilderListTest, ContainerReloadsAndAnimates) {
     view->getContainer()->addChild(container);
     container->reloadContainer();
     EXPECT_EQ(container->getButtonNum(), 3);
-    container->reloadContainer();  // emptied first
+    container->reloadContainer(); // emptied first
     EXPECT_EQ(container->getContentCount(), 3);
     container->callMenuSceneIn(1);
     EXPECT_EQ(container->in, 0);
@@ -65,7 +66,7 @@ TEST_F(SpriteBuilderListTest, ContainerReloadsAndAnimates) {
 TEST_F(SpriteBuilderListTest, LockedScrollViewClaimsNoTouch) {
     auto* view = SpriteBuilderListScrollView::create(engine::Size(200, 200));
     scene->addChild(view);
-    EXPECT_FLOAT_EQ(view->getViewSize().width, 320);  // the design width
+    EXPECT_FLOAT_EQ(view->getViewSize().width, 320); // the design width
     view->setTouchLockFlag(true);
     engine::Touch touch;
     touch.setTouchInfo(0, engine::Vec2(10, 10));

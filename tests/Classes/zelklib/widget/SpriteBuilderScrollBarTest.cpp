@@ -39,7 +39,7 @@ TEST_F(SpriteBuilderScrollBarTest, KnobFollowsTheOffset) {
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(bar->getTrack(), nullptr);
     ASSERT_NE(bar->getKnob(), nullptr);
-    view->setContentOffset(view->minContainerOffset());  // the top shown
+    view->setContentOffset(view->minContainerOffset()); // the top shown
     bar->init(view, 0);
     EXPECT_FLOAT_EQ(bar->getKnobHeight(), 100);
     EXPECT_FLOAT_EQ(bar->getKnobTopY(), 350);
@@ -48,10 +48,10 @@ TEST_F(SpriteBuilderScrollBarTest, KnobFollowsTheOffset) {
     EXPECT_FLOAT_EQ(bar->getTrack()->getPreferredSize().height, 400);
     EXPECT_FLOAT_EQ(bar->getPosition().x, 300 - 2 - 3);
     EXPECT_FLOAT_EQ(bar->getPosition().y, 50);
-    view->setContentOffset(engine::Vec2(0, 0));  // the bottom shown
+    view->setContentOffset(engine::Vec2(0, 0)); // the bottom shown
     bar->scrollViewDidScroll(view);
     EXPECT_FLOAT_EQ(bar->getKnob()->getPosition().y, 50);
-    view->setContentOffset(engine::Vec2(0, 80));  // bounced past the bottom
+    view->setContentOffset(engine::Vec2(0, 80)); // bounced past the bottom
     bar->scrollViewDidScroll(view);
     EXPECT_FLOAT_EQ(bar->getKnob()->getPosition().y, 50);
 }
@@ -65,7 +65,7 @@ TEST_F(SpriteBuilderScrollBarTest, ShortContentFillsTheTrack) {
 }
 
 TEST_F(SpriteBuilderScrollBarTest, StaysInsideTheDesignWidth) {
-    engine::ScrollView* view = list(1600, 100);  // right edge at 400, beyond 320
+    engine::ScrollView* view = list(1600, 100); // right edge at 400, beyond 320
     SpriteBuilderScrollBar* bar = SpriteBuilderScrollBar::createFromFileWithInit(view);
     EXPECT_FLOAT_EQ(bar->getPosition().x, 320 - 2 - 3);
 }

@@ -19,7 +19,7 @@ struct Recorder : SpriteButtonDelegate {
     void buttonLongTapped(SpriteButtonBase*) override { events.push_back("long"); }
 };
 
-}  // namespace
+} // namespace
 
 class SpriteButtonBaseTest : public EngineFixture {
 protected:
@@ -58,8 +58,8 @@ TEST_F(SpriteButtonBaseTest, HitBoxAndBoundsBothCount) {
         float dx;
         bool accepted;
     } cases[] = {
-        {{0, 0}, 19, true},   {{0, 0}, 21, false},  {{20, 20}, 9, true}, {{20, 20}, 11, false},
-        {{80, 80}, 19, true}, {{80, 80}, 30, false}, {{20, 0}, 19, true},  // one side 0: the content size
+        {{0, 0}, 19, true},   {{0, 0}, 21, false},   {{20, 20}, 9, true}, {{20, 20}, 11, false},
+        {{80, 80}, 19, true}, {{80, 80}, 30, false}, {{20, 0}, 19, true}, // one side 0: the content size
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dx);
@@ -89,14 +89,14 @@ TEST_F(SpriteButtonBaseTest, LongTapAfterHalfASecond) {
 
 TEST_F(SpriteButtonBaseTest, MovingFarStopsTheLongTap) {
     ASSERT_TRUE(begin(100, 100));
-    touch.setTouchInfo(0, engine::Vec2(100.5f, 100));  // a little: nothing
+    touch.setTouchInfo(0, engine::Vec2(100.5f, 100)); // a little: nothing
     button->onTouchMoved(&touch, nullptr);
     EXPECT_TRUE(button->isTouching());
     touch.setTouchInfo(0, engine::Vec2(160, 100));
     button->onTouchMoved(&touch, nullptr);
     EXPECT_FALSE(button->isTouching());
     wait(600);
-    button->onTouchEnded(&touch, nullptr);  // a moved touch still ends in a tap
+    button->onTouchEnded(&touch, nullptr); // a moved touch still ends in a tap
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"began", "move", "tap"}));
 }
 

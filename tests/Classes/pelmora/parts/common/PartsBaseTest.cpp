@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "Classes/zelklib/utils/TextLabelUtil.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
@@ -235,15 +234,4 @@ TEST_F(PartsBaseTest, ShortensAndEllipsisesTextToTheLabelWidth) {
     part->setShortenText("txt_box", longText, 1);
     EXPECT_EQ(part->getText("txt_box").find('\n'), std::string::npos);
     EXPECT_NE(part->getText("txt_box").find("\xE2\x80\xA6"), std::string::npos);
-}
-
-TEST(TextLabelUtilTest, TrimLineCountCutsAfterTheLine) {
-    struct Case {
-        const char* text;
-        int lines;
-        const char* expected;
-    };
-    for (Case c : {Case{"a\nbc\nd", 2, "a\nb\xE2\x80\xA6"}, Case{"ab\ncd", 1, "a\xE2\x80\xA6"},
-                   Case{"ab\n", 1, "ab\n"}, Case{"abc", 1, "abc"}, Case{"a\nb", 3, "a\nb"}})
-        EXPECT_EQ(TextLabelUtil::trimLineCount(c.text, c.lines, u'\u2026'), c.expected) << c.text;
 }

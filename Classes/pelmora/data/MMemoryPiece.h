@@ -1,0 +1,16 @@
+#pragma once
+// Memory-piece master row.
+#include <cstdint>
+#include <string>
+
+#include "Classes/zelklib/data/RecordSchema.h"
+
+class MMemoryPiece {
+public:
+    std::int64_t memoryPieceId = 0;
+    std::string name;
+    int rare = 0;
+    int deckAssignType = 0;
+
+    PELMORA_GAME_RECORD(MMemoryPiece)
+};

@@ -1,0 +1,14 @@
+#pragma once
+// Prince style master row.
+#include <cstdint>
+#include <string>
+
+#include "Classes/zelklib/data/RecordSchema.h"
+
+class MPrinceStyle {
+public:
+    std::int64_t princeStyleId = 0;
+    std::int64_t baseCardId = 0;
+
+    PELMORA_GAME_RECORD(MPrinceStyle)
+};

@@ -1,0 +1,11 @@
+#include "Classes/pelmora/data/TAccount.h"
+
+const RecordSchema<TAccount>& TAccount::schema() {
+    static const RecordSchema<TAccount> s{
+        column<&TAccount::accountId>("accountId"), column<&TAccount::nickname>("nickname"),
+        column<&TAccount::lv>("lv"),               column<&TAccount::stamina>("stamina"),
+        column<&TAccount::staminaLimit>("staminaLimit"), column<&TAccount::registerStatus>("registerStatus"),
+        column<&TAccount::tutorial>("tutorial"),         column<&TAccount::cardLimit>("cardLimit"),
+    };
+    return s;
+}
