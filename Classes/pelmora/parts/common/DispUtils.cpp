@@ -1,0 +1,218 @@
+#include "Classes/pelmora/parts/common/DispUtils.h"
+
+#include <algorithm>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/2d/ParticleBatchNode.h"
+#include "engine/2d/ParticleSystem.h"
+#include "engine/2d/Sprite.h"
+#include "engine/layout/LayoutAnimationManager.h"
+#include "engine/renderer/GLNode.h"
+#include "engine/renderer/GLProgram.h"
+#include "engine/renderer/GLProgramCache.h"
+#include "engine/renderer/GLProgramState.h"
+
+namespace {
+
+// Each side fades from fully transparent within its margin up to full strength at its
+// range. A range not above its margin would divide by zero: that side cuts hard at
+// the range instead.
+const char* const kSideFadeFrag = R"(#ifdef GL_ES
+precision lowp float;
+#endif
+varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
+uniform float u_leftRange;
+uniform float u_rightRange;
+uniform float u_topRange;
+uniform float u_bottomRange;
+uniform float u_leftMargin;
+uniform float u_rightMargin;
+uniform float u_topMargin;
+uniform float u_bottomMargin;
+float sideFactor(float d, float range, float margin) {
+    if (range <= 0.0) return 1.0;
+    if (range <= margin) return step(range, d);
+    return clamp((d - margin) / (range - margin), 0.0, 1.0);
+}
+void main() {
+    vec4 c = texture2D(CC_Texture0, v_texCoord) * v_fragmentColor;
+    float k = sideFactor(v_texCoord.x, u_leftRange, u_leftMargin)
+            * sideFactor(1.0 - v_texCoord.x, u_rightRange, u_rightMargin)
+            * sideFactor(v_texCoord.y, u_topRange, u_topMargin)
+            * sideFactor(1.0 - v_texCoord.y, u_bottomRange, u_bottomMargin);
+    gl_FragColor = c * k;
+}
+)";
+
+const char* const kUniforms[] = {"u_leftRange",  "u_rightRange",  "u_topRange",  "u_bottomRange",
+                                 "u_leftMargin", "u_rightMargin", "u_topMargin", "u_bottomMargin"};
+
+} // namespace
+
+const std::map<int, const char*> DispUtils::s_fntPathMap = {
+    {1, "fonts/pelmora5quest.bmfont/QuestDamagePassion.fnt"},
+    {2, "fonts/pelmora5quest.bmfont/QuestDamageCool.fnt"},
+    {3, "fonts/pelmora5quest.bmfont/QuestDamageGentle.fnt"},
+    {4, "fonts/pelmora5quest.bmfont/QuestDamageYellow.fnt"},
+    {5, "fonts/pelmora5quest.bmfont/QuestDamageSexy.fnt"},
+};
+
+PartsBase* DispUtils::PartsCreate(const char* path) {
+    return dynamic_cast<PartsBase*>(PartsBase::loadUI(path));
+}
+
+void DispUtils::PartsRemove(PartsBase* part) {
+    if (!part) return;
+    part->clearAnimationManagerDelegate();
+    part->removeFromParent();
+}
+
+void DispUtils::PartsRunSequenceNamed(PartsBase* part, const std::string& name) {
+    if (!part) return;
+    engine::LayoutAnimationManager* manager = part->getAnimationManager();
+    const std::string sequence = name.empty() ? "Default Timeline" : name;
+    if (!manager || !manager->hasSequenceNamed(sequence)) return;
+    manager->runAnimationsForSequenceNamedTweenDuration(sequence.c_str(), 0);
+}
+
+engine::Node* DispUtils::PartsGetRootNode(PartsBase* part) {
+    if (!part) return nullptr;
+    engine::LayoutAnimationManager* manager = part->getAnimationManager();
+    return manager ? manager->getRootNode() : nullptr;
+}
+
+PartsBase* DispUtils::PartsLoadUI(engine::Node* parent, const char* path, const std::string& sequence,
+                                  const std::function<void(PartsBase*)>& callback) {
+    PartsBase* part = PartsCreate(path);
+    if (!part) {
+        if (callback) callback(nullptr);
+        return nullptr;
+    }
+    part->setAnimCallback([part, callback](const char*) {
+        engine::RefPtr<PartsBase> keep(part);
+        if (callback) callback(part);
+        PartsRemove(part);
+    });
+    if (parent) parent->addChild(part);
+    PartsRunSequenceNamed(part, sequence);
+    return part;
+}
+
+PartsBase* DispUtils::PartsLoadUI(engine::Node* parent, const char* path,
+                                  const std::function<void(PartsBase*)>& callback) {
+    return PartsLoadUI(parent, path, "", callback);
+}
+
+PartsBase* DispUtils::PartsLoadUINotAutoRemove(engine::Node* parent, const char* path,
+                                               const std::string& sequence) {
+    PartsBase* part = PartsLoadUI(parent, path, sequence, nullptr);
+    if (part) part->setAnimCallback([](const char*) {});
+    return part;
+}
+
+void DispUtils::PartsApplyBatchNode(engine::ParticleSystem* system) {
+    if (!system || !system->getTexture() || !system->getParent()) return;
+    engine::ParticleBatchNode* batch =
+        engine::ParticleBatchNode::createWithTexture(system->getTexture(), system->getTotalParticles());
+    if (!batch) return;
+    engine::Node* parent = system->getParent();
+    parent->addChild(batch);
+    const float sx = system->getScaleX(), sy = system->getScaleY(), rotation = system->getRotation();
+    engine::RefPtr<engine::ParticleSystem> keep(system);
+    system->removeFromParentAndCleanup(false);
+    batch->addChild(system);
+    batch->setScale(sx, sy);
+    system->setAngle(system->getAngle() + rotation);
+    system->setRotation(0);
+    system->setScale(1);
+}
+
+void DispUtils::applyBlendFuncWithChildren(engine::Node* node, const engine::BlendFunc& blend) {
+    if (!node) return;
+    auto apply = [&blend](engine::Node* n) {
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(n)) sprite->setBlendFunc(blend);
+    };
+    apply(node);
+    for (engine::Node* child : node->getChildren())
+        apply(child);
+}
+
+void DispUtils::setCascadeOpacityEnabled(engine::Node* node, bool enabled) {
+    if (!node) return;
+    node->setCascadeOpacityEnabled(enabled);
+    for (engine::Node* child : node->getChildren())
+        setCascadeOpacityEnabled(child, enabled);
+}
+
+void DispUtils::removeNodeAction(engine::Node* node) {
+    if (!node) return;
+    node->stopAllActions();
+    node->setVisible(false);
+    node->removeFromParentAndCleanup(true);
+}
+
+void DispUtils::hideNodeAction(engine::Node* node) {
+    if (!node) return;
+    node->stopAllActions();
+    node->setVisible(false);
+}
+
+bool DispUtils::applySideFade(engine::Node* node, int side, float range, float margin) {
+    auto* target = dynamic_cast<engine::GLNode*>(node);
+    if (!target) return false;
+    auto* cache = engine::GLProgramCache::getInstance();
+    engine::GLProgram* program = cache->getGLProgram(kSideFadeProgramKey);
+    if (!program) {
+        program = engine::GLProgram::createWithByteArrays(
+            engine::GLProgramCache::positionTextureColorNoMvpVert(), kSideFadeFrag);
+        if (!program) return false;
+        cache->addGLProgram(program, kSideFadeProgramKey);
+    }
+    engine::GLProgramState* state = target->getGLProgramState();
+    if (!state || state->getGLProgram() != program) {
+        state = engine::GLProgramState::create(program);
+        if (!state) return false;
+        for (const char* u : kUniforms)
+            state->setUniformFloat(u, 0.f);
+    }
+    range = std::clamp(range, 0.f, 1.f);
+    margin = std::clamp(margin, 0.f, 1.f);
+    if (side >= kSideFadeLeft && side <= kSideFadeBottom) {
+        state->setUniformFloat(kUniforms[side], range);
+        state->setUniformFloat(kUniforms[side + 4], margin);
+    }
+    target->setGLProgramState(state);
+    return true;
+}
+
+int DispUtils::pointSide(const engine::Vec2& p, const engine::Vec2& a, const engine::Vec2& b) {
+    const float area = (a.x - p.x) * (b.y - p.y) - (a.y - p.y) * (b.x - p.x);
+    return area > 0 ? 1 : area < 0 ? -1 : 0;
+}
+
+int DispUtils::pointInTriangle(const engine::Vec2& p, const engine::Vec2& a, const engine::Vec2& b,
+                               const engine::Vec2& c) {
+    const int s1 = pointSide(p, a, b), s2 = pointSide(p, b, c), s3 = pointSide(p, c, a);
+    if (s1 == 0 || s2 == 0 || s3 == 0) {
+        // On the line of an edge: it counts only when it lies within that edge.
+        auto within = [&p](const engine::Vec2& u, const engine::Vec2& v) {
+            return p.x >= std::min(u.x, v.x) && p.x <= std::max(u.x, v.x) && p.y >= std::min(u.y, v.y) &&
+                   p.y <= std::max(u.y, v.y);
+        };
+        if ((s1 == 0 && within(a, b)) || (s2 == 0 && within(b, c)) || (s3 == 0 && within(c, a))) return -1;
+        return 0;
+    }
+    return s1 == s2 && s2 == s3 ? 1 : 0;
+}
+
+int DispUtils::pointInRectangle(const engine::Vec2& p, const engine::Rect& rect) {
+    const float x0 = rect.getMinX(), x1 = rect.getMaxX(), y0 = rect.getMinY(), y1 = rect.getMaxY();
+    if (p.x < x0 || p.x > x1 || p.y < y0 || p.y > y1) return 0;
+    if (p.x == x0 || p.x == x1 || p.y == y0 || p.y == y1) return -1;
+    return 1;
+}
+
+bool DispUtils::isScroll(const engine::Vec2& start, const engine::Vec2& current, float threshold) {
+    return std::fabs(current.x - start.x) > threshold || std::fabs(current.y - start.y) > threshold;
+}

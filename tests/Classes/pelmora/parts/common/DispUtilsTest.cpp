@@ -1,0 +1,74 @@
+#include "Classes/pelmora/parts/common/DispUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/2d/Sprite.h"
+#include "engine/layout/LayoutAnimationManager.h"
+#include "engine/renderer/GLProgramState.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+
+TEST(DispUtilsTest, PointsInTrianglesAndRectangles) {
+    const engine::Vec2 a(0, 0), b(10, 0), c(0, 10);
+    struct Case {
+        engine::Vec2 p;
+        int expected;
+    };
+    for (Case k : {Case{{2, 2}, 1}, Case{{5, 0}, -1}, Case{{0, 0}, -1}, Case{{5, 5}, -1}, Case{{8, 8}, 0},
+                   Case{{-1, 0}, 0}})
+        EXPECT_EQ(DispUtils::pointInTriangle(k.p, a, b, c), k.expected) << k.p.x << "," << k.p.y;
+    // A zero-area triangle: points on its segment are on an edge.
+    EXPECT_EQ(DispUtils::pointInTriangle({5, 0}, a, b, {2, 0}), -1);
+    EXPECT_EQ(DispUtils::pointInTriangle({20, 0}, a, b, {2, 0}), 0);
+    const engine::Rect r(0, 0, 10, 20);
+    for (Case k : {Case{{5, 5}, 1}, Case{{0, 5}, -1}, Case{{10, 5}, -1}, Case{{5, 0}, -1}, Case{{5, 20}, -1},
+                   Case{{10.01f, 5}, 0}, Case{{5, -0.01f}, 0}})
+        EXPECT_EQ(DispUtils::pointInRectangle(k.p, r), k.expected) << k.p.x << "," << k.p.y;
+    EXPECT_FALSE(DispUtils::isScroll({0, 0}, {10, 0}, 10));
+    EXPECT_TRUE(DispUtils::isScroll({0, 0}, {0, -10.5f}, 10));
+    EXPECT_STREQ(DispUtils::s_fntPathMap.at(3), "fonts/pelmora5quest.bmfont/QuestDamageGentle.fnt");
+}
+
+class DispUtilsPartsTest : public PartsFixture {};
+
+TEST_F(DispUtilsPartsTest, SideFadesClampAndAddUp) {
+    engine::Sprite* sprite = engine::Sprite::create();
+    auto value = [sprite](const char* u) { return sprite->getGLProgramState()->getUniformValue(u)->v[0]; };
+    EXPECT_FALSE(DispUtils::applySideFade(nullptr, DispUtils::kSideFadeBottom, 0.1f, 0));
+    ASSERT_TRUE(DispUtils::applySideFade(sprite, DispUtils::kSideFadeBottom, 1.5f, -0.2f));
+    EXPECT_EQ(value("u_bottomRange"), 1.f);
+    EXPECT_EQ(value("u_bottomMargin"), 0.f);
+    ASSERT_TRUE(DispUtils::applySideFade(sprite, DispUtils::kSideFadeLeft, 0.3f, 0.1f));
+    EXPECT_EQ(value("u_bottomRange"), 1.f);
+    EXPECT_FLOAT_EQ(value("u_leftRange"), 0.3f);
+    EXPECT_FLOAT_EQ(value("u_leftMargin"), 0.1f);
+    engine::Sprite* other = engine::Sprite::create();
+    EXPECT_TRUE(DispUtils::applySideFade(other, 7, 0.5f, 0));
+    for (const char* u : {"u_leftRange", "u_rightRange", "u_topRange", "u_bottomRange"})
+        EXPECT_EQ(other->getGLProgramState()->getUniformValue(u)->v[0], 0.f);
+}
+
+TEST_F(DispUtilsPartsTest, PartsThatPlayOnceRemoveThemselves) {
+    std::vector<PartsBase*> calls;
+    EXPECT_EQ(
+        DispUtils::PartsLoadUI(scene, "ccbi/parts/common/Missing", [&](PartsBase* p) { calls.push_back(p); }),
+        nullptr);
+    EXPECT_EQ(calls, (std::vector<PartsBase*>{nullptr}));
+    calls.clear();
+    PartsBase* once = DispUtils::PartsLoadUI(scene, "ccbi/parts/common/TestPart", "start", [&](PartsBase* p) {
+        EXPECT_NE(p->getParent(), nullptr); // before the removal
+        calls.push_back(p);
+    });
+    ASSERT_NE(once, nullptr);
+    PartsBase* stays = DispUtils::PartsLoadUINotAutoRemove(scene, "ccbi/parts/common/TestPart", "start");
+    ASSERT_NE(stays, nullptr);
+    EXPECT_EQ(DispUtils::PartsGetRootNode(stays), stays);
+    seconds(0.3f);
+    EXPECT_EQ(calls, (std::vector<PartsBase*>{once}));
+    EXPECT_EQ(stays->getParent(), scene);
+    // No "Default Timeline" in this layout: nothing plays.
+    DispUtils::PartsRunSequenceNamed(stays, "");
+    EXPECT_EQ(stays->getAnimationManager()->getRunningSequenceName(), nullptr);
+}
