@@ -1,0 +1,58 @@
+#include "Classes/pelmora/parts/common/CommonButton.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+#include "engine/2d/Label.h"
+#include "engine/events/Input.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+
+class CommonButtonTest : public PartsFixture {
+protected:
+    void SetUp() override {
+        PartsFixture::SetUp();
+        auto* library = engine::NodeLoaderLibrary::getInstance();
+        library->registerNodeLoader("CommonButton", CommonButtonLoader::loader());
+        library->registerNodeLoader("LabeledAttensionBadge", LabeledAttensionBadgeLoader::loader());
+    }
+};
+
+TEST_F(CommonButtonTest, PressRunsTheCallbackOnTouchUpOnly) {
+    CommonButton* button = CommonButton::create("Go");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getText("_label"), "Go");
+    scene->addChild(button);
+    engine::input::tap(100, 100); // no callback: only the cue
+    int presses = 0;
+    button->setCallback([&](CommonButton* b) {
+        EXPECT_EQ(b, button);
+        ++presses;
+    });
+    engine::input::touchBegan(1, 100, 100); // touch-down reaches the part, but does not count
+    EXPECT_EQ(presses, 0);
+    engine::input::touchEnded(1, 100, 100);
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(CommonButtonTest, BadgeCountsWithALimit) {
+    LabeledAttensionBadge* badge = LabeledAttensionBadge::createFromFile();
+    ASSERT_NE(badge, nullptr);
+    ASSERT_NE(badge->getBadgeLabel(), nullptr);
+    struct Case {
+        int count, limit;
+        const char* text;
+        float size;
+    };
+    for (Case c :
+         {Case{5, 99, "5", 10}, Case{100, 999, "100", 7}, Case{120, 99, "99+", 7}, Case{99, 99, "99", 10}}) {
+        badge->setLabelNumText(c.count, c.limit);
+        EXPECT_EQ(badge->getBadgeLabel()->getString(), c.text);
+        EXPECT_EQ(badge->getBadgeLabel()->getSystemFontSize(), c.size) << c.count;
+    }
+    EXPECT_EQ(badge->getBadgeLabel()->getPositionY(), 0.5f); // kept from the small size
+    badge->setLabelText("NEW");
+    EXPECT_EQ(badge->getBadgeLabel()->getString(), "NEW");
+}
