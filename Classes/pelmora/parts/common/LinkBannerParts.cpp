@@ -1,0 +1,97 @@
+#include "Classes/pelmora/parts/common/LinkBannerParts.h"
+
+#include "Classes/pelmora/core/JavaBridges.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/base/Value.h"
+#include "engine/ui/ControlButton.h"
+
+LinkBannerParts* LinkBannerParts::create() {
+    return engine::createAutoreleased<LinkBannerParts>();
+}
+
+LinkBannerParts::~LinkBannerParts() {
+    if (m_bannerBtn) m_bannerBtn->release();
+}
+
+engine::SEL_CCControlHandler LinkBannerParts::onResolveCCBCCControlSelector(engine::Ref*, const char* name) {
+    if (name && std::string(name) == "onClickedBanner")
+        return cccontrol_selector(LinkBannerParts::onClickedBanner);
+    return nullptr;
+}
+
+bool LinkBannerParts::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    if (!name || std::string(name) != "_bannerBtn") return false;
+    auto* button = dynamic_cast<engine::ControlButton*>(node);
+    if (!button)
+        engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__, "onAssignCCBMemberVariable",
+                    __LINE__);
+    if (button) button->retain();
+    if (m_bannerBtn) m_bannerBtn->release();
+    m_bannerBtn = button;
+    return true;
+}
+
+void LinkBannerParts::initBanner(std::string link, const char* image, bool clickable) {
+    m_link = std::move(link);
+    setBannerImage(image);
+    setClickable(clickable);
+}
+
+void LinkBannerParts::setBannerImage(const char* path) {
+    if (!m_bannerBtn || !path) return;
+    const engine::ControlButton::State states[] = {
+        engine::ControlButton::State::NORMAL, engine::ControlButton::State::HIGH_LIGHTED,
+        engine::ControlButton::State::DISABLED, engine::ControlButton::State::SELECTED};
+    engine::Size size;
+    bool first = true;
+    for (auto state : states) {
+        engine::Scale9Sprite* sprite = engine::Scale9Sprite::create(path);
+        if (!sprite) return; // the image does not load: the banner stays as it was
+        if (first) size = sprite->getContentSize();
+        first = false;
+        m_bannerBtn->setBackgroundSpriteForState(sprite, state);
+    }
+    m_bannerBtn->setPreferredSize(size);
+    setContentSize(size);
+}
+
+void LinkBannerParts::setClickable(bool clickable) {
+    if (m_bannerBtn) m_bannerBtn->setEnabled(clickable);
+}
+
+void LinkBannerParts::onClickedBanner(engine::Ref*, unsigned int) {
+    ReviewInterface::openWebView(m_link.c_str());
+}
+
+PelmoraTriggerNode* PelmoraTriggerNode::create() {
+    return engine::createAutoreleased<PelmoraTriggerNode>();
+}
+
+bool PelmoraTriggerNode::init() {
+    if (!CoreCCBNode::init()) return false;
+    Node::setVisible(false); // never shown, so every keyframe that shows it reaches setVisible
+    return true;
+}
+
+void PelmoraTriggerNode::setVisible(bool visible) {
+    if (!triggerAction) return;
+    if (!visible) {
+        m_raised = false;
+    } else if (!m_raised) {
+        m_raised = true;
+        triggerAction(properties);
+    }
+}
+
+void PelmoraTriggerNode::restartAction() {
+    m_raised = false;
+    setVisible(true);
+}
+
+bool PelmoraTriggerNode::onAssignCCBCustomProperty(engine::Ref* target, const char* name,
+                                                   const engine::Value& value) {
+    if (target != this || !name) return false;
+    properties.emplace(name, value);
+    return true;
+}

@@ -1,0 +1,75 @@
+#include "Classes/pelmora/parts/common/LinkBannerParts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/events/Input.h"
+#include "engine/layout/LayoutAnimationManager.h"
+#include "engine/platform/jni/JniRegistry.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+
+namespace {
+constexpr const char* kReview = "com/kolvex/pelmora/android/ReviewInterface";
+}
+
+class LinkBannerTest : public PartsFixture {
+protected:
+    void SetUp() override {
+        PartsFixture::SetUp();
+        auto* library = engine::NodeLoaderLibrary::getInstance();
+        library->registerNodeLoader("LinkBannerParts", CoreCCBNodeClassLoader<LinkBannerParts>::loader());
+        library->registerNodeLoader("PelmoraTriggerNode",
+                                    CoreCCBNodeClassLoader<PelmoraTriggerNode>::loader());
+        engine::JniRegistry::getInstance()->registerStaticMethod(
+            kReview, "openWebView", "(Ljava/lang/String;)V", [this](const engine::JniCall& c) {
+                opened.push_back(c.arg(0).asString());
+                return engine::JniValue();
+            });
+    }
+    void TearDown() override {
+        engine::JniRegistry::getInstance()->unregisterClass(kReview);
+        PartsFixture::TearDown();
+    }
+    std::vector<std::string> opened;
+};
+
+TEST_F(LinkBannerTest, TapOpensTheLinkUnlessNotClickable) {
+    auto* banner = dynamic_cast<LinkBannerParts*>(PartsBase::loadUI("ccbi/parts/common/TestLinkBanner"));
+    ASSERT_NE(banner, nullptr);
+    ASSERT_NE(banner->getBannerButton(), nullptr);
+    scene->addChild(banner);
+    banner->initBanner("https://example.invalid/news", "images/ui/test_8x4.png", true);
+    EXPECT_EQ(banner->getContentSize(), engine::Size(8, 4));
+    banner->getBannerButton()->setPreferredSize(engine::Size(100, 40));
+    engine::input::tap(100, 100);
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.invalid/news"}));
+    banner->setClickable(false);
+    engine::input::tap(100, 100);
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(LinkBannerTest, TriggerNodeRunsItsActionFromTheTimeline) {
+    auto* banner = dynamic_cast<LinkBannerParts*>(PartsBase::loadUI("ccbi/parts/common/TestLinkBanner"));
+    ASSERT_NE(banner, nullptr);
+    auto* trigger = dynamic_cast<PelmoraTriggerNode*>(banner->getChildByName("trigger"));
+    ASSERT_NE(trigger, nullptr);
+    trigger->setVisible(true); // no action yet: nothing
+    std::vector<std::string> runs;
+    trigger->triggerAction = [&](const std::map<std::string, engine::Value>& p) {
+        runs.push_back(p.at("animation").asString() + (p.at("loop").asBool() ? "+loop" : ""));
+    };
+    scene->addChild(banner);
+    auto* manager = dynamic_cast<engine::LayoutAnimationManager*>(banner->getUserObject());
+    ASSERT_NE(manager, nullptr);
+    manager->runAnimationsForSequenceNamed("Default Timeline");
+    seconds(0.3f);
+    EXPECT_EQ(runs, (std::vector<std::string>{"wave+loop"})); // once, though the keyframe holds
+    EXPECT_FALSE(trigger->isVisible());
+    trigger->restartAction();
+    trigger->setVisible(false);
+    EXPECT_EQ(runs, (std::vector<std::string>{"wave+loop", "wave+loop"}));
+}
