@@ -32,3 +32,5 @@ const RecordSchema<TUserCard>& TUserCard::schema() {
 }
 
 PELMORA_NULL_RECORD_ROW(TUserCardDao, TUserCard);
+
+void TUserCard::setSkillJson(const cJSON* cell) { gamedata::readJson(skillJson, cell); }

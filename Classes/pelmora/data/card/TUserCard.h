@@ -23,11 +23,11 @@ public:
     int totalExp = 0;
     int cardStatus = 0;
     int protectionExists = 0;
-    std::vector<TUserCardSkill> skillJson;
     int skillCount = 0;
     int skillUpFailCount = 0;
     int saleGold = 0;
     int limitBreakCount = 0;
+    std::vector<TUserCardSkill> skillJson; // column 14, between protectionExists and skillCount
     std::int64_t princeStyleId = 0;
     int cardCount = 0;
 

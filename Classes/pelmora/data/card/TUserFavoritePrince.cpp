@@ -15,3 +15,5 @@ const RecordSchema<TUserFavoritePrince>& TUserFavoritePrince::schema() {
 }
 
 PELMORA_NULL_RECORD_ROW(TUserFavoritePrinceDao, TUserFavoritePrince);
+
+void TUserFavoritePrince::setCardJson(const cJSON* value) { gamedata::readJson(cardJson, value); }
