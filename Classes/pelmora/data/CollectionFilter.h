@@ -12,8 +12,7 @@
 #include <utility>
 #include <vector>
 
-template <class MapIterator>
-class CollectionFilter {
+template <class MapIterator> class CollectionFilter {
 public:
     using Record = std::remove_cv_t<typename std::iterator_traits<MapIterator>::value_type::second_type>;
     using Range = std::pair<MapIterator, MapIterator>;
@@ -45,9 +44,13 @@ public:
 
     private:
         friend class CollectionFilter;
-        iterator(MapIterator it, MapIterator end, const CollectionFilter* view) : _it(it), _end(end), _view(view) { skip(); }
+        iterator(MapIterator it, MapIterator end, const CollectionFilter* view)
+            : _it(it), _end(end), _view(view) {
+            skip();
+        }
         void skip() {
-            while (_it != _end && !_view->accepts(_it->second)) ++_it;
+            while (_it != _end && !_view->accepts(_it->second))
+                ++_it;
         }
         MapIterator _it{};
         MapIterator _end{};
@@ -74,14 +77,15 @@ public:
 
     std::size_t count() const {
         std::size_t n = 0;
-        for (auto it = begin(), e = end(); it != e; ++it) ++n;
+        for (auto it = begin(), e = end(); it != e; ++it)
+            ++n;
         return n;
     }
 
-    template <class Container = std::vector<Record>>
-    Container collectTo() const {
+    template <class Container = std::vector<Record>> Container collectTo() const {
         Container out;
-        for (const Record& r : *this) out.insert(out.end(), r);
+        for (const Record& r : *this)
+            out.insert(out.end(), r);
         return out;
     }
 
@@ -97,7 +101,6 @@ private:
 };
 
 // The view of every row of a table class.
-template <class Dao>
-CollectionFilter<typename Dao::const_iterator> collectionOf() {
+template <class Dao> CollectionFilter<typename Dao::const_iterator> collectionOf() {
     return CollectionFilter<typename Dao::const_iterator>(&Dao::selectAll);
 }

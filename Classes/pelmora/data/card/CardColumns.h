@@ -30,8 +30,7 @@ inline int readTextIntJson(const cJSON* item) {
 
 // A list column read from a map: only when the map under the column holds "l";
 // otherwise the list stays as it was.
-template <class S>
-void readListValue(std::vector<S>& f, const engine::Value& v) {
+template <class S> void readListValue(std::vector<S>& f, const engine::Value& v) {
     const engine::ValueMap& m = v.asValueMap();
     auto it = m.find("l");
     if (it == m.end()) return;

@@ -4,7 +4,8 @@
 #include "Classes/pelmora/data/card/MEvolutionSacrifice.h"
 #include "Classes/zelklib/data/GameDataDao.h"
 
-class MEvolutionSacrificeDao : public GameDataDao<MEvolutionSacrificeDao, MEvolutionSacrifice, std::int64_t, CharacterType, int> {
+class MEvolutionSacrificeDao
+    : public GameDataDao<MEvolutionSacrificeDao, MEvolutionSacrifice, std::int64_t, CharacterType, int> {
 public:
     static Key keyOf(const MEvolutionSacrifice& r) { return Key(r.cardId, r.characterType, r.seq); }
 };

@@ -33,4 +33,6 @@ const RecordSchema<TUserCard>& TUserCard::schema() {
 
 PELMORA_NULL_RECORD_ROW(TUserCardDao, TUserCard);
 
-void TUserCard::setSkillJson(const cJSON* cell) { gamedata::readJson(skillJson, cell); }
+void TUserCard::setSkillJson(const cJSON* cell) {
+    gamedata::readJson(skillJson, cell);
+}

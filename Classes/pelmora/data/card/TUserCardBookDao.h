@@ -8,5 +8,7 @@ class TUserCardBookDao : public GameDataDao<TUserCardBookDao, TUserCardBook, std
 public:
     static Key keyOf(const TUserCardBook& r) { return Key(r.accountId, r.cardId); }
     // A player table is always replaced whole; single rows change through updateEntity.
-    void resetEntities(const cJSON* table, bool, bool) override { GameDataDao::resetEntities(table, false, false); }
+    void resetEntities(const cJSON* table, bool, bool) override {
+        GameDataDao::resetEntities(table, false, false);
+    }
 };

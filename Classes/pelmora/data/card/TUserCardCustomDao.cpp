@@ -11,10 +11,10 @@ bool contains(const std::vector<std::int64_t>& ids, std::int64_t id) {
 }
 
 // Owned cards of a warehouse that also pass keep, in status-row order.
-template <class Keep>
-std::vector<TUserCard> cardsInWarehouse(std::int64_t houseId, Keep keep) {
+template <class Keep> std::vector<TUserCard> cardsInWarehouse(std::int64_t houseId, Keep keep) {
     std::vector<TUserCard> out;
-    for (const TUserCardWarehouseStatus& status : TUserCardWarehouseStatusCustomDao::selectByWarehouseId(houseId)) {
+    for (const TUserCardWarehouseStatus& status :
+         TUserCardWarehouseStatusCustomDao::selectByWarehouseId(houseId)) {
         const TUserCard& card = TUserCardDao::selectById(status.userCardId);
         // A card no longer owned comes back as the null row and fails this test.
         if (card.userCardId == status.userCardId && keep(card)) out.push_back(card);
@@ -22,15 +22,15 @@ std::vector<TUserCard> cardsInWarehouse(std::int64_t houseId, Keep keep) {
     return out;
 }
 
-template <class Keep>
-std::vector<TUserCard> cardsOutOfWarehouse(Keep keep) {
+template <class Keep> std::vector<TUserCard> cardsOutOfWarehouse(Keep keep) {
     std::vector<TUserCard> out;
     auto [statusBegin, statusEnd] = TUserCardWarehouseStatusDao::selectAll();
     auto [it, end] = TUserCardDao::selectAll();
     for (; it != end; ++it) {
         const TUserCard& card = it->second;
-        const bool stored = std::any_of(statusBegin, statusEnd,
-                                        [&card](const auto& s) { return s.second.userCardId == card.userCardId; });
+        const bool stored = std::any_of(statusBegin, statusEnd, [&card](const auto& s) {
+            return s.second.userCardId == card.userCardId;
+        });
         if (!stored && keep(card)) out.push_back(card);
     }
     return out;
@@ -38,9 +38,11 @@ std::vector<TUserCard> cardsOutOfWarehouse(Keep keep) {
 
 } // namespace
 
-TUserCardWarehouseStatusCustomDao::View TUserCardWarehouseStatusCustomDao::selectByWarehouseId(std::int64_t houseId) {
-    return collectionOf<TUserCardWarehouseStatusDao>().filter(
-        [houseId](const TUserCardWarehouseStatus& r) { return static_cast<std::int64_t>(r.houseId) == houseId; });
+TUserCardWarehouseStatusCustomDao::View
+TUserCardWarehouseStatusCustomDao::selectByWarehouseId(std::int64_t houseId) {
+    return collectionOf<TUserCardWarehouseStatusDao>().filter([houseId](const TUserCardWarehouseStatus& r) {
+        return static_cast<std::int64_t>(r.houseId) == houseId;
+    });
 }
 
 std::vector<TUserCard> TUserCardCustomDao::selectByWarehouseId(std::int64_t houseId) {

@@ -19,7 +19,8 @@ class TUserCardCustomDao {
 public:
     // The owned cards that lie in the warehouse.
     static std::vector<TUserCard> selectByWarehouseId(std::int64_t houseId);
-    static std::vector<TUserCard> selectWarehouseByCardIds(std::int64_t houseId, std::vector<std::int64_t> cardIds);
+    static std::vector<TUserCard> selectWarehouseByCardIds(std::int64_t houseId,
+                                                           std::vector<std::int64_t> cardIds);
     // The ordinary card box: the owned cards that lie in no warehouse.
     static std::vector<TUserCard> selectOutOfWarehouse();
     static std::vector<TUserCard> selectOutOfWarehouseByCardId(std::int64_t cardId);

@@ -4,9 +4,12 @@
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatus.h"
 #include "Classes/zelklib/data/GameDataDao.h"
 
-class TUserCardWarehouseStatusDao : public GameDataDao<TUserCardWarehouseStatusDao, TUserCardWarehouseStatus, std::int64_t> {
+class TUserCardWarehouseStatusDao
+    : public GameDataDao<TUserCardWarehouseStatusDao, TUserCardWarehouseStatus, std::int64_t> {
 public:
     static Key keyOf(const TUserCardWarehouseStatus& r) { return Key(r.userCardId); }
     // A player table is always replaced whole; single rows change through updateEntity.
-    void resetEntities(const cJSON* table, bool, bool) override { GameDataDao::resetEntities(table, false, false); }
+    void resetEntities(const cJSON* table, bool, bool) override {
+        GameDataDao::resetEntities(table, false, false);
+    }
 };

@@ -16,4 +16,6 @@ const RecordSchema<TUserFavoritePrince>& TUserFavoritePrince::schema() {
 
 PELMORA_NULL_RECORD_ROW(TUserFavoritePrinceDao, TUserFavoritePrince);
 
-void TUserFavoritePrince::setCardJson(const cJSON* value) { gamedata::readJson(cardJson, value); }
+void TUserFavoritePrince::setCardJson(const cJSON* value) {
+    gamedata::readJson(cardJson, value);
+}

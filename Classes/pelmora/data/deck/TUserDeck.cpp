@@ -14,20 +14,23 @@ const cJSON* firstElement(const cJSON* member) {
 
 // Both lists travel in one column: {"l": [prince slots], "m": [memory-piece slots]}.
 RecordColumn<TUserDeck> cardJsonColumn() {
-    return {"cardJson", [](TUserDeck& r, const cJSON* item) { r.setCardJson(item); },
-            [](TUserDeck& r, const engine::Value& v) {
-                // A list the map leaves out stays as it was.
-                const engine::ValueMap& m = v.asValueMap();
-                if (m.count("l")) gamedata::readListValue(r.deckCardList, engine::Value(engine::ValueMap{{"l", m.at("l")}}));
-                if (m.count("m"))
-                    gamedata::readListValue(r.deckMemoryPieceList, engine::Value(engine::ValueMap{{"l", m.at("m")}}));
-            },
-            [](const TUserDeck& r) {
-                engine::ValueMap m = gamedata::writeValue(r.deckCardList).asValueMap();
-                engine::ValueMap pieces = gamedata::writeValue(r.deckMemoryPieceList).asValueMap();
-                m.emplace("m", std::move(pieces["l"]));
-                return engine::Value(std::move(m));
-            }};
+    return {
+        "cardJson", [](TUserDeck& r, const cJSON* item) { r.setCardJson(item); },
+        [](TUserDeck& r, const engine::Value& v) {
+            // A list the map leaves out stays as it was.
+            const engine::ValueMap& m = v.asValueMap();
+            if (m.count("l"))
+                gamedata::readListValue(r.deckCardList, engine::Value(engine::ValueMap{{"l", m.at("l")}}));
+            if (m.count("m"))
+                gamedata::readListValue(r.deckMemoryPieceList,
+                                        engine::Value(engine::ValueMap{{"l", m.at("m")}}));
+        },
+        [](const TUserDeck& r) {
+            engine::ValueMap m = gamedata::writeValue(r.deckCardList).asValueMap();
+            engine::ValueMap pieces = gamedata::writeValue(r.deckMemoryPieceList).asValueMap();
+            m.emplace("m", std::move(pieces["l"]));
+            return engine::Value(std::move(m));
+        }};
 }
 
 } // namespace
@@ -53,8 +56,10 @@ void TUserDeck::setCardJson(const cJSON* value) {
     for (const cJSON* m = value->child; m; m = m->next) {
         if (!m->string) continue;
         std::string_view name(m->string);
-        if (name == "l") setDeckCardJson(firstElement(m));
-        else if (name == "m") setDeckMemoryPieceJson(firstElement(m));
+        if (name == "l")
+            setDeckCardJson(firstElement(m));
+        else if (name == "m")
+            setDeckMemoryPieceJson(firstElement(m));
     }
 }
 

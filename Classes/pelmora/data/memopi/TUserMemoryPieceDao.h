@@ -8,5 +8,7 @@ class TUserMemoryPieceDao : public GameDataDao<TUserMemoryPieceDao, TUserMemoryP
 public:
     static Key keyOf(const TUserMemoryPiece& r) { return Key(r.userMemoryPieceId); }
     // A player table is always replaced whole; single rows change through updateEntity.
-    void resetEntities(const cJSON* table, bool, bool) override { GameDataDao::resetEntities(table, false, false); }
+    void resetEntities(const cJSON* table, bool, bool) override {
+        GameDataDao::resetEntities(table, false, false);
+    }
 };

@@ -15,15 +15,17 @@ namespace {
 using cardtest::mapOf;
 using cardtest::parse;
 
-std::string join(std::string a, const std::string& b, const char* sep) { return a.empty() ? b : a + sep + b; }
+std::string join(std::string a, const std::string& b, const char* sep) {
+    return a.empty() ? b : a + sep + b;
+}
 
 std::string dump(const std::vector<TUserCardSkill>& skills) {
     std::string out;
     for (const auto& s : skills)
         out = join(out,
-                   std::to_string(s.id) + "," + std::to_string(s.accountId) + "," + std::to_string(s.userCardId) + "," +
-                       std::to_string(s.skillId) + "," + std::to_string(s.skillLevel) + "," +
-                       std::to_string(s.skillDivision),
+                   std::to_string(s.id) + "," + std::to_string(s.accountId) + "," +
+                       std::to_string(s.userCardId) + "," + std::to_string(s.skillId) + "," +
+                       std::to_string(s.skillLevel) + "," + std::to_string(s.skillDivision),
                    ";");
     return out;
 }
@@ -31,14 +33,20 @@ std::string dump(const std::vector<TUserCardSkill>& skills) {
 std::string dump(const std::vector<TUserFavoritePrinceCard>& entries) {
     std::string out;
     for (const auto& e : entries)
-        out = join(out, std::to_string(e.slotNo) + ":" + std::to_string(e.userCardId) + ":" + std::to_string(e.cardId), ";");
+        out = join(out,
+                   std::to_string(e.slotNo) + ":" + std::to_string(e.userCardId) + ":" +
+                       std::to_string(e.cardId),
+                   ";");
     return out;
 }
 
 std::string dump(const TUserDeck& deck) {
     std::string cards, pieces;
     for (const auto& c : deck.deckCardList)
-        cards = join(cards, std::to_string(c.slotNo) + ":" + std::to_string(c.userCardId) + ":" + std::to_string(c.leaderFlg), ";");
+        cards = join(cards,
+                     std::to_string(c.slotNo) + ":" + std::to_string(c.userCardId) + ":" +
+                         std::to_string(c.leaderFlg),
+                     ";");
     for (const auto& p : deck.deckMemoryPieceList)
         pieces = join(pieces, std::to_string(p.slotNo) + ":" + std::to_string(p.userMemoryPieceId), ";");
     return cards + "|" + pieces;
@@ -46,7 +54,8 @@ std::string dump(const TUserDeck& deck) {
 
 // The cell goes through the record's row reader, as a table load hands it over.
 template <class Dao>
-std::string readCell(const char* column, const std::string& cell, std::function<std::string(const typename Dao::RecordType&)> show) {
+std::string readCell(const char* column, const std::string& cell,
+                     std::function<std::string(const typename Dao::RecordType&)> show) {
     typename Dao::RecordType r;
     cardtest::Json row = parse("[" + cell + "]");
     r.setupFromFieldArray({Dao::RecordType::schema().indexOf(column)}, row.get());
@@ -64,7 +73,8 @@ auto skills = [](const std::string& cell) {
     return readCell<TUserCardDao>("skillJson", cell, [](const TUserCard& c) { return dump(c.skillJson); });
 };
 auto favorites = [](const std::string& cell) {
-    return readCell<TUserFavoritePrinceDao>("cardJson", cell, [](const TUserFavoritePrince& f) { return dump(f.cardJson); });
+    return readCell<TUserFavoritePrinceDao>("cardJson", cell,
+                                            [](const TUserFavoritePrince& f) { return dump(f.cardJson); });
 };
 auto deck = [](const std::string& cell) {
     return readCell<TUserDeckDao>("cardJson", cell, [](const TUserDeck& d) { return dump(d); });
@@ -80,13 +90,15 @@ TEST_P(ListCells, ReadAsTheirOwnersSay) {
 INSTANTIATE_TEST_SUITE_P(
     Cells, ListCells,
     ::testing::Values(
-        ListCase{"skills in the order received", skills,
-                 R"({"l": [{"i": "5000000000", "a": "1", "u": "2", "s": "7", "l": 3, "d": 1}, {"d": 2, "x": 9}]})",
-                 "5000000000,1,2,7,3,1;0,0,0,0,0,2"},
+        ListCase{
+            "skills in the order received", skills,
+            R"({"l": [{"i": "5000000000", "a": "1", "u": "2", "s": "7", "l": 3, "d": 1}, {"d": 2, "x": 9}]})",
+            "5000000000,1,2,7,3,1;0,0,0,0,0,2"},
         ListCase{"a null skill cell", skills, "null", ""},
         ListCase{"a text skill cell, even holding JSON", skills, R"("{\"l\": [{\"i\": 1}]}")", ""},
         ListCase{"an object without l", skills, R"({"m": [{"i": 1}]})", ""},
-        ListCase{"only the first l is read", skills, R"({"l": [{"i": "1"}], "l": [{"i": "2"}]})", "1,0,0,0,0,0"},
+        ListCase{"only the first l is read", skills, R"({"l": [{"i": "1"}], "l": [{"i": "2"}]})",
+                 "1,0,0,0,0,0"},
         ListCase{"elements that are no objects give empty skills", skills, R"({"l": [3, "x", null]})",
                  "0,0,0,0,0,0;0,0,0,0,0,0;0,0,0,0,0,0"},
         // A 64-bit id sent as a number keeps its value instead of being cut to 32 bits.
@@ -96,11 +108,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "2:1234567890123:1001;1:5:6"},
         ListCase{"favourites without l", favorites, R"({"x": []})", ""},
         ListCase{"only the first favourite l", favorites, R"({"l": [{"n": 1}], "l": [{"n": 2}]})", "1:0:0"},
-        ListCase{"deck slots as received, nothing sorted", deck,
-                 R"({"l": [{"n": 2, "i": "22", "l": 0}, {"n": 1, "i": "1234567890123", "l": 1}], "m": [{"n": 1, "i": "9"}]})",
-                 "2:22:0;1:1234567890123:1|1:9"},
-        ListCase{"a deck with only memory pieces", deck, R"({"m": [{"n": 1, "i": "9"}, {"n": 3, "i": "8"}]})", "|1:9;3:8"},
-        ListCase{"every l of a deck is read", deck, R"({"l": [{"n": 1}], "m": [], "l": [{"n": 2}]})", "1:0:0;2:0:0|"},
+        ListCase{
+            "deck slots as received, nothing sorted", deck,
+            R"({"l": [{"n": 2, "i": "22", "l": 0}, {"n": 1, "i": "1234567890123", "l": 1}], "m": [{"n": 1, "i": "9"}]})",
+            "2:22:0;1:1234567890123:1|1:9"},
+        ListCase{"a deck with only memory pieces", deck, R"({"m": [{"n": 1, "i": "9"}, {"n": 3, "i": "8"}]})",
+                 "|1:9;3:8"},
+        ListCase{"every l of a deck is read", deck, R"({"l": [{"n": 1}], "m": [], "l": [{"n": 2}]})",
+                 "1:0:0;2:0:0|"},
         ListCase{"a deck cell that is text", deck, R"("l")", "|"},
         ListCase{"a deck l that is no array", deck, R"({"l": {"n": 1}, "m": [{"n": 4, "q": 1}]})", "|4:0"}));
 
@@ -141,7 +156,8 @@ TEST(CardListColumns, MapsWrittenAndReadBackRestoreEveryColumnAndEntry) {
     card.cardId = 1001;
     card.cardCount = 3;
     card.protectionExists = 1;
-    cardtest::Json cell = parse(R"({"l": [{"i": "5000000000", "a": "1", "u": "2", "s": "7", "l": 3, "d": 1}, {"i": "6"}]})");
+    cardtest::Json cell =
+        parse(R"({"l": [{"i": "5000000000", "a": "1", "u": "2", "s": "7", "l": 3, "d": 1}, {"i": "6"}]})");
     card.setSkillJson(cell.get());
     engine::ValueMap written = card.toValueMap();
     EXPECT_EQ(21u, written.size());
@@ -161,7 +177,8 @@ TEST(CardListColumns, MapsWrittenAndReadBackRestoreEveryColumnAndEntry) {
     fav.setCardJson(favCell.get());
     fav.cardJson[0].princeStyleId = 55; // not part of the compact form
     engine::ValueMap favMap = fav.toValueMap();
-    EXPECT_EQ(engine::Value("1234567890123"), favMap.at("cardJson").asValueMap().at("l").asValueVector()[0].asValueMap().at("i"));
+    EXPECT_EQ(engine::Value("1234567890123"),
+              favMap.at("cardJson").asValueMap().at("l").asValueVector()[0].asValueMap().at("i"));
     TUserFavoritePrince favBack;
     favBack.setup(favMap);
     fav.cardJson[0].princeStyleId = 0;
@@ -174,7 +191,8 @@ TEST(CardListColumns, MapsWrittenAndReadBackRestoreEveryColumnAndEntry) {
     d.deckNo = 3;
     d.deckName = "main";
     d.mainDeckFlg = 1;
-    cardtest::Json deckCell = parse(R"({"l": [{"n": 2, "i": "20", "l": 0}, {"n": 1, "i": "10", "l": 1}], "m": [{"n": 1, "i": "30"}]})");
+    cardtest::Json deckCell = parse(
+        R"({"l": [{"n": 2, "i": "20", "l": 0}, {"n": 1, "i": "10", "l": 1}], "m": [{"n": 1, "i": "30"}]})");
     d.setCardJson(deckCell.get());
     TUserDeck deckBack;
     deckBack.setup(d.toValueMap());

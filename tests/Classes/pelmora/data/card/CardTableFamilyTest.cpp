@@ -76,8 +76,7 @@ struct Table {
     std::function<bool()> firstRowSurvivesMapRoundTrip;
 };
 
-template <class Dao>
-Table table(const char* name, Home home, std::size_t columnCount) {
+template <class Dao> Table table(const char* name, Home home, std::size_t columnCount) {
     using R = typename Dao::RecordType;
     return {name,
             home,
@@ -85,7 +84,8 @@ Table table(const char* name, Home home, std::size_t columnCount) {
             columnCount,
             [] {
                 std::vector<std::string> names;
-                for (std::size_t i = 0; i < R::schema().size(); ++i) names.emplace_back(R::schema().at(i).name);
+                for (std::size_t i = 0; i < R::schema().size(); ++i)
+                    names.emplace_back(R::schema().at(i).name);
                 return names;
             },
             [] { return R{}.toValueMap(); },
@@ -210,7 +210,8 @@ TEST(CardTableFamily, EveryColumnLoadsUnderItsOwnNameAndSurvivesTheMapRoundTrip)
         t.repo->resetEntities(tableJson.get(), false, false);
         ASSERT_EQ(1u, t.count());
         const engine::ValueMap stored = t.firstRow();
-        for (const auto& [name, value] : expected) EXPECT_EQ(value, stored.at(name)) << name;
+        for (const auto& [name, value] : expected)
+            EXPECT_EQ(value, stored.at(name)) << name;
         EXPECT_EQ(0u, stored.count("noSuchColumn"));
         EXPECT_TRUE(t.firstRowSurvivesMapRoundTrip());
         t.repo->resetEntities(nullptr, false, false);
@@ -230,8 +231,8 @@ class CellConversion : public ::testing::TestWithParam<CellCase> {};
 TEST_P(CellConversion, ReadsAsItsColumnKindSays) {
     const CellCase& c = GetParam();
     const bool keyColumn = std::string(c.column) == "skillId";
-    std::string table = std::string(R"({"meta": [")") + (keyColumn ? "skillEffectSeqNo" : "skillId") + R"(", ")" +
-                        c.column + R"("], "records": [[1, )" + c.cell + "]]}";
+    std::string table = std::string(R"({"meta": [")") + (keyColumn ? "skillEffectSeqNo" : "skillId") +
+                        R"(", ")" + c.column + R"("], "records": [[1, )" + c.cell + "]]}";
     load<MCardSkillEffectDao>(table);
     auto [b, e] = MCardSkillEffectDao::selectAll();
     ASSERT_NE(b, e);
@@ -244,7 +245,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // int64: decimal text (exact beyond 2^53) or a number truncated toward zero
         CellCase{"skillId", R"("0012")", engine::Value("12")}, CellCase{"skillId", "3.9", engine::Value("3")},
-        CellCase{"skillId", "-3.9", engine::Value("-3")}, CellCase{"skillId", R"("  -42ab")", engine::Value("-42")},
+        CellCase{"skillId", "-3.9", engine::Value("-3")},
+        CellCase{"skillId", R"("  -42ab")", engine::Value("-42")},
         CellCase{"skillId", R"("9223372036854775807")", engine::Value("9223372036854775807")},
         CellCase{"skillId", R"("abc")", engine::Value("0")},
         // int32 (text): the text's leading number; the server never sends a number, read by its value
@@ -252,7 +254,8 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"skillType", R"("99999999999")", engine::Value(2147483647)},
         CellCase{"skillType", "7", engine::Value(7)}, CellCase{"skillType", "true", engine::Value(0)},
         // int32: the number's integer value; text reads 0
-        CellCase{"skillTargetType", "2", engine::Value(2)}, CellCase{"skillTargetType", "-3.9", engine::Value(-3)},
+        CellCase{"skillTargetType", "2", engine::Value(2)},
+        CellCase{"skillTargetType", "-3.9", engine::Value(-3)},
         CellCase{"skillTargetType", R"("5")", engine::Value(0)},
         CellCase{"skillTargetType", "null", engine::Value(0)},
         // string: the text as received; any other cell reads empty
@@ -292,30 +295,38 @@ INSTANTIATE_TEST_SUITE_P(
     Flags, MasterLoadFlags,
     ::testing::Values(
         FlagCase{"a full load keeps the first row of a key", false, false,
-                 R"({"meta": ["levelUpId", "cardLevel", "totalExp"], "records": [[2, 1, 5], [2, 1, 6]]})", "2/1=5"},
+                 R"({"meta": ["levelUpId", "cardLevel", "totalExp"], "records": [[2, 1, 5], [2, 1, 6]]})",
+                 "2/1=5"},
         FlagCase{"an update keeps the last row of a key and leaves other keys", true, false,
                  R"({"meta": ["levelUpId", "cardLevel", "totalExp"], "records": [[1, 1, 11], [1, 1, 12]]})",
                  "1/1=12 1/2=20"},
         FlagCase{"an update row without a column stores that column at 0", true, false,
                  R"({"meta": ["levelUpId", "cardLevel"], "records": [[1, 2]]})", "1/1=10 1/2=0"},
         FlagCase{"a null cell in an update row stores 0", true, false,
-                 R"({"meta": ["levelUpId", "cardLevel", "totalExp"], "records": [[1, 2, null]]})", "1/1=10 1/2=0"},
-        FlagCase{"a removal names keys only", false, true, R"({"meta": ["cardLevel", "levelUpId"], "records": [[2, 1]]})",
-                 "1/1=10"},
+                 R"({"meta": ["levelUpId", "cardLevel", "totalExp"], "records": [[1, 2, null]]})",
+                 "1/1=10 1/2=0"},
+        FlagCase{"a removal names keys only", false, true,
+                 R"({"meta": ["cardLevel", "levelUpId"], "records": [[2, 1]]})", "1/1=10"},
         FlagCase{"both flags remove", true, true,
-                 R"({"meta": ["levelUpId", "cardLevel", "totalExp"], "records": [[1, 1, 99], [3, 3, 3]]})", "1/2=20"},
-        FlagCase{"a full load without meta leaves the table empty", false, false, R"({"records": [[1, 1, 1]]})", ""},
-        FlagCase{"the last meta counts", false, false,
-                 R"({"meta": ["totalExp"], "records": [[4, 4, 4]], "meta": ["levelUpId", "cardLevel", "totalExp"]})",
-                 "4/4=4"},
+                 R"({"meta": ["levelUpId", "cardLevel", "totalExp"], "records": [[1, 1, 99], [3, 3, 3]]})",
+                 "1/2=20"},
+        FlagCase{"a full load without meta leaves the table empty", false, false,
+                 R"({"records": [[1, 1, 1]]})", ""},
+        FlagCase{
+            "the last meta counts", false, false,
+            R"({"meta": ["totalExp"], "records": [[4, 4, 4]], "meta": ["levelUpId", "cardLevel", "totalExp"]})",
+            "4/4=4"},
         FlagCase{"rows without cells give one default row", false, false,
-                 R"({"meta": ["levelUpId", "cardLevel", "totalExp"], "records": [[], 5, [0, 0, 7]]})", "0/0=0"},
+                 R"({"meta": ["levelUpId", "cardLevel", "totalExp"], "records": [[], 5, [0, 0, 7]]})",
+                 "0/0=0"},
         FlagCase{"cells beyond meta are ignored", false, false,
                  R"({"meta": ["levelUpId", "cardLevel"], "records": [[5, 6, 7]]})", "5/6=0"}));
 
 TEST(CardTableFamily, PlayerTablesIgnoreTheFlagsAndAreReplacedWhole) {
-    const char* base = R"({"meta": ["userMemoryPieceId", "memoryPieceLevel"], "records": [[1, 10], [2, 20]]})";
-    const char* next = R"({"meta": ["userMemoryPieceId", "memoryPieceLevel"], "records": [[2, 21], [3, 30], [3, 31]]})";
+    const char* base =
+        R"({"meta": ["userMemoryPieceId", "memoryPieceLevel"], "records": [[1, 10], [2, 20]]})";
+    const char* next =
+        R"({"meta": ["userMemoryPieceId", "memoryPieceLevel"], "records": [[2, 21], [3, 30], [3, 31]]})";
     for (auto [update, del] : {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
         load<TUserMemoryPieceDao>(base);
         load<TUserMemoryPieceDao>(next, update, del);
@@ -328,19 +339,20 @@ TEST(CardTableFamily, PlayerTablesIgnoreTheFlagsAndAreReplacedWhole) {
 }
 
 // Key tuples of a table, "a/b" per row, in selectAll order.
-inline std::string keyPartText(const std::string& v) { return v; }
-template <class T>
-std::string keyPartText(const T& v) {
+inline std::string keyPartText(const std::string& v) {
+    return v;
+}
+template <class T> std::string keyPartText(const T& v) {
     return std::to_string(static_cast<long long>(v));
 }
 
-template <class Dao>
-std::string keysOf() {
+template <class Dao> std::string keysOf() {
     std::string out;
     auto [it, end] = Dao::selectAll();
     for (; it != end; ++it) {
         std::string k;
-        std::apply([&k](const auto&... part) { ((k += (k.empty() ? "" : "/") + keyPartText(part)), ...); }, it->first);
+        std::apply([&k](const auto&... part) { ((k += (k.empty() ? "" : "/") + keyPartText(part)), ...); },
+                   it->first);
         out += (out.empty() ? "" : " ") + k;
     }
     return out;
@@ -364,7 +376,8 @@ TEST(CardTableFamily, CompositeKeysOrderPartByPart) {
     EXPECT_EQ("4/1/1 5/4/9 5/16/1 5/16/2", keysOf<MCardVoiceDao>());
     EXPECT_EQ(0, MCardVoiceDao::selectById(5, CardVoiceType{16}, 3).voiceId);
 
-    load<MCharacterDao>(R"({"meta": ["characterId", "cardId"], "records": [["b", 1], ["B", 2], ["ab", 3], ["a", 4]]})");
+    load<MCharacterDao>(
+        R"({"meta": ["characterId", "cardId"], "records": [["b", 1], ["B", 2], ["ab", 3], ["a", 4]]})");
     EXPECT_EQ("B a ab b", keysOf<MCharacterDao>());
     EXPECT_EQ(2, MCharacterDao::selectById("B").cardId);
     EXPECT_FALSE(MCharacterDao::isById("A"));

@@ -23,14 +23,12 @@ inline Json parse(const std::string& text) {
 }
 
 // Applies a table JSON text to a table class as the data managers do.
-template <class Dao>
-void load(const std::string& table, bool update = false, bool del = false) {
+template <class Dao> void load(const std::string& table, bool update = false, bool del = false) {
     Json j = parse(table);
     Dao::getInstance()->resetEntities(j.get(), update, del);
 }
 
-template <class Dao>
-void clear() {
+template <class Dao> void clear() {
     Dao::getInstance()->resetEntities(nullptr, false, false);
 }
 
@@ -43,12 +41,14 @@ inline engine::Value toValue(const cJSON* j) {
         return engine::Value(std::string(j->valuestring));
     case cJSON_Object: {
         engine::ValueMap m;
-        for (const cJSON* c = j->child; c; c = c->next) m[c->string] = toValue(c);
+        for (const cJSON* c = j->child; c; c = c->next)
+            m[c->string] = toValue(c);
         return engine::Value(std::move(m));
     }
     case cJSON_Array: {
         engine::ValueVector v;
-        for (const cJSON* c = j->child; c; c = c->next) v.push_back(toValue(c));
+        for (const cJSON* c = j->child; c; c = c->next)
+            v.push_back(toValue(c));
         return engine::Value(std::move(v));
     }
     default:
@@ -56,6 +56,8 @@ inline engine::Value toValue(const cJSON* j) {
     }
 }
 
-inline engine::ValueMap mapOf(const std::string& json) { return toValue(parse(json).get()).asValueMap(); }
+inline engine::ValueMap mapOf(const std::string& json) {
+    return toValue(parse(json).get()).asValueMap();
+}
 
 } // namespace cardtest
