@@ -147,6 +147,8 @@ BENCHMARK(BM_MasterLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 class FigureReporter : public benchmark::ConsoleReporter {
 public:
+    // No colours: the figure line must come out plain.
+    FigureReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {

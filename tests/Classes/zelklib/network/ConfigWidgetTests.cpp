@@ -5,6 +5,7 @@
 #include "Classes/zelklib/network/ConfigWidget.h"
 #include "engine/2d/Label.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/EngineShutdown.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 class ConfigWidgetTest : public ::testing::Test {
 protected:
-    void TearDown() override { engine::Director::destroyInstance(); }
+    void TearDown() override { engine::shutdownEngine(); }
 };
 
 engine::RefPtr<ConfigWidget> widget(const std::string& json) {
@@ -37,7 +38,8 @@ TEST_F(ConfigWidgetTest, OptionRulesAndFallbacks) {
     EXPECT_FLOAT_EQ(o->x, 1.5f);
     EXPECT_EQ(widget(R"({"classname":"Label","options":{"colorA":256}})")->getOptions()->colorA, 255);
     // An empty options object is not read: the defaults stay.
-    ConfigWidgetOptions* empty = widget(R"({"classname":"Image","options":{}})")->getOptions();
+    auto image = widget(R"({"classname":"Image","options":{}})");
+    ConfigWidgetOptions* empty = image->getOptions();
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->scaleX, 1);
     EXPECT_EQ(empty->anchorX, 0.5f);

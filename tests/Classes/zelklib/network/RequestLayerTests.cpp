@@ -446,4 +446,33 @@ TEST_F(RequestLayerTest, CacheAndAssetGets) {
     EXPECT_EQ(r->getResponseCode(), 200);
 }
 
+TEST_F(RequestLayerTest, BeforeTheFirstLoginAndWithoutClientName) {
+    PlatformUtils::set64AccoutId("");
+    PlatformUtils::_loginKey.clear();
+    HttpRequestCommon::getInstance()->setClientName("");
+    server->setReply("p", R"({"status":0})");
+    engine::RefPtr<TestRequest> r(new TestRequest());
+    r->release();
+    Recorder rec;
+    r->setDelegate(&rec);
+    sendAndWait(r.get(), "p");
+    HttpRequestCommon::getInstance()->setClientName("Orvanel");
+    auto reqs = server->requests();
+    ASSERT_EQ(reqs.size(), 1u);
+    EXPECT_EQ(reqs[0].paramValue("accountId"), "");
+    EXPECT_FALSE(reqs[0].paramValue("loginKey").has_value());
+    EXPECT_FALSE(reqs[0].hasHeader("User-Agent"));
+    EXPECT_TRUE(reqs[0].hashValid);
+    EXPECT_EQ(r->toJSON(), ""); // no fields of its own: the common fields alone
+
+    // An asset-server read: the asset address, the request time, no retry by timer.
+    server->setReply("/cdn/list.json", R"({"status":0})");
+    ASSERT_TRUE(r->resourceRequest("list.json"));
+    ASSERT_TRUE(pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s));
+    reqs = server->requests();
+    ASSERT_EQ(reqs.size(), 2u);
+    EXPECT_EQ(reqs[1].path, "/cdn/list.json");
+    EXPECT_EQ(reqs[1].query.count("t"), 1u);
+}
+
 } // namespace
