@@ -13,6 +13,7 @@
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/loader/PelmoraMaskNode.h"
 #include "Classes/pelmora/loader/PelmoraParticle.h"
+#include "Classes/pelmora/loader/PelmoraParticleLoader.h"
 #include "Classes/pelmora/loader/ScrollButtonLoader.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/2d/Sprite.h"
@@ -205,4 +206,20 @@ TEST_F(LoaderNodesTest, CreationRunsInitAndDropsANodeThatFails) {
     Node* button = ScrollButtonLoader<TestScrollButton>::loader()->createNode(nullptr, nullptr);
     EXPECT_NE(dynamic_cast<TestScrollButton*>(button), nullptr);
     frames(1);
+}
+
+TEST_F(LoaderNodesTest, ARebindingChangesWhatTheSameLayoutBuildsUntilUndone) {
+    auto* registry = LayoutClassLoaderLibrary::getInstance();
+    registry->changeRegisterCustomClassLoader("PelmoraParticle",
+                                              PelmoraParticleLoader<PelmoraFollowingParticle>::loader());
+    ASSERT_NE(read(), nullptr);
+    EXPECT_NE(member<PelmoraFollowingParticle>("fromFile"), nullptr);
+
+    registry->changeRegisterCustomClassLoader("PelmoraParticle",
+                                              PelmoraParticleLoader<PelmoraParticle>::loader());
+    members->nodes.clear();
+    ASSERT_NE(read(), nullptr);
+    auto* particle = member<PelmoraParticle>("fromFile");
+    ASSERT_NE(particle, nullptr);
+    EXPECT_EQ(dynamic_cast<PelmoraFollowingParticle*>(particle), nullptr);
 }
