@@ -8,6 +8,7 @@
 #include <cjson/cJSON.h>
 #include <httplib.h>
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include <arpa/inet.h>
 #include <dirent.h>
@@ -17,6 +18,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -38,6 +40,37 @@ using engine::LogLevel;
 constexpr size_t kWorkerThreads = 8;
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kMalformedBody = "<html><body>fixture: this reply is not JSON</body></html>";
+
+std::string hexOf(const unsigned char* bytes, unsigned int n) {
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < n; ++i) {
+        out += digits[bytes[i] >> 4];
+        out += digits[bytes[i] & 15];
+    }
+    return out;
+}
+
+std::string hmacSha256Hex(const std::string& key, const std::string& data) {
+    unsigned char out[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+              reinterpret_cast<const unsigned char*>(data.data()), data.size(), out, &len))
+        return "";
+    return hexOf(out, len);
+}
+
+std::string checkKeyOf(const std::string& text) {
+    unsigned char d[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    EVP_Digest(text.data(), text.size(), d, &len, EVP_md5(), nullptr);
+    for (int round = 0; round < 2; ++round) {
+        unsigned char next[EVP_MAX_MD_SIZE];
+        EVP_Digest(d, len, next, &len, EVP_md5(), nullptr);
+        std::memcpy(d, next, len);
+    }
+    return hexOf(d, len);
+}
 
 std::string md5Hex(const std::string& data) {
     unsigned char digest[EVP_MAX_MD_SIZE];
@@ -388,6 +421,16 @@ RecordedRequest FixtureServer::record(const httplib::Request& req, const httplib
                 doc, [](const cJSON* d) { cJSON_Delete(const_cast<cJSON*>(d)); });
     }
     if (auto it = rec.form.find("hash"); it != rec.form.end()) rec.hash = it->second;
+    if (!rec.paramText.empty()) {
+        rec.hashValid = rec.hash == hmacSha256Hex(_options.requestHashKey, rec.paramText);
+        auto member = [&rec](const char* key) {
+            const cJSON* m = rec.param ? cJSON_GetObjectItemCaseSensitive(rec.param.get(), key) : nullptr;
+            return cJSON_IsString(m) && m->valuestring ? std::string(m->valuestring) : std::string();
+        };
+        rec.checkKeyValid =
+            !member("checkKey").empty() &&
+            member("checkKey") == checkKeyOf(member("uuid") + member("requestTime") + _options.checkKeySalt);
+    }
 
     bool isGet = req.method == "GET" || req.method == "HEAD";
     rec.apiPath = apiPathOf(rec.path, _options.appName);
@@ -505,7 +548,9 @@ void FixtureServer::handle(const httplib::Request& req, httplib::Response& res,
     std::optional<Reply> found = findReply(rec, key);
 
     Reply out;
-    if (fault && fault->replyStatus) {
+    if (_options.rejectBadSignature && rec.kind == RequestKind::Api && (!rec.hashValid || !rec.checkKeyValid)) {
+        out = Reply::json(R"({"status":2,"result":{"errorCode":403,"errorMsg":"bad request signature"}})", 403);
+    } else if (fault && fault->replyStatus) {
         std::string body = "{\"status\":" + std::to_string(*fault->replyStatus) + ",\"serverTime\":\"" +
                            serverTimeText() + "\"";
         if (!fault->result.empty()) body += ",\"result\":" + fault->result;

@@ -38,6 +38,10 @@ class TestCertificates;
 inline constexpr const char* kDefaultDigestHeader = "X-Reply-Digest";
 inline constexpr const char* kDefaultDigestSalt = "pelmora-fixture-reply-digest-salt";
 inline constexpr const char* kDefaultAppName = "pelmora";
+// The request signature (docs/request-hash.md): "hash" = hex HMAC-SHA256(key, param text),
+// "checkKey" = hex MD5(MD5(MD5(uuid + requestTime + salt))) (raw bytes between rounds).
+inline constexpr const char* kDefaultRequestHashKey = "pelmora-request-hash-key";
+inline constexpr const char* kDefaultCheckKeySalt = "p6m";
 
 enum class RequestKind {
     Api,       // POST /<app>/<path>/
@@ -60,6 +64,8 @@ struct RecordedRequest {
     std::string paramText;                   // the decoded "param" field
     std::shared_ptr<const cJSON> param;      // paramText parsed; null when it is not JSON
     std::string hash;                        // the decoded "hash" field
+    bool hashValid = false;                  // "hash" matches the param text
+    bool checkKeyValid = false;              // "checkKey" matches uuid and requestTime
 
     // The first header of that name, compared without case; "" when absent.
     std::string header(const std::string& name) const;
@@ -109,6 +115,11 @@ struct FixtureServerOptions {
     std::string serverTime;
     // Adds "serverTime" to scenario-file replies of the API that lack one.
     bool injectServerTime = true;
+    // The request signature the server checks (recorded in hashValid / checkKeyValid).
+    std::string requestHashKey = kDefaultRequestHashKey;
+    std::string checkKeySalt = kDefaultCheckKeySalt;
+    // Game API POSTs with a wrong "hash" or "checkKey" get HTTP 403 and status 2.
+    bool rejectBadSignature = false;
 };
 
 class FixtureServer {

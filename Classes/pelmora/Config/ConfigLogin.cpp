@@ -1,0 +1,121 @@
+#include "Classes/pelmora/Config/ConfigLogin.h"
+
+#include <cjson/cJSON.h>
+
+#include <cstdlib>
+
+#include "Classes/pelmora/data/MasterDataManager.h"
+#include "Classes/pelmora/data/UserDataManager.h"
+#include "Classes/pelmora/logic/VersionLogic.h"
+#include "Classes/pelmora/sdk/LoginManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/base/Log.h"
+
+ConfigLogin* ConfigLogin::s_instance = nullptr;
+
+ConfigLogin* ConfigLogin::getInstance() {
+    if (!s_instance) {
+        s_instance = new ConfigLogin();
+        s_instance->init();
+    }
+    return s_instance;
+}
+
+void ConfigLogin::clearSupportInfo() {
+    m_supportCount = 0;
+    m_supportAmount = 0;
+    m_supportName.clear();
+    m_accessKey.clear();
+    m_sessionId.clear();
+    m_accessType = 0;
+}
+
+engine::ValueMap ConfigLogin::putBack() {
+    return {
+        {"clientType", engine::Value("Android")},
+        {"keychainId", engine::Value("")},
+        {"userAgent", engine::Value(PlatformUtils::getUseragent())},
+        {"adId", engine::Value(PlatformUtils::getAdId())},
+        {"openId", engine::Value(m_openId)},
+        {"accessKey", engine::Value(m_accessKey)},
+        {"accessType", engine::Value(m_accessType)},
+        {"sessionId", engine::Value(m_sessionId)},
+    };
+}
+
+void ConfigLogin::setup(const engine::ValueMap& reply) {
+    auto it = reply.find("result");
+    if (it == reply.end()) return;
+    const engine::ValueMap result = it->second.asValueMap();
+    if (result.empty()) return;
+    auto text = [&result](const char* key) {
+        auto m = result.find(key);
+        return m == result.end() ? std::string() : m->second.asString();
+    };
+    auto integer = [&result](const char* key) {
+        auto m = result.find(key);
+        return m == result.end() ? 0 : m->second.asInt();
+    };
+
+    long long id = std::atoll(text("accountId").c_str());
+    std::string accountIdText = std::to_string(id);
+    PlatformUtils::saveUserKeyData(accountIdText, PlatformUtils::getUUID());
+    PlatformUtils::loadUserKeyData();
+    PlatformUtils::set64AccoutId(accountIdText);
+
+    auto key = result.find("loginKey");
+    PlatformUtils::_loginKey = key == result.end() ? std::string() : key->second.asString();
+
+    int before = _gameServerId;
+    _gameServerId = integer("serverId");
+    engine::log(engine::LogLevel::Debug, "game server id %d -> %d", before, _gameServerId);
+
+    LoginManager::GetInstance()->_strRegTime = text("regtime");
+    engine::log(engine::LogLevel::Debug, "regtime %s", LoginManager::GetInstance()->_strRegTime.c_str());
+
+    auto support = result.find("friendSupportPointDto");
+    if (support != result.end()) {
+        const engine::ValueMap& s = support->second.asValueMap();
+        if (auto m = s.find("supportName"); m != s.end()) m_supportName = m->second.asString();
+        if (auto m = s.find("supportCount"); m != s.end()) m_supportCount = m->second.asInt();
+        if (auto m = s.find("amount"); m != s.end()) m_supportAmount = m->second.asInt();
+    }
+    if (auto m = result.find("masterVersion"); m != result.end()) m_masterVersion = m->second.asString();
+    LoginManager::GetInstance()->_bSendBI = integer("cnSendBi") == 1;
+}
+
+std::string newestMasterVersionName() {
+    int best = 0;
+    std::string name;
+    for (const auto& e : VersionLogic::getMasterVersionList()) {
+        if (e.versionCode >= best) {
+            best = e.versionCode;
+            name = e.versionName;
+        }
+    }
+    return name;
+}
+
+void ConfigGameData::setup(const engine::ValueMap& reply) {
+    m_noMasterVersion = false;
+    auto it = reply.find("result");
+    std::string text = it == reply.end() ? std::string() : it->second.asString();
+    cJSON* doc = cJSON_ParseWithLength(text.data(), text.size());
+    if (!cJSON_IsObject(doc)) {
+        engine::log(engine::LogLevel::Error, "game data: \"result\" is not a JSON object");
+        cJSON_Delete(doc);
+        return;
+    }
+    for (cJSON* m = doc->child; m; m = m->next) {
+        if (!m->string) continue;
+        std::string name = m->string;
+        if (name == "master") MasterDataManager::getInstance()->setTableData(m, true);
+        else if (name == "user") UserDataManager::getInstance()->setTableData(m, true);
+    }
+    cJSON_Delete(doc);
+    if (VersionLogic::getMasterVersionList().empty()) {
+        m_noMasterVersion = true;
+        return;
+    }
+    PlatformUtils::saveMasterVersion(newestMasterVersionName());
+}

@@ -1,0 +1,71 @@
+#include "Classes/pelmora/analytics/AdwareManager.h"
+
+#include "Classes/pelmora/analytics/IAdwareObject.h"
+
+AdwareManager* AdwareManager::getInstance() {
+    static AdwareManager* instance = new AdwareManager();
+    return instance;
+}
+
+void AdwareManager::addAdware(IAdwareObject* object) {
+    if (object) m_adwares.push_back(object);
+}
+
+void AdwareManager::setDebugMode(bool) {
+    for (auto* a : m_adwares)
+        a->setDebugMode(false);
+}
+void AdwareManager::appDidFinishLaunching() {
+    for (auto* a : m_adwares)
+        a->appDidFinishLaunching();
+}
+void AdwareManager::appDidEnterBackground() {
+    for (auto* a : m_adwares)
+        a->appDidEnterBackground();
+}
+void AdwareManager::appWillEnterForeground() {
+    for (auto* a : m_adwares)
+        a->appWillEnterForeground();
+}
+void AdwareManager::completeLogin() {
+    for (auto* a : m_adwares)
+        a->completeLogin();
+}
+void AdwareManager::completeTutorial() {
+    for (auto* a : m_adwares)
+        a->completeTutorial();
+}
+void AdwareManager::completePurchase(const char* a1, const char* b, const char* c, double price, int n,
+                                     const char* d) {
+    for (auto* a : m_adwares)
+        a->completePurchase(a1, b, c, price, n, d);
+}
+void AdwareManager::completeRankUp() {
+    for (auto* a : m_adwares)
+        a->completeRankUp();
+}
+void AdwareManager::completeFirstCoinPaidGacha() {
+    for (auto* a : m_adwares)
+        a->completeFirstCoinPaidGacha();
+}
+void AdwareManager::playGacha(const char* gachaId) {
+    for (auto* a : m_adwares)
+        a->playGacha(gachaId);
+}
+void AdwareManager::playBeginnerGacha() {
+    for (auto* a : m_adwares)
+        a->playBeginnerGacha();
+}
+void AdwareManager::playBeginnerGachaOnce() {
+    for (auto* a : m_adwares)
+        a->playBeginnerGachaOnce();
+}
+void AdwareManager::completePurchaseOnce(const char* a1, const char* b, const char* c, double price, int n,
+                                         const char* d) {
+    for (auto* a : m_adwares)
+        a->completePurchaseOnce(a1, b, c, price, n, d);
+}
+void AdwareManager::requestTrackingAuthorization(void (*callback)(int)) {
+    for (auto* a : m_adwares)
+        a->requestTrackingAuthorization(callback);
+}

@@ -1,0 +1,115 @@
+#include "Classes/pelmora/data/PelmoraSaveMasterAllDataManager.h"
+
+#include <cjson/cJSON.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "engine/base/Data.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+namespace {
+constexpr char kMagic[] = "PELMORA_MASTERALL";
+constexpr std::size_t kMagicSize = 17;
+constexpr std::size_t kHeaderSize = 25;
+
+void putBigEndian(unsigned char* p, std::uint32_t v) {
+    p[0] = static_cast<unsigned char>(v >> 24);
+    p[1] = static_cast<unsigned char>(v >> 16);
+    p[2] = static_cast<unsigned char>(v >> 8);
+    p[3] = static_cast<unsigned char>(v);
+}
+std::uint32_t getBigEndian(const unsigned char* p) {
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+} // namespace
+
+PelmoraSaveMasterAllDataManager* PelmoraSaveMasterAllDataManager::getInstance() {
+    static PelmoraSaveMasterAllDataManager* instance = [] {
+        auto* m = new PelmoraSaveMasterAllDataManager();
+        m->init();
+        return m;
+    }();
+    return instance;
+}
+
+std::string PelmoraSaveMasterAllDataManager::getMasterAllDataFile() const {
+    return PlatformUtils::getDownloadResourcePath() + "pelmora/main/masterallsavedata.bin";
+}
+
+bool PelmoraSaveMasterAllDataManager::isExistMasterAllSaveData() const {
+    return engine::FileUtils::getInstance()->isFileExist(getMasterAllDataFile());
+}
+
+bool PelmoraSaveMasterAllDataManager::removeMasterAllSaveData() const {
+    return engine::FileUtils::getInstance()->removeFile(getMasterAllDataFile());
+}
+
+std::uint32_t PelmoraSaveMasterAllDataManager::crc32(const char* data, int length) {
+    static std::uint32_t table[256];
+    static bool ready = false;
+    if (!ready) {
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t c = i;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            table[i] = c;
+        }
+        ready = true;
+    }
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (int i = 0; i < length; ++i) crc = table[(crc ^ static_cast<unsigned char>(data[i])) & 0xFF] ^ (crc >> 8);
+    return length > 0 ? crc ^ 0xFFFFFFFFu : 0;
+}
+
+int PelmoraSaveMasterAllDataManager::saveMasterAllData(engine::ValueMap& reply) {
+    char* text = CCJSONConverter::getInstance()->strFrom(reply);
+    if (!text) return 4;
+    std::size_t length = std::strlen(text);
+    std::vector<unsigned char> image(kHeaderSize + length);
+    std::memcpy(image.data(), kMagic, kMagicSize);
+    for (std::size_t i = 0; i < length; ++i) image[kHeaderSize + i] = static_cast<unsigned char>(text[i]) ^ kMask;
+    std::free(text);
+    putBigEndian(&image[17], static_cast<std::uint32_t>(length));
+    putBigEndian(&image[21], crc32(reinterpret_cast<const char*>(image.data() + kHeaderSize), static_cast<int>(length)));
+
+    engine::FileUtils* fu = engine::FileUtils::getInstance();
+    std::string path = getMasterAllDataFile();
+    fu->createDirectory(path.substr(0, path.rfind('/') + 1));
+    engine::Data data;
+    data.copy(image.data(), static_cast<ssize_t>(image.size()));
+    if (!fu->writeDataToFile(data, path)) {
+        engine::log(engine::LogLevel::Error, "saved master file could not be written: %s", path.c_str());
+        return 4;
+    }
+    return 0;
+}
+
+int PelmoraSaveMasterAllDataManager::loadMasterAllData(engine::ValueMap& reply) {
+    engine::FileUtils* fu = engine::FileUtils::getInstance();
+    std::string path = getMasterAllDataFile();
+    if (!fu->isFileExist(path)) return 1;
+    engine::Data data = fu->getDataFromFile(path);
+    if (data.isNull()) return 1;
+    const unsigned char* bytes = data.getBytes();
+    std::size_t size = static_cast<std::size_t>(data.getSize());
+    if (size < kHeaderSize) return 3;
+    if (std::memcmp(bytes, kMagic, kMagicSize) != 0) return 2;
+    std::uint32_t length = getBigEndian(bytes + 17);
+    if (size != kHeaderSize + length) return 3;
+    if (crc32(reinterpret_cast<const char*>(bytes + kHeaderSize), static_cast<int>(length)) != getBigEndian(bytes + 21))
+        return 2;
+    std::string text(length, '\0');
+    for (std::uint32_t i = 0; i < length; ++i) text[i] = static_cast<char>(bytes[kHeaderSize + i] ^ kMask);
+    cJSON* doc = cJSON_ParseWithLength(text.data(), text.size());
+    if (!cJSON_IsObject(doc)) {
+        cJSON_Delete(doc);
+        return 3;
+    }
+    reply = CCJSONConverter::getInstance()->convertJsonToDictionary(doc);
+    cJSON_Delete(doc);
+    return 0;
+}

@@ -1,0 +1,6 @@
+#include "Classes/pelmora/logic/PelmoraPurchaseManager.h"
+
+PelmoraPurchaseManager* PelmoraPurchaseManager::getInstance() {
+    static PelmoraPurchaseManager* instance = new PelmoraPurchaseManager();
+    return instance;
+}

@@ -1,0 +1,110 @@
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/base/Scheduler.h"
+#include "engine/scene/Director.h"
+
+namespace {
+std::function<std::int64_t()>& deviceClock() {
+    static std::function<std::int64_t()> clock;
+    return clock;
+}
+constexpr std::int64_t kJumpGapMs = 60000;
+constexpr std::int64_t kSlewStepMs = 100;
+constexpr std::size_t kMaxDifferences = 5;
+} // namespace
+
+TimeSyncLogic* TimeSyncLogic::getInstance() {
+    static TimeSyncLogic* instance = new TimeSyncLogic();
+    return instance;
+}
+
+void TimeSyncLogic::setDeviceClockForTesting(std::function<std::int64_t()> clock) { deviceClock() = std::move(clock); }
+
+void TimeSyncLogic::resetForTesting() {
+    if (_slewing) engine::Director::getInstance()->getScheduler()->unschedule(schedule_selector(TimeSyncLogic::updateClientOffset), this);
+    _clientOffset = 0;
+    _targetOffset = 0;
+    _slewing = false;
+    _differences.clear();
+    _lastServerTime = 0;
+}
+
+std::int64_t TimeSyncLogic::deviceMilliSeconds() {
+    if (deviceClock()) return deviceClock()();
+    return PlatformUtils::getTimeMilliSeconds();
+}
+
+void TimeSyncLogic::setServerTime(const std::string& text) {
+    if (text.size() > 64) return;
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    char fraction[4] = {0, 0, 0, 0};
+    int n = std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d.%3s", &year, &month, &day, &hour, &minute, &second,
+                        fraction);
+    if (n < 6) return;
+    std::int64_t ms = 0;
+    if (n >= 7) {
+        static const int weights[3] = {100, 10, 1};
+        for (int i = 0; i < 3 && fraction[i]; ++i) {
+            if (fraction[i] < '0' || fraction[i] > '9') break;
+            ms += (fraction[i] - '0') * weights[i];
+        }
+    }
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_sec = second;
+    tm.tm_isdst = -1; // daylight saving is the system's to decide
+    std::time_t seconds = std::mktime(&tm);
+    setServerTime(static_cast<std::int64_t>(seconds) * 1000 + ms);
+}
+
+void TimeSyncLogic::setServerTime(std::int64_t serverMs) {
+    _lastServerTime = serverMs;
+    _differences.push_back(serverMs - deviceMilliSeconds());
+    while (_differences.size() > kMaxDifferences) _differences.pop_front();
+    // A repeated difference must not weigh twice.
+    for (auto it = _differences.begin(); it != _differences.end() && std::next(it) != _differences.end();) {
+        if (*std::next(it) == *it) _differences.erase(std::next(it));
+        else ++it;
+    }
+    std::int64_t sum = 0;
+    for (std::int64_t d : _differences) sum += d;
+    std::int64_t average = sum / static_cast<std::int64_t>(_differences.size());
+    adjustClientOffset(average, _targetOffset == 0);
+}
+
+void TimeSyncLogic::adjustClientOffset(std::int64_t target, bool force) {
+    _targetOffset = target;
+    std::int64_t gap = target - _clientOffset;
+    if (force || gap > kJumpGapMs || gap < -kJumpGapMs) {
+        _clientOffset = target;
+        return;
+    }
+    if (!_slewing) {
+        engine::Director::getInstance()->getScheduler()->schedule(schedule_selector(TimeSyncLogic::updateClientOffset),
+                                                                  this, 1.0f, false);
+        _slewing = true;
+    }
+}
+
+void TimeSyncLogic::updateClientOffset(float) {
+    bool rising = _clientOffset < _targetOffset;
+    std::int64_t next = rising ? _clientOffset + kSlewStepMs : _clientOffset - kSlewStepMs;
+    bool reached = rising ? next >= _targetOffset : next <= _targetOffset;
+    if (!reached) {
+        _clientOffset = next;
+        return;
+    }
+    _clientOffset = _targetOffset;
+    engine::Director::getInstance()->getScheduler()->unschedule(schedule_selector(TimeSyncLogic::updateClientOffset), this);
+    _slewing = false;
+}
+
+std::int64_t TimeSyncLogic::getSyncedUnixTime() const { return (deviceMilliSeconds() + _clientOffset) / 1000; }

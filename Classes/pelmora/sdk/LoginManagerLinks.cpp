@@ -1,0 +1,16 @@
+// What the login manager hands to the server line list: its logout watch and the
+// publisher's free-data line addresses.
+#include "Classes/pelmora/sdk/LoginManager.h"
+#include "Classes/pelmora/startup/ConfigAllFileData.h"
+
+void LoginManager::startLogoutWatch() {
+    ConfigAllFileData::getInstance()->startGameCheckLogout();
+}
+
+void LoginManager::addFreeUrl(bool server, int line, const char* url) {
+    std::string text = url ? url : "";
+    if (server)
+        ConfigAllFileData::getInstance()->addFreeURLServer(line, text);
+    else
+        ConfigAllFileData::getInstance()->addFreeURLCDN(line, text);
+}

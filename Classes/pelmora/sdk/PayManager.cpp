@@ -1,0 +1,66 @@
+#include "Classes/pelmora/sdk/PayManager.h"
+
+#include "Classes/pelmora/logic/PelmoraPurchaseManager.h"
+#include "Classes/pelmora/sdk/CKorimoSdk.h"
+#include "Classes/pelmora/sdk/RoleReportData.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/utils/DictUtil.h"
+#include "engine/base/Log.h"
+
+using engine::LogLevel;
+
+PayManager* PayManager::m_PayManager = nullptr;
+
+namespace {
+// The language text of the key; the key itself while no language table is linked in.
+std::string languageText(const char* key) {
+    return key;
+}
+} // namespace
+
+PayManager* PayManager::GetInstance() {
+    if (!m_PayManager) m_PayManager = new PayManager();
+    return m_PayManager;
+}
+
+void PayManager::destroyInstance() {
+    delete m_PayManager;
+    m_PayManager = nullptr;
+}
+
+void PayManager::Pay(int amount, int coins, const char* orderNo, const char*, const char* itemName,
+                     const char* extensionInfo, int itemType, const char*, const char*) {
+    std::string productName = languageText(itemType == 2 ? "10247" : "10248");
+    engine::log(LogLevel::Info, "PayManager::Pay gameServerId=%d", RoleReportData::gameServerId());
+    engine::log(LogLevel::Info, "PayManager::Pay extensionInfo=%s", extensionInfo ? extensionInfo : "");
+    CKorimoSdk::pay_unio(amount * 100, productName.c_str(), coins, orderNo, itemName, extensionInfo);
+    _bPaying = true;
+}
+
+void PayManager::onPaySuccess(const char* json) {
+    engine::ValueMap result = DictUtil::cstrToDictionary(json ? json : "");
+    std::string out = DictUtil::asString(result, "out_trade_no");
+    std::string tradeNo = DictUtil::asString(result, "korimo_trade_no");
+    if (!PelmoraPurchaseManager::getInstance()->isCurrGameNo(out)) {
+        engine::log(LogLevel::Warn, "PayManager: the paid order does not match the order in progress");
+        return;
+    }
+    if (!m_paySuccessCallBack) return;
+    auto success = m_paySuccessCallBack;
+    success(SDKPayment{tradeNo, "", 0});
+    _bPaying = false;
+    m_paySuccessCallBack = nullptr;
+    m_payFailCallBack = nullptr;
+}
+
+void PayManager::onPayFail() {
+    if (!m_payFailCallBack) return;
+    auto fail = m_payFailCallBack;
+    fail();
+    _bPaying = false;
+    m_payFailCallBack = nullptr;
+}
+
+void PayManager::onEnterForeground() {
+    if (_bPaying) onPayFail();
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Carries one payment through the publisher SDK and hands a matching success report
+// to the purchase flow. Main thread only.
+#include <functional>
+#include <string>
+
+struct SDKPayment {
+    std::string tradeNo;
+    std::string extraText;
+    int extraCode = 0;
+};
+
+class PayManager {
+public:
+    enum PayErrorType { PAY_ERROR_NONE = 0, PAY_ERROR_SDK_FAIL = 2 };
+
+    static PayManager* GetInstance();
+    static void destroyInstance();
+
+    void setPaySuccessCallBack(std::function<void(SDKPayment)> cb) { m_paySuccessCallBack = std::move(cb); }
+    void setPayFailCallBack(std::function<void()> cb) { m_payFailCallBack = std::move(cb); }
+
+    void Pay(int amount, int coins, const char* orderNo, const char* productId, const char* itemName,
+             const char* extensionInfo, int itemType, const char* orderSign, const char* orderUrl);
+    void onPaySuccess(const char* json);
+    void onPayFail();
+    void setPayErrorType(int type) { m_payErrorType = static_cast<PayErrorType>(type); }
+    void onEnterForeground();
+    void onEnterBackground() {}
+
+    bool isPaying() const { return _bPaying; }
+    PayErrorType getPayErrorType() const { return m_payErrorType; }
+
+private:
+    PayManager() = default;
+    static PayManager* m_PayManager;
+
+    std::function<void(SDKPayment)> m_paySuccessCallBack;
+    std::function<void()> m_payFailCallBack;
+    bool _bPaying = false;
+    PayErrorType m_payErrorType = PAY_ERROR_NONE;
+};

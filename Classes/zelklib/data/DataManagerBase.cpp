@@ -1,0 +1,415 @@
+#include "Classes/zelklib/data/DataManagerBase.h"
+
+#include <cjson/cJSON.h>
+
+#include <climits>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+#include <string>
+
+#include "Classes/pelmora/data/MMasterOptionDao.h"
+#include "Classes/zelklib/data/IGameDataRepository.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+bool isBlank(char c) { return c >= 1 && c <= 32; }
+
+const char* skipBlanks(const char* p, const char* end) {
+    while (p < end && isBlank(*p)) ++p;
+    return p;
+}
+
+// cJSON's own value parser at a position: the item, and in *next the position
+// after what it consumed. Null on failure.
+cJSON* parseValueAt(const char* p, const char* end, const char** next) {
+    const char* stop = nullptr;
+    cJSON* item = cJSON_ParseWithLengthOpts(p, static_cast<std::size_t>(end - p), &stop, 0);
+    if (!item) return nullptr;
+    *next = stop;
+    return item;
+}
+
+// A member name: a JSON string as cJSON reads it.
+bool parseNameAt(const char* p, const char* end, std::string* name, const char** next) {
+    if (p >= end || *p != '"') return false;
+    cJSON* item = parseValueAt(p, end, next);
+    if (!item) return false;
+    bool ok = cJSON_IsString(item) && item->valuestring;
+    if (ok) name->assign(item->valuestring);
+    cJSON_Delete(item);
+    return ok;
+}
+
+// ',' or '}' after a member: 1 next member, 0 end of object, -1 failure.
+int memberSeparator(const char** p, const char* end) {
+    *p = skipBlanks(*p, end);
+    if (*p >= end) return -1;
+    char c = **p;
+    ++*p;
+    if (c == ',') return 1;
+    if (c == '}') return 0;
+    return -1;
+}
+
+// --- Rows without the parsed tree -------------------------------------------
+// The rows of "records" are read straight into the table: scalars the way cJSON
+// reads them (the same number conversion, strings without escapes copied as they
+// are), anything else (escapes, nested values) by cJSON itself. Whatever this reader
+// is not sure of sends the table back to the general reader, so what is accepted
+// and what it gives are cJSON's.
+class StreamedRows final : public TableRows {
+public:
+    StreamedRows(const char* p, const char* end) : _p(p), _end(end) {}
+    ~StreamedRows() override { dropOwned(); }
+
+    bool next(std::vector<const cJSON*>& values) override {
+        values.clear();
+        dropOwned();
+        if (_done || _failed) return false;
+        if (!_started) {
+            _started = true;
+            _p = skipBlanks(_p, _end);
+            if (_p >= _end || *_p != '[') return fail();
+            _p = skipBlanks(_p + 1, _end);
+            if (_p < _end && *_p == ']') {
+                ++_p;
+                _done = true;
+                return false;
+            }
+        } else {
+            _p = skipBlanks(_p, _end);
+            if (_p >= _end) return fail();
+            if (*_p == ']') {
+                ++_p;
+                _done = true;
+                return false;
+            }
+            if (*_p != ',') return fail();
+            _p = skipBlanks(_p + 1, _end);
+        }
+        _count = 0;
+        if (_p < _end && *_p == '[') {
+            _p = skipBlanks(_p + 1, _end);
+            if (_p < _end && *_p == ']') {
+                ++_p;
+            } else {
+                for (;;) {
+                    if (!readValue()) return fail();
+                    _p = skipBlanks(_p, _end);
+                    if (_p >= _end) return fail();
+                    if (*_p == ',') {
+                        _p = skipBlanks(_p + 1, _end);
+                        continue;
+                    }
+                    if (*_p == ']') {
+                        ++_p;
+                        break;
+                    }
+                    return fail();
+                }
+            }
+            for (std::size_t i = 0; i < _count; ++i) {
+                Slot& s = _slots[i];
+                if (s.owned) {
+                    values.push_back(s.owned);
+                } else {
+                    if ((s.item.type & 0xFF) == cJSON_String) s.item.valuestring = s.text.data();
+                    values.push_back(&s.item);
+                }
+            }
+        } else {
+            // A row that is not an array reads as a default row.
+            if (!readValue()) return fail();
+        }
+        return true;
+    }
+    bool failed() const override { return _failed; }
+    const char* position() const { return _p; }
+
+private:
+    struct Slot {
+        cJSON item{};
+        std::string text;
+        cJSON* owned = nullptr;
+    };
+
+    bool fail() {
+        _failed = true;
+        return false;
+    }
+    void dropOwned() {
+        for (std::size_t i = 0; i < _count; ++i) {
+            if (_slots[i].owned) cJSON_Delete(_slots[i].owned);
+            _slots[i].owned = nullptr;
+        }
+    }
+    Slot& slot() {
+        if (_count == _slots.size()) _slots.emplace_back();
+        Slot& s = _slots[_count++];
+        s.item = cJSON{};
+        s.owned = nullptr;
+        return s;
+    }
+    bool readNested(Slot& s) {
+        const char* next = nullptr;
+        s.owned = parseValueAt(_p, _end, &next);
+        if (!s.owned) return false;
+        _p = next;
+        return true;
+    }
+    bool readValue() {
+        if (_p >= _end) return false;
+        Slot& s = slot();
+        const char c = *_p;
+        if (c == '"') {
+            const char* q = _p + 1;
+            while (q < _end && *q != '"' && *q != '\\') ++q;
+            if (q >= _end) return false;
+            if (*q == '\\') return readNested(s); // escapes: cJSON decodes them
+            s.text.assign(_p + 1, q);
+            s.item.type = cJSON_String;
+            _p = q + 1;
+            return true;
+        }
+        if (c == '-' || (c >= '0' && c <= '9')) return readNumber(s);
+        if (literal("null")) {
+            s.item.type = cJSON_NULL;
+            return true;
+        }
+        if (literal("true")) {
+            s.item.type = cJSON_True;
+            return true;
+        }
+        if (literal("false")) {
+            s.item.type = cJSON_False;
+            return true;
+        }
+        if (c == '[' || c == '{') return readNested(s);
+        return false;
+    }
+    bool literal(const char* word) {
+        std::size_t n = std::strlen(word);
+        if (static_cast<std::size_t>(_end - _p) < n || std::strncmp(_p, word, n) != 0) return false;
+        _p += n;
+        return true;
+    }
+    // cJSON's number reader: up to 63 characters of the number alphabet, then strtod.
+    bool readNumber(Slot& s) {
+        char number[64];
+        std::size_t i = 0;
+        const char point = *localeconv()->decimal_point;
+        for (; i < sizeof(number) - 1 && _p + i < _end; ++i) {
+            char c = _p[i];
+            if ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'e' || c == 'E') number[i] = c;
+            else if (c == '.') number[i] = point;
+            else break;
+        }
+        number[i] = '\0';
+        char* after = nullptr;
+        double v = std::strtod(number, &after);
+        if (after == number) return false;
+        s.item.type = cJSON_Number;
+        s.item.valuedouble = v;
+        if (v >= INT_MAX) s.item.valueint = INT_MAX;
+        else if (v <= static_cast<double>(INT_MIN)) s.item.valueint = INT_MIN;
+        else s.item.valueint = static_cast<int>(v);
+        _p += after - number;
+        return true;
+    }
+
+    const char* _p;
+    const char* _end;
+    bool _started = false;
+    bool _done = false;
+    bool _failed = false;
+    std::vector<Slot> _slots;
+    std::size_t _count = 0;
+};
+
+// One registered table read in place. Null when the fast way cannot take it (the
+// caller then reads the table with cJSON from its start).
+const char* readTableFast(IGameDataRepository* repo, const char* p, const char* end) {
+    if (p >= end || *p != '{') return nullptr;
+    p = skipBlanks(p + 1, end);
+    if (p < end && *p == '}') return nullptr;
+    cJSON* meta = nullptr;
+    bool loaded = false;
+    std::string name;
+    const char* result = nullptr;
+    for (;;) {
+        p = skipBlanks(p, end);
+        if (!parseNameAt(p, end, &name, &p)) break;
+        p = skipBlanks(p, end);
+        if (p >= end || *p != ':') break;
+        p = skipBlanks(p + 1, end);
+        if (name == "meta") {
+            if (meta || loaded) break; // a later "meta" would count: the general reader decides
+            meta = parseValueAt(p, end, &p);
+            if (!meta) break;
+        } else if (name == "records") {
+            if (!meta || loaded) break;
+            StreamedRows rows(p, end);
+            if (!repo->loadRows(meta, rows)) break;
+            loaded = true;
+            p = rows.position();
+        } else {
+            cJSON* other = parseValueAt(p, end, &p);
+            if (!other) break;
+            cJSON_Delete(other);
+        }
+        int sep = memberSeparator(&p, end);
+        if (sep < 0) break;
+        if (sep == 0) {
+            if (loaded) result = p;
+            break;
+        }
+    }
+    cJSON_Delete(meta);
+    return result;
+}
+
+const char* readEntityGroup(DataManagerBase* self, const char* p, const char* end) {
+    if (p >= end || *p != '{') return nullptr;
+    p = skipBlanks(p + 1, end);
+    if (p < end && *p == '}') return p + 1;
+    std::string name;
+    for (;;) {
+        p = skipBlanks(p, end);
+        if (!parseNameAt(p, end, &name, &p)) return nullptr;
+        p = skipBlanks(p, end);
+        if (p >= end || *p != ':') return nullptr;
+        p = skipBlanks(p + 1, end);
+        if (IGameDataRepository* repo = self->findRepository(name)) {
+            if (const char* next = readTableFast(repo, p, end)) {
+                p = next;
+                int sep = memberSeparator(&p, end);
+                if (sep < 0) return nullptr;
+                if (sep == 0) return p;
+                continue;
+            }
+        }
+        cJSON* table = parseValueAt(p, end, &p);
+        if (!table) return nullptr;
+        // The name stays ours: cJSON must not free it.
+        table->string = name.data();
+        table->type |= cJSON_StringIsConst;
+        self->resetEntityFromDataParentObject(table);
+        table->string = nullptr;
+        cJSON_Delete(table);
+        int sep = memberSeparator(&p, end);
+        if (sep < 0) return nullptr;
+        if (sep == 0) return p;
+    }
+}
+
+const char* readRootObject(DataManagerBase* self, const char* p, const char* end, const char* rootName) {
+    if (p >= end || *p != '{') return nullptr;
+    p = skipBlanks(p + 1, end);
+    if (p < end && *p == '}') return p + 1;
+    std::string name;
+    for (;;) {
+        p = skipBlanks(p, end);
+        if (!parseNameAt(p, end, &name, &p)) return nullptr;
+        p = skipBlanks(p, end);
+        if (p >= end || *p != ':') return nullptr;
+        p = skipBlanks(p + 1, end);
+        if (name != rootName) {
+            engine::log(engine::LogLevel::Error, "table data: root member \"%s\" where \"%s\" was expected",
+                        name.c_str(), rootName);
+            return nullptr;
+        }
+        p = readEntityGroup(self, p, end);
+        if (!p) return nullptr;
+        int sep = memberSeparator(&p, end);
+        if (sep < 0) return nullptr;
+        if (sep == 0) return p;
+    }
+}
+
+} // namespace
+
+void DataManagerBase::registRepository(const std::string& name, IGameDataRepository* repository) {
+    _repositories.emplace(name, repository);
+}
+
+IGameDataRepository* DataManagerBase::findRepository(const std::string& name) const {
+    auto it = _repositories.find(name);
+    return it == _repositories.end() ? nullptr : it->second;
+}
+
+void DataManagerBase::clearTableData() {
+    for (auto& [name, repo] : _repositories)
+        if (repo) repo->resetEntities(nullptr, false, false);
+}
+
+bool DataManagerBase::setTableData(cJSON* group, bool clear) {
+    if (!group) return false;
+    if (clear) clearTableData();
+    for (cJSON* m = group->child; m; m = m->next) resetEntityFromDataParentObject(m);
+    return true;
+}
+
+bool DataManagerBase::setTableData(const char* text, const char* rootName, bool clear) {
+    if (clear) clearTableData();
+    if (!text || !rootName) return false;
+    const char* end = text + std::strlen(text);
+    const char* p = skipBlanks(text, end);
+    if (!readRootObject(this, p, end, rootName)) {
+        engine::log(engine::LogLevel::Error, "table data: \"%s\" text could not be read", rootName);
+        return false;
+    }
+    return true;
+}
+
+const char* DataManagerBase::parseRootObject(const char* text, const char* rootName) {
+    if (!text || !rootName) return nullptr;
+    return readRootObject(this, text, text + std::strlen(text), rootName);
+}
+
+const char* DataManagerBase::parseEntityGroup(const char* text) {
+    if (!text) return nullptr;
+    return readEntityGroup(this, text, text + std::strlen(text));
+}
+
+void DataManagerBase::resetEntityFromDataParentObject(cJSON* table) {
+    if (!table || !table->string) return;
+    if (IGameDataRepository* repo = findRepository(table->string)) repo->resetEntities(table, false, false);
+}
+
+void DataManagerBase::updateTableData(cJSON* group) {
+    if (!group) return;
+    for (cJSON* m = group->child; m; m = m->next) {
+        if (!m->string) continue;
+        IGameDataRepository* repo = findRepository(m->string);
+        if (!repo) continue;
+        int mode = MMasterOptionDao::getMasterTableOptionIDWithTableName(m->string);
+        if (mode == 1) repo->resetEntities(m, false, false);
+        else repo->resetEntities(m, true, false);
+    }
+}
+
+void DataManagerBase::updateTableDataDel(cJSON* group) {
+    engine::log(engine::LogLevel::Debug, "--------- delMaster1");
+    if (!group) return;
+    for (cJSON* m = group->child; m; m = m->next) {
+        engine::log(engine::LogLevel::Debug, "--------- delMaster2");
+        if (!m->string) continue;
+        IGameDataRepository* repo = findRepository(m->string);
+        if (!repo) continue;
+        engine::log(engine::LogLevel::Debug, "--------- delMaster3, name =%s", m->string);
+        if (!m->child) continue;
+        engine::log(engine::LogLevel::Debug, "--------- delMaster4, name =%s", m->string);
+        repo->resetEntities(m, false, true);
+    }
+}
+
+void DataManagerBase::initOperationData(cJSON* group) {
+    if (!group) return;
+    for (cJSON* m = group->child; m; m = m->next) {
+        if (!m->string || std::strcmp(m->string, "MMasterOption") != 0) continue;
+        if (IGameDataRepository* repo = findRepository(m->string)) repo->resetEntities(m, false, false);
+    }
+}

@@ -1,0 +1,220 @@
+#pragma once
+// The columns of a table record: how each field is read from a JSON value or a
+// variant and written back to a variant. Record classes stay plain (no base, no
+// virtuals); each keeps one static schema built from member pointers:
+//
+//     const RecordSchema<MFoo>& MFoo::schema() {
+//         static const RecordSchema<MFoo> s{column<&MFoo::fooId>("fooId"), ...};
+//         return s;
+//     }
+//
+// Field kinds: int, std::int64_t, std::string, bool, enumerations (sent as
+// decimal strings), std::vector<int> and std::vector<SubRecord> for the "...Json"
+// columns ({"l": [...]}).
+#include <cjson/cJSON.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Value.h"
+
+namespace gamedata {
+
+template <class T, class = void>
+struct HasSchema : std::false_type {};
+template <class T>
+struct HasSchema<T, std::void_t<decltype(T::schema())>> : std::true_type {};
+
+inline bool isJsonString(const cJSON* item) { return item && (item->type & 0xFF) == cJSON_String && item->valuestring; }
+inline bool isJsonNumber(const cJSON* item) { return item && (item->type & 0xFF) == cJSON_Number; }
+
+// The first member "l" of a "...Json" column, if it is an array.
+inline const cJSON* listOf(const cJSON* item) {
+    if (!item || (item->type & 0xFF) != cJSON_Object) return nullptr;
+    for (const cJSON* m = item->child; m; m = m->next) {
+        if (m->string && std::string_view(m->string) == "l") return (m->type & 0xFF) == cJSON_Array ? m : nullptr;
+    }
+    return nullptr;
+}
+
+// --- JSON value into a field ---
+inline void readJson(int& f, const cJSON* item) { f = isJsonNumber(item) ? item->valueint : 0; }
+inline void readJson(std::int64_t& f, const cJSON* item) {
+    if (isJsonString(item)) {
+        f = std::atoll(item->valuestring);
+    } else if (isJsonNumber(item)) {
+        double d = item->valuedouble;
+        // Saturate instead of the undefined conversion of an out-of-range double.
+        if (d >= 9223372036854775807.0) f = INT64_MAX;
+        else if (d <= -9223372036854775808.0) f = INT64_MIN;
+        else f = static_cast<std::int64_t>(d);
+    } else {
+        f = 0;
+    }
+}
+inline void readJson(std::string& f, const cJSON* item) {
+    if (isJsonString(item)) f.assign(item->valuestring);
+    else f.clear(); // text columns always arrive as strings; anything else reads as empty
+}
+inline void readJson(bool& f, const cJSON* item) { f = item && (item->type & 0xFF) == cJSON_True; }
+template <class E, std::enable_if_t<std::is_enum_v<E>, int> = 0>
+void readJson(E& f, const cJSON* item) {
+    if (isJsonString(item)) f = static_cast<E>(std::atoi(item->valuestring));
+    else f = static_cast<E>(isJsonNumber(item) ? item->valueint : 0);
+}
+inline void readJson(std::vector<int>& f, const cJSON* item) {
+    f.clear();
+    if (const cJSON* l = listOf(item))
+        for (const cJSON* e = l->child; e; e = e->next) f.push_back(isJsonNumber(e) ? e->valueint : 0);
+}
+template <class S, std::enable_if_t<HasSchema<S>::value, int> = 0>
+void readJson(std::vector<S>& f, const cJSON* item) {
+    f.clear();
+    if (const cJSON* l = listOf(item))
+        for (const cJSON* e = l->child; e; e = e->next) {
+            S s;
+            S::schema().setup(s, e);
+            f.push_back(std::move(s));
+        }
+}
+
+// --- variant into a field ---
+inline void readValue(int& f, const engine::Value& v) { f = v.asInt(); }
+inline void readValue(std::int64_t& f, const engine::Value& v) { f = std::atoll(v.asString().c_str()); }
+inline void readValue(std::string& f, const engine::Value& v) { f = v.asString(); }
+inline void readValue(bool& f, const engine::Value& v) { f = v.asBool(); }
+template <class E, std::enable_if_t<std::is_enum_v<E>, int> = 0>
+void readValue(E& f, const engine::Value& v) { f = static_cast<E>(v.asInt()); }
+inline void readValue(std::vector<int>& f, const engine::Value& v) {
+    f.clear();
+    auto it = v.asValueMap().find("l");
+    if (it == v.asValueMap().end()) return;
+    for (const auto& e : it->second.asValueVector()) f.push_back(e.asInt());
+}
+template <class S, std::enable_if_t<HasSchema<S>::value, int> = 0>
+void readValue(std::vector<S>& f, const engine::Value& v) {
+    f.clear();
+    auto it = v.asValueMap().find("l");
+    if (it == v.asValueMap().end()) return;
+    for (const auto& e : it->second.asValueVector()) {
+        S s;
+        S::schema().setup(s, e.asValueMap());
+        f.push_back(std::move(s));
+    }
+}
+
+// --- field into a variant ---
+inline engine::Value writeValue(int f) { return engine::Value(f); }
+inline engine::Value writeValue(std::int64_t f) { return engine::Value(std::to_string(static_cast<long long>(f))); }
+inline engine::Value writeValue(const std::string& f) { return engine::Value(f); }
+inline engine::Value writeValue(bool f) { return engine::Value(f); }
+template <class E, std::enable_if_t<std::is_enum_v<E>, int> = 0>
+engine::Value writeValue(E f) { return engine::Value(static_cast<int>(f)); }
+inline engine::Value writeValue(const std::vector<int>& f) {
+    engine::ValueVector l;
+    l.reserve(f.size());
+    for (int e : f) l.emplace_back(e);
+    return engine::Value(engine::ValueMap{{"l", engine::Value(std::move(l))}});
+}
+template <class S, std::enable_if_t<HasSchema<S>::value, int> = 0>
+engine::Value writeValue(const std::vector<S>& f) {
+    engine::ValueVector l;
+    l.reserve(f.size());
+    for (const S& e : f) l.emplace_back(S::schema().toValueMap(e));
+    return engine::Value(engine::ValueMap{{"l", engine::Value(std::move(l))}});
+}
+
+template <class M>
+struct MemberOf;
+template <class R, class T>
+struct MemberOf<T R::*> {
+    using Record = R;
+    using Type = T;
+};
+
+} // namespace gamedata
+
+template <class R>
+struct RecordColumn {
+    const char* name;
+    void (*fromJson)(R&, const cJSON*);
+    void (*fromValue)(R&, const engine::Value&);
+    engine::Value (*toValue)(const R&);
+};
+
+// A column read straight into a data member.
+template <auto Member>
+RecordColumn<typename gamedata::MemberOf<decltype(Member)>::Record> column(const char* name) {
+    using R = typename gamedata::MemberOf<decltype(Member)>::Record;
+    return {name, [](R& r, const cJSON* item) { gamedata::readJson(r.*Member, item); },
+            [](R& r, const engine::Value& v) { gamedata::readValue(r.*Member, v); },
+            [](const R& r) { return gamedata::writeValue(r.*Member); }};
+}
+
+template <class R>
+class RecordSchema {
+public:
+    RecordSchema(std::initializer_list<RecordColumn<R>> columns) : _columns(columns) {
+        for (std::size_t i = 0; i < _columns.size(); ++i) _index.emplace(_columns[i].name, static_cast<int>(i));
+    }
+
+    std::size_t size() const { return _columns.size(); }
+    const RecordColumn<R>& at(std::size_t i) const { return _columns[i]; }
+    // The field index of a column name; -1 when the record has no such column.
+    int indexOf(std::string_view name) const {
+        auto it = _index.find(name);
+        return it == _index.end() ? -1 : it->second;
+    }
+
+    // A row given as an object of column names.
+    void setup(R& r, const cJSON* object) const {
+        if (!object) return;
+        for (const cJSON* m = object->child; m; m = m->next) {
+            if (!m->string) continue;
+            int i = indexOf(m->string);
+            if (i >= 0) _columns[i].fromJson(r, m);
+        }
+    }
+    // A row given as an array; columns[i] is the field index of the i-th value.
+    void setupFromFieldArray(R& r, const std::vector<int>& columns, const cJSON* row) const {
+        if (!row) return;
+        std::size_t i = 0;
+        for (const cJSON* v = row->child; v && i < columns.size(); v = v->next, ++i) {
+            int f = columns[i];
+            if (f < 0 || (v->type & 0xFF) == cJSON_NULL) continue;
+            _columns[f].fromJson(r, v);
+        }
+    }
+    void setup(R& r, const engine::ValueMap& map) const {
+        for (const auto& c : _columns) {
+            auto it = map.find(c.name);
+            if (it != map.end()) c.fromValue(r, it->second);
+        }
+    }
+    engine::ValueMap toValueMap(const R& r) const {
+        engine::ValueMap map;
+        map.reserve(_columns.size());
+        for (const auto& c : _columns) map.emplace(c.name, c.toValue(r));
+        return map;
+    }
+
+private:
+    std::vector<RecordColumn<R>> _columns;
+    std::unordered_map<std::string_view, int> _index;
+};
+
+// The four row operations every record offers, forwarded to its schema.
+#define PELMORA_GAME_RECORD(R)                                                                         \
+    static const RecordSchema<R>& schema();                                                            \
+    void setup(const cJSON* object) { schema().setup(*this, object); }                                 \
+    void setupFromFieldArray(const std::vector<int>& columns, const cJSON* row) {                      \
+        schema().setupFromFieldArray(*this, columns, row);                                             \
+    }                                                                                                  \
+    void setup(const engine::ValueMap& map) { schema().setup(*this, map); }                            \
+    engine::ValueMap toValueMap() const { return schema().toValueMap(*this); }

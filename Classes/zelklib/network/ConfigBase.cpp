@@ -1,0 +1,333 @@
+#include "Classes/zelklib/network/ConfigBase.h"
+
+#include <cjson/cJSON.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/zelklib/network/HttpRequestCommon.h"
+#include "Classes/zelklib/network/HttpResponseCommon.h"
+#include "Classes/zelklib/network/LogRedaction.h"
+#include "Classes/zelklib/network/RequestPlatform.h"
+#include "Classes/zelklib/network/RequestSigning.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/network/HttpResponse.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+
+std::int64_t ConfigBase::_ttServerTime = 0;
+
+namespace {
+engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
+
+// The client reports a non-2xx answer as not succeeded too; only a transfer that
+// got no complete answer counts as failed here, so that an error status with a
+// JSON body is still routed by its "status".
+bool transferFailed(engine::HttpResponse* response) {
+    if (!response) return true;
+    if (response->isSucceed()) return false;
+    long code = response->getResponseCode();
+    return code == 0 || (code >= 200 && code <= 299);
+}
+
+// Year, month and day of the date part of "yyyy-mm-dd ...", or false.
+bool datePart(const std::string& text, int out[3]) {
+    std::string date = text.substr(0, text.find(' '));
+    if (date.empty()) return false;
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    while (start <= date.size()) {
+        std::size_t dash = date.find('-', start);
+        if (dash == std::string::npos) dash = date.size();
+        if (dash > start) pieces.push_back(date.substr(start, dash - start));
+        start = dash + 1;
+    }
+    if (pieces.size() < 3) return false;
+    for (int i = 0; i < 3; ++i) out[i] = std::atoi(pieces[i].c_str());
+    return true;
+}
+} // namespace
+
+ConfigBase::ConfigBase() = default;
+
+ConfigBase::~ConfigBase() {
+    // Objects that never sent (descriptions, state objects) have no timers and no queue entry.
+    if (!m_sender) return;
+    scheduler()->unscheduleAllForTarget(this);
+    HttpRequestCommon::getInstance()->unbind(this);
+}
+
+bool ConfigBase::init() { return true; }
+bool ConfigBase::initWithFile(const std::string& path) { return loadFrom(path); }
+void ConfigBase::setup(const engine::ValueMap&) {}
+engine::ValueMap ConfigBase::putBack() { return {}; }
+
+bool ConfigBase::loadFrom(const std::string& fileName) {
+    if (fileName.empty()) return false;
+    engine::FileUtils* fu = engine::FileUtils::getInstance();
+    std::string text = fu->getStringFromFile(fu->fullPathForFilename(fileName));
+    if (!text.empty()) fromJSON(text);
+    return true;
+}
+
+std::string ConfigBase::toJSON() {
+    engine::ValueMap map = putBack();
+    if (map.empty()) return "";
+    char* text = CCJSONConverter::getInstance()->strFrom(map);
+    std::string out = text ? text : "";
+    std::free(text);
+    return out;
+}
+
+bool ConfigBase::fromJSON(const std::string& text) { return fromJSON(cJSON_ParseWithLength(text.data(), text.size())); }
+
+bool ConfigBase::fromJSON(cJSON* document) {
+    if (!document) return false;
+    if (!cJSON_IsObject(document)) {
+        cJSON_Delete(document);
+        return false;
+    }
+    engine::ValueMap map = CCJSONConverter::getInstance()->convertJsonToDictionary(document);
+    cJSON_Delete(document);
+    if (map.empty()) return false;
+    setup(map);
+    return true;
+}
+
+bool ConfigBase::sendTo(const std::string& apiPath, bool retry, bool directGet) {
+    if (apiPath.empty()) return false;
+    m_apiPath = apiPath;
+    m_retryFlg = retry;
+    m_directGet = directGet;
+    m_checkDigest = true;
+    m_sender = [this] { sendPost(); };
+    m_sender();
+    return true;
+}
+
+void ConfigBase::sendPost() {
+    bool accepted = HttpRequestCommon::getInstance()->request(
+        m_apiPath, toJSON(), m_directGet, this, httpresponse_selector(ConfigBase::sendCompletedHandler),
+        callfunc_selector(ConfigBase::onConnectionStartCallback), callfunc_selector(ConfigBase::onConnectionEndCallback));
+    if (accepted) {
+        startRequestTimer();
+    } else {
+        // Another request is in flight: try again shortly.
+        scheduler()->schedule(schedule_selector(ConfigBase::checkRetryRequest), this, 0.3f, false);
+    }
+}
+
+void ConfigBase::sendGet(const std::string& baseUrl) {
+    bool accepted = HttpRequestCommon::getInstance()->requestForGet(
+        baseUrl, m_apiPath, toJSON(), this, httpresponse_selector(ConfigBase::sendCompletedHandler),
+        callfunc_selector(ConfigBase::onConnectionStartCallback), callfunc_selector(ConfigBase::onConnectionEndCallback));
+    if (accepted) startRequestTimer();
+}
+
+void ConfigBase::startRequestTimer() {
+    scheduler()->unschedule(schedule_selector(ConfigBase::checkRequestTime), this);
+    scheduler()->schedule(schedule_selector(ConfigBase::checkRequestTime), this, 0.1f, false);
+}
+
+bool ConfigBase::getFromCacheServer(const std::string& apiPath) {
+    if (apiPath.empty()) return false;
+    m_apiPath = apiPath;
+    m_checkDigest = false;
+    m_retryFlg = false;
+    m_sender = [this] {
+        ConfigEnvironment* env = ConfigEnvironment::getInstance();
+        sendGet(env->getConnectedCacheServerDomain() + env->getConnectedAppName() + "/");
+    };
+    m_sender();
+    return true;
+}
+
+bool ConfigBase::resourceRequest(const std::string& apiPath) {
+    if (apiPath.empty()) return false;
+    m_apiPath = apiPath;
+    m_checkDigest = false;
+    m_retryFlg = false;
+    m_sender = [this] { sendGet(ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl()); };
+    m_sender();
+    return true;
+}
+
+bool ConfigBase::retryRequest() {
+    if (!m_sender) return false;
+    m_sender();
+    return true;
+}
+
+void ConfigBase::checkRetryRequest(float) {
+    scheduler()->unschedule(schedule_selector(ConfigBase::checkRetryRequest), this);
+    if (m_sender) m_sender();
+}
+
+void ConfigBase::checkRequestTime(float dt) { HttpRequestCommon::getInstance()->checkRequestTime(dt); }
+
+void ConfigBase::setDelegate(INetworkManager* delegate) { m_delegate = delegate; }
+int ConfigBase::getResultCode() { return m_resultCode; }
+std::int64_t ConfigBase::getResponseCode() { return m_responseCode; }
+int ConfigBase::getErrorCode() { return m_errorCode; }
+std::string ConfigBase::getErrorMessage() { return m_errorMessage; }
+std::string ConfigBase::getErrorMSG() { return m_errorMSG; }
+bool ConfigBase::getRetryAble() { return m_retryAble; }
+bool ConfigBase::getCloseAble() { return m_closeAble; }
+bool ConfigBase::getLoginAble() { return m_loginAble; }
+
+std::int64_t ConfigBase::strToTime(const std::string& text) {
+    int f[6] = {0, 0, 0, 0, 0, 0};
+    std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &f[0], &f[1], &f[2], &f[3], &f[4], &f[5]);
+    std::tm tm{};
+    tm.tm_year = f[0] - 1900;
+    tm.tm_mon = f[1] - 1;
+    tm.tm_mday = f[2];
+    tm.tm_hour = f[3];
+    tm.tm_min = f[4];
+    tm.tm_sec = f[5];
+    tm.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&tm));
+}
+
+bool ConfigBase::checkChangeDate(const std::string& newTime) {
+    if (newTime.empty() || newTime == m_lastServerDate) return false;
+    if (m_lastServerDate.empty()) {
+        m_lastServerDate = newTime;
+        return false;
+    }
+    int was[3], now[3];
+    if (!datePart(m_lastServerDate, was) || !datePart(newTime, now)) return false;
+    bool later = now[0] > was[0] || (now[0] == was[0] && now[1] > was[1]) ||
+                 (now[0] == was[0] && now[1] == was[1] && now[2] > was[2]);
+    if (!later) return false;
+    m_lastServerDate = newTime;
+    m_changeDate = true;
+    return true;
+}
+
+bool ConfigBase::checkEventChangeDate() {
+    if (!m_changeDate) return false;
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ConfigBase_EventChangeDate",
+                                                                               &m_lastServerDate);
+    m_changeDate = false;
+    return true;
+}
+
+bool ConfigBase::isResponseError(HttpResponseCommon* reply) {
+    return !reply || !reply->isObject() || transferFailed(reply->getHttpResponse());
+}
+
+void ConfigBase::routeError(HttpResponseCommon& reply, bool retry) {
+    m_errorCode = reply.getErrorCode();
+    m_errorMSG = reply.getErrorMSG();
+    m_retryAble = reply.getRetryAble();
+    m_closeAble = reply.getCloseAble();
+    m_loginAble = reply.getLoginAble();
+    if (!m_delegate) return;
+    m_delegate->eventConnectionRetryNotify(this, retry);
+    m_delegate->eventConnectionError(m_apiPath, this);
+    m_endEvent = false;
+}
+
+void ConfigBase::checkReplyDigest(engine::HttpResponse* response) {
+    RequestPlatform::setReplyDigestMismatch(!RequestSigning::replyDigestMatches(response));
+}
+
+void ConfigBase::sendCompletedHandler(engine::Ref*, engine::HttpResponse* response) {
+    // The object may be let go by a delegate inside this handler.
+    retain();
+    HttpResponseCommon reply(response);
+    if (reply.getJsonObject())
+        engine::log(engine::LogLevel::Debug, "\n服务器返回:\n%s", LogRedaction::redactedJson(reply.getJsonObject()).c_str());
+
+    if (m_directGet) {
+        m_responseCode = reply.getResponseCode();
+    } else {
+        m_resultCode = reply.getResultCode();
+        if (m_resultCode != 0) {
+            m_errorCode = reply.getErrorCode();
+            m_errorMessage = reply.getErrorMessage();
+        }
+    }
+
+    // A failed transfer, or a body that is not a JSON object.
+    if (isResponseError(&reply)) {
+        bool failed = transferFailed(response);
+        engine::log(engine::LogLevel::Warn, "request %s: %s", m_apiPath.c_str(),
+                    failed ? (response && *response->getErrorBuffer() ? response->getErrorBuffer() : "transfer failed")
+                           : "reply is not a JSON object");
+        routeError(reply, failed ? true : m_retryFlg);
+        release();
+        return;
+    }
+
+    std::string token = reply.getStringObject("requestTokenKey");
+    if (!token.empty()) RequestPlatform::setRequestToken(token);
+
+    switch (m_resultCode) {
+    case 1:
+        if (m_delegate) {
+            m_delegate->eventConnectionMaintenance(
+                CCJSONConverter::getInstance()->convertJsonToDictionary(reply.getJsonObject()));
+            m_endEvent = false;
+        }
+        break;
+    case 5:
+    case 6:
+    case 7:
+    case 45:
+    case 70:
+        if (m_delegate) {
+            if (m_resultCode == 5) m_delegate->eventConnectionUpdateApplication();
+            else if (m_resultCode == 6) m_delegate->eventConnectionUpdateResource();
+            else if (m_resultCode == 7) m_delegate->eventConnectionUpdateMaster(true);
+            else if (m_resultCode == 45) m_delegate->eventConnectionReview();
+            else m_delegate->eventConnectionUpdateMaster(false);
+            m_endEvent = false;
+        }
+        break;
+    default: {
+        std::int64_t http = reply.getResponseCode();
+        bool errorStatus = m_resultCode == 2 || m_resultCode == 3 || m_resultCode == 16 || m_resultCode == 34 ||
+                           m_resultCode == 901;
+        if (errorStatus || http < 200 || http > 299) {
+            routeError(reply, m_retryFlg);
+            break;
+        }
+        std::string serverTime = reply.getStringObject("serverTime");
+        TimeSyncLogic::getInstance()->setServerTime(serverTime);
+        _ttServerTime = strToTime(serverTime);
+        checkChangeDate(serverTime);
+        if (m_checkDigest) checkReplyDigest(response);
+        if (fromJSON(reply.moveJsonObject())) {
+            m_endEvent = true;
+        } else if (m_delegate) {
+            m_delegate->eventConnectionRetryNotify(this, true);
+            m_delegate->eventConnectionError(m_apiPath, this);
+            m_endEvent = false;
+        }
+        break;
+    }
+    }
+    release();
+}
+
+void ConfigBase::onConnectionStartCallback() {
+    if (m_delegate) m_delegate->eventConnectionStart(m_apiPath);
+}
+
+void ConfigBase::onConnectionEndCallback() {
+    if (!m_endEvent) return;
+    ConfigBaseDelegate* listener = m_completionListener;
+    retain();
+    if (m_delegate) m_delegate->eventConnectionEnd(m_apiPath, this);
+    if (listener) listener->onCompleted(this);
+    release();
+}

@@ -1,0 +1,102 @@
+#pragma once
+// The base of every request object: one API path of the game server, its body
+// (putBack) and its reading of a successful reply (setup), with the routing of
+// every reply to the delegate. Also reads JSON documents from files.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "Classes/zelklib/network/INetworkManager.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Value.h"
+
+struct cJSON;
+class ConfigBase;
+class HttpResponseCommon;
+namespace engine {
+class HttpResponse;
+}
+
+class ConfigBaseDelegate {
+public:
+    virtual void onCompleted(ConfigBase* request) = 0;
+
+protected:
+    ~ConfigBaseDelegate() = default;
+};
+
+class ConfigBase : public engine::Ref {
+public:
+    // The "serverTime" of the last successful reply, seconds since 1970 (local time).
+    static std::int64_t _ttServerTime;
+
+    ConfigBase();
+    ~ConfigBase() override;
+
+    virtual bool init();
+    virtual bool initWithFile(const std::string& path);
+    virtual void setup(const engine::ValueMap& map);
+    virtual engine::ValueMap putBack();
+    virtual bool loadFrom(const std::string& fileName);
+    virtual bool sendTo(const std::string& apiPath, bool retry = false, bool directGet = false);
+    virtual bool getFromCacheServer(const std::string& apiPath);
+    virtual bool resourceRequest(const std::string& apiPath);
+    virtual void setDelegate(INetworkManager* delegate);
+    virtual int getResultCode();
+    virtual std::int64_t getResponseCode();
+    virtual int getErrorCode();
+    virtual std::string getErrorMessage();
+    virtual bool retryRequest();
+    virtual bool fromJSON(const std::string& text);
+    virtual bool fromJSON(cJSON* document);
+    virtual std::string toJSON();
+    virtual std::string getErrorMSG();
+    virtual bool getRetryAble();
+    virtual bool getCloseAble();
+    virtual bool getLoginAble();
+
+    void setRetryFlg(bool retry) { m_retryFlg = retry; }
+    bool isChangeDate() const { return m_changeDate; }
+    const std::string& getApiPath() const { return m_apiPath; }
+    INetworkManager* getDelegate() const { return m_delegate; }
+
+    static std::int64_t strToTime(const std::string& text);
+    bool checkChangeDate(const std::string& serverTime);
+    bool checkEventChangeDate();
+    bool isResponseError(HttpResponseCommon* reply);
+
+    void sendCompletedHandler(engine::Ref* sender, engine::HttpResponse* response);
+    void onConnectionStartCallback();
+    void onConnectionEndCallback();
+    void checkRetryRequest(float dt);
+    void checkRequestTime(float dt);
+
+    // Told after eventConnectionEnd; not owned. Owners clear it before letting go.
+    ConfigBaseDelegate* m_completionListener = nullptr;
+
+protected:
+    int m_resultCode = 0;
+    bool m_retryFlg = false;
+    std::string m_apiPath;
+    INetworkManager* m_delegate = nullptr;
+    bool m_checkDigest = false;
+    bool m_directGet = false;
+    std::int64_t m_responseCode = 0;
+    int m_errorCode = 0;
+    bool m_changeDate = false;
+    std::string m_errorMessage;
+    std::string m_lastServerDate;
+    bool m_endEvent = true;
+    std::function<void()> m_sender;
+    std::string m_errorMSG;
+    bool m_retryAble = false;
+    bool m_closeAble = false;
+    bool m_loginAble = false;
+
+private:
+    void sendPost();
+    void sendGet(const std::string& baseUrl);
+    void startRequestTimer();
+    void routeError(HttpResponseCommon& reply, bool retry);
+    void checkReplyDigest(engine::HttpResponse* response);
+};

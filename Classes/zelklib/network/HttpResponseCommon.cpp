@@ -1,0 +1,85 @@
+#include "Classes/zelklib/network/HttpResponseCommon.h"
+
+#include <cjson/cJSON.h>
+
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "engine/network/HttpResponse.h"
+
+HttpResponseCommon::HttpResponseCommon(engine::HttpResponse* response) : _response(response) {
+    if (!response) return;
+    _responseCode = response->getResponseCode();
+    const std::vector<char>* body = response->getResponseData();
+    if (body->empty()) return;
+    _document = cJSON_ParseWithLength(body->data(), body->size());
+    _isObject = _document && cJSON_IsObject(_document);
+}
+
+HttpResponseCommon::~HttpResponseCommon() {
+    if (_document) cJSON_Delete(_document);
+}
+
+cJSON* HttpResponseCommon::moveJsonObject() {
+    cJSON* d = _document;
+    _document = nullptr;
+    _isObject = false;
+    return d;
+}
+
+const cJSON* HttpResponseCommon::result() const {
+    if (!_isObject) return nullptr;
+    const cJSON* r = cJSON_GetObjectItemCaseSensitive(_document, "result");
+    return cJSON_IsObject(r) ? r : nullptr;
+}
+
+int HttpResponseCommon::getResultCode() const {
+    if (!_isObject) return 4;
+    const cJSON* s = cJSON_GetObjectItemCaseSensitive(_document, "status");
+    return cJSON_IsNumber(s) ? s->valueint : 4;
+}
+
+int HttpResponseCommon::getErrorCode() const {
+    const cJSON* r = result();
+    const cJSON* c = r ? cJSON_GetObjectItemCaseSensitive(r, "errorCode") : nullptr;
+    return cJSON_IsNumber(c) ? c->valueint : -1;
+}
+
+std::string HttpResponseCommon::getErrorMessage() const {
+    const cJSON* r = result();
+    const cJSON* m = r ? cJSON_GetObjectItemCaseSensitive(r, "errorMessage") : nullptr;
+    return cJSON_IsString(m) && m->valuestring ? m->valuestring : "";
+}
+
+std::string HttpResponseCommon::getErrorMSG() const {
+    if (!_isObject) return CCINIParserManager::getInstance()->getCNLang("10273");
+    const cJSON* r = result();
+    if (!r) return CCINIParserManager::getInstance()->getCNLang("10272");
+    const cJSON* m = cJSON_GetObjectItemCaseSensitive(r, "errorMsg");
+    if (cJSON_IsString(m) && m->valuestring) return m->valuestring;
+    return CCINIParserManager::getInstance()->getCNLang("10271");
+}
+
+bool HttpResponseCommon::getRetryAble() const {
+    const cJSON* r = result();
+    return r && cJSON_IsTrue(cJSON_GetObjectItemCaseSensitive(r, "retryAble"));
+}
+
+bool HttpResponseCommon::getCloseAble() const {
+    const cJSON* r = result();
+    return r && cJSON_IsTrue(cJSON_GetObjectItemCaseSensitive(r, "closeAble"));
+}
+
+bool HttpResponseCommon::getLoginAble() const {
+    const cJSON* r = result();
+    if (!r) return true;
+    const cJSON* l = cJSON_GetObjectItemCaseSensitive(r, "loginAble");
+    if (!l) return true;
+    // A false loginAble counts only together with closeAble or retryAble.
+    if (getCloseAble() || getRetryAble() || cJSON_IsTrue(l)) return cJSON_IsTrue(l);
+    return true;
+}
+
+std::string HttpResponseCommon::getStringObject(const std::string& name) const {
+    if (!_isObject) return "";
+    const cJSON* s = cJSON_GetObjectItemCaseSensitive(_document, name.c_str());
+    return cJSON_IsString(s) && s->valuestring ? s->valuestring : "";
+}

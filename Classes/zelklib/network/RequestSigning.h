@@ -1,0 +1,26 @@
+#pragma once
+// The integrity codes of the request layer (docs/request-hash.md): the request
+// "hash" (HMAC-SHA256 over the exact "param" text) and the check of the reply
+// digest header (MD5 over a salt and the raw body). Keys and salts are settings.
+#include <string>
+
+namespace engine {
+class HttpResponse;
+}
+
+struct RequestSigningSettings {
+    std::string requestHashKey = "pelmora-request-hash-key";
+    std::string replyDigestHeader = "X-Reply-Digest";
+    std::string replyDigestSalt = "pelmora-fixture-reply-digest-salt"; // 33 characters
+};
+
+class RequestSigning {
+public:
+    static RequestSigningSettings& settings();
+    // 64 lowercase hex digits.
+    static std::string requestHash(const std::string& paramText);
+    // The digest header's value of a raw header block; "" when absent.
+    static std::string findHeader(const std::string& headerBlock, const std::string& name);
+    // True when the reply carries a digest equal to MD5(salt + body).
+    static bool replyDigestMatches(engine::HttpResponse* response);
+};

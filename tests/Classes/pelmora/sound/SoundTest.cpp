@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/sound/Adx2Manager.h"
+#include "engine/platform/UserDefault.h"
+#include "middleware/CriAtomEx.h"
+#include "tests/Classes/sub2support/SoundFixture.h"
+
+using Strings = std::vector<std::string>;
+
+namespace {
+
+class Adx2ManagerTest : public sub2test::SoundFixture {
+protected:
+    Adx2Manager* adx = nullptr;
+    void SetUp() override {
+        SoundFixture::SetUp();
+        adx = Adx2Manager::getInstance();
+    }
+};
+
+TEST_F(Adx2ManagerTest, SetUpLoadsThePreinstalledBank) {
+    EXPECT_FALSE(adx->soundStopped);
+    ASSERT_EQ(1u, adx->getAcbList().size());
+    EXPECT_EQ("sounds/android/preinstall.acb", adx->getAcbList()[0].name);
+    EXPECT_TRUE(adx->isExistSoundData("11001"));
+    EXPECT_EQ(2000, adx->getMELength("v001"));
+    EXPECT_EQ(0, adx->getMELength("nothing"));
+    EXPECT_FALSE(adx->isExistSoundData("nothing"));
+}
+
+TEST_F(Adx2ManagerTest, CurrentMusicIsNotRestarted) {
+    EXPECT_NE(0u, adx->playADXBGM("00001"));
+    EXPECT_EQ(0u, adx->playADXBGM("00001"));
+    EXPECT_EQ((Strings{"00001"}), started());
+    EXPECT_EQ("00001", adx->getCurrentBgmCueName());
+    // Another cue starts at once; the old one is left to the fader.
+    adx->playADXBGM("00002");
+    EXPECT_EQ((Strings{"00001", "00002"}), started());
+    EXPECT_EQ((Strings{"00002"}), playing());
+    adx->stopADXBGM();
+    EXPECT_FALSE(adx->playingBGM());
+    EXPECT_EQ("", adx->getCurrentBgmCueName());
+    adx->playADXBGM("00002");
+    EXPECT_EQ(3u, started().size());
+    adx->stopBgmNoWait(false);
+    EXPECT_EQ("", adx->getCurrentBgmCueName());
+}
+
+TEST_F(Adx2ManagerTest, BanksAreReferenceCounted) {
+    auto* h = adx->loadAcb("sounds/android/extra.acb");
+    ASSERT_NE(nullptr, h);
+    EXPECT_EQ(h, adx->loadAcb("sounds/android/extra.acb", "sounds/android/other.awb"));
+    adx->releaseAcb(h);
+    EXPECT_TRUE(adx->isExistSoundData("20001"));
+    adx->releaseAcb(h);
+    EXPECT_FALSE(adx->isExistSoundData("20001"));
+    h = adx->loadAcb("sounds/android/extra.acb");
+    adx->loadAcb("sounds/android/extra.acb");
+    adx->releaseAcbImmediate("sounds/android/extra.acb");
+    EXPECT_FALSE(adx->isExistSoundData("20001"));
+    EXPECT_EQ(nullptr, adx->loadAcb("sounds/android/missing.acb"));
+    EXPECT_EQ(1u, adx->getAcbList().size());
+    adx->releaseAcb(reinterpret_cast<CriAtomExAcbTag*>(0x1)); // unknown handle: nothing
+    EXPECT_EQ(1u, adx->getAcbList().size());
+}
+
+TEST_F(Adx2ManagerTest, BackgroundAndForegroundAreIdempotent) {
+    adx->enterForeground(); // not stopped: nothing
+    EXPECT_FALSE(middleware::inspect::soundOutputStopped());
+    adx->enterBackground();
+    adx->enterBackground();
+    EXPECT_TRUE(adx->soundStopped);
+    EXPECT_TRUE(middleware::inspect::soundOutputStopped());
+    adx->enterForeground();
+    EXPECT_FALSE(adx->soundStopped);
+    EXPECT_FALSE(middleware::inspect::soundOutputStopped());
+}
+
+TEST_F(Adx2ManagerTest, PauseResumeAndVolumes) {
+    adx->playADXBGM("00001");
+    adx->playADXSE("11001");
+    adx->pause();
+    for (const auto& p : middleware::inspect::soundPlaybacks())
+        EXPECT_TRUE(p.paused) << p.cue;
+    adx->resume();
+    for (const auto& p : middleware::inspect::soundPlaybacks())
+        EXPECT_FALSE(p.paused) << p.cue;
+    adx->setADXBGMVolume(0.25f);
+    EXPECT_FLOAT_EQ(0.25f, adx->getADXBGMVolume());
+    adx->stopSeNoWaitWithPlaybackIdList({}, true);
+    EXPECT_TRUE(adx->playingSE());
+}
+
+class SoundManagerTest : public sub2test::SoundFixture {
+protected:
+    void SetUp() override {
+        SoundFixture::SetUp();
+        engine::UserDefault::setXMLFilePath(dir.file("settings.xml"));
+        engine::UserDefault::destroyInstance();
+        PelmoraSoundManager::destroyInstance();
+    }
+    void TearDown() override {
+        PelmoraSoundManager::destroyInstance();
+        engine::UserDefault::destroyInstance();
+        engine::UserDefault::setXMLFilePath("");
+        SoundFixture::TearDown();
+    }
+    static float category(int id) { return criAtomExCategory_GetVolumeById(id); }
+};
+
+TEST_F(SoundManagerTest, VolumesComeFromTheOptions) {
+    auto* s = PelmoraSoundManager::getInstance();
+    EXPECT_FLOAT_EQ(0.5f, s->getBGMVolume());
+    EXPECT_FLOAT_EQ(0.5f, s->getSEVolume());
+    EXPECT_FLOAT_EQ(1.0f, s->getVoiceVolume());
+    EXPECT_FLOAT_EQ(0.5f, category(0));
+    PelmoraSoundManager::destroyInstance();
+
+    engine::UserDefault::getInstance()->setFloatForKey("pelmora:se_volume", 0.3f);
+    s = PelmoraSoundManager::getInstance();
+    EXPECT_FLOAT_EQ(1.0f, s->getBGMVolume()); // one of the two was saved
+    EXPECT_FLOAT_EQ(0.3f, s->getSEVolume());
+    EXPECT_FLOAT_EQ(0.3f, category(1));
+}
+
+TEST_F(SoundManagerTest, OtherAppAudioMutesOnlyTheMusic) {
+    auto* s = PelmoraSoundManager::getInstance();
+    s->setSEVolume(0.6f);
+    s->setVoiceVolume(0.7f);
+    s->setOtherAudioPlaying(true);
+    s->setBGMVolume(0.8f);
+    EXPECT_FLOAT_EQ(0.0f, category(0));
+    EXPECT_FLOAT_EQ(0.8f, s->getBGMVolume());
+    EXPECT_FLOAT_EQ(0.6f, category(1));
+    EXPECT_FLOAT_EQ(0.7f, category(2));
+    s->setOtherAudioPlaying(false);
+    EXPECT_FLOAT_EQ(0.8f, category(0));
+}
+
+TEST_F(SoundManagerTest, CueLifecycle) {
+    auto* s = PelmoraSoundManager::getInstance();
+    s->playBGM("00001", true);
+    s->playBGM("00001", true);
+    s->playSE("11001", false, 0.0f);
+    s->playVOICE("v001");
+    EXPECT_EQ((Strings{"00001", "11001", "v001"}), started());
+    EXPECT_TRUE(s->isPlayingBGM());
+    EXPECT_TRUE(s->isPlayingVOICE());
+    EXPECT_EQ(2000, s->getSoundLength("v001"));
+    EXPECT_EQ("11001", s->getCurrentSeCueName());
+
+    // A voice plays for its length, then ends by itself.
+    clock.advance(2.5);
+    criAtomEx_ExecuteMain();
+    EXPECT_FALSE(s->isPlayingVOICE());
+
+    s->stopBGM();
+    EXPECT_FALSE(s->isPlayingBGM());
+    EXPECT_EQ("", s->getCurrentBgmCueName());
+    s->playLimitedBGM("00002", "12", true);
+    EXPECT_EQ("00002", s->getCurrentBgmCueName());
+    s->playFadeinBGM("00001", 500, false);
+    EXPECT_EQ("00001", s->getCurrentBgmCueName());
+}
+
+TEST_F(SoundManagerTest, LimitedEffectsStopAsAGroup) {
+    auto* s = PelmoraSoundManager::getInstance();
+    s->stopLimitedSENoWait(true); // nothing remembered
+    s->playLimitedSE("11002", false, 0.0f);
+    s->playLimitedSE("11002", false, 0.0f);
+    s->playSE("11001", false, 0.0f);
+    s->playLimitedSE("nothing", false, 0.0f); // plays nothing, remembers nothing
+    EXPECT_EQ(2u, s->limitedSeCount());
+    s->stopLimitedSENoWait(true);
+    EXPECT_EQ(0u, s->limitedSeCount());
+    EXPECT_EQ((Strings{"11001"}), playing());
+
+    s->playLimitedSE("11002", false, 0.0f);
+    clock.advance(1.0);
+    criAtomEx_ExecuteMain();
+    EXPECT_FALSE(s->isPlayingSE()); // quiet: the remembered ids are forgotten
+    EXPECT_EQ(0u, s->limitedSeCount());
+}
+
+} // namespace

@@ -1,0 +1,239 @@
+#include <cjson/cJSON.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MMasterOptionDao.h"
+#include "Classes/pelmora/data/MMasterVersionDao.h"
+#include "Classes/pelmora/data/MasterDataManager.h"
+#include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
+#include "Classes/pelmora/data/UserDataManager.h"
+#include "Classes/zelklib/data/GameDataDao.h"
+#include "Classes/zelklib/data/RecordSchema.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+using Json = std::unique_ptr<cJSON, decltype(&cJSON_Delete)>;
+Json parse(const std::string& text) { return Json(cJSON_Parse(text.c_str()), cJSON_Delete); }
+
+std::string versionTable(const std::string& records) {
+    return R"({"meta":["versionId","versionName","versionCode"],"records":[)" + records + "]}";
+}
+std::string configTable(const std::string& records) {
+    return R"({"meta":["name","val"],"records":[)" + records + "]}";
+}
+
+class DataManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PelmoraGameDataRegistrar::getInstance()->registAll();
+        MasterDataManager::getInstance()->clearTableData();
+        UserDataManager::getInstance()->clearTableData();
+    }
+    void TearDown() override { MasterDataManager::getInstance()->clearTableData(); }
+    DataManagerBase* master() { return MasterDataManager::getInstance(); }
+};
+
+TEST_F(DataManagerTest, GroupLoads) {
+    EXPECT_FALSE(master()->setTableData(static_cast<cJSON*>(nullptr), true));
+
+    Json first = parse(R"({"MMasterVersion":)" + versionTable(R"([1,"a",1])") + "}");
+    ASSERT_TRUE(master()->setTableData(first.get(), true));
+    EXPECT_EQ(MMasterVersionDao::countAll(), 1u);
+
+    // An unregistered name is skipped and the tables after it load; the same group
+    // through the player registry changes nothing.
+    Json group = parse(R"({"MMonster":)" + versionTable("[9]") + R"(,"MAppConfig":)" +
+                       configTable(R"(["k","v"])") + "}");
+    EXPECT_TRUE(UserDataManager::getInstance()->setTableData(group.get(), false));
+    EXPECT_EQ(MAppConfigDao::countAll(), 0u);
+    EXPECT_TRUE(master()->setTableData(group.get(), false));
+    EXPECT_EQ(MAppConfigDao::selectById("k").val, "v");
+    EXPECT_EQ(MMasterVersionDao::countAll(), 1u); // not cleared
+
+    EXPECT_TRUE(master()->setTableData(group.get(), true));
+    EXPECT_EQ(MMasterVersionDao::countAll(), 0u); // cleared first
+}
+
+struct TextCase {
+    const char* what;
+    std::string text;
+    bool ok;
+    std::size_t versions; // rows of MMasterVersion afterwards
+};
+
+TEST_F(DataManagerTest, StreamingTextForm) {
+    const std::string v1 = R"({"MMasterVersion":)" + versionTable(R"([1,"a",1])") + "}";
+    const std::string v2 = R"({"MMasterVersion":)" + versionTable(R"([2,"b",2],[3,"c",3])") + "}";
+    const TextCase cases[] = {
+        {"empty root", "{}", true, 0},
+        {"empty group", R"({"master": {}})", true, 0},
+        {"one group, blanks everywhere", " \n{ \"master\" :\t" + v1 + " } ", true, 1},
+        {"two master members apply in order (the later table replaces)", R"({"master":)" + v1 + R"(,"master":)" + v2 + "}", true, 2},
+        {"another root name fails, earlier tables stay", R"({"master":)" + v1 + R"(,"user":)" + v2 + "}", false, 1},
+        {"missing colon", R"({"master" )" + v1 + "}", false, 0},
+        {"wrong separator", R"({"master":)" + v1 + ";}", false, 1},
+        {"truncated in a table", R"({"master":{"MMasterVersion":{"meta":["versionId"],"rec)", false, 0},
+        {"truncated after a table", R"({"master":)" + v1.substr(0, v1.size() - 1) + ",", false, 1},
+        {"not an object", "[1,2]", false, 0},
+        {"name that is not a string", R"({master:{}})", false, 0},
+        {"trailing text is not examined", R"({"master":{}} trailing)", true, 0},
+        {"empty text", "", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(master()->setTableData(c.text.c_str(), "master", true), c.ok);
+        EXPECT_EQ(MMasterVersionDao::countAll(), c.versions);
+    }
+    EXPECT_NE(master()->parseEntityGroup("{}"), nullptr);
+    EXPECT_EQ(master()->parseEntityGroup("{\"a\":"), nullptr);
+}
+
+TEST_F(DataManagerTest, UpdatesByModeAndDeletions) {
+    Json full = parse(R"({"MAppConfig":)" + configTable(R"(["a","1"],["b","2"])") + "}");
+    master()->setTableData(full.get(), true);
+    Json update = parse(R"({"MAppConfig":)" + configTable(R"(["c","3"])") + "}");
+
+    // No option row: updated row by row.
+    master()->updateTableData(update.get());
+    EXPECT_EQ(MAppConfigDao::countAll(), 3u);
+
+    // Option type 1 for the table: the update replaces it. initOperationData takes
+    // only the option table of a group.
+    Json ops = parse(R"({"MAppConfig":)" + configTable(R"(["z","9"])") +
+                     R"(,"MMasterOption":{"meta":["id","tableName","optionType"],"records":[[2,"MAppConfig",1],[1,"MCard",3]]}})");
+    master()->initOperationData(ops.get());
+    EXPECT_EQ(MMasterOptionDao::countAll(), 2u);
+    EXPECT_FALSE(MAppConfigDao::isById("z"));
+    EXPECT_EQ(MMasterOptionDao::getMasterTableOptionIDWithTableName("MAppConfig"), 1);
+    EXPECT_EQ(MMasterOptionDao::getMasterTableOptionIDWithTableName("MCard"), 3);
+    EXPECT_EQ(MMasterOptionDao::getMasterTableOptionIDWithTableName("MQuest"), 2);
+    master()->updateTableData(update.get());
+    EXPECT_EQ(MAppConfigDao::countAll(), 1u);
+    EXPECT_TRUE(MAppConfigDao::isById("c"));
+
+    // Deletions: an empty table object deletes nothing and is not announced.
+    std::vector<std::string> lines;
+    std::mutex m;
+    int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
+        std::lock_guard<std::mutex> lock(m);
+        lines.push_back(line);
+    });
+    Json del = parse(R"({"MAppConfig":{},"MMasterVersion":{"meta":["versionId"],"records":[[1]]},"MNope":{"a":1}})");
+    master()->updateTableDataDel(del.get());
+    Json del2 = parse(R"({"MAppConfig":{"meta":["name"],"records":[["c"]]}})");
+    master()->updateTableDataDel(del2.get());
+    engine::removeLogSink(sink);
+    EXPECT_EQ(MAppConfigDao::countAll(), 0u);
+    int announced = 0;
+    for (const auto& l : lines) {
+        if (l.find("--------- delMaster4, name =MAppConfig") != std::string::npos) ++announced;
+        EXPECT_EQ(l.find("delMaster4, name =MNope"), std::string::npos);
+    }
+    EXPECT_EQ(announced, 1);
+}
+
+TEST_F(DataManagerTest, RegistrationKeepsTheFirstRepository) {
+    auto before = master()->repositories().size();
+    master()->registRepository("MMasterVersion", MAppConfigDao::getInstance());
+    EXPECT_EQ(master()->findRepository("MMasterVersion"), MMasterVersionDao::getInstance());
+    PelmoraGameDataRegistrar::getInstance()->registAll();
+    EXPECT_EQ(master()->repositories().size(), before);
+    for (const auto& [name, repo] : master()->repositories()) EXPECT_EQ(name[0], 'M') << name;
+    for (const auto& [name, repo] : UserDataManager::getInstance()->repositories()) EXPECT_EQ(name[0], 'T') << name;
+    EXPECT_EQ(master()->findRepository("MMonster"), nullptr);
+    EXPECT_EQ(UserDataManager::getInstance()->findRepository("TUserSupport"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+class TFastRow {
+public:
+    int id = 0;
+    std::int64_t big = 0;
+    std::string text;
+    bool flag = false;
+    std::vector<int> listJson;
+    int other = 0;
+    PELMORA_GAME_RECORD(TFastRow)
+};
+const RecordSchema<TFastRow>& TFastRow::schema() {
+    static const RecordSchema<TFastRow> s{column<&TFastRow::id>("id"),     column<&TFastRow::big>("big"),
+                                          column<&TFastRow::text>("text"), column<&TFastRow::flag>("flag"),
+                                          column<&TFastRow::listJson>("listJson"), column<&TFastRow::other>("other")};
+    return s;
+}
+class TFastRowDao : public GameDataDao<TFastRowDao, TFastRow, int> {
+public:
+    static Key keyOf(const TFastRow& r) { return Key(r.id); }
+};
+
+std::string dump() {
+    std::string out;
+    auto [it, end] = TFastRowDao::selectAll();
+    for (; it != end; ++it) out += engine::Value(it->second.toValueMap()).getDescription() + "|";
+    return out;
+}
+
+// The text form reads rows in place; the tree form goes through cJSON. Both must
+// accept the same texts and give the same rows.
+TEST(DataManagerStreaming, SameRowsAsTheParsedTree) {
+    DataManagerBase registry;
+    registry.registRepository("TFast", TFastRowDao::getInstance());
+    const std::string meta = R"("meta":["id","big","text","flag","listJson","other"])";
+    const std::string tables[] = {
+        "{" + meta + R"(,"records":[[1,"123456789012345678","plain",true,{"l":[1,2]},7]]})",
+        "{" + meta + R"(,"records":[[2,5e3,"esc\"aped \u00e5 \n",false,null,-0],[3,1.9,"",1,{"l":[]},-7.9]]})",
+        "{" + meta + R"(,"records":[[4,12345678901234567890,"x",true,{"l":[1.5,"2"]},2147483648],[5,-1e400,"y",false,{},-2147483649]]})",
+        "{" + meta + R"(,"records":[[6],[7,1,"short"],[8,1,"long",true,{"l":[3]},9,"extra",[1,{"a":2}],{"b":[]}]]})",
+        "{" + meta + R"(,"records":[5,"row",null,[9,2]]})",
+        "{" + meta + R"(,"records":[]})",
+        "{" + meta + R"( , "x" : {"y":[1,2]} , "records" : [ [ 10 , "7" , "sp aced" ] ] , "z":null })",
+        R"({"records":[[11,1]],)" + meta + "}",
+        "{" + meta + R"(,"records":[[12]],"meta":["other","id"]})",
+        "{" + meta + R"(,"records":[[13]],"records":[[14],[15]]})",
+        "{" + meta + R"(,"records":[[16,1],[16,2]]})",
+        "{" + meta + "}",
+        "{}",
+        "7",
+        "{" + meta + R"(,"records":[[20,01,"lead"]]})",
+        "{" + meta + R"(,"records":[[21,1.2.3]]})",
+        "{" + meta + R"(,"records":[[22,tru]]})",
+        "{" + meta + R"(,"records":[[23,"unterminated]]})",
+        "{" + meta + R"(,"records":[[24 25]]})",
+        "{" + meta + R"(,"records":[[26,"bad \x escape"]]})",
+        "{" + meta + R"(,"records":[[27,+1]]})",
+        "{" + meta + R"(,"records":[[28,.5]]})",
+        "{" + meta + R"(,"records":[[29,nullx]]})",
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t);
+        TFastRow seed;
+        seed.id = 99;
+        // Through the tree.
+        TFastRowDao::getInstance()->resetEntities(nullptr, false, false);
+        TFastRowDao::updateEntity(seed);
+        const std::string group = R"({"TFast":)" + t + "}";
+        cJSON* tree = cJSON_Parse(group.c_str());
+        bool treeOk = tree != nullptr;
+        if (tree) registry.setTableData(tree, false);
+        cJSON_Delete(tree);
+        const std::string viaTree = dump();
+        // In place.
+        TFastRowDao::getInstance()->resetEntities(nullptr, false, false);
+        TFastRowDao::updateEntity(seed);
+        bool textOk = registry.setTableData((R"({"user":)" + group + "}").c_str(), "user", false);
+        EXPECT_EQ(textOk, treeOk);
+        EXPECT_EQ(dump(), viaTree);
+    }
+    TFastRowDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+#include <cjson/cJSON.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/data/MMasterVersionDao.h"
+#include "Classes/zelklib/data/GameDataDao.h"
+#include "Classes/zelklib/data/RecordSchema.h"
+
+namespace {
+
+enum class TestKind { None = 0, Fire = 1, Water = 7 };
+
+class TTestSkill {
+public:
+    int skillId = 0;
+    int level = 0;
+    PELMORA_GAME_RECORD(TTestSkill)
+};
+const RecordSchema<TTestSkill>& TTestSkill::schema() {
+    static const RecordSchema<TTestSkill> s{column<&TTestSkill::skillId>("skillId"), column<&TTestSkill::level>("level")};
+    return s;
+}
+
+// Every field kind a table can have; keyed by (accountId, slot).
+class TTestRow {
+public:
+    std::int64_t accountId = 0;
+    int slot = 0;
+    std::string name;
+    bool lockFlg = false;
+    TestKind kind = TestKind::None;
+    std::vector<TTestSkill> skillJson;
+    std::vector<int> idsJson;
+    PELMORA_GAME_RECORD(TTestRow)
+};
+const RecordSchema<TTestRow>& TTestRow::schema() {
+    static const RecordSchema<TTestRow> s{
+        column<&TTestRow::accountId>("accountId"), column<&TTestRow::slot>("slot"),
+        column<&TTestRow::name>("name"),           column<&TTestRow::lockFlg>("lockFlg"),
+        column<&TTestRow::kind>("kind"),           column<&TTestRow::skillJson>("skillJson"),
+        column<&TTestRow::idsJson>("idsJson"),
+    };
+    return s;
+}
+
+class TTestRowDao : public GameDataDao<TTestRowDao, TTestRow, std::int64_t, int> {
+public:
+    static Key keyOf(const TTestRow& r) { return Key(r.accountId, r.slot); }
+};
+
+using Json = std::unique_ptr<cJSON, decltype(&cJSON_Delete)>;
+Json parse(const std::string& text) { return Json(cJSON_Parse(text.c_str()), cJSON_Delete); }
+
+void load(const std::string& table, bool update = false, bool del = false) {
+    Json j = parse(table);
+    ASSERT_TRUE(j || table.empty()) << table;
+    MMasterVersionDao::getInstance()->resetEntities(j.get(), update, del);
+}
+
+std::string versions() {
+    std::string out;
+    auto [it, end] = MMasterVersionDao::selectAll();
+    for (; it != end; ++it)
+        out += std::to_string(it->second.versionId) + ":" + it->second.versionName + ":" +
+               std::to_string(it->second.versionCode) + " ";
+    return out;
+}
+
+const char* kMeta = R"("meta":["versionId","versionName","versionCode"])";
+std::string table(const std::string& records) { return std::string("{") + kMeta + ",\"records\":[" + records + "]}"; }
+
+struct ResetCase {
+    const char* what;
+    const char* before; // records loaded first, in full
+    std::string table;  // then applied with the flags
+    bool update, del;
+    const char* after;
+};
+
+TEST(GameDataDao, ResetEntitiesRoads) {
+    const ResetCase cases[] = {
+        {"full load keeps the first row of a key", "", table(R"([5,"a",1],[3,"b",1],[5,"c",1])"), false, false,
+         "3:b:1 5:a:1 "},
+        {"update overwrites and inserts", R"([3,"x",0],[5,"y",0])", table(R"([3,"n",1],[7,"m",1])"), true, false,
+         "3:n:1 5:y:0 7:m:1 "},
+        {"delete of an absent key changes nothing", R"([3,"x",0])", table(R"([9,"",0])"), false, true, "3:x:0 "},
+        {"delete removes the named key", R"([3,"x",0],[4,"z",0])", table(R"([3])"), false, true, "4:z:0 "},
+        {"update and delete together delete", R"([3,"x",0])", table(R"([3,"n",1])"), true, true, ""},
+        {"null table empties a full load", R"([3,"x",0])", "", false, false, ""},
+        {"null table leaves an update alone", R"([3,"x",0])", "", true, false, "3:x:0 "},
+        {"missing records: full load empties", R"([3,"x",0])", std::string("{") + kMeta + "}", false, false, ""},
+        {"missing meta: update keeps rows", R"([3,"x",0])", R"({"records":[[4,"q",1]]})", true, false, "3:x:0 "},
+        {"columns in another order, unknown column ignored", "",
+         R"({"meta":["versionCode","tableName","versionId"],"records":[[7,1,3]]})", false, false, "3::7 "},
+        {"null value keeps the default", "", table(R"([3,null,7])"), false, false, "3::7 "},
+        {"short row and extra values", "", table(R"([3],[4,"d",2,99,"extra"])"), false, false, "3::0 4:d:2 "},
+        {"last meta and records win", "",
+         R"({"meta":["versionName"],"records":[[1]],"meta":["versionId","versionCode"],"records":[[8,9]]})", false,
+         false, "8::9 "},
+        {"wrong kinds read as defaults", "", table(R"(["12",34,true])"), false, false, "0::0 "},
+        {"row that is not an array is a default row", "", table(R"(5)"), false, false, "0::0 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        load(table(c.before));
+        if (c.table.empty()) MMasterVersionDao::getInstance()->resetEntities(nullptr, c.update, c.del);
+        else load(c.table, c.update, c.del);
+        EXPECT_EQ(versions(), c.after);
+    }
+    load("");
+}
+
+TEST(GameDataDao, LookupsAndNullObject) {
+    load(table(R"([1,"m1",1],[2,"m2",5])"));
+    EXPECT_EQ(MMasterVersionDao::countAll(), 2u);
+    EXPECT_TRUE(MMasterVersionDao::isById(2));
+    EXPECT_EQ(MMasterVersionDao::selectById(2).versionName, "m2");
+    EXPECT_FALSE(MMasterVersionDao::isById(9));
+    EXPECT_EQ(&MMasterVersionDao::selectById(9), &MMasterVersionDao::NullObject);
+
+    MMasterVersion row = MMasterVersionDao::selectById(1);
+    row.versionCode = 42;
+    MMasterVersionDao::updateEntity(row);
+    EXPECT_EQ(MMasterVersionDao::selectById(1).versionCode, 42);
+    MMasterVersionDao::deleteEntity(row);
+    MMasterVersionDao::deleteEntity(row);
+    EXPECT_EQ(MMasterVersionDao::countAll(), 1u);
+
+    MMasterVersionDao::getInstance()->resetEntities(nullptr, false, false);
+    EXPECT_EQ(MMasterVersionDao::countAll(), 0u);
+    EXPECT_EQ(MMasterVersionDao::NullObject.versionId, 0);
+    EXPECT_TRUE(MMasterVersionDao::NullObject.versionName.empty());
+}
+
+TEST(GameDataDao, FieldKinds) {
+    Json t = parse(R"({"meta":["accountId","slot","name","lockFlg","kind","skillJson","idsJson"],"records":[
+        ["123456789012345678", 1, "a", true, "7", {"l":[{"skillId":4,"level":2},{"skillId":5}]}, {"l":[3,1,2]}],
+        [12345.9, 2, 5, 1, 1, {"x":[]}, {"l":"no"}],
+        [-7.9, 3, null, false, "x", null, {"l":[1.5, "2"]}]]})");
+    TTestRowDao::getInstance()->resetEntities(t.get(), false, false);
+    ASSERT_EQ(TTestRowDao::countAll(), 3u);
+
+    const TTestRow& a = TTestRowDao::selectById(123456789012345678LL, 1);
+    EXPECT_EQ(a.name, "a");
+    EXPECT_TRUE(a.lockFlg);
+    EXPECT_EQ(a.kind, TestKind::Water);
+    ASSERT_EQ(a.skillJson.size(), 2u);
+    EXPECT_EQ(a.skillJson[0].skillId, 4);
+    EXPECT_EQ(a.skillJson[0].level, 2);
+    EXPECT_EQ(a.skillJson[1].level, 0);
+    EXPECT_EQ(a.idsJson, (std::vector<int>{3, 1, 2}));
+
+    const TTestRow& b = TTestRowDao::selectById(12345, 2);
+    EXPECT_EQ(b.name, "");    // a number where text belongs reads as empty
+    EXPECT_FALSE(b.lockFlg);  // only JSON true is true
+    EXPECT_EQ(b.kind, TestKind::Fire);
+    EXPECT_TRUE(b.skillJson.empty());
+    EXPECT_TRUE(b.idsJson.empty());
+
+    const TTestRow& c = TTestRowDao::selectById(-7, 3);
+    EXPECT_EQ(c.kind, TestKind::None);
+    EXPECT_EQ(c.idsJson, (std::vector<int>{1, 0}));
+    EXPECT_EQ(&TTestRowDao::selectById(-7, 4), &TTestRowDao::NullObject);
+}
+
+TEST(GameDataDao, ValueMapRoundTripAndObjectSetup) {
+    TTestRow r;
+    r.accountId = 123;
+    r.slot = 4;
+    r.name = "n";
+    r.lockFlg = true;
+    r.kind = TestKind::Water;
+    r.skillJson = {TTestSkill{}, TTestSkill{}};
+    r.skillJson[1].skillId = 9;
+    r.idsJson = {5, 6};
+    engine::ValueMap m = r.toValueMap();
+    EXPECT_EQ(m.at("accountId").getType(), engine::Value::Type::STRING);
+    EXPECT_EQ(m.at("accountId").asString(), "123");
+    TTestRow back;
+    back.setup(m);
+    EXPECT_EQ(back.toValueMap(), m);
+    EXPECT_EQ(back.skillJson.at(1).skillId, 9);
+
+    // A row given as an object; unknown members and a null object change nothing.
+    Json o = parse(R"({"slot":8,"other":1,"name":"o","accountId":"99"})");
+    TTestRow fromObject;
+    fromObject.setup(o.get());
+    fromObject.setup(static_cast<const cJSON*>(nullptr));
+    EXPECT_EQ(fromObject.slot, 8);
+    EXPECT_EQ(fromObject.accountId, 99);
+    EXPECT_EQ(fromObject.name, "o");
+}
+
+} // namespace

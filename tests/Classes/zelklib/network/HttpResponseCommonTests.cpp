@@ -1,0 +1,71 @@
+#include <cjson/cJSON.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Classes/zelklib/network/HttpResponseCommon.h"
+#include "engine/base/Ref.h"
+#include "engine/network/HttpResponse.h"
+
+namespace {
+
+struct Case {
+    const char* body;
+    int status, errorCode;
+    bool retryAble, closeAble, loginAble;
+    const char* errorMsg;
+};
+
+TEST(HttpResponseCommon, Readers) {
+    const Case cases[] = {
+        {R"({"status":"0"})", 4, -1, false, false, true, ""},
+        {R"({"status":2.0,"result":{"errorCode":105,"errorMsg":"shown","retryAble":true}})", 2, 105, true, false, true, "shown"},
+        {R"({"result":{"loginAble":false}})", 4, -1, false, false, true, ""},
+        {R"({"result":{"loginAble":false,"closeAble":true}})", 4, -1, false, true, false, ""},
+        {R"({"result":{"loginAble":true}})", 4, -1, false, false, true, ""},
+        {R"({"result":{"retryAble":1,"closeAble":"true"}})", 4, -1, false, false, true, ""},
+        {R"({"result":5})", 4, -1, false, false, true, ""},
+        {R"({"status":0,"result":{}})", 0, -1, false, false, true, ""},
+        {"", 4, -1, false, false, true, ""},
+        {"{\"status\":0", 4, -1, false, false, true, ""},
+        {"[1]", 4, -1, false, false, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        engine::RefPtr<engine::HttpResponse> raw(new engine::HttpResponse(nullptr));
+        raw->release();
+        std::string body = c.body;
+        raw->setResponseData(std::vector<char>(body.begin(), body.end()));
+        raw->setResponseCode(200);
+        HttpResponseCommon r(raw.get());
+        EXPECT_EQ(r.getResultCode(), c.status);
+        EXPECT_EQ(r.getErrorCode(), c.errorCode);
+        EXPECT_EQ(r.getRetryAble(), c.retryAble);
+        EXPECT_EQ(r.getCloseAble(), c.closeAble);
+        EXPECT_EQ(r.getLoginAble(), c.loginAble);
+        if (*c.errorMsg) {
+            EXPECT_EQ(r.getErrorMSG(), c.errorMsg);
+        }
+        EXPECT_EQ(r.getResponseCode(), 200);
+    }
+}
+
+TEST(HttpResponseCommon, MovedDocumentIsTheCallersAndReadersFallBack) {
+    engine::RefPtr<engine::HttpResponse> raw(new engine::HttpResponse(nullptr));
+    raw->release();
+    std::string body = R"({"status":0,"serverTime":"2025-12-10 15:06:26","n":1})";
+    raw->setResponseData(std::vector<char>(body.begin(), body.end()));
+    HttpResponseCommon r(raw.get());
+    EXPECT_EQ(r.getStringObject("serverTime"), "2025-12-10 15:06:26");
+    EXPECT_EQ(r.getStringObject("n"), "");
+    cJSON* doc = r.moveJsonObject();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(r.getResultCode(), 4);
+    EXPECT_EQ(r.getStringObject("serverTime"), "");
+    cJSON_Delete(doc);
+    HttpResponseCommon none(nullptr);
+    EXPECT_EQ(none.getResultCode(), 4);
+    EXPECT_TRUE(none.getLoginAble());
+}
+
+} // namespace
