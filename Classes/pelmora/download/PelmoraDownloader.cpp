@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/platform/FileUtils.h"
 #include "file-magic-pro/FileInstaller.h"
 
@@ -172,3 +174,9 @@ void PelmoraDownloader::createDirectory(const std::string& path) {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
 }
+
+std::string PelmoraDownloader::getServerUrl() {
+    return ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl() + "volatile/";
+}
+
+std::string PelmoraDownloader::getCachePath() { return PlatformUtils::getCachePath() + "pelmora/cache/volatile/"; }

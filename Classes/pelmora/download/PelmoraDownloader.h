@@ -40,6 +40,9 @@ public:
     // What a failed file does: 0 counts it as dealt with, 1 pauses the installer, 2 retries.
     void setRetryMode(int mode) { retryMode = mode; }
 
+    // The asset server's loose files ("volatile/") and their local cache folder.
+    static std::string getServerUrl();
+    static std::string getCachePath();
     static void removeFiles(const std::string& dir, bool recursive);
     static void createDirectory(const std::string& path);
 

@@ -15,6 +15,8 @@
 #include "Classes/pelmora/resource/CardResourceManager.h"
 #include "Classes/pelmora/resource/HideoutPrinceCpkManager.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
+#include "Classes/pelmora/startup/SafePathJoin.h"
+#include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -122,6 +124,25 @@ void ResourcePreloader::registerHideoutPrince(const std::string& characterId) {
     hideoutCharacterIds.insert(characterId);
     registerTarget(hm->getUrl(characterId), hm->getFilename(characterId));
 }
+
+void ResourcePreloader::queueImage(const std::string& serverRel, const std::string& localRel, const std::string& name) {
+    std::string local;
+    if (!SafePathJoin::join(PelmoraDownloader::getCachePath(), localRel + name, local)) {
+        engine::log(engine::LogLevel::Error, "preload: refused the image name \"%s\"", name.c_str());
+        return;
+    }
+    registerTarget(PelmoraDownloader::getServerUrl() + serverRel + name, local);
+}
+
+void ResourcePreloader::registerBackgroundImage(const std::string& name) {
+    queueImage("images/backgrounds/", "images/backgrounds/", name);
+}
+
+void ResourcePreloader::registerForegroundImage(const std::string& name) {
+    queueImage("images/foregrounds/", "pelmora/foregrounds/", name);
+}
+
+void ResourcePreloader::registerMissionBanner(const std::string& name) { queueImage("images/ui/", "pelmora/ui/", name); }
 
 long ResourcePreloader::download(std::function<void()> callback, bool showLoadingFlag, bool bind) {
     showLoadingOnDownload = showLoadingFlag;

@@ -40,6 +40,10 @@ public:
     // A loose file: fetched when missing (the hideout and per-feature registrations).
     void registerTarget(const std::string& url, const std::string& path);
     void registerHideoutPrince(const std::string& characterId);
+    // Loose images of the asset server, by the names the master data gives.
+    void registerBackgroundImage(const std::string& name);
+    void registerForegroundImage(const std::string& name);
+    void registerMissionBanner(const std::string& name);
 
     long download(std::function<void()> callback, bool showLoading, bool bind);
     void bindResources(const std::list<DownloadCardInfo>& infos);
@@ -64,6 +68,9 @@ public:
 
 private:
     void addCardTarget(std::int64_t cardId, int type);
+    // serverBase + serverRel + name to cacheBase + localRel + name; a name that would
+    // leave the cache folder is refused.
+    void queueImage(const std::string& serverRel, const std::string& localRel, const std::string& name);
     void completion(bool bind, const std::list<DownloadCardInfo>& infos, const std::function<void()>& callback);
 
     std::list<DownloadCardInfo> cardInfos;

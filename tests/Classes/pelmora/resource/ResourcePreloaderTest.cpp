@@ -126,3 +126,37 @@ TEST_F(ResourcePreloaderTest, VoiceFilesOnlyForVoicedCardsOrWhenForced) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ResourcePreloaderTest, LooseImagesAreQueuedUnderTheCacheAndUnsafeNamesRefused) {
+    auto* pre = new ResourcePreloader();
+    pre->registerBackgroundImage("bg_01.png");
+    pre->registerBackgroundImage("bg_01.png"); // no deduplication
+    pre->registerForegroundImage("fg.png");
+    pre->registerMissionBanner("m/banner.png");
+    struct Case {
+        const char* name;
+    } refused[] = {{"../escape.png"}, {"/abs.png"}, {"a\\b.png"}, {""}, {"a/../../x.png"}};
+    for (const Case& c : refused) pre->registerBackgroundImage(c.name);
+    const auto& t = pre->getDownloadTargets();
+    ASSERT_EQ(t.size(), 4u);
+    const std::string cache = root + "/pelmora/cache/volatile/";
+    EXPECT_EQ(t.front().path, cache + "images/backgrounds/bg_01.png");
+    EXPECT_EQ(t.front().url, ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl() +
+                                 "volatile/images/backgrounds/bg_01.png");
+    EXPECT_EQ(std::next(t.begin(), 2)->path, cache + "pelmora/foregrounds/fg.png");
+    EXPECT_EQ(t.back().path, cache + "pelmora/ui/m/banner.png");
+
+    // One queue per hideout character.
+    MCharacter ch;
+    ch.characterId = "c001";
+    MCharacterDao::updateEntity(ch);
+    pre->registerHideoutPrince("c001");
+    pre->registerHideoutPrince("c001");
+    pre->registerHideoutPrince("unknown");
+    EXPECT_EQ(pre->getDownloadTargets().size(), 5u);
+    pre->release();
+}
+
+} // namespace
