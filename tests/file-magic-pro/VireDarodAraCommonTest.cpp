@@ -151,3 +151,22 @@ TEST_F(VireDarodAraCommonTest, DeviceStringIsEmptyWithoutTheJavaClass) {
 }
 
 } // namespace
+
+#include "file-magic-pro/FileReadUtils.h"
+
+namespace {
+
+TEST_F(VireDarodAraCommonTest, SkeletonsNeedTheirGroupAndAtlas) {
+    writeFile(path("src/sk/hero.atlas"), "not really an atlas");
+    pack("src", "sk.cpk", "--group 'sk/*=HERO'");
+    auto* fs = VireDarodAraCommon::getInstance();
+    ASSERT_TRUE(fs->bind(path("sk.cpk").c_str(), 0));
+    auto* reader = FileReadUtils::getInstance();
+    EXPECT_EQ(reader->createSkeletonAnimation("NOPE", "/sk/", "hero.json", "hero.atlas"), nullptr);
+    EXPECT_EQ(fs->getCurrentGroupName(), "NOPE"); // left set on failure
+    EXPECT_EQ(reader->createSkeletonAnimation("HERO", "/sk/", "hero.json", "missing.atlas"), nullptr);
+    fs->unloadGroup("HERO");
+    fs->unbindAll();
+}
+
+} // namespace
