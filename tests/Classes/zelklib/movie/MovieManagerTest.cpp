@@ -45,7 +45,7 @@ TEST_F(MovieManagerTest, QueuedFilesPlayBackToBackAndStartWaitsForAFile) {
 
     p->addFile(path("a.usm"));
     EXPECT_EQ(p->getPlayingFile(), path("a.usm"));
-    // The library asked for the next file while starting: this one is handed over at once.
+    // Handed over at once when the library has already asked for more, else when it asks.
     p->addFile("b.usm", path("b.cpk"));
     bool sawSecond = false;
     for (int i = 0; i < 400 && p->getStatus() != 6 && p->getStatus() != 7; ++i) {
