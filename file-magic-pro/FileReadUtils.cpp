@@ -16,13 +16,16 @@ FileReadUtils* FileReadUtils::getInstance() {
     return m_sharedFileReadUtils;
 }
 
-engine::SkeletonAnimation* FileReadUtils::createSkeletonAnimation(const char* groupName, const char* directory,
-                                                                  const char* skeletonFile, const char* atlasFile) {
+engine::SkeletonAnimation* FileReadUtils::createSkeletonAnimation(const char* groupName,
+                                                                  const char* directory,
+                                                                  const char* skeletonFile,
+                                                                  const char* atlasFile) {
     VireDarodAraCommon* fs = VireDarodAraCommon::getInstance();
     fs->setCurrentGroupName(groupName ? groupName : "");
     void* bytes = nullptr;
     long size = 0;
-    if (!fs->loadGroup(groupName) || !fs->loadDataByGroup(groupName, directory, atlasFile, &bytes, &size)) return nullptr;
+    if (!fs->loadGroup(groupName) || !fs->loadDataByGroup(groupName, directory, atlasFile, &bytes, &size))
+        return nullptr;
     const std::string dir = directory ? directory : "";
     auto atlas = engine::Atlas::createFromData(static_cast<const char*>(bytes), static_cast<int>(size), dir);
     char skeletonPath[512];

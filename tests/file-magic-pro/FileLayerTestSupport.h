@@ -46,7 +46,8 @@ inline std::string toolPath(const std::string& name) {
 
 // archive pack FOLDER OUT [args]; true when the tool succeeded.
 inline bool packArchive(const std::string& folder, const std::string& out, const std::string& args = "") {
-    const std::string cmd = toolPath("archive") + " pack '" + folder + "' '" + out + "' " + args + " >/dev/null 2>&1";
+    const std::string cmd =
+        toolPath("archive") + " pack '" + folder + "' '" + out + "' " + args + " >/dev/null 2>&1";
     const int status = std::system(cmd.c_str());
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }

@@ -82,7 +82,8 @@ void PelmoraDownloader::checkFinishDownloadGroup(long requestId) {
             if (all && g.onFinished) toCall.push_back(g.onFinished);
         }
     }
-    for (auto& f : toCall) f();
+    for (auto& f : toCall)
+        f();
 }
 
 void PelmoraDownloader::cancel(long groupId) {
@@ -94,7 +95,8 @@ void PelmoraDownloader::cancel(long groupId) {
 }
 
 void PelmoraDownloader::cancelAll() {
-    for (DownloadGroup& g : groups) cancel(static_cast<long>(g.groupId));
+    for (DownloadGroup& g : groups)
+        cancel(static_cast<long>(g.groupId));
 }
 
 bool PelmoraDownloader::isBusy() const {
@@ -141,7 +143,8 @@ int PelmoraDownloader::getTargetNum(long groupId) const {
 
 int PelmoraDownloader::getTargetNumAll() const {
     int n = 0;
-    for (const DownloadGroup& g : groups) n += static_cast<int>(g.targets.size());
+    for (const DownloadGroup& g : groups)
+        n += static_cast<int>(g.targets.size());
     return n;
 }
 
@@ -179,4 +182,6 @@ std::string PelmoraDownloader::getServerUrl() {
     return ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl() + "volatile/";
 }
 
-std::string PelmoraDownloader::getCachePath() { return PlatformUtils::getCachePath() + "pelmora/cache/volatile/"; }
+std::string PelmoraDownloader::getCachePath() {
+    return PlatformUtils::getCachePath() + "pelmora/cache/volatile/";
+}

@@ -25,7 +25,8 @@ public:
     ~PelmoraDownloader() override;
 
     std::int64_t downloadFiles(const std::list<TargetInfo>& targets, const std::function<void()>& onFinished);
-    std::int64_t downloadFile(const std::string& url, const std::string& path, const std::function<void()>& onFinished);
+    std::int64_t downloadFile(const std::string& url, const std::string& path,
+                              const std::function<void()>& onFinished);
     void checkFinishDownloadGroup(long requestId);
     void cancel(long groupId);
     void cancelAll();

@@ -26,7 +26,9 @@ void HideoutPrinceCpkManager::destroyInstance() {
     s_instance = nullptr;
 }
 
-void HideoutPrinceCpkManager::init() { resourceDirectory = PlatformUtils::getCachePath() + "pelmora/hideout/prince/"; }
+void HideoutPrinceCpkManager::init() {
+    resourceDirectory = PlatformUtils::getCachePath() + "pelmora/hideout/prince/";
+}
 
 std::string HideoutPrinceCpkManager::getCpkName(const std::string& characterId) const {
     if (!MCharacterDao::isById(characterId)) return "";
@@ -34,7 +36,8 @@ std::string HideoutPrinceCpkManager::getCpkName(const std::string& characterId) 
 }
 
 std::string HideoutPrinceCpkManager::getUrl(const std::string& characterId) const {
-    return ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl() + "hideout/cpk/" + getCpkName(characterId);
+    return ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl() + "hideout/cpk/" +
+           getCpkName(characterId);
 }
 
 std::string HideoutPrinceCpkManager::getFilename(const std::string& characterId) const {

@@ -27,7 +27,9 @@ int currentVersion(std::int64_t id) {
                : 0;
 }
 
-std::string key(std::int64_t id) { return std::to_string(static_cast<long long>(id)); }
+std::string key(std::int64_t id) {
+    return std::to_string(static_cast<long long>(id));
+}
 
 // The entry's "version"; looking it up leaves a null member behind, as the file format allows.
 int storedVersion(engine::ValueMap& entry) {
@@ -53,11 +55,14 @@ void MemopiResourceManager::destroyInstance() {
 std::string MemopiResourceManager::relativeName(std::int64_t id) {
     char name[64];
     const bool piece = MMemoryPieceDao::selectById(id).deckAssignType == 1;
-    std::snprintf(name, sizeof name, "images/mp/mp_%05lld.%s", static_cast<long long>(id), piece ? "jpg" : "png");
+    std::snprintf(name, sizeof name, "images/mp/mp_%05lld.%s", static_cast<long long>(id),
+                  piece ? "jpg" : "png");
     return name;
 }
 
-std::string MemopiResourceManager::getMemopiFolderPath() const { return PlatformUtils::getCachePath() + "pelmora/memopi/"; }
+std::string MemopiResourceManager::getMemopiFolderPath() const {
+    return PlatformUtils::getCachePath() + "pelmora/memopi/";
+}
 
 std::string MemopiResourceManager::getMemopiImageUrl(std::int64_t id) const {
     return ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl() + "volatile/" + relativeName(id);
@@ -68,7 +73,8 @@ std::string MemopiResourceManager::getMemopiImagePath(std::int64_t id) const {
 }
 
 std::string MemopiResourceManager::getMemopiCatalogFileName() const {
-    return getMemopiFolderPath() + ConfigEnvironment::getInstance()->getConnectedEnvironmentName() + "_MEMOPI.BIN";
+    return getMemopiFolderPath() + ConfigEnvironment::getInstance()->getConnectedEnvironmentName() +
+           "_MEMOPI.BIN";
 }
 
 void MemopiResourceManager::loadCatalog() {
@@ -104,7 +110,8 @@ void MemopiResourceManager::update(std::int64_t id) {
 
 void MemopiResourceManager::updateList(const std::vector<std::int64_t>& ids) {
     bool raised = false;
-    for (std::int64_t id : ids) raised = raiseVersion(id) || raised;
+    for (std::int64_t id : ids)
+        raised = raiseVersion(id) || raised;
     if (raised) saveCatalog();
 }
 
@@ -149,7 +156,8 @@ void MemopiResourceManager::clearCache() {
     for (; it != end; ++it) {
         bool owned = false;
         auto [u, uend] = TUserMemoryPieceDao::selectAll();
-        for (; u != uend && !owned; ++u) owned = u->second.memoryPieceId == it->second.memoryPieceId;
+        for (; u != uend && !owned; ++u)
+            owned = u->second.memoryPieceId == it->second.memoryPieceId;
         if (!owned) dataClear(it->second.memoryPieceId, true);
     }
 }
@@ -173,14 +181,15 @@ std::vector<std::int64_t> MemopiResourceManager::setupForbiddenMemoryPieceIdList
     return ids;
 }
 
-template <class Take>
-std::int64_t MemopiResourceManager::deletionPass(std::int64_t targetBytes, Take take) {
+template <class Take> std::int64_t MemopiResourceManager::deletionPass(std::int64_t targetBytes, Take take) {
     std::vector<MMemoryPiece> rows;
     {
         auto [it, end] = MMemoryPieceDao::selectAll();
-        for (; it != end; ++it) rows.push_back(it->second);
+        for (; it != end; ++it)
+            rows.push_back(it->second);
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const MMemoryPiece& a, const MMemoryPiece& b) { return a.rare < b.rare; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const MMemoryPiece& a, const MMemoryPiece& b) { return a.rare < b.rare; });
     std::int64_t freed = 0;
     std::vector<std::int64_t> deleted;
     for (const MMemoryPiece& row : rows) {
@@ -197,20 +206,22 @@ std::int64_t MemopiResourceManager::deletionPass(std::int64_t targetBytes, Take 
     }
     if (!deleted.empty()) {
         saveCatalog();
-        for (std::int64_t id : deleted) std::remove(getMemopiImagePath(id).c_str());
+        for (std::int64_t id : deleted)
+            std::remove(getMemopiImagePath(id).c_str());
     }
     return freed;
 }
 
 std::int64_t MemopiResourceManager::deleteTemporaryMemoryPieceResource(std::int64_t targetBytes,
                                                                        std::map<std::int64_t, std::string>&) {
-    return deletionPass(targetBytes, [](std::int64_t, const std::vector<int>& levels) { return levels.empty(); });
+    return deletionPass(targetBytes,
+                        [](std::int64_t, const std::vector<int>& levels) { return levels.empty(); });
 }
 
 std::int64_t MemopiResourceManager::deleteLevelMemoryPieceResource(std::vector<std::int64_t> forbiddenIds,
                                                                    std::int64_t targetBytes,
-                                                                   std::map<std::int64_t, std::string>&, int level,
-                                                                   bool atLeast) {
+                                                                   std::map<std::int64_t, std::string>&,
+                                                                   int level, bool atLeast) {
     return deletionPass(targetBytes, [&](std::int64_t id, const std::vector<int>& levels) {
         if (levels.empty() || std::find(forbiddenIds.begin(), forbiddenIds.end(), id) != forbiddenIds.end())
             return false;

@@ -32,9 +32,12 @@ public:
     void clearCacheAll();
 
     std::vector<std::int64_t> setupForbiddenMemoryPieceIdList();
-    std::int64_t deleteTemporaryMemoryPieceResource(std::int64_t targetBytes, std::map<std::int64_t, std::string>& infos);
-    std::int64_t deleteLevelMemoryPieceResource(std::vector<std::int64_t> forbiddenIds, std::int64_t targetBytes,
-                                                std::map<std::int64_t, std::string>& infos, int level, bool atLeast);
+    std::int64_t deleteTemporaryMemoryPieceResource(std::int64_t targetBytes,
+                                                    std::map<std::int64_t, std::string>& infos);
+    std::int64_t deleteLevelMemoryPieceResource(std::vector<std::int64_t> forbiddenIds,
+                                                std::int64_t targetBytes,
+                                                std::map<std::int64_t, std::string>& infos, int level,
+                                                bool atLeast);
 
     const engine::ValueMap& getCatalog() const { return catalog; }
 
@@ -43,8 +46,7 @@ private:
 
     static std::string relativeName(std::int64_t id);
     bool raiseVersion(std::int64_t id);
-    template <class Take>
-    std::int64_t deletionPass(std::int64_t targetBytes, Take take);
+    template <class Take> std::int64_t deletionPass(std::int64_t targetBytes, Take take);
 
     engine::ValueMap catalog;
 };

@@ -64,7 +64,8 @@ void PrinceResController::initResConfigMap() {
 
 void PrinceResController::parse(const std::string& text,
                                 std::unordered_map<std::string, std::vector<std::string>>& into,
-                                const std::unordered_map<std::string, std::vector<std::string>>& skip, bool firstWins) {
+                                const std::unordered_map<std::string, std::vector<std::string>>& skip,
+                                bool firstWins) {
     for (const std::string& piece : splitKeepEmpty(text, '|')) {
         const std::vector<std::string> fields = splitKeepEmpty(piece, ':');
         if (fields.size() < 3) continue;
@@ -89,9 +90,10 @@ void PrinceResController::updatePrinceResConfigDyn(const std::string& text) {
 }
 
 void PrinceResController::downloadPrinceResConfigDyn() {
-    const std::string url = ConfigEnvironment::getInstance()->getConnectedCacheServerDomain() + "json/" + kConfigName +
-                            "?time=" + PlatformUtils::createRequestTimeString();
-    VireDarodAraCommon::downloadTxtFullRUL(url, [this](std::string text) { downloadPrinceResConfigDynFinished(text); });
+    const std::string url = ConfigEnvironment::getInstance()->getConnectedCacheServerDomain() + "json/" +
+                            kConfigName + "?time=" + PlatformUtils::createRequestTimeString();
+    VireDarodAraCommon::downloadTxtFullRUL(
+        url, [this](std::string text) { downloadPrinceResConfigDynFinished(text); });
 }
 
 void PrinceResController::downloadPrinceResConfigDynFinished(const std::string& text) {
@@ -101,7 +103,7 @@ void PrinceResController::downloadPrinceResConfigDynFinished(const std::string& 
 
 std::list<std::int64_t> PrinceResController::getCheckCardIdList() {
     return PelmoraAppConfig::getAsBool(APP_CONFIG_CN_CHECK_PRINCE_RES_M, true) ? getCheckCardIdListFromT()
-                                                                             : getCheckCardIdListFromM();
+                                                                               : getCheckCardIdListFromM();
 }
 
 std::list<std::int64_t> PrinceResController::getCheckCardIdListFromT() {
@@ -117,7 +119,8 @@ std::list<std::int64_t> PrinceResController::getCheckCardIdListFromT() {
 std::list<std::int64_t> PrinceResController::getCheckCardIdListFromM() {
     std::vector<std::int64_t> ids;
     auto [it, end] = MCardDao::selectAll();
-    for (; it != end; ++it) ids.push_back(it->second.cardId);
+    for (; it != end; ++it)
+        ids.push_back(it->second.cardId);
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return {ids.begin(), ids.end()};
@@ -136,10 +139,13 @@ std::list<std::string> PrinceResController::getNeedDownloadPrinceResList(std::li
     for (std::int64_t id : archiveIds)
         if (crm->isNeedToUpdate(id, CardResourceManager::CPK)) names.push_back(princeFile(id, "cpk"));
     for (std::int64_t id : voiceIds)
-        if (hasVoice(id) && crm->isNeedToUpdate(id, CardResourceManager::ACB)) names.push_back(princeFile(id, "acb"));
+        if (hasVoice(id) && crm->isNeedToUpdate(id, CardResourceManager::ACB))
+            names.push_back(princeFile(id, "acb"));
     for (std::int64_t id : voiceIds)
-        if (hasVoice(id) && crm->isNeedToUpdate(id, CardResourceManager::AWB)) names.push_back(princeFile(id, "awb"));
-    for (const std::string& n : names) engine::log("download [%s]", n.c_str());
+        if (hasVoice(id) && crm->isNeedToUpdate(id, CardResourceManager::AWB))
+            names.push_back(princeFile(id, "awb"));
+    for (const std::string& n : names)
+        engine::log("download [%s]", n.c_str());
     return names;
 }
 

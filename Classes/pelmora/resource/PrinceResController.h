@@ -23,8 +23,12 @@ public:
     std::list<std::int64_t> getCheckCardIdListFromM();
     std::list<std::string> getNeedDownloadPrinceResList(std::list<std::int64_t> cardIds);
 
-    const std::unordered_map<std::string, std::vector<std::string>>& getResConfigMap() const { return resConfigMap; }
-    const std::unordered_map<std::string, std::vector<std::string>>& getResConfigDynMap() const { return resConfigDynMap; }
+    const std::unordered_map<std::string, std::vector<std::string>>& getResConfigMap() const {
+        return resConfigMap;
+    }
+    const std::unordered_map<std::string, std::vector<std::string>>& getResConfigDynMap() const {
+        return resConfigDynMap;
+    }
     void clearForTests() {
         resConfigMap.clear();
         resConfigDynMap.clear();
@@ -32,7 +36,8 @@ public:
 
 private:
     PrinceResController() = default;
-    static void parse(const std::string& text, std::unordered_map<std::string, std::vector<std::string>>& into,
+    static void parse(const std::string& text,
+                      std::unordered_map<std::string, std::vector<std::string>>& into,
                       const std::unordered_map<std::string, std::vector<std::string>>& skip, bool firstWins);
 
     std::unordered_map<std::string, std::vector<std::string>> resConfigMap;

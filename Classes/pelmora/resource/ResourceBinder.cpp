@@ -11,9 +11,13 @@ namespace {
 int bindPriorityCounter = 0;
 } // namespace
 
-int ResourceBinder::getBindPriorityCounter() { return bindPriorityCounter; }
+int ResourceBinder::getBindPriorityCounter() {
+    return bindPriorityCounter;
+}
 
-ResourceBinder::~ResourceBinder() { releaseAll(); }
+ResourceBinder::~ResourceBinder() {
+    releaseAll();
+}
 
 bool ResourceBinder::bindCpk(const std::string& path) {
     if (!engine::FileUtils::getInstance()->isFileExist(path)) return false;
@@ -45,12 +49,15 @@ bool ResourceBinder::loadAcb(const std::string& cueSheetPath, const std::string&
 
 void ResourceBinder::bindSound(std::int64_t cardId) {
     CardResourceManager* crm = CardResourceManager::getInstance();
-    loadAcb(crm->getFilename(cardId, CardResourceManager::ACB), crm->getFilename(cardId, CardResourceManager::AWB));
+    loadAcb(crm->getFilename(cardId, CardResourceManager::ACB),
+            crm->getFilename(cardId, CardResourceManager::AWB));
 }
 
 void ResourceBinder::releaseAll() {
-    for (const std::string& path : boundArchives) VireDarodAraCommon::unbind(path);
-    for (CriAtomExAcbTag* handle : loadedBanks) Adx2Manager::getInstance()->releaseAcb(handle);
+    for (const std::string& path : boundArchives)
+        VireDarodAraCommon::unbind(path);
+    for (CriAtomExAcbTag* handle : loadedBanks)
+        Adx2Manager::getInstance()->releaseAcb(handle);
     boundArchives.clear();
     loadedBanks.clear();
 }

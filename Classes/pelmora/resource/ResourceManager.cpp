@@ -30,7 +30,9 @@ namespace {
 ResourceManager* s_instance = nullptr;
 const char* kPreloadKey = "ResourceManager::bindPreloadCardResources";
 
-std::string mainDir() { return PlatformUtils::getDownloadResourcePath() + "pelmora/main"; }
+std::string mainDir() {
+    return PlatformUtils::getDownloadResourcePath() + "pelmora/main";
+}
 
 std::int64_t sizeOf(const std::string& path) {
     struct stat st {};
@@ -52,9 +54,9 @@ ResourceManager::~ResourceManager() {
     engine::Director::getInstance()->getScheduler()->unschedule(kPreloadKey, this);
 }
 
-std::vector<std::string> ResourceManager::list(
-    const std::string& full, bool recursive,
-    const std::function<bool(const std::string& name, bool isDir)>& accept) const {
+std::vector<std::string>
+ResourceManager::list(const std::string& full, bool recursive,
+                      const std::function<bool(const std::string& name, bool isDir)>& accept) const {
     std::vector<std::string> names;
     names.reserve(1024);
     DIR* d = ::opendir(full.c_str());
@@ -86,16 +88,22 @@ std::vector<std::string> ResourceManager::getDirContents(const std::string& dir,
                 [](const std::string&, bool) { return true; });
 }
 
-std::vector<std::string> ResourceManager::getDirContents_Include(const std::string& dir, const std::string& text) {
+std::vector<std::string> ResourceManager::getDirContents_Include(const std::string& dir,
+                                                                 const std::string& text) {
     return list(engine::FileUtils::getInstance()->fullPathForFilename(dir), true,
-                [&](const std::string& name, bool) { return StrUtil::getBaseName(name).find(text) != std::string::npos; });
+                [&](const std::string& name, bool) {
+                    return StrUtil::getBaseName(name).find(text) != std::string::npos;
+                });
 }
 
-std::vector<std::string> ResourceManager::getDirContents_NoInclude(const std::string& dir, const std::string& text,
+std::vector<std::string> ResourceManager::getDirContents_NoInclude(const std::string& dir,
+                                                                   const std::string& text,
                                                                    const std::string& extension) {
-    return list(engine::FileUtils::getInstance()->fullPathForFilename(dir), true, [&](const std::string& name, bool) {
-        return StrUtil::getBaseName(name).find(text) == std::string::npos && StrUtil::getExtension(name) == extension;
-    });
+    return list(engine::FileUtils::getInstance()->fullPathForFilename(dir), true,
+                [&](const std::string& name, bool) {
+                    return StrUtil::getBaseName(name).find(text) == std::string::npos &&
+                           StrUtil::getExtension(name) == extension;
+                });
 }
 
 bool ResourceManager::bindResources() {
@@ -144,9 +152,10 @@ bool ResourceManager::bindAllSounds() {
 void ResourceManager::bindPreloadCardResourcesAsync(const std::function<void()>& callback) {
     preloadCallback = callback;
     auto [it, end] = MPreloadCardDao::selectAll();
-    for (; it != end; ++it) pendingCardIds.push_back(it->second.cardId);
-    engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { bindPreloadCardResources(dt); }, this,
-                                                               0, false, kPreloadKey);
+    for (; it != end; ++it)
+        pendingCardIds.push_back(it->second.cardId);
+    engine::Director::getInstance()->getScheduler()->schedule(
+        [this](float dt) { bindPreloadCardResources(dt); }, this, 0, false, kPreloadKey);
 }
 
 void ResourceManager::bindPreloadCardResources(float) {
@@ -173,7 +182,8 @@ void ResourceManager::removeDownloadResources() {
     const std::string dir = mainDir();
     for (const std::string& name : getDirContents(dir)) {
         const std::string ext = StrUtil::getExtension(name);
-        if (ext == "cpk" || ext == "acb" || ext == "awb" || ext == "tmp") std::remove((dir + "/" + name).c_str());
+        if (ext == "cpk" || ext == "acb" || ext == "awb" || ext == "tmp")
+            std::remove((dir + "/" + name).c_str());
     }
 }
 
@@ -199,8 +209,10 @@ void ResourceManager::adjustCardResource(bool& changed) {
     const std::vector<std::string> prince = getDirContents(princeDir);
     const std::vector<std::string> memopiNames = getDirContents(memopi->getMemopiFolderPath());
     std::int64_t total = 0;
-    for (const std::string& name : prince) total += sizeOf(princeDir + "/" + name);
-    for (const std::string& name : memopiNames) total += sizeOf(memopi->getMemopiFolderPath() + name);
+    for (const std::string& name : prince)
+        total += sizeOf(princeDir + "/" + name);
+    for (const std::string& name : memopiNames)
+        total += sizeOf(memopi->getMemopiFolderPath() + name);
 
     std::int32_t capacity = TMyAccountDao::selectMyTAccount().cardLimit;
     capacity += static_cast<std::int32_t>(TUserCardWarehouseDao::countAll()) *
@@ -221,10 +233,12 @@ void ResourceManager::adjustCardResource(bool& changed) {
         [&](std::int64_t t) { return cards->deleteWarehouseCardResource(t, changed); },
         [&](std::int64_t t) { return cards->deleteLowRareCardResource(t, prince, changed); },
         [&](std::int64_t t) {
-            return memopi->deleteLevelMemoryPieceResource(memopi->setupForbiddenMemoryPieceIdList(), t, infos, 1, false);
+            return memopi->deleteLevelMemoryPieceResource(memopi->setupForbiddenMemoryPieceIdList(), t, infos,
+                                                          1, false);
         },
         [&](std::int64_t t) {
-            return memopi->deleteLevelMemoryPieceResource(memopi->setupForbiddenMemoryPieceIdList(), t, infos, 2, true);
+            return memopi->deleteLevelMemoryPieceResource(memopi->setupForbiddenMemoryPieceIdList(), t, infos,
+                                                          2, true);
         },
         [&](std::int64_t t) {
             cards->deleteAllCardResource(t, prince, changed);

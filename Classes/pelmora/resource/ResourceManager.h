@@ -42,8 +42,9 @@ public:
     const ResourceBinder& getBinder() const { return binder; }
 
 private:
-    std::vector<std::string> list(const std::string& full, bool recursive,
-                                  const std::function<bool(const std::string& name, bool isDir)>& accept) const;
+    std::vector<std::string>
+    list(const std::string& full, bool recursive,
+         const std::function<bool(const std::string& name, bool isDir)>& accept) const;
 
     ResourceBinder binder;
     std::function<void()> preloadCallback;

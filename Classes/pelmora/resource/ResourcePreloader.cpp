@@ -42,7 +42,9 @@ std::int64_t displayCardId(std::int64_t userCardId) {
 
 } // namespace
 
-void ResourcePreloader::setLoadingMaker(LoadingMaker maker) { loadingMaker() = std::move(maker); }
+void ResourcePreloader::setLoadingMaker(LoadingMaker maker) {
+    loadingMaker() = std::move(maker);
+}
 
 ResourcePreloader::ResourcePreloader() = default;
 
@@ -89,9 +91,11 @@ void ResourcePreloader::registerDeckMemberAll(unsigned flags) {
     std::vector<std::int64_t> ids;
     auto [it, end] = TUserDeckDao::selectAll();
     for (; it != end; ++it)
-        for (const TUserDeckCard& c : it->second.userDeckCardList) ids.push_back(displayCardId(c.i));
+        for (const TUserDeckCard& c : it->second.userDeckCardList)
+            ids.push_back(displayCardId(c.i));
     sortUnique(ids);
-    for (std::int64_t id : ids) registerCard(static_cast<long>(id), flags, false);
+    for (std::int64_t id : ids)
+        registerCard(static_cast<long>(id), flags, false);
 }
 
 void ResourcePreloader::registerUserCardAll(unsigned flags) {
@@ -101,15 +105,16 @@ void ResourcePreloader::registerUserCardAll(unsigned flags) {
     for (; it != end; ++it)
         if (MCardDao::isById(it->second.cardId)) ids.push_back(it->second.cardId);
     sortUnique(ids);
-    for (std::int64_t id : ids) registerCard(static_cast<long>(id), flags, false);
+    for (std::int64_t id : ids)
+        registerCard(static_cast<long>(id), flags, false);
 }
 
 void ResourcePreloader::registerMemopi(long memoryPieceId) {
     if (!MMemoryPieceDao::isById(memoryPieceId)) return;
     MemopiResourceManager* memopi = MemopiResourceManager::getInstance();
     if (!memopi->updateCheck(memoryPieceId)) return;
-    downloadTargets.push_back(
-        {memopi->getMemopiImageUrl(memoryPieceId), memopi->getMemopiImagePath(memoryPieceId), 0, memoryPieceId});
+    downloadTargets.push_back({memopi->getMemopiImageUrl(memoryPieceId),
+                               memopi->getMemopiImagePath(memoryPieceId), 0, memoryPieceId});
     memopiIds.push_back(memoryPieceId);
 }
 
@@ -125,7 +130,8 @@ void ResourcePreloader::registerHideoutPrince(const std::string& characterId) {
     registerTarget(hm->getUrl(characterId), hm->getFilename(characterId));
 }
 
-void ResourcePreloader::queueImage(const std::string& serverRel, const std::string& localRel, const std::string& name) {
+void ResourcePreloader::queueImage(const std::string& serverRel, const std::string& localRel,
+                                   const std::string& name) {
     std::string local;
     if (!SafePathJoin::join(PelmoraDownloader::getCachePath(), localRel + name, local)) {
         engine::log(engine::LogLevel::Error, "preload: refused the image name \"%s\"", name.c_str());
@@ -142,14 +148,16 @@ void ResourcePreloader::registerForegroundImage(const std::string& name) {
     queueImage("images/foregrounds/", "pelmora/foregrounds/", name);
 }
 
-void ResourcePreloader::registerMissionBanner(const std::string& name) { queueImage("images/ui/", "pelmora/ui/", name); }
+void ResourcePreloader::registerMissionBanner(const std::string& name) {
+    queueImage("images/ui/", "pelmora/ui/", name);
+}
 
 long ResourcePreloader::download(std::function<void()> callback, bool showLoadingFlag, bool bind) {
     showLoadingOnDownload = showLoadingFlag;
     state = 1;
     const std::list<DownloadCardInfo> infos = cardInfos;
-    const long groupId = static_cast<long>(downloadFiles(
-        downloadTargets, [this, bind, infos, callback] { completion(bind, infos, callback); }));
+    const long groupId = static_cast<long>(
+        downloadFiles(downloadTargets, [this, bind, infos, callback] { completion(bind, infos, callback); }));
     if (showLoadingFlag && isBusy()) showLoading();
     outputResourceLog();
     downloadTargets.clear();
@@ -161,7 +169,8 @@ void ResourcePreloader::completion(bool bind, const std::list<DownloadCardInfo>&
                                    const std::function<void()>& callback) {
     if (bind) bindResources(infos);
     updateCardResourceCatalog(infos);
-    MemopiResourceManager::getInstance()->updateList(std::vector<std::int64_t>(memopiIds.begin(), memopiIds.end()));
+    MemopiResourceManager::getInstance()->updateList(
+        std::vector<std::int64_t>(memopiIds.begin(), memopiIds.end()));
     memopiIds.clear();
     HideoutPrinceCpkManager::getInstance()->hideoutPrinceBind(hideoutCharacterIds);
     if (callback) callback();

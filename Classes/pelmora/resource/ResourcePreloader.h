@@ -71,7 +71,8 @@ private:
     // serverBase + serverRel + name to cacheBase + localRel + name; a name that would
     // leave the cache folder is refused.
     void queueImage(const std::string& serverRel, const std::string& localRel, const std::string& name);
-    void completion(bool bind, const std::list<DownloadCardInfo>& infos, const std::function<void()>& callback);
+    void completion(bool bind, const std::list<DownloadCardInfo>& infos,
+                    const std::function<void()>& callback);
 
     std::list<DownloadCardInfo> cardInfos;
     std::list<TargetInfo> downloadTargets;

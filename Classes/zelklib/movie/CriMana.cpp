@@ -13,8 +13,12 @@ namespace {
 
 CriMana* s_instance = nullptr;
 
-void* manaMalloc(void*, CriUint32 size) { return std::malloc(size); }
-void manaFree(void*, void* mem) { std::free(mem); }
+void* manaMalloc(void*, CriUint32 size) {
+    return std::malloc(size);
+}
+void manaFree(void*, void* mem) {
+    std::free(mem);
+}
 
 void manaError(const CriChar8* errid, CriUint32 p1, CriUint32 p2, CriUint32*) {
     std::fprintf(stderr, "CRI LIB ERROR: %s\n", criErr_ConvertIdToMessage(errid, p1, p2));
@@ -41,7 +45,9 @@ void CriMana::initialize() {
     textureBuffer = CriManaTextureBuffer{};
 }
 
-void CriMana::finalize() { criMana_Finalize(); }
+void CriMana::finalize() {
+    criMana_Finalize();
+}
 
 void CriMana::clearPlayerFields() {
     player = nullptr;
@@ -74,11 +80,13 @@ void CriMana::allocWork() {
     const CriUint32 w = movieInfo.width, h = movieInfo.height;
     textureBuffer.pitch = 2 * w;
     textureBuffer.bufsize = textureBuffer.pitch * h;
-    textureBuffer.imagebuf = static_cast<CriUint8*>(std::calloc(textureBuffer.bufsize ? textureBuffer.bufsize : 1, 1));
+    textureBuffer.imagebuf =
+        static_cast<CriUint8*>(std::calloc(textureBuffer.bufsize ? textureBuffer.bufsize : 1, 1));
     for (int i = 0; i < 2; ++i) {
         auto* texture = new engine::Texture2D();
-        texture->initWithData(textureBuffer.imagebuf, textureBuffer.bufsize, engine::Texture2D::PixelFormat::RGB565,
-                              static_cast<int>(w), static_cast<int>(h), engine::Size(float(w), float(h)));
+        texture->initWithData(textureBuffer.imagebuf, textureBuffer.bufsize,
+                              engine::Texture2D::PixelFormat::RGB565, static_cast<int>(w),
+                              static_cast<int>(h), engine::Size(float(w), float(h)));
         textures.push_back(texture);
     }
 }
@@ -88,7 +96,8 @@ void CriMana::release() {
         criManaPlayer_StopAndWaitCompletion(player);
         criManaPlayer_Destroy(player);
     }
-    for (engine::Texture2D* t : textures) t->release();
+    for (engine::Texture2D* t : textures)
+        t->release();
     textures.clear();
     status = IDLE;
     std::free(textureBuffer.imagebuf);
@@ -133,7 +142,8 @@ void CriMana::update() {
         !textures.empty()) {
         currentTexture = static_cast<unsigned short>((currentTexture + 1) % textures.size());
         criManaPlayer_CopyFrameToBufferRGB565(player, &frameInfo, &textureBuffer);
-        textures[currentTexture]->updateWithData(textureBuffer.imagebuf, 0, 0, static_cast<int>(frameInfo.width),
+        textures[currentTexture]->updateWithData(textureBuffer.imagebuf, 0, 0,
+                                                 static_cast<int>(frameInfo.width),
                                                  static_cast<int>(frameInfo.height));
         criManaPlayer_DiscardFrame(player, &frameInfo);
     }
@@ -168,8 +178,12 @@ void CriMana::stateDependentOperation() {
             criManaPlayer_Start(player);
         }
         break;
-    case CRIMANAPLAYER_STATUS_READY: seekRequested = false; break;
-    case CRIMANAPLAYER_STATUS_PLAYING: status = criManaPlayer_IsPaused(player) ? PAUSED : PLAYING; break;
+    case CRIMANAPLAYER_STATUS_READY:
+        seekRequested = false;
+        break;
+    case CRIMANAPLAYER_STATUS_PLAYING:
+        status = criManaPlayer_IsPaused(player) ? PAUSED : PLAYING;
+        break;
     case CRIMANAPLAYER_STATUS_PLAYEND:
         if (loop) {
             criManaPlayer_SetSeekPosition(player, 0);
@@ -183,7 +197,8 @@ void CriMana::stateDependentOperation() {
         criManaPlayer_Stop(player);
         status = ERROR;
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -197,5 +212,9 @@ engine::Texture2D* CriMana::getFrameTexture() const {
     return isPrepared() && currentTexture < textures.size() ? textures[currentTexture] : nullptr;
 }
 
-void CriMana::stopSound() { criAtomEx_StopSound_ANDROID(); }
-void CriMana::restartSound() { criAtomEx_StartSound_ANDROID(); }
+void CriMana::stopSound() {
+    criAtomEx_StopSound_ANDROID();
+}
+void CriMana::restartSound() {
+    criAtomEx_StartSound_ANDROID();
+}

@@ -8,16 +8,24 @@
 
 // --- manager ---
 
-MovieManager::~MovieManager() { finalize(); }
+MovieManager::~MovieManager() {
+    finalize();
+}
 
-void* MovieManager::memoryAllocate(unsigned size) { return std::malloc(size); }
-void MovieManager::memoryFree(void* memory) { std::free(memory); }
+void* MovieManager::memoryAllocate(unsigned size) {
+    return std::malloc(size);
+}
+void MovieManager::memoryFree(void* memory) {
+    std::free(memory);
+}
 void* MovieManager::memoryAllocateFunc(void* manager, unsigned size) {
     return manager ? static_cast<MovieManager*>(manager)->memoryAllocate(size) : std::malloc(size);
 }
 void MovieManager::memoryFreeFunc(void* manager, void* memory) {
-    if (manager) static_cast<MovieManager*>(manager)->memoryFree(memory);
-    else std::free(memory);
+    if (manager)
+        static_cast<MovieManager*>(manager)->memoryFree(memory);
+    else
+        std::free(memory);
 }
 
 void MovieManager::initialize() {
@@ -33,14 +41,16 @@ void MovieManager::initialize() {
 
 void MovieManager::finalize() {
     if (players.empty() && releaseQueue.empty() && !criMana_IsInitialized()) return;
-    for (MoviePlayer* p : players) delete p;
+    for (MoviePlayer* p : players)
+        delete p;
     players.clear();
     releaseQueue.clear();
     criMana_Finalize();
 }
 
 void MovieManager::update() {
-    for (MoviePlayer* p : players) p->update();
+    for (MoviePlayer* p : players)
+        p->update();
     for (MoviePlayer* p : releaseQueue) {
         auto it = std::find(players.begin(), players.end(), p);
         if (it == players.end()) continue;
@@ -57,7 +67,9 @@ MoviePlayer* MovieManager::createPlayer() {
     return p;
 }
 
-MoviePlayer* MovieManager::createPlayer(const std::string& movie) { return createPlayer(movie, ""); }
+MoviePlayer* MovieManager::createPlayer(const std::string& movie) {
+    return createPlayer(movie, "");
+}
 
 MoviePlayer* MovieManager::createPlayer(const std::string& movie, const std::string& archive) {
     MoviePlayer* p = createPlayer();
@@ -66,17 +78,21 @@ MoviePlayer* MovieManager::createPlayer(const std::string& movie, const std::str
     return p;
 }
 
-void MovieManager::releasePlayer(MoviePlayer* player) { releaseQueue.push_back(player); }
+void MovieManager::releasePlayer(MoviePlayer* player) {
+    releaseQueue.push_back(player);
+}
 
 // --- player ---
 
-MoviePlayer::~MoviePlayer() { finalize(); }
+MoviePlayer::~MoviePlayer() {
+    finalize();
+}
 
 void MoviePlayer::initialize(MovieManager* owner) {
     manager = owner;
     player = criManaPlayer_Create(nullptr, 0);
-    criManaPlayer_SetMetaDataWorkAllocator(player, MovieManager::memoryAllocateFunc, MovieManager::memoryFreeFunc,
-                                           manager, CRIMANA_META_FLAG_ALL);
+    criManaPlayer_SetMetaDataWorkAllocator(player, MovieManager::memoryAllocateFunc,
+                                           MovieManager::memoryFreeFunc, manager, CRIMANA_META_FLAG_ALL);
     criManaPlayer_SetNumberOfFramePools(player, 3);
     criManaPlayer_SetNumberOfFramesForPrep(player, 1);
     criManaPlayer_SetDataRequestCallback(player, dataRequest, this);
@@ -94,7 +110,8 @@ void MoviePlayer::finalize() {
 }
 
 void MoviePlayer::release() {
-    for (const std::string& a : boundArchives) VireDarodAraCommon::unbind(a);
+    for (const std::string& a : boundArchives)
+        VireDarodAraCommon::unbind(a);
     boundArchives.clear();
     if (manager) manager->releasePlayer(this);
 }
@@ -175,26 +192,44 @@ void MoviePlayer::stopAndWaitCompletion() {
 void MoviePlayer::pause(bool flag) {
     if (player) criManaPlayer_Pause(player, flag ? CRI_TRUE : CRI_FALSE);
 }
-bool MoviePlayer::isPaused() const { return player && criManaPlayer_IsPaused(player); }
-float MoviePlayer::getVolume() const { return player ? criManaPlayer_GetVolume(player) : 0.0f; }
+bool MoviePlayer::isPaused() const {
+    return player && criManaPlayer_IsPaused(player);
+}
+float MoviePlayer::getVolume() const {
+    return player ? criManaPlayer_GetVolume(player) : 0.0f;
+}
 void MoviePlayer::setVolume(float volume) {
     if (player) criManaPlayer_SetVolume(player, volume);
 }
 
 void MoviePlayer::update() {
-    if (!player || manaStatus == CRIMANAPLAYER_STATUS_STOP || manaStatus == CRIMANAPLAYER_STATUS_PLAYEND) return;
+    if (!player || manaStatus == CRIMANAPLAYER_STATUS_STOP || manaStatus == CRIMANAPLAYER_STATUS_PLAYEND)
+        return;
     if (requestedState == 0) {
         updateManaPlayer();
         return;
     }
     switch (manaStatus) {
-    case CRIMANAPLAYER_STATUS_DECHDR: updateDecodeHeader(); break;
-    case CRIMANAPLAYER_STATUS_WAIT_PREP: updateWaitPrepare(); break;
-    case CRIMANAPLAYER_STATUS_PREP: updatePrepare(); break;
-    case CRIMANAPLAYER_STATUS_READY: updateReady(); break;
-    case CRIMANAPLAYER_STATUS_PLAYING: updatePlaying(); break;
-    case CRIMANAPLAYER_STATUS_ERROR: updateManaPlayer(); break;
-    default: break;
+    case CRIMANAPLAYER_STATUS_DECHDR:
+        updateDecodeHeader();
+        break;
+    case CRIMANAPLAYER_STATUS_WAIT_PREP:
+        updateWaitPrepare();
+        break;
+    case CRIMANAPLAYER_STATUS_PREP:
+        updatePrepare();
+        break;
+    case CRIMANAPLAYER_STATUS_READY:
+        updateReady();
+        break;
+    case CRIMANAPLAYER_STATUS_PLAYING:
+        updatePlaying();
+        break;
+    case CRIMANAPLAYER_STATUS_ERROR:
+        updateManaPlayer();
+        break;
+    default:
+        break;
     }
     if (manaStatus == CRIMANAPLAYER_STATUS_ERROR) {
         prepared = frameValid = false;
@@ -256,15 +291,15 @@ void MoviePlayer::updatePlaying() {
 void MoviePlayer::updateFrame() {
     frameValid = false;
     CriManaFrameInfo info{};
-    if (!criManaPlayer_ReferFrame(player, &info) || !criManaPlayer_IsFrameOnTime(player, &info) || textures.empty())
+    if (!criManaPlayer_ReferFrame(player, &info) || !criManaPlayer_IsFrameOnTime(player, &info) ||
+        textures.empty())
         return;
     frameValid = true;
     frameInfo = info;
     currentTexture = (currentTexture + 1) % static_cast<int>(textures.size());
     criManaPlayer_CopyFrameToBufferRGB565(player, &frameInfo, &textureBuffer);
-    textures[static_cast<size_t>(currentTexture)]->updateWithData(textureBuffer.imagebuf, 0, 0,
-                                                                  static_cast<int>(frameInfo.width),
-                                                                  static_cast<int>(frameInfo.height));
+    textures[static_cast<size_t>(currentTexture)]->updateWithData(
+        textureBuffer.imagebuf, 0, 0, static_cast<int>(frameInfo.width), static_cast<int>(frameInfo.height));
     criManaPlayer_DiscardFrame(player, &frameInfo);
 }
 
@@ -293,7 +328,8 @@ void MoviePlayer::createTexture() {
 }
 
 void MoviePlayer::releaseTexture() {
-    for (engine::Texture2D* t : textures) t->release();
+    for (engine::Texture2D* t : textures)
+        t->release();
     textures.clear();
     currentTexture = 0;
 }
@@ -307,9 +343,17 @@ engine::Texture2D* MoviePlayer::getFrameTexture() const {
 int MoviePlayer::getStatus() const {
     if (requestedState == 0) return manaStatus == 0 ? 0 : 8;
     switch (manaStatus) {
-    case 0: case 1: case 2: case 3: case 5: case 6: return manaStatus;
-    case 4: return textures.empty() ? 3 : 4;
-    default: return 7;
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 5:
+    case 6:
+        return manaStatus;
+    case 4:
+        return textures.empty() ? 3 : 4;
+    default:
+        return 7;
     }
 }
 
@@ -320,15 +364,21 @@ const std::string& MoviePlayer::getPlayingFile() const {
     return entry.second.empty() ? entry.first : entry.second;
 }
 
-int MoviePlayer::getCurrentFrame() const { return frameValid ? frameInfo.frame_no_per_file : 0; }
-int MoviePlayer::getTotalFrame() const { return frameValid ? static_cast<int>(frameInfo.total_frames_per_file) : 0; }
+int MoviePlayer::getCurrentFrame() const {
+    return frameValid ? frameInfo.frame_no_per_file : 0;
+}
+int MoviePlayer::getTotalFrame() const {
+    return frameValid ? static_cast<int>(frameInfo.total_frames_per_file) : 0;
+}
 
 float MoviePlayer::getCurrentTime() const {
     if (!frameValid || frameInfo.framerate_n == 0) return 0.0f;
-    return static_cast<float>(double(frameInfo.frame_no_per_file) * frameInfo.framerate_d / frameInfo.framerate_n);
+    return static_cast<float>(double(frameInfo.frame_no_per_file) * frameInfo.framerate_d /
+                              frameInfo.framerate_n);
 }
 
 float MoviePlayer::getTotalTime() const {
     if (!frameValid || frameInfo.framerate_n == 0) return 0.0f;
-    return static_cast<float>(double(frameInfo.total_frames_per_file) * frameInfo.framerate_d / frameInfo.framerate_n);
+    return static_cast<float>(double(frameInfo.total_frames_per_file) * frameInfo.framerate_d /
+                              frameInfo.framerate_n);
 }

@@ -14,7 +14,8 @@ void ResourceDownloader::makePrinceResDownloadList(const engine::ValueVector& en
     for (const engine::Value& e : entries) {
         const std::string file = fileOf(e);
         bool known = false;
-        for (const engine::Value& t : downloadTargets) known = known || fileOf(t) == file;
+        for (const engine::Value& t : downloadTargets)
+            known = known || fileOf(t) == file;
         if (!known) downloadTargets.push_back(e);
     }
     makeDownloadTargetList();

@@ -30,7 +30,9 @@ protected:
             MObjectResourceVersionDao::updateEntity(v);
         }
     }
-    void image(std::int64_t id, size_t size) { fltest::writeFile(mm()->getMemopiImagePath(id), std::string(size, 'i')); }
+    void image(std::int64_t id, size_t size) {
+        fltest::writeFile(mm()->getMemopiImagePath(id), std::string(size, 'i'));
+    }
     bool onDisk(std::int64_t id) { return std::filesystem::exists(mm()->getMemopiImagePath(id)); }
 };
 

@@ -41,7 +41,8 @@ TEST_F(PrinceResControllerTest, TableEntries) {
     for (const Case& c : cases) {
         prc()->updatePrinceResConfig(c.text);
         EXPECT_EQ(prc()->getResConfigMap().size(), c.entries.size()) << c.what;
-        for (const auto& [file, value] : c.entries) EXPECT_EQ(prc()->getResConfigMap().at(file), value) << c.what;
+        for (const auto& [file, value] : c.entries)
+            EXPECT_EQ(prc()->getResConfigMap().at(file), value) << c.what;
     }
     prc()->updatePrinceResConfigDyn("a.cpk:p/:1|a.cpk:q/:2");
     EXPECT_EQ(prc()->getResConfigDynMap().at("a.cpk"), (std::vector<std::string>{"p/", "1"})); // first wins

@@ -67,7 +67,8 @@ TEST_F(ResourceManagerTest, BelowTheLimitOrWithTheOptionOffNothingIsDeleted) {
     threeCards(349525); // 3 x 349525 = 1 MiB - 1 byte
     ResourceManager manager;
     manager.adjustCardResource();
-    for (std::int64_t id : {500, 501, 502}) EXPECT_TRUE(onDisk(id, CRM::CPK)) << id;
+    for (std::int64_t id : {500, 501, 502})
+        EXPECT_TRUE(onDisk(id, CRM::CPK)) << id;
 
     restest::ResourceTest::TearDown();
     restest::ResourceTest::SetUp();
@@ -76,7 +77,8 @@ TEST_F(ResourceManagerTest, BelowTheLimitOrWithTheOptionOffNothingIsDeleted) {
     threeCards();
     engine::UserDefault::getInstance()->setBoolForKey("pelmora:auto_resource_delete", false);
     manager.adjustCardResource();
-    for (std::int64_t id : {500, 501, 502}) EXPECT_TRUE(onDisk(id, CRM::CPK)) << id;
+    for (std::int64_t id : {500, 501, 502})
+        EXPECT_TRUE(onDisk(id, CRM::CPK)) << id;
 }
 
 TEST_F(ResourceManagerTest, TheHighLimitsFromACapacityOf300) {
@@ -102,13 +104,17 @@ TEST_F(ResourceManagerTest, ListingsAndMainArchiveChecks) {
     struct Case {
         std::vector<std::string> files;
         bool have;
-    } cases[] = {
-        {{"main01.cpk"}, true}, {{"main.cpk.bak"}, true}, {{"sub/main.cpk"}, false}, {{"maincn.acb"}, false}, {{}, false}};
+    } cases[] = {{{"main01.cpk"}, true},
+                 {{"main.cpk.bak"}, true},
+                 {{"sub/main.cpk"}, false},
+                 {{"maincn.acb"}, false},
+                 {{}, false}};
     ResourceManager manager;
     for (const Case& c : cases) {
         std::filesystem::remove_all(path("pelmora/main"));
         std::filesystem::create_directories(path("pelmora/main"));
-        for (const auto& f : c.files) fltest::writeFile(path("pelmora/main/" + f), "x");
+        for (const auto& f : c.files)
+            fltest::writeFile(path("pelmora/main/" + f), "x");
         EXPECT_EQ(manager.checkMainCpkHave(), c.have) << (c.files.empty() ? "(empty)" : c.files[0]);
     }
     fltest::writeFile(path("pelmora/story/a.cpk"), "x");
@@ -137,11 +143,13 @@ TEST_F(ResourceManagerTest, MainArchivesBindInNameOrderAndBrokenOnesAreRemembere
         m["path"] = "main/";
         return engine::Value(m);
     };
-    ASSERT_TRUE(list->CreateJsonFileWithList({entry("maincn_b.cpk"), entry("maincn_a.cpk"), entry("maincn_c.cpk")}));
+    ASSERT_TRUE(
+        list->CreateJsonFileWithList({entry("maincn_b.cpk"), entry("maincn_a.cpk"), entry("maincn_c.cpk")}));
     EXPECT_FALSE(manager.bindResources());
     const std::vector<std::string> bound(manager.getBinder().getBoundArchives().begin(),
                                          manager.getBinder().getBoundArchives().end());
-    EXPECT_EQ(bound, (std::vector<std::string>{root + "/pelmora/main/maincn_a.cpk", root + "/pelmora/main/maincn_b.cpk"}));
+    EXPECT_EQ(bound, (std::vector<std::string>{root + "/pelmora/main/maincn_a.cpk",
+                                               root + "/pelmora/main/maincn_b.cpk"}));
     ASSERT_EQ(manager.getBrokenFiles().size(), 1u);
     EXPECT_EQ(manager.getBrokenFiles()[0].asString(), root + "/pelmora/main/maincn_c.cpk");
     manager.deleteBreakenFile();

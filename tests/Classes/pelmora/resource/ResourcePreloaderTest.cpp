@@ -5,8 +5,8 @@
 
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "Classes/pelmora/resource/ResourcePreloader.h"
-#include "file-magic-pro/FileInstaller.h"
 #include "engine/base/Ref.h"
+#include "file-magic-pro/FileInstaller.h"
 #include "tests/Classes/pelmora/resource/ResourceTestSupport.h"
 #include "tests/support/FixtureServer.h"
 
@@ -138,7 +138,8 @@ TEST_F(ResourcePreloaderTest, LooseImagesAreQueuedUnderTheCacheAndUnsafeNamesRef
     struct Case {
         const char* name;
     } refused[] = {{"../escape.png"}, {"/abs.png"}, {"a\\b.png"}, {""}, {"a/../../x.png"}};
-    for (const Case& c : refused) pre->registerBackgroundImage(c.name);
+    for (const Case& c : refused)
+        pre->registerBackgroundImage(c.name);
     const auto& t = pre->getDownloadTargets();
     ASSERT_EQ(t.size(), 4u);
     const std::string cache = root + "/pelmora/cache/volatile/";

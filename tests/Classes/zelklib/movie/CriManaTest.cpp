@@ -24,8 +24,9 @@ protected:
     }
     std::string makeMovie(const std::string& name, int frames) {
         const std::string out = path(name);
-        const std::string cmd = fltest::toolPath("movie") + " make '" + out + "' --width 8 --height 4 --fps 10 --frames " +
-                                std::to_string(frames) + " --pattern >/dev/null 2>&1";
+        const std::string cmd = fltest::toolPath("movie") + " make '" + out +
+                                "' --width 8 --height 4 --fps 10 --frames " + std::to_string(frames) +
+                                " --pattern >/dev/null 2>&1";
         EXPECT_EQ(std::system(cmd.c_str()), 0);
         return out;
     }
@@ -55,7 +56,8 @@ TEST_F(CriManaTest, PlaysThroughTheStatusSequenceToTheEnd) {
     EXPECT_EQ(mana->getStatus(), CriMana::IDLE);
     EXPECT_EQ(mana->getFrameTexture(), nullptr);
     mana->prepare(movie);
-    for (int i = 0; i < 400 && mana->getStatus() != CriMana::PLAY_END && mana->getStatus() != CriMana::ERROR; ++i) {
+    for (int i = 0; i < 400 && mana->getStatus() != CriMana::PLAY_END && mana->getStatus() != CriMana::ERROR;
+         ++i) {
         mana->update();
         if (seen.empty() || seen.back() != mana->getStatus()) seen.push_back(mana->getStatus());
         clock.advance(0.05);

@@ -11,8 +11,9 @@ namespace {
 class MovieManagerTest : public fltest::FileLayerTest {
 protected:
     void makeMovie(const std::string& out, int frames) {
-        const std::string cmd = fltest::toolPath("movie") + " make '" + out + "' --width 8 --height 4 --fps 10 --frames " +
-                                std::to_string(frames) + " --pattern >/dev/null 2>&1";
+        const std::string cmd = fltest::toolPath("movie") + " make '" + out +
+                                "' --width 8 --height 4 --fps 10 --frames " + std::to_string(frames) +
+                                " --pattern >/dev/null 2>&1";
         ASSERT_EQ(std::system(cmd.c_str()), 0);
     }
     void step(MovieManager& m, int n) {
@@ -77,7 +78,8 @@ TEST_F(MovieManagerTest, AMissingFileReportsAnError) {
     p->onError = [&] { ++errors; };
     p->addFile(path("none.usm"));
     p->start();
-    for (int i = 0; i < 50 && p->getStatus() != 7; ++i) step(manager, 1);
+    for (int i = 0; i < 50 && p->getStatus() != 7; ++i)
+        step(manager, 1);
     EXPECT_EQ(p->getStatus(), 7);
     EXPECT_GE(errors, 1);
     manager.finalize();
