@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "file-magic-pro/FileUtilsVireDarodAra.h"
@@ -74,6 +75,8 @@ protected:
         FileUtilsVireDarodAra::overrideFileUtils();
     }
     void TearDown() override {
+        // Objects autoreleased by the code under test go with the frame's pool.
+        engine::AutoreleasePool::getInstance()->clear();
         VireDarodAraCommon::destroyInstance();
         FileUtilsVireDarodAra::removeOverride();
         engine::FileUtils::destroyInstance();
