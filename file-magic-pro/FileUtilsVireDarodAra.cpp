@@ -153,10 +153,10 @@ unsigned char* FileUtilsVireDarodAra::getFileData(const std::string& filename, c
         std::free(buffer);
         buffer = nullptr;
         *size = 0;
-        if (!plain.isNull() || plain.getSize() == 0) {
+        // A header that does not fit gives nothing; an empty payload an empty buffer.
+        if (plain.getBytes()) {
             ssize_t n = 0;
             buffer = plain.takeBuffer(&n);
-            if (!buffer) buffer = static_cast<unsigned char*>(std::malloc(1));
             *size = static_cast<long>(n);
         }
     }

@@ -152,6 +152,14 @@ TEST_F(FileUtilsVireDarodAraTest, ScrambledFilesRoundTripAndBadHeadersGiveNull) 
     writeFile(path("bad.bin"), plmb("abc", 24, 10));
     EXPECT_EQ(fu()->getStringFromFile("bad.bin"), "");
     EXPECT_TRUE(missed.empty());
+    long badSize = -1;
+    EXPECT_EQ(fu()->getFileData("bad.bin", "rb", &badSize), nullptr);
+    EXPECT_EQ(badSize, 0);
+    writeFile(path("empty.bin"), plmb(""));
+    unsigned char* empty = fu()->getFileData("empty.bin", "rb", &badSize);
+    EXPECT_NE(empty, nullptr);
+    EXPECT_EQ(badSize, 0);
+    std::free(empty);
 }
 
 TEST_F(FileUtilsVireDarodAraTest, PropertyListsAreReadFromAnyStore) {
