@@ -34,3 +34,7 @@ float PelmoraOptionManager::getSEVolume() {
 float PelmoraOptionManager::getVoiceVolume() {
     return engine::UserDefault::getInstance()->getFloatForKey(kVoice, 1.0f);
 }
+
+bool PelmoraOptionManager::getAutoResourceDelete() {
+    return engine::UserDefault::getInstance()->getBoolForKey("pelmora:auto_resource_delete", true);
+}

@@ -10,4 +10,6 @@ public:
     float getBGMVolume();
     float getSEVolume();
     float getVoiceVolume();
+    // "pelmora:auto_resource_delete" (default true): card resources are deleted automatically.
+    bool getAutoResourceDelete();
 };

@@ -1,0 +1,11 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "Classes/pelmora/data/MAlternativeCard.h"
+#include "Classes/zelklib/data/GameDataDao.h"
+
+class MAlternativeCardDao : public GameDataDao<MAlternativeCardDao, MAlternativeCard, std::int64_t> {
+public:
+    static Key keyOf(const MAlternativeCard& r) { return Key(r.cardId); }
+};

@@ -1,0 +1,11 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "Classes/pelmora/data/MCard.h"
+#include "Classes/zelklib/data/GameDataDao.h"
+
+class MCardDao : public GameDataDao<MCardDao, MCard, std::int64_t> {
+public:
+    static Key keyOf(const MCard& r) { return Key(r.cardId); }
+};

@@ -1,0 +1,338 @@
+#include "file-magic-pro/FileInstaller.h"
+
+#include <sys/stat.h>
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+
+#include "Classes/zelklib/utils/MD5.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "middleware/CriFs.h"
+
+namespace {
+
+FileInstaller* s_instance = nullptr;
+bool s_moduleStarted = false;
+const char* kScheduleKey = "FileInstaller::checkProgress";
+
+void* plainMalloc(void*, CriUint32 size) {
+    return std::malloc(size);
+}
+void plainFree(void*, void* mem) {
+    std::free(mem);
+}
+
+std::string md5OfFile(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return {};
+    MD5_EX_CTX ctx;
+    MD5_EX_Init(&ctx);
+    unsigned char block[4096];
+    size_t n;
+    while ((n = std::fread(block, 1, sizeof block, f)) > 0)
+        MD5_EX_Update(&ctx, block, static_cast<unsigned long>(n));
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return {};
+    unsigned char digest[16];
+    MD5_EX_Final(digest, &ctx);
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned char b : digest) {
+        out += hex[b >> 4];
+        out += hex[b & 15];
+    }
+    return out;
+}
+
+void removeQuietly(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+}
+
+int carriedResultCode(CriFsWebInstallerError error) {
+    const int code = static_cast<int>(error);
+    return code >= 0 && code <= 8 ? code : 0;
+}
+
+} // namespace
+
+FileInstaller* FileInstaller::getInstance() {
+    // The file layer starts the module at launch; a queue used before that starts it itself.
+    if (!s_moduleStarted) initialize();
+    if (!s_instance) s_instance = new FileInstaller();
+    return s_instance;
+}
+
+void FileInstaller::initialize() {
+    if (s_moduleStarted) return;
+    s_moduleStarted = true;
+    CriFsWebInstallerConfig config;
+    criFsWebInstaller_SetDefaultConfig(&config);
+    config.num_installers = 2;
+    config.proxy_host = nullptr;
+    config.proxy_port = 0;
+    config.user_agent = nullptr;
+    config.inactive_timeout_sec = 300;
+    config.allow_insecure_ssl = CRI_FALSE;
+    config.crc_enabled = CRI_FALSE;
+    config.platform_config = nullptr;
+    criFsWebInstaller_Initialize(&config);
+    criFs_SetUserMallocFunction(plainMalloc, nullptr);
+    criFs_SetUserFreeFunction(plainFree, nullptr);
+}
+
+void FileInstaller::finalize() {
+    criFsWebInstaller_Finalize();
+    s_moduleStarted = false;
+}
+
+FileInstaller::FileInstaller() {
+    if (criFsWebInstaller_Create(&installer) != CRIERR_OK || !installer) {
+        engine::log(engine::LogLevel::Error,
+                    "FileInstaller: assertion failed: cannot create the web installer");
+        installer = nullptr;
+    }
+}
+
+FileInstaller::~FileInstaller() {
+    if (installer) criFsWebInstaller_Destroy(installer);
+}
+
+bool FileInstaller::matches(const std::string& path, std::int64_t expectedSize,
+                            const std::string& expectedMd5) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (expectedSize >= 0 && st.st_size != expectedSize) return false;
+    if (!expectedMd5.empty()) {
+        std::string want = expectedMd5;
+        for (char& c : want)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (md5OfFile(path) != want) return false;
+    }
+    return true;
+}
+
+std::int64_t FileInstaller::request(const std::string& url, const std::string& path, Callback callback,
+                                    bool retry) {
+    return request(url, path, std::move(callback), retry, -1, std::string());
+}
+
+std::int64_t FileInstaller::request(const std::string& url, const std::string& path, Callback callback,
+                                    bool retry, std::int64_t expectedSize, const std::string& expectedMd5) {
+    Request r;
+    r.url = url;
+    r.path = path;
+    r.id = ++nextId;
+    r.callback = std::move(callback);
+    r.retry = retry;
+    r.expectedSize = expectedSize;
+    r.expectedMd5 = expectedMd5;
+    ++queuedCount;
+    requests.push_back(std::move(r));
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    if (!scheduler->isScheduled(kScheduleKey, this))
+        scheduler->schedule([this](float dt) { checkProgress(dt); }, this, 0, false, kScheduleKey);
+    return nextId;
+}
+
+void FileInstaller::cancel(long id) {
+    if (requests.empty()) return;
+    if (requests.front().id == id) {
+        if (installer) criFsWebInstaller_Stop(installer);
+        state = 4;
+        requests.pop_front();
+    } else {
+        for (auto it = requests.begin(); it != requests.end(); ++it) {
+            if (it->id == id) {
+                requests.erase(it);
+                break;
+            }
+        }
+    }
+    --queuedCount;
+}
+
+const FileInstaller::Request* FileInstaller::find(long id) const {
+    for (const Request& r : requests)
+        if (r.id == id) return &r;
+    return nullptr;
+}
+
+float FileInstaller::getProgress(long id) const {
+    const Request* r = find(id);
+    return r ? r->progress : 1.0f;
+}
+
+std::int64_t FileInstaller::getContentsSize(long id) const {
+    const Request* r = find(id);
+    return r ? r->contentsSize : 0;
+}
+
+std::int64_t FileInstaller::getReceivedSize(long id) const {
+    const Request* r = find(id);
+    return r ? r->receivedSize : 0;
+}
+
+std::string FileInstaller::getCurrentTarget() const {
+    return requests.empty() ? std::string() : requests.front().url;
+}
+
+float FileInstaller::getCurrentProgress() const {
+    return requests.empty() ? 0.0f : requests.front().progress;
+}
+
+FileInstaller::CallbackRetVal FileInstaller::onFinished(const Request& request) {
+    if (request.callback) return request.callback(request);
+    return request.retry ? Retry : Finish;
+}
+
+void FileInstaller::startHead() {
+    Request& head = requests.front();
+    // A partial file left by an earlier run is never adopted.
+    removeQuietly(partPath(head.path));
+    removeQuietly(partPath(partPath(head.path)));
+    if (installer) criFsWebInstaller_Copy(installer, head.url.c_str(), partPath(head.path).c_str());
+    state = 1;
+}
+
+bool FileInstaller::adoptHead(Request& head) {
+    const std::string part = partPath(head.path);
+    if (!matches(part, head.expectedSize, head.expectedMd5)) {
+        engine::log(engine::LogLevel::Error, "FileInstaller: %s does not match its size or MD5; deleted",
+                    head.url.c_str());
+        removeQuietly(part);
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(part, head.path, ec);
+    if (ec) {
+        engine::log(engine::LogLevel::Error, "FileInstaller: cannot move the download into place: %s",
+                    ec.message().c_str());
+        removeQuietly(part);
+        return false;
+    }
+    return true;
+}
+
+void FileInstaller::checkProgress(float) {
+    if (paused) return;
+    retain();
+    CriFsWebInstallerStatusInfo info{};
+    bool handleCompletion = false;
+    bool handleFailure = false;
+
+    if (state == 0) {
+        if (requests.empty()) {
+            engine::Director::getInstance()->getScheduler()->unschedule(kScheduleKey, this);
+            goto drive;
+        }
+        Request& head = requests.front();
+        const bool checked = head.expectedSize >= 0 || !head.expectedMd5.empty();
+        if (checked ? matches(head.path, head.expectedSize, head.expectedMd5)
+                    : engine::FileUtils::getInstance()->isFileExist(head.path)) {
+            state = 2;
+            handleCompletion = true;
+        } else {
+            // A destination that does not match what the list says is fetched again.
+            if (checked) removeQuietly(head.path);
+            startHead();
+        }
+    }
+
+    if (state == 1 && !handleCompletion) {
+        if (installer)
+            criFsWebInstaller_GetStatusInfo(installer, &info);
+        else
+            info.status = CRIFSWEBINSTALLER_STATUS_ERROR, info.error = CRIFSWEBINSTALLER_ERROR_INTERNAL;
+        Request& head = requests.front();
+        switch (info.status) {
+        case CRIFSWEBINSTALLER_STATUS_BUSY:
+            head.contentsSize = info.contents_size < 0 ? 0 : info.contents_size;
+            head.receivedSize = info.received_size;
+            head.progress = head.contentsSize < 1 ? 0.0f
+                                                  : static_cast<float>(head.receivedSize) /
+                                                        static_cast<float>(head.contentsSize);
+            totalProgress = queuedCount < 1
+                                ? 0.0
+                                : static_cast<float>((head.progress + static_cast<float>(completedCount)) /
+                                                     static_cast<float>(queuedCount));
+            break;
+        case CRIFSWEBINSTALLER_STATUS_COMPLETE:
+            state = 2;
+            handleCompletion = true;
+            break;
+        case CRIFSWEBINSTALLER_STATUS_ERROR:
+            handleFailure = true;
+            break;
+        default:
+            break;
+        }
+        if (handleCompletion) {
+            head.contentsSize = info.contents_size < 0 ? 0 : info.contents_size;
+            head.receivedSize = info.received_size;
+            head.httpStatus = info.http_status_code;
+            if (!adoptHead(head)) {
+                handleCompletion = false;
+                handleFailure = true;
+                info.error = CRIFSWEBINSTALLER_ERROR_NONE;
+                head.resultCode = RESULT_VERIFY;
+            }
+        }
+    }
+
+    if (handleFailure) {
+        Request& head = requests.front();
+        if (head.resultCode != RESULT_VERIFY) head.resultCode = carriedResultCode(info.error);
+        head.httpStatus = info.http_status_code;
+        const CallbackRetVal answer = onFinished(head);
+        if (answer == Finish) {
+            // A dropped failure leaves the queue like a cancel; counted as queued it
+            // would hold the total progress below 1 for good.
+            requests.pop_front();
+            --queuedCount;
+            paused = false;
+        } else if (answer == Retry) {
+            paused = false;
+            head.resultCode = RESULT_NONE;
+        } else {
+            paused = true;
+            head.resultCode = RESULT_NONE;
+        }
+        if (installer) criFsWebInstaller_Stop(installer);
+        state = 5;
+    } else if (handleCompletion) {
+        Request& head = requests.front();
+        head.progress = 1.0f;
+        head.resultCode = RESULT_NONE;
+        if (head.contentsSize == 0 && head.receivedSize == 0) {
+            // Adopted without a copy: the file's own size stands for both.
+            struct stat st {};
+            if (::stat(head.path.c_str(), &st) == 0) head.contentsSize = head.receivedSize = st.st_size;
+        }
+        const CallbackRetVal answer = onFinished(head);
+        if (answer == Finish) {
+            ++completedCount;
+            totalProgress = queuedCount < 1 ? 0.0 : static_cast<double>(completedCount / queuedCount);
+            requests.pop_front();
+        }
+        if (installer) criFsWebInstaller_Stop(installer);
+        state = 3;
+    }
+
+    if (state == 3 || state == 4 || state == 5) {
+        CriFsWebInstallerStatusInfo now{};
+        if (!installer ||
+            (criFsWebInstaller_GetStatusInfo(installer, &now), now.status == CRIFSWEBINSTALLER_STATUS_STOP))
+            state = 0;
+    }
+
+drive:
+    criFsWebInstaller_ExecuteMain();
+    criFs_ExecuteMain();
+    release();
+}
