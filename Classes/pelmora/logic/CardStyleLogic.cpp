@@ -1,6 +1,6 @@
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 
-#include "Classes/pelmora/data/TUserCard.h"
+#include "Classes/pelmora/data/card/TUserCard.h"
 
 std::int64_t CardStyleLogic::getDispCardId(const TUserCard& card) {
     return card.princeStyleId != 0 ? card.princeStyleId : card.cardId;

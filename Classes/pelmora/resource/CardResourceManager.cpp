@@ -8,18 +8,18 @@
 #include <filesystem>
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
-#include "Classes/pelmora/data/MAlternativeCardDao.h"
-#include "Classes/pelmora/data/MCardDao.h"
-#include "Classes/pelmora/data/MCardEvolutionDao.h"
-#include "Classes/pelmora/data/MObjectResourceVersionDao.h"
-#include "Classes/pelmora/data/MPreloadCardDao.h"
-#include "Classes/pelmora/data/MPrinceStyleDao.h"
-#include "Classes/pelmora/data/TUserCardCustomDao.h"
-#include "Classes/pelmora/data/TUserCardDao.h"
-#include "Classes/pelmora/data/TUserCardWarehouseStatusDao.h"
-#include "Classes/pelmora/data/TUserDeckDao.h"
-#include "Classes/pelmora/data/TUserFavoritePrinceDao.h"
-#include "Classes/pelmora/data/TUserPrinceStyleDao.h"
+#include "Classes/pelmora/data/card/MAlternativeCardDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/MObjectResourceVersionDao.h"
+#include "Classes/pelmora/data/card/MPreloadCardDao.h"
+#include "Classes/pelmora/data/card/MPrinceStyleDao.h"
+#include "Classes/pelmora/data/card/TUserCardCustomDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
+#include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
 #include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/sound/Adx2Manager.h"
@@ -28,6 +28,14 @@
 #include "file-magic-pro/VireDarodAraCommon.h"
 
 namespace {
+
+// The player's own style rows: owned when any row names the style.
+bool ownsPrinceStyle(std::int64_t princeStyleId) {
+    auto [it, end] = TUserPrinceStyleDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.princeStyleId == princeStyleId) return true;
+    return false;
+}
 
 CardResourceManager* s_instance = nullptr;
 
@@ -213,9 +221,9 @@ void CardResourceManager::updateCatalog(std::int64_t cardId, CardResourceType ty
     if (recordValue.getType() != engine::Value::Type::MAP) recordValue = engine::ValueMap();
     engine::ValueMap& record = recordValue.asValueMap();
 
-    const MObjectResourceVersion& row = MObjectResourceVersionDao::isById(cardId, 1)
-                                            ? MObjectResourceVersionDao::selectById(cardId, 1)
-                                            : MObjectResourceVersionDao::selectById(cardId, 15);
+    const MObjectResourceVersion& row = MObjectResourceVersionDao::isById(cardId, static_cast<GameObjectType>(1))
+                                            ? MObjectResourceVersionDao::selectById(cardId, static_cast<GameObjectType>(1))
+                                            : MObjectResourceVersionDao::selectById(cardId, static_cast<GameObjectType>(15));
     bool touched = false;
     if (memberString(record, "localfile") != path) {
         record["localfile"] = path;
@@ -257,14 +265,14 @@ void CardResourceManager::setupForbiddenCardIdList() {
     {
         auto [it, end] = TUserDeckDao::selectAll();
         for (; it != end; ++it)
-            for (const TUserDeckCard& c : it->second.userDeckCardList)
-                forbiddenCardIds.push_back(TUserCardDao::selectById(c.i).cardId);
+            for (const TUserDeckCard& c : it->second.deckCardList)
+                forbiddenCardIds.push_back(TUserCardDao::selectById(c.userCardId).cardId);
     }
     {
         auto [it, end] = TUserFavoritePrinceDao::selectAll();
         if (it != end)
-            for (const TUserFavoritePrinceCard& f : it->second.userFavoritePrinceCardList)
-                forbiddenCardIds.push_back(f.c);
+            for (const TUserFavoritePrinceCard& f : it->second.cardJson)
+                forbiddenCardIds.push_back(f.cardId);
     }
     sortUnique(forbiddenCardIds);
 }
@@ -388,7 +396,7 @@ std::int64_t CardResourceManager::deleteTemporaryCardResource(std::int64_t targe
     {
         auto [it, end] = MPrinceStyleDao::selectAll();
         for (; it != end; ++it)
-            if (!TUserPrinceStyleDao::isById(it->second.princeStyleId))
+            if (!ownsPrinceStyle(it->second.princeStyleId))
                 candidates.push_back(it->second.princeStyleId);
     }
     {

@@ -7,10 +7,10 @@
 #include <cstdlib>
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
-#include "Classes/pelmora/data/MMemoryPieceDao.h"
-#include "Classes/pelmora/data/MObjectResourceVersionDao.h"
-#include "Classes/pelmora/data/TUserDeckDao.h"
-#include "Classes/pelmora/data/TUserMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/card/MObjectResourceVersionDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
@@ -19,7 +19,7 @@
 namespace {
 
 MemopiResourceManager* s_instance = nullptr;
-constexpr int kMemoryPieceObjectType = 16;
+constexpr GameObjectType kMemoryPieceObjectType = static_cast<GameObjectType>(16);
 
 int currentVersion(std::int64_t id) {
     return MObjectResourceVersionDao::isById(id, kMemoryPieceObjectType)
@@ -171,9 +171,9 @@ std::vector<std::int64_t> MemopiResourceManager::setupForbiddenMemoryPieceIdList
     std::vector<std::int64_t> ids;
     auto [it, end] = TUserDeckDao::selectAll();
     for (; it != end; ++it)
-        for (const TUserDeckMemoryPiece& m : it->second.userDeckMemoryPieceList) {
-            if (!TUserMemoryPieceDao::isById(m.i)) continue;
-            const std::int64_t pieceId = TUserMemoryPieceDao::selectById(m.i).memoryPieceId;
+        for (const TUserDeckMemoryPiece& m : it->second.deckMemoryPieceList) {
+            if (!TUserMemoryPieceDao::isById(m.userMemoryPieceId)) continue;
+            const std::int64_t pieceId = TUserMemoryPieceDao::selectById(m.userMemoryPieceId).memoryPieceId;
             if (MMemoryPieceDao::isById(pieceId)) ids.push_back(pieceId);
         }
     std::sort(ids.begin(), ids.end());

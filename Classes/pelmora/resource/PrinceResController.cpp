@@ -7,9 +7,9 @@
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Scene/title/ResourceDownloader.h"
-#include "Classes/pelmora/data/MCardDao.h"
-#include "Classes/pelmora/data/MPrinceStyleDao.h"
-#include "Classes/pelmora/data/TUserCardDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MPrinceStyleDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/resource/CardResourceManager.h"

@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "Classes/pelmora/data/MCardDao.h"
-#include "Classes/pelmora/data/MMemoryPieceDao.h"
-#include "Classes/pelmora/data/MPreloadCardDao.h"
-#include "Classes/pelmora/data/MPrinceStyleDao.h"
-#include "Classes/pelmora/data/TUserCardDao.h"
-#include "Classes/pelmora/data/TUserDeckDao.h"
-#include "Classes/pelmora/data/TUserFavoritePrinceDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/card/MPreloadCardDao.h"
+#include "Classes/pelmora/data/card/MPrinceStyleDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/resource/CardResourceManager.h"
 #include "Classes/pelmora/resource/HideoutPrinceCpkManager.h"
@@ -76,23 +76,23 @@ void ResourcePreloader::registerCard(long cardId, unsigned flags, bool force) {
 }
 
 void ResourcePreloader::registerMainDeckCard(unsigned flags) {
-    for (const TUserDeckCard& c : TUserDeckCustomDao::selectByMainDeck().userDeckCardList)
-        registerCard(static_cast<long>(displayCardId(c.i)), flags, false);
+    for (const TUserDeckCard& c : TUserDeckCustomDao::selectByMainDeck().deckCardList)
+        registerCard(static_cast<long>(displayCardId(c.userCardId)), flags, false);
 }
 
 void ResourcePreloader::registerFavoriteCard(unsigned flags) {
     auto [it, end] = TUserFavoritePrinceDao::selectAll();
     if (it == end) return;
-    for (const TUserFavoritePrinceCard& f : it->second.userFavoritePrinceCardList)
-        registerCard(static_cast<long>(displayCardId(f.i)), flags, false);
+    for (const TUserFavoritePrinceCard& f : it->second.cardJson)
+        registerCard(static_cast<long>(displayCardId(f.userCardId)), flags, false);
 }
 
 void ResourcePreloader::registerDeckMemberAll(unsigned flags) {
     std::vector<std::int64_t> ids;
     auto [it, end] = TUserDeckDao::selectAll();
     for (; it != end; ++it)
-        for (const TUserDeckCard& c : it->second.userDeckCardList)
-            ids.push_back(displayCardId(c.i));
+        for (const TUserDeckCard& c : it->second.deckCardList)
+            ids.push_back(displayCardId(c.userCardId));
     sortUnique(ids);
     for (std::int64_t id : ids)
         registerCard(static_cast<long>(id), flags, false);

@@ -12,3 +12,14 @@ public:
         GameDataDao::resetEntities(table, false, false);
     }
 };
+
+class TUserDeckCustomDao {
+public:
+    // The first deck whose "mainDeckFlg" is 1, else the null row.
+    static const TUserDeck& selectByMainDeck() {
+        auto [it, end] = TUserDeckDao::selectAll();
+        for (; it != end; ++it)
+            if (it->second.mainDeckFlg == 1) return it->second;
+        return TUserDeckDao::NullObject;
+    }
+};

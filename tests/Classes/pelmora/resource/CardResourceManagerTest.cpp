@@ -61,7 +61,7 @@ TEST_F(CardResourceManagerTest, CatalogueRecordsDownloadsAndRoundTrips) {
 
     MObjectResourceVersion v;
     v.objectId = 5;
-    v.objectType = 15;
+    v.objectType = static_cast<GameObjectType>(15);
     v.imageResourceVersion = 3;
     v.checkSum = "abc";
     MObjectResourceVersionDao::updateEntity(v);
@@ -101,13 +101,15 @@ TEST_F(CardResourceManagerTest, ProtectedCardsAndStyles) {
     TUserDeck deck;
     deck.accountId = 1;
     deck.deckNo = 1;
-    deck.userDeckCardList = {TUserDeckCard{11}};
+    TUserDeckCard slot;
+    slot.userCardId = 11;
+    deck.deckCardList = {slot};
     TUserDeckDao::updateEntity(deck);
     TUserFavoritePrince fav;
     fav.accountId = 1;
     TUserFavoritePrinceCard f;
-    f.c = 4;
-    fav.userFavoritePrinceCardList = {f};
+    f.cardId = 4;
+    fav.cardJson = {f};
     TUserFavoritePrinceDao::updateEntity(fav);
     EXPECT_TRUE(crm()->isDeleteTargetCardResource(1)); // before the list is built
     crm()->setupForbiddenCardIdList();

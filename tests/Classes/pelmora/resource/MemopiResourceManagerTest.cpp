@@ -25,7 +25,7 @@ protected:
         if (version) {
             MObjectResourceVersion v;
             v.objectId = id;
-            v.objectType = 16;
+            v.objectType = static_cast<GameObjectType>(16);
             v.imageResourceVersion = version;
             MObjectResourceVersionDao::updateEntity(v);
         }
@@ -53,7 +53,7 @@ TEST_F(MemopiResourceManagerTest, VersionsDecideTheUpdateCheck) {
     EXPECT_FALSE(mm()->updateCheck(2));
     MObjectResourceVersion v;
     v.objectId = 2;
-    v.objectType = 16;
+    v.objectType = static_cast<GameObjectType>(16);
     v.imageResourceVersion = 5;
     MObjectResourceVersionDao::updateEntity(v);
     EXPECT_TRUE(mm()->updateCheck(2)); // outdated: image deleted, entry gone

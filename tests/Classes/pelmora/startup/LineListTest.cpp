@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
-#include "engine/base/Scheduler.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
@@ -37,20 +36,16 @@ protected:
         engine::UserDefault::destroyInstance();
         ConfigAllFileData::setNetworkConfigHost("https://gs.pelmora-game.cn");
     }
-    // Runs the check to its end (bounded by frames of 1/30 s). No frame runs while the
-    // loopback reply is on its way, so a busy machine cannot run the check's time-out.
+    // Runs the check to its end (bounded by frames of 1/30 s). The list comes through the
+    // file layer's installer, which answers in real time: frames are paced at 3 ms so the
+    // check's 8 s (240 frames) give a loopback download well over half a second.
     void runCheck() {
         auto* data = ConfigAllFileData::getInstance();
         data->startCheckNetWorkConfigMSG();
         auto* director = engine::Director::getInstance();
-        auto* http = engine::HttpClient::getInstance();
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         for (int i = 0; i < 2000 && !data->isNetConfigFinished(); ++i) {
-            while (http->getUnansweredCount() > 0 &&
-                   director->getScheduler()->pendingMainThreadFunctions() == 0 &&
-                   std::chrono::steady_clock::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             director->mainLoop();
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
         }
     }
     void serve(const std::string& body) { server->setReply(ConfigAllFileData::kNetworkConfigPath, body); }
