@@ -1,22 +1,50 @@
 #pragma once
-// The connected environment's server addresses and name. Only what the request layer
-// and the local store need is here so far, taken from the environment settings.
+// Which endpoints to talk to: the environment entry chosen from "networkConfig.plist"
+// (a resource of the app), overridden by the server-line list and the publisher's
+// free-data addresses. Also the request object of "version/check/appVersionCheck".
+//
+// Addresses in the file may hold "${BASE_URL}", replaced by setLocalServerBaseUrl's
+// value: the desktop host sets it to the embedded fixture server's address. A missing
+// file or key leaves the built-in default, an empty text.
 #include <string>
 
-class ConfigEnvironment {
+#include "Classes/zelklib/network/ConfigBase.h"
+#include "engine/base/Value.h"
+
+class ConfigEnvironment : public ConfigBase {
 public:
+    static constexpr const char* kNetworkConfigFile = "networkConfig.plist";
+    static constexpr const char* kBaseUrlPlaceholder = "${BASE_URL}";
+
     static ConfigEnvironment* getInstance();
+    static void destroyInstance();
 
-    std::string getConnectedServerDomain() const { return _settings.serverDomain; }
-    std::string getConnectedAppName() const { return _settings.appName; }
-    std::string getConnectedCacheServerDomain() const { return _settings.cacheServerDomain; }
-    std::string getConnectedAssetDownloadUrl() const { return _settings.assetDownloadUrl; }
-    // Put between the writable path and every local store file name.
-    std::string getConnectedEnvironmentName() const { return _settings.environmentName; }
+    // The value put in place of "${BASE_URL}" (re-read at the next selection).
+    static void setLocalServerBaseUrl(const std::string& url);
+    static const std::string& getLocalServerBaseUrl();
 
-    // "CONFIG_CONNECT_SERVER_DOMAIN", "CONFIG_CONNECT_APP_NAME",
-    // "CONFIG_CACHE_SERVER_DOMAIN", "CONFIG_ASSETS_DOWNLOAD_URL",
-    // "CONFIG_CONEECT_ENVIRONMENT_NAME".
+    engine::ValueMap getNetworkConfig();
+    void setUpEnvironment();
+    void reSetEnvironment();
+    void setReviewEnvironment();
+    std::string getEnvironment() const { return environmentKey; }
+    bool isIgnoreDownloadResource() const { return false; }
+
+    std::string getConnectedServerDomain();
+    std::string getConnectedCacheServerDomain();
+    std::string getConnectedServer(int line);
+    std::string getConnectedAssetDownloadUrl();
+    std::string getConnectedCDN(int line);
+    std::string getConnectedAppName();
+    std::string getConnectedEnvironmentName() const;
+    int getConnectedEnvironment() const;
+    std::string getConnectedChatbotUrl() const;
+
+    // In memory only; the next selection reads the file again.
+    void setCacheServerUrl(const char* url);
+    void setResourceDownloadUrl(const char* url);
+
+    // Tests: the selected entry's addresses and name set directly.
     struct Settings {
         std::string serverDomain;
         std::string appName;
@@ -24,8 +52,13 @@ public:
         std::string assetDownloadUrl;
         std::string environmentName;
     };
-    void setSettings(const Settings& settings) { _settings = settings; }
+    void setSettings(const Settings& settings);
+
+    std::string environmentKey;
+    engine::ValueMap environmentConfig;
 
 private:
-    Settings _settings;
+    ConfigEnvironment() = default;
+    void select(const std::string& key, const engine::ValueMap& file);
+    std::string entryValue(const char* key) const;
 };

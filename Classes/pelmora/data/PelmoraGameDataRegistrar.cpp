@@ -42,6 +42,16 @@
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/data/MMasterOptionDao.h"
 #include "Classes/pelmora/data/MMasterVersionDao.h"
+#include "Classes/pelmora/data/MExchangeItemDao.h"
+#include "Classes/pelmora/data/MHideoutActionDao.h"
+#include "Classes/pelmora/data/MHideoutClothesGroupDao.h"
+#include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/MPhotoStampDao.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/MWebAnimationDao.h"
+#include "Classes/pelmora/data/MLocalPushDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/UserDataManager.h"
 
@@ -66,6 +76,8 @@ void PelmoraGameDataRegistrar::registAll() {
         {"TUserDeck", TUserDeckDao::getInstance()},
         {"TUserCardWarehouse", TUserCardWarehouseDao::getInstance()},
         {"TUserCardWarehouseStatus", TUserCardWarehouseStatusDao::getInstance()},
+        {"TAccount", TAccountDao::getInstance()},
+        {"TEventBonusEffectTime", TEventBonusEffectTimeDao::getInstance()},
     };
 
     // The master tables, in registration order. One line per table.
@@ -97,6 +109,14 @@ void PelmoraGameDataRegistrar::registAll() {
         {"MMemoryPiece", MMemoryPieceDao::getInstance()},
         {"MMemoryPieceLimitBreakSkill", MMemoryPieceLimitBreakSkillDao::getInstance()},
         {"MMemoryPieceRelationshipCard", MMemoryPieceRelationshipCardDao::getInstance()},
+        {"MPlanEvent", MPlanEventDao::getInstance()},
+        {"MWebAnimation", MWebAnimationDao::getInstance()},
+        {"MItem", MItemDao::getInstance()},
+        {"MExchangeItem", MExchangeItemDao::getInstance()},
+        {"MHideoutAction", MHideoutActionDao::getInstance()},
+        {"MHideoutClothesGroup", MHideoutClothesGroupDao::getInstance()},
+        {"MLocalPush", MLocalPushDao::getInstance()},
+        {"MPhotoStamp", MPhotoStampDao::getInstance()},
     };
 
     for (const auto& [name, repo] : user) UserDataManager::getInstance()->registRepository(name, repo);

@@ -2,8 +2,10 @@
 
 const RecordSchema<TAccount>& TAccount::schema() {
     static const RecordSchema<TAccount> s{
-        column<&TAccount::accountId>("accountId"),
-        column<&TAccount::cardLimit>("cardLimit"),
+        column<&TAccount::accountId>("accountId"), column<&TAccount::nickname>("nickname"),
+        column<&TAccount::lv>("lv"),               column<&TAccount::stamina>("stamina"),
+        column<&TAccount::staminaLimit>("staminaLimit"), column<&TAccount::registerStatus>("registerStatus"),
+        column<&TAccount::tutorial>("tutorial"),         column<&TAccount::cardLimit>("cardLimit"),
     };
     return s;
 }

@@ -1,12 +1,19 @@
 #pragma once
-// The signed-in player's account row: the fields the resource layer reads.
+// The player's account row (the columns read so far).
 #include <cstdint>
+#include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
 
 class TAccount {
 public:
     std::int64_t accountId = 0;
+    std::string nickname;
+    int lv = 0;
+    int stamina = 0;
+    int staminaLimit = 0;
+    std::int64_t registerStatus = 0; // 6 and 7: tester accounts; sent as text or number
+    int tutorial = 0;
     int cardLimit = 0;
 
     PELMORA_GAME_RECORD(TAccount)

@@ -2,101 +2,171 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <memory>
+#include <cstring>
+#include <ctime>
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/data/MWebAnimationDao.h"
+#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/startup/SafePathJoin.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "Classes/zelklib/utils/MD5.h"
+#include "Classes/zelklib/utils/StrUtil.h"
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "file-magic-pro/FileInstaller.h"
 
-PelmoraDownloader::~PelmoraDownloader() {
-    *alive = false;
-    cancelAll();
+namespace {
+constexpr char kPldlMagic[4] = {'P', 'L', 'D', 'L'};
+constexpr std::size_t kPldlHeader = 24;
+constexpr std::size_t kBlock = 4096;
+
+bool exists(const std::string& path) {
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::int64_t PelmoraDownloader::downloadFiles(const std::list<TargetInfo>& targets,
-                                              const std::function<void()>& onFinished) {
+std::int64_t fileSize(const std::string& path) {
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0 ? static_cast<std::int64_t>(st.st_size) : -1;
+}
+
+engine::ValueMap readCacheInfo() {
+    std::string text = engine::FileUtils::getInstance()->getStringFromFile(PelmoraDownloader::getCacheInfoPath());
+    if (text.empty()) return {};
+    return CCJSONConverter::getInstance()->dictionaryFrom(text.c_str());
+}
+
+std::string versionOf(const engine::ValueMap& info) {
+    auto it = info.find("version");
+    return it == info.end() ? std::string() : it->second.asString();
+}
+} // namespace
+
+void PelmoraDownloader::PldlStream::apply(unsigned char* bytes, std::size_t length) {
+    for (std::size_t i = 0; i < length; ++i) {
+        std::uint64_t t = x ^ (x << 11);
+        x = y;
+        y = z;
+        z = w;
+        w = w ^ (w >> 19) ^ t ^ (t >> 8);
+        bytes[i] ^= static_cast<unsigned char>(w & 0xFF);
+    }
+}
+
+PelmoraDownloader::~PelmoraDownloader() { cancelAll(); }
+
+bool PelmoraDownloader::makeVolatileTarget(const std::string& name, TargetInfo& out) {
+    std::string path;
+    if (!SafePathJoin::join(getCachePath(), name, path)) {
+        engine::log(engine::LogLevel::Error, "PelmoraDownloader: refused resource name \"%s\"", name.c_str());
+        return false;
+    }
+    out = TargetInfo{};
+    out.url = getServerUrl() + name;
+    out.path = path;
+    return true;
+}
+
+std::int64_t PelmoraDownloader::downloadFiles(const std::list<TargetInfo>& targets, const std::function<void()>& onFinished) {
     DownloadGroup group;
-    FileInstaller* installer = FileInstaller::getInstance();
-    std::vector<std::pair<std::int64_t, bool>> requests;
-    for (const TargetInfo& t : targets) {
-        const auto slash = t.url.rfind('/');
-        const std::string fileName = slash == std::string::npos ? t.url : t.url.substr(slash + 1);
-        if (fileName.empty()) continue;
-        struct stat st {};
-        if (::stat(t.path.c_str(), &st) == 0) continue;
-        const auto dirEnd = t.path.rfind('/');
-        if (dirEnd != std::string::npos) createDirectory(t.path.substr(0, dirEnd));
-        std::weak_ptr<bool> weak = alive;
-        const std::int64_t id = installer->request(
-            t.url, t.path,
-            [this, weak](const FileInstaller::Request& r) {
-                auto still = weak.lock();
-                if (!still || !*still) return FileInstaller::Finish;
+    for (const TargetInfo& target : targets) {
+        if (StrUtil::getFileName(target.url).empty()) continue;
+        if (exists(target.path)) {
+            // A scrambled copy left by an interrupted run is finished now; one that
+            // fails its digest is gone and fetched again.
+            if (!isPldl(target.path) || (decodePldl(target.path) && exists(target.path))) continue;
+        }
+        size_t slash = target.path.rfind('/');
+        if (slash != std::string::npos) createDirectory(target.path.substr(0, slash));
+        std::int64_t id = FileInstaller::getInstance()->request(
+            target.url, target.path,
+            [this](const FileInstaller::Request& r) -> FileInstaller::CallbackRetVal {
                 bool good = false;
-                if (r.resultCode == 0) {
-                    struct stat s {};
-                    good = ::stat(r.path.c_str(), &s) == 0 && s.st_size > 0;
-                    if (!good) std::remove(r.path.c_str());
+                if (r.resultCode == FileInstaller::RESULT_NONE && exists(r.path)) {
+                    decodePldl(r.path);
+                    if (fileSize(r.path) > 0) {
+                        good = true;
+                    } else {
+                        engine::FileUtils::getInstance()->removeFile(r.path);
+                    }
                 }
-                // Not on the server: nothing to wait for.
-                const bool notFound = r.resultCode == FileInstaller::RESULT_HTTP && r.httpStatus == 404;
-                if (notFound || retryMode == 0 || good) {
+                bool notFound = r.resultCode == FileInstaller::RESULT_HTTP && r.httpStatus == 404;
+                if (notFound || retryMode == RETRY_COUNT_AS_DONE || good) {
+                    if (!good) engine::log(engine::LogLevel::Warn, "PelmoraDownloader: %s not stored (result %d, HTTP %d)",
+                                           r.url.c_str(), r.resultCode, r.httpStatus);
                     checkFinishDownloadGroup(static_cast<long>(r.id));
                     return FileInstaller::Finish;
                 }
-                return retryMode == 2 ? FileInstaller::Retry : FileInstaller::Pause;
+                return retryMode == RETRY_AT_ONCE ? FileInstaller::Retry : FileInstaller::Pause;
             },
-            true);
-        requests.emplace_back(id, false);
+            true, target.expectedSize, target.expectedMd5);
+        group.targets.emplace_back(id, false);
     }
-    // Nothing to fetch: finished from the start, reported before the group exists.
-    const bool nothing = requests.empty();
-    if (nothing && onFinished) onFinished();
+    if (group.targets.empty()) {
+        if (onFinished) onFinished();
+        // The id still names a finished group, so isBusyGroup answers false for it.
+        group.finished = true;
+    }
     group.groupId = ++lastGroupId;
-    group.targets = std::move(requests);
-    group.onFinished = onFinished;
-    group.finished = nothing;
+    if (!group.finished) group.onFinished = onFinished;
     groups.push_back(std::move(group));
     return lastGroupId;
 }
 
 std::int64_t PelmoraDownloader::downloadFile(const std::string& url, const std::string& path,
                                              const std::function<void()>& onFinished) {
-    return downloadFiles({TargetInfo{url, path, 0, 0}}, onFinished);
+    TargetInfo t;
+    t.url = url;
+    t.path = path;
+    return downloadFiles({t}, onFinished);
 }
 
 void PelmoraDownloader::checkFinishDownloadGroup(long requestId) {
-    std::vector<std::function<void()>> toCall;
+    engine::RefPtr<PelmoraDownloader> self(this); // a callback may drop the last reference
     for (DownloadGroup& g : groups) {
         bool all = true;
-        for (auto& t : g.targets) {
-            if (t.first == requestId) t.second = true;
-            all = all && t.second;
+        for (auto& [id, done] : g.targets) {
+            if (id == requestId) done = true;
+            all = all && done;
         }
         if (all != g.finished) {
             g.finished = all;
-            if (all && g.onFinished) toCall.push_back(g.onFinished);
+            if (all && g.onFinished) {
+                auto callback = g.onFinished;
+                callback();
+            }
         }
     }
-    for (auto& f : toCall)
-        f();
 }
 
 void PelmoraDownloader::cancel(long groupId) {
-    for (DownloadGroup& g : groups) {
-        if (g.groupId != groupId || g.finished) continue;
-        for (auto& t : g.targets)
-            if (!t.second) FileInstaller::getInstance()->cancel(static_cast<long>(t.first));
-    }
+    DownloadGroup* g = findGroup(groupId);
+    if (!g || g->finished) return;
+    for (auto& [id, done] : g->targets)
+        if (!done) FileInstaller::getInstance()->cancel(static_cast<long>(id));
 }
 
 void PelmoraDownloader::cancelAll() {
     for (DownloadGroup& g : groups)
-        cancel(static_cast<long>(g.groupId));
+        if (!g.finished) cancel(static_cast<long>(g.groupId));
+}
+
+PelmoraDownloader::DownloadGroup* PelmoraDownloader::findGroup(long groupId) {
+    for (DownloadGroup& g : groups)
+        if (g.groupId == groupId) return &g;
+    return nullptr;
+}
+const PelmoraDownloader::DownloadGroup* PelmoraDownloader::findGroup(long groupId) const {
+    for (const DownloadGroup& g : groups)
+        if (g.groupId == groupId) return &g;
+    return nullptr;
 }
 
 bool PelmoraDownloader::isBusy() const {
@@ -106,82 +176,223 @@ bool PelmoraDownloader::isBusy() const {
 }
 
 bool PelmoraDownloader::isBusyGroup(long groupId) const {
-    for (const DownloadGroup& g : groups)
-        if (g.groupId == groupId) return !g.finished;
-    return false;
+    const DownloadGroup* g = findGroup(groupId);
+    return g && !g->finished;
 }
 
 float PelmoraDownloader::getProgress(long groupId) const {
-    for (const DownloadGroup& g : groups) {
-        if (g.groupId != groupId) continue;
-        if (g.targets.empty()) return 1.0f;
-        float sum = 0;
-        for (const auto& t : g.targets)
-            sum += t.second ? 1.0f : FileInstaller::getInstance()->getProgress(static_cast<long>(t.first));
-        return sum / static_cast<float>(g.targets.size());
-    }
-    return 0.0f;
+    const DownloadGroup* g = findGroup(groupId);
+    if (!g) return 0.f;
+    if (g->targets.empty()) return 1.f;
+    float sum = 0.f;
+    for (const auto& [id, done] : g->targets) sum += done ? 1.f : FileInstaller::getInstance()->getProgress(static_cast<long>(id));
+    return sum / static_cast<float>(g->targets.size());
 }
 
 float PelmoraDownloader::getProgressAll() const {
-    if (groups.empty()) return 0.0f;
-    float sum = 0;
+    if (groups.empty()) return 0.f;
+    float sum = 0.f;
     int n = 0;
     for (const DownloadGroup& g : groups)
-        for (const auto& t : g.targets) {
-            sum += t.second ? 1.0f : FileInstaller::getInstance()->getProgress(static_cast<long>(t.first));
+        for (const auto& [id, done] : g.targets) {
+            sum += done ? 1.f : FileInstaller::getInstance()->getProgress(static_cast<long>(id));
             ++n;
         }
-    return n == 0 ? 1.0f : sum / static_cast<float>(n);
+    return n == 0 ? 1.f : sum / static_cast<float>(n);
 }
 
 int PelmoraDownloader::getTargetNum(long groupId) const {
-    for (const DownloadGroup& g : groups)
-        if (g.groupId == groupId) return static_cast<int>(g.targets.size());
-    return 0;
+    const DownloadGroup* g = findGroup(groupId);
+    return g ? static_cast<int>(g->targets.size()) : 0;
 }
 
 int PelmoraDownloader::getTargetNumAll() const {
     int n = 0;
-    for (const DownloadGroup& g : groups)
-        n += static_cast<int>(g.targets.size());
+    for (const DownloadGroup& g : groups) n += static_cast<int>(g.targets.size());
     return n;
 }
 
-void PelmoraDownloader::removeFiles(const std::string& dir, bool recursive) {
-    DIR* d = ::opendir(dir.c_str());
-    if (!d) return;
-    std::vector<std::string> names;
-    while (dirent* e = ::readdir(d)) {
-        const std::string name = e->d_name;
-        if (name != "." && name != "..") names.push_back(name);
-    }
-    ::closedir(d);
-    const std::string base = dir.empty() || dir.back() == '/' ? dir : dir + "/";
-    for (const std::string& name : names) {
-        const std::string path = base + name;
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0) continue;
-        if (S_ISDIR(st.st_mode)) {
-            if (recursive) {
-                removeFiles(path, true);
-                ::rmdir(path.c_str());
-            }
-        } else if (S_ISREG(st.st_mode)) {
-            std::remove(path.c_str());
-        }
-    }
+std::int64_t PelmoraDownloader::getContentsSize(long groupId) const {
+    const DownloadGroup* g = findGroup(groupId);
+    std::int64_t sum = 0;
+    if (g)
+        for (const auto& [id, done] : g->targets) sum += FileInstaller::getInstance()->getContentsSize(static_cast<long>(id));
+    return sum;
 }
 
-void PelmoraDownloader::createDirectory(const std::string& path) {
-    std::error_code ec;
-    std::filesystem::create_directories(path, ec);
+std::int64_t PelmoraDownloader::getReceivedSize(long groupId) const {
+    const DownloadGroup* g = findGroup(groupId);
+    std::int64_t sum = 0;
+    if (g)
+        for (const auto& [id, done] : g->targets) sum += FileInstaller::getInstance()->getReceivedSize(static_cast<long>(id));
+    return sum;
+}
+
+bool PelmoraDownloader::keyBackClicked(engine::Event*) {
+    if (popup && popup->isOpen()) {
+        popup->execSingleButtonPressed();
+        popup = nullptr;
+        return false;
+    }
+    return true;
 }
 
 std::string PelmoraDownloader::getServerUrl() {
     return ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl() + "volatile/";
 }
+std::string PelmoraDownloader::getCachePath() { return PlatformUtils::getCachePath() + "pelmora/cache/volatile/"; }
+std::string PelmoraDownloader::getCacheInfoPath() { return PlatformUtils::getCachePath() + "pelmora/cache/cacheinfo.json"; }
 
-std::string PelmoraDownloader::getCachePath() {
-    return PlatformUtils::getCachePath() + "pelmora/cache/volatile/";
+void PelmoraDownloader::removeFiles(const std::string& dir, bool recursive) {
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    while (dirent* e = ::readdir(d)) {
+        std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        std::string full = dir + "/" + name;
+        struct stat st{};
+        if (::lstat(full.c_str(), &st) != 0) continue;
+        if (S_ISDIR(st.st_mode)) {
+            if (recursive) {
+                removeFiles(full, true);
+                ::rmdir(full.c_str());
+            }
+        } else if (S_ISREG(st.st_mode)) {
+            ::unlink(full.c_str());
+        }
+    }
+    ::closedir(d);
+}
+
+void PelmoraDownloader::removeOldFiles(const std::string& dir, bool recursive, long time) {
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    while (dirent* e = ::readdir(d)) {
+        std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        std::string full = dir + "/" + name;
+        struct stat st{};
+        if (::lstat(full.c_str(), &st) != 0) continue;
+        if (S_ISDIR(st.st_mode)) {
+            if (recursive) removeOldFiles(full, true, time);
+        } else if (S_ISREG(st.st_mode) && st.st_mtime < time) {
+            ::unlink(full.c_str());
+        }
+    }
+    ::closedir(d);
+}
+
+bool PelmoraDownloader::createDirectory(const std::string& path) {
+    if (path.empty()) return false;
+    if (DIR* d = ::opendir(path.c_str())) {
+        ::closedir(d);
+        return true;
+    }
+    size_t slash = path.rfind('/');
+    if (slash != std::string::npos && slash > 0) createDirectory(path.substr(0, slash));
+    return PlatformUtils::createDirectoryByFullPath(path);
+}
+
+void PelmoraDownloader::clearCacheAll() { removeFiles(PlatformUtils::getCachePath() + "pelmora/cache/volatile", true); }
+
+void PelmoraDownloader::removeSoundResourceFiles() {
+    std::string dir = PlatformUtils::getDownloadResourcePath() + "pelmora/main/";
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    while (dirent* e = ::readdir(d)) {
+        std::string full = dir + e->d_name;
+        std::string ext = StrUtil::getExtension(e->d_name);
+        if ((ext == "acb" || ext == "awb") && exists(full)) ::unlink(full.c_str());
+    }
+    ::closedir(d);
+}
+
+void PelmoraDownloader::checkCacheVersion() {
+    std::string previous = versionOf(readCacheInfo());
+    std::string local = getCacheInfoPath();
+    size_t slash = local.rfind('/');
+    createDirectory(local.substr(0, slash));
+    // The installer keeps an existing destination: the server's copy replaces ours.
+    engine::FileUtils::getInstance()->removeFile(local);
+    std::string url = ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl() + "cacheinfo.json";
+    FileInstaller::getInstance()->request(
+        url, local,
+        [previous](const FileInstaller::Request& r) -> FileInstaller::CallbackRetVal {
+            if (r.resultCode != FileInstaller::RESULT_NONE) return FileInstaller::Finish;
+            engine::ValueMap info = readCacheInfo();
+            if (versionOf(info) != previous) {
+                clearCacheAll();
+            } else {
+                auto it = info.find("lifespan_m");
+                long lifespan = it == info.end() ? 0 : static_cast<long>(it->second.asInt());
+                if (lifespan != 0) {
+                    long now = static_cast<long>(TimeSyncLogic::getInstance()->getSyncedUnixTime());
+                    removeOldFiles(getCachePath(), true, now - lifespan * 60);
+                }
+            }
+            return FileInstaller::Finish;
+        },
+        true);
+}
+
+bool PelmoraDownloader::isPldl(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    char magic[4];
+    bool yes = std::fread(magic, 1, 4, f) == 4 && std::memcmp(magic, kPldlMagic, 4) == 0;
+    std::fclose(f);
+    return yes;
+}
+
+bool PelmoraDownloader::decodePldl(const std::string& path) {
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    if (!in) return true;
+    unsigned char header[kPldlHeader];
+    if (std::fread(header, 1, 4, in) != 4 || std::memcmp(header, kPldlMagic, 4) != 0) {
+        std::fclose(in);
+        return true; // not scrambled: left as it is
+    }
+    bool ok = std::fread(header + 4, 1, kPldlHeader - 4, in) == kPldlHeader - 4;
+    std::string temp = path + "." + std::to_string(std::rand()) + ".tmp";
+    std::FILE* out = ok ? std::fopen(temp.c_str(), "wb") : nullptr;
+    if (out) {
+        MD5_EX_CTX ctx;
+        MD5_EX_Init(&ctx);
+        PldlStream stream;
+        unsigned char buffer[kBlock];
+        size_t n;
+        while ((n = std::fread(buffer, 1, kBlock, in)) > 0) {
+            stream.apply(buffer, n);
+            MD5_EX_Update(&ctx, buffer, static_cast<unsigned long>(n));
+            if (std::fwrite(buffer, 1, n, out) != n) ok = false;
+        }
+        if (std::ferror(in)) ok = false;
+        unsigned char digest[16];
+        MD5_EX_Final(digest, &ctx);
+        ok = ok && std::memcmp(digest, header + 4, 16) == 0;
+        if (std::fflush(out) != 0 || ::fsync(::fileno(out)) != 0) ok = false;
+        if (std::fclose(out) != 0) ok = false;
+    } else {
+        ok = false;
+    }
+    std::fclose(in);
+    // Renaming over the download replaces it in one step.
+    if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return true;
+    ::unlink(path.c_str());
+    ::unlink(temp.c_str());
+    engine::log(engine::LogLevel::Error, "PelmoraDownloader: %s failed its digest and was removed", path.c_str());
+    return false;
+}
+
+std::int64_t WebAnimImageDownloader::load(const std::function<void()>& onFinished) {
+    std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    std::list<TargetInfo> targets;
+    auto [begin, end] = MWebAnimationDao::selectAll();
+    for (auto it = begin; it != end; ++it) {
+        const MWebAnimation& row = it->second;
+        if (!DateUtil::isStillValidNow(now, row.showStartDate, row.showEndDate)) continue;
+        TargetInfo t;
+        if (makeVolatileTarget(row.imageId, t)) targets.push_back(t);
+    }
+    return downloadFiles(targets, onFinished);
 }

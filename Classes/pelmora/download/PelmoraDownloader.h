@@ -1,32 +1,50 @@
 #pragma once
-// Download groups over the installer queue: a list of targets becomes one group with
-// progress and a completion called once every file of it has been dealt with.
-// (What the resource layer needs of it so far; the cache housekeeping is not here.)
+// Fetches loose resource files from the asset server into the volatile cache in
+// groups, with progress; scrambled downloads ("PLDL") are descrambled and verified
+// by MD5 before they count. Every file is written to "<path>.part" by the installer
+// and renamed into place only once complete (and, when given, of the expected size
+// and MD5). Also the cache housekeeping. Formats: docs/formats/pldl.md.
 #include <cstdint>
 #include <functional>
 #include <list>
-#include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "engine/base/Ref.h"
+
+namespace engine {
+class Event;
+}
+class PelmoraPopupBase;
 
 class PelmoraDownloader : public engine::Ref {
 public:
     struct TargetInfo {
         std::string url;
         std::string path;
-        std::int64_t value1 = 0; // carried, not read
-        std::int64_t value2 = 0;
+        std::int64_t reserved1 = 0;
+        std::int64_t reserved2 = 0;
+        // What the file must be (-1 / empty: not checked).
+        std::int64_t expectedSize = -1;
+        std::string expectedMd5;
     };
+    struct DownloadGroup {
+        std::int64_t groupId = 0;
+        std::list<std::pair<std::int64_t, bool>> targets; // installer request id, done
+        std::function<void()> onFinished;
+        bool finished = false;
+    };
+    enum RetryMode : int { RETRY_COUNT_AS_DONE = 0, RETRY_PAUSE = 1, RETRY_AT_ONCE = 2 };
+
+    // The PLDL keystream's start words (shared with the producer of such files).
+    static constexpr std::uint64_t kPldlSeed[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull,
+                                                   0x2545F4914F6CDD1Dull};
 
     PelmoraDownloader() = default;
     ~PelmoraDownloader() override;
 
     std::int64_t downloadFiles(const std::list<TargetInfo>& targets, const std::function<void()>& onFinished);
-    std::int64_t downloadFile(const std::string& url, const std::string& path,
-                              const std::function<void()>& onFinished);
+    std::int64_t downloadFile(const std::string& url, const std::string& path, const std::function<void()>& onFinished);
     void checkFinishDownloadGroup(long requestId);
     void cancel(long groupId);
     void cancelAll();
@@ -37,27 +55,50 @@ public:
     float getProgressAll() const;
     int getTargetNum(long groupId) const;
     int getTargetNumAll() const;
+    std::int64_t getContentsSize(long groupId) const;
+    std::int64_t getReceivedSize(long groupId) const;
 
-    // What a failed file does: 0 counts it as dealt with, 1 pauses the installer, 2 retries.
     void setRetryMode(int mode) { retryMode = mode; }
+    int getRetryMode() const { return retryMode; }
+    void setPopup(PelmoraPopupBase* p) { popup = p; }
+    bool keyBackClicked(engine::Event* event);
 
-    // The asset server's loose files ("volatile/") and their local cache folder.
+    // A target for a name the server gave: server URL + name, volatile cache + name.
+    // False (and out untouched) when the name could reach outside the cache.
+    static bool makeVolatileTarget(const std::string& name, TargetInfo& out);
+
     static std::string getServerUrl();
     static std::string getCachePath();
+    static std::string getCacheInfoPath();
     static void removeFiles(const std::string& dir, bool recursive);
-    static void createDirectory(const std::string& path);
+    static void removeOldFiles(const std::string& dir, bool recursive, long time);
+    static bool createDirectory(const std::string& path);
+    static void clearCacheAll();
+    static void removeSoundResourceFiles();
+    static void checkCacheVersion();
+    // Descrambles a PLDL file in place; a file that fails its digest is deleted.
+    // Returns false when the file was PLDL and failed (or could not be rewritten).
+    static bool decodePldl(const std::string& path);
+    static bool isPldl(const std::string& path);
+    // Applies the keystream from its start words to the bytes; state carries across calls.
+    struct PldlStream {
+        std::uint64_t x = kPldlSeed[0], y = kPldlSeed[1], z = kPldlSeed[2], w = kPldlSeed[3];
+        void apply(unsigned char* bytes, std::size_t length);
+    };
 
 private:
-    struct DownloadGroup {
-        std::int64_t groupId = 0;
-        std::vector<std::pair<std::int64_t, bool>> targets; // installer request id, done
-        std::function<void()> onFinished;
-        bool finished = false;
-    };
+    DownloadGroup* findGroup(long groupId);
+    const DownloadGroup* findGroup(long groupId) const;
 
     std::int64_t lastGroupId = 0;
     std::list<DownloadGroup> groups;
-    int retryMode = 1;
-    // Requests of a destroyed downloader must not reach it.
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    int retryMode = RETRY_PAUSE;
+    PelmoraPopupBase* popup = nullptr;
+};
+
+// Fetches the pictures of the web animations on show now.
+class WebAnimImageDownloader : public PelmoraDownloader {
+public:
+    // The group id; names the master data gives that could reach outside the cache are skipped.
+    std::int64_t load(const std::function<void()>& onFinished);
 };

@@ -1,15 +1,202 @@
 #pragma once
-// The player's options. Only the three sound volumes are here so far.
+// The player's local settings, one key of the settings store each: volumes, story
+// speeds, notices, battle options, saved search choices, "new" marks. Keys marked
+// "wrapper" go through CNUserDefault (a few of those are per account), the others
+// straight to the store; every getter reads the store, nothing is cached.
+#include <string>
+#include <utility>
+#include <vector>
+
+// Card attributes and memory-piece rarities are defined with their tables.
+enum CardAttr : int;
+enum MemoryPieceRarityType : int;
+
+enum ScenarioAutoPlaySpeed : int {
+    SCENARIO_AUTO_PLAY_SPEED_SLOW = 0,
+    SCENARIO_AUTO_PLAY_SPEED_NORMAL = 1,
+    SCENARIO_AUTO_PLAY_SPEED_FAST = 2,
+};
+enum DrawTextSpeed : int {
+    DRAW_TEXT_SPEED_NORMAL = 0,
+    DRAW_TEXT_SPEED_FAST = 1,
+    DRAW_TEXT_SPEED_ALL = 2,
+};
+enum ShowReviewPopup : int {
+    SHOW_REVIEW_POPUP_ENABLE = 0,
+    SHOW_REVIEW_POPUP_LATER = 1,
+    SHOW_REVIEW_POPUP_NEVER = 2,
+};
+
 class PelmoraOptionManager {
 public:
     static PelmoraOptionManager* getInstance();
+    virtual ~PelmoraOptionManager() = default;
+    bool init() { return true; }
+    void flush();
 
-    // "pelmora:bgm_volume", "pelmora:se_volume", "pelmora:voice_volume". Missing BGM and
-    // SE volumes default to 0.5 while neither of the two was ever saved, else 1.0;
-    // the voice volume defaults to 1.0.
+    // Volumes: 0.5 each until either is first set, which pins the other at 0.5.
+    bool isBGMVolumeKeyExist();
+    bool isSEVolumeKeyExist();
     float getBGMVolume();
+    void setBGMVolume(float volume, bool flush);
     float getSEVolume();
+    void setSEVolume(float volume, bool flush);
     float getVoiceVolume();
-    // "pelmora:auto_resource_delete" (default true): card resources are deleted automatically.
+    void setVoiceVolume(float volume, bool flush);
+
+    ScenarioAutoPlaySpeed getAutoPlaySpeed();
+    void setAutoPlaySpeed(ScenarioAutoPlaySpeed speed, bool flush);
+    DrawTextSpeed getDrawTextSpeed();
+    void setDrawTextSpeed(DrawTextSpeed speed, bool flush);
+    // Seconds between two typed characters.
+    float getDrawTextIntervalTime();
+
+    bool getPushNoticeST();
+    void setPushNoticeST(bool on, bool flush);
+    bool getSkillCutIn();
+    void setSkillCutIn(bool on, bool flush);
+    ShowReviewPopup getReviewPopup();
+    void setReviewPopup(ShowReviewPopup state, bool flush);
+    bool getShowGoldRace();
+    void setShowGoldRace(bool on, bool flush);
+    bool getShowEducation();
+    void setShowEducation(bool on, bool flush);
+    bool getShowPaymentAlert();
+    void setShowPaymentAlert(bool on, bool flush);
+    unsigned int getPresentCategory();
+    void setPresentCategory(unsigned int categories, bool flush);
+
+    void saveLatestAreaGroupId(long id, bool flush);
+    long getLatestAreaGroupId();
+    bool getBattleSpeedFlag();
+    void setBattleSpeedFlag(bool on, bool flush);
+    float getBattleSpeed() const { return 1.6f; }
+
+    unsigned int getAutoStatus();
+    void setAutoStatus(unsigned int mode, bool flush);
+    bool getAutoSkill();
+    void setAutoSkill(bool on, bool flush);
+    bool getKeepScreenOn();
+    void setKeepScreenOn(bool on, bool flush);
+
+    std::string getChoiceInfo();
+    void setChoiceInfo(std::string info, bool flush);
+    std::string getEventChoiceInfo();
+    void setEventChoiceInfo(std::string info, bool flush);
     bool getAutoResourceDelete();
+    void setAutoResourceDelete(bool on, bool flush);
+
+    void setAutoEditSetting(int status, int attr, bool flush);
+    std::pair<int, int> getAutoEditSetting();
+    void setAutoEditTarget(bool prince, bool memopi, bool flush);
+    std::pair<bool, bool> getAutoEditTarget();
+    void setAutoSupportEditSetting(int status, bool flush);
+    int getAutoSupportEditSetting();
+    void setAutoSupportEditTarget(bool prince, bool memopi, bool flush);
+    std::pair<bool, bool> getAutoSupportEditTarget();
+
+    void setArchivePrinceSetting(const std::string& value, bool flush);
+    std::string getArchivePrinceSetting();
+    void setArchiveActorSetting(const std::string& value, bool flush);
+    std::string getArchiveActorSetting();
+    void setArchiveAgeSetting(const std::string& value, bool flush);
+    std::string getArchiveAgeSetting();
+    void setArchiveAttributeSetting(const std::vector<CardAttr>& list, bool flush);
+    std::vector<CardAttr> getArchiveAttributeSetting();
+    void setArchiveViewOnlyMeetFlg(bool on, bool flush);
+    bool getArchiveViewOnlyMeetFlg();
+    void setArchiveMemopiPrinceSetting(const std::string& value, bool flush);
+    std::string getArchiveMemopiPrinceSetting();
+    void setArchiveMemopiRaritySetting(const std::vector<MemoryPieceRarityType>& list, bool flush);
+    std::vector<MemoryPieceRarityType> getArchiveMemopiRaritySetting();
+    void setArchiveViewMemopiOnlyHaveFlg(bool on, bool flush);
+    bool getArchiveViewMemopiOnlyHaveFlg();
+    void setArchiveStillPrinceSetting(const std::string& value, bool flush);
+    std::string getArchiveStillPrinceSetting();
+    void setArchiveViewStillOnlyHaveFlg(bool on, bool flush);
+    bool getArchiveViewStillOnlyHaveFlg();
+    void setMemopiModePrinceSetting(const std::string& value, bool flush);
+    std::string getMemopiModePrinceSetting();
+    void setMemopiModeRaritySetting(const std::vector<MemoryPieceRarityType>& list, bool flush);
+    std::vector<MemoryPieceRarityType> getMemopiModeRaritySetting();
+
+    void setCardStoryPrinceSetting(const std::string& value, bool flush);
+    std::string getCardStoryPrinceSetting();
+    void setCardStoryActorSetting(const std::string& value, bool flush);
+    std::string getCardStoryActorSetting();
+    void setCardStoryEventSetting(const std::string& value, bool flush);
+    std::string getCardStoryEventSetting();
+    void setCardStorySortTypeSetting(int value, bool flush);
+    int getCardStorySortTypeSetting();
+    void setCardStoryConditionTypeValSetting(int value, bool flush);
+    int getCardStoryConditionTypeValSetting();
+    void setCardStoryDescendOrderSetting(int value, bool flush);
+    int getCardStoryDescendOrderValSetting();
+
+    void setInformationOpenTime(const std::string& time, bool flush);
+    std::string getInformationOpenTime();
+    void setMapInTime(long id, const std::string& time, bool flush);
+    std::string getMapInTime(long id);
+    void setVisibleMapVignetteNewMark(long id, bool on, bool flush);
+    bool getVisibleMapVignetteNewMark(long id);
+    void setCampaignInfoOpenId(int id, bool flush);
+    bool getCampaignInfoOpenId(int id);
+
+    bool getCNAIBattleOn();
+    void setCNAIBattleOn(bool on, bool flush);
+    bool getCNUserAgreement();
+    void setCNUserAgreement(bool on, bool flush);
+
+    // Award vote screens: keys qualified by the award key ("%d-%d-%d").
+    void setAwardAttributeSetting(const std::string& award, const std::vector<CardAttr>& list, bool flush);
+    std::vector<CardAttr> getAwardAttributeSetting(const std::string& award);
+    void setAwardPrinceSetting(const std::string& award, const std::string& value, bool flush);
+    std::string getAwardPrinceSetting(const std::string& award);
+    void setAwardActorSetting(const std::string& award, const std::string& value, bool flush);
+    std::string getAwardActorSetting(const std::string& award);
+    void setAwardAgeSetting(const std::string& award, const std::string& value, bool flush);
+    std::string getAwardAgeSetting(const std::string& award);
+    void setAwardViewOnlyVotedFlg(const std::string& award, bool on, bool flush);
+    bool getAwardViewOnlyVotedFlg(const std::string& award);
+    void setAwardShowPrinceSwipeEnable(bool on, bool flush);
+    bool getAwardShowPrinceSwipeEnable();
+
+    // Settings whose whole key the caller gives; all go to the store directly.
+    void setSortPopupBool(const std::string& key, bool value, bool flush);
+    bool getSortPopupBool(const std::string& key, bool defaultValue);
+    void setSortPopupString(const std::string& key, const std::string& value, bool flush);
+    std::string getSortPopupString(const std::string& key);
+    void setSortPopupInt64_t(const std::string& key, long value, bool flush);
+    long getSortPopupInt64_t(const std::string& key);
+    void setSortPopupInt(const std::string& key, int value, bool flush);
+    int getSortPopupInt(const std::string& key, int defaultValue);
+    void saveIntByKey(const std::string& key, int value, bool flush);
+    int getIntByKey(const std::string& key);
+    void saveStringByKey(const std::string& key, const std::string& value, bool flush);
+    std::string getStringByKey(const std::string& key);
+
+    // List texts: decimal values joined by ",".
+    static std::string joinList(const std::vector<int>& values);
+    static std::vector<int> splitList(const std::string& text);
+
+private:
+    PelmoraOptionManager() = default;
+};
+
+// The list of running events whose information popup has been shown.
+class PelmoraDataManager {
+public:
+    static PelmoraDataManager* getInstance();
+    virtual ~PelmoraDataManager() = default;
+    bool init() { return true; }
+
+    // True while the event's information popup is still to be shown.
+    bool getEventShowNotifFlg(long eventId);
+    // Records the event as shown; the flag flushes.
+    void setEventShowNotifFlg(long eventId, bool flush);
+    void flush();
+
+private:
+    PelmoraDataManager() = default;
+    const char* m_key = "pelmora:event_info_open";
 };

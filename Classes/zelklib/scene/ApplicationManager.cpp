@@ -1,24 +1,216 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 
+#include <algorithm>
+
+#include "Classes/zelklib/layer/CoreLayer.h"
+#include "Classes/zelklib/scene/ICommandManager.h"
+#include "Classes/zelklib/scene/ISceneManager.h"
+#include "Classes/zelklib/scene/IWaitManager.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
 ApplicationManager* ApplicationManager::getInstance() {
-    static ApplicationManager* instance = new ApplicationManager();
+    static ApplicationManager* instance = [] {
+        auto* m = new ApplicationManager();
+        m->init();
+        return m;
+    }();
     return instance;
 }
 
-void ApplicationManager::addApplicationEventListener(const std::string& name,
-                                                     std::function<void()> callback) {
-    if (callback) _applicationEvents[name].push_back(std::move(callback));
+ApplicationManager::ApplicationManager() : m_eventListeners(10) {}
+
+ApplicationManager::~ApplicationManager() {
+    clearSceneHistory();
+    for (SceneParameter* p : m_removedParameters)
+        delete p;
+    m_removedParameters.clear();
+    for (auto& [name, listeners] : m_eventListeners)
+        for (ApplicationEventListener* l : listeners)
+            l->release();
+}
+
+bool ApplicationManager::init() {
+    return true;
+}
+
+void ApplicationManager::runWithSceneExec(const SceneBuildInfo& info) {
+    if (!m_sceneManager) return;
+    if (m_locked && m_waitManager) {
+        m_waitManager->waitrunWithScene(info);
+        return;
+    }
+    if (!m_sceneManager->runWithScene(info.sceneType, info.parameter)) return;
+    m_sceneHistory.push_front(info);
+}
+
+void ApplicationManager::pushSceneExec(const SceneBuildInfo& info) {
+    if (!m_sceneManager) return;
+    if (m_locked && m_waitManager) {
+        m_waitManager->waitPushScene(info);
+        return;
+    }
+    if (!m_sceneManager->pushScene(info.sceneType, info.parameter)) return;
+    m_sceneHistory.push_front(info);
+}
+
+void ApplicationManager::popSceneExec() {
+    if (!m_sceneManager) return;
+    if (m_locked && m_waitManager) {
+        m_waitManager->waitPopScene();
+        return;
+    }
+    // A pop leaves the history as it is.
+    m_sceneManager->popScene();
+}
+
+void ApplicationManager::changeSceneExec(const SceneBuildInfo& info) {
+    if (!m_sceneManager) return;
+    if (m_locked && m_waitManager) {
+        m_waitManager->waitchangeScene(info);
+        return;
+    }
+    engine::Scene* scene = m_sceneManager->changeScene(info.sceneType, info.parameter);
+    if (!scene) return;
+    m_sceneHistory.push_front(info);
+    deleteRemovedSceneWhenNodeEnter(scene);
+}
+
+void ApplicationManager::changePreviousScene() {
+    if (!m_sceneManager) return;
+    if (m_sceneHistory.size() < 2) return;
+    if (m_locked && m_waitManager) {
+        m_waitManager->waitChangePreviousScene();
+        return;
+    }
+    const SceneBuildInfo& previous = *std::next(m_sceneHistory.begin());
+    engine::Scene* scene = m_sceneManager->changeScene(previous.sceneType, previous.parameter);
+    if (!scene) return;
+    removeFromStack(m_sceneHistory.begin());
+    deleteRemovedSceneWhenNodeEnter(scene);
+}
+
+void ApplicationManager::backToParentSceneExec(const SceneBuildInfo& info) {
+    auto found = std::find_if(m_sceneHistory.begin(), m_sceneHistory.end(),
+                              [&](const SceneBuildInfo& e) { return e.sceneType == info.sceneType; });
+    if (found != m_sceneHistory.end()) {
+        auto end = std::next(found);
+        for (auto it = m_sceneHistory.begin(); it != end;)
+            it = removeFromStack(it);
+    }
+    changeSceneExec(info);
+}
+
+int ApplicationManager::getPreviousSceneId() const {
+    if (!m_sceneManager || m_sceneHistory.size() < 2) return 0;
+    return std::next(m_sceneHistory.begin())->sceneType;
+}
+
+int ApplicationManager::getUnrepeatedPreviousSceneId() const {
+    if (!m_sceneManager || m_sceneHistory.size() < 3) return 0;
+    const int current = m_sceneHistory.front().sceneType;
+    for (auto it = std::next(m_sceneHistory.begin()); it != m_sceneHistory.end(); ++it)
+        if (it->sceneType != current) return it->sceneType;
+    return 0;
+}
+
+SceneBuildInfo ApplicationManager::getSceneInfoStackById(int sceneType) const {
+    for (const SceneBuildInfo& e : m_sceneHistory)
+        if (e.sceneType == sceneType) return e;
+    return SceneBuildInfo(0, nullptr);
+}
+
+ApplicationManager::HistoryPosition ApplicationManager::removeFromStack(HistoryPosition position) {
+    if (position->parameter) m_removedParameters.push_back(position->parameter);
+    return m_sceneHistory.erase(position);
+}
+
+void ApplicationManager::clearSceneHistory() {
+    for (auto it = m_sceneHistory.begin(); it != m_sceneHistory.end();)
+        it = removeFromStack(it);
+}
+
+void ApplicationManager::clearPreviousSceneHistory() {
+    if (m_sceneHistory.size() >= 2) clearSceneHistory();
+}
+
+void ApplicationManager::deletePreviousScene() {
+    if (!m_sceneManager || m_sceneHistory.size() < 2) return;
+    removeFromStack(m_sceneHistory.begin());
+}
+
+void ApplicationManager::deleteRemovedSceneWhenNodeEnter(engine::Node* node) {
+    std::vector<SceneParameter*> snapshot(m_removedParameters.begin(), m_removedParameters.end());
+    node->setOnEnterCallback([this, snapshot] { deleteRemoved(snapshot); });
+}
+
+void ApplicationManager::deleteRemoved(const std::vector<SceneParameter*>& snapshot) {
+    // A later scene's callback may hold pointers an earlier one already freed: only
+    // what is still listed is deleted.
+    for (SceneParameter* p : snapshot) {
+        auto it = std::find(m_removedParameters.begin(), m_removedParameters.end(), p);
+        if (it == m_removedParameters.end()) continue;
+        m_removedParameters.erase(it);
+        delete p;
+    }
+}
+
+int ApplicationManager::executeCommand(int command, void* argument) {
+    return m_commandManager ? m_commandManager->executeCommand(command, argument) : 0;
+}
+
+namespace {
+template <class F> void withFirstCoreLayer(F&& f) {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return;
+    std::vector<engine::Node*> children = scene->getChildren();
+    for (engine::Node* c : children)
+        c->retain();
+    if (!children.empty())
+        if (auto* layer = dynamic_cast<CoreLayer*>(children.front())) f(layer);
+    for (engine::Node* c : children)
+        c->release();
+}
+} // namespace
+
+void ApplicationManager::pause() {
+    withFirstCoreLayer([](CoreLayer* layer) { layer->onGamePause(); });
+}
+
+void ApplicationManager::resume() {
+    withFirstCoreLayer([](CoreLayer* layer) { layer->onGameResume(); });
+}
+
+ApplicationEventListener*
+ApplicationManager::addApplicationEventListener(const std::string& name,
+                                                ApplicationEventListener::Callback callback) {
+    ApplicationEventListener* listener = ApplicationEventListener::create(name, std::move(callback));
+    if (!listener) return nullptr;
+    m_eventListeners[name].push_back(listener);
+    listener->retain();
+    return listener;
+}
+
+ApplicationEventListener* ApplicationManager::addApplicationEventListener(const std::string& name,
+                                                                          std::function<void()> callback) {
+    ApplicationEventListener::Callback adapted;
+    if (callback) adapted = [callback](ApplicationEventListener*) { callback(); };
+    return addApplicationEventListener(name, std::move(adapted));
 }
 
 void ApplicationManager::removeApplicationEventListeners(const std::string& name) {
-    _applicationEvents.erase(name);
+    auto found = m_eventListeners.find(name);
+    if (found == m_eventListeners.end()) return;
+    std::vector<ApplicationEventListener*> listeners = std::move(found->second);
+    m_eventListeners.erase(found);
+    for (ApplicationEventListener* l : listeners)
+        l->release();
 }
 
 void ApplicationManager::dispatchApplicationEvent(const std::string& name) {
-    auto it = _applicationEvents.find(name);
-    if (it == _applicationEvents.end()) return;
-    // A copy: a callback may add or remove listeners.
-    auto callbacks = it->second;
-    for (auto& cb : callbacks)
-        cb();
+    auto found = m_eventListeners.find(name);
+    if (found == m_eventListeners.end()) return;
+    // Index loop: a listener may add another under the same name.
+    for (std::size_t i = 0; i < found->second.size(); ++i)
+        found->second[i]->notify();
 }

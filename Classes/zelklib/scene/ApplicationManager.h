@@ -1,25 +1,96 @@
 #pragma once
-// The application manager. Only its lock and its application events are here so far:
-// the request layer holds the lock while a request is in flight, and screen changes
-// wait while it is set; application events are named callbacks the Java side raises.
+// The owner of screen changes: the history of screens for back navigation, the
+// installed scene, command and wait managers, the lock the request layer holds while
+// requests are queued, the relay of pause and resume, and named application events.
 #include <functional>
-#include <map>
+#include <list>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include "Classes/zelklib/scene/ApplicationEventListener.h"
+#include "Classes/zelklib/scene/SceneBuildInfo.h"
+
+class ICommandManager;
+class ISceneManager;
+class IWaitManager;
+class IAdwareManager; // analytics; only stored
+namespace engine {
+class Node;
+}
 
 class ApplicationManager {
 public:
     static ApplicationManager* getInstance();
-    void lock() { _locked = true; }
-    void unLock() { _locked = false; }
-    bool isLocked() const { return _locked; }
+    bool init();
 
-    // Main thread only. Callbacks of a name run in the order they were added.
-    void addApplicationEventListener(const std::string& name, std::function<void()> callback);
+    void setSceneManager(ISceneManager* manager) { m_sceneManager = manager; }
+    ISceneManager* getSceneManager() const { return m_sceneManager; }
+    void setCommandManager(ICommandManager* manager) { m_commandManager = manager; }
+    ICommandManager* getCommandManager() const { return m_commandManager; }
+    void setAdwareManager(IAdwareManager* manager) { m_adwareManager = manager; }
+    IAdwareManager* getAdwareManager() const { return m_adwareManager; }
+    void setWaitManager(IWaitManager* manager) { m_waitManager = manager; }
+    IWaitManager* getWaitManager() const { return m_waitManager; }
+
+    void runWithSceneExec(const SceneBuildInfo& info);
+    void pushSceneExec(const SceneBuildInfo& info);
+    void popSceneExec();
+    void changeSceneExec(const SceneBuildInfo& info);
+    void backToParentSceneExec(const SceneBuildInfo& info);
+    void changePreviousScene();
+
+    // Changes to the scene with a heap copy of the parameter.
+    template <class T> void changeScene(int sceneType, const T& parameter) {
+        changeSceneExec(SceneBuildInfo(sceneType, new T(parameter)));
+    }
+
+    bool hasPreviousScene() const { return m_sceneHistory.size() >= 2; }
+    int getPreviousSceneId() const;
+    int getUnrepeatedPreviousSceneId() const;
+    SceneBuildInfo getSceneInfoStackById(int sceneType) const;
+    const std::list<SceneBuildInfo>& getSceneHistory() const { return m_sceneHistory; }
+
+    using HistoryPosition = std::list<SceneBuildInfo>::iterator;
+    HistoryPosition removeFromStack(HistoryPosition position);
+    void clearSceneHistory();
+    void clearPreviousSceneHistory();
+    void deletePreviousScene();
+    // Parameters removed from the history are deleted when this node next enters.
+    void deleteRemovedSceneWhenNodeEnter(engine::Node* node);
+    std::size_t getRemovedParameterCount() const { return m_removedParameters.size(); }
+
+    void lock() { m_locked = true; }
+    void unLock() { m_locked = false; }
+    bool isLocked() const { return m_locked; }
+
+    int executeCommand(int command, void* argument);
+
+    void pause();
+    void resume();
+    void preloadImages() {}
+    void unloadImages() {}
+
+    ApplicationEventListener* addApplicationEventListener(const std::string& name,
+                                                          ApplicationEventListener::Callback callback);
+    // The same for a callback that does not need its listener.
+    ApplicationEventListener* addApplicationEventListener(const std::string& name,
+                                                          std::function<void()> callback);
+    // Tests start clean with this; the app never removes a listener.
     void removeApplicationEventListeners(const std::string& name);
     void dispatchApplicationEvent(const std::string& name);
 
 private:
-    bool _locked = false;
-    std::map<std::string, std::vector<std::function<void()>>> _applicationEvents;
+    ApplicationManager();
+    ~ApplicationManager();
+    void deleteRemoved(const std::vector<SceneParameter*>& snapshot);
+
+    ISceneManager* m_sceneManager = nullptr;
+    ICommandManager* m_commandManager = nullptr;
+    IAdwareManager* m_adwareManager = nullptr;
+    IWaitManager* m_waitManager = nullptr;
+    std::list<SceneBuildInfo> m_sceneHistory; // newest first
+    std::list<SceneParameter*> m_removedParameters;
+    std::unordered_map<std::string, std::vector<ApplicationEventListener*>> m_eventListeners;
+    bool m_locked = false;
 };

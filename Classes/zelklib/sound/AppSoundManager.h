@@ -1,31 +1,33 @@
 #pragma once
-// The app's sound interface and its plain implementation over the engine's own audio.
-// The game's sound manager overrides what it plays through the sound middleware.
-class IAppSoundManager {
-public:
-    virtual ~IAppSoundManager() = default;
-    virtual void playBGM(const char* cue, bool loop) = 0;
-    virtual void playBGM(int id, bool loop) = 0;
-    virtual void stopBGM() = 0;
-    virtual void playSE(const char* cue, bool loop) = 0;
-    virtual void playSE(int id, bool loop) = 0;
-    virtual void stopSE(unsigned int id) = 0;
-    virtual void stopAllSE() = 0;
-    virtual void preloadSE(int id) = 0;
-    virtual void unloadSE(int id) = 0;
-};
+// Music and effects as plain audio files through the engine's simple audio player.
+// Numbered files are named "%5d.<ext>" (space-padded); the game's sound manager
+// derives from this and replaces the music with its own.
+#include <string>
 
-// The engine has no audio of its own here; these play nothing.
+#include "Classes/zelklib/sound/IAppSoundManager.h"
+
 class AppSoundManager : public IAppSoundManager {
 public:
-    void playBGM(const char*, bool) override {}
-    void playBGM(int, bool) override {}
-    void stopBGM() override {}
-    void playSE(const char*, bool) override {}
-    void playSE(int, bool) override {}
-    void stopSE(unsigned int) override {}
-    void stopAllSE() override {}
-    void preloadSE(int) override {}
-    void unloadSE(int) override {}
-    virtual bool init() { return true; }
+    static AppSoundManager* getInstance();
+
+    void playBGM(const char* name, bool loop) override;
+    void playBGM(int number, bool loop) override;
+    void stopBGM() override;
+    unsigned int playSE(const char* name, bool loop) override;
+    unsigned int playSE(int number, bool loop) override;
+    void stopSE(unsigned int effectId) override;
+    void stopAllSE() override;
+    void preloadSE(int number) override;
+    void unloadSE(int number) override;
+    virtual ~AppSoundManager() = default;
+    virtual bool init();
+
+    static std::string fileName(const char* name, const std::string& extension);
+    static std::string fileName(int number, const std::string& extension);
+    const std::string& getBGMExtension() const { return m_bgmExtension; }
+    const std::string& getSEExtension() const { return m_seExtension; }
+
+protected:
+    std::string m_bgmExtension;
+    std::string m_seExtension;
 };

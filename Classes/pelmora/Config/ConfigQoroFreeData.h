@@ -1,0 +1,28 @@
+#pragma once
+// The publisher's free-data switches and the split of the stable master data, as
+// the server's free-data reply gives them. (Only the switches read elsewhere so far.)
+#include "Classes/zelklib/network/ConfigBase.h"
+
+class ConfigQoroFreeData : public ConfigBase {
+public:
+    static ConfigQoroFreeData* getInstance();
+    static void destroyInstance();
+
+    void setup(const engine::ValueMap& map) override;
+
+    bool isFreeDataAll() const { return m_freedataAll; }
+    bool isFreeDataCDN() const { return m_freedataCDN; }
+    bool isFreeDataServer() const { return m_freedataServer; }
+    bool isSplitMasterAll() const { return m_splitMasterAll; }
+    int getSplitMasterAllNum() const { return m_splitMasterAllNum; }
+
+    bool isFreeDataOnForServer() const { return m_freedataAll && m_freedataServer; }
+    bool isFreeDataOnForCDN() const { return m_freedataAll && m_freedataCDN; }
+
+private:
+    bool m_freedataAll = false;
+    bool m_freedataCDN = false;
+    bool m_freedataServer = false;
+    bool m_splitMasterAll = false;
+    int m_splitMasterAllNum = 8;
+};

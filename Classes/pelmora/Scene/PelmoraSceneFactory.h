@@ -1,0 +1,50 @@
+#pragma once
+// What each scene type opens: its name, how its top layer is made, the layout it
+// reads and the class it expects. A screen adds itself with registerScreen; until
+// then a type whose row names a class yields no layer (and the change is dropped).
+#include <functional>
+
+class PelmoraSceneManager;
+class SceneParameter;
+namespace engine {
+class Layer;
+}
+
+class PelmoraSceneFactory {
+public:
+    enum class Creation {
+        NONE,                     // no screen
+        LAYOUT,                   // the layout's root class is the top layer
+        CLASS_FILE,               // the class's createWithSpriteBuilderFile with the layout
+        CLASS_FACTORY,            // the class's own factory
+        CODE,                     // constructed and initialised in code
+        REGISTERED_LOADER_LAYOUT, // a loader is registered under a class name, then the layout is read
+        PARAMETER_LAYOUT,         // the layout path comes with the parameter
+    };
+    struct Row {
+        int type;
+        const char* name;
+        Creation creation;
+        const char* layoutPath;
+        const char* topLayerClass; // "" when the layout decides
+        bool takesParameter;
+    };
+    static constexpr int kRowCount = 272;
+    static const Row kRows[kRowCount];
+    static constexpr const char* kMonthCardShopLayout = "ccbi/cn/scene/shop/ShopTopPageForMonthCard";
+
+    // Null for a number outside the enumeration.
+    static const Row* row(int type);
+
+    // Makes the screen's top layer and hands it the parameter (the row says how).
+    using Builder = std::function<engine::Layer*(PelmoraSceneManager& manager, const Row& row, SceneParameter* parameter)>;
+    // The map screens: whether the parameter asks to appear without fade.
+    using NoFadeFlag = std::function<bool(SceneParameter* parameter)>;
+    static void registerScreen(int type, Builder builder, NoFadeFlag noFade = nullptr);
+    static void unregisterScreen(int type);
+    static bool hasScreen(int type);
+
+    static engine::Layer* build(PelmoraSceneManager& manager, int type, SceneParameter* parameter);
+    // Null when no screen registered a flag for the type.
+    static const NoFadeFlag* noFadeFlag(int type);
+};

@@ -1,0 +1,132 @@
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+
+#include <map>
+#include <string>
+
+#include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
+#include "Classes/pelmora/core/PurgeUtil.h"
+#include "Classes/pelmora/core/TransitionFadeCustom.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/renderer/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+constexpr int kLoadingQuestBattle = 7;
+constexpr int kQuestBattle = 12;
+bool isMapScreen(int type) { return type == 10 || type == 31 || type == 223 || type == 263; }
+} // namespace
+
+PelmoraSceneManager::~PelmoraSceneManager() {
+    if (pendingChange.scene) pendingChange.scene->release();
+}
+
+engine::Scene* PelmoraSceneManager::runWithScene(int type, SceneParameter* parameter) {
+    return setupScene(type, parameter, [](engine::Scene* s) { engine::Director::getInstance()->runWithScene(s); });
+}
+engine::Scene* PelmoraSceneManager::changeScene(int type, SceneParameter* parameter) {
+    return setupScene(type, parameter, [](engine::Scene* s) { engine::Director::getInstance()->replaceScene(s); });
+}
+engine::Scene* PelmoraSceneManager::pushScene(int type, SceneParameter* parameter) {
+    return setupScene(type, parameter, [](engine::Scene* s) { engine::Director::getInstance()->pushScene(s); });
+}
+
+engine::Layer* PelmoraSceneManager::createTopLayer(int type, SceneParameter* parameter) {
+    engine::TextureCache* textures = engine::TextureCache::getInstance();
+    if (PurgeUtil::hasCachedTextures()) PurgeUtil::purgeTexturesByDifference(textures->getTextures());
+    currentSceneType = type;
+    if (type < 1 || type > 270) return nullptr;
+
+    if (isMapScreen(type) && parameter) {
+        if (const PelmoraSceneFactory::NoFadeFlag* noFade = PelmoraSceneFactory::noFadeFlag(type))
+            fadeNextChange = !(*noFade)(parameter);
+    }
+    if (type == 159 || type == 160 || type == 238) fadeNextChange = false;
+    // What the map screens load is dropped again on the next screen change.
+    if (type == 10 || type == 31) PurgeUtil::setCachedTextures(textures->getTextures());
+    if (type == 185) engine::log(engine::LogLevel::Debug, "createTopLayer SCENE_WAREHOUSE_MEMBER_REPLACE begin");
+
+    return PelmoraSceneFactory::build(*this, type, parameter);
+}
+
+engine::Scene* PelmoraSceneManager::setupScene(int type, SceneParameter* parameter,
+                                               std::function<void(engine::Scene*)> presenter) {
+    if (changeState == CHANGE_FADING_OUT || changeState == CHANGE_PENDING) {
+        engine::log(engine::LogLevel::Warn, "PelmoraSceneManager: change to %s refused during a transition",
+                    getPelmoraSceneTypeToString(type).c_str());
+        return nullptr;
+    }
+    engine::Scene* scene = createScene(type, parameter);
+    if (!scene) return nullptr;
+    SceneChangeInfo info;
+    info.scene = scene;
+    info.maskedFadeOut = type == kLoadingQuestBattle;
+    info.maskedFadeIn = type == kQuestBattle;
+    info.withFade = fadeNextChange;
+    info.duration = 0.4f;
+    info.presenter = std::move(presenter);
+    fadeNextChange = true;
+    if (changeState != CHANGE_FADING_IN) {
+        execSceneChange(info);
+        return scene;
+    }
+    pendingChange = info;
+    pendingChange.scene->retain();
+    changeState = CHANGE_PENDING;
+    return scene;
+}
+
+void PelmoraSceneManager::execSceneChange(const SceneChangeInfo& info) {
+    if (!info.withFade) {
+        info.presenter(info.scene);
+        return;
+    }
+    changeState = CHANGE_FADING_OUT;
+    TransitionFadeCustom* fade = TransitionFadeCustom::create(info.duration, info.scene, info.maskedFadeOut, info.maskedFadeIn);
+    if (!fade) {
+        changeState = CHANGE_IDLE;
+        info.presenter(info.scene);
+        return;
+    }
+    fade->setBetweenScenesCallback([this] { changeState = CHANGE_FADING_IN; });
+    fade->setExitCallback([this] {
+        engine::Director::getInstance()->getScheduler()->schedule(
+            [this](float dt) { onSceneChangeFinished(dt); }, this, 0.f, 0, 0.f, false, "onSceneChangeFinished");
+    });
+    info.presenter(fade);
+}
+
+void PelmoraSceneManager::onSceneChangeFinished(float) {
+    int previous = changeState;
+    changeState = CHANGE_IDLE;
+    if (previous == CHANGE_PENDING) {
+        SceneChangeInfo pending = pendingChange;
+        pendingChange = SceneChangeInfo{};
+        execSceneChange(pending);
+        pending.scene->release();
+    }
+}
+
+engine::Node* PelmoraSceneManager::readSpriteBuilder(const char* path) {
+    if (!path || !*path) return nullptr;
+    std::string file = path;
+    if (file.size() < 5 || file.compare(file.size() - 5, 5, ".ccbi") != 0) file += ".ccbi";
+    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+    engine::Node* root = reader->readNodeGraphFromFile(file.c_str(), nullptr, engine::Director::getInstance()->getWinSize());
+    reader->release();
+    return root;
+}
+
+std::string PelmoraSceneManager::getPelmoraSceneTypeToString(int type) {
+    static const std::map<int, std::string> names = [] {
+        std::map<int, std::string> m;
+        for (const PelmoraSceneFactory::Row& r : PelmoraSceneFactory::kRows) m[r.type] = r.name;
+        return m;
+    }();
+    auto it = names.find(type);
+    return it == names.end() ? "invalid scene type" : it->second;
+}

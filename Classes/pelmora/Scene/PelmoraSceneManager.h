@@ -1,0 +1,57 @@
+#pragma once
+// The game's scene manager: builds each screen's top layer by scene type, wraps it
+// in a new scene and presents it through the 0.4 s black fade. A change that comes
+// while the old screen fades out is refused; one that comes during the fade-in is
+// held and run when the fade ends, so two transitions never overlap.
+#include <functional>
+#include <string>
+
+#include "Classes/zelklib/scene/SceneManager.h"
+
+namespace engine {
+class Node;
+class Scene;
+}
+
+class PelmoraSceneManager : public SceneManager {
+public:
+    enum ChangeState : int { CHANGE_IDLE = 0, CHANGE_FADING_OUT = 1, CHANGE_FADING_IN = 2, CHANGE_PENDING = 3 };
+
+    struct SceneChangeInfo {
+        engine::Scene* scene = nullptr;
+        bool maskedFadeOut = false;
+        bool maskedFadeIn = false;
+        bool withFade = true;
+        float duration = 0.4f;
+        std::function<void(engine::Scene*)> presenter;
+    };
+
+    PelmoraSceneManager() = default;
+    ~PelmoraSceneManager() override;
+
+    engine::Scene* runWithScene(int type, SceneParameter* parameter) override;
+    engine::Scene* changeScene(int type, SceneParameter* parameter) override;
+    engine::Scene* pushScene(int type, SceneParameter* parameter) override;
+    engine::Layer* createTopLayer(int type, SceneParameter* parameter) override;
+
+    engine::Scene* setupScene(int type, SceneParameter* parameter, std::function<void(engine::Scene*)> presenter);
+    void execSceneChange(const SceneChangeInfo& info);
+    void onSceneChangeFinished(float dt);
+    // The layout's node graph, no owner, at the window size; null when unreadable.
+    engine::Node* readSpriteBuilder(const char* path);
+
+    int getCurrentPelmoraSceneType() const { return currentSceneType; }
+    static std::string getPelmoraSceneTypeToString(int type);
+    std::string getCurrentPelmoraSceneTypeToString() const { return getPelmoraSceneTypeToString(currentSceneType); }
+
+    int getChangeState() const { return changeState; }
+    // Screens whose appearance skips the fade clear this while being built.
+    void setFadeNextChange(bool fade) { fadeNextChange = fade; }
+    bool getFadeNextChange() const { return fadeNextChange; }
+
+private:
+    int currentSceneType = 0;
+    bool fadeNextChange = true;
+    int changeState = CHANGE_IDLE;
+    SceneChangeInfo pendingChange;
+};

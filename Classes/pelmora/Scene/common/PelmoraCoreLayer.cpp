@@ -1,0 +1,594 @@
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+
+#include <cctype>
+#include <cstdlib>
+
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayerModule.h"
+#include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/logic/GameDataLogic.h"
+#include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/sdk/LoginManager.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/pelmora/startup/ConfigAllFileData.h"
+#include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/platform/Screen.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
+#include "engine/base/StringUtils.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/events/Touch.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+
+using engine::CallFunc;
+
+namespace {
+
+constexpr const char* kMainFont = "fonts/ModeMinAStd-B.ttf";
+const engine::Color3B kMainColour(64, 38, 0);
+constexpr float kDeferDelay = 1.0f;
+constexpr float kMoveDelay = 0.1f;
+
+std::function<void(const char*)>& terminateHook() {
+    static std::function<void(const char*)> hook = [](const char* reason) {
+        engine::log(engine::LogLevel::Error, "ending the application: %s", reason);
+        std::exit(EXIT_FAILURE);
+    };
+    return hook;
+}
+
+std::string text(const char* key) {
+    return CCINIParserManager::getInstance()->getCNLang(key);
+}
+
+void changeTo(int sceneType, SceneParameter* parameter = nullptr) {
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, parameter));
+}
+
+} // namespace
+
+void PelmoraCoreLayer::setTerminateHook(std::function<void(const char*)> hook) {
+    terminateHook() = std::move(hook);
+}
+
+PelmoraCoreLayer* PelmoraCoreLayer::create() {
+    return engine::createAutoreleased<PelmoraCoreLayer>();
+}
+
+PelmoraCoreLayer::PelmoraCoreLayer() = default;
+PelmoraCoreLayer::~PelmoraCoreLayer() {
+    if (gameDataLogic) {
+        gameDataLogic->release();
+        gameDataLogic = nullptr;
+    }
+    for (auto& [name, module] : layerModules)
+        delete module;
+    layerModules.clear();
+}
+
+void PelmoraCoreLayer::loadGameData(bool withUserData, const std::function<void()>& done) {
+    if (gameDataLogic) {
+        gameDataLogic->release();
+        gameDataLogic = nullptr;
+    }
+    gameDataLogic = new GameDataLogic();
+    gameDataLogic->init();
+    gameDataLogic->loadGameData(this, this, withUserData, done, [this] { showLoadGameDataError(); });
+}
+
+float PelmoraCoreLayer::getGameDataProgress() const {
+    return gameDataLogic ? gameDataLogic->getProgress() : 0.f;
+}
+
+// --- entering and leaving ---
+
+void PelmoraCoreLayer::onEnter() {
+    CoreLayer::onEnter();
+    setAnimationManager();
+    ApplicationManager::getInstance()->setWaitManager(this);
+
+    // Only the first finger reaches the screen unless the screen allows more.
+    touchListener = engine::EventListenerTouchOneByOne::create();
+    touchListener->setSwallowTouches(true);
+    touchListener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
+        return !multiTouchAllowed && touch->getID() > 0;
+    };
+    getEventDispatcher()->addEventListenerWithFixedPriority(touchListener, -1);
+
+    if (!changeDateListener) {
+        changeDateListener = engine::EventListenerCustom::create(
+            "ConfigBase_EventChangeDate", [this](engine::EventCustom*) { onChangeDate(); });
+        getEventDispatcher()->addEventListenerWithFixedPriority(changeDateListener, 1);
+    }
+}
+
+void PelmoraCoreLayer::onEnterTransitionDidFinish() {
+    m_enterTransitionFinished = true;
+    if (maintenancePending) {
+        maintenancePending = false;
+        runAction(engine::Sequence::create(engine::DelayTime::create(kMoveDelay),
+                                           CallFunc::create([this] { moveMaintenenceScene(); })));
+        return;
+    }
+    CoreLayer::onEnterTransitionDidFinish();
+}
+
+void PelmoraCoreLayer::onExit() {
+    m_enterTransitionFinished = false;
+    if (changeDateListener) {
+        getEventDispatcher()->removeEventListener(changeDateListener);
+        changeDateListener = nullptr;
+    }
+    if (touchListener) {
+        getEventDispatcher()->removeEventListener(touchListener);
+        touchListener = nullptr;
+    }
+    CoreCCBLayer::onExit();
+}
+
+void PelmoraCoreLayer::onChangeDate() {
+    if (changeDateListener) {
+        getEventDispatcher()->removeEventListener(changeDateListener);
+        changeDateListener = nullptr;
+    }
+    viewSingleButtonPopup(text("00019"), text("10001"), CallFunc::create([this] {
+                              changeSceneWithRotationCheck([] { changeTo(kSceneAppTop); });
+                          }),
+                          "ChangeDate");
+}
+
+// --- deferred scene changes ---
+
+void PelmoraCoreLayer::deferChange(std::function<void()> change) {
+    // Only the newest change requested on this layer survives.
+    stopAllActions();
+    runAction(engine::Sequence::create(engine::DelayTime::create(kDeferDelay),
+                                       CallFunc::create(std::move(change))));
+}
+
+void PelmoraCoreLayer::waitrunWithScene(const SceneBuildInfo& info) {
+    deferChange([info] { ApplicationManager::getInstance()->runWithSceneExec(info); });
+}
+void PelmoraCoreLayer::waitchangeScene(const SceneBuildInfo& info) {
+    deferChange([info] { ApplicationManager::getInstance()->changeSceneExec(info); });
+}
+void PelmoraCoreLayer::waitPushScene(const SceneBuildInfo& info) {
+    deferChange([info] { ApplicationManager::getInstance()->pushSceneExec(info); });
+}
+void PelmoraCoreLayer::waitPopScene() {
+    deferChange([] { ApplicationManager::getInstance()->popSceneExec(); });
+}
+void PelmoraCoreLayer::waitChangePreviousScene() {
+    deferChange([] { ApplicationManager::getInstance()->changePreviousScene(); });
+}
+
+// --- request events ---
+
+void PelmoraCoreLayer::eventConnectionRetryNotify(engine::Ref* config, bool flag) {
+    retryNotifyRequest = config;
+    retryNotifyFlag = flag;
+}
+
+void PelmoraCoreLayer::eventConnectionUpdateResource() {
+    scheduleOnce([this](float dt) { toResourceDownloadPage(dt); }, kMoveDelay, "toResourceDownloadPage");
+}
+
+void PelmoraCoreLayer::eventConnectionUpdateMaster(bool flag) {
+    viewSingleButtonPopup(text("00196"), text("10001"), CallFunc::create([this, flag] {
+                              if (flag)
+                                  scheduleOnce([this](float dt) { toAppTopPage(dt); }, kMoveDelay,
+                                               "toAppTopPage");
+                              else
+                                  scheduleOnce([this](float dt) { toAppTopPageWithoutUserDataLoading(dt); },
+                                               kMoveDelay, "toAppTopPageWithoutUserDataLoading");
+                          }),
+                          "MasterDataUpdate");
+}
+
+void PelmoraCoreLayer::eventConnectionUpdateApplication() {
+    PelmoraOptionManager::getInstance()->setReviewPopup(SHOW_REVIEW_POPUP_ENABLE, true);
+    viewSingleButtonPopup_SysBtnDisable2(text("10078"), text("10079"), updateApplicationAction(),
+                                         "ApplicationUpdate");
+    PopupButton::set_DoNowDeleteCallBack(true);
+}
+
+void PelmoraCoreLayer::eventConnectionMaintenance(engine::ValueMap) {
+    if (m_enterTransitionFinished) {
+        changeSceneWithRotationCheck([] { changeTo(kSceneMaintenance); });
+        return;
+    }
+    maintenancePending = true;
+}
+
+// --- failures ---
+
+bool PelmoraCoreLayer::isRequestRetriable(const std::string& apiPath) {
+    if (!PelmoraAppConfig::getAsBool(APP_CONFIG_CLIENT_AUTO_RETRY, true)) return false;
+    const std::string list = PelmoraAppConfig::getAsString(APP_CONFIG_DO_NOT_RETRY_API, "");
+    std::size_t from = 0;
+    while (from <= list.size()) {
+        std::size_t comma = list.find(',', from);
+        if (comma == std::string::npos) comma = list.size();
+        const std::string piece = list.substr(from, comma - from);
+        if (!piece.empty() && piece.find(apiPath) != std::string::npos) return false;
+        from = comma + 1;
+    }
+    return true;
+}
+
+bool PelmoraCoreLayer::isRequestRetriableCheckGachaString(const std::string& apiPath) {
+    return !isRequestRetriable(apiPath) && apiPath == "gacha/play/playGacha";
+}
+
+bool PelmoraCoreLayer::isRequestRetriableCheckString(const std::string& apiPath) {
+    return !isRequestRetriable(apiPath) && apiPath == "quest/battle/finish";
+}
+
+bool PelmoraCoreLayer::isResponseHashCheckError(engine::Ref* request) {
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    if (!config) return false;
+    const int error = config->getErrorCode();
+    return config->getResultCode() == 2 && (error == 12047 || error == 12048);
+}
+
+std::string PelmoraCoreLayer::getApiErrorMsg(engine::Ref* request) {
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    if (!config) return "";
+    std::string message = config->getErrorMSG();
+    engine::log(engine::LogLevel::Info, "errorMsg = %s", message.c_str());
+    return message;
+}
+
+namespace {
+
+struct StatusTexts {
+    int status;
+    const char* fallback; // null: the default text
+    const char* screen;
+};
+
+// Text ids by reply status: the general handler's fallback and the screens' own text.
+const StatusTexts kStatusTexts[] = {
+    {2, "00138", nullptr},   {3, "00139", "10029"},  {4, "00140", "10020"},  {8, "00141", "10031"},
+    {9, "00142", "10032"},   {10, "00143", "10033"}, {11, "00144", "10034"}, {12, "00145", "10035"},
+    {13, "00146", "10036"},  {14, "00147", "10021"}, {15, "00148", "10038"}, {16, "00149", "10039"},
+    {17, "00150", "10040"},  {18, "00151", "10041"}, {19, "00152", "10042"}, {20, "00153", "10043"},
+    {21, "00154", "10044"},  {22, "00155", "10045"}, {23, "00156", "10046"}, {24, "00157", "10047"},
+    {25, "00158", "10048"},  {26, "00159", "10049"}, {27, "00160", "10050"}, {28, "00161", "10051"},
+    {29, "00162", "10052"},  {30, "00163", "10053"}, {31, "00164", "10054"}, {32, "00165", "10055"},
+    {33, "00166", "10056"},  {34, "00167", "10057"}, {35, "00168", "10058"}, {36, "00169", "10059"},
+    {41, "00170", "10060"},  {46, nullptr, "10074"}, {47, "00171", "10061"}, {48, "00172", "10062"},
+    {49, "00173", "10063"},  {50, "00174", "10064"}, {51, "00175", "10065"}, {52, "00176", "10066"},
+    {53, "00177", "10067"},  {54, "00178", "10068"}, {55, "00179", "10069"}, {60, "00180", "10070"},
+    {61, "00181", "10071"},  {63, "00170", "10060"}, {66, "00182", "10072"}, {75, "00183", "10073"},
+    {901, nullptr, "10536"},
+};
+
+const StatusTexts* findStatus(int status) {
+    for (const StatusTexts& t : kStatusTexts)
+        if (t.status == status) return &t;
+    return nullptr;
+}
+
+// Fills the first integer conversion of a text from the language file; a text with
+// another conversion or more than one is shown as it stands rather than formatted.
+std::string formatWithInt(const std::string& format, int value) {
+    int conversions = 0;
+    std::size_t at = std::string::npos;
+    for (std::size_t i = 0; i + 1 < format.size(); ++i) {
+        if (format[i] != '%') continue;
+        if (format[i + 1] == '%') {
+            ++i;
+            continue;
+        }
+        ++conversions;
+        at = i;
+    }
+    if (conversions != 1 || (format[at + 1] != 'd' && format[at + 1] != 'i')) return format;
+    std::string out = format.substr(0, at) + std::to_string(value) + format.substr(at + 2);
+    for (std::size_t i = out.find("%%"); i != std::string::npos; i = out.find("%%", i + 1))
+        out.replace(i, 2, "%");
+    return out;
+}
+
+} // namespace
+
+std::string PelmoraCoreLayer::getApiErrorMsg(std::string, int statusCode, int errorCode) {
+    std::string message = text("00137");
+    const StatusTexts* entry = findStatus(statusCode);
+    if (entry && entry->fallback) {
+        message = text(entry->fallback);
+        if (statusCode == 2) message = formatWithInt(message, errorCode);
+    }
+    return message;
+}
+
+std::string PelmoraCoreLayer::getApiErrorMsg(std::string, int statusCode, int errorCode,
+                                             engine::Ref* request) {
+    if (statusCode == 4) return text("10020");
+    if (statusCode == 14) return text("10021");
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    const std::string serverMessage = config ? config->getErrorMSG() : std::string();
+    if (statusCode == 2) {
+        if (errorCode == 20001) return text("10023");
+        for (const char* known : {"10024", "10025", "10026", "10027"}) {
+            if (serverMessage == text(known)) {
+                const std::string code = std::to_string(errorCode);
+                return CCINIParserManager::getInstance()->getCNLang("10028", "1", code.c_str());
+            }
+        }
+        return serverMessage;
+    }
+    if (const StatusTexts* entry = findStatus(statusCode)) return text(entry->screen);
+    return serverMessage.empty() ? text("10022") : serverMessage;
+}
+
+void PelmoraCoreLayer::playDecideSE() {
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+}
+
+void PelmoraCoreLayer::sendRetry(engine::Ref* request) {
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    if (!config) return;
+    // The request keeps the delegate it was sent with, so a data loader or a login
+    // sequence that sent it continues its own flow; only an orphan comes to the screen.
+    if (!config->getDelegate()) config->setDelegate(this);
+    config->setRetryFlg(true);
+    config->retryRequest();
+}
+
+CallFunc* PelmoraCoreLayer::closeAction() {
+    return CallFunc::create([this] {
+        playDecideSE();
+        hidePopup(false);
+    });
+}
+
+CallFunc* PelmoraCoreLayer::closeToTitleAction() {
+    return CallFunc::create([this] {
+        playDecideSE();
+        hidePopup(false);
+        changeTo(kSceneAppTop);
+    });
+}
+
+CallFunc* PelmoraCoreLayer::silentCloseAction() {
+    return CallFunc::create([this] { hidePopup(false); });
+}
+
+CallFunc* PelmoraCoreLayer::retryAction(engine::Ref* request) {
+    engine::RefPtr<engine::Ref> held(request);
+    return CallFunc::create([this, held] {
+        playDecideSE();
+        if (lastErrorCode == 4) ConfigAllFileData::getInstance()->changeNextLine();
+        hidePopup(false);
+        if (held) sendRetry(held.get());
+    });
+}
+
+void PelmoraCoreLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    if (!config) {
+        engine::log(engine::LogLevel::Error, "PelmoraCoreLayer: error event without a request object (%s)",
+                    apiPath.c_str());
+        return;
+    }
+    const bool loginAble = config->getLoginAble();
+    const bool closeAble = config->getCloseAble();
+    const bool retryAble = config->getRetryAble();
+    const std::string titleLabel = text("10075");
+    const std::string retryLabel = text("10076");
+
+    if (isResponseHashCheckError(request)) {
+        viewSingleButtonPopup(text("00185"), text("10001"),
+                              CallFunc::create([] { terminateHook()("ResponseHashCheckError"); }),
+                              "PopupResponseHashCheckError");
+        return;
+    }
+    const int resultCode = config->getResultCode();
+    const int errorCode = config->getErrorCode();
+    std::string message = getApiErrorMsg(request);
+    if (message.empty()) message = getApiErrorMsg(apiPath, resultCode, errorCode);
+    lastErrorCode = errorCode;
+
+    if (resultCode == 10001) {
+        viewSingleButtonPopup(message, text("00187"), CallFunc::create([] {
+                                  PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+                                  PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
+                                  changeTo(kSceneScoreModeUltimateMain);
+                              }),
+                              "pelmora-popup-20003");
+        return;
+    }
+
+    CallFunc* toTitle = CallFunc::create([this] {
+        playDecideSE();
+        changeTo(kSceneAppTop);
+    });
+    CallFunc* close = closeAction();
+    CallFunc* retry = retryAction(request);
+
+    if (resultCode != 4) {
+        CallFunc* first = toTitle;
+        CallFunc* third = retry;
+        bool returnToTitle = true;
+        if (errorCode == 20001 || lastErrorCode == 21) {
+            third = close;
+        } else if (!retryNotifyFlag) {
+            first = CallFunc::create([this] {
+                playDecideSE();
+                if (lastErrorCode == 4) ConfigAllFileData::getInstance()->changeNextLine();
+                changeTo(kSceneAppTop);
+            });
+            returnToTitle = false;
+        }
+        viewTrebleButtonPopup(message, titleLabel, first, loginAble, text("10077"), close, closeAble,
+                              retryLabel, third, retryAble, "", returnToTitle);
+        return;
+    }
+
+    // No usable reply: up to three silent re-sends, each on the next line.
+    ConfigAllFileData* lines = ConfigAllFileData::getInstance();
+    bool showRetry = true;
+    if (isRequestRetriable(apiPath)) {
+        if (lines->canChangeLine()) {
+            lines->addChangeLinesTimes();
+            lines->changeNextLine();
+            stopAllActions();
+            engine::RefPtr<engine::Ref> held(request);
+            runAction(CallFunc::create([this, held] { sendRetry(held.get()); }));
+            return;
+        }
+        lines->resetChangeLineTimes();
+    } else if (isRequestRetriableCheckGachaString(apiPath)) {
+        if (errorCode == 20001) lines->changeNextLine();
+        lines->resetChangeLineTimes();
+        showRetry = false;
+    } else {
+        lines->changeNextLine();
+        lines->resetChangeLineTimes();
+    }
+    viewTrebleButtonPopup(message, titleLabel, toTitle, loginAble, text("10077"), close, closeAble,
+                          retryLabel, retry, showRetry, "", true);
+}
+
+// --- scene moves ---
+
+namespace {
+bool isLandscape() {
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    if (!view) return false;
+    const engine::Size frame = view->getFrameSize();
+    return frame.width > frame.height;
+}
+} // namespace
+
+void PelmoraCoreLayer::changeSceneWithRotationCheck(std::function<void()> change) {
+    if (!isLandscape()) {
+        change();
+        return;
+    }
+    setVisible(false);
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->addCustomEventListener("ROTATED", [change](engine::EventCustom*) {
+        engine::Director::getInstance()->getEventDispatcher()->removeCustomEventListeners("ROTATED");
+        if (auto* app = engine::Application::getInstance()) app->setClearFrameBuffer();
+        change();
+    });
+    runAction(engine::Sequence::create(engine::DelayTime::create(kMoveDelay), CallFunc::create([] {
+                                           Screen::setPermitOrientationMask(2);
+                                           Screen::setOrientation(1);
+                                       })));
+}
+
+void PelmoraCoreLayer::changeSceneWithRotation(std::function<void()> change) {
+    if (isLandscape()) {
+        change();
+        return;
+    }
+    setVisible(false);
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->addCustomEventListener("ROTATED", [change](engine::EventCustom*) {
+        engine::Director::getInstance()->getEventDispatcher()->removeCustomEventListeners("ROTATED");
+        if (auto* app = engine::Application::getInstance()) app->setClearFrameBuffer();
+        change();
+    });
+    runAction(engine::Sequence::create(engine::DelayTime::create(kMoveDelay), CallFunc::create([] {
+                                           Screen::setPermitOrientationMask(8);
+                                           Screen::setOrientation(3);
+                                       })));
+}
+
+void PelmoraCoreLayer::toResourceDownloadPage(float) {
+    // The download screen's parameter belongs to the title subsystem; none until it lands.
+    changeSceneWithRotationCheck([] { changeTo(kSceneResourceDownload); });
+}
+
+void PelmoraCoreLayer::toAppTopPage(float) {
+    changeSceneWithRotationCheck([] { changeTo(kSceneAppTop); });
+}
+
+void PelmoraCoreLayer::toAppTopPageWithoutUserDataLoading(float) {
+    changeSceneWithRotationCheck([] { changeTo(kSceneAppTop); });
+}
+
+void PelmoraCoreLayer::moveMaintenenceScene() {
+    changeSceneWithRotationCheck([] { changeTo(kSceneMaintenance); });
+}
+
+// --- notices ---
+
+namespace {
+// The publisher's update page; the app config's "app_short_url_android" replaces it.
+constexpr const char* kDefaultUpdateUrl = "https://update.kolvex.com/app/update/android/6.0.9/?v=970";
+} // namespace
+
+CallFunc* PelmoraCoreLayer::updateApplicationAction() {
+    return CallFunc::create([] {
+        LoginManager* login = LoginManager::GetInstance();
+        if (login->isTaTChannel()) {
+            login->doTaTUpdata();
+            return;
+        }
+        std::string url = PelmoraAppConfig::getAsString(APP_CONFIG_APP_SHORT_URL_ANDROID, kDefaultUpdateUrl);
+        url += "&channel_id=" + std::to_string(login->channelId());
+        url += "&platform=" + login->getChannel();
+        url += "&t=" + PlatformUtils::createRequestTimeString();
+        engine::log(engine::LogLevel::Info, "update version url=%s", url.c_str());
+        // The in-app web view opens the address once the Java-side bridge carries it.
+    });
+}
+
+void PelmoraCoreLayer::showLoadGameDataError() {
+    viewSingleButtonPopup(text("00198"), text("00199"), text("10001"),
+                          CallFunc::create([this] { hidePopup(false); }), "PopupLoadGameDataError",
+                          kMainColour);
+}
+
+// --- purchase cover and name checks ---
+
+void PelmoraCoreLayer::showPurchaseLoading() {
+    engine::Node* cover = getChildByTag(kPurchaseCoverTag);
+    if (!cover) {
+        auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+        cover = reader->readNodeGraphFromFile(kPurchaseCoverLayout);
+        reader->release();
+        if (!cover) return;
+        cover->setTag(kPurchaseCoverTag);
+        addChild(cover, kPurchaseCoverZOrder);
+    }
+    cover->setVisible(true);
+}
+
+void PelmoraCoreLayer::hidePurchaseLoading() {
+    engine::Node* cover = getChildByTag(kPurchaseCoverTag);
+    if (!cover) return;
+    cover->setVisible(false);
+    cover->removeFromParentAndCleanup(true);
+}
+
+bool PelmoraCoreLayer::IsContainOne(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+bool PelmoraCoreLayer::IsContainABC(const std::string& text) {
+    std::string lower = text;
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (unsigned char c : lower)
+        engine::log(engine::LogLevel::Debug, "v = %u", static_cast<unsigned>(c));
+    for (unsigned char c : lower)
+        if (c >= 'a' && c <= 'z') return true;
+    return false;
+}

@@ -1,0 +1,241 @@
+#pragma once
+// The base of every screen's top layer: defers scene changes while a request holds
+// the application lock, turns failed requests into error popups or silent re-sends on
+// the next server line, shows one standard popup at a time, guards against a second
+// finger and moves to the title, download and maintenance screens.
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/zelklib/layer/CoreCCBLayer.h"
+#include "engine/2d/Label.h"
+#include "engine/layout/LayoutInterfaces.h"
+
+class GameDataLogic;
+class PelmoraCoreLayerModule;
+class PelmoraPopupBase;
+namespace engine {
+class CallFunc;
+class EventListenerCustom;
+class EventListenerTouchOneByOne;
+} // namespace engine
+
+class PelmoraCoreLayer : public CoreCCBLayer,
+                         public engine::LayoutNodeLoaderListener,
+                         public CaptionDelegate {
+public:
+    // Scene types this layer moves to.
+    static constexpr int kSceneAppTop = SCENE_APP_TOP;
+    static constexpr int kSceneResourceDownload = SCENE_RESOURCE_DOWNLOAD;
+    static constexpr int kSceneMaintenance = SCENE_MAINTENANCE;
+    static constexpr int kSceneScoreModeUltimateMain = SCENE_SCORE_MODE_ULTIMATE_MAIN;
+    static constexpr int kPopupZOrder = 2147483646;
+
+    static PelmoraCoreLayer* create();
+    PelmoraCoreLayer();
+    ~PelmoraCoreLayer() override;
+    const char* getTypeName() const override { return "PelmoraCoreLayer"; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+
+    // --- request events ---
+    void eventConnectionStart(std::string) override {}
+    void eventConnectionEnd(std::string, engine::Ref*) override {}
+    void eventConnectionError(std::string apiPath, engine::Ref* config) override;
+    void eventConnectionReview() override {}
+    void eventConnectionUpdateApplication() override;
+    void eventConnectionUpdateResource() override;
+    void eventConnectionUpdateMaster(bool flag) override;
+    void eventConnectionRetryNotify(engine::Ref* config, bool flag) override;
+    void eventConnectionMaintenance(engine::ValueMap reply) override;
+
+    // --- deferred scene changes: each tried again after 1 s ---
+    void waitrunWithScene(const SceneBuildInfo& info) override;
+    void waitchangeScene(const SceneBuildInfo& info) override;
+    void waitPushScene(const SceneBuildInfo& info) override;
+    void waitPopScene() override;
+    void waitChangePreviousScene() override;
+
+    void keyBackClicked(engine::Event*) override {}
+    void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
+
+    // --- caption ---
+    void pressedBack(Caption*) override {}
+    void notifyCaptionStartComplete(Caption*) override {}
+    void notifyCaptionEndComplete(Caption*) override {}
+    void setCaption(int sceneType, bool underStatusBar, CaptionDelegate* delegate);
+    void showCaption();
+    void hideCaption();
+    void setCaptionEnable(bool enable);
+    void hideCaptionTitle();
+    static bool hasCaptionEntry(int sceneType);
+
+    virtual void startPreloadResource() {}
+    virtual bool isFinishedPreloadResource() { return true; }
+    virtual void popupCompleteOpen() {}
+    virtual void popupCompleteClose();
+    virtual void reloadSetDispData() {}
+    virtual void reloadSetDispDataGlobalMenu() {}
+
+    // --- standard popups: one at a time, named by the caller ---
+    static constexpr const char* kPopupLayout = "ccbi/parts/common/PelmoraPopupBase";
+    static constexpr const char* kHintPopupLayout = "ccbi/parts/common/PelmoraHintPopup";
+    static constexpr const char* kPositiveButtonImage = "images/ui/btn_00004.png";
+    static constexpr const char* kNegativeButtonImage = "images/ui/btn_00007.png";
+
+    PelmoraPopupBase* createPopup();
+    PelmoraPopupBase* createHintPopup();
+    void viewCustomPopup(PelmoraPopupBase* popup, std::string name);
+    void viewHintPopup(std::string title, std::string hint, std::string centerText, engine::CallFunc* action);
+
+    void viewSingleButtonPopup(std::string message, std::string buttonLabel, engine::CallFunc* action,
+                               std::string name);
+    void viewSingleButtonPopup(std::string message, std::string buttonLabel, float buttonWidth,
+                               engine::CallFunc* action, std::string name);
+    void viewSingleButtonPopup(std::string title, std::string message, std::string buttonLabel,
+                               engine::CallFunc* action, std::string name, engine::Color3B titleColor);
+    void viewSingleButtonPopupWithTitleImage(std::string title, std::string message, std::string buttonLabel,
+                                             engine::CallFunc* action, engine::Node* leftImage,
+                                             engine::Vec2 leftOffset, engine::Node* rightImage,
+                                             engine::Vec2 rightOffset, std::string name,
+                                             engine::Color3B titleColor);
+    void viewSingleButtonPopupCustom(std::string title, std::string message, engine::TextHAlignment alignment,
+                                     std::string buttonLabel, engine::CallFunc* action,
+                                     engine::Color3B titleColor);
+    void viewSingleButtonPopupWithList(const std::string& message, const std::string& buttonLabel,
+                                       const std::vector<std::string>& lines, engine::CallFunc* action,
+                                       const std::string& name);
+    void viewNoButtonPopup(std::string title, std::string message, std::string name,
+                           engine::Color3B titleColor);
+    void viewNoButtonPopup_SysBtnDisable(std::string title, std::string message, std::string name,
+                                         engine::Color3B titleColor);
+    void viewSingleButtonPopup_SysBtnDisable(std::string title, std::string message, std::string buttonLabel,
+                                             engine::CallFunc* action, std::string name,
+                                             engine::Color3B titleColor);
+    void viewSingleButtonPopup_SysBtnDisable2(std::string message, std::string buttonLabel,
+                                              engine::CallFunc* action, std::string name);
+    void viewSingleButtonPopup_SysBtnReturnTop(std::string message, std::string buttonLabel,
+                                               engine::CallFunc* action, std::string name);
+    void viewSingleButtonPopupNegative(std::string message, std::string buttonLabel, engine::CallFunc* action,
+                                       std::string name);
+    void viewSingleButtonPopupNegative(const std::string& title, const std::string& message,
+                                       const std::string& buttonLabel, engine::CallFunc* action,
+                                       engine::Color3B titleColor, const std::string& name);
+    void viewSingleButtonPopupAddAttention(std::string title, std::string message, std::string buttonLabel,
+                                           engine::CallFunc* action, std::string name,
+                                           engine::Color3B titleColor, std::string attention,
+                                           std::string buttonImage);
+    void viewSingleButtonPopupWithImageAddAttention(std::string title, std::string text1, std::string text2,
+                                                    std::string image, std::string text3,
+                                                    std::string buttonLabel, engine::CallFunc* action,
+                                                    std::string name, std::string attention);
+    void viewSingleButtonPopupWithImage(std::string title, std::string text1, std::string text2,
+                                        std::string image, std::string text3, std::string buttonLabel,
+                                        engine::CallFunc* action, std::string name);
+    void viewDoubleButtonPopup(std::string message, std::string leftLabel, engine::CallFunc* leftAction,
+                               std::string rightLabel, engine::CallFunc* rightAction, std::string name);
+    void viewDoubleButtonPopup(std::string title, std::string message, std::string leftLabel,
+                               engine::CallFunc* leftAction, std::string rightLabel,
+                               engine::CallFunc* rightAction, std::string name, engine::Color3B messageColor);
+    void viewDoubleButtonPopupAddAttention(std::string title, std::string message, std::string attention,
+                                           std::string leftLabel, engine::CallFunc* leftAction,
+                                           std::string rightLabel, engine::CallFunc* rightAction,
+                                           std::string name, engine::Color3B messageColor,
+                                           engine::Color3B titleColor);
+    void viewDoubleButtonPopup_SysBtnDisable(std::string message, std::string leftLabel,
+                                             engine::CallFunc* leftAction, std::string rightLabel,
+                                             engine::CallFunc* rightAction, std::string name);
+    void viewDoubleButtonPopup_SysBtnReturnTop(std::string message, std::string leftLabel,
+                                               engine::CallFunc* leftAction, std::string rightLabel,
+                                               engine::CallFunc* rightAction, std::string name);
+    void viewTrebleButtonPopup(std::string message, std::string firstLabel, engine::CallFunc* firstCallback,
+                               bool showFirst, std::string secondLabel, engine::CallFunc* secondCallback,
+                               bool showSecond, std::string thirdLabel, engine::CallFunc* thirdCallback,
+                               bool showThird, std::string name, bool returnToTitle);
+    void doubleButtonPopupCommonSetting(std::string leftLabel, engine::CallFunc* leftAction,
+                                        std::string rightLabel, engine::CallFunc* rightAction,
+                                        std::string name);
+    void hidePopup(bool byBackKey);
+    PelmoraPopupBase* getCurrentPopup() const { return currentPopup; }
+    // The layer's first direct child of the given popup type name, or null.
+    engine::Node* getInformationPopup();
+
+    // --- scene moves ---
+    void changeSceneWithRotationCheck(std::function<void()> change);
+    void changeSceneWithRotation(std::function<void()> change);
+    void toResourceDownloadPage(float);
+    void toAppTopPage(float);
+    void toAppTopPageWithoutUserDataLoading(float);
+    void moveMaintenenceScene();
+
+    // --- failures ---
+    bool isRequestRetriable(const std::string& apiPath);
+    bool isRequestRetriableCheckGachaString(const std::string& apiPath);
+    bool isRequestRetriableCheckString(const std::string& apiPath);
+    static bool isResponseHashCheckError(engine::Ref* request);
+    std::string getApiErrorMsg(engine::Ref* request);
+    static std::string getApiErrorMsg(std::string apiPath, int statusCode, int errorCode);
+    static std::string getApiErrorMsg(std::string apiPath, int statusCode, int errorCode,
+                                      engine::Ref* request);
+    void setRetryCallback(std::function<void()> callback) { retryCallback = std::move(callback); }
+    void setPreRetryCallback(std::function<void()> callback) { preRetryCallback = std::move(callback); }
+
+    // --- purchase cover and name checks ---
+    static constexpr int kPurchaseCoverTag = 1000;
+    static constexpr int kPurchaseCoverZOrder = 2147483644;
+    static constexpr const char* kPurchaseCoverLayout = "ccbi/parts/common/PelmoraPurchaseLoading";
+    void showPurchaseLoading();
+    void hidePurchaseLoading();
+    static bool IsContainOne(const std::string& text, const std::string& part);
+    static bool IsContainABC(const std::string& text);
+
+    // --- start-up data load ---
+    void loadGameData(bool withUserData, const std::function<void()>& done);
+    float getGameDataProgress() const;
+
+    // Ends the app on an integrity failure; tests replace it.
+    static void setTerminateHook(std::function<void(const char*)> hook);
+
+    bool backKeyReturnsToTitle = false;
+    bool backKeyDisabled = false;
+    int lastErrorCode = 0;
+    Caption* caption = nullptr;                // child of the layer
+    PelmoraPopupBase* currentPopup = nullptr;  // child of the layer
+    engine::Ref* retryNotifyRequest = nullptr; // not retained
+    bool retryNotifyFlag = false;
+    std::function<void()> preRetryCallback;
+    std::function<void()> retryCallback;
+    engine::EventListenerTouchOneByOne* touchListener = nullptr;
+    bool multiTouchAllowed = false;
+    bool maintenancePending = false;
+    engine::EventListenerCustom* changeDateListener = nullptr;
+    bool popupAllowed = true;
+    GameDataLogic* gameDataLogic = nullptr;                                    // retained
+    std::unordered_map<std::string, PelmoraCoreLayerModule*> layerModules{10}; // owned
+
+protected:
+    // The standard button actions.
+    engine::CallFunc* closeAction();
+    engine::CallFunc* closeToTitleAction();
+    engine::CallFunc* retryAction(engine::Ref* request);
+    engine::CallFunc* silentCloseAction();
+    engine::CallFunc* updateApplicationAction();
+    // The failure notice of the start-up data load.
+    void showLoadGameDataError();
+    void sendRetry(engine::Ref* request);
+    void playDecideSE();
+    void onChangeDate();
+
+private:
+    bool m_enterTransitionFinished = false;
+    void installPopupCallbacks(PelmoraPopupBase* popup);
+    void dropCurrentPopup();
+    PelmoraPopupBase* fillPopup(const std::string* title, const engine::Color3B& titleColor,
+                                const std::string& message, const std::string* name);
+    void deferChange(std::function<void()> change);
+};

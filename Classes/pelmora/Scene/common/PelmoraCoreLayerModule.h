@@ -1,0 +1,17 @@
+#pragma once
+// Base of the named companion objects a screen layer carries (a sort popup, a
+// notice, an orientation handler): it remembers the layer it belongs to.
+class PelmoraCoreLayer;
+
+class PelmoraCoreLayerModule {
+public:
+    virtual ~PelmoraCoreLayerModule() = default;
+    virtual bool init(PelmoraCoreLayer* layer) {
+        m_layer = layer;
+        return true;
+    }
+    PelmoraCoreLayer* getLayer() const { return m_layer; }
+
+protected:
+    PelmoraCoreLayer* m_layer = nullptr; // not owned
+};

@@ -1,0 +1,436 @@
+// The standard popups of the base screen layer: one at a time, named by the caller.
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+
+using engine::CallFunc;
+
+namespace {
+
+constexpr const char* kFont = "fonts/ModeMinAStd-B.ttf";
+const engine::Color3B kMainColour(64, 38, 0);
+const engine::Color3B kAttentionColour(244, 71, 62);
+const engine::Size kRowButton(140, 43);
+const engine::Size kTrebleButton(100, 43);
+
+PelmoraPopupBase* readPopup(const char* layout) {
+    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::getInstance();
+    if (!library->hasNodeLoader("PelmoraPopupBase"))
+        library->registerNodeLoader("PelmoraPopupBase", PelmoraPopupBaseLoader::loader());
+    auto* reader = new engine::LayoutReader(library);
+    engine::Node* root = reader->readNodeGraphFromFile(layout);
+    reader->release();
+    auto* popup = dynamic_cast<PelmoraPopupBase*>(root);
+    if (!popup) engine::log(engine::LogLevel::Error, "PelmoraCoreLayer: no popup from %s", layout);
+    return popup;
+}
+
+// Backslash-n becomes a line break, then CR LF becomes LF.
+std::string normaliseEscapes(std::string text) {
+    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+        text.replace(at, 2, "\n");
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 1))
+        text.replace(at, 2, "\n");
+    return text;
+}
+
+} // namespace
+
+void PelmoraCoreLayer::installPopupCallbacks(PelmoraPopupBase* popup) {
+    popup->setCallback(CallFunc::create([this] { popupCompleteOpen(); }),
+                       CallFunc::create([this] { popupCompleteClose(); }));
+}
+
+void PelmoraCoreLayer::dropCurrentPopup() {
+    if (!currentPopup) return;
+    // A closing or closed popup is replaced at once, without its close hook.
+    currentPopup->removeAllChildren();
+    currentPopup->removeFromParentAndCleanup(true);
+    currentPopup = nullptr;
+}
+
+PelmoraPopupBase* PelmoraCoreLayer::createPopup() {
+    if (!popupAllowed) return nullptr;
+    if (currentPopup && currentPopup->isOpen()) return nullptr;
+    dropCurrentPopup();
+    PelmoraPopupBase* popup = readPopup(kPopupLayout);
+    if (!popup) return nullptr;
+    currentPopup = popup;
+    popup->initPopup();
+    installPopupCallbacks(popup);
+    return popup;
+}
+
+PelmoraPopupBase* PelmoraCoreLayer::createHintPopup() {
+    if (!popupAllowed) return nullptr;
+    if (currentPopup && currentPopup->isOpen()) return nullptr;
+    dropCurrentPopup();
+    PelmoraPopupBase* popup = readPopup(kHintPopupLayout);
+    if (!popup) return nullptr;
+    currentPopup = popup;
+    popup->initPopup();
+    installPopupCallbacks(popup);
+    return popup;
+}
+
+void PelmoraCoreLayer::viewCustomPopup(PelmoraPopupBase* popup, std::string name) {
+    if (!popup) return;
+    if (currentPopup && currentPopup->isOpen()) return;
+    dropCurrentPopup();
+    currentPopup = popup;
+    installPopupCallbacks(popup);
+    popup->setName(name);
+    addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+void PelmoraCoreLayer::viewHintPopup(std::string title, std::string hint, std::string centerText,
+                                     CallFunc* action) {
+    PelmoraPopupBase* popup = createHintPopup();
+    if (!popup) return;
+    // The hint layout's labels take the texts; its button runs the action once.
+    popup->addTitleString(title, kMainColour, kFont, 16)->setName("txt_title");
+    popup->addItemString(hint, kMainColour, kFont, 12)->setName("txt_hint");
+    popup->addItemString(centerText, kMainColour, kFont, 12)->setName("txt_center");
+    popup->addItemButtonGroupSettingsDefault({"", "", action});
+    addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+PelmoraPopupBase* PelmoraCoreLayer::fillPopup(const std::string* title, const engine::Color3B& titleColor,
+                                              const std::string& message, const std::string* name) {
+    PelmoraPopupBase* popup = createPopup();
+    if (!popup) return nullptr;
+    if (name) popup->setName(*name);
+    if (title) popup->addTitleString(*title, titleColor, kFont, 16);
+    popup->addItemString(message, kMainColour, kFont, 12);
+    return popup;
+}
+
+void PelmoraCoreLayer::viewSingleButtonPopup(std::string message, std::string buttonLabel, CallFunc* action,
+                                             std::string name) {
+    PelmoraPopupBase* popup = fillPopup(nullptr, kMainColour, message, &name);
+    if (!popup) return;
+    popup->addItemButtonGroupSettingsDefault({buttonLabel, "", action});
+    addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+void PelmoraCoreLayer::viewSingleButtonPopup(std::string message, std::string buttonLabel, float buttonWidth,
+                                             CallFunc* action, std::string name) {
+    PelmoraPopupBase* popup = fillPopup(nullptr, kMainColour, message, &name);
+    if (!popup) return;
+    popup->addItemButtonGroupSettingsWidth({buttonLabel, "", action}, buttonWidth);
+    addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+void PelmoraCoreLayer::viewSingleButtonPopup(std::string title, std::string message, std::string buttonLabel,
+                                             CallFunc* action, std::string name, engine::Color3B titleColor) {
+    PelmoraPopupBase* popup = fillPopup(&title, titleColor, message, &name);
+    if (!popup) return;
+    popup->addItemButtonGroupSettingsDefault({buttonLabel, "", action});
+    addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+void PelmoraCoreLayer::viewSingleButtonPopupWithTitleImage(std::string title, std::string message,
+                                                           std::string buttonLabel, CallFunc* action,
+                                                           engine::Node* leftImage, engine::Vec2 leftOffset,
+                                                           engine::Node* rightImage, engine::Vec2 rightOffset,
+                                                           std::string name, engine::Color3B titleColor) {
+    PelmoraPopupBase* popup = createPopup();
+    if (!popup) return;
+    popup->setName(name);
+    PopupItemString* titleItem = popup->addTitleString(title, titleColor, kFont, 16);
+    if (titleItem && leftImage) {
+        leftImage->setPosition(
+            engine::Vec2(leftImage->getContentSize().width - 150 + leftOffset.x, leftOffset.y));
+        titleItem->addChild(leftImage);
+    }
+    if (titleItem && rightImage) {
+        rightImage->setPosition(
+            engine::Vec2(150 - rightImage->getContentSize().width + rightOffset.x, rightOffset.y));
+        titleItem->addChild(rightImage);
+    }
+    popup->addItemString(message, kMainColour, kFont, 12);
+    popup->addItemButtonGroupSettingsDefault({buttonLabel, "", action});
+    addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+void PelmoraCoreLayer::viewSingleButtonPopupCustom(std::string title, std::string message,
+                                                   engine::TextHAlignment alignment, std::string buttonLabel,
+                                                   CallFunc* action, engine::Color3B titleColor) {
+    PelmoraPopupBase* popup = fillPopup(&title, titleColor, "", nullptr);
+    if (!popup) return;
+    // fillPopup added an empty message line; give it the text and the alignment.
+    auto items = popup->getItems();
+    if (auto* line = dynamic_cast<PopupItemString*>(items.back())) {
+        line->getLabel()->setString(message);
+        line->setHorizontalAlignment(alignment);
+    }
+    popup->addItemButtonGroupSettingsDefault({buttonLabel, "", action});
+    addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+void PelmoraCoreLayer::viewSingleButtonPopupWithList(const std::string& message,
+                                                     const std::string& buttonLabel,
+                                                     const std::vector<std::string>& lines, CallFunc* action,
+                                                     const std::string& name) {
+    PelmoraPopupBase* popup = fillPopup(nullptr, kMainColour, message, &name);
+    if (!popup) return;
+    for (const std::string& line : lines) {
+        PopupItemString* item = popup->addItemString(line, kMainColour, kFont, 10);
+        if (!item) continue;
+        const float height = item->getContentSize().height;
+        item->setHorizontalAlignment(engine::TextHAlignment::LEFT);
+        item->setTopSpacing(2);
+        item->setDimensions(engine::Size(270, height));
+    }
+    popup->addItemButtonGroupSettingsDefault({buttonLabel, "", action});
+    addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+void PelmoraCoreLayer::viewNoButtonPopup(std::string title, std::string message, std::string name,
+                                         engine::Color3B titleColor) {
+    PelmoraPopupBase* popup = fillPopup(&title, titleColor, message, &name);
+    if (!popup) return;
+    addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+void PelmoraCoreLayer::viewNoButtonPopup_SysBtnDisable(std::string title, std::string message,
+                                                       std::string name, engine::Color3B titleColor) {
+    PelmoraPopupBase* popup = fillPopup(&title, titleColor, message, &name);
+    if (!popup) return;
+    addChild(popup, kPopupZOrder);
+    backKeyDisabled = true;
+    popup->open();
+}
+
+void PelmoraCoreLayer::viewSingleButtonPopup_SysBtnDisable(std::string title, std::string message,
+                                                           std::string buttonLabel, CallFunc* action,
+                                                           std::string name, engine::Color3B titleColor) {
+    PelmoraPopupBase* popup = fillPopup(&title, titleColor, message, &name);
+    if (!popup) return;
+    popup->addItemButtonGroupSettingsDefault({buttonLabel, "", action});
+    addChild(popup, kPopupZOrder);
+    backKeyDisabled = true;
+    popup->open();
+}
+
+void PelmoraCoreLayer::viewSingleButtonPopup_SysBtnDisable2(std::string message, std::string buttonLabel,
+                                                            CallFunc* action, std::string name) {
+    PelmoraPopupBase* popup = fillPopup(nullptr, kMainColour, message, &name);
+    if (!popup) return;
+    popup->addItemButtonGroupSettingsDefault({buttonLabel, "", action});
+    addChild(popup, kPopupZOrder);
+    backKeyDisabled = true;
+    popup->open();
+}
+
+void PelmoraCoreLayer::viewSingleButtonPopup_SysBtnReturnTop(std::string message, std::string buttonLabel,
+                                                             CallFunc* action, std::string name) {
+    PelmoraPopupBase* popup = fillPopup(nullptr, kMainColour, message, &name);
+    if (!popup) return;
+    popup->addItemButtonGroupSettingsDefault({buttonLabel, "", action});
+    addChild(popup, kPopupZOrder);
+    backKeyReturnsToTitle = true;
+    popup->open();
+}
+
+void PelmoraCoreLayer::viewSingleButtonPopupNegative(std::string message, std::string buttonLabel,
+                                                     CallFunc* action, std::string name) {
+    PelmoraPopupBase* popup = fillPopup(nullptr, kMainColour, message, &name);
+    if (!popup) return;
+    popup->addItemButtonGroupSettings({{buttonLabel, kNegativeButtonImage, action}}, kRowButton);
+    addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+void PelmoraCoreLayer::viewSingleButtonPopupNegative(const std::string& title, const std::string& message,
+                                                     const std::string& buttonLabel, CallFunc* action,
+                                                     engine::Color3B titleColor, const std::string& name) {
+    PelmoraPopupBase* popup = fillPopup(&title, titleColor, message, &name);
+    if (!popup) return;
+    popup->addItemButtonGroupSettings({{buttonLabel, kNegativeButtonImage, action}}, kRowButton);
+    addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+void PelmoraCoreLayer::viewSingleButtonPopupAddAttention(std::string title, std::string message,
+                                                         std::string buttonLabel, CallFunc* action,
+                                                         std::string name, engine::Color3B titleColor,
+                                                         std::string attention, std::string buttonImage) {
+    PelmoraPopupBase* popup = createPopup();
+    if (!popup) return;
+    popup->setName(name);
+    popup->addTitleString(title, titleColor, kFont, 18);
+    popup->addItemString(message, kMainColour, kFont, 12);
+    if (!attention.empty()) popup->addAttentionString(attention, kAttentionColour, kFont, 10);
+    popup->addItemButtonGroupSettings({{buttonLabel, buttonImage, action}}, kRowButton);
+    addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+void PelmoraCoreLayer::viewSingleButtonPopupWithImageAddAttention(std::string title, std::string text1,
+                                                                  std::string text2, std::string image,
+                                                                  std::string text3, std::string buttonLabel,
+                                                                  CallFunc* action, std::string name,
+                                                                  std::string attention) {
+    PelmoraPopupBase* popup = createPopup();
+    if (!popup) return;
+    popup->setName(name);
+    if (!title.empty()) popup->addTitleString(title, kMainColour, kFont, 16);
+    if (!text1.empty()) popup->addItemString(text1, kMainColour, kFont, 12);
+    if (!text2.empty()) popup->addItemString(text2, kMainColour, kFont, 12);
+    if (!image.empty()) popup->addSprites({image});
+    if (!text3.empty()) popup->addItemString(text3, kMainColour, kFont, 12);
+    if (!attention.empty()) popup->addAttentionString(attention, kAttentionColour, kFont, 12);
+    popup->addItemButtonGroupSettingsDefault({buttonLabel, "", action});
+    addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+void PelmoraCoreLayer::viewSingleButtonPopupWithImage(std::string title, std::string text1, std::string text2,
+                                                      std::string image, std::string text3,
+                                                      std::string buttonLabel, CallFunc* action,
+                                                      std::string name) {
+    viewSingleButtonPopupWithImageAddAttention(title, text1, text2, image, text3, buttonLabel, action, name,
+                                               "");
+}
+
+void PelmoraCoreLayer::doubleButtonPopupCommonSetting(std::string leftLabel, CallFunc* leftAction,
+                                                      std::string rightLabel, CallFunc* rightAction,
+                                                      std::string name) {
+    if (!currentPopup) return;
+    currentPopup->setName(name);
+    currentPopup->addItemButtonGroupSettings(
+        {{leftLabel, kNegativeButtonImage, leftAction}, {rightLabel, kPositiveButtonImage, rightAction}},
+        kRowButton);
+}
+
+void PelmoraCoreLayer::viewDoubleButtonPopup(std::string message, std::string leftLabel, CallFunc* leftAction,
+                                             std::string rightLabel, CallFunc* rightAction,
+                                             std::string name) {
+    PelmoraPopupBase* popup = fillPopup(nullptr, kMainColour, message, nullptr);
+    if (!popup) return;
+    doubleButtonPopupCommonSetting(leftLabel, leftAction, rightLabel, rightAction, name);
+    addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+void PelmoraCoreLayer::viewDoubleButtonPopup(std::string title, std::string message, std::string leftLabel,
+                                             CallFunc* leftAction, std::string rightLabel,
+                                             CallFunc* rightAction, std::string name,
+                                             engine::Color3B messageColor) {
+    PelmoraPopupBase* popup = createPopup();
+    if (!popup) return;
+    popup->addTitleString(title, kMainColour, kFont, 16);
+    popup->addItemString(normaliseEscapes(message), messageColor, kFont, 12);
+    doubleButtonPopupCommonSetting(leftLabel, leftAction, rightLabel, rightAction, name);
+    addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+void PelmoraCoreLayer::viewDoubleButtonPopupAddAttention(std::string title, std::string message,
+                                                         std::string attention, std::string leftLabel,
+                                                         CallFunc* leftAction, std::string rightLabel,
+                                                         CallFunc* rightAction, std::string name,
+                                                         engine::Color3B messageColor,
+                                                         engine::Color3B titleColor) {
+    PelmoraPopupBase* popup = createPopup();
+    if (!popup) return;
+    popup->addTitleString(title, titleColor, kFont, 16);
+    popup->addItemString(message, messageColor, kFont, 12);
+    if (!attention.empty()) popup->addAttentionString(attention, kAttentionColour, kFont, 10);
+    doubleButtonPopupCommonSetting(leftLabel, leftAction, rightLabel, rightAction, name);
+    addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+void PelmoraCoreLayer::viewDoubleButtonPopup_SysBtnDisable(std::string message, std::string leftLabel,
+                                                           CallFunc* leftAction, std::string rightLabel,
+                                                           CallFunc* rightAction, std::string name) {
+    PelmoraPopupBase* popup = fillPopup(nullptr, kMainColour, message, &name);
+    if (!popup) return;
+    doubleButtonPopupCommonSetting(leftLabel, leftAction, rightLabel, rightAction, name);
+    addChild(popup, kPopupZOrder);
+    backKeyDisabled = true;
+    popup->open();
+}
+
+void PelmoraCoreLayer::viewDoubleButtonPopup_SysBtnReturnTop(std::string message, std::string leftLabel,
+                                                             CallFunc* leftAction, std::string rightLabel,
+                                                             CallFunc* rightAction, std::string name) {
+    PelmoraPopupBase* popup = fillPopup(nullptr, kMainColour, message, &name);
+    if (!popup) return;
+    doubleButtonPopupCommonSetting(leftLabel, leftAction, rightLabel, rightAction, name);
+    addChild(popup, kPopupZOrder);
+    backKeyReturnsToTitle = true;
+    popup->open();
+}
+
+void PelmoraCoreLayer::viewTrebleButtonPopup(std::string message, std::string firstLabel,
+                                             CallFunc* firstCallback, bool showFirst, std::string secondLabel,
+                                             CallFunc* secondCallback, bool showSecond,
+                                             std::string thirdLabel, CallFunc* thirdCallback, bool showThird,
+                                             std::string name, bool returnToTitle) {
+    PelmoraPopupBase* popup = fillPopup(nullptr, kMainColour, message, &name);
+    if (!popup) return;
+    std::vector<PopupCustomBtnSetting> buttons;
+    if (showFirst) buttons.push_back({firstLabel, kPositiveButtonImage, firstCallback});
+    if (showSecond) buttons.push_back({secondLabel, kNegativeButtonImage, secondCallback});
+    if (showThird) buttons.push_back({thirdLabel, kNegativeButtonImage, thirdCallback});
+    popup->addItemButtonGroupSettings(buttons, buttons.size() == 3 ? kTrebleButton : kRowButton);
+    addChild(popup, kPopupZOrder);
+    backKeyReturnsToTitle = returnToTitle;
+    popup->open();
+}
+
+void PelmoraCoreLayer::hidePopup(bool byBackKey) {
+    if (!currentPopup || !currentPopup->isOpen()) return;
+    if (byBackKey && backKeyDisabled) {
+        engine::log(engine::LogLevel::Info, "安卓系统键已被禁用");
+        return;
+    }
+    backKeyDisabled = false;
+    static const char* const pressedOnClose[] = {"ApplicationUpdate",      "ResouceUpdate",
+                                                 "MasterDataUpdate",       "PopupGoTitle",
+                                                 "PopupLoadGameDataError", "PopupResponseHashCheckError"};
+    engine::RefPtr<PelmoraPopupBase> popup(currentPopup);
+    for (const char* n : pressedOnClose) {
+        if (popup->getName() == n) {
+            popup->execSingleButtonPressed();
+            break;
+        }
+    }
+    if (byBackKey && backKeyReturnsToTitle)
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(kSceneAppTop, nullptr));
+    backKeyReturnsToTitle = false;
+    popup->close();
+}
+
+void PelmoraCoreLayer::popupCompleteClose() {
+    if (!currentPopup) return;
+    const std::string name = currentPopup->getName();
+    currentPopup->removeAllChildren();
+    currentPopup->removeFromParentAndCleanup(true);
+    currentPopup = nullptr;
+    if (name == "ChangeDate")
+        changeSceneWithRotationCheck([] {
+            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(kSceneAppTop, nullptr));
+        });
+}
+
+engine::Node* PelmoraCoreLayer::getInformationPopup() {
+    for (engine::Node* child : getChildren())
+        if (std::string(child->getTypeName()) == "InformationPopup") return child;
+    return nullptr;
+}

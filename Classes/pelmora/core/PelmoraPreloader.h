@@ -1,0 +1,37 @@
+#pragma once
+// Warms the caches before a heavy screen: files are read on the file preloader's
+// thread and, as each arrives, become textures or sprite frames on the main thread.
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/renderer/Texture2D.h"
+
+class PelmoraPreloader : public engine::Ref {
+public:
+    struct TextureEntry {
+        const char* path;
+        engine::Texture2D::PixelFormat format;
+    };
+
+    static PelmoraPreloader* getInstance();
+
+    void preloadTexture(const char* path, engine::Texture2D::PixelFormat format);
+    void preloadItem(const char* path);
+    bool isFinished() const { return pendingItems == 0; }
+    float getProgress() const;
+    void removeAll();
+    void preloadSceneItems(int sceneType);
+    void preloadQuestBattle();
+
+    int getPendingItems() const { return pendingItems; }
+    int getTotalItems() const { return totalItems; }
+
+    static const std::vector<TextureEntry>& questBattleTextures();
+    static const std::vector<std::string>& questBattleItems();
+
+private:
+    PelmoraPreloader() = default;
+    int pendingItems = 0;
+    int totalItems = 0;
+};

@@ -1,0 +1,187 @@
+#include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+
+#include <cjson/cJSON.h>
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "engine/base/Data.h"
+#include "engine/base/StringUtils.h"
+#include "engine/platform/FileUtils.h"
+
+namespace {
+constexpr char kMagic[] = "PELMORA";
+constexpr std::size_t kMagicLength = 7;
+constexpr std::size_t kQuestHeader = 15;
+
+// Start words y, z, w of the keyed files' xorshift128 stream.
+constexpr std::uint64_t kStreamY = 362436069u;
+constexpr std::uint64_t kStreamZ = 521288629u;
+constexpr std::uint64_t kStreamW = 88675123u;
+
+void putBE(std::string& out, std::uint32_t v) {
+    out += static_cast<char>(v >> 24);
+    out += static_cast<char>(v >> 16);
+    out += static_cast<char>(v >> 8);
+    out += static_cast<char>(v);
+}
+std::uint32_t getBE(const unsigned char* p) {
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | std::uint32_t(p[3]);
+}
+
+// The map as JSON text; empty when conversion fails.
+bool jsonOf(const engine::ValueMap& map, std::string& out) {
+    char* text = CCJSONConverter::getInstance()->strFrom(map);
+    if (!text) return false;
+    out.assign(text);
+    std::free(text);
+    return true;
+}
+
+bool writeImage(const std::string& path, const std::string& image) {
+    engine::Data data;
+    data.copy(reinterpret_cast<const unsigned char*>(image.data()), static_cast<ssize_t>(image.size()));
+    // Temporary file, fsync, rename: a cut-off write leaves the previous file whole.
+    return engine::FileUtils::getInstance()->writeDataToFile(data, path);
+}
+
+int parseBody(const unsigned char* body, std::size_t n, engine::ValueMap& map) {
+    cJSON* tree = cJSON_ParseWithLength(reinterpret_cast<const char*>(body), n);
+    if (!tree) return PelmoraSaveDataManager::RESULT_DAMAGED;
+    if (!cJSON_IsObject(tree)) {
+        cJSON_Delete(tree);
+        return PelmoraSaveDataManager::RESULT_DAMAGED;
+    }
+    map = CCJSONConverter::getInstance()->convertJsonToDictionary(tree);
+    cJSON_Delete(tree);
+    return PelmoraSaveDataManager::RESULT_SUCCESS;
+}
+} // namespace
+
+PelmoraSaveDataManager* PelmoraSaveDataManager::getInstance() {
+    static PelmoraSaveDataManager* instance = new PelmoraSaveDataManager();
+    return instance;
+}
+
+std::string PelmoraSaveDataManager::getCacheDataPath() {
+    if (m_cacheDataPath.empty()) m_cacheDataPath = engine::FileUtils::getInstance()->getWritablePath();
+    return m_cacheDataPath;
+}
+
+std::string PelmoraSaveDataManager::getQuestDataFile() {
+    return PlatformUtils::getDownloadResourcePath() +
+           engine::StringUtils::format("%s_%s.bin", "savedata", PlatformUtils::getAccountId<std::string>().c_str());
+}
+
+bool PelmoraSaveDataManager::isExistQuestSaveData() {
+    return engine::FileUtils::getInstance()->isFileExist(getQuestDataFile());
+}
+
+bool PelmoraSaveDataManager::removeQuestSaveData() { return removeSaveData(getQuestDataFile()); }
+
+bool PelmoraSaveDataManager::removeSaveData(const std::string& path) {
+    return engine::FileUtils::getInstance()->removeFile(path);
+}
+
+std::uint32_t PelmoraSaveDataManager::crc32(const unsigned char* bytes, std::size_t length) {
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t i = 0; i < 256; ++i) {
+            std::uint32_t c = i;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    std::uint32_t r = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < length; ++i) r = table[(r ^ bytes[i]) & 0xFF] ^ (r >> 8);
+    return r ^ 0xFFFFFFFFu;
+}
+
+std::uint64_t PelmoraSaveDataManager::keyHash(const std::string& key) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (unsigned char c : key) {
+        h ^= c;
+        h *= 0x100000001b3ull;
+    }
+    return h;
+}
+
+void PelmoraSaveDataManager::applyKeystream(const std::string& key, unsigned char* bytes, std::size_t length) {
+    std::uint64_t x = keyHash(key), y = kStreamY, z = kStreamZ, w = kStreamW;
+    for (std::size_t i = 0; i < length; ++i) {
+        std::uint64_t t = x ^ (x << 11);
+        std::uint64_t next = w ^ (w >> 19) ^ t ^ (t >> 8);
+        x = y;
+        y = z;
+        z = w;
+        w = next;
+        bytes[i] ^= static_cast<unsigned char>(next & 0xFF);
+    }
+}
+
+int PelmoraSaveDataManager::saveQuestData(const engine::ValueMap& map) {
+    std::string path = getQuestDataFile();
+    std::string body;
+    if (!jsonOf(map, body)) return RESULT_WRITE_FAILED;
+    for (char& c : body) c = static_cast<char>(static_cast<unsigned char>(c) ^ kQuestFileMask);
+    std::string image(kMagic, kMagicLength);
+    putBE(image, static_cast<std::uint32_t>(body.size()));
+    putBE(image, crc32(reinterpret_cast<const unsigned char*>(body.data()), body.size()));
+    image += body;
+    return writeImage(path, image) ? RESULT_SUCCESS : RESULT_WRITE_FAILED;
+}
+
+int PelmoraSaveDataManager::loadQuestData(engine::ValueMap& map) {
+    if (!isExistQuestSaveData()) return RESULT_NO_FILE;
+    engine::Data data = engine::FileUtils::getInstance()->getDataFromFile(getQuestDataFile());
+    if (data.isNull() || data.getSize() <= 0) return RESULT_NO_FILE;
+    const unsigned char* p = data.getBytes();
+    std::int64_t size = data.getSize();
+    if (size < static_cast<std::int64_t>(kQuestHeader)) return RESULT_DAMAGED;
+    if (std::memcmp(p, kMagic, kMagicLength) != 0) return RESULT_NOT_OURS;
+    std::int32_t n = static_cast<std::int32_t>(getBE(p + 7));
+    if (size != static_cast<std::int64_t>(n) + static_cast<std::int64_t>(kQuestHeader)) return RESULT_DAMAGED;
+    if (crc32(p + kQuestHeader, static_cast<std::size_t>(n)) != getBE(p + 11)) return RESULT_NOT_OURS;
+    std::string body(reinterpret_cast<const char*>(p + kQuestHeader), static_cast<std::size_t>(n));
+    for (char& c : body) c = static_cast<char>(static_cast<unsigned char>(c) ^ kQuestFileMask);
+    engine::ValueMap read;
+    int result = parseBody(reinterpret_cast<const unsigned char*>(body.data()), body.size(), read);
+    if (result == RESULT_SUCCESS) map = std::move(read);
+    return result;
+}
+
+int PelmoraSaveDataManager::saveData(const std::string& path, const std::string& key, const engine::ValueMap& map) {
+    std::string body;
+    if (!jsonOf(map, body)) return RESULT_WRITE_FAILED;
+    applyKeystream(key, reinterpret_cast<unsigned char*>(body.data()), body.size());
+    std::string image = key;
+    putBE(image, static_cast<std::uint32_t>(body.size()));
+    putBE(image, crc32(reinterpret_cast<const unsigned char*>(body.data()), body.size()));
+    image += body;
+    return writeImage(path, image) ? RESULT_SUCCESS : RESULT_WRITE_FAILED;
+}
+
+int PelmoraSaveDataManager::loadData(const std::string& path, const std::string& key, engine::ValueMap& map) {
+    auto* fu = engine::FileUtils::getInstance();
+    if (!fu->isFileExist(path)) return RESULT_NO_FILE;
+    engine::Data data = fu->getDataFromFile(path);
+    if (data.isNull() || data.getSize() <= 0) return RESULT_NO_FILE;
+    const unsigned char* p = data.getBytes();
+    std::int64_t size = data.getSize();
+    std::int64_t k = static_cast<std::int64_t>(key.size());
+    if (size < k + 8) return RESULT_DAMAGED;
+    if (std::memcmp(p, key.data(), key.size()) != 0) return RESULT_NOT_OURS;
+    std::int32_t n = static_cast<std::int32_t>(getBE(p + k));
+    if (size != k + 8 + static_cast<std::int64_t>(n)) return RESULT_DAMAGED;
+    if (crc32(p + k + 8, static_cast<std::size_t>(n)) != getBE(p + k + 4)) return RESULT_NOT_OURS;
+    std::string body(reinterpret_cast<const char*>(p + k + 8), static_cast<std::size_t>(n));
+    applyKeystream(key, reinterpret_cast<unsigned char*>(body.data()), body.size());
+    engine::ValueMap read;
+    int result = parseBody(reinterpret_cast<const unsigned char*>(body.data()), body.size(), read);
+    if (result == RESULT_SUCCESS) map = std::move(read);
+    return result;
+}

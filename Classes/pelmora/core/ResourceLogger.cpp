@@ -1,0 +1,93 @@
+#include "Classes/pelmora/core/ResourceLogger.h"
+
+#include <sys/stat.h>
+
+#include "Classes/pelmora/Config/ConfigCardResource.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/data/card/TResourceLogTargetAccountDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/platform/FileUtils.h"
+
+ResourceLogger* ResourceLogger::getInstance() {
+    static ResourceLogger* instance = new ResourceLogger();
+    return instance;
+}
+
+std::string ResourceLogger::getLogFilePath() { return PelmoraSaveDataManager::getInstance()->getCacheDataPath() + kLogFileName; }
+
+ResourceLogger::ResourceLogDto ResourceLogger::convertToDto(const std::string& url, const std::string& fileName,
+                                                            std::int64_t cardId) {
+    ResourceLogDto dto;
+    dto.url = url;
+    dto.fileName = fileName;
+    dto.cardId = cardId;
+    if (auto* manager = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager()))
+        dto.sceneType = manager->getCurrentPelmoraSceneType();
+    return dto;
+}
+
+void ResourceLogger::outputLogIntoFile(const std::vector<ResourceLogDto>& records) {
+    std::string path = getLogFilePath();
+    if (!PelmoraAppConfig::getAsBool(APP_CONFIG_RESOURCE_LOG_ACQUISITION_ENABLE, false) || !isTargetAccount()) {
+        removeLogData();
+        return;
+    }
+    engine::ValueMap log = extractLogData();
+    engine::ValueVector list;
+    auto it = log.find("logList");
+    if (it != log.end() && it->second.getType() == engine::Value::Type::VECTOR) list = it->second.asValueVector();
+    std::string stamp = DateUtil::format("%Y-%m-%d %H:%M:%S", TimeSyncLogic::getInstance()->getSyncedUnixTime());
+    for (const ResourceLogDto& r : records) {
+        list.push_back(engine::Value(engine::ValueMap{
+            {"url", engine::Value(r.url)},
+            {"fileName", engine::Value(r.fileName)},
+            {"sceneId", engine::Value(PelmoraSceneManager::getPelmoraSceneTypeToString(r.sceneType))},
+            {"registerDate", engine::Value(stamp)},
+            {"userPossessed", engine::Value(isUserPossessedCard(r.cardId))},
+        }));
+    }
+    PelmoraSaveDataManager::getInstance()->saveData(path, kLogKey, {{"logList", engine::Value(list)}});
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0) return;
+    std::int64_t limit = static_cast<std::int64_t>(PelmoraAppConfig::getAsInt(APP_CONFIG_RESOURCE_LOG_MAX_SIZE, 0)) * 1000;
+    if (static_cast<std::int64_t>(st.st_size) > limit) sendLogToServer();
+}
+
+void ResourceLogger::sendLogToServer() {
+    engine::ValueMap log = extractLogData();
+    auto* request = new ConfigCardResource();
+    request->init();
+    request->sendToLogSaveApi(log);
+    // The transport keeps a sent request alive until its reply; nothing waits for it.
+    request->release();
+    removeLogData();
+}
+
+engine::ValueMap ResourceLogger::extractLogData() {
+    engine::ValueMap log;
+    if (PelmoraSaveDataManager::getInstance()->loadData(getLogFilePath(), kLogKey, log) != 0) return {};
+    return log;
+}
+
+void ResourceLogger::removeLogData() {
+    std::string path = getLogFilePath();
+    if (engine::FileUtils::getInstance()->isFileExist(path)) PelmoraSaveDataManager::getInstance()->removeSaveData(path);
+}
+
+bool ResourceLogger::isTargetAccount() {
+    const TResourceLogTargetAccount& row = TResourceLogTargetAccountDao::selectById(PlatformUtils::getAccountId<long long>());
+    return row.accountId != 0 && row.acquisitionEnable == 1;
+}
+
+bool ResourceLogger::isUserPossessedCard(std::int64_t cardId) {
+    auto [begin, end] = TUserCardDao::selectAll();
+    for (auto it = begin; it != end; ++it)
+        if (it->second.cardId == cardId) return true;
+    return false;
+}

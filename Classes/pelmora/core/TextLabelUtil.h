@@ -1,0 +1,39 @@
+#pragma once
+// Measuring and breaking texts for the engine's text labels: character counts,
+// Japanese line-breaking rules (characters that may not begin or end a line), an
+// ellipsis cut to a number of lines, line-count trimming, and rows of labels centred.
+#include <string>
+#include <vector>
+
+namespace engine {
+class Label;
+}
+
+class TextLabelUtil {
+public:
+    TextLabelUtil() = delete;
+
+    // Lays the labels side by side, centred on the parent's origin (nothing if one is null).
+    static void centering(const std::vector<engine::Label*>& labels);
+    static int utf8StrLength(const char* text);
+    static int getStringBytesize(unsigned char lead);
+    // Half-width units: one-byte characters count 1, longer ones 2.
+    static int getStrLengthUTF8byHalfCharacter(const char* text);
+    static std::string insertLinefeedOnWidth(const std::string& text, engine::Label* label);
+    static std::string removeUndefinedCharacter(engine::Label* label, const std::string& text);
+    static std::string trimLineCount(const std::string& text, int maxLines, char16_t replacement);
+    static std::string convertLineBreakedString(const engine::Label* label, const std::string& text, bool forward);
+    static std::string getEllipsisString(engine::Label* label, const std::string& text, int maxLines);
+
+    // Taking each character as one font size wide, against a width.
+    static std::string convertLineBreakedString(float width, float fontSize, const std::string& text, bool forward);
+    static bool isNoLineStart(char16_t c);
+    static bool isNoLineEnd(char16_t c);
+};
+
+class ProbabilityUtility {
+public:
+    ProbabilityUtility() = delete;
+    // An index drawn by integer weights; -1 for an empty list (or a total of 0 or less).
+    static int getRandomIndexFromVectorInt(const std::vector<int>& weights);
+};

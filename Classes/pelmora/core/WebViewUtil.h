@@ -1,0 +1,36 @@
+#pragma once
+// What the app's web views show: placeholders filled in HTML texts, plain texts
+// wrapped into a page in the game's style, and web-view rectangles over nodes.
+// Every value put into HTML is escaped, so player and server texts stay text.
+#include <string>
+#include <utility>
+
+namespace engine {
+class Node;
+struct Rect;
+}
+
+class WebViewUtil {
+public:
+    WebViewUtil() = delete;
+
+    static const std::string& htmlHead();
+    static const char* htmlFoot() { return "<br></div></body></html>"; }
+    // & < > " ' as entities.
+    static std::string escapeHtml(const std::string& text);
+
+    static std::string replaceLinkUrl(std::string text);
+    static std::string replaceAccountId(std::string text);
+    static std::string replaceInquiryKeyword(const std::string& fileName);
+    static std::string addHeader(const std::string& text);
+    static std::string replaceHtmlFontColor(std::string text);
+    static std::string getHtmlStringWithTextReplace(const std::string& text, bool darkText);
+    static std::string addHtmlStringWithOS(const std::string& text, bool flag) { return text; }
+    static std::string convertHtmlString(const std::string& text, bool flag);
+
+    static std::pair<float, float> getWebViewBaseScale() { return {1.f, 1.f}; }
+    static std::pair<float, float> getWebViewOrigin();
+    static engine::Rect calcWebViewRect(float x, float y, float w, float h);
+    static engine::Rect calcWebViewRect(engine::Node* node);
+    static void getWebViewScale(float& outX, float& outY);
+};

@@ -1,0 +1,11 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "Classes/pelmora/data/MItem.h"
+#include "Classes/zelklib/data/GameDataDao.h"
+
+class MItemDao : public GameDataDao<MItemDao, MItem, std::int64_t> {
+public:
+    static Key keyOf(const MItem& r) { return Key(r.itemId); }
+};

@@ -1,0 +1,15 @@
+#include "Classes/pelmora/data/MPlanEvent.h"
+
+const RecordSchema<MPlanEvent>& MPlanEvent::schema() {
+    static const RecordSchema<MPlanEvent> s{
+        column<&MPlanEvent::planEventId>("planEventId"),
+        column<&MPlanEvent::halfName>("halfName"),
+        column<&MPlanEvent::planEventType>("planEventType"),
+        column<&MPlanEvent::bonusTimeType>("bonusTimeType"),
+        column<&MPlanEvent::planEventStartDate>("planEventStartDate"),
+        column<&MPlanEvent::planEventEndDate>("planEventEndDate"),
+        column<&MPlanEvent::backgroundImgFile>("backgroundImgFile"),
+        column<&MPlanEvent::introductionFile>("introductionFile"),
+    };
+    return s;
+}

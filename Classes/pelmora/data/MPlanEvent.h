@@ -1,0 +1,20 @@
+#pragma once
+// Timed-event master row (the columns read so far).
+#include <cstdint>
+#include <string>
+
+#include "Classes/zelklib/data/RecordSchema.h"
+
+class MPlanEvent {
+public:
+    std::int64_t planEventId = 0;
+    std::string halfName;
+    int planEventType = 0; // 1 ranking, 3 point, 4 gacha coin, 5 jewel exchange, 6 puzzle mission
+    int bonusTimeType = 0;
+    std::string planEventStartDate; // "%Y-%m-%d %H:%M:%S", local time
+    std::string planEventEndDate;
+    std::string backgroundImgFile;
+    std::string introductionFile;
+
+    PELMORA_GAME_RECORD(MPlanEvent)
+};

@@ -1,0 +1,59 @@
+#include "Classes/pelmora/logic/PelmoraTimeUtils.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+
+std::vector<std::string> PelmoraTimeUtils::componentsSeparatedByString(const std::string& text,
+                                                                       const std::string& separator) {
+    std::vector<std::string> pieces;
+    if (separator.empty()) {
+        if (!text.empty()) pieces.push_back(text);
+        return pieces;
+    }
+    size_t start = 0;
+    while (true) {
+        size_t at = text.find(separator, start);
+        if (at == std::string::npos) break;
+        if (at > start) pieces.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+    if (start < text.size()) pieces.push_back(text.substr(start));
+    return pieces;
+}
+
+std::string PelmoraTimeUtils::clampDate(const std::string& text) {
+    std::vector<std::string> pieces = componentsSeparatedByString(text, "-");
+    if (pieces.empty()) return text;
+    long year = std::strtol(pieces[0].c_str(), nullptr, 10);
+    year = std::min(year, 2037L);
+    pieces[0] = std::to_string(year);
+    std::string out;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (i) out += "-";
+        out += pieces[i];
+    }
+    return out;
+}
+
+namespace {
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+    if (from.empty()) return; // an empty marker would match everywhere
+    size_t at = 0;
+    while ((at = text.find(from, at)) != std::string::npos) {
+        text.replace(at, from.size(), to);
+        at += to.size();
+    }
+}
+} // namespace
+
+std::tm PelmoraTimeUtils::createTimeStringToTm(const std::string& text) {
+    std::string t = text;
+    replaceAll(t, CCINIParserManager::getInstance()->getCNLang("02669"), "am");
+    replaceAll(t, CCINIParserManager::getInstance()->getCNLang("02670"), "pm");
+    std::tm tm{};
+    strptime(t.c_str(), "%r", &tm);
+    return tm;
+}

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/core/PurgeUtil.h"
+#include "Classes/pelmora/core/TransitionFadeCustom.h"
+#include "Classes/zelklib/scene/SceneBuildInfo.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/TextureCache.h"
+#include "tests/engine/core/EngineFixture.h"
+
+namespace {
+
+// A screen that needs a number of frames to load, and records what happened to it.
+struct TestScreen : PelmoraCoreLayer {
+    static TestScreen* create() { return engine::createAutoreleased<TestScreen>(); }
+    int framesToLoad = 0;
+    int polls = 0;
+    bool preloadStarted = false;
+    bool entered = false;
+    bool loadedWhenEntered = false;
+    std::function<void()> onEntered;
+    void startPreloadResource() override { preloadStarted = true; }
+    bool isFinishedPreloadResource() override { return ++polls > framesToLoad; }
+    void onEnter() override {
+        PelmoraCoreLayer::onEnter();
+        entered = true;
+        loadedWhenEntered = polls > framesToLoad;
+        if (onEntered) onEntered();
+    }
+};
+
+const int kTypes[] = {SCENE_TOP_PAGE, SCENE_GACHA_TOP, SCENE_QUEST_WORLDMAP, SCENE_LOADING_QUEST_BATTLE,
+                      SCENE_QUEST_BATTLE, 159};
+
+struct NoFadeParameter : SceneParameter {
+    bool noFade = false;
+};
+
+class SceneManagerTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        manager = new PelmoraSceneManager();
+        for (int type : kTypes)
+            PelmoraSceneFactory::registerScreen(
+                type,
+                [this](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter*) -> engine::Layer* {
+                    TestScreen* s = TestScreen::create();
+                    s->framesToLoad = framesToLoad;
+                    built.push_back(s);
+                    return s;
+                },
+                [](SceneParameter* p) { return static_cast<NoFadeParameter*>(p)->noFade; });
+    }
+    void TearDown() override {
+        for (int type : kTypes)
+            PelmoraSceneFactory::unregisterScreen(type);
+        PurgeUtil::clearCachedTextures();
+        EngineFixture::TearDown();
+        manager->release();
+    }
+    engine::Scene* running() { return engine::Director::getInstance()->getRunningScene(); }
+    bool settle(int maxFrames = 200) {
+        for (int i = 0; i < maxFrames; ++i) {
+            frames(1);
+            if (manager->getChangeState() == 0 && !dynamic_cast<engine::TransitionScene*>(running())) return true;
+        }
+        return false;
+    }
+
+    PelmoraSceneManager* manager = nullptr;
+    std::vector<TestScreen*> built;
+    int framesToLoad = 0;
+};
+
+TEST(SceneTypes, NamesAndRows) {
+    EXPECT_EQ(PelmoraSceneManager::getPelmoraSceneTypeToString(271), "SCENE_LAST");
+    EXPECT_EQ(PelmoraSceneManager::getPelmoraSceneTypeToString(9), "SCENE_TOP_PAGE");
+    EXPECT_EQ(PelmoraSceneManager::getPelmoraSceneTypeToString(-1), "invalid scene type");
+    EXPECT_EQ(PelmoraSceneManager::getPelmoraSceneTypeToString(272), "invalid scene type");
+    int noScreen = 0;
+    for (const auto& r : PelmoraSceneFactory::kRows) noScreen += r.creation == PelmoraSceneFactory::Creation::NONE;
+    EXPECT_EQ(noScreen, 34);
+    EXPECT_STREQ(PelmoraSceneFactory::row(44)->layoutPath, PelmoraSceneFactory::row(192)->layoutPath);
+    EXPECT_STREQ(PelmoraSceneFactory::row(27)->layoutPath, PelmoraSceneFactory::row(183)->layoutPath);
+    EXPECT_STREQ(PelmoraSceneFactory::row(62)->layoutPath, "loadingTips/loadingTips_1.json");
+    EXPECT_EQ(SCENE_QUEST_BATTLE, 12);
+}
+
+TEST_F(SceneManagerTest, TypesWithoutScreenGiveNothingButBecomeCurrent) {
+    for (int type : {0, 271, 2, int(SCENE_APP_TOP), 63}) {
+        EXPECT_EQ(manager->changeScene(type, nullptr), nullptr) << type;
+        EXPECT_EQ(manager->getCurrentPelmoraSceneType(), type);
+        EXPECT_EQ(manager->getChangeState(), 0);
+    }
+    EXPECT_EQ(manager->getCurrentPelmoraSceneTypeToString(), "SCENE_PUBLISHER");
+}
+
+TEST_F(SceneManagerTest, FadeWaitsForTheNewScreensPreloadEveryFrame) {
+    framesToLoad = 6;
+    engine::Scene* old = running();
+    engine::Scene* next = manager->changeScene(SCENE_TOP_PAGE, nullptr);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(manager->getChangeState(), 1);
+    // A second change while the old screen fades out is refused.
+    EXPECT_EQ(manager->changeScene(SCENE_GACHA_TOP, nullptr), nullptr);
+    EXPECT_EQ(built.size(), 1u);
+    frames(1);
+    auto* fade = dynamic_cast<TransitionFadeCustom*>(running());
+    ASSERT_NE(fade, nullptr);
+    engine::RefPtr<TransitionFadeCustom> keep(fade);
+    EXPECT_FALSE(engine::Director::getInstance()->getEventDispatcher()->isEnabled());
+    EXPECT_NE(running(), old);
+    // Covering takes half of 0.4 s; the screen then loads under the cover.
+    for (int i = 0; i < 200 && !built[0]->preloadStarted; ++i) frames(1);
+    EXPECT_TRUE(built[0]->preloadStarted);
+    EXPECT_EQ(manager->getChangeState(), 2);
+    EXPECT_FALSE(built[0]->entered);
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(built[0]->entered);
+    EXPECT_TRUE(built[0]->loadedWhenEntered);
+    EXPECT_GE(fade->getReadinessChecks(), framesToLoad + 1);
+    EXPECT_EQ(running(), next);
+    EXPECT_EQ(fade->getChildByTag(TransitionFadeCustom::kCoverTag), nullptr);
+    EXPECT_TRUE(engine::Director::getInstance()->getEventDispatcher()->isEnabled());
+}
+
+TEST_F(SceneManagerTest, AChangeDuringTheFadeInIsHeldAndRunAfterIt) {
+    engine::Scene* second = nullptr;
+    ASSERT_NE(manager->changeScene(SCENE_TOP_PAGE, nullptr), nullptr);
+    built[0]->onEntered = [&] {
+        second = manager->changeScene(SCENE_GACHA_TOP, nullptr);
+        EXPECT_EQ(manager->getChangeState(), 3);
+        EXPECT_EQ(manager->changeScene(SCENE_QUEST_BATTLE, nullptr), nullptr); // only one may wait
+    };
+    for (int i = 0; i < 400 && !(second && running() == second); ++i) frames(1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(running(), second);
+    frames(1); // the end of the second fade is seen on the next tick
+    EXPECT_EQ(manager->getChangeState(), 0);
+    EXPECT_EQ(built.size(), 2u);
+    EXPECT_TRUE(built[1]->entered);
+}
+
+TEST_F(SceneManagerTest, MaskFlagsFollowTheBattleTypes) {
+    ASSERT_NE(manager->changeScene(SCENE_LOADING_QUEST_BATTLE, nullptr), nullptr);
+    frames(1);
+    auto* toLoading = dynamic_cast<TransitionFadeCustom*>(running());
+    ASSERT_NE(toLoading, nullptr);
+    EXPECT_TRUE(toLoading->isMaskedExit());
+    EXPECT_FALSE(toLoading->isMaskedEntry());
+    ASSERT_TRUE(settle(400));
+    ASSERT_NE(manager->changeScene(SCENE_QUEST_BATTLE, nullptr), nullptr);
+    frames(1);
+    auto* toBattle = dynamic_cast<TransitionFadeCustom*>(running());
+    ASSERT_NE(toBattle, nullptr);
+    EXPECT_FALSE(toBattle->isMaskedExit());
+    EXPECT_TRUE(toBattle->isMaskedEntry());
+    ASSERT_TRUE(settle(400));
+}
+
+TEST_F(SceneManagerTest, NoFadeTypesAndTheMapFlagShowAtOnceAndTheNextChangeFades) {
+    engine::Scene* s = manager->changeScene(159, nullptr);
+    ASSERT_NE(s, nullptr);
+    frames(1);
+    EXPECT_EQ(running(), s);
+    EXPECT_EQ(manager->getChangeState(), 0);
+
+    NoFadeParameter quiet;
+    quiet.noFade = true;
+    engine::Scene* map = manager->changeScene(SCENE_QUEST_WORLDMAP, &quiet);
+    ASSERT_NE(map, nullptr);
+    frames(1);
+    EXPECT_EQ(running(), map);
+    ASSERT_NE(manager->changeScene(SCENE_TOP_PAGE, nullptr), nullptr);
+    frames(1);
+    EXPECT_NE(dynamic_cast<TransitionFadeCustom*>(running()), nullptr);
+    ASSERT_TRUE(settle());
+}
+
+TEST_F(SceneManagerTest, TexturesLoadedOnTheMapScreenGoOnTheNextChange) {
+    auto addTexture = [](const std::string& key) {
+        unsigned char px[4] = {255, 255, 255, 255};
+        engine::Image image;
+        image.initWithRawData(px, 1, 1);
+        engine::TextureCache::getInstance()->addImage(&image, key);
+    };
+    addTexture("before");
+    NoFadeParameter quiet;
+    quiet.noFade = true;
+    ASSERT_NE(manager->changeScene(SCENE_QUEST_WORLDMAP, &quiet), nullptr);
+    EXPECT_TRUE(PurgeUtil::hasCachedTextures());
+    addTexture("while-on-map");
+    frames(1);
+    ASSERT_NE(manager->changeScene(SCENE_TOP_PAGE, nullptr), nullptr);
+    EXPECT_FALSE(PurgeUtil::hasCachedTextures());
+    EXPECT_NE(engine::TextureCache::getInstance()->getTextureForKey("before"), nullptr);
+    EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey("while-on-map"), nullptr);
+    ASSERT_TRUE(settle());
+}
+
+TEST_F(SceneManagerTest, PopNeverFades) {
+    ASSERT_NE(manager->pushScene(SCENE_TOP_PAGE, nullptr), nullptr);
+    ASSERT_TRUE(settle());
+    manager->popScene();
+    frames(1);
+    EXPECT_EQ(running(), scene);
+    EXPECT_EQ(manager->getChangeState(), 0);
+}
+
+} // namespace

@@ -1,0 +1,585 @@
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/pelmora/startup/ConfigAllFileData.h"
+#include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/platform/Screen.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/scene/SceneManager.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/Input.h"
+#include "engine/events/Touch.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/scene/GLView.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/sub1support/TempRoot.h"
+#include "tests/engine/core/EngineFixture.h"
+
+namespace {
+
+struct FakeRequest : ConfigBase {
+    static FakeRequest* make(int result, int error, bool login = true, bool close = true, bool retry = true) {
+        auto* r = new FakeRequest();
+        r->init();
+        held().emplace_back(r);
+        r->release(); // the holder keeps it, as the request layer keeps its requests
+        r->m_resultCode = result;
+        r->m_errorCode = error;
+        r->m_loginAble = login;
+        r->m_closeAble = close;
+        r->m_retryAble = retry;
+        return r;
+    }
+    static std::vector<engine::RefPtr<FakeRequest>>& held() {
+        static std::vector<engine::RefPtr<FakeRequest>> requests;
+        return requests;
+    }
+    std::string message;
+    int retries = 0;
+    INetworkManager* delegateAtRetry = nullptr;
+    bool retryFlagAtRetry = false;
+    std::string getErrorMSG() override { return message; }
+    bool retryRequest() override {
+        ++retries;
+        delegateAtRetry = getDelegate();
+        retryFlagAtRetry = m_retryFlg;
+        return true;
+    }
+};
+
+struct RecordingSceneManager : SceneManager {
+    std::vector<int> built;
+    engine::Scene* changeScene(int sceneType, SceneParameter*) override {
+        built.push_back(sceneType);
+        return engine::Scene::create(); // not shown: the screen under test stays
+    }
+    engine::Scene* runWithScene(int t, SceneParameter* p) override { return changeScene(t, p); }
+    engine::Scene* pushScene(int t, SceneParameter* p) override { return changeScene(t, p); }
+};
+
+struct OtherDelegate : INetworkManager {
+    void eventConnectionStart(std::string) override {}
+    void eventConnectionEnd(std::string, engine::Ref*) override {}
+    void eventConnectionError(std::string, engine::Ref*) override {}
+    void eventConnectionReview() override {}
+    void eventConnectionUpdateApplication() override {}
+    void eventConnectionUpdateResource() override {}
+    void eventConnectionUpdateMaster(bool) override {}
+    void eventConnectionRetryNotify(engine::Ref*, bool) override {}
+};
+
+struct TouchCountingLayer : PelmoraCoreLayer {
+    std::vector<int> began;
+    static TouchCountingLayer* create() { return engine::createAutoreleased<TouchCountingLayer>(); }
+    bool onTouchBegan(engine::Touch* t, engine::Event*) override {
+        began.push_back(t->getID());
+        return true;
+    }
+};
+
+void setAppConfig(const std::string& name, const std::string& value) {
+    MAppConfig row;
+    row.name = name;
+    row.val = value;
+    MAppConfigDao::updateEntity(row);
+}
+
+} // namespace
+
+class PelmoraCoreLayerTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        root = std::make_unique<sub1test::TempRoot>();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths(
+            {std::string(src ? src : ".") + "/tests/fixtures/Classes/pelmora/"});
+        MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+        ConfigAllFileData::getInstance()->resetChangeLineTimes();
+        app = ApplicationManager::getInstance();
+        app->clearSceneHistory();
+        app->unLock();
+        sceneManager = new RecordingSceneManager();
+        app->setSceneManager(sceneManager);
+        PopupButton::set_DoNowDeleteCallBack(false);
+        PelmoraCoreLayer::setTerminateHook([this](const char* reason) { terminated = reason; });
+        layer = TouchCountingLayer::create();
+        scene->addChild(layer);
+        frames(1);
+    }
+    void TearDown() override {
+        app->setSceneManager(nullptr);
+        app->setWaitManager(nullptr);
+        app->unLock();
+        app->clearSceneHistory();
+        EngineFixture::TearDown();
+        FakeRequest::held().clear();
+        sceneManager->release();
+        MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+        root.reset();
+        engine::NodeLoaderLibrary::destroyInstance();
+        CCINIParserManager::destroyInstance();
+    }
+    void seconds(float s) { frames(static_cast<int>(s * 30.f + 0.5f)); }
+    PelmoraPopupBase* popup() const { return layer->currentPopup; }
+    std::vector<std::string> labels() const {
+        return popup() ? popup()->getButtonLabels() : std::vector<std::string>{};
+    }
+    void fail(FakeRequest* request, const std::string& apiPath = "home/top", bool wasRetry = false) {
+        layer->eventConnectionRetryNotify(request, wasRetry);
+        layer->eventConnectionError(apiPath, request);
+        seconds(0.3f); // opening animation
+    }
+
+    std::unique_ptr<sub1test::TempRoot> root;
+    ApplicationManager* app = nullptr;
+    RecordingSceneManager* sceneManager = nullptr;
+    TouchCountingLayer* layer = nullptr;
+    std::string terminated;
+};
+
+// --- deferred scene changes ---
+
+TEST_F(PelmoraCoreLayerTest, EnteringInstallsTheLayerAsWaitManager) {
+    EXPECT_EQ(app->getWaitManager(), static_cast<IWaitManager*>(layer));
+}
+
+TEST_F(PelmoraCoreLayerTest, LockedChangeHappensWithinASecondOfTheUnlock) {
+    app->lock();
+    app->changeSceneExec({5, nullptr});
+    seconds(2.5f);
+    EXPECT_TRUE(sceneManager->built.empty()); // still locked: deferred again each second
+    app->unLock();
+    seconds(1.05f);
+    EXPECT_EQ(sceneManager->built, (std::vector<int>{5}));
+    EXPECT_EQ(app->getSceneHistory().front().sceneType, 5);
+}
+
+TEST_F(PelmoraCoreLayerTest, OnlyTheLastDeferredChangeSurvivesAndScreenActionsStop) {
+    auto* screenAction = layer->runAction(engine::DelayTime::create(10.f));
+    screenAction->setTag(77);
+    app->lock();
+    app->changeSceneExec({5, nullptr});
+    EXPECT_EQ(layer->getActionByTag(77), nullptr); // the screen's own action on the layer is stopped
+    EXPECT_EQ(layer->getNumberOfRunningActions(), 1u);
+    seconds(0.5f);
+    app->changeSceneExec({6, nullptr});
+    app->unLock();
+    seconds(1.1f);
+    EXPECT_EQ(sceneManager->built, (std::vector<int>{6}));
+}
+
+TEST_F(PelmoraCoreLayerTest, DeferralEndsWithTheLayer) {
+    app->lock();
+    app->changeSceneExec({5, nullptr});
+    layer->removeFromParent();
+    app->unLock();
+    seconds(1.5f);
+    EXPECT_TRUE(sceneManager->built.empty());
+}
+
+// --- one finger ---
+
+TEST_F(PelmoraCoreLayerTest, SecondFingerIsSwallowedUnlessAllowed) {
+    engine::input::touchBegan(0, 100, 100);
+    engine::input::touchBegan(1, 120, 120);
+    frames(1);
+    EXPECT_EQ(layer->began, (std::vector<int>{0}));
+    engine::input::touchEnded(1, 120, 120);
+    engine::input::touchEnded(0, 100, 100);
+    frames(1);
+    layer->multiTouchAllowed = true;
+    engine::input::touchBegan(0, 100, 100);
+    engine::input::touchBegan(1, 120, 120);
+    frames(1);
+    EXPECT_EQ(layer->began, (std::vector<int>{0, 0, 1}));
+    engine::input::touchEnded(1, 120, 120);
+    engine::input::touchEnded(0, 100, 100);
+}
+
+// --- error popups ---
+
+struct ErrorRoad {
+    const char* what;
+    int result, error;
+    bool wasRetry;
+    std::vector<std::string> labels; // with all three flags set
+    bool thirdResends;               // the button under "10076"
+    bool backToTitle;
+};
+
+TEST_F(PelmoraCoreLayerTest, ErrorPopupRoadsByCase) {
+    const ErrorRoad roads[] = {
+        {"A: error 20001", 2, 20001, false, {"10075", "10077", "10076"}, false, true},
+        {"B: error 21", 3, 21, false, {"10075", "10077", "10076"}, false, true},
+        {"C: a re-send failed", 2, 7, true, {"10075", "10077", "10076"}, true, true},
+        {"D: first failure", 2, 7, false, {"10075", "10077", "10076"}, true, false},
+        {"A wins over a re-send", 2, 20001, true, {"10075", "10077", "10076"}, false, true},
+    };
+    for (const ErrorRoad& road : roads) {
+        SCOPED_TRACE(road.what);
+        FakeRequest* request = FakeRequest::make(road.result, road.error);
+        request->message = "server says no";
+        fail(request, "home/top", road.wasRetry);
+        ASSERT_NE(popup(), nullptr);
+        EXPECT_EQ(popup()->getTexts().front(), "server says no");
+        EXPECT_EQ(labels(), road.labels);
+        EXPECT_EQ(layer->backKeyReturnsToTitle, road.backToTitle);
+        EXPECT_EQ(layer->lastErrorCode, road.error);
+        popup()->pressButton(2);
+        EXPECT_EQ(request->retries, road.thirdResends ? 1 : 0);
+        EXPECT_EQ(popup()->getState(), PelmoraPopupBase::kClosing);
+        seconds(0.3f);
+        EXPECT_EQ(popup(), nullptr);
+        EXPECT_TRUE(sceneManager->built.empty());
+    }
+}
+
+TEST_F(PelmoraCoreLayerTest, FlagsChooseTheButtons) {
+    struct Flags {
+        bool login, close, retry;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {true, false, false, {"10075"}}, {false, true, false, {"10077"}},
+        {false, false, true, {"10076"}}, {true, false, true, {"10075", "10076"}},
+        {false, false, false, {}},
+    };
+    for (const auto& c : cases) {
+        FakeRequest* request = FakeRequest::make(2, 7, c.login, c.close, c.retry);
+        fail(request);
+        ASSERT_NE(popup(), nullptr);
+        EXPECT_EQ(labels(), c.labels);
+        const auto& row = popup()->getFirstButtonGroup() ? popup()->getFirstButtonGroup()->getButtons()
+                                                         : std::vector<PopupItemButtonGroup::Button>{};
+        if (!row.empty()) {
+            EXPECT_EQ(row.front().size.width, 140.f);
+        }
+        layer->hidePopup(false);
+        seconds(0.3f);
+    }
+    fail(FakeRequest::make(2, 7));
+    EXPECT_EQ(popup()->getFirstButtonGroup()->getButtons().front().size.width, 100.f);
+}
+
+TEST_F(PelmoraCoreLayerTest, EmptyServerTextFallsBackToTheCodeText) {
+    fail(FakeRequest::make(3, 7));
+    EXPECT_EQ(popup()->getTexts().front(), "00139");
+}
+
+TEST_F(PelmoraCoreLayerTest, MessageTextsByStatus) {
+    CCINIParserManager::getInstance()->readLanguageFile();
+    struct Case {
+        int status, error;
+        const char* server;
+        const char* fallback; // three-argument form
+        const char* screen;   // four-argument form
+    } cases[] = {
+        {4, 1, "server", "No reply.", "Network unavailable."},
+        {2, 20001, "server", "Error (20001).", "Already done."},
+        {2, 512, "Known server text", "Error (512).", "Failed with code 512."},
+        {2, 100, "", "Error (100).", ""},
+        {99, 0, "server", "Connection failed.", "server"},
+        {99, 0, "", "Connection failed.", "Please try again."},
+        {46, 0, "", "Connection failed.", "10074"},
+        {901, 0, "", "Connection failed.", "10536"},
+        {3, 0, "server", "00139", "Screen text three."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        FakeRequest* request = FakeRequest::make(c.status, c.error);
+        request->message = c.server;
+        EXPECT_EQ(PelmoraCoreLayer::getApiErrorMsg("any/path", c.status, c.error), c.fallback);
+        EXPECT_EQ(PelmoraCoreLayer::getApiErrorMsg("any/path", c.status, c.error, request), c.screen);
+    }
+    EXPECT_EQ(PelmoraCoreLayer::getApiErrorMsg("any/path", 99, 0, nullptr), "Please try again.");
+    EXPECT_TRUE(PelmoraCoreLayer::isResponseHashCheckError(FakeRequest::make(2, 12048)));
+    EXPECT_FALSE(PelmoraCoreLayer::isResponseHashCheckError(FakeRequest::make(3, 12047)));
+    EXPECT_FALSE(PelmoraCoreLayer::isResponseHashCheckError(nullptr));
+}
+
+TEST_F(PelmoraCoreLayerTest, FirstFailureToTitleSwitchesLineOnErrorFourAndBackKeyOnlyCloses) {
+    const int lineBefore = ConfigAllFileData::getInstance()->getSelectedServerListIndex();
+    fail(FakeRequest::make(2, 4));
+    layer->hidePopup(true); // back key: the first failure does not lead to the title
+    seconds(0.3f);
+    EXPECT_TRUE(sceneManager->built.empty());
+    fail(FakeRequest::make(2, 4));
+    popup()->pressButton(0);
+    EXPECT_NE(ConfigAllFileData::getInstance()->getSelectedServerListIndex(), lineBefore);
+    EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneAppTop}));
+}
+
+TEST_F(PelmoraCoreLayerTest, FailedResendBackKeyLeadsToTitle) {
+    fail(FakeRequest::make(2, 7), "home/top", true);
+    layer->hidePopup(true);
+    EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneAppTop}));
+}
+
+TEST_F(PelmoraCoreLayerTest, IntegrityFailureShowsOnlyItsPopup) {
+    FakeRequest* request = FakeRequest::make(2, 12047);
+    request->message = "ignored";
+    fail(request);
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_EQ(popup()->getName(), "PopupResponseHashCheckError");
+    EXPECT_EQ(popup()->getTexts().front(), "00185");
+    EXPECT_EQ(labels(), (std::vector<std::string>{"10001"}));
+    layer->hidePopup(true); // the back key presses its button too
+    EXPECT_EQ(terminated, "ResponseHashCheckError");
+}
+
+TEST_F(PelmoraCoreLayerTest, ResultTenThousandOneWinsOverErrorCodes) {
+    fail(FakeRequest::make(10001, 20001));
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_EQ(popup()->getName(), "pelmora-popup-20003");
+    EXPECT_EQ(labels(), (std::vector<std::string>{"00187"}));
+    popup()->pressButton(0);
+    EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneScoreModeUltimateMain}));
+}
+
+// --- no usable reply ---
+
+TEST_F(PelmoraCoreLayerTest, ThreeSilentResendsThenThePopup) {
+    FakeRequest* request = FakeRequest::make(4, -1, true, true, false);
+    for (int i = 1; i <= 3; ++i) {
+        fail(request, "home/top", i > 1);
+        EXPECT_EQ(popup(), nullptr);
+        EXPECT_EQ(request->retries, i);
+        EXPECT_TRUE(request->retryFlagAtRetry);
+    }
+    fail(request, "home/top", true);
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_EQ(labels(),
+              (std::vector<std::string>{"10075", "10077", "10076"})); // retry shown whatever retryAble says
+    EXPECT_EQ(ConfigAllFileData::getInstance()->getChangeLineTimes(), 0);
+    EXPECT_TRUE(layer->backKeyReturnsToTitle);
+}
+
+TEST_F(PelmoraCoreLayerTest, SilentResendKeepsTheRequestsOwnDelegate) {
+    OtherDelegate loader;
+    FakeRequest* request = FakeRequest::make(4, -1);
+    request->setDelegate(&loader);
+    fail(request);
+    EXPECT_EQ(request->delegateAtRetry, &loader);
+    FakeRequest* orphan = FakeRequest::make(4, -1);
+    fail(orphan);
+    EXPECT_EQ(orphan->delegateAtRetry, static_cast<INetworkManager*>(layer));
+}
+
+TEST_F(PelmoraCoreLayerTest, RetryButtonKeepsTheRequestsOwnDelegate) {
+    OtherDelegate loader;
+    FakeRequest* request = FakeRequest::make(2, 7);
+    request->setDelegate(&loader);
+    fail(request);
+    popup()->pressButton(2);
+    EXPECT_EQ(request->retries, 1);
+    EXPECT_EQ(request->delegateAtRetry, &loader);
+}
+
+TEST_F(PelmoraCoreLayerTest, AutoRetryOffAndDoNotRetryList) {
+    struct Case {
+        const char* autoRetry;
+        const char* list;
+        const char* path;
+        bool retryShown;
+    } cases[] = {
+        {"0", "", "home/top", true},
+        {"false", "", "gacha/play/playGacha", false},
+        {"1", "quest/battle/finish,gacha/play/playGacha", "quest/battle/finish", true},
+        {"1", "quest/battle/finish,gacha/play/playGacha", "gacha/play/playGacha", false},
+        {"1", "gacha/play/playGacha", "gacha/play", true}, // an entry containing the path matches
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        setAppConfig("client_auto_retry", c.autoRetry);
+        setAppConfig("do_not_retry_api", c.list);
+        FakeRequest* request = FakeRequest::make(4, -1);
+        fail(request, c.path);
+        ASSERT_NE(popup(), nullptr);
+        EXPECT_EQ(request->retries, 0);
+        const auto l = labels();
+        EXPECT_EQ(std::find(l.begin(), l.end(), "10076") != l.end(), c.retryShown);
+        layer->hidePopup(false);
+        seconds(0.3f);
+    }
+    EXPECT_FALSE(layer->isRequestRetriable("gacha/play"));
+    EXPECT_TRUE(layer->isRequestRetriable("home/top"));
+}
+
+// --- one popup at a time and the back key ---
+
+TEST_F(PelmoraCoreLayerTest, OnePopupAtATime) {
+    layer->viewSingleButtonPopup("first", "ok", nullptr, "one");
+    layer->viewSingleButtonPopup("second", "ok", nullptr, "two");
+    EXPECT_EQ(popup()->getName(), "one");
+    seconds(0.3f);
+    layer->hidePopup(false);
+    layer->viewSingleButtonPopup("third", "ok", nullptr, "three"); // replaces the closing one at once
+    EXPECT_EQ(popup()->getName(), "three");
+    int popups = 0;
+    for (engine::Node* child : layer->getChildren())
+        if (dynamic_cast<PelmoraPopupBase*>(child)) ++popups;
+    EXPECT_EQ(popups, 1);
+}
+
+TEST_F(PelmoraCoreLayerTest, BackKeyDisabledPopupStaysOpen) {
+    layer->eventConnectionUpdateApplication();
+    seconds(0.3f);
+    EXPECT_EQ(popup()->getName(), "ApplicationUpdate");
+    layer->hidePopup(true);
+    EXPECT_TRUE(popup()->isOpen());
+    layer->hidePopup(false);
+    EXPECT_EQ(popup()->getState(), PelmoraPopupBase::kClosing);
+    EXPECT_FALSE(layer->backKeyDisabled);
+}
+
+TEST_F(PelmoraCoreLayerTest, DateChangeNoticeLeadsToTitleWhenClosed) {
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ConfigBase_EventChangeDate");
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_EQ(popup()->getName(), "ChangeDate");
+    EXPECT_EQ(layer->changeDateListener, nullptr);
+    seconds(0.3f);
+    layer->hidePopup(false);
+    seconds(0.3f);
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneAppTop}));
+}
+
+TEST_F(PelmoraCoreLayerTest, MaintenanceBeforeTheEnterTransitionFinishedWaits) {
+    auto* fresh = PelmoraCoreLayer::create();
+    fresh->eventConnectionMaintenance({});
+    EXPECT_TRUE(fresh->maintenancePending);
+    scene->addChild(fresh); // enters and finishes its transition
+    EXPECT_FALSE(fresh->maintenancePending);
+    EXPECT_TRUE(sceneManager->built.empty());
+    seconds(0.15f);
+    EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneMaintenance}));
+    layer->eventConnectionMaintenance({});
+    EXPECT_EQ(sceneManager->built.size(), 2u);
+}
+
+TEST_F(PelmoraCoreLayerTest, ResourceUpdateMovesAfterATenthOfASecond) {
+    layer->eventConnectionUpdateResource();
+    EXPECT_TRUE(sceneManager->built.empty());
+    seconds(0.15f);
+    EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneResourceDownload}));
+}
+
+// --- caption ---
+
+namespace {
+struct RecordingCaptionDelegate : CaptionDelegate {
+    std::vector<std::string> calls;
+    void pressedBack(Caption*) override { calls.push_back("back"); }
+    void notifyCaptionStartComplete(Caption*) override { calls.push_back("start"); }
+    void notifyCaptionEndComplete(Caption*) override { calls.push_back("end"); }
+};
+} // namespace
+
+TEST_F(PelmoraCoreLayerTest, CaptionTitlesFromTheSceneTypeTable) {
+    struct Case {
+        int sceneType;
+        std::string title;
+        bool back;
+    } cases[] = {
+        {186, "00116", true}, {188, "00117", true},  {79, "", true},
+        {39, "00043", false}, {255, "02923", false},
+    };
+    RecordingCaptionDelegate delegate;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sceneType);
+        layer->setCaption(c.sceneType, c.sceneType != 188, &delegate);
+        ASSERT_NE(layer->caption, nullptr);
+        EXPECT_EQ(layer->caption->getCaptionNameLabel()->getString(), c.title);
+        EXPECT_EQ(layer->caption->getBackButton()->isVisible(), c.back);
+        EXPECT_EQ(layer->caption->getBackButtonTxt()->isVisible(), c.back);
+        EXPECT_FALSE(layer->caption->isVisible());
+        EXPECT_FALSE(layer->caption->getBackButton()->isEnabled());
+        // Made once, under the status bar: later calls do not move it.
+        EXPECT_FLOAT_EQ(layer->caption->getPosition().y, 568 - 39);
+    }
+    EXPECT_TRUE(PelmoraCoreLayer::hasCaptionEntry(270));
+    EXPECT_FALSE(PelmoraCoreLayer::hasCaptionEntry(1));
+    layer->caption->setDelegate(nullptr);
+}
+
+TEST_F(PelmoraCoreLayerTest, CaptionWithoutEntryKeepsItsLayout) {
+    RecordingCaptionDelegate delegate;
+    layer->setCaption(1, false, &delegate);
+    ASSERT_NE(layer->caption, nullptr);
+    EXPECT_EQ(layer->caption->getCaptionNameLabel()->getString(), "Layout title");
+    EXPECT_TRUE(layer->caption->getBackButton()->isVisible());
+    EXPECT_FLOAT_EQ(layer->caption->getPosition().y, 568 - 10);
+    layer->caption->setDelegate(nullptr);
+}
+
+TEST_F(PelmoraCoreLayerTest, CaptionShowsAndTellsItsDelegate) {
+    RecordingCaptionDelegate delegate;
+    layer->setCaption(186, true, &delegate);
+    layer->showCaption();
+    EXPECT_TRUE(layer->caption->isVisible());
+    seconds(0.2f);
+    layer->showCaption(); // running: not restarted
+    seconds(0.15f);
+    EXPECT_EQ(delegate.calls, (std::vector<std::string>{"start"}));
+    layer->setCaptionEnable(true);
+    const engine::Vec2 button = layer->caption->getBackButton()->getParent()->convertToWorldSpace(
+        layer->caption->getBackButton()->getPosition());
+    engine::input::tap(button.x, button.y);
+    frames(1);
+    EXPECT_EQ(delegate.calls, (std::vector<std::string>{"start", "back"}));
+    layer->hideCaption();
+    seconds(0.4f);
+    EXPECT_EQ(delegate.calls.back(), "end");
+    layer->hideCaptionTitle();
+    EXPECT_FALSE(layer->caption->getTitleImg()->isVisible());
+    layer->caption->setDelegate(nullptr);
+}
+
+TEST_F(PelmoraCoreLayerTest, PurchaseCoverIsShownOnce) {
+    layer->hidePurchaseLoading(); // none: nothing
+    layer->showPurchaseLoading();
+    layer->showPurchaseLoading();
+    int covers = 0;
+    for (engine::Node* child : layer->getChildren())
+        if (child->getTag() == PelmoraCoreLayer::kPurchaseCoverTag) ++covers;
+    EXPECT_EQ(covers, 1);
+    EXPECT_EQ(layer->getChildByTag(PelmoraCoreLayer::kPurchaseCoverTag)->getLocalZOrder(), 2147483644);
+    layer->hidePurchaseLoading();
+    EXPECT_EQ(layer->getChildByTag(PelmoraCoreLayer::kPurchaseCoverTag), nullptr);
+}
+
+TEST(PelmoraCoreLayerNameTest, LatinLetters) {
+    EXPECT_FALSE(PelmoraCoreLayer::IsContainABC("\xEF\xBC\xA1")); // a full-width A only
+    EXPECT_TRUE(PelmoraCoreLayer::IsContainABC("\xE7\x8E\x8B"
+                                               "B")); // a Chinese name ending in B
+    EXPECT_FALSE(PelmoraCoreLayer::IsContainABC("12345"));
+    EXPECT_TRUE(PelmoraCoreLayer::IsContainOne("abc", "b"));
+    EXPECT_FALSE(PelmoraCoreLayer::IsContainOne("abc", "d"));
+}
+
+TEST_F(PelmoraCoreLayerTest, GameDataProgressWithoutALoadIsZero) {
+    EXPECT_FLOAT_EQ(layer->getGameDataProgress(), 0.f);
+    EXPECT_EQ(PelmoraCoreLayer::kSceneAppTop, 1);
+    EXPECT_EQ(PelmoraCoreLayer::kSceneMaintenance, 160);
+}
+
+TEST_F(PelmoraCoreLayerTest, LandscapeMoveWaitsForTheRotation) {
+    engine::Director::getInstance()->getOpenGLView()->setFrameSize(1136, 640);
+    layer->toAppTopPage(0);
+    EXPECT_FALSE(layer->isVisible());
+    seconds(0.2f);
+    EXPECT_TRUE(Screen::isPermittedOrientation(1));
+    EXPECT_FALSE(Screen::isPermittedOrientation(3));
+    EXPECT_TRUE(sceneManager->built.empty());
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ROTATED");
+    EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneAppTop}));
+    Screen::resetForTests();
+}

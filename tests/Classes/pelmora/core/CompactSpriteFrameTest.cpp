@@ -1,0 +1,104 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+#include <chrono>
+#include <thread>
+#include <unistd.h>
+
+#include "Classes/pelmora/core/CompactSpriteFrame.h"
+#include "engine/2d/SpriteFrame.h"
+#include "engine/2d/SpriteFrameCache.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
+#include "tests/engine/core/EngineFixture.h"
+
+namespace {
+
+// A sheet of two frames over a 400 x 300 texture, written into a scratch folder.
+class CompactFrameTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        dir = (std::filesystem::temp_directory_path() / ("compact-" + std::to_string(::getpid()))).string() + "/";
+        std::filesystem::create_directories(dir);
+        std::vector<unsigned char> px(400 * 300 * 4, 200);
+        engine::Image image;
+        ASSERT_TRUE(image.initWithRawData(px.data(), 400, 300));
+        ASSERT_TRUE(image.saveToFile(dir + "sheet.png"));
+        std::ofstream(dir + "sheet.plist")
+            << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>"
+               "<key>face_00001_01.png</key><dict><key>frame</key><string>{{0,0},{200,300}}</string>"
+               "<key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+               "<key>sourceSize</key><string>{200,300}</string></dict>"
+               "<key>face_00001_02.png</key><dict><key>frame</key><string>{{200,0},{200,300}}</string>"
+               "<key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+               "<key>sourceSize</key><string>{200,300}</string></dict>"
+               "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
+               "<key>textureFileName</key><string>sheet.png</string></dict></dict></plist>";
+        plist = dir + "sheet.plist";
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    std::string dir, plist;
+};
+
+TEST_F(CompactFrameTest, HalfScaleFramesAreDrawnSmallAndTheSheetGoes) {
+    auto* accessor = CompactSpriteFrameAccessor::create(plist, 0.5f);
+    accessor->retain();
+    frames(1); // the autorelease pool lets go; we hold the only reference
+    accessor->addSpriteFrameName("face_00001_01.png", false);
+    accessor->addSpriteFrameName("missing.png", false);
+    EXPECT_TRUE(accessor->isNeededToLoad());
+    accessor->load();
+    CompactSpriteFrame* frame = accessor->getSpriteFrameByName("face_00001_01.png");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FLOAT_EQ(frame->getScale(), 0.5f);
+    EXPECT_FLOAT_EQ(frame->getSpriteFrame()->getTexture()->getContentSizeInPixels().width, 100);
+    EXPECT_FLOAT_EQ(frame->getSpriteFrame()->getTexture()->getContentSizeInPixels().height, 150);
+    EXPECT_EQ(accessor->getSpriteFrameByName("missing.png"), nullptr);
+    EXPECT_TRUE(accessor->isNeededToLoad()); // the sheet has no such frame
+    EXPECT_EQ(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("face_00001_02.png"), nullptr);
+    EXPECT_EQ(engine::TextureCache::getInstance()->getTextureForKey(accessor->getTexturePath()), nullptr);
+
+    // A second picture of the same card shares the frame; the entry lives while one holds it.
+    auto* second = CompactSpriteFrameAccessor::create(plist, 0.5f);
+    second->retain();
+    frames(1);
+    second->addSpriteFrameName("face_00001_01.png", false);
+    EXPECT_EQ(second->getSpriteFrameByName("face_00001_01.png"), frame);
+    EXPECT_EQ(CompactSpriteFrameCache::getInstance()->holderCount("face_00001_01.png"), 2);
+    accessor->release();
+    EXPECT_EQ(CompactSpriteFrameCache::getInstance()->holderCount("face_00001_01.png"), 1);
+    second->release();
+    EXPECT_EQ(CompactSpriteFrameCache::getInstance()->findCache("face_00001_01.png", false), nullptr);
+}
+
+TEST_F(CompactFrameTest, FullScaleKeepsTheSheetFrameAndAsyncCallsBackOnce) {
+    auto* accessor = CompactSpriteFrameAccessor::create(plist, 1.5f);
+    accessor->retain();
+    EXPECT_FLOAT_EQ(accessor->getScale(), 1.f);
+    int calls = 0;
+    accessor->loadAsync([&] { ++calls; }, 0);
+    EXPECT_EQ(calls, 1);
+    accessor->addSpriteFrameName("face_00001_02.png", false);
+    accessor->loadAsync([&] { ++calls; }, 2);
+    for (int i = 0; i < 500 && calls < 2; ++i) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(calls, 2);
+    CompactSpriteFrame* frame = accessor->getSpriteFrameByName("face_00001_02.png");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FLOAT_EQ(frame->getScale(), 1.f);
+    EXPECT_NE(frame->getSpriteFrame()->getTexture(), nullptr);
+    EXPECT_FALSE(accessor->isLoading());
+    accessor->release();
+}
+
+} // namespace

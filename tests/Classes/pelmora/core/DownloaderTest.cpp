@@ -1,0 +1,320 @@
+// Download groups against the fixture server: progress, not-found files, failures,
+// files that never arrive whole, scrambled files and the cache housekeeping.
+#include <sys/stat.h>
+#include <utime.h>
+
+#include <cstring>
+#include <list>
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/data/MWebAnimationDao.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/download/PelmoraDownloader.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/MD5.h"
+#include "file-magic-pro/FileInstaller.h"
+#include "tests/file-magic-pro/FileLayerTestSupport.h"
+#include "tests/support/FixtureServer.h"
+
+namespace {
+
+using fltest::readFile;
+using fltest::writeFile;
+namespace fsys = std::filesystem;
+
+std::string md5Raw(const std::string& bytes) {
+    MD5_EX_CTX ctx;
+    MD5_EX_Init(&ctx);
+    MD5_EX_Update(&ctx, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    unsigned char d[16];
+    MD5_EX_Final(d, &ctx);
+    return std::string(reinterpret_cast<char*>(d), 16);
+}
+std::string md5Hex(const std::string& bytes) {
+    std::string raw = md5Raw(bytes), out;
+    char h[3];
+    for (unsigned char b : raw) {
+        std::snprintf(h, sizeof h, "%02x", b);
+        out += h;
+    }
+    return out;
+}
+
+// The producer's side of a scrambled file, written from the format's description.
+std::string pldl(const std::string& payload, std::string digest = "") {
+    if (digest.empty()) digest = md5Raw(payload);
+    std::string body = payload;
+    std::uint64_t x = 0x9E3779B97F4A7C15ull, y = 0xBF58476D1CE4E5B9ull, z = 0x94D049BB133111EBull,
+                  w = 0x2545F4914F6CDD1Dull;
+    for (char& c : body) {
+        std::uint64_t t = x ^ (x << 11);
+        x = y;
+        y = z;
+        z = w;
+        w = w ^ (w >> 19) ^ t ^ (t >> 8);
+        c = static_cast<char>(static_cast<unsigned char>(c) ^ (w & 0xFF));
+    }
+    return "PLDL" + digest + std::string(4, '\0') + body;
+}
+
+class DownloaderTest : public fltest::FileLayerTest {
+protected:
+    void SetUp() override {
+        FileLayerTest::SetUp();
+        PlatformUtils::resetForTests();
+        fsys::create_directories(path("served"));
+        server = std::make_unique<fixture::FixtureServer>();
+        ASSERT_TRUE(server->start());
+        server->mountFiles("/cdn/", path("served"));
+        ConfigEnvironment::getInstance()->setSettings(
+            {server->baseUrl(), "pelmora", server->baseUrl(), server->baseUrl() + "cdn/", ""});
+        downloader = new PelmoraDownloader();
+    }
+    void TearDown() override {
+        downloader->cancelAll();
+        downloader->release();
+        FileInstaller::getInstance()->resume();
+        pumpUntil([] { return !FileInstaller::getInstance()->isBusy(); });
+        server->stop();
+        PlatformUtils::resetForTests();
+        FileLayerTest::TearDown();
+    }
+    void serve(const std::string& name, const std::string& bytes) { writeFile(path("served/volatile/" + name), bytes); }
+    PelmoraDownloader::TargetInfo target(const std::string& name) {
+        PelmoraDownloader::TargetInfo t;
+        EXPECT_TRUE(PelmoraDownloader::makeVolatileTarget(name, t)) << name;
+        return t;
+    }
+    std::string cached(const std::string& name) { return PelmoraDownloader::getCachePath() + name; }
+    bool present(const std::string& name) { return fsys::exists(cached(name)); }
+
+    std::unique_ptr<fixture::FixtureServer> server;
+    PelmoraDownloader* downloader = nullptr;
+};
+
+TEST_F(DownloaderTest, GroupWithProgressAndANotFoundFile) {
+    serve("a.png", std::string(3000, 'a'));
+    serve("dir/b.png", std::string(5000, 'b'));
+    int finished = 0;
+    std::int64_t id = downloader->downloadFiles({target("a.png"), target("dir/b.png"), target("missing.png")},
+                                                [&] { ++finished; });
+    EXPECT_EQ(id, 1);
+    EXPECT_TRUE(downloader->isBusyGroup(id));
+    EXPECT_EQ(downloader->getTargetNum(id), 3);
+    EXPECT_LT(downloader->getProgress(id), 1.f);
+    float last = 0.f;
+    bool monotonic = true;
+    ASSERT_TRUE(pumpUntil([&] {
+        float p = downloader->getProgress(id);
+        monotonic = monotonic && p + 1e-6f >= last;
+        last = p;
+        return finished > 0;
+    }));
+    EXPECT_TRUE(monotonic);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FLOAT_EQ(downloader->getProgress(id), 1.f);
+    EXPECT_FALSE(downloader->isBusy());
+    EXPECT_EQ(readFile(cached("a.png")), std::string(3000, 'a'));
+    EXPECT_EQ(readFile(cached("dir/b.png")), std::string(5000, 'b'));
+    EXPECT_FALSE(present("missing.png")); // 404 counts as done, nothing written
+    EXPECT_EQ(downloader->getProgress(99), 0.f);
+    EXPECT_EQ(downloader->getTargetNum(99), 0);
+}
+
+TEST_F(DownloaderTest, FilesAlreadyThereFinishInsideTheCall) {
+    writeFile(cached("have.png"), "x");
+    int finished = 0;
+    std::int64_t id = downloader->downloadFiles({target("have.png")}, [&] { ++finished; });
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(downloader->isBusyGroup(id));
+    EXPECT_EQ(downloader->getTargetNum(id), 0);
+    EXPECT_FLOAT_EQ(downloader->getProgress(id), 1.f);
+}
+
+TEST_F(DownloaderTest, ProgressOfAllWeighsEveryTargetEqually) {
+    serve("one.png", "1");
+    serve("two.png", "2");
+    serve("three.png", "3");
+    std::int64_t small = downloader->downloadFiles({target("one.png")}, nullptr);
+    std::int64_t big = downloader->downloadFiles({target("two.png"), target("three.png")}, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !downloader->isBusyGroup(small); }));
+    if (downloader->isBusyGroup(big)) {
+        float expected = (1.f + downloader->getProgress(big) * 2.f) / 3.f;
+        EXPECT_NEAR(downloader->getProgressAll(), expected, 1e-5f);
+    }
+    ASSERT_TRUE(pumpUntil([&] { return !downloader->isBusy(); }));
+    EXPECT_FLOAT_EQ(downloader->getProgressAll(), 1.f);
+    EXPECT_EQ(downloader->getTargetNumAll(), 3);
+}
+
+TEST_F(DownloaderTest, FailureCountsAsDoneOrPausesByRetryMode) {
+    serve("bad.png", "data");
+    fixture::Fault broken;
+    broken.httpStatus = 500;
+    server->setFault("/cdn/volatile/bad.png", broken);
+
+    downloader->setRetryMode(PelmoraDownloader::RETRY_COUNT_AS_DONE);
+    int finished = 0;
+    std::int64_t id = downloader->downloadFiles({target("bad.png")}, [&] { ++finished; });
+    ASSERT_TRUE(pumpUntil([&] { return finished > 0; }));
+    EXPECT_FALSE(present("bad.png"));
+
+    downloader->setRetryMode(PelmoraDownloader::RETRY_PAUSE);
+    std::int64_t paused = downloader->downloadFiles({target("bad.png")}, [&] { ++finished; });
+    ASSERT_TRUE(pumpUntil([] { return FileInstaller::getInstance()->isPaused(); }));
+    EXPECT_TRUE(downloader->isBusyGroup(paused));
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(downloader->isBusyGroup(id));
+}
+
+TEST_F(DownloaderTest, APartialFileIsNeverAdoptedAndIsFetchedAgain) {
+    const std::string body(20000, 'p');
+    serve("part.png", body);
+    fixture::Fault cut;
+    cut.kind = fixture::FaultKind::CutOff;
+    cut.count = 1;
+    server->setFault("/cdn/volatile/part.png", cut);
+    downloader->setRetryMode(PelmoraDownloader::RETRY_COUNT_AS_DONE);
+    PelmoraDownloader::TargetInfo t = target("part.png");
+    t.expectedSize = static_cast<std::int64_t>(body.size());
+    t.expectedMd5 = md5Hex(body);
+    int finished = 0;
+    downloader->downloadFiles({t}, [&] { ++finished; });
+    ASSERT_TRUE(pumpUntil([&] { return finished == 1; }));
+    EXPECT_FALSE(present("part.png"));
+    EXPECT_FALSE(fsys::exists(FileInstaller::partPath(cached("part.png"))) &&
+                 fsys::file_size(FileInstaller::partPath(cached("part.png"))) == body.size());
+    // The next run (the fault is used up) gets the whole file.
+    downloader->downloadFiles({t}, [&] { ++finished; });
+    ASSERT_TRUE(pumpUntil([&] { return finished == 2; }));
+    EXPECT_EQ(readFile(cached("part.png")), body);
+}
+
+TEST_F(DownloaderTest, WrongMd5IsDeleted) {
+    serve("md5.png", "content");
+    downloader->setRetryMode(PelmoraDownloader::RETRY_COUNT_AS_DONE);
+    PelmoraDownloader::TargetInfo t = target("md5.png");
+    t.expectedMd5 = md5Hex("other");
+    int finished = 0;
+    downloader->downloadFiles({t}, [&] { ++finished; });
+    ASSERT_TRUE(pumpUntil([&] { return finished == 1; }));
+    EXPECT_FALSE(present("md5.png"));
+}
+
+TEST_F(DownloaderTest, ScrambledFilesAreDescrambledAndCheckedByTheirDigest) {
+    std::string big(4097, '\0');
+    for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7);
+    serve("s1.png", pldl("hello"));
+    serve("s2.png", pldl(big));
+    serve("s3.png", pldl("hello", md5Raw("tampered")));
+    serve("s4.png", pldl(""));
+    serve("plain.png", "PLAIN");
+    downloader->setRetryMode(PelmoraDownloader::RETRY_COUNT_AS_DONE);
+    int finished = 0;
+    downloader->downloadFiles({target("s1.png"), target("s2.png"), target("s3.png"), target("s4.png"), target("plain.png")},
+                              [&] { ++finished; });
+    ASSERT_TRUE(pumpUntil([&] { return finished == 1; }));
+    EXPECT_EQ(readFile(cached("s1.png")), "hello");
+    EXPECT_EQ(readFile(cached("s2.png")), big); // the stream runs on across 4096-byte blocks
+    EXPECT_FALSE(present("s3.png"));
+    EXPECT_FALSE(present("s4.png")); // empty after descrambling: failed
+    EXPECT_EQ(readFile(cached("plain.png")), "PLAIN");
+    for (const auto& e : fsys::directory_iterator(PelmoraDownloader::getCachePath()))
+        EXPECT_EQ(e.path().extension(), ".png") << e.path();
+}
+
+TEST_F(DownloaderTest, AScrambledFileLeftInPlaceIsFinishedBeforeItCounts) {
+    writeFile(cached("left.png"), pldl("resumed"));
+    int finished = 0;
+    downloader->downloadFiles({target("left.png")}, [&] { ++finished; });
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(readFile(cached("left.png")), "resumed");
+    EXPECT_TRUE(server->requests().empty());
+}
+
+TEST_F(DownloaderTest, ServerNamesStayInsideTheCache) {
+    const std::pair<const char*, bool> cases[] = {
+        {"plain.png", true}, {"a/b.cpk", true}, {"../x", false}, {"/abs", false},
+        {"a/../../x", false}, {"a\\b", false}, {"", false},
+    };
+    for (auto [name, ok] : cases) {
+        PelmoraDownloader::TargetInfo t;
+        EXPECT_EQ(PelmoraDownloader::makeVolatileTarget(name, t), ok) << name;
+        if (ok) {
+            EXPECT_EQ(t.path.rfind(PelmoraDownloader::getCachePath(), 0), 0u);
+        }
+    }
+    PelmoraDownloader::TargetInfo t;
+    EXPECT_FALSE(PelmoraDownloader::makeVolatileTarget(std::string("a\0b", 3), t));
+}
+
+TEST_F(DownloaderTest, HousekeepingRemovesOldFilesAndBanks) {
+    writeFile(cached("old.png"), "o");
+    writeFile(cached("sub/old.png"), "o");
+    writeFile(cached("new.png"), "n");
+    utimbuf past{1000, 1000};
+    ::utime(cached("old.png").c_str(), &past);
+    ::utime(cached("sub/old.png").c_str(), &past);
+    PelmoraDownloader::removeOldFiles(PelmoraDownloader::getCachePath(), false, 2000);
+    EXPECT_FALSE(present("old.png"));
+    EXPECT_TRUE(present("sub/old.png"));
+    EXPECT_TRUE(present("new.png"));
+    PelmoraDownloader::removeOldFiles(PelmoraDownloader::getCachePath(), true, 2000);
+    EXPECT_FALSE(present("sub/old.png"));
+
+    std::string banks = PlatformUtils::getDownloadResourcePath() + "pelmora/main/";
+    writeFile(banks + "a.acb", "x");
+    writeFile(banks + "a.awb", "x");
+    writeFile(banks + "keep.cpk", "x");
+    PelmoraDownloader::removeSoundResourceFiles();
+    EXPECT_FALSE(fsys::exists(banks + "a.acb"));
+    EXPECT_FALSE(fsys::exists(banks + "a.awb"));
+    EXPECT_TRUE(fsys::exists(banks + "keep.cpk"));
+
+    PelmoraDownloader::clearCacheAll();
+    EXPECT_FALSE(present("new.png"));
+}
+
+TEST_F(DownloaderTest, CacheVersionChangeClearsTheCache) {
+    writeFile(PelmoraDownloader::getCacheInfoPath(), R"({"version":"1","lifespan_m":0})");
+    writeFile(cached("kept.png"), "k");
+    writeFile(path("served/cacheinfo.json"), R"({"version":"1","lifespan_m":0})");
+    PelmoraDownloader::checkCacheVersion();
+    ASSERT_TRUE(pumpUntil([] { return !FileInstaller::getInstance()->isBusy(); }));
+    EXPECT_TRUE(present("kept.png"));
+    writeFile(path("served/cacheinfo.json"), R"({"version":"2","lifespan_m":0})");
+    PelmoraDownloader::checkCacheVersion();
+    ASSERT_TRUE(pumpUntil([] { return !FileInstaller::getInstance()->isBusy(); }));
+    EXPECT_FALSE(present("kept.png"));
+}
+
+TEST_F(DownloaderTest, WebAnimationPicturesOnShowNow) {
+    TimeSyncLogic::getInstance()->resetForTesting();
+    serve("anim/now.png", "now");
+    serve("anim/old.png", "old");
+    const struct {
+        std::int64_t id;
+        const char* image;
+        const char* end;
+    } rows[] = {{1, "anim/now.png", "2036-01-01 00:00:00"}, {2, "anim/old.png", "2001-01-01 00:00:00"}, {3, "../escape.png", "2036-01-01 00:00:00"}};
+    for (const auto& r : rows) {
+        MWebAnimation row;
+        row.webAnimationId = r.id;
+        row.imageId = r.image;
+        row.showStartDate = "2000-01-01 00:00:00";
+        row.showEndDate = r.end;
+        MWebAnimationDao::updateEntity(row);
+    }
+    auto* web = new WebAnimImageDownloader();
+    int finished = 0;
+    std::int64_t id = web->load([&] { ++finished; });
+    EXPECT_EQ(web->getTargetNum(id), 1);
+    ASSERT_TRUE(pumpUntil([&] { return finished == 1; }));
+    EXPECT_EQ(readFile(cached("anim/now.png")), "now");
+    EXPECT_FALSE(present("anim/old.png"));
+    web->release();
+    MWebAnimationDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+#include <string>
+
+#include "Classes/pelmora/core/JavaBridges.h"
+#include "engine/platform/jni/JniEntryPoints.h"
+#include "engine/platform/jni/JniHelper.h"
+#include "engine/platform/jni/JniRegistry.h"
+#include "tests/engine/core/EngineFixture.h"
+
+namespace {
+
+class JavaBridgesTest : public EngineFixture {
+protected:
+    void TearDown() override {
+        engine::JniRegistry::getInstance()->unregisterClass("com/kolvex/pelmora/android/CameraUtilInterface");
+        engine::JniRegistry::getInstance()->unregisterClass("com/kolvex/pelmora/android/PermissionUtilInterface");
+        MailInterface::_callbackUpdateAdress = nullptr;
+        EngineFixture::TearDown();
+    }
+};
+
+TEST_F(JavaBridgesTest, DefaultsWithoutTheJavaSide) {
+    EXPECT_EQ(CameraUtil::getPhotoPath(), "callFailed");
+    EXPECT_TRUE(AndroidPermissionUtil::verifyPermission(AndroidPermissionUtil::CAMERA));
+    EXPECT_FALSE(CameraUtil::startBGCamera());
+    EXPECT_FALSE(engine::Director::getInstance()->hasFrameClearFunction());
+    EXPECT_EQ(ImageUtil::saveImageToVisibleDeviceDirectory("/x.png"), "");
+    EXPECT_FALSE(AndroidPermissionUtil::isObsoletedWriteExternalStoragePermission());
+}
+
+TEST_F(JavaBridgesTest, CameraAndPermissionWithTheJavaSide) {
+    auto* jni = engine::JniRegistry::getInstance();
+    int started = 0;
+    jni->registerStaticMethod("com/kolvex/pelmora/android/CameraUtilInterface", "startCameraOnBackground", "()V",
+                              [&](const engine::JniCall&) {
+                                  ++started;
+                                  return engine::JniValue();
+                              });
+    std::string asked;
+    jni->registerStaticMethod("com/kolvex/pelmora/android/PermissionUtilInterface", "verifyPermission",
+                              "(Ljava/lang/String;)Z", [&](const engine::JniCall& c) {
+                                  asked = c.arg(0).asString();
+                                  return engine::JniValue(false);
+                              });
+    EXPECT_TRUE(CameraUtil::startBGCamera());
+    EXPECT_EQ(started, 1);
+    EXPECT_TRUE(engine::Director::getInstance()->hasFrameClearFunction());
+    EXPECT_FALSE(AndroidPermissionUtil::verifyPermission(AndroidPermissionUtil::CAMERA));
+    EXPECT_EQ(asked, "android.permission.CAMERA");
+}
+
+TEST_F(JavaBridgesTest, AddressChoiceReachesTheScreenOnTheMainThread) {
+    JNIEnv* env = engine::JniHelper::getEnv();
+    jstring a = engine::JniHelper::newStringUTF("Name");
+    jstring b = engine::JniHelper::newStringUTF("mail@example.com");
+    Java_com_kolvex_pelmora_android_AddressViewActivity_updateAdressList(env, nullptr, a, b); // no callback: nothing
+    std::string got;
+    MailInterface::_callbackUpdateAdress = [&](const char* x, const char* y, const char* z) {
+        got = std::string(x) + "|" + y + "|" + z;
+    };
+    Java_com_kolvex_pelmora_android_AddressViewActivity_updateAdressList(env, nullptr, a, b);
+    EXPECT_EQ(got, "");
+    frames(1);
+    EXPECT_EQ(got, "Name||mail@example.com");
+}
+
+} // namespace

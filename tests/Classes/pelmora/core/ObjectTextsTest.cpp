@@ -1,0 +1,96 @@
+#include <string>
+
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/MExchangeItemDao.h"
+#include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+
+namespace {
+using R = PelmoraResourceUtil;
+
+class ObjectTextsTest : public coretest::CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        writeFile(CCINIParserManager::kLanguageFile,
+                  "02618=Event\n02619=%s x%s\n02620=Gold\n02624=prince\n02626=sheets\n02627=pcs\n");
+        CCINIParserManager::destroyInstance();
+        TimeSyncLogic::getInstance()->resetForTesting();
+    }
+    void TearDown() override {
+        for (auto* dao : std::initializer_list<IGameDataRepository*>{MItemDao::getInstance(), MCardDao::getInstance(),
+                                                                     MExchangeItemDao::getInstance(), MPlanEventDao::getInstance()})
+            dao->resetEntities(nullptr, false, false);
+        CCINIParserManager::destroyInstance();
+        CoreTest::TearDown();
+    }
+    static void item(std::int64_t id, int type, const char* name, const char* start = "", const char* end = "") {
+        MItem i;
+        i.itemId = id;
+        i.itemType = type;
+        i.itemName = name;
+        i.itemImageId = "ite_" + std::to_string(id) + ".png";
+        i.validStartDate = start;
+        i.validEndDate = end;
+        MItemDao::updateEntity(i);
+    }
+};
+
+TEST_F(ObjectTextsTest, UnitsNamesAndBoxes) {
+    item(1, 1001, "A");
+    item(2, 13, "B");
+    item(3, 108, "C");
+    item(4, 5, "Old", "2000-01-01 00:00:00", "2001-01-01 00:00:00");
+    item(5, 15, "Box");
+    MExchangeItem ex;
+    ex.exchangeItemId = 1;
+    ex.itemId = 5;
+    ex.boxColor = 4;
+    MExchangeItemDao::updateEntity(ex);
+    EXPECT_EQ(R::getObjectUnit(2, 1, false), "");
+    EXPECT_EQ(R::getObjectUnit(2, 2, false), "pt");
+    EXPECT_EQ(R::getObjectUnit(2, 3, false), "sheets");
+    EXPECT_EQ(R::getObjectName(2, 4, false), "");
+    EXPECT_EQ(R::getObjectImagePath(2, 4), "images/ui/");
+    EXPECT_EQ(R::getTreasureBoxImgType(2, 1, 5), 3);
+    EXPECT_EQ(R::getTreasureBoxImgType(3, 29999, 0), 0);
+    EXPECT_EQ(R::getTreasureBoxImgType(3, 30000, 0), 1);
+    const std::pair<int, int> rarities[] = {{2, 0}, {3, 1}, {4, 2}, {7, 3}};
+    for (auto [rare, box] : rarities) {
+        MCard card;
+        card.cardId = 10;
+        card.rare = rare;
+        card.name = "Prince";
+        MCardDao::updateEntity(card);
+        EXPECT_EQ(R::getTreasureBoxImgType(1, 1, 10), box) << rare;
+    }
+    EXPECT_EQ(R::getObjectName(1, 10, false), "Prince");
+    EXPECT_EQ(R::getObjectName(8, 0, false), "");
+    EXPECT_EQ(R::getObjectUnit(10, 0, false), "pt");
+    EXPECT_EQ(R::getObjectTransparentImagePath(3, 0), "images/ui/ite_90000002_2.png");
+    EXPECT_EQ(R::getObjectTransparentImagePath(4, 0), "images/ui/ite_90000012.png");
+    EXPECT_EQ(R::getObjectTransparentImagePath(12, 0), "");
+}
+
+TEST_F(ObjectTextsTest, CountLines) {
+    EXPECT_EQ(R::withComma(12345678), "12,345,678");
+    EXPECT_EQ(R::withComma(999), "999");
+    EXPECT_EQ(R::createItemNameAndCountString(3, 30000, 0, " ", false), "30,000Gold");
+    EXPECT_EQ(R::createItemNameAndCountString(10, 1500, 77, " ", false), "Event x1,500");
+    MPlanEvent e;
+    e.planEventId = 77;
+    e.halfName = "Summer";
+    MPlanEventDao::updateEntity(e);
+    EXPECT_EQ(R::createItemNameAndCountString(10, 1500, 77, " ", false), "Summer x1,500");
+    MCard card;
+    card.cardId = 10;
+    card.name = "Prince";
+    MCardDao::updateEntity(card);
+    EXPECT_EQ(R::createItemNameAndCountString(1, 2, 10, " / ", false), "Prince / 2prince");
+}
+
+} // namespace

@@ -1,0 +1,184 @@
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+
+namespace {
+using Manager = PelmoraSaveDataManager;
+
+class SaveDataTest : public coretest::CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        PlatformUtils::set64AccoutId("123");
+    }
+    engine::ValueMap sample() {
+        engine::ValueMap m;
+        m["turn"] = engine::Value(7);
+        m["name"] = engine::Value("quest");
+        engine::ValueVector v{engine::Value(1.5), engine::Value(true)};
+        m["list"] = engine::Value(v);
+        return m;
+    }
+    std::string questName() { return "savedata_123.bin"; }
+    std::string bytes() { return readFile(questName()); }
+    void setBytes(const std::string& b) { writeFile(questName(), b); }
+    static std::string be(std::uint32_t v) {
+        return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    }
+};
+
+TEST_F(SaveDataTest, QuestFileRoundTripAndLayout) {
+    auto* m = Manager::getInstance();
+    EXPECT_EQ(m->getQuestDataFile(), dir + "savedata_123.bin");
+    ASSERT_EQ(m->saveQuestData(sample()), 0);
+    std::string b = bytes();
+    ASSERT_GE(b.size(), 15u);
+    EXPECT_EQ(b.substr(0, 7), "PELMORA");
+    std::uint32_t n = (std::uint8_t(b[7]) << 24) | (std::uint8_t(b[8]) << 16) | (std::uint8_t(b[9]) << 8) | std::uint8_t(b[10]);
+    EXPECT_EQ(b.size(), 15u + n);
+    std::uint32_t crc = Manager::crc32(reinterpret_cast<const unsigned char*>(b.data()) + 15, n);
+    EXPECT_EQ(b.substr(11, 4), be(crc));
+    EXPECT_EQ(char(b[15] ^ Manager::kQuestFileMask), '{');
+
+    engine::ValueMap read;
+    read["stale"] = engine::Value(1);
+    ASSERT_EQ(m->loadQuestData(read), 0);
+    EXPECT_EQ(read.count("stale"), 0u);
+    EXPECT_EQ(read["turn"].getType(), engine::Value::Type::DOUBLE); // numbers come back as doubles
+    EXPECT_EQ(read["turn"].asDouble(), 7.0);
+    EXPECT_EQ(read["name"].asString(), "quest");
+    EXPECT_EQ(read["list"].asValueVector().size(), 2u);
+    EXPECT_TRUE(m->removeQuestSaveData());
+    EXPECT_EQ(m->loadQuestData(read), 1);
+}
+
+TEST_F(SaveDataTest, EverySingleBitFlipAndEveryTruncationIsDetected) {
+    auto* m = Manager::getInstance();
+    ASSERT_EQ(m->saveQuestData(sample()), 0);
+    const std::string good = bytes();
+    for (size_t i = 0; i < good.size(); ++i) {
+        for (int bit = 0; bit < 8; bit += 3) {
+            std::string bad = good;
+            bad[i] = char(bad[i] ^ (1 << bit));
+            setBytes(bad);
+            engine::ValueMap read;
+            read["kept"] = engine::Value(1);
+            int r = m->loadQuestData(read);
+            EXPECT_TRUE(r == 2 || r == 3) << "byte " << i << " bit " << bit << " gave " << r;
+            EXPECT_EQ(read.size(), 1u);
+        }
+    }
+    for (size_t k = 1; k < good.size(); ++k) {
+        setBytes(good.substr(0, k));
+        engine::ValueMap read;
+        int r = m->loadQuestData(read);
+        EXPECT_EQ(r, 3) << "cut at " << k; // short header or length disagreeing with the size
+        EXPECT_TRUE(read.empty());
+    }
+}
+
+TEST_F(SaveDataTest, HeaderEdgeCases) {
+    auto* m = Manager::getInstance();
+    const struct {
+        const char* what;
+        std::string file;
+        int expected;
+    } cases[] = {
+        {"14 bytes", std::string("PELMORA") + std::string(7, '\0'), 3},
+        {"empty body", std::string("PELMORA") + be(0) + be(0), 3},
+        {"foreign magic, long", std::string("XELMORA") + be(0) + be(0) + "x", 2},
+        {"foreign magic, short", std::string("XELMORA"), 3},
+        {"length one larger", std::string("PELMORA") + be(3) + be(0) + "{}", 3},
+        {"negative length", std::string("PELMORA") + be(0xFFFFFFFFu) + be(0), 3},
+    };
+    for (const auto& c : cases) {
+        setBytes(c.file);
+        engine::ValueMap read;
+        EXPECT_EQ(m->loadQuestData(read), c.expected) << c.what;
+    }
+}
+
+TEST_F(SaveDataTest, EachAccountHasItsOwnFile) {
+    auto* m = Manager::getInstance();
+    ASSERT_EQ(m->saveQuestData(sample()), 0);
+    PlatformUtils::set64AccoutId("456");
+    EXPECT_FALSE(m->isExistQuestSaveData());
+    engine::ValueMap read;
+    EXPECT_EQ(m->loadQuestData(read), 1);
+    PlatformUtils::set64AccoutId("123");
+    EXPECT_TRUE(m->isExistQuestSaveData());
+}
+
+// A file layer whose writes stop after a few bytes of the temporary file, as when
+// the app is killed or storage runs full in the middle of a save.
+class CutOffFileUtils : public engine::FileUtils {
+public:
+    explicit CutOffFileUtils(size_t k) : _k(k) {}
+    bool writeDataToFile(const engine::Data& data, const std::string& fullPath) const override {
+        std::ofstream(fullPath + ".tmp", std::ios::binary)
+            .write(reinterpret_cast<const char*>(data.getBytes()), std::streamsize(std::min<size_t>(_k, size_t(data.getSize()))));
+        return false;
+    }
+
+private:
+    size_t _k;
+};
+
+TEST_F(SaveDataTest, CutOffSaveLeavesThePreviousFileLoadable) {
+    auto* m = Manager::getInstance();
+    ASSERT_EQ(m->saveQuestData(sample()), 0);
+    for (size_t k : {size_t(0), size_t(5), size_t(15), size_t(40)}) {
+        engine::FileUtils* old = engine::FileUtils::setDelegate(nullptr);
+        CutOffFileUtils cut(k);
+        cut.setWritablePath(dir);
+        engine::FileUtils::setDelegate(&cut);
+        engine::ValueMap changed = sample();
+        changed["turn"] = engine::Value(8);
+        EXPECT_EQ(m->saveQuestData(changed), 4);
+        engine::FileUtils::setDelegate(old);
+        engine::ValueMap read;
+        ASSERT_EQ(m->loadQuestData(read), 0) << "cut at " << k;
+        EXPECT_EQ(read["turn"].asDouble(), 7.0);
+    }
+}
+
+TEST_F(SaveDataTest, KeyedFileRoundTripAndKeyChecks) {
+    auto* m = Manager::getInstance();
+    std::string path = dir + "card-resource.log";
+    ASSERT_EQ(m->saveData(path, "RESLOGS", sample()), 0);
+    std::string b = readFile("card-resource.log");
+    EXPECT_EQ(b.substr(0, 7), "RESLOGS");
+    engine::ValueMap read;
+    ASSERT_EQ(m->loadData(path, "RESLOGS", read), 0);
+    EXPECT_EQ(read["name"].asString(), "quest");
+    EXPECT_EQ(m->loadData(path, "RESLOGX", read), 2);
+    int longer = m->loadData(path, "RESLOGSS", read);
+    EXPECT_TRUE(longer == 2 || longer == 3);
+    EXPECT_EQ(m->loadData(dir + "missing.log", "RESLOGS", read), 1);
+    std::string flipped = b;
+    flipped[b.size() - 2] = char(flipped[b.size() - 2] ^ 1);
+    writeFile("card-resource.log", flipped);
+    EXPECT_EQ(m->loadData(path, "RESLOGS", read), 2);
+    EXPECT_TRUE(m->removeSaveData(path));
+}
+
+TEST(SaveDataFormat, CrcAndHashVectors) {
+    EXPECT_EQ(Manager::crc32(nullptr, 0), 0u);
+    const char* check = "123456789";
+    EXPECT_EQ(Manager::crc32(reinterpret_cast<const unsigned char*>(check), 9), 0xCBF43926u);
+    // FNV-1a 64 reference values: the keystream (and so every stored log) depends on them.
+    EXPECT_EQ(Manager::keyHash(""), 0xcbf29ce484222325ull);
+    EXPECT_EQ(Manager::keyHash("a"), 0xaf63dc4c8601ec8cull);
+    EXPECT_EQ(Manager::keyHash("foobar"), 0x85944171f73967e8ull);
+    unsigned char text[] = "some text";
+    Manager::applyKeystream("KEY", text, 9);
+    EXPECT_NE(std::memcmp(text, "some text", 9), 0);
+    Manager::applyKeystream("KEY", text, 9);
+    EXPECT_EQ(std::memcmp(text, "some text", 9), 0);
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/core/ScheduleUtil.h"
+#include "Classes/pelmora/core/TextLabelUtil.h"
+#include "engine/2d/Label.h"
+#include "engine/scene/Node.h"
+#include "tests/engine/core/EngineFixture.h"
+
+namespace {
+
+TEST(TextLabelUtil, CharacterCounts) {
+    EXPECT_EQ(TextLabelUtil::utf8StrLength("a\xE3\x81\x82"), 2); // a, hiragana a
+    EXPECT_EQ(TextLabelUtil::getStrLengthUTF8byHalfCharacter("a\xE3\x81\x82"), 3);
+    const std::pair<unsigned char, int> sizes[] = {{0x41, 1}, {0x80, 1}, {0xC3, 2}, {0xE3, 3}, {0xF0, 4}, {0xFF, 8}};
+    for (auto [lead, size] : sizes) EXPECT_EQ(TextLabelUtil::getStringBytesize(lead), size) << int(lead);
+}
+
+TEST(TextLabelUtil, TrimLineCount) {
+    const char16_t ellipsis = u'\u2026';
+    EXPECT_EQ(TextLabelUtil::trimLineCount("ab\ncd\nef", 2, ellipsis), "ab\nc\xE2\x80\xA6");
+    EXPECT_EQ(TextLabelUtil::trimLineCount("ab\ncd\nef", 3, ellipsis), "ab\ncd\nef");
+    EXPECT_EQ(TextLabelUtil::trimLineCount("ab", 1, ellipsis), "ab");
+}
+
+TEST(TextLabelUtil, LineBreakingRules) {
+    // あいう。え: the break at 。 (may not begin a line) moves back, or forward.
+    const std::string text = "\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86\xE3\x80\x82\xE3\x81\x88";
+    EXPECT_EQ(TextLabelUtil::convertLineBreakedString(35, 10, text, false),
+              "\xE3\x81\x82\xE3\x81\x84\n\xE3\x81\x86\xE3\x80\x82\xE3\x81\x88");
+    EXPECT_EQ(TextLabelUtil::convertLineBreakedString(35, 10, text, true),
+              "\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86\xE3\x80\x82\n\xE3\x81\x88");
+    // A line feed resets the count and gets no break of its own.
+    EXPECT_EQ(TextLabelUtil::convertLineBreakedString(25, 10, "ab\ncd", false), "ab\ncd");
+    EXPECT_EQ(TextLabelUtil::convertLineBreakedString(25, 10, "abcde", false), "ab\ncd\ne");
+    // 「 may not end a line: the break moves before it.
+    EXPECT_EQ(TextLabelUtil::convertLineBreakedString(25, 10, "a\xE3\x80\x8C" "bc", false), "a\n\xE3\x80\x8C" "b\nc");
+}
+
+TEST(ProbabilityUtility, WeightedPick) {
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(ProbabilityUtility::getRandomIndexFromVectorInt({0, 5, 0}), 1);
+    EXPECT_EQ(ProbabilityUtility::getRandomIndexFromVectorInt({}), -1);
+    EXPECT_EQ(ProbabilityUtility::getRandomIndexFromVectorInt({0, 0}), -1);
+    int seen[2] = {0, 0};
+    for (int i = 0; i < 200; ++i) ++seen[ProbabilityUtility::getRandomIndexFromVectorInt({1, 1})];
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[1], 0);
+}
+
+class LabelHelpersTest : public EngineFixture {};
+
+TEST_F(LabelHelpersTest, EllipsisKeepsTheLabelAsItWas) {
+    engine::Label* label = engine::Label::createWithTTF("keep", "fonts/none.ttf", 20);
+    ASSERT_NE(label, nullptr);
+    label->setDimensions(1000, 40);
+    EXPECT_EQ(TextLabelUtil::getEllipsisString(label, "short", 1), "short");
+    EXPECT_EQ(label->getString(), "keep");
+    EXPECT_EQ(label->getDimensions().width, 1000);
+    label->setDimensions(60, 40);
+    std::string cut = TextLabelUtil::getEllipsisString(label, "a rather long name of a prince", 1);
+    ASSERT_GE(cut.size(), 3u);
+    EXPECT_EQ(cut.substr(cut.size() - 3), "\xE2\x80\xA6");
+    EXPECT_LT(cut.size(), std::string("a rather long name of a prince").size());
+    EXPECT_EQ(label->getString(), "keep");
+    EXPECT_EQ(label->getDimensions().width, 60);
+}
+
+TEST_F(LabelHelpersTest, CenteringLaysLabelsSideBySide) {
+    engine::Label* a = engine::Label::createWithTTF("aaaa", "fonts/none.ttf", 20);
+    engine::Label* b = engine::Label::createWithTTF("bb", "fonts/none.ttf", 20);
+    float wa = a->getContentSize().width, wb = b->getContentSize().width;
+    TextLabelUtil::centering({a, b});
+    EXPECT_FLOAT_EQ(a->getPositionX(), -(wa + wb) / 2 + wa / 2);
+    EXPECT_FLOAT_EQ(b->getPositionX(), -(wa + wb) / 2 + wa + wb / 2);
+    b->setPositionX(123);
+    TextLabelUtil::centering({a, nullptr});
+    EXPECT_FLOAT_EQ(b->getPositionX(), 123);
+}
+
+TEST_F(LabelHelpersTest, ScheduledOnceAndByInterval) {
+    engine::Node* node = engine::Node::create();
+    scene->addChild(node);
+    int once = 0, interval = 0;
+    ScheduleUtil::scheduleOne(node, 0.f, "one", [&](float) { ++once; });
+    ScheduleUtil::scheduleInterval(node, 0.f, "many", [&](float) { ++interval; });
+    frames(5);
+    EXPECT_EQ(once, 1);
+    EXPECT_GE(interval, 4);
+    ScheduleUtil::unschedule(node, "many");
+    int after = interval;
+    frames(3);
+    EXPECT_EQ(interval, after);
+}
+
+} // namespace

@@ -1,0 +1,196 @@
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigCardResource.h"
+#include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/Config/ConfigLogin.h"
+#include "Classes/pelmora/Config/ConfigQoroFreeData.h"
+#include "Classes/pelmora/data/MasterDataManager.h"
+#include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/UserDataManager.h"
+#include "Classes/pelmora/logic/GameDataLogic.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/sdk/LoginManager.h"
+#include "Classes/zelklib/network/HttpRequestCommon.h"
+#include "engine/network/HttpClient.h"
+#include "engine/scene/Director.h"
+#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+#include "tests/support/FixtureServer.h"
+#include "tests/support/Scenario.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Screen : INetworkManager {
+    std::vector<std::string> events;
+    void eventConnectionStart(std::string p) override { events.push_back("start " + p); }
+    void eventConnectionEnd(std::string p, engine::Ref*) override { events.push_back("end " + p); }
+    void eventConnectionError(std::string p, engine::Ref*) override { events.push_back("error " + p); }
+    void eventConnectionReview() override { events.push_back("review"); }
+    void eventConnectionUpdateApplication() override { events.push_back("update app"); }
+    void eventConnectionUpdateResource() override { events.push_back("update resource"); }
+    void eventConnectionUpdateMaster(bool) override { events.push_back("update master"); }
+    void eventConnectionMaintenance(engine::ValueMap) override { events.push_back("maintenance"); }
+    void eventConnectionRetryNotify(engine::Ref*, bool) override { events.push_back("retry"); }
+    bool has(const std::string& e) const { return std::find(events.begin(), events.end(), e) != events.end(); }
+};
+
+class GameDataLogicTest : public coretest::CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        fixture::FixtureServerOptions options;
+        options.scenarioDir = fixture::Scenario::path("startup");
+        server = std::make_unique<fixture::FixtureServer>(options);
+        ASSERT_TRUE(server->start());
+        ConfigEnvironment::getInstance()->setSettings(
+            {server->baseUrl(), "pelmora", server->baseUrl(), server->baseUrl() + "cdn/", ""});
+        PlatformUtils::set64AccoutId("100001");
+        PlatformUtils::_loginKey = "k";
+        ConfigLogin::getInstance()->_gameServerId = 1;
+        TimeSyncLogic::getInstance()->resetForTesting();
+        PelmoraGameDataRegistrar::getInstance()->registAll();
+        ConfigQoroFreeData::destroyInstance();
+        LoginManager::destroyInstance();
+        logic = new GameDataLogic();
+    }
+    void TearDown() override {
+        pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s);
+        logic->release();
+        server->stop();
+        engine::HttpClient::destroyInstance();
+        TimeSyncLogic::getInstance()->resetForTesting();
+        engine::Director::destroyInstance();
+        UserDataManager::getInstance()->clearTableData();
+        MasterDataManager::getInstance()->clearTableData();
+        LoginManager::destroyInstance();
+        CoreTest::TearDown();
+    }
+    bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds bound) {
+        auto deadline = std::chrono::steady_clock::now() + bound;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            engine::Director::getInstance()->mainLoop();
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
+    void start(bool withUser) {
+        logic->loadGameData(&screen, nullptr, withUser, [this] {
+            ++finished;
+            progressAtFinish = logic->getProgress();
+        }, [this] { ++errors; });
+    }
+    bool idle() { return HttpRequestCommon::getInstance()->queueSize() == 0; }
+
+    std::unique_ptr<fixture::FixtureServer> server;
+    GameDataLogic* logic = nullptr;
+    Screen screen;
+    int finished = 0;
+    int errors = 0;
+    float progressAtFinish = -1;
+};
+
+TEST_F(GameDataLogicTest, LoadsMasterThenEverySchemaInOrder) {
+    EXPECT_FLOAT_EQ(logic->getProgress(), 1.0f); // idle
+    start(true);
+    ASSERT_TRUE(pumpUntil([&] { return finished > 0 || errors > 0; }, 10s));
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(errors, 0);
+    EXPECT_FLOAT_EQ(progressAtFinish, 0.9f); // 9 of 10: no tester set
+    std::vector<std::string> expected = {"load/static/master/stable",   "load/data/user/account", "load/data/user/card",
+                                         "load/data/user/event",        "load/data/user/guild",   "load/data/user/quest",
+                                         "load/data/user/sales",        "load/data/user/story",   "load/data/user/raid"};
+    EXPECT_EQ(server->apiPaths(), expected);
+    EXPECT_TRUE(TAccountDao::isById(100001));
+    // The loader's own ends are not relayed.
+    EXPECT_FALSE(screen.has("end load/data/user/card"));
+    // The account finished its tutorial: the SDK is told the server and zone, and the player is in game.
+    EXPECT_TRUE(LoginManager::GetInstance()->_bInGame);
+}
+
+TEST_F(GameDataLogicTest, TesterAccountsLoadTheTesterSetLast) {
+    server->setReply("load/data/user/account",
+                     R"({"status":0,"result":"{\"user\":{\"TAccount\":{\"meta\":[\"accountId\",\"registerStatus\",\"tutorial\"],\"records\":[[\"100001\",\"6\",1]]}}}"})");
+    start(true);
+    ASSERT_TRUE(pumpUntil([&] { return finished > 0; }, 10s));
+    EXPECT_EQ(server->apiPaths().back(), "load/data/masterForTester");
+    EXPECT_FLOAT_EQ(progressAtFinish, 1.0f);
+    EXPECT_FALSE(LoginManager::GetInstance()->_bInGame); // tutorial 1: no SDK reporting
+}
+
+TEST_F(GameDataLogicTest, WithoutUserDataOnlyTheMasterLoads) {
+    start(false);
+    ASSERT_TRUE(pumpUntil([&] { return finished > 0; }, 10s));
+    EXPECT_FLOAT_EQ(progressAtFinish, 0.5f);
+    EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"load/static/master/stable"});
+}
+
+TEST_F(GameDataLogicTest, AFailingSchemaStopsTheChainWithOneError) {
+    server->setReply("load/data/user/card", R"({"status":0})");
+    start(true);
+    ASSERT_TRUE(pumpUntil([&] { return errors > 0 && idle(); }, 10s));
+    for (int i = 0; i < 20; ++i) engine::Director::getInstance()->mainLoop();
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(server->apiPaths().back(), "load/data/user/card");
+    EXPECT_FLOAT_EQ(logic->getProgress(), 0.2f);
+}
+
+TEST_F(GameDataLogicTest, MaintenanceStopsTheLoadAndIsNotRelayed) {
+    fixture::Fault maintenance;
+    maintenance.replyStatus = 1;
+    maintenance.result = R"({"maintenance_msg":"soon"})";
+    server->setFault("load/data/user/event", maintenance);
+    start(true);
+    ASSERT_TRUE(pumpUntil([&] { return server->apiPaths().size() >= 4 && idle(); }, 10s));
+    for (int i = 0; i < 20; ++i) engine::Director::getInstance()->mainLoop();
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(errors, 0);
+    EXPECT_FALSE(screen.has("maintenance"));
+    EXPECT_EQ(server->apiPaths().size(), 4u);
+}
+
+TEST_F(GameDataLogicTest, TransportErrorsGoToTheScreen) {
+    fixture::Fault broken;
+    broken.httpStatus = 500;
+    broken.replyStatus = 2;
+    server->setFault("load/data/user/account", broken);
+    start(true);
+    ASSERT_TRUE(pumpUntil([&] { return screen.has("error load/data/user/account"); }, 10s));
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(finished, 0);
+}
+
+TEST_F(GameDataLogicTest, ShippedMasterFileIsToppedUpDifferentially) {
+    writeFile("001600", R"({"status":0,"serverMasterAllVersion":"4294967296","result":"{\"master\":{}}"})");
+    store()->setStringForKey("masterAllVersion", "4294967296");
+    start(false);
+    ASSERT_TRUE(pumpUntil([&] { return finished > 0; }, 10s));
+    auto requests = server->requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().apiPath, "load/static/master/stableDynamic");
+    EXPECT_EQ(requests.back().paramValue("masterAllVersion").value_or(""), "4294967296");
+}
+
+TEST_F(GameDataLogicTest, CardResourceLogBodyIsTheLog) {
+    engine::RefPtr<ConfigCardResource> request(new ConfigCardResource());
+    request->release();
+    engine::ValueMap record{{"cardId", engine::Value(5)}};
+    request->sendToLogSaveApi({{"logList", engine::Value(engine::ValueVector{engine::Value(record)})}});
+    ASSERT_TRUE(pumpUntil([&] { return idle() && !server->requests().empty(); }, 5s));
+    auto sent = server->requests().back();
+    EXPECT_EQ(sent.apiPath, "resource/log/save");
+    ASSERT_NE(sent.param, nullptr);
+    const cJSON* list = cJSON_GetObjectItemCaseSensitive(sent.param.get(), "logList");
+    ASSERT_TRUE(cJSON_IsArray(list));
+    EXPECT_EQ(cJSON_GetArraySize(list), 1);
+}
+
+} // namespace

@@ -1,0 +1,235 @@
+#include "Classes/zelklib/scene/ApplicationManager.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Classes/zelklib/layer/CoreLayer.h"
+#include "Classes/zelklib/scene/IWaitManager.h"
+#include "Classes/zelklib/scene/SceneManager.h"
+#include "engine/scene/Scene.h"
+#include "tests/engine/core/EngineFixture.h"
+
+namespace {
+
+int g_deleted = 0;
+struct CountedParameter : SceneParameter {
+    ~CountedParameter() override { ++g_deleted; }
+};
+
+struct TestSceneManager : SceneManager {
+    bool makeScenes = true;
+    std::vector<int> built;
+    int pops = 0;
+    engine::Layer* createTopLayer(int sceneType, SceneParameter*) override {
+        if (!makeScenes) return nullptr;
+        built.push_back(sceneType);
+        return CoreLayer::create();
+    }
+    void popScene() override { ++pops; }
+};
+
+struct RecordingWaitManager : IWaitManager {
+    std::vector<std::string> calls;
+    void waitrunWithScene(const SceneBuildInfo& i) override {
+        calls.push_back("run " + std::to_string(i.sceneType));
+    }
+    void waitchangeScene(const SceneBuildInfo& i) override {
+        calls.push_back("change " + std::to_string(i.sceneType));
+    }
+    void waitPushScene(const SceneBuildInfo& i) override {
+        calls.push_back("push " + std::to_string(i.sceneType));
+    }
+    void waitPopScene() override { calls.push_back("pop"); }
+    void waitChangePreviousScene() override { calls.push_back("previous"); }
+};
+
+} // namespace
+
+class ApplicationManagerTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        app = ApplicationManager::getInstance();
+        app->clearSceneHistory();
+        app->unLock();
+        app->setWaitManager(nullptr);
+        sceneManager = new TestSceneManager();
+        app->setSceneManager(sceneManager);
+        frames(2); // let earlier removed parameters go
+        g_deleted = 0;
+    }
+    void TearDown() override {
+        app->clearSceneHistory();
+        app->setSceneManager(nullptr);
+        app->setWaitManager(nullptr);
+        app->unLock();
+        EngineFixture::TearDown();
+        sceneManager->release();
+    }
+    std::vector<int> history() const {
+        std::vector<int> types;
+        for (const auto& e : app->getSceneHistory())
+            types.push_back(e.sceneType);
+        return types;
+    }
+    // Fills the history newest first without running scenes.
+    void seed(std::vector<int> newestFirst) {
+        for (auto it = newestFirst.rbegin(); it != newestFirst.rend(); ++it)
+            app->pushSceneExec({*it, nullptr});
+        sceneManager->built.clear();
+    }
+
+    ApplicationManager* app = nullptr;
+    TestSceneManager* sceneManager = nullptr;
+};
+
+TEST_F(ApplicationManagerTest, EmptyHistoryQueriesAndPreviousChange) {
+    EXPECT_EQ(app->getPreviousSceneId(), 0);
+    EXPECT_FALSE(app->hasPreviousScene());
+    app->changePreviousScene();
+    RecordingWaitManager wait;
+    app->setWaitManager(&wait);
+    app->lock();
+    app->changePreviousScene();
+    EXPECT_TRUE(wait.calls.empty());
+    EXPECT_TRUE(sceneManager->built.empty());
+}
+
+TEST_F(ApplicationManagerTest, PreviousAndUnrepeatedPrevious) {
+    seed({5, 5, 7});
+    EXPECT_EQ(app->getPreviousSceneId(), 5);
+    EXPECT_EQ(app->getUnrepeatedPreviousSceneId(), 7);
+    app->clearSceneHistory();
+    seed({5, 7});
+    EXPECT_EQ(app->getPreviousSceneId(), 7);
+    EXPECT_EQ(app->getUnrepeatedPreviousSceneId(), 0);
+    EXPECT_EQ(app->getSceneInfoStackById(7).sceneType, 7);
+    EXPECT_EQ(app->getSceneInfoStackById(9).sceneType, 0);
+}
+
+TEST_F(ApplicationManagerTest, BackToParentRemovesUpToTheMatch) {
+    seed({3, 2, 1}); // C, B, A
+    app->backToParentSceneExec({2, nullptr});
+    EXPECT_EQ(history(), (std::vector<int>{2, 1}));
+    app->backToParentSceneExec({9, nullptr});
+    EXPECT_EQ(history(), (std::vector<int>{9, 2, 1}));
+}
+
+TEST_F(ApplicationManagerTest, PushAndPopKeepThePushedEntry) {
+    app->runWithSceneExec({1, nullptr});
+    app->pushSceneExec({2, nullptr});
+    app->popSceneExec();
+    EXPECT_EQ(sceneManager->pops, 1);
+    EXPECT_EQ(history(), (std::vector<int>{2, 1}));
+}
+
+TEST_F(ApplicationManagerTest, NoSceneMadeLeavesHistory) {
+    seed({1});
+    sceneManager->makeScenes = false;
+    auto* p = new CountedParameter();
+    app->changeSceneExec({2, p});
+    EXPECT_EQ(history(), (std::vector<int>{1}));
+    delete p; // never taken by the history
+}
+
+TEST_F(ApplicationManagerTest, LockedChangesGoToTheWaitManager) {
+    seed({1, 2});
+    RecordingWaitManager wait;
+    app->lock();
+    // Without a wait manager a locked change still happens.
+    app->changeSceneExec({3, nullptr});
+    EXPECT_EQ(history(), (std::vector<int>{3, 1, 2}));
+    app->setWaitManager(&wait);
+    app->runWithSceneExec({4, nullptr});
+    app->pushSceneExec({5, nullptr});
+    app->popSceneExec();
+    app->changeSceneExec({6, nullptr});
+    app->changePreviousScene();
+    EXPECT_EQ(wait.calls, (std::vector<std::string>{"run 4", "push 5", "pop", "change 6", "previous"}));
+    EXPECT_EQ(history(), (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(sceneManager->built, (std::vector<int>{3}));
+    app->unLock();
+    app->changePreviousScene();
+    EXPECT_EQ(history(), (std::vector<int>{1, 2}));
+}
+
+TEST_F(ApplicationManagerTest, RemovedParametersLiveUntilTheNextChangedSceneEnters) {
+    auto* pa = new CountedParameter();
+    auto* pb = new CountedParameter();
+    app->changeSceneExec({1, pa});
+    frames(3);
+    app->changeSceneExec({2, pb});
+    frames(3);
+    app->deletePreviousScene(); // drops B from the history: its parameter is still alive
+    app->deletePreviousScene(); // only one entry left: nothing
+    EXPECT_EQ(app->getRemovedParameterCount(), 1u);
+    EXPECT_EQ(g_deleted, 0);
+    app->pushSceneExec({3, nullptr}); // a push arms nothing
+    frames(20);
+    EXPECT_EQ(g_deleted, 0);
+    app->changeSceneExec({4, nullptr});
+    app->changeSceneExec({5, nullptr}); // both scenes hold the snapshot
+    frames(30);
+    EXPECT_EQ(g_deleted, 1);
+    EXPECT_EQ(app->getRemovedParameterCount(), 0u);
+    app->clearSceneHistory();
+    frames(2);
+    EXPECT_EQ(g_deleted, 1); // pa waits for a later change
+    app->changeSceneExec({6, nullptr});
+    frames(30);
+    EXPECT_EQ(g_deleted, 2);
+}
+
+TEST_F(ApplicationManagerTest, ChangePreviousRemovesTheFront) {
+    auto* p = new CountedParameter();
+    app->changeSceneExec({1, nullptr});
+    app->changeSceneExec({2, p});
+    frames(30);
+    app->changePreviousScene();
+    EXPECT_EQ(history(), (std::vector<int>{1}));
+    EXPECT_EQ(g_deleted, 0);
+    frames(30);
+    EXPECT_EQ(g_deleted, 1);
+}
+
+TEST_F(ApplicationManagerTest, ApplicationEvents) {
+    std::vector<std::string> seen;
+    app->addApplicationEventListener(
+        "APP_TEST_A", [&](ApplicationEventListener* l) { seen.push_back(l->eventName + "1"); });
+    app->addApplicationEventListener(
+        "APP_TEST_A", [&](ApplicationEventListener* l) { seen.push_back(l->eventName + "2"); });
+    app->addApplicationEventListener("APP_TEST_B", ApplicationEventListener::Callback());
+    app->dispatchApplicationEvent("APP_TEST_A");
+    app->dispatchApplicationEvent("APP_TEST_B");
+    app->dispatchApplicationEvent("APP_TEST_NOBODY");
+    EXPECT_EQ(seen, (std::vector<std::string>{"APP_TEST_A1", "APP_TEST_A2"}));
+    app->removeApplicationEventListeners("APP_TEST_A");
+    app->removeApplicationEventListeners("APP_TEST_B");
+}
+
+namespace {
+struct PauseLayer : CoreLayer {
+    int paused = 0, resumed = 0;
+    static PauseLayer* create() { return engine::createAutoreleased<PauseLayer>(); }
+    void onGamePause() override { ++paused; }
+    void onGameResume() override { ++resumed; }
+};
+} // namespace
+
+TEST_F(ApplicationManagerTest, PauseAndResumeReachTheFirstChildOnly) {
+    auto* first = PauseLayer::create();
+    auto* second = PauseLayer::create();
+    scene->addChild(first);
+    scene->addChild(second);
+    app->pause();
+    app->resume();
+    EXPECT_EQ(first->paused, 1);
+    EXPECT_EQ(first->resumed, 1);
+    EXPECT_EQ(second->paused, 0);
+}
+
+TEST_F(ApplicationManagerTest, CommandsWithoutManagerAnswerZero) {
+    app->setCommandManager(nullptr);
+    EXPECT_EQ(app->executeCommand(101, nullptr), 0);
+}
