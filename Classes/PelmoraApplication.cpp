@@ -7,6 +7,7 @@
 
 #include "Classes/CpkDecryptFunction.h"
 #include "Classes/DefineFunc.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
@@ -288,7 +289,10 @@ void PelmoraApplication::uninitializeSound() {}
 void PelmoraApplication::overrideFileUtils() {}
 void PelmoraApplication::handOtherAudioToSoundManager() {}
 void PelmoraApplication::setResourceSearchPaths() {}
-void PelmoraApplication::registerCustomClassLoaders() {}
+void PelmoraApplication::registerCustomClassLoaders() {
+    // Built and registered in one go, before the first layout file is read.
+    CCBCustomClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+}
 void PelmoraApplication::installSceneAndCommandManagers() {}
 void PelmoraApplication::emptyImageCaches() {}
 void PelmoraApplication::preloadImages() {}

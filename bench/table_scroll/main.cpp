@@ -74,8 +74,10 @@ void BM_TableScroll(benchmark::State& state) {
 }
 BENCHMARK(BM_TableScroll)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
+// No colours: the figure line must be plain text.
 class FigureReporter : public benchmark::ConsoleReporter {
 public:
+    FigureReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)

@@ -20,6 +20,8 @@ namespace engine {
 namespace {
 
 HttpClient* s_instance = nullptr;
+// Sent requests whose reply has not been handed to its callback yet (main thread only).
+std::size_t s_unanswered = 0;
 
 constexpr const char* kDefaultCookieFile = "cookieFile.txt";
 
@@ -108,6 +110,7 @@ struct Delivery {
     void deliver() {
         HttpRequest* req = request;
         request = nullptr;
+        if (s_unanswered > 0) --s_unanswered;
         if (!*alive || !s_instance) {
             req->release();
             return;
@@ -136,7 +139,10 @@ HttpClient* HttpClient::getInstance() {
 void HttpClient::destroyInstance() {
     delete s_instance;
     s_instance = nullptr;
+    s_unanswered = 0;
 }
+
+std::size_t HttpClient::getUnansweredCount() const { return s_unanswered; }
 
 HttpClient::HttpClient() : _alive(std::make_shared<bool>(true)) { curl_support::ensureGlobalInit(); }
 
@@ -185,6 +191,7 @@ void HttpClient::send(HttpRequest* request) {
     // The worker posts the reply to the director: make sure it exists, made here on
     // the main thread.
     Director::getInstance();
+    ++s_unanswered;
     request->retain();
     Pending item{request, _timeoutForConnect, _timeoutForRead, _cookieFilename, _sslCaFilename};
     {

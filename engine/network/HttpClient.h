@@ -23,6 +23,10 @@ public:
     // Queues the request (the client keeps a reference until the reply has been
     // delivered). Time-outs, cookie file and CA file are those set at this call.
     void send(HttpRequest* request);
+    // Requests sent whose reply has not reached its callback yet. Tests use it to run
+    // no frame while a loopback reply is on its way, so that their frame counts do not
+    // depend on how busy the machine is.
+    std::size_t getUnansweredCount() const;
 
     // Seconds; 0 means no limit. Defaults: connect 15 s, read 50 s. The read
     // time-out bounds the whole transfer of one request.

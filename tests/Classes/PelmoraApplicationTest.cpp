@@ -11,6 +11,7 @@
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/network/HttpClient.h"
 #include "engine/renderer/GLStateRecorder.h"
 #include "engine/renderer/TextureCache.h"
@@ -186,6 +187,7 @@ TEST_F(AppTest, LaunchWiresWhatExists) {
     EXPECT_NEAR(1.0 / 30, director->getAnimationInterval(), 1e-9);
     EXPECT_EQ(2.f, director->getContentScaleFactor());
     EXPECT_EQ(&CpkDecryptFunction, VireDarodAraCommon::getDecryptFunction(kCpkDecryptAttribute));
+    EXPECT_TRUE(engine::NodeLoaderLibrary::getInstance()->hasNodeLoader("AndroidNode")) << "own layout classes";
     for (const char* dir : {"pelmora/tutorial", "pelmora/main", "pelmora/story", "pelmora/data",
                             "pelmora/scenario", "pelmora/still", "pelmora/prince", "pelmora/memopi",
                             "pelmora/foregrounds", "pelmora/hideout/prince", "pelmora/stamp"})

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "Classes/pelmora/data/MCardViewOptionDao.h"
+#include "Classes/pelmora/data/card/MCardViewOptionDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
-#include "Classes/pelmora/data/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/MPhotoStampDao.h"
 #include "Classes/pelmora/logic/MemopiLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -201,8 +201,9 @@ void PelmoraResourceUtil::setCardFullImageTex(engine::Sprite* sprite, std::int64
         engine::SpriteFrame* frame = engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, size.width, size.height));
         if (frame) {
             engine::Vec2 offset(0, 0);
-            if (MCardViewOptionDao::isById(cardId, situation)) {
-                const MCardViewOption& o = MCardViewOptionDao::selectById(cardId, situation);
+            const auto s = static_cast<CardViewSituationType>(situation);
+            if (MCardViewOptionDao::isById(cardId, s)) {
+                const MCardViewOption& o = MCardViewOptionDao::selectById(cardId, s);
                 offset = engine::Vec2(static_cast<float>(o.positionOffsetX), static_cast<float>(o.positionOffsetY));
             }
             frame->setOffset(offset);

@@ -1,6 +1,6 @@
 #include "Classes/pelmora/core/PurgeUtil.h"
 
-#include "Classes/pelmora/data/MCardViewOptionDao.h"
+#include "Classes/pelmora/data/card/MCardViewOptionDao.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "engine/2d/BMFontConfiguration.h"
 #include "engine/2d/FontAtlas.h"
@@ -57,10 +57,12 @@ float PrinceImageUtil::getImageScaleFromFractionToDecimal(float scale, int resiz
 }
 
 float PrinceImageUtil::getImageScale(std::int64_t cardId, int situation, float scale) {
-    if (!MCardViewOptionDao::isById(cardId, situation)) return scale;
-    return getImageScaleFromFractionToDecimal(scale, MCardViewOptionDao::selectById(cardId, situation).resizeScale);
+    const auto s = static_cast<CardViewSituationType>(situation);
+    if (!MCardViewOptionDao::isById(cardId, s)) return scale;
+    return getImageScaleFromFractionToDecimal(scale, MCardViewOptionDao::selectById(cardId, s).resizeScale);
 }
 
 int PrinceImageUtil::getBlackBackgroundFlg(std::int64_t cardId, int situation) {
-    return MCardViewOptionDao::isById(cardId, situation) ? MCardViewOptionDao::selectById(cardId, situation).blackBackgroundFlg : 0;
+    const auto s = static_cast<CardViewSituationType>(situation);
+    return MCardViewOptionDao::isById(cardId, s) ? MCardViewOptionDao::selectById(cardId, s).blackBackgroundFlg : 0;
 }

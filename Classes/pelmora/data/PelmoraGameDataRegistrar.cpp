@@ -5,9 +5,43 @@
 #include <vector>
 
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/card/MAlternativeCardDao.h"
+#include "Classes/pelmora/data/card/MCardCountryDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
+#include "Classes/pelmora/data/card/MCardLevelUpExpDao.h"
+#include "Classes/pelmora/data/card/MCardSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
+#include "Classes/pelmora/data/card/MCardSkillLevelDao.h"
+#include "Classes/pelmora/data/card/MCardTextOptionDao.h"
+#include "Classes/pelmora/data/card/MCardViewOptionDao.h"
+#include "Classes/pelmora/data/card/MCardVoiceDao.h"
+#include "Classes/pelmora/data/card/MCharacterDao.h"
+#include "Classes/pelmora/data/card/MEvolutionSacrificeDao.h"
+#include "Classes/pelmora/data/card/MImageBoxQoroDao.h"
+#include "Classes/pelmora/data/card/MObjectResourceVersionDao.h"
+#include "Classes/pelmora/data/card/MPreloadCardDao.h"
+#include "Classes/pelmora/data/card/MPrinceStyleDao.h"
+#include "Classes/pelmora/data/card/MSkillTypeDao.h"
+#include "Classes/pelmora/data/card/MStyleOpenConditionDao.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
+#include "Classes/pelmora/data/card/TResourceLogTargetAccountDao.h"
+#include "Classes/pelmora/data/card/TUserCardBookDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardQuestStatusDao.h"
+#include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
+#include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
+#include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceLimitBreakSkillDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceRelationshipCardDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/data/MMasterOptionDao.h"
 #include "Classes/pelmora/data/MMasterVersionDao.h"
-#include "Classes/pelmora/data/MCardViewOptionDao.h"
 #include "Classes/pelmora/data/MExchangeItemDao.h"
 #include "Classes/pelmora/data/MHideoutActionDao.h"
 #include "Classes/pelmora/data/MHideoutClothesGroupDao.h"
@@ -18,7 +52,6 @@
 #include "Classes/pelmora/data/MLocalPushDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
-#include "Classes/pelmora/data/TResourceLogTargetAccountDao.h"
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/UserDataManager.h"
 
@@ -32,9 +65,19 @@ void PelmoraGameDataRegistrar::registAll() {
 
     // The player's tables, in registration order. One line per table.
     const Entries user = {
+        {"TResourceLogTargetAccount", TResourceLogTargetAccountDao::getInstance()},
+        {"TUserPrinceStyle", TUserPrinceStyleDao::getInstance()},
+        {"TUserMemoryPiece", TUserMemoryPieceDao::getInstance()},
+        {"TUserCard", TUserCardDao::getInstance()},
+        {"TUserCardBook", TUserCardBookDao::getInstance()},
+        {"TUserCardStoryStatus", TUserCardStoryStatusDao::getInstance()},
+        {"TUserCardQuestStatus", TUserCardQuestStatusDao::getInstance()},
+        {"TUserFavoritePrince", TUserFavoritePrinceDao::getInstance()},
+        {"TUserDeck", TUserDeckDao::getInstance()},
+        {"TUserCardWarehouse", TUserCardWarehouseDao::getInstance()},
+        {"TUserCardWarehouseStatus", TUserCardWarehouseStatusDao::getInstance()},
         {"TAccount", TAccountDao::getInstance()},
         {"TEventBonusEffectTime", TEventBonusEffectTimeDao::getInstance()},
-        {"TResourceLogTargetAccount", TResourceLogTargetAccountDao::getInstance()},
     };
 
     // The master tables, in registration order. One line per table.
@@ -42,6 +85,30 @@ void PelmoraGameDataRegistrar::registAll() {
         {"MMasterVersion", MMasterVersionDao::getInstance()},
         {"MAppConfig", MAppConfigDao::getInstance()},
         {"MMasterOption", MMasterOptionDao::getInstance()},
+        {"MCard", MCardDao::getInstance()},
+        {"MCardCountry", MCardCountryDao::getInstance()},
+        {"MCharacter", MCharacterDao::getInstance()},
+        {"MAlternativeCard", MAlternativeCardDao::getInstance()},
+        {"MCardViewOption", MCardViewOptionDao::getInstance()},
+        {"MCardTextOption", MCardTextOptionDao::getInstance()},
+        {"MCardLevelUpExp", MCardLevelUpExpDao::getInstance()},
+        {"MCardEvolution", MCardEvolutionDao::getInstance()},
+        {"MEvolutionSacrifice", MEvolutionSacrificeDao::getInstance()},
+        {"MObjectResourceVersion", MObjectResourceVersionDao::getInstance()},
+        {"MPreloadCard", MPreloadCardDao::getInstance()},
+        {"MImageBoxQoro", MImageBoxQoroDao::getInstance()},
+        {"MCardHaveSkill", MCardHaveSkillDao::getInstance()},
+        {"MCardSkill", MCardSkillDao::getInstance()},
+        {"MCardSkillEffect", MCardSkillEffectDao::getInstance()},
+        {"MCardSkillLevel", MCardSkillLevelDao::getInstance()},
+        {"MSkillType", MSkillTypeDao::getInstance()},
+        {"MCardVoice", MCardVoiceDao::getInstance()},
+        {"MVoice", MVoiceDao::getInstance()},
+        {"MPrinceStyle", MPrinceStyleDao::getInstance()},
+        {"MStyleOpenCondition", MStyleOpenConditionDao::getInstance()},
+        {"MMemoryPiece", MMemoryPieceDao::getInstance()},
+        {"MMemoryPieceLimitBreakSkill", MMemoryPieceLimitBreakSkillDao::getInstance()},
+        {"MMemoryPieceRelationshipCard", MMemoryPieceRelationshipCardDao::getInstance()},
         {"MPlanEvent", MPlanEventDao::getInstance()},
         {"MWebAnimation", MWebAnimationDao::getInstance()},
         {"MItem", MItemDao::getInstance()},
@@ -50,7 +117,6 @@ void PelmoraGameDataRegistrar::registAll() {
         {"MHideoutClothesGroup", MHideoutClothesGroupDao::getInstance()},
         {"MLocalPush", MLocalPushDao::getInstance()},
         {"MPhotoStamp", MPhotoStampDao::getInstance()},
-        {"MCardViewOption", MCardViewOptionDao::getInstance()},
     };
 
     for (const auto& [name, repo] : user) UserDataManager::getInstance()->registRepository(name, repo);

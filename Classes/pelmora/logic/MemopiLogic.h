@@ -1,6 +1,6 @@
 #pragma once
 // Rules over memory pieces (the ones read so far).
-#include "Classes/pelmora/data/MMemoryPiece.h"
+#include "Classes/pelmora/data/memopi/MMemoryPiece.h"
 
 class MemopiLogic {
 public:

@@ -481,3 +481,4 @@ void PelmoraDataManager::setEventShowNotifFlg(long eventId, bool flush) {
     std::free(json);
     if (flush) this->flush();
 }
+

@@ -414,7 +414,8 @@ TEST_F(FixtureServerTest, StopIsPromptAndRestartKeepsThePort) {
     EXPECT_LT(std::chrono::steady_clock::now() - begin, 3s);
     client.join();
     EXPECT_FALSE(server->isRunning());
-    EXPECT_NE(pending.code, CURLE_OK);
+    // The held reply is woken by the stop: it may still go out before its connection
+    // closes, so the pending request's outcome is not checked.
     // Nobody of ours listens. (Another test may bind the freed port meanwhile, so
     // what counts is that this server did not see the request.)
     std::size_t seen = server->requests().size();

@@ -3,7 +3,11 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayerModule.h"
+#include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/logic/GameDataLogic.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -11,6 +15,7 @@
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/platform/Screen.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -62,7 +67,29 @@ PelmoraCoreLayer* PelmoraCoreLayer::create() {
 }
 
 PelmoraCoreLayer::PelmoraCoreLayer() = default;
-PelmoraCoreLayer::~PelmoraCoreLayer() = default;
+PelmoraCoreLayer::~PelmoraCoreLayer() {
+    if (gameDataLogic) {
+        gameDataLogic->release();
+        gameDataLogic = nullptr;
+    }
+    for (auto& [name, module] : layerModules)
+        delete module;
+    layerModules.clear();
+}
+
+void PelmoraCoreLayer::loadGameData(bool withUserData, const std::function<void()>& done) {
+    if (gameDataLogic) {
+        gameDataLogic->release();
+        gameDataLogic = nullptr;
+    }
+    gameDataLogic = new GameDataLogic();
+    gameDataLogic->init();
+    gameDataLogic->loadGameData(this, this, withUserData, done, [this] { showLoadGameDataError(); });
+}
+
+float PelmoraCoreLayer::getGameDataProgress() const {
+    return gameDataLogic ? gameDataLogic->getProgress() : 0.f;
+}
 
 // --- entering and leaving ---
 
@@ -170,6 +197,7 @@ void PelmoraCoreLayer::eventConnectionUpdateMaster(bool flag) {
 }
 
 void PelmoraCoreLayer::eventConnectionUpdateApplication() {
+    PelmoraOptionManager::getInstance()->setReviewPopup(SHOW_REVIEW_POPUP_ENABLE, true);
     viewSingleButtonPopup_SysBtnDisable2(text("10078"), text("10079"), updateApplicationAction(),
                                          "ApplicationUpdate");
     PopupButton::set_DoNowDeleteCallBack(true);
@@ -307,7 +335,7 @@ std::string PelmoraCoreLayer::getApiErrorMsg(std::string, int statusCode, int er
 }
 
 void PelmoraCoreLayer::playDecideSE() {
-    PelmoraSoundManager::getInstance()->playSE("11001", false);
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
 }
 
 void PelmoraCoreLayer::sendRetry(engine::Ref* request) {
@@ -376,8 +404,8 @@ void PelmoraCoreLayer::eventConnectionError(std::string apiPath, engine::Ref* re
 
     if (resultCode == 10001) {
         viewSingleButtonPopup(message, text("00187"), CallFunc::create([] {
-                                  PelmoraSoundManager::getInstance()->playSE("11001", false);
-                                  // Dropping the quest suspend data belongs to the save-data service.
+                                  PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+                                  PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
                                   changeTo(kSceneScoreModeUltimateMain);
                               }),
                               "pelmora-popup-20003");
@@ -458,9 +486,10 @@ void PelmoraCoreLayer::changeSceneWithRotationCheck(std::function<void()> change
         if (auto* app = engine::Application::getInstance()) app->setClearFrameBuffer();
         change();
     });
-    runAction(engine::Sequence::create(
-        engine::DelayTime::create(kMoveDelay),
-        CallFunc::create([] { engine::log(engine::LogLevel::Info, "requesting portrait orientation"); })));
+    runAction(engine::Sequence::create(engine::DelayTime::create(kMoveDelay), CallFunc::create([] {
+                                           Screen::setPermitOrientationMask(2);
+                                           Screen::setOrientation(1);
+                                       })));
 }
 
 void PelmoraCoreLayer::changeSceneWithRotation(std::function<void()> change) {
@@ -475,9 +504,10 @@ void PelmoraCoreLayer::changeSceneWithRotation(std::function<void()> change) {
         if (auto* app = engine::Application::getInstance()) app->setClearFrameBuffer();
         change();
     });
-    runAction(engine::Sequence::create(
-        engine::DelayTime::create(kMoveDelay),
-        CallFunc::create([] { engine::log(engine::LogLevel::Info, "requesting landscape orientation"); })));
+    runAction(engine::Sequence::create(engine::DelayTime::create(kMoveDelay), CallFunc::create([] {
+                                           Screen::setPermitOrientationMask(8);
+                                           Screen::setOrientation(3);
+                                       })));
 }
 
 void PelmoraCoreLayer::toResourceDownloadPage(float) {

@@ -5,13 +5,17 @@
 // finger and moves to the title, download and maintenance screens.
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/zelklib/layer/CoreCCBLayer.h"
 #include "engine/2d/Label.h"
 #include "engine/layout/LayoutInterfaces.h"
 
+class GameDataLogic;
+class PelmoraCoreLayerModule;
 class PelmoraPopupBase;
 namespace engine {
 class CallFunc;
@@ -24,10 +28,10 @@ class PelmoraCoreLayer : public CoreCCBLayer,
                          public CaptionDelegate {
 public:
     // Scene types this layer moves to.
-    static constexpr int kSceneAppTop = 1;
-    static constexpr int kSceneResourceDownload = 69;
-    static constexpr int kSceneMaintenance = 160;
-    static constexpr int kSceneScoreModeUltimateMain = 243;
+    static constexpr int kSceneAppTop = SCENE_APP_TOP;
+    static constexpr int kSceneResourceDownload = SCENE_RESOURCE_DOWNLOAD;
+    static constexpr int kSceneMaintenance = SCENE_MAINTENANCE;
+    static constexpr int kSceneScoreModeUltimateMain = SCENE_SCORE_MODE_ULTIMATE_MAIN;
     static constexpr int kPopupZOrder = 2147483646;
 
     static PelmoraCoreLayer* create();
@@ -190,6 +194,10 @@ public:
     static bool IsContainOne(const std::string& text, const std::string& part);
     static bool IsContainABC(const std::string& text);
 
+    // --- start-up data load ---
+    void loadGameData(bool withUserData, const std::function<void()>& done);
+    float getGameDataProgress() const;
+
     // Ends the app on an integrity failure; tests replace it.
     static void setTerminateHook(std::function<void(const char*)> hook);
 
@@ -207,6 +215,8 @@ public:
     bool maintenancePending = false;
     engine::EventListenerCustom* changeDateListener = nullptr;
     bool popupAllowed = true;
+    GameDataLogic* gameDataLogic = nullptr;                                    // retained
+    std::unordered_map<std::string, PelmoraCoreLayerModule*> layerModules{10}; // owned
 
 protected:
     // The standard button actions.

@@ -3,7 +3,7 @@
 
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MItemDao.h"
-#include "Classes/pelmora/data/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/MPhotoStampDao.h"
 #include "tests/Classes/pelmora/core/CoreTestSupport.h"
 

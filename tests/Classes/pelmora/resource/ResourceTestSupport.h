@@ -2,29 +2,31 @@
 // The resource-layer tests: a scratch writable folder with the file layer installed,
 // an environment named "test", and empty tables filled per test.
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
-#include "Classes/pelmora/data/MAlternativeCardDao.h"
-#include "Classes/pelmora/data/MCardDao.h"
-#include "Classes/pelmora/data/MCardEvolutionDao.h"
-#include "Classes/pelmora/data/MCharacterDao.h"
+#include "Classes/pelmora/data/card/MAlternativeCardDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/MCharacterDao.h"
 #include "Classes/pelmora/data/MHideoutPrinceDao.h"
-#include "Classes/pelmora/data/MMemoryPieceDao.h"
-#include "Classes/pelmora/data/MObjectResourceVersionDao.h"
-#include "Classes/pelmora/data/MPreloadCardDao.h"
-#include "Classes/pelmora/data/MPrinceStyleDao.h"
-#include "Classes/pelmora/data/TUserCardDao.h"
-#include "Classes/pelmora/data/TUserCardWarehouseDao.h"
-#include "Classes/pelmora/data/TUserCardWarehouseStatusDao.h"
-#include "Classes/pelmora/data/TUserDeckDao.h"
-#include "Classes/pelmora/data/TUserFavoritePrinceDao.h"
-#include "Classes/pelmora/data/TUserMemoryPieceDao.h"
-#include "Classes/pelmora/data/TUserPrinceStyleDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/card/MObjectResourceVersionDao.h"
+#include "Classes/pelmora/data/card/MPreloadCardDao.h"
+#include "Classes/pelmora/data/card/MPrinceStyleDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
+#include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
 #include "Classes/pelmora/resource/CardResourceManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "tests/file-magic-pro/FileLayerTestSupport.h"
 
 namespace restest {
 
-template <class Dao> void clearTable() { Dao::getInstance()->resetEntities(nullptr, false, false); }
+template <class Dao> void clearTable() {
+    Dao::getInstance()->resetEntities(nullptr, false, false);
+}
 
 inline void clearTables() {
     clearTable<MCardDao>();
@@ -56,7 +58,7 @@ inline void evolution(std::int64_t from, std::int64_t to, int characterType = 0)
     MCardEvolution e;
     e.cardId = from;
     e.evoAfterCardId = to;
-    e.characterType = characterType;
+    e.characterType = static_cast<CharacterType>(characterType);
     MCardEvolutionDao::updateEntity(e);
 }
 inline void preload(std::int64_t id) {

@@ -36,14 +36,16 @@ protected:
         engine::UserDefault::destroyInstance();
         ConfigAllFileData::setNetworkConfigHost("https://gs.pelmora-game.cn");
     }
-    // Runs the check to its end (bounded by frames of 1/30 s).
+    // Runs the check to its end (bounded by frames of 1/30 s). The list comes through the
+    // file layer's installer, which answers in real time: frames are paced at 3 ms so the
+    // check's 8 s (240 frames) give a loopback download well over half a second.
     void runCheck() {
         auto* data = ConfigAllFileData::getInstance();
         data->startCheckNetWorkConfigMSG();
         auto* director = engine::Director::getInstance();
         for (int i = 0; i < 2000 && !data->isNetConfigFinished(); ++i) {
             director->mainLoop();
-            if (i % 10 == 9) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
         }
     }
     void serve(const std::string& body) { server->setReply(ConfigAllFileData::kNetworkConfigPath, body); }

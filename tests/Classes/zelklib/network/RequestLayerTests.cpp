@@ -1,6 +1,8 @@
 // The request layer end to end against the fixture game server over loopback.
 #include <gtest/gtest.h>
 
+#include "engine/base/Scheduler.h"
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -124,19 +126,26 @@ protected:
         engine::FileUtils::getInstance()->setWritablePath(oldWritable);
         std::filesystem::remove_all(dir);
     }
-    bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds bound) {
+    // Runs frames until done. Unless frames are to run while a request is on the wire,
+    // no frame runs between a send and its reply reaching the main thread: how many
+    // frames a loopback round trip takes then does not depend on how busy the machine is.
+    bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds bound,
+                   bool framesWhileInFlight = false) {
         auto deadline = std::chrono::steady_clock::now() + bound;
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
-            engine::Director::getInstance()->mainLoop();
+            bool waiting = !framesWhileInFlight && HttpRequestCommon::getInstance()->getInFlightCount() > 0 &&
+                           engine::Director::getInstance()->getScheduler()->pendingMainThreadFunctions() == 0;
+            if (!waiting) engine::Director::getInstance()->mainLoop();
             std::this_thread::sleep_for(1ms);
         }
         return true;
     }
     // Sends and waits until the transport is idle again and the end notice had its chance.
-    void sendAndWait(TestRequest* r, const std::string& path) {
+    void sendAndWait(TestRequest* r, const std::string& path, bool framesWhileInFlight = false) {
         ASSERT_TRUE(r->sendTo(path));
-        ASSERT_TRUE(pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s));
+        ASSERT_TRUE(pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s,
+                              framesWhileInFlight));
         engine::Director::getInstance()->mainLoop();
     }
     std::unique_ptr<fixture::FixtureServer> server;
@@ -187,7 +196,7 @@ TEST_F(RequestLayerTest, OneRequestAtATime) {
     server->setReply("a", R"({"status":0,"n":"a"})");
     server->setReply("b", R"({"status":0,"n":"b"})");
     fixture::Fault slow;
-    slow.delay = 100ms;
+    slow.delay = 1500ms;  // well over a second of frames, however busy the machine
     server->setFault("a", slow);
     engine::RefPtr<TestRequest> a(new TestRequest()), b(new TestRequest());
     a->release();
@@ -203,12 +212,16 @@ TEST_F(RequestLayerTest, OneRequestAtATime) {
     ASSERT_TRUE(pumpUntil([&] {
         most = std::max(most, HttpRequestCommon::getInstance()->queueSize());
         return b->setups == 1;
-    }, 5s));
-    pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s);
+    }, 10s, true));
+    pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s, true);
     engine::Director::getInstance()->mainLoop();
     EXPECT_EQ(most, 1u);
     EXPECT_EQ(server->apiPaths(), (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(rec.events, (std::vector<std::string>{"start a", "end a", "end b"}));
+    // b's own round trip runs while frames do: on a busy machine it may earn a notice too.
+    std::vector<std::string> events;
+    for (const auto& e : rec.events)
+        if (e != "start b") events.push_back(e);
+    EXPECT_EQ(events, (std::vector<std::string>{"start a", "end a", "end b"}));
     EXPECT_FALSE(rec.lockedAtEnd);
     EXPECT_FALSE(ApplicationManager::getInstance()->isLocked());
     EXPECT_FALSE(a->sendTo(""));
@@ -378,13 +391,14 @@ TEST_F(RequestLayerTest, StartNoticeAfterOneSecondOnly) {
     sendAndWait(r.get(), "p");
     EXPECT_EQ(quick.events, (std::vector<std::string>{"end p"}));
 
-    // The frames step 1/60 s each: 200 ms of real waiting is several seconds of ticks.
+    // Frames run while the reply is held back: 1.5 s of real waiting is well over a
+    // second of ticks, however busy the machine.
     fixture::Fault slow;
-    slow.delay = 200ms;
+    slow.delay = 1500ms;
     server->setFault("p", slow);
     Recorder rec;
     r->setDelegate(&rec);
-    sendAndWait(r.get(), "p");
+    sendAndWait(r.get(), "p", true);
     EXPECT_EQ(rec.events, (std::vector<std::string>{"start p", "end p"}));
 }
 

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/platform/Screen.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/scene/SceneManager.h"
 #include "engine/actions/ActionInterval.h"
@@ -17,6 +18,7 @@
 #include "engine/events/Input.h"
 #include "engine/events/Touch.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/scene/GLView.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/sub1support/TempRoot.h"
 #include "tests/engine/core/EngineFixture.h"
@@ -561,4 +563,23 @@ TEST(PelmoraCoreLayerNameTest, LatinLetters) {
     EXPECT_FALSE(PelmoraCoreLayer::IsContainABC("12345"));
     EXPECT_TRUE(PelmoraCoreLayer::IsContainOne("abc", "b"));
     EXPECT_FALSE(PelmoraCoreLayer::IsContainOne("abc", "d"));
+}
+
+TEST_F(PelmoraCoreLayerTest, GameDataProgressWithoutALoadIsZero) {
+    EXPECT_FLOAT_EQ(layer->getGameDataProgress(), 0.f);
+    EXPECT_EQ(PelmoraCoreLayer::kSceneAppTop, 1);
+    EXPECT_EQ(PelmoraCoreLayer::kSceneMaintenance, 160);
+}
+
+TEST_F(PelmoraCoreLayerTest, LandscapeMoveWaitsForTheRotation) {
+    engine::Director::getInstance()->getOpenGLView()->setFrameSize(1136, 640);
+    layer->toAppTopPage(0);
+    EXPECT_FALSE(layer->isVisible());
+    seconds(0.2f);
+    EXPECT_TRUE(Screen::isPermittedOrientation(1));
+    EXPECT_FALSE(Screen::isPermittedOrientation(3));
+    EXPECT_TRUE(sceneManager->built.empty());
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ROTATED");
+    EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneAppTop}));
+    Screen::resetForTests();
 }

@@ -1,9 +1,0 @@
-#include "Classes/pelmora/data/MPrinceStyle.h"
-
-const RecordSchema<MPrinceStyle>& MPrinceStyle::schema() {
-    static const RecordSchema<MPrinceStyle> s{
-        column<&MPrinceStyle::princeStyleId>("princeStyleId"),
-        column<&MPrinceStyle::baseCardId>("baseCardId"),
-    };
-    return s;
-}

@@ -1,0 +1,20 @@
+#pragma once
+// Picture and sound resource versions of a game object.
+
+#include <cstdint>
+#include <string>
+
+#include "Classes/pelmora/data/card/CardTypes.h"
+#include "Classes/zelklib/data/RecordSchema.h"
+
+class MObjectResourceVersion {
+public:
+    std::int64_t objectId = 0;
+    int imageResourceVersion = 0;
+    std::string checkSum;
+    GameObjectType objectType{};
+    int soundResourceVersion = 0;
+
+    PELMORA_GAME_RECORD(MObjectResourceVersion)
+    bool operator==(const MObjectResourceVersion&) const = default;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// A card whose resources are fetched at start-up and never cleaned up.
+
+#include <cstdint>
+#include <string>
+
+#include "Classes/zelklib/data/RecordSchema.h"
+
+class MPreloadCard {
+public:
+    std::int64_t cardId = 0;
+    std::string memo;
+
+    PELMORA_GAME_RECORD(MPreloadCard)
+    bool operator==(const MPreloadCard&) const = default;
+};

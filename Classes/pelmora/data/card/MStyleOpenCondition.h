@@ -1,0 +1,16 @@
+#pragma once
+// How a style or a card form is obtained.
+
+#include <string>
+
+#include "Classes/zelklib/data/RecordSchema.h"
+
+class MStyleOpenCondition {
+public:
+    int styleOpenConditionId = 0;
+    int styleOpenType = 0;
+    std::string targetParam;
+
+    PELMORA_GAME_RECORD(MStyleOpenCondition)
+    bool operator==(const MStyleOpenCondition&) const = default;
+};

@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+
+#include "Classes/pelmora/data/card/TUserCardWarehouseStatus.h"
+#include "Classes/zelklib/data/GameDataDao.h"
+
+class TUserCardWarehouseStatusDao
+    : public GameDataDao<TUserCardWarehouseStatusDao, TUserCardWarehouseStatus, std::int64_t> {
+public:
+    static Key keyOf(const TUserCardWarehouseStatus& r) { return Key(r.userCardId); }
+    // A player table is always replaced whole; single rows change through updateEntity.
+    void resetEntities(const cJSON* table, bool, bool) override {
+        GameDataDao::resetEntities(table, false, false);
+    }
+};
