@@ -1,0 +1,102 @@
+#include "Classes/pelmora/parts/common/CommonPressButton.h"
+
+#include "engine/2d/Label.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+constexpr const char* kCheckKey = "CommonPressButton.check";
+constexpr const char* kRepeatKey = "CommonPressButton.repeat";
+} // namespace
+
+CommonPressButton* CommonPressButton::create() {
+    return engine::createAutoreleased<CommonPressButton>();
+}
+
+CommonPressButton::~CommonPressButton() {
+    stopTimers();
+}
+
+engine::SEL_CCControlHandler CommonPressButton::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                              const char* name) {
+    if (target == this && name && std::string(name) == "onClickedButton")
+        return cccontrol_selector(CommonPressButton::onClickedButton);
+    return nullptr;
+}
+
+bool CommonPressButton::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+void CommonPressButton::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+    auto* button = dynamic_cast<engine::ControlButton*>(getObject("_button"));
+    if (!button) return;
+    using E = engine::Control::EventType;
+    button->addTargetWithActionForControlEvents(this, cccontrol_selector(CommonPressButton::setPressButton),
+                                                E::TOUCH_DOWN);
+    button->addTargetWithActionForControlEvents(this, cccontrol_selector(CommonPressButton::setDragExit),
+                                                E::DRAG_EXIT);
+    button->addTargetWithActionForControlEvents(this, cccontrol_selector(CommonPressButton::setTouchCancel),
+                                                E::TOUCH_CANCEL);
+}
+
+void CommonPressButton::stopTimers() {
+    unschedule(kCheckKey);
+    unschedule(kRepeatKey);
+}
+
+void CommonPressButton::setPressButton(engine::Ref*, unsigned int) {
+    m_dragExited = false;
+    schedule(
+        [this](float) {
+            unschedule(kCheckKey);
+            schedule(
+                [this](float) {
+                    if (m_onPress) m_onPress(this);
+                },
+                kRepeatInterval, kRepeatKey);
+        },
+        kRepeatDelay, kCheckKey);
+}
+
+void CommonPressButton::setDragExit(engine::Ref*, unsigned int) {
+    m_dragExited = true;
+    stopTimers();
+}
+
+void CommonPressButton::setTouchCancel(engine::Ref*, unsigned int) {
+    stopTimers();
+}
+
+void CommonPressButton::onClickedButton(engine::Ref*, unsigned int event) {
+    if (event != kTouchUpInside) return;
+    const bool repeating = isScheduled(kRepeatKey);
+    stopTimers();
+    // A button disabled during the hold still reports the release; it is no tap.
+    if (repeating || m_dragExited || !getBtnEnable("_button")) return;
+    if (m_onButton) m_onButton(this);
+}
+
+void CommonPressButton::setLabel(std::string text) {
+    setText("_label", text);
+}
+
+void CommonPressButton::disableButton() {
+    stopTimers();
+    setTextColor("_label", _color3BBtnDisable);
+    setBtnEnableWithColor("_button", false, _color3BBtnDisable);
+}
+
+void CommonPressButton::enableButton() {
+    setTextColor("_label", _color3BBtnEnable);
+    setBtnEnableWithColor("_button", true, _color3BBtnEnable);
+}
+
+CommonPressButtonLoader* CommonPressButtonLoader::loader() {
+    auto* l = new CommonPressButtonLoader();
+    l->autorelease();
+    return l;
+}
+
+engine::Node* CommonPressButtonLoader::createNode(engine::Node*, engine::LayoutReader*) {
+    return CommonPressButton::create();
+}
