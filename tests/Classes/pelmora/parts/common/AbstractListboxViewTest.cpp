@@ -1,0 +1,98 @@
+#include "Classes/pelmora/parts/common/AbstractListboxView.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/events/Input.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+
+class AbstractListboxViewTest : public PartsFixture {
+protected:
+    void SetUp() override {
+        PartsFixture::SetUp();
+        engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("SpriteBuilderScrollBar",
+                                                                     SpriteBuilderScrollBarLoader::loader());
+        list = AbstractListboxView::create(engine::Size(200, 120));
+        ASSERT_NE(list, nullptr);
+        list->setPosition(engine::Vec2(0, 100));
+        scene->addChild(list);
+    }
+    void fill(long long rows) {
+        list->setCellCount(rows);
+        list->setCellNodeLoader([] {
+            auto* n = engine::Node::create();
+            n->setContentSize(engine::Size(200, 40));
+            return n;
+        });
+        list->setCellNodeSetupper([this](engine::Node* n, long long i) {
+            n->setName("row" + std::to_string(i));
+            ++setups;
+        });
+        list->_setCallbackOnCellTouched(
+            [this](long long i) { log.push_back("touched " + std::to_string(i)); });
+        list->reloadData();
+        frames(1);
+    }
+    AbstractListboxView* list = nullptr;
+    int setups = 0;
+    std::vector<std::string> log;
+};
+
+TEST_F(AbstractListboxViewTest, RowsComeFromTheLoaderAndTapsReportTheirIndex) {
+    EXPECT_EQ(list->getDefaultCellSize(), engine::Size(-1, -1));
+    fill(10);
+    EXPECT_EQ(list->getDefaultCellSize(), engine::Size(200, 40));
+    const std::vector<engine::Node*> rows = list->getRunningCellNodes();
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->getName(), "row0");
+    EXPECT_EQ(rows[0]->getAnchorPoint(), engine::Vec2(0.5f, 0));
+    EXPECT_TRUE(list->isNeedScrollBar());
+    ASSERT_NE(list->getScrollBar(), nullptr);
+    engine::input::tap(100, 160); // the second row from the top
+    EXPECT_EQ(log, (std::vector<std::string>{"touched 1"}));
+}
+
+TEST_F(AbstractListboxViewTest, OffsetsClampToTheEnds) {
+    fill(10);
+    const engine::Vec2 lo = list->getMinContentOffset(), hi = list->getMaxContentOffset();
+    list->setContentOffset(engine::Vec2(0, lo.y - 500), false);
+    EXPECT_EQ(list->getContentOffset().y, lo.y);
+    list->setContentOffset(engine::Vec2(0, hi.y + 500), false);
+    EXPECT_EQ(list->getContentOffset().y, hi.y);
+    list->setContentOffset(engine::Vec2(0, (lo.y + hi.y) / 2), false);
+    EXPECT_EQ(list->getContentOffset().y, (lo.y + hi.y) / 2);
+}
+
+TEST_F(AbstractListboxViewTest, RowsSlideInStaggeredAndOut) {
+    fill(3);
+    EXPECT_FALSE(list->isNeedScrollBar()); // three rows fill the view exactly
+    list->setCallbackCompletedShowList([this] { log.push_back("shown"); });
+    list->setCallbackCompletedHideList([this] { log.push_back("hidden"); });
+    list->showList();
+    EXPECT_TRUE(list->isNowAnimation());
+    for (engine::Node* row : list->getRunningCellNodes())
+        EXPECT_EQ(row->getParent()->getPositionX(), 300.f);
+    seconds(0.3f);
+    EXPECT_TRUE(log.empty()); // the last row starts 0.133 s late
+    seconds(0.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"shown"}));
+    EXPECT_EQ(list->getListState(), AbstractListboxView::kShown);
+    for (engine::Node* row : list->getRunningCellNodes())
+        EXPECT_EQ(row->getParent()->getPositionX(), 100.f);
+    list->hideList();
+    seconds(0.5f);
+    EXPECT_EQ(log, (std::vector<std::string>{"shown", "hidden"}));
+    for (engine::Node* row : list->getRunningCellNodes())
+        EXPECT_EQ(row->getParent()->getPositionX(), 300.f);
+}
+
+TEST_F(AbstractListboxViewTest, AnEmptyListFinishesAtOnce) {
+    fill(0);
+    list->setCallbackCompletedShowList([this] { log.push_back("shown"); });
+    list->showList();
+    EXPECT_EQ(log, (std::vector<std::string>{"shown"}));
+    EXPECT_EQ(list->getListState(), AbstractListboxView::kShown);
+}
