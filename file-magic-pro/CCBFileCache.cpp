@@ -24,7 +24,9 @@ void CCBFileCache::installLayoutReaderHook() {
     });
 }
 
-CCBFileCache::~CCBFileCache() { clearCache(); }
+CCBFileCache::~CCBFileCache() {
+    clearCache();
+}
 
 std::shared_ptr<engine::Data> CCBFileCache::readData(const std::string& fileName) {
     const std::time_t t = now();
@@ -47,9 +49,11 @@ void CCBFileCache::dropCacheInLimit() {
     if (cachedSize <= cacheSizeLimit) return;
     std::vector<CacheContainer*> byAge;
     byAge.reserve(cache.size());
-    for (auto& entry : cache) byAge.push_back(entry.second);
-    std::stable_sort(byAge.begin(), byAge.end(),
-                     [](const CacheContainer* a, const CacheContainer* b) { return a->lastAccess < b->lastAccess; });
+    for (auto& entry : cache)
+        byAge.push_back(entry.second);
+    std::stable_sort(byAge.begin(), byAge.end(), [](const CacheContainer* a, const CacheContainer* b) {
+        return a->lastAccess < b->lastAccess;
+    });
     for (CacheContainer* c : byAge) {
         cache.erase(c->fileName);
         cachedSize -= c->data->getSize();
@@ -64,7 +68,8 @@ void CCBFileCache::setCacheSizeLimit(long limit) {
 }
 
 void CCBFileCache::clearCache() {
-    for (auto& entry : cache) delete entry.second;
+    for (auto& entry : cache)
+        delete entry.second;
     cache.clear();
     cachedSize = 0;
 }

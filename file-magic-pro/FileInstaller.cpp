@@ -19,8 +19,12 @@ FileInstaller* s_instance = nullptr;
 bool s_moduleStarted = false;
 const char* kScheduleKey = "FileInstaller::checkProgress";
 
-void* plainMalloc(void*, CriUint32 size) { return std::malloc(size); }
-void plainFree(void*, void* mem) { std::free(mem); }
+void* plainMalloc(void*, CriUint32 size) {
+    return std::malloc(size);
+}
+void plainFree(void*, void* mem) {
+    std::free(mem);
+}
 
 std::string md5OfFile(const std::string& path) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -29,7 +33,8 @@ std::string md5OfFile(const std::string& path) {
     MD5_EX_Init(&ctx);
     unsigned char block[4096];
     size_t n;
-    while ((n = std::fread(block, 1, sizeof block, f)) > 0) MD5_EX_Update(&ctx, block, static_cast<unsigned long>(n));
+    while ((n = std::fread(block, 1, sizeof block, f)) > 0)
+        MD5_EX_Update(&ctx, block, static_cast<unsigned long>(n));
     const bool failed = std::ferror(f) != 0;
     std::fclose(f);
     if (failed) return {};
@@ -88,7 +93,8 @@ void FileInstaller::finalize() {
 
 FileInstaller::FileInstaller() {
     if (criFsWebInstaller_Create(&installer) != CRIERR_OK || !installer) {
-        engine::log(engine::LogLevel::Error, "FileInstaller: assertion failed: cannot create the web installer");
+        engine::log(engine::LogLevel::Error,
+                    "FileInstaller: assertion failed: cannot create the web installer");
         installer = nullptr;
     }
 }
@@ -97,24 +103,27 @@ FileInstaller::~FileInstaller() {
     if (installer) criFsWebInstaller_Destroy(installer);
 }
 
-bool FileInstaller::matches(const std::string& path, std::int64_t expectedSize, const std::string& expectedMd5) {
+bool FileInstaller::matches(const std::string& path, std::int64_t expectedSize,
+                            const std::string& expectedMd5) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     if (expectedSize >= 0 && st.st_size != expectedSize) return false;
     if (!expectedMd5.empty()) {
         std::string want = expectedMd5;
-        for (char& c : want) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : want)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (md5OfFile(path) != want) return false;
     }
     return true;
 }
 
-std::int64_t FileInstaller::request(const std::string& url, const std::string& path, Callback callback, bool retry) {
+std::int64_t FileInstaller::request(const std::string& url, const std::string& path, Callback callback,
+                                    bool retry) {
     return request(url, path, std::move(callback), retry, -1, std::string());
 }
 
-std::int64_t FileInstaller::request(const std::string& url, const std::string& path, Callback callback, bool retry,
-                                    std::int64_t expectedSize, const std::string& expectedMd5) {
+std::int64_t FileInstaller::request(const std::string& url, const std::string& path, Callback callback,
+                                    bool retry, std::int64_t expectedSize, const std::string& expectedMd5) {
     Request r;
     r.url = url;
     r.path = path;
@@ -169,9 +178,13 @@ std::int64_t FileInstaller::getReceivedSize(long id) const {
     return r ? r->receivedSize : 0;
 }
 
-std::string FileInstaller::getCurrentTarget() const { return requests.empty() ? std::string() : requests.front().url; }
+std::string FileInstaller::getCurrentTarget() const {
+    return requests.empty() ? std::string() : requests.front().url;
+}
 
-float FileInstaller::getCurrentProgress() const { return requests.empty() ? 0.0f : requests.front().progress; }
+float FileInstaller::getCurrentProgress() const {
+    return requests.empty() ? 0.0f : requests.front().progress;
+}
 
 FileInstaller::CallbackRetVal FileInstaller::onFinished(const Request& request) {
     if (request.callback) return request.callback(request);
@@ -232,8 +245,10 @@ void FileInstaller::checkProgress(float) {
     }
 
     if (state == 1 && !handleCompletion) {
-        if (installer) criFsWebInstaller_GetStatusInfo(installer, &info);
-        else info.status = CRIFSWEBINSTALLER_STATUS_ERROR, info.error = CRIFSWEBINSTALLER_ERROR_INTERNAL;
+        if (installer)
+            criFsWebInstaller_GetStatusInfo(installer, &info);
+        else
+            info.status = CRIFSWEBINSTALLER_STATUS_ERROR, info.error = CRIFSWEBINSTALLER_ERROR_INTERNAL;
         Request& head = requests.front();
         switch (info.status) {
         case CRIFSWEBINSTALLER_STATUS_BUSY:
@@ -242,10 +257,10 @@ void FileInstaller::checkProgress(float) {
             head.progress = head.contentsSize < 1 ? 0.0f
                                                   : static_cast<float>(head.receivedSize) /
                                                         static_cast<float>(head.contentsSize);
-            totalProgress = queuedCount < 1 ? 0.0
-                                            : static_cast<float>(
-                                                  (head.progress + static_cast<float>(completedCount)) /
-                                                  static_cast<float>(queuedCount));
+            totalProgress = queuedCount < 1
+                                ? 0.0
+                                : static_cast<float>((head.progress + static_cast<float>(completedCount)) /
+                                                     static_cast<float>(queuedCount));
             break;
         case CRIFSWEBINSTALLER_STATUS_COMPLETE:
             state = 2;
@@ -311,7 +326,8 @@ void FileInstaller::checkProgress(float) {
 
     if (state == 3 || state == 4 || state == 5) {
         CriFsWebInstallerStatusInfo now{};
-        if (!installer || (criFsWebInstaller_GetStatusInfo(installer, &now), now.status == CRIFSWEBINSTALLER_STATUS_STOP))
+        if (!installer ||
+            (criFsWebInstaller_GetStatusInfo(installer, &now), now.status == CRIFSWEBINSTALLER_STATUS_STOP))
             state = 0;
     }
 

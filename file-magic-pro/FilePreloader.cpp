@@ -32,7 +32,8 @@ void FilePreloader::addAsync(const std::string& path, Callback callback) {
         engine::Director::getInstance()->getScheduler()->schedule(
             [this](float dt) { addImageAsyncCallBack(dt); }, this, 0, false, kStepKey);
     ++asyncRefCount;
-    auto* request = new AsyncStruct{engine::FileUtils::getInstance()->fullPathForFilename(path), std::move(callback)};
+    auto* request =
+        new AsyncStruct{engine::FileUtils::getInstance()->fullPathForFilename(path), std::move(callback)};
     {
         std::lock_guard<std::mutex> lock(asyncQueueMutex);
         asyncQueue->push_back(request);

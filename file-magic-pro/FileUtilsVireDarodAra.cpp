@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/layout/LayoutReader.h"
 #include "file-magic-pro/CCBFileCache.h"
 #include "file-magic-pro/FilePreloader.h"
-#include "engine/layout/LayoutReader.h"
 #include "file-magic-pro/VireDarodAraCommon.h"
 
 FileUtilsVireDarodAra* FileUtilsVireDarodAra::_instance = nullptr;
@@ -20,7 +20,8 @@ constexpr long kScrambleHeader = 24;
 
 std::uint64_t readLe64(const unsigned char* p) {
     std::uint64_t v = 0;
-    for (int i = 7; i >= 0; --i) v = (v << 8) | p[i];
+    for (int i = 7; i >= 0; --i)
+        v = (v << 8) | p[i];
     return v;
 }
 
@@ -68,7 +69,9 @@ void FileUtilsVireDarodAra::removeOverride() {
     engine::LayoutReader::setFileReader(nullptr);
 }
 
-void FileUtilsVireDarodAra::setErrorCallback(ErrorCallback callback) { errorCallback = std::move(callback); }
+void FileUtilsVireDarodAra::setErrorCallback(ErrorCallback callback) {
+    errorCallback = std::move(callback);
+}
 
 std::string FileUtilsVireDarodAra::getFilenameInCpk(const std::string& name) const {
     if (name.empty() || isAbsolutePath(name)) return "";
@@ -126,7 +129,8 @@ engine::Data FileUtilsVireDarodAra::getDataFromFile(const std::string& filename)
     return data;
 }
 
-unsigned char* FileUtilsVireDarodAra::getFileData(const std::string& filename, const char* mode, long* size) const {
+unsigned char* FileUtilsVireDarodAra::getFileData(const std::string& filename, const char* mode,
+                                                  long* size) const {
     long localSize = 0;
     if (!size) size = &localSize;
     *size = 0;
@@ -142,16 +146,17 @@ unsigned char* FileUtilsVireDarodAra::getFileData(const std::string& filename, c
             }
         }
     }
-    if (!buffer && _nativeFileUtils) buffer = _nativeFileUtils->getFileData(fullPathForFilename(filename), mode, size);
+    if (!buffer && _nativeFileUtils)
+        buffer = _nativeFileUtils->getFileData(fullPathForFilename(filename), mode, size);
     if (buffer && isScranbled(buffer, *size)) {
         engine::Data plain = decodeScranble(buffer, *size);
         std::free(buffer);
         buffer = nullptr;
         *size = 0;
-        if (!plain.isNull() || plain.getSize() == 0) {
+        // A header that does not fit gives nothing; an empty payload an empty buffer.
+        if (plain.getBytes()) {
             ssize_t n = 0;
             buffer = plain.takeBuffer(&n);
-            if (!buffer) buffer = static_cast<unsigned char*>(std::malloc(1));
             *size = static_cast<long>(n);
         }
     }
@@ -170,7 +175,8 @@ engine::ValueMap FileUtilsVireDarodAra::getValueMapFromFile(const std::string& f
     if (isBinaryPlist(data.getBytes(), data.getSize()))
         return _nativeFileUtils ? _nativeFileUtils->getValueMapFromFile(fullPathForFilename(filename))
                                 : engine::ValueMap();
-    return getValueMapFromData(reinterpret_cast<const char*>(data.getBytes()), static_cast<int>(data.getSize()));
+    return getValueMapFromData(reinterpret_cast<const char*>(data.getBytes()),
+                               static_cast<int>(data.getSize()));
 }
 
 engine::ValueVector FileUtilsVireDarodAra::getValueVectorFromFile(const std::string& filename) const {
@@ -179,7 +185,8 @@ engine::ValueVector FileUtilsVireDarodAra::getValueVectorFromFile(const std::str
     if (isBinaryPlist(data.getBytes(), data.getSize()))
         return _nativeFileUtils ? _nativeFileUtils->getValueVectorFromFile(fullPathForFilename(filename))
                                 : engine::ValueVector();
-    return getValueVectorFromData(reinterpret_cast<const char*>(data.getBytes()), static_cast<int>(data.getSize()));
+    return getValueVectorFromData(reinterpret_cast<const char*>(data.getBytes()),
+                                  static_cast<int>(data.getSize()));
 }
 
 bool FileUtilsVireDarodAra::isFileExist(const std::string& filename) const {
@@ -193,8 +200,8 @@ void FileUtilsVireDarodAra::purgeCachedEntries() {
     cpkPathCache.clear();
 }
 
-unsigned char* FileUtilsVireDarodAra::getFileDataFromZip(const std::string& zipFilePath, const std::string& filename,
-                                                         long* size) const {
+unsigned char* FileUtilsVireDarodAra::getFileDataFromZip(const std::string& zipFilePath,
+                                                         const std::string& filename, long* size) const {
     if (!_nativeFileUtils) return nullptr;
     return _nativeFileUtils->getFileDataFromZip(fullPathForFilename(zipFilePath), filename, size);
 }
@@ -209,7 +216,8 @@ void FileUtilsVireDarodAra::setWritablePath(const std::string& writablePath) {
 }
 
 bool FileUtilsVireDarodAra::isAbsolutePath(const std::string& path) const {
-    return _nativeFileUtils ? _nativeFileUtils->isAbsolutePath(path) : engine::FileUtils::isAbsolutePath(path);
+    return _nativeFileUtils ? _nativeFileUtils->isAbsolutePath(path)
+                            : engine::FileUtils::isAbsolutePath(path);
 }
 
 bool FileUtilsVireDarodAra::writeToFile(const engine::ValueMap& dict, const std::string& fullPath) const {

@@ -15,8 +15,12 @@ namespace {
 
 VireDarodAraCommon* s_sharedVireDarodAraCommon = nullptr;
 
-void* plainMalloc(void*, CriUint32 size) { return std::malloc(size); }
-void plainFree(void*, void* mem) { std::free(mem); }
+void* plainMalloc(void*, CriUint32 size) {
+    return std::malloc(size);
+}
+void plainFree(void*, void* mem) {
+    std::free(mem);
+}
 
 void errorCallback(const CriChar8* errid, CriUint32 p1, CriUint32 p2, CriUint32*) {
     // The library logs its own messages; nothing more to report.
@@ -56,7 +60,8 @@ void VireDarodAraCommon::destroyInstance() {
     if (!self) return;
     if (self->data) {
         self->unbindAll();
-        for (VireDarodAraGroupInfo* g : self->data->groups) self->releaseGroup(g);
+        for (VireDarodAraGroupInfo* g : self->data->groups)
+            self->releaseGroup(g);
         self->data->groups.clear();
     }
     // The libraries stay started: keep the handles, forget everything else.
@@ -136,7 +141,8 @@ bool VireDarodAraCommon::finalize() {
     criFs_DetachLogOutput();
     criFs_DetachHttpIoDevice();
     unbindAll();
-    for (VireDarodAraGroupInfo* g : data->groups) releaseGroup(g);
+    for (VireDarodAraGroupInfo* g : data->groups)
+        releaseGroup(g);
     data->groups.clear();
     criFsBinder_Destroy(data->binder);
     data->binder = nullptr;
@@ -255,7 +261,8 @@ bool VireDarodAraCommon::unbindImmediate(const char* path) {
 
 void VireDarodAraCommon::unbindAll() {
     if (!data) return;
-    for (auto& info : data->binds) releaseBind(info);
+    for (auto& info : data->binds)
+        releaseBind(info);
     data->binds.clear();
 }
 
@@ -269,17 +276,22 @@ CriFsBindId VireDarodAraCommon::findBindId(const char* path) const {
 std::uint32_t VireDarodAraCommon::getUsedWorkSize() const {
     std::uint32_t sum = 0;
     if (data)
-        for (const auto& info : data->binds) sum += info.workSize;
+        for (const auto& info : data->binds)
+            sum += info.workSize;
     return sum;
 }
 
-int VireDarodAraCommon::getBindedNum() const { return data ? static_cast<int>(data->binds.size()) : 0; }
+int VireDarodAraCommon::getBindedNum() const {
+    return data ? static_cast<int>(data->binds.size()) : 0;
+}
 
 std::vector<VireDarodAraData::BindInfo> VireDarodAraCommon::getBinderInfoList() const {
     return data ? data->binds : std::vector<VireDarodAraData::BindInfo>();
 }
 
-CriFsBinderHn VireDarodAraCommon::getBinderHandle() const { return data ? data->binder : nullptr; }
+CriFsBinderHn VireDarodAraCommon::getBinderHandle() const {
+    return data ? data->binder : nullptr;
+}
 
 bool VireDarodAraCommon::isFileExist(const std::string& path) const {
     if (path.empty() || !data || !data->binder) return false;
@@ -294,7 +306,8 @@ engine::Data VireDarodAraCommon::getData(const std::string& path, bool nulTermin
     if (path.empty() || !isFileExist(path)) return result;
     const CriSint64 size = criFsBinder_GetFileSize(data->binder, path.c_str());
     if (size <= 0) return result;
-    auto* bytes = static_cast<unsigned char*>(std::malloc(static_cast<size_t>(size) + (nulTerminate ? 1 : 0)));
+    auto* bytes =
+        static_cast<unsigned char*>(std::malloc(static_cast<size_t>(size) + (nulTerminate ? 1 : 0)));
     if (!bytes) return result;
     if (nulTerminate) bytes[size] = 0;
 
@@ -334,8 +347,10 @@ engine::Data VireDarodAraCommon::getData(const std::string& path, bool nulTermin
 
 void VireDarodAraCommon::registerDecryptFunction(std::string attribute, DecryptFunction function) {
     auto& map = getInstance()->decryptFunctions;
-    if (function) map[std::move(attribute)] = function;
-    else map.erase(attribute);
+    if (function)
+        map[std::move(attribute)] = function;
+    else
+        map.erase(attribute);
 }
 
 VireDarodAraCommon::DecryptFunction VireDarodAraCommon::getDecryptFunction(const std::string& attribute) {
@@ -397,8 +412,8 @@ void VireDarodAraCommon::unloadGroup(const char* name) {
     }
 }
 
-bool VireDarodAraCommon::loadDataByGroup(const char* name, const char* directory, const char* fileName, void** out,
-                                         long* size) const {
+bool VireDarodAraCommon::loadDataByGroup(const char* name, const char* directory, const char* fileName,
+                                         void** out, long* size) const {
     if (!data || !name) return false;
     const VireDarodAraGroupInfo* group = nullptr;
     for (const VireDarodAraGroupInfo* g : data->groups)
@@ -410,8 +425,10 @@ bool VireDarodAraCommon::loadDataByGroup(const char* name, const char* directory
         const char* dir = f.directory ? f.directory : "";
         const char* file = f.filename ? f.filename : "";
         char recordName[512];
-        if (*dir) std::snprintf(recordName, sizeof recordName, "/%s/%s", dir, file);
-        else std::snprintf(recordName, sizeof recordName, "/%s", file);
+        if (*dir)
+            std::snprintf(recordName, sizeof recordName, "/%s/%s", dir, file);
+        else
+            std::snprintf(recordName, sizeof recordName, "/%s", file);
         if (wanted == recordName) {
             if (out) *out = f.datapointer;
             if (size) *size = static_cast<long>(f.datasize);
@@ -421,10 +438,18 @@ bool VireDarodAraCommon::loadDataByGroup(const char* name, const char* directory
     return false;
 }
 
-void VireDarodAraCommon::setCachePath(const char* path) { getInstance()->cachePath = path ? path : ""; }
-const std::string& VireDarodAraCommon::getCachePath() { return getInstance()->cachePath; }
-void VireDarodAraCommon::setAssetsServerUrl(const std::string& url) { getInstance()->assetsServerUrl = url; }
-const std::string& VireDarodAraCommon::getAssetsServerUrl() { return getInstance()->assetsServerUrl; }
+void VireDarodAraCommon::setCachePath(const char* path) {
+    getInstance()->cachePath = path ? path : "";
+}
+const std::string& VireDarodAraCommon::getCachePath() {
+    return getInstance()->cachePath;
+}
+void VireDarodAraCommon::setAssetsServerUrl(const std::string& url) {
+    getInstance()->assetsServerUrl = url;
+}
+const std::string& VireDarodAraCommon::getAssetsServerUrl() {
+    return getInstance()->assetsServerUrl;
+}
 
 // --- downloads ---
 
@@ -432,7 +457,8 @@ void VireDarodAraCommon::downloadAssetsListJson(const char* path, std::function<
     downloadAssetsListJson_ForFullURL(getAssetsServerUrl() + (path ? path : ""), std::move(done));
 }
 
-void VireDarodAraCommon::downloadAssetsListJson_ForFullURL(const std::string& url, std::function<void()> done) {
+void VireDarodAraCommon::downloadAssetsListJson_ForFullURL(const std::string& url,
+                                                           std::function<void()> done) {
     VireDarodAraCommon* self = getInstance();
     self->assetsListJson.clear();
     self->assetsListJsonState = kListRunning;
@@ -454,8 +480,12 @@ void VireDarodAraCommon::downloadAssetsListJson_ForFullURL(const std::string& ur
         true);
 }
 
-int VireDarodAraCommon::getAssetsListJsonState() { return getInstance()->assetsListJsonState; }
-const std::string& VireDarodAraCommon::getAssetsListJsonString() { return getInstance()->assetsListJson; }
+int VireDarodAraCommon::getAssetsListJsonState() {
+    return getInstance()->assetsListJsonState;
+}
+const std::string& VireDarodAraCommon::getAssetsListJsonString() {
+    return getInstance()->assetsListJson;
+}
 
 void VireDarodAraCommon::downloadTxtFullRUL(const std::string& url, std::function<void(std::string)> done) {
     VireDarodAraCommon* self = getInstance();
@@ -500,7 +530,8 @@ void VireDarodAraCommon::download() {
     if (self->downloadList.empty() || self->downloadingFlag()) return;
     const engine::Value& headValue = self->downloadList.front();
     static const engine::ValueMap kEmpty;
-    const engine::ValueMap& head = headValue.getType() == engine::Value::Type::MAP ? headValue.asValueMap() : kEmpty;
+    const engine::ValueMap& head =
+        headValue.getType() == engine::Value::Type::MAP ? headValue.asValueMap() : kEmpty;
     auto text = [&head](const char* key) {
         auto it = head.find(key);
         return it == head.end() ? std::string() : it->second.asString();
@@ -513,10 +544,17 @@ void VireDarodAraCommon::download() {
 
     const char* subdirectory = nullptr;
     switch (self->downloadType) {
-    case 0: subdirectory = "/main/"; break;
-    case 1: subdirectory = "/scenario/"; break;
-    case 2: subdirectory = "/tutorial/"; break;
-    default: return;
+    case 0:
+        subdirectory = "/main/";
+        break;
+    case 1:
+        subdirectory = "/scenario/";
+        break;
+    case 2:
+        subdirectory = "/tutorial/";
+        break;
+    default:
+        return;
     }
     const std::string url = self->assetsServerUrl + path + file;
     std::string destination;
@@ -571,4 +609,6 @@ int VireDarodAraCommon::getDownloadState() {
     return self->downloadState;
 }
 
-double VireDarodAraCommon::getDownloadProgress() { return getInstance()->downloadProgress; }
+double VireDarodAraCommon::getDownloadProgress() {
+    return getInstance()->downloadProgress;
+}

@@ -64,7 +64,8 @@ class VireDarodAraCommon {
 public:
     using DecryptFunction = int (*)(void* user, unsigned char* data, unsigned long long size);
     // Called for every file of a batch when its download ends (before it is judged).
-    using AssetCallback = std::function<void(const engine::ValueMap& entry, const FileInstaller::Request& request)>;
+    using AssetCallback =
+        std::function<void(const engine::ValueMap& entry, const FileInstaller::Request& request)>;
 
     // Assets-list download states.
     enum { kListIdle = 0, kListRunning = 1, kListDone = 2, kListFailed = 3 };

@@ -43,7 +43,8 @@ void makeFiles() {
         std::snprintf(name, sizeof name, "ui/part%02d/file%04d.bin", i % 20, i);
         g_names.push_back(name);
         std::string bytes(size_t(size(rng)), '\0');
-        for (char& c : bytes) c = char(rng());
+        for (char& c : bytes)
+            c = char(rng());
         const fsys::path p = fsys::path(g_root) / "plain" / name;
         fsys::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
@@ -81,23 +82,27 @@ void setUp() {
 size_t readArchive() {
     size_t total = 0;
     engine::FileUtils* fu = engine::FileUtils::getInstance();
-    for (const auto& n : g_names) total += size_t(fu->getDataFromFile(n).getSize());
+    for (const auto& n : g_names)
+        total += size_t(fu->getDataFromFile(n).getSize());
     return total;
 }
 
 size_t readPlain() {
     size_t total = 0;
-    for (const auto& n : g_names) total += size_t(g_plain->getDataFromFile(n).getSize());
+    for (const auto& n : g_names)
+        total += size_t(g_plain->getDataFromFile(n).getSize());
     return total;
 }
 
 void BM_Archive(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(readArchive());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readArchive());
 }
 BENCHMARK(BM_Archive)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_Plain(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(readPlain());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readPlain());
 }
 BENCHMARK(BM_Plain)->Unit(benchmark::kMillisecond)->Iterations(5);
 

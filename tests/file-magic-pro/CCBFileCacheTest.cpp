@@ -101,17 +101,16 @@ TEST_F(CCBFileCacheTest, TheLayoutReaderReadsThroughTheCache) {
 class CookiesForUrlTest : public fltest::FileLayerTest {};
 
 TEST_F(CookiesForUrlTest, MatchHostPathExpiryAndSecureAndSkipMalformedLines) {
-    writeFile(path("cookies.txt"),
-              "# Netscape HTTP Cookie File\n"
-              ".game.example\tTRUE\t/\tFALSE\t0\tsid\tabc\n"
-              "#HttpOnly_game.example\tFALSE\t/\tFALSE\t0\thttp\tonly\n"
-              "other.invalid\tFALSE\t/\tFALSE\t0\tno\tpe\n"
-              ".game.example\tTRUE\t/shop\tFALSE\t0\tshop\t1\n"
-              ".game.example\tTRUE\t/\tFALSE\t1\told\tgone\n"
-              ".game.example\tTRUE\t/\tTRUE\t0\tsec\tret\n"
-              "ample\tTRUE\t/\tFALSE\t0\tsub\tstring\n"
-              "broken line without tabs\n"
-              "\tTRUE\t/\tFALSE\t0\tempty\tdomain\n");
+    writeFile(path("cookies.txt"), "# Netscape HTTP Cookie File\n"
+                                   ".game.example\tTRUE\t/\tFALSE\t0\tsid\tabc\n"
+                                   "#HttpOnly_game.example\tFALSE\t/\tFALSE\t0\thttp\tonly\n"
+                                   "other.invalid\tFALSE\t/\tFALSE\t0\tno\tpe\n"
+                                   ".game.example\tTRUE\t/shop\tFALSE\t0\tshop\t1\n"
+                                   ".game.example\tTRUE\t/\tFALSE\t1\told\tgone\n"
+                                   ".game.example\tTRUE\t/\tTRUE\t0\tsec\tret\n"
+                                   "ample\tTRUE\t/\tFALSE\t0\tsub\tstring\n"
+                                   "broken line without tabs\n"
+                                   "\tTRUE\t/\tFALSE\t0\tempty\tdomain\n");
     engine::HttpClient* client = engine::HttpClient::getInstance();
     client->enableCookies(path("cookies.txt").c_str());
     struct Case {
@@ -124,7 +123,8 @@ TEST_F(CookiesForUrlTest, MatchHostPathExpiryAndSecureAndSkipMalformedLines) {
         {"http://notgame.example/", ""},
         {"http://sample/", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(client->getCookiesForUrl(c.url), c.cookies) << c.url;
+    for (const Case& c : cases)
+        EXPECT_EQ(client->getCookiesForUrl(c.url), c.cookies) << c.url;
     client->enableCookies(nullptr);
 }
 

@@ -85,7 +85,8 @@ TEST_F(FileInstallerTest, CheckedDownloadsAreAdoptedOnlyWhenTheyMatch) {
         {"wrong size", "badsize.bin", 4999, "", FileInstaller::RESULT_VERIFY, false},
     };
     std::string upper = md5Hex(body);
-    for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : upper)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
     cases[1].md5 = upper;
     for (const Case& c : cases) {
         const std::string url = serve(c.name, body);
@@ -173,12 +174,13 @@ TEST_F(FileInstallerTest, TotalProgressCountsWholeRequests) {
     std::vector<double> totalsAtCompletion;
     for (int i = 0; i < 3; ++i) {
         const std::string name = "t" + std::to_string(i) + ".bin";
-        ids.push_back(inst->request(serve(name, std::string(1000 + i, 'p')), path("dl/" + name),
-                                    [&](const FileInstaller::Request&) {
-                                        totalsAtCompletion.push_back(inst->getTotalProgress());
-                                        return FileInstaller::Finish;
-                                    },
-                                    false));
+        ids.push_back(inst->request(
+            serve(name, std::string(1000 + i, 'p')), path("dl/" + name),
+            [&](const FileInstaller::Request&) {
+                totalsAtCompletion.push_back(inst->getTotalProgress());
+                return FileInstaller::Finish;
+            },
+            false));
     }
     EXPECT_EQ(inst->getCurrentTarget(), server->baseUrl() + "assets/t0.bin");
     ASSERT_TRUE(pumpUntil([&] { return !inst->isBusy(); }));
@@ -193,12 +195,13 @@ TEST_F(FileInstallerTest, PauseHoldsTheQueueUntilResume) {
     int calls = 0;
     const std::string dest = path("dl/later.bin");
     const std::string url = server->baseUrl() + "assets/later.bin";
-    inst->request(url, dest,
-                  [&](const FileInstaller::Request& r) {
-                      ++calls;
-                      return r.resultCode != 0 ? FileInstaller::Pause : FileInstaller::Finish;
-                  },
-                  false);
+    inst->request(
+        url, dest,
+        [&](const FileInstaller::Request& r) {
+            ++calls;
+            return r.resultCode != 0 ? FileInstaller::Pause : FileInstaller::Finish;
+        },
+        false);
     ASSERT_TRUE(pumpUntil([&] { return calls == 1; }));
     ASSERT_TRUE(pumpUntil([&] { return inst->isPaused(); }));
     engine::Director::getInstance()->stepFrames(20);
@@ -217,10 +220,13 @@ TEST_F(FileInstallerTest, CancelOfTheHeadStopsTheCopy) {
     const std::string url = serve("slow.bin", "slow");
     server->setFault("/assets/slow.bin", slow);
     int calls = 0;
-    const std::int64_t id = inst->request(url, path("dl/slow.bin"), [&](const FileInstaller::Request&) {
-        ++calls;
-        return FileInstaller::Finish;
-    }, false);
+    const std::int64_t id = inst->request(
+        url, path("dl/slow.bin"),
+        [&](const FileInstaller::Request&) {
+            ++calls;
+            return FileInstaller::Finish;
+        },
+        false);
     Seen next;
     inst->request(serve("next.bin", "next"), path("dl/next.bin"), recordInto(next), false);
     engine::Director::getInstance()->stepFrames(2);
@@ -245,7 +251,8 @@ TEST_F(FileInstallerTest, AssetBatchesDownloadIntoTheTypeFolderWithByteWeightedP
         return engine::Value(m);
     };
     std::vector<std::string> called;
-    VireDarodAraCommon::downloadAssets({entry("a.cpk", 100, md5Hex(a)), entry("b.cpk", 300, "")}, 0, "pelmora",
+    VireDarodAraCommon::downloadAssets({entry("a.cpk", 100, md5Hex(a)), entry("b.cpk", 300, "")}, 0,
+                                       "pelmora",
                                        [&](const engine::ValueMap& e, const FileInstaller::Request&) {
                                            called.push_back(e.at("file").asString());
                                        });
@@ -305,13 +312,15 @@ TEST_F(FileInstallerTest, ListAndTextDownloads) {
     EXPECT_EQ(VireDarodAraCommon::getInstance()->assetsListJson, "{\"list\":[]}");
 
     done = false;
-    VireDarodAraCommon::downloadAssetsListJson_ForFullURL(server->baseUrl() + "assets/none.json", [&] { done = true; });
+    VireDarodAraCommon::downloadAssetsListJson_ForFullURL(server->baseUrl() + "assets/none.json",
+                                                          [&] { done = true; });
     ASSERT_TRUE(pumpUntil([&] { return done; }));
     EXPECT_EQ(VireDarodAraCommon::getAssetsListJsonState(), 3);
     EXPECT_EQ(VireDarodAraCommon::getAssetsListJsonString(), "");
 
     std::vector<std::string> texts;
-    VireDarodAraCommon::downloadTxtFullRUL(serve("cfg.txt", "a:b:1|"), [&](std::string t) { texts.push_back(t); });
+    VireDarodAraCommon::downloadTxtFullRUL(serve("cfg.txt", "a:b:1|"),
+                                           [&](std::string t) { texts.push_back(t); });
     VireDarodAraCommon::downloadTxtFullRUL("http://127.0.0.1:1/unreachable.txt",
                                            [&](std::string t) { texts.push_back(t); });
     ASSERT_TRUE(pumpUntil([&] { return texts.size() == 2; }));

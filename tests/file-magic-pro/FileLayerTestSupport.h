@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "file-magic-pro/FileUtilsVireDarodAra.h"
@@ -46,7 +47,8 @@ inline std::string toolPath(const std::string& name) {
 
 // archive pack FOLDER OUT [args]; true when the tool succeeded.
 inline bool packArchive(const std::string& folder, const std::string& out, const std::string& args = "") {
-    const std::string cmd = toolPath("archive") + " pack '" + folder + "' '" + out + "' " + args + " >/dev/null 2>&1";
+    const std::string cmd =
+        toolPath("archive") + " pack '" + folder + "' '" + out + "' " + args + " >/dev/null 2>&1";
     const int status = std::system(cmd.c_str());
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
@@ -73,6 +75,8 @@ protected:
         FileUtilsVireDarodAra::overrideFileUtils();
     }
     void TearDown() override {
+        // Objects autoreleased by the code under test go with the frame's pool.
+        engine::AutoreleasePool::getInstance()->clear();
         VireDarodAraCommon::destroyInstance();
         FileUtilsVireDarodAra::removeOverride();
         engine::FileUtils::destroyInstance();

@@ -12,11 +12,13 @@ namespace {
 
 using fltest::writeFile;
 
-std::string plmb(const std::string& payload, std::uint64_t headerLength = 24, std::int64_t payloadLength = -1) {
+std::string plmb(const std::string& payload, std::uint64_t headerLength = 24,
+                 std::int64_t payloadLength = -1) {
     std::string out = "PLMB";
     out.append(4, '\0');
     auto le64 = [&](std::uint64_t v) {
-        for (int i = 0; i < 8; ++i) out.push_back(char((v >> (8 * i)) & 0xff));
+        for (int i = 0; i < 8; ++i)
+            out.push_back(char((v >> (8 * i)) & 0xff));
     };
     le64(headerLength);
     le64(payloadLength < 0 ? payload.size() : std::uint64_t(payloadLength));
@@ -24,7 +26,8 @@ std::string plmb(const std::string& payload, std::uint64_t headerLength = 24, st
 }
 
 std::string text(const engine::Data& d) {
-    return d.isNull() ? std::string() : std::string(reinterpret_cast<const char*>(d.getBytes()), size_t(d.getSize()));
+    return d.isNull() ? std::string()
+                      : std::string(reinterpret_cast<const char*>(d.getBytes()), size_t(d.getSize()));
 }
 
 class FileUtilsVireDarodAraTest : public fltest::FileLayerTest {
@@ -149,6 +152,14 @@ TEST_F(FileUtilsVireDarodAraTest, ScrambledFilesRoundTripAndBadHeadersGiveNull) 
     writeFile(path("bad.bin"), plmb("abc", 24, 10));
     EXPECT_EQ(fu()->getStringFromFile("bad.bin"), "");
     EXPECT_TRUE(missed.empty());
+    long badSize = -1;
+    EXPECT_EQ(fu()->getFileData("bad.bin", "rb", &badSize), nullptr);
+    EXPECT_EQ(badSize, 0);
+    writeFile(path("empty.bin"), plmb(""));
+    unsigned char* empty = fu()->getFileData("empty.bin", "rb", &badSize);
+    EXPECT_NE(empty, nullptr);
+    EXPECT_EQ(badSize, 0);
+    std::free(empty);
 }
 
 TEST_F(FileUtilsVireDarodAraTest, PropertyListsAreReadFromAnyStore) {

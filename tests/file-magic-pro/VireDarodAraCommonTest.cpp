@@ -15,7 +15,8 @@ class VireDarodAraCommonTest : public fltest::FileLayerTest {
 protected:
     void SetUp() override {
         FileLayerTest::SetUp();
-        sink = engine::addLogSink([this](engine::LogLevel, const std::string& line) { logged.push_back(line); });
+        sink =
+            engine::addLogSink([this](engine::LogLevel, const std::string& line) { logged.push_back(line); });
     }
     void TearDown() override {
         engine::removeLogSink(sink);
@@ -97,14 +98,16 @@ TEST_F(VireDarodAraCommonTest, DecryptsOnlyContentsWhoseAttributeHasAFunction) {
     writeFile(path("src/enc/secret.txt"), "the plain secret text");
     writeFile(path("src/other/plain.txt"), "left as it is");
     pack("src", "e.cpk",
-         std::string("--attr 'enc/*=CRI_CFATTR:PLEC1' --attr 'other/*=CRI_CFATTR:OTHER' --encrypt CRI_CFATTR:PLEC1 "
-                     "--seeds ") +
+         std::string(
+             "--attr 'enc/*=CRI_CFATTR:PLEC1' --attr 'other/*=CRI_CFATTR:OTHER' --encrypt CRI_CFATTR:PLEC1 "
+             "--seeds ") +
              seeds);
     auto* fs = VireDarodAraCommon::getInstance();
     ASSERT_TRUE(fs->bind(path("e.cpk").c_str(), 0));
     auto text = [&](const char* name) {
         engine::Data d = fs->getData(name, false);
-        return d.isNull() ? std::string() : std::string(reinterpret_cast<char*>(d.getBytes()), size_t(d.getSize()));
+        return d.isNull() ? std::string()
+                          : std::string(reinterpret_cast<char*>(d.getBytes()), size_t(d.getSize()));
     };
     // No function registered yet: the stored bytes come out.
     EXPECT_NE(text("enc/secret.txt"), "the plain secret text");
@@ -148,6 +151,25 @@ TEST_F(VireDarodAraCommonTest, GroupsComeFromTheLastBoundArchiveThatHasThem) {
 TEST_F(VireDarodAraCommonTest, DeviceStringIsEmptyWithoutTheJavaClass) {
     EXPECT_EQ(VireDarodAraCommon::getDeviceString(), "");
     EXPECT_EQ(VireDarodAraCommon::getContext(), nullptr);
+}
+
+} // namespace
+
+#include "file-magic-pro/FileReadUtils.h"
+
+namespace {
+
+TEST_F(VireDarodAraCommonTest, SkeletonsNeedTheirGroupAndAtlas) {
+    writeFile(path("src/sk/hero.atlas"), "not really an atlas");
+    pack("src", "sk.cpk", "--group 'sk/*=HERO'");
+    auto* fs = VireDarodAraCommon::getInstance();
+    ASSERT_TRUE(fs->bind(path("sk.cpk").c_str(), 0));
+    auto* reader = FileReadUtils::getInstance();
+    EXPECT_EQ(reader->createSkeletonAnimation("NOPE", "/sk/", "hero.json", "hero.atlas"), nullptr);
+    EXPECT_EQ(fs->getCurrentGroupName(), "NOPE"); // left set on failure
+    EXPECT_EQ(reader->createSkeletonAnimation("HERO", "/sk/", "hero.json", "missing.atlas"), nullptr);
+    fs->unloadGroup("HERO");
+    fs->unbindAll();
 }
 
 } // namespace

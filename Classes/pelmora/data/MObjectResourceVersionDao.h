@@ -5,7 +5,8 @@
 #include "Classes/pelmora/data/MObjectResourceVersion.h"
 #include "Classes/zelklib/data/GameDataDao.h"
 
-class MObjectResourceVersionDao : public GameDataDao<MObjectResourceVersionDao, MObjectResourceVersion, std::int64_t, int> {
+class MObjectResourceVersionDao
+    : public GameDataDao<MObjectResourceVersionDao, MObjectResourceVersion, std::int64_t, int> {
 public:
     static Key keyOf(const MObjectResourceVersion& r) { return Key(r.objectId, r.objectType); }
 };

@@ -14,9 +14,9 @@
 #include "Classes/pelmora/data/MObjectResourceVersionDao.h"
 #include "Classes/pelmora/data/MPreloadCardDao.h"
 #include "Classes/pelmora/data/MPrinceStyleDao.h"
+#include "Classes/pelmora/data/TUserCardCustomDao.h"
 #include "Classes/pelmora/data/TUserCardDao.h"
 #include "Classes/pelmora/data/TUserCardWarehouseStatusDao.h"
-#include "Classes/pelmora/data/TUserCardCustomDao.h"
 #include "Classes/pelmora/data/TUserDeckDao.h"
 #include "Classes/pelmora/data/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/data/TUserPrinceStyleDao.h"
@@ -51,7 +51,9 @@ std::int64_t fileSize(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 ? static_cast<std::int64_t>(st.st_size) : 0;
 }
 
-std::string idKey(std::int64_t id) { return std::to_string(static_cast<long long>(id)); }
+std::string idKey(std::int64_t id) {
+    return std::to_string(static_cast<long long>(id));
+}
 
 std::string cardFileName(std::int64_t id, const char* extension) {
     char name[64];
@@ -99,7 +101,8 @@ void CardResourceManager::destroyInstance() {
 
 void CardResourceManager::init() {
     resourceDirectory = PlatformUtils::getCachePath() + "pelmora/prince/";
-    catalogPath = resourceDirectory + ConfigEnvironment::getInstance()->getConnectedEnvironmentName() + "_CARD.BIN";
+    catalogPath =
+        resourceDirectory + ConfigEnvironment::getInstance()->getConnectedEnvironmentName() + "_CARD.BIN";
     loadCatalog();
 }
 
@@ -146,20 +149,28 @@ std::int64_t CardResourceManager::firstFormId(std::int64_t cardId) const {
 
 std::string CardResourceManager::getFilename(std::int64_t cardId, CardResourceType type) const {
     switch (type) {
-    case CPK: return resourceDirectory + cardFileName(cardId, "cpk");
-    case ACB: return resourceDirectory + cardFileName(firstFormId(cardId), "acb");
-    case AWB: return resourceDirectory + cardFileName(firstFormId(cardId), "awb");
-    default: return "";
+    case CPK:
+        return resourceDirectory + cardFileName(cardId, "cpk");
+    case ACB:
+        return resourceDirectory + cardFileName(firstFormId(cardId), "acb");
+    case AWB:
+        return resourceDirectory + cardFileName(firstFormId(cardId), "awb");
+    default:
+        return "";
     }
 }
 
 std::string CardResourceManager::getUrl(std::int64_t cardId, CardResourceType type) const {
     const std::string base = ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl();
     switch (type) {
-    case CPK: return base + "prince/cpk/" + cardFileName(cardId, "cpk");
-    case ACB: return base + "prince/sounds/android/" + cardFileName(firstFormId(cardId), "acb");
-    case AWB: return base + "prince/sounds/android/" + cardFileName(firstFormId(cardId), "awb");
-    default: return "";
+    case CPK:
+        return base + "prince/cpk/" + cardFileName(cardId, "cpk");
+    case ACB:
+        return base + "prince/sounds/android/" + cardFileName(firstFormId(cardId), "acb");
+    case AWB:
+        return base + "prince/sounds/android/" + cardFileName(firstFormId(cardId), "awb");
+    default:
+        return "";
     }
 }
 
@@ -171,7 +182,8 @@ bool CardResourceManager::isNeedToUpdate() {
     std::vector<std::int64_t> ids;
     ids.reserve(1024);
     auto [it, end] = MPreloadCardDao::selectAll();
-    for (; it != end; ++it) ids.push_back(it->second.cardId);
+    for (; it != end; ++it)
+        ids.push_back(it->second.cardId);
     sortUnique(ids);
     for (std::int64_t id : ids) {
         if (isNeedToUpdate(id, CPK)) return true;
@@ -224,18 +236,23 @@ void CardResourceManager::updateCatalog(std::int64_t cardId, CardResourceType ty
 
 void CardResourceManager::removeNeedUpdateCache(std::int64_t cardId) {
     for (auto it = needUpdateCache.begin(); it != needUpdateCache.end();) {
-        if (it->first.first == cardId) it = needUpdateCache.erase(it);
-        else ++it;
+        if (it->first.first == cardId)
+            it = needUpdateCache.erase(it);
+        else
+            ++it;
     }
 }
 
-void CardResourceManager::removeNeedUpdateCache() { needUpdateCache.clear(); }
+void CardResourceManager::removeNeedUpdateCache() {
+    needUpdateCache.clear();
+}
 
 void CardResourceManager::setupForbiddenCardIdList() {
     forbiddenCardIds.clear();
     {
         auto [it, end] = MPreloadCardDao::selectAll();
-        for (; it != end; ++it) forbiddenCardIds.push_back(it->second.cardId);
+        for (; it != end; ++it)
+            forbiddenCardIds.push_back(it->second.cardId);
     }
     {
         auto [it, end] = TUserDeckDao::selectAll();
@@ -285,15 +302,16 @@ std::int64_t CardResourceManager::getStylePrinceIdFromCardId(std::int64_t cardId
     return isDeleteTargetCardResource(main) ? getEquippedStylePrinceId(cardId) : 0;
 }
 
-void CardResourceManager::setDeleteTargetPrinceStyleIdList(std::int64_t cardId, std::vector<std::int64_t>& list) const {
+void CardResourceManager::setDeleteTargetPrinceStyleIdList(std::int64_t cardId,
+                                                           std::vector<std::int64_t>& list) const {
     const std::int64_t s = getStylePrinceIdFromCardId(cardId);
     if (s != 0 && !contains(list, s)) list.push_back(s);
 }
 
 // --- deletion passes ---
 
-std::vector<CardResourceManager::CardResourceType> CardResourceManager::pickUpDeleteTargetTypeList(
-    std::int64_t id, bool keepSound) const {
+std::vector<CardResourceManager::CardResourceType>
+CardResourceManager::pickUpDeleteTargetTypeList(std::int64_t id, bool keepSound) const {
     std::vector<CardResourceType> result{CPK};
     auto withSound = [&] {
         result.push_back(ACB);
@@ -334,12 +352,14 @@ std::vector<CardResourceManager::CardResourceType> CardResourceManager::pickUpDe
                 break;
             }
     }
-    if (statExists(getFilename(base, CPK)) || (sibling && statExists(getFilename(sibling->evoAfterCardId, CPK))))
+    if (statExists(getFilename(base, CPK)) ||
+        (sibling && statExists(getFilename(sibling->evoAfterCardId, CPK))))
         return result;
     return withSound();
 }
 
-std::int64_t CardResourceManager::removeCardResource(std::int64_t id, const std::vector<CardResourceType>& types,
+std::int64_t CardResourceManager::removeCardResource(std::int64_t id,
+                                                     const std::vector<CardResourceType>& types,
                                                      bool& changed) {
     std::int64_t freed = 0;
     for (auto& member : catalog) {
@@ -347,11 +367,14 @@ std::int64_t CardResourceManager::removeCardResource(std::int64_t id, const std:
         for (CardResourceType type : types) {
             const std::string path = getFilename(id, type);
             // Nothing bound or loaded may lose its file.
-            if (type == CPK) VireDarodAraCommon::getInstance()->unbindImmediate(path.c_str());
-            else if (type == ACB) Adx2Manager::getInstance()->releaseAcbImmediate(path);
+            if (type == CPK)
+                VireDarodAraCommon::getInstance()->unbindImmediate(path.c_str());
+            else if (type == ACB)
+                Adx2Manager::getInstance()->releaseAcbImmediate(path);
             freed += fileSize(path);
             std::remove(path.c_str());
-            if (member.second.getType() == engine::Value::Type::MAP) member.second.asValueMap().erase(getTypeString(type));
+            if (member.second.getType() == engine::Value::Type::MAP)
+                member.second.asValueMap().erase(getTypeString(type));
         }
         changed = true;
         removeNeedUpdateCache(id);
@@ -365,7 +388,8 @@ std::int64_t CardResourceManager::deleteTemporaryCardResource(std::int64_t targe
     {
         auto [it, end] = MPrinceStyleDao::selectAll();
         for (; it != end; ++it)
-            if (!TUserPrinceStyleDao::isById(it->second.princeStyleId)) candidates.push_back(it->second.princeStyleId);
+            if (!TUserPrinceStyleDao::isById(it->second.princeStyleId))
+                candidates.push_back(it->second.princeStyleId);
     }
     {
         auto [it, end] = TUserPrinceStyleDao::selectAll();
@@ -429,15 +453,17 @@ std::int64_t CardResourceManager::deleteWarehouseCardResource(std::int64_t targe
     return freed;
 }
 
-std::int64_t CardResourceManager::rarityPass(std::int64_t targetBytes, const std::vector<std::string>& fileNames,
-                                             int maxRare, bool levelRule, bool& changed) {
+std::int64_t CardResourceManager::rarityPass(std::int64_t targetBytes,
+                                             const std::vector<std::string>& fileNames, int maxRare,
+                                             bool levelRule, bool& changed) {
     std::vector<std::int64_t> list;
     std::int64_t freed = 0;
     for (int r = 1; r <= maxRare; ++r) {
         for (const std::string& name : fileNames) {
             if (name.size() < 4) continue;
             const std::int64_t id = idFromFileName(name);
-            if (contains(list, id) || !isDeleteTargetCardResource(id) || MCardDao::selectById(id).rare != r) continue;
+            if (contains(list, id) || !isDeleteTargetCardResource(id) || MCardDao::selectById(id).rare != r)
+                continue;
             if (levelRule && r >= 3) {
                 bool levelled = false;
                 auto [it, end] = TUserCardDao::selectAll();
@@ -457,16 +483,18 @@ std::int64_t CardResourceManager::rarityPass(std::int64_t targetBytes, const std
 }
 
 std::int64_t CardResourceManager::deleteLowRareCardResource(std::int64_t targetBytes,
-                                                            const std::vector<std::string>& fileNames, bool& changed) {
+                                                            const std::vector<std::string>& fileNames,
+                                                            bool& changed) {
     return rarityPass(targetBytes, fileNames, 4, true, changed);
 }
 
-void CardResourceManager::deleteAllCardResource(std::int64_t targetBytes, const std::vector<std::string>& fileNames,
-                                                bool& changed) {
+void CardResourceManager::deleteAllCardResource(std::int64_t targetBytes,
+                                                const std::vector<std::string>& fileNames, bool& changed) {
     rarityPass(targetBytes, fileNames, 7, false, changed);
 }
 
-std::int64_t CardResourceManager::deleteStylePrinceResource(std::int64_t id, std::vector<std::int64_t>& doneIds,
+std::int64_t CardResourceManager::deleteStylePrinceResource(std::int64_t id,
+                                                            std::vector<std::int64_t>& doneIds,
                                                             bool& changed) {
     const std::int64_t s = getStylePrinceIdFromCardId(id);
     if (s == 0 || contains(doneIds, s)) return 0;
@@ -479,11 +507,13 @@ void CardResourceManager::clearCache() {
     keep.reserve(1024);
     {
         auto [it, end] = TUserCardDao::selectAll();
-        for (; it != end; ++it) keep.push_back(it->second.cardId);
+        for (; it != end; ++it)
+            keep.push_back(it->second.cardId);
     }
     {
         auto [it, end] = MPreloadCardDao::selectAll();
-        for (; it != end; ++it) keep.push_back(it->second.cardId);
+        for (; it != end; ++it)
+            keep.push_back(it->second.cardId);
     }
     {
         auto [it, end] = TUserPrinceStyleDao::selectAll();
@@ -500,7 +530,8 @@ void CardResourceManager::clearCache() {
         }
         VireDarodAraCommon::getInstance()->unbindImmediate(getFilename(id, CPK).c_str());
         Adx2Manager::getInstance()->releaseAcbImmediate(getFilename(id, ACB));
-        for (CardResourceType t : {CPK, ACB, AWB}) std::remove(getFilename(id, t).c_str());
+        for (CardResourceType t : {CPK, ACB, AWB})
+            std::remove(getFilename(id, t).c_str());
         it = catalog.erase(it);
         removeNeedUpdateCache(id);
         erased = true;

@@ -29,7 +29,9 @@ public:
     std::string getFilename(std::int64_t cardId, CardResourceType type) const;
     std::string getUrl(std::int64_t cardId, CardResourceType type) const;
 
-    bool isNeedToUpdate(std::int64_t cardId, CardResourceType type) { return isNeedToUpdateImpl(cardId, type); }
+    bool isNeedToUpdate(std::int64_t cardId, CardResourceType type) {
+        return isNeedToUpdateImpl(cardId, type);
+    }
     bool isNeedToUpdateImpl(std::int64_t cardId, CardResourceType type);
     bool isNeedToUpdate();
     bool isExistCardResource(std::int64_t cardId, CardResourceType type);
@@ -47,13 +49,16 @@ public:
 
     // Deletion passes: each stops once it has freed targetBytes and returns what it freed.
     std::vector<CardResourceType> pickUpDeleteTargetTypeList(std::int64_t cardId, bool keepSound) const;
-    std::int64_t removeCardResource(std::int64_t cardId, const std::vector<CardResourceType>& types, bool& changed);
+    std::int64_t removeCardResource(std::int64_t cardId, const std::vector<CardResourceType>& types,
+                                    bool& changed);
     std::int64_t deleteTemporaryCardResource(std::int64_t targetBytes, bool& changed);
     std::int64_t deleteWarehouseCardResource(std::int64_t targetBytes, bool& changed);
-    std::int64_t deleteLowRareCardResource(std::int64_t targetBytes, const std::vector<std::string>& fileNames,
+    std::int64_t deleteLowRareCardResource(std::int64_t targetBytes,
+                                           const std::vector<std::string>& fileNames, bool& changed);
+    void deleteAllCardResource(std::int64_t targetBytes, const std::vector<std::string>& fileNames,
+                               bool& changed);
+    std::int64_t deleteStylePrinceResource(std::int64_t cardId, std::vector<std::int64_t>& doneIds,
                                            bool& changed);
-    void deleteAllCardResource(std::int64_t targetBytes, const std::vector<std::string>& fileNames, bool& changed);
-    std::int64_t deleteStylePrinceResource(std::int64_t cardId, std::vector<std::int64_t>& doneIds, bool& changed);
     void clearCache();
     void clearCacheAll();
 

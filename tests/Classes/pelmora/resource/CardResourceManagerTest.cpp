@@ -15,7 +15,9 @@ using restest::preload;
 
 class CardResourceManagerTest : public restest::ResourceTest {};
 
-std::string tail(const std::string& s) { return s.substr(s.rfind('/') + 1); }
+std::string tail(const std::string& s) {
+    return s.substr(s.rfind('/') + 1);
+}
 
 TEST_F(CardResourceManagerTest, NamesAndUrls) {
     evolution(10001, 10002);
@@ -37,7 +39,7 @@ TEST_F(CardResourceManagerTest, NamesAndUrls) {
 
 TEST_F(CardResourceManagerTest, NeedUpdateFollowsTheFilesOfThePreloadCards) {
     EXPECT_FALSE(crm()->isNeedToUpdate()); // no preload cards
-    card(100, 1, 1); // enhance type 1: only the archive counts
+    card(100, 1, 1);                       // enhance type 1: only the archive counts
     card(200, 1, 0);
     preload(100);
     preload(200);
@@ -109,7 +111,8 @@ TEST_F(CardResourceManagerTest, ProtectedCardsAndStyles) {
     TUserFavoritePrinceDao::updateEntity(fav);
     EXPECT_TRUE(crm()->isDeleteTargetCardResource(1)); // before the list is built
     crm()->setupForbiddenCardIdList();
-    for (std::int64_t id : {1, 2, 4}) EXPECT_FALSE(crm()->isDeleteTargetCardResource(id)) << id;
+    for (std::int64_t id : {1, 2, 4})
+        EXPECT_FALSE(crm()->isDeleteTargetCardResource(id)) << id;
     EXPECT_TRUE(crm()->isDeleteTargetCardResource(3));
 }
 
@@ -121,8 +124,8 @@ struct PickCase {
 };
 
 TEST_F(CardResourceManagerTest, PickUpFollowsTheEvolutionLine) {
-    evolution(10, 11);   // 10 evolves into 11 (whose archive is on disk)
-    evolution(20, 21);   // 21: base 20, sibling 22, neither on disk
+    evolution(10, 11); // 10 evolves into 11 (whose archive is on disk)
+    evolution(20, 21); // 21: base 20, sibling 22, neither on disk
     evolution(20, 22);
     MPrinceStyle style;
     style.princeStyleId = 30001;
@@ -137,7 +140,8 @@ TEST_F(CardResourceManagerTest, PickUpFollowsTheEvolutionLine) {
         {"outside any line, keep sound", 50, true, cpk},
         {"style id", 30001, true, all},
     };
-    for (const PickCase& c : cases) EXPECT_EQ(crm()->pickUpDeleteTargetTypeList(c.id, c.keepSound), c.types) << c.what;
+    for (const PickCase& c : cases)
+        EXPECT_EQ(crm()->pickUpDeleteTargetTypeList(c.id, c.keepSound), c.types) << c.what;
 }
 
 TEST_F(CardResourceManagerTest, RemovalTouchesOnlyCataloguedCards) {
@@ -185,10 +189,11 @@ TEST_F(CardResourceManagerTest, RarityPassesDeleteLowRarityFirstAndKeepLevelledC
     card(10400, 3);
     owned(1, 10300, 2); // a levelled rarity-3 copy
     preload(10400);     // protected
-    for (std::int64_t id : {10100, 10200, 10300, 10400}) downloaded(id, 100, false);
+    for (std::int64_t id : {10100, 10200, 10300, 10400})
+        downloaded(id, 100, false);
     crm()->setupForbiddenCardIdList();
-    const std::vector<std::string> names{"pri_10300.cpk", "pri_10100.cpk", "test_CARD.BIN", "pri_10200.cpk",
-                                         "pri_10400.cpk", "x"};
+    const std::vector<std::string> names{"pri_10300.cpk", "pri_10100.cpk", "test_CARD.BIN",
+                                         "pri_10200.cpk", "pri_10400.cpk", "x"};
     bool changed = false;
     EXPECT_EQ(crm()->deleteLowRareCardResource(100, names, changed), 100);
     EXPECT_FALSE(onDisk(10100, CRM::CPK));

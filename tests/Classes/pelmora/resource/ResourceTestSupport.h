@@ -24,7 +24,9 @@
 
 namespace restest {
 
-template <class Dao> void clearTable() { Dao::getInstance()->resetEntities(nullptr, false, false); }
+template <class Dao> void clearTable() {
+    Dao::getInstance()->resetEntities(nullptr, false, false);
+}
 
 inline void clearTables() {
     clearTable<MCardDao>();

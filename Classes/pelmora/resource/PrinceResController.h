@@ -1,0 +1,45 @@
+#pragma once
+// Which per-card archives and voice banks the player's cards lack, and where each lies
+// on the asset server (the prince resource table, shipped and downloaded fresh).
+#include <cstdint>
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class PrinceResController {
+public:
+    static PrinceResController* getInstance();
+
+    void makePrinceDownloadList();
+    void initResConfigMap();
+    void updatePrinceResConfig(const std::string& text);
+    void updatePrinceResConfigDyn(const std::string& text);
+    void downloadPrinceResConfigDyn();
+    void downloadPrinceResConfigDynFinished(const std::string& text);
+    void doMakePrinceDownloadList();
+    std::list<std::int64_t> getCheckCardIdList();
+    std::list<std::int64_t> getCheckCardIdListFromT();
+    std::list<std::int64_t> getCheckCardIdListFromM();
+    std::list<std::string> getNeedDownloadPrinceResList(std::list<std::int64_t> cardIds);
+
+    const std::unordered_map<std::string, std::vector<std::string>>& getResConfigMap() const {
+        return resConfigMap;
+    }
+    const std::unordered_map<std::string, std::vector<std::string>>& getResConfigDynMap() const {
+        return resConfigDynMap;
+    }
+    void clearForTests() {
+        resConfigMap.clear();
+        resConfigDynMap.clear();
+    }
+
+private:
+    PrinceResController() = default;
+    static void parse(const std::string& text,
+                      std::unordered_map<std::string, std::vector<std::string>>& into,
+                      const std::unordered_map<std::string, std::vector<std::string>>& skip, bool firstWins);
+
+    std::unordered_map<std::string, std::vector<std::string>> resConfigMap;
+    std::unordered_map<std::string, std::vector<std::string>> resConfigDynMap;
+};

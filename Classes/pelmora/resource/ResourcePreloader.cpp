@@ -1,0 +1,247 @@
+#include "Classes/pelmora/resource/ResourcePreloader.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "Classes/pelmora/data/MCardDao.h"
+#include "Classes/pelmora/data/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/MPreloadCardDao.h"
+#include "Classes/pelmora/data/MPrinceStyleDao.h"
+#include "Classes/pelmora/data/TUserCardDao.h"
+#include "Classes/pelmora/data/TUserDeckDao.h"
+#include "Classes/pelmora/data/TUserFavoritePrinceDao.h"
+#include "Classes/pelmora/logic/CardStyleLogic.h"
+#include "Classes/pelmora/resource/CardResourceManager.h"
+#include "Classes/pelmora/resource/HideoutPrinceCpkManager.h"
+#include "Classes/pelmora/resource/MemopiResourceManager.h"
+#include "Classes/pelmora/startup/SafePathJoin.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+ResourcePreloader::LoadingMaker& loadingMaker() {
+    static ResourcePreloader::LoadingMaker maker;
+    return maker;
+}
+
+const char* kFinishKey = "ResourcePreloader::finish";
+constexpr int kLoadingZOrder = 2147483644;
+
+void sortUnique(std::vector<std::int64_t>& ids) {
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+}
+
+std::int64_t displayCardId(std::int64_t userCardId) {
+    return CardStyleLogic::getDispCardId(TUserCardDao::selectById(userCardId));
+}
+
+} // namespace
+
+void ResourcePreloader::setLoadingMaker(LoadingMaker maker) {
+    loadingMaker() = std::move(maker);
+}
+
+ResourcePreloader::ResourcePreloader() = default;
+
+ResourcePreloader::~ResourcePreloader() {
+    engine::Director::getInstance()->getScheduler()->unschedule(kFinishKey, this);
+    hideLoading();
+}
+
+void ResourcePreloader::addCardTarget(std::int64_t cardId, int type) {
+    CardResourceManager* crm = CardResourceManager::getInstance();
+    const auto kind = static_cast<CardResourceManager::CardResourceType>(type);
+    TargetInfo t{crm->getUrl(cardId, kind), crm->getFilename(cardId, kind), cardId, 0};
+    logTargets.push_back(t);
+    if (crm->isNeedToUpdate(cardId, kind)) {
+        downloadTargets.push_back(t);
+        std::remove(t.path.c_str());
+    }
+}
+
+void ResourcePreloader::registerCard(long cardId, unsigned flags, bool force) {
+    if (cardId <= 0) return;
+    cardInfos.push_back({cardId, flags});
+    if (flags & FLAG_CPK) addCardTarget(cardId, CardResourceManager::CPK);
+    const bool voiced = (MCardDao::isById(cardId) && MCardDao::selectById(cardId).enhanceType == 0) ||
+                        MPrinceStyleDao::isById(cardId) || force;
+    if (!voiced) return;
+    if (flags & FLAG_ACB) addCardTarget(cardId, CardResourceManager::ACB);
+    if (flags & FLAG_AWB) addCardTarget(cardId, CardResourceManager::AWB);
+}
+
+void ResourcePreloader::registerMainDeckCard(unsigned flags) {
+    for (const TUserDeckCard& c : TUserDeckCustomDao::selectByMainDeck().userDeckCardList)
+        registerCard(static_cast<long>(displayCardId(c.i)), flags, false);
+}
+
+void ResourcePreloader::registerFavoriteCard(unsigned flags) {
+    auto [it, end] = TUserFavoritePrinceDao::selectAll();
+    if (it == end) return;
+    for (const TUserFavoritePrinceCard& f : it->second.userFavoritePrinceCardList)
+        registerCard(static_cast<long>(displayCardId(f.i)), flags, false);
+}
+
+void ResourcePreloader::registerDeckMemberAll(unsigned flags) {
+    std::vector<std::int64_t> ids;
+    auto [it, end] = TUserDeckDao::selectAll();
+    for (; it != end; ++it)
+        for (const TUserDeckCard& c : it->second.userDeckCardList)
+            ids.push_back(displayCardId(c.i));
+    sortUnique(ids);
+    for (std::int64_t id : ids)
+        registerCard(static_cast<long>(id), flags, false);
+}
+
+void ResourcePreloader::registerUserCardAll(unsigned flags) {
+    std::vector<std::int64_t> ids;
+    ids.reserve(1024);
+    auto [it, end] = MPreloadCardDao::selectAll();
+    for (; it != end; ++it)
+        if (MCardDao::isById(it->second.cardId)) ids.push_back(it->second.cardId);
+    sortUnique(ids);
+    for (std::int64_t id : ids)
+        registerCard(static_cast<long>(id), flags, false);
+}
+
+void ResourcePreloader::registerMemopi(long memoryPieceId) {
+    if (!MMemoryPieceDao::isById(memoryPieceId)) return;
+    MemopiResourceManager* memopi = MemopiResourceManager::getInstance();
+    if (!memopi->updateCheck(memoryPieceId)) return;
+    downloadTargets.push_back({memopi->getMemopiImageUrl(memoryPieceId),
+                               memopi->getMemopiImagePath(memoryPieceId), 0, memoryPieceId});
+    memopiIds.push_back(memoryPieceId);
+}
+
+void ResourcePreloader::registerTarget(const std::string& url, const std::string& path) {
+    downloadTargets.push_back({url, path, 0, 0});
+}
+
+void ResourcePreloader::registerHideoutPrince(const std::string& characterId) {
+    if (hideoutCharacterIds.count(characterId)) return;
+    HideoutPrinceCpkManager* hm = HideoutPrinceCpkManager::getInstance();
+    if (hm->getCpkName(characterId).empty()) return;
+    hideoutCharacterIds.insert(characterId);
+    registerTarget(hm->getUrl(characterId), hm->getFilename(characterId));
+}
+
+void ResourcePreloader::queueImage(const std::string& serverRel, const std::string& localRel,
+                                   const std::string& name) {
+    std::string local;
+    if (!SafePathJoin::join(PelmoraDownloader::getCachePath(), localRel + name, local)) {
+        engine::log(engine::LogLevel::Error, "preload: refused the image name \"%s\"", name.c_str());
+        return;
+    }
+    registerTarget(PelmoraDownloader::getServerUrl() + serverRel + name, local);
+}
+
+void ResourcePreloader::registerBackgroundImage(const std::string& name) {
+    queueImage("images/backgrounds/", "images/backgrounds/", name);
+}
+
+void ResourcePreloader::registerForegroundImage(const std::string& name) {
+    queueImage("images/foregrounds/", "pelmora/foregrounds/", name);
+}
+
+void ResourcePreloader::registerMissionBanner(const std::string& name) {
+    queueImage("images/ui/", "pelmora/ui/", name);
+}
+
+long ResourcePreloader::download(std::function<void()> callback, bool showLoadingFlag, bool bind) {
+    showLoadingOnDownload = showLoadingFlag;
+    state = 1;
+    const std::list<DownloadCardInfo> infos = cardInfos;
+    const long groupId = static_cast<long>(
+        downloadFiles(downloadTargets, [this, bind, infos, callback] { completion(bind, infos, callback); }));
+    if (showLoadingFlag && isBusy()) showLoading();
+    outputResourceLog();
+    downloadTargets.clear();
+    cardInfos.clear();
+    return groupId;
+}
+
+void ResourcePreloader::completion(bool bind, const std::list<DownloadCardInfo>& infos,
+                                   const std::function<void()>& callback) {
+    if (bind) bindResources(infos);
+    updateCardResourceCatalog(infos);
+    MemopiResourceManager::getInstance()->updateList(
+        std::vector<std::int64_t>(memopiIds.begin(), memopiIds.end()));
+    memopiIds.clear();
+    HideoutPrinceCpkManager::getInstance()->hideoutPrinceBind(hideoutCharacterIds);
+    if (callback) callback();
+    if (isBusy()) return;
+    if (showLoadingOnDownload) {
+        // The overlay stays a moment so that the full bar is seen.
+        engine::Director::getInstance()->getScheduler()->schedule(
+            [this](float) {
+                state = 2;
+                hideLoading();
+            },
+            this, 0, 0, 0.1f, false, kFinishKey);
+    } else {
+        state = 2;
+    }
+}
+
+void ResourcePreloader::bindResources(const std::list<DownloadCardInfo>& infos) {
+    for (const DownloadCardInfo& info : infos) {
+        if (info.flags & FLAG_CPK) binder.bindCpk(info.cardId);
+        if (info.flags & (FLAG_ACB | FLAG_AWB)) binder.bindSound(info.cardId);
+    }
+}
+
+void ResourcePreloader::updateCardResourceCatalog(const std::list<DownloadCardInfo>& infos) {
+    CardResourceManager* crm = CardResourceManager::getInstance();
+    for (const DownloadCardInfo& info : infos) {
+        if (info.flags & FLAG_CPK) crm->updateCatalog(info.cardId, CardResourceManager::CPK);
+        if (info.flags & FLAG_ACB) crm->updateCatalog(info.cardId, CardResourceManager::ACB);
+        if (info.flags & FLAG_AWB) crm->updateCatalog(info.cardId, CardResourceManager::AWB);
+    }
+    crm->saveCatalog();
+}
+
+int ResourcePreloader::getTargetNumAll() const {
+    return static_cast<int>(downloadTargets.size()) + PelmoraDownloader::getTargetNumAll();
+}
+
+float ResourcePreloader::getProgressAll() const {
+    const int n = getTargetNumAll();
+    if (n == 0) return 0.0f;
+    return static_cast<float>(PelmoraDownloader::getTargetNumAll()) * PelmoraDownloader::getProgressAll() /
+           static_cast<float>(n);
+}
+
+void ResourcePreloader::showLoading() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene || !loadingMaker() || loadingLayer) return;
+    engine::Node* layer = loadingMaker()([this] { return getProgressAll(); });
+    if (!layer) return;
+    scene->addChild(layer, kLoadingZOrder);
+    loadingLayer = layer;
+}
+
+void ResourcePreloader::hideLoading() {
+    if (!loadingLayer) return;
+    loadingLayer->removeFromParent();
+    loadingLayer = nullptr;
+}
+
+void ResourcePreloader::outputResourceLog() {
+    // The resource-use log belongs to the core services; until it exists the entries
+    // are dropped here.
+    logTargets.clear();
+}
+
+bool ResourcePreloader::isExcludedImage(const std::string& path) {
+    static const std::string prefix = "excluded/";
+    return !path.empty() && path.size() >= prefix.size() && path.compare(0, prefix.size(), prefix) == 0;
+}
+
+std::string ResourcePreloader::findExcludedPath(const std::string& path) {
+    return isExcludedImage(path) ? path.substr(9) : path;
+}

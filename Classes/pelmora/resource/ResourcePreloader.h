@@ -1,0 +1,86 @@
+#pragma once
+// What one screen is about to show: card archives and voice banks, memory-piece images,
+// hideout archives and loose images are registered, the missing ones fetched in one
+// download group with an optional loading overlay, then bound for the screen.
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <set>
+#include <string>
+
+#include "Classes/pelmora/download/PelmoraDownloader.h"
+#include "Classes/pelmora/resource/ResourceBinder.h"
+
+namespace engine {
+class Node;
+}
+
+class ResourcePreloader : public PelmoraDownloader {
+public:
+    struct DownloadCardInfo {
+        std::int64_t cardId = 0;
+        unsigned flags = 0;
+    };
+    enum : unsigned { FLAG_CPK = 1, FLAG_ACB = 2, FLAG_AWB = 4, FLAG_ALL = 7 };
+
+    // Makes the loading overlay; it is given the progress function it displays. The
+    // loading part is not part of this layer, so screens install its maker here.
+    using LoadingMaker = std::function<engine::Node*(std::function<float()> progress)>;
+    static void setLoadingMaker(LoadingMaker maker);
+
+    ResourcePreloader();
+    ~ResourcePreloader() override;
+
+    void registerCard(long cardId, unsigned flags, bool force);
+    void registerMainDeckCard(unsigned flags);
+    void registerFavoriteCard(unsigned flags);
+    void registerDeckMemberAll(unsigned flags);
+    void registerUserCardAll(unsigned flags);
+    void registerMemopi(long memoryPieceId);
+    // A loose file: fetched when missing (the hideout and per-feature registrations).
+    void registerTarget(const std::string& url, const std::string& path);
+    void registerHideoutPrince(const std::string& characterId);
+    // Loose images of the asset server, by the names the master data gives.
+    void registerBackgroundImage(const std::string& name);
+    void registerForegroundImage(const std::string& name);
+    void registerMissionBanner(const std::string& name);
+
+    long download(std::function<void()> callback, bool showLoading, bool bind);
+    void bindResources(const std::list<DownloadCardInfo>& infos);
+    void updateCardResourceCatalog(const std::list<DownloadCardInfo>& infos);
+
+    bool isFinished() const { return state == 0 || state == 2; }
+    bool isInitial() const { return state == 0; }
+    int getTargetNumAll() const;
+    float getProgressAll() const;
+
+    void showLoading();
+    void hideLoading();
+    void unbindAll() { binder.releaseAll(); }
+    void outputResourceLog();
+    static bool isExcludedImage(const std::string& path);
+    static std::string findExcludedPath(const std::string& path);
+
+    const ResourceBinder& getBinder() const { return binder; }
+    const std::list<TargetInfo>& getDownloadTargets() const { return downloadTargets; }
+    const std::list<DownloadCardInfo>& getCardInfos() const { return cardInfos; }
+    engine::Node* getLoadingLayer() const { return loadingLayer; }
+
+private:
+    void addCardTarget(std::int64_t cardId, int type);
+    // serverBase + serverRel + name to cacheBase + localRel + name; a name that would
+    // leave the cache folder is refused.
+    void queueImage(const std::string& serverRel, const std::string& localRel, const std::string& name);
+    void completion(bool bind, const std::list<DownloadCardInfo>& infos,
+                    const std::function<void()>& callback);
+
+    std::list<DownloadCardInfo> cardInfos;
+    std::list<TargetInfo> downloadTargets;
+    std::list<TargetInfo> logTargets;
+    std::list<std::int64_t> memopiIds;
+    std::set<std::string> hideoutCharacterIds;
+    int state = 0;
+    bool showLoadingOnDownload = false;
+    engine::Node* loadingLayer = nullptr;
+    ResourceBinder binder;
+};

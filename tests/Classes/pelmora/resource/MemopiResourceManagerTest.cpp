@@ -1,0 +1,96 @@
+// Memory-piece images: versions in the catalogue, update checks, deletion order.
+#include <string>
+
+#include "Classes/pelmora/resource/MemopiResourceManager.h"
+#include "tests/Classes/pelmora/resource/ResourceTestSupport.h"
+
+namespace {
+
+class MemopiResourceManagerTest : public restest::ResourceTest {
+protected:
+    void SetUp() override {
+        ResourceTest::SetUp();
+        MemopiResourceManager::destroyInstance();
+    }
+    void TearDown() override {
+        MemopiResourceManager::destroyInstance();
+        ResourceTest::TearDown();
+    }
+    MemopiResourceManager* mm() { return MemopiResourceManager::getInstance(); }
+    static void piece(std::int64_t id, int rare, int version = 0) {
+        MMemoryPiece p;
+        p.memoryPieceId = id;
+        p.rare = rare;
+        MMemoryPieceDao::updateEntity(p);
+        if (version) {
+            MObjectResourceVersion v;
+            v.objectId = id;
+            v.objectType = 16;
+            v.imageResourceVersion = version;
+            MObjectResourceVersionDao::updateEntity(v);
+        }
+    }
+    void image(std::int64_t id, size_t size) {
+        fltest::writeFile(mm()->getMemopiImagePath(id), std::string(size, 'i'));
+    }
+    bool onDisk(std::int64_t id) { return std::filesystem::exists(mm()->getMemopiImagePath(id)); }
+};
+
+TEST_F(MemopiResourceManagerTest, VersionsDecideTheUpdateCheck) {
+    piece(1, 1);
+    piece(2, 1, 4);
+    EXPECT_EQ(mm()->getMemopiImagePath(1), root + "/pelmora/memopi/images/mp/mp_00001.png");
+    EXPECT_EQ(mm()->getMemopiImageUrl(1), "http://127.0.0.1:1/volatile/images/mp/mp_00001.png");
+    EXPECT_TRUE(mm()->updateCheck(1)); // no entry, no image: nothing saved
+    EXPECT_FALSE(std::filesystem::exists(mm()->getMemopiCatalogFileName()));
+    mm()->update(1); // version 0: recorded, not saved
+    EXPECT_FALSE(mm()->updateCheck(1));
+    MemopiResourceManager::destroyInstance();
+    EXPECT_TRUE(mm()->updateCheck(1));
+
+    image(2, 10);
+    mm()->update(2);
+    EXPECT_FALSE(mm()->updateCheck(2));
+    MObjectResourceVersion v;
+    v.objectId = 2;
+    v.objectType = 16;
+    v.imageResourceVersion = 5;
+    MObjectResourceVersionDao::updateEntity(v);
+    EXPECT_TRUE(mm()->updateCheck(2)); // outdated: image deleted, entry gone
+    EXPECT_FALSE(onDisk(2));
+    EXPECT_EQ(mm()->getCatalog().count("2"), 0u);
+}
+
+TEST_F(MemopiResourceManagerTest, DeletionPassesTakeLowRarityFirstAndKeepEmptyFiles) {
+    piece(10, 3);
+    piece(11, 1);
+    piece(12, 1);
+    piece(13, 1);
+    image(10, 100);
+    image(11, 100);
+    image(12, 0); // empty: never deleted by the passes
+    image(13, 100);
+    std::map<std::int64_t, std::string> infos;
+    EXPECT_EQ(mm()->deleteTemporaryMemoryPieceResource(150, infos), 200);
+    EXPECT_FALSE(onDisk(11));
+    EXPECT_TRUE(onDisk(12));
+    EXPECT_FALSE(onDisk(13));
+    EXPECT_TRUE(onDisk(10));
+
+    // Owned pieces by level, protected ones never.
+    TUserMemoryPiece u;
+    u.userMemoryPieceId = 1;
+    u.memoryPieceId = 10;
+    u.memoryPieceLevel = 1;
+    TUserMemoryPieceDao::updateEntity(u);
+    EXPECT_EQ(mm()->deleteLevelMemoryPieceResource({10}, 1000, infos, 1, false), 0);
+    EXPECT_EQ(mm()->deleteLevelMemoryPieceResource({}, 1000, infos, 2, true), 0);
+    EXPECT_EQ(mm()->deleteLevelMemoryPieceResource({}, 1000, infos, 1, false), 100);
+    EXPECT_FALSE(onDisk(10));
+
+    mm()->clearCacheAll();
+    EXPECT_FALSE(onDisk(12));
+    EXPECT_TRUE(mm()->getCatalog().empty());
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+// The prince resource table and the list of card files the player's cards lack.
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/title/ResourceDownloader.h"
+#include "Classes/pelmora/resource/PrinceResController.h"
+#include "tests/Classes/pelmora/resource/ResourceTestSupport.h"
+
+namespace {
+
+using restest::card;
+
+class PrinceResControllerTest : public restest::ResourceTest {
+protected:
+    void SetUp() override {
+        ResourceTest::SetUp();
+        prc()->clearForTests();
+        ResourceDownloader::getInstance()->clearDownloadTargets();
+    }
+    void TearDown() override {
+        prc()->clearForTests();
+        ResourceDownloader::getInstance()->clearDownloadTargets();
+        ResourceTest::TearDown();
+    }
+    static PrinceResController* prc() { return PrinceResController::getInstance(); }
+};
+
+TEST_F(PrinceResControllerTest, TableEntries) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::pair<std::string, std::vector<std::string>>> entries;
+    } cases[] = {
+        {"size 0 skipped", "a.cpk:p/:1024|b.cpk:q/:0", {{"a.cpk", {"p/", "1024"}}}},
+        {"empty pieces", "|a.cpk:p/:5||", {{"a.cpk", {"p/", "5"}}}},
+        {"four fields", "a.cpk:p/:7:extra", {{"a.cpk", {"p/", "7"}}}},
+        {"later wins in the shipped table", "a.cpk:p/:1|a.cpk:q/:2", {{"a.cpk", {"q/", "2"}}}},
+        {"size text cut to its number", "a.cpk:p/:0012xyz", {{"a.cpk", {"p/", "12"}}}},
+        {"too few fields", "a.cpk:p/", {}},
+    };
+    for (const Case& c : cases) {
+        prc()->updatePrinceResConfig(c.text);
+        EXPECT_EQ(prc()->getResConfigMap().size(), c.entries.size()) << c.what;
+        for (const auto& [file, value] : c.entries)
+            EXPECT_EQ(prc()->getResConfigMap().at(file), value) << c.what;
+    }
+    prc()->updatePrinceResConfigDyn("a.cpk:p/:1|a.cpk:q/:2");
+    EXPECT_EQ(prc()->getResConfigDynMap().at("a.cpk"), (std::vector<std::string>{"p/", "1"})); // first wins
+}
+
+TEST_F(PrinceResControllerTest, MissingFilesOfTheCheckedCardsGoToTheDownload) {
+    card(12, 1, 0);    // style type 0: all three files
+    card(15000, 1, 0); // style type 1: archive only
+    card(35000, 1, 1); // style type 3, not voiced and no style row: archive only
+    card(123456, 1, 0);
+    restest::owned(1, 12);
+    restest::owned(2, 15000);
+    restest::owned(3, 35000);
+    restest::owned(4, 123456);
+    cardFile(123456, CardResourceManager::CPK);
+    const std::list<std::string> names = prc()->getNeedDownloadPrinceResList(prc()->getCheckCardIdList());
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.end()),
+              (std::vector<std::string>{"pri_00012.cpk", "pri_15000.cpk", "pri_35000.cpk", "pri_00012.acb",
+                                        "pri_123456.acb", "pri_00012.awb", "pri_123456.awb"}));
+
+    prc()->updatePrinceResConfig("pri_00012.cpk:old/:10|pri_15000.cpk:s/:20");
+    prc()->downloadPrinceResConfigDynFinished("pri_00012.cpk:new/:11");
+    const engine::ValueVector& targets = ResourceDownloader::getInstance()->getDownloadTargets();
+    ASSERT_EQ(targets.size(), 2u);
+    EXPECT_EQ(targets[0].asValueMap().at("path").asString(), "new/");
+    EXPECT_EQ(targets[0].asValueMap().at("size").asInt(), 11);
+    EXPECT_EQ(targets[0].asValueMap().at("pri_res").asString(), "1");
+    EXPECT_EQ(targets[1].asValueMap().at("file").asString(), "pri_15000.cpk");
+}
+
+} // namespace

@@ -1,0 +1,162 @@
+// The storage adjustment runs the deletion passes until the downloads are back under
+// the buffer; the main archives bind in name order and broken ones are remembered.
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/TMyAccountDao.h"
+#include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/resource/MemopiResourceManager.h"
+#include "Classes/pelmora/resource/ResourceManager.h"
+#include "Classes/pelmora/startup/ConfigAllFileData.h"
+#include "engine/platform/UserDefault.h"
+#include "tests/Classes/pelmora/resource/ResourceTestSupport.h"
+
+namespace {
+
+using restest::card;
+using CRM = CardResourceManager;
+
+class ResourceManagerTest : public restest::ResourceTest {
+protected:
+    void SetUp() override {
+        ResourceTest::SetUp();
+        restest::clearTable<MAppConfigDao>();
+        restest::clearTable<TMyAccountDao>();
+        MemopiResourceManager::destroyInstance();
+        engine::UserDefault::destroyInstance();
+        setConfig(APP_CONFIG_PRINCE_RESOURCE_LIMIT_LOW, "1");
+        setConfig(APP_CONFIG_PRINCE_RESOURCE_BUFFER_LOW, "1");
+    }
+    void TearDown() override {
+        restest::clearTable<MAppConfigDao>();
+        restest::clearTable<TMyAccountDao>();
+        MemopiResourceManager::destroyInstance();
+        ResourceTest::TearDown();
+    }
+    static void setConfig(PelmoraAppConfigKey key, const std::string& value) {
+        MAppConfig row;
+        row.name = PelmoraAppConfig::getConfigKeyString(key);
+        row.val = value;
+        MAppConfigDao::updateEntity(row);
+    }
+    // Three unowned cards of 512 KiB each: 1.5 MiB against a limit and buffer of 1 MiB.
+    void threeCards(size_t size = 512 * 1024) {
+        for (std::int64_t id : {500, 501, 502}) {
+            card(id, 1, 1);
+            cardFile(id, CRM::CPK, size);
+            crm()->updateCatalog(id, CRM::CPK);
+        }
+    }
+};
+
+TEST_F(ResourceManagerTest, AdjustmentDeletesUntilUnderTheBuffer) {
+    threeCards();
+    ResourceManager manager;
+    manager.adjustCardResource();
+    EXPECT_FALSE(onDisk(500, CRM::CPK));
+    EXPECT_TRUE(onDisk(501, CRM::CPK));
+    EXPECT_TRUE(onDisk(502, CRM::CPK));
+    // The catalogue was saved without the deleted card's archive.
+    CardResourceManager::destroyInstance();
+    EXPECT_EQ(crm()->getCatalog().at("500").asValueMap().count("CPK"), 0u);
+    EXPECT_EQ(crm()->getCatalog().at("501").asValueMap().count("CPK"), 1u);
+}
+
+TEST_F(ResourceManagerTest, BelowTheLimitOrWithTheOptionOffNothingIsDeleted) {
+    threeCards(349525); // 3 x 349525 = 1 MiB - 1 byte
+    ResourceManager manager;
+    manager.adjustCardResource();
+    for (std::int64_t id : {500, 501, 502})
+        EXPECT_TRUE(onDisk(id, CRM::CPK)) << id;
+
+    restest::ResourceTest::TearDown();
+    restest::ResourceTest::SetUp();
+    setConfig(APP_CONFIG_PRINCE_RESOURCE_LIMIT_LOW, "1");
+    setConfig(APP_CONFIG_PRINCE_RESOURCE_BUFFER_LOW, "1");
+    threeCards();
+    engine::UserDefault::getInstance()->setBoolForKey("pelmora:auto_resource_delete", false);
+    manager.adjustCardResource();
+    for (std::int64_t id : {500, 501, 502})
+        EXPECT_TRUE(onDisk(id, CRM::CPK)) << id;
+}
+
+TEST_F(ResourceManagerTest, TheHighLimitsFromACapacityOf300) {
+    threeCards();
+    // High limit 2 MiB: 1.5 MiB stays.
+    setConfig(APP_CONFIG_PRINCE_RESOURCE_LIMIT_HIGH, "2");
+    TAccount me;
+    me.accountId = 1;
+    me.cardLimit = 300;
+    TMyAccountDao::updateEntity(me);
+    ResourceManager manager;
+    bool changed = false;
+    manager.adjustCardResource(changed);
+    EXPECT_FALSE(changed);
+    me.cardLimit = 299;
+    TMyAccountDao::updateEntity(me);
+    manager.adjustCardResource(changed);
+    EXPECT_TRUE(changed);
+    EXPECT_FALSE(onDisk(500, CRM::CPK));
+}
+
+TEST_F(ResourceManagerTest, ListingsAndMainArchiveChecks) {
+    struct Case {
+        std::vector<std::string> files;
+        bool have;
+    } cases[] = {{{"main01.cpk"}, true},
+                 {{"main.cpk.bak"}, true},
+                 {{"sub/main.cpk"}, false},
+                 {{"maincn.acb"}, false},
+                 {{}, false}};
+    ResourceManager manager;
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(path("pelmora/main"));
+        std::filesystem::create_directories(path("pelmora/main"));
+        for (const auto& f : c.files)
+            fltest::writeFile(path("pelmora/main/" + f), "x");
+        EXPECT_EQ(manager.checkMainCpkHave(), c.have) << (c.files.empty() ? "(empty)" : c.files[0]);
+    }
+    fltest::writeFile(path("pelmora/story/a.cpk"), "x");
+    fltest::writeFile(path("pelmora/story/a.acb"), "x");
+    fltest::writeFile(path("pelmora/story/b.tmp"), "x");
+    manager.removeDownloadStoryResources();
+    EXPECT_TRUE(std::filesystem::exists(path("pelmora/story/a.cpk")));
+    EXPECT_FALSE(std::filesystem::exists(path("pelmora/story/a.acb")));
+    EXPECT_FALSE(std::filesystem::exists(path("pelmora/story/b.tmp")));
+}
+
+TEST_F(ResourceManagerTest, MainArchivesBindInNameOrderAndBrokenOnesAreRemembered) {
+    std::filesystem::create_directories(path("pelmora/main"));
+    fltest::writeFile(path("src/a.txt"), "a");
+    pack("src", "pelmora/main/maincn_b.cpk");
+    pack("src", "pelmora/main/maincn_a.cpk");
+    fltest::writeFile(path("pelmora/main/maincn_c.cpk"), "broken archive bytes that are not an archive");
+    pack("src", "pelmora/main/maincn_unlisted.cpk");
+    ConfigAllFileData::destroyInstance();
+    ConfigAllFileData* list = ConfigAllFileData::getInstance();
+    ResourceManager manager;
+    auto entry = [](const std::string& file) {
+        engine::ValueMap m;
+        m["file"] = file;
+        m["md5"] = "0123456789abcdef0123456789abcdef";
+        m["path"] = "main/";
+        return engine::Value(m);
+    };
+    ASSERT_TRUE(
+        list->CreateJsonFileWithList({entry("maincn_b.cpk"), entry("maincn_a.cpk"), entry("maincn_c.cpk")}));
+    EXPECT_FALSE(manager.bindResources());
+    const std::vector<std::string> bound(manager.getBinder().getBoundArchives().begin(),
+                                         manager.getBinder().getBoundArchives().end());
+    EXPECT_EQ(bound, (std::vector<std::string>{root + "/pelmora/main/maincn_a.cpk",
+                                               root + "/pelmora/main/maincn_b.cpk"}));
+    ASSERT_EQ(manager.getBrokenFiles().size(), 1u);
+    EXPECT_EQ(manager.getBrokenFiles()[0].asString(), root + "/pelmora/main/maincn_c.cpk");
+    manager.deleteBreakenFile();
+    EXPECT_FALSE(std::filesystem::exists(path("pelmora/main/maincn_c.cpk")));
+    EXPECT_TRUE(std::filesystem::exists(path("pelmora/main/maincn_unlisted.cpk")));
+    manager.unbindAll();
+    ConfigAllFileData::destroyInstance();
+}
+
+} // namespace

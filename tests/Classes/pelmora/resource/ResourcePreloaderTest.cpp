@@ -1,0 +1,163 @@
+// A screen's preloader against the fixture server: missing files are fetched with
+// progress up to 1, then bound for the screen and catalogued.
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/resource/MemopiResourceManager.h"
+#include "Classes/pelmora/resource/ResourcePreloader.h"
+#include "engine/base/Ref.h"
+#include "file-magic-pro/FileInstaller.h"
+#include "tests/Classes/pelmora/resource/ResourceTestSupport.h"
+#include "tests/support/FixtureServer.h"
+
+namespace {
+
+using restest::card;
+
+class ResourcePreloaderTest : public restest::ResourceTest {
+protected:
+    void SetUp() override {
+        ResourceTest::SetUp();
+        server = std::make_unique<fixture::FixtureServer>();
+        ASSERT_TRUE(server->start());
+        std::filesystem::create_directories(path("served/prince/cpk"));
+        server->mountFiles("/assets/", path("served"));
+        ConfigEnvironment::Settings s;
+        s.assetDownloadUrl = server->baseUrl() + "assets/";
+        s.environmentName = "test";
+        ConfigEnvironment::getInstance()->setSettings(s);
+        fltest::writeFile(path("src/card.txt"), "card art");
+        pack("src", "served/prince/cpk/pri_00042.cpk");
+        pack("src", "served/prince/cpk/pri_00043.cpk");
+        MemopiResourceManager::destroyInstance();
+    }
+    void TearDown() override {
+        pumpUntil([] { return !FileInstaller::getInstance()->isBusy(); });
+        server->stop();
+        MemopiResourceManager::destroyInstance();
+        ResourceTest::TearDown();
+    }
+    int bindCount(const std::string& archive) {
+        for (const auto& b : VireDarodAraCommon::getInstance()->getBinderInfoList())
+            if (b.path == archive) return b.refCount;
+        return 0;
+    }
+    std::unique_ptr<fixture::FixtureServer> server;
+};
+
+TEST_F(ResourcePreloaderTest, DownloadsWithProgressToTheEndThenBindsForTheScreen) {
+    card(42, 1, 1); // archive only
+    card(43, 1, 0); // voiced, but its voice files are not on the server (404: counted as done)
+    auto* pre = new ResourcePreloader();
+    EXPECT_TRUE(pre->isFinished());
+    EXPECT_TRUE(pre->isInitial());
+    pre->registerCard(42, ResourcePreloader::FLAG_ALL, false);
+    pre->registerCard(43, ResourcePreloader::FLAG_ALL, false);
+    pre->registerCard(0, ResourcePreloader::FLAG_ALL, false);
+    EXPECT_EQ(pre->getCardInfos().size(), 2u);
+    EXPECT_EQ(pre->getTargetNumAll(), 4);
+    EXPECT_EQ(pre->getProgressAll(), 0.0f);
+
+    int called = 0;
+    pre->download([&] { ++called; }, false, true);
+    EXPECT_FALSE(pre->isFinished());
+    EXPECT_TRUE(pre->getDownloadTargets().empty());
+    std::vector<float> progress;
+    ASSERT_TRUE(pumpUntil([&] {
+        progress.push_back(pre->getProgressAll());
+        return pre->isFinished();
+    }));
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(pre->getProgressAll(), 1.0f);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+
+    const std::string archive = crm()->getFilename(42, CardResourceManager::CPK);
+    EXPECT_EQ(bindCount(archive), 1);
+    EXPECT_EQ(bindCount(crm()->getFilename(43, CardResourceManager::CPK)), 1);
+    EXPECT_FALSE(onDisk(43, CardResourceManager::ACB));
+    EXPECT_EQ(FileUtilsVireDarodAra::getOverride()->getStringFromFile("card.txt"), "card art");
+    EXPECT_EQ(crm()->getCatalog().count("42"), 1u);
+    EXPECT_TRUE(std::filesystem::exists(crm()->getCatalogPath()));
+
+    pre->release(); // the binds go with the preloader
+    EXPECT_EQ(bindCount(archive), 0);
+}
+
+TEST_F(ResourcePreloaderTest, NothingToFetchFinishesInsideDownload) {
+    card(42, 1, 1);
+    cardFile(42, CardResourceManager::CPK);
+    auto* pre = new ResourcePreloader();
+    pre->registerCard(42, ResourcePreloader::FLAG_ALL, false);
+    EXPECT_EQ(pre->getDownloadTargets().size(), 0u); // present: logged, not fetched
+    bool called = false;
+    pre->download([&] { called = true; }, false, false);
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(pre->isFinished());
+    EXPECT_FALSE(pre->isInitial());
+
+    // With the overlay asked for, the finish waits a moment and no overlay is made.
+    int made = 0;
+    ResourcePreloader::setLoadingMaker([&](std::function<float()>) -> engine::Node* {
+        ++made;
+        return nullptr;
+    });
+    pre->download(nullptr, true, false);
+    EXPECT_FALSE(pre->isFinished());
+    ASSERT_TRUE(pumpUntil([&] { return pre->isFinished(); }));
+    EXPECT_EQ(made, 0);
+    ResourcePreloader::setLoadingMaker(nullptr);
+    pre->release();
+}
+
+TEST_F(ResourcePreloaderTest, VoiceFilesOnlyForVoicedCardsOrWhenForced) {
+    card(42, 1, 1);
+    auto* pre = new ResourcePreloader();
+    pre->registerCard(42, ResourcePreloader::FLAG_ALL, false);
+    EXPECT_EQ(pre->getDownloadTargets().size(), 1u);
+    pre->registerCard(42, ResourcePreloader::FLAG_ALL, true);
+    EXPECT_EQ(pre->getDownloadTargets().size(), 4u);
+    pre->registerCard(9999, ResourcePreloader::FLAG_CPK, false); // not in the master: archive all the same
+    EXPECT_EQ(pre->getDownloadTargets().size(), 5u);
+    EXPECT_TRUE(ResourcePreloader::isExcludedImage("excluded/"));
+    EXPECT_EQ(ResourcePreloader::findExcludedPath("excluded/"), "");
+    EXPECT_FALSE(ResourcePreloader::isExcludedImage("excluded"));
+    EXPECT_EQ(ResourcePreloader::findExcludedPath("excluded/a.png"), "a.png");
+    pre->release();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ResourcePreloaderTest, LooseImagesAreQueuedUnderTheCacheAndUnsafeNamesRefused) {
+    auto* pre = new ResourcePreloader();
+    pre->registerBackgroundImage("bg_01.png");
+    pre->registerBackgroundImage("bg_01.png"); // no deduplication
+    pre->registerForegroundImage("fg.png");
+    pre->registerMissionBanner("m/banner.png");
+    struct Case {
+        const char* name;
+    } refused[] = {{"../escape.png"}, {"/abs.png"}, {"a\\b.png"}, {""}, {"a/../../x.png"}};
+    for (const Case& c : refused)
+        pre->registerBackgroundImage(c.name);
+    const auto& t = pre->getDownloadTargets();
+    ASSERT_EQ(t.size(), 4u);
+    const std::string cache = root + "/pelmora/cache/volatile/";
+    EXPECT_EQ(t.front().path, cache + "images/backgrounds/bg_01.png");
+    EXPECT_EQ(t.front().url, ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl() +
+                                 "volatile/images/backgrounds/bg_01.png");
+    EXPECT_EQ(std::next(t.begin(), 2)->path, cache + "pelmora/foregrounds/fg.png");
+    EXPECT_EQ(t.back().path, cache + "pelmora/ui/m/banner.png");
+
+    // One queue per hideout character.
+    MCharacter ch;
+    ch.characterId = "c001";
+    MCharacterDao::updateEntity(ch);
+    pre->registerHideoutPrince("c001");
+    pre->registerHideoutPrince("c001");
+    pre->registerHideoutPrince("unknown");
+    EXPECT_EQ(pre->getDownloadTargets().size(), 5u);
+    pre->release();
+}
+
+} // namespace
