@@ -1,5 +1,7 @@
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 
+#include "Classes/pelmora/sdk/LoginManager.h"
+
 #include <cjson/cJSON.h>
 
 #include <algorithm>
@@ -354,9 +356,7 @@ void ConfigAllFileData::unschedule(engine::SEL_SCHEDULE selector) {
 }
 
 void ConfigAllFileData::reselectEnvironment() {}
-bool ConfigAllFileData::logoutPending() {
-    return false;
-}
+bool ConfigAllFileData::logoutPending() { return LoginManager::GetInstance()->_bLogoutPending; }
 void ConfigAllFileData::changeToTitle() {}
 
 // ---- stored asset list

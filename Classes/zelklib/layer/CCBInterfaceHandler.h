@@ -8,8 +8,12 @@ class CCBInterfaceHandler : public engine::LayoutSelectorResolver,
                             public engine::LayoutAnimationManagerDelegate {
 public:
     ~CCBInterfaceHandler() override = default;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) override { return nullptr; }
-    engine::SEL_CallFuncN onResolveCCBCCCallFuncSelector(engine::Ref*, const char*) override { return nullptr; }
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) override {
+        return nullptr;
+    }
+    engine::SEL_CallFuncN onResolveCCBCCCallFuncSelector(engine::Ref*, const char*) override {
+        return nullptr;
+    }
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
         return nullptr;
     }

@@ -19,4 +19,4 @@ engine::Node* readObjectFromFile(const char* path, const char* className, engine
     return root;
 }
 
-}  // namespace ccbread
+} // namespace ccbread

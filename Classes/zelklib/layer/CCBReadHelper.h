@@ -4,7 +4,7 @@
 namespace engine {
 class Node;
 class NodeLoader;
-}
+} // namespace engine
 
 namespace ccbread {
 engine::Node* readObjectFromFile(const char* path, const char* className, engine::NodeLoader* loader);

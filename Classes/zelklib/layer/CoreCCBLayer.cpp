@@ -3,9 +3,13 @@
 #include "Classes/zelklib/layer/CCBReadHelper.h"
 #include "engine/layout/LayoutAnimationManager.h"
 
-CoreCCBLayer* CoreCCBLayer::create() { return engine::createAutoreleased<CoreCCBLayer>(); }
+CoreCCBLayer* CoreCCBLayer::create() {
+    return engine::createAutoreleased<CoreCCBLayer>();
+}
 
-bool CoreCCBLayer::init() { return CoreLayer::init(); }
+bool CoreCCBLayer::init() {
+    return CoreLayer::init();
+}
 
 void CoreCCBLayer::onExit() {
     if (m_animationManager) m_animationManager->setDelegate(nullptr);
@@ -29,15 +33,20 @@ engine::Node* CoreCCBLayer::getUIItemByName(const std::string& name, engine::Nod
     return nullptr;
 }
 
-engine::NodeLoader* CoreCCBLayer::getLoader() { return CoreCCBLayerLoader::loader(); }
-engine::Node* CoreCCBLayer::readObject(const char* path) { return readObjectFromFile(path, getLoader()); }
+engine::NodeLoader* CoreCCBLayer::getLoader() {
+    return CoreCCBLayerLoader::loader();
+}
+engine::Node* CoreCCBLayer::readObject(const char* path) {
+    return readObjectFromFile(path, getLoader());
+}
 engine::Node* CoreCCBLayer::readObject(const char* path, const char* className) {
     return readObjectFromFile(path, className, getLoader());
 }
 engine::Node* CoreCCBLayer::readObjectFromFile(const char* path, engine::NodeLoader* loader) {
     return readObjectFromFile(path, path, loader);
 }
-engine::Node* CoreCCBLayer::readObjectFromFile(const char* path, const char* className, engine::NodeLoader* loader) {
+engine::Node* CoreCCBLayer::readObjectFromFile(const char* path, const char* className,
+                                               engine::NodeLoader* loader) {
     return ccbread::readObjectFromFile(path, className, loader);
 }
 
@@ -46,4 +55,6 @@ CoreCCBLayerLoader* CoreCCBLayerLoader::loader() {
     l->autorelease();
     return l;
 }
-engine::Node* CoreCCBLayerLoader::createNode(engine::Node*, engine::LayoutReader*) { return CoreCCBLayer::create(); }
+engine::Node* CoreCCBLayerLoader::createNode(engine::Node*, engine::LayoutReader*) {
+    return CoreCCBLayer::create();
+}

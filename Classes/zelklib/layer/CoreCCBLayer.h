@@ -23,14 +23,15 @@ public:
     virtual engine::Node* readObject(const char* path);
     virtual engine::Node* readObject(const char* path, const char* className);
     virtual engine::Node* readObjectFromFile(const char* path, engine::NodeLoader* loader);
-    virtual engine::Node* readObjectFromFile(const char* path, const char* className, engine::NodeLoader* loader);
+    virtual engine::Node* readObjectFromFile(const char* path, const char* className,
+                                             engine::NodeLoader* loader);
 
     // Takes the animation manager the reader left as the user object and becomes its delegate.
     void setAnimationManager();
     engine::LayoutAnimationManager* getAnimationManager() const { return m_animationManager; }
 
 protected:
-    engine::LayoutAnimationManager* m_animationManager = nullptr;  // not owned
+    engine::LayoutAnimationManager* m_animationManager = nullptr; // not owned
 };
 
 class CoreCCBLayerLoader : public engine::NodeLoader {

@@ -3,9 +3,13 @@
 #include "Classes/zelklib/layer/CCBReadHelper.h"
 #include "engine/layout/LayoutAnimationManager.h"
 
-CoreCCBNode* CoreCCBNode::create() { return engine::createAutoreleased<CoreCCBNode>(); }
+CoreCCBNode* CoreCCBNode::create() {
+    return engine::createAutoreleased<CoreCCBNode>();
+}
 
-bool CoreCCBNode::init() { return Node::init(); }
+bool CoreCCBNode::init() {
+    return Node::init();
+}
 
 void CoreCCBNode::onEnter() {
     Node::onEnter();
@@ -32,15 +36,20 @@ engine::Node* CoreCCBNode::getUIItemByName(const std::string& name, engine::Node
     return nullptr;
 }
 
-engine::NodeLoader* CoreCCBNode::getLoader() { return CoreCCBNodeLoader::loader(); }
-engine::Node* CoreCCBNode::readObject(const char* path) { return readObjectFromFile(path, getLoader()); }
+engine::NodeLoader* CoreCCBNode::getLoader() {
+    return CoreCCBNodeLoader::loader();
+}
+engine::Node* CoreCCBNode::readObject(const char* path) {
+    return readObjectFromFile(path, getLoader());
+}
 engine::Node* CoreCCBNode::readObject(const char* path, const char* className) {
     return readObjectFromFile(path, className, getLoader());
 }
 engine::Node* CoreCCBNode::readObjectFromFile(const char* path, engine::NodeLoader* loader) {
     return readObjectFromFile(path, path, loader);
 }
-engine::Node* CoreCCBNode::readObjectFromFile(const char* path, const char* className, engine::NodeLoader* loader) {
+engine::Node* CoreCCBNode::readObjectFromFile(const char* path, const char* className,
+                                              engine::NodeLoader* loader) {
     return ccbread::readObjectFromFile(path, className, loader);
 }
 
@@ -49,4 +58,6 @@ CoreCCBNodeLoader* CoreCCBNodeLoader::loader() {
     l->autorelease();
     return l;
 }
-engine::Node* CoreCCBNodeLoader::createNode(engine::Node*, engine::LayoutReader*) { return CoreCCBNode::create(); }
+engine::Node* CoreCCBNodeLoader::createNode(engine::Node*, engine::LayoutReader*) {
+    return CoreCCBNode::create();
+}

@@ -24,14 +24,15 @@ public:
     virtual engine::Node* readObject(const char* path);
     virtual engine::Node* readObject(const char* path, const char* className);
     virtual engine::Node* readObjectFromFile(const char* path, engine::NodeLoader* loader);
-    virtual engine::Node* readObjectFromFile(const char* path, const char* className, engine::NodeLoader* loader);
+    virtual engine::Node* readObjectFromFile(const char* path, const char* className,
+                                             engine::NodeLoader* loader);
     // Depth first by the node's description text.
     virtual engine::Node* getUIItemByName(const std::string& name, engine::Node* parent, bool flag);
 
     engine::LayoutAnimationManager* getAnimationManager() const { return m_animationManager; }
 
 protected:
-    engine::LayoutAnimationManager* m_animationManager = nullptr;  // not owned
+    engine::LayoutAnimationManager* m_animationManager = nullptr; // not owned
 };
 
 class CoreCCBNodeLoader : public engine::NodeLoader {

@@ -2,13 +2,21 @@
 
 #include "Classes/zelklib/layer/CCBReadHelper.h"
 
-CoreCCBSprite* CoreCCBSprite::create() { return engine::createAutoreleased<CoreCCBSprite>(); }
+CoreCCBSprite* CoreCCBSprite::create() {
+    return engine::createAutoreleased<CoreCCBSprite>();
+}
 
 // No texture: the layout file gives the frame.
-bool CoreCCBSprite::init() { return Node::init(); }
+bool CoreCCBSprite::init() {
+    return Node::init();
+}
 
-engine::NodeLoader* CoreCCBSprite::getLoader() { return CoreCCBSpriteLoader::loader(); }
-engine::Node* CoreCCBSprite::readObject(const char* path) { return readObjectFromFile(path, getLoader()); }
+engine::NodeLoader* CoreCCBSprite::getLoader() {
+    return CoreCCBSpriteLoader::loader();
+}
+engine::Node* CoreCCBSprite::readObject(const char* path) {
+    return readObjectFromFile(path, getLoader());
+}
 engine::Node* CoreCCBSprite::readObject(const char* path, const char* className) {
     return readObjectFromFile(path, className, getLoader());
 }

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "Classes/zelklib/layer/CCBInterfaceHandler.h"
-#include "engine/layout/NodeLoader.h"
 #include "engine/2d/Sprite.h"
+#include "engine/layout/NodeLoader.h"
 
 class CoreCCBSprite : public engine::Sprite, public CCBInterfaceHandler {
 public:
@@ -17,7 +17,8 @@ public:
     virtual engine::Node* readObject(const char* path);
     virtual engine::Node* readObject(const char* path, const char* className);
     virtual engine::Node* readObjectFromFile(const char* path, engine::NodeLoader* loader);
-    virtual engine::Node* readObjectFromFile(const char* path, const char* className, engine::NodeLoader* loader);
+    virtual engine::Node* readObjectFromFile(const char* path, const char* className,
+                                             engine::NodeLoader* loader);
 };
 
 class CoreCCBSpriteLoader : public engine::NodeLoader {

@@ -1,5 +1,6 @@
 #include "Classes/zelklib/layer/CoreLayer.h"
 
+#include "Classes/zelklib/network/ConfigWidget.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
@@ -16,11 +17,17 @@
 
 using engine::Node;
 
-CoreLayer* CoreLayer::create() { return engine::createAutoreleased<CoreLayer>(); }
+CoreLayer* CoreLayer::create() {
+    return engine::createAutoreleased<CoreLayer>();
+}
 
-CoreLayer::~CoreLayer() { removeListeners(); }
+CoreLayer::~CoreLayer() {
+    removeListeners();
+}
 
-bool CoreLayer::initColourLayer() { return initWithColor(engine::Color4B(0, 0, 0, 0)); }
+bool CoreLayer::initColourLayer() {
+    return initWithColor(engine::Color4B(0, 0, 0, 0));
+}
 
 bool CoreLayer::init() {
     if (!initColourLayer()) return false;
@@ -39,8 +46,11 @@ void CoreLayer::setRootNode(Node* root, int kind) {
 bool CoreLayer::initWithFormatFile(const std::string& path, void*) {
     if (!initColourLayer()) return false;
     if (!path.empty()) {
-        // The widget description reader belongs to the request layer and has not landed.
-        engine::log(engine::LogLevel::Warn, "CoreLayer: no widget description reader for %s", path.c_str());
+        // The description is used only while the nodes are made.
+        if (ConfigWidget* widget = ConfigWidget::createWithFile(path)) {
+            widget->createNode(this);
+            m_layoutKind = kLayoutFormat;
+        }
     }
     buildViews();
     return true;
@@ -48,20 +58,22 @@ bool CoreLayer::initWithFormatFile(const std::string& path, void*) {
 
 bool CoreLayer::initWithStudioFile(const std::string& path, void*) {
     if (!initColourLayer()) return false;
-    if (!path.empty()) engine::log(engine::LogLevel::Warn, "CoreLayer: no studio UI reader for %s", path.c_str());
+    if (!path.empty())
+        engine::log(engine::LogLevel::Warn, "CoreLayer: no studio UI reader for %s", path.c_str());
     buildViews();
     return true;
 }
 
 bool CoreLayer::initWithStudioSceneFile(const std::string& path, void*) {
     if (!initColourLayer()) return false;
-    if (!path.empty()) engine::log(engine::LogLevel::Warn, "CoreLayer: no studio scene reader for %s", path.c_str());
+    if (!path.empty())
+        engine::log(engine::LogLevel::Warn, "CoreLayer: no studio scene reader for %s", path.c_str());
     buildViews();
     return true;
 }
 
-bool CoreLayer::initWithSpriteBuilderFile(const std::string& path, engine::Ref* owner, const engine::Size& parentSize,
-                                          void*) {
+bool CoreLayer::initWithSpriteBuilderFile(const std::string& path, engine::Ref* owner,
+                                          const engine::Size& parentSize, void*) {
     if (!initColourLayer()) return false;
     if (!path.empty()) {
         engine::Size size = parentSize;
@@ -80,10 +92,14 @@ void CoreLayer::installListeners() {
     if (m_touchEnabled) {
         m_touchListener = engine::EventListenerTouchOneByOne::create();
         m_touchListener->setSwallowTouches(isSwallowsTouches());
-        m_touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
+        m_touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
+            return onTouchBegan(t, e);
+        };
         m_touchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
         m_touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-        m_touchListener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
+        m_touchListener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) {
+            onTouchCancelled(t, e);
+        };
         dispatcher->addEventListenerWithSceneGraphPriority(m_touchListener, this);
     }
     if (m_keyboardEnabled) {
@@ -112,8 +128,12 @@ void CoreLayer::start() {
     notify(kEventStart, nullptr);
 }
 
-void CoreLayer::startUpdate() { scheduleUpdate(); }
-void CoreLayer::endUpdate() { unscheduleUpdate(); }
+void CoreLayer::startUpdate() {
+    scheduleUpdate();
+}
+void CoreLayer::endUpdate() {
+    unscheduleUpdate();
+}
 
 void CoreLayer::end() {
     stopAllActions();
@@ -166,12 +186,22 @@ void CoreLayer::onExit() {
     m_inEngineStep = false;
 }
 
-void CoreLayer::attachObserver(IObserver* observer, int eventId) { Subject::attachObserver(observer, eventId); }
-void CoreLayer::detachObserver(IObserver* observer, int eventId) { Subject::detachObserver(observer, eventId); }
-bool CoreLayer::isAttached(IObserver*, int) { return !m_observerList.empty(); }
-void CoreLayer::notify(int eventId, void* data) { Subject::notify(eventId, data); }
+void CoreLayer::attachObserver(IObserver* observer, int eventId) {
+    Subject::attachObserver(observer, eventId);
+}
+void CoreLayer::detachObserver(IObserver* observer, int eventId) {
+    Subject::detachObserver(observer, eventId);
+}
+bool CoreLayer::isAttached(IObserver*, int) {
+    return !m_observerList.empty();
+}
+void CoreLayer::notify(int eventId, void* data) {
+    Subject::notify(eventId, data);
+}
 
-int CoreLayer::executeCommand(int, void*) { return 0; }
+int CoreLayer::executeCommand(int, void*) {
+    return 0;
+}
 
 void CoreLayer::eventConnectionStart(std::string) {}
 void CoreLayer::eventConnectionEnd(std::string, engine::Ref*) {}
@@ -198,12 +228,14 @@ Node* CoreLayer::getNodeByTag(int tag) {
 bool CoreLayer::isStudioWidget(const Node* node) {
     // Exact kinds only: a subclass of a widget is not searched.
     const std::type_info& type = typeid(*node);
-    if (type == typeid(engine::Widget) || type == typeid(engine::Layout) || type == typeid(engine::PageView)) return true;
+    if (type == typeid(engine::Widget) || type == typeid(engine::Layout) || type == typeid(engine::PageView))
+        return true;
     // The studio's list and scroll views are layout panels; the engine's own scroll view is not one.
     const std::string name = node->getTypeName();
-    if ((name == "ListView" || name == "ScrollView") && dynamic_cast<const engine::Layout*>(node)) return true;
-    static const char* const otherKinds[] = {"ImageView", "Button", "CheckBox", "TextAtlas", "TextBMFont",
-                                             "Text", "LoadingBar", "Slider", "TextField"};
+    if ((name == "ListView" || name == "ScrollView") && dynamic_cast<const engine::Layout*>(node))
+        return true;
+    static const char* const otherKinds[] = {"ImageView", "Button",     "CheckBox", "TextAtlas", "TextBMFont",
+                                             "Text",      "LoadingBar", "Slider",   "TextField"};
     if (!dynamic_cast<const engine::Widget*>(node)) return false;
     for (const char* k : otherKinds)
         if (name == k) return true;
@@ -216,7 +248,9 @@ Node* CoreLayer::getNodeByName(const std::string& name) {
     return nullptr;
 }
 
-Node* CoreLayer::getTopLayer() { return getChildren().empty() ? nullptr : getChildren().front(); }
+Node* CoreLayer::getTopLayer() {
+    return getChildren().empty() ? nullptr : getChildren().front();
+}
 
 Node* CoreLayer::getUIItemByName(const std::string& name, Node* parent, bool flag) {
     Node* from = parent ? parent : m_rootNode;
@@ -232,11 +266,14 @@ Node* CoreLayer::getUIItemByName(const std::string& name, Node* parent, bool fla
 int CoreLayer::getDispViewCount(Node* node) {
     if (!node) return 0;
     int count = 0;
-    for (Node* child : node->getChildren()) count += 1 + getDispViewCount(child);
+    for (Node* child : node->getChildren())
+        count += 1 + getDispViewCount(child);
     return count;
 }
 
-bool CoreLayer::onTouchBegan(engine::Touch*, engine::Event*) { return true; }
+bool CoreLayer::onTouchBegan(engine::Touch*, engine::Event*) {
+    return true;
+}
 void CoreLayer::onTouchMoved(engine::Touch*, engine::Event*) {}
 void CoreLayer::onTouchEnded(engine::Touch*, engine::Event*) {}
 

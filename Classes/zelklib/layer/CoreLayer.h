@@ -14,7 +14,7 @@
 namespace engine {
 class EventListenerKeyboard;
 class EventListenerTouchOneByOne;
-}
+} // namespace engine
 
 class CoreLayer : public engine::LayerColor, public Subject, public INetworkManager, public IWaitManager {
 public:
@@ -27,7 +27,13 @@ public:
         kEventExit = 262,
         kEventExitTransitionDidStart = 263,
     };
-    enum LayoutKind { kLayoutNone = 0, kLayoutFormat = 1, kLayoutStudio = 2, kLayoutSpriteBuilder = 3, kLayoutUnset = 4 };
+    enum LayoutKind {
+        kLayoutNone = 0,
+        kLayoutFormat = 1,
+        kLayoutStudio = 2,
+        kLayoutSpriteBuilder = 3,
+        kLayoutUnset = 4
+    };
 
     static CoreLayer* create();
     CoreLayer() = default;
@@ -39,8 +45,8 @@ public:
     virtual bool initWithFormatFile(const std::string& path, void* userData);
     virtual bool initWithStudioFile(const std::string& path, void* userData);
     virtual bool initWithStudioSceneFile(const std::string& path, void* userData);
-    virtual bool initWithSpriteBuilderFile(const std::string& path, engine::Ref* owner, const engine::Size& parentSize,
-                                           void* userData);
+    virtual bool initWithSpriteBuilderFile(const std::string& path, engine::Ref* owner,
+                                           const engine::Size& parentSize, void* userData);
 
     // --- life cycle hooks ---
     virtual void preloadItems() {}
@@ -127,5 +133,5 @@ protected:
 private:
     engine::EventListenerTouchOneByOne* m_touchListener = nullptr;
     engine::EventListenerKeyboard* m_keyboardListener = nullptr;
-    bool m_inEngineStep = false;  // the engine's enter/exit call pause() and resume()
+    bool m_inEngineStep = false; // the engine's enter/exit call pause() and resume()
 };

@@ -11,8 +11,7 @@ std::function<double()>& cutInClock() {
     return c;
 }
 
-template <class Init>
-CutInLayer* make(Init init, CutInLayer::CompleteCallback callback) {
+template <class Init> CutInLayer* make(Init init, CutInLayer::CompleteCallback callback) {
     auto* layer = new CutInLayer();
     if (!init(layer)) {
         delete layer;
@@ -22,10 +21,14 @@ CutInLayer* make(Init init, CutInLayer::CompleteCallback callback) {
     layer->autorelease();
     return layer;
 }
-}  // namespace
+} // namespace
 
-void CutInLayer::setClock(std::function<double()> c) { cutInClock() = c ? std::move(c) : [] { return TimeUtil::getTime(); }; }
-double CutInLayer::now() { return cutInClock()(); }
+void CutInLayer::setClock(std::function<double()> c) {
+    cutInClock() = c ? std::move(c) : [] { return TimeUtil::getTime(); };
+}
+double CutInLayer::now() {
+    return cutInClock()();
+}
 
 CutInLayer* CutInLayer::create(CompleteCallback callback) {
     return make([](CutInLayer* l) { return l->init(); }, std::move(callback));
@@ -170,7 +173,9 @@ void CutInLayer::dispose() {
     release();
 }
 
-void CutInLayer::finishDelayHandler(float) { finish(); }
+void CutInLayer::finishDelayHandler(float) {
+    finish();
+}
 
 bool CutInLayer::onTouchBegan(engine::Touch*, engine::Event*) {
     m_touching = true;
@@ -183,8 +188,8 @@ void CutInLayer::onTouchEnded(engine::Touch*, engine::Event*) {
     m_finishable = false;
     const double shown = now() - m_displayStartTime;
     if (shown < m_minimumDispTime)
-        scheduleOnce([this](float dt) { finishDelayHandler(dt); }, static_cast<float>(m_minimumDispTime - shown),
-                     "finishDelayHandler");
+        scheduleOnce([this](float dt) { finishDelayHandler(dt); },
+                     static_cast<float>(m_minimumDispTime - shown), "finishDelayHandler");
     else
         finish();
 }

@@ -12,8 +12,16 @@ class FiniteTimeAction;
 
 class CutInLayer : public CoreLayer {
 public:
-    enum Effect { kEffectNone = 0, kEffectFade = 1, kEffectScale = 2, kEffectScaleFade = 3,
-                  kEffectLeft = 4, kEffectRight = 5, kEffectBottom = 6, kEffectTop = 7 };
+    enum Effect {
+        kEffectNone = 0,
+        kEffectFade = 1,
+        kEffectScale = 2,
+        kEffectScaleFade = 3,
+        kEffectLeft = 4,
+        kEffectRight = 5,
+        kEffectBottom = 6,
+        kEffectTop = 7
+    };
     using CompleteCallback = std::function<void(int)>;
 
     static CutInLayer* create(CompleteCallback callback);

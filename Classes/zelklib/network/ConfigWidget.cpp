@@ -8,6 +8,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
 
 namespace {
 
@@ -214,8 +216,33 @@ engine::Node* ConfigWidget::createNode(engine::Node* parent) {
             node = label;
         }
     } else if (m_className == "Button" && o) {
-        // The engine has no menu items yet: a button builds nothing for now.
-        engine::log(engine::LogLevel::Warn, "description \"%s\": buttons cannot be built", m_name.c_str());
+        const engine::Vec2 anchor(o->anchorX, o->anchorY);
+        const engine::Vec2 position(o->x, o->y);
+        engine::MenuItem* item = nullptr;
+        if (o->menuKind == 1) {
+            engine::Label* label = makeLabel(*o);
+            if (label) {
+                label->setAnchorPoint(anchor);
+                label->setPosition(position);
+                label->setScaleX(o->scaleX);
+                label->setScaleY(o->scaleY);
+            }
+            item = engine::MenuItemLabel::create(label);
+        } else if (o->menuKind == 2) {
+            auto* font = engine::MenuItemFont::create(o->label);
+            font->setColor(engine::Color3B(255, 255, 255));
+            item = font;
+        } else {
+            item = engine::MenuItemImage::create(o->img, o->himg, o->dimg);
+        }
+        if (item) {
+            item->setAnchorPoint(anchor);
+            item->setPosition(position);
+            engine::Menu* menu = engine::Menu::createWithItem(item);
+            menu->setPosition(engine::Vec2(0, 0));
+            if (parent) parent->addChild(menu, o->zOrder, o->tag);
+            node = menu;
+        }
     }
 
     if (node)

@@ -22,13 +22,17 @@ ApplicationManager::ApplicationManager() : m_eventListeners(10) {}
 
 ApplicationManager::~ApplicationManager() {
     clearSceneHistory();
-    for (SceneParameter* p : m_removedParameters) delete p;
+    for (SceneParameter* p : m_removedParameters)
+        delete p;
     m_removedParameters.clear();
     for (auto& [name, listeners] : m_eventListeners)
-        for (ApplicationEventListener* l : listeners) l->release();
+        for (ApplicationEventListener* l : listeners)
+            l->release();
 }
 
-bool ApplicationManager::init() { return true; }
+bool ApplicationManager::init() {
+    return true;
+}
 
 void ApplicationManager::runWithSceneExec(const SceneBuildInfo& info) {
     if (!m_sceneManager) return;
@@ -91,7 +95,8 @@ void ApplicationManager::backToParentSceneExec(const SceneBuildInfo& info) {
                               [&](const SceneBuildInfo& e) { return e.sceneType == info.sceneType; });
     if (found != m_sceneHistory.end()) {
         auto end = std::next(found);
-        for (auto it = m_sceneHistory.begin(); it != end;) it = removeFromStack(it);
+        for (auto it = m_sceneHistory.begin(); it != end;)
+            it = removeFromStack(it);
     }
     changeSceneExec(info);
 }
@@ -121,7 +126,8 @@ ApplicationManager::HistoryPosition ApplicationManager::removeFromStack(HistoryP
 }
 
 void ApplicationManager::clearSceneHistory() {
-    for (auto it = m_sceneHistory.begin(); it != m_sceneHistory.end();) it = removeFromStack(it);
+    for (auto it = m_sceneHistory.begin(); it != m_sceneHistory.end();)
+        it = removeFromStack(it);
 }
 
 void ApplicationManager::clearPreviousSceneHistory() {
@@ -154,17 +160,18 @@ int ApplicationManager::executeCommand(int command, void* argument) {
 }
 
 namespace {
-template <class F>
-void withFirstCoreLayer(F&& f) {
+template <class F> void withFirstCoreLayer(F&& f) {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene) return;
     std::vector<engine::Node*> children = scene->getChildren();
-    for (engine::Node* c : children) c->retain();
+    for (engine::Node* c : children)
+        c->retain();
     if (!children.empty())
         if (auto* layer = dynamic_cast<CoreLayer*>(children.front())) f(layer);
-    for (engine::Node* c : children) c->release();
+    for (engine::Node* c : children)
+        c->release();
 }
-}  // namespace
+} // namespace
 
 void ApplicationManager::pause() {
     withFirstCoreLayer([](CoreLayer* layer) { layer->onGamePause(); });
@@ -174,8 +181,9 @@ void ApplicationManager::resume() {
     withFirstCoreLayer([](CoreLayer* layer) { layer->onGameResume(); });
 }
 
-ApplicationEventListener* ApplicationManager::addApplicationEventListener(
-    const std::string& name, ApplicationEventListener::Callback callback) {
+ApplicationEventListener*
+ApplicationManager::addApplicationEventListener(const std::string& name,
+                                                ApplicationEventListener::Callback callback) {
     ApplicationEventListener* listener = ApplicationEventListener::create(name, std::move(callback));
     if (!listener) return nullptr;
     m_eventListeners[name].push_back(listener);
@@ -183,9 +191,26 @@ ApplicationEventListener* ApplicationManager::addApplicationEventListener(
     return listener;
 }
 
+ApplicationEventListener* ApplicationManager::addApplicationEventListener(const std::string& name,
+                                                                          std::function<void()> callback) {
+    ApplicationEventListener::Callback adapted;
+    if (callback) adapted = [callback](ApplicationEventListener*) { callback(); };
+    return addApplicationEventListener(name, std::move(adapted));
+}
+
+void ApplicationManager::removeApplicationEventListeners(const std::string& name) {
+    auto found = m_eventListeners.find(name);
+    if (found == m_eventListeners.end()) return;
+    std::vector<ApplicationEventListener*> listeners = std::move(found->second);
+    m_eventListeners.erase(found);
+    for (ApplicationEventListener* l : listeners)
+        l->release();
+}
+
 void ApplicationManager::dispatchApplicationEvent(const std::string& name) {
     auto found = m_eventListeners.find(name);
     if (found == m_eventListeners.end()) return;
     // Index loop: a listener may add another under the same name.
-    for (std::size_t i = 0; i < found->second.size(); ++i) found->second[i]->notify();
+    for (std::size_t i = 0; i < found->second.size(); ++i)
+        found->second[i]->notify();
 }

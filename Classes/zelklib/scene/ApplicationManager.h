@@ -2,6 +2,7 @@
 // The owner of screen changes: the history of screens for back navigation, the
 // installed scene, command and wait managers, the lock the request layer holds while
 // requests are queued, the relay of pause and resume, and named application events.
+#include <functional>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -13,7 +14,7 @@
 class ICommandManager;
 class ISceneManager;
 class IWaitManager;
-class IAdwareManager;  // analytics; only stored
+class IAdwareManager; // analytics; only stored
 namespace engine {
 class Node;
 }
@@ -40,8 +41,7 @@ public:
     void changePreviousScene();
 
     // Changes to the scene with a heap copy of the parameter.
-    template <class T>
-    void changeScene(int sceneType, const T& parameter) {
+    template <class T> void changeScene(int sceneType, const T& parameter) {
         changeSceneExec(SceneBuildInfo(sceneType, new T(parameter)));
     }
 
@@ -73,6 +73,11 @@ public:
 
     ApplicationEventListener* addApplicationEventListener(const std::string& name,
                                                           ApplicationEventListener::Callback callback);
+    // The same for a callback that does not need its listener.
+    ApplicationEventListener* addApplicationEventListener(const std::string& name,
+                                                          std::function<void()> callback);
+    // Tests start clean with this; the app never removes a listener.
+    void removeApplicationEventListeners(const std::string& name);
     void dispatchApplicationEvent(const std::string& name);
 
 private:
@@ -84,7 +89,7 @@ private:
     ICommandManager* m_commandManager = nullptr;
     IAdwareManager* m_adwareManager = nullptr;
     IWaitManager* m_waitManager = nullptr;
-    std::list<SceneBuildInfo> m_sceneHistory;  // newest first
+    std::list<SceneBuildInfo> m_sceneHistory; // newest first
     std::list<SceneParameter*> m_removedParameters;
     std::unordered_map<std::string, std::vector<ApplicationEventListener*>> m_eventListeners;
     bool m_locked = false;

@@ -9,5 +9,9 @@ CommandManager* CommandManager::getInstance() {
     return instance;
 }
 
-int CommandManager::executeCommand(int, void*) { return 0; }
-bool CommandManager::init() { return true; }
+int CommandManager::executeCommand(int, void*) {
+    return 0;
+}
+bool CommandManager::init() {
+    return true;
+}

@@ -17,6 +17,6 @@ public:
     SceneBuildInfo(const SceneBuildInfo&) = default;
     SceneBuildInfo& operator=(const SceneBuildInfo&) = default;
 
-    int sceneType = 0;  // a PelmoraSceneType; 0 is no scene
+    int sceneType = 0; // a PelmoraSceneType; 0 is no scene
     SceneParameter* parameter = nullptr;
 };

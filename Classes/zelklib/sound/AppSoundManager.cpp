@@ -35,15 +35,23 @@ void AppSoundManager::playBGM(const char* name, bool loop) {
 void AppSoundManager::playBGM(int number, bool loop) {
     engine::SimpleAudio::getInstance()->playBackgroundMusic(fileName(number, m_bgmExtension), loop);
 }
-void AppSoundManager::stopBGM() { engine::SimpleAudio::getInstance()->stopBackgroundMusic(false); }
+void AppSoundManager::stopBGM() {
+    engine::SimpleAudio::getInstance()->stopBackgroundMusic(false);
+}
 unsigned int AppSoundManager::playSE(const char* name, bool loop) {
-    return engine::SimpleAudio::getInstance()->playEffect(fileName(name, m_seExtension), loop, 1.0f, 0.0f, 1.0f);
+    return engine::SimpleAudio::getInstance()->playEffect(fileName(name, m_seExtension), loop, 1.0f, 0.0f,
+                                                          1.0f);
 }
 unsigned int AppSoundManager::playSE(int number, bool loop) {
-    return engine::SimpleAudio::getInstance()->playEffect(fileName(number, m_seExtension), loop, 1.0f, 0.0f, 1.0f);
+    return engine::SimpleAudio::getInstance()->playEffect(fileName(number, m_seExtension), loop, 1.0f, 0.0f,
+                                                          1.0f);
 }
-void AppSoundManager::stopSE(unsigned int effectId) { engine::SimpleAudio::getInstance()->stopEffect(effectId); }
-void AppSoundManager::stopAllSE() { engine::SimpleAudio::getInstance()->stopAllEffects(); }
+void AppSoundManager::stopSE(unsigned int effectId) {
+    engine::SimpleAudio::getInstance()->stopEffect(effectId);
+}
+void AppSoundManager::stopAllSE() {
+    engine::SimpleAudio::getInstance()->stopAllEffects();
+}
 void AppSoundManager::preloadSE(int number) {
     engine::SimpleAudio::getInstance()->preloadEffect(fileName(number, m_seExtension));
 }

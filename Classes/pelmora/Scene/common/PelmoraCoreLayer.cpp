@@ -1,16 +1,17 @@
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 
+#include <cctype>
 #include <cstdlib>
 
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
-#include "Classes/zelklib/sound/AppSoundManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
@@ -19,6 +20,8 @@
 #include "engine/events/EventListenerCustom.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Touch.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
@@ -40,17 +43,23 @@ std::function<void(const char*)>& terminateHook() {
     return hook;
 }
 
-std::string text(const char* key) { return CCINIParserManager::getInstance()->getCNLang(key); }
+std::string text(const char* key) {
+    return CCINIParserManager::getInstance()->getCNLang(key);
+}
 
 void changeTo(int sceneType, SceneParameter* parameter = nullptr) {
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, parameter));
 }
 
-}  // namespace
+} // namespace
 
-void PelmoraCoreLayer::setTerminateHook(std::function<void(const char*)> hook) { terminateHook() = std::move(hook); }
+void PelmoraCoreLayer::setTerminateHook(std::function<void(const char*)> hook) {
+    terminateHook() = std::move(hook);
+}
 
-PelmoraCoreLayer* PelmoraCoreLayer::create() { return engine::createAutoreleased<PelmoraCoreLayer>(); }
+PelmoraCoreLayer* PelmoraCoreLayer::create() {
+    return engine::createAutoreleased<PelmoraCoreLayer>();
+}
 
 PelmoraCoreLayer::PelmoraCoreLayer() = default;
 PelmoraCoreLayer::~PelmoraCoreLayer() = default;
@@ -71,8 +80,8 @@ void PelmoraCoreLayer::onEnter() {
     getEventDispatcher()->addEventListenerWithFixedPriority(touchListener, -1);
 
     if (!changeDateListener) {
-        changeDateListener = engine::EventListenerCustom::create("ConfigBase_EventChangeDate",
-                                                                 [this](engine::EventCustom*) { onChangeDate(); });
+        changeDateListener = engine::EventListenerCustom::create(
+            "ConfigBase_EventChangeDate", [this](engine::EventCustom*) { onChangeDate(); });
         getEventDispatcher()->addEventListenerWithFixedPriority(changeDateListener, 1);
     }
 }
@@ -117,7 +126,8 @@ void PelmoraCoreLayer::onChangeDate() {
 void PelmoraCoreLayer::deferChange(std::function<void()> change) {
     // Only the newest change requested on this layer survives.
     stopAllActions();
-    runAction(engine::Sequence::create(engine::DelayTime::create(kDeferDelay), CallFunc::create(std::move(change))));
+    runAction(engine::Sequence::create(engine::DelayTime::create(kDeferDelay),
+                                       CallFunc::create(std::move(change))));
 }
 
 void PelmoraCoreLayer::waitrunWithScene(const SceneBuildInfo& info) {
@@ -150,7 +160,8 @@ void PelmoraCoreLayer::eventConnectionUpdateResource() {
 void PelmoraCoreLayer::eventConnectionUpdateMaster(bool flag) {
     viewSingleButtonPopup(text("00196"), text("10001"), CallFunc::create([this, flag] {
                               if (flag)
-                                  scheduleOnce([this](float dt) { toAppTopPage(dt); }, kMoveDelay, "toAppTopPage");
+                                  scheduleOnce([this](float dt) { toAppTopPage(dt); }, kMoveDelay,
+                                               "toAppTopPage");
                               else
                                   scheduleOnce([this](float dt) { toAppTopPageWithoutUserDataLoading(dt); },
                                                kMoveDelay, "toAppTopPageWithoutUserDataLoading");
@@ -159,7 +170,8 @@ void PelmoraCoreLayer::eventConnectionUpdateMaster(bool flag) {
 }
 
 void PelmoraCoreLayer::eventConnectionUpdateApplication() {
-    viewSingleButtonPopup_SysBtnDisable2(text("10078"), text("10079"), updateApplicationAction(), "ApplicationUpdate");
+    viewSingleButtonPopup_SysBtnDisable2(text("10078"), text("10079"), updateApplicationAction(),
+                                         "ApplicationUpdate");
     PopupButton::set_DoNowDeleteCallBack(true);
 }
 
@@ -214,24 +226,24 @@ namespace {
 
 struct StatusTexts {
     int status;
-    const char* fallback;  // null: the default text
+    const char* fallback; // null: the default text
     const char* screen;
 };
 
 // Text ids by reply status: the general handler's fallback and the screens' own text.
 const StatusTexts kStatusTexts[] = {
-    {2, "00138", nullptr},  {3, "00139", "10029"},  {4, "00140", "10020"},  {8, "00141", "10031"},
-    {9, "00142", "10032"},  {10, "00143", "10033"}, {11, "00144", "10034"}, {12, "00145", "10035"},
-    {13, "00146", "10036"}, {14, "00147", "10021"}, {15, "00148", "10038"}, {16, "00149", "10039"},
-    {17, "00150", "10040"}, {18, "00151", "10041"}, {19, "00152", "10042"}, {20, "00153", "10043"},
-    {21, "00154", "10044"}, {22, "00155", "10045"}, {23, "00156", "10046"}, {24, "00157", "10047"},
-    {25, "00158", "10048"}, {26, "00159", "10049"}, {27, "00160", "10050"}, {28, "00161", "10051"},
-    {29, "00162", "10052"}, {30, "00163", "10053"}, {31, "00164", "10054"}, {32, "00165", "10055"},
-    {33, "00166", "10056"}, {34, "00167", "10057"}, {35, "00168", "10058"}, {36, "00169", "10059"},
-    {41, "00170", "10060"}, {46, nullptr, "10074"}, {47, "00171", "10061"}, {48, "00172", "10062"},
-    {49, "00173", "10063"}, {50, "00174", "10064"}, {51, "00175", "10065"}, {52, "00176", "10066"},
-    {53, "00177", "10067"}, {54, "00178", "10068"}, {55, "00179", "10069"}, {60, "00180", "10070"},
-    {61, "00181", "10071"}, {63, "00170", "10060"}, {66, "00182", "10072"}, {75, "00183", "10073"},
+    {2, "00138", nullptr},   {3, "00139", "10029"},  {4, "00140", "10020"},  {8, "00141", "10031"},
+    {9, "00142", "10032"},   {10, "00143", "10033"}, {11, "00144", "10034"}, {12, "00145", "10035"},
+    {13, "00146", "10036"},  {14, "00147", "10021"}, {15, "00148", "10038"}, {16, "00149", "10039"},
+    {17, "00150", "10040"},  {18, "00151", "10041"}, {19, "00152", "10042"}, {20, "00153", "10043"},
+    {21, "00154", "10044"},  {22, "00155", "10045"}, {23, "00156", "10046"}, {24, "00157", "10047"},
+    {25, "00158", "10048"},  {26, "00159", "10049"}, {27, "00160", "10050"}, {28, "00161", "10051"},
+    {29, "00162", "10052"},  {30, "00163", "10053"}, {31, "00164", "10054"}, {32, "00165", "10055"},
+    {33, "00166", "10056"},  {34, "00167", "10057"}, {35, "00168", "10058"}, {36, "00169", "10059"},
+    {41, "00170", "10060"},  {46, nullptr, "10074"}, {47, "00171", "10061"}, {48, "00172", "10062"},
+    {49, "00173", "10063"},  {50, "00174", "10064"}, {51, "00175", "10065"}, {52, "00176", "10066"},
+    {53, "00177", "10067"},  {54, "00178", "10068"}, {55, "00179", "10069"}, {60, "00180", "10070"},
+    {61, "00181", "10071"},  {63, "00170", "10060"}, {66, "00182", "10072"}, {75, "00183", "10073"},
     {901, nullptr, "10536"},
 };
 
@@ -257,11 +269,12 @@ std::string formatWithInt(const std::string& format, int value) {
     }
     if (conversions != 1 || (format[at + 1] != 'd' && format[at + 1] != 'i')) return format;
     std::string out = format.substr(0, at) + std::to_string(value) + format.substr(at + 2);
-    for (std::size_t i = out.find("%%"); i != std::string::npos; i = out.find("%%", i + 1)) out.replace(i, 2, "%");
+    for (std::size_t i = out.find("%%"); i != std::string::npos; i = out.find("%%", i + 1))
+        out.replace(i, 2, "%");
     return out;
 }
 
-}  // namespace
+} // namespace
 
 std::string PelmoraCoreLayer::getApiErrorMsg(std::string, int statusCode, int errorCode) {
     std::string message = text("00137");
@@ -273,7 +286,8 @@ std::string PelmoraCoreLayer::getApiErrorMsg(std::string, int statusCode, int er
     return message;
 }
 
-std::string PelmoraCoreLayer::getApiErrorMsg(std::string, int statusCode, int errorCode, engine::Ref* request) {
+std::string PelmoraCoreLayer::getApiErrorMsg(std::string, int statusCode, int errorCode,
+                                             engine::Ref* request) {
     if (statusCode == 4) return text("10020");
     if (statusCode == 14) return text("10021");
     auto* config = dynamic_cast<ConfigBase*>(request);
@@ -292,8 +306,9 @@ std::string PelmoraCoreLayer::getApiErrorMsg(std::string, int statusCode, int er
     return serverMessage.empty() ? text("10022") : serverMessage;
 }
 
-
-void PelmoraCoreLayer::playDecideSE() { AppSoundManager::getInstance()->playSE("11001", false); }
+void PelmoraCoreLayer::playDecideSE() {
+    PelmoraSoundManager::getInstance()->playSE("11001", false);
+}
 
 void PelmoraCoreLayer::sendRetry(engine::Ref* request) {
     auto* config = dynamic_cast<ConfigBase*>(request);
@@ -361,7 +376,7 @@ void PelmoraCoreLayer::eventConnectionError(std::string apiPath, engine::Ref* re
 
     if (resultCode == 10001) {
         viewSingleButtonPopup(message, text("00187"), CallFunc::create([] {
-                                  AppSoundManager::getInstance()->playSE("11001", false);
+                                  PelmoraSoundManager::getInstance()->playSE("11001", false);
                                   // Dropping the quest suspend data belongs to the save-data service.
                                   changeTo(kSceneScoreModeUltimateMain);
                               }),
@@ -390,8 +405,8 @@ void PelmoraCoreLayer::eventConnectionError(std::string apiPath, engine::Ref* re
             });
             returnToTitle = false;
         }
-        viewTrebleButtonPopup(message, titleLabel, first, loginAble, text("10077"), close, closeAble, retryLabel,
-                              third, retryAble, "", returnToTitle);
+        viewTrebleButtonPopup(message, titleLabel, first, loginAble, text("10077"), close, closeAble,
+                              retryLabel, third, retryAble, "", returnToTitle);
         return;
     }
 
@@ -416,8 +431,8 @@ void PelmoraCoreLayer::eventConnectionError(std::string apiPath, engine::Ref* re
         lines->changeNextLine();
         lines->resetChangeLineTimes();
     }
-    viewTrebleButtonPopup(message, titleLabel, toTitle, loginAble, text("10077"), close, closeAble, retryLabel, retry,
-                          showRetry, "", true);
+    viewTrebleButtonPopup(message, titleLabel, toTitle, loginAble, text("10077"), close, closeAble,
+                          retryLabel, retry, showRetry, "", true);
 }
 
 // --- scene moves ---
@@ -429,7 +444,7 @@ bool isLandscape() {
     const engine::Size frame = view->getFrameSize();
     return frame.width > frame.height;
 }
-}  // namespace
+} // namespace
 
 void PelmoraCoreLayer::changeSceneWithRotationCheck(std::function<void()> change) {
     if (!isLandscape()) {
@@ -443,9 +458,9 @@ void PelmoraCoreLayer::changeSceneWithRotationCheck(std::function<void()> change
         if (auto* app = engine::Application::getInstance()) app->setClearFrameBuffer();
         change();
     });
-    runAction(engine::Sequence::create(engine::DelayTime::create(kMoveDelay), CallFunc::create([] {
-                                           engine::log(engine::LogLevel::Info, "requesting portrait orientation");
-                                       })));
+    runAction(engine::Sequence::create(
+        engine::DelayTime::create(kMoveDelay),
+        CallFunc::create([] { engine::log(engine::LogLevel::Info, "requesting portrait orientation"); })));
 }
 
 void PelmoraCoreLayer::changeSceneWithRotation(std::function<void()> change) {
@@ -460,9 +475,9 @@ void PelmoraCoreLayer::changeSceneWithRotation(std::function<void()> change) {
         if (auto* app = engine::Application::getInstance()) app->setClearFrameBuffer();
         change();
     });
-    runAction(engine::Sequence::create(engine::DelayTime::create(kMoveDelay), CallFunc::create([] {
-                                           engine::log(engine::LogLevel::Info, "requesting landscape orientation");
-                                       })));
+    runAction(engine::Sequence::create(
+        engine::DelayTime::create(kMoveDelay),
+        CallFunc::create([] { engine::log(engine::LogLevel::Info, "requesting landscape orientation"); })));
 }
 
 void PelmoraCoreLayer::toResourceDownloadPage(float) {
@@ -487,7 +502,7 @@ void PelmoraCoreLayer::moveMaintenenceScene() {
 namespace {
 // The publisher's update page; the app config's "app_short_url_android" replaces it.
 constexpr const char* kDefaultUpdateUrl = "https://update.kolvex.com/app/update/android/6.0.9/?v=970";
-}  // namespace
+} // namespace
 
 CallFunc* PelmoraCoreLayer::updateApplicationAction() {
     return CallFunc::create([] {
@@ -506,6 +521,44 @@ CallFunc* PelmoraCoreLayer::updateApplicationAction() {
 }
 
 void PelmoraCoreLayer::showLoadGameDataError() {
-    viewSingleButtonPopup(text("00198"), text("00199"), text("10001"), CallFunc::create([this] { hidePopup(false); }),
-                          "PopupLoadGameDataError", kMainColour);
+    viewSingleButtonPopup(text("00198"), text("00199"), text("10001"),
+                          CallFunc::create([this] { hidePopup(false); }), "PopupLoadGameDataError",
+                          kMainColour);
+}
+
+// --- purchase cover and name checks ---
+
+void PelmoraCoreLayer::showPurchaseLoading() {
+    engine::Node* cover = getChildByTag(kPurchaseCoverTag);
+    if (!cover) {
+        auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+        cover = reader->readNodeGraphFromFile(kPurchaseCoverLayout);
+        reader->release();
+        if (!cover) return;
+        cover->setTag(kPurchaseCoverTag);
+        addChild(cover, kPurchaseCoverZOrder);
+    }
+    cover->setVisible(true);
+}
+
+void PelmoraCoreLayer::hidePurchaseLoading() {
+    engine::Node* cover = getChildByTag(kPurchaseCoverTag);
+    if (!cover) return;
+    cover->setVisible(false);
+    cover->removeFromParentAndCleanup(true);
+}
+
+bool PelmoraCoreLayer::IsContainOne(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+bool PelmoraCoreLayer::IsContainABC(const std::string& text) {
+    std::string lower = text;
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (unsigned char c : lower)
+        engine::log(engine::LogLevel::Debug, "v = %u", static_cast<unsigned>(c));
+    for (unsigned char c : lower)
+        if (c >= 'a' && c <= 'z') return true;
+    return false;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/zelklib/layer/CoreCCBLayer.h"
 #include "engine/2d/Label.h"
 #include "engine/layout/LayoutInterfaces.h"
@@ -16,9 +17,11 @@ namespace engine {
 class CallFunc;
 class EventListenerCustom;
 class EventListenerTouchOneByOne;
-}
+} // namespace engine
 
-class PelmoraCoreLayer : public CoreCCBLayer, public engine::LayoutNodeLoaderListener {
+class PelmoraCoreLayer : public CoreCCBLayer,
+                         public engine::LayoutNodeLoaderListener,
+                         public CaptionDelegate {
 public:
     // Scene types this layer moves to.
     static constexpr int kSceneAppTop = 1;
@@ -57,6 +60,17 @@ public:
     void keyBackClicked(engine::Event*) override {}
     void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
 
+    // --- caption ---
+    void pressedBack(Caption*) override {}
+    void notifyCaptionStartComplete(Caption*) override {}
+    void notifyCaptionEndComplete(Caption*) override {}
+    void setCaption(int sceneType, bool underStatusBar, CaptionDelegate* delegate);
+    void showCaption();
+    void hideCaption();
+    void setCaptionEnable(bool enable);
+    void hideCaptionTitle();
+    static bool hasCaptionEntry(int sceneType);
+
     virtual void startPreloadResource() {}
     virtual bool isFinishedPreloadResource() { return true; }
     virtual void popupCompleteOpen() {}
@@ -84,19 +98,23 @@ public:
     void viewSingleButtonPopupWithTitleImage(std::string title, std::string message, std::string buttonLabel,
                                              engine::CallFunc* action, engine::Node* leftImage,
                                              engine::Vec2 leftOffset, engine::Node* rightImage,
-                                             engine::Vec2 rightOffset, std::string name, engine::Color3B titleColor);
+                                             engine::Vec2 rightOffset, std::string name,
+                                             engine::Color3B titleColor);
     void viewSingleButtonPopupCustom(std::string title, std::string message, engine::TextHAlignment alignment,
-                                     std::string buttonLabel, engine::CallFunc* action, engine::Color3B titleColor);
+                                     std::string buttonLabel, engine::CallFunc* action,
+                                     engine::Color3B titleColor);
     void viewSingleButtonPopupWithList(const std::string& message, const std::string& buttonLabel,
                                        const std::vector<std::string>& lines, engine::CallFunc* action,
                                        const std::string& name);
-    void viewNoButtonPopup(std::string title, std::string message, std::string name, engine::Color3B titleColor);
+    void viewNoButtonPopup(std::string title, std::string message, std::string name,
+                           engine::Color3B titleColor);
     void viewNoButtonPopup_SysBtnDisable(std::string title, std::string message, std::string name,
                                          engine::Color3B titleColor);
     void viewSingleButtonPopup_SysBtnDisable(std::string title, std::string message, std::string buttonLabel,
-                                             engine::CallFunc* action, std::string name, engine::Color3B titleColor);
-    void viewSingleButtonPopup_SysBtnDisable2(std::string message, std::string buttonLabel, engine::CallFunc* action,
-                                              std::string name);
+                                             engine::CallFunc* action, std::string name,
+                                             engine::Color3B titleColor);
+    void viewSingleButtonPopup_SysBtnDisable2(std::string message, std::string buttonLabel,
+                                              engine::CallFunc* action, std::string name);
     void viewSingleButtonPopup_SysBtnReturnTop(std::string message, std::string buttonLabel,
                                                engine::CallFunc* action, std::string name);
     void viewSingleButtonPopupNegative(std::string message, std::string buttonLabel, engine::CallFunc* action,
@@ -105,24 +123,26 @@ public:
                                        const std::string& buttonLabel, engine::CallFunc* action,
                                        engine::Color3B titleColor, const std::string& name);
     void viewSingleButtonPopupAddAttention(std::string title, std::string message, std::string buttonLabel,
-                                           engine::CallFunc* action, std::string name, engine::Color3B titleColor,
-                                           std::string attention, std::string buttonImage);
+                                           engine::CallFunc* action, std::string name,
+                                           engine::Color3B titleColor, std::string attention,
+                                           std::string buttonImage);
     void viewSingleButtonPopupWithImageAddAttention(std::string title, std::string text1, std::string text2,
-                                                    std::string image, std::string text3, std::string buttonLabel,
-                                                    engine::CallFunc* action, std::string name,
-                                                    std::string attention);
-    void viewSingleButtonPopupWithImage(std::string title, std::string text1, std::string text2, std::string image,
-                                        std::string text3, std::string buttonLabel, engine::CallFunc* action,
-                                        std::string name);
+                                                    std::string image, std::string text3,
+                                                    std::string buttonLabel, engine::CallFunc* action,
+                                                    std::string name, std::string attention);
+    void viewSingleButtonPopupWithImage(std::string title, std::string text1, std::string text2,
+                                        std::string image, std::string text3, std::string buttonLabel,
+                                        engine::CallFunc* action, std::string name);
     void viewDoubleButtonPopup(std::string message, std::string leftLabel, engine::CallFunc* leftAction,
                                std::string rightLabel, engine::CallFunc* rightAction, std::string name);
     void viewDoubleButtonPopup(std::string title, std::string message, std::string leftLabel,
-                               engine::CallFunc* leftAction, std::string rightLabel, engine::CallFunc* rightAction,
-                               std::string name, engine::Color3B messageColor);
+                               engine::CallFunc* leftAction, std::string rightLabel,
+                               engine::CallFunc* rightAction, std::string name, engine::Color3B messageColor);
     void viewDoubleButtonPopupAddAttention(std::string title, std::string message, std::string attention,
                                            std::string leftLabel, engine::CallFunc* leftAction,
-                                           std::string rightLabel, engine::CallFunc* rightAction, std::string name,
-                                           engine::Color3B messageColor, engine::Color3B titleColor);
+                                           std::string rightLabel, engine::CallFunc* rightAction,
+                                           std::string name, engine::Color3B messageColor,
+                                           engine::Color3B titleColor);
     void viewDoubleButtonPopup_SysBtnDisable(std::string message, std::string leftLabel,
                                              engine::CallFunc* leftAction, std::string rightLabel,
                                              engine::CallFunc* rightAction, std::string name);
@@ -133,8 +153,9 @@ public:
                                bool showFirst, std::string secondLabel, engine::CallFunc* secondCallback,
                                bool showSecond, std::string thirdLabel, engine::CallFunc* thirdCallback,
                                bool showThird, std::string name, bool returnToTitle);
-    void doubleButtonPopupCommonSetting(std::string leftLabel, engine::CallFunc* leftAction, std::string rightLabel,
-                                        engine::CallFunc* rightAction, std::string name);
+    void doubleButtonPopupCommonSetting(std::string leftLabel, engine::CallFunc* leftAction,
+                                        std::string rightLabel, engine::CallFunc* rightAction,
+                                        std::string name);
     void hidePopup(bool byBackKey);
     PelmoraPopupBase* getCurrentPopup() const { return currentPopup; }
     // The layer's first direct child of the given popup type name, or null.
@@ -155,9 +176,19 @@ public:
     static bool isResponseHashCheckError(engine::Ref* request);
     std::string getApiErrorMsg(engine::Ref* request);
     static std::string getApiErrorMsg(std::string apiPath, int statusCode, int errorCode);
-    static std::string getApiErrorMsg(std::string apiPath, int statusCode, int errorCode, engine::Ref* request);
+    static std::string getApiErrorMsg(std::string apiPath, int statusCode, int errorCode,
+                                      engine::Ref* request);
     void setRetryCallback(std::function<void()> callback) { retryCallback = std::move(callback); }
     void setPreRetryCallback(std::function<void()> callback) { preRetryCallback = std::move(callback); }
+
+    // --- purchase cover and name checks ---
+    static constexpr int kPurchaseCoverTag = 1000;
+    static constexpr int kPurchaseCoverZOrder = 2147483644;
+    static constexpr const char* kPurchaseCoverLayout = "ccbi/parts/common/PelmoraPurchaseLoading";
+    void showPurchaseLoading();
+    void hidePurchaseLoading();
+    static bool IsContainOne(const std::string& text, const std::string& part);
+    static bool IsContainABC(const std::string& text);
 
     // Ends the app on an integrity failure; tests replace it.
     static void setTerminateHook(std::function<void(const char*)> hook);
@@ -165,8 +196,9 @@ public:
     bool backKeyReturnsToTitle = false;
     bool backKeyDisabled = false;
     int lastErrorCode = 0;
+    Caption* caption = nullptr;                // child of the layer
     PelmoraPopupBase* currentPopup = nullptr;  // child of the layer
-    engine::Ref* retryNotifyRequest = nullptr;  // not retained
+    engine::Ref* retryNotifyRequest = nullptr; // not retained
     bool retryNotifyFlag = false;
     std::function<void()> preRetryCallback;
     std::function<void()> retryCallback;
@@ -193,7 +225,7 @@ private:
     bool m_enterTransitionFinished = false;
     void installPopupCallbacks(PelmoraPopupBase* popup);
     void dropCurrentPopup();
-    PelmoraPopupBase* fillPopup(const std::string* title, const engine::Color3B& titleColor, const std::string& message,
-                                const std::string* name);
+    PelmoraPopupBase* fillPopup(const std::string* title, const engine::Color3B& titleColor,
+                                const std::string& message, const std::string* name);
     void deferChange(std::function<void()> change);
 };

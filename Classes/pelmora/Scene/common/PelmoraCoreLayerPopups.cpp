@@ -37,7 +37,7 @@ std::string normaliseEscapes(std::string text) {
     return text;
 }
 
-}  // namespace
+} // namespace
 
 void PelmoraCoreLayer::installPopupCallbacks(PelmoraPopupBase* popup) {
     popup->setCallback(CallFunc::create([this] { popupCompleteOpen(); }),
@@ -87,7 +87,8 @@ void PelmoraCoreLayer::viewCustomPopup(PelmoraPopupBase* popup, std::string name
     popup->open();
 }
 
-void PelmoraCoreLayer::viewHintPopup(std::string title, std::string hint, std::string centerText, CallFunc* action) {
+void PelmoraCoreLayer::viewHintPopup(std::string title, std::string hint, std::string centerText,
+                                     CallFunc* action) {
     PelmoraPopupBase* popup = createHintPopup();
     if (!popup) return;
     // The hint layout's labels take the texts; its button runs the action once.
@@ -177,7 +178,8 @@ void PelmoraCoreLayer::viewSingleButtonPopupCustom(std::string title, std::strin
     popup->open();
 }
 
-void PelmoraCoreLayer::viewSingleButtonPopupWithList(const std::string& message, const std::string& buttonLabel,
+void PelmoraCoreLayer::viewSingleButtonPopupWithList(const std::string& message,
+                                                     const std::string& buttonLabel,
                                                      const std::vector<std::string>& lines, CallFunc* action,
                                                      const std::string& name) {
     PelmoraPopupBase* popup = fillPopup(nullptr, kMainColour, message, &name);
@@ -203,8 +205,8 @@ void PelmoraCoreLayer::viewNoButtonPopup(std::string title, std::string message,
     popup->open();
 }
 
-void PelmoraCoreLayer::viewNoButtonPopup_SysBtnDisable(std::string title, std::string message, std::string name,
-                                                       engine::Color3B titleColor) {
+void PelmoraCoreLayer::viewNoButtonPopup_SysBtnDisable(std::string title, std::string message,
+                                                       std::string name, engine::Color3B titleColor) {
     PelmoraPopupBase* popup = fillPopup(&title, titleColor, message, &name);
     if (!popup) return;
     addChild(popup, kPopupZOrder);
@@ -263,9 +265,9 @@ void PelmoraCoreLayer::viewSingleButtonPopupNegative(const std::string& title, c
 }
 
 void PelmoraCoreLayer::viewSingleButtonPopupAddAttention(std::string title, std::string message,
-                                                         std::string buttonLabel, CallFunc* action, std::string name,
-                                                         engine::Color3B titleColor, std::string attention,
-                                                         std::string buttonImage) {
+                                                         std::string buttonLabel, CallFunc* action,
+                                                         std::string name, engine::Color3B titleColor,
+                                                         std::string attention, std::string buttonImage) {
     PelmoraPopupBase* popup = createPopup();
     if (!popup) return;
     popup->setName(name);
@@ -297,9 +299,11 @@ void PelmoraCoreLayer::viewSingleButtonPopupWithImageAddAttention(std::string ti
 }
 
 void PelmoraCoreLayer::viewSingleButtonPopupWithImage(std::string title, std::string text1, std::string text2,
-                                                      std::string image, std::string text3, std::string buttonLabel,
-                                                      CallFunc* action, std::string name) {
-    viewSingleButtonPopupWithImageAddAttention(title, text1, text2, image, text3, buttonLabel, action, name, "");
+                                                      std::string image, std::string text3,
+                                                      std::string buttonLabel, CallFunc* action,
+                                                      std::string name) {
+    viewSingleButtonPopupWithImageAddAttention(title, text1, text2, image, text3, buttonLabel, action, name,
+                                               "");
 }
 
 void PelmoraCoreLayer::doubleButtonPopupCommonSetting(std::string leftLabel, CallFunc* leftAction,
@@ -308,11 +312,13 @@ void PelmoraCoreLayer::doubleButtonPopupCommonSetting(std::string leftLabel, Cal
     if (!currentPopup) return;
     currentPopup->setName(name);
     currentPopup->addItemButtonGroupSettings(
-        {{leftLabel, kNegativeButtonImage, leftAction}, {rightLabel, kPositiveButtonImage, rightAction}}, kRowButton);
+        {{leftLabel, kNegativeButtonImage, leftAction}, {rightLabel, kPositiveButtonImage, rightAction}},
+        kRowButton);
 }
 
 void PelmoraCoreLayer::viewDoubleButtonPopup(std::string message, std::string leftLabel, CallFunc* leftAction,
-                                             std::string rightLabel, CallFunc* rightAction, std::string name) {
+                                             std::string rightLabel, CallFunc* rightAction,
+                                             std::string name) {
     PelmoraPopupBase* popup = fillPopup(nullptr, kMainColour, message, nullptr);
     if (!popup) return;
     doubleButtonPopupCommonSetting(leftLabel, leftAction, rightLabel, rightAction, name);
@@ -321,8 +327,9 @@ void PelmoraCoreLayer::viewDoubleButtonPopup(std::string message, std::string le
 }
 
 void PelmoraCoreLayer::viewDoubleButtonPopup(std::string title, std::string message, std::string leftLabel,
-                                             CallFunc* leftAction, std::string rightLabel, CallFunc* rightAction,
-                                             std::string name, engine::Color3B messageColor) {
+                                             CallFunc* leftAction, std::string rightLabel,
+                                             CallFunc* rightAction, std::string name,
+                                             engine::Color3B messageColor) {
     PelmoraPopupBase* popup = createPopup();
     if (!popup) return;
     popup->addTitleString(title, kMainColour, kFont, 16);
@@ -336,7 +343,8 @@ void PelmoraCoreLayer::viewDoubleButtonPopupAddAttention(std::string title, std:
                                                          std::string attention, std::string leftLabel,
                                                          CallFunc* leftAction, std::string rightLabel,
                                                          CallFunc* rightAction, std::string name,
-                                                         engine::Color3B messageColor, engine::Color3B titleColor) {
+                                                         engine::Color3B messageColor,
+                                                         engine::Color3B titleColor) {
     PelmoraPopupBase* popup = createPopup();
     if (!popup) return;
     popup->addTitleString(title, titleColor, kFont, 16);
@@ -369,10 +377,11 @@ void PelmoraCoreLayer::viewDoubleButtonPopup_SysBtnReturnTop(std::string message
     popup->open();
 }
 
-void PelmoraCoreLayer::viewTrebleButtonPopup(std::string message, std::string firstLabel, CallFunc* firstCallback,
-                                             bool showFirst, std::string secondLabel, CallFunc* secondCallback,
-                                             bool showSecond, std::string thirdLabel, CallFunc* thirdCallback,
-                                             bool showThird, std::string name, bool returnToTitle) {
+void PelmoraCoreLayer::viewTrebleButtonPopup(std::string message, std::string firstLabel,
+                                             CallFunc* firstCallback, bool showFirst, std::string secondLabel,
+                                             CallFunc* secondCallback, bool showSecond,
+                                             std::string thirdLabel, CallFunc* thirdCallback, bool showThird,
+                                             std::string name, bool returnToTitle) {
     PelmoraPopupBase* popup = fillPopup(nullptr, kMainColour, message, &name);
     if (!popup) return;
     std::vector<PopupCustomBtnSetting> buttons;
@@ -392,8 +401,8 @@ void PelmoraCoreLayer::hidePopup(bool byBackKey) {
         return;
     }
     backKeyDisabled = false;
-    static const char* const pressedOnClose[] = {"ApplicationUpdate", "ResouceUpdate",
-                                                 "MasterDataUpdate",  "PopupGoTitle",
+    static const char* const pressedOnClose[] = {"ApplicationUpdate",      "ResouceUpdate",
+                                                 "MasterDataUpdate",       "PopupGoTitle",
                                                  "PopupLoadGameDataError", "PopupResponseHashCheckError"};
     engine::RefPtr<PelmoraPopupBase> popup(currentPopup);
     for (const char* n : pressedOnClose) {
@@ -415,8 +424,9 @@ void PelmoraCoreLayer::popupCompleteClose() {
     currentPopup->removeFromParentAndCleanup(true);
     currentPopup = nullptr;
     if (name == "ChangeDate")
-        changeSceneWithRotationCheck(
-            [] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(kSceneAppTop, nullptr)); });
+        changeSceneWithRotationCheck([] {
+            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(kSceneAppTop, nullptr));
+        });
 }
 
 engine::Node* PelmoraCoreLayer::getInformationPopup() {

@@ -9,8 +9,12 @@ namespace {
 bool g_keepButtonActions = false;
 }
 
-void PopupButton::set_DoNowDeleteCallBack(bool keep) { g_keepButtonActions = keep; }
-bool PopupButton::get_DoNowDeleteCallBack() { return g_keepButtonActions; }
+void PopupButton::set_DoNowDeleteCallBack(bool keep) {
+    g_keepButtonActions = keep;
+}
+bool PopupButton::get_DoNowDeleteCallBack() {
+    return g_keepButtonActions;
+}
 
 // --- items ---
 
@@ -86,19 +90,24 @@ void PopupItemButtonGroup::press(std::size_t index) {
 
 void PopupItemButtonGroup::dumpProperties(engine::DumpWriter& out) const {
     PopupItem::dumpProperties(out);
-    for (const auto& b : m_buttons) out.add("button", b.label);
+    for (const auto& b : m_buttons)
+        out.add("button", b.label);
 }
 
 // --- popup ---
 
-PelmoraPopupBase* PelmoraPopupBase::create() { return engine::createAutoreleased<PelmoraPopupBase>(); }
+PelmoraPopupBase* PelmoraPopupBase::create() {
+    return engine::createAutoreleased<PelmoraPopupBase>();
+}
 
 PelmoraPopupBase::~PelmoraPopupBase() {
     if (m_openDone) m_openDone->release();
     if (m_closeDone) m_closeDone->release();
 }
 
-bool PelmoraPopupBase::init() { return Node::init(); }
+bool PelmoraPopupBase::init() {
+    return Node::init();
+}
 
 void PelmoraPopupBase::initPopup() {
     setVisible(false);
@@ -126,14 +135,16 @@ void PelmoraPopupBase::open() {
 
 void PelmoraPopupBase::finishOpening() {
     m_state = kOpen;
-    for (PopupItem* i : getItems()) i->setItemEnabled(true);
+    for (PopupItem* i : getItems())
+        i->setItemEnabled(true);
     if (m_openDone) m_openDone->execute();
 }
 
 void PelmoraPopupBase::close() {
     if (m_state == kClosed || m_state == kClosing) return;
     m_state = kClosing;
-    for (PopupItem* i : getItems()) i->setItemEnabled(false);
+    for (PopupItem* i : getItems())
+        i->setItemEnabled(false);
     stopAllActions();
     runAction(engine::Sequence::create(engine::DelayTime::create(kAnimationTime),
                                        engine::CallFunc::create([this] { finishClosing(); })));
@@ -175,8 +186,8 @@ PopupItemString* PelmoraPopupBase::addItemString(std::string text, engine::Color
     return addTitleString(std::move(text), colour, std::move(font), size);
 }
 
-PopupItemString* PelmoraPopupBase::addAttentionString(std::string text, engine::Color3B colour, std::string font,
-                                                      int size) {
+PopupItemString* PelmoraPopupBase::addAttentionString(std::string text, engine::Color3B colour,
+                                                      std::string font, int size) {
     return addTitleString(std::move(text), colour, std::move(font), size);
 }
 
@@ -186,8 +197,8 @@ PopupItemSprites* PelmoraPopupBase::addSprites(std::vector<std::string> paths) {
     return item;
 }
 
-PopupItemButtonGroup* PelmoraPopupBase::addItemButtonGroupSettings(std::vector<PopupCustomBtnSetting> settings,
-                                                                   engine::Size size) {
+PopupItemButtonGroup*
+PelmoraPopupBase::addItemButtonGroupSettings(std::vector<PopupCustomBtnSetting> settings, engine::Size size) {
     PopupItemButtonGroup* item = PopupItemButtonGroup::create(settings, size);
     addItem(item);
     return item;
@@ -197,7 +208,8 @@ PopupItemButtonGroup* PelmoraPopupBase::addItemButtonGroupSettingsDefault(PopupC
     return addItemButtonGroupSettingsWidth(std::move(setting), kDefaultButtonWidth);
 }
 
-PopupItemButtonGroup* PelmoraPopupBase::addItemButtonGroupSettingsWidth(PopupCustomBtnSetting setting, float width) {
+PopupItemButtonGroup* PelmoraPopupBase::addItemButtonGroupSettingsWidth(PopupCustomBtnSetting setting,
+                                                                        float width) {
     setting.image = kDefaultButtonImage;
     return addItemButtonGroupSettings({setting}, engine::Size(width, kButtonHeight));
 }
@@ -236,7 +248,8 @@ std::vector<std::string> PelmoraPopupBase::getButtonLabels() const {
     std::vector<std::string> labels;
     for (PopupItem* i : getItems())
         if (auto* g = dynamic_cast<PopupItemButtonGroup*>(i))
-            for (const auto& b : g->getButtons()) labels.push_back(b.label);
+            for (const auto& b : g->getButtons())
+                labels.push_back(b.label);
     return labels;
 }
 

@@ -39,8 +39,8 @@ private:
 
 class PopupItemString : public PopupItem {
 public:
-    static PopupItemString* create(const std::string& text, const engine::Color3B& colour, const std::string& font,
-                                   int size);
+    static PopupItemString* create(const std::string& text, const engine::Color3B& colour,
+                                   const std::string& font, int size);
     const char* getTypeName() const override { return "PopupItemString"; }
     void setHorizontalAlignment(engine::TextHAlignment alignment);
     void setDimensions(const engine::Size& size);
@@ -71,9 +71,10 @@ public:
         std::string label;
         std::string image;
         engine::Size size;
-        engine::CallFunc* action = nullptr;  // retained until it has run
+        engine::CallFunc* action = nullptr; // retained until it has run
     };
-    static PopupItemButtonGroup* create(const std::vector<PopupCustomBtnSetting>& settings, const engine::Size& size);
+    static PopupItemButtonGroup* create(const std::vector<PopupCustomBtnSetting>& settings,
+                                        const engine::Size& size);
     ~PopupItemButtonGroup() override;
     const char* getTypeName() const override { return "PopupItemButtonGroup"; }
     std::vector<Button>& getButtons() { return m_buttons; }
@@ -111,7 +112,8 @@ public:
     PopupItemString* addItemString(std::string text, engine::Color3B colour, std::string font, int size);
     PopupItemString* addAttentionString(std::string text, engine::Color3B colour, std::string font, int size);
     PopupItemSprites* addSprites(std::vector<std::string> paths);
-    PopupItemButtonGroup* addItemButtonGroupSettings(std::vector<PopupCustomBtnSetting> settings, engine::Size size);
+    PopupItemButtonGroup* addItemButtonGroupSettings(std::vector<PopupCustomBtnSetting> settings,
+                                                     engine::Size size);
     PopupItemButtonGroup* addItemButtonGroupSettingsDefault(PopupCustomBtnSetting setting);
     PopupItemButtonGroup* addItemButtonGroupSettingsWidth(PopupCustomBtnSetting setting, float width);
     void execSingleButtonPressed();
@@ -119,7 +121,7 @@ public:
     void pressButton(std::size_t index);
 
     std::vector<PopupItem*> getItems() const;
-    std::vector<std::string> getTexts() const;  // every text line, top to bottom
+    std::vector<std::string> getTexts() const; // every text line, top to bottom
     PopupItemButtonGroup* getFirstButtonGroup() const;
     std::vector<std::string> getButtonLabels() const;
     void dumpProperties(engine::DumpWriter& out) const override;
@@ -131,8 +133,8 @@ private:
     void finishClosing();
 
     int m_state = kClosed;
-    engine::CallFunc* m_openDone = nullptr;   // retained
-    engine::CallFunc* m_closeDone = nullptr;  // retained
+    engine::CallFunc* m_openDone = nullptr;  // retained
+    engine::CallFunc* m_closeDone = nullptr; // retained
 };
 
 class PelmoraPopupBaseLoader : public engine::NodeLoader {

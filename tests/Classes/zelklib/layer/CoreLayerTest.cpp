@@ -63,7 +63,7 @@ engine::NodeLoader* BlinkNode::getLoader() {
     return l;
 }
 
-}  // namespace
+} // namespace
 
 class CoreLayerTest : public EngineFixture {
 protected:
@@ -84,7 +84,7 @@ TEST_F(CoreLayerTest, LifecycleEventsInOrder) {
     RecordingObserver observer;
     auto* layer = TestLayer::create();
     layer->attachObserver(&observer, 0);
-    scene->addChild(layer);  // a running scene: enter and enter-finished at once
+    scene->addChild(layer); // a running scene: enter and enter-finished at once
     layer->removeFromParent();
     EXPECT_EQ(observer.events, (std::vector<int>{260, 258, 261, 263, 262, 259}));
 }
@@ -120,11 +120,11 @@ TEST_F(CoreLayerTest, ObserverListRules) {
     EXPECT_FALSE(layer->isAttached(&never, 0));
     layer->attachObserver(&a, 1);
     layer->attachObserver(&a, 2);
-    EXPECT_TRUE(layer->isAttached(&never, 0));  // any observer counts for a layer
+    EXPECT_TRUE(layer->isAttached(&never, 0)); // any observer counts for a layer
     a.addDuringUpdate = &b;
     layer->notify(300, nullptr);
     EXPECT_EQ(a.events, (std::vector<int>{300}));
-    EXPECT_EQ(b.events, (std::vector<int>{300}));  // attached mid-pass, told in the same pass
+    EXPECT_EQ(b.events, (std::vector<int>{300})); // attached mid-pass, told in the same pass
     layer->detachObserver(&a, 0);
     layer->notify(301, nullptr);
     EXPECT_EQ(a.events.size(), 1u);
@@ -165,7 +165,7 @@ TEST_F(CoreLayerTest, BackKeyOnlyWhileListening) {
 
 TEST_F(CoreLayerTest, EngineEnterDoesNotInstallListeners) {
     auto* layer = TestLayer::create(false);
-    scene->addChild(layer);  // the engine's enter resumes the node
+    scene->addChild(layer); // the engine's enter resumes the node
     EXPECT_FALSE(layer->hasTouchListener());
     EXPECT_FALSE(layer->hasKeyboardListener());
 }
@@ -241,8 +241,18 @@ TEST_F(CoreLayerTest, StudioSearchLooksAtExactWidgetKinds) {
     layer->addChild(panel);
     layer->addChild(plain);
     EXPECT_EQ(layer->getUIItemByName("b", layer, false), b);
-    EXPECT_EQ(layer->getUIItemByName("c", layer, true), nullptr);  // under a plain node
-    EXPECT_EQ(layer->getUIItemByName("b", nullptr, false), nullptr);  // no root node
+    EXPECT_EQ(layer->getUIItemByName("c", layer, true), nullptr);    // under a plain node
+    EXPECT_EQ(layer->getUIItemByName("b", nullptr, false), nullptr); // no root node
     EXPECT_EQ(layer->getNodeByName("a"), a);
-    EXPECT_EQ(layer->getNodeByName("panel"), nullptr);  // a layout panel is not the base widget
+    EXPECT_EQ(layer->getNodeByName("panel"), nullptr); // a layout panel is not the base widget
+}
+
+TEST_F(CoreLayerTest, FormatFileBuildsItsNodesUnderTheLayer) {
+    auto* layer = TestLayer::create();
+    EXPECT_TRUE(layer->initWithFormatFile("widgets.json", nullptr));
+    EXPECT_EQ(layer->m_layoutKind, CoreLayer::kLayoutFormat);
+    EXPECT_NE(layer->getNodeByTag(7), nullptr);
+    auto* empty = TestLayer::create();
+    EXPECT_TRUE(empty->initWithFormatFile("", nullptr));
+    EXPECT_EQ(empty->getChildrenCount(), 0u);
 }

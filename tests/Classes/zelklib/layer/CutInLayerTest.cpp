@@ -26,7 +26,7 @@ struct TypedCutIn : CutInLayer {
     }
 };
 
-}  // namespace
+} // namespace
 
 class CutInLayerTest : public EngineFixture {
 protected:
@@ -66,11 +66,11 @@ TEST_F(CutInLayerTest, EarlyTapWaitsForTheMinimumTime) {
     EXPECT_TRUE(layer->isRunning());
     advance(0.3);
     tap();
-    tap();  // only the first tap counts
+    tap(); // only the first tap counts
     advance(0.3);
     EXPECT_TRUE(results.empty());
     EXPECT_NE(layer->getParent(), nullptr);
-    advance(0.1);  // 0.7 s after the start: the disappearance begins
+    advance(0.1); // 0.7 s after the start: the disappearance begins
     EXPECT_TRUE(results.empty());
     advance(0.2);
     EXPECT_EQ(results, (std::vector<int>{0}));
@@ -85,7 +85,7 @@ TEST_F(CutInLayerTest, LateTapEndsAtOnce) {
     tap();
     EXPECT_TRUE(results.empty());
     advance(0.1);
-    EXPECT_TRUE(results.empty());  // the 0.15 s disappearance
+    EXPECT_TRUE(results.empty()); // the 0.15 s disappearance
     advance(0.1);
     EXPECT_EQ(results, (std::vector<int>{0}));
     EXPECT_EQ(layer->getParent(), nullptr);
@@ -108,10 +108,12 @@ TEST_F(CutInLayerTest, FinishBeforeStartStillFinishes) {
     std::vector<int> results;
     CutInLayer* layer = TypedCutIn::create(CutInLayer::kEffectFade, [&](int r) { results.push_back(r); });
     scene->addChild(layer);
+    layer->retain();
     layer->finish();
     advance(0.3);
     EXPECT_EQ(results, (std::vector<int>{0}));
     EXPECT_EQ(layer->getParent(), nullptr);
+    layer->release();
 }
 
 TEST_F(CutInLayerTest, ZeroEndTimeRemovesWithoutTheCallback) {

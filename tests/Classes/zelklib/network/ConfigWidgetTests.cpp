@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/zelklib/network/ConfigWidget.h"
+#include "engine/ui/Menu.h"
 #include "engine/2d/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EngineShutdown.h"
@@ -91,6 +92,41 @@ TEST_F(ConfigWidgetTest, BuildsNodes) {
     EXPECT_EQ(label->getTextColor().r, 200);
     EXPECT_EQ(parent->getChildren().size(), 3u);
     EXPECT_EQ(widget(R"({"classname":"Label"})")->createNode(parent.get()), nullptr);
+}
+
+TEST_F(ConfigWidgetTest, ButtonsBecomeAMenuOfOneItemByMenuKind) {
+    engine::RefPtr<engine::Node> parent(engine::Node::create());
+    EXPECT_EQ(widget(R"({"classname":"Button"})")->createNode(parent.get()), nullptr) << "no options, no node";
+
+    struct Case {
+        const char* json;
+        const char* itemType;
+    };
+    const Case cases[] = {
+        {R"({"classname":"Button","options":{"menuKind":1,"label":"Go","x":10,"y":20,"tag":7,"ZOrder":2},)"
+         R"("children":[{"classname":"Label","options":{"label":"inside"}}]})",
+         "MenuItemLabel"},
+        {R"({"classname":"Button","options":{"menuKind":2,"label":"Font","x":10,"y":20,"tag":7,"ZOrder":2}})",
+         "MenuItemFont"},
+        {R"({"classname":"Button","options":{"img":"a.png","himg":"b.png","x":10,"y":20,"tag":7,"ZOrder":2}})",
+         "MenuItemImage"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.itemType);
+        auto* menu = dynamic_cast<engine::Menu*>(widget(c.json)->createNode(parent.get()));
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->getPosition(), engine::Vec2(0, 0));
+        EXPECT_EQ(menu->getTag(), 7);
+        EXPECT_EQ(menu->getLocalZOrder(), 2);
+        ASSERT_GE(menu->getChildren().size(), 1u);
+        engine::Node* item = menu->getChildren()[0];
+        EXPECT_STREQ(item->getTypeName(), c.itemType);
+        EXPECT_EQ(item->getPosition(), engine::Vec2(10, 20));
+    }
+    // The children of a button go into its menu.
+    auto* first = dynamic_cast<engine::Menu*>(widget(cases[0].json)->createNode(parent.get()));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getChildren().size(), 2u);
 }
 
 TEST_F(ConfigWidgetTest, ViewLayoutGlobalMenuAndShopItem) {

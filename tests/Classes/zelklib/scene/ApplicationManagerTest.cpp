@@ -31,14 +31,20 @@ struct TestSceneManager : SceneManager {
 
 struct RecordingWaitManager : IWaitManager {
     std::vector<std::string> calls;
-    void waitrunWithScene(const SceneBuildInfo& i) override { calls.push_back("run " + std::to_string(i.sceneType)); }
-    void waitchangeScene(const SceneBuildInfo& i) override { calls.push_back("change " + std::to_string(i.sceneType)); }
-    void waitPushScene(const SceneBuildInfo& i) override { calls.push_back("push " + std::to_string(i.sceneType)); }
+    void waitrunWithScene(const SceneBuildInfo& i) override {
+        calls.push_back("run " + std::to_string(i.sceneType));
+    }
+    void waitchangeScene(const SceneBuildInfo& i) override {
+        calls.push_back("change " + std::to_string(i.sceneType));
+    }
+    void waitPushScene(const SceneBuildInfo& i) override {
+        calls.push_back("push " + std::to_string(i.sceneType));
+    }
     void waitPopScene() override { calls.push_back("pop"); }
     void waitChangePreviousScene() override { calls.push_back("previous"); }
 };
 
-}  // namespace
+} // namespace
 
 class ApplicationManagerTest : public EngineFixture {
 protected:
@@ -50,7 +56,7 @@ protected:
         app->setWaitManager(nullptr);
         sceneManager = new TestSceneManager();
         app->setSceneManager(sceneManager);
-        frames(2);  // let earlier removed parameters go
+        frames(2); // let earlier removed parameters go
         g_deleted = 0;
     }
     void TearDown() override {
@@ -63,12 +69,14 @@ protected:
     }
     std::vector<int> history() const {
         std::vector<int> types;
-        for (const auto& e : app->getSceneHistory()) types.push_back(e.sceneType);
+        for (const auto& e : app->getSceneHistory())
+            types.push_back(e.sceneType);
         return types;
     }
     // Fills the history newest first without running scenes.
     void seed(std::vector<int> newestFirst) {
-        for (auto it = newestFirst.rbegin(); it != newestFirst.rend(); ++it) app->pushSceneExec({*it, nullptr});
+        for (auto it = newestFirst.rbegin(); it != newestFirst.rend(); ++it)
+            app->pushSceneExec({*it, nullptr});
         sceneManager->built.clear();
     }
 
@@ -101,7 +109,7 @@ TEST_F(ApplicationManagerTest, PreviousAndUnrepeatedPrevious) {
 }
 
 TEST_F(ApplicationManagerTest, BackToParentRemovesUpToTheMatch) {
-    seed({3, 2, 1});  // C, B, A
+    seed({3, 2, 1}); // C, B, A
     app->backToParentSceneExec({2, nullptr});
     EXPECT_EQ(history(), (std::vector<int>{2, 1}));
     app->backToParentSceneExec({9, nullptr});
@@ -122,7 +130,7 @@ TEST_F(ApplicationManagerTest, NoSceneMadeLeavesHistory) {
     auto* p = new CountedParameter();
     app->changeSceneExec({2, p});
     EXPECT_EQ(history(), (std::vector<int>{1}));
-    delete p;  // never taken by the history
+    delete p; // never taken by the history
 }
 
 TEST_F(ApplicationManagerTest, LockedChangesGoToTheWaitManager) {
@@ -153,21 +161,21 @@ TEST_F(ApplicationManagerTest, RemovedParametersLiveUntilTheNextChangedSceneEnte
     frames(3);
     app->changeSceneExec({2, pb});
     frames(3);
-    app->deletePreviousScene();  // drops B from the history: its parameter is still alive
-    app->deletePreviousScene();  // only one entry left: nothing
+    app->deletePreviousScene(); // drops B from the history: its parameter is still alive
+    app->deletePreviousScene(); // only one entry left: nothing
     EXPECT_EQ(app->getRemovedParameterCount(), 1u);
     EXPECT_EQ(g_deleted, 0);
-    app->pushSceneExec({3, nullptr});  // a push arms nothing
+    app->pushSceneExec({3, nullptr}); // a push arms nothing
     frames(20);
     EXPECT_EQ(g_deleted, 0);
     app->changeSceneExec({4, nullptr});
-    app->changeSceneExec({5, nullptr});  // both scenes hold the snapshot
+    app->changeSceneExec({5, nullptr}); // both scenes hold the snapshot
     frames(30);
     EXPECT_EQ(g_deleted, 1);
     EXPECT_EQ(app->getRemovedParameterCount(), 0u);
     app->clearSceneHistory();
     frames(2);
-    EXPECT_EQ(g_deleted, 1);  // pa waits for a later change
+    EXPECT_EQ(g_deleted, 1); // pa waits for a later change
     app->changeSceneExec({6, nullptr});
     frames(30);
     EXPECT_EQ(g_deleted, 2);
@@ -187,13 +195,17 @@ TEST_F(ApplicationManagerTest, ChangePreviousRemovesTheFront) {
 
 TEST_F(ApplicationManagerTest, ApplicationEvents) {
     std::vector<std::string> seen;
-    app->addApplicationEventListener("APP_TEST_A", [&](ApplicationEventListener* l) { seen.push_back(l->eventName + "1"); });
-    app->addApplicationEventListener("APP_TEST_A", [&](ApplicationEventListener* l) { seen.push_back(l->eventName + "2"); });
-    app->addApplicationEventListener("APP_TEST_B", nullptr);
+    app->addApplicationEventListener(
+        "APP_TEST_A", [&](ApplicationEventListener* l) { seen.push_back(l->eventName + "1"); });
+    app->addApplicationEventListener(
+        "APP_TEST_A", [&](ApplicationEventListener* l) { seen.push_back(l->eventName + "2"); });
+    app->addApplicationEventListener("APP_TEST_B", ApplicationEventListener::Callback());
     app->dispatchApplicationEvent("APP_TEST_A");
     app->dispatchApplicationEvent("APP_TEST_B");
     app->dispatchApplicationEvent("APP_TEST_NOBODY");
     EXPECT_EQ(seen, (std::vector<std::string>{"APP_TEST_A1", "APP_TEST_A2"}));
+    app->removeApplicationEventListeners("APP_TEST_A");
+    app->removeApplicationEventListeners("APP_TEST_B");
 }
 
 namespace {
@@ -203,7 +215,7 @@ struct PauseLayer : CoreLayer {
     void onGamePause() override { ++paused; }
     void onGameResume() override { ++resumed; }
 };
-}  // namespace
+} // namespace
 
 TEST_F(ApplicationManagerTest, PauseAndResumeReachTheFirstChildOnly) {
     auto* first = PauseLayer::create();

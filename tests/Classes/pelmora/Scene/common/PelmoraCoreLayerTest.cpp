@@ -17,6 +17,7 @@
 #include "engine/events/Input.h"
 #include "engine/events/Touch.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/Classes/sub1support/TempRoot.h"
 #include "tests/engine/core/EngineFixture.h"
 
@@ -27,7 +28,7 @@ struct FakeRequest : ConfigBase {
         auto* r = new FakeRequest();
         r->init();
         held().emplace_back(r);
-        r->release();  // the holder keeps it, as the request layer keeps its requests
+        r->release(); // the holder keeps it, as the request layer keeps its requests
         r->m_resultCode = result;
         r->m_errorCode = error;
         r->m_loginAble = login;
@@ -56,7 +57,7 @@ struct RecordingSceneManager : SceneManager {
     std::vector<int> built;
     engine::Scene* changeScene(int sceneType, SceneParameter*) override {
         built.push_back(sceneType);
-        return engine::Scene::create();  // not shown: the screen under test stays
+        return engine::Scene::create(); // not shown: the screen under test stays
     }
     engine::Scene* runWithScene(int t, SceneParameter* p) override { return changeScene(t, p); }
     engine::Scene* pushScene(int t, SceneParameter* p) override { return changeScene(t, p); }
@@ -89,7 +90,7 @@ void setAppConfig(const std::string& name, const std::string& value) {
     MAppConfigDao::updateEntity(row);
 }
 
-}  // namespace
+} // namespace
 
 class PelmoraCoreLayerTest : public EngineFixture {
 protected:
@@ -127,11 +128,13 @@ protected:
     }
     void seconds(float s) { frames(static_cast<int>(s * 30.f + 0.5f)); }
     PelmoraPopupBase* popup() const { return layer->currentPopup; }
-    std::vector<std::string> labels() const { return popup() ? popup()->getButtonLabels() : std::vector<std::string>{}; }
+    std::vector<std::string> labels() const {
+        return popup() ? popup()->getButtonLabels() : std::vector<std::string>{};
+    }
     void fail(FakeRequest* request, const std::string& apiPath = "home/top", bool wasRetry = false) {
         layer->eventConnectionRetryNotify(request, wasRetry);
         layer->eventConnectionError(apiPath, request);
-        seconds(0.3f);  // opening animation
+        seconds(0.3f); // opening animation
     }
 
     std::unique_ptr<sub1test::TempRoot> root;
@@ -151,7 +154,7 @@ TEST_F(PelmoraCoreLayerTest, LockedChangeHappensWithinASecondOfTheUnlock) {
     app->lock();
     app->changeSceneExec({5, nullptr});
     seconds(2.5f);
-    EXPECT_TRUE(sceneManager->built.empty());  // still locked: deferred again each second
+    EXPECT_TRUE(sceneManager->built.empty()); // still locked: deferred again each second
     app->unLock();
     seconds(1.05f);
     EXPECT_EQ(sceneManager->built, (std::vector<int>{5}));
@@ -163,7 +166,7 @@ TEST_F(PelmoraCoreLayerTest, OnlyTheLastDeferredChangeSurvivesAndScreenActionsSt
     screenAction->setTag(77);
     app->lock();
     app->changeSceneExec({5, nullptr});
-    EXPECT_EQ(layer->getActionByTag(77), nullptr);  // the screen's own action on the layer is stopped
+    EXPECT_EQ(layer->getActionByTag(77), nullptr); // the screen's own action on the layer is stopped
     EXPECT_EQ(layer->getNumberOfRunningActions(), 1u);
     seconds(0.5f);
     app->changeSceneExec({6, nullptr});
@@ -206,8 +209,8 @@ struct ErrorRoad {
     const char* what;
     int result, error;
     bool wasRetry;
-    std::vector<std::string> labels;  // with all three flags set
-    bool thirdResends;                // the button under "10076"
+    std::vector<std::string> labels; // with all three flags set
+    bool thirdResends;               // the button under "10076"
     bool backToTitle;
 };
 
@@ -243,10 +246,8 @@ TEST_F(PelmoraCoreLayerTest, FlagsChooseTheButtons) {
         bool login, close, retry;
         std::vector<std::string> labels;
     } cases[] = {
-        {true, false, false, {"10075"}},
-        {false, true, false, {"10077"}},
-        {false, false, true, {"10076"}},
-        {true, false, true, {"10075", "10076"}},
+        {true, false, false, {"10075"}}, {false, true, false, {"10077"}},
+        {false, false, true, {"10076"}}, {true, false, true, {"10075", "10076"}},
         {false, false, false, {}},
     };
     for (const auto& c : cases) {
@@ -255,7 +256,7 @@ TEST_F(PelmoraCoreLayerTest, FlagsChooseTheButtons) {
         ASSERT_NE(popup(), nullptr);
         EXPECT_EQ(labels(), c.labels);
         const auto& row = popup()->getFirstButtonGroup() ? popup()->getFirstButtonGroup()->getButtons()
-                                                           : std::vector<PopupItemButtonGroup::Button>{};
+                                                         : std::vector<PopupItemButtonGroup::Button>{};
         if (!row.empty()) {
             EXPECT_EQ(row.front().size.width, 140.f);
         }
@@ -276,8 +277,8 @@ TEST_F(PelmoraCoreLayerTest, MessageTextsByStatus) {
     struct Case {
         int status, error;
         const char* server;
-        const char* fallback;  // three-argument form
-        const char* screen;    // four-argument form
+        const char* fallback; // three-argument form
+        const char* screen;   // four-argument form
     } cases[] = {
         {4, 1, "server", "No reply.", "Network unavailable."},
         {2, 20001, "server", "Error (20001).", "Already done."},
@@ -305,7 +306,7 @@ TEST_F(PelmoraCoreLayerTest, MessageTextsByStatus) {
 TEST_F(PelmoraCoreLayerTest, FirstFailureToTitleSwitchesLineOnErrorFourAndBackKeyOnlyCloses) {
     const int lineBefore = ConfigAllFileData::getInstance()->getSelectedServerListIndex();
     fail(FakeRequest::make(2, 4));
-    layer->hidePopup(true);  // back key: the first failure does not lead to the title
+    layer->hidePopup(true); // back key: the first failure does not lead to the title
     seconds(0.3f);
     EXPECT_TRUE(sceneManager->built.empty());
     fail(FakeRequest::make(2, 4));
@@ -328,7 +329,7 @@ TEST_F(PelmoraCoreLayerTest, IntegrityFailureShowsOnlyItsPopup) {
     EXPECT_EQ(popup()->getName(), "PopupResponseHashCheckError");
     EXPECT_EQ(popup()->getTexts().front(), "00185");
     EXPECT_EQ(labels(), (std::vector<std::string>{"10001"}));
-    layer->hidePopup(true);  // the back key presses its button too
+    layer->hidePopup(true); // the back key presses its button too
     EXPECT_EQ(terminated, "ResponseHashCheckError");
 }
 
@@ -353,7 +354,8 @@ TEST_F(PelmoraCoreLayerTest, ThreeSilentResendsThenThePopup) {
     }
     fail(request, "home/top", true);
     ASSERT_NE(popup(), nullptr);
-    EXPECT_EQ(labels(), (std::vector<std::string>{"10075", "10077", "10076"}));  // retry shown whatever retryAble says
+    EXPECT_EQ(labels(),
+              (std::vector<std::string>{"10075", "10077", "10076"})); // retry shown whatever retryAble says
     EXPECT_EQ(ConfigAllFileData::getInstance()->getChangeLineTimes(), 0);
     EXPECT_TRUE(layer->backKeyReturnsToTitle);
 }
@@ -390,7 +392,7 @@ TEST_F(PelmoraCoreLayerTest, AutoRetryOffAndDoNotRetryList) {
         {"false", "", "gacha/play/playGacha", false},
         {"1", "quest/battle/finish,gacha/play/playGacha", "quest/battle/finish", true},
         {"1", "quest/battle/finish,gacha/play/playGacha", "gacha/play/playGacha", false},
-        {"1", "gacha/play/playGacha", "gacha/play", true},  // an entry containing the path matches
+        {"1", "gacha/play/playGacha", "gacha/play", true}, // an entry containing the path matches
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -417,7 +419,7 @@ TEST_F(PelmoraCoreLayerTest, OnePopupAtATime) {
     EXPECT_EQ(popup()->getName(), "one");
     seconds(0.3f);
     layer->hidePopup(false);
-    layer->viewSingleButtonPopup("third", "ok", nullptr, "three");  // replaces the closing one at once
+    layer->viewSingleButtonPopup("third", "ok", nullptr, "three"); // replaces the closing one at once
     EXPECT_EQ(popup()->getName(), "three");
     int popups = 0;
     for (engine::Node* child : layer->getChildren())
@@ -452,7 +454,7 @@ TEST_F(PelmoraCoreLayerTest, MaintenanceBeforeTheEnterTransitionFinishedWaits) {
     auto* fresh = PelmoraCoreLayer::create();
     fresh->eventConnectionMaintenance({});
     EXPECT_TRUE(fresh->maintenancePending);
-    scene->addChild(fresh);  // enters and finishes its transition
+    scene->addChild(fresh); // enters and finishes its transition
     EXPECT_FALSE(fresh->maintenancePending);
     EXPECT_TRUE(sceneManager->built.empty());
     seconds(0.15f);
@@ -466,4 +468,97 @@ TEST_F(PelmoraCoreLayerTest, ResourceUpdateMovesAfterATenthOfASecond) {
     EXPECT_TRUE(sceneManager->built.empty());
     seconds(0.15f);
     EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneResourceDownload}));
+}
+
+// --- caption ---
+
+namespace {
+struct RecordingCaptionDelegate : CaptionDelegate {
+    std::vector<std::string> calls;
+    void pressedBack(Caption*) override { calls.push_back("back"); }
+    void notifyCaptionStartComplete(Caption*) override { calls.push_back("start"); }
+    void notifyCaptionEndComplete(Caption*) override { calls.push_back("end"); }
+};
+} // namespace
+
+TEST_F(PelmoraCoreLayerTest, CaptionTitlesFromTheSceneTypeTable) {
+    struct Case {
+        int sceneType;
+        std::string title;
+        bool back;
+    } cases[] = {
+        {186, "00116", true}, {188, "00117", true},  {79, "", true},
+        {39, "00043", false}, {255, "02923", false},
+    };
+    RecordingCaptionDelegate delegate;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sceneType);
+        layer->setCaption(c.sceneType, c.sceneType != 188, &delegate);
+        ASSERT_NE(layer->caption, nullptr);
+        EXPECT_EQ(layer->caption->getCaptionNameLabel()->getString(), c.title);
+        EXPECT_EQ(layer->caption->getBackButton()->isVisible(), c.back);
+        EXPECT_EQ(layer->caption->getBackButtonTxt()->isVisible(), c.back);
+        EXPECT_FALSE(layer->caption->isVisible());
+        EXPECT_FALSE(layer->caption->getBackButton()->isEnabled());
+        // Made once, under the status bar: later calls do not move it.
+        EXPECT_FLOAT_EQ(layer->caption->getPosition().y, 568 - 39);
+    }
+    EXPECT_TRUE(PelmoraCoreLayer::hasCaptionEntry(270));
+    EXPECT_FALSE(PelmoraCoreLayer::hasCaptionEntry(1));
+    layer->caption->setDelegate(nullptr);
+}
+
+TEST_F(PelmoraCoreLayerTest, CaptionWithoutEntryKeepsItsLayout) {
+    RecordingCaptionDelegate delegate;
+    layer->setCaption(1, false, &delegate);
+    ASSERT_NE(layer->caption, nullptr);
+    EXPECT_EQ(layer->caption->getCaptionNameLabel()->getString(), "Layout title");
+    EXPECT_TRUE(layer->caption->getBackButton()->isVisible());
+    EXPECT_FLOAT_EQ(layer->caption->getPosition().y, 568 - 10);
+    layer->caption->setDelegate(nullptr);
+}
+
+TEST_F(PelmoraCoreLayerTest, CaptionShowsAndTellsItsDelegate) {
+    RecordingCaptionDelegate delegate;
+    layer->setCaption(186, true, &delegate);
+    layer->showCaption();
+    EXPECT_TRUE(layer->caption->isVisible());
+    seconds(0.2f);
+    layer->showCaption(); // running: not restarted
+    seconds(0.15f);
+    EXPECT_EQ(delegate.calls, (std::vector<std::string>{"start"}));
+    layer->setCaptionEnable(true);
+    const engine::Vec2 button = layer->caption->getBackButton()->getParent()->convertToWorldSpace(
+        layer->caption->getBackButton()->getPosition());
+    engine::input::tap(button.x, button.y);
+    frames(1);
+    EXPECT_EQ(delegate.calls, (std::vector<std::string>{"start", "back"}));
+    layer->hideCaption();
+    seconds(0.4f);
+    EXPECT_EQ(delegate.calls.back(), "end");
+    layer->hideCaptionTitle();
+    EXPECT_FALSE(layer->caption->getTitleImg()->isVisible());
+    layer->caption->setDelegate(nullptr);
+}
+
+TEST_F(PelmoraCoreLayerTest, PurchaseCoverIsShownOnce) {
+    layer->hidePurchaseLoading(); // none: nothing
+    layer->showPurchaseLoading();
+    layer->showPurchaseLoading();
+    int covers = 0;
+    for (engine::Node* child : layer->getChildren())
+        if (child->getTag() == PelmoraCoreLayer::kPurchaseCoverTag) ++covers;
+    EXPECT_EQ(covers, 1);
+    EXPECT_EQ(layer->getChildByTag(PelmoraCoreLayer::kPurchaseCoverTag)->getLocalZOrder(), 2147483644);
+    layer->hidePurchaseLoading();
+    EXPECT_EQ(layer->getChildByTag(PelmoraCoreLayer::kPurchaseCoverTag), nullptr);
+}
+
+TEST(PelmoraCoreLayerNameTest, LatinLetters) {
+    EXPECT_FALSE(PelmoraCoreLayer::IsContainABC("\xEF\xBC\xA1")); // a full-width A only
+    EXPECT_TRUE(PelmoraCoreLayer::IsContainABC("\xE7\x8E\x8B"
+                                               "B")); // a Chinese name ending in B
+    EXPECT_FALSE(PelmoraCoreLayer::IsContainABC("12345"));
+    EXPECT_TRUE(PelmoraCoreLayer::IsContainOne("abc", "b"));
+    EXPECT_FALSE(PelmoraCoreLayer::IsContainOne("abc", "d"));
 }

@@ -1,0 +1,191 @@
+#include "Classes/zelklib/widget/CharByCharLabel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/engine/core/EngineFixture.h"
+
+namespace {
+
+double g_now = 0;
+
+CharByCharLabel* make(const std::string& text, float size = 20, engine::Size box = engine::Size(0, 0),
+                      engine::TextHAlignment h = engine::TextHAlignment::LEFT,
+                      engine::TextVAlignment v = engine::TextVAlignment::TOP) {
+    return CharByCharLabel::createWithSysData(text, "fonts/none.ttf", size,
+                                              engine::Color4B(255, 255, 255, 255), box, 0.2f, h, v);
+}
+
+int visibleCount(CharByCharLabel* label) {
+    int n = 0;
+    for (engine::Node* s : label->getLetterSprites())
+        if (s->isVisible()) ++n;
+    return n;
+}
+
+} // namespace
+
+class CharByCharLabelTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        g_now = 50;
+        CharByCharLabel::setClock([] { return g_now; });
+    }
+    void TearDown() override {
+        CharByCharLabel::setClock(nullptr);
+        EngineFixture::TearDown();
+    }
+    void frameAt(double seconds) {
+        g_now = seconds;
+        frames(1);
+    }
+};
+
+TEST(CharByCharLineBreakTest, BreaksWhereTheWidthRunsOut) {
+    EXPECT_EQ(CharByCharLabel::lineBreak(100, 20, "abcdefg"), "abcde\nfg"); // the fifth ends at 100 and fits
+    EXPECT_EQ(CharByCharLabel::lineBreak(99, 20, "abcdefg"), "abcd\nefg");
+    EXPECT_EQ(CharByCharLabel::lineBreak(0, 20, "abcdefg"), "abcdefg");
+    EXPECT_EQ(CharByCharLabel::lineBreak(40, 20, "ab\ncde"), "ab\ncd\ne");
+    // A character outside the basic plane is one advance.
+    EXPECT_EQ(CharByCharLabel::lineBreak(40, 20,
+                                         "a\xF0\x9F\x98\x80"
+                                         "b"),
+              "a\xF0\x9F\x98\x80\nb");
+    // Not UTF-8: unchanged.
+    EXPECT_EQ(CharByCharLabel::lineBreak(20, 20, "ab\xFF"), "ab\xFF");
+    // Narrower than one character: one per line, no endless breaking.
+    EXPECT_EQ(CharByCharLabel::lineBreak(10, 20, "abc"), "a\nb\nc");
+}
+
+TEST_F(CharByCharLabelTest, EmptyTextFinishesWithinTwoFrames) {
+    CharByCharLabel* label = make("");
+    int calls = 0;
+    label->setCallbackOnFinish([&](CharByCharLabel*) { ++calls; });
+    scene->addChild(label);
+    EXPECT_TRUE(label->getLetterSprites().empty());
+    EXPECT_FLOAT_EQ(label->getContentSize().height, 0);
+    label->start();
+    frameAt(50.01);
+    frameAt(50.02);
+    EXPECT_TRUE(label->isDisplayedAll());
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(CharByCharLabelTest, RevealTimingCatchesUpOnSlowFrames) {
+    CharByCharLabel* label = make("abcdef");
+    scene->addChild(label);
+    label->start();
+    EXPECT_EQ(visibleCount(label), 0);
+    frameAt(50.5); // 0.5 s: two intervals have passed
+    EXPECT_EQ(visibleCount(label), 2);
+    frameAt(50.59);
+    EXPECT_EQ(visibleCount(label), 2);
+    frameAt(50.61); // more than 0.1 s later
+    EXPECT_EQ(visibleCount(label), 3);
+    EXPECT_TRUE(label->isPlaying());
+}
+
+TEST_F(CharByCharLabelTest, FinishShowsAllAndCallsOnce) {
+    CharByCharLabel* label = make("abcdef");
+    bool allDuringCallback = true;
+    int calls = 0;
+    label->setCallbackOnFinish([&](CharByCharLabel* l) {
+        ++calls;
+        allDuringCallback = l->isDisplayedAll();
+    });
+    scene->addChild(label);
+    label->start();
+    frameAt(50.3);
+    label->finish();
+    frameAt(50.31);
+    frameAt(50.32);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(allDuringCallback);
+    EXPECT_TRUE(label->isDisplayedAll());
+    EXPECT_EQ(label->getDisplayedCount(), 6);
+    for (engine::Node* s : label->getLetterSprites()) {
+        EXPECT_TRUE(s->isVisible());
+        EXPECT_EQ(s->getOpacity(), 255);
+    }
+}
+
+TEST_F(CharByCharLabelTest, PlayingToTheEndCallsBack) {
+    CharByCharLabel* label = make("ab");
+    int calls = 0;
+    label->setCallbackOnFinish([&](CharByCharLabel*) { ++calls; });
+    scene->addChild(label);
+    label->start();
+    for (int i = 1; i <= 20; ++i)
+        frameAt(50 + 0.05 * i);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(label->isDisplayedAll());
+}
+
+TEST_F(CharByCharLabelTest, PauseAndResume) {
+    CharByCharLabel* label = make("abcdef");
+    scene->addChild(label);
+    label->resume(); // not paused: nothing
+    EXPECT_EQ(label->getPlayState(), CharByCharLabel::kIdle);
+    label->start();
+    frameAt(50.25);
+    EXPECT_EQ(visibleCount(label), 1);
+    label->pause();
+    frameAt(52);
+    EXPECT_EQ(visibleCount(label), 1);
+    label->resume(); // the paused time is not made up
+    frameAt(52.1);
+    EXPECT_EQ(visibleCount(label), 1);
+    frameAt(52.25);
+    EXPECT_EQ(visibleCount(label), 2);
+}
+
+TEST_F(CharByCharLabelTest, GridLayout) {
+    // A leading line feed changes nothing.
+    CharByCharLabel* plain = make("ab\ncd");
+    CharByCharLabel* leading = make("\nab\ncd");
+    ASSERT_EQ(plain->getLetterSprites().size(), 4u);
+    ASSERT_EQ(leading->getLetterSprites().size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(plain->getLetterSprites()[i]->getPosition(), leading->getLetterSprites()[i]->getPosition());
+    EXPECT_FLOAT_EQ(plain->getContentSize().width, 40);
+    EXPECT_FLOAT_EQ(plain->getContentSize().height, 48); // two lines of 1.2 x 20
+    EXPECT_FLOAT_EQ(plain->getLetterSprites()[0]->getPosition().y, 24);
+    EXPECT_FLOAT_EQ(plain->getLetterSprites()[2]->getPosition().y, 0);
+    EXPECT_FLOAT_EQ(plain->getLetterSprites()[1]->getPosition().x, 20);
+
+    // Centre alignment of three characters in a 100-wide box.
+    CharByCharLabel* centred = make("abc", 20, engine::Size(100, 0), engine::TextHAlignment::CENTER);
+    EXPECT_FLOAT_EQ(centred->getLetterSprites()[0]->getPosition().x, 20);
+    CharByCharLabel* right = make("abc", 20, engine::Size(100, 0), engine::TextHAlignment::RIGHT);
+    EXPECT_FLOAT_EQ(right->getLetterSprites()[0]->getPosition().x, 40);
+
+    // Wrapped by the box width; a surrogate pair is one sprite.
+    CharByCharLabel* wrapped = make("abcdefg", 20, engine::Size(99, 0));
+    EXPECT_EQ(wrapped->getLetterSprites().size(), 7u);
+    EXPECT_FLOAT_EQ(wrapped->getLetterSprites()[4]->getPosition().x, 0);
+    CharByCharLabel* wide = make("a\xF0\x9F\x98\x80");
+    EXPECT_EQ(wide->getLetterSprites().size(), 2u);
+
+    // Bottom alignment in a taller box keeps the block at the bottom.
+    CharByCharLabel* bottom =
+        make("ab", 20, engine::Size(0, 100), engine::TextHAlignment::LEFT, engine::TextVAlignment::BOTTOM);
+    EXPECT_FLOAT_EQ(bottom->getLetterSprites()[0]->getPosition().y, 0);
+    CharByCharLabel* top = make("ab", 20, engine::Size(0, 100));
+    EXPECT_FLOAT_EQ(top->getLetterSprites()[0]->getPosition().y, 100 - 24);
+}
+
+TEST_F(CharByCharLabelTest, InvalidTextKeepsThePrevious) {
+    CharByCharLabel* label = make("abc");
+    label->setString("x\xFF");
+    EXPECT_EQ(label->getLetterSprites().size(), 3u);
+}
+
+TEST_F(CharByCharLabelTest, MissingFontFileGivesNoTTFLabel) {
+    EXPECT_EQ(CharByCharLabel::createWithTTFData("abc", "fonts/missing.ttf", 12,
+                                                 engine::Color4B(0, 0, 0, 255), engine::Size(0, 0), 0.1f,
+                                                 engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP),
+              nullptr);
+}

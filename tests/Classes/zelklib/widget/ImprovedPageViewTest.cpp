@@ -1,0 +1,116 @@
+#include "Classes/zelklib/widget/ImprovedPageView.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/events/Input.h"
+#include "engine/ui/LayoutWidget.h"
+#include "tests/engine/core/EngineFixture.h"
+
+namespace {
+struct Turns {
+    int count = 0;
+};
+} // namespace
+
+class ImprovedPageViewTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ImprovedPageView::setClock([] {
+            return static_cast<std::uint64_t>(engine::Director::getInstance()->getTotalFrames() * 1000 / 30);
+        });
+    }
+    void TearDown() override {
+        ImprovedPageView::setClock(nullptr);
+        EngineFixture::TearDown();
+    }
+    template <class T> T* pages(T* view, int n) {
+        view->setContentSize(engine::Size(320, 400));
+        for (int i = 0; i < n; ++i) {
+            auto* page = engine::Layout::create();
+            page->setContentSize(engine::Size(320, 400));
+            page->setTag(100 + i);
+            view->addPage(page);
+        }
+        scene->addChild(view);
+        view->addEventListener([this](engine::Ref*, engine::PageView::EventType) { ++turns.count; });
+        return view;
+    }
+    void drag(float fromX, float toX, int steps) {
+        engine::input::touchBegan(0, fromX, 200);
+        frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            engine::input::touchMoved(0, fromX + (toX - fromX) * i / steps, 200);
+            frames(1);
+        }
+        engine::input::touchEnded(0, toX, 200);
+        frames(1);
+    }
+    Turns turns;
+};
+
+TEST_F(ImprovedPageViewTest, TapSettlesOnTheSamePage) {
+    ImprovedPageView* view = pages(ImprovedPageView::create(), 3);
+    std::vector<std::pair<long long, long long>> starts;
+    view->pageChangeStartCallback = [&](std::int64_t n, std::int64_t p) { starts.emplace_back(n, p); };
+    engine::input::tap(160, 200);
+    frames(1);
+    EXPECT_EQ(starts, (std::vector<std::pair<long long, long long>>{{0, 0}}));
+    EXPECT_TRUE(view->isMovingPage());
+    frames(12); // 0.4 s
+    EXPECT_FALSE(view->isMovingPage());
+    EXPECT_EQ(turns.count, 1);
+}
+
+TEST_F(ImprovedPageViewTest, FlickLeftGoesToTheNextPageAndNotPastTheLast) {
+    ImprovedPageView* view = pages(ImprovedPageView::create(), 2);
+    drag(250, 100, 5);
+    EXPECT_EQ(view->getCurPageIndex(), 1);
+    frames(12);
+    EXPECT_NEAR(view->getPage(1)->getPosition().x, 0, 0.5);
+    drag(250, 100, 5); // already the last page
+    EXPECT_EQ(view->getCurPageIndex(), 1);
+}
+
+TEST_F(ImprovedPageViewTest, SmallPressIsNotAMove) {
+    ImprovedPageView* view = pages(ImprovedPageView::create(), 2);
+    engine::input::touchBegan(0, 160, 200);
+    frames(1);
+    engine::input::touchMoved(0, 155, 200);
+    frames(1);
+    EXPECT_FALSE(view->isMovingPage());
+    engine::input::touchMoved(0, 140, 200);
+    frames(1);
+    EXPECT_TRUE(view->isMovingPage());
+    engine::input::touchEnded(0, 140, 200);
+    frames(1);
+}
+
+TEST_F(ImprovedPageViewTest, OutOfRangeAutoScrollIsIgnored) {
+    ImprovedPageView* view = pages(ImprovedPageView::create(), 2);
+    int starts = 0;
+    view->pageChangeStartCallback = [&](std::int64_t, std::int64_t) { ++starts; };
+    view->startAutoScrollTo(2);
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(view->getCurPageIndex(), 0);
+}
+
+TEST_F(ImprovedPageViewTest, FirstUpdateReportsPageZero) {
+    ImprovedPageView* view = ImprovedPageView::create();
+    std::vector<int> codes;
+    view->pageChangedCallback = [&](std::int64_t, int code) { codes.push_back(code); };
+    pages(view, 2);
+    frames(1);
+    EXPECT_EQ(codes, (std::vector<int>{1}));
+}
+
+TEST_F(ImprovedPageViewTest, LoopWithTwoPagesMakesFour) {
+    auto* view = engine::createAutoreleased<LoopPageView>();
+    pages(view, 2);
+    view->updatePagesForLoop();
+    EXPECT_EQ(view->getPages().size(), 4u);
+    EXPECT_EQ(view->getCurPageIndex(), 1); // index 0 got a neighbour in front
+    EXPECT_EQ(view->getPage(1)->getTag(), 100);
+}

@@ -1,0 +1,158 @@
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Classes/zelklib/layer/CoreCCBNode.h"
+#include "tests/engine/core/EngineFixture.h"
+
+namespace {
+
+struct Rows {
+    PelmoraTableViewDataSource source;
+    int made = 0;
+    explicit Rows(ssize_t count, engine::Size size = engine::Size(320, 40), bool withContent = true) {
+        source.cellCountCallback = [count](engine::TableView*) { return count; };
+        source.cellSizeCallback = [size](engine::TableView*, ssize_t) { return size; };
+        source.cellAtIndexCallback = [this, size, withContent](engine::TableView* table, ssize_t) {
+            ++made;
+            engine::TableViewCell* cell = table->dequeueCell();
+            if (!cell) {
+                cell = engine::TableViewCell::create();
+                if (withContent) {
+                    auto* row = CoreCCBNode::create();
+                    row->setContentSize(engine::Size(200, size.height));
+                    cell->addChild(row);
+                }
+            }
+            return cell;
+        };
+    }
+};
+
+std::vector<ssize_t> indicesOf(const std::vector<engine::TableViewCell*>& cells) {
+    std::vector<ssize_t> out;
+    for (auto* c : cells)
+        out.push_back(c ? c->getIdx() : -2);
+    return out;
+}
+
+} // namespace
+
+class PelmoraTableViewTest : public EngineFixture {
+protected:
+    PelmoraTableView* vertical(Rows& rows, float height = 200) {
+        PelmoraTableView* table = PelmoraTableView::create(&rows.source, engine::Size(320, height));
+        table->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
+        scene->addChild(table);
+        table->reloadData();
+        return table;
+    }
+    float rowX(PelmoraTableView* table, ssize_t idx) {
+        return table->cellAtIndex(idx)->getChildren().front()->getPosition().x;
+    }
+};
+
+TEST_F(PelmoraTableViewTest, CellListFollowsTheScroll) {
+    Rows rows(20);
+    PelmoraTableView* table = vertical(rows);
+    EXPECT_EQ(indicesOf(table->getCellList()), (std::vector<ssize_t>{0, 1, 2, 3, 4}));
+    EXPECT_FLOAT_EQ(table->getScrollPosition(), 0);
+    // Scrolled to the bottom.
+    table->setContentOffset(table->maxContainerOffset());
+    EXPECT_FLOAT_EQ(table->getScrollPosition(), 800 - 200);
+    EXPECT_EQ(indicesOf(table->getCellList()).back(), 19);
+    EXPECT_GE(indicesOf(table->getCellList()).front(), 14);
+    // Between row edges: rows 3 to 7 are in use, in ascending order.
+    PelmoraTableView* shorter = vertical(rows, 180);
+    shorter->setContentOffset(engine::Vec2(0, shorter->minContainerOffset().y + 125));
+    EXPECT_EQ(indicesOf(shorter->getCellList()), (std::vector<ssize_t>{3, 4, 5, 6, 7}));
+    EXPECT_FLOAT_EQ(shorter->getScrollPosition(), 125);
+}
+
+TEST_F(PelmoraTableViewTest, SlideInIsStaggeredByRow) {
+    Rows rows(20);
+    PelmoraTableView* table = vertical(rows, 180);
+    table->setContentOffset(engine::Vec2(0, table->minContainerOffset().y + 125));
+    ASSERT_EQ(indicesOf(table->getCellList()), (std::vector<ssize_t>{3, 4, 5, 6, 7}));
+    table->showListItem();
+    EXPECT_TRUE(table->isListItemMoving());
+    const float start = 1.5f * 320, rest = 0.5f * 320 - 100;
+    EXPECT_FLOAT_EQ(rowX(table, 3), start);
+    frames(2); // 0.067 s: row 3 moves, row 7 still waits (0.08 s)
+    EXPECT_LT(rowX(table, 3), start);
+    EXPECT_FLOAT_EQ(rowX(table, 7), start);
+    frames(1); // 0.1 s
+    EXPECT_LT(rowX(table, 7), start);
+    frames(4); // 0.233 s: row 3 has arrived (0.2 s), the flag is cleared
+    EXPECT_FLOAT_EQ(rowX(table, 3), rest);
+    EXPECT_FALSE(table->isListItemMoving());
+    frames(5);
+    EXPECT_FLOAT_EQ(rowX(table, 7), rest);
+
+    table->hideListItem(); // row 7 first, row 3 after 0.068 s
+    frames(2);
+    EXPECT_GT(rowX(table, 7), rest);
+    EXPECT_FLOAT_EQ(rowX(table, 3), rest);
+    frames(1);
+    EXPECT_GT(rowX(table, 3), rest);
+    frames(10);
+    EXPECT_FLOAT_EQ(rowX(table, 3), start);
+}
+
+TEST_F(PelmoraTableViewTest, OtherOriginsSlideToZero) {
+    Rows rows(3);
+    PelmoraTableView* table = vertical(rows);
+    table->setCellOriginType(2);
+    table->showListItem();
+    frames(12);
+    for (ssize_t i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(rowX(table, i), 0);
+}
+
+TEST_F(PelmoraTableViewTest, RowsWithoutContentAreSkipped) {
+    Rows rows(3, engine::Size(320, 40), false);
+    PelmoraTableView* table = vertical(rows);
+    table->showListItem();
+    EXPECT_FALSE(table->isListItemMoving());
+    table->setListItemVisible(false); // nothing to hide, nothing breaks
+    Rows parts(2);
+    PelmoraTableView* other = vertical(parts);
+    other->setListItemVisible(false);
+    EXPECT_FALSE(other->cellAtIndex(0)->getChildren().front()->isVisible());
+}
+
+TEST_F(PelmoraTableViewTest, EmptyCallbacksGiveNoRows) {
+    PelmoraTableViewDataSource empty;
+    PelmoraTableView* table = PelmoraTableView::create(&empty, engine::Size(320, 200));
+    scene->addChild(table);
+    table->reloadData();
+    EXPECT_TRUE(table->getCellList().empty());
+    PelmoraTableViewDelegate quiet;
+    engine::TableViewCell* cell = engine::TableViewCell::create();
+    quiet.tableCellTouched(table, cell); // no callback: nothing happens
+    int touched = 0;
+    quiet.setCallbackOnTouched([&](engine::TableView*, engine::TableViewCell*) { ++touched; });
+    quiet.tableCellTouched(table, cell);
+    EXPECT_EQ(touched, 1);
+}
+
+TEST_F(PelmoraTableViewTest, HorizontalFillFromTheRight) {
+    Rows rows(10, engine::Size(80, 100));
+    PelmoraHorizontalTableView* table =
+        PelmoraHorizontalTableView::create(&rows.source, engine::Size(320, 100));
+    scene->addChild(table);
+    table->reloadData();
+    EXPECT_FLOAT_EQ(table->cellAtIndex(0)->getPosition().x, 0);
+    const int madeBefore = rows.made;
+    table->setHorizontalFillOrder(PelmoraHorizontalTableView::kFillFromRight);
+    EXPECT_GT(rows.made, madeBefore);                     // reloaded
+    table->setContentOffset(table->minContainerOffset()); // the right end
+    ASSERT_NE(table->cellAtIndex(0), nullptr);
+    EXPECT_FLOAT_EQ(table->cellAtIndex(0)->getPosition().x, 800 - 80); // index 0 at the right end
+    EXPECT_EQ(table->cellAtIndex(9), nullptr);
+    const int madeAfter = rows.made;
+    table->setHorizontalFillOrder(PelmoraHorizontalTableView::kFillFromRight);
+    EXPECT_EQ(rows.made, madeAfter);
+}
