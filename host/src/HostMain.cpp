@@ -14,6 +14,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneDump.h"
 #include "engine/platform/FileUtils.h"
+#include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "host/java/DesktopJavaSide.h"
 #include "host/java/HostSettings.h"
 #include "host/src/HostAppDelegate.h"
@@ -115,6 +116,8 @@ int hostMain(int argc, char** argv) {
 
     HostServer server;
     if (!server.start(o.serverUrl, o.scenario)) return 1;
+    // The app's environment file names its servers by this base address.
+    ConfigEnvironment::setLocalServerBaseUrl(server.baseUrl());
 
     HostAppDelegate app;
     engine::app::launch();

@@ -42,6 +42,7 @@ protected:
     void TearDown() override {
         for (auto* l : listeners)
             engine::Director::getInstance()->getEventDispatcher()->removeEventListener(l);
+        ApplicationManager::getInstance()->removeApplicationEventListeners("APP_UNLOCK");
         StoreUtilAndroid::destroyInstance();
         Screen::resetForTests();
         JavaSideTest::TearDown();
@@ -74,13 +75,9 @@ TEST_F(JavaEventsTest, EventsArriveOnTheMainThreadInOrder) {
 }
 
 TEST_F(JavaEventsTest, ApplicationEventsRunOnTheMainThread) {
-    // The manager keeps its listeners for the run: the callback touches only statics.
-    static int runs;
-    static std::thread::id expectedThread;
-    runs = 0;
-    expectedThread = mainThread;
-    ApplicationManager::getInstance()->addApplicationEventListener("APP_UNLOCK", [](ApplicationEventListener*) {
-        EXPECT_EQ(expectedThread, std::this_thread::get_id());
+    int runs = 0;
+    ApplicationManager::getInstance()->addApplicationEventListener("APP_UNLOCK", [&] {
+        EXPECT_EQ(mainThread, std::this_thread::get_id());
         ++runs;
     });
     java()->dispatchApplicationEvent("APP_UNLOCK");

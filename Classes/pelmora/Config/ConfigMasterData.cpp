@@ -1,5 +1,7 @@
 #include "Classes/pelmora/Config/ConfigMasterData.h"
 
+#include "Classes/pelmora/resource/CardResourceManager.h"
+
 #include <cjson/cJSON.h>
 
 #include <array>
@@ -182,6 +184,7 @@ bool ConfigMasterData::loadMasterData(const char* text, unsigned long length, un
     }
     const std::string copy(text ? text : "", text ? length : 0); // the reader needs the end of the text
     bool ok = MasterDataManager::getInstance()->setTableData(copy.c_str(), "master", _isClearTable);
+    CardResourceManager::getInstance()->removeNeedUpdateCache();  // whatever the result
     if (!ok || MMasterVersionDao::countAll() == 0) return false;
     PlatformUtils::saveMasterVersion(newestMasterVersionName());
     return true;

@@ -48,6 +48,7 @@
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MPhotoStampDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/MStoryMovieDao.h"
 #include "Classes/pelmora/data/MWebAnimationDao.h"
 #include "Classes/pelmora/data/MLocalPushDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -110,6 +111,7 @@ void PelmoraGameDataRegistrar::registAll() {
         {"MMemoryPieceLimitBreakSkill", MMemoryPieceLimitBreakSkillDao::getInstance()},
         {"MMemoryPieceRelationshipCard", MMemoryPieceRelationshipCardDao::getInstance()},
         {"MPlanEvent", MPlanEventDao::getInstance()},
+        {"MStoryMovie", MStoryMovieDao::getInstance()},
         {"MWebAnimation", MWebAnimationDao::getInstance()},
         {"MItem", MItemDao::getInstance()},
         {"MExchangeItem", MExchangeItemDao::getInstance()},

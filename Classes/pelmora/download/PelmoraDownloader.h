@@ -20,6 +20,9 @@ class PelmoraPopupBase;
 class PelmoraDownloader : public engine::Ref {
 public:
     struct TargetInfo {
+        TargetInfo() = default;
+        TargetInfo(std::string u, std::string p, std::int64_t v1 = 0, std::int64_t v2 = 0)
+            : url(std::move(u)), path(std::move(p)), reserved1(v1), reserved2(v2) {}
         std::string url;
         std::string path;
         std::int64_t reserved1 = 0;

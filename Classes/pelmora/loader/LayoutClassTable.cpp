@@ -15,6 +15,8 @@
 #include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/pelmora/loader/IOSNode.h"
 #include "Classes/pelmora/loader/PelmoraMaskNode.h"
+#include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/loader/PelmoraParticle.h"
 #include "Classes/pelmora/loader/PelmoraParticleLoader.h"
 #include "Classes/pelmora/loader/ScrollButtonLoader.h"
@@ -268,13 +270,13 @@ const LayoutClassRow kRows[] = {
     PENDING("PelmoraStatusBar"),
     PENDING("HeaderPullDown"),
     PENDING("PelmoraGlobalMenu"),
-    PENDING("PelmoraPopupBase"),
+    ROW(BaseNode, "PelmoraPopupBase", PelmoraPopupBase),
     PENDING("PelmoraHintPopup"),
     PENDING("QuestFinishValidateErrorPopup"),
     PENDING("QuestFinishMissingErrorPopup"),
     PENDING("QuestSaveDataDiscardPopup"),
     PENDING("PopupButton"),
-    PENDING("Caption"),
+    ROW(Named, "Caption", CaptionLoader),
     PENDING("SwipeLeft"),
     PENDING("SwipeRight"),
     PENDING("SwipeUp"),

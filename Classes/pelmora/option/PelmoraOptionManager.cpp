@@ -481,4 +481,3 @@ void PelmoraDataManager::setEventShowNotifFlg(long eventId, bool flush) {
     std::free(json);
     if (flush) this->flush();
 }
-

@@ -56,7 +56,7 @@ ResourcePreloader::~ResourcePreloader() {
 void ResourcePreloader::addCardTarget(std::int64_t cardId, int type) {
     CardResourceManager* crm = CardResourceManager::getInstance();
     const auto kind = static_cast<CardResourceManager::CardResourceType>(type);
-    TargetInfo t{crm->getUrl(cardId, kind), crm->getFilename(cardId, kind), cardId, 0, -1, ""};
+    TargetInfo t{crm->getUrl(cardId, kind), crm->getFilename(cardId, kind), cardId, 0};
     logTargets.push_back(t);
     if (crm->isNeedToUpdate(cardId, kind)) {
         downloadTargets.push_back(t);
@@ -114,12 +114,12 @@ void ResourcePreloader::registerMemopi(long memoryPieceId) {
     MemopiResourceManager* memopi = MemopiResourceManager::getInstance();
     if (!memopi->updateCheck(memoryPieceId)) return;
     downloadTargets.push_back({memopi->getMemopiImageUrl(memoryPieceId),
-                               memopi->getMemopiImagePath(memoryPieceId), 0, memoryPieceId, -1, ""});
+                               memopi->getMemopiImagePath(memoryPieceId), 0, memoryPieceId});
     memopiIds.push_back(memoryPieceId);
 }
 
 void ResourcePreloader::registerTarget(const std::string& url, const std::string& path) {
-    downloadTargets.push_back({url, path, 0, 0, -1, ""});
+    downloadTargets.push_back({url, path, 0, 0});
 }
 
 void ResourcePreloader::registerHideoutPrince(const std::string& characterId) {

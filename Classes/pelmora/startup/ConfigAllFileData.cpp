@@ -1,5 +1,6 @@
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 
+#include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 
 #include <cjson/cJSON.h>
@@ -355,7 +356,7 @@ void ConfigAllFileData::unschedule(engine::SEL_SCHEDULE selector) {
     engine::Director::getInstance()->getScheduler()->unschedule(selector, this);
 }
 
-void ConfigAllFileData::reselectEnvironment() {}
+void ConfigAllFileData::reselectEnvironment() { ConfigEnvironment::getInstance()->reSetEnvironment(); }
 bool ConfigAllFileData::logoutPending() { return LoginManager::GetInstance()->_bLogoutPending; }
 void ConfigAllFileData::changeToTitle() {}
 

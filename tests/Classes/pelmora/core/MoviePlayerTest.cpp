@@ -1,0 +1,87 @@
+// Story movies fetched into the cache before the movie player gets them.
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/core/PelmoraMoviePlayer.h"
+#include "Classes/pelmora/data/MStoryMovieDao.h"
+#include "Classes/pelmora/download/PelmoraDownloader.h"
+#include "Classes/zelklib/movie/MovieManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "file-magic-pro/FileInstaller.h"
+#include "tests/file-magic-pro/FileLayerTestSupport.h"
+#include "tests/support/FixtureServer.h"
+
+namespace {
+
+class MoviePlayerTest : public fltest::FileLayerTest {
+protected:
+    void SetUp() override {
+        FileLayerTest::SetUp();
+        PlatformUtils::resetForTests();
+        std::filesystem::create_directories(path("served/volatile"));
+        server = std::make_unique<fixture::FixtureServer>();
+        ASSERT_TRUE(server->start());
+        server->mountFiles("/cdn/", path("served"));
+        ConfigEnvironment::getInstance()->setSettings(
+            {server->baseUrl(), "pelmora", server->baseUrl(), server->baseUrl() + "cdn/", ""});
+    }
+    void TearDown() override {
+        pumpUntil([] { return !FileInstaller::getInstance()->isBusy(); });
+        server->stop();
+        MStoryMovieDao::getInstance()->resetEntities(nullptr, false, false);
+        PlatformUtils::resetForTests();
+        FileLayerTest::TearDown();
+    }
+    std::unique_ptr<fixture::FixtureServer> server;
+};
+
+TEST_F(MoviePlayerTest, StoryMovieFilesAndTheirRemoval) {
+    MStoryMovie one;
+    one.storyMovieId = 1;
+    one.movieFileName = "op";
+    one.splitNum = 0;
+    MStoryMovie three = one;
+    three.storyMovieId = 2;
+    three.movieFileName = "ed";
+    three.splitNum = 3;
+    MStoryMovieDao::updateEntity(one);
+    MStoryMovieDao::updateEntity(three);
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(PelmoraMoviePlayer::getStoryMovieFileNameList(one), (Pairs{{"op1.usm", "op1.cpk"}}));
+    EXPECT_EQ(PelmoraMoviePlayer::getStoryMovieFileNameList(three),
+              (Pairs{{"ed1.usm", "ed1.cpk"}, {"ed2.usm", "ed2.cpk"}, {"ed3.usm", "ed3.cpk"}}));
+    for (const char* f : {"op1.cpk", "ed1.cpk", "ed3.cpk", "keep.png"}) fltest::writeFile(PelmoraDownloader::getCachePath() + f, "x");
+    PelmoraMoviePlayer::removeStoryMovieFile(std::int64_t(1));
+    EXPECT_FALSE(std::filesystem::exists(PelmoraDownloader::getCachePath() + "op1.cpk"));
+    PelmoraMoviePlayer::removeAllStoryMovieFiles();
+    EXPECT_FALSE(std::filesystem::exists(PelmoraDownloader::getCachePath() + "ed3.cpk"));
+    EXPECT_TRUE(std::filesystem::exists(PelmoraDownloader::getCachePath() + "keep.png"));
+}
+
+TEST_F(MoviePlayerTest, AMissingFileIsFetchedBeforeThePlayerGetsIt) {
+    const std::string cmd = fltest::toolPath("movie") + " make '" + path("served/volatile/m.usm") +
+                            "' --width 8 --height 4 --fps 10 --frames 3 --pattern >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    MovieManager manager;
+    manager.initialize();
+    {
+        PelmoraMoviePlayer player;
+        player.initialize(&manager);
+        player.addFile("m.usm");
+        EXPECT_TRUE(player.isWaitingDownload());
+        EXPECT_EQ(player.getDownloadRecord().name, "m.usm");
+        EXPECT_EQ(player.getPlayingFile(), "");
+        ASSERT_TRUE(pumpUntil([&] { return !player.isWaitingDownload(); }));
+        EXPECT_TRUE(std::filesystem::exists(PelmoraDownloader::getCachePath() + "m.usm"));
+        EXPECT_EQ(player.getPlayingFile(), PelmoraDownloader::getCachePath() + "m.usm");
+        // A file that is already here goes straight to the player.
+        player.addFile("m.usm");
+        EXPECT_FALSE(player.isWaitingDownload());
+        player.finalize();
+    }
+    manager.update();
+    manager.finalize();
+}
+
+} // namespace
