@@ -16,6 +16,18 @@
 #include "Classes/pelmora/loader/IOSNode.h"
 #include "Classes/pelmora/loader/PelmoraMaskNode.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/CommonButton.h"
+#include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
+#include "Classes/pelmora/parts/common/CommonPressButton.h"
+#include "Classes/pelmora/parts/common/CommonRemindPopup.h"
+#include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+#include "Classes/pelmora/parts/common/LinkBannerParts.h"
+#include "Classes/pelmora/parts/common/LoadingProgressBar.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraHintPopup.h"
+#include "Classes/pelmora/parts/common/PelmoraSingleButtonPopupBase.h"
+#include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
+#include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/loader/PelmoraParticle.h"
 #include "Classes/pelmora/loader/PelmoraParticleLoader.h"
@@ -271,17 +283,17 @@ const LayoutClassRow kRows[] = {
     PENDING("HeaderPullDown"),
     PENDING("PelmoraGlobalMenu"),
     ROW(BaseNode, "PelmoraPopupBase", PelmoraPopupBase),
-    PENDING("PelmoraHintPopup"),
-    PENDING("QuestFinishValidateErrorPopup"),
-    PENDING("QuestFinishMissingErrorPopup"),
-    PENDING("QuestSaveDataDiscardPopup"),
+    ROW(BaseNode, "PelmoraHintPopup", PelmoraHintPopup),
+    ROW(BaseNode, "QuestFinishValidateErrorPopup", QuestFinishValidateErrorPopup),
+    ROW(BaseNode, "QuestFinishMissingErrorPopup", QuestFinishMissingErrorPopup),
+    ROW(BaseNode, "QuestSaveDataDiscardPopup", QuestSaveDataDiscardPopup),
     PENDING("PopupButton"),
     ROW(Named, "Caption", CaptionLoader),
-    PENDING("SwipeLeft"),
-    PENDING("SwipeRight"),
-    PENDING("SwipeUp"),
-    PENDING("SwipeDown"),
-    PENDING("PartsBase"),
+    ROW(BaseNode, "SwipeLeft", SwipeLeft),
+    ROW(BaseNode, "SwipeRight", SwipeRight),
+    ROW(BaseNode, "SwipeUp", SwipeUp),
+    ROW(BaseNode, "SwipeDown", SwipeDown),
+    ROW(BaseNode, "PartsBase", PartsBase),
     PENDING("UserCell"),
     PENDING("UserCellFriend"),
     PENDING("UserCellGuild"),
@@ -295,17 +307,17 @@ const LayoutClassRow kRows[] = {
     PENDING("PelmoraLoadingConnectSimple"),
     PENDING("PelmoraPrinceLoading"),
     PENDING("AttensionBadgeEffect"),
-    PENDING("LabeledAttensionBadge"),
+    ROW(BaseNode, "LabeledAttensionBadge", LabeledAttensionBadge),
     PENDING("PartialColorChangeLabel"),
     PENDING("MessageWnd"),
     PENDING("MessageParts"),
-    PENDING("CommonRemindPopup"),
+    ROW(BaseNode, "CommonRemindPopup", CommonRemindPopup),
     PENDING("CommonConfirmPopup"),
     PENDING("Hourglass"),
     PENDING("ItemBox"),
-    PENDING("PelmoraSingleButtonPopupBase"),
-    PENDING("CommonButton"),
-    PENDING("BlackBannerButton"),
+    ROW(BaseNode, "PelmoraSingleButtonPopupBase", PelmoraSingleButtonPopupBase),
+    ROW(BaseNode, "CommonButton", CommonButton),
+    ROW(BaseNode, "BlackBannerButton", BlackBannerButton),
     // rows 251-300
     PENDING("PrinceInfo"),
     ROW(Particle, "PelmoraParticle", PelmoraParticle),
@@ -314,7 +326,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "IOSNode", IOSNode),
     PENDING("PelmoraMaskSprite"),
     PENDING("PelmoraSoundNode"),
-    PENDING("PelmoraTriggerNode"),
+    ROW(BaseNode, "PelmoraTriggerNode", PelmoraTriggerNode),
     PENDING("GlowNode"),
     PENDING("ShaderNode"),
     ROW(BaseNode, "PelmoraMaskNode", PelmoraMaskNode),
@@ -774,7 +786,7 @@ const LayoutClassRow kRows[] = {
     PENDING("MissionPanelAchievementPopup"),
     PENDING("MaintenanceLayer"),
     PENDING("CollaborateTopLayer"),
-    PENDING("LinkBannerParts"),
+    ROW(BaseNode, "LinkBannerParts", LinkBannerParts),
     PENDING("SNSPleasePopup"),
     PENDING("SNSSuccessPopup"),
     PENDING("RestoreEntranceLayer"),
@@ -831,7 +843,7 @@ const LayoutClassRow kRows[] = {
     PENDING("DistributionReceivedPopup"),
     PENDING("PrinceLockPopup"),
     PENDING("BeginnerLessonSelectPrincePopup"),
-    PENDING("LoadingProgressBar"),
+    ROW(BaseNode, "LoadingProgressBar", LoadingProgressBar),
     PENDING("MovieLayer"),
     PENDING("MovieAttentionPopup"),
     PENDING("MovieSkipPopup"),
@@ -847,7 +859,7 @@ const LayoutClassRow kRows[] = {
     PENDING("MissionClearPopup"),
     PENDING("MissionHowToPlayPopup"),
     PENDING("HowToPlayPopup"),
-    PENDING("CommonDoubleButtonPopup"),
+    ROW(BaseNode, "CommonDoubleButtonPopup", CommonDoubleButtonPopup),
     PENDING("MissionClearMessagePopup"),
     PENDING("MissionPassLayer"),
     PENDING("MissionPassCell"),
@@ -860,7 +872,7 @@ const LayoutClassRow kRows[] = {
     PENDING("MemopiFirstGetLayer"),
     PENDING("MemopiModeLayer"),
     PENDING("MemopiSelectParts"),
-    PENDING("CommonPressButton"),
+    ROW(BaseNode, "CommonPressButton", CommonPressButton),
     PENDING("CN_GGMenuPopup"),
     PENDING("CN_SerListPopup_Dev"),
     PENDING("CN_UserAgreementPopup"),
