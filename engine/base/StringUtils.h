@@ -20,5 +20,9 @@ std::string base64Encode(const unsigned char* bytes, size_t size);
 // Skips white space (stored files wrap long lines); false on any other stray character.
 bool base64Decode(const std::string& text, std::string& outBytes);
 
+// The text as the contents of a JSON string: quotes, backslashes and control bytes
+// escaped (no surrounding quotes).
+std::string escapeJson(const std::string& text);
+
 } // namespace StringUtils
 } // namespace engine

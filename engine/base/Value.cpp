@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/base/StringUtils.h"
 
 namespace engine {
 
@@ -136,33 +137,7 @@ template <class F> std::string floatingToString(F v) {
 
 void appendQuoted(std::string& out, const std::string& s) {
     out += '"';
-    for (unsigned char c : s) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20) {
-                char esc[8];
-                std::snprintf(esc, sizeof esc, "\\u%04x", c);
-                out += esc;
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
+    out += StringUtils::escapeJson(s);
     out += '"';
 }
 

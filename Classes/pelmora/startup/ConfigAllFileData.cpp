@@ -15,6 +15,7 @@
 #include "Classes/pelmora/startup/SafePathJoin.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Log.h"
+#include "engine/base/StringUtils.h"
 #include "engine/base/Scheduler.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
@@ -71,38 +72,7 @@ bool parseObject(const std::string& text, ValueMap& out) {
 }
 
 // Values as JSON string contents: quotes, backslashes and control bytes escaped.
-std::string escapeJson(const std::string& s) {
-    std::string out;
-    out.reserve(s.size());
-    for (unsigned char c : s) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (c < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                out += buf;
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
-    return out;
-}
+std::string escapeJson(const std::string& s) { return engine::StringUtils::escapeJson(s); }
 
 } // namespace
 
