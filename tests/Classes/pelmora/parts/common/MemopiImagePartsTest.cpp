@@ -45,6 +45,7 @@ protected:
     void TearDown() override {
         pumpUntil([] { return !FileInstaller::getInstance()->isBusy(); });
         server->stop();
+        ConfigEnvironment::destroyInstance();
         MemopiResourceManager::destroyInstance();
         PlatformUtils::resetForTests();
         IconsFixture::TearDown();
