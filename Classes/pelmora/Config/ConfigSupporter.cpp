@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Config/ConfigSupporter.h"
+
 #include <cstdlib>
 
 namespace {
@@ -22,13 +23,15 @@ int readInt(const cJSON* object, const char* key) {
 void ConfigSupporter::setup(const cJSON* object) {
     *this = ConfigSupporter{};
     if (!cJSON_IsObject(object)) return;
-    if (const cJSON* user = cJSON_GetObjectItemCaseSensitive(object, "supportUserDto"); cJSON_IsObject(user)) {
+    if (const cJSON* user = cJSON_GetObjectItemCaseSensitive(object, "supportUserDto");
+        cJSON_IsObject(user)) {
         isLeaderLimitBreakMax = readBool(user, "isLeaderLimitBreakMax");
         isLove = readBool(user, "isLove");
         dearnessLevel = readInt(user, "dearnessLevel");
     }
     if (const cJSON* card = cJSON_GetObjectItemCaseSensitive(object, "supportCardDto"); cJSON_IsObject(card))
         supportCardDto.setup(card);
-    if (const cJSON* piece = cJSON_GetObjectItemCaseSensitive(object, "supportMemoryPiece"); cJSON_IsObject(piece))
+    if (const cJSON* piece = cJSON_GetObjectItemCaseSensitive(object, "supportMemoryPiece");
+        cJSON_IsObject(piece))
         supportMemoryPiece.setup(piece);
 }

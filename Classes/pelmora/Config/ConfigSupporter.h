@@ -3,7 +3,6 @@
 // prince, the support card and the memory piece equipped with it.
 #include <cjson/cJSON.h>
 
-
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPiece.h"
 

@@ -24,6 +24,7 @@ std::vector<TUserCardSkill> CardSkillLogic::findLeaderSkill(const TUserCard& use
 
 int CardSkillLogic::getMaxSkillLevel(std::int64_t skillId, int fromLevel) {
     int level = fromLevel;
-    while (MCardSkillLevelDao::isById(skillId, level)) ++level;
+    while (MCardSkillLevelDao::isById(skillId, level))
+        ++level;
     return level - 1;
 }

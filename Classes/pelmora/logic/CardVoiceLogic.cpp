@@ -10,7 +10,8 @@ const MVoice& CardVoiceLogic::findVoiceAtRandom(std::int64_t cardId, CardVoiceTy
     std::vector<std::int64_t> voiceIds;
     auto [begin, end] = MCardVoiceDao::selectAll();
     for (auto it = begin; it != end; ++it)
-        if (it->second.cardId == cardId && it->second.voiceType == voiceType) voiceIds.push_back(it->second.voiceId);
+        if (it->second.cardId == cardId && it->second.voiceType == voiceType)
+            voiceIds.push_back(it->second.voiceId);
     if (voiceIds.empty()) return MVoiceDao::NullObject;
     static std::mt19937 engine{std::random_device{}()};
     std::uniform_int_distribution<std::size_t> pick(0, voiceIds.size() - 1);

@@ -13,7 +13,8 @@ std::int64_t limitBreakExtraSkillId(const TUserMemoryPiece& piece) {
     const MMemoryPiece& master = MMemoryPieceDao::selectById(piece.memoryPieceId);
     std::int64_t found = 0;
     for (int count = 0; count <= master.maxLimitBreakCount; ++count) {
-        const std::int64_t id = MMemoryPieceLimitBreakSkillDao::selectById(piece.memoryPieceId, count).extraSkillId;
+        const std::int64_t id =
+            MMemoryPieceLimitBreakSkillDao::selectById(piece.memoryPieceId, count).extraSkillId;
         if (id > 0) found = id;
     }
     return found;

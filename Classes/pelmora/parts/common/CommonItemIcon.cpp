@@ -85,7 +85,8 @@ void CommonItemIcon::setIconImage(const GameObjectDto& object, const std::string
         picture->setColor(tint);
         frame->setColor(tint);
         setNodeColor("_itemAmountLabel", tint);
-        if (engine::Node* amount = getObject("_itemAmountNode")) amount->setLocalZOrder(amount->getLocalZOrder() + 2);
+        if (engine::Node* amount = getObject("_itemAmountNode"))
+            amount->setLocalZOrder(amount->getLocalZOrder() + 2);
     } else {
         setImg(image, texture);
         image->setColor(tint);

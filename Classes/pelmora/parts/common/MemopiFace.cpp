@@ -10,7 +10,8 @@ MemopiFace* MemopiFace::create() {
     return engine::createAutoreleased<MemopiFace>();
 }
 
-engine::SEL_CCControlHandler MemopiFace::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+engine::SEL_CCControlHandler MemopiFace::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                       const char* name) {
     if (target == this && name) {
         if (std::strcmp(name, "btnInfo:") == 0) return cccontrol_selector(MemopiFace::btnInfo);
         if (std::strcmp(name, "btnIcon:") == 0) return cccontrol_selector(MemopiFace::btnIcon);

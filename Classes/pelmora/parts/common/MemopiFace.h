@@ -13,7 +13,8 @@ public:
     static MemopiFace* create();
     const char* getTypeName() const override { return "MemopiFace"; }
 
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* name) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
     virtual Callback getCallbackInfo() const { return m_callbackInfo; }
     virtual void setCallbackInfo(Callback callback) { m_callbackInfo = std::move(callback); }
     virtual Callback getCallbackIcon() const { return m_callbackIcon; }

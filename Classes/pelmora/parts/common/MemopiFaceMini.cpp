@@ -21,7 +21,8 @@ void MemopiFaceMini::onEnter() {
 }
 
 void MemopiFaceMini::onExit() {
-    if (auto* picture = getObjectAs<engine::Sprite>("img_bk")) picture->setTexture(static_cast<engine::Texture2D*>(nullptr));
+    if (auto* picture = getObjectAs<engine::Sprite>("img_bk"))
+        picture->setTexture(static_cast<engine::Texture2D*>(nullptr));
     PartsBase::onExit();
 }
 
@@ -29,7 +30,8 @@ void MemopiFaceMini::setMemopiImg(std::int64_t memoryPieceId, bool isMaxLimitBre
                                   bool isNormalFrame, bool isEmpty, bool showRarity) {
     setNodeVisible("img_frame_base", !isNormalFrame);
     if (isEmpty || !MMemoryPieceDao::isById(memoryPieceId)) {
-        for (const char* name : {"node_rarity", "node_status", "node_possession_count", "img_bk", "node_relation"})
+        for (const char* name :
+             {"node_rarity", "node_status", "node_possession_count", "img_bk", "node_relation"})
             setNodeVisible(name, false);
         return;
     }
@@ -49,8 +51,10 @@ void MemopiFaceMini::setMemopiImg(std::int64_t memoryPieceId, bool isMaxLimitBre
 }
 
 void MemopiFaceMini::setMemopiImgColor(const engine::Color3B& colour) {
-    for (const char* name : {"img_frame", "img_frame_base", "img_bk"}) setNodeColor(name, colour);
-    for (int rarity : kRarities) setNodeColor(facestatus::format("img_rarity_%d", rarity), colour);
+    for (const char* name : {"img_frame", "img_frame_base", "img_bk"})
+        setNodeColor(name, colour);
+    for (int rarity : kRarities)
+        setNodeColor(facestatus::format("img_rarity_%d", rarity), colour);
 }
 
 void MemopiFaceMini::setStatusVisible(bool visible) {

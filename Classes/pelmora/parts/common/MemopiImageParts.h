@@ -16,7 +16,8 @@ public:
     ~MemopiImageParts() override;
     const char* getTypeName() const override { return "MemopiImageParts"; }
 
-    void setDispData(std::int64_t memopiId, bool isGrayOut, bool showDownloadMark, std::function<void()> onShown);
+    void setDispData(std::int64_t memopiId, bool isGrayOut, bool showDownloadMark,
+                     std::function<void()> onShown);
     // Kept and, once the picture is shown, applied: the picture is scaled up or down
     // to just fit the box, keeping its aspect ratio.
     void setMemopiImageMaxSize(const engine::Size& maxSize);

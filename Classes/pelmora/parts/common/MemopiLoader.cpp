@@ -18,8 +18,8 @@ void MemopiLoader::load(std::int64_t memopiId, std::function<void(std::int64_t)>
         if (onLoaded) onLoaded(memopiId);
         return;
     }
-    downloadFile(getMemopiImageUrl(static_cast<long>(memopiId)), getMemopiImagePath(static_cast<long>(memopiId)),
-                 [memopiId, onLoaded = std::move(onLoaded)] {
+    downloadFile(getMemopiImageUrl(static_cast<long>(memopiId)),
+                 getMemopiImagePath(static_cast<long>(memopiId)), [memopiId, onLoaded = std::move(onLoaded)] {
                      MemopiResourceManager::getInstance()->update(memopiId);
                      if (onLoaded) onLoaded(memopiId);
                  });
@@ -33,7 +33,8 @@ void MemopiLoader::load(const std::vector<std::int64_t>& memopiIds, std::functio
     std::vector<std::int64_t> fetched;
     for (std::int64_t id : ids) {
         if (!MemopiResourceManager::getInstance()->updateCheck(id)) continue;
-        targets.emplace_back(getMemopiImageUrl(static_cast<long>(id)), getMemopiImagePath(static_cast<long>(id)));
+        targets.emplace_back(getMemopiImageUrl(static_cast<long>(id)),
+                             getMemopiImagePath(static_cast<long>(id)));
         fetched.push_back(id);
     }
     if (targets.empty()) {

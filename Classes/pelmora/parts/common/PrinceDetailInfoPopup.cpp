@@ -80,8 +80,10 @@ void PrinceDetailInfoPopup::setPrinceBlock(const ConfigSupporter& supporter) {
     setText("txt_prince_level", ratio(userCard.cardLevel, userCard.maxCardLevel));
     setText("txt_costValue", comma(card.cost));
     setText("txt_prince_hp", comma(DearnessBonusWork::getDearnessBonusStatus(userCard.hp, bonus)));
-    setText("txt_prince_attack", comma(DearnessBonusWork::getDearnessBonusStatus(userCard.attackPoint, bonus)));
-    setText("txt_prince_cure", comma(DearnessBonusWork::getDearnessBonusStatus(userCard.recoveryPoint, bonus)));
+    setText("txt_prince_attack",
+            comma(DearnessBonusWork::getDearnessBonusStatus(userCard.attackPoint, bonus)));
+    setText("txt_prince_cure",
+            comma(DearnessBonusWork::getDearnessBonusStatus(userCard.recoveryPoint, bonus)));
     setNodeVisible("img_heart", supporter.isLove);
     setNodeVisible("_dearnessLevelLabel", supporter.dearnessLevel > 0);
     setText("_dearnessLevelLabel", std::to_string(supporter.dearnessLevel));
@@ -96,12 +98,14 @@ void PrinceDetailInfoPopup::setPrinceBlock(const ConfigSupporter& supporter) {
         const TUserCardSkill& learned = specific.front();
         const MCardSkill& skill = MCardSkillDao::selectById(learned.skillId);
         setText("txt_prince_skill_name", skill.skillName);
-        princeDetailCut = setEllipsisTextWithIsTextOverBoxWidth("txt_prince_skill_detail", skill.skillDetail, 2);
+        princeDetailCut =
+            setEllipsisTextWithIsTextOverBoxWidth("txt_prince_skill_detail", skill.skillDetail, 2);
         setImg("img_skill_attr", PelmoraResourceUtil::getCardAttrImagePath(card.attr, 0));
-        const std::string count =
-            std::to_string(MCardSkillLevelDao::selectById(learned.skillId, learned.skillLevel).activeConditionNum);
+        const std::string count = std::to_string(
+            MCardSkillLevelDao::selectById(learned.skillId, learned.skillLevel).activeConditionNum);
         setText("txt_piece_num", CCINIParserManager::getInstance()->getCNLang("01827", "1", count.c_str()));
-        setText("txt_lv_num", ratio(learned.skillLevel, CardSkillLogic::getMaxSkillLevel(learned.skillId, 1)));
+        setText("txt_lv_num",
+                ratio(learned.skillLevel, CardSkillLogic::getMaxSkillLevel(learned.skillId, 1)));
     }
 
     bool leaderDetailCut = false;
@@ -112,7 +116,8 @@ void PrinceDetailInfoPopup::setPrinceBlock(const ConfigSupporter& supporter) {
     } else {
         const MCardSkill& skill = MCardSkillDao::selectById(leader.front().skillId);
         setText("txt_support_skill_name", skill.skillName);
-        leaderDetailCut = setEllipsisTextWithIsTextOverBoxWidth("txt_support_skill_detail", skill.skillDetail, 2);
+        leaderDetailCut =
+            setEllipsisTextWithIsTextOverBoxWidth("txt_support_skill_detail", skill.skillDetail, 2);
     }
     setNodeVisible("node_skill_detail", princeDetailCut || leaderDetailCut);
 }
@@ -120,7 +125,8 @@ void PrinceDetailInfoPopup::setPrinceBlock(const ConfigSupporter& supporter) {
 void PrinceDetailInfoPopup::setMemopiBlock(const TUserMemoryPiece& userPiece) {
     const MMemoryPiece& piece = MMemoryPieceDao::selectById(userPiece.memoryPieceId);
     if (auto* thumb = getObjectAs<MemopiThumbnailViewItem>("ccb_memopi_thumb"))
-        thumb->setStatus(MemopiThumbnailViewItem::Status::createDetailInfoPopupStatus(userPiece.memoryPieceId));
+        thumb->setStatus(
+            MemopiThumbnailViewItem::Status::createDetailInfoPopupStatus(userPiece.memoryPieceId));
     if (auto* stars = getObjectAs<MemopiRarityStars>("ccb_memopi_rare")) stars->setDispData(userPiece);
 
     setText("txt_memopi_name", piece.name);
@@ -140,8 +146,8 @@ void PrinceDetailInfoPopup::setMemopiBlock(const TUserMemoryPiece& userPiece) {
 
     bool extraCut = false;
     if (MemopiSkillLogic::isExtraSkillReleased(userPiece) && MemopiSkillLogic::hasExtraSkill(userPiece)) {
-        extraCut = setEllipsisTextWithIsTextOverBoxWidth("txt_memopi_extra_skill_detail",
-                                                         MemopiSkillLogic::getExtraSkill(userPiece).skillDetail, 2);
+        extraCut = setEllipsisTextWithIsTextOverBoxWidth(
+            "txt_memopi_extra_skill_detail", MemopiSkillLogic::getExtraSkill(userPiece).skillDetail, 2);
     } else {
         setNodeVisible("node_extra_skill", false);
         setNodeContentHeight("mempi_skill_background", 54);

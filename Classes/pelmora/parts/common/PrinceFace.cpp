@@ -11,8 +11,10 @@ PrinceFace* PrinceFace::create() {
     return engine::createAutoreleased<PrinceFace>();
 }
 
-engine::SEL_CCControlHandler PrinceFace::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
-    if (target == this && name && std::strcmp(name, "btnInfo:") == 0) return cccontrol_selector(PrinceFace::btnInfo);
+engine::SEL_CCControlHandler PrinceFace::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                       const char* name) {
+    if (target == this && name && std::strcmp(name, "btnInfo:") == 0)
+        return cccontrol_selector(PrinceFace::btnInfo);
     return PartsBase::onResolveCCBCCControlSelector(target, name);
 }
 
@@ -24,7 +26,8 @@ void PrinceFace::setDispData(std::int64_t cardId, bool isMaxLimitBreak, bool isL
     setNodeVisible("img_heart", isLove);
     setNodeVisible("_dearnessLevelLabel", dearnessLevel > 0);
     setText("_dearnessLevelLabel", facestatus::format("%d", dearnessLevel));
-    for (const char* group : {"node_rare", "node_rare_7", "node_limit_break_rare", "node_limit_break_rare7", "img_attr"})
+    for (const char* group :
+         {"node_rare", "node_rare_7", "node_limit_break_rare", "node_limit_break_rare7", "img_attr"})
         setNodeVisible(group, showRarity);
     if (!showRarity) return;
 
@@ -42,7 +45,8 @@ void PrinceFace::setDispData(std::int64_t cardId, bool isMaxLimitBreak, bool isL
     setNodeVisible("node_rare_7", false);
     setNodeVisible("node_limit_break_rare7", false);
     for (int n = 1; n <= 6; ++n)
-        setNodeVisible(facestatus::format(isMaxLimitBreak ? "img_limit_break_rare%d" : "img_rare%d", n), n <= stars);
+        setNodeVisible(facestatus::format(isMaxLimitBreak ? "img_limit_break_rare%d" : "img_rare%d", n),
+                       n <= stars);
 }
 
 void PrinceFace::setStyleImg(std::int64_t styleId) {

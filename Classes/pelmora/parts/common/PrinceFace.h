@@ -14,11 +14,13 @@ public:
     static PrinceFace* create();
     const char* getTypeName() const override { return "PrinceFace"; }
 
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* name) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
     virtual InfoCallback getCallbackInfo() const { return m_callbackInfo; }
     virtual void setCallbackInfo(InfoCallback callback) { m_callbackInfo = std::move(callback); }
 
-    void setDispData(std::int64_t cardId, bool isMaxLimitBreak, bool isLove, int dearnessLevel, bool showRarity);
+    void setDispData(std::int64_t cardId, bool isMaxLimitBreak, bool isLove, int dearnessLevel,
+                     bool showRarity);
     void setStyleImg(std::int64_t styleId);
     void setInfoButtonVisible(bool visible);
 

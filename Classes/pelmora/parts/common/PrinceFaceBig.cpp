@@ -17,8 +17,8 @@ namespace {
 constexpr const char* kSpecialStar = "images/ui/ico_00177.png";
 
 void reportMember(const char* name) {
-    engine::log(engine::LogLevel::Error, "%s function:%s line:%d member:%s", "Classes/pelmora/parts/common/PrinceFaceBig",
-                "onAssignCCBMemberVariable", __LINE__, name);
+    engine::log(engine::LogLevel::Error, "%s function:%s line:%d member:%s",
+                "Classes/pelmora/parts/common/PrinceFaceBig", "onAssignCCBMemberVariable", __LINE__, name);
 }
 
 // Keeps the node as T; a null or mistyped node is reported and binding goes on.
@@ -51,7 +51,8 @@ void PrinceFaceBig::onExit() {
         engine::TextureCache::getInstance()->removeTexture(m_princeSprite->getTexture());
 }
 
-engine::SEL_CCControlHandler PrinceFaceBig::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+engine::SEL_CCControlHandler PrinceFaceBig::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                          const char* name) {
     if (target == this && name && std::strcmp(name, "onClickedInfoButton") == 0)
         return cccontrol_selector(PrinceFaceBig::onClickedInfoButton);
     return nullptr;
@@ -80,8 +81,8 @@ bool PrinceFaceBig::onAssignCCBMemberVariable(engine::Ref* target, const char* n
     } else if (n == "_dearnessLevelLabel") {
         // Reached by name like the labels of the other faces.
         return PartsBaseObj::onAssignCCBMemberVariable(name, node);
-    } else if (n.size() == std::strlen("_raritySprite") + 1 && n.compare(0, n.size() - 1, "_raritySprite") == 0 &&
-               n.back() >= '1' && n.back() <= '6') {
+    } else if (n.size() == std::strlen("_raritySprite") + 1 &&
+               n.compare(0, n.size() - 1, "_raritySprite") == 0 && n.back() >= '1' && n.back() <= '6') {
         bind(m_raritySprites[static_cast<std::size_t>(n.back() - '1')], name, node);
     } else {
         return false;

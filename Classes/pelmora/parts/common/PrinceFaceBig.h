@@ -26,11 +26,13 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* name) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
-    void setDispData(std::int64_t cardId, bool isMaxLimitBreak, bool isLove, int dearnessLevel, bool showInfoButton);
+    void setDispData(std::int64_t cardId, bool isMaxLimitBreak, bool isLove, int dearnessLevel,
+                     bool showInfoButton);
     void setCallbackInfoButton(std::function<void()> callback) { m_callbackInfoButton = std::move(callback); }
 
     void onClickedInfoButton(engine::Ref* sender, unsigned int event);

@@ -30,7 +30,8 @@ PrinceFaceMini* PrinceFaceMini::create() {
 }
 
 void PrinceFaceMini::onExit() {
-    if (auto* picture = getObjectAs<engine::Sprite>("img_prince")) picture->setTexture(static_cast<engine::Texture2D*>(nullptr));
+    if (auto* picture = getObjectAs<engine::Sprite>("img_prince"))
+        picture->setTexture(static_cast<engine::Texture2D*>(nullptr));
     PartsBase::onExit();
 }
 
@@ -83,7 +84,8 @@ void PrinceFaceMini::setStatusVisible(bool visible) {
 void PrinceFaceMini::setPrinceImgColor(const engine::Color3B& colour) {
     setNodeColor("img_frame", colour);
     setNodeColor("img_prince", colour);
-    for (int rarity : kRarities) setNodeColor(facestatus::format("img_rarity_%d", rarity), colour);
+    for (int rarity : kRarities)
+        setNodeColor(facestatus::format("img_rarity_%d", rarity), colour);
 }
 
 void PrinceFaceMini::setBeforeEvolutionBadge(CharacterType type, int sunPoints, int moonPoints) {

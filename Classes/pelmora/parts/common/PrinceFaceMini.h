@@ -14,7 +14,8 @@ public:
     const char* getTypeName() const override { return "PrinceFaceMini"; }
     void onExit() override;
 
-    void setPrinceImg(std::int64_t cardId, bool isMaxLimitBreak, bool isLove, int dearnessLevel, bool showAttr);
+    void setPrinceImg(std::int64_t cardId, bool isMaxLimitBreak, bool isLove, int dearnessLevel,
+                      bool showAttr);
     void setEmptyPrince();
     void setCardAttrFrame(int attr);
     void setAttrVisible(bool visible);

@@ -19,12 +19,15 @@ public:
     const char* getTypeName() const override { return "UserCellFriend"; }
 
     void onEnter() override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* name) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
     void setDispData(const FriendData& data);
     void pressedPrinceFaceButton(const FriendData& data);
-    void setCallbackOnClickInfoBtn(std::function<void()> callback) { m_callbackOnClickInfo = std::move(callback); }
+    void setCallbackOnClickInfoBtn(std::function<void()> callback) {
+        m_callbackOnClickInfo = std::move(callback);
+    }
     void initErrorPopup(PelmoraCoreLayer* layer) { m_errorPopupLayer = layer; }
     // The row opens no error popup of its own, so there is never one to close.
     bool hideErrorPopup();

@@ -9,7 +9,8 @@
 
 namespace {
 void reportMember() {
-    engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__, "onAssignCCBMemberVariable", __LINE__);
+    engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__, "onAssignCCBMemberVariable",
+                __LINE__);
 }
 } // namespace
 

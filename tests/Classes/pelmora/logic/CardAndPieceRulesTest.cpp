@@ -62,7 +62,8 @@ TEST_F(CardAndPieceRulesTest, DearnessBonusAndBoostedStatus) {
         int value, bonus, expected;
     } cases[] = {{12345, 1500, 14197}, {12345, 0, 12345}, {1, 1, 2}, {0, 1500, 0}, {100, 10000, 200}};
     for (const Case& c : cases)
-        EXPECT_EQ(DearnessBonusWork::getDearnessBonusStatus(c.value, c.bonus), c.expected) << c.value << " " << c.bonus;
+        EXPECT_EQ(DearnessBonusWork::getDearnessBonusStatus(c.value, c.bonus), c.expected)
+            << c.value << " " << c.bonus;
 }
 
 TEST_F(CardAndPieceRulesTest, CardSkillsByKindAndHighestLevel) {
@@ -115,7 +116,8 @@ TEST_F(CardAndPieceRulesTest, VoicePickedAmongTheCardsRowsOfThatType) {
         MVoiceDao::updateEntity(v);
     }
     std::set<std::int64_t> picked;
-    for (int i = 0; i < 64; ++i) picked.insert(CardVoiceLogic::findVoiceAtRandom(42, type).voiceId);
+    for (int i = 0; i < 64; ++i)
+        picked.insert(CardVoiceLogic::findVoiceAtRandom(42, type).voiceId);
     EXPECT_EQ(picked, (std::set<std::int64_t>{501, 502}));
     EXPECT_EQ(CardVoiceLogic::findVoiceAtRandom(42, static_cast<CardVoiceType>(4)).voiceId, 0);
     EXPECT_EQ(CardVoiceLogic::findVoiceAtRandom(43, type).voiceId, 0);
@@ -130,7 +132,8 @@ TEST_F(CardAndPieceRulesTest, MemoryPieceSkills) {
     skill(1);
     skill(2);
     skill(3);
-    for (auto [count, extra] : {std::pair{0, 2}, std::pair{2, 3}, std::pair{4, 9}}) { // count 4 lies past the max
+    for (auto [count, extra] :
+         {std::pair{0, 2}, std::pair{2, 3}, std::pair{4, 9}}) { // count 4 lies past the max
         MMemoryPieceLimitBreakSkill lb;
         lb.memoryPieceId = 5;
         lb.limitBreakCount = count;
@@ -162,7 +165,8 @@ TEST_F(CardAndPieceRulesTest, MemoryPieceSkills) {
 }
 
 TEST_F(CardAndPieceRulesTest, SupporterFromTheReply) {
-    const char* text = R"({"supportUserDto": {"isLeaderLimitBreakMax": true, "isLove": true, "dearnessLevel": 4},
+    const char* text =
+        R"({"supportUserDto": {"isLeaderLimitBreakMax": true, "isLove": true, "dearnessLevel": 4},
         "supportCardDto": {"cardId": 42, "cardLevel": 70, "hp": 12345},
         "supportMemoryPiece": {"memoryPieceId": 5, "memoryPieceLevel": 3}})";
     cJSON* json = cJSON_Parse(text);

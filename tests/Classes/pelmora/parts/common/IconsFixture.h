@@ -87,7 +87,8 @@ inline void appConfig(const std::string& name, const std::string& value) {
 // The JSON scene dump, with its nodes found by name (the first in drawing order).
 class Dump {
 public:
-    explicit Dump(const engine::Node* root) : json(cJSON_Parse(engine::dumpSceneJson(root).c_str()), cJSON_Delete) {}
+    explicit Dump(const engine::Node* root)
+        : json(cJSON_Parse(engine::dumpSceneJson(root).c_str()), cJSON_Delete) {}
     const cJSON* node(const std::string& name) const { return find(json.get(), name); }
     bool has(const std::string& name) const { return node(name) != nullptr; }
     // The node's own visible flag.
@@ -170,7 +171,8 @@ protected:
     // Starts the sound library with the confirm and back cues.
     void startSound() {
         namespace sb = middleware::soundbank;
-        soundDir = (std::filesystem::temp_directory_path() / ("pelmora-icons-" + std::to_string(::getpid()))).string();
+        soundDir = (std::filesystem::temp_directory_path() / ("pelmora-icons-" + std::to_string(::getpid())))
+                       .string();
         auto write = [&](const std::string& rel, const sb::Bank& bank) {
             std::filesystem::create_directories(std::filesystem::path(soundDir + "/" + rel).parent_path());
             auto bytes = sb::encode(bank);
@@ -201,7 +203,8 @@ protected:
     }
     static std::vector<std::string> cues() {
         std::vector<std::string> out;
-        for (const auto& s : middleware::inspect::soundStartLog()) out.push_back(s.cue);
+        for (const auto& s : middleware::inspect::soundStartLog())
+            out.push_back(s.cue);
         return out;
     }
 

@@ -61,7 +61,8 @@ TEST_F(MemopiFaceTest, MiniShowsStarsRelationAndTheEmptyLook) {
     auto d = dump();
     EXPECT_EQ(d.image("img_bk"), "images/mp/mp_00006_s.jpg");
     std::string lit;
-    for (int r = 1; r <= 5; ++r) lit += d.visible("img_rarity_" + std::to_string(r)) ? '1' : '0';
+    for (int r = 1; r <= 5; ++r)
+        lit += d.visible("img_rarity_" + std::to_string(r)) ? '1' : '0';
     EXPECT_EQ(lit, "11100");
     EXPECT_EQ(d.image("img_rarity_3"), "images/ui/ico_00177.png");
     EXPECT_TRUE(d.visible("node_rarity"));
@@ -77,7 +78,8 @@ TEST_F(MemopiFaceTest, MiniShowsStarsRelationAndTheEmptyLook) {
 
     face->setMemopiImg(6, false, true, false, true, true); // empty flag wins over an existing piece
     d = dump();
-    for (const char* name : {"node_rarity", "node_status", "node_possession_count", "img_bk", "node_relation"})
+    for (const char* name :
+         {"node_rarity", "node_status", "node_possession_count", "img_bk", "node_relation"})
         EXPECT_FALSE(d.visible(name)) << name;
     EXPECT_TRUE(d.visible("img_frame_base"));
 
@@ -111,7 +113,8 @@ TEST_F(MemopiFaceTest, MiniStatusLineOfNormalAndMaterialPieces) {
     EXPECT_EQ(d.text("txt_statusValue"), "--");
 
     // Centred on 0 rather than 4.2.
-    const float w = face->getNodeContentSizeWidth("txt_statusCaption") + face->getNodeContentSizeWidth("txt_statusValue");
+    const float w =
+        face->getNodeContentSizeWidth("txt_statusCaption") + face->getNodeContentSizeWidth("txt_statusValue");
     ASSERT_LE(w, 32.f);
     EXPECT_NEAR(dump().number("txt_statusCaption", "x"), -w / 2, 1e-3);
 
@@ -196,8 +199,9 @@ TEST_F(CommonItemIconTest, PrincesAndPiecesSitOnATabUnderAFrame) {
     const cJSON* frame = d.byTag(CommonItemIcon::kTagFrame);
     ASSERT_TRUE(picture && frame);
     EXPECT_TRUE(cJSON_IsTrue(cJSON_GetObjectItem(picture, "visible")));
-    EXPECT_NE(std::string(cJSON_GetObjectItem(picture, "image")->valuestring).find("images/prince/pri_00042_s.png"),
-              std::string::npos);
+    EXPECT_NE(
+        std::string(cJSON_GetObjectItem(picture, "image")->valuestring).find("images/prince/pri_00042_s.png"),
+        std::string::npos);
     EXPECT_NE(std::string(cJSON_GetObjectItem(frame, "image")->valuestring).find("images/ui/fra_00012.png"),
               std::string::npos);
     EXPECT_STREQ(cJSON_GetObjectItem(frame, "color")->valuestring, "#808080");

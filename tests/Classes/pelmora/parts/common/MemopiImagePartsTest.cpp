@@ -40,7 +40,8 @@ protected:
         ConfigEnvironment::getInstance()->setSettings(s);
         MemopiResourceManager::destroyInstance();
         registerLoader<MemopiImageParts>("MemopiImageParts");
-        for (std::int64_t id : {5, 6, 7, 8, 9}) iconstest::piece(id, 3, 0);
+        for (std::int64_t id : {5, 6, 7, 8, 9})
+            iconstest::piece(id, 3, 0);
     }
     void TearDown() override {
         pumpUntil([] { return !FileInstaller::getInstance()->isBusy(); });

@@ -15,8 +15,9 @@ namespace {
 
 using iconstest::skill;
 
-const std::string kLong = "A very long skill description that goes on and on about what the skill does to every "
-                          "single panel of the board and then some more words so that it cannot fit two lines";
+const std::string kLong =
+    "A very long skill description that goes on and on about what the skill does to every "
+    "single panel of the board and then some more words so that it cannot fit two lines";
 
 class PrinceDetailInfoPopupTest : public iconstest::IconsFixture {
 protected:
@@ -110,7 +111,8 @@ TEST_F(PrinceDetailInfoPopupTest, DearnessBonusSkillsAndLimitBreakStars) {
     dearness(3, 1500);
     skill(1, "Blaze", kLong);
     skill(2, "Lead", "Short.");
-    for (int level = 1; level <= 3; ++level) skillLevel(1, level, level + 1);
+    for (int level = 1; level <= 3; ++level)
+        skillLevel(1, level, level + 1);
     ConfigSupporter s = supporter();
     s.isLove = true;
     s.dearnessLevel = 3;
@@ -231,7 +233,7 @@ TEST_F(PrinceDetailInfoPopupTest, OwnerCallbacksTakeOverCloseAndDetails) {
     seconds(0.5f);
     EXPECT_EQ(calls, (std::vector<std::string>{"skill", "memopi", "close"}));
     EXPECT_TRUE(cues().empty());
-    EXPECT_EQ(popup->getParent(), scene); // the owner decides
+    EXPECT_EQ(popup->getParent(), scene);         // the owner decides
     popup->invokeButtonEvent("btn_skill_detail"); // closing: ignored
     EXPECT_EQ(calls.size(), 3u);
 }

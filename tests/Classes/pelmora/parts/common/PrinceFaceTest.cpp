@@ -80,7 +80,8 @@ TEST_F(PrinceFaceTest, StarGroupsFollowRarityAndLimitBreak) {
 
     face->setDispData(42, false, false, 0, false); // rarity flag off: every group and the attribute hidden
     d = dump();
-    for (const char* name : {"node_rare", "node_rare_7", "node_limit_break_rare", "node_limit_break_rare7", "img_attr"})
+    for (const char* name :
+         {"node_rare", "node_rare_7", "node_limit_break_rare", "node_limit_break_rare7", "img_attr"})
         EXPECT_FALSE(d.visible(name)) << name;
 
     face->setDispData(9999, true, true, 5, true); // not in the table: nothing changes
@@ -120,7 +121,8 @@ TEST_F(PrinceFaceTest, BigFaceClipsItsPictureAndIsSilent) {
     const cJSON* clip = cJSON_GetArrayItem(cJSON_GetObjectItem(holder, "children"), 0);
     ASSERT_NE(clip, nullptr);
     EXPECT_STREQ(cJSON_GetObjectItem(clip, "type")->valuestring, "ClippingNode");
-    EXPECT_STREQ(cJSON_GetObjectItem(cJSON_GetArrayItem(cJSON_GetObjectItem(clip, "children"), 0), "name")->valuestring,
+    EXPECT_STREQ(cJSON_GetObjectItem(cJSON_GetArrayItem(cJSON_GetObjectItem(clip, "children"), 0), "name")
+                     ->valuestring,
                  "_princeSprite");
 
     face->setDispData(42, false, true, 0, false);
@@ -224,17 +226,28 @@ TEST_F(PrinceFaceTest, MiniStatusLineOfNormalAndMaterialPrinces) {
         bool isGreen;
     } cases[] = {
         {"level at max", 42, [](PrinceFaceMini* f) { f->setStatusToLevel(50, 50, -1); }, "Lv:", "50", true},
-        {"level below max", 42, [](PrinceFaceMini* f) { f->setStatusToLevel(10, 50, 3); }, "Lv:", "10", false},
+        {"level below max", 42, [](PrinceFaceMini* f) { f->setStatusToLevel(10, 50, 3); }, "Lv:", "10",
+         false},
         {"skill level", 42, [](PrinceFaceMini* f) { f->setStatusToSkillLevel(3, 5, -1); }, "", "3/5", false},
         {"cost whatever the count", 42, [](PrinceFaceMini* f) { f->setStatusToCost(9); }, "", "23", false},
-        {"limit break at max", 42, [](PrinceFaceMini* f) { f->setStatusToLimitBreak(4, 4, -1); }, "", "LB 4/4", true},
+        {"limit break at max", 42, [](PrinceFaceMini* f) { f->setStatusToLimitBreak(4, 4, -1); }, "",
+         "LB 4/4", true},
         {"attack", 42, [](PrinceFaceMini* f) { f->setStatusToAttack(1234, -1); }, "", "1234", false},
         {"skill count", 42, [](PrinceFaceMini* f) { f->setStatusToSkillCount(2, -1); }, "", "2", false},
-        {"material level no count", 43, [](PrinceFaceMini* f) { f->setStatusToLevel(10, 50, -1); }, "Lv:", "--", false},
-        {"material level count", 43, [](PrinceFaceMini* f) { f->setStatusToLevel(10, 50, 3); }, "", "\xC3\x97" "3", false},
-        {"material limit break", 43, [](PrinceFaceMini* f) { f->setStatusToLimitBreak(1, 4, -1); }, "", "LB none", false},
-        {"material hp", 43, [](PrinceFaceMini* f) { f->setStatusToHP(100, 4); }, "", "\xC3\x97" "4", false},
-        {"material recovery", 43, [](PrinceFaceMini* f) { f->setStatusToRecovery(100, -1); }, "", "--", false},
+        {"material level no count", 43, [](PrinceFaceMini* f) { f->setStatusToLevel(10, 50, -1); },
+         "Lv:", "--", false},
+        {"material level count", 43, [](PrinceFaceMini* f) { f->setStatusToLevel(10, 50, 3); }, "",
+         "\xC3\x97"
+         "3",
+         false},
+        {"material limit break", 43, [](PrinceFaceMini* f) { f->setStatusToLimitBreak(1, 4, -1); }, "",
+         "LB none", false},
+        {"material hp", 43, [](PrinceFaceMini* f) { f->setStatusToHP(100, 4); }, "",
+         "\xC3\x97"
+         "4",
+         false},
+        {"material recovery", 43, [](PrinceFaceMini* f) { f->setStatusToRecovery(100, -1); }, "", "--",
+         false},
     };
     for (const Case& c : cases) {
         face->setPrinceImg(c.cardId, false, false, 0, true);
@@ -244,7 +257,8 @@ TEST_F(PrinceFaceTest, MiniStatusLineOfNormalAndMaterialPrinces) {
         EXPECT_FALSE(d.visible("node_possession_count")) << c.what;
         EXPECT_EQ(d.text("txt_statusCaption"), c.caption) << c.what;
         EXPECT_EQ(d.text("txt_statusValue"), c.value) << c.what;
-        EXPECT_EQ(d.color("txt_statusValue") == green, c.isGreen) << c.what << " " << d.color("txt_statusValue");
+        EXPECT_EQ(d.color("txt_statusValue") == green, c.isGreen)
+            << c.what << " " << d.color("txt_statusValue");
     }
 }
 
@@ -276,17 +290,20 @@ TEST_F(PrinceFaceTest, MiniCountLineIsCappedByTheBlockSize) {
     auto d = dump();
     EXPECT_FALSE(d.visible("node_status"));
     EXPECT_TRUE(d.visible("node_possession_count"));
-    EXPECT_EQ(d.text("txt_possession_count"), "\xC3\x97" "0");
+    EXPECT_EQ(d.text("txt_possession_count"), "\xC3\x97"
+                                              "0");
     EXPECT_TRUE(d.visible("txt_plus"));
 
     iconstest::appConfig("card_material_block_max_count", "99");
     face->setStatusToItemAmount(99, 0);
     d = dump();
-    EXPECT_EQ(d.text("txt_possession_count"), "\xC3\x97" "99");
+    EXPECT_EQ(d.text("txt_possession_count"), "\xC3\x97"
+                                              "99");
     EXPECT_FALSE(d.visible("txt_plus"));
     face->setStatusToItemAmount(100, 0);
     d = dump();
-    EXPECT_EQ(d.text("txt_possession_count"), "\xC3\x97" "99");
+    EXPECT_EQ(d.text("txt_possession_count"), "\xC3\x97"
+                                              "99");
     EXPECT_TRUE(d.visible("txt_plus"));
 }
 

@@ -57,7 +57,8 @@ protected:
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
-    static FriendData friendOf(std::int64_t cardId, std::int64_t styleId, int skillLevel, std::int64_t secondsAgo) {
+    static FriendData friendOf(std::int64_t cardId, std::int64_t styleId, int skillLevel,
+                               std::int64_t secondsAgo) {
         FriendData f;
         f.accountId = 9000000001LL;
         f.nickName = "Mira";
