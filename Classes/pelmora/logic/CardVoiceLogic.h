@@ -2,9 +2,9 @@
 // Rules over the voice lines of princes.
 #include <cstdint>
 
-#include "Classes/pelmora/data/card/CardTypes.h"
 
 class MVoice;
+enum class CardVoiceType : int; // Classes/pelmora/data/card/CardTypes.h
 
 class CardVoiceLogic {
 public:

@@ -13,7 +13,6 @@
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/data/MStoryText.h"
-#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/parts/common/MessageWnd.h"
 #include "Classes/zelklib/layer/CoreCCBNode.h"
 #include "Classes/zelklib/network/INetworkManager.h"
@@ -29,6 +28,7 @@ class Touch;
 class Event;
 } // namespace engine
 class PelmoraCoreLayer;
+enum class CardVoiceType : int; // Classes/pelmora/data/card/CardTypes.h
 class TutorialGuideFinger;
 
 class MessageParts : public CoreCCBNode, public INetworkManager, public IWaitManager {
