@@ -4,7 +4,7 @@
 
 
 class MVoice;
-enum class CardVoiceType : int; // Classes/pelmora/data/card/CardTypes.h
+enum class CardVoiceType : int; // declared in data/card/CardTypes.h
 
 class CardVoiceLogic {
 public:

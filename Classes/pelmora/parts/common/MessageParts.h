@@ -28,7 +28,7 @@ class Touch;
 class Event;
 } // namespace engine
 class PelmoraCoreLayer;
-enum class CardVoiceType : int; // Classes/pelmora/data/card/CardTypes.h
+enum class CardVoiceType : int; // declared in data/card/CardTypes.h
 class TutorialGuideFinger;
 
 class MessageParts : public CoreCCBNode, public INetworkManager, public IWaitManager {
