@@ -36,12 +36,15 @@
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
 #include "Classes/pelmora/parts/common/LoadingProgressBar.h"
+#include "Classes/pelmora/parts/common/MessageParts.h"
+#include "Classes/pelmora/parts/common/MessageWnd.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraHintPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraSingleButtonPopupBase.h"
 #include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
 #include "Classes/pelmora/loader/PelmoraParticle.h"
 #include "Classes/pelmora/loader/PelmoraParticleLoader.h"
 #include "Classes/pelmora/loader/ScrollButtonLoader.h"
@@ -322,8 +325,8 @@ const LayoutClassRow kRows[] = {
     PENDING("AttensionBadgeEffect"),
     ROW(BaseNode, "LabeledAttensionBadge", LabeledAttensionBadge),
     PENDING("PartialColorChangeLabel"),
-    PENDING("MessageWnd"),
-    PENDING("MessageParts"),
+    ROW(BaseNode, "MessageWnd", MessageWnd),
+    ROW(BaseNode, "MessageParts", MessageParts),
     ROW(BaseNode, "CommonRemindPopup", CommonRemindPopup),
     PENDING("CommonConfirmPopup"),
     PENDING("Hourglass"),
@@ -598,7 +601,7 @@ const LayoutClassRow kRows[] = {
     PENDING("TutorialMessageParts"),
     PENDING("TutorialBaseLayer"),
     PENDING("TutorialStorySkipButton"),
-    PENDING("TutorialGuideFinger"),
+    ROW(BaseNode, "TutorialGuideFinger", TutorialGuideFinger),
     PENDING("TutorialRegistNameLayer"),
     PENDING("StorySkipConfirmPopup"),
     PENDING("TutorialPrinceSelectLayer"),
