@@ -47,6 +47,11 @@
 #include "Classes/pelmora/data/MHideoutClothesGroupDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MPhotoStampDao.h"
+#include "Classes/pelmora/data/MCvDao.h"
+#include "Classes/pelmora/data/MCvInsideDao.h"
+#include "Classes/pelmora/data/MDateActivationConditionDao.h"
+#include "Classes/pelmora/data/MTipsDao.h"
+#include "Classes/pelmora/data/MTipsGroupDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MStoryMovieDao.h"
 #include "Classes/pelmora/data/MWebAnimationDao.h"
@@ -119,6 +124,11 @@ void PelmoraGameDataRegistrar::registAll() {
         {"MHideoutClothesGroup", MHideoutClothesGroupDao::getInstance()},
         {"MLocalPush", MLocalPushDao::getInstance()},
         {"MPhotoStamp", MPhotoStampDao::getInstance()},
+        {"MDateActivationCondition", MDateActivationConditionDao::getInstance()},
+        {"MCv", MCvDao::getInstance()},
+        {"MCvInside", MCvInsideDao::getInstance()},
+        {"MTipsGroup", MTipsGroupDao::getInstance()},
+        {"MTips", MTipsDao::getInstance()},
     };
 
     for (const auto& [name, repo] : user) UserDataManager::getInstance()->registRepository(name, repo);

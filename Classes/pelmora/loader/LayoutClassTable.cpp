@@ -24,6 +24,10 @@
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
 #include "Classes/pelmora/parts/common/LoadingProgressBar.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraLoading.h"
+#include "Classes/pelmora/parts/common/PelmoraLoadingConnect.h"
+#include "Classes/pelmora/parts/common/PelmoraLoadingConnectSimple.h"
+#include "Classes/pelmora/parts/common/PelmoraPrinceLoading.h"
 #include "Classes/pelmora/parts/common/PelmoraHintPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraSingleButtonPopupBase.h"
 #include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
@@ -302,10 +306,10 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceFaceBig"),
     PENDING("MemopiFace"),
     PENDING("MemopiFaceMini"),
-    PENDING("PelmoraLoading"),
-    PENDING("PelmoraLoadingConnect"),
-    PENDING("PelmoraLoadingConnectSimple"),
-    PENDING("PelmoraPrinceLoading"),
+    ROW(BaseNode, "PelmoraLoading", PelmoraLoading),
+    ROW(BaseNode, "PelmoraLoadingConnect", PelmoraLoadingConnect),
+    ROW(BaseNode, "PelmoraLoadingConnectSimple", PelmoraLoadingConnectSimple),
+    ROW(BaseNode, "PelmoraPrinceLoading", PelmoraPrinceLoading),
     PENDING("AttensionBadgeEffect"),
     ROW(BaseNode, "LabeledAttensionBadge", LabeledAttensionBadge),
     PENDING("PartialColorChangeLabel"),

@@ -8,7 +8,9 @@
 #include "Classes/pelmora/logic/GameDataLogic.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
@@ -66,11 +68,23 @@ PelmoraCoreLayer* PelmoraCoreLayer::create() {
     return engine::createAutoreleased<PelmoraCoreLayer>();
 }
 
-PelmoraCoreLayer::PelmoraCoreLayer() = default;
+PelmoraCoreLayer::PelmoraCoreLayer() {
+    if (layerModules.find(kLoadingModuleName) == layerModules.end()) {
+        auto* loading = new LoadingLayerModule();
+        loading->init(this);
+        layerModules[kLoadingModuleName] = loading;
+    }
+    resourcePreloader = new ResourcePreloader();
+}
+
 PelmoraCoreLayer::~PelmoraCoreLayer() {
     if (gameDataLogic) {
         gameDataLogic->release();
         gameDataLogic = nullptr;
+    }
+    if (resourcePreloader) {
+        resourcePreloader->release();
+        resourcePreloader = nullptr;
     }
     for (auto& [name, module] : layerModules)
         delete module;
