@@ -18,8 +18,10 @@
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/CommonButton.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
+#include "Classes/pelmora/parts/common/CommonLoadingPopup.h"
 #include "Classes/pelmora/parts/common/CommonPressButton.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
+#include "Classes/pelmora/parts/common/Hourglass.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
 #include "Classes/pelmora/parts/common/LoadingProgressBar.h"
@@ -84,7 +86,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PrincePickerDetailPage"),
     PENDING("BirthDayAnimLayer"),
     PENDING("LoginJackLayer"),
-    PENDING("CommonLoadingPopup"),
+    ROW(BaseNode, "CommonLoadingPopup", CommonLoadingPopup),
     PENDING("TermsLayer"),
     PENDING("TermsPopupBase"),
     PENDING("TermsLayer"),
@@ -317,7 +319,7 @@ const LayoutClassRow kRows[] = {
     PENDING("MessageParts"),
     ROW(BaseNode, "CommonRemindPopup", CommonRemindPopup),
     PENDING("CommonConfirmPopup"),
-    PENDING("Hourglass"),
+    ROW(BaseNode, "Hourglass", Hourglass),
     PENDING("ItemBox"),
     ROW(BaseNode, "PelmoraSingleButtonPopupBase", PelmoraSingleButtonPopupBase),
     ROW(BaseNode, "CommonButton", CommonButton),
