@@ -125,6 +125,17 @@ void PelmoraCoreLayer::onEnter() {
             "ConfigBase_EventChangeDate", [this](engine::EventCustom*) { onChangeDate(); });
         getEventDispatcher()->addEventListenerWithFixedPriority(changeDateListener, 1);
     }
+
+    // The publisher's SDK logged the player out while another screen was up.
+    LoginManager* login = LoginManager::GetInstance();
+    if (login->_bLogoutPending && !login->is9U()) {
+        engine::log(engine::LogLevel::Info, "PelmoraCoreLayer::onEnter 检测到 sdklogout 退出 ");
+        viewSingleButtonPopup_SysBtnDisable(text("10330"), text("10331"), text("10001"), closeToTitleAction(), "",
+                                            kMainColour);
+        login->_bLogoutPending = false;
+    } else {
+        engine::log(engine::LogLevel::Info, "PelmoraCoreLayer::onEnter sdkLogout is false");
+    }
 }
 
 void PelmoraCoreLayer::onEnterTransitionDidFinish() {

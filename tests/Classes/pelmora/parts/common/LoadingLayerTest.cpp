@@ -299,6 +299,28 @@ TEST_F(LoadingLayerTest, TheDelayedIndicatorAppearsOnlyWhenNoHideCameFirst) {
     EXPECT_TRUE(covers().empty());
 }
 
+TEST_F(LoadingLayerTest, VoiceBanksAlreadyAtHandEndTheIndicatorAtOnce) {
+    int calls = 0;
+    layer->downloadVoiceData(12345, [&] { ++calls; }); // no such card: nothing to fetch
+    EXPECT_EQ(calls, 1);
+    ASSERT_NE(dynamic_cast<PelmoraLoadingConnect*>(module->getLoadingPart()), nullptr);
+    EXPECT_EQ(module->getLoadingPart()->getObject("background")->getOpacity(), 64);
+    EXPECT_FALSE(partVisible());
+    frames(1);
+    EXPECT_TRUE(covers().empty());
+}
+
+TEST_F(LoadingLayerTest, WithoutItsModuleTheLayerShowsNothing) {
+    delete layer->layerModules["LoadingLayerModule"];
+    layer->layerModules.erase("LoadingLayerModule");
+    EXPECT_EQ(layer->getLoadingLayerModule(), nullptr);
+    layer->showLoadingConnect();
+    layer->showCurtainLoadingLayer();
+    EXPECT_FALSE(layer->showChibiMovingLoadingLayer("park", "prince1", true));
+    layer->hideLoadingLayer(0, 0);
+    EXPECT_TRUE(covers().empty());
+}
+
 // --- tips screens ---
 
 TEST_F(LoadingLayerTest, TipsAreShuffledTheSameWayEveryTimeAndATouchShowsTheNext) {
