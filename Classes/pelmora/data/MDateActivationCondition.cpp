@@ -6,32 +6,38 @@
 
 namespace {
 
-using R = MDateActivationCondition;
-
-template <std::int64_t R::*Field>
-RecordColumn<R> dateColumn(const char* name) {
+// A date held as seconds and sent as local-time text. A cell that is not text (the
+// server always sends text) reads as 0.
+template <std::int64_t MDateActivationCondition::*Member>
+RecordColumn<MDateActivationCondition> dateColumn(const char* name) {
     return {name,
-            [](R& r, const cJSON* item) {
-                r.*Field = gamedata::isJsonString(item) ? DateUtil::timeValueOf(item->valuestring) : 0;
+            [](MDateActivationCondition& r, const cJSON* item) {
+                r.*Member = gamedata::isJsonString(item) ? DateUtil::timeValueOf(item->valuestring) : 0;
             },
-            [](R& r, const engine::Value& v) { r.*Field = DateUtil::timeValueOf(v.asString()); },
-            [](const R& r) { return engine::Value(DateUtil::format("%Y-%m-%d %H:%M:%S", r.*Field)); }};
+            [](MDateActivationCondition& r, const engine::Value& v) { r.*Member = DateUtil::timeValueOf(v.asString()); },
+            [](const MDateActivationCondition& r) { return engine::Value(DateUtil::format("%Y-%m-%d %H:%M:%S", r.*Member)); }};
 }
 
+// One weekday flag, an entry of the seven-long sequence.
 template <int Day>
-RecordColumn<R> weekColumn(const char* name) {
-    return {name, [](R& r, const cJSON* item) { gamedata::readJson(r.week[Day], item); },
-            [](R& r, const engine::Value& v) { gamedata::readValue(r.week[Day], v); },
-            [](const R& r) { return gamedata::writeValue(r.week[Day]); }};
+RecordColumn<MDateActivationCondition> weekColumn(const char* name) {
+    return {name,
+            [](MDateActivationCondition& r, const cJSON* item) {
+                int v = 0;
+                gamedata::readJson(v, item);
+                r.week[Day] = v;
+            },
+            [](MDateActivationCondition& r, const engine::Value& v) { r.week[Day] = v.asInt(); },
+            [](const MDateActivationCondition& r) { return engine::Value(r.week[Day]); }};
 }
 
 } // namespace
 
-const RecordSchema<R>& MDateActivationCondition::schema() {
-    static const RecordSchema<R> s{
-        column<&R::dateActivationId>("dateActivationId"),
-        dateColumn<&R::startDate>("startDate"),
-        dateColumn<&R::endDate>("endDate"),
+const RecordSchema<MDateActivationCondition>& MDateActivationCondition::schema() {
+    static const RecordSchema<MDateActivationCondition> s{
+        column<&MDateActivationCondition::dateActivationId>("dateActivationId"),
+        dateColumn<&MDateActivationCondition::startDate>("startDate"),
+        dateColumn<&MDateActivationCondition::endDate>("endDate"),
         weekColumn<0>("weekSun"),
         weekColumn<1>("weekMon"),
         weekColumn<2>("weekTue"),
@@ -39,9 +45,9 @@ const RecordSchema<R>& MDateActivationCondition::schema() {
         weekColumn<4>("weekThu"),
         weekColumn<5>("weekFri"),
         weekColumn<6>("weekSat"),
-        column<&R::startTime>("startTime"),
-        column<&R::endTime>("endTime"),
-        column<&R::memo>("memo"),
+        column<&MDateActivationCondition::startTime>("startTime"),
+        column<&MDateActivationCondition::endTime>("endTime"),
+        column<&MDateActivationCondition::memo>("memo"),
     };
     return s;
 }

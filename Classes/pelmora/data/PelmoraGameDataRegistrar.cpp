@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MDateActivationConditionDao.h"
+#include "Classes/pelmora/data/MSceneBgmDao.h"
 #include "Classes/pelmora/data/card/MAlternativeCardDao.h"
 #include "Classes/pelmora/data/card/MCardCountryDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -49,7 +51,6 @@
 #include "Classes/pelmora/data/MPhotoStampDao.h"
 #include "Classes/pelmora/data/MCvDao.h"
 #include "Classes/pelmora/data/MCvInsideDao.h"
-#include "Classes/pelmora/data/MDateActivationConditionDao.h"
 #include "Classes/pelmora/data/MTipsDao.h"
 #include "Classes/pelmora/data/MTipsGroupDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
@@ -125,6 +126,7 @@ void PelmoraGameDataRegistrar::registAll() {
         {"MLocalPush", MLocalPushDao::getInstance()},
         {"MPhotoStamp", MPhotoStampDao::getInstance()},
         {"MDateActivationCondition", MDateActivationConditionDao::getInstance()},
+        {"MSceneBgm", MSceneBgmDao::getInstance()},
         {"MCv", MCvDao::getInstance()},
         {"MCvInside", MCvInsideDao::getInstance()},
         {"MTipsGroup", MTipsGroupDao::getInstance()},

@@ -1,7 +1,8 @@
 #include "Classes/pelmora/logic/DateActivationConditionLogic.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <ctime>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,36 +10,74 @@
 
 namespace {
 
-// "hh:mm:ss" applied to the local day of t; fewer than three parts mean midnight.
-std::time_t momentOnDay(const std::string& text, std::time_t t) {
-    std::vector<int> parts;
-    std::stringstream in(text);
-    std::string part;
-    while (std::getline(in, part, ':')) parts.push_back(std::atoi(part.c_str()));
-    std::tm day{};
-    localtime_r(&t, &day);
-    if (day.tm_year > 137) day.tm_year = 137; // a year after 2037 counts as 2037
-    day.tm_hour = day.tm_min = day.tm_sec = 0;
-    if (parts.size() >= 3) {
-        day.tm_hour = parts[0];
-        day.tm_min = parts[1];
-        day.tm_sec = parts[2];
+std::tm localOf(long t) {
+    std::time_t tt = static_cast<std::time_t>(t);
+    std::tm tm{};
+    localtime_r(&tt, &tm);
+    return tm;
+}
+
+// The moment on time's local day at the "h:m:s" text; 0 for a text of fewer than
+// three parts. Out-of-range parts normalise (24:00:00 is the next midnight).
+long timeOfDay(long time, const std::string& text) {
+    std::vector<long> parts;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t colon = text.find(':', start);
+        parts.push_back(std::strtol(text.substr(start, colon - start).c_str(), nullptr, 10));
+        if (colon == std::string::npos) break;
+        start = colon + 1;
     }
-    day.tm_isdst = -1;
-    return std::mktime(&day);
+    if (parts.size() < 3) return 0;
+    std::tm tm = localOf(time);
+    tm.tm_hour = static_cast<int>(parts[0]);
+    tm.tm_min = static_cast<int>(parts[1]);
+    tm.tm_sec = static_cast<int>(parts[2]);
+    if (tm.tm_year > 137) tm.tm_year = 137;
+    return static_cast<long>(std::mktime(&tm));
+}
+
+bool dayIsOn(const MDateActivationCondition& row, long time) {
+    int day = localOf(time).tm_wday;
+    return day >= 0 && day < static_cast<int>(row.week.size()) && row.week[static_cast<std::size_t>(day)] != 0;
+}
+
+long nextMidnight(long time) {
+    std::tm tm = localOf(time);
+    tm.tm_hour = 24;
+    tm.tm_min = 0;
+    tm.tm_sec = 0;
+    long next = static_cast<long>(std::mktime(&tm));
+    return next > time ? next : time + 86400; // never loop on a failed conversion
 }
 
 } // namespace
 
-bool DateActivationConditionLogic::isActive(int dateActivationId, long unixTime) {
+bool DateActivationConditionLogic::isActive(int dateActivationId, long time) {
     const MDateActivationCondition& row = MDateActivationConditionDao::selectById(dateActivationId);
-    if (unixTime < row.startDate || unixTime >= row.endDate) return false;
-    const std::time_t t = static_cast<std::time_t>(unixTime);
-    std::tm local{};
-    localtime_r(&t, &local);
-    if (row.week[static_cast<std::size_t>(local.tm_wday)] == 0) return false;
-    const std::time_t start = momentOnDay(row.startTime, t);
-    const std::time_t end = momentOnDay(row.endTime, t);
-    if (start == end) return true;
-    return start <= t && t < end;
+    if (time < row.startDate || time >= row.endDate) return false;
+    long c = timeOfDay(time, row.startTime);
+    long d = timeOfDay(time, row.endTime);
+    if (c != d && (time >= d || time < c)) return false;
+    return dayIsOn(row, time);
+}
+
+long DateActivationConditionLogic::getSpanRemainTime(int dateActivationId, long time) {
+    return static_cast<long>(MDateActivationConditionDao::selectById(dateActivationId).endDate) - time;
+}
+
+long DateActivationConditionLogic::getPartRemainTime(int dateActivationId, long time) {
+    return timeOfDay(time, MDateActivationConditionDao::selectById(dateActivationId).endTime) - time;
+}
+
+long DateActivationConditionLogic::calcIntersection(int dateActivationId, long from, long to) {
+    const MDateActivationCondition& row = MDateActivationConditionDao::selectById(dateActivationId);
+    long sum = 0;
+    for (long t = from; t < to; t = nextMidnight(t)) {
+        if (!dayIsOn(row, t)) continue;
+        long e = std::max(timeOfDay(t, row.startTime), t);
+        long f = std::min(timeOfDay(t, row.endTime), to);
+        if (e < f) sum += f - e;
+    }
+    return sum;
 }

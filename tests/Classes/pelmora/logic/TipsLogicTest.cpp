@@ -135,7 +135,7 @@ TEST_F(TipsLogicTest, TipAndWindowRowsReadTheirOwnColumnKinds) {
     EXPECT_EQ(MTipsGroupDao::selectById(20).tipsPlace, TIPS_PLACE_GACHA);
     const MDateActivationCondition& wednesdays = MDateActivationConditionDao::selectById(3);
     EXPECT_EQ(wednesdays.startDate, DateUtil::timeValueOf("2020-01-01 00:00:00"));
-    EXPECT_EQ(wednesdays.week, (std::array<int, 7>{0, 0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(wednesdays.week, (std::vector<int>{0, 0, 0, 1, 0, 0, 0}));
     EXPECT_EQ(MDateActivationConditionDao::selectById(99), MDateActivationCondition{});
 }
 
