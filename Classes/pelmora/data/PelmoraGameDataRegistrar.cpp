@@ -50,6 +50,10 @@
 #include "Classes/pelmora/data/MHideoutClothesGroupDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MPhotoStampDao.h"
+#include "Classes/pelmora/data/MCvDao.h"
+#include "Classes/pelmora/data/MCvInsideDao.h"
+#include "Classes/pelmora/data/MTipsDao.h"
+#include "Classes/pelmora/data/MTipsGroupDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MStoryMovieDao.h"
 #include "Classes/pelmora/data/MWebAnimationDao.h"
@@ -125,6 +129,10 @@ void PelmoraGameDataRegistrar::registAll() {
         {"MPhotoStamp", MPhotoStampDao::getInstance()},
         {"MDateActivationCondition", MDateActivationConditionDao::getInstance()},
         {"MSceneBgm", MSceneBgmDao::getInstance()},
+        {"MCv", MCvDao::getInstance()},
+        {"MCvInside", MCvInsideDao::getInstance()},
+        {"MTipsGroup", MTipsGroupDao::getInstance()},
+        {"MTips", MTipsDao::getInstance()},
     };
 
     for (const auto& [name, repo] : user) UserDataManager::getInstance()->registRepository(name, repo);

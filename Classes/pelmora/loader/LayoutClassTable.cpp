@@ -31,14 +31,20 @@
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
 #include "Classes/pelmora/parts/common/CommonButton.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
+#include "Classes/pelmora/parts/common/CommonLoadingPopup.h"
 #include "Classes/pelmora/parts/common/CommonPressButton.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
+#include "Classes/pelmora/parts/common/Hourglass.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
 #include "Classes/pelmora/parts/common/LoadingProgressBar.h"
 #include "Classes/pelmora/parts/common/MessageParts.h"
 #include "Classes/pelmora/parts/common/MessageWnd.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraLoading.h"
+#include "Classes/pelmora/parts/common/PelmoraLoadingConnect.h"
+#include "Classes/pelmora/parts/common/PelmoraLoadingConnectSimple.h"
+#include "Classes/pelmora/parts/common/PelmoraPrinceLoading.h"
 #include "Classes/pelmora/parts/common/PelmoraHintPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraSingleButtonPopupBase.h"
 #include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
@@ -96,7 +102,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PrincePickerDetailPage"),
     PENDING("BirthDayAnimLayer"),
     PENDING("LoginJackLayer"),
-    PENDING("CommonLoadingPopup"),
+    ROW(BaseNode, "CommonLoadingPopup", CommonLoadingPopup),
     PENDING("TermsLayer"),
     PENDING("TermsPopupBase"),
     PENDING("TermsLayer"),
@@ -318,10 +324,10 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceFaceBig", PrinceFaceBig),
     ROW(BaseNode, "MemopiFace", MemopiFace),
     ROW(BaseNode, "MemopiFaceMini", MemopiFaceMini),
-    PENDING("PelmoraLoading"),
-    PENDING("PelmoraLoadingConnect"),
-    PENDING("PelmoraLoadingConnectSimple"),
-    PENDING("PelmoraPrinceLoading"),
+    ROW(BaseNode, "PelmoraLoading", PelmoraLoading),
+    ROW(BaseNode, "PelmoraLoadingConnect", PelmoraLoadingConnect),
+    ROW(BaseNode, "PelmoraLoadingConnectSimple", PelmoraLoadingConnectSimple),
+    ROW(BaseNode, "PelmoraPrinceLoading", PelmoraPrinceLoading),
     PENDING("AttensionBadgeEffect"),
     ROW(BaseNode, "LabeledAttensionBadge", LabeledAttensionBadge),
     PENDING("PartialColorChangeLabel"),
@@ -329,7 +335,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "MessageParts", MessageParts),
     ROW(BaseNode, "CommonRemindPopup", CommonRemindPopup),
     PENDING("CommonConfirmPopup"),
-    PENDING("Hourglass"),
+    ROW(BaseNode, "Hourglass", Hourglass),
     PENDING("ItemBox"),
     ROW(BaseNode, "PelmoraSingleButtonPopupBase", PelmoraSingleButtonPopupBase),
     ROW(BaseNode, "CommonButton", CommonButton),

@@ -8,7 +8,9 @@
 #include "Classes/pelmora/logic/GameDataLogic.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
@@ -66,11 +68,23 @@ PelmoraCoreLayer* PelmoraCoreLayer::create() {
     return engine::createAutoreleased<PelmoraCoreLayer>();
 }
 
-PelmoraCoreLayer::PelmoraCoreLayer() = default;
+PelmoraCoreLayer::PelmoraCoreLayer() {
+    if (layerModules.find(kLoadingModuleName) == layerModules.end()) {
+        auto* loading = new LoadingLayerModule();
+        loading->init(this);
+        layerModules[kLoadingModuleName] = loading;
+    }
+    resourcePreloader = new ResourcePreloader();
+}
+
 PelmoraCoreLayer::~PelmoraCoreLayer() {
     if (gameDataLogic) {
         gameDataLogic->release();
         gameDataLogic = nullptr;
+    }
+    if (resourcePreloader) {
+        resourcePreloader->release();
+        resourcePreloader = nullptr;
     }
     for (auto& [name, module] : layerModules)
         delete module;
@@ -110,6 +124,17 @@ void PelmoraCoreLayer::onEnter() {
         changeDateListener = engine::EventListenerCustom::create(
             "ConfigBase_EventChangeDate", [this](engine::EventCustom*) { onChangeDate(); });
         getEventDispatcher()->addEventListenerWithFixedPriority(changeDateListener, 1);
+    }
+
+    // The publisher's SDK logged the player out while another screen was up.
+    LoginManager* login = LoginManager::GetInstance();
+    if (login->_bLogoutPending && !login->is9U()) {
+        engine::log(engine::LogLevel::Info, "PelmoraCoreLayer::onEnter 检测到 sdklogout 退出 ");
+        viewSingleButtonPopup_SysBtnDisable(text("10330"), text("10331"), text("10001"), closeToTitleAction(), "",
+                                            kMainColour);
+        login->_bLogoutPending = false;
+    } else {
+        engine::log(engine::LogLevel::Info, "PelmoraCoreLayer::onEnter sdkLogout is false");
     }
 }
 

@@ -8,14 +8,18 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigTips.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/data/MTipsGroup.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/zelklib/layer/CoreCCBLayer.h"
 #include "engine/2d/Label.h"
 #include "engine/layout/LayoutInterfaces.h"
 
 class GameDataLogic;
+class LoadingLayerModule;
 class PelmoraCoreLayerModule;
+class ResourcePreloader;
 class PelmoraPopupBase;
 namespace engine {
 class CallFunc;
@@ -194,6 +198,37 @@ public:
     static bool IsContainOne(const std::string& text, const std::string& part);
     static bool IsContainABC(const std::string& text);
 
+    // --- loading covers: one at a time, through the layer's loading module ---
+    static constexpr const char* kLoadingModuleName = "LoadingLayerModule";
+    void showLoadingConnect();
+    void showLoadingConnectLayerWithBackGroundColor(const engine::Color4B& colour, float fadeIn, float fadeOut);
+    void showTouchableLoadingConnectLayerWithBackGroundColor(const engine::Color4B& colour, float fadeIn,
+                                                             float fadeOut);
+    void showLoadingConnectLayerWithBand(const engine::Color4B& colour, float fadeIn, float fadeOut);
+    void showCurtainLoadingLayer();
+    void openCurtainLoadingLayer(std::function<void()> callback);
+    void closeCurtainLoadingLayer(std::function<void()> callback);
+    void showDoorLoadingLayer();
+    void openDoorLoadingLayer(std::function<void()> callback);
+    bool showChibiMovingLoadingLayer(const std::string& backgroundName, const std::string& characterKey,
+                                     bool facing);
+    void moveChibiLoadingLayer(std::function<void()> callback, bool start);
+    void showLoadingLayerWithTipsCategory(ConfigTips::Category category, float fadeIn, float fadeOut);
+    void showLoadingLayerWithTipsCategory(ConfigTips::Category category, std::function<float()> progress,
+                                          float fadeIn, float fadeOut, bool landscape);
+    void showPrinceLoadingLayerWithTipsCategory(TipsPlaceType place, float fadeIn, float fadeOut);
+    void showPrinceLoadingLayerWithTipsCategory(TipsPlaceType place, std::function<float()> progress,
+                                                float fadeIn, float fadeOut);
+    void hideLoadingLayer(std::function<void()> callback, float fadeIn, float fadeOut);
+    void hideLoadingLayer(float fadeIn, float fadeOut);
+    void hideLoadingConnect();
+    // The indicator on black at alpha 64 after the delay, unless a hide comes first.
+    void showLoadingConnectLayerWithDelay(float delay);
+    void showLoadingConnectLayerSchedule(float elapsed);
+    // Fetches the card's voice banks under the connecting indicator.
+    void downloadVoiceData(long cardId, std::function<void()> callback);
+    LoadingLayerModule* getLoadingLayerModule() const;
+
     // --- start-up data load ---
     void loadGameData(bool withUserData, const std::function<void()>& done);
     float getGameDataProgress() const;
@@ -217,6 +252,7 @@ public:
     bool popupAllowed = true;
     GameDataLogic* gameDataLogic = nullptr;                                    // retained
     std::unordered_map<std::string, PelmoraCoreLayerModule*> layerModules{10}; // owned
+    ResourcePreloader* resourcePreloader = nullptr;                            // owned
 
 protected:
     // The standard button actions.
