@@ -153,17 +153,19 @@ Node* LayoutReader::readDocument(cJSON* doc, Ref* owner, const Size& parentSize)
         return nullptr;
     }
 
-    // The outermost file fixes the owner and the document root for members and selectors.
+    // The outermost file fixes the owner for members and selectors.
     bool outermost = _fileStack.size() == 1;
     Ref* savedOwner = _owner;
     Node* savedRoot = _documentRoot;
     Size savedParentSize = _rootParentSize;
     if (outermost) {
         _owner = owner;
-        _documentRoot = nullptr;
         _rootParentSize = parentSize.width <= 0 && parentSize.height <= 0 ? Director::getInstance()->getWinSize()
                                                                           : parentSize;
     }
+    // Inside a nested file "root" is that file's own root, as a part read from it binds
+    // its own members and selectors; "owner" stays the outer file's owner.
+    _documentRoot = nullptr;
 
     FileState state;
     state.file = _currentFile;
