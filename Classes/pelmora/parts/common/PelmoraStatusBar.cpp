@@ -313,6 +313,6 @@ void PelmoraStatusBar::pressedRankButton(engine::Ref*, unsigned int event) {
     if (m_pullDown->getState() == HeaderPullDown::STATE_ANIMATING) return;
     setIsMovePage(true);
     PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
-    engine::RefPtr<PelmoraStatusBar> self(this);
-    m_pullDown->runAnimation(HeaderPullDown::ANIMATION_OPEN, [self](const char*) { self->setIsMovePage(false); });
+    // The pull-down is the bar's own member, so it never outlives the bar it calls back.
+    m_pullDown->runAnimation(HeaderPullDown::ANIMATION_OPEN, [this](const char*) { setIsMovePage(false); });
 }

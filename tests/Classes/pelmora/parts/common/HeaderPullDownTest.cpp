@@ -119,6 +119,12 @@ TEST_F(HeaderPullDownTest, FavouritesStandOnTheirPlacesAndPopInOneByOne) {
     seconds(0.5f); // popped in, freed, waiting
     EXPECT_EQ(figures[0]->getChibiSelfy()->getCurrentMotion(), "wait");
     EXPECT_EQ(figures[0]->getRequestedLevel(), 0);
+    // Idle play starts 2 s after the open timeline ended and repeats until closing.
+    EXPECT_FALSE(pullDown->isScheduled("freeMotionChibiSelfy"));
+    seconds(1.2f);
+    EXPECT_TRUE(pullDown->isScheduled("freeMotionChibiSelfy"));
+    close();
+    EXPECT_FALSE(pullDown->isScheduled("freeMotionChibiSelfy"));
 }
 
 TEST_F(HeaderPullDownTest, ClosingTwiceRunsTheCloseTimelineOnce) {
