@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MDateActivationConditionDao.h"
+#include "Classes/pelmora/data/MSceneBgmDao.h"
 #include "Classes/pelmora/data/card/MAlternativeCardDao.h"
 #include "Classes/pelmora/data/card/MCardCountryDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -135,6 +137,8 @@ void PelmoraGameDataRegistrar::registAll() {
         {"MSale", MSaleDao::getInstance()},
         {"MPaymentItem", MPaymentItemDao::getInstance()},
         {"MKeyquest", MKeyquestDao::getInstance()},
+        {"MDateActivationCondition", MDateActivationConditionDao::getInstance()},
+        {"MSceneBgm", MSceneBgmDao::getInstance()},
     };
 
     for (const auto& [name, repo] : user) UserDataManager::getInstance()->registRepository(name, repo);
