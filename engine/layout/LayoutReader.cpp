@@ -166,7 +166,6 @@ Node* LayoutReader::readDocument(cJSON* doc, Ref* owner, const Size& parentSize)
         _rootParentSize = parentSize.width <= 0 && parentSize.height <= 0 ? Director::getInstance()->getWinSize()
                                                                           : parentSize;
     }
-
     FileState state;
     state.file = _currentFile;
     state.parentSize = outermost ? _rootParentSize : parentSize;

@@ -59,6 +59,14 @@
 #include "Classes/pelmora/data/MWebAnimationDao.h"
 #include "Classes/pelmora/data/MLocalPushDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/MGachaDao.h"
+#include "Classes/pelmora/data/MKeyquestDao.h"
+#include "Classes/pelmora/data/MPaymentItemDao.h"
+#include "Classes/pelmora/data/MPlayerLevelDao.h"
+#include "Classes/pelmora/data/MSaleDao.h"
+#include "Classes/pelmora/data/MTitleDao.h"
+#include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/data/TSaleBuyCountDao.h"
 #include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/UserDataManager.h"
@@ -85,6 +93,8 @@ void PelmoraGameDataRegistrar::registAll() {
         {"TUserCardWarehouse", TUserCardWarehouseDao::getInstance()},
         {"TUserCardWarehouseStatus", TUserCardWarehouseStatusDao::getInstance()},
         {"TAccount", TAccountDao::getInstance()},
+        {"TCoin", TCoinDao::getInstance()},
+        {"TSaleBuyCount", TSaleBuyCountDao::getInstance()},
         {"TEventBonusEffectTime", TEventBonusEffectTimeDao::getInstance()},
     };
 
@@ -127,6 +137,12 @@ void PelmoraGameDataRegistrar::registAll() {
         {"MDearnessLevel", MDearnessLevelDao::getInstance()},
         {"MLocalPush", MLocalPushDao::getInstance()},
         {"MPhotoStamp", MPhotoStampDao::getInstance()},
+        {"MPlayerLevel", MPlayerLevelDao::getInstance()},
+        {"MTitle", MTitleDao::getInstance()},
+        {"MGacha", MGachaDao::getInstance()},
+        {"MSale", MSaleDao::getInstance()},
+        {"MPaymentItem", MPaymentItemDao::getInstance()},
+        {"MKeyquest", MKeyquestDao::getInstance()},
         {"MDateActivationCondition", MDateActivationConditionDao::getInstance()},
         {"MSceneBgm", MSceneBgmDao::getInstance()},
         {"MCv", MCvDao::getInstance()},

@@ -35,6 +35,7 @@
 #include "Classes/pelmora/parts/common/CommonPressButton.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/Hourglass.h"
+#include "Classes/pelmora/parts/common/HeaderPullDown.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
 #include "Classes/pelmora/parts/common/LoadingProgressBar.h"
@@ -45,7 +46,9 @@
 #include "Classes/pelmora/parts/common/PelmoraLoadingConnect.h"
 #include "Classes/pelmora/parts/common/PelmoraLoadingConnectSimple.h"
 #include "Classes/pelmora/parts/common/PelmoraPrinceLoading.h"
+#include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraHintPopup.h"
+#include "Classes/pelmora/parts/common/PelmoraStatusBar.h"
 #include "Classes/pelmora/parts/common/PelmoraSingleButtonPopupBase.h"
 #include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
@@ -301,9 +304,9 @@ const LayoutClassRow kRows[] = {
     PENDING("MemopiSortPopupFilterCellNode"),
     PENDING("PrinceAutoSelectPopup"),
     PENDING("SpriteBuilderScrollBar"),
-    PENDING("PelmoraStatusBar"),
-    PENDING("HeaderPullDown"),
-    PENDING("PelmoraGlobalMenu"),
+    ROW(BaseNode, "PelmoraStatusBar", PelmoraStatusBar),
+    ROW(BaseNode, "HeaderPullDown", HeaderPullDown),
+    ROW(BaseNode, "PelmoraGlobalMenu", PelmoraGlobalMenu),
     ROW(BaseNode, "PelmoraPopupBase", PelmoraPopupBase),
     ROW(BaseNode, "PelmoraHintPopup", PelmoraHintPopup),
     ROW(BaseNode, "QuestFinishValidateErrorPopup", QuestFinishValidateErrorPopup),

@@ -19,8 +19,10 @@
 class GameDataLogic;
 class LoadingLayerModule;
 class PelmoraCoreLayerModule;
-class ResourcePreloader;
+class PelmoraGlobalMenu;
 class PelmoraPopupBase;
+class PelmoraStatusBar;
+class ResourcePreloader;
 namespace engine {
 class CallFunc;
 class EventListenerCustom;
@@ -83,8 +85,34 @@ public:
     virtual bool isFinishedPreloadResource() { return true; }
     virtual void popupCompleteOpen() {}
     virtual void popupCompleteClose();
-    virtual void reloadSetDispData() {}
-    virtual void reloadSetDispDataGlobalMenu() {}
+    virtual void reloadSetDispData();
+    virtual void reloadSetDispDataGlobalMenu();
+
+    // --- global menu and status bar (each call does nothing while the part is absent) ---
+    using SceneCallback = std::function<bool(PelmoraSceneType)>;
+    static constexpr int kGlobalMenuZOrder = 2147483627;
+    static constexpr int kStatusBarZOrder = 2147483637;
+    static constexpr int kStatusBarShownEvent = 270;
+    static constexpr int kGlobalMenuHiddenEvent = 269;
+    static constexpr int kStatusBarHiddenEvent = 271;
+    static constexpr const char* kGlobalMenuLayout = "ccbi/parts/common/PelmoraGlobalMenu";
+    static constexpr const char* kStatusBarLayout = "ccbi/parts/common/PelmoraStatusBar";
+    // The first bool and the two numbers are not read.
+    void showGlobalMainMenu(bool shown, float delay, float duration, SceneCallback callback);
+    void showStatusBar(bool shown, float delay, float duration, SceneCallback callback, bool rankButtonEnabled);
+    void hideGlobalMainMenu(float delay, float duration);
+    void hideStatusBar(float delay, float duration);
+    void setGlobalMenuEnable(const std::string& name, bool enable, bool grayWhenDisabled);
+    void setAllGlobalMenuEnable(bool enable, bool grayWhenDisabled);
+    void setGlobalMenuGrayOut(bool top, bool prince, bool quest, bool gacha, bool shop);
+    engine::Rect getMenuRect(const std::string& name);
+    engine::Rect getMenuButtonRect();
+    void setDispTitle();
+    void setStatusBarButtonEnable(bool enable);
+    void setButtonEnableGlobalMenuAndStatusBar(bool enable, bool grayWhenDisabled);
+    PelmoraGlobalMenu* getGlobalMenu() const { return globalMenu; }
+    PelmoraStatusBar* getStatusBar() const { return statusBar; }
+    ResourcePreloader* getResourcePreloader();
 
     // --- standard popups: one at a time, named by the caller ---
     static constexpr const char* kPopupLayout = "ccbi/parts/common/PelmoraPopupBase";
@@ -240,6 +268,8 @@ public:
     bool backKeyDisabled = false;
     int lastErrorCode = 0;
     Caption* caption = nullptr;                // child of the layer
+    PelmoraGlobalMenu* globalMenu = nullptr;   // child of the layer
+    PelmoraStatusBar* statusBar = nullptr;     // child of the layer
     PelmoraPopupBase* currentPopup = nullptr;  // child of the layer
     engine::Ref* retryNotifyRequest = nullptr; // not retained
     bool retryNotifyFlag = false;
