@@ -29,6 +29,7 @@
 #include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/loader/PelmoraParticle.h"
 #include "Classes/pelmora/loader/PelmoraParticleLoader.h"
 #include "Classes/pelmora/loader/ScrollButtonLoader.h"
@@ -287,7 +288,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "QuestFinishValidateErrorPopup", QuestFinishValidateErrorPopup),
     ROW(BaseNode, "QuestFinishMissingErrorPopup", QuestFinishMissingErrorPopup),
     ROW(BaseNode, "QuestSaveDataDiscardPopup", QuestSaveDataDiscardPopup),
-    PENDING("PopupButton"),
+    ROW(BaseNode, "PopupButton", PopupButton),
     ROW(Named, "Caption", CaptionLoader),
     ROW(BaseNode, "SwipeLeft", SwipeLeft),
     ROW(BaseNode, "SwipeRight", SwipeRight),
