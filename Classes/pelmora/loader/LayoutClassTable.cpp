@@ -17,6 +17,7 @@
 #include "Classes/pelmora/loader/PelmoraMaskNode.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/CommonButton.h"
+#include "Classes/pelmora/parts/common/CommonConfirmPopup.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/CommonPressButton.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
@@ -313,7 +314,7 @@ const LayoutClassRow kRows[] = {
     PENDING("MessageWnd"),
     PENDING("MessageParts"),
     ROW(BaseNode, "CommonRemindPopup", CommonRemindPopup),
-    PENDING("CommonConfirmPopup"),
+    ROW(BaseNode, "CommonConfirmPopup", CommonConfirmPopup),
     PENDING("Hourglass"),
     PENDING("ItemBox"),
     ROW(BaseNode, "PelmoraSingleButtonPopupBase", PelmoraSingleButtonPopupBase),
