@@ -31,6 +31,7 @@
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
+#include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
 #include "Classes/pelmora/loader/PelmoraParticle.h"
 #include "Classes/pelmora/loader/PelmoraParticleLoader.h"
 #include "Classes/pelmora/loader/ScrollButtonLoader.h"
@@ -244,7 +245,7 @@ const LayoutClassRow kRows[] = {
     PENDING("ShopCreditLimitPopup"),
     PENDING("ShopPaymentAlertPopup"),
     PENDING("ShopCoinSaleInfo"),
-    PENDING("WebViewPopup"),
+    ROW(BaseNode, "WebViewPopup", WebViewPopup),
     PENDING("ShopCoinYoungUserInfo"),
     PENDING("ShopCoinSaleBeginnerInfo"),
     PENDING("ShopCoinTitleInfo"),
