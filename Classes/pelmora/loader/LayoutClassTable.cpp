@@ -15,6 +15,7 @@
 #include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/pelmora/loader/IOSNode.h"
 #include "Classes/pelmora/loader/PelmoraMaskNode.h"
+#include "Classes/pelmora/parts/common/ASCTPopupSection.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/CommonButton.h"
 #include "Classes/pelmora/parts/common/CommonConfirmPopup.h"
@@ -408,7 +409,7 @@ const LayoutClassRow kRows[] = {
     PENDING("GachaStampCardListPopup"),
     PENDING("GachaPopupStampCard"),
     PENDING("GachaStampCardCheckBanner"),
-    PENDING("ASCTPopupSection"),
+    ROW(BaseNode, "ASCTPopupSection", ASCTPopupSection),
     PENDING("DreamPrinceSelectLayer"),
     PENDING("Dream10ConfirmPopup"),
     PENDING("QuestSupporterList"),
