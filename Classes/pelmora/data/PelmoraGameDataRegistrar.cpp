@@ -45,6 +45,7 @@
 #include "Classes/pelmora/data/MExchangeItemDao.h"
 #include "Classes/pelmora/data/MHideoutActionDao.h"
 #include "Classes/pelmora/data/MHideoutClothesGroupDao.h"
+#include "Classes/pelmora/data/MHowtoInfoDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MPhotoStampDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
@@ -114,6 +115,7 @@ void PelmoraGameDataRegistrar::registAll() {
         {"MStoryMovie", MStoryMovieDao::getInstance()},
         {"MWebAnimation", MWebAnimationDao::getInstance()},
         {"MItem", MItemDao::getInstance()},
+        {"MHowtoInfo", MHowtoInfoDao::getInstance()},
         {"MExchangeItem", MExchangeItemDao::getInstance()},
         {"MHideoutAction", MHideoutActionDao::getInstance()},
         {"MHideoutClothesGroup", MHideoutClothesGroupDao::getInstance()},

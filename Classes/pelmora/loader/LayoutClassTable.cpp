@@ -22,6 +22,7 @@
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/CommonPressButton.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
+#include "Classes/pelmora/parts/common/HowToPlayPopup.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
 #include "Classes/pelmora/parts/common/LoadingProgressBar.h"
@@ -862,7 +863,7 @@ const LayoutClassRow kRows[] = {
     PENDING("MissionGroupListCell"),
     PENDING("MissionClearPopup"),
     PENDING("MissionHowToPlayPopup"),
-    PENDING("HowToPlayPopup"),
+    ROW(BaseNode, "HowToPlayPopup", HowToPlayPopup),
     ROW(BaseNode, "CommonDoubleButtonPopup", CommonDoubleButtonPopup),
     PENDING("MissionClearMessagePopup"),
     PENDING("MissionPassLayer"),
