@@ -45,6 +45,7 @@
 #include "Classes/pelmora/data/MExchangeItemDao.h"
 #include "Classes/pelmora/data/MHideoutActionDao.h"
 #include "Classes/pelmora/data/MHideoutClothesGroupDao.h"
+#include "Classes/pelmora/data/MBannerDao.h"
 #include "Classes/pelmora/data/MHowtoInfoDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MPhotoStampDao.h"
@@ -116,6 +117,7 @@ void PelmoraGameDataRegistrar::registAll() {
         {"MWebAnimation", MWebAnimationDao::getInstance()},
         {"MItem", MItemDao::getInstance()},
         {"MHowtoInfo", MHowtoInfoDao::getInstance()},
+        {"MBanner", MBannerDao::getInstance()},
         {"MExchangeItem", MExchangeItemDao::getInstance()},
         {"MHideoutAction", MHideoutActionDao::getInstance()},
         {"MHideoutClothesGroup", MHideoutClothesGroupDao::getInstance()},

@@ -22,6 +22,7 @@
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/CommonPressButton.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
+#include "Classes/pelmora/parts/common/ExchangeSelectPopup.h"
 #include "Classes/pelmora/parts/common/HowToPlayPopup.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
@@ -33,6 +34,7 @@
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
+#include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
 #include "Classes/pelmora/loader/PelmoraParticle.h"
 #include "Classes/pelmora/loader/PelmoraParticleLoader.h"
@@ -337,7 +339,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PelmoraMaskNode", PelmoraMaskNode),
     PENDING("ScrollButton"),
     PENDING("ScrollSoundButton"),
-    PENDING("ExchangeSelectPopup"),
+    ROW(BaseNode, "ExchangeSelectPopup", ExchangeSelectPopup),
     PENDING("AbstractPrinceNameSelectItem"),
     PENDING("CommonItemIcon"),
     PENDING("ScenarioTopLayer"),
@@ -552,7 +554,7 @@ const LayoutClassRow kRows[] = {
     PENDING("TakeoverPassConfigNode"),
     PENDING("TakeoverInputErrorPopup"),
     PENDING("TakeoverAISupportLayer"),
-    PENDING("EventBannerCellNode"),
+    ROW(BaseNode, "EventBannerCellNode", EventBannerCellNode),
     PENDING("InformationCellNode"),
     PENDING("InformationDetailLayout"),
     PENDING("InformationPopup"),
