@@ -8,6 +8,7 @@
 #include "engine/events/Input.h"
 #include "tests/Classes/pelmora/parts/common/FakeWebView.h"
 #include "tests/Classes/pelmora/parts/common/PopupTextsFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 
 class ASCTPopupSectionTest : public PopupTextsFixture {
 protected:
@@ -41,8 +42,10 @@ TEST_F(ASCTPopupSectionTest, EveryButtonOpensTheRulesAboveTheScreenLayer) {
     screen->addChild(holder);
     section->setPosition(engine::Vec2(20, 100));
     holder->addChild(section);
+    SoundCues cues;
     for (float x : {90.f, 230.f}) {
         engine::input::tap(x, 130);
+        EXPECT_EQ(cues.started(), std::vector<std::string>{"11001"});
         WebViewPopup* help = helpIn(scene);
         ASSERT_NE(help, nullptr) << x;
         EXPECT_EQ(help->getLocalZOrder(), 6);
@@ -51,6 +54,7 @@ TEST_F(ASCTPopupSectionTest, EveryButtonOpensTheRulesAboveTheScreenLayer) {
         EXPECT_NE(web.html.find("Rates"), std::string::npos);
         // Its button plays the back cue and closes it.
         engine::input::keyBack();
+        EXPECT_EQ(cues.started(), std::vector<std::string>{"11002"});
         seconds(0.3f);
         EXPECT_EQ(helpIn(scene), nullptr);
         EXPECT_FALSE(web.shown);
@@ -67,7 +71,9 @@ TEST_F(ASCTPopupSectionTest, LoneSectionTakesThePopupItself) {
 TEST_F(ASCTPopupSectionTest, NoPopupLayoutNothingOpens) {
     scene->addChild(section);
     engine::FileUtils::getInstance()->setSearchPaths({"/nonexistent/"});
+    SoundCues cues;
     section->btnEvent(nullptr, 32);
+    EXPECT_EQ(cues.started(), std::vector<std::string>{"11001"});
     EXPECT_EQ(helpIn(scene), nullptr);
     EXPECT_EQ(helpIn(section), nullptr);
 }

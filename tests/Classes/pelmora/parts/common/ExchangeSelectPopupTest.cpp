@@ -13,6 +13,7 @@
 #include "engine/events/Input.h"
 #include "engine/scene/SceneDump.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 
 namespace {
 constexpr const char* kName = "ExchangeSelectPopup";
@@ -103,10 +104,12 @@ TEST_F(ExchangeSelectPopupTest, NothingToListShowsTheEmptyText) {
 TEST_F(ExchangeSelectPopupTest, NoticeRowsLeaveTheListUsable) {
     banner(1, 4, 9, "InformationDetailPopup");
     banner(2, 4, 5);
+    SoundCues cues;
     ExchangeSelectPopup* popup = show();
     ASSERT_NE(popup, nullptr);
     engine::input::tap(kRowX, kRow0Y);
     EXPECT_EQ(chosen, std::vector<std::int64_t>{1});
+    EXPECT_EQ(cues.started(), std::vector<std::string>{"11001"});
     EXPECT_FALSE(popup->getIsMovePage());
     engine::input::tap(kRowX, kRow1Y);
     EXPECT_EQ(chosen, (std::vector<std::int64_t>{1, 2}));
@@ -117,11 +120,13 @@ TEST_F(ExchangeSelectPopupTest, NoticeRowsLeaveTheListUsable) {
     engine::input::tap(5, 5);
     seconds(0.3f);
     EXPECT_EQ(chosen, (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(cues.started(), std::vector<std::string>{"11001"});
     EXPECT_TRUE(shown());
 }
 
 TEST_F(ExchangeSelectPopupTest, CloseButtonAndTapsOutsideClose) {
     banner(1, 4, 9);
+    SoundCues cues;
     ExchangeSelectPopup* popup = show();
     ASSERT_NE(popup, nullptr);
     engine::input::tap(160, 100); // on the window, below the list: absorbed
@@ -129,6 +134,7 @@ TEST_F(ExchangeSelectPopupTest, CloseButtonAndTapsOutsideClose) {
     engine::input::tap(kCloseX, kCloseY);
     EXPECT_EQ(popup->getState(), PelmoraPopupBase::kClosing);
     engine::input::tap(kCloseX, kCloseY); // during the closing: ignored
+    EXPECT_EQ(cues.started(), std::vector<std::string>{"11002"});
     seconds(0.3f);
     EXPECT_FALSE(shown());
     EXPECT_TRUE(chosen.empty());

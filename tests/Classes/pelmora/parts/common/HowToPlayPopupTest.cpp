@@ -20,6 +20,7 @@
 #include "engine/ui/ControlButton.h"
 #include "file-magic-pro/FileInstaller.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/FixtureServer.h"
 
 namespace fsys = std::filesystem;
@@ -164,6 +165,7 @@ TEST_F(HowToPlayPopupTest, LeafingThroughThePages) {
         cached(name);
     HowToPlayPopup* popup = show({page(1, "a.png", "one"), page(2, "b.png", "two", 1), page(3, "c.png", "three")});
     ASSERT_NE(popup, nullptr);
+    SoundCues cues;
     EXPECT_TRUE(visible(popup, "node_btn_center"));
     EXPECT_FALSE(visible(popup, "node_btn"));
     engine::input::tap(kCentreX, kRowY); // next
@@ -178,12 +180,14 @@ TEST_F(HowToPlayPopupTest, LeafingThroughThePages) {
     EXPECT_FALSE(visible(popup, "node_next_btn"));
     engine::input::tap(kBackX, kRowY); // back
     EXPECT_EQ(popup->getPageIndex(), 1);
+    EXPECT_EQ(cues.started(), (std::vector<std::string>{"11001", "11001", "11002"}));
     popup->setDispData(-3);
     EXPECT_EQ(popup->getPageIndex(), 0);
     popup->setDispData(99);
     EXPECT_EQ(popup->getPageIndex(), 2);
     engine::input::tap(kRightX, kRowY); // OK
     EXPECT_EQ(log, std::vector<std::string>{"ok"});
+    EXPECT_EQ(cues.started(), std::vector<std::string>{"11001"});
 }
 
 TEST_F(HowToPlayPopupTest, FrameFitsAndTheActionButtonShowsWhereAPageHasOne) {
