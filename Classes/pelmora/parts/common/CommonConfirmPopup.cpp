@@ -50,11 +50,12 @@ void CommonConfirmPopup::onExitTransitionDidStart() {
     Node::onExitTransitionDidStart();
 }
 
-bool CommonConfirmPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+bool CommonConfirmPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                   engine::Node* node) {
     if (target == this && name && std::string(name) == "_nodeBaseForLabelParts") {
         if (!node)
-            engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__, "onAssignCCBMemberVariable",
-                        43);
+            engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__,
+                        "onAssignCCBMemberVariable", 43);
         if (node != m_labelBase) {
             if (node) node->retain();
             if (m_labelBase) m_labelBase->release();
@@ -66,7 +67,7 @@ bool CommonConfirmPopup::onAssignCCBMemberVariable(engine::Ref* target, const ch
 }
 
 engine::SEL_CCControlHandler CommonConfirmPopup::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                              const char* name) {
+                                                                               const char* name) {
     if (target != this || !name) return nullptr;
     const std::string n = name;
     if (n == "onClickedOkButton") return cccontrol_selector(CommonConfirmPopup::onClickedOkButton);

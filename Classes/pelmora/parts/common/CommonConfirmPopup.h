@@ -23,7 +23,8 @@ public:
     void onExit() override;
     void onExitTransitionDidStart() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* name) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
     void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
 
     void setCallbackOnOkButton(const std::function<void()>& callback) { m_onOk = callback; }

@@ -35,13 +35,14 @@ ExchangeSelectPopup::ExchangeSelectPopup() : m_loader(std::make_unique<EventBann
 
 ExchangeSelectPopup::~ExchangeSelectPopup() = default;
 
-bool ExchangeSelectPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+bool ExchangeSelectPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                    engine::Node* node) {
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
 engine::SEL_CCControlHandler ExchangeSelectPopup::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                               const char* name) {
+                                                                                const char* name) {
     if (target == this && name) {
         const std::string n = name;
         if (n == "onClickedCloseButton") return cccontrol_selector(ExchangeSelectPopup::onClickedCloseButton);

@@ -27,7 +27,8 @@ public:
 
     using PartsBaseObj::onAssignCCBMemberVariable;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* name) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
 
     void initialize(Callback callback);
     void showEventBannerList();

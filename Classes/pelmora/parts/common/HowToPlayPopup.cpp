@@ -46,10 +46,14 @@ const engine::Color4B kTextColour(64, 38, 0, 255);
 
 bool ofKind(engine::Node* node, Kind kind) {
     switch (kind) {
-    case Kind::Node: return node != nullptr;
-    case Kind::Sprite: return dynamic_cast<engine::Sprite*>(node) != nullptr;
-    case Kind::Button: return dynamic_cast<engine::ControlButton*>(node) != nullptr;
-    case Kind::Label: return dynamic_cast<engine::Label*>(node) != nullptr;
+    case Kind::Node:
+        return node != nullptr;
+    case Kind::Sprite:
+        return dynamic_cast<engine::Sprite*>(node) != nullptr;
+    case Kind::Button:
+        return dynamic_cast<engine::ControlButton*>(node) != nullptr;
+    case Kind::Label:
+        return dynamic_cast<engine::Label*>(node) != nullptr;
     }
     return false;
 }
@@ -59,8 +63,9 @@ void playSE(const char* cue) {
 }
 
 PartialColorChangeLabel* ruleLabel(const std::string& text, float fontSize, const engine::Size& area) {
-    return PartialColorChangeLabel::createWithSysData(text, HowToPlayPopup::kFont, fontSize, kTextColour, area,
-                                                      engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
+    return PartialColorChangeLabel::createWithSysData(text, HowToPlayPopup::kFont, fontSize, kTextColour,
+                                                      area, engine::TextHAlignment::LEFT,
+                                                      engine::TextVAlignment::TOP);
 }
 
 float pageFontSize(int fontSize) {
@@ -68,7 +73,8 @@ float pageFontSize(int fontSize) {
 }
 } // namespace
 
-void HowToPlayLoader::load(const std::vector<std::string>& fileNames, const std::function<void()>& onFinished) {
+void HowToPlayLoader::load(const std::vector<std::string>& fileNames,
+                           const std::function<void()>& onFinished) {
     std::list<TargetInfo> targets;
     for (const std::string& name : fileNames) {
         TargetInfo target;
@@ -88,7 +94,8 @@ HowToPlayPopup* HowToPlayPopup::createPopup() {
     auto* popup = dynamic_cast<HowToPlayPopup*>(root);
     if (!popup) return nullptr;
     popup->initPopup();
-    popup->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->setCallback(engine::CallFunc::create([] {}),
+                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
     return popup;
 }
 
@@ -105,7 +112,8 @@ std::vector<HowToPlayPopup::HowToInformation> HowToPlayPopup::getHowToInformatio
 }
 
 std::vector<HowToPlayPopup::HowToInformation> HowToPlayPopup::getRepetitionTicketHowToInformationList() {
-    return getHowToInformationList(PelmoraAppConfig::getAsInt(APP_CONFIG_REPETITION_TICKET_INFORMATION_ID, 0));
+    return getHowToInformationList(
+        PelmoraAppConfig::getAsInt(APP_CONFIG_REPETITION_TICKET_INFORMATION_ID, 0));
 }
 
 HowToPlayPopup::HowToPlayPopup() : m_loader(new HowToPlayLoader()) {}
@@ -140,13 +148,15 @@ bool HowToPlayPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* 
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
 
-engine::SEL_CCControlHandler HowToPlayPopup::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+engine::SEL_CCControlHandler HowToPlayPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                           const char* name) {
     if (target == this && name) {
         const std::string n = name;
         if (n == "onClickedNextButton") return cccontrol_selector(HowToPlayPopup::onClickedNextButton);
         if (n == "onClickedBackButton") return cccontrol_selector(HowToPlayPopup::onClickedBackButton);
         if (n == "onClickedOkButton") return cccontrol_selector(HowToPlayPopup::onClickedOkButton);
-        if (n == "onClickedOkCenterButton") return cccontrol_selector(HowToPlayPopup::onClickedOkCenterButton);
+        if (n == "onClickedOkCenterButton")
+            return cccontrol_selector(HowToPlayPopup::onClickedOkCenterButton);
         if (n == "onClickedBannerActionButton")
             return cccontrol_selector(HowToPlayPopup::onClickedBannerActionButton);
     }
@@ -183,12 +193,12 @@ void HowToPlayPopup::setDispData(int index) {
         std::vector<std::string> files{page.imageId};
         for (const HowToInformation& p : m_pages)
             files.push_back(p.imageId);
-        retain(); // a download that is already there finishes inside load
+        // Pictures already in the cache finish inside load.
         m_loader->load(files, [this] { m_loaded = true; });
-        release();
     }
     setVisible("node_banner_action_btn", !page.actionUrl.empty());
-    if (auto* label = dynamic_cast<engine::Label*>(member("txt_banner_action"))) label->setString(page.actionLabel);
+    if (auto* label = dynamic_cast<engine::Label*>(member("txt_banner_action")))
+        label->setString(page.actionLabel);
     setContentsToNode();
 }
 

@@ -48,13 +48,16 @@ public:
     ~HowToPlayPopup() override;
     const char* getTypeName() const override { return "HowToPlayPopup"; }
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* name) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
 
     void setHowToList(const std::vector<HowToInformation>& pages);
     void setDispData(int index);
     void openPopup(float dt);
     void setCallBackOnOk(const std::function<void()>& callback) { m_onOk = callback; }
-    void setCallBackOnBannerAction(const std::function<void(BannerAction&)>& callback) { m_onBannerAction = callback; }
+    void setCallBackOnBannerAction(const std::function<void(BannerAction&)>& callback) {
+        m_onBannerAction = callback;
+    }
     void setAllButtonEnabled(bool enabled);
 
     void onClickedNextButton(engine::Ref* sender, unsigned int event);

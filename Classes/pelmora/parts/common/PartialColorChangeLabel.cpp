@@ -6,18 +6,16 @@ PartialColorChangeLabel::PartialColorChangeLabel(engine::FontAtlas* atlas, engin
     : engine::Label(atlas, hAlignment, vAlignment, useDistanceField, useA8Shader) {}
 
 PartialColorChangeLabel* PartialColorChangeLabel::create() {
-    auto* label = new PartialColorChangeLabel(nullptr, engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP,
-                                              false, false);
+    auto* label = new PartialColorChangeLabel(nullptr, engine::TextHAlignment::LEFT,
+                                              engine::TextVAlignment::TOP, false, false);
     label->init();
     label->autorelease();
     return label;
 }
 
-PartialColorChangeLabel* PartialColorChangeLabel::createWithSysData(const std::string& text, const std::string& fontName,
-                                                                    float fontSize, const engine::Color4B& colour,
-                                                                    const engine::Size& dimensions,
-                                                                    engine::TextHAlignment hAlignment,
-                                                                    engine::TextVAlignment vAlignment) {
+PartialColorChangeLabel* PartialColorChangeLabel::createWithSysData(
+    const std::string& text, const std::string& fontName, float fontSize, const engine::Color4B& colour,
+    const engine::Size& dimensions, engine::TextHAlignment hAlignment, engine::TextVAlignment vAlignment) {
     auto* label = new PartialColorChangeLabel(nullptr, hAlignment, vAlignment, false, false);
     label->init();
     label->autorelease();

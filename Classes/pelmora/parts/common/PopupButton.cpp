@@ -17,10 +17,9 @@ void assertLine(int line) {
                 line);
 }
 
-constexpr engine::Control::State kStates[] = {engine::Control::State::NORMAL,
-                                              engine::Control::State::HIGH_LIGHTED,
-                                              engine::Control::State::DISABLED,
-                                              engine::Control::State::SELECTED};
+constexpr engine::Control::State kStates[] = {
+    engine::Control::State::NORMAL, engine::Control::State::HIGH_LIGHTED, engine::Control::State::DISABLED,
+    engine::Control::State::SELECTED};
 
 template <class T> void keep(T*& field, T* node) {
     if (field == node) return;
@@ -44,7 +43,8 @@ bool PopupButton::get_DoNowDeleteCallBack() {
 engine::Node* PopupButton::readObjFile() {
     auto* library = engine::NodeLoaderLibrary::getInstance();
     // The class must be known to the reader even before the layout class table is in.
-    if (!library->hasNodeLoader("PopupButton")) library->registerNodeLoader("PopupButton", PopupButtonLoader::loader());
+    if (!library->hasNodeLoader("PopupButton"))
+        library->registerNodeLoader("PopupButton", PopupButtonLoader::loader());
     auto* reader = new engine::LayoutReader(library);
     engine::Node* root = reader->readNodeGraphFromFile(kLayout);
     reader->release();
@@ -58,7 +58,8 @@ PopupButton::~PopupButton() {
     if (m_keptCallback) m_keptCallback->release();
 }
 
-engine::SEL_CCControlHandler PopupButton::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+engine::SEL_CCControlHandler PopupButton::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                        const char* name) {
     if (target == this && name && std::string(name) == "pressedButton:")
         return cccontrol_selector(PopupButton::pressedButton);
     return nullptr;
@@ -85,7 +86,8 @@ bool PopupButton::onAssignCCBMemberVariable(engine::Ref* target, const char* nam
 void PopupButton::setButtonImage(std::string path) {
     if (!m_button) return;
     for (auto state : kStates)
-        if (auto* sprite = engine::Scale9Sprite::create(path)) m_button->setBackgroundSpriteForState(sprite, state);
+        if (auto* sprite = engine::Scale9Sprite::create(path))
+            m_button->setBackgroundSpriteForState(sprite, state);
 }
 
 void PopupButton::setString(std::string text) {

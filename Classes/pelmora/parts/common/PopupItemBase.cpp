@@ -13,8 +13,7 @@ constexpr float kBodyWidth = 300.f;
 
 // A centred row: gap 10 for two elements, 2 for three, 0 otherwise; the stored width
 // stops at the body width, while the elements of a wider row run past its right edge.
-template <class T, class SizeOf>
-engine::Size layoutRow(const std::vector<T*>& elements, SizeOf sizeOf) {
+template <class T, class SizeOf> engine::Size layoutRow(const std::vector<T*>& elements, SizeOf sizeOf) {
     if (elements.empty()) return engine::Size::ZERO;
     const std::size_t n = elements.size();
     const float gap = n == 2 ? 10.f : n == 3 ? 2.f : 0.f;
@@ -168,8 +167,8 @@ PopupItemButtonGroup* PopupItemButtonGroup::create() {
     return engine::createAutoreleased<PopupItemButtonGroup>();
 }
 
-PopupButton* PopupItemButtonGroup::addButton(std::string caption, engine::CallFunc* callback, engine::Size size,
-                                             std::string image) {
+PopupButton* PopupItemButtonGroup::addButton(std::string caption, engine::CallFunc* callback,
+                                             engine::Size size, std::string image) {
     auto* button = dynamic_cast<PopupButton*>(PopupButton::readObjFile());
     if (!button) return nullptr;
     button->setButtonImage(image);
@@ -202,7 +201,8 @@ void PopupItemButtonGroup::setButtonSize(engine::Size size) {
         for (PopupButton* b : m_buttons)
             b->setScale(1.0f);
     if (n <= 1) return;
-    const float row = size.width * static_cast<float>(n) + static_cast<float>(gap * (n - 1) + m_insets[2] + m_insets[3]);
+    const float row =
+        size.width * static_cast<float>(n) + static_cast<float>(gap * (n - 1) + m_insets[2] + m_insets[3]);
     float start = static_cast<float>(m_insets[2]) - row / 2;
     for (PopupButton* b : m_buttons) {
         const float w = buttonSize(b).width;

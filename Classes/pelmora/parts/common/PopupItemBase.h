@@ -14,7 +14,11 @@ class Sprite;
 }
 
 // Stored only; nothing lays items out by it.
-enum DialogItemAlignment { kDialogItemAlignmentCenter = 0, kDialogItemAlignmentLeft = 1, kDialogItemAlignmentRight = 2 };
+enum DialogItemAlignment {
+    kDialogItemAlignmentCenter = 0,
+    kDialogItemAlignmentLeft = 1,
+    kDialogItemAlignmentRight = 2
+};
 
 class PopupItemBase : public engine::Node {
 public:
@@ -99,7 +103,8 @@ public:
     virtual void pressedDialogButton(PopupButton*) {}
 
     // Null (and nothing added) when the button's layout cannot be read.
-    PopupButton* addButton(std::string caption, engine::CallFunc* callback, engine::Size size, std::string image);
+    PopupButton* addButton(std::string caption, engine::CallFunc* callback, engine::Size size,
+                           std::string image);
     void setButtonSize(engine::Size size);
     void setTouchEnabled(bool enabled);
     PopupButton* searchBtnByTag(int tag) const;

@@ -9,8 +9,9 @@ EventBannerCellNode* EventBannerCellNode::create() {
 }
 
 EventBannerCellNode* EventBannerCellNode::createFromFile(bool head) {
-    auto* cell = dynamic_cast<EventBannerCellNode*>(PartsBase::loadUI(
-        head ? "ccbi/parts/information/HeadEventBannerCellNode" : "ccbi/parts/information/EventBannerCellNode"));
+    auto* cell = dynamic_cast<EventBannerCellNode*>(
+        PartsBase::loadUI(head ? "ccbi/parts/information/HeadEventBannerCellNode"
+                               : "ccbi/parts/information/EventBannerCellNode"));
     if (cell) cell->m_head = head;
     return cell;
 }
@@ -19,9 +20,11 @@ void EventBannerCellNode::setDispData(const MBanner& banner) {
     m_banner = banner;
     if (isScheduled("showImage")) unschedule("showImage");
     if (!showImage())
-        schedule([this](float) {
-            if (showImage()) unschedule("showImage");
-        }, 1.0f, "showImage");
+        schedule(
+            [this](float) {
+                if (showImage()) unschedule("showImage");
+            },
+            1.0f, "showImage");
 }
 
 bool EventBannerCellNode::showImage() {

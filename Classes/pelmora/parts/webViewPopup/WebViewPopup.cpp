@@ -69,7 +69,8 @@ bool WebViewPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* na
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
 }
 
-engine::SEL_CCControlHandler WebViewPopup::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+engine::SEL_CCControlHandler WebViewPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                         const char* name) {
     if (target == this && name && std::string(name) == "onClickedSingleButton")
         return cccontrol_selector(WebViewPopup::onClickedSingleButton);
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
@@ -77,7 +78,9 @@ engine::SEL_CCControlHandler WebViewPopup::onResolveCCBCCControlSelector(engine:
 
 void WebViewPopup::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     auto* keys = engine::EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](engine::EventKeyboard::KeyCode code, engine::Event* e) { onKeyReleased(code, e); };
+    keys->onKeyReleased = [this](engine::EventKeyboard::KeyCode code, engine::Event* e) {
+        onKeyReleased(code, e);
+    };
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
 }
 

@@ -31,7 +31,8 @@ public:
     void onExit() override;
     void onExitTransitionDidStart() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* name) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
     void setPopupInfoByHelpCode(std::string code);
@@ -53,12 +54,12 @@ private:
     void setupWebView();
     void disposeWebView();
 
-    engine::Label* m_titleLabel = nullptr;         // retained
-    engine::Label* m_buttonLabel = nullptr;        // retained
-    engine::Node* m_webViewNode = nullptr;         // retained
+    engine::Label* m_titleLabel = nullptr;           // retained
+    engine::Label* m_buttonLabel = nullptr;          // retained
+    engine::Node* m_webViewNode = nullptr;           // retained
     engine::ControlButton* m_singleButton = nullptr; // retained
-    engine::Sprite* m_baseSpriteCenter = nullptr;  // retained
-    ZelkWebView* m_webView = nullptr;              // owned
+    engine::Sprite* m_baseSpriteCenter = nullptr;    // retained
+    ZelkWebView* m_webView = nullptr;                // owned
     std::string m_html;
     ButtonCallback m_onButton;
 };

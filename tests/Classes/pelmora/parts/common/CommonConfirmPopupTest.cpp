@@ -70,8 +70,8 @@ protected:
 TEST_F(CommonConfirmPopupTest, ExchangeMessageInItsColours) {
     popup->setDispData(GameObjectType(3), 0, 50, GameObjectType::Card, 7, 0);
     EXPECT_EQ(pieces(popup->getLabelBase()),
-              (std::vector<std::string>{"Pay ", "jewels", "50", "jewels", " to welcome", ", ", "Prince Aki", " x",
-                                        "0", " copy", "Are you sure?"}));
+              (std::vector<std::string>{"Pay ", "jewels", "50", "jewels", " to welcome", ", ", "Prince Aki",
+                                        " x", "0", " copy", "Are you sure?"}));
     show();
     const std::string dump = engine::dumpSceneText(scene);
     // Counts stand out in green, the rest is brown, all at 12 points.
@@ -86,8 +86,9 @@ TEST_F(CommonConfirmPopupTest, ExchangeMessageInItsColours) {
 
 TEST_F(CommonConfirmPopupTest, OneObjectMessageHasThreeLines) {
     popup->setDispDataForOneItem(GameObjectType::PrinceStyle, 0, 3, "for the new outfit", " now");
-    EXPECT_EQ(pieces(popup->getLabelBase()),
-              (std::vector<std::string>{"Pay ", "", "3", " copy", " now", "for the new outfit", "Are you sure?"}));
+    EXPECT_EQ(
+        pieces(popup->getLabelBase()),
+        (std::vector<std::string>{"Pay ", "", "3", " copy", " now", "for the new outfit", "Are you sure?"}));
     auto* label = dynamic_cast<PelmoraCustomLabelParts*>(popup->getLabelBase()->getChildren().back());
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getLines().size(), 3u);

@@ -32,7 +32,8 @@ constexpr float kRowY = 104, kBackX = 90, kRightX = 230, kCentreX = 160, kAction
 
 HowToPlayPopup::HowToInformation page(int seq, std::string image, std::string message, int fontSize = 0,
                                       std::string actionUrl = "", std::string actionLabel = "") {
-    return {seq, std::move(image), std::move(message), fontSize, std::move(actionLabel), std::move(actionUrl), "7"};
+    return {seq, std::move(image), std::move(message), fontSize, std::move(actionLabel), std::move(actionUrl),
+            "7"};
 }
 
 engine::Node* find(engine::Node* root, const std::string& name) {
@@ -61,8 +62,8 @@ protected:
         server->mountFiles("/cdn/", (tmp / "served").string());
         ConfigEnvironment::getInstance()->setSettings(
             {server->baseUrl(), "pelmora", server->baseUrl(), server->baseUrl() + "cdn/", ""});
-        engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("HowToPlayPopup",
-                                                                     BaseNodeLoader<HowToPlayPopup>::loader());
+        engine::NodeLoaderLibrary::getInstance()->registerNodeLoader(
+            "HowToPlayPopup", BaseNodeLoader<HowToPlayPopup>::loader());
     }
     void TearDown() override {
         scene->removeAllChildren(); // the popups cancel what they still download
@@ -79,7 +80,9 @@ protected:
         PartsFixture::TearDown();
     }
     // A picture already in the download cache, or only on the server.
-    void cached(const std::string& name) { copyPicture(tmp / "cache" / "pelmora" / "cache" / "volatile" / name); }
+    void cached(const std::string& name) {
+        copyPicture(tmp / "cache" / "pelmora" / "cache" / "volatile" / name);
+    }
     void served(const std::string& name) { copyPicture(tmp / "served" / "volatile" / name); }
     void copyPicture(const fsys::path& to) {
         fsys::create_directories(to.parent_path());
@@ -149,11 +152,13 @@ TEST_F(HowToPlayPopupTest, SinglePageOffersOnlyTheCentredOk) {
     EXPECT_TRUE(popup->isOpen());
     EXPECT_EQ(popup->getFontSize(), 13.f);
     EXPECT_TRUE(visible(popup, "node_ok_center_btn"));
-    for (const char* hidden : {"node_btn", "node_btn_center", "node_next_btn", "node_ok_btn", "node_banner_action_btn"})
+    for (const char* hidden :
+         {"node_btn", "node_btn_center", "node_next_btn", "node_ok_btn", "node_banner_action_btn"})
         EXPECT_FALSE(visible(popup, hidden)) << hidden;
     const std::string dump = engine::dumpSceneText(scene);
     EXPECT_NE(dump.find("PartialColorChangeLabel tag=100"), std::string::npos) << dump;
-    EXPECT_NE(dump.find("text=\"Match three.\" font=fonts/ModeMinAStd-B.ttf fontSize=13"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("text=\"Match three.\" font=fonts/ModeMinAStd-B.ttf fontSize=13"), std::string::npos)
+        << dump;
     engine::input::tap(kCentreX, kRowY);
     EXPECT_EQ(log, std::vector<std::string>{"ok"});
     seconds(0.3f);
@@ -163,7 +168,8 @@ TEST_F(HowToPlayPopupTest, SinglePageOffersOnlyTheCentredOk) {
 TEST_F(HowToPlayPopupTest, LeafingThroughThePages) {
     for (const char* name : {"a.png", "b.png", "c.png"})
         cached(name);
-    HowToPlayPopup* popup = show({page(1, "a.png", "one"), page(2, "b.png", "two", 1), page(3, "c.png", "three")});
+    HowToPlayPopup* popup =
+        show({page(1, "a.png", "one"), page(2, "b.png", "two", 1), page(3, "c.png", "three")});
     ASSERT_NE(popup, nullptr);
     SoundCues cues;
     EXPECT_TRUE(visible(popup, "node_btn_center"));
@@ -202,8 +208,10 @@ TEST_F(HowToPlayPopupTest, FrameFitsAndTheActionButtonShowsWhereAPageHasOne) {
     ASSERT_TRUE(a && b);
     EXPECT_EQ(a->getFrame()->getPreferredSize().height + 50, b->getFrame()->getPreferredSize().height);
     // Without actions both control points go to 0, then close in on the text's spare height.
-    EXPECT_EQ(find(a, "node_control_point_upper")->getPositionY(), -find(a, "node_control_point_lower")->getPositionY());
-    EXPECT_EQ(find(b, "node_control_point_upper")->getPositionY() - find(a, "node_control_point_upper")->getPositionY(),
+    EXPECT_EQ(find(a, "node_control_point_upper")->getPositionY(),
+              -find(a, "node_control_point_lower")->getPositionY());
+    EXPECT_EQ(find(b, "node_control_point_upper")->getPositionY() -
+                  find(a, "node_control_point_upper")->getPositionY(),
               200.f);
     EXPECT_FALSE(visible(a, "node_banner_action_btn"));
     EXPECT_FALSE(visible(b, "node_banner_action_btn")); // page 0 has none
@@ -212,7 +220,8 @@ TEST_F(HowToPlayPopupTest, FrameFitsAndTheActionButtonShowsWhereAPageHasOne) {
     EXPECT_EQ(dynamic_cast<engine::Label*>(find(b, "txt_banner_action"))->getString(), "To the shop");
 
     std::vector<std::string> actions;
-    b->setCallBackOnBannerAction([&](BannerAction& action) { actions.push_back(std::to_string(action.type)); });
+    b->setCallBackOnBannerAction(
+        [&](BannerAction& action) { actions.push_back(std::to_string(action.type)); });
     a->removeFromParent();
     engine::input::tap(kCentreX, kActionY);
     EXPECT_EQ(actions, std::vector<std::string>{"2"});

@@ -45,7 +45,8 @@ TEST_F(PopupItemsTest, RowsAreCentredWithGapsByCount) {
     for (const Case& c : cases) {
         PopupItemButtonGroup* group = row();
         for (float w : c.widths)
-            ASSERT_NE(group->addButton("b", nullptr, engine::Size(w, 43), "images/ui/btn_00004.png"), nullptr);
+            ASSERT_NE(group->addButton("b", nullptr, engine::Size(w, 43), "images/ui/btn_00004.png"),
+                      nullptr);
         EXPECT_EQ(group->getItemContentSize(), engine::Size(c.rowWidth, 43));
         EXPECT_EQ(group->getItemContentRect(), engine::Rect(-c.rowWidth / 2, -21.5f, c.rowWidth, 43));
         const auto buttons = group->getButtonList();
@@ -93,7 +94,8 @@ TEST_F(PopupItemsTest, SpreadingButtonsOverTheScreen) {
 
 TEST_F(PopupItemsTest, OneShotActionRunsOnceOnTheNextFrame) {
     PopupItemButtonGroup* group = row();
-    PopupButton* button = group->addButton("OK", logging("ok"), engine::Size(140, 43), "images/ui/btn_00004.png");
+    PopupButton* button =
+        group->addButton("OK", logging("ok"), engine::Size(140, 43), "images/ui/btn_00004.png");
     ASSERT_NE(button, nullptr);
     engine::input::tap(160, 284); // not enabled yet
     frames(1);
@@ -155,4 +157,21 @@ TEST_F(PopupItemsTest, MissingButtonLayoutAddsNothing) {
     EXPECT_EQ(group->addButton("OK", nullptr, engine::Size(140, 43), ""), nullptr);
     EXPECT_TRUE(group->getButtonList().empty());
     EXPECT_EQ(group->getItemContentSize(), engine::Size::ZERO);
+}
+
+TEST_F(PopupItemsTest, TextLinesGrowWithTheirText) {
+    auto* one = PopupItemString::create();
+    one->initWithNode(scene, "Arial", 12);
+    one->setString("one line");
+    auto* two = PopupItemString::create();
+    two->initWithNode(scene, "Arial", 12);
+    two->setString("first line\nsecond line");
+    two->setHorizontalAlignment(engine::TextHAlignment::CENTER);
+    EXPECT_GT(one->getItemContentSize().height, 0.f);
+    EXPECT_GT(two->getItemContentSize().height, one->getItemContentSize().height * 1.5f);
+    EXPECT_EQ(two->getTopSpacing(), 15.f);
+    // Centred on the content centre by the label's anchor.
+    const engine::Size size = two->getItemContentSize();
+    EXPECT_EQ(two->getItemContentRect(),
+              engine::Rect(-size.width / 2, -size.height / 2, size.width, size.height));
 }

@@ -33,7 +33,9 @@ protected:
                                                                      BaseNodeLoader<WebViewPopup>::loader());
         // Another listener below the popup, as a screen's back-key handling would be.
         auto* keys = engine::EventListenerKeyboard::create();
-        keys->onKeyReleased = [this](engine::EventKeyboard::KeyCode, engine::Event*) { log.push_back("screen"); };
+        keys->onKeyReleased = [this](engine::EventKeyboard::KeyCode, engine::Event*) {
+            log.push_back("screen");
+        };
         scene->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, scene);
     }
     void TearDown() override {
@@ -81,7 +83,8 @@ TEST_F(WebViewPopupTest, PageShowsOnlyWhileFullyOpenAndTheButtonCloses) {
     EXPECT_EQ(web.baseUrl, PlatformUtils::getCachePath());
     const std::string dump = engine::dumpSceneText(scene);
     EXPECT_NE(dump.find("text=\"Gacha rules\""), std::string::npos) << dump;
-    EXPECT_NE(dump.find("LayerColor pos=(-160,-284) size=(320x568) visible=false"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("LayerColor pos=(-160,-284) size=(320x568) visible=false"), std::string::npos)
+        << dump;
 
     engine::input::tap(kButtonX, kButtonY);
     EXPECT_EQ(log, std::vector<std::string>{"button"}); // the view went first
@@ -141,7 +144,8 @@ TEST_F(WebViewPopupTest, InquiryPageCarriesTheNicknameAsText) {
     ASSERT_NE(popup, nullptr);
     seconds(0.3f);
     ASSERT_TRUE(web.shown);
-    EXPECT_NE(web.html.find("Name: &lt;img src=x onerror=alert(1)&gt;&amp;</p>"), std::string::npos) << web.html;
+    EXPECT_NE(web.html.find("Name: &lt;img src=x onerror=alert(1)&gt;&amp;</p>"), std::string::npos)
+        << web.html;
     EXPECT_EQ(web.html.find("<img"), std::string::npos);
 }
 
