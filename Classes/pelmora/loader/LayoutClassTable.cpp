@@ -17,6 +17,19 @@
 #include "Classes/pelmora/loader/PelmoraMaskNode.h"
 #include "Classes/pelmora/parts/common/ASCTPopupSection.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/CommonItemIcon.h"
+#include "Classes/pelmora/parts/common/MemopiFace.h"
+#include "Classes/pelmora/parts/common/MemopiFaceMini.h"
+#include "Classes/pelmora/parts/common/MemopiImageParts.h"
+#include "Classes/pelmora/parts/common/MemopiRarityStars.h"
+#include "Classes/pelmora/parts/common/PrinceDetailInfoPopup.h"
+#include "Classes/pelmora/parts/common/PrinceFace.h"
+#include "Classes/pelmora/parts/common/PrinceFaceBig.h"
+#include "Classes/pelmora/parts/common/PrinceFaceMini.h"
+#include "Classes/pelmora/parts/common/PrinceRarityStars.h"
+#include "Classes/pelmora/parts/common/UserCell.h"
+#include "Classes/pelmora/parts/common/UserCellFriend.h"
+#include "Classes/pelmora/parts/common/UserCellGuild.h"
 #include "Classes/pelmora/parts/common/CommonButton.h"
 #include "Classes/pelmora/parts/common/CommonConfirmPopup.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
@@ -129,7 +142,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PrincePreEvoStoryClearedPopup"),
     PENDING("PrinceEvolutionProfilePopup"),
     PENDING("PrinceFullPopup"),
-    PENDING("PrinceRarityStars"),
+    ROW(BaseNode, "PrinceRarityStars", PrinceRarityStars),
     PENDING("PrinceTrainingListItem"),
     PENDING("PrinceThumbnailViewItem"),
     PENDING("MemopiThumbnailViewItem"),
@@ -191,7 +204,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceNewStorySearchTypePopup"),
     PENDING("PrincePartnerSelectLayer"),
     PENDING("PrinceSkillPopup"),
-    PENDING("PrinceDetailInfoPopup"),
+    ROW(BaseNode, "PrinceDetailInfoPopup", PrinceDetailInfoPopup),
     PENDING("PrinceSimpleDetailPopup"),
     PENDING("MemopiSimpleDetailPopup"),
     PENDING("MemopiTrainingResultPopup"),
@@ -200,7 +213,7 @@ const LayoutClassRow kRows[] = {
     PENDING("MemopiSkillPopup"),
     PENDING("MemopiDetailLayer"),
     PENDING("MemopiDetailStatus"),
-    PENDING("MemopiRarityStars"),
+    ROW(BaseNode, "MemopiRarityStars", MemopiRarityStars),
     PENDING("MemopiStillFrame"),
     PENDING("MemopiStoryUnreleasedPopup"),
     PENDING("SupporterEditList"),
@@ -301,14 +314,14 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "SwipeUp", SwipeUp),
     ROW(BaseNode, "SwipeDown", SwipeDown),
     ROW(BaseNode, "PartsBase", PartsBase),
-    PENDING("UserCell"),
-    PENDING("UserCellFriend"),
-    PENDING("UserCellGuild"),
-    PENDING("PrinceFace"),
-    PENDING("PrinceFaceMini"),
-    PENDING("PrinceFaceBig"),
-    PENDING("MemopiFace"),
-    PENDING("MemopiFaceMini"),
+    ROW(BaseNode, "UserCell", UserCell),
+    ROW(BaseNode, "UserCellFriend", UserCellFriend),
+    ROW(BaseNode, "UserCellGuild", UserCellGuild),
+    ROW(BaseNode, "PrinceFace", PrinceFace),
+    ROW(BaseNode, "PrinceFaceMini", PrinceFaceMini),
+    ROW(BaseNode, "PrinceFaceBig", PrinceFaceBig),
+    ROW(BaseNode, "MemopiFace", MemopiFace),
+    ROW(BaseNode, "MemopiFaceMini", MemopiFaceMini),
     PENDING("PelmoraLoading"),
     PENDING("PelmoraLoadingConnect"),
     PENDING("PelmoraLoadingConnectSimple"),
@@ -341,7 +354,7 @@ const LayoutClassRow kRows[] = {
     PENDING("ScrollSoundButton"),
     ROW(BaseNode, "ExchangeSelectPopup", ExchangeSelectPopup),
     PENDING("AbstractPrinceNameSelectItem"),
-    PENDING("CommonItemIcon"),
+    ROW(BaseNode, "CommonItemIcon", CommonItemIcon),
     PENDING("ScenarioTopLayer"),
     PENDING("ScenarioSecondLayer"),
     PENDING("ScenarioLayer"),
@@ -874,7 +887,7 @@ const LayoutClassRow kRows[] = {
     PENDING("ComicArchiveLayer"),
     PENDING("ComicMoredetailLayer"),
     PENDING("ComicArchivePopup"),
-    PENDING("MemopiImageParts"),
+    ROW(BaseNode, "MemopiImageParts", MemopiImageParts),
     PENDING("MemopiTab"),
     PENDING("MemopiFirstGetLayer"),
     PENDING("MemopiModeLayer"),
