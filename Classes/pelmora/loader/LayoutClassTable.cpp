@@ -40,6 +40,8 @@
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
 #include "Classes/pelmora/parts/common/LoadingProgressBar.h"
+#include "Classes/pelmora/parts/common/MessageParts.h"
+#include "Classes/pelmora/parts/common/MessageWnd.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraHintPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraSingleButtonPopupBase.h"
@@ -48,6 +50,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
+#include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
 #include "Classes/pelmora/loader/PelmoraParticle.h"
 #include "Classes/pelmora/loader/PelmoraParticleLoader.h"
@@ -329,8 +332,8 @@ const LayoutClassRow kRows[] = {
     PENDING("AttensionBadgeEffect"),
     ROW(BaseNode, "LabeledAttensionBadge", LabeledAttensionBadge),
     PENDING("PartialColorChangeLabel"),
-    PENDING("MessageWnd"),
-    PENDING("MessageParts"),
+    ROW(BaseNode, "MessageWnd", MessageWnd),
+    ROW(BaseNode, "MessageParts", MessageParts),
     ROW(BaseNode, "CommonRemindPopup", CommonRemindPopup),
     ROW(BaseNode, "CommonConfirmPopup", CommonConfirmPopup),
     PENDING("Hourglass"),
@@ -605,7 +608,7 @@ const LayoutClassRow kRows[] = {
     PENDING("TutorialMessageParts"),
     PENDING("TutorialBaseLayer"),
     PENDING("TutorialStorySkipButton"),
-    PENDING("TutorialGuideFinger"),
+    ROW(BaseNode, "TutorialGuideFinger", TutorialGuideFinger),
     PENDING("TutorialRegistNameLayer"),
     PENDING("StorySkipConfirmPopup"),
     PENDING("TutorialPrinceSelectLayer"),
