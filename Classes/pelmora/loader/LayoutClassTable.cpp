@@ -15,6 +15,7 @@
 #include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/pelmora/loader/IOSNode.h"
 #include "Classes/pelmora/loader/PelmoraMaskNode.h"
+#include "Classes/pelmora/parts/common/ASCTPopupSection.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/CommonItemIcon.h"
 #include "Classes/pelmora/parts/common/MemopiFace.h"
@@ -30,12 +31,15 @@
 #include "Classes/pelmora/parts/common/UserCellFriend.h"
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
 #include "Classes/pelmora/parts/common/CommonButton.h"
+#include "Classes/pelmora/parts/common/CommonConfirmPopup.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/CommonLoadingPopup.h"
 #include "Classes/pelmora/parts/common/CommonPressButton.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/Hourglass.h"
 #include "Classes/pelmora/parts/common/HeaderPullDown.h"
+#include "Classes/pelmora/parts/common/ExchangeSelectPopup.h"
+#include "Classes/pelmora/parts/common/HowToPlayPopup.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
 #include "Classes/pelmora/parts/common/LoadingProgressBar.h"
@@ -53,7 +57,10 @@
 #include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PopupButton.h"
+#include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
+#include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
 #include "Classes/pelmora/loader/PelmoraParticle.h"
 #include "Classes/pelmora/loader/PelmoraParticleLoader.h"
 #include "Classes/pelmora/loader/ScrollButtonLoader.h"
@@ -267,7 +274,7 @@ const LayoutClassRow kRows[] = {
     PENDING("ShopCreditLimitPopup"),
     PENDING("ShopPaymentAlertPopup"),
     PENDING("ShopCoinSaleInfo"),
-    PENDING("WebViewPopup"),
+    ROW(BaseNode, "WebViewPopup", WebViewPopup),
     PENDING("ShopCoinYoungUserInfo"),
     PENDING("ShopCoinSaleBeginnerInfo"),
     PENDING("ShopCoinTitleInfo"),
@@ -312,7 +319,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "QuestFinishValidateErrorPopup", QuestFinishValidateErrorPopup),
     ROW(BaseNode, "QuestFinishMissingErrorPopup", QuestFinishMissingErrorPopup),
     ROW(BaseNode, "QuestSaveDataDiscardPopup", QuestSaveDataDiscardPopup),
-    PENDING("PopupButton"),
+    ROW(BaseNode, "PopupButton", PopupButton),
     ROW(Named, "Caption", CaptionLoader),
     ROW(BaseNode, "SwipeLeft", SwipeLeft),
     ROW(BaseNode, "SwipeRight", SwipeRight),
@@ -337,7 +344,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "MessageWnd", MessageWnd),
     ROW(BaseNode, "MessageParts", MessageParts),
     ROW(BaseNode, "CommonRemindPopup", CommonRemindPopup),
-    PENDING("CommonConfirmPopup"),
+    ROW(BaseNode, "CommonConfirmPopup", CommonConfirmPopup),
     ROW(BaseNode, "Hourglass", Hourglass),
     PENDING("ItemBox"),
     ROW(BaseNode, "PelmoraSingleButtonPopupBase", PelmoraSingleButtonPopupBase),
@@ -357,7 +364,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PelmoraMaskNode", PelmoraMaskNode),
     PENDING("ScrollButton"),
     PENDING("ScrollSoundButton"),
-    PENDING("ExchangeSelectPopup"),
+    ROW(BaseNode, "ExchangeSelectPopup", ExchangeSelectPopup),
     PENDING("AbstractPrinceNameSelectItem"),
     ROW(BaseNode, "CommonItemIcon", CommonItemIcon),
     PENDING("ScenarioTopLayer"),
@@ -430,7 +437,7 @@ const LayoutClassRow kRows[] = {
     PENDING("GachaStampCardListPopup"),
     PENDING("GachaPopupStampCard"),
     PENDING("GachaStampCardCheckBanner"),
-    PENDING("ASCTPopupSection"),
+    ROW(BaseNode, "ASCTPopupSection", ASCTPopupSection),
     PENDING("DreamPrinceSelectLayer"),
     PENDING("Dream10ConfirmPopup"),
     PENDING("QuestSupporterList"),
@@ -572,7 +579,7 @@ const LayoutClassRow kRows[] = {
     PENDING("TakeoverPassConfigNode"),
     PENDING("TakeoverInputErrorPopup"),
     PENDING("TakeoverAISupportLayer"),
-    PENDING("EventBannerCellNode"),
+    ROW(BaseNode, "EventBannerCellNode", EventBannerCellNode),
     PENDING("InformationCellNode"),
     PENDING("InformationDetailLayout"),
     PENDING("InformationPopup"),
@@ -883,7 +890,7 @@ const LayoutClassRow kRows[] = {
     PENDING("MissionGroupListCell"),
     PENDING("MissionClearPopup"),
     PENDING("MissionHowToPlayPopup"),
-    PENDING("HowToPlayPopup"),
+    ROW(BaseNode, "HowToPlayPopup", HowToPlayPopup),
     ROW(BaseNode, "CommonDoubleButtonPopup", CommonDoubleButtonPopup),
     PENDING("MissionClearMessagePopup"),
     PENDING("MissionPassLayer"),

@@ -1,9 +1,9 @@
 #include "Classes/pelmora/parts/common/CommonPopupSound.h"
 
-#include "Classes/zelklib/sound/AppSoundManager.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 
 namespace commonpopup {
 void playCue(const char* cue) {
-    AppSoundManager::getInstance()->playSE(cue, false);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
 }
 } // namespace commonpopup

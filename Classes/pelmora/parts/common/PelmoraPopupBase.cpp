@@ -14,32 +14,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/SceneDump.h"
+#include "engine/ui/ControlButton.h"
 
 namespace {
-bool g_keepButtonActions = false;
-
-// A centred row: gap 10 for two elements, 2 for three, 0 otherwise; at most 300 wide.
-struct Row {
-    float width = 0, height = 0, start = 0, gap = 0;
-};
-Row layoutRow(const std::vector<engine::Size>& sizes) {
-    Row row;
-    if (sizes.empty()) return row;
-    row.gap = sizes.size() == 2 ? 10.f : sizes.size() == 3 ? 2.f : 0.f;
-    row.width = sizes.size() == 2 ? 10.f : sizes.size() == 3 ? 4.f : 0.f;
-    for (const auto& s : sizes) {
-        row.width += s.width;
-        row.height = std::max(row.height, s.height);
-    }
-    if (row.width >= PelmoraPopupBase::kBodyWidth) {
-        row.width = PelmoraPopupBase::kBodyWidth;
-        row.start = -PelmoraPopupBase::kBodyWidth / 2;
-    } else {
-        row.start = -row.width / 2;
-    }
-    return row;
-}
-
 engine::Size designSize() {
     auto* view = engine::Director::getInstance()->getOpenGLView();
     return view ? view->getDesignResolutionSize() : engine::Director::getInstance()->getWinSize();
@@ -50,127 +27,6 @@ void assertLine(int line) {
                 line);
 }
 } // namespace
-
-void PopupItemBase::setFadeTo(unsigned char, unsigned char, float) {}
-
-void PopupButton::set_DoNowDeleteCallBack(bool keep) {
-    g_keepButtonActions = keep;
-}
-bool PopupButton::get_DoNowDeleteCallBack() {
-    return g_keepButtonActions;
-}
-
-// --- items ---
-
-PopupItemString* PopupItemString::create(const std::string& text, const engine::Color3B& colour,
-                                         const std::string& font, int size) {
-    auto* item = engine::createAutoreleased<PopupItemString>();
-    if (!item) return nullptr;
-    item->m_colour = colour;
-    item->m_size = size;
-    item->m_label = engine::Label::createWithSystemFont(text, font, static_cast<float>(size));
-    if (item->m_label) {
-        item->m_label->setHorizontalAlignment(engine::TextHAlignment::CENTER);
-        item->m_label->setColor(colour);
-        item->addChild(item->m_label);
-        item->setContentSize(item->m_label->getContentSize());
-    }
-    return item;
-}
-
-void PopupItemString::setHorizontalAlignment(engine::TextHAlignment alignment) {
-    if (m_label) m_label->setHorizontalAlignment(alignment);
-}
-
-void PopupItemString::setDimensions(const engine::Size& size) {
-    if (m_label) m_label->setDimensions(size.width, size.height);
-}
-
-void PopupItemString::setString(const char* text) {
-    if (m_label && text) {
-        m_label->setString(text);
-        setContentSize(m_label->getContentSize());
-    }
-}
-
-void PopupItemString::setFadeTo(unsigned char from, unsigned char to, float duration) {
-    if (!m_label) return;
-    m_label->setOpacity(from);
-    m_label->runAction(engine::FadeTo::create(duration, to));
-}
-
-const std::string& PopupItemString::getString() const {
-    static const std::string empty;
-    return m_label ? m_label->getString() : empty;
-}
-
-PopupItemSprites* PopupItemSprites::create(const std::vector<std::string>& paths) {
-    auto* item = engine::createAutoreleased<PopupItemSprites>();
-    if (!item) return nullptr;
-    item->m_paths = paths;
-    std::vector<engine::Sprite*> icons;
-    std::vector<engine::Size> sizes;
-    for (const std::string& p : paths)
-        if (engine::Sprite* s = engine::Sprite::create(p)) {
-            item->addChild(s);
-            icons.push_back(s);
-            sizes.push_back(s->getContentSize());
-        }
-    Row row = layoutRow(sizes);
-    for (std::size_t i = 0; i < icons.size(); ++i) {
-        icons[i]->setPosition(engine::Vec2(row.start + sizes[i].width / 2, 0));
-        row.start += sizes[i].width + row.gap;
-    }
-    item->setContentSize(engine::Size(row.width, row.height));
-    return item;
-}
-
-PopupItemButtonGroup* PopupItemButtonGroup::create(const std::vector<PopupCustomBtnSetting>& settings,
-                                                   const engine::Size& size) {
-    auto* item = engine::createAutoreleased<PopupItemButtonGroup>();
-    if (!item) return nullptr;
-    for (const auto& s : settings) {
-        if (s.action) s.action->retain();
-        item->m_buttons.push_back({s.label, s.image, size, s.action});
-    }
-    const Row row = layoutRow(std::vector<engine::Size>(settings.size(), size));
-    item->setContentSize(engine::Size(row.width, row.height));
-    return item;
-}
-
-PopupItemButtonGroup::~PopupItemButtonGroup() {
-    for (auto& b : m_buttons)
-        if (b.action) b.action->release();
-}
-
-void PopupItemButtonGroup::setButtonAction(std::size_t index, engine::CallFunc* action) {
-    if (index >= m_buttons.size()) return;
-    if (action) action->retain();
-    if (m_buttons[index].action) m_buttons[index].action->release();
-    m_buttons[index].action = action;
-}
-
-void PopupItemButtonGroup::press(std::size_t index, bool force) {
-    if (index >= m_buttons.size()) return;
-    if (!force && (!isEnable() || !m_touchEnabled)) return;
-    engine::CallFunc* action = m_buttons[index].action;
-    if (!action || action == m_running) return;
-    const bool keep = g_keepButtonActions;
-    if (!keep) m_buttons[index].action = nullptr;
-    retain();
-    engine::CallFunc* outer = m_running;
-    m_running = action;
-    action->execute();
-    m_running = outer;
-    if (!keep) action->release();
-    release();
-}
-
-void PopupItemButtonGroup::dumpProperties(engine::DumpWriter& out) const {
-    PopupItemBase::dumpProperties(out);
-    for (const auto& b : m_buttons)
-        out.add("button", b.label);
-}
 
 // --- popup ---
 
@@ -435,28 +291,49 @@ void PelmoraPopupBase::addContent(PopupItemBase* item) {
     m_items.push_back(item);
 }
 
+PopupItemString* PelmoraPopupBase::addString(const std::string& text, const engine::Color3B& colour,
+                                             const std::string& font, int size) {
+    auto* item = PopupItemString::create();
+    item->initWithNode(getBase(), font, size);
+    item->setString(text);
+    item->setFontColor(colour);
+    item->setHorizontalAlignment(engine::TextHAlignment::CENTER);
+    m_items.push_back(item);
+    return item;
+}
+
 PopupItemString* PelmoraPopupBase::addTitleString(std::string text, engine::Color3B colour, std::string font,
                                                   int size) {
-    return attach(PopupItemString::create(text, colour, font, size));
+    return addString(text, colour, font, size);
 }
 
 PopupItemString* PelmoraPopupBase::addItemString(std::string text, engine::Color3B colour, std::string font,
                                                  int size) {
-    return addTitleString(std::move(text), colour, std::move(font), size);
+    return addString(text, colour, font, size);
 }
 
 PopupItemString* PelmoraPopupBase::addAttentionString(std::string text, engine::Color3B colour,
                                                       std::string font, int size) {
-    return addTitleString(std::move(text), colour, std::move(font), size);
+    return addString(text, colour, font, size);
 }
 
-PopupItemSprites* PelmoraPopupBase::addSprites(std::vector<std::string> paths) {
-    return attach(PopupItemSprites::create(paths));
+PopupItemImgGroup* PelmoraPopupBase::addSprites(std::vector<std::string> paths) {
+    auto* item = PopupItemImgGroup::create();
+    item->initWithNode(getBase());
+    for (const std::string& p : paths)
+        item->addIconImg(p);
+    m_items.push_back(item);
+    return item;
 }
 
 PopupItemButtonGroup*
 PelmoraPopupBase::addItemButtonGroupSettings(std::vector<PopupCustomBtnSetting> settings, engine::Size size) {
-    return attach(PopupItemButtonGroup::create(settings, size));
+    auto* item = PopupItemButtonGroup::create();
+    item->initWithNode(getBase());
+    for (const auto& s : settings)
+        item->addButton(s.label, s.action, size, s.image);
+    m_items.push_back(item);
+    return item;
 }
 
 PopupItemButtonGroup* PelmoraPopupBase::addItemButtonGroupSettingsDefault(PopupCustomBtnSetting setting) {
@@ -484,8 +361,9 @@ void PelmoraPopupBase::setItemStringAt(int index, const std::string& text) {
 void PelmoraPopupBase::setButtonCallback(engine::CallFunc* first, engine::CallFunc* second) {
     for (PopupItemBase* i : m_items)
         if (auto* group = dynamic_cast<PopupItemButtonGroup*>(i)) {
-            group->setButtonAction(0, first);
-            group->setButtonAction(1, second);
+            const auto& buttons = group->getButtons();
+            if (buttons.size() >= 1) buttons[0]->setCallback(first);
+            if (buttons.size() >= 2) buttons[1]->setCallback(second);
             return;
         }
 }
@@ -498,12 +376,17 @@ PopupItemButtonGroup* PelmoraPopupBase::getFirstButtonGroup() const {
 }
 
 void PelmoraPopupBase::execSingleButtonPressed() {
-    if (PopupItemButtonGroup* group = getFirstButtonGroup()) group->press(0, true);
+    if (PopupItemButtonGroup* group = getFirstButtonGroup()) group->getButtons().front()->execPressedButton();
 }
 
 void PelmoraPopupBase::pressButton(std::size_t index) {
     if (m_state != kOpen) return;
-    if (PopupItemButtonGroup* group = getFirstButtonGroup()) group->press(index);
+    PopupItemButtonGroup* group = getFirstButtonGroup();
+    if (!group || index >= group->getButtons().size()) return;
+    PopupButton* button = group->getButtons()[index];
+    engine::ControlButton* control = button->getButtonObj();
+    if (control && !control->isEnabled()) return;
+    button->pressedButton(control, 32);
 }
 
 void PelmoraPopupBase::setItemButtonEnabled(bool enabled) {
@@ -539,8 +422,8 @@ std::vector<std::string> PelmoraPopupBase::getButtonLabels() const {
     std::vector<std::string> labels;
     for (PopupItemBase* i : m_items)
         if (auto* g = dynamic_cast<PopupItemButtonGroup*>(i))
-            for (const auto& b : g->getButtons())
-                labels.push_back(b.label);
+            for (PopupButton* b : g->getButtons())
+                labels.push_back(b->getString());
     return labels;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
-// The modal popup base and the items of a composed body (text lines, an image row,
-// button rows). A button runs its action when pressed; it does not close the popup.
+// The modal popup base; a body composed in code is a column of popup items (text
+// lines, an image row, button rows). A button runs its action; it does not close the popup.
 #include <string>
 #include <vector>
 
 #include <functional>
 
 #include "Classes/pelmora/core/PelmoraBaseNode.h"
+#include "Classes/pelmora/parts/common/PopupItemBase.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/layout/NodeLoader.h"
@@ -25,98 +26,6 @@ struct PopupCustomBtnSetting {
     std::string label;
     std::string image;
     engine::CallFunc* action = nullptr;
-};
-
-class PopupButton {
-public:
-    // While true, a pressed button keeps its action so it can be pressed again.
-    static void set_DoNowDeleteCallBack(bool keep);
-    static bool get_DoNowDeleteCallBack();
-};
-
-// One piece of a composed popup body. Items are children of the popup's base node.
-class PopupItemBase : public engine::Node {
-public:
-    const char* getTypeName() const override { return "PopupItemBase"; }
-    virtual void myUpdate(float) {}
-    virtual void off() { setVisible(false); }
-    virtual void setFadeTo(unsigned char from, unsigned char to, float duration);
-    virtual engine::Size getItemContentSize() const { return getContentSize(); }
-    virtual void setString(const char*) {}
-    virtual void setEnable(bool enabled) { m_enabled = enabled; }
-    bool isEnable() const { return m_enabled; }
-    // The gap the popup leaves above this item.
-    float getTopSpacing() const { return m_topSpacing; }
-    void setTopSpacing(float spacing) { m_topSpacing = spacing; }
-    bool isItemEnabled() const { return m_enabled; }
-    void setItemEnabled(bool enabled) { setEnable(enabled); }
-
-protected:
-    float m_topSpacing = 0;
-
-private:
-    bool m_enabled = false;
-};
-using PopupItem = PopupItemBase;
-
-class PopupItemString : public PopupItemBase {
-public:
-    static PopupItemString* create(const std::string& text, const engine::Color3B& colour,
-                                   const std::string& font, int size);
-    PopupItemString() { m_topSpacing = 15; }
-    const char* getTypeName() const override { return "PopupItemString"; }
-    void setHorizontalAlignment(engine::TextHAlignment alignment);
-    void setDimensions(const engine::Size& size);
-    const std::string& getString() const;
-    void setString(const char* text) override;
-    void setFadeTo(unsigned char from, unsigned char to, float duration) override;
-    engine::Label* getLabel() const { return m_label; }
-    int getFontSize() const { return m_size; }
-    const engine::Color3B& getTextColour() const { return m_colour; }
-
-private:
-    engine::Label* m_label = nullptr;
-    engine::Color3B m_colour;
-    int m_size = 0;
-};
-
-class PopupItemSprites : public PopupItemBase {
-public:
-    static PopupItemSprites* create(const std::vector<std::string>& paths);
-    const char* getTypeName() const override { return "PopupItemSprites"; }
-    const std::vector<std::string>& getPaths() const { return m_paths; }
-
-private:
-    std::vector<std::string> m_paths;
-};
-
-class PopupItemButtonGroup : public PopupItemBase {
-public:
-    struct Button {
-        std::string label;
-        std::string image;
-        engine::Size size;
-        engine::CallFunc* action = nullptr; // retained until it has run
-    };
-    static PopupItemButtonGroup* create(const std::vector<PopupCustomBtnSetting>& settings,
-                                        const engine::Size& size);
-    PopupItemButtonGroup() { m_topSpacing = 25; }
-    ~PopupItemButtonGroup() override;
-    const char* getTypeName() const override { return "PopupItemButtonGroup"; }
-    std::vector<Button>& getButtons() { return m_buttons; }
-    const std::vector<Button>& getButtons() const { return m_buttons; }
-    // Runs the button's action unless that same action is running now; only while enabled
-    // unless forced (the back key of one-button popups).
-    void press(std::size_t index, bool force = false);
-    void setButtonAction(std::size_t index, engine::CallFunc* action);
-    void setTouchEnabled(bool enabled) { m_touchEnabled = enabled; }
-    bool isTouchEnabled() const { return m_touchEnabled; }
-    void dumpProperties(engine::DumpWriter& out) const override;
-
-private:
-    std::vector<Button> m_buttons;
-    engine::CallFunc* m_running = nullptr;
-    bool m_touchEnabled = true;
 };
 
 enum DialogAnimationType {
@@ -177,7 +86,7 @@ public:
     PopupItemString* addTitleString(std::string text, engine::Color3B colour, std::string font, int size);
     PopupItemString* addItemString(std::string text, engine::Color3B colour, std::string font, int size);
     PopupItemString* addAttentionString(std::string text, engine::Color3B colour, std::string font, int size);
-    PopupItemSprites* addSprites(std::vector<std::string> paths);
+    PopupItemImgGroup* addSprites(std::vector<std::string> paths);
     PopupItemButtonGroup* addItemButtonGroupSettings(std::vector<PopupCustomBtnSetting> settings,
                                                      engine::Size size);
     PopupItemButtonGroup* addItemButtonGroupSettingsDefault(PopupCustomBtnSetting setting);
@@ -222,10 +131,8 @@ protected:
 private:
     void store(engine::Node*& field, engine::Node* node);
     void installTouchListener();
-    template <class T> T* attach(T* item) {
-        addContent(item);
-        return item;
-    }
+    PopupItemString* addString(const std::string& text, const engine::Color3B& colour, const std::string& font,
+                               int size);
 
     engine::Node* m_background = nullptr;    // retained
     engine::Scale9Sprite* m_frame = nullptr; // retained

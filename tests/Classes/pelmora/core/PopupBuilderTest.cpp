@@ -4,7 +4,11 @@
 
 #include "Classes/pelmora/core/PelmoraPopupBaseUtil.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/Sprite.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/engine/core/EngineFixture.h"
 
 namespace {
@@ -38,8 +42,13 @@ TEST_F(PopupBuilderTest, TwoButtonsInOrderAndSelfRemovalAfterClosing) {
     EXPECT_EQ(popup->getTexts(), std::vector<std::string>{"a\nb"}); // no title line
     auto& buttons = popup->getFirstButtonGroup()->getButtons();
     ASSERT_EQ(buttons.size(), 2u);
-    EXPECT_EQ(buttons[0].image, "images/ui/btn_00007.png");
-    EXPECT_EQ(buttons[1].image, "images/ui/btn_00004.png");
+    auto image = [](PopupButton* b) {
+        auto* bg = b->getButtonObj()->getBackgroundSpriteForState(engine::Control::State::NORMAL);
+        return bg && bg->getSprite() && bg->getSprite()->getTexture() ? bg->getSprite()->getTexture()->getPath()
+                                                                      : std::string();
+    };
+    EXPECT_NE(image(buttons[0]).find("images/ui/btn_00007.png"), std::string::npos);
+    EXPECT_NE(image(buttons[1]).find("images/ui/btn_00004.png"), std::string::npos);
     EXPECT_EQ(popup->getButtonLabels(), (std::vector<std::string>{"OK", "Cancel"}));
     scene->addChild(popup);
     popup->open();

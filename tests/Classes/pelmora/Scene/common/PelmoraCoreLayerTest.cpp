@@ -236,6 +236,7 @@ TEST_F(PelmoraCoreLayerTest, ErrorPopupRoadsByCase) {
         EXPECT_EQ(layer->backKeyReturnsToTitle, road.backToTitle);
         EXPECT_EQ(layer->lastErrorCode, road.error);
         popup()->pressButton(2);
+        frames(1); // a popup button runs its action on the next frame
         EXPECT_EQ(request->retries, road.thirdResends ? 1 : 0);
         EXPECT_EQ(popup()->getState(), PelmoraPopupBase::kClosing);
         seconds(0.3f);
@@ -259,15 +260,15 @@ TEST_F(PelmoraCoreLayerTest, FlagsChooseTheButtons) {
         ASSERT_NE(popup(), nullptr);
         EXPECT_EQ(labels(), c.labels);
         const auto& row = popup()->getFirstButtonGroup() ? popup()->getFirstButtonGroup()->getButtons()
-                                                         : std::vector<PopupItemButtonGroup::Button>{};
+                                                         : std::vector<PopupButton*>{};
         if (!row.empty()) {
-            EXPECT_EQ(row.front().size.width, 140.f);
+            EXPECT_EQ(row.front()->getButtonObj()->getPreferredSize().width, 140.f);
         }
         layer->hidePopup(false);
         seconds(0.3f);
     }
     fail(FakeRequest::make(2, 7));
-    EXPECT_EQ(popup()->getFirstButtonGroup()->getButtons().front().size.width, 100.f);
+    EXPECT_EQ(popup()->getFirstButtonGroup()->getButtons().front()->getButtonObj()->getPreferredSize().width, 100.f);
 }
 
 TEST_F(PelmoraCoreLayerTest, EmptyServerTextFallsBackToTheCodeText) {
@@ -314,6 +315,7 @@ TEST_F(PelmoraCoreLayerTest, FirstFailureToTitleSwitchesLineOnErrorFourAndBackKe
     EXPECT_TRUE(sceneManager->built.empty());
     fail(FakeRequest::make(2, 4));
     popup()->pressButton(0);
+    frames(1); // a popup button runs its action on the next frame
     EXPECT_NE(ConfigAllFileData::getInstance()->getSelectedServerListIndex(), lineBefore);
     EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneAppTop}));
 }
@@ -342,6 +344,7 @@ TEST_F(PelmoraCoreLayerTest, ResultTenThousandOneWinsOverErrorCodes) {
     EXPECT_EQ(popup()->getName(), "pelmora-popup-20003");
     EXPECT_EQ(labels(), (std::vector<std::string>{"00187"}));
     popup()->pressButton(0);
+    frames(1); // a popup button runs its action on the next frame
     EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneScoreModeUltimateMain}));
 }
 
@@ -380,6 +383,7 @@ TEST_F(PelmoraCoreLayerTest, RetryButtonKeepsTheRequestsOwnDelegate) {
     request->setDelegate(&loader);
     fail(request);
     popup()->pressButton(2);
+    frames(1); // a popup button runs its action on the next frame
     EXPECT_EQ(request->retries, 1);
     EXPECT_EQ(request->delegateAtRetry, &loader);
 }

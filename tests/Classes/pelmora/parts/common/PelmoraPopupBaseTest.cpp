@@ -196,6 +196,7 @@ TEST_F(PelmoraPopupBaseTest, ButtonCallbacksAndItemTexts) {
     popup->setItemButtonEnabled(true);
     popup->pressButton(1);
     popup->pressButton(0);
+    frames(1); // popup buttons run their actions on the next frame
     EXPECT_EQ(log, (std::vector<std::string>{"opened", "no", "yes"}));
     EXPECT_EQ(popup->getButtonLabels(), (std::vector<std::string>{"Yes", "No"}));
 }

@@ -1,0 +1,85 @@
+#include "Classes/pelmora/Config/ConfigHelp.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+ConfigHelp* ConfigHelp::_instance = nullptr;
+
+ConfigHelp* ConfigHelp::getInstance() {
+    if (!_instance) {
+        _instance = new ConfigHelp();
+        _instance->init();
+        _instance->loadHelpInfo();
+    }
+    return _instance;
+}
+
+void ConfigHelp::destroyInstance() {
+    if (_instance) _instance->release();
+    _instance = nullptr;
+}
+
+namespace {
+std::string stringOf(const engine::ValueMap& map, const char* key) {
+    auto it = map.find(key);
+    return it == map.end() ? std::string() : it->second.asString();
+}
+} // namespace
+
+void ConfigHelp::loadHelpInfo() {
+    const engine::ValueMap file = engine::FileUtils::getInstance()->getValueMapFromFile(kHelpInfoFile);
+    helpInfoMap.clear();
+    for (const auto& [code, value] : file) {
+        if (value.getType() != engine::Value::Type::MAP) {
+            engine::log(engine::LogLevel::Error, "ConfigHelp: entry %s is not a dictionary", code.c_str());
+            continue;
+        }
+        const engine::ValueMap& entry = value.asValueMap();
+        auto platform = entry.find("platform");
+        if (platform != entry.end()) {
+            std::string upper = platform->second.asString();
+            std::transform(upper.begin(), upper.end(), upper.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+            if (upper.find("ANDROID") == std::string::npos) continue;
+        }
+        HelpSceneType& help = helpInfoMap[code];
+        help.sceneType = convertHelpSceneType(stringOf(entry, "sceneType"));
+        help.caption = stringOf(entry, "caption");
+        help.parentHelpCode = stringOf(entry, "parentHelpCode");
+        help.helpText = stringOf(entry, "helpText");
+        help.childHelpCodes.clear();
+        auto children = entry.find("childHelpCodes");
+        if (children != entry.end() && children->second.getType() == engine::Value::Type::VECTOR)
+            for (const engine::Value& child : children->second.asValueVector())
+                help.childHelpCodes.push_back(child.asString());
+    }
+    for (auto& [code, help] : helpInfoMap) {
+        std::vector<std::string> known;
+        for (const std::string& child : help.childHelpCodes)
+            if (helpInfoMap.count(child)) known.push_back(child);
+        help.childHelpCodes = std::move(known);
+    }
+}
+
+const ConfigHelp::HelpSceneType& ConfigHelp::selected() const {
+    static const HelpSceneType unknown;
+    auto it = helpInfoMap.find(selectHelpCode);
+    if (it != helpInfoMap.end()) return it->second;
+    engine::log(engine::LogLevel::Error, "ConfigHelp: no help entry %s", selectHelpCode.c_str());
+    return unknown;
+}
+
+int ConfigHelp::convertHelpSceneType(std::string name) {
+    if (name == "SCENE_HELP_LIST") return 105;
+    if (name == "SCENE_HELP_PAGE") return 106;
+    return 107;
+}
+
+std::string ConfigHelp::convertHtmlFileNameWithOS(std::string fileName) {
+    const std::size_t dot = fileName.rfind('.');
+    const std::string variant = fileName.substr(0, dot) + "_android.html";
+    return engine::FileUtils::getInstance()->isFileExist(variant) ? variant : fileName;
+}

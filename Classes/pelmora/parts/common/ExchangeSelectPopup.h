@@ -1,0 +1,50 @@
+#pragma once
+// The exchanges open now, as a scrolling column of event banners; the banner the
+// player taps goes to the owner. Once a choice leads elsewhere the popup takes no
+// more input.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Classes/pelmora/data/MBanner.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+
+class AbstractListboxView;
+class EventBannerLoader;
+
+// The popup base comes first so that the Ref of the button handlers sits at the object's
+// start, as the engine's control selectors expect.
+class ExchangeSelectPopup : public PelmoraPopupBase, public PartsBaseObj {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/common/ExchangeSelectPopup";
+    using Callback = std::function<void(const MBanner&)>;
+
+    static ExchangeSelectPopup* create();
+    // Null when the layout cannot be read or its root is another class.
+    static ExchangeSelectPopup* createFromFile(Callback callback);
+    ExchangeSelectPopup();
+    ~ExchangeSelectPopup() override;
+    const char* getTypeName() const override { return "ExchangeSelectPopup"; }
+
+    using PartsBaseObj::onAssignCCBMemberVariable;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+
+    void initialize(Callback callback);
+    void showEventBannerList();
+    void onClickedCloseButton(engine::Ref* sender, unsigned int event);
+    void btnEvent(engine::Ref* sender, unsigned int event);
+
+    AbstractListboxView* getListbox() const { return m_list; }
+    const std::vector<MBanner>& getBanners() const { return m_banners; }
+
+private:
+    void onRowTouched(long long index, const MBanner& banner);
+
+    std::unique_ptr<EventBannerLoader> m_loader;
+    AbstractListboxView* m_list = nullptr; // a child of "_scrollArea"
+    Callback m_callback;
+    std::vector<MBanner> m_banners; // the rows, in order
+};
