@@ -47,7 +47,9 @@
 #include "Classes/pelmora/data/MHideoutClothesGroupDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MPhotoStampDao.h"
+#include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/MStoryMovieDao.h"
 #include "Classes/pelmora/data/MWebAnimationDao.h"
 #include "Classes/pelmora/data/MLocalPushDao.h"
@@ -111,6 +113,8 @@ void PelmoraGameDataRegistrar::registAll() {
         {"MMemoryPieceLimitBreakSkill", MMemoryPieceLimitBreakSkillDao::getInstance()},
         {"MMemoryPieceRelationshipCard", MMemoryPieceRelationshipCardDao::getInstance()},
         {"MPlanEvent", MPlanEventDao::getInstance()},
+        {"MKeyquestOpenGroup", MKeyquestOpenGroupDao::getInstance()},
+        {"MQuestGroup", MQuestGroupDao::getInstance()},
         {"MStoryMovie", MStoryMovieDao::getInstance()},
         {"MWebAnimation", MWebAnimationDao::getInstance()},
         {"MItem", MItemDao::getInstance()},
