@@ -23,6 +23,9 @@
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
 #include "Classes/pelmora/parts/common/LoadingProgressBar.h"
+#include "Classes/pelmora/parts/common/MemopiFaceMini.h"
+#include "Classes/pelmora/parts/common/MemopiSelectParts.h"
+#include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraHintPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraSingleButtonPopupBase.h"
@@ -125,7 +128,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceRarityStars"),
     PENDING("PrinceTrainingListItem"),
     PENDING("PrinceThumbnailViewItem"),
-    PENDING("MemopiThumbnailViewItem"),
+    ROW(BaseNode, "MemopiThumbnailViewItem", MemopiThumbnailViewItem),
     PENDING("PrinceTraningPopup"),
     PENDING("MemopiTrainingPopup"),
     PENDING("MemopiDetailPopup"),
@@ -301,7 +304,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceFaceMini"),
     PENDING("PrinceFaceBig"),
     PENDING("MemopiFace"),
-    PENDING("MemopiFaceMini"),
+    ROW(BaseNode, "MemopiFaceMini", MemopiFaceMini),
     PENDING("PelmoraLoading"),
     PENDING("PelmoraLoadingConnect"),
     PENDING("PelmoraLoadingConnectSimple"),
@@ -871,7 +874,7 @@ const LayoutClassRow kRows[] = {
     PENDING("MemopiTab"),
     PENDING("MemopiFirstGetLayer"),
     PENDING("MemopiModeLayer"),
-    PENDING("MemopiSelectParts"),
+    ROW(BaseNode, "MemopiSelectParts", MemopiSelectParts),
     ROW(BaseNode, "CommonPressButton", CommonPressButton),
     PENDING("CN_GGMenuPopup"),
     PENDING("CN_SerListPopup_Dev"),
