@@ -48,6 +48,7 @@
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MPhotoStampDao.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
+#include "Classes/pelmora/data/TAccountByAttributeSupportDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/MStoryMovieDao.h"
@@ -80,6 +81,7 @@ void PelmoraGameDataRegistrar::registAll() {
         {"TUserCardWarehouse", TUserCardWarehouseDao::getInstance()},
         {"TUserCardWarehouseStatus", TUserCardWarehouseStatusDao::getInstance()},
         {"TAccount", TAccountDao::getInstance()},
+        {"TAccountByAttributeSupport", TAccountByAttributeSupportDao::getInstance()},
         {"TEventBonusEffectTime", TEventBonusEffectTimeDao::getInstance()},
     };
 

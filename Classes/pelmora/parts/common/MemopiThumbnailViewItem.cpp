@@ -8,7 +8,9 @@
 #include "Classes/pelmora/data/deck/TUserDeck.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
+#include "Classes/pelmora/logic/CardSupporterLogic.h"
 #include "Classes/pelmora/logic/DeckStatusLogic.h"
+#include "Classes/pelmora/logic/MemopiEnhanceLogic.h"
 #include "Classes/pelmora/logic/MemopiLimitBreakLogic.h"
 #include "Classes/pelmora/logic/MemopiLogic.h"
 #include "Classes/pelmora/logic/SupportEditLogic.h"
@@ -95,6 +97,71 @@ Status Status::createPrinceAllStatus(std::int64_t id, int sortType) {
     s.dispStatus = true;
     s.statusCount = p.memoryPieceCount;
     s.buttonEnabled = true;
+    s.longTapEnabled = true;
+    return s;
+}
+
+Status Status::createTrainingStatus(std::int64_t id, std::int64_t baseId, const std::vector<std::int64_t>& materialIds,
+                                    int sortType, bool dispStatus) {
+    const TUserMemoryPiece& p = piece(id);
+    const int n = MemopiEnhanceLogic::getSameMaterialCount(id, materialIds);
+    const bool isPiece = MemopiLogic::isPiece(p);
+    const bool baseChosen = baseId > 0;
+    Status s;
+    setCommon(s, p);
+    if (dispStatus) {
+        s.dispStatus = true;
+        s.sortType = sortType;
+        s.statusCount = p.memoryPieceCount - n;
+        if (id == baseId && baseChosen) {
+            s.baseSelectedIcon = true;
+            s.buttonEnabled = true;
+        } else if (n <= 0) {
+            if (isPiece && p.memoryPieceLevel >= p.maxMemoryPieceLevel) {
+                s.buttonEnabled = false;
+                s.mask = true;
+            } else if (MemopiLogic::isBattleMember(id)) {
+                s.battleMemberIcon = true;
+                s.mask = baseChosen;
+                s.buttonEnabled = !baseChosen;
+            } else if (CardSupporterLogic::isCurrentSupporterMemoryPiece(id)) {
+                s.supportIcon = true;
+                s.mask = baseChosen;
+                s.buttonEnabled = !baseChosen;
+            } else if ((!baseChosen && MMemoryPieceDao::selectById(p.memoryPieceId).enhanceType == 1) ||
+                       materialIds.size() >= 10) {
+                s.buttonEnabled = false;
+                s.mask = true;
+            } else {
+                s.doubleTapEnabled = !isPiece;
+                s.buttonEnabled = true;
+            }
+        } else {
+            s.limitBreakIcon = MemopiLimitBreakLogic::isLimitBreakMaterial(piece(baseId), p);
+            if (isPiece) {
+                s.selectedIcon = true;
+            } else {
+                s.selectedCountIcon = true;
+                s.doubleTapEnabled = true;
+                s.selectedCount = n;
+            }
+            s.buttonEnabled = true;
+        }
+        if (n > 0) {
+            s.selectedCount = n;
+            s.selectedCountIcon = true;
+        }
+    } else {
+        s.dispStatus = true;
+        s.sortType = 0;
+        s.statusCount = -1;
+        if (id == baseId && baseChosen) {
+            s.baseSelectedIcon = false;
+            s.buttonEnabled = true;
+        } else if (n > 0 || !baseChosen) {
+            s.buttonEnabled = true;
+        }
+    }
     s.longTapEnabled = true;
     return s;
 }

@@ -62,6 +62,8 @@ public:
 
         // Ids are user memory-piece ids unless named otherwise.
         static Status createPrinceAllStatus(std::int64_t id, int sortType);
+        static Status createTrainingStatus(std::int64_t id, std::int64_t baseId,
+                                           const std::vector<std::int64_t>& materialIds, int sortType, bool dispStatus);
         static Status createQuestFriendStatus(const TUserMemoryPiece& piece, const TUserCard& card,
                                               std::int64_t ignoredId);
         static Status createEmptyStatus(bool ignoredFlag, int sortType, int slotNo);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Classes/pelmora/data/TAccountByAttributeSupportDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
@@ -48,6 +49,7 @@ protected:
         TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
         TUserDeckDao::getInstance()->resetEntities(nullptr, false, false);
         TAccountDao::getInstance()->resetEntities(nullptr, false, false);
+        TAccountByAttributeSupportDao::getInstance()->resetEntities(nullptr, false, false);
     }
     static void master(std::int64_t id, int rare, int cost = 5, int bookNo = 0, int deckAssignType = 1,
                        int relationshipCardGroupId = 0) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/data/TAccountByAttributeSupportDao.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "tests/Classes/pelmora/parts/common/MemopiThumbnailFixture.h"
 
@@ -25,6 +26,18 @@ protected:
         owned(1, 101);
         owned(2, 102);
         owned(3, 101);
+        master(103, 2, 1, 3, 2); // a counted training material
+        MMemoryPiece material = MMemoryPieceDao::selectById(103);
+        material.enhanceType = 1;
+        MMemoryPieceDao::updateEntity(material);
+        owned(4, 103);
+        TUserMemoryPiece copies = TUserMemoryPieceDao::selectById(4);
+        copies.memoryPieceCount = 5;
+        TUserMemoryPieceDao::updateEntity(copies);
+        TAccountByAttributeSupport support;
+        support.attributeSupportType = 1;
+        support.userMemoryPieceId = 3;
+        TAccountByAttributeSupportDao::updateEntity(support);
         prince(500, 900, 7);
         account(10);
         deck.deckNo = 1;
@@ -100,6 +113,21 @@ TEST_F(MemopiThumbnailViewItemTest, ItemsShowWhatTheirPresetsSay) {
              return Status::createSupportMemberStatus(3, 2, 0, {1, 2}, 0, false, 2, false, false);
          },
          {"txt_msg"}, {"node_mask", "img_select"}, true, false, true, {{"txt_msg", "01576"}}},
+        {"training: the base", [](const TUserDeck&) { return Status::createTrainingStatus(1, 1, {}, 0, true); },
+         {"img_base"}, {"node_mask"}, true, false, true, {}},
+        {"training: a counted material chosen three times",
+         [](const TUserDeck&) { return Status::createTrainingStatus(4, 1, {4, 4, 4}, 0, true); },
+         {"node_selected_count"}, {"node_select", "node_mask"}, true, true, true,
+         {{"txt_count", "×3"}, {"txt_statusValue", "×2"}}},
+        {"training: a deck member is dimmed once a base is chosen",
+         [](const TUserDeck&) { return Status::createTrainingStatus(1, 2, {}, 0, true); },
+         {"node_member", "node_mask"}, {"img_base"}, false, false, true, {}},
+        {"training: a lent-out supporter before a base is chosen",
+         [](const TUserDeck&) { return Status::createTrainingStatus(3, 0, {}, 0, true); },
+         {"node_support"}, {"node_mask"}, true, false, true, {}},
+        {"training: a chosen piece is marked", [](const TUserDeck&) {
+             return Status::createTrainingStatus(2, 1, {2}, 0, true); },
+         {"node_select", "node_selected_count"}, {"node_mask"}, true, false, true, {{"txt_count", "×1"}}},
         {"support slot: replace in another slot",
          [](const TUserDeck&) { return Status::createSupportBaseStatus(2, 3, {1, 2}, {500}, 0, 2, false); },
          {"node_name"}, {"node_mask"}, true, false, true, {{"txt_name", "01575"}}},
