@@ -8,6 +8,7 @@
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/Log.h"
 #include "engine/renderer/GLConstants.h"
+#include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLStateRecorder.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/Texture2D.h"
@@ -321,6 +322,7 @@ void Sprite::dumpProperties(DumpWriter& out) const {
                             ? _blendFunc == BlendFunc::ALPHA_PREMULTIPLIED
                             : _blendFunc == BlendFunc::ALPHA_NON_PREMULTIPLIED;
     if (!defaultBlend) out.add("blend", blendName(_blendFunc));
+    dumpGLProgram(out, GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP);
 }
 
 } // namespace engine

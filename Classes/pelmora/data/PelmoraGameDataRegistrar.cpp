@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MDateActivationConditionDao.h"
+#include "Classes/pelmora/data/MSceneBgmDao.h"
 #include "Classes/pelmora/data/card/MAlternativeCardDao.h"
 #include "Classes/pelmora/data/card/MCardCountryDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -125,6 +127,8 @@ void PelmoraGameDataRegistrar::registAll() {
         {"MHideoutClothesGroup", MHideoutClothesGroupDao::getInstance()},
         {"MLocalPush", MLocalPushDao::getInstance()},
         {"MPhotoStamp", MPhotoStampDao::getInstance()},
+        {"MDateActivationCondition", MDateActivationConditionDao::getInstance()},
+        {"MSceneBgm", MSceneBgmDao::getInstance()},
     };
 
     for (const auto& [name, repo] : user) UserDataManager::getInstance()->registRepository(name, repo);

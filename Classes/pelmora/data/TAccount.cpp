@@ -7,6 +7,7 @@ const RecordSchema<TAccount>& TAccount::schema() {
         column<&TAccount::staminaLimit>("staminaLimit"), column<&TAccount::registerStatus>("registerStatus"),
         column<&TAccount::tutorial>("tutorial"),         column<&TAccount::cardLimit>("cardLimit"),
         column<&TAccount::attackCostLimit>("attackCostLimit"),
+        column<&TAccount::characterName>("characterName"),
     };
     return s;
 }

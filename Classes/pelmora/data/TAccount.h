@@ -16,6 +16,7 @@ public:
     int tutorial = 0;
     int cardLimit = 0;
     int attackCostLimit = 0; // the deck cost limit
+    std::string characterName;
 
     PELMORA_GAME_RECORD(TAccount)
 };
