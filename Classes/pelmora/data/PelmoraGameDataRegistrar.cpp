@@ -44,6 +44,7 @@
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/data/MMasterOptionDao.h"
 #include "Classes/pelmora/data/MMasterVersionDao.h"
+#include "Classes/pelmora/data/MDearnessLevelDao.h"
 #include "Classes/pelmora/data/MExchangeItemDao.h"
 #include "Classes/pelmora/data/MHideoutActionDao.h"
 #include "Classes/pelmora/data/MHideoutClothesGroupDao.h"
@@ -125,6 +126,7 @@ void PelmoraGameDataRegistrar::registAll() {
         {"MExchangeItem", MExchangeItemDao::getInstance()},
         {"MHideoutAction", MHideoutActionDao::getInstance()},
         {"MHideoutClothesGroup", MHideoutClothesGroupDao::getInstance()},
+        {"MDearnessLevel", MDearnessLevelDao::getInstance()},
         {"MLocalPush", MLocalPushDao::getInstance()},
         {"MPhotoStamp", MPhotoStampDao::getInstance()},
         {"MDateActivationCondition", MDateActivationConditionDao::getInstance()},

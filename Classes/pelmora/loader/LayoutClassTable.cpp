@@ -16,6 +16,19 @@
 #include "Classes/pelmora/loader/IOSNode.h"
 #include "Classes/pelmora/loader/PelmoraMaskNode.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/CommonItemIcon.h"
+#include "Classes/pelmora/parts/common/MemopiFace.h"
+#include "Classes/pelmora/parts/common/MemopiFaceMini.h"
+#include "Classes/pelmora/parts/common/MemopiImageParts.h"
+#include "Classes/pelmora/parts/common/MemopiRarityStars.h"
+#include "Classes/pelmora/parts/common/PrinceDetailInfoPopup.h"
+#include "Classes/pelmora/parts/common/PrinceFace.h"
+#include "Classes/pelmora/parts/common/PrinceFaceBig.h"
+#include "Classes/pelmora/parts/common/PrinceFaceMini.h"
+#include "Classes/pelmora/parts/common/PrinceRarityStars.h"
+#include "Classes/pelmora/parts/common/UserCell.h"
+#include "Classes/pelmora/parts/common/UserCellFriend.h"
+#include "Classes/pelmora/parts/common/UserCellGuild.h"
 #include "Classes/pelmora/parts/common/CommonButton.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/CommonPressButton.h"
@@ -23,15 +36,17 @@
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
 #include "Classes/pelmora/parts/common/LoadingProgressBar.h"
-#include "Classes/pelmora/parts/common/MemopiFaceMini.h"
 #include "Classes/pelmora/parts/common/MemopiSelectParts.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
+#include "Classes/pelmora/parts/common/MessageParts.h"
+#include "Classes/pelmora/parts/common/MessageWnd.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraHintPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraSingleButtonPopupBase.h"
 #include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
 #include "Classes/pelmora/loader/PelmoraParticle.h"
 #include "Classes/pelmora/loader/PelmoraParticleLoader.h"
 #include "Classes/pelmora/loader/ScrollButtonLoader.h"
@@ -125,7 +140,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PrincePreEvoStoryClearedPopup"),
     PENDING("PrinceEvolutionProfilePopup"),
     PENDING("PrinceFullPopup"),
-    PENDING("PrinceRarityStars"),
+    ROW(BaseNode, "PrinceRarityStars", PrinceRarityStars),
     PENDING("PrinceTrainingListItem"),
     PENDING("PrinceThumbnailViewItem"),
     ROW(BaseNode, "MemopiThumbnailViewItem", MemopiThumbnailViewItem),
@@ -187,7 +202,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceNewStorySearchTypePopup"),
     PENDING("PrincePartnerSelectLayer"),
     PENDING("PrinceSkillPopup"),
-    PENDING("PrinceDetailInfoPopup"),
+    ROW(BaseNode, "PrinceDetailInfoPopup", PrinceDetailInfoPopup),
     PENDING("PrinceSimpleDetailPopup"),
     PENDING("MemopiSimpleDetailPopup"),
     PENDING("MemopiTrainingResultPopup"),
@@ -196,7 +211,7 @@ const LayoutClassRow kRows[] = {
     PENDING("MemopiSkillPopup"),
     PENDING("MemopiDetailLayer"),
     PENDING("MemopiDetailStatus"),
-    PENDING("MemopiRarityStars"),
+    ROW(BaseNode, "MemopiRarityStars", MemopiRarityStars),
     PENDING("MemopiStillFrame"),
     PENDING("MemopiStoryUnreleasedPopup"),
     PENDING("SupporterEditList"),
@@ -297,13 +312,13 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "SwipeUp", SwipeUp),
     ROW(BaseNode, "SwipeDown", SwipeDown),
     ROW(BaseNode, "PartsBase", PartsBase),
-    PENDING("UserCell"),
-    PENDING("UserCellFriend"),
-    PENDING("UserCellGuild"),
-    PENDING("PrinceFace"),
-    PENDING("PrinceFaceMini"),
-    PENDING("PrinceFaceBig"),
-    PENDING("MemopiFace"),
+    ROW(BaseNode, "UserCell", UserCell),
+    ROW(BaseNode, "UserCellFriend", UserCellFriend),
+    ROW(BaseNode, "UserCellGuild", UserCellGuild),
+    ROW(BaseNode, "PrinceFace", PrinceFace),
+    ROW(BaseNode, "PrinceFaceMini", PrinceFaceMini),
+    ROW(BaseNode, "PrinceFaceBig", PrinceFaceBig),
+    ROW(BaseNode, "MemopiFace", MemopiFace),
     ROW(BaseNode, "MemopiFaceMini", MemopiFaceMini),
     PENDING("PelmoraLoading"),
     PENDING("PelmoraLoadingConnect"),
@@ -312,8 +327,8 @@ const LayoutClassRow kRows[] = {
     PENDING("AttensionBadgeEffect"),
     ROW(BaseNode, "LabeledAttensionBadge", LabeledAttensionBadge),
     PENDING("PartialColorChangeLabel"),
-    PENDING("MessageWnd"),
-    PENDING("MessageParts"),
+    ROW(BaseNode, "MessageWnd", MessageWnd),
+    ROW(BaseNode, "MessageParts", MessageParts),
     ROW(BaseNode, "CommonRemindPopup", CommonRemindPopup),
     PENDING("CommonConfirmPopup"),
     PENDING("Hourglass"),
@@ -337,7 +352,7 @@ const LayoutClassRow kRows[] = {
     PENDING("ScrollSoundButton"),
     PENDING("ExchangeSelectPopup"),
     PENDING("AbstractPrinceNameSelectItem"),
-    PENDING("CommonItemIcon"),
+    ROW(BaseNode, "CommonItemIcon", CommonItemIcon),
     PENDING("ScenarioTopLayer"),
     PENDING("ScenarioSecondLayer"),
     PENDING("ScenarioLayer"),
@@ -588,7 +603,7 @@ const LayoutClassRow kRows[] = {
     PENDING("TutorialMessageParts"),
     PENDING("TutorialBaseLayer"),
     PENDING("TutorialStorySkipButton"),
-    PENDING("TutorialGuideFinger"),
+    ROW(BaseNode, "TutorialGuideFinger", TutorialGuideFinger),
     PENDING("TutorialRegistNameLayer"),
     PENDING("StorySkipConfirmPopup"),
     PENDING("TutorialPrinceSelectLayer"),
@@ -870,7 +885,7 @@ const LayoutClassRow kRows[] = {
     PENDING("ComicArchiveLayer"),
     PENDING("ComicMoredetailLayer"),
     PENDING("ComicArchivePopup"),
-    PENDING("MemopiImageParts"),
+    ROW(BaseNode, "MemopiImageParts", MemopiImageParts),
     PENDING("MemopiTab"),
     PENDING("MemopiFirstGetLayer"),
     PENDING("MemopiModeLayer"),

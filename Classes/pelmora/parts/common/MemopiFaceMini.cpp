@@ -1,8 +1,10 @@
 #include "Classes/pelmora/parts/common/MemopiFaceMini.h"
 
-#include "Classes/pelmora/core/PelmoraFormat.h"
+#include <string>
+
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/parts/common/FaceStatusLine.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "engine/2d/Sprite.h"
 
@@ -14,99 +16,94 @@ MemopiFaceMini* MemopiFaceMini::create() {
     return engine::createAutoreleased<MemopiFaceMini>();
 }
 
+void MemopiFaceMini::onEnter() {
+    PartsBase::onEnter();
+}
+
 void MemopiFaceMini::onExit() {
-    // The picture is released with the cell.
-    if (auto* bk = getObjectAs<engine::Sprite>("img_bk")) bk->setTexture(nullptr);
+    if (auto* picture = getObjectAs<engine::Sprite>("img_bk"))
+        picture->setTexture(static_cast<engine::Texture2D*>(nullptr));
     PartsBase::onExit();
 }
 
-void MemopiFaceMini::setMemopiImg(std::int64_t memoryPieceId, bool maxLimitBreak, bool relation, bool normalFrame,
-                                  bool empty, bool rarityVisible) {
-    setNodeVisible("img_frame_base", !normalFrame);
-    if (empty || !MMemoryPieceDao::isById(memoryPieceId)) {
-        for (const char* member : {"node_rarity", "node_status", "node_possession_count", "img_bk", "node_relation"})
-            setNodeVisible(member, false);
+void MemopiFaceMini::setMemopiImg(std::int64_t memoryPieceId, bool isMaxLimitBreak, bool isRelation,
+                                  bool isNormalFrame, bool isEmpty, bool showRarity) {
+    setNodeVisible("img_frame_base", !isNormalFrame);
+    if (isEmpty || !MMemoryPieceDao::isById(memoryPieceId)) {
+        for (const char* name :
+             {"node_rarity", "node_status", "node_possession_count", "img_bk", "node_relation"})
+            setNodeVisible(name, false);
         return;
     }
     m_piece = MMemoryPieceDao::selectById(memoryPieceId);
-    const std::string star = PelmoraResourceUtil::getRarityStarPath(maxLimitBreak);
-    for (int r : kRarities) {
-        const std::string member = PelmoraFormat::format("img_rarity_%d", r);
-        const bool shown = r <= m_piece.rare;
-        setNodeVisible(member, shown);
-        if (shown) setImg(member, star);
+    const std::string star = PelmoraResourceUtil::getRarityStarPath(isMaxLimitBreak);
+    for (int rarity : kRarities) {
+        const std::string name = facestatus::format("img_rarity_%d", rarity);
+        const bool lit = rarity <= m_piece.rare;
+        setNodeVisible(name, lit);
+        if (lit) setImg(name, star);
     }
-    setNodeVisible("node_rarity", rarityVisible);
-    setImg(std::string("img_bk"),
-           PelmoraResourceUtil::getMemopiImagePath(memoryPieceId, PelmoraResourceUtil::MEMOPI_IMAGE_SMALL));
+    setNodeVisible("node_rarity", showRarity);
+    setImg("img_bk", PelmoraResourceUtil::getMemopiImagePath(memoryPieceId, 0));
     setNodeVisible("img_bk", true);
-    setNodeVisible("node_relation", relation);
-    runAnimationsForSequenceNamed(normalFrame ? "NormalFrame" : "Default Timeline", 0);
+    setNodeVisible("node_relation", isRelation);
+    runAnimationsForSequenceNamed(isNormalFrame ? "NormalFrame" : "Default Timeline", 0);
+}
+
+void MemopiFaceMini::setMemopiImgColor(const engine::Color3B& colour) {
+    for (const char* name : {"img_frame", "img_frame_base", "img_bk"})
+        setNodeColor(name, colour);
+    for (int rarity : kRarities)
+        setNodeColor(facestatus::format("img_rarity_%d", rarity), colour);
 }
 
 void MemopiFaceMini::setStatusVisible(bool visible) {
     setNodeVisible("node_status", visible);
 }
 
-void MemopiFaceMini::showStatus(const char* caption, const std::string& value, bool green, int count,
-                                const std::string& materialWithoutCount) {
-    setNodeVisible("node_possession_count", false);
-    setNodeVisible("node_status", true);
-    setText("txt_statusCaption", caption);
-    setTextColor("txt_statusValue", _color3BWhite);
-    if (isMaterial()) {
-        if (count == -1) {
-            setText("txt_statusValue", materialWithoutCount);
-        } else {
-            setText("txt_statusCaption", "");
-            setText("txt_statusValue", PelmoraFormat::format("×%d", count));
-        }
-    } else {
-        setText("txt_statusValue", value);
-        if (green) setTextColor("txt_statusValue", _color3BGreen);
-    }
+void MemopiFaceMini::setStatusToLevel(int level, int maxLevel, int count) {
+    facestatus::fill(*this, isMaterial(), count, "Lv:", facestatus::format("%d", level), level >= maxLevel);
     repositionStatusLabel();
 }
 
-void MemopiFaceMini::setStatusToLevel(int level, int maxLevel, int count) {
-    showStatus("Lv:", PelmoraFormat::format("%d", level), level >= maxLevel, count, "--");
-}
-
 void MemopiFaceMini::setStatusToAttack(int attack, int count) {
-    showStatus("", PelmoraFormat::format("%d", attack), false, count, "--");
+    facestatus::fill(*this, isMaterial(), count, "", facestatus::format("%d", attack), false);
+    repositionStatusLabel();
 }
 
 void MemopiFaceMini::setStatusToHP(int hp, int count) {
-    showStatus("", PelmoraFormat::format("%d", hp), false, count, "--");
+    facestatus::fill(*this, isMaterial(), count, "", facestatus::format("%d", hp), false);
+    repositionStatusLabel();
 }
 
 void MemopiFaceMini::setStatusToRecovery(int recovery, int count) {
-    showStatus("", PelmoraFormat::format("%d", recovery), false, count, "--");
+    facestatus::fill(*this, isMaterial(), count, "", facestatus::format("%d", recovery), false);
+    repositionStatusLabel();
 }
 
 void MemopiFaceMini::setStatusToCost(int count) {
-    showStatus("", PelmoraFormat::format("%d", m_piece.cost), false, count, "--");
+    facestatus::fill(*this, isMaterial(), count, "", facestatus::format("%d", m_piece.cost), false);
+    repositionStatusLabel();
 }
 
-void MemopiFaceMini::setStatusToLimitBreak(int limitBreak, int maxLimitBreak, int count) {
-    auto* lang = CCINIParserManager::getInstance();
-    showStatus("", PelmoraFormat::format(lang->getCNLang("01818"), limitBreak, maxLimitBreak),
-               limitBreak >= maxLimitBreak, count, lang->getCNLang("01819"));
+void MemopiFaceMini::setStatusToLimitBreak(int limitBreaks, int maxLimitBreaks, int count) {
+    auto* texts = CCINIParserManager::getInstance();
+    const std::string a = std::to_string(limitBreaks), b = std::to_string(maxLimitBreaks);
+    facestatus::fill(*this, isMaterial(), count, "", texts->getCNLang("01818", "2", a.c_str(), b.c_str()),
+                     limitBreaks >= maxLimitBreaks, texts->getCNLang("01819"));
+    repositionStatusLabel();
+}
+
+void MemopiFaceMini::setStatusToSkillLevel(int skillLevel, int maxSkillLevel, int count) {
+    const std::string value = std::to_string(skillLevel) + "/" + std::to_string(maxSkillLevel);
+    facestatus::fill(*this, isMaterial(), count, "", value, skillLevel >= maxSkillLevel);
+    repositionStatusLabel();
+}
+
+void MemopiFaceMini::setStatusToItemAmount(int amount, int) {
+    facestatus::fillItemAmount(*this, amount);
 }
 
 void MemopiFaceMini::repositionStatusLabel() {
-    engine::Node* caption = getObject("txt_statusCaption");
-    engine::Node* value = getObject("txt_statusValue");
-    if (!caption || !value) return;
-    const float captionWidth = caption->getContentSize().width;
-    float w = captionWidth + value->getContentSize().width;
-    if (w > 32) {
-        const float scale = w < 40 ? 0.9f : 0.8f;
-        caption->setScale(scale);
-        value->setScale(scale);
-        w *= scale;
-    }
-    const float x = -w / 2;
-    caption->setPositionX(x);
-    value->setPositionX(x + captionWidth);
+    facestatus::reposition(*this, 0.0f);
 }
