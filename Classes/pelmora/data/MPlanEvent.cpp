@@ -10,6 +10,7 @@ const RecordSchema<MPlanEvent>& MPlanEvent::schema() {
         column<&MPlanEvent::planEventEndDate>("planEventEndDate"),
         column<&MPlanEvent::backgroundImgFile>("backgroundImgFile"),
         column<&MPlanEvent::introductionFile>("introductionFile"),
+        column<&MPlanEvent::playKeyquestId>("playKeyquestId"),
     };
     return s;
 }

@@ -15,6 +15,7 @@ public:
     std::string planEventEndDate;
     std::string backgroundImgFile;
     std::string introductionFile;
+    int playKeyquestId = 0; // the event's key quest
 
     PELMORA_GAME_RECORD(MPlanEvent)
 };

@@ -56,7 +56,10 @@
 #include "Classes/pelmora/data/MCvInsideDao.h"
 #include "Classes/pelmora/data/MTipsDao.h"
 #include "Classes/pelmora/data/MTipsGroupDao.h"
+#include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
+#include "Classes/pelmora/data/TAccountByAttributeSupportDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/MStoryMovieDao.h"
 #include "Classes/pelmora/data/MWebAnimationDao.h"
 #include "Classes/pelmora/data/MLocalPushDao.h"
@@ -97,6 +100,7 @@ void PelmoraGameDataRegistrar::registAll() {
         {"TAccount", TAccountDao::getInstance()},
         {"TCoin", TCoinDao::getInstance()},
         {"TSaleBuyCount", TSaleBuyCountDao::getInstance()},
+        {"TAccountByAttributeSupport", TAccountByAttributeSupportDao::getInstance()},
         {"TEventBonusEffectTime", TEventBonusEffectTimeDao::getInstance()},
     };
 
@@ -130,6 +134,8 @@ void PelmoraGameDataRegistrar::registAll() {
         {"MMemoryPieceLimitBreakSkill", MMemoryPieceLimitBreakSkillDao::getInstance()},
         {"MMemoryPieceRelationshipCard", MMemoryPieceRelationshipCardDao::getInstance()},
         {"MPlanEvent", MPlanEventDao::getInstance()},
+        {"MKeyquestOpenGroup", MKeyquestOpenGroupDao::getInstance()},
+        {"MQuestGroup", MQuestGroupDao::getInstance()},
         {"MStoryMovie", MStoryMovieDao::getInstance()},
         {"MWebAnimation", MWebAnimationDao::getInstance()},
         {"MItem", MItemDao::getInstance()},

@@ -10,6 +10,7 @@ const RecordSchema<TAccount>& TAccount::schema() {
         column<&TAccount::exp>("exp"),                   column<&TAccount::gold>("gold"),
         column<&TAccount::titlePoint>("titlePoint"),     column<&TAccount::lastStaminaUpdDate>("lastStaminaUpdDate"),
         column<&TAccount::lastStaminaModSec>("lastStaminaModSec"),
+        column<&TAccount::attackCostLimit>("attackCostLimit"),
         column<&TAccount::characterName>("characterName"),
     };
     return s;

@@ -22,6 +22,7 @@ public:
     std::int64_t titlePoint = 0;
     std::string lastStaminaUpdDate; // local time "%Y-%m-%d %H:%M:%S"
     std::int64_t lastStaminaModSec = 0; // milliseconds already counted towards the next point
+    int attackCostLimit = 0; // the deck cost limit
     std::string characterName;
 
     PELMORA_GAME_RECORD(TAccount)

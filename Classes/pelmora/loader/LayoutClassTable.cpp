@@ -43,6 +43,8 @@
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
 #include "Classes/pelmora/parts/common/LoadingProgressBar.h"
+#include "Classes/pelmora/parts/common/MemopiSelectParts.h"
+#include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/MessageParts.h"
 #include "Classes/pelmora/parts/common/MessageWnd.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -157,7 +159,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceRarityStars", PrinceRarityStars),
     PENDING("PrinceTrainingListItem"),
     PENDING("PrinceThumbnailViewItem"),
-    PENDING("MemopiThumbnailViewItem"),
+    ROW(BaseNode, "MemopiThumbnailViewItem", MemopiThumbnailViewItem),
     PENDING("PrinceTraningPopup"),
     PENDING("MemopiTrainingPopup"),
     PENDING("MemopiDetailPopup"),
@@ -903,7 +905,7 @@ const LayoutClassRow kRows[] = {
     PENDING("MemopiTab"),
     PENDING("MemopiFirstGetLayer"),
     PENDING("MemopiModeLayer"),
-    PENDING("MemopiSelectParts"),
+    ROW(BaseNode, "MemopiSelectParts", MemopiSelectParts),
     ROW(BaseNode, "CommonPressButton", CommonPressButton),
     PENDING("CN_GGMenuPopup"),
     PENDING("CN_SerListPopup_Dev"),

@@ -1,12 +1,565 @@
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 
-MemopiThumbnailViewItem::Status
-MemopiThumbnailViewItem::Status::createDetailInfoPopupStatus(std::int64_t id) {
-    Status status;
-    status.memoryPieceId = id;
-    return status;
+#include <algorithm>
+
+#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/deck/TUserDeck.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
+#include "Classes/pelmora/logic/CardSupporterLogic.h"
+#include "Classes/pelmora/logic/DeckStatusLogic.h"
+#include "Classes/pelmora/logic/MemopiEnhanceLogic.h"
+#include "Classes/pelmora/logic/MemopiLimitBreakLogic.h"
+#include "Classes/pelmora/logic/MemopiLogic.h"
+#include "Classes/pelmora/logic/SupportEditLogic.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/EventEffectController.h"
+#include "Classes/pelmora/parts/common/MemopiFaceMini.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/scene/SceneDump.h"
+
+using Status = MemopiThumbnailViewItem::Status;
+
+namespace {
+
+bool owned(std::int64_t id) {
+    return TUserMemoryPieceDao::isById(id);
 }
+
+const TUserMemoryPiece& piece(std::int64_t id) {
+    return TUserMemoryPieceDao::selectById(id);
+}
+
+int pieceCost(std::int64_t id) {
+    return MMemoryPieceDao::selectById(piece(id).memoryPieceId).cost;
+}
+
+int attackCostLimit() {
+    return TAccountDao::selectById(PlatformUtils::getAccountId<long>()).attackCostLimit;
+}
+
+bool contains(const std::vector<std::int64_t>& ids, std::int64_t id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+std::vector<std::int64_t> deckPieceIds(const TUserDeck& deck) {
+    std::vector<std::int64_t> ids;
+    for (const TUserDeckMemoryPiece& slot : deck.deckMemoryPieceList) ids.push_back(slot.userMemoryPieceId);
+    return ids;
+}
+
+// The fields every factory fills from the owned piece.
+void setCommon(Status& s, const TUserMemoryPiece& p) {
+    s.memoryPieceId = p.memoryPieceId;
+    s.userMemoryPieceId = p.userMemoryPieceId;
+    s.isMaxLimitBreak = MemopiLimitBreakLogic::isMaxLimitBreak(p);
+}
+
+// Factories with a showSortType switch show the sort value only when asked, and the
+// status line whenever the piece is known.
+void setSortAndDisp(Status& s, int sortType, bool showSortType) {
+    s.sortType = showSortType ? sortType : 0;
+    s.dispStatus = s.memoryPieceId != 0;
+}
+
+// A part nested in the item's layout file has its members recorded on the item;
+// the nested part takes those of its own subtree too, by the names they were given.
+void adoptNamedDescendants(PartsBase* part, engine::Node* node) {
+    for (engine::Node* child : node->getChildren()) {
+        if (!child->getName().empty() && !part->getObject(child->getName()))
+            part->onAssignCCBMemberVariable(child->getName().c_str(), child);
+        adoptNamedDescendants(part, child);
+    }
+}
+
+} // namespace
+
+// --- status factories ---
+
+Status Status::createEmptyStatus(bool, int sortType, int slotNo) {
+    Status s;
+    s.sortType = sortType;
+    s.buttonEnabled = true;
+    s.slotFlag = true;
+    s.slotNo = slotNo;
+    s.normalFrame = true;
+    return s;
+}
+
+Status Status::createPrinceAllStatus(std::int64_t id, int sortType) {
+    Status s;
+    const TUserMemoryPiece& p = piece(id);
+    setCommon(s, p);
+    s.sortType = sortType;
+    s.dispStatus = true;
+    s.statusCount = p.memoryPieceCount;
+    s.buttonEnabled = true;
+    s.longTapEnabled = true;
+    return s;
+}
+
+Status Status::createTrainingStatus(std::int64_t id, std::int64_t baseId, const std::vector<std::int64_t>& materialIds,
+                                    int sortType, bool dispStatus) {
+    const TUserMemoryPiece& p = piece(id);
+    const int n = MemopiEnhanceLogic::getSameMaterialCount(id, materialIds);
+    const bool isPiece = MemopiLogic::isPiece(p);
+    const bool baseChosen = baseId > 0;
+    Status s;
+    setCommon(s, p);
+    if (dispStatus) {
+        s.dispStatus = true;
+        s.sortType = sortType;
+        s.statusCount = p.memoryPieceCount - n;
+        if (id == baseId && baseChosen) {
+            s.baseSelectedIcon = true;
+            s.buttonEnabled = true;
+        } else if (n <= 0) {
+            if (isPiece && p.memoryPieceLevel >= p.maxMemoryPieceLevel) {
+                s.buttonEnabled = false;
+                s.mask = true;
+            } else if (MemopiLogic::isBattleMember(id)) {
+                s.battleMemberIcon = true;
+                s.mask = baseChosen;
+                s.buttonEnabled = !baseChosen;
+            } else if (CardSupporterLogic::isCurrentSupporterMemoryPiece(id)) {
+                s.supportIcon = true;
+                s.mask = baseChosen;
+                s.buttonEnabled = !baseChosen;
+            } else if ((!baseChosen && MMemoryPieceDao::selectById(p.memoryPieceId).enhanceType == 1) ||
+                       materialIds.size() >= 10) {
+                s.buttonEnabled = false;
+                s.mask = true;
+            } else {
+                s.doubleTapEnabled = !isPiece;
+                s.buttonEnabled = true;
+            }
+        } else {
+            s.limitBreakIcon = MemopiLimitBreakLogic::isLimitBreakMaterial(piece(baseId), p);
+            if (isPiece) {
+                s.selectedIcon = true;
+            } else {
+                s.selectedCountIcon = true;
+                s.doubleTapEnabled = true;
+                s.selectedCount = n;
+            }
+            s.buttonEnabled = true;
+        }
+        if (n > 0) {
+            s.selectedCount = n;
+            s.selectedCountIcon = true;
+        }
+    } else {
+        s.dispStatus = true;
+        s.sortType = 0;
+        s.statusCount = -1;
+        if (id == baseId && baseChosen) {
+            s.baseSelectedIcon = false;
+            s.buttonEnabled = true;
+        } else if (n > 0 || !baseChosen) {
+            s.buttonEnabled = true;
+        }
+    }
+    s.longTapEnabled = true;
+    return s;
+}
+
+Status Status::createQuestFriendStatus(const TUserMemoryPiece& p, const TUserCard& card, std::int64_t) {
+    Status s;
+    s.memoryPieceId = p.memoryPieceId;
+    s.longTapEnabled = true;
+    s.isMaxLimitBreak = false;
+    s.relation = MemopiLogic::isRelation(p, card, true);
+    s.rarityVisible = false;
+    s.normalFrame = true;
+    return s;
+}
+
+Status Status::createDeckTopStatus(std::int64_t id, std::int64_t userCardId, bool, int slotNo) {
+    if (!owned(id)) {
+        Status s = createEmptyStatus(true, 0, slotNo);
+        s.slotFlag = false;
+        return s;
+    }
+    Status s;
+    setCommon(s, piece(id));
+    s.buttonEnabled = true;
+    s.longTapEnabled = true;
+    s.normalFrame = true;
+    s.slotNo = slotNo;
+    s.rarityVisible = false;
+    if (TUserCardDao::isById(userCardId))
+        s.relation = MemopiLogic::isRelation(piece(id), TUserCardDao::selectById(userCardId), true);
+    return s;
+}
+
+Status Status::createQuestMemberStatus(std::int64_t id, std::int64_t userCardId, std::int64_t, int slotNo) {
+    Status s = createDeckTopStatus(id, userCardId, true, slotNo);
+    s.dispStatus = false;
+    s.normalFrame = true;
+    s.rarityVisible = false;
+    return s;
+}
+
+Status Status::createGalleryStatus(std::int64_t memoryPieceId, std::int64_t id, int sortType) {
+    if (!MMemoryPieceDao::isById(memoryPieceId)) return createEmptyStatus(false, 0, 0);
+    Status s;
+    s.memoryPieceId = memoryPieceId;
+    s.userMemoryPieceId = id;
+    s.sortType = sortType;
+    s.buttonEnabled = true;
+    s.normalFrame = true;
+    s.hideImage = !owned(id);
+    return s;
+}
+
+Status Status::createBattleCutInStatus(std::int64_t memoryPieceId) {
+    Status s;
+    s.memoryPieceId = memoryPieceId;
+    s.normalFrame = true;
+    s.rarityVisible = false;
+    return s;
+}
+
+Status Status::createDetailInfoPopupStatus(std::int64_t memoryPieceId) {
+    return createBattleCutInStatus(memoryPieceId);
+}
+
+Status Status::createSupportInfoPopupStatus(std::int64_t memoryPieceId) {
+    Status s = createBattleCutInStatus(memoryPieceId);
+    s.buttonEnabled = true;
+    s.longTapEnabled = true;
+    return s;
+}
+
+Status Status::createMemoryModeStatus(std::int64_t id, bool mask, bool selected, bool setting) {
+    Status s;
+    const TUserMemoryPiece& p = piece(id);
+    setCommon(s, p);
+    s.mask = mask;
+    s.selectedImage = selected;
+    s.settingIcon = setting;
+    s.sortType = 7;
+    s.statusCount = p.memoryPieceCount;
+    s.dispStatus = false;
+    s.buttonEnabled = true;
+    s.normalFrame = true;
+    return s;
+}
+
+Status Status::creatSupportInfoStatus(const TUserMemoryPiece& p, const TUserCard& card, int sortType, int slotNo) {
+    if (p.userMemoryPieceId == 0) return createEmptyStatus(true, sortType, slotNo);
+    Status s;
+    setCommon(s, p);
+    s.level = p.memoryPieceLevel;
+    s.maxLevel = p.maxMemoryPieceLevel;
+    s.sortType = sortType;
+    s.dispStatus = true;
+    s.relation = MemopiLogic::isRelation(p, card, true);
+    s.slotNo = slotNo;
+    s.slotFlag = true;
+    s.buttonEnabled = true;
+    s.longTapEnabled = true;
+    s.normalFrame = false;
+    return s;
+}
+
+Status Status::createDeckSelectStatus(std::int64_t id, std::int64_t slotId, std::int64_t chosenId,
+                                      const TUserDeck& deck, int sortType, bool addDeckCost, int slotNo,
+                                      bool slotFlashing, bool showSortType) {
+    if (!owned(id)) return createEmptyStatus(true, sortType, slotNo);
+    const std::vector<std::int64_t> members = deckPieceIds(deck);
+    int cost = pieceCost(id);
+    if (addDeckCost) cost += DeckStatusLogic::calcDeckCost(deck);
+    bool inOtherSlot = false;
+    if (owned(slotId)) {
+        inOtherSlot = id != slotId && contains(members, id);
+        cost -= pieceCost(slotId);
+    }
+    const bool overCost = attackCostLimit() < cost;
+    const bool chosen = id == chosenId || contains(members, id);
+    Status s;
+    setCommon(s, piece(id));
+    setSortAndDisp(s, sortType, showSortType);
+    s.slotFlag = true;
+    s.slotNo = slotNo;
+    s.slotFlashing = slotFlashing;
+    s.removeIcon = id == slotId;
+    s.replaceIcon = inOtherSlot;
+    s.selectedImage = chosen;
+    // A piece already in the deck is never dimmed for its cost.
+    s.buttonEnabled = chosen || !overCost;
+    s.overCostMessage = s.mask = !chosen && overCost;
+    s.longTapEnabled = true;
+    return s;
+}
+
+Status Status::createDeckBaseStatus(std::int64_t id, std::int64_t candidateId, const TUserDeck& deck, int sortType,
+                                    int slotNo, bool showSortType) {
+    const int limit = attackCostLimit();
+    const int deckCost = DeckStatusLogic::calcDeckCost(deck);
+    if (!owned(id)) {
+        Status s = createEmptyStatus(true, sortType, slotNo);
+        if (owned(candidateId)) {
+            const bool overCost = deckCost + pieceCost(candidateId) > limit;
+            s.mask = s.overCostMessage = overCost;
+            s.buttonEnabled = !overCost;
+        }
+        return s;
+    }
+    bool inDeck = false;
+    bool overCost = false;
+    if (owned(candidateId)) {
+        inDeck = contains(deckPieceIds(deck), id);
+        overCost = deckCost - pieceCost(id) + pieceCost(candidateId) > limit;
+    }
+    Status s;
+    const std::int64_t cardId = DeckStatusLogic::getUserCardIdBySlotNo(deck.deckCardList, slotNo);
+    if (TUserCardDao::isById(cardId))
+        s.relation = MemopiLogic::isRelation(piece(id), TUserCardDao::selectById(cardId), true);
+    setCommon(s, piece(id));
+    setSortAndDisp(s, sortType, showSortType);
+    s.slotNo = slotNo;
+    s.slotFlag = true;
+    s.longTapEnabled = true;
+    s.buttonEnabled = !overCost;
+    s.removeIcon = id == candidateId && !overCost;
+    s.replaceIcon = inDeck && !overCost;
+    s.overCostMessage = s.mask = overCost;
+    s.normalFrame = false;
+    return s;
+}
+
+Status Status::createSupportMemberStatus(std::int64_t id, std::int64_t slotId, std::int64_t chosenId,
+                                         const std::vector<std::int64_t>& memberIds, int sortType, bool, int slotNo,
+                                         bool slotFlashing, bool showSortType) {
+    bool inOtherSlot = false;
+    bool samePiece = false;
+    if (owned(slotId) && !memberIds.empty()) {
+        inOtherSlot = id != slotId && contains(memberIds, id);
+        const std::int64_t master = piece(id).memoryPieceId;
+        for (std::int64_t member : memberIds)
+            if (member != id && piece(member).memoryPieceId == master) samePiece = true;
+    }
+    Status s;
+    setCommon(s, piece(id));
+    setSortAndDisp(s, sortType, showSortType);
+    s.slotFlag = true;
+    s.longTapEnabled = true;
+    s.buttonEnabled = true;
+    s.slotFlashing = slotFlashing;
+    s.slotNo = slotNo;
+    s.removeIcon = id == slotId;
+    s.selectedImage = id == chosenId || contains(memberIds, id);
+    s.replaceIcon = inOtherSlot;
+    s.samePieceMessage = samePiece;
+    s.overCostMessage = false;
+    s.mask = false;
+    return s;
+}
+
+Status Status::createSupportBaseStatus(std::int64_t id, std::int64_t selectedId,
+                                       const std::vector<std::int64_t>& memberIds,
+                                       const std::vector<std::int64_t>& slotCardIds, int sortType, int slotNo,
+                                       bool showSortType) {
+    if (!owned(id)) return createEmptyStatus(true, sortType, slotNo);
+    Status s;
+    s.replaceIcon = owned(selectedId) && contains(memberIds, id);
+    const std::int64_t cardId = SupportEditLogic::getUserCardIdBySlotNo(slotCardIds, slotNo);
+    if (TUserCardDao::isById(cardId))
+        s.relation = MemopiLogic::isRelation(piece(id), TUserCardDao::selectById(cardId), true);
+    setCommon(s, piece(id));
+    setSortAndDisp(s, sortType, showSortType);
+    s.slotNo = slotNo;
+    s.slotFlag = true;
+    s.longTapEnabled = true;
+    s.buttonEnabled = true;
+    s.normalFrame = false;
+    s.removeIcon = id == selectedId;
+    return s;
+}
+
+// --- the item ---
 
 MemopiThumbnailViewItem* MemopiThumbnailViewItem::create() {
     return engine::createAutoreleased<MemopiThumbnailViewItem>();
+}
+
+ThumbnailViewItem* MemopiThumbnailViewItem::createFromFile(ThumbnailViewItemDelegate* delegate) {
+    auto* item = dynamic_cast<MemopiThumbnailViewItem*>(PartsBase::loadUI(kLayout));
+    if (!item) return nullptr;
+    for (const auto& [name, node] : item->getMemberMap())
+        if (auto* part = dynamic_cast<PartsBase*>(node)) adoptNamedDescendants(part, part);
+    item->setDelegate(delegate);
+    return item;
+}
+
+void MemopiThumbnailViewItem::dumpProperties(engine::DumpWriter& out) const {
+    ThumbnailViewItem::dumpProperties(out);
+    out.add("userMemoryPieceId", static_cast<int>(m_status.userMemoryPieceId));
+}
+
+void MemopiThumbnailViewItem::setStatus(const Status& s) {
+    setExtraMode(EXTRA_MODE_NONE);
+    setMemopi(s);
+    setMemopiStatus(s);
+    setEvolutionLight(s);
+    setSkillUpIcon(s);
+    setLimitBreakIcon(s);
+    setMask(s);
+    setBaseSelectedIcon(s);
+    setLockIcon(s);
+    setBattleMemberIcon(s);
+    setProfilekIcon(s);
+    setFavoriteIcon(s);
+    setSupportIcon(s);
+    setSelectedImage(s);
+    setSelectedIcon(s);
+    setSettingIcon(s);
+    setBadgeIcon(s);
+    setRemoveReplaceIcon(s);
+    setMessage(s);
+    setNewIcon(s);
+    setButtonEnabled(s);
+    setDoubleTapEnabled(s);
+    setLongTapEnabled(s);
+    setSelectedCount(s);
+    m_status = s;
+}
+
+void MemopiThumbnailViewItem::setExtraMode(ExtraMode mode) {
+    setNodeVisible("_defaultNode", mode == EXTRA_MODE_NONE);
+    setNodeVisible("_extraNode", mode != EXTRA_MODE_NONE);
+    setNodeVisible("_allResetNode", mode == EXTRA_MODE_ALL_RESET);
+    setNodeVisible("_resetNode", mode == EXTRA_MODE_RESET);
+    if (mode == EXTRA_MODE_NONE) return;
+    setButtonEnabled(true);
+    setDoubleTapEnabled(false);
+    setLongTapEnabled(false);
+    removeAllChildrenObject("node_effect");
+    setNodeVisible("node_effect", false);
+}
+
+void MemopiThumbnailViewItem::setMemopi(const Status& s) {
+    if (auto* face = getObjectAs<MemopiFaceMini>("ccb_memopi"))
+        face->setMemopiImg(s.memoryPieceId, s.isMaxLimitBreak, s.relation, s.normalFrame, s.hideImage,
+                           s.rarityVisible);
+    engine::Node* effect = getObject("node_effect");
+    if (!effect) return;
+    effect->removeAllChildren();
+    const bool marks = MMemoryPieceDao::isById(s.memoryPieceId) && !s.hideImage;
+    effect->setVisible(marks);
+    if (marks) EventEffectController::getInstance()->checkMemoryPieceEventUpEffect(s.userMemoryPieceId, effect);
+}
+
+void MemopiThumbnailViewItem::setMemopiStatus(const Status& s) {
+    auto* face = getObjectAs<MemopiFaceMini>("ccb_memopi");
+    if (!face) return;
+    face->setStatusVisible(s.dispStatus);
+    if (!s.dispStatus) return;
+    const TUserMemoryPiece& p = piece(s.userMemoryPieceId);
+    switch (s.sortType) {
+    case 0:
+        face->setStatusToLevel(s.level > 0 ? s.level : p.memoryPieceLevel,
+                               s.maxLevel > 0 ? s.maxLevel : p.maxMemoryPieceLevel, s.statusCount);
+        break;
+    case 1: face->setStatusToAttack(p.attackPoint, s.statusCount); break;
+    case 2: face->setStatusToRecovery(p.recoveryPoint, s.statusCount); break;
+    case 3: face->setStatusToHP(p.hp, s.statusCount); break;
+    case 4: face->setStatusToCost(s.statusCount); break;
+    case 5:
+        face->setStatusToLimitBreak(p.limitBreakCount, MMemoryPieceDao::selectById(p.memoryPieceId).maxLimitBreakCount,
+                                    s.statusCount);
+        break;
+    case 6:
+    case 7: face->setStatusToLevel(p.memoryPieceLevel, p.maxMemoryPieceLevel, s.statusCount); break;
+    default: break; // the line stays as it was
+    }
+}
+
+void MemopiThumbnailViewItem::setPartsVisible(const char* member, bool visible) {
+    setNodeVisible(member, visible);
+    if (visible) DispUtils::PartsRunSequenceNamed(getObjectAs<PartsBase>(member), "");
+}
+
+void MemopiThumbnailViewItem::setEvolutionLight(const Status& s) { setPartsVisible("ccb_light", s.evolutionLight); }
+void MemopiThumbnailViewItem::setSkillUpIcon(const Status& s) {
+    setPartsVisible("ccb_skill1", s.skillUpIcon1);
+    setPartsVisible("ccb_skill2", s.skillUpIcon2);
+}
+void MemopiThumbnailViewItem::setLimitBreakIcon(const Status& s) {
+    setPartsVisible("ccb_limit_break", s.limitBreakIcon);
+}
+void MemopiThumbnailViewItem::setMask(const Status& s) { setMask(s.mask); }
+void MemopiThumbnailViewItem::setMask(bool mask) { setNodeVisible("node_mask", mask); }
+void MemopiThumbnailViewItem::setBaseSelectedIcon(const Status& s) { setNodeVisible("img_base", s.baseSelectedIcon); }
+void MemopiThumbnailViewItem::setLockIcon(const Status& s) { setNodeVisible("img_lock", s.lockIcon); }
+void MemopiThumbnailViewItem::setBattleMemberIcon(const Status& s) {
+    setPartsVisible("node_member", s.battleMemberIcon);
+}
+void MemopiThumbnailViewItem::setProfilekIcon(const Status& s) { setPartsVisible("node_profile", s.profileIcon); }
+void MemopiThumbnailViewItem::setFavoriteIcon(const Status& s) { setPartsVisible("node_favorite", s.favoriteIcon); }
+void MemopiThumbnailViewItem::setSupportIcon(const Status& s) { setPartsVisible("node_support", s.supportIcon); }
+void MemopiThumbnailViewItem::setSelectedImage(const Status& s) { setNodeVisible("img_select", s.selectedImage); }
+void MemopiThumbnailViewItem::setSelectedIcon(const Status& s) { setNodeVisible("node_select", s.selectedIcon); }
+
+void MemopiThumbnailViewItem::setSettingIcon(const Status& s) {
+    setNodeVisible("node_setting", s.settingIcon);
+    // Restarted shown or not, so it is in step when it next appears.
+    DispUtils::PartsRunSequenceNamed(getObjectAs<PartsBase>("node_setting"), "");
+}
+
+void MemopiThumbnailViewItem::setBadgeIcon(const Status& s) {
+    const bool shown = s.badgeIcon && s.badgeNum > 0;
+    setNodeVisible("node_badge_base", shown);
+    setNodeVisible("node_badge", shown);
+    if (!shown) return;
+    if (auto* badge = getObjectAs<PartsBase>("node_badge")) {
+        DispUtils::PartsRunSequenceNamed(badge, "");
+        badge->setText("num_badge", PelmoraFormat::format("%d", s.badgeNum));
+    }
+}
+
+void MemopiThumbnailViewItem::setRemoveReplaceIcon(const Status& s) {
+    setNodeVisible("node_name", s.removeIcon || s.replaceIcon);
+    if (!s.removeIcon && !s.replaceIcon) return;
+    auto* name = getObjectAs<PartsBase>("node_name");
+    if (!name) return;
+    auto* lang = CCINIParserManager::getInstance();
+    if (s.removeIcon) {
+        name->setText("txt_name", lang->getCNLang("01574"));
+        name->setImg("btnImage", "images/ui/btn_00253.png");
+        name->setNodeScale("btnImage", 0.85f, 0.75f);
+    } else {
+        name->setText("txt_name", lang->getCNLang("01575"));
+        name->setImg("btnImage", "images/ui/btn_00015.png");
+        name->setNodeScale("btnImage", 0.85f, 0.85f);
+    }
+    DispUtils::PartsRunSequenceNamed(name, "Default Timeline");
+}
+
+void MemopiThumbnailViewItem::setMessage(const Status& s) {
+    setNodeVisible("txt_msg", s.samePieceMessage || s.overCostMessage);
+    if (s.samePieceMessage || s.overCostMessage)
+        setText("txt_msg", CCINIParserManager::getInstance()->getCNLang(s.samePieceMessage ? "01576" : "01577"));
+}
+
+void MemopiThumbnailViewItem::setNewIcon(const Status& s) {
+    setNodeVisible("ccb_new", s.newIcon);
+    if (s.newIcon) DispUtils::PartsRunSequenceNamed(getObjectAs<PartsBase>("ccb_new"), "idle");
+}
+
+void MemopiThumbnailViewItem::setButtonEnabled(const Status& s) { setButtonEnabled(s.buttonEnabled); }
+void MemopiThumbnailViewItem::setDoubleTapEnabled(const Status& s) { setDoubleTapEnabled(s.doubleTapEnabled); }
+void MemopiThumbnailViewItem::setLongTapEnabled(const Status& s) { setLongTapEnabled(s.longTapEnabled); }
+
+void MemopiThumbnailViewItem::setSelectedCount(const Status& s) {
+    const bool shown = s.selectedCountIcon && s.selectedCount > 0;
+    setNodeVisible("node_selected_count_base", shown);
+    setNodeVisible("node_selected_count", shown);
+    if (!shown) return;
+    if (auto* count = getObjectAs<PartsBase>("node_selected_count"))
+        count->setText("txt_count", PelmoraFormat::format("×%d", s.selectedCount));
 }

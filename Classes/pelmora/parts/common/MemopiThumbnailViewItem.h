@@ -1,22 +1,137 @@
 #pragma once
-// A memory-piece cell of the piece grids, shown by its display status.
+// The cell of every memory-piece grid: a small piece face with a status line and the
+// marks over it. What it shows is one Status record; the static factories of the
+// record decide the marks for each screen.
 #include <cstdint>
+#include <vector>
 
-#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/ThumbnailViewItem.h"
 
-class MemopiThumbnailViewItem : public PartsBase {
+class TUserCard;
+class TUserDeck;
+class TUserMemoryPiece;
+
+class MemopiThumbnailViewItem : public ThumbnailViewItem {
 public:
-    struct Status {
+    static constexpr const char* kLayout = "ccbi/parts/prince/thumbnail/MemopiThumbnailViewItem";
+    enum ExtraMode { EXTRA_MODE_NONE = 0, EXTRA_MODE_ALL_RESET = 1, EXTRA_MODE_RESET = 2 };
+
+    class Status {
+    public:
         std::int64_t memoryPieceId = 0;
-        // The plain look inside a detail popup: no marks, touches disabled.
+        std::int64_t userMemoryPieceId = 0;
+        int level = 0;
+        int maxLevel = 0;
+        bool isMaxLimitBreak = false;
+        bool relation = false;
+        bool hideImage = false;
+        int sortType = 0;
+        bool dispStatus = false;
+        int statusCount = 0;
+        bool evolutionLight = false;
+        bool skillUpIcon1 = false;
+        bool skillUpIcon2 = false;
+        bool limitBreakIcon = false;
+        bool mask = false;
+        bool baseSelectedIcon = false;
+        bool lockIcon = false;
+        bool battleMemberIcon = false;
+        bool profileIcon = false;
+        bool favoriteIcon = false;
+        bool supportIcon = false;
+        bool selectedImage = false;
+        bool selectedIcon = false;
+        bool settingIcon = false;
+        bool badgeIcon = false;
+        int badgeNum = 0;
+        bool removeIcon = false;
+        bool replaceIcon = false;
+        bool samePieceMessage = false;
+        bool overCostMessage = false;
+        bool newIcon = false;
+        bool buttonEnabled = false;
+        bool doubleTapEnabled = false;
+        bool longTapEnabled = false;
+        bool selectedCountIcon = false;
+        int selectedCount = 0;
+        bool slotFlag = false;
+        int slotNo = 0;
+        bool slotFlashing = false;
+        bool normalFrame = false;
+        bool rarityVisible = true;
+
+        // Ids are user memory-piece ids unless named otherwise.
+        static Status createPrinceAllStatus(std::int64_t id, int sortType);
+        static Status createTrainingStatus(std::int64_t id, std::int64_t baseId,
+                                           const std::vector<std::int64_t>& materialIds, int sortType, bool dispStatus);
+        static Status createQuestFriendStatus(const TUserMemoryPiece& piece, const TUserCard& card,
+                                              std::int64_t ignoredId);
+        static Status createEmptyStatus(bool ignoredFlag, int sortType, int slotNo);
+        static Status createDeckTopStatus(std::int64_t id, std::int64_t userCardId, bool ignoredFlag, int slotNo);
+        static Status createQuestMemberStatus(std::int64_t id, std::int64_t userCardId, std::int64_t ignoredId,
+                                              int slotNo);
+        static Status createGalleryStatus(std::int64_t memoryPieceId, std::int64_t id, int sortType);
+        static Status createDeckSelectStatus(std::int64_t id, std::int64_t slotId, std::int64_t chosenId,
+                                             const TUserDeck& deck, int sortType, bool addDeckCost, int slotNo,
+                                             bool slotFlashing, bool showSortType);
+        static Status createDeckBaseStatus(std::int64_t id, std::int64_t candidateId, const TUserDeck& deck,
+                                           int sortType, int slotNo, bool showSortType);
+        static Status createBattleCutInStatus(std::int64_t memoryPieceId);
         static Status createDetailInfoPopupStatus(std::int64_t memoryPieceId);
+        static Status createSupportInfoPopupStatus(std::int64_t memoryPieceId);
+        static Status createMemoryModeStatus(std::int64_t id, bool mask, bool selected, bool setting);
+        static Status createSupportMemberStatus(std::int64_t id, std::int64_t slotId, std::int64_t chosenId,
+                                                const std::vector<std::int64_t>& memberIds, int sortType,
+                                                bool ignoredFlag, int slotNo, bool slotFlashing, bool showSortType);
+        static Status createSupportBaseStatus(std::int64_t id, std::int64_t selectedId,
+                                              const std::vector<std::int64_t>& memberIds,
+                                              const std::vector<std::int64_t>& slotCardIds, int sortType, int slotNo,
+                                              bool showSortType);
+        static Status creatSupportInfoStatus(const TUserMemoryPiece& piece, const TUserCard& card, int sortType,
+                                             int slotNo);
     };
 
     static MemopiThumbnailViewItem* create();
+    // Null unless the layout's root is a memory-piece item.
+    static ThumbnailViewItem* createFromFile(ThumbnailViewItemDelegate* delegate);
     const char* getTypeName() const override { return "MemopiThumbnailViewItem"; }
-    void setStatus(const Status& status) { m_status = status; }
+    void dumpProperties(engine::DumpWriter& out) const override;
+
+    void setStatus(const Status& status);
     const Status& getStatus() const { return m_status; }
+    void setExtraMode(ExtraMode mode);
+
+    void setMemopi(const Status& s);
+    void setMemopiStatus(const Status& s);
+    void setEvolutionLight(const Status& s);
+    void setSkillUpIcon(const Status& s);
+    void setLimitBreakIcon(const Status& s);
+    void setMask(const Status& s);
+    void setMask(bool mask);
+    void setBaseSelectedIcon(const Status& s);
+    void setLockIcon(const Status& s);
+    void setBattleMemberIcon(const Status& s);
+    void setProfilekIcon(const Status& s);
+    void setFavoriteIcon(const Status& s);
+    void setSupportIcon(const Status& s);
+    void setSelectedImage(const Status& s);
+    void setSelectedIcon(const Status& s);
+    void setSettingIcon(const Status& s);
+    void setBadgeIcon(const Status& s);
+    void setRemoveReplaceIcon(const Status& s);
+    void setMessage(const Status& s);
+    void setNewIcon(const Status& s);
+    using ThumbnailViewItem::setButtonEnabled;
+    using ThumbnailViewItem::setDoubleTapEnabled;
+    using ThumbnailViewItem::setLongTapEnabled;
+    void setButtonEnabled(const Status& s);
+    void setDoubleTapEnabled(const Status& s);
+    void setLongTapEnabled(const Status& s);
+    void setSelectedCount(const Status& s);
 
 private:
+    // Shows or hides a part and restarts its default timeline when shown.
+    void setPartsVisible(const char* member, bool visible);
+
     Status m_status;
 };

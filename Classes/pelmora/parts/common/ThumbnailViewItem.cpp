@@ -6,6 +6,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Touch.h"
+#include "engine/scene/SceneDump.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 
@@ -249,6 +250,13 @@ void ThumbnailViewItem::updateTap(float dt) {
     } else if (!m_moved && m_buttonEnabled) {
         report(m_delegate->onTap);
     }
+}
+
+void ThumbnailViewItem::dumpProperties(engine::DumpWriter& out) const {
+    PartsBase::dumpProperties(out);
+    out.add("tap", m_buttonEnabled);
+    out.add("doubleTap", m_doubleTapEnabled);
+    out.add("longTap", m_longTapEnabled);
 }
 
 ThumbnailViewItemLoader* ThumbnailViewItemLoader::loader() {

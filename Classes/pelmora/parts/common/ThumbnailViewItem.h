@@ -61,6 +61,11 @@ public:
     void setButtonEnabled(bool enabled) { m_buttonEnabled = enabled; }
     void setDoubleTapEnabled(bool enabled) { m_doubleTapEnabled = enabled; }
     void setLongTapEnabled(bool enabled) { m_longTapEnabled = enabled; }
+    bool isButtonEnabled() const { return m_buttonEnabled; }
+    bool isDoubleTapEnabled() const { return m_doubleTapEnabled; }
+    bool isLongTapEnabled() const { return m_longTapEnabled; }
+    // The three gesture switches.
+    void dumpProperties(engine::DumpWriter& out) const override;
 
 private:
     void startTapTimer();

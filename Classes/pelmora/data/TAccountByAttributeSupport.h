@@ -1,0 +1,17 @@
+#pragma once
+// The player's supporter choice of one attribute support type (the columns read so far).
+#include <cstdint>
+
+#include "Classes/zelklib/data/RecordSchema.h"
+
+class TAccountByAttributeSupport {
+public:
+    std::int64_t accountId = 0;
+    int attributeSupportType = 0; // 0 to 6
+    std::int64_t userCardId = 0;
+    std::int64_t cardId = 0;
+    int cardNationalOriginId = 0;
+    std::int64_t userMemoryPieceId = 0;
+
+    PELMORA_GAME_RECORD(TAccountByAttributeSupport)
+};

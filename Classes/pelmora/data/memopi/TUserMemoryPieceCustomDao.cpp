@@ -1,0 +1,36 @@
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceCustomDao.h"
+
+#include <algorithm>
+
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
+#include "Classes/pelmora/logic/MemopiLogic.h"
+
+std::vector<TUserMemoryPiece> TUserMemoryPieceCustomDao::selectPieceByRare(int rarity,
+                                                                         const std::vector<std::int64_t>& excludedIds) {
+    std::vector<const TUserMemoryPiece*> kept;
+    auto [it, end] = TUserMemoryPieceDao::selectAll();
+    for (; it != end; ++it) {
+        const TUserMemoryPiece& row = it->second;
+        if (!MMemoryPieceDao::isById(row.memoryPieceId)) continue;
+        const MMemoryPiece& master = MMemoryPieceDao::selectById(row.memoryPieceId);
+        if (master.rare != rarity || !MemopiLogic::isPiece(row) || !MemopiLogic::isReleased(master)) continue;
+        if (std::find(excludedIds.begin(), excludedIds.end(), row.memoryPieceId) != excludedIds.end()) continue;
+        kept.push_back(&row);
+    }
+    std::vector<const MMemoryPiece*> masters;
+    auto [m, mend] = MMemoryPieceDao::selectAll();
+    for (; m != mend; ++m) masters.push_back(&m->second);
+    std::stable_sort(masters.begin(), masters.end(), [](const MMemoryPiece* a, const MMemoryPiece* b) {
+        if (a->bookNo != b->bookNo) return a->bookNo < b->bookNo;
+        return a->memoryPieceId < b->memoryPieceId;
+    });
+    std::vector<TUserMemoryPiece> result;
+    for (const MMemoryPiece* master : masters) {
+        auto first = std::find_if(kept.begin(), kept.end(), [&](const TUserMemoryPiece* row) {
+            return row->memoryPieceId == master->memoryPieceId;
+        });
+        if (first != kept.end()) result.push_back(**first);
+    }
+    return result;
+}

@@ -1,0 +1,6 @@
+#include "Classes/pelmora/logic/SupportEditLogic.h"
+
+std::int64_t SupportEditLogic::getUserCardIdBySlotNo(const std::vector<std::int64_t>& slotCardIds, int slotNo) {
+    if (slotNo < 1 || static_cast<std::size_t>(slotNo) > slotCardIds.size()) return 0;
+    return slotCardIds[static_cast<std::size_t>(slotNo - 1)];
+}
