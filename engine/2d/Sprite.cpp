@@ -8,6 +8,7 @@
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/Log.h"
 #include "engine/renderer/GLConstants.h"
+#include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLStateRecorder.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/Texture2D.h"
@@ -308,6 +309,13 @@ void Sprite::dumpProperties(DumpWriter& out) const {
         std::string key = TextureCache::getInstance()->getTextureFilePath(_texture);
         if (key.empty()) key = _fileName;
         if (!key.empty() && key != BLANK_TEXTURE_KEY) out.add("image", key);
+        if (_texture->isStringTexture()) {
+            const Color3B& f = _texture->getStringFillColor();
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "#%02x%02x%02x", f.r, f.g, f.b);
+            out.add("string", _texture->getStringText());
+            out.add("fill", buf);
+        }
     }
     if (_rectRotated) out.add("rotated", true);
     if (_flippedX) out.add("flipX", true);
@@ -321,6 +329,7 @@ void Sprite::dumpProperties(DumpWriter& out) const {
                             ? _blendFunc == BlendFunc::ALPHA_PREMULTIPLIED
                             : _blendFunc == BlendFunc::ALPHA_NON_PREMULTIPLIED;
     if (!defaultBlend) out.add("blend", blendName(_blendFunc));
+    dumpGLProgramState(out, GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP);
 }
 
 } // namespace engine

@@ -3,6 +3,9 @@
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramCache.h"
 #include "engine/renderer/GLProgramState.h"
+#include "engine/scene/SceneDump.h"
+
+#include <cstdio>
 
 namespace engine {
 
@@ -32,6 +35,32 @@ void GLNode::setGLProgramState(GLProgramState* state) {
 
 void GLNode::setGLProgramName(const std::string& name) {
     setGLProgram(GLProgramCache::getInstance()->getGLProgram(name));
+}
+
+void GLNode::dumpGLProgramState(DumpWriter& out, const char* stockName) const {
+    GLProgram* program = getGLProgram();
+    if (!program || program->getName() == (stockName ? stockName : "")) return;
+    out.add("program", program->getName().empty() ? std::string("(unnamed)") : program->getName());
+    // Callbacks are listed by name only: their value exists only while drawing.
+    std::string uniforms;
+    char buf[64];
+    for (const auto& [name, u] : _glProgramState->getUniformValues()) {
+        if (!uniforms.empty()) uniforms += ' ';
+        uniforms += name + '=';
+        switch (u.type) {
+        case UniformValue::Type::FLOAT: std::snprintf(buf, sizeof buf, "%g", u.v[0]); break;
+        case UniformValue::Type::INT: std::snprintf(buf, sizeof buf, "%d", u.i); break;
+        case UniformValue::Type::VEC2: std::snprintf(buf, sizeof buf, "%g,%g", u.v[0], u.v[1]); break;
+        case UniformValue::Type::VEC3: std::snprintf(buf, sizeof buf, "%g,%g,%g", u.v[0], u.v[1], u.v[2]); break;
+        case UniformValue::Type::VEC4:
+            std::snprintf(buf, sizeof buf, "%g,%g,%g,%g", u.v[0], u.v[1], u.v[2], u.v[3]);
+            break;
+        case UniformValue::Type::TEXTURE: std::snprintf(buf, sizeof buf, "texture"); break;
+        case UniformValue::Type::CALLBACK: std::snprintf(buf, sizeof buf, "callback"); break;
+        }
+        uniforms += buf;
+    }
+    if (!uniforms.empty()) out.add("uniforms", uniforms);
 }
 
 void GLNode::applyGLProgramState() {

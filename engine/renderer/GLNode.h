@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class DumpWriter;
 class GLProgram;
 class GLProgramState;
 
@@ -24,6 +25,8 @@ public:
     void setGLProgramName(const std::string& name);
 
 protected:
+    // Scene dump: the program's key and its uniform values, unless it is the stock one given.
+    void dumpGLProgramState(DumpWriter& out, const char* stockName) const;
     // Applies the state (uniform callbacks) for this draw.
     void applyGLProgramState();
     GLProgramState* _glProgramState = nullptr; // retained

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/pelmora/data/MAnimationDao.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/card/MAlternativeCardDao.h"
 #include "Classes/pelmora/data/card/MCardCountryDao.h"
@@ -113,6 +114,7 @@ void PelmoraGameDataRegistrar::registAll() {
         {"MPlanEvent", MPlanEventDao::getInstance()},
         {"MStoryMovie", MStoryMovieDao::getInstance()},
         {"MWebAnimation", MWebAnimationDao::getInstance()},
+        {"MAnimation", MAnimationDao::getInstance()},
         {"MItem", MItemDao::getInstance()},
         {"MExchangeItem", MExchangeItemDao::getInstance()},
         {"MHideoutAction", MHideoutActionDao::getInstance()},

@@ -15,18 +15,27 @@
 #include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/pelmora/loader/IOSNode.h"
 #include "Classes/pelmora/loader/PelmoraMaskNode.h"
+#include "Classes/pelmora/parts/common/AttensionBadgeEffect.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/CommonButton.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/CommonPressButton.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
+#include "Classes/pelmora/parts/common/GlowNode.h"
+#include "Classes/pelmora/parts/common/ItemBox.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
 #include "Classes/pelmora/parts/common/LoadingProgressBar.h"
+#include "Classes/pelmora/parts/common/PartialColorChangeLabel.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraHintPopup.h"
+#include "Classes/pelmora/parts/common/PelmoraMaskSprite.h"
 #include "Classes/pelmora/parts/common/PelmoraSingleButtonPopupBase.h"
+#include "Classes/pelmora/parts/common/PelmoraSoundNode.h"
 #include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
+#include "Classes/pelmora/parts/common/ScrollButton.h"
+#include "Classes/pelmora/parts/common/ScrollSoundButton.h"
+#include "Classes/pelmora/parts/common/ShaderNode.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/loader/PelmoraParticle.h"
@@ -306,15 +315,15 @@ const LayoutClassRow kRows[] = {
     PENDING("PelmoraLoadingConnect"),
     PENDING("PelmoraLoadingConnectSimple"),
     PENDING("PelmoraPrinceLoading"),
-    PENDING("AttensionBadgeEffect"),
+    ROW(BaseNode, "AttensionBadgeEffect", AttensionBadgeEffect),
     ROW(BaseNode, "LabeledAttensionBadge", LabeledAttensionBadge),
-    PENDING("PartialColorChangeLabel"),
+    ROW(Named, "PartialColorChangeLabel", PartialColorChangeLabelLoader),
     PENDING("MessageWnd"),
     PENDING("MessageParts"),
     ROW(BaseNode, "CommonRemindPopup", CommonRemindPopup),
     PENDING("CommonConfirmPopup"),
     PENDING("Hourglass"),
-    PENDING("ItemBox"),
+    ROW(BaseNode, "ItemBox", ItemBox),
     ROW(BaseNode, "PelmoraSingleButtonPopupBase", PelmoraSingleButtonPopupBase),
     ROW(BaseNode, "CommonButton", CommonButton),
     ROW(BaseNode, "BlackBannerButton", BlackBannerButton),
@@ -324,14 +333,14 @@ const LayoutClassRow kRows[] = {
     ROW(Particle, "PelmoraFollowingParticle", PelmoraFollowingParticle),
     ROW(BaseNode, "AndroidNode", AndroidNode),
     ROW(BaseNode, "IOSNode", IOSNode),
-    PENDING("PelmoraMaskSprite"),
-    PENDING("PelmoraSoundNode"),
+    ROW(Named, "PelmoraMaskSprite", PelmoraMaskSpriteLoader),
+    ROW(Named, "PelmoraSoundNode", PelmoraSoundNodeLoader),
     ROW(BaseNode, "PelmoraTriggerNode", PelmoraTriggerNode),
-    PENDING("GlowNode"),
-    PENDING("ShaderNode"),
+    ROW(Named, "GlowNode", GlowNodeLoader),
+    ROW(Named, "ShaderNode", ShaderNodeLoader),
     ROW(BaseNode, "PelmoraMaskNode", PelmoraMaskNode),
-    PENDING("ScrollButton"),
-    PENDING("ScrollSoundButton"),
+    ROW(ScrollButton, "ScrollButton", ScrollButton),
+    ROW(ScrollButton, "ScrollSoundButton", ScrollSoundButton),
     PENDING("ExchangeSelectPopup"),
     PENDING("AbstractPrinceNameSelectItem"),
     PENDING("CommonItemIcon"),
