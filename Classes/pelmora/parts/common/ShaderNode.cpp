@@ -51,10 +51,12 @@ void ShaderNode::setupShader() {
         const std::string fragment = m_fShader.empty() ? std::string() : shader_support::readShaderFile("shader/" + m_fShader);
         program = shader_support::programFor(key, vertex, fragment);
     }
-    // Without its program the node keeps drawing as a plain sprite.
-    if (!program) return;
-    engine::GLProgramState* state = engine::GLProgramState::create(program);
-    if (!state) return;
+    engine::GLProgramState* state = program ? engine::GLProgramState::create(program) : nullptr;
+    // Without its program the node draws as a plain sprite.
+    if (!state) {
+        removeShader();
+        return;
+    }
     state->setUniformVec4("u_color", engine::Vec4{m_color.r, m_color.g, m_color.b, m_color.a});
     for (const auto& [uniform, v] : m_floatUniforms)
         state->setUniformFloat(uniform, v);
