@@ -2,7 +2,7 @@
 // The five sprite properties of the glow, shader and mask-sprite loaders: the picture,
 // its flips, a four-float "color", its opacity and its blend function go to the sprite
 // that the loader names (the node itself, or a mask's stencil); the colour goes to
-// onColor. Every other property keeps the handling of Base.
+// onColor. Every other property, and a three-byte "color", keeps the handling of Base.
 #include <string>
 
 #include "Classes/pelmora/loader/BaseNodeLoader.h"
@@ -59,16 +59,22 @@ public:
     void onHandlePropTypeValue(engine::Node* node, engine::Node* parent, const char* name, const engine::Value& value,
                                engine::LayoutReader* reader) override {
         if (is(name, "color")) {
-            // [r, g, b, a] from 0 to 1; a missing alpha is opaque.
+            // Four floats from 0 to 1 are this loader's colour; three bytes are the stock
+            // node colour, handled as for any node.
             const engine::ValueVector* c =
                 value.getType() == engine::Value::Type::VECTOR ? &value.asValueVector() : nullptr;
-            if (!c || c->size() < 3) {
+            if (c && c->size() == 4) {
+                onColor(node, ShaderColor{(*c)[0].asFloat(), (*c)[1].asFloat(), (*c)[2].asFloat(), (*c)[3].asFloat()});
+            } else if (c && c->size() == 3) {
+                auto byte = [](const engine::Value& v) {
+                    const int n = v.asInt();
+                    return static_cast<unsigned char>(n < 0 ? 0 : n > 255 ? 255 : n);
+                };
+                Base::onHandlePropTypeColor3(node, parent, name,
+                                             engine::Color3B(byte((*c)[0]), byte((*c)[1]), byte((*c)[2])), reader);
+            } else {
                 engine::log(engine::LogLevel::Error, "layout: property \"color\" needs [r, g, b, a]; skipped");
-                return;
             }
-            ShaderColor colour{(*c)[0].asFloat(), (*c)[1].asFloat(), (*c)[2].asFloat(),
-                               c->size() > 3 ? (*c)[3].asFloat() : 1.f};
-            onColor(node, colour);
             return;
         }
         Base::onHandlePropTypeValue(node, parent, name, value, reader);

@@ -59,6 +59,9 @@ TEST_F(ShaderNodesTest, GlowNodesShareOneProgramAndKeepTheirOwnUniforms) {
     // The layout's colour is the glow's; the picture keeps its own tint, the other sprite
     // properties reach the picture.
     EXPECT_EQ(stable->getColor(), engine::Color3B::WHITE);
+    // Three bytes are the stock node colour: the tint, the glow keeps its own.
+    EXPECT_EQ(pulse->getColor(), engine::Color3B(10, 20, 30));
+    EXPECT_FLOAT_EQ(uniform(pulse, "u_glowColor")->v[0], 1.f);
     EXPECT_EQ(stable->getOpacity(), 200);
     EXPECT_TRUE(stable->isFlippedX());
     const engine::UniformValue* resolution = uniform(stable, "u_resolution");
