@@ -48,15 +48,27 @@ void GLNode::dumpGLProgramState(DumpWriter& out, const char* stockName) const {
         if (!uniforms.empty()) uniforms += ' ';
         uniforms += name + '=';
         switch (u.type) {
-        case UniformValue::Type::FLOAT: std::snprintf(buf, sizeof buf, "%g", u.v[0]); break;
-        case UniformValue::Type::INT: std::snprintf(buf, sizeof buf, "%d", u.i); break;
-        case UniformValue::Type::VEC2: std::snprintf(buf, sizeof buf, "%g,%g", u.v[0], u.v[1]); break;
-        case UniformValue::Type::VEC3: std::snprintf(buf, sizeof buf, "%g,%g,%g", u.v[0], u.v[1], u.v[2]); break;
+        case UniformValue::Type::FLOAT:
+            std::snprintf(buf, sizeof buf, "%g", u.v[0]);
+            break;
+        case UniformValue::Type::INT:
+            std::snprintf(buf, sizeof buf, "%d", u.i);
+            break;
+        case UniformValue::Type::VEC2:
+            std::snprintf(buf, sizeof buf, "%g,%g", u.v[0], u.v[1]);
+            break;
+        case UniformValue::Type::VEC3:
+            std::snprintf(buf, sizeof buf, "%g,%g,%g", u.v[0], u.v[1], u.v[2]);
+            break;
         case UniformValue::Type::VEC4:
             std::snprintf(buf, sizeof buf, "%g,%g,%g,%g", u.v[0], u.v[1], u.v[2], u.v[3]);
             break;
-        case UniformValue::Type::TEXTURE: std::snprintf(buf, sizeof buf, "texture"); break;
-        case UniformValue::Type::CALLBACK: std::snprintf(buf, sizeof buf, "callback"); break;
+        case UniformValue::Type::TEXTURE:
+            std::snprintf(buf, sizeof buf, "texture");
+            break;
+        case UniformValue::Type::CALLBACK:
+            std::snprintf(buf, sizeof buf, "callback");
+            break;
         }
         uniforms += buf;
     }

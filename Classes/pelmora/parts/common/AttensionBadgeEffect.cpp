@@ -17,12 +17,14 @@ AttensionBadgeEffect::~AttensionBadgeEffect() {
     if (m_effect) m_effect->release();
 }
 
-bool AttensionBadgeEffect::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+bool AttensionBadgeEffect::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                     engine::Node* node) {
     if (target == this && name && std::strcmp(name, "_effect") == 0) {
         auto* sprite = dynamic_cast<engine::Sprite*>(node);
         if (!sprite)
             engine::log(engine::LogLevel::Error, "%s function:%s line:%d",
-                        "Classes/pelmora/parts/common/AttensionBadgeEffect", "onAssignCCBMemberVariable", __LINE__);
+                        "Classes/pelmora/parts/common/AttensionBadgeEffect", "onAssignCCBMemberVariable",
+                        __LINE__);
         if (sprite) sprite->retain();
         if (m_effect) m_effect->release();
         m_effect = sprite;

@@ -36,7 +36,8 @@ Caption* Caption::create() {
 }
 
 Caption::~Caption() {
-    if (m_animationManager && m_animationManager->getDelegate() == this) m_animationManager->setDelegate(nullptr);
+    if (m_animationManager && m_animationManager->getDelegate() == this)
+        m_animationManager->setDelegate(nullptr);
     releaseMember(m_backButton);
     releaseMember(m_backButtonTxt);
     releaseMember(m_captionName);
@@ -58,7 +59,8 @@ void Caption::onEnterTransitionDidFinish() {
 
 void Caption::onExit() {
     CoreLayer::onExit();
-    if (m_animationManager && m_animationManager->getDelegate() == this) m_animationManager->setDelegate(nullptr);
+    if (m_animationManager && m_animationManager->getDelegate() == this)
+        m_animationManager->setDelegate(nullptr);
 }
 
 void Caption::onExitTransitionDidStart() {
@@ -89,7 +91,8 @@ engine::SEL_CallFuncN Caption::onResolveCCBCCCallFuncSelector(engine::Ref*, cons
 }
 
 engine::SEL_CCControlHandler Caption::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
-    if (target == this && name && std::strcmp(name, "pressedBack:") == 0) return cccontrol_selector(Caption::pressedBack);
+    if (target == this && name && std::strcmp(name, "pressedBack:") == 0)
+        return cccontrol_selector(Caption::pressedBack);
     return nullptr;
 }
 

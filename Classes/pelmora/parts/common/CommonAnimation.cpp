@@ -16,7 +16,8 @@ bool layoutFileExists(const std::string& path) {
     auto* files = engine::FileUtils::getInstance();
     if (files->isFileExist(path)) return true;
     const std::string ext = ".ccbi";
-    const bool hasExt = path.size() >= ext.size() && path.compare(path.size() - ext.size(), ext.size(), ext) == 0;
+    const bool hasExt =
+        path.size() >= ext.size() && path.compare(path.size() - ext.size(), ext.size(), ext) == 0;
     return !hasExt && files->isFileExist(path + ext);
 }
 
@@ -25,7 +26,8 @@ bool layoutFileExists(const std::string& path) {
 PartsBase* CommonAnimation::load(std::int64_t animationId) {
     const MAnimation& row = MAnimationDao::selectById(animationId);
     if (row.animationId == 0) {
-        engine::log(engine::LogLevel::Warn, "CommonAnimation: no animation %lld", static_cast<long long>(animationId));
+        engine::log(engine::LogLevel::Warn, "CommonAnimation: no animation %lld",
+                    static_cast<long long>(animationId));
         return nullptr;
     }
     if (!layoutFileExists(row.animationPath)) {
@@ -37,8 +39,9 @@ PartsBase* CommonAnimation::load(std::int64_t animationId) {
     if (!part) return nullptr;
 
     using Setter = void (PartsBase::*)(PartsBase::CallFuncCallback);
-    const Setter setters[5] = {&PartsBase::setCallFuncCcb, &PartsBase::setCallFuncCcb2, &PartsBase::setCallFuncCcb3,
-                               &PartsBase::setCallFuncCcb4, &PartsBase::setCallFuncCcb5};
+    const Setter setters[5] = {&PartsBase::setCallFuncCcb, &PartsBase::setCallFuncCcb2,
+                               &PartsBase::setCallFuncCcb3, &PartsBase::setCallFuncCcb4,
+                               &PartsBase::setCallFuncCcb5};
     const std::string MAnimation::*cues[5] = {&MAnimation::soundEffect1, &MAnimation::soundEffect2,
                                               &MAnimation::soundEffect3, &MAnimation::soundEffect4,
                                               &MAnimation::soundEffect5};

@@ -7,8 +7,8 @@
 #include "engine/2d/Label.h"
 #include "engine/2d/LayerGradient.h"
 #include "engine/2d/ParticleBatchNode.h"
-#include "engine/2d/RenderTexture.h"
 #include "engine/2d/ParticleSystem.h"
+#include "engine/2d/RenderTexture.h"
 #include "engine/2d/Sprite.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/renderer/GLNode.h"
@@ -193,8 +193,8 @@ bool DispUtils::applySideFade(engine::Node* node, int side, float range, float m
 engine::Label* DispUtils::createOutlineLabel(const OutlineLabelParam* param, const std::string& text,
                                              const std::string& fontPath, bool outlined) {
     if (!param) return nullptr;
-    const engine::TTFConfig config(fontPath, static_cast<float>(param->fontSize), engine::GlyphCollection::DYNAMIC,
-                                   nullptr, false, param->outlineSize);
+    const engine::TTFConfig config(fontPath, static_cast<float>(param->fontSize),
+                                   engine::GlyphCollection::DYNAMIC, nullptr, false, param->outlineSize);
     engine::Label* label = engine::Label::createWithTTF(config, text, engine::TextHAlignment::LEFT, 0);
     if (!label) return nullptr;
     label->setTextColor(param->textColor);
@@ -225,7 +225,8 @@ engine::RenderTexture* DispUtils::createRenderLabel(const OutlineLabelParam* par
     return texture;
 }
 
-engine::RenderTexture* DispUtils::createGradientTexture(const OutlineLabelParam* param, const engine::Size& size) {
+engine::RenderTexture* DispUtils::createGradientTexture(const OutlineLabelParam* param,
+                                                        const engine::Size& size) {
     if (!param) return nullptr;
     const int width = static_cast<int>(size.width);
     const int height = static_cast<int>(size.height);

@@ -31,7 +31,7 @@ public:
         engine::Vec2 gradientVector;
         int fontSize = 0;
         int outlineSize = 0;
-        engine::Label* outlineLabel = nullptr;       // not owned
+        engine::Label* outlineLabel = nullptr;        // not owned
         engine::ClippingNode* clippingNode = nullptr; // not owned
     };
 
@@ -60,7 +60,8 @@ public:
     static engine::Label* createOutlineLabel(const OutlineLabelParam* param, const std::string& text,
                                              const std::string& fontPath, bool outlined);
     static engine::RenderTexture* createRenderLabel(const OutlineLabelParam* param, engine::Label* label);
-    static engine::RenderTexture* createGradientTexture(const OutlineLabelParam* param, const engine::Size& size);
+    static engine::RenderTexture* createGradientTexture(const OutlineLabelParam* param,
+                                                        const engine::Size& size);
 
     static int pointSide(const engine::Vec2& p, const engine::Vec2& a, const engine::Vec2& b);
     static int pointInTriangle(const engine::Vec2& p, const engine::Vec2& a, const engine::Vec2& b,

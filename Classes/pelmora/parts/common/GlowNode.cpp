@@ -74,14 +74,16 @@ void GlowNode::setupShader() {
     m_ctimeValue = 1.0f;
     engine::GLProgram* program = engine::GLProgramCache::getInstance()->getGLProgram(kProgramKey);
     if (!program)
-        program = shader_support::programFor(kProgramKey, engine::GLProgramCache::positionTextureColorNoMvpVert(),
-                                             shader_support::readShaderFile(kFragmentFile));
+        program =
+            shader_support::programFor(kProgramKey, engine::GLProgramCache::positionTextureColorNoMvpVert(),
+                                       shader_support::readShaderFile(kFragmentFile));
     // Without its program the node keeps drawing as a plain sprite.
     if (!program) return;
     // A state of the node's own: weight, radius, colour and pulse are per node.
     engine::GLProgramState* state = engine::GLProgramState::create(program);
     if (!state) return;
-    state->setUniformVec4("u_glowColor", engine::Vec4{m_glowColor.r, m_glowColor.g, m_glowColor.b, m_glowColor.a});
+    state->setUniformVec4("u_glowColor",
+                          engine::Vec4{m_glowColor.r, m_glowColor.g, m_glowColor.b, m_glowColor.a});
     state->setUniformFloat("u_ctime", m_time);
     state->setUniformFloat("u_threshold", 1.0f);
     state->setUniformFloat("u_weight", m_weight);
@@ -89,7 +91,8 @@ void GlowNode::setupShader() {
     state->setUniformVec2("u_resolution", shader_support::resolutionOf(getContentSize()));
     setGLProgramState(state);
     if (!m_stable)
-        state->setUniformCallback("u_ctime", [this](engine::GLProgram* p, const std::string& u) { callbackCTime(p, u); });
+        state->setUniformCallback(
+            "u_ctime", [this](engine::GLProgram* p, const std::string& u) { callbackCTime(p, u); });
 }
 
 void GlowNode::removeShader() {

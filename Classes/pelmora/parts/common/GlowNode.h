@@ -26,7 +26,8 @@ public:
     void onExit() override {}
     bool init() override;
     bool initWithContents(engine::Texture2D* texture, const ShaderColor& glowColor);
-    bool onAssignCCBCustomProperty(engine::Ref* target, const char* name, const engine::Value& value) override;
+    bool onAssignCCBCustomProperty(engine::Ref* target, const char* name,
+                                   const engine::Value& value) override;
 
     void setEnableGlow(bool enable);
     bool isGlowEnabled() const { return m_glowEnabled; }

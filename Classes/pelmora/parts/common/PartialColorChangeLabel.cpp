@@ -27,23 +27,22 @@ bool isHighSurrogate(char16_t c) {
 } // namespace
 
 PartialColorChangeLabel::PartialColorChangeLabel(engine::FontAtlas* atlas, engine::TextHAlignment h,
-                                                 engine::TextVAlignment v, bool useDistanceField, bool useA8Shader)
+                                                 engine::TextVAlignment v, bool useDistanceField,
+                                                 bool useA8Shader)
     : engine::Label(atlas, h, v, useDistanceField, useA8Shader) {}
 
 PartialColorChangeLabel::~PartialColorChangeLabel() = default;
 
 PartialColorChangeLabel* PartialColorChangeLabel::create() {
-    auto* label = new PartialColorChangeLabel(nullptr, engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP,
-                                              false, false);
+    auto* label = new PartialColorChangeLabel(nullptr, engine::TextHAlignment::LEFT,
+                                              engine::TextVAlignment::TOP, false, false);
     label->autorelease();
     return label;
 }
 
-PartialColorChangeLabel* PartialColorChangeLabel::createWithSysData(const std::string& text, const std::string& fontName,
-                                                                    float fontSize, const engine::Color4B& colour,
-                                                                    const engine::Size& dimensions,
-                                                                    engine::TextHAlignment hAlignment,
-                                                                    engine::TextVAlignment vAlignment) {
+PartialColorChangeLabel* PartialColorChangeLabel::createWithSysData(
+    const std::string& text, const std::string& fontName, float fontSize, const engine::Color4B& colour,
+    const engine::Size& dimensions, engine::TextHAlignment hAlignment, engine::TextVAlignment vAlignment) {
     auto* label = new PartialColorChangeLabel(nullptr, hAlignment, vAlignment, false, false);
     label->autorelease();
     label->setSystemFontName(fontName);
@@ -84,7 +83,8 @@ void PartialColorChangeLabel::updateContent() {
         if (_currLabelEffect == LabelEffect::OUTLINE && _outlineSize > 0) {
             _fontDefinition._stroke._strokeEnabled = true;
             _fontDefinition._stroke._strokeSize = static_cast<float>(_outlineSize);
-            _fontDefinition._stroke._strokeColor = engine::Color3B(_effectColor.r, _effectColor.g, _effectColor.b);
+            _fontDefinition._stroke._strokeColor =
+                engine::Color3B(_effectColor.r, _effectColor.g, _effectColor.b);
         } else {
             _fontDefinition._stroke._strokeEnabled = false;
         }
@@ -159,7 +159,8 @@ void PartialColorChangeLabel::createColorChangedSprite() {
             }
             auto* texture = new engine::Texture2D();
             engine::Sprite* sprite = nullptr;
-            if (texture->initWithString(utf8.c_str(), working)) sprite = engine::Sprite::createWithTexture(texture);
+            if (texture->initWithString(utf8.c_str(), working))
+                sprite = engine::Sprite::createWithTexture(texture);
             texture->release();
             if (sprite) {
                 sprite->setAnchorPoint(engine::Vec2::ZERO);
@@ -179,8 +180,9 @@ void PartialColorChangeLabel::createColorChangedSprite() {
     // An empty text has no line at all.
     const float textHeight = _currentUTF16String.empty() ? 0.f : static_cast<float>(lines) * H;
     const float widest = static_cast<float>(widestCount) * F;
-    const engine::Size size(W > 0 ? W : widest,
-                            _fontDefinition._dimensions.height > 0 ? _fontDefinition._dimensions.height : textHeight);
+    const engine::Size size(W > 0 ? W : widest, _fontDefinition._dimensions.height > 0
+                                                    ? _fontDefinition._dimensions.height
+                                                    : textHeight);
     setContentSize(size);
     alignDispSprites(engine::Rect(0, y, widest, textHeight), size, F);
 
@@ -189,7 +191,8 @@ void PartialColorChangeLabel::createColorChangedSprite() {
     _textSprite->setColor(getDisplayedColor());
 }
 
-void PartialColorChangeLabel::alignDispSprites(const engine::Rect& rect, const engine::Size& size, float fontSize) {
+void PartialColorChangeLabel::alignDispSprites(const engine::Rect& rect, const engine::Size& size,
+                                               float fontSize) {
     const int count = static_cast<int>(m_sprites.size());
     alignDispSpritesVertical(rect, size, 0, count);
     int start = 0;
@@ -201,8 +204,8 @@ void PartialColorChangeLabel::alignDispSprites(const engine::Rect& rect, const e
     }
 }
 
-void PartialColorChangeLabel::alignDispSpritesVertical(const engine::Rect& rect, const engine::Size& size, int start,
-                                                       int end) {
+void PartialColorChangeLabel::alignDispSpritesVertical(const engine::Rect& rect, const engine::Size& size,
+                                                       int start, int end) {
     float offset = 0.f;
     if (_vAlignment == engine::TextVAlignment::TOP) offset = size.height - rect.size.height;
     if (_vAlignment == engine::TextVAlignment::CENTER) offset = (size.height - rect.size.height) * 0.5f;
@@ -214,8 +217,8 @@ void PartialColorChangeLabel::alignDispSpritesVertical(const engine::Rect& rect,
     }
 }
 
-void PartialColorChangeLabel::alignDispSpritesHorizonal(const engine::Rect&, const engine::Size& size, int start,
-                                                        int end, float fontSize) {
+void PartialColorChangeLabel::alignDispSpritesHorizonal(const engine::Rect&, const engine::Size& size,
+                                                        int start, int end, float fontSize) {
     start = std::max(start, 0);
     end = std::min(end, static_cast<int>(m_sprites.size()));
     if (start >= end) return;

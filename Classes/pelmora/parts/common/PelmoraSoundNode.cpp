@@ -13,12 +13,12 @@ PelmoraSoundNode* PelmoraSoundNode::create() {
 }
 
 PelmoraSoundNode::~PelmoraSoundNode() {
-    getScheduler()->unschedule(schedule_selector(PelmoraSoundNode::clearOnceSeList),
-                                                                this);
+    getScheduler()->unschedule(schedule_selector(PelmoraSoundNode::clearOnceSeList), this);
     s_onceSeList.clear();
 }
 
-bool PelmoraSoundNode::onAssignCCBCustomProperty(engine::Ref* target, const char* name, const engine::Value& value) {
+bool PelmoraSoundNode::onAssignCCBCustomProperty(engine::Ref* target, const char* name,
+                                                 const engine::Value& value) {
     if (target != this || !name) return false;
     const std::string n = name;
     if (n == "STOP_SE") return m_stopSe = true;
@@ -66,8 +66,7 @@ void PelmoraSoundNode::playSeSound() {
     sound->playLimitedSE(m_seCue.c_str(), false, 0.0f);
     s_onceSeList.insert(m_seCue);
     const auto selector = schedule_selector(PelmoraSoundNode::clearOnceSeList);
-    if (!getScheduler()->isScheduled(selector, this))
-        ScheduleUtil::scheduleOnce(this, selector, 0.2f);
+    if (!getScheduler()->isScheduled(selector, this)) ScheduleUtil::scheduleOnce(this, selector, 0.2f);
 }
 
 void PelmoraSoundNode::clearOnceSeList(float) {

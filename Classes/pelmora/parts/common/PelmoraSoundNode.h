@@ -15,7 +15,8 @@ public:
     const char* getTypeName() const override { return "PelmoraSoundNode"; }
 
     void setVisible(bool visible) override;
-    bool onAssignCCBCustomProperty(engine::Ref* target, const char* name, const engine::Value& value) override;
+    bool onAssignCCBCustomProperty(engine::Ref* target, const char* name,
+                                   const engine::Value& value) override;
 
     void playSeSound();
     void clearOnceSeList(float delta);

@@ -13,7 +13,8 @@ void ShaderNode::onEnter() {
     setupShader();
 }
 
-bool ShaderNode::onAssignCCBCustomProperty(engine::Ref* target, const char* name, const engine::Value& value) {
+bool ShaderNode::onAssignCCBCustomProperty(engine::Ref* target, const char* name,
+                                           const engine::Value& value) {
     if (target != this || !name || !*name) return false;
     if (std::strcmp(name, "vShader") == 0) {
         m_vShader = value.asString();
@@ -46,9 +47,11 @@ void ShaderNode::setupShader() {
     const std::string key = programKey();
     engine::GLProgram* program = engine::GLProgramCache::getInstance()->getGLProgram(key);
     if (!program) {
-        const std::string vertex = m_vShader.empty() ? std::string(engine::GLProgramCache::positionTextureColorNoMvpVert())
-                                                     : shader_support::readShaderFile("shader/" + m_vShader);
-        const std::string fragment = m_fShader.empty() ? std::string() : shader_support::readShaderFile("shader/" + m_fShader);
+        const std::string vertex = m_vShader.empty()
+                                       ? std::string(engine::GLProgramCache::positionTextureColorNoMvpVert())
+                                       : shader_support::readShaderFile("shader/" + m_vShader);
+        const std::string fragment =
+            m_fShader.empty() ? std::string() : shader_support::readShaderFile("shader/" + m_fShader);
         program = shader_support::programFor(key, vertex, fragment);
     }
     engine::GLProgramState* state = program ? engine::GLProgramState::create(program) : nullptr;

@@ -18,7 +18,8 @@ public:
     // Sets the program again on every enter, with the size the node has then; the
     // node's own enter is not run.
     void onEnter() override;
-    bool onAssignCCBCustomProperty(engine::Ref* target, const char* name, const engine::Value& value) override;
+    bool onAssignCCBCustomProperty(engine::Ref* target, const char* name,
+                                   const engine::Value& value) override;
 
     void setupShader();
     void removeShader();

@@ -31,8 +31,8 @@ public:
         }
         Base::onHandlePropTypeSpriteFrame(node, parent, name, frame, reader);
     }
-    void onHandlePropTypeFlip(engine::Node* node, engine::Node* parent, const char* name, bool flipX, bool flipY,
-                              engine::LayoutReader* reader) override {
+    void onHandlePropTypeFlip(engine::Node* node, engine::Node* parent, const char* name, bool flipX,
+                              bool flipY, engine::LayoutReader* reader) override {
         if (engine::Sprite* s = is(name, "flip") ? spriteOf(node) : nullptr) {
             s->setFlippedX(flipX);
             s->setFlippedY(flipY);
@@ -56,24 +56,26 @@ public:
         }
         Base::onHandlePropTypeBlendFunc(node, parent, name, blend, reader);
     }
-    void onHandlePropTypeValue(engine::Node* node, engine::Node* parent, const char* name, const engine::Value& value,
-                               engine::LayoutReader* reader) override {
+    void onHandlePropTypeValue(engine::Node* node, engine::Node* parent, const char* name,
+                               const engine::Value& value, engine::LayoutReader* reader) override {
         if (is(name, "color")) {
             // Four floats from 0 to 1 are this loader's colour; three bytes are the stock
             // node colour, handled as for any node.
             const engine::ValueVector* c =
                 value.getType() == engine::Value::Type::VECTOR ? &value.asValueVector() : nullptr;
             if (c && c->size() == 4) {
-                onColor(node, ShaderColor{(*c)[0].asFloat(), (*c)[1].asFloat(), (*c)[2].asFloat(), (*c)[3].asFloat()});
+                onColor(node, ShaderColor{(*c)[0].asFloat(), (*c)[1].asFloat(), (*c)[2].asFloat(),
+                                          (*c)[3].asFloat()});
             } else if (c && c->size() == 3) {
                 auto byte = [](const engine::Value& v) {
                     const int n = v.asInt();
                     return static_cast<unsigned char>(n < 0 ? 0 : n > 255 ? 255 : n);
                 };
-                Base::onHandlePropTypeColor3(node, parent, name,
-                                             engine::Color3B(byte((*c)[0]), byte((*c)[1]), byte((*c)[2])), reader);
+                Base::onHandlePropTypeColor3(
+                    node, parent, name, engine::Color3B(byte((*c)[0]), byte((*c)[1]), byte((*c)[2])), reader);
             } else {
-                engine::log(engine::LogLevel::Error, "layout: property \"color\" needs [r, g, b, a]; skipped");
+                engine::log(engine::LogLevel::Error,
+                            "layout: property \"color\" needs [r, g, b, a]; skipped");
             }
             return;
         }

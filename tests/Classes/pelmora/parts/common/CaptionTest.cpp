@@ -137,7 +137,8 @@ TEST_F(CaptionTest, MembersOfAnotherKindStayEmpty) {
     caption->setBackVisible(false);
     EXPECT_FALSE(caption->getBackButton()->isVisible());
     EXPECT_FALSE(caption->getBackButtonTxt()->isVisible());
-    EXPECT_EQ(caption->onResolveCCBCCControlSelector(caption, "pressedBack:"), cccontrol_selector(Caption::pressedBack));
+    EXPECT_EQ(caption->onResolveCCBCCControlSelector(caption, "pressedBack:"),
+              cccontrol_selector(Caption::pressedBack));
     EXPECT_EQ(caption->onResolveCCBCCControlSelector(nullptr, "pressedBack:"), nullptr);
     EXPECT_EQ(caption->onResolveCCBCCCallFuncSelector(caption, "callFunc"), nullptr);
 }

@@ -48,7 +48,8 @@ TEST_F(DispUtilsOutlineLabelTest, GradientGlyphsOverAWhiteOutline) {
     ASSERT_NE(glyphs, nullptr);
     const engine::Size band = glyphs->getSprite()->getContentSize();
     EXPECT_FLOAT_EQ(band.height, 24.f);
-    EXPECT_FLOAT_EQ(band.width, static_cast<float>(static_cast<int>(p.outlineLabel->getBoundingBox().size.width)));
+    EXPECT_FLOAT_EQ(band.width,
+                    static_cast<float>(static_cast<int>(p.outlineLabel->getBoundingBox().size.width)));
     EXPECT_FLOAT_EQ(p.clippingNode->getAlphaThreshold(), 0.1f);
     EXPECT_EQ(p.clippingNode->getPosition(), engine::Vec2(band.width * 0.5f, band.height * 0.5f));
     ASSERT_EQ(p.clippingNode->getChildrenCount(), 1u);

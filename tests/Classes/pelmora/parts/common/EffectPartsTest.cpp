@@ -39,8 +39,7 @@ TEST_F(EffectPartsTest, ItemBoxScalesThePictureByItsKind) {
         bool styleLabel;
     };
     const Case cases[] = {
-        {GameObjectType::Card, 1001, 0.8f, false},
-        {GameObjectType::PrinceStyle, 1001, 0.8f, true},
+        {GameObjectType::Card, 1001, 0.8f, false},        {GameObjectType::PrinceStyle, 1001, 0.8f, true},
         {GameObjectType::MemoryPiece, 502, 0.9f, false},  // material
         {GameObjectType::MemoryPiece, 501, 0.84f, false}, // one a deck takes
         {GameObjectType::MemoryPiece, 999, 0.9f, false},  // no row: not a deck piece
@@ -51,7 +50,8 @@ TEST_F(EffectPartsTest, ItemBoxScalesThePictureByItsKind) {
         ASSERT_NE(box, nullptr);
         scene->addChild(box);
         box->setDispData(c.type, c.id, true, false);
-        EXPECT_FLOAT_EQ(box->getNodeScaleX("_itemSprite"), c.scale) << static_cast<int>(c.type) << " " << c.id;
+        EXPECT_FLOAT_EQ(box->getNodeScaleX("_itemSprite"), c.scale)
+            << static_cast<int>(c.type) << " " << c.id;
         EXPECT_FLOAT_EQ(box->getNodeScaleY("_itemSprite"), c.scale);
         EXPECT_EQ(box->getNodeVisible("_styleLabelSprite"), c.styleLabel);
         EXPECT_TRUE(box->getNodeVisible("_frameSprite"));

@@ -47,7 +47,8 @@ std::string describe(const PartialColorChangeLabel* label) {
 
 PartialColorChangeLabel* make(const std::string& text, float width, TextHAlignment h = TextHAlignment::LEFT,
                               TextVAlignment v = TextVAlignment::TOP, float height = 0) {
-    return PartialColorChangeLabel::createWithSysData(text, "Arial", 20, kText, engine::Size(width, height), h, v);
+    return PartialColorChangeLabel::createWithSysData(text, "Arial", 20, kText, engine::Size(width, height),
+                                                      h, v);
 }
 
 } // namespace
@@ -66,8 +67,8 @@ TEST_F(PartialColorChangeLabelTest, MarkupColoursExactlyItsRanges) {
     };
     const TextHAlignment L = TextHAlignment::LEFT, C = TextHAlignment::CENTER, Rt = TextHAlignment::RIGHT;
     const Case cases[] = {
-        {"a range and back", "<RED>abc</>def", 0, L,
-         "a:R@0,0 b:R@20,0 c:R@40,0 d:d@60,0 e:d@80,0 f:d@100,0", 120, 24},
+        {"a range and back", "<RED>abc</>def", 0, L, "a:R@0,0 b:R@20,0 c:R@40,0 d:d@60,0 e:d@80,0 f:d@100,0",
+         120, 24},
         {"reset then red", "</><RED>x", 0, L, "x:R@0,0", 20, 24},
         {"all three colours", "<RED2>a<BROWN>b<RED>c", 0, L, "a:R2@0,0 b:B@20,0 c:R@40,0", 60, 24},
         {"unknown tag is dropped", "a<FOO>b", 0, L, "a:d@0,0 b:d@20,0", 40, 24},
@@ -78,8 +79,8 @@ TEST_F(PartialColorChangeLabelTest, MarkupColoursExactlyItsRanges) {
         {"nested brackets", "<<RED>>x", 0, L, ">:d@0,0 x:d@20,0", 40, 24},
         {"empty tag", "a<>b", 0, L, "a:d@0,0 b:d@20,0", 40, 24},
         {"colour runs to the end", "a<RED>bc", 0, L, "a:d@0,0 b:R@20,0 c:R@40,0", 60, 24},
-        {"wraps at the width", "abcdef", 100, L,
-         "a:d@0,24 b:d@20,24 c:d@40,24 d:d@60,24 e:d@80,24 f:d@0,0", 100, 48},
+        {"wraps at the width", "abcdef", 100, L, "a:d@0,24 b:d@20,24 c:d@40,24 d:d@60,24 e:d@80,24 f:d@0,0",
+         100, 48},
         {"a closing tag adds no cell", "abcdef</>", 100, C,
          "a:d@0,24 b:d@20,24 c:d@40,24 d:d@60,24 e:d@80,24 f:d@40,0", 100, 48},
         {"right aligned", "abc", 100, Rt, "a:d@40,0 b:d@60,0 c:d@80,0", 100, 24},
@@ -108,7 +109,8 @@ TEST_F(PartialColorChangeLabelTest, BlockRestsByTheVerticalAlignment) {
         TextVAlignment v;
         float y;
     };
-    for (const Case& c : {Case{TextVAlignment::TOP, 36}, Case{TextVAlignment::CENTER, 18}, Case{TextVAlignment::BOTTOM, 0}}) {
+    for (const Case& c :
+         {Case{TextVAlignment::TOP, 36}, Case{TextVAlignment::CENTER, 18}, Case{TextVAlignment::BOTTOM, 0}}) {
         PartialColorChangeLabel* label = make("ab", 100, TextHAlignment::LEFT, c.v, 60);
         EXPECT_EQ(describe(label), "a:d@0," + std::to_string(static_cast<int>(c.y)) + " b:d@20," +
                                        std::to_string(static_cast<int>(c.y)));

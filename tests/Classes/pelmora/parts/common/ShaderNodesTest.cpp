@@ -43,7 +43,8 @@ TEST_F(ShaderNodesTest, GlowNodesShareOneProgramAndKeepTheirOwnUniforms) {
     auto* pulse = node<GlowNode>("pulse");
     ASSERT_TRUE(stable && pulse);
     EXPECT_TRUE(stable->isGlowEnabled());
-    EXPECT_EQ(stable->getGLProgram(), engine::GLProgramCache::getInstance()->getGLProgram(GlowNode::kProgramKey));
+    EXPECT_EQ(stable->getGLProgram(),
+              engine::GLProgramCache::getInstance()->getGLProgram(GlowNode::kProgramKey));
     EXPECT_EQ(stable->getGLProgram(), pulse->getGLProgram());
     EXPECT_NE(stable->getGLProgramState(), pulse->getGLProgramState());
 
@@ -160,7 +161,8 @@ TEST_F(ShaderNodesTest, ShaderNodesBuildTheirProgramFromTheNamedFiles) {
 
     // A missing file builds nothing and caches nothing; the picture draws as a sprite.
     EXPECT_EQ(engine::GLProgramCache::getInstance()->getGLProgram(missing->programKey()), nullptr);
-    EXPECT_EQ(missing->getGLProgram()->getName(), engine::GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP);
+    EXPECT_EQ(missing->getGLProgram()->getName(),
+              engine::GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP);
 
     EXPECT_FALSE(both->onAssignCCBCustomProperty(both, "zzz", engine::Value(1)));
     EXPECT_FALSE(both->onAssignCCBCustomProperty(twin, "fu_x", engine::Value(1)));

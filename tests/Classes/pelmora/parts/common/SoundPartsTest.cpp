@@ -146,8 +146,7 @@ TEST_F(SoundPartsTest, CommonAnimationPlaysTheCuesOfItsRow) {
     };
     for (const Row& r : {Row{1, "ccbi/parts/common/TestCommonAnimation", "", "11001"},
                          Row{2, "ccbi/parts/common/TestCommonAnimation.ccbi", "11002", "11001"},
-                         Row{3, "ccbi/parts/common/NoSuchAnimation", "11002", ""},
-                         Row{4, "", "11002", ""}}) {
+                         Row{3, "ccbi/parts/common/NoSuchAnimation", "11002", ""}, Row{4, "", "11002", ""}}) {
         MAnimation row;
         row.animationId = r.id;
         row.animationPath = r.path;
@@ -198,8 +197,9 @@ TEST_F(SoundPartsTest, ScrollSoundButtonSoundsOnlyForAPress) {
     button->setPreferredSize(engine::Size(100, 60));
     button->setPosition(engine::Vec2(160, 100));
     int presses = 0;
-    button->addCallbackForControlEvents([&presses](engine::Ref*, unsigned int) { ++presses; },
-                                        static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_INSIDE));
+    button->addCallbackForControlEvents(
+        [&presses](engine::Ref*, unsigned int) { ++presses; },
+        static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_INSIDE));
     scroll->addChild(button);
     scene->addChild(scroll);
     EXPECT_EQ(button->getScrollView(), scroll);
