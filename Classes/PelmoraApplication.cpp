@@ -7,7 +7,27 @@
 
 #include "Classes/CpkDecryptFunction.h"
 #include "Classes/DefineFunc.h"
+#include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/Scene/PelmoraCommandManager.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/analytics/AdwareManager.h"
+#include "Classes/pelmora/core/NotificationUtil.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
+#include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/resource/ResourceManager.h"
+#include "Classes/pelmora/sdk/PayManager.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/movie/CriMana.h"
+#include "Classes/zelklib/network/HttpRequestCommon.h"
+#include "Classes/zelklib/platform/Audio.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/platform/Screen.h"
+#include "Classes/zelklib/scene/ApplicationEventListener.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/scene/SceneBuildInfo.h"
+#include "Classes/zelklib/sound/Adx2Manager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
@@ -20,29 +40,34 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
+#include "file-magic-pro/FileUtilsVireDarodAra.h"
 #include "file-magic-pro/VireDarodAraCommon.h"
-
-namespace {
-
-// The download resource path and the cache path are both the writable directory.
-std::string writablePath() {
-    return engine::FileUtils::getInstance()->getWritablePath();
-}
-
-} // namespace
 
 PelmoraApplication::PelmoraApplication() = default;
 
 PelmoraApplication::~PelmoraApplication() {
     uninitializeSound();
+    // The managers and the listener outlive nothing they point at: a later user of
+    // the application manager (a test, the next delegate) finds them uninstalled.
+    if (m_unlockListener) {
+        m_unlockListener->callback = nullptr;
+        m_unlockListener->release();
+    }
+    ApplicationManager* app = ApplicationManager::getInstance();
+    if (m_sceneManager) {
+        if (app->getSceneManager() == m_sceneManager) app->setSceneManager(nullptr);
+        m_sceneManager->release();
+    }
+    if (m_commandManager && app->getCommandManager() == m_commandManager.get()) app->setCommandManager(nullptr);
+    if (engine::Director::hasInstance())
+        engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(static_cast<engine::Ref*>(this));
 }
 
 bool PelmoraApplication::applicationDidFinishLaunching() {
     m_isOtherAudioPlaying = otherAudioPlaying();
     VireDarodAraCommon::getInstance()->initialize();
-    VireDarodAraCommon::setCachePath(writablePath().c_str());
-    // The line list is not fetched yet, so the environment's default stays.
-    ConfigAllFileData::getInstance()->applyAssetDownloadUrl();
+    VireDarodAraCommon::setCachePath(PlatformUtils::getDownloadResourcePath().c_str());
+    VireDarodAraCommon::setAssetsServerUrl(ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl());
     VireDarodAraCommon::registerDecryptFunction(kCpkDecryptAttribute, CpkDecryptFunction);
     initializeSound();
     overrideFileUtils();
@@ -134,19 +159,19 @@ void PelmoraApplication::createDirectoryTrees() {
                                               "pelmora/hideout/",
                                               "pelmora/hideout/prince/",
                                               "pelmora/stamp/"};
-    auto* fu = engine::FileUtils::getInstance();
-    const std::string base = writablePath();
-    auto make = [&](const std::string& path) {
+    auto make = [](const std::string& path) {
         if (path.size() > 1023) {
             engine::log(engine::LogLevel::Error, "createDirectoryTrees: path too long: %s", path.c_str());
             return;
         }
-        fu->createDirectory(path);
+        PlatformUtils::createDirectoryByFullPath(path);
     };
+    const std::string download = PlatformUtils::getDownloadResourcePath();
     for (const char* rel : kDownloadTrees)
-        make(base + rel);
+        make(download + rel);
+    const std::string cache = PlatformUtils::getCachePath();
     for (const char* rel : kCacheTrees)
-        make(base + rel);
+        make(cache + rel);
 }
 
 // ---- design resolution and letterbox fill
@@ -245,8 +270,10 @@ void PelmoraApplication::clearFrameBuffer() {
     const Size frame = view->getFrameSize();
     const Rect viewport = view->getViewPortRect();
 
-    Texture2D* texture = TextureCache::getInstance()->addImage(kLetterboxImage);
+    // A bundled image that is missing stays missing: look for it once, not every frame.
+    Texture2D* texture = m_letterboxMissing ? nullptr : TextureCache::getInstance()->addImage(kLetterboxImage);
     if (!texture) {
+        m_letterboxMissing = true;
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
@@ -279,44 +306,114 @@ void PelmoraApplication::clearFrameBuffer() {
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
-// ---- steps waiting for their services
+// ---- the services each step hands over to
 
 bool PelmoraApplication::otherAudioPlaying() {
-    return false;
+    return Audio::isOtherAudioPlaying();
 }
-void PelmoraApplication::initializeSound() {}
-void PelmoraApplication::uninitializeSound() {}
-void PelmoraApplication::overrideFileUtils() {}
-void PelmoraApplication::handOtherAudioToSoundManager() {}
-void PelmoraApplication::setResourceSearchPaths() {}
+void PelmoraApplication::initializeSound() {
+    Adx2Manager::getInstance()->initializeADX();
+}
+void PelmoraApplication::uninitializeSound() {
+    // Only a sound front that exists is shut down: the destructor must not bring
+    // the director back after the engine has ended.
+    if (Adx2Manager::hasInstance()) Adx2Manager::getInstance()->unInitializeADX();
+}
+void PelmoraApplication::overrideFileUtils() {
+    FileUtilsVireDarodAra::overrideFileUtils();
+    FileUtilsVireDarodAra* files = FileUtilsVireDarodAra::getOverride();
+    if (files && engine::FileUtils::getInstance() == files) {
+        // A missing file is only reported; whoever asked gets nothing back.
+        files->setErrorCallback([](const std::string& name) {
+            engine::log(engine::LogLevel::Warn, "file not found: %s", name.c_str());
+        });
+    }
+}
+void PelmoraApplication::handOtherAudioToSoundManager() {
+    PelmoraSoundManager::getInstance()->setOtherAudioPlaying(m_isOtherAudioPlaying);
+}
+void PelmoraApplication::setResourceSearchPaths() {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setSearchPaths(PelmoraResourceUtil::getResourceSearchPaths());
+    files->setSearchResolutionsOrder(PelmoraResourceUtil::getResourceResolutionOrder());
+}
 void PelmoraApplication::registerCustomClassLoaders() {
     // Built and registered in one go, before the first layout file is read.
     CCBCustomClassLoaderLibrary::getInstance()->registerCustomClassLoader();
 }
-void PelmoraApplication::installSceneAndCommandManagers() {}
-void PelmoraApplication::emptyImageCaches() {}
-void PelmoraApplication::preloadImages() {}
-void PelmoraApplication::setClientName() {}
-void PelmoraApplication::registerGameData() {}
-// The stored asset list must be in memory before the launch cleanup runs; the
-// resource manager's binding reads it first, then binds archives and sound banks.
+void PelmoraApplication::installSceneAndCommandManagers() {
+    ApplicationManager* app = ApplicationManager::getInstance();
+    if (!m_sceneManager) {
+        m_sceneManager = new PelmoraSceneManager();
+        m_sceneManager->init();
+    }
+    if (!m_commandManager) m_commandManager = std::make_unique<PelmoraCommandManager>();
+    app->setSceneManager(m_sceneManager);
+    app->setCommandManager(m_commandManager.get());
+}
+void PelmoraApplication::emptyImageCaches() {
+    const std::string cache = PlatformUtils::getCachePath();
+    PelmoraDownloader::removeFiles(cache + "pelmora/still/", true);
+    PelmoraDownloader::removeFiles(cache + "pelmora/foregrounds/", true);
+}
+void PelmoraApplication::preloadImages() {
+    ApplicationManager::getInstance()->preloadImages();
+}
+void PelmoraApplication::setClientName() {
+    HttpRequestCommon::getInstance()->setClientName(kClientName);
+}
+void PelmoraApplication::registerGameData() {
+    PelmoraGameDataRegistrar::getInstance()->registAll();
+}
+// Reads the stored asset list first, then binds the main archives and sound banks.
 void PelmoraApplication::bindInitialResources() {
-    ConfigAllFileData::getInstance()->loadResListJson();
+    ResourceManager::getInstance()->bindInitialResources();
 }
-void PelmoraApplication::addAppUnlockListener() {}
-void PelmoraApplication::removeDownloadStoryResources() {}
-void PelmoraApplication::runFirstScene() {}
-void PelmoraApplication::pauseRunningScene() {}
-void PelmoraApplication::resumeRunningScene() {}
-void PelmoraApplication::soundEnterBackground() {}
-void PelmoraApplication::soundEnterForeground() {}
+void PelmoraApplication::addAppUnlockListener() {
+    if (m_unlockListener) return;
+    m_unlockListener = ApplicationManager::getInstance()->addApplicationEventListener(
+        kEventAppUnlock, std::function<void()>([this] { onAppUnlock(); }));
+    if (m_unlockListener) m_unlockListener->retain();
+}
+void PelmoraApplication::removeDownloadStoryResources() {
+    ResourceManager::getInstance()->removeDownloadStoryResources();
+}
+void PelmoraApplication::runFirstScene() {
+    ApplicationManager::getInstance()->runWithSceneExec(SceneBuildInfo(kFirstSceneType, nullptr));
+}
+void PelmoraApplication::pauseRunningScene() {
+    ApplicationManager::getInstance()->pause();
+}
+void PelmoraApplication::resumeRunningScene() {
+    ApplicationManager::getInstance()->resume();
+}
+void PelmoraApplication::soundEnterBackground() {
+    Adx2Manager::getInstance()->enterBackground();
+}
+void PelmoraApplication::soundEnterForeground() {
+    Adx2Manager::getInstance()->enterForeground();
+}
 bool PelmoraApplication::isSoundStopped() {
-    return false;
+    return Adx2Manager::getInstance()->soundStopped;
 }
-void PelmoraApplication::cancelLocalNotifications() {}
-void PelmoraApplication::reserveLocalNotifications() {}
-void PelmoraApplication::adwareEnterBackground() {}
-void PelmoraApplication::adwareEnterForeground() {}
-void PelmoraApplication::payManagerEnterForeground() {}
-void PelmoraApplication::restoreMovieVolume() {}
-void PelmoraApplication::permitPortraitOnly() {}
+void PelmoraApplication::cancelLocalNotifications() {
+    LocalNotificationManager::cancelAllLocalNotifications();
+}
+void PelmoraApplication::reserveLocalNotifications() {
+    NotificationUtil::getInstance()->reserveLocalNotifications();
+}
+void PelmoraApplication::adwareEnterBackground() {
+    AdwareManager::getInstance()->appDidEnterBackground();
+}
+void PelmoraApplication::adwareEnterForeground() {
+    AdwareManager::getInstance()->appWillEnterForeground();
+}
+void PelmoraApplication::payManagerEnterForeground() {
+    PayManager::GetInstance()->onEnterForeground();
+}
+void PelmoraApplication::restoreMovieVolume() {
+    CriMana::getInstance()->setAudioVolume(Adx2Manager::getInstance()->getADXBGMVolume());
+}
+void PelmoraApplication::permitPortraitOnly() {
+    Screen::setPermitOrientationMask(2);
+}

@@ -1,8 +1,14 @@
 #pragma once
 // The application delegate: the engine hands the app its launch, background,
 // foreground, focus and surface-size changes through it.
+#include <memory>
+
 #include "engine/base/Ref.h"
 #include "engine/scene/Application.h"
+
+class ApplicationEventListener;
+class PelmoraCommandManager;
+class PelmoraSceneManager;
 
 class PelmoraApplication : private engine::Application, private engine::Ref {
 public:
@@ -14,6 +20,7 @@ public:
     static constexpr const char* kEventScreenSizeChanged = "ScreenSizeChanged";
     static constexpr const char* kLetterboxImage = "images/backgrounds/bg_common.png";
     static constexpr int kFirstSceneType = 63; // SCENE_PUBLISHER, the publisher logo
+    static constexpr const char* kClientName = "Orvanel";
 
     PelmoraApplication();
     ~PelmoraApplication() override;
@@ -38,7 +45,7 @@ public:
 private:
     void onAppUnlock();
 
-    // Steps whose services are not in the tree yet; each does nothing until then.
+    // The launch and lifecycle steps, each handing over to one service.
     bool otherAudioPlaying(); // Audio::isOtherAudioPlaying (platform bridges)
     void initializeSound();   // Adx2Manager::initializeADX (sound front)
     void uninitializeSound(); // Adx2Manager::unInitializeADX
@@ -74,4 +81,9 @@ private:
     void postAppStateChange(int state);
 
     bool m_isOtherAudioPlaying = false;
+    bool m_letterboxMissing = false;
+    // Installed at launch; they live as long as the delegate.
+    PelmoraSceneManager* m_sceneManager = nullptr;
+    std::unique_ptr<PelmoraCommandManager> m_commandManager;
+    ApplicationEventListener* m_unlockListener = nullptr;
 };

@@ -329,7 +329,7 @@ void Sprite::dumpProperties(DumpWriter& out) const {
                             ? _blendFunc == BlendFunc::ALPHA_PREMULTIPLIED
                             : _blendFunc == BlendFunc::ALPHA_NON_PREMULTIPLIED;
     if (!defaultBlend) out.add("blend", blendName(_blendFunc));
-    dumpGLProgramState(out, GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP);
+    dumpGLProgram(out, GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP);
 }
 
 } // namespace engine

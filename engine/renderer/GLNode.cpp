@@ -1,11 +1,11 @@
 #include "engine/renderer/GLNode.h"
 
+#include <cstdio>
+
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramCache.h"
 #include "engine/renderer/GLProgramState.h"
 #include "engine/scene/SceneDump.h"
-
-#include <cstdio>
 
 namespace engine {
 
@@ -37,42 +37,35 @@ void GLNode::setGLProgramName(const std::string& name) {
     setGLProgram(GLProgramCache::getInstance()->getGLProgram(name));
 }
 
-void GLNode::dumpGLProgramState(DumpWriter& out, const char* stockName) const {
-    GLProgram* program = getGLProgram();
-    if (!program || program->getName() == (stockName ? stockName : "")) return;
-    out.add("program", program->getName().empty() ? std::string("(unnamed)") : program->getName());
-    // Callbacks are listed by name only: their value exists only while drawing.
-    std::string uniforms;
-    char buf[64];
-    for (const auto& [name, u] : _glProgramState->getUniformValues()) {
-        if (!uniforms.empty()) uniforms += ' ';
-        uniforms += name + '=';
+void GLNode::dumpGLProgram(DumpWriter& out, const char* stockProgram) const {
+    if (!_glProgramState) return;
+    const GLProgram* program = _glProgramState->getGLProgram();
+    const std::string name = program ? program->getName() : std::string();
+    const auto& uniforms = _glProgramState->getUniformValues();
+    if (uniforms.empty() && stockProgram && name == stockProgram) return;
+    out.add("program", name.empty() ? std::string("custom") : name);
+    if (uniforms.empty()) return;
+    std::string text;
+    for (const auto& [key, u] : uniforms) {
+        if (!text.empty()) text += ",";
+        text += key + "=";
+        int count = 0;
         switch (u.type) {
-        case UniformValue::Type::FLOAT:
-            std::snprintf(buf, sizeof buf, "%g", u.v[0]);
-            break;
-        case UniformValue::Type::INT:
-            std::snprintf(buf, sizeof buf, "%d", u.i);
-            break;
-        case UniformValue::Type::VEC2:
-            std::snprintf(buf, sizeof buf, "%g,%g", u.v[0], u.v[1]);
-            break;
-        case UniformValue::Type::VEC3:
-            std::snprintf(buf, sizeof buf, "%g,%g,%g", u.v[0], u.v[1], u.v[2]);
-            break;
-        case UniformValue::Type::VEC4:
-            std::snprintf(buf, sizeof buf, "%g,%g,%g,%g", u.v[0], u.v[1], u.v[2], u.v[3]);
-            break;
-        case UniformValue::Type::TEXTURE:
-            std::snprintf(buf, sizeof buf, "texture");
-            break;
-        case UniformValue::Type::CALLBACK:
-            std::snprintf(buf, sizeof buf, "callback");
-            break;
+        case UniformValue::Type::FLOAT: count = 1; break;
+        case UniformValue::Type::VEC2: count = 2; break;
+        case UniformValue::Type::VEC3: count = 3; break;
+        case UniformValue::Type::VEC4: count = 4; break;
+        case UniformValue::Type::INT: text += std::to_string(u.i); break;
+        case UniformValue::Type::TEXTURE: text += "texture"; break;
+        case UniformValue::Type::CALLBACK: text += "callback"; break;
         }
-        uniforms += buf;
+        for (int i = 0; i < count; ++i) {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%s%g", i ? ";" : "", static_cast<double>(u.v[i]));
+            text += buf;
+        }
     }
-    if (!uniforms.empty()) out.add("uniforms", uniforms);
+    out.add("uniforms", text);
 }
 
 void GLNode::applyGLProgramState() {

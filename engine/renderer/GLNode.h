@@ -25,8 +25,10 @@ public:
     void setGLProgramName(const std::string& name);
 
 protected:
-    // Scene dump: the program's key and its uniform values, unless it is the stock one given.
-    void dumpGLProgramState(DumpWriter& out, const char* stockName) const;
+    // Scene dump fields of a program other than the widget's stock one, or of a state
+    // with uniform values: "program" (its name, "custom" without one) and "uniforms"
+    // ("name=value" in name order, vectors as "a;b").
+    void dumpGLProgram(DumpWriter& out, const char* stockProgram) const;
     // Applies the state (uniform callbacks) for this draw.
     void applyGLProgramState();
     GLProgramState* _glProgramState = nullptr; // retained

@@ -25,6 +25,8 @@ public:
     // Ends the running scenes and frees the director's services; the next
     // getInstance() starts afresh (tests use this between cases).
     static void destroyInstance();
+    // Whether a director exists, without making one.
+    static bool hasInstance();
 
     // --- scenes ---
     Scene* getRunningScene() const { return _runningScene; }

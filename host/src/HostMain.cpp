@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -11,13 +13,15 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EngineShutdown.h"
+#include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneDump.h"
 #include "engine/platform/FileUtils.h"
+#include "Classes/PelmoraApplication.h"
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "host/java/DesktopJavaSide.h"
 #include "host/java/HostSettings.h"
-#include "host/src/HostAppDelegate.h"
 #include "host/src/HostServer.h"
 
 namespace host {
@@ -33,6 +37,7 @@ struct Options {
     std::string settingsFile = "resources/host-settings.json";
     std::string serverUrl;          // empty: the embedded fixture game server
     std::string scenario = "startup";
+    std::string resources = "resources";  // the app's bundled files, as in the package
 };
 
 void usage() {
@@ -45,7 +50,8 @@ void usage() {
         "  --data-dir DIR the app's writable data folder (default ./pelmora-data)\n"
         "  --settings F   the host settings file (default resources/host-settings.json)\n"
         "  --server URL   the game server (default: the embedded fixture server)\n"
-        "  --scenario N   the embedded server's scenario (default startup)\n");
+        "  --scenario N   the embedded server's scenario (default startup)\n"
+        "  --resources D  the app's bundled files (default ./resources)\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -89,6 +95,10 @@ bool parse(int argc, char** argv, Options& o) {
             const char* v = next("--scenario");
             if (!v) return false;
             o.scenario = v;
+        } else if (a == "--resources") {
+            const char* v = next("--resources");
+            if (!v) return false;
+            o.resources = v;
         } else if (a == "--help" || a == "-h") {
             usage();
             std::exit(0);
@@ -112,17 +122,29 @@ int hostMain(int argc, char** argv) {
     settings.dataDir = o.dataDir;
     engine::FileUtils::getInstance()->createDirectory(o.dataDir);
     engine::FileUtils::getInstance()->setWritablePath(o.dataDir);
+    std::error_code ec;
+    const std::filesystem::path resources = std::filesystem::absolute(o.resources, ec);
+    engine::FileUtils::getInstance()->setDefaultResourceRootPath(ec ? o.resources : resources.string());
     registerDesktopJavaSide(settings);
 
     HostServer server;
     if (!server.start(o.serverUrl, o.scenario)) return 1;
     // The app's environment file names its servers by this base address.
     ConfigEnvironment::setLocalServerBaseUrl(server.baseUrl());
+    // The network configuration comes from the same server in the demo.
+    std::string configHost = server.baseUrl();
+    while (!configHost.empty() && configHost.back() == '/') configHost.pop_back();
+    ConfigAllFileData::setNetworkConfigHost(configHost);
 
-    HostAppDelegate app;
+    // The device's surface exists before the app launches, as on a phone.
+    engine::Director* director = engine::Director::getInstance();
+    engine::GLView* view = engine::GLView::create("Pelmora");
+    view->setFrameSize(1080, 1920);
+    director->setOpenGLView(view);
+
+    auto app = std::make_unique<PelmoraApplication>();
     engine::app::launch();
 
-    engine::Director* director = engine::Director::getInstance();
     using clock = std::chrono::steady_clock;
     auto next = clock::now();
     for (long frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
@@ -133,12 +155,20 @@ int hostMain(int argc, char** argv) {
             std::this_thread::sleep_until(next);
         }
     }
-    if (o.dump) std::fputs(engine::dumpRunningScene().c_str(), stdout);
+    if (o.dump) {
+        if (director->getRunningScene())
+            std::fputs(engine::dumpRunningScene().c_str(), stdout);
+        else
+            std::printf("no running scene: the first screen (scene type %d) is not built\n",
+                        PelmoraApplication::kFirstSceneType);
+    }
     if (o.dumpJson) {
         std::fputs(engine::dumpSceneJson(director->getRunningScene()).c_str(), stdout);
         std::fputc('\n', stdout);
     }
     std::fflush(stdout);
+    // The delegate goes first: it shuts the sound front down while the engine still runs.
+    app.reset();
     engine::shutdownEngine();
     unregisterDesktopJavaSide();
     server.stop();

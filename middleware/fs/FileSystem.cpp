@@ -1,11 +1,16 @@
 // The file system: binders, loaders and group loaders over our packed archives and
-// plain files. Table-of-contents reads and content reads run on one I/O thread; the
-// calling threads poll statuses.
+// plain files. Table-of-contents reads and group reads run on one I/O thread. A
+// loader's read is queued there too, but the first thread to poll the loader runs it
+// itself if the I/O thread has not started it yet: a caller that waits for its read
+// pays no thread hop.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -36,6 +41,16 @@ struct ArchiveData {
     std::unordered_map<std::string, size_t> index;
     std::vector<std::string> directories; // per entry
     std::vector<std::string> filenames;
+    // Opened once at bind and read with pread, so reads share it across threads and
+    // keep reading the file the table of contents came from. -1: read by path.
+    int fd = -1;
+
+    ArchiveData() = default;
+    ArchiveData(const ArchiveData&) = delete;
+    ArchiveData& operator=(const ArchiveData&) = delete;
+    ~ArchiveData() {
+        if (fd >= 0) ::close(fd);
+    }
 };
 
 enum class BindKind { Cpk, Directory };
@@ -206,17 +221,38 @@ bool locateLocked(State& s, CriFsBinderHn binder, const std::string& path, Found
     return true;
 }
 
+bool preadAll(int fd, uint64_t offset, uint64_t size, uint8_t* dst) {
+    while (size > 0) {
+        const ssize_t n = ::pread(fd, dst, size_t(size), off_t(offset));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        dst += n;
+        offset += uint64_t(n);
+        size -= uint64_t(n);
+    }
+    return true;
+}
+
 bool readRange(const std::string& file, uint64_t offset, uint64_t size, uint8_t* dst, std::string& reason) {
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         reason = "cannot open " + file;
         return false;
     }
-    bool ok = std::fseek(f, long(offset), SEEK_SET) == 0;
-    if (ok && size) ok = std::fread(dst, 1, size, f) == size;
-    std::fclose(f);
+    const bool ok = preadAll(fd, offset, size, dst);
+    ::close(fd);
     if (!ok) reason = "short read from " + file + " (file changed or truncated)";
     return ok;
+}
+
+// A found file's bytes: through the archive's open descriptor when it has one.
+bool readFound(const Found& f, uint64_t offset, uint64_t size, uint8_t* dst, std::string& reason) {
+    if (f.archive && f.archive->fd >= 0) {
+        if (preadAll(f.archive->fd, f.base + offset, size, dst)) return true;
+        reason = "short read from " + f.filePath + " (file changed or truncated)";
+        return false;
+    }
+    return readRange(f.filePath, f.base + offset, size, dst, reason);
 }
 
 void splitPath(const std::string& path, std::string& dir, std::string& name) {
@@ -236,13 +272,81 @@ struct CriFsBinderObj {
     int unused = 0;
 };
 
+namespace {
+// One queued read of a loader. Whoever claims it first runs it: the I/O thread or a
+// thread polling the loader.
+struct LoadJob {
+    std::atomic<bool> claimed{false};
+    CriFsLoaderObj* loader = nullptr;
+    Found found;
+    bool exists = false;
+    std::string given;
+    CriSint64 offset = 0;
+    CriSint64 loadSize = 0;
+    void* buffer = nullptr;
+
+    bool claim() { return !claimed.exchange(true, std::memory_order_acq_rel); }
+};
+void runLoad(LoadJob& job);
+} // namespace
+
 struct CriFsLoaderObj {
     std::atomic<int> status{CRIFSLOADER_STATUS_STOP};
     std::atomic<CriSint64> loadSize{0};
     bool busy = false; // a job is queued or running (guarded by State::m)
     CriFsInplaceDecryptionCbFunc decrypt = nullptr;
     void* decryptObj = nullptr;
+    std::shared_ptr<LoadJob> pending; // the read of the current load (guarded by State::m)
 };
+
+namespace {
+
+void runLoad(LoadJob& job) {
+    CriFsLoaderObj* loader = job.loader;
+    const Found& f = job.found;
+    std::string reason;
+    bool ok = job.exists;
+    uint64_t n = 0;
+    if (!ok) reason = "file not found";
+    if (ok && uint64_t(job.offset) > f.size) {
+        ok = false;
+        reason = "offset past the end of the file";
+    }
+    if (ok) {
+        n = std::min<uint64_t>(uint64_t(job.loadSize), f.size - uint64_t(job.offset));
+        ok = readFound(f, uint64_t(job.offset), n, static_cast<uint8_t*>(job.buffer), reason);
+    }
+    // Only attributed archive content goes through the decryption callback.
+    if (ok && loader->decrypt && f.entry && !f.entry->attribute.empty()) {
+        CriError r = loader->decrypt(loader->decryptObj, static_cast<CriUint8*>(job.buffer), n);
+        if (r != CRIERR_OK) {
+            ok = false;
+            reason = "decryption callback failed (" + std::to_string(int(r)) + ")";
+        }
+    }
+    if (!ok) report(Severity::Error, "E3023", "cannot load %s: %s", job.given.c_str(), reason.c_str());
+    State& s = st();
+    std::lock_guard<std::mutex> lock(s.m);
+    loader->loadSize = ok ? CriSint64(n) : 0;
+    loader->status = ok ? CRIFSLOADER_STATUS_COMPLETE : CRIFSLOADER_STATUS_ERROR;
+    loader->busy = false;
+    loader->pending.reset();
+    s.doneCv.notify_all();
+}
+
+// Runs the loader's queued read on this thread unless another thread has it.
+void runPendingLoad(CriFsLoaderObj* loader) {
+    std::shared_ptr<LoadJob> job;
+    {
+        State& s = st();
+        std::lock_guard<std::mutex> lock(s.m);
+        if (!s.loaders.count(loader)) return;
+        job = loader->pending;
+    }
+    if (job && job->claim()) runLoad(*job);
+}
+
+} // namespace
 
 struct CriFsGroupLoaderObj {
     std::shared_ptr<const ArchiveData> archive;
@@ -295,7 +399,7 @@ bool readWhole(CriFsBinderHn binder, const std::string& path, std::vector<uint8_
         }
     }
     out.resize(f.size);
-    return readRange(f.filePath, f.base, f.size, out.data(), reason);
+    return readFound(f, 0, f.size, out.data(), reason);
 }
 
 bool ensureStarted(const CriFsConfig* config) {
@@ -399,6 +503,7 @@ CriError criFs_ExecuteMain(void) {
     middleware::DeferredReports defer;
     std::unique_lock<std::mutex> lock(s.m);
     if (!s.initialized) return CRIERR_LIBRARY_NOT_INITIALIZED;
+    if (!s.jobs.empty()) s.workCv.notify_one();
     if (!s.jobs.empty() || s.running > 0) s.doneCv.wait_for(lock, std::chrono::milliseconds(1));
     return CRIERR_OK;
 }
@@ -583,6 +688,7 @@ static CriError startBind(CriFsBinderHn binder, const CriChar8* path, CriSint32 
                 reason = "work area of " + std::to_string(worksize) + " bytes is too small";
             }
             if (ok) {
+                data->fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
                 for (size_t i = 0; i < data->toc.entries.size(); ++i) {
                     const std::string& p = data->toc.entries[i].path;
                     data->index.emplace(p, i);
@@ -743,6 +849,7 @@ CriError criFsLoader_Create(CriFsLoaderHn* loader) {
 }
 
 CriError criFsLoader_Destroy(CriFsLoaderHn loader) {
+    runPendingLoad(loader); // a queued read still completes before the loader goes
     State& s = st();
     middleware::DeferredReports defer;
     std::unique_lock<std::mutex> lock(s.m);
@@ -781,39 +888,21 @@ CriError criFsLoader_Load(CriFsLoaderHn loader, CriFsBinderHn binder, const CriC
                buffer_size, path);
         return CRIERR_INVALID_PARAMETER;
     }
-    Found f;
-    bool found = locateLocked(s, binder, path, f);
+    auto job = std::make_shared<LoadJob>();
+    job->loader = loader;
+    job->exists = locateLocked(s, binder, path, job->found);
+    job->given = path;
+    job->offset = offset;
+    job->loadSize = load_size;
+    job->buffer = buffer;
     loader->busy = true;
     loader->status = CRIFSLOADER_STATUS_LOADING;
     loader->loadSize = 0;
-    const std::string given = path;
-    enqueueLocked(s, [loader, f, found, given, offset, load_size, buffer] {
-        std::string reason;
-        bool ok = found;
-        uint64_t n = 0;
-        if (!ok) reason = "file not found";
-        if (ok && uint64_t(offset) > f.size) {
-            ok = false;
-            reason = "offset past the end of the file";
-        }
-        if (ok) {
-            n = std::min<uint64_t>(uint64_t(load_size), f.size - uint64_t(offset));
-            ok = readRange(f.filePath, f.base + uint64_t(offset), n, static_cast<uint8_t*>(buffer), reason);
-        }
-        // Only attributed archive content goes through the decryption callback.
-        if (ok && loader->decrypt && f.entry && !f.entry->attribute.empty()) {
-            CriError r = loader->decrypt(loader->decryptObj, static_cast<CriUint8*>(buffer), n);
-            if (r != CRIERR_OK) {
-                ok = false;
-                reason = "decryption callback failed (" + std::to_string(int(r)) + ")";
-            }
-        }
-        if (!ok) report(Severity::Error, "E3023", "cannot load %s: %s", given.c_str(), reason.c_str());
-        State& s2 = st();
-        std::lock_guard<std::mutex> lock2(s2.m);
-        loader->loadSize = ok ? CriSint64(n) : 0;
-        loader->status = ok ? CRIFSLOADER_STATUS_COMPLETE : CRIFSLOADER_STATUS_ERROR;
-        loader->busy = false;
+    loader->pending = job;
+    // Queued without waking the I/O thread: the caller's own poll usually runs it
+    // first; criFs_ExecuteMain or the next other job wakes the thread otherwise.
+    s.jobs.push_back([job] {
+        if (job->claim()) runLoad(*job);
     });
     return CRIERR_OK;
 }
@@ -825,6 +914,7 @@ CriError criFsLoader_GetStatus(CriFsLoaderHn loader, CriFsLoaderStatus* status) 
         std::lock_guard<std::mutex> lock(s.m);
         if (!s.loaders.count(loader)) return CRIERR_INVALID_PARAMETER;
     }
+    if (loader->status.load() == CRIFSLOADER_STATUS_LOADING) runPendingLoad(loader);
     *status = CriFsLoaderStatus(loader->status.load());
     if (*status == CRIFSLOADER_STATUS_LOADING) std::this_thread::yield();
     return CRIERR_OK;

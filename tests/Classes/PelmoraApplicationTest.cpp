@@ -2,13 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "Classes/CpkDecryptFunction.h"
 #include "Classes/DefineFunc.h"
+#include "Classes/pelmora/Scene/PelmoraCommandManager.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
+#include "Classes/pelmora/data/MasterDataManager.h"
+#include "Classes/pelmora/data/UserDataManager.h"
+#include "Classes/zelklib/network/HttpRequestCommon.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/sound/Adx2Manager.h"
+#include "file-magic-pro/FileUtilsVireDarodAra.h"
+#include "tests/Classes/sub2support/FakeJava.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -38,6 +50,8 @@ protected:
         }
     }
     void TearDown() override {
+        Adx2Manager::destroyInstance();
+        FileUtilsVireDarodAra::removeOverride();
         ConfigAllFileData::destroyInstance();
         VireDarodAraCommon::destroyInstance();
         engine::HttpClient::destroyInstance();
@@ -176,22 +190,81 @@ TEST_F(AppTest, WideLandscapeGets568x320) {
     EXPECT_EQ(engine::Size(568, 320), design());
 }
 
-TEST_F(AppTest, LaunchWiresWhatExists) {
+TEST_F(AppTest, LaunchWiresEveryService) {
     ConfigAllFileData::setNetworkConfigHost("http://127.0.0.1:9"); // nothing listens; the check just ends
-    PelmoraApplication app;
-    ASSERT_TRUE(engine::Application::getInstance());
-    EXPECT_TRUE(engine::app::launch());
-    auto* director = engine::Director::getInstance();
-    ASSERT_TRUE(director->getOpenGLView());
-    EXPECT_EQ("Pelmora", director->getOpenGLView()->getViewName());
-    EXPECT_NEAR(1.0 / 30, director->getAnimationInterval(), 1e-9);
-    EXPECT_EQ(2.f, director->getContentScaleFactor());
-    EXPECT_EQ(&CpkDecryptFunction, VireDarodAraCommon::getDecryptFunction(kCpkDecryptAttribute));
-    EXPECT_TRUE(engine::NodeLoaderLibrary::getInstance()->hasNodeLoader("AndroidNode")) << "own layout classes";
-    for (const char* dir : {"pelmora/tutorial", "pelmora/main", "pelmora/story", "pelmora/data",
-                            "pelmora/scenario", "pelmora/still", "pelmora/prince", "pelmora/memopi",
-                            "pelmora/foregrounds", "pelmora/hideout/prince", "pelmora/stamp"})
-        EXPECT_TRUE(std::filesystem::is_directory(root.file(dir))) << dir;
+    const std::filesystem::path still = root.file("pelmora/still/old.png");
+    std::filesystem::create_directories(still.parent_path());
+    std::ofstream(still) << "x";
+    {
+        PelmoraApplication app;
+        ASSERT_TRUE(engine::Application::getInstance());
+        EXPECT_TRUE(engine::app::launch());
+        auto* director = engine::Director::getInstance();
+        ASSERT_TRUE(director->getOpenGLView());
+        EXPECT_EQ("Pelmora", director->getOpenGLView()->getViewName());
+        EXPECT_NEAR(1.0 / 30, director->getAnimationInterval(), 1e-9);
+        EXPECT_EQ(2.f, director->getContentScaleFactor());
+        EXPECT_EQ(&CpkDecryptFunction, VireDarodAraCommon::getDecryptFunction(kCpkDecryptAttribute));
+        EXPECT_TRUE(engine::NodeLoaderLibrary::getInstance()->hasNodeLoader("AndroidNode")) << "own layout classes";
+        for (const char* dir : {"pelmora/tutorial", "pelmora/main", "pelmora/story", "pelmora/data",
+                                "pelmora/scenario", "pelmora/still", "pelmora/prince", "pelmora/memopi",
+                                "pelmora/foregrounds", "pelmora/hideout/prince", "pelmora/stamp"})
+            EXPECT_TRUE(std::filesystem::is_directory(root.file(dir))) << dir;
+        EXPECT_FALSE(std::filesystem::exists(still)) << "the still-image cache starts empty";
+
+        // From here on every read goes through the archive-aware file layer.
+        EXPECT_EQ(FileUtilsVireDarodAra::getOverride(), engine::FileUtils::getInstance());
+        const auto paths = engine::FileUtils::getInstance()->getSearchPaths();
+        EXPECT_TRUE(std::any_of(paths.begin(), paths.end(),
+                                [](const std::string& p) { return p.find("Published-iOS/images/ui") != std::string::npos; }));
+        EXPECT_EQ("Orvanel", HttpRequestCommon::getInstance()->getClientName());
+        EXPECT_TRUE(MasterDataManager::getInstance()->findRepository("MCard"));
+        EXPECT_TRUE(UserDataManager::getInstance()->findRepository("TUserCard"));
+
+        auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+        ASSERT_TRUE(scenes);
+        EXPECT_TRUE(dynamic_cast<PelmoraCommandManager*>(ApplicationManager::getInstance()->getCommandManager()));
+        EXPECT_EQ(63, scenes->getCurrentPelmoraSceneType()) << "the publisher logo is asked for first";
+        EXPECT_FALSE(Adx2Manager::getInstance()->soundStopped);
+    }
+    // A delegate that is gone leaves nothing behind that points at it.
+    EXPECT_EQ(nullptr, ApplicationManager::getInstance()->getSceneManager());
+    EXPECT_EQ(nullptr, ApplicationManager::getInstance()->getCommandManager());
+    ApplicationManager::getInstance()->dispatchApplicationEvent(PelmoraApplication::kEventAppUnlock);
+    ConfigAllFileData::setNetworkConfigHost("https://gs.pelmora-game.cn");
+}
+
+// "APP_UNLOCK" brings a stopped sound output back: at once without other audio,
+// half a second later while another app plays; a running output is left alone.
+TEST_F(AppTest, AppUnlockResumesStoppedSound) {
+    ConfigAllFileData::setNetworkConfigHost("http://127.0.0.1:9");
+    struct Case {
+        bool stopped;
+        bool otherAudio;
+        int framesStillStopped; // frames after the event that the output surely stays stopped
+    };
+    // At 30 frames a second, 0.5 s is frame 15; the scheduler's float sum may land either side.
+    for (const Case c : {Case{false, false, 0}, Case{true, false, 0}, Case{true, true, 14}}) {
+        SCOPED_TRACE(testing::Message() << "stopped " << c.stopped << " other audio " << c.otherAudio);
+        sub2test::FakeJava java;
+        bool other = false;
+        java.on("com/kolvex/zelklib/Audio", "isOtherAudioPlaying", "()Z",
+                [&](const engine::JniCall&) { return engine::JniValue(other); });
+        PelmoraApplication app;
+        engine::app::launch();
+        auto* sound = Adx2Manager::getInstance();
+        sound->soundStopped = c.stopped;
+        other = c.otherAudio;
+        ApplicationManager::getInstance()->dispatchApplicationEvent(PelmoraApplication::kEventAppUnlock);
+        EXPECT_EQ(c.stopped, sound->soundStopped) << "never synchronously";
+        auto* director = engine::Director::getInstance();
+        director->stepFrames(c.framesStillStopped);
+        EXPECT_EQ(c.stopped, sound->soundStopped);
+        director->stepFrames(c.stopped ? 3 : 30);
+        EXPECT_FALSE(sound->soundStopped);
+        EXPECT_EQ(c.otherAudio, app.isOtherAudioPlaying());
+        Adx2Manager::destroyInstance();
+    }
     ConfigAllFileData::setNetworkConfigHost("https://gs.pelmora-game.cn");
 }
 
@@ -205,11 +278,26 @@ TEST_F(AppTest, ExistingViewIsKept) {
 }
 
 TEST_F(AppTest, BackgroundThenForeground) {
+    sub2test::FakeJava java;
+    std::vector<std::string> notifications;
+    const std::string cls = "com/kolvex/pelmora/android/LocalNotificationManager";
+    java.on(cls, "cancelAllLocalNotifications", "()V", [&](const engine::JniCall&) {
+        notifications.push_back("cancelAll");
+        return engine::JniValue();
+    });
     PelmoraApplication app;
     makeView(1080, 1920);
+    Adx2Manager::getInstance()->initializeADX();
     engine::app::enterBackground();
+    EXPECT_TRUE(Adx2Manager::getInstance()->soundStopped);
+    EXPECT_FALSE(engine::Director::getInstance()->isAnimating());
     engine::app::enterForeground();
+    EXPECT_FALSE(Adx2Manager::getInstance()->soundStopped);
+    EXPECT_TRUE(engine::Director::getInstance()->isAnimating());
     EXPECT_EQ((std::vector<std::string>{"APP_STATE_CHANGE:1002", "APP_STATE_CHANGE:1003"}), events);
+    // What was reserved for the time away is withdrawn on return.
+    ASSERT_FALSE(notifications.empty());
+    EXPECT_EQ("cancelAll", notifications.back());
 }
 
 // The keystream as written down for the archives, computed independently.

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigLogin.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/logic/PelmoraPurchaseManager.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/sdk/CKorimoSdk.h"
@@ -236,6 +238,9 @@ TEST_F(SdkTest, RoleAndBiReports) {
     EXPECT_EQ("3", bi[0].args[4].asString());
     EXPECT_EQ("1700000000000", bi[0].args[6].asString());
 
+    EXPECT_EQ("0", bi[0].args[3].asString()); // no account row yet: the empty record
+    EXPECT_EQ("0", bi[0].args[7].asString());
+
     login()->sendBIAction("a", "b");
     EXPECT_TRUE(sdk()->calls("SendBIAction").empty());
     login()->_bSendBI = true;
@@ -300,6 +305,52 @@ TEST_F(SdkTest, ReportsCarryTheLoginRepliesServerAndTime) {
     ConfigLogin::getInstance()->_gameServerId = before;
     ConfigLogin::getInstance()->m_accessType = 0;
     TimeSyncLogic::getInstance()->resetForTesting();
+}
+
+} // namespace
+
+namespace {
+
+// The reports read the player's own account and coin rows, not another player's.
+TEST_F(SdkTest, ReportsCarryTheAccountAndCoinRows) {
+    const long me = PlatformUtils::getAccountId<long>();
+    TAccount account;
+    account.accountId = me;
+    account.nickname = "Rin";
+    account.lv = 27;
+    TAccountDao::updateEntity(account);
+    TAccount other = account;
+    other.accountId = me + 1;
+    other.lv = 99;
+    TAccountDao::updateEntity(other);
+    TCoin coin;
+    coin.accountId = me;
+    coin.coin = 100;
+    coin.fCoin = 25;
+    TCoinDao::updateEntity(coin);
+
+    login()->sdkCreateRole();
+    login()->sdkLevelUp();
+    login()->sendUserInfoToBI();
+    login()->buglySync("uuid");
+    for (const char* report : {"sdkCreateRole", "sdkLevelUp"}) {
+        SCOPED_TRACE(report);
+        auto calls = sdk()->calls(report);
+        ASSERT_EQ(1u, calls.size());
+        EXPECT_EQ("Rin", calls[0].args[1].asString());
+        EXPECT_EQ(27, calls[0].args[2].asInt());
+        EXPECT_EQ(125, calls[0].args[6].asInt());
+    }
+    auto bi = sdk()->calls("UpdateGameBIInfo");
+    ASSERT_EQ(1u, bi.size());
+    EXPECT_EQ("27", bi[0].args[3].asString());
+    EXPECT_EQ("125", bi[0].args[7].asString());
+    auto bugly = sdk()->calls("buglySync");
+    ASSERT_EQ(1u, bugly.size());
+    EXPECT_EQ("Rin", bugly[0].args[1].asString());
+
+    TAccountDao::getInstance()->resetEntities(nullptr, false, false);
+    TCoinDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 } // namespace

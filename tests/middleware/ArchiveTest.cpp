@@ -152,7 +152,7 @@ TEST_F(ArchiveTest, FindSizeAndContentsInfoWithAttribute) {
     EXPECT_NE(criFsBinder_GetContentsFileInfo(binder, "missing", &info), CRIERR_OK);
 }
 
-TEST_F(ArchiveTest, DecryptionCallbackOnlyForAttributedContentOnTheIoThread) {
+TEST_F(ArchiveTest, DecryptionCallbackOnlyForAttributedContent) {
     std::vector<uint8_t> secret = bytes("the secret picture bytes");
     std::vector<uint8_t> scrambled = secret;
     xorshift(scrambled.data(), scrambled.size());
@@ -176,6 +176,33 @@ TEST_F(ArchiveTest, DecryptionCallbackOnlyForAttributedContentOnTheIoThread) {
         EXPECT_EQ(load(c.path, c.withCallback ? decrypt : nullptr), c.expected);
         EXPECT_EQ(g_decryptCalls.load(), c.calls);
     }
+}
+
+// A read that nobody polls still completes, on the I/O thread, once the library is
+// driven; the polling caller above runs its own.
+TEST_F(ArchiveTest, AnUnpolledLoadCompletesOnTheIoThread) {
+    std::vector<uint8_t> secret = bytes("the secret picture bytes");
+    std::vector<uint8_t> scrambled = secret;
+    xorshift(scrambled.data(), scrambled.size());
+    bindOk(make("a.cpk", {{"enc.bin", scrambled, kPlec, {}}}));
+    std::vector<uint8_t> buf(secret.size());
+    CriFsLoaderHn loader = nullptr;
+    ASSERT_EQ(criFsLoader_Create(&loader), CRIERR_OK);
+    criFsLoader_SetInplaceDecryptionCbFunc(loader, decrypt, nullptr);
+    ASSERT_EQ(criFsLoader_Load(loader, binder, "enc.bin", 0, CriSint64(buf.size()), buf.data(),
+                               CriSint64(buf.size())),
+              CRIERR_OK);
+    CriSint64 loaded = 0;
+    for (int i = 0; i < 5000 && loaded == 0; ++i) {
+        criFs_ExecuteMain();
+        criFsLoader_GetLoadSize(loader, &loaded);
+    }
+    EXPECT_EQ(loaded, CriSint64(secret.size()));
+    CriFsLoaderStatus status = CRIFSLOADER_STATUS_STOP;
+    criFsLoader_GetStatus(loader, &status);
+    EXPECT_EQ(status, CRIFSLOADER_STATUS_COMPLETE);
+    EXPECT_EQ(buf, secret);
+    criFsLoader_Destroy(loader);
     std::lock_guard<std::mutex> lock(g_threadMutex);
     EXPECT_NE(g_decryptThread, std::this_thread::get_id());
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <random>
 
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/2d/FontAtlas.h"
 #include "engine/2d/Label.h"
@@ -36,6 +37,29 @@ void TextLabelUtil::centering(const std::vector<engine::Label*>& labels) {
         l->setPositionX(x + (1 - l->getAnchorPoint().x) * w);
         x += w;
     }
+}
+
+void TextLabelUtil::centering(PartsBase* part, const std::vector<std::string>& names) {
+    if (!part) return;
+    std::vector<engine::Label*> labels;
+    labels.reserve(names.size());
+    for (const std::string& name : names) labels.push_back(dynamic_cast<engine::Label*>(part->getObject(name)));
+    centering(labels);
+}
+
+void TextLabelUtil::setProportionalNumText(engine::Label* label, std::int64_t value, std::int64_t reference) {
+    if (!label) return;
+    float scale = 1.f;
+    if (value > reference) {
+        label->setString(PartsBaseObj::longToStringWithComma(static_cast<long>(reference), false));
+        const float wr = widthOf(label);
+        label->setString(PartsBaseObj::longToStringWithComma(static_cast<long>(value), false));
+        const float wv = widthOf(label);
+        if (wr < wv && wv > 0) scale = wr / wv;
+    } else {
+        label->setString(PartsBaseObj::longToStringWithComma(static_cast<long>(value), false));
+    }
+    label->setScale(scale);
 }
 
 int TextLabelUtil::utf8StrLength(const char* text) {

@@ -2,9 +2,11 @@
 // Measuring and breaking texts for the engine's text labels: character counts,
 // Japanese line-breaking rules (characters that may not begin or end a line), an
 // ellipsis cut to a number of lines, line-count trimming, and rows of labels centred.
+#include <cstdint>
 #include <string>
 #include <vector>
 
+class PartsBase;
 namespace engine {
 class Label;
 }
@@ -13,8 +15,13 @@ class TextLabelUtil {
 public:
     TextLabelUtil() = delete;
 
+    // The value with thousands separators; above the reference it shrinks to the width
+    // the reference would take.
+    static void setProportionalNumText(engine::Label* label, std::int64_t value, std::int64_t reference);
     // Lays the labels side by side, centred on the parent's origin (nothing if one is null).
     static void centering(const std::vector<engine::Label*>& labels);
+    // The same for the part's members of those names (a missing one or not a label: nothing).
+    static void centering(PartsBase* part, const std::vector<std::string>& names);
     static int utf8StrLength(const char* text);
     static int getStringBytesize(unsigned char lead);
     // Half-width units: one-byte characters count 1, longer ones 2.

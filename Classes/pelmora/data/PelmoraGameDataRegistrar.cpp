@@ -6,6 +6,8 @@
 
 #include "Classes/pelmora/data/MAnimationDao.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MDateActivationConditionDao.h"
+#include "Classes/pelmora/data/MSceneBgmDao.h"
 #include "Classes/pelmora/data/card/MAlternativeCardDao.h"
 #include "Classes/pelmora/data/card/MCardCountryDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -121,6 +123,8 @@ void PelmoraGameDataRegistrar::registAll() {
         {"MHideoutClothesGroup", MHideoutClothesGroupDao::getInstance()},
         {"MLocalPush", MLocalPushDao::getInstance()},
         {"MPhotoStamp", MPhotoStampDao::getInstance()},
+        {"MDateActivationCondition", MDateActivationConditionDao::getInstance()},
+        {"MSceneBgm", MSceneBgmDao::getInstance()},
     };
 
     for (const auto& [name, repo] : user) UserDataManager::getInstance()->registRepository(name, repo);

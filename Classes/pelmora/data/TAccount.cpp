@@ -6,6 +6,7 @@ const RecordSchema<TAccount>& TAccount::schema() {
         column<&TAccount::lv>("lv"),               column<&TAccount::stamina>("stamina"),
         column<&TAccount::staminaLimit>("staminaLimit"), column<&TAccount::registerStatus>("registerStatus"),
         column<&TAccount::tutorial>("tutorial"),         column<&TAccount::cardLimit>("cardLimit"),
+        column<&TAccount::characterName>("characterName"),
     };
     return s;
 }

@@ -15,6 +15,7 @@ public:
     std::int64_t registerStatus = 0; // 6 and 7: tester accounts; sent as text or number
     int tutorial = 0;
     int cardLimit = 0;
+    std::string characterName;
 
     PELMORA_GAME_RECORD(TAccount)
 };

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/card/MPreloadCardDao.h"
@@ -150,6 +151,12 @@ void ResourcePreloader::registerForegroundImage(const std::string& name) {
 
 void ResourcePreloader::registerMissionBanner(const std::string& name) {
     queueImage("images/ui/", "pelmora/ui/", name);
+}
+
+void ResourcePreloader::registerPhotoStamp(int stampId) {
+    const std::string file = PelmoraResourceUtil::getPhotoStampFileName(stampId, 1);
+    if (file.empty()) return; // not a stamp of the table
+    queueImage("images/stamp/", "pelmora/stamp/", file);
 }
 
 long ResourcePreloader::download(std::function<void()> callback, bool showLoadingFlag, bool bind) {

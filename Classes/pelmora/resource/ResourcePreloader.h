@@ -44,6 +44,7 @@ public:
     void registerBackgroundImage(const std::string& name);
     void registerForegroundImage(const std::string& name);
     void registerMissionBanner(const std::string& name);
+    void registerPhotoStamp(int stampId);
 
     long download(std::function<void()> callback, bool showLoading, bool bind);
     void bindResources(const std::list<DownloadCardInfo>& infos);

@@ -1,11 +1,21 @@
 #include "Classes/pelmora/sdk/RoleReportData.h"
 
 #include "Classes/pelmora/Config/ConfigLogin.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 
-// The account and coin tables are not linked in yet: their empty records answer.
-RoleAccountValues RoleReportData::accountValues(long) {
-    return {};
+// A player with no rows yet gets the tables' empty records: empty names and zeros.
+RoleAccountValues RoleReportData::accountValues(long accountId) {
+    const TAccount& account = TAccountDao::selectById(accountId);
+    const TCoin& coin = TCoinDao::selectById(accountId);
+    RoleAccountValues v;
+    v.nickname = account.nickname;
+    v.characterName = account.characterName;
+    v.level = account.lv;
+    v.coin = coin.coin;
+    v.fCoin = coin.fCoin;
+    return v;
 }
 
 int RoleReportData::gameServerId() {

@@ -1,7 +1,7 @@
 #pragma once
 // The account values the role and BI reports carry, read from the player's tables and
-// the login request. Until those tables are loaded (or linked in) the values are the
-// tables' empty records: empty nickname, zeros, server id 1.
+// the login request. Until those tables are loaded the values are the tables' empty
+// records: empty nickname, zeros, server id 1.
 #include <cstdint>
 #include <string>
 

@@ -1,6 +1,11 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/data/MSceneBgmDao.h"
+#include "Classes/pelmora/logic/DateActivationConditionLogic.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/sound/Adx2Manager.h"
 
 namespace {
@@ -90,10 +95,15 @@ void PelmoraSoundManager::playLimitedBGM(const char* cue, const std::string& key
     adx()->playADXBGM(limited.empty() ? cue : limited.c_str(), false, 0, 0);
 }
 
-std::string PelmoraSoundManager::getLimitedPlayBgmId(const std::string&) {
-    // The scene-music table and its date windows are not linked in yet: every screen
-    // plays its normal music.
-    return {};
+std::string PelmoraSoundManager::getLimitedPlayBgmId(const std::string& key) {
+    auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+    if (!scenes) return {};
+    const std::string scene = scenes->getCurrentPelmoraSceneTypeToString();
+    if (!MSceneBgmDao::isById(scene, key)) return {};
+    const MSceneBgm& row = MSceneBgmDao::selectById(scene, key);
+    const long now = static_cast<long>(TimeSyncLogic::getInstance()->getSyncedUnixTime());
+    if (!DateActivationConditionLogic::isActive(row.dateActivationId, now)) return {};
+    return row.playBgmId;
 }
 
 void PelmoraSoundManager::stopBGM() {

@@ -32,6 +32,7 @@ public:
     static Adx2Manager* getInstance();
     // Tests: release everything and drop the instance.
     static void destroyInstance();
+    static bool hasInstance() { return _sharedCriManager != nullptr; }
 
     void initializeADX();
     void app_init();

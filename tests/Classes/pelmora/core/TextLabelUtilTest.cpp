@@ -77,6 +77,19 @@ TEST_F(LabelHelpersTest, CenteringLaysLabelsSideBySide) {
     EXPECT_FLOAT_EQ(b->getPositionX(), 123);
 }
 
+TEST_F(LabelHelpersTest, ANumberAboveItsReferenceShrinksToTheReferenceWidth) {
+    engine::Label* reference = engine::Label::createWithTTF("9,999,999", "fonts/none.ttf", 20);
+    engine::Label* label = engine::Label::createWithTTF("", "fonts/none.ttf", 20);
+    TextLabelUtil::setProportionalNumText(label, 12345678, 9999999);
+    EXPECT_EQ("12,345,678", label->getString());
+    EXPECT_FLOAT_EQ(reference->getContentSize().width, label->getContentSize().width * label->getScale());
+    EXPECT_LT(label->getScale(), 1.f);
+    TextLabelUtil::setProportionalNumText(label, 1234, 9999999);
+    EXPECT_EQ("1,234", label->getString());
+    EXPECT_FLOAT_EQ(1.f, label->getScale());
+    TextLabelUtil::setProportionalNumText(nullptr, 1, 0); // nothing to show it on
+}
+
 TEST_F(LabelHelpersTest, ScheduledOnceAndByInterval) {
     engine::Node* node = engine::Node::create();
     scene->addChild(node);

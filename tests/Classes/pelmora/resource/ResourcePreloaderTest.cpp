@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/data/MPhotoStampDao.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "engine/base/Ref.h"
@@ -157,6 +158,19 @@ TEST_F(ResourcePreloaderTest, LooseImagesAreQueuedUnderTheCacheAndUnsafeNamesRef
     pre->registerHideoutPrince("c001");
     pre->registerHideoutPrince("unknown");
     EXPECT_EQ(pre->getDownloadTargets().size(), 5u);
+
+    // A stamp by the table's file name; an unknown stamp queues nothing.
+    MPhotoStamp stamp;
+    stamp.photoStampId = 12;
+    stamp.imageFile = "stamp_12.png";
+    MPhotoStampDao::updateEntity(stamp);
+    pre->registerPhotoStamp(12);
+    pre->registerPhotoStamp(13);
+    ASSERT_EQ(pre->getDownloadTargets().size(), 6u);
+    EXPECT_EQ(pre->getDownloadTargets().back().path, cache + "pelmora/stamp/stamp_12.png");
+    EXPECT_EQ(pre->getDownloadTargets().back().url,
+              ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl() + "volatile/images/stamp/stamp_12.png");
+    MPhotoStampDao::deleteEntity(stamp);
     pre->release();
 }
 

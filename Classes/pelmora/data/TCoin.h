@@ -1,0 +1,14 @@
+#pragma once
+// The player's paid and free coin balance.
+#include <cstdint>
+
+#include "Classes/zelklib/data/RecordSchema.h"
+
+class TCoin {
+public:
+    std::int64_t accountId = 0;
+    int coin = 0;  // paid
+    int fCoin = 0; // free
+
+    PELMORA_GAME_RECORD(TCoin)
+};

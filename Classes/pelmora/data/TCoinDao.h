@@ -1,0 +1,10 @@
+#pragma once
+#include <cstdint>
+
+#include "Classes/pelmora/data/TCoin.h"
+#include "Classes/zelklib/data/GameDataDao.h"
+
+class TCoinDao : public GameDataDao<TCoinDao, TCoin, std::int64_t> {
+public:
+    static Key keyOf(const TCoin& r) { return Key(r.accountId); }
+};

@@ -1,0 +1,103 @@
+// The two shipped localisation files answer every key the error and recovery popups
+// ask for, with the placeholders those popups fill.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "Classes/zelklib/utils/LocalizedString.h"
+#include "engine/scene/Application.h"
+#include "tests/Classes/sub2support/TempDir.h"
+
+namespace {
+
+class LanguageApp : public engine::Application {
+public:
+    explicit LanguageApp(engine::LanguageType l) : language(l) {}
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+    engine::LanguageType getCurrentLanguage() override { return language; }
+    engine::LanguageType language;
+};
+
+int count(const std::string& text, const char* what) {
+    int n = 0;
+    for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 2)) ++n;
+    return n;
+}
+
+struct Key {
+    const char* key;
+    int names;  // "%s" the popup fills with the monster's name
+    int counts; // "%d" the popup fills with item counts
+};
+constexpr Key kKeys[] = {
+    {"NETWORK_ERROR_TITLE", 0, 0},
+    {"NETWORK_ERROR_DETAIL", 0, 0},
+    {"RETRY_BUTTON", 0, 0},
+    {"GIVEUP_BUTTON", 0, 0},
+    {"YES_BUTTON", 0, 0},
+    {"NO_BUTTON", 0, 0},
+    {"OK_BUTTON", 0, 0},
+    {"RECOVERY_CONFIRM_TITLE", 0, 0},
+    {"ERROR_GIVEUP_CONFIRM_TITLE", 0, 0},
+    {"ERROR_GIVEUP_CONFIRM_DETAIL", 0, 0},
+    {"EXIT_QUEST_MENU_TITLE", 0, 0},
+    {"DEAD_QUEST_ERRPR_TITLE", 0, 0},
+    {"QUEST_LIST_BUTTON", 0, 0},
+    {"RESUMPTION_TITLE", 0, 0},
+    {"CHASEBOSS_TITLE", 2, 0},
+    {"CHASEBOSS_MESSAGE", 0, 0},
+    {"RECOVERY_PLAYER_HP_USE_PORTION_TITLE", 0, 0},
+    {"RECOVERY_PLAYER_HP_USE_PORTION_MSG", 0, 0},
+    {"RECOVERY_HP_USE_PORTION_TITLE", 1, 0},
+    {"RECOVERY_HP_USE_PORTION_MSG", 0, 0},
+    {"RECOVERY_BUTTON", 0, 0},
+    {"BOSS_RUN_AWAY_TITLE", 1, 0},
+    {"BOSS_RUN_AWAY_TIPS", 0, 0},
+    {"TO_QUEST_RESULT", 0, 0},
+    {"GIANT_MONSTER_RECOVERY_USE_TITLE", 0, 0},
+    {"RECOVERY_ITEM_COUNT", 0, 2},
+    {"DEAD_GIANT_MONSTER_ERRPR_TITLE", 0, 0},
+};
+
+class LocalizedResourcesTest : public ::testing::TestWithParam<engine::LanguageType> {
+protected:
+    void SetUp() override {
+        LocalizedStringResetForTests();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setDefaultResourceRootPath(std::string(src ? src : ".") + "/resources/");
+    }
+    void TearDown() override { LocalizedStringResetForTests(); }
+    sub2test::TempDir dir; // restores the file utilities afterwards
+};
+
+TEST_P(LocalizedResourcesTest, EveryPopupKeyHasItsText) {
+    LanguageApp app(GetParam());
+    for (const Key& k : kKeys) {
+        SCOPED_TRACE(k.key);
+        const std::string text = LocalizedString(k.key, nullptr);
+        EXPECT_NE(k.key, text);
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(k.names, count(text, "%s"));
+        EXPECT_EQ(k.counts, count(text, "%d"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LocalizedResourcesTest,
+                         ::testing::Values(engine::LanguageType::ENGLISH, engine::LanguageType::JAPANESE));
+
+TEST_F(LocalizedResourcesTest, TheTwoFilesDiffer) {
+    std::string en, jp;
+    {
+        LanguageApp app(engine::LanguageType::ENGLISH);
+        en = LocalizedString("RETRY_BUTTON", nullptr);
+    }
+    LocalizedStringResetForTests();
+    LanguageApp app(engine::LanguageType::JAPANESE);
+    jp = LocalizedString("RETRY_BUTTON", nullptr);
+    EXPECT_NE(en, jp);
+}
+
+} // namespace
