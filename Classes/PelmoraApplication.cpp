@@ -131,9 +131,11 @@ void PelmoraApplication::postAppStateChange(int state) {
 void PelmoraApplication::onAppUnlock() {
     if (!isSoundStopped()) return;
     const bool other = otherAudioPlaying();
-    engine::Director::getInstance()->getScheduler()->schedule(
-        static_cast<engine::SEL_SCHEDULE>(&PelmoraApplication::resumeAudio), static_cast<engine::Ref*>(this),
-        0.f, 0, other ? 0.5f : 0.f, false);
+    // A keyed function timer: the delegate's reference base is not its first base, so a
+    // selector timer would call through a pointer of the wrong class.
+    engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { resumeAudio(dt); },
+                                                              static_cast<engine::Ref*>(this), 0.f, 0,
+                                                              other ? 0.5f : 0.f, false, "resumeAudio");
 }
 
 void PelmoraApplication::resumeAudio(float dt) {

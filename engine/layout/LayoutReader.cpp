@@ -153,18 +153,19 @@ Node* LayoutReader::readDocument(cJSON* doc, Ref* owner, const Size& parentSize)
         return nullptr;
     }
 
-    // The outermost file fixes the owner and the document root for members and selectors.
+    // The outermost file fixes the owner for members and selectors; every file, nested
+    // ones included, is its own document, so "root" names the root of the file at hand
+    // (a part nested from its own file binds its own members).
     bool outermost = _fileStack.size() == 1;
     Ref* savedOwner = _owner;
     Node* savedRoot = _documentRoot;
     Size savedParentSize = _rootParentSize;
+    _documentRoot = nullptr;
     if (outermost) {
         _owner = owner;
-        _documentRoot = nullptr;
         _rootParentSize = parentSize.width <= 0 && parentSize.height <= 0 ? Director::getInstance()->getWinSize()
                                                                           : parentSize;
     }
-
     FileState state;
     state.file = _currentFile;
     state.parentSize = outermost ? _rootParentSize : parentSize;

@@ -45,16 +45,29 @@
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/data/MMasterOptionDao.h"
 #include "Classes/pelmora/data/MMasterVersionDao.h"
+#include "Classes/pelmora/data/MDearnessLevelDao.h"
 #include "Classes/pelmora/data/MExchangeItemDao.h"
 #include "Classes/pelmora/data/MHideoutActionDao.h"
 #include "Classes/pelmora/data/MHideoutClothesGroupDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MPhotoStampDao.h"
+#include "Classes/pelmora/data/MCvDao.h"
+#include "Classes/pelmora/data/MCvInsideDao.h"
+#include "Classes/pelmora/data/MTipsDao.h"
+#include "Classes/pelmora/data/MTipsGroupDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MStoryMovieDao.h"
 #include "Classes/pelmora/data/MWebAnimationDao.h"
 #include "Classes/pelmora/data/MLocalPushDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/MGachaDao.h"
+#include "Classes/pelmora/data/MKeyquestDao.h"
+#include "Classes/pelmora/data/MPaymentItemDao.h"
+#include "Classes/pelmora/data/MPlayerLevelDao.h"
+#include "Classes/pelmora/data/MSaleDao.h"
+#include "Classes/pelmora/data/MTitleDao.h"
+#include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/data/TSaleBuyCountDao.h"
 #include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/UserDataManager.h"
@@ -81,6 +94,8 @@ void PelmoraGameDataRegistrar::registAll() {
         {"TUserCardWarehouse", TUserCardWarehouseDao::getInstance()},
         {"TUserCardWarehouseStatus", TUserCardWarehouseStatusDao::getInstance()},
         {"TAccount", TAccountDao::getInstance()},
+        {"TCoin", TCoinDao::getInstance()},
+        {"TSaleBuyCount", TSaleBuyCountDao::getInstance()},
         {"TEventBonusEffectTime", TEventBonusEffectTimeDao::getInstance()},
     };
 
@@ -121,10 +136,21 @@ void PelmoraGameDataRegistrar::registAll() {
         {"MExchangeItem", MExchangeItemDao::getInstance()},
         {"MHideoutAction", MHideoutActionDao::getInstance()},
         {"MHideoutClothesGroup", MHideoutClothesGroupDao::getInstance()},
+        {"MDearnessLevel", MDearnessLevelDao::getInstance()},
         {"MLocalPush", MLocalPushDao::getInstance()},
         {"MPhotoStamp", MPhotoStampDao::getInstance()},
+        {"MPlayerLevel", MPlayerLevelDao::getInstance()},
+        {"MTitle", MTitleDao::getInstance()},
+        {"MGacha", MGachaDao::getInstance()},
+        {"MSale", MSaleDao::getInstance()},
+        {"MPaymentItem", MPaymentItemDao::getInstance()},
+        {"MKeyquest", MKeyquestDao::getInstance()},
         {"MDateActivationCondition", MDateActivationConditionDao::getInstance()},
         {"MSceneBgm", MSceneBgmDao::getInstance()},
+        {"MCv", MCvDao::getInstance()},
+        {"MCvInside", MCvInsideDao::getInstance()},
+        {"MTipsGroup", MTipsGroupDao::getInstance()},
+        {"MTips", MTipsDao::getInstance()},
     };
 
     for (const auto& [name, repo] : user) UserDataManager::getInstance()->registRepository(name, repo);

@@ -6,6 +6,10 @@ const RecordSchema<TAccount>& TAccount::schema() {
         column<&TAccount::lv>("lv"),               column<&TAccount::stamina>("stamina"),
         column<&TAccount::staminaLimit>("staminaLimit"), column<&TAccount::registerStatus>("registerStatus"),
         column<&TAccount::tutorial>("tutorial"),         column<&TAccount::cardLimit>("cardLimit"),
+        column<&TAccount::titleId>("titleId"),           column<&TAccount::startGameDate>("startGameDate"),
+        column<&TAccount::exp>("exp"),                   column<&TAccount::gold>("gold"),
+        column<&TAccount::titlePoint>("titlePoint"),     column<&TAccount::lastStaminaUpdDate>("lastStaminaUpdDate"),
+        column<&TAccount::lastStaminaModSec>("lastStaminaModSec"),
         column<&TAccount::characterName>("characterName"),
     };
     return s;

@@ -15,6 +15,13 @@ public:
     std::int64_t registerStatus = 0; // 6 and 7: tester accounts; sent as text or number
     int tutorial = 0;
     int cardLimit = 0;
+    int titleId = 0;
+    std::string startGameDate;
+    std::int64_t exp = 0;
+    std::int64_t gold = 0;
+    std::int64_t titlePoint = 0;
+    std::string lastStaminaUpdDate; // local time "%Y-%m-%d %H:%M:%S"
+    std::int64_t lastStaminaModSec = 0; // milliseconds already counted towards the next point
     std::string characterName;
 
     PELMORA_GAME_RECORD(TAccount)

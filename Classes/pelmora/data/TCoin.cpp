@@ -1,5 +1,8 @@
 #include "Classes/pelmora/data/TCoin.h"
 
+#include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/data/null/NullRecordRegistry.h"
+
 const RecordSchema<TCoin>& TCoin::schema() {
     static const RecordSchema<TCoin> s{
         column<&TCoin::accountId>("accountId"),
@@ -8,3 +11,5 @@ const RecordSchema<TCoin>& TCoin::schema() {
     };
     return s;
 }
+
+PELMORA_NULL_RECORD_ROW(TCoinDao, TCoin);

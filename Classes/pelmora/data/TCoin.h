@@ -1,14 +1,16 @@
 #pragma once
-// The player's paid and free coin balance.
+// The player's stone balance: paid and free.
 #include <cstdint>
+#include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
 
 class TCoin {
 public:
     std::int64_t accountId = 0;
-    int coin = 0;  // paid
-    int fCoin = 0; // free
+    std::int64_t coin = 0;
+    std::int64_t fCoin = 0;
 
     PELMORA_GAME_RECORD(TCoin)
+    bool operator==(const TCoin&) const = default;
 };

@@ -15,29 +15,54 @@
 #include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/pelmora/loader/IOSNode.h"
 #include "Classes/pelmora/loader/PelmoraMaskNode.h"
-#include "Classes/pelmora/parts/common/AttensionBadgeEffect.h"
 #include "Classes/pelmora/parts/common/Caption.h"
-#include "Classes/pelmora/parts/common/CommonButton.h"
-#include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
-#include "Classes/pelmora/parts/common/CommonPressButton.h"
-#include "Classes/pelmora/parts/common/CommonRemindPopup.h"
+#include "Classes/pelmora/parts/common/AttensionBadgeEffect.h"
 #include "Classes/pelmora/parts/common/GlowNode.h"
 #include "Classes/pelmora/parts/common/ItemBox.h"
-#include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
-#include "Classes/pelmora/parts/common/LinkBannerParts.h"
-#include "Classes/pelmora/parts/common/LoadingProgressBar.h"
 #include "Classes/pelmora/parts/common/PartialColorChangeLabel.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraHintPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraMaskSprite.h"
-#include "Classes/pelmora/parts/common/PelmoraSingleButtonPopupBase.h"
 #include "Classes/pelmora/parts/common/PelmoraSoundNode.h"
-#include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
 #include "Classes/pelmora/parts/common/ScrollButton.h"
 #include "Classes/pelmora/parts/common/ScrollSoundButton.h"
 #include "Classes/pelmora/parts/common/ShaderNode.h"
+#include "Classes/pelmora/parts/common/CommonItemIcon.h"
+#include "Classes/pelmora/parts/common/MemopiFace.h"
+#include "Classes/pelmora/parts/common/MemopiFaceMini.h"
+#include "Classes/pelmora/parts/common/MemopiImageParts.h"
+#include "Classes/pelmora/parts/common/MemopiRarityStars.h"
+#include "Classes/pelmora/parts/common/PrinceDetailInfoPopup.h"
+#include "Classes/pelmora/parts/common/PrinceFace.h"
+#include "Classes/pelmora/parts/common/PrinceFaceBig.h"
+#include "Classes/pelmora/parts/common/PrinceFaceMini.h"
+#include "Classes/pelmora/parts/common/PrinceRarityStars.h"
+#include "Classes/pelmora/parts/common/UserCell.h"
+#include "Classes/pelmora/parts/common/UserCellFriend.h"
+#include "Classes/pelmora/parts/common/UserCellGuild.h"
+#include "Classes/pelmora/parts/common/CommonButton.h"
+#include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
+#include "Classes/pelmora/parts/common/CommonLoadingPopup.h"
+#include "Classes/pelmora/parts/common/CommonPressButton.h"
+#include "Classes/pelmora/parts/common/CommonRemindPopup.h"
+#include "Classes/pelmora/parts/common/Hourglass.h"
+#include "Classes/pelmora/parts/common/HeaderPullDown.h"
+#include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+#include "Classes/pelmora/parts/common/LinkBannerParts.h"
+#include "Classes/pelmora/parts/common/LoadingProgressBar.h"
+#include "Classes/pelmora/parts/common/MessageParts.h"
+#include "Classes/pelmora/parts/common/MessageWnd.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraLoading.h"
+#include "Classes/pelmora/parts/common/PelmoraLoadingConnect.h"
+#include "Classes/pelmora/parts/common/PelmoraLoadingConnectSimple.h"
+#include "Classes/pelmora/parts/common/PelmoraPrinceLoading.h"
+#include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
+#include "Classes/pelmora/parts/common/PelmoraHintPopup.h"
+#include "Classes/pelmora/parts/common/PelmoraStatusBar.h"
+#include "Classes/pelmora/parts/common/PelmoraSingleButtonPopupBase.h"
+#include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
 #include "Classes/pelmora/loader/PelmoraParticle.h"
 #include "Classes/pelmora/loader/PelmoraParticleLoader.h"
 #include "Classes/pelmora/loader/ScrollButtonLoader.h"
@@ -89,7 +114,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PrincePickerDetailPage"),
     PENDING("BirthDayAnimLayer"),
     PENDING("LoginJackLayer"),
-    PENDING("CommonLoadingPopup"),
+    ROW(BaseNode, "CommonLoadingPopup", CommonLoadingPopup),
     PENDING("TermsLayer"),
     PENDING("TermsPopupBase"),
     PENDING("TermsLayer"),
@@ -131,7 +156,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PrincePreEvoStoryClearedPopup"),
     PENDING("PrinceEvolutionProfilePopup"),
     PENDING("PrinceFullPopup"),
-    PENDING("PrinceRarityStars"),
+    ROW(BaseNode, "PrinceRarityStars", PrinceRarityStars),
     PENDING("PrinceTrainingListItem"),
     PENDING("PrinceThumbnailViewItem"),
     PENDING("MemopiThumbnailViewItem"),
@@ -193,7 +218,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceNewStorySearchTypePopup"),
     PENDING("PrincePartnerSelectLayer"),
     PENDING("PrinceSkillPopup"),
-    PENDING("PrinceDetailInfoPopup"),
+    ROW(BaseNode, "PrinceDetailInfoPopup", PrinceDetailInfoPopup),
     PENDING("PrinceSimpleDetailPopup"),
     PENDING("MemopiSimpleDetailPopup"),
     PENDING("MemopiTrainingResultPopup"),
@@ -202,7 +227,7 @@ const LayoutClassRow kRows[] = {
     PENDING("MemopiSkillPopup"),
     PENDING("MemopiDetailLayer"),
     PENDING("MemopiDetailStatus"),
-    PENDING("MemopiRarityStars"),
+    ROW(BaseNode, "MemopiRarityStars", MemopiRarityStars),
     PENDING("MemopiStillFrame"),
     PENDING("MemopiStoryUnreleasedPopup"),
     PENDING("SupporterEditList"),
@@ -288,9 +313,9 @@ const LayoutClassRow kRows[] = {
     PENDING("MemopiSortPopupFilterCellNode"),
     PENDING("PrinceAutoSelectPopup"),
     PENDING("SpriteBuilderScrollBar"),
-    PENDING("PelmoraStatusBar"),
-    PENDING("HeaderPullDown"),
-    PENDING("PelmoraGlobalMenu"),
+    ROW(BaseNode, "PelmoraStatusBar", PelmoraStatusBar),
+    ROW(BaseNode, "HeaderPullDown", HeaderPullDown),
+    ROW(BaseNode, "PelmoraGlobalMenu", PelmoraGlobalMenu),
     ROW(BaseNode, "PelmoraPopupBase", PelmoraPopupBase),
     ROW(BaseNode, "PelmoraHintPopup", PelmoraHintPopup),
     ROW(BaseNode, "QuestFinishValidateErrorPopup", QuestFinishValidateErrorPopup),
@@ -303,26 +328,26 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "SwipeUp", SwipeUp),
     ROW(BaseNode, "SwipeDown", SwipeDown),
     ROW(BaseNode, "PartsBase", PartsBase),
-    PENDING("UserCell"),
-    PENDING("UserCellFriend"),
-    PENDING("UserCellGuild"),
-    PENDING("PrinceFace"),
-    PENDING("PrinceFaceMini"),
-    PENDING("PrinceFaceBig"),
-    PENDING("MemopiFace"),
-    PENDING("MemopiFaceMini"),
-    PENDING("PelmoraLoading"),
-    PENDING("PelmoraLoadingConnect"),
-    PENDING("PelmoraLoadingConnectSimple"),
-    PENDING("PelmoraPrinceLoading"),
+    ROW(BaseNode, "UserCell", UserCell),
+    ROW(BaseNode, "UserCellFriend", UserCellFriend),
+    ROW(BaseNode, "UserCellGuild", UserCellGuild),
+    ROW(BaseNode, "PrinceFace", PrinceFace),
+    ROW(BaseNode, "PrinceFaceMini", PrinceFaceMini),
+    ROW(BaseNode, "PrinceFaceBig", PrinceFaceBig),
+    ROW(BaseNode, "MemopiFace", MemopiFace),
+    ROW(BaseNode, "MemopiFaceMini", MemopiFaceMini),
+    ROW(BaseNode, "PelmoraLoading", PelmoraLoading),
+    ROW(BaseNode, "PelmoraLoadingConnect", PelmoraLoadingConnect),
+    ROW(BaseNode, "PelmoraLoadingConnectSimple", PelmoraLoadingConnectSimple),
+    ROW(BaseNode, "PelmoraPrinceLoading", PelmoraPrinceLoading),
     ROW(BaseNode, "AttensionBadgeEffect", AttensionBadgeEffect),
     ROW(BaseNode, "LabeledAttensionBadge", LabeledAttensionBadge),
     ROW(Named, "PartialColorChangeLabel", PartialColorChangeLabelLoader),
-    PENDING("MessageWnd"),
-    PENDING("MessageParts"),
+    ROW(BaseNode, "MessageWnd", MessageWnd),
+    ROW(BaseNode, "MessageParts", MessageParts),
     ROW(BaseNode, "CommonRemindPopup", CommonRemindPopup),
     PENDING("CommonConfirmPopup"),
-    PENDING("Hourglass"),
+    ROW(BaseNode, "Hourglass", Hourglass),
     ROW(BaseNode, "ItemBox", ItemBox),
     ROW(BaseNode, "PelmoraSingleButtonPopupBase", PelmoraSingleButtonPopupBase),
     ROW(BaseNode, "CommonButton", CommonButton),
@@ -343,7 +368,7 @@ const LayoutClassRow kRows[] = {
     ROW(ScrollButton, "ScrollSoundButton", ScrollSoundButton),
     PENDING("ExchangeSelectPopup"),
     PENDING("AbstractPrinceNameSelectItem"),
-    PENDING("CommonItemIcon"),
+    ROW(BaseNode, "CommonItemIcon", CommonItemIcon),
     PENDING("ScenarioTopLayer"),
     PENDING("ScenarioSecondLayer"),
     PENDING("ScenarioLayer"),
@@ -594,7 +619,7 @@ const LayoutClassRow kRows[] = {
     PENDING("TutorialMessageParts"),
     PENDING("TutorialBaseLayer"),
     PENDING("TutorialStorySkipButton"),
-    PENDING("TutorialGuideFinger"),
+    ROW(BaseNode, "TutorialGuideFinger", TutorialGuideFinger),
     PENDING("TutorialRegistNameLayer"),
     PENDING("StorySkipConfirmPopup"),
     PENDING("TutorialPrinceSelectLayer"),
@@ -876,7 +901,7 @@ const LayoutClassRow kRows[] = {
     PENDING("ComicArchiveLayer"),
     PENDING("ComicMoredetailLayer"),
     PENDING("ComicArchivePopup"),
-    PENDING("MemopiImageParts"),
+    ROW(BaseNode, "MemopiImageParts", MemopiImageParts),
     PENDING("MemopiTab"),
     PENDING("MemopiFirstGetLayer"),
     PENDING("MemopiModeLayer"),

@@ -8,7 +8,7 @@
 #include <vector>
 
 // Card attributes and memory-piece rarities are defined with their tables.
-enum CardAttr : int;
+enum class CardAttr : int;
 enum MemoryPieceRarityType : int;
 
 enum ScenarioAutoPlaySpeed : int {

@@ -290,3 +290,13 @@ TEST_F(LayoutReaderTest, UnreadableFilesGiveNullOrAPlaceholder) {
     EXPECT_EQ(loop->getChildren()[0]->getChildrenCount(), 0u) << "an empty node stands in for the nested copy";
     EXPECT_TRUE(logged("within itself"));
 }
+
+TEST_F(LayoutReaderTest, ANestedFileBindsRootMembersToItsOwnRoot) {
+    TestPopup* root = read("ccbi/parts/NestingPart");
+    ASSERT_NE(root, nullptr);
+    auto* part = dynamic_cast<TestPopup*>(root->members["m_part"]);
+    ASSERT_NE(part, nullptr) << "the nested file's root, bound in the outer file";
+    EXPECT_NE(part->members["m_inner"], nullptr);
+    EXPECT_EQ(root->members.count("m_inner"), 0u);
+    EXPECT_NE(root->members["m_outer"], nullptr) << "the outer root again once the nested file is read";
+}

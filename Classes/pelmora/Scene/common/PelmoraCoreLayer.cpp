@@ -6,9 +6,14 @@
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayerModule.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/logic/GameDataLogic.h"
+#include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
+#include "Classes/pelmora/parts/common/PelmoraStatusBar.h"
+#include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
@@ -66,15 +71,113 @@ PelmoraCoreLayer* PelmoraCoreLayer::create() {
     return engine::createAutoreleased<PelmoraCoreLayer>();
 }
 
-PelmoraCoreLayer::PelmoraCoreLayer() = default;
+PelmoraCoreLayer::PelmoraCoreLayer() {
+    if (layerModules.find(kLoadingModuleName) == layerModules.end()) {
+        auto* loading = new LoadingLayerModule();
+        loading->init(this);
+        layerModules[kLoadingModuleName] = loading;
+    }
+    resourcePreloader = new ResourcePreloader();
+}
+
 PelmoraCoreLayer::~PelmoraCoreLayer() {
     if (gameDataLogic) {
         gameDataLogic->release();
         gameDataLogic = nullptr;
     }
+    if (resourcePreloader) {
+        resourcePreloader->release();
+        resourcePreloader = nullptr;
+    }
     for (auto& [name, module] : layerModules)
         delete module;
     layerModules.clear();
+}
+
+// --- global menu and status bar ---
+
+ResourcePreloader* PelmoraCoreLayer::getResourcePreloader() {
+    if (!resourcePreloader) resourcePreloader = new ResourcePreloader();
+    return resourcePreloader;
+}
+
+void PelmoraCoreLayer::showGlobalMainMenu(bool, float, float, SceneCallback callback) {
+    if (!globalMenu) {
+        globalMenu = dynamic_cast<PelmoraGlobalMenu*>(PartsBase::loadUI(kGlobalMenuLayout));
+        if (!globalMenu) return;
+        addChild(globalMenu, kGlobalMenuZOrder);
+    }
+    globalMenu->setCallbackFunction(std::move(callback));
+}
+
+void PelmoraCoreLayer::showStatusBar(bool, float, float, SceneCallback callback, bool rankButtonEnabled) {
+    if (!statusBar) {
+        statusBar = dynamic_cast<PelmoraStatusBar*>(PartsBase::loadUI(kStatusBarLayout));
+        if (!statusBar) return;
+        addChild(statusBar, kStatusBarZOrder);
+    }
+    notify(kStatusBarShownEvent, nullptr);
+    statusBar->setCallbackMenu(std::move(callback));
+    statusBar->loadFavoritePrinceResouce(getResourcePreloader());
+    statusBar->setEnableTouchRankButton(rankButtonEnabled);
+}
+
+void PelmoraCoreLayer::hideGlobalMainMenu(float delay, float duration) {
+    if (!globalMenu) return;
+    globalMenu->hideMenu(delay, duration);
+    notify(kGlobalMenuHiddenEvent, nullptr);
+}
+
+void PelmoraCoreLayer::hideStatusBar(float delay, float duration) {
+    if (!statusBar) return;
+    statusBar->hideStatus(delay, duration);
+    notify(kStatusBarHiddenEvent, nullptr);
+}
+
+void PelmoraCoreLayer::setGlobalMenuEnable(const std::string& name, bool enable, bool grayWhenDisabled) {
+    if (globalMenu) globalMenu->setMenuEnable(name, enable, grayWhenDisabled);
+}
+
+void PelmoraCoreLayer::setAllGlobalMenuEnable(bool enable, bool grayWhenDisabled) {
+    if (globalMenu) globalMenu->setAllMenuEnable(enable, grayWhenDisabled);
+}
+
+void PelmoraCoreLayer::setGlobalMenuGrayOut(bool top, bool prince, bool quest, bool gacha, bool shop) {
+    if (!globalMenu) return;
+    globalMenu->setGrayOut("btn_top", top);
+    globalMenu->setGrayOut("btn_prince", prince);
+    globalMenu->setGrayOut("btn_quest", quest);
+    globalMenu->setGrayOut("btn_gacha", gacha);
+    globalMenu->setGrayOut("btn_shop", shop);
+}
+
+engine::Rect PelmoraCoreLayer::getMenuRect(const std::string& name) {
+    return globalMenu ? globalMenu->getMenuRect(name) : engine::Rect(0, 0, 0, 0);
+}
+
+engine::Rect PelmoraCoreLayer::getMenuButtonRect() {
+    return statusBar ? statusBar->getMenuRect() : engine::Rect(0, 0, 0, 0);
+}
+
+void PelmoraCoreLayer::setDispTitle() {
+    if (statusBar) statusBar->setDispTitle();
+}
+
+void PelmoraCoreLayer::setStatusBarButtonEnable(bool enable) {
+    if (statusBar) statusBar->setButtonEnable(enable);
+}
+
+void PelmoraCoreLayer::setButtonEnableGlobalMenuAndStatusBar(bool enable, bool grayWhenDisabled) {
+    setAllGlobalMenuEnable(enable, grayWhenDisabled);
+    setStatusBarButtonEnable(enable);
+}
+
+void PelmoraCoreLayer::reloadSetDispDataGlobalMenu() {
+    if (globalMenu) globalMenu->setDispData();
+}
+
+void PelmoraCoreLayer::reloadSetDispData() {
+    if (statusBar) statusBar->setDispData();
 }
 
 void PelmoraCoreLayer::loadGameData(bool withUserData, const std::function<void()>& done) {
@@ -110,6 +213,17 @@ void PelmoraCoreLayer::onEnter() {
         changeDateListener = engine::EventListenerCustom::create(
             "ConfigBase_EventChangeDate", [this](engine::EventCustom*) { onChangeDate(); });
         getEventDispatcher()->addEventListenerWithFixedPriority(changeDateListener, 1);
+    }
+
+    // The publisher's SDK logged the player out while another screen was up.
+    LoginManager* login = LoginManager::GetInstance();
+    if (login->_bLogoutPending && !login->is9U()) {
+        engine::log(engine::LogLevel::Info, "PelmoraCoreLayer::onEnter 检测到 sdklogout 退出 ");
+        viewSingleButtonPopup_SysBtnDisable(text("10330"), text("10331"), text("10001"), closeToTitleAction(), "",
+                                            kMainColour);
+        login->_bLogoutPending = false;
+    } else {
+        engine::log(engine::LogLevel::Info, "PelmoraCoreLayer::onEnter sdkLogout is false");
     }
 }
 

@@ -8,15 +8,21 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigTips.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/data/MTipsGroup.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/zelklib/layer/CoreCCBLayer.h"
 #include "engine/2d/Label.h"
 #include "engine/layout/LayoutInterfaces.h"
 
 class GameDataLogic;
+class LoadingLayerModule;
 class PelmoraCoreLayerModule;
+class PelmoraGlobalMenu;
 class PelmoraPopupBase;
+class PelmoraStatusBar;
+class ResourcePreloader;
 namespace engine {
 class CallFunc;
 class EventListenerCustom;
@@ -79,8 +85,34 @@ public:
     virtual bool isFinishedPreloadResource() { return true; }
     virtual void popupCompleteOpen() {}
     virtual void popupCompleteClose();
-    virtual void reloadSetDispData() {}
-    virtual void reloadSetDispDataGlobalMenu() {}
+    virtual void reloadSetDispData();
+    virtual void reloadSetDispDataGlobalMenu();
+
+    // --- global menu and status bar (each call does nothing while the part is absent) ---
+    using SceneCallback = std::function<bool(PelmoraSceneType)>;
+    static constexpr int kGlobalMenuZOrder = 2147483627;
+    static constexpr int kStatusBarZOrder = 2147483637;
+    static constexpr int kStatusBarShownEvent = 270;
+    static constexpr int kGlobalMenuHiddenEvent = 269;
+    static constexpr int kStatusBarHiddenEvent = 271;
+    static constexpr const char* kGlobalMenuLayout = "ccbi/parts/common/PelmoraGlobalMenu";
+    static constexpr const char* kStatusBarLayout = "ccbi/parts/common/PelmoraStatusBar";
+    // The first bool and the two numbers are not read.
+    void showGlobalMainMenu(bool shown, float delay, float duration, SceneCallback callback);
+    void showStatusBar(bool shown, float delay, float duration, SceneCallback callback, bool rankButtonEnabled);
+    void hideGlobalMainMenu(float delay, float duration);
+    void hideStatusBar(float delay, float duration);
+    void setGlobalMenuEnable(const std::string& name, bool enable, bool grayWhenDisabled);
+    void setAllGlobalMenuEnable(bool enable, bool grayWhenDisabled);
+    void setGlobalMenuGrayOut(bool top, bool prince, bool quest, bool gacha, bool shop);
+    engine::Rect getMenuRect(const std::string& name);
+    engine::Rect getMenuButtonRect();
+    void setDispTitle();
+    void setStatusBarButtonEnable(bool enable);
+    void setButtonEnableGlobalMenuAndStatusBar(bool enable, bool grayWhenDisabled);
+    PelmoraGlobalMenu* getGlobalMenu() const { return globalMenu; }
+    PelmoraStatusBar* getStatusBar() const { return statusBar; }
+    ResourcePreloader* getResourcePreloader();
 
     // --- standard popups: one at a time, named by the caller ---
     static constexpr const char* kPopupLayout = "ccbi/parts/common/PelmoraPopupBase";
@@ -194,6 +226,37 @@ public:
     static bool IsContainOne(const std::string& text, const std::string& part);
     static bool IsContainABC(const std::string& text);
 
+    // --- loading covers: one at a time, through the layer's loading module ---
+    static constexpr const char* kLoadingModuleName = "LoadingLayerModule";
+    void showLoadingConnect();
+    void showLoadingConnectLayerWithBackGroundColor(const engine::Color4B& colour, float fadeIn, float fadeOut);
+    void showTouchableLoadingConnectLayerWithBackGroundColor(const engine::Color4B& colour, float fadeIn,
+                                                             float fadeOut);
+    void showLoadingConnectLayerWithBand(const engine::Color4B& colour, float fadeIn, float fadeOut);
+    void showCurtainLoadingLayer();
+    void openCurtainLoadingLayer(std::function<void()> callback);
+    void closeCurtainLoadingLayer(std::function<void()> callback);
+    void showDoorLoadingLayer();
+    void openDoorLoadingLayer(std::function<void()> callback);
+    bool showChibiMovingLoadingLayer(const std::string& backgroundName, const std::string& characterKey,
+                                     bool facing);
+    void moveChibiLoadingLayer(std::function<void()> callback, bool start);
+    void showLoadingLayerWithTipsCategory(ConfigTips::Category category, float fadeIn, float fadeOut);
+    void showLoadingLayerWithTipsCategory(ConfigTips::Category category, std::function<float()> progress,
+                                          float fadeIn, float fadeOut, bool landscape);
+    void showPrinceLoadingLayerWithTipsCategory(TipsPlaceType place, float fadeIn, float fadeOut);
+    void showPrinceLoadingLayerWithTipsCategory(TipsPlaceType place, std::function<float()> progress,
+                                                float fadeIn, float fadeOut);
+    void hideLoadingLayer(std::function<void()> callback, float fadeIn, float fadeOut);
+    void hideLoadingLayer(float fadeIn, float fadeOut);
+    void hideLoadingConnect();
+    // The indicator on black at alpha 64 after the delay, unless a hide comes first.
+    void showLoadingConnectLayerWithDelay(float delay);
+    void showLoadingConnectLayerSchedule(float elapsed);
+    // Fetches the card's voice banks under the connecting indicator.
+    void downloadVoiceData(long cardId, std::function<void()> callback);
+    LoadingLayerModule* getLoadingLayerModule() const;
+
     // --- start-up data load ---
     void loadGameData(bool withUserData, const std::function<void()>& done);
     float getGameDataProgress() const;
@@ -205,6 +268,8 @@ public:
     bool backKeyDisabled = false;
     int lastErrorCode = 0;
     Caption* caption = nullptr;                // child of the layer
+    PelmoraGlobalMenu* globalMenu = nullptr;   // child of the layer
+    PelmoraStatusBar* statusBar = nullptr;     // child of the layer
     PelmoraPopupBase* currentPopup = nullptr;  // child of the layer
     engine::Ref* retryNotifyRequest = nullptr; // not retained
     bool retryNotifyFlag = false;
@@ -217,6 +282,7 @@ public:
     bool popupAllowed = true;
     GameDataLogic* gameDataLogic = nullptr;                                    // retained
     std::unordered_map<std::string, PelmoraCoreLayerModule*> layerModules{10}; // owned
+    ResourcePreloader* resourcePreloader = nullptr;                            // owned
 
 protected:
     // The standard button actions.

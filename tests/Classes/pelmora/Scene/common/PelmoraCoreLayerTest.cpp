@@ -7,6 +7,7 @@
 
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/network/ConfigBase.h"
@@ -582,4 +583,17 @@ TEST_F(PelmoraCoreLayerTest, LandscapeMoveWaitsForTheRotation) {
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ROTATED");
     EXPECT_EQ(sceneManager->built, (std::vector<int>{PelmoraCoreLayer::kSceneAppTop}));
     Screen::resetForTests();
+}
+
+TEST_F(PelmoraCoreLayerTest, ALogoutByThePublisherIsAnsweredByTheNextScreen) {
+    LoginManager::GetInstance()->_bLogoutPending = true;
+    auto* next = PelmoraCoreLayer::create();
+    scene->addChild(next);
+    ASSERT_NE(next->currentPopup, nullptr);
+    EXPECT_EQ(next->currentPopup->getName(), "");
+    EXPECT_TRUE(next->backKeyDisabled);
+    EXPECT_FALSE(LoginManager::GetInstance()->_bLogoutPending);
+    auto* calm = PelmoraCoreLayer::create();
+    scene->addChild(calm);
+    EXPECT_EQ(calm->currentPopup, nullptr);
 }

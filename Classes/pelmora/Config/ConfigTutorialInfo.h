@@ -1,0 +1,15 @@
+#pragma once
+// The first-run tutorial's state: which step is on screen and where skipping leads.
+
+class ConfigTutorialInfo {
+public:
+    static ConfigTutorialInfo* getInstance();
+
+    // Whether the step on screen may be skipped; never before the first step.
+    bool isNowSceneSkipEnable();
+    // Moves the current step past the steps that skipping passes over.
+    void skipTutorialIndex();
+
+private:
+    int m_tutorialIndex = 0;
+};

@@ -1,0 +1,65 @@
+#include "Classes/pelmora/battle/ChibiSelfy.h"
+
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "engine/base/Log.h"
+#include "engine/events/Touch.h"
+#include "engine/scene/SceneDump.h"
+
+ChibiSelfy* ChibiSelfy::create() {
+    auto* figure = new ChibiSelfy();
+    if (!figure->init()) {
+        delete figure;
+        return nullptr;
+    }
+    figure->autorelease();
+    return figure;
+}
+
+void ChibiSelfy::setupView(std::int64_t cardId) {
+    m_cardId = cardId;
+    if (engine::Node* old = getBodyNode()) old->removeFromParent();
+    loadSpine(PelmoraResourceUtil::getSpineJsonPath(cardId), PelmoraResourceUtil::getSpineAtlasPath(cardId), 1.0f);
+    engine::Node* body = getBodyNode();
+    if (!body) {
+        engine::log(engine::LogLevel::Warn, "ChibiSelfy: no figure for card %lld", static_cast<long long>(cardId));
+        return;
+    }
+    body->setPosition(engine::Vec2(0, -14));
+    addChild(body);
+    play("wait");
+}
+
+void ChibiSelfy::play(const char* motion) {
+    m_motion = motion;
+    playAnimation(motion);
+}
+
+void ChibiSelfy::doRunAction() { play("run"); }
+void ChibiSelfy::doWaitAction() { play("wait"); }
+void ChibiSelfy::doAttackAction() { play("attack"); }
+void ChibiSelfy::doPoseAction() { play("pose"); }
+void ChibiSelfy::doDamageAction() { play("damage"); }
+void ChibiSelfy::doVictoryAction() { play("win"); }
+
+void ChibiSelfy::onAnimationEnded() {
+    GameObject::onAnimationEnded();
+    if (m_motion == "attack") play("wait");
+    if (m_animEnded) {
+        std::function<void()> once = std::move(m_animEnded);
+        m_animEnded = nullptr;
+        once();
+    }
+}
+
+void ChibiSelfy::onTouchEnded(engine::Touch* touch, engine::Event* event) {
+    GameObject::onTouchEnded(touch, event);
+    engine::Node* body = getBodyNode();
+    if (!m_onTouch || !body || !touch) return;
+    if (body->getBoundingBox().containsPoint(convertToNodeSpace(touch->getLocation()))) m_onTouch(this);
+}
+
+void ChibiSelfy::dumpProperties(engine::DumpWriter& out) const {
+    GameObject::dumpProperties(out);
+    out.add("card", static_cast<int>(m_cardId));
+    out.add("motion", m_motion);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// A small skeletal-animated prince figure with the motions run, wait, attack, pose,
+// damage and win. The attack falls back to waiting by itself.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "Classes/zelklib/node/GameObject.h"
+
+class ChibiSelfy : public GameObject {
+public:
+    using TouchCallback = std::function<void(ChibiSelfy*)>;
+
+    static ChibiSelfy* create();
+    const char* getTypeName() const override { return "ChibiSelfy"; }
+
+    // Loads the card's figure, puts its body at (0, -14) and plays "wait"; no body when
+    // the card's files are missing.
+    virtual void setupView(std::int64_t cardId);
+    virtual void doRunAction();
+    virtual void doWaitAction();
+    virtual void doAttackAction();
+    virtual void doPoseAction();
+    virtual void doDamageAction();
+    virtual void doVictoryAction();
+    // Run once when the current motion ends, then emptied.
+    void setAnimEndedCallback(std::function<void()> action) { m_animEnded = std::move(action); }
+    // Called with the figure when a touch ends inside its body's bounding box.
+    void setonTouchCallback(TouchCallback callback) { m_onTouch = std::move(callback); }
+    void setTouchEnable(bool enabled) { setUseTouchEvent(enabled); }
+    const std::string& getCurrentMotion() const { return m_motion; }
+
+    void onAnimationEnded() override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void dumpProperties(engine::DumpWriter& out) const override;
+
+private:
+    void play(const char* motion);
+
+    std::int64_t m_cardId = 0;
+    std::string m_motion;
+    std::function<void()> m_animEnded;
+    TouchCallback m_onTouch;
+};

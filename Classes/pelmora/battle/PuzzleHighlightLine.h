@@ -1,0 +1,34 @@
+#pragma once
+// A dotted line between two points with a ball at each end: the link between two
+// traced pieces of a chain, and the guide overlay's traced path.
+#include <string>
+
+#include "Classes/zelklib/node/GameObject.h"
+
+namespace engine {
+class Texture2D;
+}
+
+class PuzzleHighlightLine : public GameObject {
+public:
+    static PuzzleHighlightLine* createWithPos(const std::string& image, const engine::Vec2& startMatrix,
+                                              const engine::Vec2& endMatrix);
+    ~PuzzleHighlightLine() override;
+    const char* getTypeName() const override { return "PuzzleHighlightLine"; }
+
+    bool initWithPos(const std::string& image, const engine::Vec2& startMatrix, const engine::Vec2& endMatrix);
+    void setupView(const engine::Vec2& startPos, const engine::Vec2& endPos);
+
+    const engine::Vec2& getStartMatrix() const { return m_startMatrix; }
+    const engine::Vec2& getEndMatrix() const { return m_endMatrix; }
+    const engine::Vec2& getStartPos() const { return m_startPos; }
+    const engine::Vec2& getEndPos() const { return m_endPos; }
+
+private:
+    engine::Vec2 m_startPos;
+    engine::Vec2 m_endPos;
+    engine::Vec2 m_startMatrix;
+    engine::Vec2 m_endMatrix;
+    engine::Texture2D* m_texture = nullptr; // retained
+    engine::Vec2 m_step;
+};

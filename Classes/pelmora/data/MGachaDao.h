@@ -1,0 +1,10 @@
+#pragma once
+#include <cstdint>
+
+#include "Classes/pelmora/data/MGacha.h"
+#include "Classes/zelklib/data/GameDataDao.h"
+
+class MGachaDao : public GameDataDao<MGachaDao, MGacha, int> {
+public:
+    static Key keyOf(const MGacha& r) { return Key(r.gachaId); }
+};

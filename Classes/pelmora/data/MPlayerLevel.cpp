@@ -1,0 +1,14 @@
+#include "Classes/pelmora/data/MPlayerLevel.h"
+
+#include "Classes/pelmora/data/MPlayerLevelDao.h"
+#include "Classes/pelmora/data/null/NullRecordRegistry.h"
+
+const RecordSchema<MPlayerLevel>& MPlayerLevel::schema() {
+    static const RecordSchema<MPlayerLevel> s{
+        column<&MPlayerLevel::playerLevel>("playerLevel"),
+        column<&MPlayerLevel::exp>("exp"),
+    };
+    return s;
+}
+
+PELMORA_NULL_RECORD_ROW(MPlayerLevelDao, MPlayerLevel);

@@ -1,0 +1,10 @@
+#pragma once
+#include <cstdint>
+
+#include "Classes/pelmora/data/MPlayerLevel.h"
+#include "Classes/zelklib/data/GameDataDao.h"
+
+class MPlayerLevelDao : public GameDataDao<MPlayerLevelDao, MPlayerLevel, int> {
+public:
+    static Key keyOf(const MPlayerLevel& r) { return Key(r.playerLevel); }
+};

@@ -1,0 +1,19 @@
+#include "Classes/pelmora/data/MSale.h"
+
+#include "Classes/pelmora/data/MSaleDao.h"
+#include "Classes/pelmora/data/null/NullRecordRegistry.h"
+
+const RecordSchema<MSale>& MSale::schema() {
+    static const RecordSchema<MSale> s{
+        column<&MSale::saleId>("saleId"),
+        column<&MSale::maxBuyCount>("maxBuyCount"),
+        column<&MSale::startDate>("startDate"),
+        column<&MSale::endDate>("endDate"),
+        column<&MSale::termFlg>("termFlg"),
+        column<&MSale::completedSaleId>("completedSaleId"),
+        column<&MSale::saleRibbonDispFlg>("saleRibbonDispFlg"),
+    };
+    return s;
+}
+
+PELMORA_NULL_RECORD_ROW(MSaleDao, MSale);

@@ -1,0 +1,13 @@
+#include "Classes/pelmora/hideout/HideoutTutorialWork.h"
+
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
+
+int HideoutTutorialWork::getTutorialIdAtFirstTransition() {
+    for (int id : {144, 145, 146, 151, 150})
+        if (!ConfigTutorialState::getInstance()->isSectionTutorialFinished(id)) return id;
+    return 0;
+}
+
+bool HideoutTutorialWork::isFinishedTutorialAtFirstTransition() {
+    return getTutorialIdAtFirstTransition() == 0;
+}

@@ -1,0 +1,5 @@
+#include "Classes/pelmora/hideout/HideoutWork.h"
+
+std::int64_t HideoutWork::getTargetCharacterClothesId(const std::string&) {
+    return 0;
+}

@@ -1,0 +1,45 @@
+#include "Classes/pelmora/logic/MemopiSkillLogic.h"
+
+#include <cstdint>
+
+#include "Classes/pelmora/data/card/MCardSkillDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceLimitBreakSkillDao.h"
+
+namespace {
+
+// The last positive extra skill id of the piece's limit-break rows, 0 when none.
+std::int64_t limitBreakExtraSkillId(const TUserMemoryPiece& piece) {
+    const MMemoryPiece& master = MMemoryPieceDao::selectById(piece.memoryPieceId);
+    std::int64_t found = 0;
+    for (int count = 0; count <= master.maxLimitBreakCount; ++count) {
+        const std::int64_t id =
+            MMemoryPieceLimitBreakSkillDao::selectById(piece.memoryPieceId, count).extraSkillId;
+        if (id > 0) found = id;
+    }
+    return found;
+}
+
+} // namespace
+
+bool MemopiSkillLogic::hasNormalSkill(const TUserMemoryPiece& piece) {
+    return piece.normalSkillId > 0 && MCardSkillDao::isById(piece.normalSkillId);
+}
+
+const MCardSkill& MemopiSkillLogic::getNormalSkill(const TUserMemoryPiece& piece) {
+    return MCardSkillDao::selectById(piece.normalSkillId);
+}
+
+bool MemopiSkillLogic::hasExtraSkill(const TUserMemoryPiece& piece) {
+    return piece.extraSkillId > 0 || limitBreakExtraSkillId(piece) > 0;
+}
+
+bool MemopiSkillLogic::isExtraSkillReleased(const TUserMemoryPiece& piece) {
+    return MCardSkillDao::isById(piece.extraSkillId) &&
+           piece.memoryPieceLevel >= MMemoryPieceDao::selectById(piece.memoryPieceId).releaseExtraSkillLevel;
+}
+
+const MCardSkill& MemopiSkillLogic::getExtraSkill(const TUserMemoryPiece& piece) {
+    if (piece.extraSkillId > 0) return MCardSkillDao::selectById(piece.extraSkillId);
+    return MCardSkillDao::selectById(limitBreakExtraSkillId(piece));
+}

@@ -1,0 +1,82 @@
+#include "Classes/pelmora/logic/PaymentSalesLogic.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+
+#include "Classes/pelmora/data/MPaymentItemDao.h"
+#include "Classes/pelmora/data/MSaleDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TSaleBuyCountDao.h"
+#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+
+namespace {
+
+constexpr int kPlatformNormal = 2;
+constexpr int kPlatformBeginner = 22;
+
+std::int64_t now() { return TimeSyncLogic::getInstance()->getSyncedUnixTime(); }
+
+int remainingPurchases(const MSale& sale) {
+    const TSaleBuyCount& bought = TSaleBuyCountDao::selectById(PlatformUtils::getAccountId<long long>(), sale.saleId);
+    return sale.maxBuyCount - bought.buyCount;
+}
+
+bool insideWindow(const MSale& sale) {
+    if (sale.termFlg != 1) return true;
+    return DateUtil::isStillValidNow(now(), sale.startDate, sale.endDate);
+}
+
+// Walks the paid items in key order and collects each accepted sale once.
+std::vector<MSale> collect(const std::function<bool(const MPaymentItem&)>& rowMatches,
+                           const std::function<bool(const MPaymentItem&, const MSale&)>& accept) {
+    std::vector<MSale> result;
+    auto [it, end] = MPaymentItemDao::selectAll();
+    for (; it != end; ++it) {
+        const MPaymentItem& item = it->second;
+        if (item.saleId == 0 || !rowMatches(item)) continue;
+        const MSale& sale = MSaleDao::selectById(item.saleId);
+        if (sale.saleId == 0 || !accept(item, sale)) continue;
+        if (std::any_of(result.begin(), result.end(), [&](const MSale& s) { return s.saleId == sale.saleId; }))
+            continue;
+        result.push_back(sale);
+    }
+    return result;
+}
+
+bool openNormal(const MSale& sale) { return insideWindow(sale) && remainingPurchases(sale) > 0; }
+
+} // namespace
+
+bool PaymentSalesLogic::isInBeginnerTerm() {
+    const int hours = PelmoraAppConfig::getAsInt(APP_CONFIG_BEGINNER_TERM_HOUR, 0);
+    if (hours <= 0) return true;
+    const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
+    return now() < DateUtil::timeValueOf(account.startGameDate) + static_cast<std::int64_t>(hours) * 3600;
+}
+
+std::vector<MSale> PaymentSalesLogic::findBeginnerSaleList() {
+    if (!isInBeginnerTerm()) return {};
+    return collect([](const MPaymentItem& i) { return i.platformType == kPlatformBeginner && i.packId == 0; },
+                   [](const MPaymentItem&, const MSale& s) { return remainingPurchases(s) > 0; });
+}
+
+std::vector<MSale> PaymentSalesLogic::findNormalSaleList() {
+    return collect([](const MPaymentItem& i) { return i.platformType == kPlatformNormal && i.packId == 0; },
+                   [](const MPaymentItem&, const MSale& s) { return openNormal(s); });
+}
+
+std::vector<MSale> PaymentSalesLogic::findPackSaleList() {
+    const bool beginner = isInBeginnerTerm();
+    return collect(
+        [](const MPaymentItem& i) {
+            return (i.platformType == kPlatformNormal || i.platformType == kPlatformBeginner) && i.packId != 0;
+        },
+        [beginner](const MPaymentItem& i, const MSale& s) {
+            if (i.platformType == kPlatformBeginner && !beginner) return false;
+            return openNormal(s);
+        });
+}

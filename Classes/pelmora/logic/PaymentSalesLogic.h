@@ -1,0 +1,18 @@
+#pragma once
+// The sales of the paid items that the player is offered now: beginner, normal and
+// pack sales, each sale once, in the order of the paid items.
+#include <vector>
+
+#include "Classes/pelmora/data/MSale.h"
+
+class PaymentSalesLogic {
+public:
+    PaymentSalesLogic() = delete;
+    static std::vector<MSale> findBeginnerSaleList();
+    static std::vector<MSale> findNormalSaleList();
+    static std::vector<MSale> findPackSaleList();
+
+    // The player's beginner term: "beginner_term_hour" after the account's start; no
+    // end when that is 0 or less.
+    static bool isInBeginnerTerm();
+};

@@ -1,0 +1,25 @@
+#include "Classes/pelmora/logic/RecoveryLogic.h"
+
+#include <algorithm>
+
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+
+std::int64_t RecoveryLogic::calcRecovery(int& current, std::int64_t& carryMs, std::int64_t& lastTime, int max,
+                                         std::int64_t intervalMs, int amount) {
+    if (current >= max) return 0;
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    std::int64_t elapsed = carryMs;
+    // A clock behind the stored update: only what was already carried counts.
+    if (now < lastTime)
+        lastTime = now;
+    else
+        elapsed = (now - lastTime) * 1000 + carryMs;
+    const std::int64_t interval = std::max<std::int64_t>(1, intervalMs);
+    if (elapsed >= interval) {
+        const std::int64_t gained = static_cast<std::int64_t>(amount) * (elapsed / interval);
+        current = static_cast<int>(std::min<std::int64_t>(max, current + gained));
+        carryMs = elapsed % interval;
+        lastTime = now;
+    }
+    return current < max ? interval - (elapsed % interval) : 0;
+}

@@ -1,0 +1,5 @@
+#include "Classes/pelmora/parts/common/PrinceRarityStars.h"
+
+PrinceRarityStars* PrinceRarityStars::create() {
+    return engine::createAutoreleased<PrinceRarityStars>();
+}

@@ -1,0 +1,72 @@
+#include "Classes/pelmora/data/MStoryText.h"
+
+#include <cjson/cJSON.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+MStoryText fromJson(const char* json) {
+    MStoryText t;
+    cJSON* object = cJSON_Parse(json);
+    t.setup(object);
+    cJSON_Delete(object);
+    return t;
+}
+
+} // namespace
+
+TEST(MStoryTextTest, ReadsTheKeysARowCarriesAndKeepsDefaultsForTheRest) {
+    MStoryText t = fromJson(R"({"unitId": "12345678901", "seqNo": 3, "textString": "Hello",
+        "backgroundImageId": "bg_01", "allEffectId1": 7, "allEffectId10": 9000,
+        "rightCharaEffectId4": 2, "choiceText2": "Yes", "choiceNextUnitId3": 44, "nextUnitId": 5,
+        "unknownKey": 1})");
+    EXPECT_EQ(t.unitId, 12345678901LL);
+    EXPECT_EQ(t.seqNo, 3);
+    EXPECT_EQ(t.textString, "Hello");
+    EXPECT_EQ(t.backgroundImageId, "bg_01");
+    EXPECT_EQ(t.allEffectId[0], 7);
+    EXPECT_EQ(t.allEffectId[9], 9000);
+    EXPECT_EQ(t.allEffectId[1], 0);
+    EXPECT_EQ(t.rightCharaEffectId[3], 2);
+    EXPECT_EQ(t.leftCharaEffectId[3], 0);
+    EXPECT_EQ(t.choiceText[0], ""); // the second choice alone
+    EXPECT_EQ(t.choiceText[1], "Yes");
+    EXPECT_EQ(t.choiceNextUnitId[2], 44);
+    EXPECT_EQ(t.nextUnitId, 5);
+    EXPECT_EQ(t.speakerName, "");
+}
+
+TEST(MStoryTextTest, ValueMapRoundTripKeepsEveryField) {
+    MStoryText t;
+    t.unitId = 9000000001LL;
+    t.seqNo = 2;
+    t.textString = "line";
+    t.speakerName = "Alto";
+    t.voiceId = "v_1";
+    t.mist = 1;
+    for (int i = 0; i < 10; ++i) {
+        t.allEffectId[static_cast<std::size_t>(i)] = i + 1;
+        t.leftCharaEffectId[static_cast<std::size_t>(i)] = 10 + i;
+        t.centerCharaEffectId[static_cast<std::size_t>(i)] = 20 + i;
+        t.rightCharaEffectId[static_cast<std::size_t>(i)] = 30 + i;
+    }
+    t.centerCharaImageId = "1001";
+    t.centerCharaFaceId = 28;
+    t.choicePointFlg = 1;
+    t.choiceText = {"a", "b", "c"};
+    t.changeTendType = {0, 1, 0};
+    t.changeTendValue = {5, -5, 2};
+    t.choiceNextUnitId = {11, 12, 13};
+    t.forceDesignVersion = 2;
+
+    const engine::ValueMap map = t.toValueMap();
+    EXPECT_EQ(map.size(), 75u);
+    EXPECT_EQ(map.at("unitId").asString(), "9000000001");
+    EXPECT_EQ(map.at("allEffectId10").asInt(), 10);
+    EXPECT_EQ(map.at("choiceText3").asString(), "c");
+    MStoryText back;
+    back.setup(map);
+    EXPECT_EQ(back, t);
+}

@@ -1,0 +1,192 @@
+// Rules the icons and the supporter popup read: skills of an owned card and of a
+// memory piece, the evolution form, voice picks, the dearness bonus and the supporter
+// entry of a reply.
+#include <cjson/cJSON.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "Classes/pelmora/Config/ConfigSupporter.h"
+#include "Classes/pelmora/data/MDearnessLevelDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/MCardSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillLevelDao.h"
+#include "Classes/pelmora/data/card/MCardVoiceDao.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceLimitBreakSkillDao.h"
+#include "Classes/pelmora/hideout/DearnessBonusWork.h"
+#include "Classes/pelmora/logic/CardSkillLogic.h"
+#include "Classes/pelmora/logic/CardVoiceLogic.h"
+#include "Classes/pelmora/logic/CharacterTypeUtil.h"
+#include "Classes/pelmora/logic/MemopiSkillLogic.h"
+
+namespace {
+
+class CardAndPieceRulesTest : public ::testing::Test {
+protected:
+    void SetUp() override { clear(); }
+    void TearDown() override { clear(); }
+    static void clear() {
+        MDearnessLevelDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardEvolutionDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardSkillDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardSkillLevelDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardVoiceDao::getInstance()->resetEntities(nullptr, false, false);
+        MVoiceDao::getInstance()->resetEntities(nullptr, false, false);
+        MMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
+        MMemoryPieceLimitBreakSkillDao::getInstance()->resetEntities(nullptr, false, false);
+    }
+    static void skill(std::int64_t id) {
+        MCardSkill s;
+        s.skillId = id;
+        s.skillName = "s" + std::to_string(id);
+        MCardSkillDao::updateEntity(s);
+    }
+};
+
+TEST_F(CardAndPieceRulesTest, DearnessBonusAndBoostedStatus) {
+    MDearnessLevel a, b;
+    a.dearnessLevelId = 20;
+    a.dearnessLevel = 5;
+    a.dearnessQuestBonus = 900;
+    b.dearnessLevelId = 10; // same level, lower id: the one that counts
+    b.dearnessLevel = 5;
+    b.dearnessQuestBonus = 1500;
+    MDearnessLevelDao::updateEntity(a);
+    MDearnessLevelDao::updateEntity(b);
+    EXPECT_EQ(DearnessBonusWork::getDearnessBonus(5, true), 1500);
+    EXPECT_EQ(DearnessBonusWork::getDearnessBonus(5, false), 0);
+    EXPECT_EQ(DearnessBonusWork::getDearnessBonus(6, true), 0);
+    struct Case {
+        int value, bonus, expected;
+    } cases[] = {{12345, 1500, 14197}, {12345, 0, 12345}, {1, 1, 2}, {0, 1500, 0}, {100, 10000, 200}};
+    for (const Case& c : cases)
+        EXPECT_EQ(DearnessBonusWork::getDearnessBonusStatus(c.value, c.bonus), c.expected)
+            << c.value << " " << c.bonus;
+}
+
+TEST_F(CardAndPieceRulesTest, CardSkillsByKindAndHighestLevel) {
+    TUserCard card;
+    TUserCardSkill s1, s2, s3;
+    s1.skillId = 1, s1.skillDivision = 2;
+    s2.skillId = 2, s2.skillDivision = 1;
+    s3.skillId = 3, s3.skillDivision = 1;
+    card.skillJson = {s1, s2, s3};
+    auto specific = CardSkillLogic::findSpecificSkill(card);
+    ASSERT_EQ(specific.size(), 2u);
+    EXPECT_EQ(specific[0].skillId, 2);
+    EXPECT_EQ(specific[1].skillId, 3);
+    ASSERT_EQ(CardSkillLogic::findLeaderSkill(card).size(), 1u);
+    EXPECT_TRUE(CardSkillLogic::findLeaderSkill(TUserCard{}).empty());
+
+    for (int level : {1, 2, 3, 5}) { // 4 missing: counting stops there
+        MCardSkillLevel row;
+        row.skillId = 7;
+        row.skillLevel = level;
+        MCardSkillLevelDao::updateEntity(row);
+    }
+    EXPECT_EQ(CardSkillLogic::getMaxSkillLevel(7, 1), 3);
+    EXPECT_EQ(CardSkillLogic::getMaxSkillLevel(7, 5), 5);
+    EXPECT_EQ(CardSkillLogic::getMaxSkillLevel(8, 1), 0);
+}
+
+TEST_F(CardAndPieceRulesTest, EvolutionFormOfACard) {
+    MCardEvolution e;
+    e.cardId = 100;
+    e.characterType = CharacterType::Twinkle;
+    e.evoAfterCardId = 101;
+    MCardEvolutionDao::updateEntity(e);
+    EXPECT_EQ(CharacterTypeUtil::getType(101), CharacterType::Twinkle);
+    EXPECT_EQ(CharacterTypeUtil::getType(100), CharacterType::None);
+}
+
+TEST_F(CardAndPieceRulesTest, VoicePickedAmongTheCardsRowsOfThatType) {
+    const auto type = static_cast<CardVoiceType>(3);
+    for (int seq : {1, 2}) {
+        MCardVoice cv;
+        cv.cardId = 42;
+        cv.voiceType = type;
+        cv.seqNo = seq;
+        cv.voiceId = 500 + seq;
+        MCardVoiceDao::updateEntity(cv);
+        MVoice v;
+        v.voiceId = 500 + seq;
+        v.voiceText = "line " + std::to_string(seq);
+        MVoiceDao::updateEntity(v);
+    }
+    std::set<std::int64_t> picked;
+    for (int i = 0; i < 64; ++i)
+        picked.insert(CardVoiceLogic::findVoiceAtRandom(42, type).voiceId);
+    EXPECT_EQ(picked, (std::set<std::int64_t>{501, 502}));
+    EXPECT_EQ(CardVoiceLogic::findVoiceAtRandom(42, static_cast<CardVoiceType>(4)).voiceId, 0);
+    EXPECT_EQ(CardVoiceLogic::findVoiceAtRandom(43, type).voiceId, 0);
+}
+
+TEST_F(CardAndPieceRulesTest, MemoryPieceSkills) {
+    MMemoryPiece master;
+    master.memoryPieceId = 5;
+    master.maxLimitBreakCount = 3;
+    master.releaseExtraSkillLevel = 10;
+    MMemoryPieceDao::updateEntity(master);
+    skill(1);
+    skill(2);
+    skill(3);
+    for (auto [count, extra] :
+         {std::pair{0, 2}, std::pair{2, 3}, std::pair{4, 9}}) { // count 4 lies past the max
+        MMemoryPieceLimitBreakSkill lb;
+        lb.memoryPieceId = 5;
+        lb.limitBreakCount = count;
+        lb.extraSkillId = extra;
+        MMemoryPieceLimitBreakSkillDao::updateEntity(lb);
+    }
+    TUserMemoryPiece piece;
+    piece.memoryPieceId = 5;
+    piece.normalSkillId = 99; // not in the skill table
+    EXPECT_FALSE(MemopiSkillLogic::hasNormalSkill(piece));
+    piece.normalSkillId = 1;
+    EXPECT_TRUE(MemopiSkillLogic::hasNormalSkill(piece));
+    EXPECT_EQ(MemopiSkillLogic::getNormalSkill(piece).skillName, "s1");
+
+    EXPECT_TRUE(MemopiSkillLogic::hasExtraSkill(piece)); // from the limit-break rows
+    EXPECT_EQ(MemopiSkillLogic::getExtraSkill(piece).skillId, 3);
+    EXPECT_FALSE(MemopiSkillLogic::isExtraSkillReleased(piece)); // its own id is not a skill
+    piece.extraSkillId = 2;
+    piece.memoryPieceLevel = 9;
+    EXPECT_FALSE(MemopiSkillLogic::isExtraSkillReleased(piece));
+    piece.memoryPieceLevel = 10;
+    EXPECT_TRUE(MemopiSkillLogic::isExtraSkillReleased(piece));
+    EXPECT_EQ(MemopiSkillLogic::getExtraSkill(piece).skillId, 2);
+
+    TUserMemoryPiece none;
+    none.memoryPieceId = 6;
+    EXPECT_FALSE(MemopiSkillLogic::hasExtraSkill(none));
+    EXPECT_EQ(MemopiSkillLogic::getExtraSkill(none).skillId, 0);
+}
+
+TEST_F(CardAndPieceRulesTest, SupporterFromTheReply) {
+    const char* text =
+        R"({"supportUserDto": {"isLeaderLimitBreakMax": true, "isLove": true, "dearnessLevel": 4},
+        "supportCardDto": {"cardId": 42, "cardLevel": 70, "hp": 12345},
+        "supportMemoryPiece": {"memoryPieceId": 5, "memoryPieceLevel": 3}})";
+    cJSON* json = cJSON_Parse(text);
+    ConfigSupporter s;
+    s.setup(json);
+    cJSON_Delete(json);
+    EXPECT_TRUE(s.isLeaderLimitBreakMax);
+    EXPECT_TRUE(s.isLove);
+    EXPECT_EQ(s.dearnessLevel, 4);
+    EXPECT_EQ(s.supportCardDto.cardId, 42);
+    EXPECT_EQ(s.supportCardDto.hp, 12345);
+    EXPECT_EQ(s.supportMemoryPiece.memoryPieceId, 5);
+
+    json = cJSON_Parse(R"({"supportUserDto": "oops", "supportCardDto": [1]})"); // wrong kinds: defaults
+    s.setup(json);
+    cJSON_Delete(json);
+    EXPECT_FALSE(s.isLove);
+    EXPECT_EQ(s.supportCardDto.cardId, 0);
+    s.setup(nullptr);
+    EXPECT_EQ(s.dearnessLevel, 0);
+}
+
+} // namespace

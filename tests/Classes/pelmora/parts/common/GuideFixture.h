@@ -1,0 +1,117 @@
+#pragma once
+// The guide overlay's fixture: the common part layouts, the guide classes' loaders,
+// a text clock that moves only when told, and a headless sound library whose starts
+// the tests read.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/battle/PuzzleHighlightLine.h"
+#include "Classes/pelmora/loader/BaseNodeLoader.h"
+#include "Classes/pelmora/parts/common/MessageParts.h"
+#include "Classes/pelmora/parts/common/MessageWnd.h"
+#include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/sound/Adx2Manager.h"
+#include "Classes/zelklib/widget/CharByCharLabel.h"
+#include "engine/scene/SceneDump.h"
+#include "middleware/CriAtomEx.h"
+#include "middleware/inspect/Clock.h"
+#include "middleware/inspect/Sound.h"
+#include "middleware/platform/AssetFolder.h"
+#include "middleware/sound/SoundBankFormat.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/sub2support/TempDir.h"
+
+class GuideFixture : public PartsFixture {
+protected:
+    void SetUp() override {
+        PartsFixture::SetUp();
+        auto* library = engine::NodeLoaderLibrary::getInstance();
+        library->registerNodeLoader("MessageWnd", BaseNodeLoader<MessageWnd>::loader());
+        library->registerNodeLoader("MessageParts", BaseNodeLoader<MessageParts>::loader());
+        library->registerNodeLoader("TutorialGuideFinger", BaseNodeLoader<TutorialGuideFinger>::loader());
+        CharByCharLabel::setClock([this] { return textTime; });
+        startSound();
+    }
+    void TearDown() override {
+        PelmoraSoundManager::destroyInstance();
+        Adx2Manager::destroyInstance();
+        middleware::setAssetsDirectory("");
+        CharByCharLabel::setClock(nullptr);
+        PartsFixture::TearDown();
+    }
+
+    // Moves the text clock and runs one frame.
+    void typeFor(double s) {
+        textTime += s;
+        frames(1);
+    }
+
+    static std::vector<std::string> started() {
+        std::vector<std::string> out;
+        for (const auto& s : middleware::inspect::soundStartLog())
+            out.push_back(s.cue);
+        return out;
+    }
+
+    static std::string dump(const engine::Node* node) { return engine::dumpSceneText(node); }
+    // The first dump line of the node (its own line, without its children).
+    static std::string line(const engine::Node* node) {
+        std::string d = dump(node);
+        return d.substr(0, d.find('\n'));
+    }
+    // The first node of that name under root, depth first.
+    static engine::Node* find(engine::Node* root, const std::string& name) {
+        for (engine::Node* c : root->getChildren()) {
+            if (c->getName() == name) return c;
+            if (engine::Node* hit = find(c, name)) return hit;
+        }
+        return nullptr;
+    }
+    // How many characters of a typing label are shown.
+    static int shownLetters(const CharByCharLabel* label) {
+        int n = 0;
+        for (const engine::Node* letter : label->getLetterSprites())
+            if (line(letter).find("visible=false") == std::string::npos) ++n;
+        return n;
+    }
+
+    double textTime = 1000;
+
+private:
+    void startSound() {
+        namespace sb = middleware::soundbank;
+        sb::Bank acf;
+        acf.kind = sb::Kind::Config;
+        acf.categories = {{0, "BGM"}, {1, "SE"}, {2, "VOICE"}};
+        writeBank("sounds/android/kolvex.acf", acf);
+        sb::Bank pre;
+        pre.name = "preinstall";
+        pre.cues = {{1, "14005", 300, false, 1, 0}, {2, "v_guide", 2000, false, 2, 0}};
+        writeBank("sounds/android/preinstall.acb", pre);
+        sb::Bank wave;
+        wave.kind = sb::Kind::WaveBank;
+        writeBank("sounds/android/preinstall.awb", wave);
+        middleware::setAssetsDirectory(dir.path());
+        criFs_SetDefaultConfig(&fsConfig);
+        CriAtomExConfig_ANDROID cfg;
+        criAtomEx_SetDefaultConfig_ANDROID(&cfg);
+        cfg.fs_config = &fsConfig;
+        criAtomEx_Initialize_ANDROID(&cfg, nullptr, 0);
+        criFs_EnableAssetsAccess_ANDROID(nullptr, nullptr);
+        Adx2Manager::getInstance()->initializeADX();
+        middleware::inspect::clearSoundStartLog();
+    }
+    void writeBank(const std::string& rel, const middleware::soundbank::Bank& bank) {
+        std::filesystem::create_directories(std::filesystem::path(dir.file(rel)).parent_path());
+        auto bytes = middleware::soundbank::encode(bank);
+        std::ofstream(dir.file(rel), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+
+    sub2test::TempDir dir;
+    middleware::ManualClock soundClock{100.0};
+    CriFsConfig fsConfig{};
+};
