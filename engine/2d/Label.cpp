@@ -315,6 +315,8 @@ void Label::setAdditionalKerning(float space) {
 
 void Label::setTextColor(const Color4B& color) {
     _textColor = color;
+    // A text picture has the colour drawn into it.
+    if (_currentLabelType == LabelType::STRING_TEXTURE && _usesTextSprite) updateContent();
 }
 
 void Label::enableOutline(const Color4B& color, int size) {

@@ -309,6 +309,13 @@ void Sprite::dumpProperties(DumpWriter& out) const {
         std::string key = TextureCache::getInstance()->getTextureFilePath(_texture);
         if (key.empty()) key = _fileName;
         if (!key.empty() && key != BLANK_TEXTURE_KEY) out.add("image", key);
+        if (_texture->isStringTexture()) {
+            const Color3B& f = _texture->getStringFillColor();
+            char buf[16];
+            std::snprintf(buf, sizeof buf, "#%02x%02x%02x", f.r, f.g, f.b);
+            out.add("string", _texture->getStringText());
+            out.add("fill", buf);
+        }
     }
     if (_rectRotated) out.add("rotated", true);
     if (_flippedX) out.add("flipX", true);

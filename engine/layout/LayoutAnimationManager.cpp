@@ -206,6 +206,7 @@ void LayoutAnimationManager::start(int index, float tween) {
     _tweenDuration = std::max(0.f, tween);
     _tweenElapsed = 0;
     _tweenFrom.clear();
+    _visibleKeyframe.assign(seq.tracks.size(), -1);
     if (_tweenDuration > 0) {
         // Take where each animated property is now; only stock properties can be read back.
         for (const LayoutTrack& t : seq.tracks) {
@@ -286,7 +287,31 @@ void LayoutAnimationManager::tick(float dt) {
 
 void LayoutAnimationManager::applyAt(double time) {
     if (_running < 0) return;
-    for (const LayoutTrack& t : _sequences[static_cast<std::size_t>(_running)].tracks) applyTrack(t, time);
+    const auto& tracks = _sequences[static_cast<std::size_t>(_running)].tracks;
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        if (tracks[i].property == "visible") {
+            applyVisibleTrack(i, time);
+        } else {
+            applyTrack(tracks[i], time);
+        }
+    }
+}
+
+// Visibility changes in steps. Each keyframe reached sets it once, as a keyframe
+// event, even when the node is already so (nodes that use the call as a trigger hear
+// every keyframe); between keyframes the held value is kept as for other properties.
+void LayoutAnimationManager::applyVisibleTrack(std::size_t index, double time) {
+    const LayoutTrack& track = _sequences[static_cast<std::size_t>(_running)].tracks[index];
+    const auto& k = track.keyframes;
+    if (k.empty() || !track.node) return;
+    if (time + kEpsilon < k.front().time) return;
+    std::size_t i = 0;
+    while (i + 1 < k.size() && time + kEpsilon >= k[i + 1].time) ++i;
+    const bool visible = k[i].value.asBool();
+    if (index >= _visibleKeyframe.size()) _visibleKeyframe.resize(index + 1, -1);
+    const bool reached = _visibleKeyframe[index] != static_cast<long>(i);
+    _visibleKeyframe[index] = static_cast<long>(i);
+    if (reached || track.node->isVisible() != visible) track.node->setVisible(visible);
 }
 
 void LayoutAnimationManager::applyTrack(const LayoutTrack& track, double time) {

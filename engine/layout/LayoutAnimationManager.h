@@ -108,6 +108,7 @@ private:
     void tick(float dt);
     void applyAt(double time);
     void applyTrack(const LayoutTrack& track, double time);
+    void applyVisibleTrack(std::size_t index, double time);
     void applyValue(Node* node, const std::string& property, const Value& value);
     void fireCallbacks(double to);
     void complete();
@@ -123,6 +124,8 @@ private:
     double _tweenDuration = 0;
     double _tweenElapsed = 0;
     std::vector<Value> _tweenFrom;  // per track of the running timeline
+    // Per track of the running timeline: the last "visible" keyframe reached (-1 none yet).
+    std::vector<long> _visibleKeyframe;
     std::uint64_t _runToken = 0;
     bool _scheduled = false;
     LayoutAnimationManagerDelegate* _delegate = nullptr;

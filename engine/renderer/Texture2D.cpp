@@ -129,6 +129,9 @@ bool Texture2D::initWithString(const char* text, const FontDefinition& def) {
     if (!initWithData(nullptr, 0, PixelFormat::RGBA8888, w, h, size)) return false;
     _premultipliedAlpha = true;
     _hasAlpha = true;
+    _isString = true;
+    _stringText = text;
+    _stringFill = def._fontFillColor;
     return true;
 }
 

@@ -53,6 +53,10 @@ public:
                       int pixelsHigh, const Size& contentSize);
     // A picture of text as the definition draws it; its size comes from the text metrics.
     bool initWithString(const char* text, const FontDefinition& definition);
+    // What a text picture shows: the text and its fill colour (empty for other textures).
+    bool isStringTexture() const { return _isString; }
+    const std::string& getStringText() const { return _stringText; }
+    const Color3B& getStringFillColor() const { return _stringFill; }
     bool updateWithData(const void* data, int offsetX, int offsetY, int width, int height);
 
     const std::string& getPath() const { return _path; }
@@ -102,6 +106,9 @@ private:
     float _maxS = 1.f, _maxT = 1.f;
     std::unique_ptr<Image> _pixels;
     bool _pixelsTried = false;
+    bool _isString = false;
+    std::string _stringText;
+    Color3B _stringFill;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/pelmora/data/MAnimationDao.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
 #include "Classes/pelmora/data/MSceneBgmDao.h"
@@ -138,6 +139,7 @@ void PelmoraGameDataRegistrar::registAll() {
         {"MQuestGroup", MQuestGroupDao::getInstance()},
         {"MStoryMovie", MStoryMovieDao::getInstance()},
         {"MWebAnimation", MWebAnimationDao::getInstance()},
+        {"MAnimation", MAnimationDao::getInstance()},
         {"MItem", MItemDao::getInstance()},
         {"MHowtoInfo", MHowtoInfoDao::getInstance()},
         {"MBanner", MBannerDao::getInstance()},

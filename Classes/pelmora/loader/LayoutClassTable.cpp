@@ -17,6 +17,15 @@
 #include "Classes/pelmora/loader/PelmoraMaskNode.h"
 #include "Classes/pelmora/parts/common/ASCTPopupSection.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/AttensionBadgeEffect.h"
+#include "Classes/pelmora/parts/common/GlowNode.h"
+#include "Classes/pelmora/parts/common/ItemBox.h"
+#include "Classes/pelmora/parts/common/PartialColorChangeLabel.h"
+#include "Classes/pelmora/parts/common/PelmoraMaskSprite.h"
+#include "Classes/pelmora/parts/common/PelmoraSoundNode.h"
+#include "Classes/pelmora/parts/common/ScrollButton.h"
+#include "Classes/pelmora/parts/common/ScrollSoundButton.h"
+#include "Classes/pelmora/parts/common/ShaderNode.h"
 #include "Classes/pelmora/parts/common/CommonItemIcon.h"
 #include "Classes/pelmora/parts/common/MemopiFace.h"
 #include "Classes/pelmora/parts/common/MemopiFaceMini.h"
@@ -340,15 +349,15 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PelmoraLoadingConnect", PelmoraLoadingConnect),
     ROW(BaseNode, "PelmoraLoadingConnectSimple", PelmoraLoadingConnectSimple),
     ROW(BaseNode, "PelmoraPrinceLoading", PelmoraPrinceLoading),
-    PENDING("AttensionBadgeEffect"),
+    ROW(BaseNode, "AttensionBadgeEffect", AttensionBadgeEffect),
     ROW(BaseNode, "LabeledAttensionBadge", LabeledAttensionBadge),
-    PENDING("PartialColorChangeLabel"),
+    ROW(Named, "PartialColorChangeLabel", PartialColorChangeLabelLoader),
     ROW(BaseNode, "MessageWnd", MessageWnd),
     ROW(BaseNode, "MessageParts", MessageParts),
     ROW(BaseNode, "CommonRemindPopup", CommonRemindPopup),
     ROW(BaseNode, "CommonConfirmPopup", CommonConfirmPopup),
     ROW(BaseNode, "Hourglass", Hourglass),
-    PENDING("ItemBox"),
+    ROW(BaseNode, "ItemBox", ItemBox),
     ROW(BaseNode, "PelmoraSingleButtonPopupBase", PelmoraSingleButtonPopupBase),
     ROW(BaseNode, "CommonButton", CommonButton),
     ROW(BaseNode, "BlackBannerButton", BlackBannerButton),
@@ -358,14 +367,14 @@ const LayoutClassRow kRows[] = {
     ROW(Particle, "PelmoraFollowingParticle", PelmoraFollowingParticle),
     ROW(BaseNode, "AndroidNode", AndroidNode),
     ROW(BaseNode, "IOSNode", IOSNode),
-    PENDING("PelmoraMaskSprite"),
-    PENDING("PelmoraSoundNode"),
+    ROW(Named, "PelmoraMaskSprite", PelmoraMaskSpriteLoader),
+    ROW(Named, "PelmoraSoundNode", PelmoraSoundNodeLoader),
     ROW(BaseNode, "PelmoraTriggerNode", PelmoraTriggerNode),
-    PENDING("GlowNode"),
-    PENDING("ShaderNode"),
+    ROW(Named, "GlowNode", GlowNodeLoader),
+    ROW(Named, "ShaderNode", ShaderNodeLoader),
     ROW(BaseNode, "PelmoraMaskNode", PelmoraMaskNode),
-    PENDING("ScrollButton"),
-    PENDING("ScrollSoundButton"),
+    ROW(ScrollButton, "ScrollButton", ScrollButton),
+    ROW(ScrollButton, "ScrollSoundButton", ScrollSoundButton),
     ROW(BaseNode, "ExchangeSelectPopup", ExchangeSelectPopup),
     PENDING("AbstractPrinceNameSelectItem"),
     ROW(BaseNode, "CommonItemIcon", CommonItemIcon),

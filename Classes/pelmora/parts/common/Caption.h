@@ -1,60 +1,84 @@
 #pragma once
-// The caption strip at the top of a screen: title, back button with its label and an
-// optional title image, with its "start" and "end" timelines.
+// The caption strip at the top of a screen: title (or title image), an optional second
+// title line and the back button with its label. It slides in and out with the "start"
+// and "end" timelines of its layout and tells its delegate about the back button and
+// the ends of both timelines; texts, sounds and screen changes are the delegate's.
 #include <string>
 
-#include "Classes/zelklib/layer/CoreCCBNode.h"
+#include "Classes/zelklib/layer/CCBInterfaceHandler.h"
+#include "Classes/zelklib/layer/CoreLayer.h"
+#include "engine/layout/NodeLoader.h"
 
 class Caption;
 namespace engine {
 class ControlButton;
 class Label;
+class LayoutAnimationManager;
 class Sprite;
 } // namespace engine
 
 class CaptionDelegate {
 public:
+    virtual ~CaptionDelegate() = default;
     virtual void pressedBack(Caption* caption) = 0;
     virtual void notifyCaptionStartComplete(Caption* caption) = 0;
     virtual void notifyCaptionEndComplete(Caption* caption) = 0;
-
-protected:
-    ~CaptionDelegate() = default;
 };
 
-class Caption : public CoreCCBNode {
+class Caption : public CoreLayer, public CCBInterfaceHandler {
 public:
     static constexpr const char* kLayout = "ccbi/parts/common/Caption";
+    static constexpr float kTitleFitWidth = 154.f;
     static Caption* create();
+    ~Caption() override;
     const char* getTypeName() const override { return "Caption"; }
 
-    void setBackVisible(bool visible);
-    void setCaptionName(const std::string& name);
-    void setButtonEnable(bool enable);
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    void onExitTransitionDidStart() override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+
+    void completedAnimationSequenceNamed(const char* name) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target, const char* name) override;
+    engine::SEL_CallFuncN onResolveCCBCCCallFuncSelector(engine::Ref* target, const char* name) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+
     void setDelegate(CaptionDelegate* delegate) { m_delegate = delegate; }
     CaptionDelegate* getDelegate() const { return m_delegate; }
+    void setCaptionName(const std::string& name);
+    void setCustomCaptionName(const std::string& name, const std::string& subName);
+    void setBackVisible(bool visible);
+    void setCaptionTileImgVisible(bool visible);
+    void setButtonEnable(bool enable);
+    bool getButtonEnable() const;
     void show();
     void hide();
-    void setCaptionTileImgVisible(bool visible);
+    engine::Vec2 getBackBtnPosition() const;
+    engine::Size getBackBtnSize() const;
+    void pressedBack(engine::Ref* sender, unsigned int event);
 
     engine::ControlButton* getBackButton() const { return m_backButton; }
     engine::Label* getCaptionNameLabel() const { return m_captionName; }
-    engine::Node* getBackButtonTxt() const { return m_backButtonTxt; }
-    engine::Node* getTitleImg() const { return m_captionTitleImg; }
-
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    void completedAnimationSequenceNamed(const char* name) override;
+    engine::Label* getCaptionSubNameLabel() const { return m_captionSubName; }
+    engine::Label* getBackButtonTxt() const { return m_backButtonTxt; }
+    engine::Sprite* getTitleImgSprite() const { return m_captionTitleImg; }
+    engine::Node* getTitleImg() const;
 
 private:
     void runTimeline(const char* name);
-    void onBack(engine::Ref*, unsigned int);
 
-    engine::ControlButton* m_backButton = nullptr;
-    engine::Node* m_backButtonTxt = nullptr;
-    engine::Label* m_captionName = nullptr;
-    engine::Node* m_captionSubName = nullptr;
-    engine::Node* m_captionTitleImg = nullptr;
-    CaptionDelegate* m_delegate = nullptr;
+    engine::LayoutAnimationManager* m_animationManager = nullptr; // not owned
+    CaptionDelegate* m_delegate = nullptr;                        // not owned
+    engine::ControlButton* m_backButton = nullptr;                // retained
+    engine::Label* m_backButtonTxt = nullptr;                     // retained
+    engine::Label* m_captionName = nullptr;                       // retained
+    engine::Label* m_captionSubName = nullptr;                    // retained
+    engine::Sprite* m_captionTitleImg = nullptr;                  // retained
 };
 
 class CaptionLoader : public engine::NodeLoader {

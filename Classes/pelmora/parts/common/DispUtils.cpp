@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/2d/ClippingNode.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/LayerGradient.h"
 #include "engine/2d/ParticleBatchNode.h"
 #include "engine/2d/ParticleSystem.h"
+#include "engine/2d/RenderTexture.h"
 #include "engine/2d/Sprite.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/renderer/GLNode.h"
@@ -184,6 +188,96 @@ bool DispUtils::applySideFade(engine::Node* node, int side, float range, float m
     }
     target->setGLProgramState(state);
     return true;
+}
+
+engine::Label* DispUtils::createOutlineLabel(const OutlineLabelParam* param, const std::string& text,
+                                             const std::string& fontPath, bool outlined) {
+    if (!param) return nullptr;
+    const engine::TTFConfig config(fontPath, static_cast<float>(param->fontSize),
+                                   engine::GlyphCollection::DYNAMIC, nullptr, false, param->outlineSize);
+    engine::Label* label = engine::Label::createWithTTF(config, text, engine::TextHAlignment::LEFT, 0);
+    if (!label) return nullptr;
+    label->setTextColor(param->textColor);
+    // The plain label carries an invisible outline so that both measure alike.
+    label->enableOutline(engine::Color4B(255, 255, 255, outlined ? 255 : 0), param->outlineSize);
+    return label;
+}
+
+engine::RenderTexture* DispUtils::createRenderLabel(const OutlineLabelParam* param, engine::Label* label) {
+    if (!param || !label) return nullptr;
+    label->setAnchorPoint(engine::Vec2::ZERO);
+    label->setPosition(engine::Vec2::ZERO);
+    const engine::Rect box = label->getBoundingBox();
+    // The top band of the box: one font size plus the outline above and below.
+    const int band = param->fontSize + 2 * param->outlineSize;
+    const float shift = box.size.height - static_cast<float>(band);
+    label->setPosition(engine::Vec2(0, -shift));
+    const int width = static_cast<int>(box.size.width);
+    const int height = band;
+    if (width <= 0 || height <= 0) return nullptr;
+    engine::RenderTexture* texture = engine::RenderTexture::create(width, height);
+    if (!texture) return nullptr;
+    texture->setAnchorPoint(engine::Vec2::ZERO);
+    texture->setPosition(engine::Vec2::ZERO);
+    texture->begin();
+    texture->drawNode(label);
+    texture->end();
+    return texture;
+}
+
+engine::RenderTexture* DispUtils::createGradientTexture(const OutlineLabelParam* param,
+                                                        const engine::Size& size) {
+    if (!param) return nullptr;
+    const int width = static_cast<int>(size.width);
+    const int height = static_cast<int>(size.height);
+    if (width <= 0 || height <= 0) return nullptr;
+    engine::RenderTexture* texture = engine::RenderTexture::create(width, height);
+    if (!texture) return nullptr;
+    texture->setAnchorPoint(engine::Vec2::ZERO);
+    texture->setPosition(engine::Vec2::ZERO);
+    engine::LayerGradient* gradient =
+        engine::LayerGradient::create(param->gradientStart, param->gradientEnd, param->gradientVector);
+    if (!gradient) return nullptr;
+    gradient->setAnchorPoint(engine::Vec2::ZERO);
+    gradient->setPosition(engine::Vec2::ZERO);
+    gradient->setContentSize(size);
+    texture->begin();
+    texture->drawNode(gradient);
+    texture->end();
+    return texture;
+}
+
+engine::Node* DispUtils::createOutlineLabelNode(const std::string& text, const std::string& fontPath,
+                                                OutlineLabelParam* param) {
+    if (!param) return nullptr;
+    engine::Label* outlined = createOutlineLabel(param, text, fontPath, true);
+    engine::Label* plain = createOutlineLabel(param, text, fontPath, false);
+    if (!outlined || !plain) return nullptr;
+    engine::RenderTexture* glyphs = createRenderLabel(param, plain);
+    if (!glyphs || !glyphs->getSprite()) return nullptr;
+    const engine::Size size = glyphs->getSprite()->getContentSize();
+    if (size.width <= 0 || size.height <= 0) return nullptr;
+    const float d = outlined->getBoundingBox().size.height - size.height;
+    engine::RenderTexture* fill = createGradientTexture(param, size);
+    if (!fill) return nullptr;
+    engine::ClippingNode* clipping = engine::ClippingNode::create(glyphs);
+    if (!clipping) return nullptr;
+    clipping->setAlphaThreshold(0.1f);
+    clipping->addChild(fill);
+    clipping->setPosition(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
+
+    outlined->setAnchorPoint(engine::Vec2::ZERO);
+    outlined->setPosition(engine::Vec2(0, -d));
+    engine::Node* inner = engine::Node::create();
+    engine::Node* outer = engine::Node::create();
+    if (!inner || !outer) return nullptr;
+    inner->addChild(outlined);
+    inner->addChild(clipping);
+    inner->setPosition(engine::Vec2(0, -d * 0.5f));
+    outer->addChild(inner);
+    param->outlineLabel = outlined;
+    param->clippingNode = clipping;
+    return outer;
 }
 
 int DispUtils::pointSide(const engine::Vec2& p, const engine::Vec2& a, const engine::Vec2& b) {

@@ -9,8 +9,11 @@
 
 class PartsBase;
 namespace engine {
+class ClippingNode;
+class Label;
 class Node;
 class ParticleSystem;
+class RenderTexture;
 } // namespace engine
 
 class DispUtils {
@@ -19,6 +22,18 @@ public:
     static constexpr const char* kSideFadeProgramKey =
         "pelmora::DispUtils::PositionTextureColor_noMVP_SideFade";
     static const std::map<int, const char*> s_fntPathMap;
+
+    // Inputs of an outlined gradient label, and (last two) what createOutlineLabelNode made.
+    struct OutlineLabelParam {
+        engine::Color4B textColor;
+        engine::Color4B gradientStart;
+        engine::Color4B gradientEnd;
+        engine::Vec2 gradientVector;
+        int fontSize = 0;
+        int outlineSize = 0;
+        engine::Label* outlineLabel = nullptr;        // not owned
+        engine::ClippingNode* clippingNode = nullptr; // not owned
+    };
 
     static PartsBase* PartsCreate(const char* path);
     static void PartsRemove(PartsBase* part);
@@ -37,6 +52,16 @@ public:
     static void removeNodeAction(engine::Node* node);
     static void hideNodeAction(engine::Node* node);
     static bool applySideFade(engine::Node* node, int side, float range, float margin);
+
+    // Text with a white outline whose glyphs are filled with the param's gradient; null
+    // on any failure (an empty text among them), the param's out fields then untouched.
+    static engine::Node* createOutlineLabelNode(const std::string& text, const std::string& fontPath,
+                                                OutlineLabelParam* param);
+    static engine::Label* createOutlineLabel(const OutlineLabelParam* param, const std::string& text,
+                                             const std::string& fontPath, bool outlined);
+    static engine::RenderTexture* createRenderLabel(const OutlineLabelParam* param, engine::Label* label);
+    static engine::RenderTexture* createGradientTexture(const OutlineLabelParam* param,
+                                                        const engine::Size& size);
 
     static int pointSide(const engine::Vec2& p, const engine::Vec2& a, const engine::Vec2& b);
     static int pointInTriangle(const engine::Vec2& p, const engine::Vec2& a, const engine::Vec2& b,

@@ -1,0 +1,66 @@
+#pragma once
+// An image drawn through the glow program ("shader/glow.fsh"). A colour, a weight and
+// a radius come from the layout; unless it is marked stable the glow breathes, one
+// step each time the node is drawn.
+#include "Classes/pelmora/parts/common/ShaderSpriteLoader.h"
+#include "Classes/zelklib/layer/CoreCCBSprite.h"
+#include "engine/layout/WidgetLoaders.h"
+
+namespace engine {
+class GLProgram;
+class Texture2D;
+} // namespace engine
+
+class GlowNode : public CoreCCBSprite {
+public:
+    static constexpr const char* kProgramKey = "pelmora-glow-shader-program";
+    static constexpr const char* kFragmentFile = "shader/glow.fsh";
+
+    static GlowNode* create();
+    static GlowNode* create(engine::Texture2D* texture, const ShaderColor& glowColor);
+    ~GlowNode() override;
+    const char* getTypeName() const override { return "GlowNode"; }
+
+    // Neither runs the node's own enter or exit: the glow lives in its draw.
+    void onEnter() override {}
+    void onExit() override {}
+    bool init() override;
+    bool initWithContents(engine::Texture2D* texture, const ShaderColor& glowColor);
+    bool onAssignCCBCustomProperty(engine::Ref* target, const char* name,
+                                   const engine::Value& value) override;
+
+    void setEnableGlow(bool enable);
+    bool isGlowEnabled() const { return m_glowEnabled; }
+    void setupShader();
+    void removeShader();
+    void callbackCTime(engine::GLProgram* program, const std::string& uniform);
+
+    void setGlowColor(const ShaderColor& colour) { m_glowColor = colour; }
+    const ShaderColor& getGlowColor() const { return m_glowColor; }
+    bool isStable() const { return m_stable; }
+    float getWeight() const { return m_weight; }
+    int getRadius() const { return m_radius; }
+    // The value "u_ctime" got at the last draw (1 for a stable node).
+    float getCTimeValue() const { return m_ctimeValue; }
+
+private:
+    bool m_glowEnabled = false;
+    bool m_stable = false;
+    float m_time = 0.01f;
+    float m_weight = 0.2f;
+    int m_radius = 5;
+    ShaderColor m_glowColor;
+    float m_ctimeValue = 1.f;
+};
+
+class GlowNodeLoader : public ShaderSpriteLoader<engine::SpriteLoader> {
+public:
+    static GlowNodeLoader* loader();
+    engine::Node* createNode(engine::Node* parent, engine::LayoutReader* reader) override;
+    // Every glow node of a layout glows from the end of its loading.
+    void onLoaded(engine::Node* node, engine::LayoutReader* reader) override;
+
+protected:
+    engine::Sprite* spriteOf(engine::Node* node) override;
+    void onColor(engine::Node* node, const ShaderColor& colour) override;
+};
