@@ -17,6 +17,8 @@
 #include "Classes/pelmora/resource/HideoutPrinceCpkManager.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "Classes/pelmora/startup/SafePathJoin.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraLoading.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
@@ -42,6 +44,17 @@ std::int64_t displayCardId(std::int64_t userCardId) {
 }
 
 } // namespace
+
+// The download screen: the tips loading part fed with the overall progress.
+engine::Node* ResourcePreloader::makeDownloadScreen() {
+    auto* loading = dynamic_cast<PelmoraLoading*>(PartsBase::loadUI(PelmoraLoading::kLayout));
+    if (!loading) {
+        engine::log(engine::LogLevel::Warn, "ResourcePreloader: no download screen (%s)", PelmoraLoading::kLayout);
+        return nullptr;
+    }
+    loading->setLodingProgressFunction([this] { return getProgressAll(); });
+    return loading;
+}
 
 void ResourcePreloader::setLoadingMaker(LoadingMaker maker) {
     loadingMaker() = std::move(maker);
@@ -225,8 +238,8 @@ float ResourcePreloader::getProgressAll() const {
 
 void ResourcePreloader::showLoading() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene || !loadingMaker() || loadingLayer) return;
-    engine::Node* layer = loadingMaker()([this] { return getProgressAll(); });
+    if (!scene || loadingLayer) return;
+    engine::Node* layer = loadingMaker() ? loadingMaker()([this] { return getProgressAll(); }) : makeDownloadScreen();
     if (!layer) return;
     scene->addChild(layer, kLoadingZOrder);
     loadingLayer = layer;

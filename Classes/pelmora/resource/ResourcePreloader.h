@@ -26,6 +26,7 @@ public:
     // Makes the loading overlay; it is given the progress function it displays. The
     // loading part is not part of this layer, so screens install its maker here.
     using LoadingMaker = std::function<engine::Node*(std::function<float()> progress)>;
+    // Replaces the download screen (tests); empty restores the tips loading part.
     static void setLoadingMaker(LoadingMaker maker);
 
     ResourcePreloader();
@@ -57,6 +58,7 @@ public:
 
     void showLoading();
     void hideLoading();
+    engine::Node* makeDownloadScreen();
     void unbindAll() { binder.releaseAll(); }
     void outputResourceLog();
     static bool isExcludedImage(const std::string& path);

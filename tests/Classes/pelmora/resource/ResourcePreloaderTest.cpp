@@ -1,11 +1,17 @@
 // A screen's preloader against the fixture server: missing files are fetched with
 // progress up to 1, then bound for the screen and catalogued.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/data/MPhotoStampDao.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/parts/common/PelmoraLoading.h"
 #include "Classes/pelmora/resource/ResourcePreloader.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/base/Ref.h"
 #include "file-magic-pro/FileInstaller.h"
 #include "tests/Classes/pelmora/resource/ResourceTestSupport.h"
@@ -82,6 +88,35 @@ TEST_F(ResourcePreloaderTest, DownloadsWithProgressToTheEndThenBindsForTheScreen
 
     pre->release(); // the binds go with the preloader
     EXPECT_EQ(bindCount(archive), 0);
+}
+
+// Asked to show its loading, a download puts the tips loading part over the running
+// scene while files arrive and takes it away when they are in place.
+TEST_F(ResourcePreloaderTest, DownloadScreenCoversTheSceneWhileFilesArrive) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") +
+                                                    "/tests/fixtures/Classes/parts/");
+    LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    auto* director = engine::Director::getInstance();
+    director->runWithScene(engine::Scene::create());
+    director->stepFrames(1);
+    card(42, 1, 1);
+    auto* pre = new ResourcePreloader();
+    pre->registerCard(42, ResourcePreloader::FLAG_ALL, false);
+    pre->download(nullptr, true, false);
+    auto screen = [&]() -> engine::Node* {
+        for (engine::Node* child : director->getRunningScene()->getChildren())
+            if (dynamic_cast<PelmoraLoading*>(child)) return child;
+        return nullptr;
+    };
+    engine::Node* shown = screen();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(2147483644, shown->getLocalZOrder());
+    ASSERT_TRUE(pumpUntil([&] { return pre->isFinished(); }));
+    director->stepFrames(1);
+    EXPECT_FALSE(screen());
+    pre->release();
+    LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
 }
 
 TEST_F(ResourcePreloaderTest, NothingToFetchFinishesInsideDownload) {
