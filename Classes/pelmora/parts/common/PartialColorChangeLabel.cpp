@@ -57,6 +57,9 @@ PartialColorChangeLabel* PartialColorChangeLabel::createWithSysData(
 }
 
 void PartialColorChangeLabel::updateContent() {
+    // The size the label draws at, as the stock label keeps it (line height, dump).
+    const float size = _currentLabelType == LabelType::TTF ? _ttfConfig.fontSize : _systemFontSize;
+    _renderingFontSize = size > 0 ? size : 1.f;
     std::u16string utf16;
     if (engine::StringUtils::UTF8ToUTF16(_originalUTF8String, utf16)) _currentUTF16String = utf16;
     computeStringNumLines();

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/EngineShutdown.h"
 #include "engine/scene/Scene.h"
 #include "engine/base/Ref.h"
 #include "file-magic-pro/FileInstaller.h"
@@ -116,6 +117,7 @@ TEST_F(ResourcePreloaderTest, DownloadScreenCoversTheSceneWhileFilesArrive) {
     director->stepFrames(1);
     EXPECT_FALSE(screen());
     pre->release();
+    engine::shutdownEngine(); // the scene and the program states its labels made
     LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
 }
 
