@@ -3,6 +3,7 @@
 // a text clock that moves only when told, and a headless sound library whose starts
 // the tests read.
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "middleware/platform/AssetFolder.h"
 #include "middleware/sound/SoundBankFormat.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/Classes/sub2support/TempDir.h"
 
 class GuideFixture : public PartsFixture {
@@ -36,9 +38,7 @@ protected:
         startSound();
     }
     void TearDown() override {
-        PelmoraSoundManager::destroyInstance();
-        Adx2Manager::destroyInstance();
-        middleware::setAssetsDirectory("");
+        sound.reset();
         CharByCharLabel::setClock(nullptr);
         PartsFixture::TearDown();
     }
@@ -82,36 +82,10 @@ protected:
 
 private:
     void startSound() {
-        namespace sb = middleware::soundbank;
-        sb::Bank acf;
-        acf.kind = sb::Kind::Config;
-        acf.categories = {{0, "BGM"}, {1, "SE"}, {2, "VOICE"}};
-        writeBank("sounds/android/kolvex.acf", acf);
-        sb::Bank pre;
-        pre.name = "preinstall";
-        pre.cues = {{1, "14005", 300, false, 1, 0}, {2, "v_guide", 2000, false, 2, 0}};
-        writeBank("sounds/android/preinstall.acb", pre);
-        sb::Bank wave;
-        wave.kind = sb::Kind::WaveBank;
-        writeBank("sounds/android/preinstall.awb", wave);
-        middleware::setAssetsDirectory(dir.path());
-        criFs_SetDefaultConfig(&fsConfig);
-        CriAtomExConfig_ANDROID cfg;
-        criAtomEx_SetDefaultConfig_ANDROID(&cfg);
-        cfg.fs_config = &fsConfig;
-        criAtomEx_Initialize_ANDROID(&cfg, nullptr, 0);
-        criFs_EnableAssetsAccess_ANDROID(nullptr, nullptr);
-        Adx2Manager::getInstance()->initializeADX();
-        middleware::inspect::clearSoundStartLog();
-    }
-    void writeBank(const std::string& rel, const middleware::soundbank::Bank& bank) {
-        std::filesystem::create_directories(std::filesystem::path(dir.file(rel)).parent_path());
-        auto bytes = middleware::soundbank::encode(bank);
-        std::ofstream(dir.file(rel), std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        sound = std::make_unique<SoundCues>(std::vector<middleware::soundbank::Cue>{
+            {1, "14005", 300, false, 1, 0}, {2, "v_guide", 2000, false, 2, 0}});
     }
 
-    sub2test::TempDir dir;
+    std::unique_ptr<SoundCues> sound;
     middleware::ManualClock soundClock{100.0};
-    CriFsConfig fsConfig{};
 };

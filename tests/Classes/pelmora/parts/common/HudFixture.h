@@ -4,6 +4,7 @@
 // the types the HUD moves to, and the sound library so a test can see what plays.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -46,6 +47,7 @@
 #include "middleware/platform/AssetFolder.h"
 #include "middleware/sound/SoundBankFormat.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/Classes/sub2support/TempDir.h"
 
 class HudFixture : public PartsFixture {
@@ -95,9 +97,7 @@ protected:
         ConfigNaviVoice::destroyInstance();
         ConfigTutorialState::destroyInstance();
         FavoritePrinceStudioLogic::destroyInstance();
-        PelmoraSoundManager::destroyInstance();
-        Adx2Manager::destroyInstance();
-        middleware::setAssetsDirectory("");
+        sound.reset();
         PartsFixture::TearDown();
         LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
     }
@@ -164,36 +164,7 @@ protected:
     PelmoraSceneManager sceneManager;
 
 private:
-    void startSound() {
-        namespace sb = middleware::soundbank;
-        sb::Bank acf;
-        acf.kind = sb::Kind::Config;
-        acf.categories = {{0, "BGM"}, {1, "SE"}, {2, "VOICE"}};
-        writeBank("sounds/android/kolvex.acf", acf);
-        sb::Bank pre;
-        pre.name = "preinstall";
-        pre.cues = {{1, "11001", 500, false, 1, 0}, {2, "11002", 700, false, 1, 0}};
-        writeBank("sounds/android/preinstall.acb", pre);
-        sb::Bank wave;
-        wave.kind = sb::Kind::WaveBank;
-        writeBank("sounds/android/preinstall.awb", wave);
-        middleware::setAssetsDirectory(soundDir.path());
-        criFs_SetDefaultConfig(&fsConfig);
-        CriAtomExConfig_ANDROID cfg;
-        criAtomEx_SetDefaultConfig_ANDROID(&cfg);
-        cfg.fs_config = &fsConfig;
-        criAtomEx_Initialize_ANDROID(&cfg, nullptr, 0);
-        criFs_EnableAssetsAccess_ANDROID(nullptr, nullptr);
-        Adx2Manager::getInstance()->initializeADX();
-        middleware::inspect::clearSoundStartLog();
-    }
-    void writeBank(const std::string& rel, const middleware::soundbank::Bank& bank) {
-        std::filesystem::create_directories(std::filesystem::path(soundDir.file(rel)).parent_path());
-        auto bytes = middleware::soundbank::encode(bank);
-        std::ofstream(soundDir.file(rel), std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    }
+    void startSound() { sound = std::make_unique<SoundCues>(); }
 
-    sub2test::TempDir soundDir;
-    CriFsConfig fsConfig{};
+    std::unique_ptr<SoundCues> sound;
 };

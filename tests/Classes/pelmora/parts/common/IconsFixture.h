@@ -28,6 +28,7 @@
 #include "middleware/inspect/Sound.h"
 #include "middleware/platform/AssetFolder.h"
 #include "middleware/sound/SoundBankFormat.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
 namespace iconstest {
@@ -148,12 +149,7 @@ protected:
         clearTables();
     }
     void TearDown() override {
-        if (soundStarted) {
-            Adx2Manager::destroyInstance();
-            middleware::setAssetsDirectory("");
-            std::error_code ec;
-            std::filesystem::remove_all(soundDir, ec);
-        }
+        sound.reset();
         clearTables();
         CCINIParserManager::destroyInstance();
         PartsFixture::TearDown();
@@ -170,36 +166,8 @@ protected:
 
     // Starts the sound library with the confirm and back cues.
     void startSound() {
-        namespace sb = middleware::soundbank;
-        soundDir = (std::filesystem::temp_directory_path() / ("pelmora-icons-" + std::to_string(::getpid())))
-                       .string();
-        auto write = [&](const std::string& rel, const sb::Bank& bank) {
-            std::filesystem::create_directories(std::filesystem::path(soundDir + "/" + rel).parent_path());
-            auto bytes = sb::encode(bank);
-            std::ofstream(soundDir + "/" + rel, std::ios::binary)
-                .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-        };
-        sb::Bank acf;
-        acf.kind = sb::Kind::Config;
-        acf.categories = {{0, "BGM"}, {1, "SE"}, {2, "VOICE"}};
-        write("sounds/android/kolvex.acf", acf);
-        sb::Bank pre;
-        pre.name = "preinstall";
-        pre.cues = {{3, "11001", 500, false, 1, 0}, {4, "11002", 700, false, 1, 0}};
-        write("sounds/android/preinstall.acb", pre);
-        sb::Bank wave;
-        wave.kind = sb::Kind::WaveBank;
-        write("sounds/android/preinstall.awb", wave);
-        middleware::setAssetsDirectory(soundDir);
-        criFs_SetDefaultConfig(&fsConfig);
-        CriAtomExConfig_ANDROID cfg;
-        criAtomEx_SetDefaultConfig_ANDROID(&cfg);
-        cfg.fs_config = &fsConfig;
-        criAtomEx_Initialize_ANDROID(&cfg, nullptr, 0);
-        criFs_EnableAssetsAccess_ANDROID(nullptr, nullptr);
-        Adx2Manager::getInstance()->initializeADX();
-        middleware::inspect::clearSoundStartLog();
-        soundStarted = true;
+        sound = std::make_unique<SoundCues>(std::vector<middleware::soundbank::Cue>{
+            {3, "11001", 500, false, 1, 0}, {4, "11002", 700, false, 1, 0}});
     }
     static std::vector<std::string> cues() {
         std::vector<std::string> out;
@@ -209,9 +177,7 @@ protected:
     }
 
 private:
-    bool soundStarted = false;
-    std::string soundDir;
-    CriFsConfig fsConfig{};
+    std::unique_ptr<SoundCues> sound;
 };
 
 } // namespace iconstest

@@ -1,11 +1,13 @@
 #pragma once
-// The headless sound library started with a bank of the popup cues, so a parts test
-// can see which cues started. Keeps the file utilities as the test set them up.
+// The headless sound library started with a bank of cues (the confirm and back cues
+// unless told), so a parts test can see which cues started. Keeps the file utilities
+// as the test set them up.
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -17,7 +19,8 @@
 
 class SoundCues {
 public:
-    SoundCues() {
+    explicit SoundCues(std::vector<middleware::soundbank::Cue> cues = {{1, "11001", 500, false, 1, 0},
+                                                                        {2, "11002", 700, false, 1, 0}}) {
         namespace sb = middleware::soundbank;
         dir = std::filesystem::temp_directory_path() / ("pelmora-cues-" + std::to_string(::getpid()));
         sb::Bank acf;
@@ -26,7 +29,7 @@ public:
         write("sounds/android/kolvex.acf", acf);
         sb::Bank pre;
         pre.name = "preinstall";
-        pre.cues = {{1, "11001", 500, false, 1, 0}, {2, "11002", 700, false, 1, 0}};
+        pre.cues = std::move(cues);
         write("sounds/android/preinstall.acb", pre);
         sb::Bank wave;
         wave.kind = sb::Kind::WaveBank;
