@@ -15,6 +15,7 @@
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/HomeModeAnimation.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -297,19 +298,7 @@ void PelmoraGlobalMenu::showButtonEnableByScene() {
 // --- mode animations ---
 
 std::string PelmoraGlobalMenu::convertEnumToString(AnimationType type) {
-    switch (type) {
-    case MEMORY_MODE_OPEN:
-        return "MemoryModeOpen";
-    case ALL_MODE_OPEN:
-        return "AllModeOpen";
-    case ALL_MODE_CLOSE:
-        return "AllModeClose";
-    case CUT_IN_OPEN:
-        return "CutInOpen";
-    case CUT_IN_CLOSE:
-        return "CutInClose";
-    }
-    return "";
+    return homemode::timelineName(type);
 }
 
 void PelmoraGlobalMenu::setEffectAnimation(AnimationType type) {

@@ -16,6 +16,7 @@
 #include "Classes/pelmora/logic/RecoveryLogic.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/HeaderPullDown.h"
+#include "Classes/pelmora/parts/common/HomeModeAnimation.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -269,19 +270,7 @@ engine::Rect PelmoraStatusBar::getMenuRect() {
 }
 
 std::string PelmoraStatusBar::convertEnumToString(AnimationType type) {
-    switch (type) {
-    case MEMORY_MODE_OPEN:
-        return "MemoryModeOpen";
-    case ALL_MODE_OPEN:
-        return "AllModeOpen";
-    case ALL_MODE_CLOSE:
-        return "AllModeClose";
-    case CUT_IN_OPEN:
-        return "CutInOpen";
-    case CUT_IN_CLOSE:
-        return "CutInClose";
-    }
-    return "";
+    return homemode::timelineName(type);
 }
 
 void PelmoraStatusBar::runAnimation(AnimationType type) {
