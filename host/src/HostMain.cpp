@@ -119,10 +119,14 @@ int hostMain(int argc, char** argv) {
 
     HostSettings settings;
     HostSettings::load(o.settingsFile, settings);
+    // The writable folder is absolute, as on a device: a relative one would be looked
+    // up along the search paths like a bundled file.
+    std::error_code ec;
+    const std::filesystem::path dataDir = std::filesystem::absolute(o.dataDir, ec);
+    if (!ec) o.dataDir = dataDir.string();
     settings.dataDir = o.dataDir;
     engine::FileUtils::getInstance()->createDirectory(o.dataDir);
     engine::FileUtils::getInstance()->setWritablePath(o.dataDir);
-    std::error_code ec;
     const std::filesystem::path resources = std::filesystem::absolute(o.resources, ec);
     engine::FileUtils::getInstance()->setDefaultResourceRootPath(ec ? o.resources : resources.string());
     registerDesktopJavaSide(settings);
