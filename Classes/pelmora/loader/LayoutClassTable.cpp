@@ -69,6 +69,7 @@
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
+#include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
@@ -167,7 +168,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceFullPopup"),
     ROW(BaseNode, "PrinceRarityStars", PrinceRarityStars),
     PENDING("PrinceTrainingListItem"),
-    PENDING("PrinceThumbnailViewItem"),
+    ROW(BaseNode, "PrinceThumbnailViewItem", PrinceThumbnailViewItem),
     ROW(BaseNode, "MemopiThumbnailViewItem", MemopiThumbnailViewItem),
     PENDING("PrinceTraningPopup"),
     PENDING("MemopiTrainingPopup"),

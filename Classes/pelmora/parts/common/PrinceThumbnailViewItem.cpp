@@ -1,0 +1,433 @@
+#include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
+
+#include <algorithm>
+
+#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/deck/TUserDeck.h"
+#include "Classes/pelmora/hideout/DearnessBonusWork.h"
+#include "Classes/pelmora/logic/CardLimitBreakLogic.h"
+#include "Classes/pelmora/logic/CardSkillLogic.h"
+#include "Classes/pelmora/logic/CharacterTypeUtil.h"
+#include "Classes/pelmora/logic/DeckStatusLogic.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/EventEffectController.h"
+#include "Classes/pelmora/parts/common/PrinceFaceMini.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/scene/SceneDump.h"
+
+using Status = PrinceThumbnailViewItem::Status;
+
+namespace {
+
+bool owned(std::int64_t id) {
+    return TUserCardDao::isById(id);
+}
+
+const TUserCard& card(std::int64_t id) {
+    return TUserCardDao::selectById(id);
+}
+
+int cardCost(std::int64_t id) {
+    return MCardDao::selectById(card(id).cardId).cost;
+}
+
+int attackCostLimit() {
+    return TAccountDao::selectById(PlatformUtils::getAccountId<long>()).attackCostLimit;
+}
+
+std::vector<std::int64_t> deckCardIds(const TUserDeck& deck) {
+    std::vector<std::int64_t> ids;
+    for (const TUserDeckCard& slot : deck.deckCardList) ids.push_back(slot.userCardId);
+    return ids;
+}
+
+bool contains(const std::vector<std::int64_t>& ids, std::int64_t id) {
+    return id != 0 && std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// Whether a deck member other than `id` is the same prince (master card) as `id`.
+bool samePrinceInDeck(const std::vector<std::int64_t>& members, std::int64_t id) {
+    const std::int64_t master = card(id).cardId;
+    for (std::int64_t member : members)
+        if (member != 0 && member != id && card(member).cardId == master) return true;
+    return false;
+}
+
+// The fields every factory fills from the owned card.
+void setCommon(Status& s, const TUserCard& c) {
+    s.cardId = c.cardId;
+    s.userCardId = c.userCardId;
+    s.isMaxLimitBreak = CardLimitBreakLogic::isMaxLimitBreak(c);
+    s.dispStyle = true;
+    s.dispStatus = true;
+    s.longTapEnabled = true;
+}
+
+// A part nested in the item's layout file has its members recorded on the item;
+// the nested part takes those of its own subtree too, by the names they were given.
+void adoptNamedDescendants(PartsBase* part, engine::Node* node) {
+    for (engine::Node* child : node->getChildren()) {
+        if (!child->getName().empty() && !part->getObject(child->getName()))
+            part->onAssignCCBMemberVariable(child->getName().c_str(), child);
+        adoptNamedDescendants(part, child);
+    }
+}
+
+} // namespace
+
+// --- status factories ---
+
+Status Status::createEmptyStatus(bool, int sortType, int slotNo) {
+    Status s;
+    s.sortType = sortType;
+    s.buttonEnabled = true;
+    s.slotNo = slotNo;
+    s.isEmpty = true;
+    return s;
+}
+
+Status Status::createPrinceAllStatus(std::int64_t userCardId, int sortType) {
+    const TUserCard& c = card(userCardId);
+    Status s;
+    setCommon(s, c);
+    s.sortType = sortType;
+    s.statusCount = c.cardCount;
+    s.lockIcon = c.protectionExists == 1;
+    s.buttonEnabled = true;
+    return s;
+}
+
+Status Status::createDeckSelectStatus(std::int64_t id, std::int64_t slotId, std::int64_t chosenId,
+                                      const TUserDeck& deck, int sortType, bool addDeckCost, int slotNo,
+                                      bool slotFlashing, bool) {
+    const std::vector<std::int64_t> members = deckCardIds(deck);
+    int cost = cardCost(id);
+    if (addDeckCost) cost += DeckStatusLogic::calcDeckCost(deck);
+    bool inOtherSlot = false;
+    if (owned(slotId)) {
+        inOtherSlot = id != slotId && contains(members, id);
+        cost -= cardCost(slotId);
+    }
+    const bool samePrince = samePrinceInDeck(members, id);
+    const bool chosen = id == chosenId || contains(members, id);
+    Status s;
+    setCommon(s, card(id));
+    s.sortType = sortType;
+    s.slotNo = slotNo;
+    s.slotFlashing = slotFlashing;
+    s.removeIcon = id == slotId;
+    s.replaceIcon = inOtherSlot;
+    s.samePrinceMessage = samePrince && id != slotId;
+    if (chosen) {
+        // A card already in the deck is never dimmed for its cost.
+        s.buttonEnabled = true;
+        s.selectedImage = true;
+    } else {
+        const bool overCost = attackCostLimit() < cost;
+        s.buttonEnabled = !overCost && !samePrince;
+        s.overCostMessage = overCost && !samePrince;
+        s.mask = samePrince || overCost;
+    }
+    return s;
+}
+
+Status Status::createDeckBaseStatus(std::int64_t id, std::int64_t candidateId, const TUserDeck& deck, int sortType,
+                                    int slotNo, bool) {
+    const int limit = attackCostLimit();
+    const int deckCost = DeckStatusLogic::calcDeckCost(deck);
+    if (!owned(id)) {
+        Status s = createEmptyStatus(true, 0, 0);
+        if (owned(candidateId)) {
+            const bool overCost = deckCost + cardCost(candidateId) > limit;
+            s.mask = s.overCostMessage = overCost;
+            s.buttonEnabled = !overCost;
+        }
+        return s;
+    }
+    bool inDeck = false;
+    bool samePrince = false;
+    bool overCost = false;
+    if (owned(candidateId)) {
+        const std::vector<std::int64_t> members = deckCardIds(deck);
+        inDeck = contains(members, id);
+        samePrince = samePrinceInDeck(members, id);
+        overCost = deckCost - cardCost(id) + cardCost(candidateId) > limit;
+    }
+    Status s;
+    setCommon(s, card(id));
+    s.sortType = sortType;
+    s.slotNo = slotNo;
+    s.buttonEnabled = !overCost;
+    s.removeIcon = id == candidateId && !overCost;
+    s.replaceIcon = inDeck && !overCost;
+    s.samePrinceMessage = samePrince;
+    s.overCostMessage = s.mask = overCost;
+    return s;
+}
+
+Status Status::createSupportInfoPopupStatus(const TUserCard& c, int dearnessLevel, bool isLove) {
+    Status s;
+    s.cardId = c.cardId;
+    s.isMaxLimitBreak = CardLimitBreakLogic::isMaxLimitBreak(c);
+    s.isLove = isLove;
+    s.dearnessLevel = dearnessLevel;
+    s.dispStyle = true;
+    s.buttonEnabled = true;
+    s.longTapEnabled = true;
+    s.attrVisible = false;
+    return s;
+}
+
+Status Status::createSupportInfoStatus(const TUserCard& c, bool, int attribute, int dearnessLevel, bool isLove) {
+    if (c.userCardId == 0) {
+        Status s = createEmptyStatus(true, 0, attribute);
+        s.attrFrame = true;
+        return s;
+    }
+    Status s;
+    s.cardId = c.cardId;
+    s.userCardId = c.userCardId;
+    s.level = c.cardLevel;
+    s.maxLevel = c.maxCardLevel;
+    s.isMaxLimitBreak = CardLimitBreakLogic::isMaxLimitBreak(c);
+    s.isLove = isLove;
+    s.dearnessLevel = dearnessLevel;
+    s.dispStyle = s.dispStatus = s.longTapEnabled = s.buttonEnabled = s.attrFrame = true;
+    s.sortType = 0;
+    s.slotNo = attribute;
+    return s;
+}
+
+// --- the item ---
+
+PrinceThumbnailViewItem* PrinceThumbnailViewItem::create() {
+    return engine::createAutoreleased<PrinceThumbnailViewItem>();
+}
+
+ThumbnailViewItem* PrinceThumbnailViewItem::createFromFile(ThumbnailViewItemDelegate* delegate) {
+    auto* item = dynamic_cast<PrinceThumbnailViewItem*>(PartsBase::loadUI(kLayout));
+    if (!item) return nullptr;
+    for (const auto& [name, node] : item->getMemberMap())
+        if (auto* part = dynamic_cast<PartsBase*>(node)) adoptNamedDescendants(part, part);
+    item->setDelegate(delegate);
+    return item;
+}
+
+void PrinceThumbnailViewItem::dumpProperties(engine::DumpWriter& out) const {
+    ThumbnailViewItem::dumpProperties(out);
+    out.add("userCardId", static_cast<int>(m_status.userCardId));
+}
+
+void PrinceThumbnailViewItem::setStatus(const Status& s) {
+    setExtraMode(EXTRA_MODE_NONE);
+    setPrince(s);
+    applyPrinceStyle(s);
+    setPrinceStatus(s);
+    setEvolutionLight(s);
+    setSkillUpIcon(s);
+    setLimitBreakIcon(s);
+    setMask(s);
+    setBaseSelectedIcon(s);
+    setLockIcon(s);
+    setBattleMemberIcon(s);
+    setProfilekIcon(s);
+    setFavoriteIcon(s);
+    setSupportIcon(s);
+    setSelectedImage(s);
+    setSelectedIcon(s);
+    setBadgeIcon(s);
+    setRemoveReplaceIcon(s);
+    setMessage(s);
+    setNewIcon(s);
+    setButtonEnabled(s);
+    setDoubleTapEnabled(s);
+    setLongTapEnabled(s);
+    setSelectedCount(s);
+    setSlotNo(s);
+    m_status = s;
+}
+
+void PrinceThumbnailViewItem::setExtraMode(ExtraMode mode) {
+    setNodeVisible("_defaultNode", mode == EXTRA_MODE_NONE);
+    setNodeVisible("_extraNode", mode != EXTRA_MODE_NONE);
+    setNodeVisible("_allResetNode", mode == EXTRA_MODE_ALL_RESET);
+    setNodeVisible("_resetNode", mode == EXTRA_MODE_RESET);
+    if (mode == EXTRA_MODE_NONE) return;
+    setButtonEnabled(true);
+    setDoubleTapEnabled(false);
+    setLongTapEnabled(false);
+    removeAllChildrenObject("node_effect");
+    setNodeVisible("node_effect", false);
+}
+
+void PrinceThumbnailViewItem::setPrince(const Status& s) {
+    if (auto* face = getObjectAs<PrinceFaceMini>("ccb_prince")) {
+        if (s.isEmpty) {
+            face->setEmptyPrince();
+            if (s.attrFrame && s.slotNo >= 1 && s.slotNo <= 5) face->setCardAttrFrame(s.slotNo);
+        } else {
+            face->setPrinceImg(s.cardId, s.isMaxLimitBreak, s.isLove, s.dearnessLevel, s.attrVisible);
+            const TUserCard& c = card(s.userCardId);
+            face->setBeforeEvolutionBadge(CharacterTypeUtil::getType(c.cardId), c.characterSun, c.characterMoon);
+        }
+    }
+    engine::Node* effect = getObject("node_effect");
+    if (!effect) return;
+    effect->removeAllChildren();
+    effect->setVisible(!s.isEmpty);
+    if (!s.isEmpty) EventEffectController::getInstance()->checkEventUpEffect(s.cardId, effect);
+}
+
+void PrinceThumbnailViewItem::applyPrinceStyle(const Status& s) {
+    std::int64_t style = 0;
+    if (s.dispStyle) style = s.styleId != 0 ? s.styleId : card(s.userCardId).princeStyleId;
+    if (style != 0) {
+        if (auto* face = getObjectAs<PrinceFaceMini>("ccb_prince"))
+            face->setImg("img_prince",
+                         PelmoraResourceUtil::getCardImagePath(style, PelmoraResourceUtil::CARD_IMAGE_SMALL));
+    }
+    setNodeVisible("img_style", style != 0 && s.attrVisible);
+}
+
+void PrinceThumbnailViewItem::setPrinceStatus(const Status& s) {
+    auto* face = getObjectAs<PrinceFaceMini>("ccb_prince");
+    if (!face) return;
+    face->setStatusVisible(s.dispStatus);
+    if (!s.dispStatus) return;
+    const TUserCard& c = card(s.userCardId);
+    const int bonus = DearnessBonusWork::getDearnessBonus(s.dearnessLevel, s.isLove);
+    auto boosted = [bonus](int value) { return DearnessBonusWork::getDearnessBonusStatus(value, bonus); };
+    switch (s.sortType) {
+    case 0:
+        face->setStatusToLevel(s.level > 0 ? s.level : c.cardLevel, s.maxLevel > 0 ? s.maxLevel : c.maxCardLevel,
+                               s.statusCount);
+        break;
+    case 1: face->setStatusToAttack(boosted(c.attackPoint), s.statusCount); break;
+    case 2: face->setStatusToRecovery(boosted(c.recoveryPoint), s.statusCount); break;
+    case 3: face->setStatusToHP(boosted(c.hp), s.statusCount); break;
+    case 4: face->setStatusToCost(s.statusCount); break;
+    case 5:
+    case 6:
+    case 7:
+    case 10: face->setStatusToLevel(c.cardLevel, c.maxCardLevel, s.statusCount); break;
+    case 8:
+        face->setStatusToLimitBreak(c.limitBreakCount, MCardDao::selectById(c.cardId).maxLimitBreakCount,
+                                    s.statusCount);
+        break;
+    case 9: {
+        const std::vector<TUserCardSkill> skills = CardSkillLogic::findSpecificSkill(c);
+        if (skills.empty()) {
+            face->setStatusToSkillLevel(1, 1, s.statusCount);
+        } else {
+            const TUserCardSkill& skill = skills.front();
+            face->setStatusToSkillLevel(skill.skillLevel,
+                                        CardSkillLogic::getMaxSkillLevel(skill.skillId, skill.skillLevel),
+                                        s.statusCount);
+        }
+        break;
+    }
+    case 11: face->setStatusToSkillCount(c.skillCount, c.cardCount); break;
+    default: break; // the line stays as it was
+    }
+}
+
+void PrinceThumbnailViewItem::setPartsVisible(const char* member, bool visible) {
+    setNodeVisible(member, visible);
+    if (visible) DispUtils::PartsRunSequenceNamed(getObjectAs<PartsBase>(member), "");
+}
+
+void PrinceThumbnailViewItem::setEvolutionLight(const Status& s) { setPartsVisible("ccb_light", s.evolutionLight); }
+void PrinceThumbnailViewItem::setSkillUpIcon(const Status& s) {
+    setPartsVisible("ccb_skill1", s.skillUpIcon1);
+    setPartsVisible("ccb_skill2", s.skillUpIcon2);
+}
+void PrinceThumbnailViewItem::setLimitBreakIcon(const Status& s) {
+    setPartsVisible("ccb_limit_break", s.limitBreakIcon);
+}
+void PrinceThumbnailViewItem::setMask(const Status& s) { setNodeVisible("node_mask", s.mask); }
+void PrinceThumbnailViewItem::setBaseSelectedIcon(const Status& s) { setNodeVisible("img_base", s.baseSelectedIcon); }
+void PrinceThumbnailViewItem::setLockIcon(const Status& s) { setNodeVisible("img_lock", s.lockIcon); }
+void PrinceThumbnailViewItem::setBattleMemberIcon(const Status& s) {
+    setPartsVisible("node_member", s.battleMemberIcon);
+}
+void PrinceThumbnailViewItem::setProfilekIcon(const Status& s) { setPartsVisible("node_profile", s.profileIcon); }
+void PrinceThumbnailViewItem::setFavoriteIcon(const Status& s) { setPartsVisible("node_favorite", s.favoriteIcon); }
+void PrinceThumbnailViewItem::setSupportIcon(const Status& s) { setPartsVisible("node_support", s.supportIcon); }
+void PrinceThumbnailViewItem::setSelectedImage(const Status& s) { setNodeVisible("img_select", s.selectedImage); }
+void PrinceThumbnailViewItem::setSelectedIcon(const Status& s) { setNodeVisible("node_select", s.selectedIcon); }
+
+void PrinceThumbnailViewItem::setBadgeIcon(const Status& s) {
+    const bool shown = s.badgeIcon && s.badgeNum > 0;
+    setNodeVisible("node_badge_base", shown);
+    setNodeVisible("node_badge", shown);
+    if (!shown) return;
+    if (auto* badge = getObjectAs<PartsBase>("node_badge")) {
+        DispUtils::PartsRunSequenceNamed(badge, "");
+        badge->setText("num_badge", PelmoraFormat::format("%d", s.badgeNum));
+    }
+}
+
+void PrinceThumbnailViewItem::setRemoveReplaceIcon(const Status& s) {
+    setNodeVisible("node_name", s.removeIcon || s.replaceIcon);
+    if (!s.removeIcon && !s.replaceIcon) return;
+    auto* name = getObjectAs<PartsBase>("node_name");
+    if (!name) return;
+    auto* lang = CCINIParserManager::getInstance();
+    if (s.removeIcon) {
+        name->setText("txt_name", lang->getCNLang("01578"));
+        name->setImg("btnImage", "images/ui/btn_00253.png");
+        name->setNodeScale("btnImage", 0.85f, 0.75f);
+    } else {
+        name->setText("txt_name", lang->getCNLang("01579"));
+        name->setImg("btnImage", "images/ui/btn_00015.png");
+        name->setNodeScale("btnImage", 0.85f, 0.85f);
+    }
+    DispUtils::PartsRunSequenceNamed(name, "Default Timeline");
+}
+
+void PrinceThumbnailViewItem::setMessage(const Status& s) {
+    setNodeVisible("txt_msg", s.samePrinceMessage || s.overCostMessage);
+    if (s.samePrinceMessage || s.overCostMessage)
+        setText("txt_msg", CCINIParserManager::getInstance()->getCNLang(s.samePrinceMessage ? "01580" : "01581"));
+}
+
+void PrinceThumbnailViewItem::setNewIcon(const Status& s) {
+    setNodeVisible("ccb_new", s.newIcon);
+    if (s.newIcon) DispUtils::PartsRunSequenceNamed(getObjectAs<PartsBase>("ccb_new"), "idle");
+}
+
+void PrinceThumbnailViewItem::setButtonEnabled(const Status& s) { setButtonEnabled(s.buttonEnabled); }
+void PrinceThumbnailViewItem::setDoubleTapEnabled(const Status& s) { setDoubleTapEnabled(s.doubleTapEnabled); }
+void PrinceThumbnailViewItem::setLongTapEnabled(const Status& s) { setLongTapEnabled(s.longTapEnabled); }
+
+void PrinceThumbnailViewItem::setSelectedCount(const Status& s) {
+    const bool shown = s.selectedCountIcon && s.selectedCount > 0;
+    setNodeVisible("node_selected_count_base", shown);
+    setNodeVisible("node_selected_count", shown);
+    if (!shown) return;
+    if (auto* count = getObjectAs<PartsBase>("node_selected_count"))
+        count->setText("txt_count", PelmoraFormat::format("×%d", s.selectedCount));
+}
+
+void PrinceThumbnailViewItem::setSlotNo(const Status& s) {
+    if (s.attrFrame) return;
+    engine::Node* holder = getObject("_defaultNode");
+    if (!holder) return;
+    holder->removeChildByTag(kSlotBadgeTag);
+    // Only the leader slot has a badge picture.
+    if (s.slotNo != 1) return;
+    auto* badge = dynamic_cast<PartsBase*>(PartsBase::loadUI(kSlotBadgeLayout));
+    if (!badge) return;
+    badge->setTag(kSlotBadgeTag);
+    badge->setImg("_badgeSprite", "images/ui/ico_00231.png");
+    badge->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    badge->setPosition(getContentSize().width * 0.5f, 5);
+    DispUtils::PartsRunSequenceNamed(badge, "NoAction");
+    holder->addChild(badge);
+    if (s.slotFlashing) DispUtils::PartsRunSequenceNamed(badge, "ActionFlashing");
+}

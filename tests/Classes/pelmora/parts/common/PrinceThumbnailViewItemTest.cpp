@@ -1,0 +1,179 @@
+#include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/Classes/pelmora/parts/common/PrinceThumbnailFixture.h"
+
+namespace {
+
+using Status = PrinceThumbnailViewItem::Status;
+
+// Princes: 1 and 3 of card 42 (cost 4), 2 of card 43 (cost 8); card 1 is protected and
+// at its limit-break maximum. The deck holds prince 1; the cost limit is 10.
+class PrinceThumbnailViewItemTest : public PrinceThumbnailFixture {
+protected:
+    void SetUp() override {
+        PrinceThumbnailFixture::SetUp();
+        card(1, 42, 4);
+        card(2, 43, 8);
+        card(3, 42, 4);
+        TUserCard first = TUserCardDao::selectById(1);
+        first.protectionExists = 1;
+        first.limitBreakCount = 4;
+        TUserCardDao::updateEntity(first);
+        account(10);
+        deck.deckNo = 1;
+        deck.deckCardList.push_back(TUserDeckCard());
+        deck.deckCardList.back().slotNo = 1;
+        deck.deckCardList.back().userCardId = 1;
+        TUserDeckDao::updateEntity(deck);
+        item = dynamic_cast<PrinceThumbnailViewItem*>(PrinceThumbnailViewItem::createFromFile(nullptr));
+        ASSERT_NE(item, nullptr);
+        scene->addChild(item);
+        frames(1);
+    }
+    int slotBadges() const {
+        int n = 0;
+        for (engine::Node* child : item->getObject("_defaultNode")->getChildren())
+            if (child->getTag() == PrinceThumbnailViewItem::kSlotBadgeTag) ++n;
+        return n;
+    }
+    TUserDeck deck;
+    PrinceThumbnailViewItem* item = nullptr;
+};
+
+struct PresetCase {
+    const char* name;
+    std::function<Status(const TUserDeck&)> make;
+    std::vector<const char*> visible;
+    std::vector<const char*> hidden;
+    bool tap, doubleTap, longTap;
+    std::map<std::string, std::string> texts; // member -> text
+};
+
+TEST_F(PrinceThumbnailViewItemTest, ItemsShowWhatTheirPresetsSay) {
+    const TUserCard& own = TUserCardDao::selectById(1);
+    const std::vector<PresetCase> cases = {
+        {"empty slot", [](const TUserDeck&) { return Status::createEmptyStatus(true, 0, 2); },
+         {}, {"img_prince", "node_effect", "node_rarity", "node_status", "node_mask", "img_style"},
+         true, false, false, {}},
+        {"all princes: picture, lock, level line", [](const TUserDeck&) { return Status::createPrinceAllStatus(1, 0); },
+         {"img_prince", "node_rarity", "node_status", "img_lock", "node_effect"},
+         {"node_mask", "img_select", "img_style", "node_name"},
+         true, false, true, {{"txt_statusValue", "10"}, {"txt_statusCaption", "Lv:"}}},
+        {"all princes by attack", [](const TUserDeck&) { return Status::createPrinceAllStatus(2, 1); },
+         {"node_status"}, {"img_lock"}, true, false, true, {{"txt_statusValue", "200"}}},
+        {"deck list: too costly is dimmed with the cost message",
+         [](const TUserDeck& d) { return Status::createDeckSelectStatus(2, 0, 0, d, 0, true, 2, false, true); },
+         {"node_mask", "txt_msg"}, {"img_select", "node_name"}, false, false, true, {{"txt_msg", "01581"}}},
+        {"deck list: a prince in the deck is never dimmed for cost",
+         [](const TUserDeck& d) { return Status::createDeckSelectStatus(1, 0, 0, d, 0, true, 2, false, true); },
+         {"img_select"}, {"node_mask", "txt_msg"}, true, false, true, {}},
+        {"deck list: the same prince as a member",
+         [](const TUserDeck& d) { return Status::createDeckSelectStatus(3, 0, 0, d, 0, false, 2, false, true); },
+         {"node_mask", "txt_msg"}, {"img_select"}, false, false, true, {{"txt_msg", "01580"}}},
+        {"deck list: the slot's own prince offers removal",
+         [](const TUserDeck& d) { return Status::createDeckSelectStatus(1, 1, 0, d, 0, false, 1, false, true); },
+         {"node_name", "img_select"}, {"node_mask", "txt_msg"}, true, false, true, {{"txt_name", "01578"}}},
+        {"deck slot: a member may be replaced by a candidate that fits",
+         [](const TUserDeck& d) { return Status::createDeckBaseStatus(1, 2, d, 0, 1, true); },
+         {"node_name"}, {"node_mask", "txt_msg"}, true, false, true, {{"txt_name", "01579"}}},
+        {"deck slot, empty: the candidate would pass the limit",
+         [](const TUserDeck& d) { return Status::createDeckBaseStatus(0, 2, d, 0, 2, true); },
+         {"node_mask", "txt_msg"}, {"img_prince"}, false, false, false, {{"txt_msg", "01581"}}},
+        {"supporter popup: no frame or stars",
+         [&](const TUserDeck&) { return Status::createSupportInfoPopupStatus(own, 2, true); },
+         {"img_prince"}, {"node_frame", "node_rarity", "node_status", "img_style"}, true, false, true, {}},
+        {"supporter info: the card's own level",
+         [&](const TUserDeck&) { return Status::createSupportInfoStatus(own, false, 2, 0, false); },
+         {"img_prince", "node_status", "node_frame"}, {"node_mask", "node_name"}, true, false, true,
+         {{"txt_statusValue", "10"}}},
+        {"supporter info, no card: the attribute's frame",
+         [](const TUserDeck&) { return Status::createSupportInfoStatus(TUserCard(), false, 3, 0, false); },
+         {"node_frame"}, {"img_prince", "node_rarity", "node_effect"}, true, false, false, {}},
+    };
+    for (const PresetCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        item->setStatus(c.make(deck));
+        for (const char* m : c.visible) EXPECT_TRUE(shown(item, m)) << m;
+        for (const char* m : c.hidden) EXPECT_FALSE(shown(item, m)) << m;
+        EXPECT_EQ(item->isButtonEnabled(), c.tap);
+        EXPECT_EQ(item->isDoubleTapEnabled(), c.doubleTap);
+        EXPECT_EQ(item->isLongTapEnabled(), c.longTap);
+        for (const auto& [member, text] : c.texts) EXPECT_EQ(field(item, member, "text"), text) << member;
+    }
+    EXPECT_TRUE(Status::createPrinceAllStatus(1, 0).isMaxLimitBreak);
+    EXPECT_FALSE(Status::createPrinceAllStatus(2, 0).isMaxLimitBreak);
+}
+
+TEST_F(PrinceThumbnailViewItemTest, LevelsStylesAndBadges) {
+    Status s = Status::createPrinceAllStatus(1, 0);
+    s.level = 55;
+    item->setStatus(s);
+    EXPECT_EQ(field(item, "txt_statusValue", "text"), "55");
+    EXPECT_EQ(item->getStatus().level, 55);
+
+    // A style picture replaces the face's own.
+    s.styleId = 777;
+    item->setStatus(s);
+    EXPECT_NE(field(item, "img_prince", "image").find("pri_00777_s.png"), std::string::npos);
+    EXPECT_TRUE(shown(item, "img_style"));
+
+    // Remove wins over replace; a badge of 0 stays hidden; counts read "×n".
+    s.removeIcon = s.replaceIcon = true;
+    s.badgeIcon = true;
+    s.badgeNum = 0;
+    s.selectedCountIcon = true;
+    s.selectedCount = 3;
+    item->setStatus(s);
+    EXPECT_EQ(field(item, "txt_name", "text"), "01578");
+    EXPECT_FALSE(shown(item, "node_badge"));
+    EXPECT_EQ(field(item, "txt_count", "text"), "×3");
+    s.badgeNum = 4;
+    item->setStatus(s);
+    EXPECT_EQ(field(item, "num_badge", "text"), "4");
+}
+
+TEST_F(PrinceThumbnailViewItemTest, TheLeaderBadgeIsDrawnOnce) {
+    Status s = Status::createPrinceAllStatus(1, 0);
+    s.slotNo = 1;
+    item->setStatus(s);
+    EXPECT_EQ(slotBadges(), 1);
+    item->setStatus(s); // redrawn, not added
+    EXPECT_EQ(slotBadges(), 1);
+    auto* badge = item->getObject("_defaultNode")->getChildByTag(PrinceThumbnailViewItem::kSlotBadgeTag);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FLOAT_EQ(badge->getPositionX(), item->getContentSize().width * 0.5f);
+    s.slotNo = 2;
+    item->setStatus(s);
+    EXPECT_EQ(slotBadges(), 0);
+    // An empty attribute slot shows its frame and never a badge.
+    item->setStatus(Status::createSupportInfoStatus(TUserCard(), false, 1, 0, false));
+    EXPECT_EQ(slotBadges(), 0);
+    EXPECT_TRUE(shown(item, "node_frame"));
+    Status outside = Status::createEmptyStatus(true, 0, 6);
+    outside.attrFrame = true;
+    item->setStatus(outside);
+    EXPECT_FALSE(shown(item, "node_frame"));
+}
+
+TEST_F(PrinceThumbnailViewItemTest, ExtraModesShowTheResetEntry) {
+    item->setStatus(Status::createPrinceAllStatus(1, 0));
+    item->setExtraMode(PrinceThumbnailViewItem::EXTRA_MODE_RESET);
+    EXPECT_FALSE(shown(item, "_defaultNode"));
+    EXPECT_TRUE(shown(item, "_resetNode"));
+    EXPECT_FALSE(shown(item, "_allResetNode"));
+    EXPECT_FALSE(shown(item, "node_effect"));
+    EXPECT_TRUE(item->isButtonEnabled());
+    EXPECT_FALSE(item->isLongTapEnabled());
+    item->setStatus(Status::createPrinceAllStatus(1, 0)); // a status always starts a normal entry
+    EXPECT_TRUE(shown(item, "_defaultNode"));
+    EXPECT_FALSE(shown(item, "_extraNode"));
+}
+
+} // namespace
