@@ -1,0 +1,74 @@
+#pragma once
+// A ready-made grid of one kind of thumbnail item: five items a row inside a screen's
+// placeholder node; the screen deals only in item indexes and statuses. The prince and
+// memory-piece grids are this template over their item classes.
+#include <functional>
+
+#include "engine/base/Ref.h"
+#include "engine/math/Geometry.h"
+
+class ImprovedPageView;
+class ThumbnailView;
+class ThumbnailViewItem;
+namespace engine {
+class Node;
+class ScrollView;
+} // namespace engine
+
+template <class View, class Item>
+class TypedThumbnailViewDelegate : public engine::Ref {
+public:
+    using ItemCallback = std::function<void(View*, Item*, int column, int row)>;
+    std::function<int()> itemCount;
+    ItemCallback updateItem;
+    ItemCallback onTap;
+    ItemCallback onDoubleTap;
+    ItemCallback onLongTap;
+    std::function<bool()> isClickEventEnabled;
+    std::function<ImprovedPageView*()> getPageView;
+    std::function<engine::ScrollView*()> getScrollView;
+    std::function<bool()> isDirectionLock;
+    std::function<bool()> isPageViewPress;
+};
+
+template <class View, class Item, class Delegate>
+class TypedThumbnailView {
+public:
+    static constexpr int kColumnNum = 5;
+    static constexpr float kCellWidth = 275;
+    static constexpr float kCellHeight = 55;
+
+    TypedThumbnailView(const TypedThumbnailView&) = delete;
+    TypedThumbnailView& operator=(const TypedThumbnailView&) = delete;
+    virtual ~TypedThumbnailView();
+    bool init(engine::Node* placeholder, Delegate* delegate);
+
+    static int getColumnNum() { return kColumnNum; }
+    static int convertIndex(int column, int row) { return column + row * kColumnNum; }
+    // Splits an index into column and row; returns the column.
+    static int convertIndex(int index, int& column, int& row);
+
+    void updateAllItems();
+    bool isVisible() const;
+    void setVisible(bool visible);
+    bool isScrollLock() const;
+    void setScrollLock(bool lock);
+    float getScrollOffset() const;
+    void setScrollOffset(float offset);
+    void reloadData();
+    Item* getThumbnailViewItem(int column, int row) const;
+    engine::Rect getThumbnailViewItemWorldSpaceRect(int column, int row) const;
+    ThumbnailViewItem* createThumbnailViewItem(ThumbnailView* grid, int column, int row);
+    void updateThumbnailViewItem(ThumbnailView* grid, Item* item, int column, int row);
+    ThumbnailView* getThumbnailView() const { return m_grid; }
+
+protected:
+    TypedThumbnailView() = default;
+
+private:
+    int itemCount() const;
+    View* self() { return static_cast<View*>(this); }
+
+    ThumbnailView* m_grid = nullptr;   // owned
+    Delegate* m_delegate = nullptr;    // retained
+};
