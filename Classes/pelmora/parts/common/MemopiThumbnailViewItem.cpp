@@ -512,32 +512,11 @@ void MemopiThumbnailViewItem::setSettingIcon(const Status& s) {
 }
 
 void MemopiThumbnailViewItem::setBadgeIcon(const Status& s) {
-    const bool shown = s.badgeIcon && s.badgeNum > 0;
-    setNodeVisible("node_badge_base", shown);
-    setNodeVisible("node_badge", shown);
-    if (!shown) return;
-    if (auto* badge = getObjectAs<PartsBase>("node_badge")) {
-        DispUtils::PartsRunSequenceNamed(badge, "");
-        badge->setText("num_badge", PelmoraFormat::format("%d", s.badgeNum));
-    }
+    showBadge(s.badgeIcon && s.badgeNum > 0, s.badgeNum);
 }
 
 void MemopiThumbnailViewItem::setRemoveReplaceIcon(const Status& s) {
-    setNodeVisible("node_name", s.removeIcon || s.replaceIcon);
-    if (!s.removeIcon && !s.replaceIcon) return;
-    auto* name = getObjectAs<PartsBase>("node_name");
-    if (!name) return;
-    auto* lang = CCINIParserManager::getInstance();
-    if (s.removeIcon) {
-        name->setText("txt_name", lang->getCNLang("01574"));
-        name->setImg("btnImage", "images/ui/btn_00253.png");
-        name->setNodeScale("btnImage", 0.85f, 0.75f);
-    } else {
-        name->setText("txt_name", lang->getCNLang("01575"));
-        name->setImg("btnImage", "images/ui/btn_00015.png");
-        name->setNodeScale("btnImage", 0.85f, 0.85f);
-    }
-    DispUtils::PartsRunSequenceNamed(name, "Default Timeline");
+    showRemoveReplace(s.removeIcon, s.replaceIcon, "01574", "01575");
 }
 
 void MemopiThumbnailViewItem::setMessage(const Status& s) {
@@ -547,8 +526,7 @@ void MemopiThumbnailViewItem::setMessage(const Status& s) {
 }
 
 void MemopiThumbnailViewItem::setNewIcon(const Status& s) {
-    setNodeVisible("ccb_new", s.newIcon);
-    if (s.newIcon) DispUtils::PartsRunSequenceNamed(getObjectAs<PartsBase>("ccb_new"), "idle");
+    showNewIcon(s.newIcon);
 }
 
 void MemopiThumbnailViewItem::setButtonEnabled(const Status& s) { setButtonEnabled(s.buttonEnabled); }
@@ -556,10 +534,5 @@ void MemopiThumbnailViewItem::setDoubleTapEnabled(const Status& s) { setDoubleTa
 void MemopiThumbnailViewItem::setLongTapEnabled(const Status& s) { setLongTapEnabled(s.longTapEnabled); }
 
 void MemopiThumbnailViewItem::setSelectedCount(const Status& s) {
-    const bool shown = s.selectedCountIcon && s.selectedCount > 0;
-    setNodeVisible("node_selected_count_base", shown);
-    setNodeVisible("node_selected_count", shown);
-    if (!shown) return;
-    if (auto* count = getObjectAs<PartsBase>("node_selected_count"))
-        count->setText("txt_count", PelmoraFormat::format("×%d", s.selectedCount));
+    showSelectedCount(s.selectedCountIcon && s.selectedCount > 0, s.selectedCount);
 }

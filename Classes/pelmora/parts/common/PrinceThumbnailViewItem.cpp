@@ -362,32 +362,11 @@ void PrinceThumbnailViewItem::setSelectedImage(const Status& s) { setNodeVisible
 void PrinceThumbnailViewItem::setSelectedIcon(const Status& s) { setNodeVisible("node_select", s.selectedIcon); }
 
 void PrinceThumbnailViewItem::setBadgeIcon(const Status& s) {
-    const bool shown = s.badgeIcon && s.badgeNum > 0;
-    setNodeVisible("node_badge_base", shown);
-    setNodeVisible("node_badge", shown);
-    if (!shown) return;
-    if (auto* badge = getObjectAs<PartsBase>("node_badge")) {
-        DispUtils::PartsRunSequenceNamed(badge, "");
-        badge->setText("num_badge", PelmoraFormat::format("%d", s.badgeNum));
-    }
+    showBadge(s.badgeIcon && s.badgeNum > 0, s.badgeNum);
 }
 
 void PrinceThumbnailViewItem::setRemoveReplaceIcon(const Status& s) {
-    setNodeVisible("node_name", s.removeIcon || s.replaceIcon);
-    if (!s.removeIcon && !s.replaceIcon) return;
-    auto* name = getObjectAs<PartsBase>("node_name");
-    if (!name) return;
-    auto* lang = CCINIParserManager::getInstance();
-    if (s.removeIcon) {
-        name->setText("txt_name", lang->getCNLang("01578"));
-        name->setImg("btnImage", "images/ui/btn_00253.png");
-        name->setNodeScale("btnImage", 0.85f, 0.75f);
-    } else {
-        name->setText("txt_name", lang->getCNLang("01579"));
-        name->setImg("btnImage", "images/ui/btn_00015.png");
-        name->setNodeScale("btnImage", 0.85f, 0.85f);
-    }
-    DispUtils::PartsRunSequenceNamed(name, "Default Timeline");
+    showRemoveReplace(s.removeIcon, s.replaceIcon, "01578", "01579");
 }
 
 void PrinceThumbnailViewItem::setMessage(const Status& s) {
@@ -397,8 +376,7 @@ void PrinceThumbnailViewItem::setMessage(const Status& s) {
 }
 
 void PrinceThumbnailViewItem::setNewIcon(const Status& s) {
-    setNodeVisible("ccb_new", s.newIcon);
-    if (s.newIcon) DispUtils::PartsRunSequenceNamed(getObjectAs<PartsBase>("ccb_new"), "idle");
+    showNewIcon(s.newIcon);
 }
 
 void PrinceThumbnailViewItem::setButtonEnabled(const Status& s) { setButtonEnabled(s.buttonEnabled); }
@@ -406,12 +384,7 @@ void PrinceThumbnailViewItem::setDoubleTapEnabled(const Status& s) { setDoubleTa
 void PrinceThumbnailViewItem::setLongTapEnabled(const Status& s) { setLongTapEnabled(s.longTapEnabled); }
 
 void PrinceThumbnailViewItem::setSelectedCount(const Status& s) {
-    const bool shown = s.selectedCountIcon && s.selectedCount > 0;
-    setNodeVisible("node_selected_count_base", shown);
-    setNodeVisible("node_selected_count", shown);
-    if (!shown) return;
-    if (auto* count = getObjectAs<PartsBase>("node_selected_count"))
-        count->setText("txt_count", PelmoraFormat::format("×%d", s.selectedCount));
+    showSelectedCount(s.selectedCountIcon && s.selectedCount > 0, s.selectedCount);
 }
 
 void PrinceThumbnailViewItem::setSlotNo(const Status& s) {

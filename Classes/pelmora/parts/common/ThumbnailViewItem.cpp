@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
@@ -267,4 +270,48 @@ ThumbnailViewItemLoader* ThumbnailViewItemLoader::loader() {
 
 engine::Node* ThumbnailViewItemLoader::createNode(engine::Node*, engine::LayoutReader*) {
     return ThumbnailViewItem::create();
+}
+
+// ---- marks shared by the item kinds
+
+void ThumbnailViewItem::showBadge(bool shown, int num) {
+    setNodeVisible("node_badge_base", shown);
+    setNodeVisible("node_badge", shown);
+    if (!shown) return;
+    if (auto* badge = getObjectAs<PartsBase>("node_badge")) {
+        DispUtils::PartsRunSequenceNamed(badge, "");
+        badge->setText("num_badge", PelmoraFormat::format("%d", num));
+    }
+}
+
+void ThumbnailViewItem::showRemoveReplace(bool remove, bool replace, const char* removeTextId,
+                                          const char* replaceTextId) {
+    setNodeVisible("node_name", remove || replace);
+    if (!remove && !replace) return;
+    auto* name = getObjectAs<PartsBase>("node_name");
+    if (!name) return;
+    auto* lang = CCINIParserManager::getInstance();
+    if (remove) {
+        name->setText("txt_name", lang->getCNLang(removeTextId));
+        name->setImg("btnImage", "images/ui/btn_00253.png");
+        name->setNodeScale("btnImage", 0.85f, 0.75f);
+    } else {
+        name->setText("txt_name", lang->getCNLang(replaceTextId));
+        name->setImg("btnImage", "images/ui/btn_00015.png");
+        name->setNodeScale("btnImage", 0.85f, 0.85f);
+    }
+    DispUtils::PartsRunSequenceNamed(name, "Default Timeline");
+}
+
+void ThumbnailViewItem::showNewIcon(bool shown) {
+    setNodeVisible("ccb_new", shown);
+    if (shown) DispUtils::PartsRunSequenceNamed(getObjectAs<PartsBase>("ccb_new"), "idle");
+}
+
+void ThumbnailViewItem::showSelectedCount(bool shown, int count) {
+    setNodeVisible("node_selected_count_base", shown);
+    setNodeVisible("node_selected_count", shown);
+    if (!shown) return;
+    if (auto* counter = getObjectAs<PartsBase>("node_selected_count"))
+        counter->setText("txt_count", PelmoraFormat::format("×%d", count));
 }

@@ -67,6 +67,13 @@ public:
     // The three gesture switches.
     void dumpProperties(engine::DumpWriter& out) const override;
 
+protected:
+    // Marks both the prince and the memory-piece items draw alike.
+    void showBadge(bool shown, int num);
+    void showRemoveReplace(bool remove, bool replace, const char* removeTextId, const char* replaceTextId);
+    void showNewIcon(bool shown);
+    void showSelectedCount(bool shown, int count);
+
 private:
     void startTapTimer();
     void updateTap(float dt);
