@@ -17,3 +17,5 @@ int DearnessBonusWork::getDearnessBonusStatus(int value, int bonus) {
     const float v = static_cast<float>(value);
     return static_cast<int>(v + std::ceil(v * static_cast<float>(bonus) / 10000.0f));
 }
+
+int DearnessBonusWork::getDearnessLevel(const TUserCard&) { return 0; }

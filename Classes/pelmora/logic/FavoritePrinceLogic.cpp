@@ -14,3 +14,5 @@ std::vector<std::pair<std::int64_t, std::int64_t>> FavoritePrinceLogic::getMainC
     }
     return list;
 }
+
+bool FavoritePrinceLogic::isFavoritePrince(std::int64_t) { return false; }

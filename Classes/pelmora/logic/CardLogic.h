@@ -1,0 +1,28 @@
+#pragma once
+// Questions about one owned card: party membership, profile prince, prince card.
+#include <cstdint>
+#include <vector>
+
+class TUserCard;
+class TUserDeck;
+class TUserDeckCard;
+
+class CardLogic {
+public:
+    CardLogic() = delete;
+    // Some slot of the list holds the card.
+    static bool isBattleMember(std::int64_t userCardId, const std::vector<TUserDeckCard>& slots);
+    static bool isBattleMember(const TUserCard& card, const std::vector<TUserDeckCard>& slots);
+    static bool isBattleMember(std::int64_t userCardId, const TUserDeck& deck);
+    static bool isBattleMember(const TUserCard& card, const TUserDeck& deck);
+    // Any of the player's decks holds the card.
+    static bool isBattleMember(std::int64_t userCardId);
+    static bool isBattleMember(const TUserCard& card);
+    // The card is the one the player's profile shows.
+    static bool isProfilePrince(std::int64_t userCardId);
+    static bool isProfilePrince(const TUserCard& card);
+    // A card that can join a deck (master deck assign type 1), not a counted material.
+    static bool isPrinceCardByCardId(std::int64_t cardId);
+    static bool isPrinceCard(const TUserCard& card);
+    static bool isPrinceCard(std::int64_t userCardId);
+};
