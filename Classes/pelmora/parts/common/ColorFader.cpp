@@ -43,8 +43,9 @@ void ColorFader::setFadeColor(const engine::Color3B& colour) {
     m_cover->setColor(colour);
 }
 
+// A fade started over a running one leaves it running: whoever waits on its completion
+// still gets it.
 void ColorFader::fadeOut(float duration, std::function<void()> completion) {
-    m_cover->stopAllActions();
     m_cover->setVisible(true);
     if (duration <= 0) {
         m_cover->setOpacity(255);
@@ -59,7 +60,6 @@ void ColorFader::fadeOut(float duration, std::function<void()> completion) {
 }
 
 void ColorFader::fadeIn(float duration, std::function<void()> completion) {
-    m_cover->stopAllActions();
     if (duration <= 0) {
         m_cover->setOpacity(0);
         m_cover->setVisible(false);
@@ -77,7 +77,6 @@ void ColorFader::fadeIn(float duration, std::function<void()> completion) {
 
 void ColorFader::fadeOutAndIn(float duration, std::function<void()> middle,
                               std::function<void()> completion) {
-    m_cover->stopAllActions();
     m_cover->setVisible(true);
     if (duration <= 0) {
         m_cover->setOpacity(255);

@@ -1,7 +1,6 @@
 #include "Classes/pelmora/parts/common/CommonButton.h"
 
 #include "Classes/pelmora/parts/common/CommonPopupSound.h"
-#include "engine/ui/ControlButton.h"
 
 CommonButton* CommonButton::createNode() {
     return engine::createAutoreleased<CommonButton>();
@@ -13,10 +12,8 @@ CommonButton* CommonButton::create(const std::string& label) {
     return button;
 }
 
-void CommonButton::btnEvent(engine::Ref* sender, unsigned int event) {
-    if (!dynamic_cast<engine::ControlButton*>(sender) ||
-        (event != kTouchUpInside && event != kTouchUpOutside))
-        return;
+void CommonButton::btnEvent(engine::Ref*, unsigned int event) {
+    if (event != kTouchUpInside && event != kTouchUpOutside) return;
     commonpopup::playCue("11001");
     if (m_callback) m_callback(this);
 }

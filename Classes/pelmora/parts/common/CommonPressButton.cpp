@@ -3,17 +3,12 @@
 #include "engine/2d/Label.h"
 #include "engine/ui/ControlButton.h"
 
-namespace {
-constexpr const char* kCheckKey = "CommonPressButton.check";
-constexpr const char* kRepeatKey = "CommonPressButton.repeat";
-} // namespace
-
 CommonPressButton* CommonPressButton::create() {
     return engine::createAutoreleased<CommonPressButton>();
 }
 
 CommonPressButton::~CommonPressButton() {
-    stopTimers();
+    unscheduleAllCallbacks();
 }
 
 engine::SEL_CCControlHandler CommonPressButton::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -39,40 +34,38 @@ void CommonPressButton::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
                                                 E::TOUCH_CANCEL);
 }
 
-void CommonPressButton::stopTimers() {
-    unschedule(kCheckKey);
-    unschedule(kRepeatKey);
-}
-
 void CommonPressButton::setPressButton(engine::Ref*, unsigned int) {
     m_dragExited = false;
-    schedule(
-        [this](float) {
-            unschedule(kCheckKey);
-            schedule(
-                [this](float) {
-                    if (m_onPress) m_onPress(this);
-                },
-                kRepeatInterval, kRepeatKey);
-        },
-        kRepeatDelay, kCheckKey);
+    schedule(schedule_selector(CommonPressButton::buttonPressCheck), kRepeatDelay);
+}
+
+void CommonPressButton::buttonPressCheck(float) {
+    schedule(schedule_selector(CommonPressButton::buttonPress), kRepeatInterval);
+    unschedule(schedule_selector(CommonPressButton::buttonPressCheck));
+}
+
+void CommonPressButton::buttonPress(float) {
+    if (m_onPress) m_onPress(this);
 }
 
 void CommonPressButton::setDragExit(engine::Ref*, unsigned int) {
     m_dragExited = true;
-    stopTimers();
+    unscheduleAllCallbacks();
 }
 
 void CommonPressButton::setTouchCancel(engine::Ref*, unsigned int) {
-    stopTimers();
+    unscheduleAllCallbacks();
 }
 
 void CommonPressButton::onClickedButton(engine::Ref*, unsigned int event) {
     if (event != kTouchUpInside) return;
-    const bool repeating = isScheduled(kRepeatKey);
-    stopTimers();
-    // A button disabled during the hold still reports the release; it is no tap.
-    if (repeating || m_dragExited || !getBtnEnable("_button")) return;
+    const bool repeating = isScheduled(schedule_selector(CommonPressButton::buttonPress));
+    unscheduleAllCallbacks();
+    if (repeating || m_dragExited) return;
+    // The button still reports the release when it was disabled during the touch (a
+    // hold that reached its limit, say); that is no tap.
+    auto* button = getObjectAs<engine::ControlButton>("_button");
+    if (button && !button->isEnabled()) return;
     if (m_onButton) m_onButton(this);
 }
 
@@ -81,7 +74,7 @@ void CommonPressButton::setLabel(std::string text) {
 }
 
 void CommonPressButton::disableButton() {
-    stopTimers();
+    unscheduleAllCallbacks();
     setTextColor("_label", _color3BBtnDisable);
     setBtnEnableWithColor("_button", false, _color3BBtnDisable);
 }

@@ -30,10 +30,10 @@ public:
     void setPressButton(engine::Ref* sender, unsigned int event);
     void setDragExit(engine::Ref* sender, unsigned int event);
     void setTouchCancel(engine::Ref* sender, unsigned int event);
+    void buttonPressCheck(float dt);
+    void buttonPress(float dt);
 
 private:
-    void stopTimers();
-
     bool m_dragExited = false;
     Callback m_onButton;
     Callback m_onPress;

@@ -2,11 +2,11 @@
 
 #include "Classes/pelmora/parts/common/CommonPopupBinding.h"
 #include "Classes/pelmora/parts/common/CommonPopupSound.h"
+#include "Classes/zelklib/display/ImageManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/renderer/Texture2D.h"
-#include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
 
 SwipeLeft* SwipeLeft::create() {
@@ -45,7 +45,7 @@ void SwipeLeft::btnEvent(engine::Ref* sender, unsigned int event) {
 void SwipeLeft::setButtonImage(const char* name) {
     if (!m_button || !name) return;
     const std::string path = std::string("images/ui/") + name;
-    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(path);
+    engine::Texture2D* texture = ImageManager::addTextureToCache(path);
     if (!texture) return;
     for (auto state : {engine::ControlButton::State::NORMAL, engine::ControlButton::State::HIGH_LIGHTED,
                        engine::ControlButton::State::DISABLED, engine::ControlButton::State::SELECTED})

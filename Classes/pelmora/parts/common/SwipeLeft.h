@@ -27,10 +27,14 @@ public:
     virtual void setSeEnable(bool enable) { m_seEnable = enable; }
     engine::ControlButton* getButton() const { return m_button; }
 
+private:
+    bool m_seEnable = true;
+
+public:
+    // Owners assign it directly.
     std::function<void(SwipeLeft*)> callback;
 
 private:
-    bool m_seEnable = true;
     engine::ControlButton* m_button = nullptr; // retained
 };
 

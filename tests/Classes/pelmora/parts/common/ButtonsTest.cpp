@@ -9,9 +9,11 @@
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/2d/Label.h"
+#include "engine/base/Log.h"
 #include "engine/events/Input.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 
 class ButtonsTest : public PartsFixture {
 protected:
@@ -43,7 +45,9 @@ TEST_F(ButtonsTest, PressButtonTapsOrRepeatsButNeverBoth) {
         float held;
         std::vector<std::string> expected;
     };
-    for (const Case& c : {Case{0.5f, {"tap"}}, Case{1.0f, {"press"}}, Case{0.75f, {}}}) {
+    // Repeats come at 0.9 s and then every 0.3 s.
+    for (const Case& c : {Case{0.5f, {"tap"}}, Case{1.0f, {"press"}}, Case{0.75f, {}},
+                          Case{1.55f, {"press", "press", "press"}}}) {
         log.clear();
         CommonPressButton* b = pressButton();
         ASSERT_NE(b, nullptr);
@@ -102,11 +106,40 @@ TEST_F(ButtonsTest, SwipeArrowAndBlackBanner) {
     banner->setNotifyText("Free today");
     EXPECT_EQ(dynamic_cast<engine::Label*>(banner->getChildByName("btn_txt"))->getString(), "Draw");
     banner->setCallbackButton([this] { log.push_back("banner"); });
+    std::vector<std::string> lines;
+    int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
+        if (line.find("-------- bool") != std::string::npos) lines.push_back(line);
+    });
     banner->setButtonTouchValue(true);
     engine::input::tap(100, 100);
     banner->setButtonTouchValue(false);
     engine::input::tap(100, 100);
+    engine::removeLogSink(sink);
     EXPECT_EQ(log, (std::vector<std::string>{"page", "banner"}));
+    ASSERT_EQ(lines.size(), 2u); // the locked tap is logged too
+    EXPECT_NE(lines[0].find("-------- bool = 1"), std::string::npos);
+    EXPECT_NE(lines[1].find("-------- bool = 0"), std::string::npos);
+}
+
+TEST_F(ButtonsTest, SwipeArrowSoundAndCallbackAreIndependent) {
+    SoundCues cues;
+    struct Case {
+        bool sound, withCallback;
+        std::vector<std::string> cues, log;
+    };
+    for (const Case& c : {Case{true, false, {"11001"}, {}}, Case{false, true, {}, {"page"}},
+                          Case{true, true, {"11001"}, {"page"}}}) {
+        log.clear();
+        auto* arrow = dynamic_cast<SwipeLeft*>(PartsBase::loadUI("ccbi/parts/common/TestSwipeLeft"));
+        ASSERT_NE(arrow, nullptr);
+        scene->addChild(arrow);
+        arrow->setSeEnable(c.sound);
+        if (c.withCallback) arrow->callback = [this](SwipeLeft*) { log.push_back("page"); };
+        engine::input::tap(100, 100);
+        EXPECT_EQ(cues.started(), c.cues) << c.sound << c.withCallback;
+        EXPECT_EQ(log, c.log) << c.sound << c.withCallback;
+        arrow->removeFromParent();
+    }
 }
 
 TEST_F(ButtonsTest, ClipButtonFindsTheNearestContainer) {

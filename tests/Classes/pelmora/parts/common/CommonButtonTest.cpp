@@ -9,6 +9,7 @@
 #include "engine/2d/Label.h"
 #include "engine/events/Input.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 
 class CommonButtonTest : public PartsFixture {
 protected:
@@ -21,11 +22,13 @@ protected:
 };
 
 TEST_F(CommonButtonTest, PressRunsTheCallbackOnTouchUpOnly) {
+    SoundCues cues;
     CommonButton* button = CommonButton::create("Go");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->getText("_label"), "Go");
     scene->addChild(button);
     engine::input::tap(100, 100); // no callback: only the cue
+    EXPECT_EQ(cues.started(), (std::vector<std::string>{"11001"}));
     int presses = 0;
     button->setCallback([&](CommonButton* b) {
         EXPECT_EQ(b, button);
@@ -35,6 +38,7 @@ TEST_F(CommonButtonTest, PressRunsTheCallbackOnTouchUpOnly) {
     EXPECT_EQ(presses, 0);
     engine::input::touchEnded(1, 100, 100);
     EXPECT_EQ(presses, 1);
+    EXPECT_EQ(cues.started(), (std::vector<std::string>{"11001"}));
 }
 
 TEST_F(CommonButtonTest, BadgeCountsWithALimit) {

@@ -90,6 +90,51 @@ TEST_F(ColorFaderTest, FadesOutAndInAndBlocksTouchesWhileShown) {
     EXPECT_EQ(below, 2);
 }
 
+TEST_F(ColorFaderTest, FadeOutAndInCallsMiddleUnderAFullCoverAndEndsHidden) {
+    for (float duration : {0.f, 0.2f}) {
+        ColorFader* fader = ColorFader::create(engine::Color3B(255, 255, 255));
+        ASSERT_NE(fader, nullptr);
+        scene->addChild(fader);
+        engine::LayerColor* cover = fader->getCover();
+        std::vector<std::string> log;
+        fader->fadeOutAndIn(
+            duration,
+            [&] {
+                log.push_back("middle");
+                EXPECT_TRUE(cover->isVisible()) << duration;
+                EXPECT_EQ(cover->getOpacity(), 255) << duration;
+            },
+            [&] {
+                log.push_back("done");
+                EXPECT_FALSE(cover->isVisible()) << duration;
+                EXPECT_EQ(cover->getOpacity(), 0) << duration;
+            });
+        if (duration > 0) {
+            EXPECT_TRUE(log.empty());
+            EXPECT_TRUE(cover->isVisible()); // shown from the start, at opacity 0
+            seconds(2 * duration + 0.1f);
+        }
+        EXPECT_EQ(log, (std::vector<std::string>{"middle", "done"})) << duration;
+        fader->fadeOutAndIn(duration, nullptr, nullptr); // unset callbacks are skipped
+        seconds(2 * duration + 0.1f);
+        EXPECT_FALSE(cover->isVisible());
+        fader->removeFromParent();
+    }
+}
+
+TEST_F(ColorFaderTest, AFadeOverARunningFadeKeepsBothCompletions) {
+    ColorFader* fader = ColorFader::create(engine::Color3B(0, 0, 0));
+    ASSERT_NE(fader, nullptr);
+    scene->addChild(fader);
+    std::vector<std::string> log;
+    fader->fadeOut(0.3f, [&] { log.push_back("out"); });
+    seconds(0.1f);
+    fader->fadeIn(0.3f, [&] { log.push_back("in"); });
+    seconds(0.5f);
+    EXPECT_EQ(log, (std::vector<std::string>{"out", "in"}));
+    EXPECT_FALSE(fader->getCover()->isVisible());
+}
+
 TEST_F(ColorFaderTest, PageGuidePointStartsUnlit) {
     PageGuidePoint* point = PageGuidePoint::create();
     EXPECT_FALSE(point->getOnSprite()->isVisible());
