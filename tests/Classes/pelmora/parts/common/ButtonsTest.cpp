@@ -142,6 +142,22 @@ TEST_F(ButtonsTest, SwipeArrowSoundAndCallbackAreIndependent) {
     }
 }
 
+TEST_F(ButtonsTest, SwipeArrowImageGivesEveryStateAndTheTextureSize) {
+    auto* arrow = dynamic_cast<SwipeLeft*>(PartsBase::loadUI("ccbi/parts/common/TestSwipeLeft"));
+    ASSERT_NE(arrow, nullptr);
+    engine::ControlButton* button = arrow->getButton();
+    ASSERT_NE(button, nullptr);
+    const engine::Size before = button->getContentSize();
+    arrow->setButtonImage("no_such_arrow.png"); // no texture: the button is left alone
+    EXPECT_EQ(button->getContentSize(), before);
+    arrow->setButtonImage("btn_00004.png");
+    EXPECT_EQ(button->getContentSize(), engine::Size(140, 43));
+    EXPECT_EQ(button->getPreferredSize(), engine::Size(140, 43));
+    using S = engine::ControlButton::State;
+    for (S state : {S::NORMAL, S::HIGH_LIGHTED, S::DISABLED, S::SELECTED})
+        EXPECT_NE(button->getBackgroundSpriteForState(state), nullptr);
+}
+
 TEST_F(ButtonsTest, ClipButtonFindsTheNearestContainer) {
     auto* scroll = engine::ScrollView::create(engine::Size(100, 100));
     auto* page = ImprovedPageView::create();
