@@ -15,9 +15,10 @@ std::vector<MDearnessLevelClothesQoro> getCurrentClothesQoroDearnessLevelList() 
     auto [it, end] = MDearnessLevelClothesQoroDao::selectAll();
     for (; it != end; ++it)
         list.push_back(it->second);
-    std::stable_sort(list.begin(), list.end(), [](const MDearnessLevelClothesQoro& a, const MDearnessLevelClothesQoro& b) {
-        return a.dearnessLevel < b.dearnessLevel;
-    });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const MDearnessLevelClothesQoro& a, const MDearnessLevelClothesQoro& b) {
+                         return a.dearnessLevel < b.dearnessLevel;
+                     });
     return list;
 }
 
@@ -40,5 +41,6 @@ int DearnessBonusWork::getDearnessBonusStatus(int value, int bonus) {
 
 int DearnessBonusWork::getDearnessLevel(const TUserCard& card) {
     const std::string characterId = CharacterLogic::getCharacterId(card.cardId);
-    return TAccountHideoutPrinceDao::selectById(PlatformUtils::getAccountId<long long>(), characterId).dearnessLevel;
+    return TAccountHideoutPrinceDao::selectById(PlatformUtils::getAccountId<long long>(), characterId)
+        .dearnessLevel;
 }

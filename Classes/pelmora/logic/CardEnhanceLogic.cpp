@@ -17,7 +17,8 @@ constexpr int kSpecificSkill = 1;  // skill division of a card's battle skill
 constexpr int kAnySkillFamily = 5; // the classification that raises any skill
 
 const MCardEvolution* firstEvolutionInto(std::int64_t cardId) {
-    for (const MCardEvolution& row : MCardEvolutionCustomDao::selectByEvolutionedCardId(cardId)) return &row;
+    for (const MCardEvolution& row : MCardEvolutionCustomDao::selectByEvolutionedCardId(cardId))
+        return &row;
     return nullptr;
 }
 
@@ -40,7 +41,8 @@ const TUserCardSkill* firstSpecificSkill(const TUserCard& card) {
 
 } // namespace
 
-int CardEnhanceLogic::getSameMaterialCount(std::int64_t userCardId, const std::vector<std::int64_t>& materialIds) {
+int CardEnhanceLogic::getSameMaterialCount(std::int64_t userCardId,
+                                           const std::vector<std::int64_t>& materialIds) {
     return static_cast<int>(std::count(materialIds.begin(), materialIds.end(), userCardId));
 }
 
@@ -72,8 +74,8 @@ std::vector<std::int64_t> CardEnhanceLogic::getEvolutionRelatedCardSpecificSkill
     return skillIds;
 }
 
-void CardEnhanceLogic::getSkillUpCount(std::int64_t materialUserCardId, std::int64_t baseUserCardId, int alreadyRaised,
-                                       int& sureCount, int& possibleCount) {
+void CardEnhanceLogic::getSkillUpCount(std::int64_t materialUserCardId, std::int64_t baseUserCardId,
+                                       int alreadyRaised, int& sureCount, int& possibleCount) {
     sureCount = possibleCount = 0;
     if (materialUserCardId == 0 || baseUserCardId == 0) return;
     const TUserCard& base = TUserCardDao::selectById(baseUserCardId);
@@ -101,15 +103,17 @@ void CardEnhanceLogic::getSkillUpCount(std::int64_t materialUserCardId, std::int
         return;
     }
     const int family = MCardSkillDao::selectById(materialSkill->skillId).classificationId;
-    if (family != MCardSkillDao::selectById(baseSkill->skillId).classificationId && family != kAnySkillFamily) return;
+    if (family != MCardSkillDao::selectById(baseSkill->skillId).classificationId && family != kAnySkillFamily)
+        return;
     if (CardTypeLogic::isEducationSkillUpCard(material.cardId))
         sureCount += materialSkill->skillLevel;
     else
         possibleCount += materialSkill->skillLevel;
 }
 
-void CardEnhanceLogic::getSkillUpCount(std::int64_t baseUserCardId, const std::vector<std::int64_t>& materialIds,
-                                       int& sureCount, int& possibleCount) {
+void CardEnhanceLogic::getSkillUpCount(std::int64_t baseUserCardId,
+                                       const std::vector<std::int64_t>& materialIds, int& sureCount,
+                                       int& possibleCount) {
     sureCount = possibleCount = 0;
     for (std::int64_t materialId : materialIds) {
         int sure = 0, possible = 0;

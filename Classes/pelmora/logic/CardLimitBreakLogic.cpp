@@ -32,7 +32,8 @@ std::vector<MCardStory> storyList(std::int64_t cardId) {
 
 // Seven stars, or six stars on a card that is no evolved form.
 bool isRestrictedBase(const TUserCard& base, const MCard& master) {
-    return master.rare == 7 || (master.rare == 6 && CharacterTypeUtil::getType(base.cardId) == CharacterType::None);
+    return master.rare == 7 ||
+           (master.rare == 6 && CharacterTypeUtil::getType(base.cardId) == CharacterType::None);
 }
 
 // The material belongs to the base's evolution line: up to two forms back, every form
@@ -56,7 +57,8 @@ bool isInEvolutionLine(std::int64_t baseCardId, std::int64_t materialCardId) {
 } // namespace
 
 bool CardLimitBreakLogic::isMaxLimitBreak(const TUserCard& card) {
-    return hasPreEvolution(card.cardId) && card.limitBreakCount == MCardDao::selectById(card.cardId).maxLimitBreakCount &&
+    return hasPreEvolution(card.cardId) &&
+           card.limitBreakCount == MCardDao::selectById(card.cardId).maxLimitBreakCount &&
            card.cardLevel == card.maxCardLevel;
 }
 
@@ -71,7 +73,8 @@ bool CardLimitBreakLogic::isLove(const TUserCard& card) {
         // The reading state is kept under the owned card's own id, also for the
         // stories of its earlier forms.
         if (!TUserCardStoryStatusDao::isById(card.userCardId, card.cardId, story.cardStorySeqNo)) continue;
-        if (TUserCardStoryStatusDao::selectById(card.userCardId, card.cardId, story.cardStorySeqNo).playStatus == kRead)
+        if (TUserCardStoryStatusDao::selectById(card.userCardId, card.cardId, story.cardStorySeqNo)
+                .playStatus == kRead)
             return true;
     }
     return false;

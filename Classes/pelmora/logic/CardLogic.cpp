@@ -30,17 +30,25 @@ bool CardLogic::isBattleMember(std::int64_t userCardId) {
     return false;
 }
 
-bool CardLogic::isBattleMember(const TUserCard& card) { return isBattleMember(card.userCardId); }
+bool CardLogic::isBattleMember(const TUserCard& card) {
+    return isBattleMember(card.userCardId);
+}
 
 bool CardLogic::isProfilePrince(std::int64_t userCardId) {
     return userCardId == TMyAccountDao::selectMyTAccount().profileUserCardId;
 }
 
-bool CardLogic::isProfilePrince(const TUserCard& card) { return isProfilePrince(card.userCardId); }
+bool CardLogic::isProfilePrince(const TUserCard& card) {
+    return isProfilePrince(card.userCardId);
+}
 
-bool CardLogic::isPrinceCardByCardId(std::int64_t cardId) { return MCardDao::selectById(cardId).deckAssignType == 1; }
+bool CardLogic::isPrinceCardByCardId(std::int64_t cardId) {
+    return MCardDao::selectById(cardId).deckAssignType == 1;
+}
 
-bool CardLogic::isPrinceCard(const TUserCard& card) { return isPrinceCardByCardId(card.cardId); }
+bool CardLogic::isPrinceCard(const TUserCard& card) {
+    return isPrinceCardByCardId(card.cardId);
+}
 
 bool CardLogic::isPrinceCard(std::int64_t userCardId) {
     return isPrinceCardByCardId(TUserCardDao::selectById(userCardId).cardId);

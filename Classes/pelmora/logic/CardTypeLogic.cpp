@@ -6,4 +6,6 @@ int CardTypeLogic::getCardTypeByCardId(std::int64_t cardId) {
     return 0;
 }
 
-bool CardTypeLogic::isEducationSkillUpCard(std::int64_t cardId) { return cardId >= 70012 && cardId <= 70016; }
+bool CardTypeLogic::isEducationSkillUpCard(std::int64_t cardId) {
+    return cardId >= 70012 && cardId <= 70016;
+}

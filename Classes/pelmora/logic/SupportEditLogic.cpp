@@ -10,11 +10,14 @@ namespace {
 constexpr std::size_t kSlotCount = 7;
 constexpr int kLastAttrSlot = 5; // slots 1-5 take the prince of their attribute, 6 and 7 any
 
-int attrOf(std::int64_t userCardId) { return MCardDao::selectById(TUserCardDao::selectById(userCardId).cardId).attr; }
+int attrOf(std::int64_t userCardId) {
+    return MCardDao::selectById(TUserCardDao::selectById(userCardId).cardId).attr;
+}
 
 } // namespace
 
-std::int64_t SupportEditLogic::getUserCardIdBySlotNo(const std::vector<std::int64_t>& slotCardIds, int slotNo) {
+std::int64_t SupportEditLogic::getUserCardIdBySlotNo(const std::vector<std::int64_t>& slotCardIds,
+                                                     int slotNo) {
     if (slotNo < 1 || static_cast<std::size_t>(slotNo) > slotCardIds.size()) return 0;
     return slotCardIds[static_cast<std::size_t>(slotNo - 1)];
 }
@@ -33,7 +36,8 @@ bool SupportEditLogic::isOperableMemberUserCardToSelectedSlot(const std::vector<
                     slotCardIds.size(), kSlotCount);
         return false;
     }
-    if (!TUserCardDao::isById(userCardId) || slotNo < 1 || slotNo > static_cast<int>(kSlotCount)) return false;
+    if (!TUserCardDao::isById(userCardId) || slotNo < 1 || slotNo > static_cast<int>(kSlotCount))
+        return false;
     const std::int64_t occupant = slotCardIds[static_cast<std::size_t>(slotNo - 1)];
     if (userCardId == occupant) return true;
     if (slotNo <= kLastAttrSlot) return attrOf(userCardId) == slotNo;
