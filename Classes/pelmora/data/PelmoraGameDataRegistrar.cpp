@@ -17,6 +17,7 @@
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
 #include "Classes/pelmora/data/card/MCardSkillLevelDao.h"
+#include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/MCardTextOptionDao.h"
 #include "Classes/pelmora/data/card/MCardViewOptionDao.h"
 #include "Classes/pelmora/data/card/MCardVoiceDao.h"
@@ -46,6 +47,8 @@
 #include "Classes/pelmora/data/MMasterOptionDao.h"
 #include "Classes/pelmora/data/MMasterVersionDao.h"
 #include "Classes/pelmora/data/MDearnessLevelDao.h"
+#include "Classes/pelmora/data/MDearnessLevelClothesQoroDao.h"
+#include "Classes/pelmora/data/TAccountHideoutPrinceDao.h"
 #include "Classes/pelmora/data/MExchangeItemDao.h"
 #include "Classes/pelmora/data/MHideoutActionDao.h"
 #include "Classes/pelmora/data/MHideoutClothesGroupDao.h"
@@ -103,6 +106,7 @@ void PelmoraGameDataRegistrar::registAll() {
         {"TSaleBuyCount", TSaleBuyCountDao::getInstance()},
         {"TAccountByAttributeSupport", TAccountByAttributeSupportDao::getInstance()},
         {"TEventBonusEffectTime", TEventBonusEffectTimeDao::getInstance()},
+        {"TAccountHideoutPrince", TAccountHideoutPrinceDao::getInstance()},
     };
 
     // The master tables, in registration order. One line per table.
@@ -127,6 +131,7 @@ void PelmoraGameDataRegistrar::registAll() {
         {"MCardSkillEffect", MCardSkillEffectDao::getInstance()},
         {"MCardSkillLevel", MCardSkillLevelDao::getInstance()},
         {"MSkillType", MSkillTypeDao::getInstance()},
+        {"MCardStory", MCardStoryDao::getInstance()},
         {"MCardVoice", MCardVoiceDao::getInstance()},
         {"MVoice", MVoiceDao::getInstance()},
         {"MPrinceStyle", MPrinceStyleDao::getInstance()},
@@ -147,6 +152,7 @@ void PelmoraGameDataRegistrar::registAll() {
         {"MHideoutAction", MHideoutActionDao::getInstance()},
         {"MHideoutClothesGroup", MHideoutClothesGroupDao::getInstance()},
         {"MDearnessLevel", MDearnessLevelDao::getInstance()},
+        {"MDearnessLevelClothesQoro", MDearnessLevelClothesQoroDao::getInstance()},
         {"MLocalPush", MLocalPushDao::getInstance()},
         {"MPhotoStamp", MPhotoStampDao::getInstance()},
         {"MPlayerLevel", MPlayerLevelDao::getInstance()},

@@ -12,6 +12,7 @@ const RecordSchema<TAccount>& TAccount::schema() {
         column<&TAccount::lastStaminaModSec>("lastStaminaModSec"),
         column<&TAccount::attackCostLimit>("attackCostLimit"),
         column<&TAccount::characterName>("characterName"),
+        column<&TAccount::profileUserCardId>("profileUserCardId"),
     };
     return s;
 }

@@ -24,6 +24,7 @@ public:
     std::int64_t lastStaminaModSec = 0; // milliseconds already counted towards the next point
     int attackCostLimit = 0; // the deck cost limit
     std::string characterName;
+    std::int64_t profileUserCardId = 0; // the owned card the profile shows
 
     PELMORA_GAME_RECORD(TAccount)
 };

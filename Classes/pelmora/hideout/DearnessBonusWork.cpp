@@ -1,14 +1,35 @@
 #include "Classes/pelmora/hideout/DearnessBonusWork.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "Classes/pelmora/data/MDearnessLevelClothesQoroDao.h"
 #include "Classes/pelmora/data/MDearnessLevelDao.h"
+#include "Classes/pelmora/data/TAccountHideoutPrinceDao.h"
+#include "Classes/pelmora/data/card/TUserCard.h"
+#include "Classes/pelmora/logic/CharacterLogic.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+
+std::vector<MDearnessLevelClothesQoro> getCurrentClothesQoroDearnessLevelList() {
+    std::vector<MDearnessLevelClothesQoro> list;
+    auto [it, end] = MDearnessLevelClothesQoroDao::selectAll();
+    for (; it != end; ++it)
+        list.push_back(it->second);
+    std::stable_sort(list.begin(), list.end(),
+                     [](const MDearnessLevelClothesQoro& a, const MDearnessLevelClothesQoro& b) {
+                         return a.dearnessLevel < b.dearnessLevel;
+                     });
+    return list;
+}
 
 int DearnessBonusWork::getDearnessBonus(int dearnessLevel, bool isLove) {
     if (!isLove) return 0;
     auto [begin, end] = MDearnessLevelDao::selectAll();
     for (auto it = begin; it != end; ++it)
         if (it->second.dearnessLevel == dearnessLevel) return it->second.dearnessQuestBonus;
+    // Levels opened by clothes groups may have their row only in the second table.
+    for (const MDearnessLevelClothesQoro& row : getCurrentClothesQoroDearnessLevelList())
+        if (row.dearnessLevel == dearnessLevel) return row.dearnessQuestBonus;
     return 0;
 }
 
@@ -18,4 +39,8 @@ int DearnessBonusWork::getDearnessBonusStatus(int value, int bonus) {
     return static_cast<int>(v + std::ceil(v * static_cast<float>(bonus) / 10000.0f));
 }
 
-int DearnessBonusWork::getDearnessLevel(const TUserCard&) { return 0; }
+int DearnessBonusWork::getDearnessLevel(const TUserCard& card) {
+    const std::string characterId = CharacterLogic::getCharacterId(card.cardId);
+    return TAccountHideoutPrinceDao::selectById(PlatformUtils::getAccountId<long long>(), characterId)
+        .dearnessLevel;
+}

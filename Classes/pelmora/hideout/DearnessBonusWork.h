@@ -1,5 +1,9 @@
 #pragma once
 // The quest bonus that a prince's dearness level gives its card's status values.
+#include <vector>
+
+#include "Classes/pelmora/data/MDearnessLevelClothesQoro.h"
+
 class TUserCard;
 
 class DearnessBonusWork {
@@ -8,8 +12,12 @@ public:
     // The dearness level the player has reached with the card's prince.
     static int getDearnessLevel(const TUserCard& card);
     // In ten-thousandths: the bonus of the first dearness level row (key order) of the
-    // level; 0 when not in love or when no row has the level.
+    // level, else of the first row of the level in the second level table; 0 when not in
+    // love or when neither table has the level.
     static int getDearnessBonus(int dearnessLevel, bool isLove);
     // value plus value x bonus / 10000 rounded up; value itself for a bonus of 0.
     static int getDearnessBonusStatus(int value, int bonus);
 };
+
+// Every row of the second dearness level table, by level.
+std::vector<MDearnessLevelClothesQoro> getCurrentClothesQoroDearnessLevelList();

@@ -1,23 +1,137 @@
 #include "Classes/pelmora/logic/CardEnhanceLogic.h"
 
 #include <algorithm>
+#include <limits>
 
-int CardEnhanceLogic::getSameMaterialCount(std::int64_t userCardId, const std::vector<std::int64_t>& materialIds) {
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionCustomDao.h"
+#include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillLevelDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/logic/CardTypeLogic.h"
+
+namespace {
+
+constexpr int kSpecificSkill = 1;  // skill division of a card's battle skill
+constexpr int kAnySkillFamily = 5; // the classification that raises any skill
+
+const MCardEvolution* firstEvolutionInto(std::int64_t cardId) {
+    for (const MCardEvolution& row : MCardEvolutionCustomDao::selectByEvolutionedCardId(cardId))
+        return &row;
+    return nullptr;
+}
+
+// The forms a card evolves into that are real cards.
+void appendExistingForms(std::int64_t cardId, std::vector<std::int64_t>& ids) {
+    for (const MCardEvolution& row : MCardEvolutionCustomDao::selectByCardId(cardId))
+        if (MCardDao::isById(row.evoAfterCardId)) ids.push_back(row.evoAfterCardId);
+}
+
+bool hasSkillLevel(std::int64_t skillId, std::int64_t level) {
+    if (level < std::numeric_limits<int>::min() || level > std::numeric_limits<int>::max()) return false;
+    return MCardSkillLevelDao::isById(skillId, static_cast<int>(level));
+}
+
+const TUserCardSkill* firstSpecificSkill(const TUserCard& card) {
+    for (const TUserCardSkill& s : card.skillJson)
+        if (s.skillDivision == kSpecificSkill) return &s;
+    return nullptr;
+}
+
+} // namespace
+
+int CardEnhanceLogic::getSameMaterialCount(std::int64_t userCardId,
+                                           const std::vector<std::int64_t>& materialIds) {
     return static_cast<int>(std::count(materialIds.begin(), materialIds.end(), userCardId));
 }
 
-std::vector<std::int64_t> CardEnhanceLogic::getEvolutionRelatedCardSpecificSkillIdList(std::int64_t) { return {}; }
+std::vector<std::int64_t> CardEnhanceLogic::getEvolutionRelatedCardSpecificSkillIdList(std::int64_t cardId) {
+    std::vector<std::int64_t> cardIds;
+    std::int64_t prev = cardId;
+    if (const MCardEvolution* into = firstEvolutionInto(cardId)) prev = into->cardId;
+    cardIds.push_back(prev);
+    appendExistingForms(prev, cardIds);
+    // Two forms back; without a second step back it falls to the card itself.
+    std::int64_t prev2 = cardId;
+    if (const MCardEvolution* into = firstEvolutionInto(prev)) prev2 = into->cardId;
+    cardIds.push_back(prev2);
+    appendExistingForms(prev2, cardIds);
+    for (const MCardEvolution& row : MCardEvolutionCustomDao::selectByCardId(cardId)) {
+        cardIds.push_back(row.evoAfterCardId); // the first form it evolves into
+        break;
+    }
 
-void CardEnhanceLogic::getSkillUpCount(std::int64_t, std::int64_t, int, int& sureCount, int& possibleCount) {
-    sureCount = possibleCount = 0;
+    std::vector<std::int64_t> skillIds;
+    for (std::int64_t id : cardIds) {
+        auto [it, end] = MCardHaveSkillDao::selectAll();
+        for (; it != end; ++it)
+            if (it->second.cardId == id && it->second.skillDivision == kSpecificSkill) {
+                skillIds.push_back(it->second.skillId);
+                break;
+            }
+    }
+    return skillIds;
 }
 
-void CardEnhanceLogic::getSkillUpCount(std::int64_t, const std::vector<std::int64_t>&, int& sureCount,
-                                       int& possibleCount) {
+void CardEnhanceLogic::getSkillUpCount(std::int64_t materialUserCardId, std::int64_t baseUserCardId,
+                                       int alreadyRaised, int& sureCount, int& possibleCount) {
     sureCount = possibleCount = 0;
+    if (materialUserCardId == 0 || baseUserCardId == 0) return;
+    const TUserCard& base = TUserCardDao::selectById(baseUserCardId);
+    const TUserCard& material = TUserCardDao::selectById(materialUserCardId);
+
+    // The base's first battle skill that can still rise one level, also after the
+    // levels the other materials already add.
+    const TUserCardSkill* baseSkill = nullptr;
+    for (const TUserCardSkill& s : base.skillJson) {
+        if (s.skillDivision != kSpecificSkill) continue;
+        const std::int64_t next = static_cast<std::int64_t>(s.skillLevel) + 1;
+        if (hasSkillLevel(s.skillId, next) && hasSkillLevel(s.skillId, next + alreadyRaised)) {
+            baseSkill = &s;
+            break;
+        }
+    }
+    if (!baseSkill) return;
+
+    const std::vector<std::int64_t> related = getEvolutionRelatedCardSpecificSkillIdList(base.cardId);
+    const TUserCardSkill* materialSkill = firstSpecificSkill(material);
+    if (!materialSkill) return;
+
+    if (std::find(related.begin(), related.end(), materialSkill->skillId) != related.end()) {
+        sureCount += materialSkill->skillLevel;
+        return;
+    }
+    const int family = MCardSkillDao::selectById(materialSkill->skillId).classificationId;
+    if (family != MCardSkillDao::selectById(baseSkill->skillId).classificationId && family != kAnySkillFamily)
+        return;
+    if (CardTypeLogic::isEducationSkillUpCard(material.cardId))
+        sureCount += materialSkill->skillLevel;
+    else
+        possibleCount += materialSkill->skillLevel;
 }
 
-void CardEnhanceLogic::getSkillUpCount(std::int64_t, std::int64_t, const std::vector<std::int64_t>&, int& sureCount,
+void CardEnhanceLogic::getSkillUpCount(std::int64_t baseUserCardId,
+                                       const std::vector<std::int64_t>& materialIds, int& sureCount,
                                        int& possibleCount) {
     sureCount = possibleCount = 0;
+    for (std::int64_t materialId : materialIds) {
+        int sure = 0, possible = 0;
+        getSkillUpCount(materialId, baseUserCardId, 0, sure, possible);
+        sureCount += sure;
+        possibleCount += possible;
+    }
+}
+
+void CardEnhanceLogic::getSkillUpCount(std::int64_t materialUserCardId, std::int64_t baseUserCardId,
+                                       const std::vector<std::int64_t>& materialIds, int& sureCount,
+                                       int& possibleCount) {
+    int raisedByOthers = 0;
+    for (std::int64_t other : materialIds) {
+        if (other == materialUserCardId) continue;
+        int sure = 0, possible = 0;
+        getSkillUpCount(other, baseUserCardId, 0, sure, possible);
+        raisedByOthers += sure;
+    }
+    getSkillUpCount(materialUserCardId, baseUserCardId, raisedByOthers, sureCount, possibleCount);
 }

@@ -1,14 +1,108 @@
 #include "Classes/pelmora/logic/CardLimitBreakLogic.h"
 
-#include "Classes/pelmora/data/card/MCardDao.h"
-#include "Classes/pelmora/data/card/TUserCard.h"
+#include <vector>
 
-bool CardLimitBreakLogic::isMaxLimitBreak(const TUserCard& card) {
-    const int max = MCardDao::selectById(card.cardId).maxLimitBreakCount;
-    return max > 0 && card.limitBreakCount >= max;
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionCustomDao.h"
+#include "Classes/pelmora/data/card/MCardStoryCustomDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
+#include "Classes/pelmora/logic/CharacterTypeUtil.h"
+
+namespace {
+
+constexpr int kLoveStory = 3;
+constexpr int kRead = 2;
+
+bool hasPreEvolution(std::int64_t cardId) {
+    const MCardEvolutionCustomDao::View rows = MCardEvolutionCustomDao::selectByEvolutionedCardId(cardId);
+    return rows.begin() != rows.end();
 }
 
-bool CardLimitBreakLogic::isMaxLimitBreak(std::int64_t) { return false; }
-bool CardLimitBreakLogic::isLove(const TUserCard&) { return false; }
-bool CardLimitBreakLogic::isLove(std::int64_t) { return false; }
-bool CardLimitBreakLogic::isLimitBreakMaterial(const TUserCard&, const TUserCard&) { return false; }
+// The card's own stories, then those of each card it evolved from (in evolution-table
+// order): an evolved prince keeps the episodes of his earlier forms.
+std::vector<MCardStory> storyList(std::int64_t cardId) {
+    std::vector<MCardStory> list = MCardStoryCustomDao::selectByCardId(cardId);
+    for (const MCardEvolution& row : MCardEvolutionCustomDao::selectByEvolutionedCardId(cardId)) {
+        std::vector<MCardStory> earlier = MCardStoryCustomDao::selectByCardId(row.cardId);
+        list.insert(list.end(), earlier.begin(), earlier.end());
+    }
+    return list;
+}
+
+// Seven stars, or six stars on a card that is no evolved form.
+bool isRestrictedBase(const TUserCard& base, const MCard& master) {
+    return master.rare == 7 ||
+           (master.rare == 6 && CharacterTypeUtil::getType(base.cardId) == CharacterType::None);
+}
+
+// The material belongs to the base's evolution line: up to two forms back, every form
+// its predecessor evolves into, and up to two forms forward.
+bool isInEvolutionLine(std::int64_t baseCardId, std::int64_t materialCardId) {
+    for (const MCardEvolution& r1 : MCardEvolutionCustomDao::selectByEvolutionedCardId(baseCardId)) {
+        if (r1.cardId == materialCardId) return true;
+        for (const MCardEvolution& sibling : MCardEvolutionCustomDao::selectByCardId(r1.cardId))
+            if (sibling.evoAfterCardId == materialCardId) return true;
+        for (const MCardEvolution& back : MCardEvolutionCustomDao::selectByEvolutionedCardId(r1.cardId))
+            if (back.cardId == materialCardId) return true;
+    }
+    for (const MCardEvolution& r4 : MCardEvolutionCustomDao::selectByCardId(baseCardId)) {
+        if (r4.evoAfterCardId == materialCardId) return true;
+        for (const MCardEvolution& forward : MCardEvolutionCustomDao::selectByCardId(r4.evoAfterCardId))
+            if (forward.evoAfterCardId == materialCardId) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool CardLimitBreakLogic::isMaxLimitBreak(const TUserCard& card) {
+    return hasPreEvolution(card.cardId) &&
+           card.limitBreakCount == MCardDao::selectById(card.cardId).maxLimitBreakCount &&
+           card.cardLevel == card.maxCardLevel;
+}
+
+bool CardLimitBreakLogic::isMaxLimitBreak(std::int64_t userCardId) {
+    if (!TUserCardDao::isById(userCardId)) return false;
+    return isMaxLimitBreak(TUserCardDao::selectById(userCardId));
+}
+
+bool CardLimitBreakLogic::isLove(const TUserCard& card) {
+    for (const MCardStory& story : storyList(card.cardId)) {
+        if (story.cardStorySubType != kLoveStory) continue;
+        // The reading state is kept under the owned card's own id, also for the
+        // stories of its earlier forms.
+        if (!TUserCardStoryStatusDao::isById(card.userCardId, card.cardId, story.cardStorySeqNo)) continue;
+        if (TUserCardStoryStatusDao::selectById(card.userCardId, card.cardId, story.cardStorySeqNo)
+                .playStatus == kRead)
+            return true;
+    }
+    return false;
+}
+
+bool CardLimitBreakLogic::isLove(std::int64_t userCardId) {
+    if (!TUserCardDao::isById(userCardId)) return false;
+    return isLove(TUserCardDao::selectById(userCardId));
+}
+
+bool CardLimitBreakLogic::isLimitBreakMaterial(const TUserCard& base, const TUserCard& material) {
+    const MCard& baseMaster = MCardDao::selectById(base.cardId);
+    if (base.limitBreakCount >= baseMaster.maxLimitBreakCount) return false;
+    if (material.cardId == base.cardId) return true;
+    if (isInEvolutionLine(base.cardId, material.cardId)) return true;
+    const MCard& materialMaster = MCardDao::selectById(material.cardId);
+    const bool restricted = isRestrictedBase(base, baseMaster);
+    const bool same = materialMaster.attr == baseMaster.attr;
+    switch (materialMaster.enhanceSubType) {
+    case 1:
+        return !restricted;
+    case 2:
+        return !restricted && same;
+    case 3:
+        return true;
+    case 4:
+        return same;
+    default:
+        return false;
+    }
+}

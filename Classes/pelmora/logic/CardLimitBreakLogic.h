@@ -7,8 +7,8 @@ class TUserCard;
 class CardLimitBreakLogic {
 public:
     CardLimitBreakLogic() = delete;
-    // The card's limit-break count has reached its master card's maximum (a card that
-    // cannot break its limit never has).
+    // The copy is fully grown: an evolved form at its master card's maximum breaks and at
+    // its own level cap (a card that no evolution yields never is).
     static bool isMaxLimitBreak(const TUserCard& card);
     static bool isMaxLimitBreak(std::int64_t userCardId);
     // A love story of the card has been read.

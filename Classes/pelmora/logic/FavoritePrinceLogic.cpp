@@ -15,4 +15,11 @@ std::vector<std::pair<std::int64_t, std::int64_t>> FavoritePrinceLogic::getMainC
     return list;
 }
 
-bool FavoritePrinceLogic::isFavoritePrince(std::int64_t) { return false; }
+bool FavoritePrinceLogic::isFavoritePrince(std::int64_t userCardId) {
+    // Only the first set counts, as for the display list.
+    auto [it, end] = TUserFavoritePrinceDao::selectAll();
+    if (it == end) return false;
+    for (const TUserFavoritePrinceCard& f : it->second.cardJson)
+        if (f.userCardId == userCardId) return true;
+    return false;
+}

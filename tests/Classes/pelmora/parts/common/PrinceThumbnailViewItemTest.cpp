@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "tests/Classes/pelmora/parts/common/PrinceThumbnailFixture.h"
 
 namespace {
@@ -107,8 +108,18 @@ TEST_F(PrinceThumbnailViewItemTest, ItemsShowWhatTheirPresetsSay) {
         EXPECT_EQ(item->isLongTapEnabled(), c.longTap);
         for (const auto& [member, text] : c.texts) EXPECT_EQ(field(item, member, "text"), text) << member;
     }
+    // Fully grown takes an evolved form at its own level cap: make card 42 one.
+    MCardEvolution evo;
+    evo.cardId = 41;
+    evo.characterType = CharacterType::Sun;
+    evo.evoAfterCardId = 42;
+    MCardEvolutionDao::updateEntity(evo);
+    TUserCard first = TUserCardDao::selectById(1);
+    first.maxCardLevel = first.cardLevel;
+    TUserCardDao::updateEntity(first);
     EXPECT_TRUE(Status::createPrinceAllStatus(1, 0).isMaxLimitBreak);
     EXPECT_FALSE(Status::createPrinceAllStatus(2, 0).isMaxLimitBreak);
+    MCardEvolutionDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 TEST_F(PrinceThumbnailViewItemTest, LevelsStylesAndBadges) {
