@@ -22,6 +22,7 @@
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/EventEffectController.h"
 #include "Classes/pelmora/parts/common/PrinceFaceMini.h"
+#include "Classes/pelmora/parts/common/TrainingStatus.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/scene/SceneDump.h"
@@ -164,29 +165,14 @@ Status Status::createTrainingStatus(std::int64_t id, std::int64_t baseId, const 
             }
         } else {
             setMaterialMarks(s, id, baseId, materialIds);
-            if (isPrince) {
-                s.selectedIcon = true;
-            } else {
-                s.selectedCountIcon = true;
-                s.doubleTapEnabled = true;
-                s.selectedCount = n;
-            }
-            s.buttonEnabled = true;
+            markChosenMaterial(s, isPrince, n);
         }
         if (n > 0) {
             s.selectedCount = n;
             s.selectedCountIcon = true;
         }
     } else {
-        s.dispStatus = true;
-        s.sortType = 0;
-        s.statusCount = -1;
-        if (id == baseId && baseChosen) {
-            s.baseSelectedIcon = false;
-            s.buttonEnabled = true;
-        } else if (n > 0 || !baseChosen) {
-            s.buttonEnabled = true;
-        }
+        setTrainingIconStatus(s, id == baseId && baseChosen, n, baseChosen);
     }
     s.longTapEnabled = true;
     return s;
