@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "Classes/pelmora/constants/LookupConstants.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
@@ -26,9 +27,6 @@ namespace {
 
 EventEffectController* s_instance = nullptr;
 
-// Skill type -> special-up type.
-const std::map<int, int> kSpecialUpTypes{{35, 1},   {1038, 1}, {1034, 2}, {34, 2},   {1039, 3},
-                                         {1040, 4}, {1045, 5}, {1043, 5}, {1044, 5}, {1046, 6}};
 const std::map<int, const char*> kTimelineBases{{1, "up3"}, {2, "up1"}, {3, "up2"},
                                                 {4, "up4"}, {5, "up5"}, {6, "up6"}};
 constexpr const char* kTimelineSuffix = "Animation";
@@ -165,7 +163,7 @@ EventEffectController::UpEffectMap EventEffectController::getCurrentEventUpEffec
         auto [f, fend] = MCardSkillEffectDao::selectAll(); // keyed by (skillId, seqNo)
         for (; f != fend; ++f) {
             const MCardSkillEffect& effect = f->second;
-            if (effect.skillId != skillId || !kSpecialUpTypes.count(effect.skillType)) continue;
+            if (effect.skillId != skillId || !lookup::SkillLogic::SPECIAL_UP_EFFECT_TYPE.count(effect.skillType)) continue;
             const std::vector<std::string> parts = PlatformUtils::split(effect.effectApplyParam, ',');
             const int value = std::atoi(effect.skillEffectParam.c_str());
             engine::log(engine::LogLevel::Debug, "effectParamList len = %lu",

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/EventEffectController.h"
 #include "Classes/pelmora/parts/common/MemopiFaceMini.h"
+#include "Classes/pelmora/parts/common/TrainingStatus.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/scene/SceneDump.h"
@@ -138,29 +139,14 @@ Status Status::createTrainingStatus(std::int64_t id, std::int64_t baseId, const 
             }
         } else {
             s.limitBreakIcon = MemopiLimitBreakLogic::isLimitBreakMaterial(piece(baseId), p);
-            if (isPiece) {
-                s.selectedIcon = true;
-            } else {
-                s.selectedCountIcon = true;
-                s.doubleTapEnabled = true;
-                s.selectedCount = n;
-            }
-            s.buttonEnabled = true;
+            markChosenMaterial(s, isPiece, n);
         }
         if (n > 0) {
             s.selectedCount = n;
             s.selectedCountIcon = true;
         }
     } else {
-        s.dispStatus = true;
-        s.sortType = 0;
-        s.statusCount = -1;
-        if (id == baseId && baseChosen) {
-            s.baseSelectedIcon = false;
-            s.buttonEnabled = true;
-        } else if (n > 0 || !baseChosen) {
-            s.buttonEnabled = true;
-        }
+        setTrainingIconStatus(s, id == baseId && baseChosen, n, baseChosen);
     }
     s.longTapEnabled = true;
     return s;

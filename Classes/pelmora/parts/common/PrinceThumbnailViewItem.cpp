@@ -9,13 +9,20 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeck.h"
 #include "Classes/pelmora/hideout/DearnessBonusWork.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
+#include "Classes/pelmora/logic/CardEnhanceLogic.h"
 #include "Classes/pelmora/logic/CardLimitBreakLogic.h"
+#include "Classes/pelmora/logic/CardLogic.h"
+#include "Classes/pelmora/logic/CardSupporterLogic.h"
+#include "Classes/pelmora/logic/FavoritePrinceLogic.h"
+#include "Classes/pelmora/logic/SupportEditLogic.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/logic/DeckStatusLogic.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/EventEffectController.h"
 #include "Classes/pelmora/parts/common/PrinceFaceMini.h"
+#include "Classes/pelmora/parts/common/TrainingStatus.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/scene/SceneDump.h"
@@ -63,9 +70,36 @@ void setCommon(Status& s, const TUserCard& c) {
     s.cardId = c.cardId;
     s.userCardId = c.userCardId;
     s.isMaxLimitBreak = CardLimitBreakLogic::isMaxLimitBreak(c);
+    s.isLove = CardLimitBreakLogic::isLove(c);
+    s.dearnessLevel = DearnessBonusWork::getDearnessLevel(c);
     s.dispStyle = true;
     s.dispStatus = true;
     s.longTapEnabled = true;
+}
+
+// The skill-up and limit-break marks of a training candidate.
+void setMaterialMarks(Status& s, std::int64_t id, std::int64_t baseId, const std::vector<std::int64_t>& materialIds) {
+    int sure = 0;
+    int possible = 0;
+    CardEnhanceLogic::getSkillUpCount(id, baseId, materialIds, sure, possible);
+    s.skillUpIcon1 = sure != 0;
+    s.skillUpIcon2 = sure == 0 && possible != 0;
+    s.limitBreakIcon = CardLimitBreakLogic::isLimitBreakMaterial(card(baseId), card(id));
+}
+
+// The mark that keeps a card out of training, when one applies, in the order the player
+// is told about it.
+bool setReservedMark(Status& s, std::int64_t id) {
+    if (CardLogic::isProfilePrince(id)) return s.profileIcon = true;
+    if (FavoritePrinceLogic::isFavoritePrince(id)) return s.favoriteIcon = true;
+    if (CardLogic::isBattleMember(id)) return s.battleMemberIcon = true;
+    if (CardSupporterLogic::isCurrentSupporterCard(id)) return s.supportIcon = true;
+    if (card(id).protectionExists == 1) return s.lockIcon = true;
+    return false;
+}
+
+int cardAttr(std::int64_t id) {
+    return MCardDao::selectById(card(id).cardId).attr;
 }
 
 // A part nested in the item's layout file has its members recorded on the item;
@@ -99,6 +133,48 @@ Status Status::createPrinceAllStatus(std::int64_t userCardId, int sortType) {
     s.statusCount = c.cardCount;
     s.lockIcon = c.protectionExists == 1;
     s.buttonEnabled = true;
+    return s;
+}
+
+Status Status::createTrainingStatus(std::int64_t id, std::int64_t baseId, const std::vector<std::int64_t>& materialIds,
+                                    int sortType, bool dispStatus) {
+    const TUserCard& c = card(id);
+    const int n = CardEnhanceLogic::getSameMaterialCount(id, materialIds);
+    const bool isPrince = CardLogic::isPrinceCard(c);
+    const bool baseChosen = baseId > 0;
+    Status s;
+    setCommon(s, c);
+    if (dispStatus) {
+        s.dispStatus = true;
+        s.sortType = sortType;
+        s.statusCount = c.cardCount - n;
+        if (id == baseId && baseChosen) {
+            s.baseSelectedIcon = true;
+            s.buttonEnabled = true;
+        } else if (n <= 0) {
+            if (setReservedMark(s, id)) {
+                s.mask = baseChosen;
+                s.buttonEnabled = !baseChosen;
+            } else if ((!baseChosen && MCardDao::selectById(c.cardId).enhanceType == 1) || materialIds.size() >= 10) {
+                s.mask = true;
+                s.buttonEnabled = false;
+            } else {
+                s.doubleTapEnabled = !isPrince;
+                s.buttonEnabled = true;
+                setMaterialMarks(s, id, baseId, materialIds);
+            }
+        } else {
+            setMaterialMarks(s, id, baseId, materialIds);
+            markChosenMaterial(s, isPrince, n);
+        }
+        if (n > 0) {
+            s.selectedCount = n;
+            s.selectedCountIcon = true;
+        }
+    } else {
+        setTrainingIconStatus(s, id == baseId && baseChosen, n, baseChosen);
+    }
+    s.longTapEnabled = true;
     return s;
 }
 
@@ -167,6 +243,66 @@ Status Status::createDeckBaseStatus(std::int64_t id, std::int64_t candidateId, c
     s.replaceIcon = inDeck && !overCost;
     s.samePrinceMessage = samePrince;
     s.overCostMessage = s.mask = overCost;
+    return s;
+}
+
+Status Status::creatSupportBaseStatus(std::int64_t id, std::int64_t selectedId,
+                                      const std::vector<std::int64_t>& members, int sortType, int slotNo, bool) {
+    if (!owned(id)) {
+        Status s = createEmptyStatus(true, 0, slotNo);
+        s.attrFrame = true;
+        return s;
+    }
+    bool samePrince = false;
+    bool replaceable = false;
+    if (owned(selectedId) && !members.empty()) {
+        samePrince = samePrinceInDeck(members, id);
+        replaceable = contains(members, id) && id != selectedId &&
+                      SupportEditLogic::isOperableMemberUserCardToSelectedSlot(members, selectedId, slotNo);
+    }
+    Status s;
+    setCommon(s, card(id));
+    s.dispStatus = s.buttonEnabled = s.attrFrame = true;
+    s.sortType = sortType;
+    s.slotNo = slotNo;
+    s.removeIcon = id == selectedId;
+    s.replaceIcon = replaceable;
+    s.samePrinceMessage = samePrince;
+    return s;
+}
+
+Status Status::createSupportMemberStatus(std::int64_t id, std::int64_t slotId, std::int64_t chosenId,
+                                         const std::vector<std::int64_t>& members, int sortType, int slotNo) {
+    if (!MCardDao::isById(card(id).cardId)) {
+        Status s = createEmptyStatus(true, 0, slotNo);
+        s.attrFrame = true;
+        return s;
+    }
+    const auto at = id != 0 ? std::find(members.begin(), members.end(), id) : members.end();
+    const bool isMember = at != members.end();
+    bool replaceable = false;
+    if (owned(slotId) && isMember && id != slotId) {
+        const int index = static_cast<int>(at - members.begin());
+        if (slotNo <= 5)
+            replaceable = SupportEditLogic::isSameAttrTypeWithSelectedAttr(id, static_cast<CardAttr>(slotNo));
+        else
+            replaceable = index > 4 ||
+                          SupportEditLogic::isSameAttrTypeWithSelectedAttr(slotId, static_cast<CardAttr>(index + 1));
+    }
+    const bool samePrince = samePrinceInDeck(members, id);
+    const bool wrongAttr = slotNo >= 1 && slotNo <= 5 && cardAttr(id) != slotNo;
+    const bool chosen = id == chosenId || (isMember && !wrongAttr);
+    Status s;
+    setCommon(s, card(id));
+    s.dispStatus = s.attrFrame = true;
+    s.sortType = sortType;
+    s.slotNo = slotNo;
+    s.buttonEnabled = !samePrince && !wrongAttr;
+    s.removeIcon = id == slotId;
+    s.selectedImage = chosen;
+    s.replaceIcon = replaceable;
+    s.samePrinceMessage = samePrince;
+    s.mask = !chosen && (samePrince || wrongAttr);
     return s;
 }
 

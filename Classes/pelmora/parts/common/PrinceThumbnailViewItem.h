@@ -64,12 +64,25 @@ public:
 
         // Ids are user card ids unless named otherwise.
         static Status createPrinceAllStatus(std::int64_t userCardId, int sortType);
+        // Training: one base and up to ten materials (a material may repeat).
+        static Status createTrainingStatus(std::int64_t userCardId, std::int64_t baseUserCardId,
+                                           const std::vector<std::int64_t>& materialUserCardIds, int sortType,
+                                           bool dispStatus);
         static Status createDeckSelectStatus(std::int64_t userCardId, std::int64_t slotUserCardId,
                                              std::int64_t chosenUserCardId, const TUserDeck& deck, int sortType,
                                              bool addDeckCost, int slotNo, bool slotFlashing, bool ignoredFlag);
         static Status createDeckBaseStatus(std::int64_t userCardId, std::int64_t candidateUserCardId,
                                            const TUserDeck& deck, int sortType, int slotNo, bool ignoredFlag);
         static Status createEmptyStatus(bool ignoredFlag, int sortType, int slotNo);
+        // The slots of the per-attribute supporter deck; members holds one id per slot.
+        static Status creatSupportBaseStatus(std::int64_t userCardId, std::int64_t selectedUserCardId,
+                                             const std::vector<std::int64_t>& memberUserCardIds, int sortType,
+                                             int slotNo, bool ignoredFlag);
+        // The list below the supporter deck while slot selectedSlotNo is edited.
+        static Status createSupportMemberStatus(std::int64_t userCardId, std::int64_t slotUserCardId,
+                                                std::int64_t chosenUserCardId,
+                                                const std::vector<std::int64_t>& memberUserCardIds, int sortType,
+                                                int selectedSlotNo);
         static Status createSupportInfoPopupStatus(const TUserCard& card, int dearnessLevel, bool isLove);
         static Status createSupportInfoStatus(const TUserCard& card, bool ignoredFlag, int attribute,
                                               int dearnessLevel, bool isLove);

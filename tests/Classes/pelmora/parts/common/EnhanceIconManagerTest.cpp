@@ -1,4 +1,5 @@
 #include "Classes/pelmora/parts/common/MemopiEnhanceIconManager.h"
+#include "Classes/pelmora/parts/common/PrinceEnhanceIconManager.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "tests/Classes/pelmora/parts/common/MemopiThumbnailFixture.h"
+#include "tests/Classes/pelmora/parts/common/PrinceThumbnailFixture.h"
 
 namespace {
 
@@ -14,10 +15,10 @@ using Request = EnhanceIconManager::RequestMoveIcon;
 
 // Icons under a node at (10, 20); the base slot marker at (110, 320), the first
 // material slot at (60, 220); pieces 1..6 are owned, each its own memory piece.
-class EnhanceIconManagerTest : public MemopiThumbnailFixture {
+class EnhanceIconManagerTest : public PrinceThumbnailFixture {
 protected:
     void SetUp() override {
-        MemopiThumbnailFixture::SetUp();
+        PrinceThumbnailFixture::SetUp();
         for (int i = 1; i <= 6; ++i) {
             master(100 + i, 4, 1, i);
             owned(i, 100 + i);
@@ -45,7 +46,7 @@ protected:
     }
     void TearDown() override {
         manager.reset();
-        MemopiThumbnailFixture::TearDown();
+        PrinceThumbnailFixture::TearDown();
     }
     // A grid thumbnail of the piece at a scene position.
     void thumbnail(std::int64_t id, const engine::Vec2& at) {
@@ -176,6 +177,26 @@ TEST_F(EnhanceIconManagerTest, ResetSwapAndNoDelegate) {
     EXPECT_TRUE(none->getMaterialIds().empty());
     EXPECT_EQ(none->getThumbnailItem(1), nullptr);
     EXPECT_EQ(none->getBaseIconDispPosition(), engine::Vec2::ZERO);
+}
+
+TEST_F(EnhanceIconManagerTest, PrinceIconsAreTrainingPrinceItems) {
+    card(1, 42, 4);
+    card(2, 43, 8);
+    base = 1;
+    materials = {2, 2};
+    manager.reset(PrinceEnhanceIconManager::create(delegate));
+    auto* baseIcon = dynamic_cast<PrinceThumbnailViewItem*>(manager->getBaseIcon());
+    ASSERT_NE(baseIcon, nullptr);
+    EXPECT_TRUE(baseIcon->isVisible());
+    EXPECT_EQ(manager->getIconId(baseIcon), 1);
+    // The icons show the training status without counts.
+    EXPECT_EQ(baseIcon->getStatus().statusCount, -1);
+    EXPECT_FALSE(baseIcon->getStatus().baseSelectedIcon);
+    EXPECT_EQ(manager->getIconId(manager->getMaterialIcon(0)), 2);
+    EXPECT_EQ(manager->getIconId(manager->getMaterialIcon(1)), 2);
+    EXPECT_FALSE(manager->getMaterialIcon(2)->isVisible());
+    // An item of the other kind is not the manager's.
+    EXPECT_EQ(manager->getIconId(MemopiThumbnailViewItem::createFromFile(nullptr)), 0);
 }
 
 } // namespace
