@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "Classes/pelmora/data/MDearnessLevelClothesQoroDao.h"
 #include "Classes/pelmora/data/MDearnessLevelDao.h"
@@ -35,8 +36,11 @@ int DearnessBonusWork::getDearnessBonus(int dearnessLevel, bool isLove) {
 
 int DearnessBonusWork::getDearnessBonusStatus(int value, int bonus) {
     if (bonus == 0) return value;
-    const float v = static_cast<float>(value);
-    return static_cast<int>(v + std::ceil(v * static_cast<float>(bonus) / 10000.0f));
+    // The product is taken in 64 bits before it is scaled, so a large value keeps its
+    // share; the sum is single precision and truncated, as the server's figures are.
+    const std::int64_t product = static_cast<std::int64_t>(value) * bonus;
+    const float share = std::ceil(static_cast<float>(product) / 10000.0f);
+    return static_cast<int>(static_cast<float>(value) + share);
 }
 
 int DearnessBonusWork::getDearnessLevel(const TUserCard& card) {

@@ -85,9 +85,9 @@ protected:
         master(44, [](MCard& m) { m.attr = 1; });
         master(48, [](MCard& m) { m.enhanceType = 1; });
         account(10);
-        //MERGE TAccount a = TAccountDao::selectById(0);
-        //MERGE a.profileUserCardId = 5;
-        //MERGE TAccountDao::updateEntity(a);
+        TAccount a = TAccountDao::selectById(0);
+        a.profileUserCardId = 5;
+        TAccountDao::updateEntity(a);
         TUserDeck deck;
         deck.deckNo = 1;
         deck.deckCardList.push_back(TUserDeckCard());
