@@ -24,8 +24,8 @@ bool LinkBannerParts::onAssignCCBMemberVariable(engine::Ref*, const char* name, 
     if (!name || std::string(name) != "_bannerBtn") return false;
     auto* button = dynamic_cast<engine::ControlButton*>(node);
     if (!button)
-        engine::log(engine::LogLevel::Error, "%s function:%s line:%d", "Classes/pelmora/parts/common/LinkBannerParts",
-                    "onAssignCCBMemberVariable", 28);
+        engine::log(engine::LogLevel::Error, "%s function:%s line:%d",
+                    "Classes/pelmora/parts/common/LinkBannerParts", "onAssignCCBMemberVariable", 28);
     if (button) button->retain();
     if (m_bannerBtn) m_bannerBtn->release();
     m_bannerBtn = button;

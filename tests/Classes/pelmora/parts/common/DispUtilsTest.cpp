@@ -9,9 +9,9 @@
 #include "engine/2d/ParticleBatchNode.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/2d/Sprite.h"
-#include "engine/renderer/TextureCache.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/renderer/GLProgramState.h"
+#include "engine/renderer/TextureCache.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
 TEST(DispUtilsTest, PointsInTrianglesAndRectangles) {

@@ -170,8 +170,8 @@ TEST_F(SmallCommonPopupsTest, AMemberOfTheWrongKindLogsItsSourceLineAndStaysEmpt
         ASSERT_NE(assigner, nullptr);
         EXPECT_TRUE(assigner->onAssignCCBMemberVariable(owner, c.member, engine::Sprite::create()));
         engine::removeLogSink(sink);
-        const std::string expected = std::string(c.source) +
-                                     " function:onAssignCCBMemberVariable line:" + std::to_string(c.line);
+        const std::string expected =
+            std::string(c.source) + " function:onAssignCCBMemberVariable line:" + std::to_string(c.line);
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find(expected), std::string::npos) << lines[0];
     }
