@@ -5,6 +5,11 @@
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInstant.h"
 
+namespace {
+// The path and lines that the member assertions report.
+constexpr const char* kSource = "Classes/pelmora/parts/common/CommonRemindPopup";
+} // namespace
+
 CommonRemindPopup* CommonRemindPopup::create() {
     return engine::createAutoreleased<CommonRemindPopup>();
 }
@@ -27,15 +32,15 @@ CommonRemindPopup::~CommonRemindPopup() {
 bool CommonRemindPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     const std::string n = name ? name : "";
     if (n == "_text") {
-        commonpopup::bindLabel(m_text, node, __FILE__, __LINE__);
+        commonpopup::bindLabel(m_text, node, kSource, 68);
         return true;
     }
     if (n == "txt_attention") {
-        commonpopup::bindLabel(m_attention, node, __FILE__, __LINE__);
+        commonpopup::bindLabel(m_attention, node, kSource, 69);
         return true;
     }
     if (n == "txt_title2_2") {
-        commonpopup::bindLabel(m_title2, node, __FILE__, __LINE__);
+        commonpopup::bindLabel(m_title2, node, kSource, 70);
         return true;
     }
     return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);

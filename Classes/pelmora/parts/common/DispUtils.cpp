@@ -1,20 +1,26 @@
 #include "Classes/pelmora/parts/common/DispUtils.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/ClippingNode.h"
+#include "engine/2d/DrawNode.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/LayerGradient.h"
+#include "engine/2d/MotionStreak.h"
 #include "engine/2d/ParticleBatchNode.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/2d/RenderTexture.h"
+#include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
+#include "engine/2d/SpriteBatchNode.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/renderer/GLNode.h"
 #include "engine/renderer/GLProgram.h"
 #include "engine/renderer/GLProgramCache.h"
 #include "engine/renderer/GLProgramState.h"
+#include "engine/scene/Layer.h"
 
 namespace {
 
@@ -48,6 +54,21 @@ void main() {
     gl_FragColor = c * k;
 }
 )";
+
+// The engine's nodes that draw with a blend function; the others are left alone.
+template <class T> bool trySetBlend(engine::Node* node, const engine::BlendFunc& blend) {
+    auto* target = dynamic_cast<T*>(node);
+    if (target) target->setBlendFunc(blend);
+    return target != nullptr;
+}
+
+void setBlendFuncOf(engine::Node* node, const engine::BlendFunc& blend) {
+    trySetBlend<engine::Sprite>(node, blend) || trySetBlend<engine::Label>(node, blend) ||
+        trySetBlend<engine::ParticleSystem>(node, blend) || trySetBlend<engine::Scale9Sprite>(node, blend) ||
+        trySetBlend<engine::LayerColor>(node, blend) || trySetBlend<engine::DrawNode>(node, blend) ||
+        trySetBlend<engine::MotionStreak>(node, blend) || trySetBlend<engine::SpriteBatchNode>(node, blend) ||
+        trySetBlend<engine::ParticleBatchNode>(node, blend);
+}
 
 const char* const kUniforms[] = {"u_leftRange",  "u_rightRange",  "u_topRange",  "u_bottomRange",
                                  "u_leftMargin", "u_rightMargin", "u_topMargin", "u_bottomMargin"};
@@ -134,9 +155,7 @@ void DispUtils::PartsApplyBatchNode(engine::ParticleSystem* system) {
 
 void DispUtils::applyBlendFuncWithChildren(engine::Node* node, const engine::BlendFunc& blend) {
     if (!node) return;
-    auto apply = [&blend](engine::Node* n) {
-        if (auto* sprite = dynamic_cast<engine::Sprite*>(n)) sprite->setBlendFunc(blend);
-    };
+    auto apply = [&blend](engine::Node* n) { setBlendFuncOf(n, blend); };
     apply(node);
     for (engine::Node* child : node->getChildren())
         apply(child);

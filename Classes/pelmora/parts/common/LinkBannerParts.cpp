@@ -24,8 +24,8 @@ bool LinkBannerParts::onAssignCCBMemberVariable(engine::Ref*, const char* name, 
     if (!name || std::string(name) != "_bannerBtn") return false;
     auto* button = dynamic_cast<engine::ControlButton*>(node);
     if (!button)
-        engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__, "onAssignCCBMemberVariable",
-                    __LINE__);
+        engine::log(engine::LogLevel::Error, "%s function:%s line:%d",
+                    "Classes/pelmora/parts/common/LinkBannerParts", "onAssignCCBMemberVariable", 28);
     if (button) button->retain();
     if (m_bannerBtn) m_bannerBtn->release();
     m_bannerBtn = button;
@@ -68,24 +68,13 @@ PelmoraTriggerNode* PelmoraTriggerNode::create() {
     return engine::createAutoreleased<PelmoraTriggerNode>();
 }
 
-bool PelmoraTriggerNode::init() {
-    if (!CoreCCBNode::init()) return false;
-    Node::setVisible(false); // never shown, so every keyframe that shows it reaches setVisible
-    return true;
-}
-
+// The node keeps its own visible state: a "visible" keyframe or call only fires the
+// action, so the timeline hears every keyframe that shows it.
 void PelmoraTriggerNode::setVisible(bool visible) {
-    if (!triggerAction) return;
-    if (!visible) {
-        m_raised = false;
-    } else if (!m_raised) {
-        m_raised = true;
-        triggerAction(properties);
-    }
+    if (visible && triggerAction) triggerAction(properties);
 }
 
 void PelmoraTriggerNode::restartAction() {
-    m_raised = false;
     setVisible(true);
 }
 

@@ -39,7 +39,6 @@ public:
     static PelmoraTriggerNode* create();
     ~PelmoraTriggerNode() override = default;
     const char* getTypeName() const override { return "PelmoraTriggerNode"; }
-    bool init() override;
     void setVisible(bool visible) override;
     bool onAssignCCBCustomProperty(engine::Ref* target, const char* name,
                                    const engine::Value& value) override;
@@ -47,10 +46,6 @@ public:
 
     std::map<std::string, engine::Value> properties;
     std::function<void(const std::map<std::string, engine::Value>&)> triggerAction;
-
-private:
-    // Timelines re-apply a held "visible" every frame: the action runs once per rise.
-    bool m_raised = false;
 };
 
 template <class T> class CoreCCBNodeClassLoader : public engine::NodeLoader {

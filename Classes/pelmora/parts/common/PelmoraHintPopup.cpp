@@ -3,6 +3,11 @@
 #include "Classes/pelmora/parts/common/CommonPopupBinding.h"
 #include "engine/2d/Label.h"
 
+namespace {
+// The path and lines that the member assertions report.
+constexpr const char* kSource = "Classes/pelmora/parts/common/PelmoraHintPopup";
+} // namespace
+
 PelmoraHintPopup* PelmoraHintPopup::create() {
     return engine::createAutoreleased<PelmoraHintPopup>();
 }
@@ -18,15 +23,15 @@ bool PelmoraHintPopup::onAssignCCBMemberVariable(engine::Ref* target, const char
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
     const std::string n = name ? name : "";
     if (n == "txt_title") {
-        commonpopup::bindLabel(title, node, __FILE__, __LINE__);
+        commonpopup::bindLabel(title, node, kSource, 32);
         return true;
     }
     if (n == "txt_hint") {
-        commonpopup::bindLabel(hint, node, __FILE__, __LINE__);
+        commonpopup::bindLabel(hint, node, kSource, 33);
         return true;
     }
     if (n == "txt_center") {
-        commonpopup::bindLabel(centre, node, __FILE__, __LINE__);
+        commonpopup::bindLabel(centre, node, kSource, 34);
         return true;
     }
     return false;

@@ -42,7 +42,7 @@ bool QuestSaveDataDiscardPopup::onAssignCCBMemberVariable(engine::Ref* target, c
                                                           engine::Node* node) {
     if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
     if (name && std::string(name) == "txt_title") {
-        commonpopup::bindLabel(m_title, node, __FILE__, __LINE__);
+        commonpopup::bindLabel(m_title, node, "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup", 32);
         return true;
     }
     return false;

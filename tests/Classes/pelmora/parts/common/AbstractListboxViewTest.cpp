@@ -7,6 +7,7 @@
 
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/events/Input.h"
+#include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
 class AbstractListboxViewTest : public PartsFixture {
@@ -95,4 +96,36 @@ TEST_F(AbstractListboxViewTest, AnEmptyListFinishesAtOnce) {
     list->showList();
     EXPECT_EQ(log, (std::vector<std::string>{"shown"}));
     EXPECT_EQ(list->getListState(), AbstractListboxView::kShown);
+}
+
+TEST_F(AbstractListboxViewTest, AReusedRowShowsOnlyTheContentOfItsTag) {
+    int rowOneTag = AbstractListboxView::kDefaultContentTag;
+    list->setCallbackCellTag([&](long long i, int fallback) { return i == 1 ? rowOneTag : fallback; });
+    list->setCallbackGetTagList([](int fallback) { return std::vector<int>{fallback, 2002}; });
+    list->_setCallbackOnCellHighlight([this](long long i) { log.push_back("down " + std::to_string(i)); });
+    list->_setCallbackOnCellUnhighlight([this](long long i) { log.push_back("up " + std::to_string(i)); });
+    fill(3);
+    engine::TableView* table = list->getTableView();
+    engine::TableViewCell* cell = table->cellAtIndex(1);
+    ASSERT_NE(cell, nullptr);
+    engine::Node* container = cell->getChildByTag(AbstractListboxView::kContainerTag);
+    ASSERT_NE(container, nullptr);
+    engine::Node* first = container->getChildByTag(AbstractListboxView::kDefaultContentTag);
+    ASSERT_NE(first, nullptr);
+    // The same row asked for again while its cell is shown, now with the other tag.
+    rowOneTag = 2002;
+    const int before = setups;
+    EXPECT_EQ(list->tableCellAtIndex(table, 1), cell);
+    engine::Node* second = container->getChildByTag(2002);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(setups, before + 1);
+    EXPECT_EQ(list->getRunningCellNodes()[1], second);
+    // Asked again with the tag it already has: the node is refilled, not made anew.
+    EXPECT_EQ(list->tableCellAtIndex(table, 1), cell);
+    EXPECT_EQ(container->getChildrenCount(), 2u);
+    EXPECT_EQ(setups, before + 2);
+    engine::input::tap(100, 160);
+    EXPECT_EQ(log, (std::vector<std::string>{"down 1", "up 1", "touched 1"}));
 }

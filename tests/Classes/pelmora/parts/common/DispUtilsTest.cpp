@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/ParticleBatchNode.h"
+#include "engine/2d/ParticleSystem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/renderer/GLProgramState.h"
+#include "engine/renderer/TextureCache.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
 TEST(DispUtilsTest, PointsInTrianglesAndRectangles) {
@@ -71,4 +75,53 @@ TEST_F(DispUtilsPartsTest, PartsThatPlayOnceRemoveThemselves) {
     // No "Default Timeline" in this layout: nothing plays.
     DispUtils::PartsRunSequenceNamed(stays, "");
     EXPECT_EQ(stays->getAnimationManager()->getRunningSequenceName(), nullptr);
+}
+
+TEST_F(DispUtilsPartsTest, BlendAndOpacityReachTheChildrenTheyShould) {
+    engine::Sprite* root = engine::Sprite::create();
+    engine::Label* label = engine::Label::createWithTTF("x", "fonts/ModeMinAStd-B.ttf", 12);
+    ASSERT_NE(label, nullptr);
+    auto* particles = engine::ParticleSystemQuad::createWithTotalParticles(4);
+    engine::Node* plain = engine::Node::create();
+    engine::Sprite* grandchild = engine::Sprite::create();
+    root->addChild(label);
+    root->addChild(particles);
+    root->addChild(plain);
+    plain->addChild(grandchild);
+    DispUtils::applyBlendFuncWithChildren(root, engine::BlendFunc::ADDITIVE);
+    EXPECT_EQ(root->getBlendFunc(), engine::BlendFunc::ADDITIVE);
+    EXPECT_EQ(label->getBlendFunc(), engine::BlendFunc::ADDITIVE);
+    EXPECT_EQ(particles->getBlendFunc(), engine::BlendFunc::ADDITIVE);
+    EXPECT_NE(grandchild->getBlendFunc(), engine::BlendFunc::ADDITIVE); // direct children only
+    DispUtils::applyBlendFuncWithChildren(nullptr, engine::BlendFunc::ADDITIVE);
+
+    DispUtils::setCascadeOpacityEnabled(root, true);
+    for (engine::Node* n : {static_cast<engine::Node*>(root), static_cast<engine::Node*>(label), plain,
+                            static_cast<engine::Node*>(grandchild)})
+        EXPECT_TRUE(n->isCascadeOpacityEnabled());
+    DispUtils::setCascadeOpacityEnabled(nullptr, true);
+}
+
+TEST_F(DispUtilsPartsTest, ParticlesMoveUnderABatchNodeThatTakesTheirScale) {
+    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage("images/ui/test_8x4.png");
+    ASSERT_NE(texture, nullptr);
+    auto* particles = engine::ParticleSystemQuad::createWithTotalParticles(12);
+    DispUtils::PartsApplyBatchNode(particles); // no texture, no parent: nothing
+    particles->setTexture(texture);
+    DispUtils::PartsApplyBatchNode(particles); // no parent yet: nothing
+    EXPECT_EQ(particles->getParent(), nullptr);
+    scene->addChild(particles);
+    particles->setScale(2, 3);
+    particles->setRotation(30);
+    particles->setAngle(90);
+    DispUtils::PartsApplyBatchNode(particles);
+    auto* batch = dynamic_cast<engine::ParticleBatchNode*>(particles->getParent());
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(batch->getParent(), scene);
+    EXPECT_EQ(batch->getScaleX(), 2.f);
+    EXPECT_EQ(batch->getScaleY(), 3.f);
+    EXPECT_EQ(particles->getAngle(), 120.f);
+    EXPECT_EQ(particles->getRotation(), 0.f);
+    EXPECT_EQ(particles->getScaleX(), 1.f);
+    EXPECT_EQ(particles->getScaleY(), 1.f);
 }

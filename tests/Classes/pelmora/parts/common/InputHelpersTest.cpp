@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/common/ScreenOrientation.h"
 #include "Classes/pelmora/parts/common/TapCheckArea.h"
@@ -96,4 +97,32 @@ TEST_F(InputHelpersTest, OrientationReportsChangesOutsideTheDeadBand) {
     engine::Acceleration still;
     orientation.onAcceleration(&still, nullptr);
     EXPECT_EQ(codes.size(), 4u);
+}
+
+TEST_F(InputHelpersTest, OrientationListensThroughItsScreenWhileTheAccelerometerIsOn) {
+    PelmoraCoreLayer* layer = PelmoraCoreLayer::create();
+    ASSERT_NE(layer, nullptr);
+    scene->addChild(layer);
+    std::vector<int> codes;
+    {
+        ScreenOrientation orientation;
+        orientation.setCallback([&](int c) { codes.push_back(c); });
+        orientation.init(layer);
+        EXPECT_TRUE(engine::input::isAccelerometerEnabled());
+        EXPECT_NEAR(engine::input::getAccelerometerInterval(), 0.1, 1e-6);
+        engine::input::injectAcceleration(-1, 0, 0); // a quarter turn
+        frames(1);
+        EXPECT_EQ(codes, (std::vector<int>{1}));
+        orientation.setEnable(false);
+        engine::input::injectAcceleration(0, 1, 0);
+        frames(1);
+        EXPECT_EQ(codes.size(), 1u);
+        orientation.setEnable(true);
+        orientation.setOrientation(3); // told nothing
+        EXPECT_EQ(codes.size(), 1u);
+    }
+    // The listener went with the module.
+    engine::input::injectAcceleration(0, 1, 0);
+    frames(1);
+    EXPECT_EQ(codes.size(), 1u);
 }

@@ -52,24 +52,30 @@ TEST_F(LinkBannerTest, TapOpensTheLinkUnlessNotClickable) {
     EXPECT_EQ(opened.size(), 1u);
 }
 
-TEST_F(LinkBannerTest, TriggerNodeRunsItsActionFromTheTimeline) {
+TEST_F(LinkBannerTest, TriggerNodeRunsItsActionOnEveryKeyframeThatShowsIt) {
     auto* banner = dynamic_cast<LinkBannerParts*>(PartsBase::loadUI("ccbi/parts/common/TestLinkBanner"));
     ASSERT_NE(banner, nullptr);
     auto* trigger = dynamic_cast<PelmoraTriggerNode*>(banner->getChildByName("trigger"));
     ASSERT_NE(trigger, nullptr);
-    trigger->setVisible(true); // no action yet: nothing
+    const bool shown = trigger->isVisible();
+    trigger->setVisible(true); // no action yet: nothing, and the node stays as it was
+    EXPECT_EQ(trigger->isVisible(), shown);
     std::vector<std::string> runs;
     trigger->triggerAction = [&](const std::map<std::string, engine::Value>& p) {
+        // The layout names "animation" twice: the first value stays.
         runs.push_back(p.at("animation").asString() + (p.at("loop").asBool() ? "+loop" : ""));
     };
+    trigger->setVisible(false);
+    EXPECT_TRUE(runs.empty());
+    EXPECT_EQ(trigger->isVisible(), shown);
     scene->addChild(banner);
     auto* manager = dynamic_cast<engine::LayoutAnimationManager*>(banner->getUserObject());
     ASSERT_NE(manager, nullptr);
     manager->runAnimationsForSequenceNamed("Default Timeline");
     seconds(0.3f);
-    EXPECT_EQ(runs, (std::vector<std::string>{"wave+loop"})); // once, though the keyframe holds
-    EXPECT_FALSE(trigger->isVisible());
-    trigger->restartAction();
-    trigger->setVisible(false);
+    // Two keyframes show it; holding the last one adds nothing.
     EXPECT_EQ(runs, (std::vector<std::string>{"wave+loop", "wave+loop"}));
+    EXPECT_EQ(trigger->isVisible(), shown);
+    trigger->restartAction();
+    EXPECT_EQ(runs.size(), 3u);
 }

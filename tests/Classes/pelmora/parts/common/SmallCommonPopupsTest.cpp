@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
+#include "Classes/pelmora/parts/common/LinkBannerParts.h"
 #include "Classes/pelmora/parts/common/PelmoraHintPopup.h"
 #include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
 #include "engine/events/Input.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
@@ -132,4 +136,48 @@ TEST_F(SmallCommonPopupsTest, QuestErrorIgnoresTouchDown) {
     EXPECT_EQ(popup->getState(), PelmoraPopupBase::kOpen);
     engine::input::touchEnded(1, 160, kButtonsY);
     EXPECT_EQ(popup->getState(), PelmoraPopupBase::kClosing);
+}
+
+TEST_F(SmallCommonPopupsTest, AMemberOfTheWrongKindLogsItsSourceLineAndStaysEmpty) {
+    const char* const remind = "Classes/pelmora/parts/common/CommonRemindPopup";
+    const char* const hint = "Classes/pelmora/parts/common/PelmoraHintPopup";
+    const char* const discard = "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup";
+    const char* const banner = "Classes/pelmora/parts/common/LinkBannerParts";
+    struct Case {
+        std::function<engine::Node*()> make;
+        const char* member;
+        const char* source;
+        int line;
+    };
+    const std::vector<Case> cases = {
+        {[] { return CommonRemindPopup::create(); }, "_text", remind, 68},
+        {[] { return CommonRemindPopup::create(); }, "txt_attention", remind, 69},
+        {[] { return CommonRemindPopup::create(); }, "txt_title2_2", remind, 70},
+        {[] { return PelmoraHintPopup::create(); }, "txt_title", hint, 32},
+        {[] { return PelmoraHintPopup::create(); }, "txt_hint", hint, 33},
+        {[] { return PelmoraHintPopup::create(); }, "txt_center", hint, 34},
+        {[] { return QuestSaveDataDiscardPopup::create(); }, "txt_title", discard, 32},
+        {[] { return LinkBannerParts::create(); }, "_bannerBtn", banner, 28},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member);
+        std::vector<std::string> lines;
+        const int sink = engine::addLogSink([&](engine::LogLevel level, const std::string& line) {
+            if (level == engine::LogLevel::Error) lines.push_back(line);
+        });
+        engine::Node* owner = c.make();
+        auto* assigner = dynamic_cast<engine::LayoutMemberVariableAssigner*>(owner);
+        ASSERT_NE(assigner, nullptr);
+        EXPECT_TRUE(assigner->onAssignCCBMemberVariable(owner, c.member, engine::Sprite::create()));
+        engine::removeLogSink(sink);
+        const std::string expected =
+            std::string(c.source) + " function:onAssignCCBMemberVariable line:" + std::to_string(c.line);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(expected), std::string::npos) << lines[0];
+    }
+    // The wrong member is not kept: operations on it do nothing.
+    CommonRemindPopup* popup = CommonRemindPopup::create();
+    popup->onAssignCCBMemberVariable(popup, "txt_attention", engine::Sprite::create());
+    EXPECT_EQ(popup->getAttentionLabel(), nullptr);
+    popup->setDisplayAttentionText("ignored");
 }
