@@ -235,3 +235,56 @@ TEST_F(PartsBaseTest, ShortensAndEllipsisesTextToTheLabelWidth) {
     EXPECT_EQ(part->getText("txt_box").find('\n'), std::string::npos);
     EXPECT_NE(part->getText("txt_box").find("\xE2\x80\xA6"), std::string::npos);
 }
+
+TEST_F(PartsBaseTest, EachTimelineCallbackReachesItsOwnSetter) {
+    // The layout also names "callfunc" (wrong case), which nothing answers.
+    auto* p = dynamic_cast<PartsBase*>(PartsBase::loadUI("ccbi/parts/common/TestPartCallbacks.ccbi"));
+    ASSERT_NE(p, nullptr);
+    scene->addChild(p);
+    std::vector<std::string> calls;
+    auto tag = [&](const char* name) {
+        return [&calls, name, p](engine::Node*, PartsBase* owner) {
+            EXPECT_EQ(owner, p);
+            calls.push_back(name);
+        };
+    };
+    p->setCallFuncCcb(tag("1"));
+    p->setCallFuncCcb2(tag("2"));
+    p->setCallFuncCcb3(tag("3"));
+    p->setCallFuncCcb4(tag("4"));
+    p->setCallFuncCcb5(tag("5"));
+    EXPECT_TRUE(p->getCallFuncCcb4());
+    p->runAnimationsForSequenceNamed("start", 0);
+    seconds(0.4f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"5", "2", "4", "1", "3"}));
+    // Without callbacks the keyframes do nothing.
+    p->setCallFuncCcb3(nullptr);
+    calls.clear();
+    p->runAnimationsForSequenceNamed("start", 0);
+    seconds(0.4f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"5", "2", "4", "1"}));
+}
+
+TEST_F(PartsBaseTest, LoadsALayoutWithOrWithoutItsExtension) {
+    EXPECT_NE(dynamic_cast<PartsBase*>(PartsBase::loadUI("ccbi/parts/common/TestPart.ccbi")), nullptr);
+    EXPECT_EQ(PartsBase::loadUI("ccbi/parts/common/NoSuchPart"), nullptr);
+    EXPECT_EQ(PartsBase::loadUI(""), nullptr);
+}
+
+TEST_F(PartsBaseTest, PlaysATimelineOfAMemberPartAfterItsDelay) {
+    auto* inner = dynamic_cast<PartsBase*>(PartsBase::loadUI(kLayout));
+    ASSERT_NE(inner, nullptr);
+    part->addChild(inner);
+    ASSERT_TRUE(part->onAssignCCBMemberVariable("part_inner", inner));
+    {
+        // The names are the caller's temporaries; they must not be needed after the call.
+        part->partsRunAnimationsForSequenceNamed(std::string("part_") + "inner", std::string("en") + "d", 0.2f);
+    }
+    part->partsRunAnimationsForSequenceNamed("txt_name", "end", 0); // not a part: nothing
+    part->partsRunAnimationsForSequenceNamed("part_inner", "", 0);
+    EXPECT_EQ(inner->getAnimationManager()->getRunningSequenceName(), nullptr);
+    seconds(0.1f);
+    EXPECT_EQ(inner->getAnimationManager()->getRunningSequenceName(), nullptr);
+    seconds(0.15f);
+    EXPECT_STREQ(inner->getAnimationManager()->getRunningSequenceName(), "end");
+}
