@@ -286,3 +286,19 @@ TEST_F(PelmoraPopupBaseTest, LandscapeAndAGivenBase) {
     PopupItemString* text = popup->addItemString("on the new base", engine::Color3B(0, 0, 0), "Arial", 12);
     EXPECT_EQ(text->getParent(), base);
 }
+
+TEST_F(PelmoraPopupBaseTest, ABaseThatOutlivesThePopupRunsNoCompletion) {
+    auto* base = engine::Node::create();
+    scene->addChild(base); // kept elsewhere on stage, not under the popup
+    PelmoraPopupBase* other = PelmoraPopupBase::create();
+    other->initPopupWithBaseAndBg(base, nullptr);
+    other->setCallback(engine::CallFunc::create([this] { log.push_back("opened"); }), nullptr);
+    scene->addChild(other);
+    other->open();
+    frames(1);
+    other->removeFromParent(); // the only holder: the popup goes while opening
+    EXPECT_EQ(base->getNumberOfRunningActions(), 0u);
+    seconds(0.3f);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(base->getNumberOfRunningActions(), 0u);
+}
