@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/events/Input.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/renderer/Texture2D.h"
@@ -287,4 +290,71 @@ TEST_F(PartsBaseTest, PlaysATimelineOfAMemberPartAfterItsDelay) {
     EXPECT_EQ(inner->getAnimationManager()->getRunningSequenceName(), nullptr);
     seconds(0.15f);
     EXPECT_STREQ(inner->getAnimationManager()->getRunningSequenceName(), "end");
+}
+
+TEST_F(PartsBaseTest, EveryNamedOperationSkipsAbsentAndWrongKindMembers) {
+    part->onAssignCCBMemberVariable("late", nullptr);
+    auto* loose = engine::Node::create();
+    const engine::Color3B red(255, 0, 0);
+    // Each operation meets a missing member, an entry without a node and, where it needs a
+    // label, sprite or button, a plain node.
+    using Op = std::function<void(const std::string&)>;
+    const std::vector<std::pair<const char*, Op>> textAndButtonOps = {
+        {"setText", [&](const std::string& m) { part->setText(m, "x"); }},
+        {"setTextFontSize", [&](const std::string& m) { part->setTextFontSize(m, 30); }},
+        {"setTextDimensions", [&](const std::string& m) { part->setTextDimensions(m, 5, 5); }},
+        {"setTextColor", [&](const std::string& m) { part->setTextColor(m, red); }},
+        {"setTextColor part", [&](const std::string& m) { part->setTextColor(m, "x", red); }},
+        {"setShortenText", [&](const std::string& m) { part->setShortenText(m, "x", 1); }},
+        {"setEllipsisText", [&](const std::string& m) { part->setEllipsisText(m, "x", 1); }},
+        {"setImg", [&](const std::string& m) { part->setImg(m.c_str(), "images/ui/test_8x4.png"); }},
+        {"setImgKeepBlendFunc",
+         [&](const std::string& m) { part->setImgKeepBlendFunc(m.c_str(), "images/ui/test_8x4.png"); }},
+        {"setImgFullScreen",
+         [&](const std::string& m) { part->setImgFullScreen(m.c_str(), "images/ui/test_8x4.png", 3); }},
+        {"setBtnText", [&](const std::string& m) { part->setBtnText(m, "x"); }},
+        {"setBtnimg", [&](const std::string& m) { part->setBtnimg(m, "images/ui/test_8x4.png"); }},
+        {"setBtnZoomOnTouchDown", [&](const std::string& m) { part->setBtnZoomOnTouchDown(m, false); }},
+        {"setBtnEnable", [&](const std::string& m) { part->setBtnEnable(m, false); }},
+        {"setScale9SpriteContentSize",
+         [&](const std::string& m) { part->setScale9SpriteContentSize(m, engine::Size(1, 1)); }},
+        {"setScale9SpriteContentHeight", [&](const std::string& m) { part->setScale9SpriteContentHeight(m, 1); }},
+    };
+    const std::vector<std::pair<const char*, Op>> nodeOps = {
+        {"addChildObject", [&](const std::string& m) { part->addChildObject(m, loose); }},
+        {"removeChildObject", [&](const std::string& m) { part->removeChildObject(m, loose); }},
+        {"removeAllChildrenObject", [&](const std::string& m) { part->removeAllChildrenObject(m); }},
+        {"setNodeStopAllActions", [&](const std::string& m) { part->setNodeStopAllActions(m); }},
+        {"setNodeAction", [&](const std::string& m) { part->setNodeAction(m, engine::DelayTime::create(1)); }},
+        {"setNodeColor", [&](const std::string& m) { part->setNodeColor(m, red); }},
+        {"setNodeOpacity", [&](const std::string& m) { part->setNodeOpacity(m, 10); }},
+        {"setNodeScale", [&](const std::string& m) { part->setNodeScale(m, 2, 3); }},
+        {"setNodeScaleX", [&](const std::string& m) { part->setNodeScaleX(m, 2); }},
+        {"setNodeRotation", [&](const std::string& m) { part->setNodeRotation(m, 45); }},
+        {"setNodePositionY", [&](const std::string& m) { part->setNodePositionY(m, 9); }},
+        {"setNodeContentWidth", [&](const std::string& m) { part->setNodeContentWidth(m, 9); }},
+        {"setNodeAnchorPoint", [&](const std::string& m) { part->setNodeAnchorPoint(m, 0, 0); }},
+    };
+    auto* plain = engine::Node::create();
+    plain->setContentSize(engine::Size(7, 7));
+    part->addChild(plain);
+    part->onAssignCCBMemberVariable("plain", plain);
+    for (const auto& [what, op] : textAndButtonOps) {
+        for (const char* m : {"missing", "late", "plain"})
+            op(m);
+        EXPECT_EQ(plain->getContentSize(), engine::Size(7, 7)) << what;
+        EXPECT_EQ(plain->getScale(), 1.f) << what;
+        EXPECT_TRUE(plain->getChildren().empty()) << what;
+    }
+    for (const auto& [what, op] : nodeOps)
+        for (const char* m : {"missing", "late", ""})
+            op(m);
+    EXPECT_EQ(loose->getParent(), nullptr);
+    EXPECT_FALSE(part->setEllipsisTextWithIsTextOverBoxWidth("plain", "x", 1));
+    EXPECT_EQ(part->getNodeRotation("missing"), 0.f);
+    EXPECT_EQ(part->getNodeScaleX("late"), 0.f);
+    EXPECT_EQ(part->getNodePositionY("missing"), 0.f);
+    EXPECT_EQ(part->getNodeContentSizeWidth("late"), 0.f);
+    EXPECT_EQ(part->getChildObjectByName("late", "inner"), nullptr);
+    part->removeAllChildrenObject(static_cast<engine::Node*>(nullptr));
 }
