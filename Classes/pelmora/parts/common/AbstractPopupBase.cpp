@@ -9,7 +9,10 @@
 #include "engine/events/Touch.h"
 #include "engine/layout/LayoutAnimationManager.h"
 
-AbstractPopupBase::~AbstractPopupBase() = default;
+AbstractPopupBase::~AbstractPopupBase() {
+    // The base's animations end in calls on this popup; a base that outlives it must not run them.
+    if (engine::Node* base = getObject("base")) base->stopAllActions();
+}
 
 void AbstractPopupBase::onEnter() {
     Node::onEnter();

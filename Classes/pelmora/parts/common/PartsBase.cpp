@@ -482,7 +482,11 @@ void PartsBaseObj::convertTileNode(const char* spriteMember, const char* areaMem
     if (sprite && area) convertTileNode(sprite, area);
 }
 
-void PartsBaseObj::nodeCentering(const std::vector<engine::Node*>& nodes, float spacing) {
+void PartsBaseObj::nodeCentering(const std::vector<engine::Node*>& given, float spacing) {
+    // A null entry would be dereferenced below; the row is laid out without it.
+    std::vector<engine::Node*> nodes;
+    for (engine::Node* n : given)
+        if (n) nodes.push_back(n);
     if (nodes.empty()) return;
     float total = 0;
     for (engine::Node* n : nodes)

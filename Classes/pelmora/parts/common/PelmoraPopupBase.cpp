@@ -37,7 +37,11 @@ PelmoraPopupBase* PelmoraPopupBase::create() {
 PelmoraPopupBase::~PelmoraPopupBase() {
     if (m_background) m_background->release();
     if (m_frame) m_frame->release();
-    if (m_base) m_base->release();
+    if (m_base) {
+        // The base's animations end in calls on this popup; a base that outlives it must not run them.
+        m_base->stopAllActions();
+        m_base->release();
+    }
     if (m_openDone) m_openDone->release();
     if (m_closeDone) m_closeDone->release();
 }

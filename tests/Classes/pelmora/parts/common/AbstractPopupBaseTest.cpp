@@ -35,7 +35,11 @@ struct TestAbstractPopup : AbstractPopupBase {
     void onTouchedOutOfFrame() override { note("outside"); }
     void onCompletedOpen() override { note("opened"); }
     void onCompletedClose() override { note("closed"); }
-    void onKeyBackClicked(engine::Event*) override { note("back"); }
+    void onKeyBackClicked(engine::Event*) override {
+        note("back");
+        if (closeOnBack) close();
+    }
+    bool closeOnBack = false; // as a usual subclass: the back key does what the cancel button does
 };
 
 struct TestAbstractPopupLoader : engine::NodeLoader {
@@ -124,4 +128,22 @@ TEST_F(AbstractPopupBaseTest, WithoutBaseAndFrameOpeningCompletesOnTheNextStep) 
     popup->close();
     frames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"opened", "closed"}));
+}
+
+TEST_F(AbstractPopupBaseTest, OpensAndClosesWithTheBackKey) {
+    TestAbstractPopup* popup = load("ccbi/parts/common/TestAbstractPopup");
+    ASSERT_NE(popup, nullptr);
+    popup->closeOnBack = true;
+    log.clear();
+    popup->open();
+    seconds(0.25f);
+    engine::input::keyBack();
+    EXPECT_EQ(popup->getState(), AbstractPopupBase::kClosing);
+    engine::input::keyBack(); // closing: ignored, and still kept from the screen
+    seconds(0.25f);
+    EXPECT_EQ(log, (std::vector<std::string>{"opened", "back", "closed"}));
+    EXPECT_EQ(popup->getState(), AbstractPopupBase::kClosed);
+    // Closed is not at rest: the back key no longer reaches the popup, nor the screen.
+    engine::input::keyBack();
+    EXPECT_EQ(log.size(), 3u);
 }

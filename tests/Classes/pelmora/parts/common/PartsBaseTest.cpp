@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/events/Input.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/renderer/Texture2D.h"
@@ -234,4 +237,124 @@ TEST_F(PartsBaseTest, ShortensAndEllipsisesTextToTheLabelWidth) {
     part->setShortenText("txt_box", longText, 1);
     EXPECT_EQ(part->getText("txt_box").find('\n'), std::string::npos);
     EXPECT_NE(part->getText("txt_box").find("\xE2\x80\xA6"), std::string::npos);
+}
+
+TEST_F(PartsBaseTest, EachTimelineCallbackReachesItsOwnSetter) {
+    // The layout also names "callfunc" (wrong case), which nothing answers.
+    auto* p = dynamic_cast<PartsBase*>(PartsBase::loadUI("ccbi/parts/common/TestPartCallbacks.ccbi"));
+    ASSERT_NE(p, nullptr);
+    scene->addChild(p);
+    std::vector<std::string> calls;
+    auto tag = [&](const char* name) {
+        return [&calls, name, p](engine::Node*, PartsBase* owner) {
+            EXPECT_EQ(owner, p);
+            calls.push_back(name);
+        };
+    };
+    p->setCallFuncCcb(tag("1"));
+    p->setCallFuncCcb2(tag("2"));
+    p->setCallFuncCcb3(tag("3"));
+    p->setCallFuncCcb4(tag("4"));
+    p->setCallFuncCcb5(tag("5"));
+    EXPECT_TRUE(p->getCallFuncCcb4());
+    p->runAnimationsForSequenceNamed("start", 0);
+    seconds(0.4f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"5", "2", "4", "1", "3"}));
+    // Without callbacks the keyframes do nothing.
+    p->setCallFuncCcb3(nullptr);
+    calls.clear();
+    p->runAnimationsForSequenceNamed("start", 0);
+    seconds(0.4f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"5", "2", "4", "1"}));
+}
+
+TEST_F(PartsBaseTest, LoadsALayoutWithOrWithoutItsExtension) {
+    EXPECT_NE(dynamic_cast<PartsBase*>(PartsBase::loadUI("ccbi/parts/common/TestPart.ccbi")), nullptr);
+    EXPECT_EQ(PartsBase::loadUI("ccbi/parts/common/NoSuchPart"), nullptr);
+    EXPECT_EQ(PartsBase::loadUI(""), nullptr);
+}
+
+TEST_F(PartsBaseTest, PlaysATimelineOfAMemberPartAfterItsDelay) {
+    auto* inner = dynamic_cast<PartsBase*>(PartsBase::loadUI(kLayout));
+    ASSERT_NE(inner, nullptr);
+    part->addChild(inner);
+    ASSERT_TRUE(part->onAssignCCBMemberVariable("part_inner", inner));
+    {
+        // The names are the caller's temporaries; they must not be needed after the call.
+        part->partsRunAnimationsForSequenceNamed(std::string("part_") + "inner", std::string("en") + "d", 0.2f);
+    }
+    part->partsRunAnimationsForSequenceNamed("txt_name", "end", 0); // not a part: nothing
+    part->partsRunAnimationsForSequenceNamed("part_inner", "", 0);
+    EXPECT_EQ(inner->getAnimationManager()->getRunningSequenceName(), nullptr);
+    seconds(0.1f);
+    EXPECT_EQ(inner->getAnimationManager()->getRunningSequenceName(), nullptr);
+    seconds(0.15f);
+    EXPECT_STREQ(inner->getAnimationManager()->getRunningSequenceName(), "end");
+}
+
+TEST_F(PartsBaseTest, EveryNamedOperationSkipsAbsentAndWrongKindMembers) {
+    part->onAssignCCBMemberVariable("late", nullptr);
+    auto* loose = engine::Node::create();
+    const engine::Color3B red(255, 0, 0);
+    // Each operation meets a missing member, an entry without a node and, where it needs a
+    // label, sprite or button, a plain node.
+    using Op = std::function<void(const std::string&)>;
+    const std::vector<std::pair<const char*, Op>> textAndButtonOps = {
+        {"setText", [&](const std::string& m) { part->setText(m, "x"); }},
+        {"setTextFontSize", [&](const std::string& m) { part->setTextFontSize(m, 30); }},
+        {"setTextDimensions", [&](const std::string& m) { part->setTextDimensions(m, 5, 5); }},
+        {"setTextColor", [&](const std::string& m) { part->setTextColor(m, red); }},
+        {"setTextColor part", [&](const std::string& m) { part->setTextColor(m, "x", red); }},
+        {"setShortenText", [&](const std::string& m) { part->setShortenText(m, "x", 1); }},
+        {"setEllipsisText", [&](const std::string& m) { part->setEllipsisText(m, "x", 1); }},
+        {"setImg", [&](const std::string& m) { part->setImg(m.c_str(), "images/ui/test_8x4.png"); }},
+        {"setImgKeepBlendFunc",
+         [&](const std::string& m) { part->setImgKeepBlendFunc(m.c_str(), "images/ui/test_8x4.png"); }},
+        {"setImgFullScreen",
+         [&](const std::string& m) { part->setImgFullScreen(m.c_str(), "images/ui/test_8x4.png", 3); }},
+        {"setBtnText", [&](const std::string& m) { part->setBtnText(m, "x"); }},
+        {"setBtnimg", [&](const std::string& m) { part->setBtnimg(m, "images/ui/test_8x4.png"); }},
+        {"setBtnZoomOnTouchDown", [&](const std::string& m) { part->setBtnZoomOnTouchDown(m, false); }},
+        {"setBtnEnable", [&](const std::string& m) { part->setBtnEnable(m, false); }},
+        {"setScale9SpriteContentSize",
+         [&](const std::string& m) { part->setScale9SpriteContentSize(m, engine::Size(1, 1)); }},
+        {"setScale9SpriteContentHeight", [&](const std::string& m) { part->setScale9SpriteContentHeight(m, 1); }},
+    };
+    const std::vector<std::pair<const char*, Op>> nodeOps = {
+        {"addChildObject", [&](const std::string& m) { part->addChildObject(m, loose); }},
+        {"removeChildObject", [&](const std::string& m) { part->removeChildObject(m, loose); }},
+        {"removeAllChildrenObject", [&](const std::string& m) { part->removeAllChildrenObject(m); }},
+        {"setNodeStopAllActions", [&](const std::string& m) { part->setNodeStopAllActions(m); }},
+        {"setNodeAction", [&](const std::string& m) { part->setNodeAction(m, engine::DelayTime::create(1)); }},
+        {"setNodeColor", [&](const std::string& m) { part->setNodeColor(m, red); }},
+        {"setNodeOpacity", [&](const std::string& m) { part->setNodeOpacity(m, 10); }},
+        {"setNodeScale", [&](const std::string& m) { part->setNodeScale(m, 2, 3); }},
+        {"setNodeScaleX", [&](const std::string& m) { part->setNodeScaleX(m, 2); }},
+        {"setNodeRotation", [&](const std::string& m) { part->setNodeRotation(m, 45); }},
+        {"setNodePositionY", [&](const std::string& m) { part->setNodePositionY(m, 9); }},
+        {"setNodeContentWidth", [&](const std::string& m) { part->setNodeContentWidth(m, 9); }},
+        {"setNodeAnchorPoint", [&](const std::string& m) { part->setNodeAnchorPoint(m, 0, 0); }},
+    };
+    auto* plain = engine::Node::create();
+    plain->setContentSize(engine::Size(7, 7));
+    part->addChild(plain);
+    part->onAssignCCBMemberVariable("plain", plain);
+    for (const auto& [what, op] : textAndButtonOps) {
+        for (const char* m : {"missing", "late", "plain"})
+            op(m);
+        EXPECT_EQ(plain->getContentSize(), engine::Size(7, 7)) << what;
+        EXPECT_EQ(plain->getScale(), 1.f) << what;
+        EXPECT_TRUE(plain->getChildren().empty()) << what;
+    }
+    for (const auto& [what, op] : nodeOps)
+        for (const char* m : {"missing", "late", ""})
+            op(m);
+    EXPECT_EQ(loose->getParent(), nullptr);
+    EXPECT_FALSE(part->setEllipsisTextWithIsTextOverBoxWidth("plain", "x", 1));
+    EXPECT_EQ(part->getNodeRotation("missing"), 0.f);
+    EXPECT_EQ(part->getNodeScaleX("late"), 0.f);
+    EXPECT_EQ(part->getNodePositionY("missing"), 0.f);
+    EXPECT_EQ(part->getNodeContentSizeWidth("late"), 0.f);
+    EXPECT_EQ(part->getChildObjectByName("late", "inner"), nullptr);
+    part->removeAllChildrenObject(static_cast<engine::Node*>(nullptr));
 }

@@ -135,3 +135,73 @@ TEST_F(PartsCompositionTest, ClipsContentByAMask) {
     PartsBaseObj::createClipNode(loose, engine::Node::create(), 0.5f); // no parent: nothing
     EXPECT_EQ(loose->getParent(), nullptr);
 }
+
+TEST_F(PartsCompositionTest, NamedFormsUseOnlyTheMembersThatExist) {
+    PartsBase* part = PartsBase::create();
+    scene->addChild(part);
+    auto node = [](float width) {
+        auto* n = engine::Node::create();
+        n->setContentSize(engine::Size(width, 10));
+        n->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        return n;
+    };
+    engine::Node* a = node(100);
+    engine::Node* b = node(100);
+    part->addChild(a);
+    part->addChild(b);
+    part->onAssignCCBMemberVariable("a", a);
+    part->onAssignCCBMemberVariable("b", b);
+    part->onAssignCCBMemberVariable("empty", nullptr);
+    part->nodeCentering(std::vector<std::string>{"a", "missing", "empty", "b"}, 20);
+    EXPECT_EQ(a->getPositionX(), -60.f);
+    EXPECT_EQ(b->getPositionX(), 60.f);
+    // A null in a list of nodes is left out of the row instead of being dereferenced.
+    PartsBaseObj::nodeCentering(std::vector<engine::Node*>{nullptr, a}, 20);
+    EXPECT_EQ(a->getPositionX(), 0.f);
+
+    // The mask member is shown and becomes the stencil of a clip around the content.
+    auto* mask = engine::Sprite::create();
+    mask->setVisible(false);
+    engine::Node* content = node(10);
+    part->addChild(mask);
+    part->addChild(content);
+    part->onAssignCCBMemberVariable("mask", mask);
+    part->onAssignCCBMemberVariable("content", content);
+    part->convertMaskNode("mask", "missing", 0.5f); // no content: only shown
+    EXPECT_TRUE(mask->isVisible());
+    EXPECT_EQ(mask->getParent(), part);
+    part->convertMaskNode("mask", "content", 0.25f);
+    auto* clip = dynamic_cast<engine::ClippingNode*>(content->getParent());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->getParent(), part);
+    EXPECT_EQ(clip->getStencil(), mask);
+    EXPECT_EQ(clip->getAlphaThreshold(), 0.25f);
+}
+
+TEST_F(PartsCompositionTest, TilesSwapTheirSidesWhenTheSpriteIsTurned) {
+    // A 30 x 20 tile over 100 x 60: 5 x 4 tiles; turned a quarter, 20 x 30: 6 x 3.
+    struct Case {
+        float rotation;
+        std::size_t tiles;
+    };
+    for (Case c : {Case{0, 20}, Case{90, 18}, Case{270, 18}, Case{180, 20}}) {
+        PartsBase* part = PartsBase::create();
+        scene->addChild(part);
+        auto* area = engine::Node::create();
+        area->setContentSize(engine::Size(100, 60));
+        engine::Sprite* tile = engine::Sprite::create("images/ui/test_8x4.png");
+        ASSERT_NE(tile, nullptr);
+        tile->setScale(30.f / 8, 20.f / 4);
+        tile->setRotation(c.rotation);
+        part->addChild(area);
+        part->addChild(tile);
+        part->onAssignCCBMemberVariable("area", area);
+        part->onAssignCCBMemberVariable("tile", tile);
+        part->convertTileNode("tile", "area");
+        ASSERT_EQ(area->getChildren().size(), 1u) << c.rotation;
+        auto* clip = dynamic_cast<engine::ClippingNode*>(area->getChildren().at(0));
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->getChildren().at(0)->getChildren().size(), c.tiles) << c.rotation;
+        EXPECT_FALSE(tile->isVisible());
+    }
+}

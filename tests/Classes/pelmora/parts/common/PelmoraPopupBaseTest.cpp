@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerKeyboard.h"
@@ -199,4 +200,105 @@ TEST_F(PelmoraPopupBaseTest, ButtonCallbacksAndItemTexts) {
     frames(1); // popup buttons run their actions on the next frame
     EXPECT_EQ(log, (std::vector<std::string>{"opened", "no", "yes"}));
     EXPECT_EQ(popup->getButtonLabels(), (std::vector<std::string>{"Yes", "No"}));
+}
+
+TEST_F(PelmoraPopupBaseTest, TakesItsThreeMembersOnlyFromItsOwnLayout) {
+    struct Case {
+        const char* name;
+        bool ownTarget;
+        bool nineSlice;
+        bool taken;
+        bool stored;
+    };
+    for (Case c : {Case{"background", true, false, true, true}, Case{"base", true, false, true, true},
+                   Case{"popupFrame", true, true, true, true}, Case{"popupFrame", true, false, true, false},
+                   Case{"base", false, false, false, false}, Case{"title", true, false, false, false}}) {
+        PelmoraPopupBase* p = PelmoraPopupBase::create();
+        engine::Node* node = c.nineSlice ? static_cast<engine::Node*>(engine::Scale9Sprite::create())
+                                         : static_cast<engine::Node*>(engine::Sprite::create());
+        engine::Ref* target = c.ownTarget ? static_cast<engine::Ref*>(p) : static_cast<engine::Ref*>(scene);
+        EXPECT_EQ(p->onAssignCCBMemberVariable(target, c.name, node), c.taken) << c.name;
+        const std::string n = c.name;
+        engine::Node* field = n == "background" ? p->getBackground()
+                              : n == "popupFrame" ? static_cast<engine::Node*>(p->getFrame())
+                              : n == "base" && p->getBase() != p ? p->getBase()
+                                                                 : nullptr;
+        EXPECT_EQ(field == node, c.stored) << c.name << " " << c.ownTarget << " " << c.nineSlice;
+    }
+    // A later report replaces the node held; a null one empties the field.
+    PelmoraPopupBase* p = PelmoraPopupBase::create();
+    auto* first = engine::Scale9Sprite::create();
+    p->onAssignCCBMemberVariable(p, "popupFrame", first);
+    p->onAssignCCBMemberVariable(p, "popupFrame", engine::Scale9Sprite::create());
+    EXPECT_NE(p->getFrame(), first);
+    EXPECT_TRUE(p->onAssignCCBMemberVariable(p, "background", nullptr));
+    EXPECT_EQ(p->getBackground(), nullptr);
+}
+
+TEST_F(PelmoraPopupBaseTest, FadesTheBaseAsItsAnimationKindSays) {
+    struct Case {
+        int type;
+        int openedOpacity;
+        int closedOpacity;
+    };
+    // The slide kind never fades: the base keeps the opacity it had.
+    for (Case c : {Case{kDialogAnimationScale, 255, 255}, Case{kDialogAnimationFade, 255, 0},
+                   Case{kDialogAnimationSlide, 77, 77}}) {
+        popup->getBase()->setOpacity(77);
+        popup->setAnimationType(c.type);
+        popup->open();
+        if (c.type == kDialogAnimationSlide) {
+            EXPECT_EQ(popup->getBasePosition(), engine::Vec2(320, 0));
+        } else {
+            EXPECT_EQ(popup->getDialogOpacity(), 0) << c.type;
+        }
+        seconds(0.3f);
+        EXPECT_EQ(popup->getDialogOpacity(), c.openedOpacity) << c.type;
+        popup->close();
+        seconds(0.3f);
+        EXPECT_EQ(popup->getState(), PelmoraPopupBase::kClosed) << c.type;
+        EXPECT_EQ(popup->getDialogOpacity(), c.closedOpacity) << c.type;
+    }
+    // An unknown kind animates nothing, so neither opening nor closing completes.
+    popup->setAnimationType(7);
+    popup->open();
+    seconds(0.3f);
+    EXPECT_EQ(popup->getState(), PelmoraPopupBase::kOpening);
+    popup->close();
+    seconds(0.3f);
+    EXPECT_EQ(popup->getState(), PelmoraPopupBase::kClosing);
+}
+
+TEST_F(PelmoraPopupBaseTest, LandscapeAndAGivenBase) {
+    popup->setLandscape();
+    EXPECT_EQ(popup->getRotation(), 90.f);
+    EXPECT_EQ(popup->getBackground()->getPosition(), engine::Vec2(-284, -160));
+    EXPECT_EQ(popup->getBackground()->getContentSize(), engine::Size(568, 320));
+
+    auto* base = engine::Node::create();
+    popup->getBackground()->setContentSize(engine::Size(10, 10));
+    popup->initPopupWithBaseAndBg(base, nullptr);
+    EXPECT_EQ(popup->getBase(), base);
+    EXPECT_EQ(popup->getBackground()->getPosition(), engine::Vec2(-160, -284));
+    EXPECT_EQ(popup->getBackground()->getContentSize(), engine::Size(10, 10)); // its size stays
+    popup->setBasePosition(engine::Vec2(3, 4));
+    EXPECT_EQ(base->getPosition(), engine::Vec2(3, 4));
+    PopupItemString* text = popup->addItemString("on the new base", engine::Color3B(0, 0, 0), "Arial", 12);
+    EXPECT_EQ(text->getParent(), base);
+}
+
+TEST_F(PelmoraPopupBaseTest, ABaseThatOutlivesThePopupRunsNoCompletion) {
+    auto* base = engine::Node::create();
+    scene->addChild(base); // kept elsewhere on stage, not under the popup
+    PelmoraPopupBase* other = PelmoraPopupBase::create();
+    other->initPopupWithBaseAndBg(base, nullptr);
+    other->setCallback(engine::CallFunc::create([this] { log.push_back("opened"); }), nullptr);
+    scene->addChild(other);
+    other->open();
+    frames(1);
+    other->removeFromParent(); // the only holder: the popup goes while opening
+    EXPECT_EQ(base->getNumberOfRunningActions(), 0u);
+    seconds(0.3f);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(base->getNumberOfRunningActions(), 0u);
 }

@@ -106,3 +106,33 @@ TEST_F(PelmoraSingleButtonPopupBaseTest, ALayoutOfAnotherClassGivesNull) {
     EXPECT_EQ(PelmoraSingleButtonPopupBase::createFromFile("ccbi/parts/common/TestPartsBaseRoot"), nullptr);
     EXPECT_EQ(PelmoraSingleButtonPopupBase::createFromFile("ccbi/parts/common/Missing"), nullptr);
 }
+
+TEST_F(PelmoraSingleButtonPopupBaseTest, TheLastActionSetterDecidesWhenTheOpenFlagIsSet) {
+    struct Case {
+        bool openSetLast;
+        const char* seen;
+    };
+    for (Case c : {Case{true, "flag clear"}, Case{false, "flag set"}}) {
+        log.clear();
+        PelmoraSingleButtonPopupBase* popup = show();
+        ASSERT_NE(popup, nullptr);
+        auto onOpen = engine::CallFunc::create(
+            [this, popup] { log.push_back(popup->getOpenFlg() ? "flag set" : "flag clear"); });
+        auto onClose = engine::CallFunc::create(
+            [this, popup] { log.push_back(popup->getOpenFlg() ? "closing, flag set" : "closing, flag clear"); });
+        if (c.openSetLast) {
+            popup->setCallbackOnClose(onClose);
+            popup->setCallbackOnOpen(onOpen);
+        } else {
+            popup->setCallbackOnOpen(onOpen);
+            popup->setCallbackOnClose(onClose);
+        }
+        seconds(0.3f);
+        EXPECT_TRUE(popup->getOpenFlg());
+        popup->onClickedButton(popup->getObject("btn_ok"), 32);
+        seconds(0.3f);
+        // Either way the on-close action runs before the flag is cleared and the popup leaves.
+        EXPECT_EQ(log, (std::vector<std::string>{c.seen, "button", "closing, flag set"})) << c.openSetLast;
+        EXPECT_EQ(scene->getChildByName(kName), nullptr);
+    }
+}
