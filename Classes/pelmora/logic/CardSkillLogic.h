@@ -15,4 +15,6 @@ public:
     // Counting up from fromLevel, the last level the skill level table has a row for;
     // fromLevel - 1 when it has none.
     static int getMaxSkillLevel(std::int64_t skillId, int fromLevel);
+    // How often the specific skill must be charged at its level; -1 for a card without one.
+    static int getSkillCount(const TUserCard& userCard);
 };

@@ -467,7 +467,7 @@ void PrinceThumbnailViewItem::setPrinceStatus(const Status& s) {
         }
         break;
     }
-    case 11: face->setStatusToSkillCount(c.skillCount, c.cardCount); break;
+    case 11: face->setStatusToSkillCount(CardSkillLogic::getSkillCount(c), c.cardCount); break;
     default: break; // the line stays as it was
     }
 }

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/MCardSkillLevelDao.h"
 #include "tests/Classes/pelmora/parts/common/PrinceThumbnailFixture.h"
 
 namespace {
@@ -148,6 +150,28 @@ TEST_F(PrinceThumbnailViewItemTest, LevelsStylesAndBadges) {
     s.badgeNum = 4;
     item->setStatus(s);
     EXPECT_EQ(field(item, "num_badge", "text"), "4");
+}
+
+TEST_F(PrinceThumbnailViewItemTest, SkillCountIsTheChargeOfTheSpecificSkillLevel) {
+    MCardSkillLevel level;
+    level.skillId = 7;
+    level.skillLevel = 2;
+    level.activeConditionNum = 12;
+    MCardSkillLevelDao::updateEntity(level);
+    TUserCard c = TUserCardDao::selectById(2);
+    c.skillJson.push_back(TUserCardSkill());
+    c.skillJson.back().skillId = 99; // a leader skill comes first and is passed over
+    c.skillJson.back().skillDivision = static_cast<int>(SkillDivisionType::Leader);
+    c.skillJson.push_back(TUserCardSkill());
+    c.skillJson.back().skillId = 7;
+    c.skillJson.back().skillLevel = 2;
+    c.skillJson.back().skillDivision = static_cast<int>(SkillDivisionType::Specific);
+    TUserCardDao::updateEntity(c);
+    item->setStatus(Status::createPrinceAllStatus(2, 11));
+    EXPECT_EQ(field(item, "txt_statusValue", "text"), "12");
+    item->setStatus(Status::createPrinceAllStatus(3, 11)); // no specific skill
+    EXPECT_EQ(field(item, "txt_statusValue", "text"), "-1");
+    MCardSkillLevelDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 TEST_F(PrinceThumbnailViewItemTest, TheLeaderBadgeIsDrawnOnce) {
