@@ -41,8 +41,8 @@ std::string timelineOf(int type) {
 }
 
 // One shown type: rate text, timeline, arrow and image.
-void showStep(EventEffectController* controller, PartsBase* part, const EventEffectController::UpEffectMap& effects,
-              int type, engine::Node* node) {
+void showStep(EventEffectController* controller, PartsBase* part,
+              const EventEffectController::UpEffectMap& effects, int type, engine::Node* node) {
     auto it = effects.find(type);
     const int value = it != effects.end() ? it->second : 0;
     part->setNodeVisible("_txt_up_rate", showsRate(type));
@@ -81,7 +81,8 @@ void EventEffectController::setShowEventEffect(bool show, std::int64_t questGrou
     m_memoryPieceCache.clear();
 }
 
-void EventEffectController::check(std::map<std::int64_t, UpEffectMap>& cache, std::int64_t id, engine::Node* node,
+void EventEffectController::check(std::map<std::int64_t, UpEffectMap>& cache, std::int64_t id,
+                                  engine::Node* node,
                                   std::vector<std::int64_t> (EventEffectController::*skills)(std::int64_t)) {
     if (!enabled()) return;
     auto it = cache.find(id);
@@ -93,8 +94,10 @@ void EventEffectController::checkEventUpEffect(std::int64_t cardId, engine::Node
     check(m_princeCache, cardId, node, &EventEffectController::getSkillIdListByCardId);
 }
 
-void EventEffectController::checkMemoryPieceEventUpEffect(std::int64_t userMemoryPieceId, engine::Node* node) {
-    check(m_memoryPieceCache, userMemoryPieceId, node, &EventEffectController::getSkillIdListByUserMemoryPieceId);
+void EventEffectController::checkMemoryPieceEventUpEffect(std::int64_t userMemoryPieceId,
+                                                          engine::Node* node) {
+    check(m_memoryPieceCache, userMemoryPieceId, node,
+          &EventEffectController::getSkillIdListByUserMemoryPieceId);
 }
 
 std::vector<std::int64_t> EventEffectController::getSkillIdListByCardId(std::int64_t cardId) {
@@ -103,18 +106,18 @@ std::vector<std::int64_t> EventEffectController::getSkillIdListByCardId(std::int
     for (; it != end; ++it) {
         const MCardHaveSkill& row = it->second;
         if (row.cardId != cardId || row.skillDivision != 3) continue;
-        if (MCardSkillDao::isById(row.skillId))
-            ids.push_back(row.skillId);
+        if (MCardSkillDao::isById(row.skillId)) ids.push_back(row.skillId);
     }
     return ids;
 }
 
-std::vector<std::int64_t> EventEffectController::getSkillIdListByUserMemoryPieceId(std::int64_t userMemoryPieceId) {
+std::vector<std::int64_t>
+EventEffectController::getSkillIdListByUserMemoryPieceId(std::int64_t userMemoryPieceId) {
     return {TUserMemoryPieceDao::selectById(userMemoryPieceId).specialSkillId};
 }
 
-EventEffectController::UpEffectMap EventEffectController::getCurrentEventUpEffect(
-    const std::vector<std::int64_t>& skillIds) {
+EventEffectController::UpEffectMap
+EventEffectController::getCurrentEventUpEffect(const std::vector<std::int64_t>& skillIds) {
     UpEffectMap result;
     const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
     std::vector<const MPlanEvent*> current;
@@ -123,7 +126,8 @@ EventEffectController::UpEffectMap EventEffectController::getCurrentEventUpEffec
         const MPlanEvent& ev = e->second;
         const int type = ev.planEventType;
         if (type != 1 && type != 3 && type != 4 && type != 5 && type != 6) continue;
-        if (DateUtil::timeValueOf(ev.planEventStartDate) <= now && now <= DateUtil::timeValueOf(ev.planEventEndDate))
+        if (DateUtil::timeValueOf(ev.planEventStartDate) <= now &&
+            now <= DateUtil::timeValueOf(ev.planEventEndDate))
             current.push_back(&ev);
     }
     if (current.empty()) return result;
@@ -163,7 +167,9 @@ EventEffectController::UpEffectMap EventEffectController::getCurrentEventUpEffec
         auto [f, fend] = MCardSkillEffectDao::selectAll(); // keyed by (skillId, seqNo)
         for (; f != fend; ++f) {
             const MCardSkillEffect& effect = f->second;
-            if (effect.skillId != skillId || !lookup::SkillLogic::SPECIAL_UP_EFFECT_TYPE.count(effect.skillType)) continue;
+            if (effect.skillId != skillId ||
+                !lookup::SkillLogic::SPECIAL_UP_EFFECT_TYPE.count(effect.skillType))
+                continue;
             const std::vector<std::string> parts = PlatformUtils::split(effect.effectApplyParam, ',');
             const int value = std::atoi(effect.skillEffectParam.c_str());
             engine::log(engine::LogLevel::Debug, "effectParamList len = %lu",
@@ -183,7 +189,8 @@ EventEffectController::UpEffectMap EventEffectController::getCurrentEventUpEffec
                 case 1046:
                     if (events.count(id)) result[6] = value;
                     break;
-                default: break;
+                default:
+                    break;
                 }
             }
         }
@@ -222,17 +229,19 @@ void EventEffectController::setSpecialUpEffectDisp(UpEffectMap effects, engine::
         }
     showStep(this, part, effects, first, node);
     // Alternate between the first type and the type-5 timeline for as long as the part lives.
-    engine::Node* target = node;
-    part->setAnimCallback([this, part, effects, first, target](const char* ended) {
+    // The part holds this callback, so it reaches its node through its parent rather than
+    // keeping a pointer that may outlive it.
+    part->setAnimCallback([part, effects, first](const char* ended) {
         const std::string base = kTimelineBases.count(first) ? kTimelineBases.at(first) : "";
         const bool firstEnded = ended && std::string(ended).find(base) != std::string::npos;
-        showStep(this, part, effects, firstEnded ? 5 : first, target);
+        showStep(getInstance(), part, effects, firstEnded ? 5 : first, part->getParent());
     });
 }
 
 void EventEffectController::setSpecialUpImageDisp(int value, engine::Node* node) {
-    static const std::vector<std::pair<int, const char*>> kImages{
-        {20, "images/ui/node_effect_003.png"}, {10, "images/ui/node_effect_002.png"}, {0, "images/ui/node_effect_001.png"}};
+    static const std::vector<std::pair<int, const char*>> kImages{{20, "images/ui/node_effect_003.png"},
+                                                                  {10, "images/ui/node_effect_002.png"},
+                                                                  {0, "images/ui/node_effect_001.png"}};
     const char* image = nullptr;
     for (const auto& [threshold, path] : kImages)
         if (threshold < value) {

@@ -19,7 +19,7 @@ void ItemBox::setDispData(GameObjectType type, long objectId, bool showFrame, bo
         setNodeScale("_itemSprite", 0.8f, 0.8f);
     } else if (type == GameObjectType::MemoryPiece) {
         // A material piece (one that no deck takes) fills more of the box.
-        const bool material = !MemopiLogic::isPiece(MMemoryPieceDao::selectById(objectId));
+        const bool material = MemopiLogic::isMaterial(MMemoryPieceDao::selectById(objectId));
         const float scale = material ? 0.9f : 0.84f;
         setNodeScale("_itemSprite", scale, scale);
     }

@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
@@ -14,7 +15,9 @@
 #include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "engine/2d/Sprite.h"
 #include "engine/layout/LayoutAnimationManager.h"
+#include "engine/renderer/Texture2D.h"
 #include "tests/Classes/pelmora/parts/common/MemopiThumbnailFixture.h"
 
 namespace {
@@ -62,12 +65,11 @@ protected:
         MemopiThumbnailFixture::TearDown();
     }
     static void clear() {
-        for (IGameDataRepository* r :
-             std::initializer_list<IGameDataRepository*>{MAppConfigDao::getInstance(), MPlanEventDao::getInstance(),
-                                                         MKeyquestOpenGroupDao::getInstance(),
-                                                         MQuestGroupDao::getInstance(), MCardSkillDao::getInstance(),
-                                                         MCardHaveSkillDao::getInstance(),
-                                                         MCardSkillEffectDao::getInstance()})
+        for (IGameDataRepository* r : std::initializer_list<IGameDataRepository*>{
+                 MAppConfigDao::getInstance(), MPlanEventDao::getInstance(),
+                 MKeyquestOpenGroupDao::getInstance(), MQuestGroupDao::getInstance(),
+                 MCardSkillDao::getInstance(), MCardHaveSkillDao::getInstance(),
+                 MCardSkillEffectDao::getInstance()})
             r->resetEntities(nullptr, false, false);
     }
     static std::string date(std::int64_t t) {
@@ -96,6 +98,19 @@ protected:
     }
     static EventEffectController* controller() { return EventEffectController::getInstance(); }
     EventEffectController::UpEffectMap current() { return controller()->getCurrentEventUpEffect({1}); }
+    static engine::Sprite* markImage(engine::Node* n) {
+        return dynamic_cast<engine::Sprite*>(n->getChildByTag(EventEffectController::kMarkImageTag));
+    }
+    // The file name of the mark image on the node ("" without one).
+    static std::string markImageName(engine::Node* n) {
+        engine::Sprite* s = markImage(n);
+        if (!s || !s->getTexture()) return {};
+        const std::string& path = s->getTexture()->getPath();
+        return path.substr(path.rfind('/') + 1);
+    }
+    static bool marked(engine::Node* n) {
+        return n->getChildByTag(EventEffectController::kMarkPartTag) != nullptr;
+    }
 
     std::int64_t now = 0;
     engine::Node* node = nullptr;
@@ -148,10 +163,19 @@ TEST_F(EventEffectControllerTest, MarksAndTheirImages) {
     EXPECT_FLOAT_EQ(node->getScale(), 0.7f);
     EXPECT_STREQ(part->getAnimationManager()->getRunningSequenceName(), "up1Animation");
     EXPECT_EQ(field(node, "_txt_up_rate", "text"), "15");
+    EXPECT_TRUE(shown(node, "_txt_up_rate"));
+    EXPECT_EQ(markImageName(node), "node_effect_002.png");
     seconds(0.3f); // up1 ends: the type-5 timeline follows, then up1 again
     EXPECT_STREQ(part->getAnimationManager()->getRunningSequenceName(), "up5Animation");
+    // Type 5 is not in the map: its step shows no rate and leaves the image as it was.
+    EXPECT_FALSE(shown(node, "_txt_up_rate"));
+    EXPECT_EQ(markImageName(node), "node_effect_002.png");
     seconds(0.2f);
     EXPECT_STREQ(part->getAnimationManager()->getRunningSequenceName(), "up1Animation");
+    EXPECT_TRUE(shown(node, "_txt_up_rate"));
+    // The part stays hidden while its timelines run; type 4 (30) is never shown.
+    EXPECT_FALSE(part->isVisible());
+    EXPECT_EQ(markImageName(node), "node_effect_002.png");
 
     // Cached per prince: a later table change is not seen for the same card.
     MCardSkillEffectDao::getInstance()->resetEntities(nullptr, false, false);
@@ -164,6 +188,98 @@ TEST_F(EventEffectControllerTest, MarksAndTheirImages) {
     controller()->checkEventUpEffect(900, off);
     EXPECT_EQ(off->getChildByTag(EventEffectController::kMarkPartTag), nullptr);
     EXPECT_EQ(controller()->getQuestGroupFilter(), -1);
+}
+
+TEST_F(EventEffectControllerTest, MarkImageFollowsTheRate) {
+    struct Case {
+        int value;
+        const char* image; // "" for no image
+    };
+    for (const Case& c : {Case{-1, ""}, Case{0, ""}, Case{1, "node_effect_001.png"},
+                          Case{10, "node_effect_001.png"}, Case{11, "node_effect_002.png"},
+                          Case{20, "node_effect_002.png"}, Case{21, "node_effect_003.png"}}) {
+        engine::Node* n = engine::Node::create();
+        controller()->setSpecialUpImageDisp(c.value, n);
+        EXPECT_EQ(markImageName(n), c.image) << c.value;
+    }
+    // One image sprite per node: a later rate changes its picture, a rate of 0 leaves it.
+    controller()->setSpecialUpImageDisp(5, node);
+    engine::Sprite* image = markImage(node);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->getAnchorPoint(), engine::Vec2(0.5f, 0));
+    EXPECT_EQ(image->getPosition(), engine::Vec2(-26, -20));
+    controller()->setSpecialUpImageDisp(25, node);
+    controller()->setSpecialUpImageDisp(0, node);
+    EXPECT_EQ(markImage(node), image);
+    EXPECT_EQ(markImageName(node), "node_effect_003.png");
+    EXPECT_EQ(node->getChildrenCount(), 1u);
+}
+
+TEST_F(EventEffectControllerTest, SkillsThatCanRaiseAnEvent) {
+    for (std::int64_t id : {2, 4}) {
+        MCardSkill skill;
+        skill.skillId = id;
+        MCardSkillDao::updateEntity(skill);
+    }
+    struct Row {
+        std::int64_t cardId;
+        int seqNo;
+        std::int64_t skillId;
+        int division;
+    };
+    // Skill 3 is not in the skill table; skill 2 is of another division; card 901 is another prince.
+    for (const Row& r : {Row{900, 2, 2, 1}, Row{900, 3, 3, 3}, Row{900, 0, 4, 3}, Row{901, 4, 2, 3}}) {
+        MCardHaveSkill have;
+        have.cardId = r.cardId;
+        have.seqNo = r.seqNo;
+        have.skillId = r.skillId;
+        have.skillDivision = r.division;
+        MCardHaveSkillDao::updateEntity(have);
+    }
+    EXPECT_EQ(controller()->getSkillIdListByCardId(900), (std::vector<std::int64_t>{4, 1}));
+    EXPECT_TRUE(controller()->getSkillIdListByCardId(555).empty());
+
+    TUserMemoryPiece piece;
+    piece.userMemoryPieceId = 77;
+    piece.specialSkillId = 4;
+    TUserMemoryPieceDao::updateEntity(piece);
+    EXPECT_EQ(controller()->getSkillIdListByUserMemoryPieceId(77), (std::vector<std::int64_t>{4}));
+    // An unknown piece gives skill 0, which has no effects and so no mark.
+    EXPECT_EQ(controller()->getSkillIdListByUserMemoryPieceId(78), (std::vector<std::int64_t>{0}));
+    controller()->checkMemoryPieceEventUpEffect(78, node);
+    EXPECT_FALSE(marked(node));
+    EXPECT_FLOAT_EQ(node->getScale(), 1.0f);
+}
+
+TEST_F(EventEffectControllerTest, SwitchingOnAgainRecomputesMemoryPiecesButKeepsPrinces) {
+    effect(1, 34, "15", "10");
+    TUserMemoryPiece piece;
+    piece.userMemoryPieceId = 77;
+    piece.specialSkillId = 1;
+    TUserMemoryPieceDao::updateEntity(piece);
+    controller()->checkEventUpEffect(900, node);
+    engine::Node* pieceNode = engine::Node::create();
+    controller()->checkMemoryPieceEventUpEffect(77, pieceNode);
+    EXPECT_TRUE(marked(node));
+    EXPECT_TRUE(marked(pieceNode));
+
+    MCardSkillEffectDao::getInstance()->resetEntities(nullptr, false, false);
+    controller()->setShowEventEffect(true, -1);
+    engine::Node* prince = engine::Node::create();
+    engine::Node* again = engine::Node::create();
+    controller()->checkEventUpEffect(900, prince);
+    controller()->checkMemoryPieceEventUpEffect(77, again);
+    EXPECT_TRUE(marked(prince));
+    EXPECT_FALSE(marked(again));
+
+    // The app-config switch off: nothing is drawn, even from the cache.
+    MAppConfig off;
+    off.name = "cn_prince_event_effect_enable";
+    off.val = "0";
+    MAppConfigDao::updateEntity(off);
+    engine::Node* gated = engine::Node::create();
+    controller()->checkEventUpEffect(900, gated);
+    EXPECT_FALSE(marked(gated));
 }
 
 } // namespace
