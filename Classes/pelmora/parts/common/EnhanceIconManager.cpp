@@ -165,8 +165,8 @@ void EnhanceIconManager::moveIcon(ThumbnailViewItem* item, float duration, const
     item->setVisible(true);
     item->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::MoveTo::create(duration, position), engine::ScaleTo::create(duration, scale)),
-        engine::CallFunc::create([this, completion] {
-            --m_movingCount;
+        engine::CallFunc::create([self = std::weak_ptr<EnhanceIconManager*>(m_self), completion] {
+            if (auto manager = self.lock()) --(*manager)->m_movingCount;
             if (completion) completion();
         })));
 }

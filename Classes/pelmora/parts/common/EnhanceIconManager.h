@@ -4,6 +4,7 @@
 // The manager keeps no selection of its own; it asks its owner through the delegate.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -99,4 +100,6 @@ private:
     EnhanceIconManagerDelegate* m_delegate = nullptr; // retained
     std::vector<RequestMoveIcon> m_requests;
     int m_movingCount = 0;
+    // Moves still running when the owner deletes the manager must not reach it.
+    std::shared_ptr<EnhanceIconManager*> m_self = std::make_shared<EnhanceIconManager*>(this);
 };
