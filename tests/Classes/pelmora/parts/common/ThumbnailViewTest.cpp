@@ -315,7 +315,6 @@ TEST_F(ThumbnailViewTest, RefreshVisibilityAndTheScrollBar) {
     EXPECT_EQ(grid->getContentSize(), engine::Size(320, 256));
 
     // A list shorter than its view shows no bar.
-    grid.reset();
     rows = 2;
     build();
     grid->setVisible(true);
@@ -335,4 +334,11 @@ TEST_F(ThumbnailViewTest, MissingPiecesGiveNothing) {
     bare->updateAllItems();
     bare->setScrollOffset(10);
     EXPECT_FLOAT_EQ(bare->getScrollOffset(), 0);
+}
+
+TEST_F(ThumbnailViewTest, TheFirstGridOfTheAppStillGetsItsBar) {
+    engine::NodeLoaderLibrary::getInstance()->unregisterNodeLoader("SpriteBuilderScrollBar");
+    build();
+    ASSERT_NE(grid->getScrollBar(), nullptr);
+    EXPECT_EQ(grid->getScrollBar()->getParent(), scene);
 }
