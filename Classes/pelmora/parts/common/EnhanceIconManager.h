@@ -100,6 +100,8 @@ private:
     EnhanceIconManagerDelegate* m_delegate = nullptr; // retained
     std::vector<RequestMoveIcon> m_requests;
     int m_movingCount = 0;
-    // Moves still running when the owner deletes the manager must not reach it.
+    // The icons and their moves outlive the manager under the owner's node; what they
+    // call back reaches the manager only while it exists.
+    std::weak_ptr<EnhanceIconManager*> alive() const { return m_self; }
     std::shared_ptr<EnhanceIconManager*> m_self = std::make_shared<EnhanceIconManager*>(this);
 };

@@ -207,8 +207,11 @@ TEST_F(EnhanceIconManagerTest, TapsOnIconsReachTheOwner) {
     EXPECT_EQ(heard, (std::vector<std::string>{"base", "material 1", "long 2"}));
 }
 
-TEST_F(EnhanceIconManagerTest, AMoveOutlivesItsManager) {
+TEST_F(EnhanceIconManagerTest, IconsOutliveTheirManager) {
+    base = 1;
     materials = {2};
+    int heard = 0;
+    delegate->singleBaseIconTouched = [&heard] { ++heard; };
     build();
     thumbnail(4, engine::Vec2(200, 100));
     manager->requestMoveIconByAddMaterial(4, 1);
@@ -219,6 +222,13 @@ TEST_F(EnhanceIconManagerTest, AMoveOutlivesItsManager) {
     auto* icon = dynamic_cast<ThumbnailViewItem*>(icons->getChildByTag(3));
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(scenePos(icon), engine::Vec2(60 + 33, 256));
+    // A tap on an icon left behind reaches no one.
+    auto* baseIcon = dynamic_cast<ThumbnailViewItem*>(icons->getChildByTag(1));
+    ASSERT_NE(baseIcon, nullptr);
+    const engine::Size size = baseIcon->getContentSize();
+    const engine::Vec2 at = baseIcon->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    engine::input::tap(at.x, at.y);
+    EXPECT_EQ(heard, 0);
 }
 
 TEST_F(EnhanceIconManagerTest, PrinceIconsAreTrainingPrinceItems) {
