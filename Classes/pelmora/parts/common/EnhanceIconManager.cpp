@@ -100,9 +100,13 @@ void EnhanceIconManager::createBaseIcon() {
     engine::Node* icons = getIconNode();
     if (!icons) return;
     auto* delegate = ThumbnailViewItemDelegate::create();
-    delegate->onTap = [this](ThumbnailViewItem*, int, int) { singleBaseIconTouched(); };
+    delegate->onTap = [self = alive()](ThumbnailViewItem*, int, int) {
+        if (auto m = self.lock()) (*m)->singleBaseIconTouched();
+    };
     delegate->onDoubleTap = [](ThumbnailViewItem*, int, int) {};
-    delegate->onLongTap = [this](ThumbnailViewItem* item, int, int) { longTouched(getIconId(item)); };
+    delegate->onLongTap = [self = alive()](ThumbnailViewItem* item, int, int) {
+        if (auto m = self.lock()) (*m)->longTouched((*m)->getIconId(item));
+    };
     ThumbnailViewItem* item = createThumbnailViewItem(delegate);
     if (!item) return;
     item->setTag(kBaseIconTag);
@@ -120,9 +124,13 @@ void EnhanceIconManager::createMaterialIcon() {
     engine::Node* icons = getIconNode();
     if (!icons) return;
     auto* delegate = ThumbnailViewItemDelegate::create();
-    delegate->onTap = [this](ThumbnailViewItem* item, int, int) { singleMaterialIconTouched(item->getTag() - 2); };
+    delegate->onTap = [self = alive()](ThumbnailViewItem* item, int, int) {
+        if (auto m = self.lock()) (*m)->singleMaterialIconTouched(item->getTag() - 2);
+    };
     delegate->onDoubleTap = [](ThumbnailViewItem*, int, int) {};
-    delegate->onLongTap = [this](ThumbnailViewItem* item, int, int) { longTouched(getIconId(item)); };
+    delegate->onLongTap = [self = alive()](ThumbnailViewItem* item, int, int) {
+        if (auto m = self.lock()) (*m)->longTouched((*m)->getIconId(item));
+    };
     const std::vector<std::int64_t> ids = getMaterialIds();
     for (int i = 0; i < kMaterialIconCount; ++i) {
         ThumbnailViewItem* item = createThumbnailViewItem(delegate);
@@ -165,8 +173,8 @@ void EnhanceIconManager::moveIcon(ThumbnailViewItem* item, float duration, const
     item->setVisible(true);
     item->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::MoveTo::create(duration, position), engine::ScaleTo::create(duration, scale)),
-        engine::CallFunc::create([this, completion] {
-            --m_movingCount;
+        engine::CallFunc::create([self = alive(), completion] {
+            if (auto manager = self.lock()) --(*manager)->m_movingCount;
             if (completion) completion();
         })));
 }

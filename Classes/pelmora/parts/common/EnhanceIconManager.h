@@ -4,6 +4,7 @@
 // The manager keeps no selection of its own; it asks its owner through the delegate.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -99,4 +100,8 @@ private:
     EnhanceIconManagerDelegate* m_delegate = nullptr; // retained
     std::vector<RequestMoveIcon> m_requests;
     int m_movingCount = 0;
+    // The icons and their moves outlive the manager under the owner's node; what they
+    // call back reaches the manager only while it exists.
+    std::weak_ptr<EnhanceIconManager*> alive() const { return m_self; }
+    std::shared_ptr<EnhanceIconManager*> m_self = std::make_shared<EnhanceIconManager*>(this);
 };

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/parts/common/ThumbnailViewItem.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/ui/TableViewCell.h"
 
 ThumbnailViewDelegate* ThumbnailViewDelegate::create() {
@@ -70,6 +71,11 @@ bool ThumbnailView::init(ThumbnailViewDelegate* delegate) {
         m_tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
         if (m_delegate && m_delegate->onTableViewCreated) m_delegate->onTableViewCreated(m_tableView);
     }
+    // The bar's class is not in the game's layout class table; register it as its own
+    // factory does, or a grid made before any other list would have no bar.
+    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::getInstance();
+    if (!library->hasNodeLoader("SpriteBuilderScrollBar"))
+        library->registerNodeLoader("SpriteBuilderScrollBar", SpriteBuilderScrollBarLoader::loader());
     m_scrollBar = dynamic_cast<SpriteBuilderScrollBar*>(PartsBase::loadUI(kScrollBarLayout));
     if (m_scrollBar) m_scrollBar->retain();
     if (m_delegate && m_delegate->onScrollBarCreated) m_delegate->onScrollBarCreated(m_scrollBar);

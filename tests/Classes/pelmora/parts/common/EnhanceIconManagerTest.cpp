@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
+#include "engine/events/Input.h"
 #include "tests/Classes/pelmora/parts/common/PrinceThumbnailFixture.h"
 
 namespace {
@@ -86,6 +88,8 @@ TEST_F(EnhanceIconManagerTest, RequestsQueueTheirMoves) {
         {"remove every copy in slots 0 and 2 of 4", {6, 2, 6, 3},
          [](EnhanceIconManager& m) { m.requestMoveIconByRemoveSameMaterial(6); },
          {{2, 0, 1, 0}, {3, 1, 3, 1}, {6, 2, 0, -1}, {6, 3, 2, -1}}},
+        {"remove a slot past the end", {1, 2}, [](EnhanceIconManager& m) { m.requestMoveIconByRemoveMaterial(2); }, {}},
+        {"remove slot -1", {1, 2}, [](EnhanceIconManager& m) { m.requestMoveIconByRemoveMaterial(-1); }, {}},
         {"remove base", {1, 2}, [](EnhanceIconManager& m) { m.requestMoveIconByRemoveBase(); },
          {{1, 0, 0, -1}, {2, 1, 1, -1}, {5, -1, 0, -1}}},
     };
@@ -177,6 +181,54 @@ TEST_F(EnhanceIconManagerTest, ResetSwapAndNoDelegate) {
     EXPECT_TRUE(none->getMaterialIds().empty());
     EXPECT_EQ(none->getThumbnailItem(1), nullptr);
     EXPECT_EQ(none->getBaseIconDispPosition(), engine::Vec2::ZERO);
+}
+
+TEST_F(EnhanceIconManagerTest, TapsOnIconsReachTheOwner) {
+    base = 1;
+    materials = {2, 3};
+    std::vector<std::string> heard;
+    delegate->singleBaseIconTouched = [&heard] { heard.push_back("base"); };
+    delegate->singleMaterialIconTouched = [&heard](int i) { heard.push_back("material " + std::to_string(i)); };
+    delegate->longTouched = [&heard](std::int64_t id) { heard.push_back("long " + std::to_string(id)); };
+    build();
+    frames(1);
+    auto centre = [](ThumbnailViewItem* icon) {
+        const engine::Size size = icon->getContentSize();
+        return icon->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    };
+    const engine::Vec2 atBase = centre(manager->getBaseIcon());
+    engine::input::tap(atBase.x, atBase.y);
+    const engine::Vec2 atSecond = centre(manager->getMaterialIcon(1));
+    engine::input::tap(atSecond.x, atSecond.y);
+    const engine::Vec2 atFirst = centre(manager->getMaterialIcon(0));
+    engine::input::touchBegan(1, atFirst.x, atFirst.y);
+    seconds(0.6f);
+    engine::input::touchEnded(1, atFirst.x, atFirst.y);
+    EXPECT_EQ(heard, (std::vector<std::string>{"base", "material 1", "long 2"}));
+}
+
+TEST_F(EnhanceIconManagerTest, IconsOutliveTheirManager) {
+    base = 1;
+    materials = {2};
+    int heard = 0;
+    delegate->singleBaseIconTouched = [&heard] { ++heard; };
+    build();
+    thumbnail(4, engine::Vec2(200, 100));
+    manager->requestMoveIconByAddMaterial(4, 1);
+    materials.push_back(4);
+    manager->update();
+    manager.reset(); // the owner leaves while the icon still flies
+    seconds(0.3f);
+    auto* icon = dynamic_cast<ThumbnailViewItem*>(icons->getChildByTag(3));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(scenePos(icon), engine::Vec2(60 + 33, 256));
+    // A tap on an icon left behind reaches no one.
+    auto* baseIcon = dynamic_cast<ThumbnailViewItem*>(icons->getChildByTag(1));
+    ASSERT_NE(baseIcon, nullptr);
+    const engine::Size size = baseIcon->getContentSize();
+    const engine::Vec2 at = baseIcon->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    engine::input::tap(at.x, at.y);
+    EXPECT_EQ(heard, 0);
 }
 
 TEST_F(EnhanceIconManagerTest, PrinceIconsAreTrainingPrinceItems) {

@@ -144,6 +144,40 @@ TEST_F(MemopiThumbnailViewItemTest, ItemsShowWhatTheirPresetsSay) {
     }
 }
 
+TEST_F(MemopiThumbnailViewItemTest, TheStatusLineShowsTheValueOfItsSortType) {
+    TUserMemoryPiece p = TUserMemoryPieceDao::selectById(2);
+    p.recoveryPoint = 45;
+    p.hp = 678;
+    p.limitBreakCount = 2;
+    TUserMemoryPieceDao::updateEntity(p);
+    struct Case {
+        int sortType;
+        int level; // the status's own level, 0 for none
+        const char* value;
+        const char* caption;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, "10", "Lv:"},  {0, 55, "55", "Lv:"}, {1, 0, "123", ""}, {2, 0, "45", ""},   {3, 0, "678", ""},
+        {4, 0, "8", ""},      {6, 55, "10", "Lv:"}, {7, 0, "10", "Lv:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sortType);
+        Status s = Status::createPrinceAllStatus(2, c.sortType);
+        s.level = c.level;
+        s.maxLevel = c.level;
+        item->setStatus(s);
+        EXPECT_TRUE(shown(item, "node_status"));
+        EXPECT_EQ(field(item, "txt_statusValue", "text"), c.value);
+        EXPECT_EQ(field(item, "txt_statusCaption", "text"), c.caption);
+    }
+    item->setStatus(Status::createPrinceAllStatus(2, 5));
+    EXPECT_NE(line(item, "txt_statusValue").find("MP 2/4"), std::string::npos) << line(item, "txt_statusValue");
+    Status hidden = Status::createPrinceAllStatus(2, 1);
+    hidden.dispStatus = false;
+    item->setStatus(hidden);
+    EXPECT_FALSE(shown(item, "node_status"));
+}
+
 TEST_F(MemopiThumbnailViewItemTest, DrawingDetails) {
     // The switches reach the scene dump.
     item->setStatus(Status::createPrinceAllStatus(1, 1));
