@@ -76,6 +76,7 @@
 #include "Classes/pelmora/loader/PelmoraParticle.h"
 #include "Classes/pelmora/loader/PelmoraParticleLoader.h"
 #include "Classes/pelmora/loader/ScrollButtonLoader.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 
 namespace {
 
@@ -322,7 +323,7 @@ const LayoutClassRow kRows[] = {
     PENDING("MemopiSortPopup"),
     PENDING("MemopiSortPopupFilterCellNode"),
     PENDING("PrinceAutoSelectPopup"),
-    PENDING("SpriteBuilderScrollBar"),
+    ROW(Named, "SpriteBuilderScrollBar", SpriteBuilderScrollBarLoader),
     ROW(BaseNode, "PelmoraStatusBar", PelmoraStatusBar),
     ROW(BaseNode, "HeaderPullDown", HeaderPullDown),
     ROW(BaseNode, "PelmoraGlobalMenu", PelmoraGlobalMenu),
