@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,7 +21,6 @@
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/events/Input.h"
-#include "engine/layout/LayoutReader.h"
 #include "engine/scene/SceneDump.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "file-magic-pro/FileInstaller.h"
@@ -192,16 +192,15 @@ TEST_F(ExchangeSelectPopupTest, CloseButtonAndTapsOutsideClose) {
 }
 
 TEST_F(ExchangeSelectPopupTest, LayoutWithoutListAreaShowsNoList) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(
+        std::string(src ? src : ".") + "/tests/fixtures/Classes/parts/without-members/", true);
     banner(1, 4, 9);
-    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
-    auto* popup = dynamic_cast<ExchangeSelectPopup*>(
-        reader->readNodeGraphFromFile("ccbi/parts/common/TestExchangeSelectPopupBare"));
-    reader->release();
+    ExchangeSelectPopup* popup = show();
     ASSERT_NE(popup, nullptr);
-    popup->initialize([this](const MBanner& b) { chosen.push_back(b.bannerId); });
-    scene->addChild(popup);
-    popup->open();
-    seconds(0.3f);
     EXPECT_EQ(popup->getListbox(), nullptr);
-    EXPECT_TRUE(chosen.empty());
+    EXPECT_EQ(popup->getBanners().size(), 1u);
+    popup->onClickedCloseButton(nullptr, 32);
+    seconds(0.3f);
+    EXPECT_FALSE(shown());
 }
