@@ -93,7 +93,8 @@ void ExchangeSelectPopup::showEventBannerList() {
     engine::Node* area = getObject("_scrollArea");
     if (!area) {
         // Nothing would hold the list: it would be gone with the frame's autorelease.
-        engine::log(engine::LogLevel::Error, "ExchangeSelectPopup: no \"_scrollArea\", the list is not shown");
+        engine::log(engine::LogLevel::Error,
+                    "ExchangeSelectPopup: no \"_scrollArea\", the list is not shown");
         return;
     }
     m_list = AbstractListboxView::create(area->getContentSize());

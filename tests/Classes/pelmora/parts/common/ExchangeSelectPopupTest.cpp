@@ -22,8 +22,8 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/events/Input.h"
 #include "engine/scene/SceneDump.h"
-#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "file-magic-pro/FileInstaller.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/FixtureServer.h"
 

@@ -262,9 +262,11 @@ TEST_F(HowToPlayPopupTest, WithoutItsMembersThePagesStillTurnAndOkCloses) {
     cached("b.png");
     std::vector<std::string> lines;
     const int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
-        if (line.find("Classes/pelmora/parts/common/HowToPlayPopup") != std::string::npos) lines.push_back(line);
+        if (line.find("Classes/pelmora/parts/common/HowToPlayPopup") != std::string::npos)
+            lines.push_back(line);
     });
-    HowToPlayPopup* popup = show({page(1, "a.png", "one", 0, "SCENE_SHOP_TOP", "Shop"), page(2, "b.png", "two")});
+    HowToPlayPopup* popup =
+        show({page(1, "a.png", "one", 0, "SCENE_SHOP_TOP", "Shop"), page(2, "b.png", "two")});
     engine::removeLogSink(sink);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(lines.size(), 2u); // the picture and the centred OK are of the wrong kind

@@ -187,7 +187,8 @@ TEST_F(PopupItemsTest, MembersOfTheWrongKindStayEmptyAndTheirOperationsDoNothing
         if (line.find("onAssignCCBMemberVariable") != std::string::npos) lines.push_back(line);
     });
     PopupItemButtonGroup* group = row();
-    PopupButton* button = group->addButton("OK", logging("ok"), engine::Size(140, 43), "images/ui/btn_00004.png");
+    PopupButton* button =
+        group->addButton("OK", logging("ok"), engine::Size(140, 43), "images/ui/btn_00004.png");
     engine::removeLogSink(sink);
     ASSERT_NE(button, nullptr);
     ASSERT_EQ(lines.size(), 2u);
