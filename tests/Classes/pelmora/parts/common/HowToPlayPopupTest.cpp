@@ -284,3 +284,29 @@ TEST_F(HowToPlayPopupTest, WithoutItsMembersThePagesStillTurnAndOkCloses) {
     seconds(0.3f);
     EXPECT_FALSE(shown());
 }
+
+TEST_F(HowToPlayPopupTest, NextWhileThePicturesArePendingKeepsTheButtonsDisabled) {
+    cached("a.png");
+    cached("b.png");
+    HowToPlayPopup* popup = show({page(1, "a.png", "one"), page(2, "b.png", "two")});
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(enabled(popup, "btn_next_center"));
+    // A new list whose second picture is only on the server.
+    served("later.png");
+    popup->setHowToList({page(1, "a.png", "one"), page(2, "later.png", "two"), page(3, "b.png", "three")});
+    popup->setDispData(0);
+    ASSERT_FALSE(popup->isLoaded());
+    engine::input::tap(kCentreX, kRowY); // next
+    for (const char* b :
+         {"btn_next", "btn_next_center", "btn_back", "btn_ok", "btn_ok_center", "btn_banner_action"})
+        EXPECT_FALSE(enabled(popup, b)) << b;
+    for (int i = 0; i < 3000 && !popup->isLoaded(); ++i) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(popup->isLoaded());
+    seconds(0.2f);
+    EXPECT_EQ(popup->getPageIndex(), 1);
+    EXPECT_TRUE(enabled(popup, "btn_next"));
+    EXPECT_TRUE(enabled(popup, "btn_back"));
+}
