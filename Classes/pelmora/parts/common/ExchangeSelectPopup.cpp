@@ -8,6 +8,7 @@
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/ui/ControlButton.h"
@@ -90,7 +91,13 @@ void ExchangeSelectPopup::showEventBannerList() {
     m_banners.assign(banners.begin(), banners.end());
 
     engine::Node* area = getObject("_scrollArea");
-    m_list = AbstractListboxView::create(area ? area->getContentSize() : engine::Size::ZERO);
+    if (!area) {
+        // Nothing would hold the list: it would be gone with the frame's autorelease.
+        engine::log(engine::LogLevel::Error,
+                    "ExchangeSelectPopup: no \"_scrollArea\", the list is not shown");
+        return;
+    }
+    m_list = AbstractListboxView::create(area->getContentSize());
     m_list->setCellCount(static_cast<long long>(m_banners.size()));
     m_list->setCellNodeLoader([]() -> engine::Node* { return EventBannerCellNode::createFromFile(false); });
     m_list->setCellNodeSetupper([this](engine::Node* node, long long index) {
@@ -103,7 +110,7 @@ void ExchangeSelectPopup::showEventBannerList() {
             onRowTouched(index, m_banners[static_cast<std::size_t>(index)]);
     });
     m_list->reloadData();
-    if (area) area->addChild(m_list);
+    area->addChild(m_list);
     m_list->setScrollBarVisible(m_list->isNeedScrollBar());
     m_list->setVisible(true);
 }

@@ -169,7 +169,7 @@ engine::Node* HowToPlayPopup::member(const char* name) const {
     return nullptr;
 }
 
-void HowToPlayPopup::setVisible(const char* name, bool visible) {
+void HowToPlayPopup::setMemberVisible(const char* name, bool visible) {
     if (engine::Node* node = member(name)) node->setVisible(visible);
 }
 
@@ -196,7 +196,7 @@ void HowToPlayPopup::setDispData(int index) {
         // Pictures already in the cache finish inside load.
         m_loader->load(files, [this] { m_loaded = true; });
     }
-    setVisible("node_banner_action_btn", !page.actionUrl.empty());
+    setMemberVisible("node_banner_action_btn", !page.actionUrl.empty());
     if (auto* label = dynamic_cast<engine::Label*>(member("txt_banner_action")))
         label->setString(page.actionLabel);
     setContentsToNode();
@@ -236,27 +236,27 @@ void HowToPlayPopup::setupButton() {
     const int n = static_cast<int>(m_pages.size());
     const int p = m_pageIndex;
     if (n == 1) {
-        setVisible("node_btn", false);
-        setVisible("node_btn_center", false);
-        setVisible("node_next_btn", false);
-        setVisible("node_ok_btn", false);
-        setVisible("node_ok_center_btn", true);
+        setMemberVisible("node_btn", false);
+        setMemberVisible("node_btn_center", false);
+        setMemberVisible("node_next_btn", false);
+        setMemberVisible("node_ok_btn", false);
+        setMemberVisible("node_ok_center_btn", true);
     } else if (p == 0) {
-        setVisible("node_btn", false);
-        setVisible("node_btn_center", true);
-        setVisible("node_ok_center_btn", false);
+        setMemberVisible("node_btn", false);
+        setMemberVisible("node_btn_center", true);
+        setMemberVisible("node_ok_center_btn", false);
     } else if (p < n - 1) {
-        setVisible("node_btn", true);
-        setVisible("node_btn_center", false);
-        setVisible("node_next_btn", true);
-        setVisible("node_ok_btn", false);
-        setVisible("node_ok_center_btn", false);
+        setMemberVisible("node_btn", true);
+        setMemberVisible("node_btn_center", false);
+        setMemberVisible("node_next_btn", true);
+        setMemberVisible("node_ok_btn", false);
+        setMemberVisible("node_ok_center_btn", false);
     } else {
-        setVisible("node_btn", true);
-        setVisible("node_btn_center", false);
-        setVisible("node_next_btn", false);
-        setVisible("node_ok_btn", true);
-        setVisible("node_ok_center_btn", false);
+        setMemberVisible("node_btn", true);
+        setMemberVisible("node_btn_center", false);
+        setMemberVisible("node_next_btn", false);
+        setMemberVisible("node_ok_btn", true);
+        setMemberVisible("node_ok_center_btn", false);
     }
 }
 
@@ -284,7 +284,7 @@ void HowToPlayPopup::updateLayout() {
         shrinkFrame(50);
         if (upper) upper->setPositionY(0);
         if (lower) lower->setPositionY(0);
-        setVisible("node_banner_action_btn", false);
+        setMemberVisible("node_banner_action_btn", false);
     }
     engine::Node* area = member("node_char");
     const engine::Size areaSize = area ? area->getContentSize() : engine::Size::ZERO;

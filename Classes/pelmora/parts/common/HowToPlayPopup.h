@@ -76,7 +76,7 @@ private:
     void setRuleTextToLabel();
     void setupButton();
     void updateLayout();
-    void setVisible(const char* member, bool visible);
+    void setMemberVisible(const char* member, bool visible);
     engine::Node* member(const char* name) const;
 
     std::function<void()> m_onOk;

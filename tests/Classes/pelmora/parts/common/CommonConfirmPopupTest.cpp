@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,27 @@ TEST_F(CommonConfirmPopupTest, ButtonWithoutCallbackLeavesThePopupWaiting) {
     show();
     engine::input::tap(kOkX, kButtonsY);
     EXPECT_FALSE(popup->isAnswered());
+    engine::input::tap(kCancelX, kButtonsY);
+    EXPECT_EQ(log, std::vector<std::string>{"cancel"});
+    seconds(0.3f);
+    EXPECT_FALSE(shown());
+}
+
+TEST_F(CommonConfirmPopupTest, WithoutLabelBaseTheButtonsStillAnswer) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(
+        std::string(src ? src : ".") + "/tests/fixtures/Classes/parts/without-members/", true);
+    popup = CommonConfirmPopup::createFromFile();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getLabelBase(), nullptr);
+    popup->setDispData(GameObjectType(3), 0, 50, GameObjectType::Card, 7, 1);
+    popup->setDispDataForOneItem(GameObjectType::Card, 7, 1, "second", "");
+    popup->setCallbackOnCancelButton([this] {
+        log.push_back("cancel");
+        popup->close();
+    });
+    popup->setName(kName);
+    show();
     engine::input::tap(kCancelX, kButtonsY);
     EXPECT_EQ(log, std::vector<std::string>{"cancel"});
     seconds(0.3f);

@@ -2,18 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <unistd.h>
+
+#include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MBannerDao.h"
 #include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/events/Input.h"
 #include "engine/scene/SceneDump.h"
+#include "file-magic-pro/FileInstaller.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/FixtureServer.h"
 
 namespace {
 constexpr const char* kName = "ExchangeSelectPopup";
@@ -38,6 +50,17 @@ class ExchangeSelectPopupTest : public PartsFixture {
 protected:
     void SetUp() override {
         PartsFixture::SetUp();
+        // The banner pictures come from a loopback server into a cache of the test's own.
+        tmp = std::filesystem::temp_directory_path() / ("exchange-select-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(tmp);
+        std::filesystem::create_directories(tmp);
+        oldWritable = engine::FileUtils::getInstance()->getWritablePath();
+        engine::FileUtils::getInstance()->setWritablePath(tmp.string() + "/");
+        PlatformUtils::resetForTests();
+        server = std::make_unique<fixture::FixtureServer>();
+        ASSERT_TRUE(server->start());
+        ConfigEnvironment::getInstance()->setSettings(
+            {server->baseUrl(), "pelmora", server->baseUrl(), server->baseUrl() + "cdn/", ""});
         auto* library = engine::NodeLoaderLibrary::getInstance();
         library->registerNodeLoader("ExchangeSelectPopup", BaseNodeLoader<ExchangeSelectPopup>::loader());
         library->registerNodeLoader("EventBannerCellNode", BaseNodeLoader<EventBannerCellNode>::loader());
@@ -47,6 +70,15 @@ protected:
         MAppConfigDao::updateEntity(group);
     }
     void TearDown() override {
+        scene->removeAllChildren(); // the popups cancel what they still download
+        for (int i = 0; i < 300 && FileInstaller::getInstance()->isBusy(); ++i) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        server->stop();
+        engine::FileUtils::getInstance()->setWritablePath(oldWritable);
+        PlatformUtils::resetForTests();
+        std::filesystem::remove_all(tmp);
         MBannerDao::getInstance()->resetEntities(nullptr, false, false);
         MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
         PartsFixture::TearDown();
@@ -64,6 +96,9 @@ protected:
     }
     bool shown() const { return scene->getChildByName(kName) != nullptr; }
     std::vector<std::int64_t> chosen;
+    std::filesystem::path tmp;
+    std::string oldWritable;
+    std::unique_ptr<fixture::FixtureServer> server;
 };
 
 TEST_F(ExchangeSelectPopupTest, HighestPriorityFirstInTheOrderReturned) {
@@ -82,6 +117,15 @@ TEST_F(ExchangeSelectPopupTest, HighestPriorityFirstInTheOrderReturned) {
     EXPECT_FALSE(popup->getNodeVisible("_emptyText"));
     const std::string dump = engine::dumpSceneText(scene);
     EXPECT_NE(dump.find("EventBannerCellNode"), std::string::npos) << dump;
+    // The pictures of the listed banners are fetched, not those of other groups.
+    for (int i = 0; i < 3000 && !server->waitForRequests(3, std::chrono::milliseconds(1)); ++i)
+        frames(1);
+    std::vector<std::string> paths;
+    for (const auto& r : server->requests())
+        paths.push_back(r.path);
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(paths, (std::vector<std::string>{"/cdn/volatile/banner/1.png", "/cdn/volatile/banner/2.png",
+                                               "/cdn/volatile/banner/3.png"}));
 }
 
 TEST_F(ExchangeSelectPopupTest, NothingToListShowsTheEmptyText) {
@@ -143,6 +187,20 @@ TEST_F(ExchangeSelectPopupTest, CloseButtonAndTapsOutsideClose) {
     ASSERT_NE(popup, nullptr);
     engine::input::tap(5, 5); // outside the window
     EXPECT_EQ(popup->getState(), PelmoraPopupBase::kClosing);
+    seconds(0.3f);
+    EXPECT_FALSE(shown());
+}
+
+TEST_F(ExchangeSelectPopupTest, LayoutWithoutListAreaShowsNoList) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(
+        std::string(src ? src : ".") + "/tests/fixtures/Classes/parts/without-members/", true);
+    banner(1, 4, 9);
+    ExchangeSelectPopup* popup = show();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getListbox(), nullptr);
+    EXPECT_EQ(popup->getBanners().size(), 1u);
+    popup->onClickedCloseButton(nullptr, 32);
     seconds(0.3f);
     EXPECT_FALSE(shown());
 }

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Scale9Sprite.h"
+#include "engine/base/Log.h"
 #include "engine/events/Input.h"
 #include "engine/scene/SceneDump.h"
 #include "engine/ui/ControlButton.h"
@@ -253,4 +254,59 @@ TEST_F(HowToPlayPopupTest, PictureNamesThatLeaveTheCacheAreNotFetched) {
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->isOpen());
     EXPECT_TRUE(server->requests().empty());
+}
+
+TEST_F(HowToPlayPopupTest, WithoutItsMembersThePagesStillTurnAndOkCloses) {
+    engine::FileUtils::getInstance()->addSearchPath(fixtures + "without-members/", true);
+    cached("a.png");
+    cached("b.png");
+    std::vector<std::string> lines;
+    const int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
+        if (line.find("Classes/pelmora/parts/common/HowToPlayPopup") != std::string::npos)
+            lines.push_back(line);
+    });
+    HowToPlayPopup* popup =
+        show({page(1, "a.png", "one", 0, "SCENE_SHOP_TOP", "Shop"), page(2, "b.png", "two")});
+    engine::removeLogSink(sink);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(lines.size(), 2u); // the picture and the centred OK are of the wrong kind
+    EXPECT_TRUE(popup->isOpen());
+    popup->onClickedNextButton(nullptr, 32);
+    EXPECT_EQ(popup->getPageIndex(), 1);
+    popup->onClickedBackButton(nullptr, 32);
+    EXPECT_EQ(popup->getPageIndex(), 0);
+    std::vector<int> actions;
+    popup->setCallBackOnBannerAction([&](BannerAction& action) { actions.push_back(action.type); });
+    popup->onClickedBannerActionButton(nullptr, 32);
+    EXPECT_EQ(actions.size(), 1u);
+    popup->onClickedOkCenterButton(nullptr, 32);
+    EXPECT_EQ(log, std::vector<std::string>{"ok"});
+    seconds(0.3f);
+    EXPECT_FALSE(shown());
+}
+
+TEST_F(HowToPlayPopupTest, NextWhileThePicturesArePendingKeepsTheButtonsDisabled) {
+    cached("a.png");
+    cached("b.png");
+    HowToPlayPopup* popup = show({page(1, "a.png", "one"), page(2, "b.png", "two")});
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(enabled(popup, "btn_next_center"));
+    // A new list whose second picture is only on the server.
+    served("later.png");
+    popup->setHowToList({page(1, "a.png", "one"), page(2, "later.png", "two"), page(3, "b.png", "three")});
+    popup->setDispData(0);
+    ASSERT_FALSE(popup->isLoaded());
+    engine::input::tap(kCentreX, kRowY); // next
+    for (const char* b :
+         {"btn_next", "btn_next_center", "btn_back", "btn_ok", "btn_ok_center", "btn_banner_action"})
+        EXPECT_FALSE(enabled(popup, b)) << b;
+    for (int i = 0; i < 3000 && !popup->isLoaded(); ++i) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(popup->isLoaded());
+    seconds(0.2f);
+    EXPECT_EQ(popup->getPageIndex(), 1);
+    EXPECT_TRUE(enabled(popup, "btn_next"));
+    EXPECT_TRUE(enabled(popup, "btn_back"));
 }

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
 #include "engine/events/Input.h"
 #include "engine/scene/SceneDump.h"
 #include "engine/ui/ControlButton.h"
@@ -174,4 +176,53 @@ TEST_F(PopupItemsTest, TextLinesGrowWithTheirText) {
     const engine::Size size = two->getItemContentSize();
     EXPECT_EQ(two->getItemContentRect(),
               engine::Rect(-size.width / 2, -size.height / 2, size.width, size.height));
+}
+
+TEST_F(PopupItemsTest, MembersOfTheWrongKindStayEmptyAndTheirOperationsDoNothing) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(
+        std::string(src ? src : ".") + "/tests/fixtures/Classes/parts/without-members/", true);
+    std::vector<std::string> lines;
+    const int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
+        if (line.find("onAssignCCBMemberVariable") != std::string::npos) lines.push_back(line);
+    });
+    PopupItemButtonGroup* group = row();
+    PopupButton* button =
+        group->addButton("OK", logging("ok"), engine::Size(140, 43), "images/ui/btn_00004.png");
+    engine::removeLogSink(sink);
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("line:58"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("line:59"), std::string::npos) << lines[1];
+    EXPECT_EQ(button->getButtonObj(), nullptr);
+    EXPECT_EQ(button->getCaption(), nullptr);
+
+    button->setButtonImage("images/ui/btn_00004.png");
+    button->setString("Again");
+    button->setStringColor(engine::Color3B(1, 2, 3));
+    button->setDisenable(true);
+    button->setDisenableColorReverse(true);
+    button->setFadeTo(0, 255, 0.2f);
+    EXPECT_EQ(button->getString(), "");
+    group->setButtonSize(engine::Size(100, 40));
+    group->setTouchEnabled(false);
+    group->setFadeTo(0, 255, 0.2f);
+    EXPECT_EQ(group->getItemContentSize().width, 0.f);
+    // The press still reaches its action.
+    group->setEnable(true);
+    button->pressedButton(nullptr, 32);
+    frames(1);
+    EXPECT_EQ(log, std::vector<std::string>{"ok"});
+
+    // A text line that was never given its label.
+    auto* text = PopupItemString::create();
+    text->setString("lost");
+    text->setFontColor(engine::Color3B(1, 2, 3));
+    text->setDimensions(engine::Size(10, 10));
+    text->setHorizontalAlignment(engine::TextHAlignment::CENTER);
+    text->setFadeTo(0, 255, 0.2f);
+    EXPECT_EQ(text->getString(), "");
+    EXPECT_EQ(text->getItemContentSize(), engine::Size::ZERO);
+    EXPECT_EQ(text->getItemContentRect(), engine::Rect::ZERO);
+    EXPECT_EQ(text->getItemContentAnchor(), engine::Vec2::ZERO);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
+#include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerKeyboard.h"
 #include "engine/events/Input.h"
@@ -161,4 +163,31 @@ TEST_F(WebViewPopupTest, PagesOtherThanWebPagesStayEmpty) {
     page->setPopupInfoByHelpCode("1-2");
     const std::string dump = engine::dumpSceneText(page);
     EXPECT_NE(dump.find("text=Basics"), std::string::npos) << dump;
+}
+
+TEST_F(WebViewPopupTest, WithoutItsMembersItStillOpensAndCloses) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->addSearchPath(
+        std::string(src ? src : ".") + "/tests/fixtures/Classes/parts/without-members/", true);
+    std::vector<std::string> lines;
+    const int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
+        if (line.find("onAssignCCBMemberVariable") != std::string::npos) lines.push_back(line);
+    });
+    WebViewPopup* popup = openHelp("1-15-9");
+    engine::removeLogSink(sink);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(lines.size(), 2u); // the title and the button are of the wrong kind
+    EXPECT_NE(lines[0].find("line:42"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("line:45"), std::string::npos) << lines[1];
+    popup->setPopupTitle("title");
+    popup->setButtonCaption("close");
+    popup->setSingleButtonEnable(false);
+    seconds(0.3f);
+    EXPECT_TRUE(web.shown);
+    EXPECT_EQ(web.width, 0);
+    engine::input::keyBack();
+    EXPECT_EQ(log, std::vector<std::string>{"button"});
+    EXPECT_FALSE(web.shown);
+    seconds(0.3f);
+    EXPECT_FALSE(shown());
 }
