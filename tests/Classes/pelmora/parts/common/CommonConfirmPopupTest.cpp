@@ -120,9 +120,7 @@ TEST_F(CommonConfirmPopupTest, ButtonWithoutCallbackLeavesThePopupWaiting) {
 }
 
 TEST_F(CommonConfirmPopupTest, WithoutLabelBaseTheButtonsStillAnswer) {
-    const char* src = std::getenv("PELMORA_SOURCE_DIR");
-    engine::FileUtils::getInstance()->addSearchPath(
-        std::string(src ? src : ".") + "/tests/fixtures/Classes/parts/without-members/", true);
+    useLayoutsWithoutMembers();
     popup = CommonConfirmPopup::createFromFile();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getLabelBase(), nullptr);

@@ -192,9 +192,7 @@ TEST_F(ExchangeSelectPopupTest, CloseButtonAndTapsOutsideClose) {
 }
 
 TEST_F(ExchangeSelectPopupTest, LayoutWithoutListAreaShowsNoList) {
-    const char* src = std::getenv("PELMORA_SOURCE_DIR");
-    engine::FileUtils::getInstance()->addSearchPath(
-        std::string(src ? src : ".") + "/tests/fixtures/Classes/parts/without-members/", true);
+    useLayoutsWithoutMembers();
     banner(1, 4, 9);
     ExchangeSelectPopup* popup = show();
     ASSERT_NE(popup, nullptr);

@@ -257,17 +257,16 @@ TEST_F(HowToPlayPopupTest, PictureNamesThatLeaveTheCacheAreNotFetched) {
 }
 
 TEST_F(HowToPlayPopupTest, WithoutItsMembersThePagesStillTurnAndOkCloses) {
-    engine::FileUtils::getInstance()->addSearchPath(fixtures + "without-members/", true);
+    useLayoutsWithoutMembers();
     cached("a.png");
     cached("b.png");
     std::vector<std::string> lines;
-    const int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
-        if (line.find("Classes/pelmora/parts/common/HowToPlayPopup") != std::string::npos)
-            lines.push_back(line);
-    });
-    HowToPlayPopup* popup =
-        show({page(1, "a.png", "one", 0, "SCENE_SHOP_TOP", "Shop"), page(2, "b.png", "two")});
-    engine::removeLogSink(sink);
+    HowToPlayPopup* popup = nullptr;
+    {
+        const LogLines logged("Classes/pelmora/parts/common/HowToPlayPopup");
+        popup = show({page(1, "a.png", "one", 0, "SCENE_SHOP_TOP", "Shop"), page(2, "b.png", "two")});
+        lines = logged.lines();
+    }
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(lines.size(), 2u); // the picture and the centred OK are of the wrong kind
     EXPECT_TRUE(popup->isOpen());

@@ -6,9 +6,27 @@
 #include <vector>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/base/Log.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/engine/core/EngineFixture.h"
+
+// The log lines that contain `needle`, from construction until the object goes.
+class LogLines {
+public:
+    explicit LogLines(std::string needle)
+        : m_sink(engine::addLogSink([this, needle = std::move(needle)](engine::LogLevel, const std::string& line) {
+              if (line.find(needle) != std::string::npos) m_lines.push_back(line);
+          })) {}
+    LogLines(const LogLines&) = delete;
+    LogLines& operator=(const LogLines&) = delete;
+    ~LogLines() { engine::removeLogSink(m_sink); }
+    const std::vector<std::string>& lines() const { return m_lines; }
+
+private:
+    std::vector<std::string> m_lines;
+    int m_sink;
+};
 
 class PartsFixture : public EngineFixture {
 protected:
@@ -26,6 +44,12 @@ protected:
         engine::FileUtils::getInstance()->setSearchPaths(oldSearchPaths);
     }
     void seconds(float s) { frames(static_cast<int>(s * 30.f + 0.5f)); }
+    // Layouts at the same paths whose members are missing or of the wrong kind come first.
+    static void useLayoutsWithoutMembers() {
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->addSearchPath(
+            std::string(src ? src : ".") + "/tests/fixtures/Classes/parts/without-members/", true);
+    }
 
 private:
     std::vector<std::string> oldSearchPaths;

@@ -179,17 +179,15 @@ TEST_F(PopupItemsTest, TextLinesGrowWithTheirText) {
 }
 
 TEST_F(PopupItemsTest, MembersOfTheWrongKindStayEmptyAndTheirOperationsDoNothing) {
-    const char* src = std::getenv("PELMORA_SOURCE_DIR");
-    engine::FileUtils::getInstance()->addSearchPath(
-        std::string(src ? src : ".") + "/tests/fixtures/Classes/parts/without-members/", true);
+    useLayoutsWithoutMembers();
     std::vector<std::string> lines;
-    const int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
-        if (line.find("onAssignCCBMemberVariable") != std::string::npos) lines.push_back(line);
-    });
     PopupItemButtonGroup* group = row();
-    PopupButton* button =
-        group->addButton("OK", logging("ok"), engine::Size(140, 43), "images/ui/btn_00004.png");
-    engine::removeLogSink(sink);
+    PopupButton* button = nullptr;
+    {
+        const LogLines logged("onAssignCCBMemberVariable");
+        button = group->addButton("OK", logging("ok"), engine::Size(140, 43), "images/ui/btn_00004.png");
+        lines = logged.lines();
+    }
     ASSERT_NE(button, nullptr);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("line:58"), std::string::npos) << lines[0];

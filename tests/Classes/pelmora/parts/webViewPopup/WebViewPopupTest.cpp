@@ -166,15 +166,14 @@ TEST_F(WebViewPopupTest, PagesOtherThanWebPagesStayEmpty) {
 }
 
 TEST_F(WebViewPopupTest, WithoutItsMembersItStillOpensAndCloses) {
-    const char* src = std::getenv("PELMORA_SOURCE_DIR");
-    engine::FileUtils::getInstance()->addSearchPath(
-        std::string(src ? src : ".") + "/tests/fixtures/Classes/parts/without-members/", true);
+    useLayoutsWithoutMembers();
     std::vector<std::string> lines;
-    const int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
-        if (line.find("onAssignCCBMemberVariable") != std::string::npos) lines.push_back(line);
-    });
-    WebViewPopup* popup = openHelp("1-15-9");
-    engine::removeLogSink(sink);
+    WebViewPopup* popup = nullptr;
+    {
+        const LogLines logged("onAssignCCBMemberVariable");
+        popup = openHelp("1-15-9");
+        lines = logged.lines();
+    }
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(lines.size(), 2u); // the title and the button are of the wrong kind
     EXPECT_NE(lines[0].find("line:42"), std::string::npos) << lines[0];
