@@ -66,16 +66,6 @@ void setSortAndDisp(Status& s, int sortType, bool showSortType) {
     s.dispStatus = s.memoryPieceId != 0;
 }
 
-// A part nested in the item's layout file has its members recorded on the item;
-// the nested part takes those of its own subtree too, by the names they were given.
-void adoptNamedDescendants(PartsBase* part, engine::Node* node) {
-    for (engine::Node* child : node->getChildren()) {
-        if (!child->getName().empty() && !part->getObject(child->getName()))
-            part->onAssignCCBMemberVariable(child->getName().c_str(), child);
-        adoptNamedDescendants(part, child);
-    }
-}
-
 } // namespace
 
 // --- status factories ---
@@ -374,12 +364,7 @@ MemopiThumbnailViewItem* MemopiThumbnailViewItem::create() {
 }
 
 ThumbnailViewItem* MemopiThumbnailViewItem::createFromFile(ThumbnailViewItemDelegate* delegate) {
-    auto* item = dynamic_cast<MemopiThumbnailViewItem*>(PartsBase::loadUI(kLayout));
-    if (!item) return nullptr;
-    for (const auto& [name, node] : item->getMemberMap())
-        if (auto* part = dynamic_cast<PartsBase*>(node)) adoptNamedDescendants(part, part);
-    item->setDelegate(delegate);
-    return item;
+    return dynamic_cast<MemopiThumbnailViewItem*>(ThumbnailViewItem::createFromFile(kLayout, delegate));
 }
 
 void MemopiThumbnailViewItem::dumpProperties(engine::DumpWriter& out) const {

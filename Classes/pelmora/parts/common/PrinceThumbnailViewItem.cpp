@@ -102,16 +102,6 @@ int cardAttr(std::int64_t id) {
     return MCardDao::selectById(card(id).cardId).attr;
 }
 
-// A part nested in the item's layout file has its members recorded on the item;
-// the nested part takes those of its own subtree too, by the names they were given.
-void adoptNamedDescendants(PartsBase* part, engine::Node* node) {
-    for (engine::Node* child : node->getChildren()) {
-        if (!child->getName().empty() && !part->getObject(child->getName()))
-            part->onAssignCCBMemberVariable(child->getName().c_str(), child);
-        adoptNamedDescendants(part, child);
-    }
-}
-
 } // namespace
 
 // --- status factories ---
@@ -346,12 +336,7 @@ PrinceThumbnailViewItem* PrinceThumbnailViewItem::create() {
 }
 
 ThumbnailViewItem* PrinceThumbnailViewItem::createFromFile(ThumbnailViewItemDelegate* delegate) {
-    auto* item = dynamic_cast<PrinceThumbnailViewItem*>(PartsBase::loadUI(kLayout));
-    if (!item) return nullptr;
-    for (const auto& [name, node] : item->getMemberMap())
-        if (auto* part = dynamic_cast<PartsBase*>(node)) adoptNamedDescendants(part, part);
-    item->setDelegate(delegate);
-    return item;
+    return dynamic_cast<PrinceThumbnailViewItem*>(ThumbnailViewItem::createFromFile(kLayout, delegate));
 }
 
 void PrinceThumbnailViewItem::dumpProperties(engine::DumpWriter& out) const {
