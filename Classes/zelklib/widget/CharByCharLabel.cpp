@@ -44,18 +44,24 @@ CharByCharLabel* CharByCharLabel::createWithSysData(const std::string& text, con
                                                     engine::TextHAlignment hAlignment,
                                                     engine::TextVAlignment vAlignment) {
     auto* label = new CharByCharLabel(hAlignment, vAlignment);
-    label->init();
-    label->autorelease();
-    label->setSystemFontName(fontName);
-    label->setSystemFontSize(fontSize);
-    // Every caller names a TrueType file; whether it loads is not checked here.
-    label->setTTFConfig(engine::TTFConfig(fontName, static_cast<float>(static_cast<int>(fontSize))));
-    label->setTextColor(textColor);
-    label->setDimensions(static_cast<float>(static_cast<unsigned>(std::max(0.f, dimensions.width))),
-                         static_cast<float>(static_cast<unsigned>(std::max(0.f, dimensions.height))));
-    label->setString(text);
-    label->setIntervalTime(intervalTime);
+    label->initWithSysData(text, fontName, fontSize, textColor, dimensions, intervalTime);
     return label;
+}
+
+void CharByCharLabel::initWithSysData(const std::string& text, const std::string& fontName, float fontSize,
+                                      const engine::Color4B& textColor, const engine::Size& dimensions,
+                                      float intervalTime) {
+    init();
+    autorelease();
+    setSystemFontName(fontName);
+    setSystemFontSize(fontSize);
+    // Every caller names a TrueType file; whether it loads is not checked here.
+    setTTFConfig(engine::TTFConfig(fontName, static_cast<float>(static_cast<int>(fontSize))));
+    setTextColor(textColor);
+    setDimensions(static_cast<float>(static_cast<unsigned>(std::max(0.f, dimensions.width))),
+                  static_cast<float>(static_cast<unsigned>(std::max(0.f, dimensions.height))));
+    setString(text);
+    setIntervalTime(intervalTime);
 }
 
 CharByCharLabel* CharByCharLabel::createWithTTFData(const std::string& text, const std::string& fontFile,

@@ -33,16 +33,7 @@ TutorialCustomCharByChar* TutorialCustomCharByChar::createWithSysData(
     const engine::Size& dimensions, float intervalTime, engine::TextHAlignment hAlignment,
     engine::TextVAlignment vAlignment) {
     auto* label = new TutorialCustomCharByChar(hAlignment, vAlignment);
-    label->init();
-    label->autorelease();
-    label->setSystemFontName(fontName);
-    label->setSystemFontSize(fontSize);
-    label->setTTFConfig(engine::TTFConfig(fontName, static_cast<float>(static_cast<int>(fontSize))));
-    label->setTextColor(textColor);
-    label->setDimensions(static_cast<float>(static_cast<unsigned>(std::max(0.f, dimensions.width))),
-                         static_cast<float>(static_cast<unsigned>(std::max(0.f, dimensions.height))));
-    label->setString(text);
-    label->setIntervalTime(intervalTime);
+    label->initWithSysData(text, fontName, fontSize, textColor, dimensions, intervalTime);
     return label;
 }
 
