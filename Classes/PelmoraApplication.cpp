@@ -19,6 +19,7 @@
 #include "Classes/pelmora/resource/ResourceManager.h"
 #include "Classes/pelmora/sdk/PayManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/movie/CriMana.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/platform/Audio.h"
@@ -28,7 +29,6 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "Classes/zelklib/sound/Adx2Manager.h"
-#include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
@@ -58,9 +58,11 @@ PelmoraApplication::~PelmoraApplication() {
         if (app->getSceneManager() == m_sceneManager) app->setSceneManager(nullptr);
         m_sceneManager->release();
     }
-    if (m_commandManager && app->getCommandManager() == m_commandManager.get()) app->setCommandManager(nullptr);
+    if (m_commandManager && app->getCommandManager() == m_commandManager.get())
+        app->setCommandManager(nullptr);
     if (engine::Director::hasInstance())
-        engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(static_cast<engine::Ref*>(this));
+        engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(
+            static_cast<engine::Ref*>(this));
 }
 
 bool PelmoraApplication::applicationDidFinishLaunching() {
@@ -273,7 +275,8 @@ void PelmoraApplication::clearFrameBuffer() {
     const Rect viewport = view->getViewPortRect();
 
     // A bundled image that is missing stays missing: look for it once, not every frame.
-    Texture2D* texture = m_letterboxMissing ? nullptr : TextureCache::getInstance()->addImage(kLetterboxImage);
+    Texture2D* texture =
+        m_letterboxMissing ? nullptr : TextureCache::getInstance()->addImage(kLetterboxImage);
     if (!texture) {
         m_letterboxMissing = true;
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

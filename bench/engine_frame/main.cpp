@@ -36,7 +36,8 @@ void build(engine::Node* root, std::vector<engine::Node*>& all) {
     for (int depth = 1; depth <= kDepth && made < kNodes; ++depth) {
         std::vector<engine::Node*> next;
         int remainingLevels = kDepth - depth + 1;
-        int perParent = depth == kDepth ? (kNodes - made + static_cast<int>(level.size()) - 1) / static_cast<int>(level.size())
+        int perParent = depth == kDepth ? (kNodes - made + static_cast<int>(level.size()) - 1) /
+                                              static_cast<int>(level.size())
                                         : 5;
         (void)remainingLevels;
         for (engine::Node* parent : level) {
@@ -72,7 +73,8 @@ void BM_EngineFrame(benchmark::State& state) {
         all[static_cast<std::size_t>(i) * all.size() / kActions]->runAction(a);
     }
     director->mainLoop();
-    for (auto _ : state) director->mainLoop();
+    for (auto _ : state)
+        director->mainLoop();
     state.counters["nodes"] = static_cast<double>(all.size());
     engine::Director::destroyInstance();
 }
@@ -85,12 +87,13 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) last = r.GetAdjustedRealTime() * 1e3 / kNodes;  // us → ns per node
+            if (r.run_type == Run::RT_Iteration)
+                last = r.GetAdjustedRealTime() * 1e3 / kNodes; // us → ns per node
     }
     double last = 0;
 };
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -53,8 +53,10 @@ public:
         close(_fd);
         _acceptor.join();
         std::lock_guard<std::mutex> lock(_mutex);
-        for (int c : _clients) shutdown(c, SHUT_RDWR);
-        for (auto& t : _threads) t.join();
+        for (int c : _clients)
+            shutdown(c, SHUT_RDWR);
+        for (auto& t : _threads)
+            t.join();
     }
     std::string url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/api/echo/"; }
 
@@ -73,7 +75,8 @@ private:
     static void serve(int c) {
         std::string buffer;
         char chunk[8192];
-        static const std::string answer = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 2\r\n\r\nok";
+        static const std::string answer =
+            "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 2\r\n\r\nok";
         while (true) {
             std::size_t headEnd;
             while ((headEnd = buffer.find("\r\n\r\n")) == std::string::npos) {
@@ -83,7 +86,8 @@ private:
             }
             std::size_t length = 0;
             std::string head = buffer.substr(0, headEnd);
-            std::transform(head.begin(), head.end(), head.begin(), [](unsigned char ch) { return std::tolower(ch); });
+            std::transform(head.begin(), head.end(), head.begin(),
+                           [](unsigned char ch) { return std::tolower(ch); });
             if (std::size_t at = head.find("content-length:"); at != std::string::npos)
                 length = std::strtoul(head.c_str() + at + 15, nullptr, 10);
             std::size_t total = headEnd + 4 + length;
@@ -109,7 +113,9 @@ private:
 const std::string kBody(1024, 'x');
 const char* kUserAgent = "User-Agent: Orvanel/1.0.0";
 
-double seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
 
 double engineRound(const std::string& url) {
     engine::HttpClient* client = engine::HttpClient::getInstance();
@@ -139,7 +145,9 @@ double engineRound(const std::string& url) {
     return seconds(took);
 }
 
-std::size_t discard(char*, std::size_t size, std::size_t count, void*) { return size * count; }
+std::size_t discard(char*, std::size_t size, std::size_t count, void*) {
+    return size * count;
+}
 
 double curlRound(CURL* easy, const std::string& url) {
     curl_slist* headers = curl_slist_append(nullptr, kUserAgent);
@@ -166,7 +174,7 @@ double curlRound(CURL* easy, const std::string& url) {
     return seconds(took);
 }
 
-}  // namespace
+} // namespace
 
 int main() {
     engine::setLogLevel(engine::LogLevel::Warn);

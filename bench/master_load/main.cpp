@@ -62,8 +62,7 @@ const RecordSchema<MBenchRow>& MBenchRow::schema() {
     return s;
 }
 
-template <int N>
-class MBenchDao : public GameDataDao<MBenchDao<N>, MBenchRow, int> {
+template <int N> class MBenchDao : public GameDataDao<MBenchDao<N>, MBenchRow, int> {
 public:
     using Key = typename GameDataDao<MBenchDao<N>, MBenchRow, int>::Key;
     static Key keyOf(const MBenchRow& r) { return Key(r.id); }
@@ -71,23 +70,26 @@ public:
 
 constexpr int kBenchTables = 24;
 
-template <int... N>
-void registerBenchTables(std::integer_sequence<int, N...>) {
-    (MasterDataManager::getInstance()->registRepository("MBench" + std::to_string(N), MBenchDao<N>::getInstance()), ...);
+template <int... N> void registerBenchTables(std::integer_sequence<int, N...>) {
+    (MasterDataManager::getInstance()->registRepository("MBench" + std::to_string(N),
+                                                        MBenchDao<N>::getInstance()),
+     ...);
 }
 
 std::string benchTable(int table, int rows) {
-    std::string t = R"({"meta":["id","cardId","type","rarity","cost","hp","atk","name","description","imageId",)"
-                    R"("startDate","endDate","openFlg","kind","tagJson","sortNo","unusedColumn"],"records":[)";
+    std::string t =
+        R"({"meta":["id","cardId","type","rarity","cost","hp","atk","name","description","imageId",)"
+        R"("startDate","endDate","openFlg","kind","tagJson","sortNo","unusedColumn"],"records":[)";
     char buf[768];
     for (int i = 1; i <= rows; ++i) {
-        std::snprintf(buf, sizeof buf,
-                      R"(%s[%d,"%lld",%d,%d,%d,%d,%d,"王子%d号 Prince %d","%s","img_%06d","2025-12-%02d 15:06:26",)"
-                      R"("2026-01-%02d 04:59:59",%s,"%d",{"l":[%d,%d,%d]},%d,null])",
-                      i > 1 ? "," : "", i, 100000000000000000LL + table * 1000000LL + i, i % 7, i % 5 + 1, i % 20,
-                      1000 + i % 3000, 500 + i % 2000, i, table,
-                      (i % 3) ? "A short description of the card, with a few words." : "",
-                      i, i % 28 + 1, i % 28 + 1, (i % 2) ? "true" : "false", i % 4, i % 9, i % 11, i % 13, i);
+        std::snprintf(
+            buf, sizeof buf,
+            R"(%s[%d,"%lld",%d,%d,%d,%d,%d,"王子%d号 Prince %d","%s","img_%06d","2025-12-%02d 15:06:26",)"
+            R"("2026-01-%02d 04:59:59",%s,"%d",{"l":[%d,%d,%d]},%d,null])",
+            i > 1 ? "," : "", i, 100000000000000000LL + table * 1000000LL + i, i % 7, i % 5 + 1, i % 20,
+            1000 + i % 3000, 500 + i % 2000, i, table,
+            (i % 3) ? "A short description of the card, with a few words." : "", i, i % 28 + 1, i % 28 + 1,
+            (i % 2) ? "true" : "false", i % 4, i % 9, i % 11, i % 13, i);
         t += buf;
     }
     return t + "]}";
@@ -96,14 +98,19 @@ std::string benchTable(int table, int rows) {
 std::string makeDocument(std::size_t targetBytes) {
     std::string groups;
     // The tables every build registers, with modest contents.
-    groups += R"("MMasterVersion":{"meta":["versionId","versionName","versionCode"],"records":[[1,"m1",1],[2,"m2",2]]})";
+    groups +=
+        R"("MMasterVersion":{"meta":["versionId","versionName","versionCode"],"records":[[1,"m1",1],[2,"m2",2]]})";
     groups += R"(,"MAppConfig":{"meta":["name","val"],"records":[)";
-    for (int i = 0; i < 180; ++i) groups += (i ? "," : "") + std::string("[\"config_key_") + std::to_string(i) + "\",\"" + std::to_string(i * 7) + "\"]";
+    for (int i = 0; i < 180; ++i)
+        groups += (i ? "," : "") + std::string("[\"config_key_") + std::to_string(i) + "\",\"" +
+                  std::to_string(i * 7) + "\"]";
     groups += "]}";
-    groups += R"(,"MMasterOption":{"meta":["id","tableName","optionType"],"records":[[1,"MBench0",2],[2,"MBench1",1]]})";
+    groups +=
+        R"(,"MMasterOption":{"meta":["id","tableName","optionType"],"records":[[1,"MBench0",2],[2,"MBench1",1]]})";
     const std::size_t perTable = targetBytes / kBenchTables;
     const int rows = static_cast<int>(perTable / 300);
-    for (int t = 0; t < kBenchTables; ++t) groups += ",\"MBench" + std::to_string(t) + "\":" + benchTable(t, rows);
+    for (int t = 0; t < kBenchTables; ++t)
+        groups += ",\"MBench" + std::to_string(t) + "\":" + benchTable(t, rows);
     return "{\"master\":{" + groups + "}}";
 }
 
@@ -170,6 +177,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     // Same bytes on both sides: throughput ratio = cJSON time / our time.
-    std::printf("master_load_vs_cjson_ratio: %.3f\n", reporter.ours > 0 ? reporter.cjson / reporter.ours : 0.0);
+    std::printf("master_load_vs_cjson_ratio: %.3f\n",
+                reporter.ours > 0 ? reporter.cjson / reporter.ours : 0.0);
     return 0;
 }

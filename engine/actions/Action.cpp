@@ -10,7 +10,9 @@ void Action::startWithTarget(Node* target) {
     _target = target;
 }
 
-void Action::stop() { _target = nullptr; }
+void Action::stop() {
+    _target = nullptr;
+}
 
 void Action::step(float) {}
 
@@ -38,14 +40,18 @@ Speed::~Speed() {
     if (_inner) _inner->release();
 }
 
-Speed* Speed::clone() const { return Speed::create(_inner->clone(), _speed); }
+Speed* Speed::clone() const {
+    return Speed::create(_inner->clone(), _speed);
+}
 
 Speed* Speed::reverse() const {
     ActionInterval* r = _inner->reverse();
     return r ? Speed::create(r, _speed) : nullptr;
 }
 
-bool Speed::isDone() const { return _inner->isDone(); }
+bool Speed::isDone() const {
+    return _inner->isDone();
+}
 
 void Speed::startWithTarget(Node* target) {
     Action::startWithTarget(target);
@@ -57,6 +63,8 @@ void Speed::stop() {
     Action::stop();
 }
 
-void Speed::step(float dt) { _inner->step(dt * _speed); }
+void Speed::step(float dt) {
+    _inner->step(dt * _speed);
+}
 
-}  // namespace engine
+} // namespace engine

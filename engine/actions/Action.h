@@ -79,8 +79,7 @@ private:
 
 namespace detail {
 // new + init + autorelease, null (and deleted) when init fails.
-template <class T, class Init>
-T* makeAction(Init&& init) {
+template <class T, class Init> T* makeAction(Init&& init) {
     T* a = new T();
     if (init(a)) {
         a->autorelease();
@@ -89,6 +88,6 @@ T* makeAction(Init&& init) {
     delete a;
     return nullptr;
 }
-}  // namespace detail
+} // namespace detail
 
-}  // namespace engine
+} // namespace engine

@@ -50,16 +50,20 @@ bool EaseElastic::initWithAction(ActionInterval* action, float period) {
 
 // --- rate curves ---
 
-#define ENGINE_RATE_EASE_IMPL(Name, Curve, Reverse)                                                  \
-    Name* Name::create(ActionInterval* action, float rate) {                                         \
-        return detail::makeAction<Name>([&](Name* e) { return e->initWithAction(action, rate); });  \
-    }                                                                                                \
-    Name* Name::clone() const { return Name::create(_inner->clone(), _rate); }                       \
-    EaseRateAction* Name::reverse() const {                                                          \
-        ActionInterval* r = _inner->reverse();                                                       \
-        return r ? Reverse::create(r, _rate) : nullptr;                                              \
-    }                                                                                                \
-    float Name::easeTime(float t) const { return easing::Curve(t, _rate); }
+#define ENGINE_RATE_EASE_IMPL(Name, Curve, Reverse)                                                          \
+    Name* Name::create(ActionInterval* action, float rate) {                                                 \
+        return detail::makeAction<Name>([&](Name* e) { return e->initWithAction(action, rate); });           \
+    }                                                                                                        \
+    Name* Name::clone() const {                                                                              \
+        return Name::create(_inner->clone(), _rate);                                                         \
+    }                                                                                                        \
+    EaseRateAction* Name::reverse() const {                                                                  \
+        ActionInterval* r = _inner->reverse();                                                               \
+        return r ? Reverse::create(r, _rate) : nullptr;                                                      \
+    }                                                                                                        \
+    float Name::easeTime(float t) const {                                                                    \
+        return easing::Curve(t, _rate);                                                                      \
+    }
 
 ENGINE_RATE_EASE_IMPL(EaseIn, easeIn, EaseOut)
 ENGINE_RATE_EASE_IMPL(EaseOut, easeOut, EaseIn)
@@ -68,17 +72,23 @@ ENGINE_RATE_EASE_IMPL(EaseInOut, easeInOut, EaseInOut)
 
 // --- elastic curves ---
 
-#define ENGINE_ELASTIC_EASE_IMPL(Name, Curve, Reverse)                                                 \
-    Name* Name::create(ActionInterval* action) { return create(action, 0.3f); }                        \
-    Name* Name::create(ActionInterval* action, float period) {                                         \
-        return detail::makeAction<Name>([&](Name* e) { return e->initWithAction(action, period); });  \
-    }                                                                                                  \
-    Name* Name::clone() const { return Name::create(_inner->clone(), _period); }                       \
-    EaseElastic* Name::reverse() const {                                                               \
-        ActionInterval* r = _inner->reverse();                                                         \
-        return r ? Reverse::create(r, _period) : nullptr;                                              \
-    }                                                                                                  \
-    float Name::easeTime(float t) const { return easing::Curve(t, _period); }
+#define ENGINE_ELASTIC_EASE_IMPL(Name, Curve, Reverse)                                                       \
+    Name* Name::create(ActionInterval* action) {                                                             \
+        return create(action, 0.3f);                                                                         \
+    }                                                                                                        \
+    Name* Name::create(ActionInterval* action, float period) {                                               \
+        return detail::makeAction<Name>([&](Name* e) { return e->initWithAction(action, period); });         \
+    }                                                                                                        \
+    Name* Name::clone() const {                                                                              \
+        return Name::create(_inner->clone(), _period);                                                       \
+    }                                                                                                        \
+    EaseElastic* Name::reverse() const {                                                                     \
+        ActionInterval* r = _inner->reverse();                                                               \
+        return r ? Reverse::create(r, _period) : nullptr;                                                    \
+    }                                                                                                        \
+    float Name::easeTime(float t) const {                                                                    \
+        return easing::Curve(t, _period);                                                                    \
+    }
 
 ENGINE_ELASTIC_EASE_IMPL(EaseElasticIn, elasticIn, EaseElasticOut)
 ENGINE_ELASTIC_EASE_IMPL(EaseElasticOut, elasticOut, EaseElasticIn)
@@ -87,16 +97,20 @@ ENGINE_ELASTIC_EASE_IMPL(EaseElasticInOut, elasticInOut, EaseElasticInOut)
 
 // --- fixed curves ---
 
-#define ENGINE_SIMPLE_EASE_IMPL(Name, Curve, Reverse)                                        \
-    Name* Name::create(ActionInterval* action) {                                             \
-        return detail::makeAction<Name>([&](Name* e) { return e->initWithAction(action); }); \
-    }                                                                                        \
-    Name* Name::clone() const { return Name::create(_inner->clone()); }                      \
-    ActionEase* Name::reverse() const {                                                      \
-        ActionInterval* r = _inner->reverse();                                               \
-        return r ? Reverse::create(r) : nullptr;                                             \
-    }                                                                                        \
-    float Name::easeTime(float t) const { return easing::Curve(t); }
+#define ENGINE_SIMPLE_EASE_IMPL(Name, Curve, Reverse)                                                        \
+    Name* Name::create(ActionInterval* action) {                                                             \
+        return detail::makeAction<Name>([&](Name* e) { return e->initWithAction(action); });                 \
+    }                                                                                                        \
+    Name* Name::clone() const {                                                                              \
+        return Name::create(_inner->clone());                                                                \
+    }                                                                                                        \
+    ActionEase* Name::reverse() const {                                                                      \
+        ActionInterval* r = _inner->reverse();                                                               \
+        return r ? Reverse::create(r) : nullptr;                                                             \
+    }                                                                                                        \
+    float Name::easeTime(float t) const {                                                                    \
+        return easing::Curve(t);                                                                             \
+    }
 
 // Walked backwards, an in curve is the matching out curve.
 ENGINE_SIMPLE_EASE_IMPL(EaseSineIn, sineIn, EaseSineOut)
@@ -122,4 +136,4 @@ ENGINE_SIMPLE_EASE_IMPL(EaseBounceOut, bounceOut, EaseBounceIn)
 ENGINE_SIMPLE_EASE_IMPL(EaseBounceInOut, bounceInOut, EaseBounceInOut)
 #undef ENGINE_SIMPLE_EASE_IMPL
 
-}  // namespace engine
+} // namespace engine

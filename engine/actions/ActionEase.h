@@ -23,7 +23,7 @@ public:
     virtual float easeTime(float t) const = 0;
 
 protected:
-    ActionInterval* _inner = nullptr;  // retained
+    ActionInterval* _inner = nullptr; // retained
 };
 
 // Curves with a rate: in is t^rate, out is t^(1/rate).
@@ -37,13 +37,13 @@ protected:
     float _rate = 2.f;
 };
 
-#define ENGINE_RATE_EASE(Name)                                          \
-    class Name : public EaseRateAction {                                \
-    public:                                                             \
-        static Name* create(ActionInterval* action, float rate);        \
-        Name* clone() const override;                                   \
-        EaseRateAction* reverse() const override;                       \
-        float easeTime(float t) const override;                         \
+#define ENGINE_RATE_EASE(Name)                                                                               \
+    class Name : public EaseRateAction {                                                                     \
+    public:                                                                                                  \
+        static Name* create(ActionInterval* action, float rate);                                             \
+        Name* clone() const override;                                                                        \
+        EaseRateAction* reverse() const override;                                                            \
+        float easeTime(float t) const override;                                                              \
     };
 
 // The reverse of an in of a rate is the out of that rate, and the other way round.
@@ -64,14 +64,14 @@ protected:
     float _period = 0.3f;
 };
 
-#define ENGINE_ELASTIC_EASE(Name)                                       \
-    class Name : public EaseElastic {                                   \
-    public:                                                             \
-        static Name* create(ActionInterval* action);                    \
-        static Name* create(ActionInterval* action, float period);      \
-        Name* clone() const override;                                   \
-        EaseElastic* reverse() const override;                          \
-        float easeTime(float t) const override;                         \
+#define ENGINE_ELASTIC_EASE(Name)                                                                            \
+    class Name : public EaseElastic {                                                                        \
+    public:                                                                                                  \
+        static Name* create(ActionInterval* action);                                                         \
+        static Name* create(ActionInterval* action, float period);                                           \
+        Name* clone() const override;                                                                        \
+        EaseElastic* reverse() const override;                                                               \
+        float easeTime(float t) const override;                                                              \
     };
 
 ENGINE_ELASTIC_EASE(EaseElasticIn)
@@ -79,13 +79,13 @@ ENGINE_ELASTIC_EASE(EaseElasticOut)
 ENGINE_ELASTIC_EASE(EaseElasticInOut)
 #undef ENGINE_ELASTIC_EASE
 
-#define ENGINE_SIMPLE_EASE(Name)                                        \
-    class Name : public ActionEase {                                    \
-    public:                                                             \
-        static Name* create(ActionInterval* action);                    \
-        Name* clone() const override;                                   \
-        ActionEase* reverse() const override;                           \
-        float easeTime(float t) const override;                         \
+#define ENGINE_SIMPLE_EASE(Name)                                                                             \
+    class Name : public ActionEase {                                                                         \
+    public:                                                                                                  \
+        static Name* create(ActionInterval* action);                                                         \
+        Name* clone() const override;                                                                        \
+        ActionEase* reverse() const override;                                                                \
+        float easeTime(float t) const override;                                                              \
     };
 
 ENGINE_SIMPLE_EASE(EaseSineIn)
@@ -111,4 +111,4 @@ ENGINE_SIMPLE_EASE(EaseBounceOut)
 ENGINE_SIMPLE_EASE(EaseBounceInOut)
 #undef ENGINE_SIMPLE_EASE
 
-}  // namespace engine
+} // namespace engine

@@ -25,9 +25,13 @@ void Show::update(float) {
     if (_target) _target->setVisible(true);
 }
 
-Show* Show::clone() const { return Show::create(); }
+Show* Show::clone() const {
+    return Show::create();
+}
 
-ActionInstant* Show::reverse() const { return Hide::create(); }
+ActionInstant* Show::reverse() const {
+    return Hide::create();
+}
 
 Hide* Hide::create() {
     return detail::makeAction<Hide>([](Hide*) { return true; });
@@ -37,9 +41,13 @@ void Hide::update(float) {
     if (_target) _target->setVisible(false);
 }
 
-Hide* Hide::clone() const { return Hide::create(); }
+Hide* Hide::clone() const {
+    return Hide::create();
+}
 
-ActionInstant* Hide::reverse() const { return Show::create(); }
+ActionInstant* Hide::reverse() const {
+    return Show::create();
+}
 
 ToggleVisibility* ToggleVisibility::create() {
     return detail::makeAction<ToggleVisibility>([](ToggleVisibility*) { return true; });
@@ -49,9 +57,13 @@ void ToggleVisibility::update(float) {
     if (_target) _target->setVisible(!_target->isVisible());
 }
 
-ToggleVisibility* ToggleVisibility::clone() const { return ToggleVisibility::create(); }
+ToggleVisibility* ToggleVisibility::clone() const {
+    return ToggleVisibility::create();
+}
 
-ToggleVisibility* ToggleVisibility::reverse() const { return ToggleVisibility::create(); }
+ToggleVisibility* ToggleVisibility::reverse() const {
+    return ToggleVisibility::create();
+}
 
 // --- RemoveSelf ---
 
@@ -68,9 +80,13 @@ void RemoveSelf::update(float) {
     if (_target) _target->removeFromParentAndCleanup(_cleanup);
 }
 
-RemoveSelf* RemoveSelf::clone() const { return RemoveSelf::create(_cleanup); }
+RemoveSelf* RemoveSelf::clone() const {
+    return RemoveSelf::create(_cleanup);
+}
 
-RemoveSelf* RemoveSelf::reverse() const { return RemoveSelf::create(_cleanup); }
+RemoveSelf* RemoveSelf::reverse() const {
+    return RemoveSelf::create(_cleanup);
+}
 
 // --- Place ---
 
@@ -87,9 +103,13 @@ void Place::update(float) {
     if (_target) _target->setPosition(_position);
 }
 
-Place* Place::clone() const { return Place::create(_position); }
+Place* Place::clone() const {
+    return Place::create(_position);
+}
 
-Place* Place::reverse() const { return Place::create(_position); }
+Place* Place::reverse() const {
+    return Place::create(_position);
+}
 
 // --- CallFunc ---
 
@@ -137,14 +157,18 @@ void CallFunc::execute() {
     release();
 }
 
-void CallFunc::update(float) { execute(); }
+void CallFunc::update(float) {
+    execute();
+}
 
 CallFunc* CallFunc::clone() const {
     if (_function) return CallFunc::create(_function);
     return CallFunc::create(_selectorTarget, _callFunc);
 }
 
-CallFunc* CallFunc::reverse() const { return clone(); }
+CallFunc* CallFunc::reverse() const {
+    return clone();
+}
 
 // --- CallFuncN ---
 
@@ -187,6 +211,8 @@ CallFuncN* CallFuncN::clone() const {
     return CallFuncN::create(_selectorTarget, _callFuncN);
 }
 
-CallFuncN* CallFuncN::reverse() const { return clone(); }
+CallFuncN* CallFuncN::reverse() const {
+    return clone();
+}
 
-}  // namespace engine
+} // namespace engine

@@ -26,7 +26,7 @@ public:
     static Show* create();
     void update(float time) override;
     Show* clone() const override;
-    ActionInstant* reverse() const override;  // a Hide
+    ActionInstant* reverse() const override; // a Hide
 };
 
 class Hide : public ActionInstant {
@@ -34,7 +34,7 @@ public:
     static Hide* create();
     void update(float time) override;
     Hide* clone() const override;
-    ActionInstant* reverse() const override;  // a Show
+    ActionInstant* reverse() const override; // a Show
 };
 
 class ToggleVisibility : public ActionInstant {
@@ -92,7 +92,7 @@ public:
 
 protected:
     std::function<void()> _function;
-    Ref* _selectorTarget = nullptr;  // retained
+    Ref* _selectorTarget = nullptr; // retained
     SEL_CallFunc _callFunc = nullptr;
 };
 
@@ -113,4 +113,4 @@ private:
     SEL_CallFuncN _callFuncN = nullptr;
 };
 
-}  // namespace engine
+} // namespace engine

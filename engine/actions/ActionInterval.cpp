@@ -10,7 +10,9 @@ namespace engine {
 
 namespace {
 
-float clamp01(double v) { return static_cast<float>(std::clamp(v, 0.0, 1.0)); }
+float clamp01(double v) {
+    return static_cast<float>(std::clamp(v, 0.0, 1.0));
+}
 
 // Stopped children lose their target; a container that takes one up again (time
 // running back under an overshooting ease) hands its own target back.
@@ -19,9 +21,13 @@ void ensureTarget(Action* a, Node* target) {
 }
 
 // A "to" value that is reached exactly at t = 1; an overshooting ease goes past it.
-float lerp(float from, float to, float t) { return t == 1.f ? to : from + (to - from) * t; }
+float lerp(float from, float to, float t) {
+    return t == 1.f ? to : from + (to - from) * t;
+}
 
-Vec2 lerp(const Vec2& from, const Vec2& to, float t) { return t == 1.f ? to : from + (to - from) * t; }
+Vec2 lerp(const Vec2& from, const Vec2& to, float t) {
+    return t == 1.f ? to : from + (to - from) * t;
+}
 
 unsigned char lerpByte(unsigned char from, unsigned char to, float t) {
     if (t == 1.f) return to;
@@ -34,15 +40,15 @@ float bezierAt(float a, float b, float c, float d, float t) {
     return u * u * u * a + 3.f * t * u * u * b + 3.f * t * t * u * c + t * t * t * d;
 }
 
-template <class T>
-T* noReverse(const char* name) {
+template <class T> T* noReverse(const char* name) {
     log(LogLevel::Error, "%s::reverse: an absolute action has no reverse", name);
     return nullptr;
 }
 
 void retainAll(const std::vector<FiniteTimeAction*>& in, std::vector<FiniteTimeAction*>& out,
                const char* who) {
-    for (FiniteTimeAction* a : out) a->release();
+    for (FiniteTimeAction* a : out)
+        a->release();
     out.clear();
     for (FiniteTimeAction* a : in) {
         if (!a) {
@@ -57,11 +63,12 @@ void retainAll(const std::vector<FiniteTimeAction*>& in, std::vector<FiniteTimeA
 std::vector<FiniteTimeAction*> cloneAll(const std::vector<FiniteTimeAction*>& in) {
     std::vector<FiniteTimeAction*> out;
     out.reserve(in.size());
-    for (FiniteTimeAction* a : in) out.push_back(a->clone());
+    for (FiniteTimeAction* a : in)
+        out.push_back(a->clone());
     return out;
 }
 
-}  // namespace
+} // namespace
 
 // --- ActionInterval ---
 
@@ -76,7 +83,9 @@ double ActionInterval::timeTolerance() const {
     return kTimeEpsilon + static_cast<double>(_duration) * 1.2e-7;
 }
 
-bool ActionInterval::isDone() const { return _elapsed + kTimeEpsilon >= static_cast<double>(_duration); }
+bool ActionInterval::isDone() const {
+    return _elapsed + kTimeEpsilon >= static_cast<double>(_duration);
+}
 
 void ActionInterval::step(float dt) {
     if (dt > 0.f) _elapsed += dt;
@@ -115,10 +124,13 @@ bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
 }
 
 Sequence::~Sequence() {
-    for (FiniteTimeAction* a : _actions) a->release();
+    for (FiniteTimeAction* a : _actions)
+        a->release();
 }
 
-Sequence* Sequence::clone() const { return Sequence::create(cloneAll(_actions)); }
+Sequence* Sequence::clone() const {
+    return Sequence::create(cloneAll(_actions));
+}
 
 Sequence* Sequence::reverse() const {
     std::vector<FiniteTimeAction*> list;
@@ -188,10 +200,10 @@ void Sequence::update(float t) {
             a->stop();
             ++_current;
             _currentStarted = false;
-            if (!_target) return;  // a callback stopped this sequence
+            if (!_target) return; // a callback stopped this sequence
             continue;
         }
-        if (d <= 0.0) break;  // an instant whose time has not come
+        if (d <= 0.0) break; // an instant whose time has not come
         double local = (now - _starts[_current]) / d;
         // Before the start only the first action follows the curve.
         if (!overshoot && !(_current == 0 && local < 0.0)) local = std::clamp(local, 0.0, 1.0);
@@ -213,16 +225,20 @@ Spawn* Spawn::createWithTwoActions(FiniteTimeAction* one, FiniteTimeAction* two)
 bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
     retainAll(actions, _actions, "Spawn");
     float longest = 0.f;
-    for (FiniteTimeAction* a : _actions) longest = std::max(longest, a->getDuration());
+    for (FiniteTimeAction* a : _actions)
+        longest = std::max(longest, a->getDuration());
     _finished.assign(_actions.size(), false);
     return ActionInterval::initWithDuration(longest);
 }
 
 Spawn::~Spawn() {
-    for (FiniteTimeAction* a : _actions) a->release();
+    for (FiniteTimeAction* a : _actions)
+        a->release();
 }
 
-Spawn* Spawn::clone() const { return Spawn::create(cloneAll(_actions)); }
+Spawn* Spawn::clone() const {
+    return Spawn::create(cloneAll(_actions));
+}
 
 Spawn* Spawn::reverse() const {
     std::vector<FiniteTimeAction*> list;
@@ -237,7 +253,8 @@ Spawn* Spawn::reverse() const {
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     _finished.assign(_actions.size(), false);
-    for (FiniteTimeAction* a : _actions) a->startWithTarget(target);
+    for (FiniteTimeAction* a : _actions)
+        a->startWithTarget(target);
 }
 
 void Spawn::stop() {
@@ -276,7 +293,7 @@ void Spawn::update(float t) {
             ensureTarget(a, _target);
             a->update(clamp01(now / d));
         }
-        if (!_target) return;  // a callback stopped this spawn
+        if (!_target) return; // a callback stopped this spawn
     }
 }
 
@@ -303,7 +320,9 @@ Repeat::~Repeat() {
     if (_inner) _inner->release();
 }
 
-Repeat* Repeat::clone() const { return Repeat::create(_inner->clone(), _times); }
+Repeat* Repeat::clone() const {
+    return Repeat::create(_inner->clone(), _times);
+}
 
 Repeat* Repeat::reverse() const {
     FiniteTimeAction* r = _inner->reverse();
@@ -369,7 +388,9 @@ RepeatForever::~RepeatForever() {
     if (_inner) _inner->release();
 }
 
-RepeatForever* RepeatForever::clone() const { return RepeatForever::create(_inner->clone()); }
+RepeatForever* RepeatForever::clone() const {
+    return RepeatForever::create(_inner->clone());
+}
 
 RepeatForever* RepeatForever::reverse() const {
     ActionInterval* r = _inner->reverse();
@@ -409,9 +430,13 @@ DelayTime* DelayTime::create(float duration) {
     return detail::makeAction<DelayTime>([&](DelayTime* d) { return d->initWithDuration(duration); });
 }
 
-DelayTime* DelayTime::clone() const { return DelayTime::create(_duration); }
+DelayTime* DelayTime::clone() const {
+    return DelayTime::create(_duration);
+}
 
-DelayTime* DelayTime::reverse() const { return DelayTime::create(_duration); }
+DelayTime* DelayTime::reverse() const {
+    return DelayTime::create(_duration);
+}
 
 // --- TargetedAction ---
 
@@ -494,7 +519,9 @@ RotateTo* RotateTo::clone() const {
     return _uniform ? RotateTo::create(_duration, _dstX) : RotateTo::create(_duration, _dstX, _dstY);
 }
 
-RotateTo* RotateTo::reverse() const { return noReverse<RotateTo>("RotateTo"); }
+RotateTo* RotateTo::reverse() const {
+    return noReverse<RotateTo>("RotateTo");
+}
 
 namespace {
 // Start angle folded into (-360, 360) and the short way round to the goal; the end
@@ -511,7 +538,7 @@ void shortTurn(float from, float to, float& start, float& diff, float& end) {
         end = to + 360.f;
     }
 }
-}  // namespace
+} // namespace
 
 void RotateTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -589,9 +616,13 @@ bool MoveBy::initWithDuration(float duration, const Vec2& delta) {
     return ActionInterval::initWithDuration(duration);
 }
 
-MoveBy* MoveBy::clone() const { return MoveBy::create(_duration, _delta); }
+MoveBy* MoveBy::clone() const {
+    return MoveBy::create(_duration, _delta);
+}
 
-MoveBy* MoveBy::reverse() const { return MoveBy::create(_duration, -_delta); }
+MoveBy* MoveBy::reverse() const {
+    return MoveBy::create(_duration, -_delta);
+}
 
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -617,9 +648,13 @@ bool MoveTo::initWithDuration(float duration, const Vec2& position) {
     return ActionInterval::initWithDuration(duration);
 }
 
-MoveTo* MoveTo::clone() const { return MoveTo::create(_duration, _end); }
+MoveTo* MoveTo::clone() const {
+    return MoveTo::create(_duration, _end);
+}
 
-MoveTo* MoveTo::reverse() const { return noReverse<MoveTo>("MoveTo"); }
+MoveTo* MoveTo::reverse() const {
+    return noReverse<MoveTo>("MoveTo");
+}
 
 void MoveTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -642,9 +677,13 @@ bool SkewTo::initWithDuration(float duration, float skewX, float skewY) {
     return ActionInterval::initWithDuration(duration);
 }
 
-SkewTo* SkewTo::clone() const { return SkewTo::create(_duration, _endX, _endY); }
+SkewTo* SkewTo::clone() const {
+    return SkewTo::create(_duration, _endX, _endY);
+}
 
-SkewTo* SkewTo::reverse() const { return noReverse<SkewTo>("SkewTo"); }
+SkewTo* SkewTo::reverse() const {
+    return noReverse<SkewTo>("SkewTo");
+}
 
 void SkewTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -670,9 +709,13 @@ bool SkewBy::initWithDuration(float duration, float deltaSkewX, float deltaSkewY
     return ActionInterval::initWithDuration(duration);
 }
 
-SkewBy* SkewBy::clone() const { return SkewBy::create(_duration, _deltaX, _deltaY); }
+SkewBy* SkewBy::clone() const {
+    return SkewBy::create(_duration, _deltaX, _deltaY);
+}
 
-SkewBy* SkewBy::reverse() const { return SkewBy::create(_duration, -_deltaX, -_deltaY); }
+SkewBy* SkewBy::reverse() const {
+    return SkewBy::create(_duration, -_deltaX, -_deltaY);
+}
 
 void SkewBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -695,7 +738,7 @@ Vec2 jumpOffset(const Vec2& delta, float height, int jumps, float t) {
     float y = height * 4.f * frac * (1.f - frac) + delta.y * t;
     return {delta.x * t, y};
 }
-}  // namespace
+} // namespace
 
 JumpBy* JumpBy::create(float duration, const Vec2& delta, float height, int jumps) {
     return detail::makeAction<JumpBy>(
@@ -709,9 +752,13 @@ bool JumpBy::initWithDuration(float duration, const Vec2& delta, float height, i
     return ActionInterval::initWithDuration(duration);
 }
 
-JumpBy* JumpBy::clone() const { return JumpBy::create(_duration, _delta, _height, _jumps); }
+JumpBy* JumpBy::clone() const {
+    return JumpBy::create(_duration, _delta, _height, _jumps);
+}
 
-JumpBy* JumpBy::reverse() const { return JumpBy::create(_duration, -_delta, _height, _jumps); }
+JumpBy* JumpBy::reverse() const {
+    return JumpBy::create(_duration, -_delta, _height, _jumps);
+}
 
 void JumpBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -739,9 +786,13 @@ bool JumpTo::initWithDuration(float duration, const Vec2& position, float height
     return ActionInterval::initWithDuration(duration);
 }
 
-JumpTo* JumpTo::clone() const { return JumpTo::create(_duration, _end, _height, _jumps); }
+JumpTo* JumpTo::clone() const {
+    return JumpTo::create(_duration, _end, _height, _jumps);
+}
 
-JumpTo* JumpTo::reverse() const { return noReverse<JumpTo>("JumpTo"); }
+JumpTo* JumpTo::reverse() const {
+    return noReverse<JumpTo>("JumpTo");
+}
 
 void JumpTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -764,7 +815,7 @@ Vec2 bezierPoint(const ccBezierConfig& c, float t) {
     return {bezierAt(0.f, c.controlPoint_1.x, c.controlPoint_2.x, c.endPosition.x, t),
             bezierAt(0.f, c.controlPoint_1.y, c.controlPoint_2.y, c.endPosition.y, t)};
 }
-}  // namespace
+} // namespace
 
 BezierBy* BezierBy::create(float duration, const ccBezierConfig& config) {
     return detail::makeAction<BezierBy>([&](BezierBy* b) { return b->initWithDuration(duration, config); });
@@ -775,7 +826,9 @@ bool BezierBy::initWithDuration(float duration, const ccBezierConfig& config) {
     return ActionInterval::initWithDuration(duration);
 }
 
-BezierBy* BezierBy::clone() const { return BezierBy::create(_duration, _config); }
+BezierBy* BezierBy::clone() const {
+    return BezierBy::create(_duration, _config);
+}
 
 BezierBy* BezierBy::reverse() const {
     // The same curve walked back: from the end to the start, relative to the end.
@@ -809,9 +862,13 @@ bool BezierTo::initWithDuration(float duration, const ccBezierConfig& config) {
     return ActionInterval::initWithDuration(duration);
 }
 
-BezierTo* BezierTo::clone() const { return BezierTo::create(_duration, _toConfig); }
+BezierTo* BezierTo::clone() const {
+    return BezierTo::create(_duration, _toConfig);
+}
 
-BezierTo* BezierTo::reverse() const { return noReverse<BezierTo>("BezierTo"); }
+BezierTo* BezierTo::reverse() const {
+    return noReverse<BezierTo>("BezierTo");
+}
 
 void BezierTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -829,7 +886,9 @@ void BezierTo::update(float t) {
 
 // --- ScaleTo / ScaleBy ---
 
-ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
+ScaleTo* ScaleTo::create(float duration, float scale) {
+    return create(duration, scale, scale);
+}
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
     return detail::makeAction<ScaleTo>(
@@ -842,9 +901,13 @@ bool ScaleTo::initWithDuration(float duration, float scaleX, float scaleY) {
     return ActionInterval::initWithDuration(duration);
 }
 
-ScaleTo* ScaleTo::clone() const { return ScaleTo::create(_duration, _endX, _endY); }
+ScaleTo* ScaleTo::clone() const {
+    return ScaleTo::create(_duration, _endX, _endY);
+}
 
-ScaleTo* ScaleTo::reverse() const { return noReverse<ScaleTo>("ScaleTo"); }
+ScaleTo* ScaleTo::reverse() const {
+    return noReverse<ScaleTo>("ScaleTo");
+}
 
 void ScaleTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -857,7 +920,9 @@ void ScaleTo::update(float t) {
     if (_target) _target->setScale(lerp(_startX, _endX, t), lerp(_startY, _endY, t));
 }
 
-ScaleBy* ScaleBy::create(float duration, float scale) { return create(duration, scale, scale); }
+ScaleBy* ScaleBy::create(float duration, float scale) {
+    return create(duration, scale, scale);
+}
 
 ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY) {
     return detail::makeAction<ScaleBy>(
@@ -870,7 +935,9 @@ bool ScaleBy::initWithDuration(float duration, float scaleX, float scaleY) {
     return ActionInterval::initWithDuration(duration);
 }
 
-ScaleBy* ScaleBy::clone() const { return ScaleBy::create(_duration, _byX, _byY); }
+ScaleBy* ScaleBy::clone() const {
+    return ScaleBy::create(_duration, _byX, _byY);
+}
 
 ScaleBy* ScaleBy::reverse() const {
     if (_byX == 0.f || _byY == 0.f) {
@@ -904,9 +971,13 @@ bool Blink::initWithDuration(float duration, int blinks) {
     return ActionInterval::initWithDuration(duration);
 }
 
-Blink* Blink::clone() const { return Blink::create(_duration, _times); }
+Blink* Blink::clone() const {
+    return Blink::create(_duration, _times);
+}
 
-Blink* Blink::reverse() const { return Blink::create(_duration, _times); }
+Blink* Blink::reverse() const {
+    return Blink::create(_duration, _times);
+}
 
 void Blink::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -941,9 +1012,13 @@ bool FadeTo::initWithDuration(float duration, unsigned char opacity) {
     return ActionInterval::initWithDuration(duration);
 }
 
-FadeTo* FadeTo::clone() const { return FadeTo::create(_duration, _toOpacity); }
+FadeTo* FadeTo::clone() const {
+    return FadeTo::create(_duration, _toOpacity);
+}
 
-FadeTo* FadeTo::reverse() const { return noReverse<FadeTo>("FadeTo"); }
+FadeTo* FadeTo::reverse() const {
+    return noReverse<FadeTo>("FadeTo");
+}
 
 void FadeTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -958,17 +1033,25 @@ FadeIn* FadeIn::create(float duration) {
     return detail::makeAction<FadeIn>([&](FadeIn* f) { return f->initWithDuration(duration, 255); });
 }
 
-FadeIn* FadeIn::clone() const { return FadeIn::create(_duration); }
+FadeIn* FadeIn::clone() const {
+    return FadeIn::create(_duration);
+}
 
-FadeTo* FadeIn::reverse() const { return FadeOut::create(_duration); }
+FadeTo* FadeIn::reverse() const {
+    return FadeOut::create(_duration);
+}
 
 FadeOut* FadeOut::create(float duration) {
     return detail::makeAction<FadeOut>([&](FadeOut* f) { return f->initWithDuration(duration, 0); });
 }
 
-FadeOut* FadeOut::clone() const { return FadeOut::create(_duration); }
+FadeOut* FadeOut::clone() const {
+    return FadeOut::create(_duration);
+}
 
-FadeTo* FadeOut::reverse() const { return FadeIn::create(_duration); }
+FadeTo* FadeOut::reverse() const {
+    return FadeIn::create(_duration);
+}
 
 // --- TintTo / TintBy ---
 
@@ -985,9 +1068,13 @@ bool TintTo::initWithDuration(float duration, const Color3B& color) {
     return ActionInterval::initWithDuration(duration);
 }
 
-TintTo* TintTo::clone() const { return TintTo::create(_duration, _to); }
+TintTo* TintTo::clone() const {
+    return TintTo::create(_duration, _to);
+}
 
-TintTo* TintTo::reverse() const { return noReverse<TintTo>("TintTo"); }
+TintTo* TintTo::reverse() const {
+    return noReverse<TintTo>("TintTo");
+}
 
 void TintTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -1012,7 +1099,9 @@ bool TintBy::initWithDuration(float duration, short deltaRed, short deltaGreen, 
     return ActionInterval::initWithDuration(duration);
 }
 
-TintBy* TintBy::clone() const { return TintBy::create(_duration, _deltaR, _deltaG, _deltaB); }
+TintBy* TintBy::clone() const {
+    return TintBy::create(_duration, _deltaR, _deltaG, _deltaB);
+}
 
 TintBy* TintBy::reverse() const {
     return TintBy::create(_duration, static_cast<short>(-_deltaR), static_cast<short>(-_deltaG),
@@ -1037,4 +1126,4 @@ void TintBy::update(float t) {
     _target->setColor(Color3B(channel(_fromR, _deltaR), channel(_fromG, _deltaG), channel(_fromB, _deltaB)));
 }
 
-}  // namespace engine
+} // namespace engine

@@ -42,7 +42,7 @@ void collectActions(std::vector<FiniteTimeAction*>& list, bool& ended, FiniteTim
     if (!ended) list.push_back(a);
     collectActions(list, ended, rest...);
 }
-}  // namespace detail
+} // namespace detail
 
 // Runs actions one after the other. On each step every action whose end has been
 // reached gets its final update before the next one starts, so no end value is
@@ -50,8 +50,7 @@ void collectActions(std::vector<FiniteTimeAction*>& list, bool& ended, FiniteTim
 class Sequence : public ActionInterval {
 public:
     // A list ended by nullptr: Sequence::create(a, b, c, nullptr).
-    template <class... Rest>
-    static Sequence* create(FiniteTimeAction* first, Rest... rest) {
+    template <class... Rest> static Sequence* create(FiniteTimeAction* first, Rest... rest) {
         std::vector<FiniteTimeAction*> list;
         bool ended = false;
         detail::collectActions(list, ended, first, rest...);
@@ -73,18 +72,17 @@ public:
     Sequence() = default;
 
 private:
-    std::vector<FiniteTimeAction*> _actions;  // retained
-    std::vector<double> _starts;              // start time of each action
-    std::vector<bool> _fired;                 // actions of no duration run in this run
-    std::size_t _current = 0;                 // first action not finished
+    std::vector<FiniteTimeAction*> _actions; // retained
+    std::vector<double> _starts;             // start time of each action
+    std::vector<bool> _fired;                // actions of no duration run in this run
+    std::size_t _current = 0;                // first action not finished
     bool _currentStarted = false;
 };
 
 // Runs actions together; it lasts as long as the longest one.
 class Spawn : public ActionInterval {
 public:
-    template <class... Rest>
-    static Spawn* create(FiniteTimeAction* first, Rest... rest) {
+    template <class... Rest> static Spawn* create(FiniteTimeAction* first, Rest... rest) {
         std::vector<FiniteTimeAction*> list;
         bool ended = false;
         detail::collectActions(list, ended, first, rest...);
@@ -106,7 +104,7 @@ public:
     Spawn() = default;
 
 private:
-    std::vector<FiniteTimeAction*> _actions;  // retained
+    std::vector<FiniteTimeAction*> _actions; // retained
     std::vector<bool> _finished;
 };
 
@@ -131,7 +129,7 @@ public:
 private:
     FiniteTimeAction* _inner = nullptr;
     unsigned int _times = 1;
-    unsigned int _total = 0;  // runs completed
+    unsigned int _total = 0; // runs completed
     bool _innerRunning = false;
 };
 
@@ -185,7 +183,7 @@ public:
 
 private:
     FiniteTimeAction* _inner = nullptr;
-    Node* _forcedTarget = nullptr;  // retained
+    Node* _forcedTarget = nullptr; // retained
 };
 
 // --- geometry ---
@@ -197,7 +195,7 @@ public:
     static RotateTo* create(float duration, float dstAngleX, float dstAngleY);
     bool initWithDuration(float duration, float dstAngleX, float dstAngleY);
     RotateTo* clone() const override;
-    RotateTo* reverse() const override;  // none: logs and returns null
+    RotateTo* reverse() const override; // none: logs and returns null
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
@@ -246,7 +244,7 @@ public:
     static MoveTo* create(float duration, const Vec2& position);
     bool initWithDuration(float duration, const Vec2& position);
     MoveTo* clone() const override;
-    MoveTo* reverse() const override;  // none: logs and returns null
+    MoveTo* reverse() const override; // none: logs and returns null
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
@@ -260,7 +258,7 @@ public:
     static SkewTo* create(float duration, float skewX, float skewY);
     bool initWithDuration(float duration, float skewX, float skewY);
     SkewTo* clone() const override;
-    SkewTo* reverse() const override;  // none: logs and returns null
+    SkewTo* reverse() const override; // none: logs and returns null
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
@@ -306,7 +304,7 @@ public:
     static JumpTo* create(float duration, const Vec2& position, float height, int jumps);
     bool initWithDuration(float duration, const Vec2& position, float height, int jumps);
     JumpTo* clone() const override;
-    JumpTo* reverse() const override;  // none: logs and returns null
+    JumpTo* reverse() const override; // none: logs and returns null
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
@@ -346,12 +344,12 @@ public:
     static BezierTo* create(float duration, const ccBezierConfig& config);
     bool initWithDuration(float duration, const ccBezierConfig& config);
     BezierTo* clone() const override;
-    BezierTo* reverse() const override;  // none: logs and returns null
+    BezierTo* reverse() const override; // none: logs and returns null
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
 private:
-    ccBezierConfig _toConfig;  // absolute
+    ccBezierConfig _toConfig; // absolute
     ccBezierConfig _relative;
     Vec2 _start;
 };
@@ -362,7 +360,7 @@ public:
     static ScaleTo* create(float duration, float scaleX, float scaleY);
     bool initWithDuration(float duration, float scaleX, float scaleY);
     ScaleTo* clone() const override;
-    ScaleTo* reverse() const override;  // none: logs and returns null
+    ScaleTo* reverse() const override; // none: logs and returns null
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
@@ -412,7 +410,7 @@ public:
     static FadeTo* create(float duration, unsigned char opacity);
     bool initWithDuration(float duration, unsigned char opacity);
     FadeTo* clone() const override;
-    FadeTo* reverse() const override;  // none: logs and returns null
+    FadeTo* reverse() const override; // none: logs and returns null
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
@@ -425,14 +423,14 @@ class FadeIn : public FadeTo {
 public:
     static FadeIn* create(float duration);
     FadeIn* clone() const override;
-    FadeTo* reverse() const override;  // a FadeOut
+    FadeTo* reverse() const override; // a FadeOut
 };
 
 class FadeOut : public FadeTo {
 public:
     static FadeOut* create(float duration);
     FadeOut* clone() const override;
-    FadeTo* reverse() const override;  // a FadeIn
+    FadeTo* reverse() const override; // a FadeIn
 };
 
 class TintTo : public ActionInterval {
@@ -441,7 +439,7 @@ public:
     static TintTo* create(float duration, const Color3B& color);
     bool initWithDuration(float duration, const Color3B& color);
     TintTo* clone() const override;
-    TintTo* reverse() const override;  // none: logs and returns null
+    TintTo* reverse() const override; // none: logs and returns null
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
@@ -465,4 +463,4 @@ private:
     short _fromR = 0, _fromG = 0, _fromB = 0;
 };
 
-}  // namespace engine
+} // namespace engine

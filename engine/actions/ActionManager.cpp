@@ -9,7 +9,10 @@ namespace engine {
 
 ActionManager::ActionManager() = default;
 
-ActionManager::~ActionManager() { removeAllActions(); compact(); }
+ActionManager::~ActionManager() {
+    removeAllActions();
+    compact();
+}
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
@@ -40,14 +43,16 @@ void ActionManager::removeSlot(Entry& e, std::size_t index) {
 
 void ActionManager::removeAllActions() {
     for (auto& [target, e] : _targets)
-        for (std::size_t i = 0; i < e.actions.size(); ++i) removeSlot(e, i);
+        for (std::size_t i = 0; i < e.actions.size(); ++i)
+            removeSlot(e, i);
     if (!_updating) compact();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     auto it = _targets.find(target);
     if (it == _targets.end()) return;
-    for (std::size_t i = 0; i < it->second.actions.size(); ++i) removeSlot(it->second, i);
+    for (std::size_t i = 0; i < it->second.actions.size(); ++i)
+        removeSlot(it->second, i);
     if (!_updating) compact();
 }
 
@@ -135,7 +140,8 @@ std::vector<Node*> ActionManager::pauseAllRunningActions() {
 }
 
 void ActionManager::resumeTargets(const std::vector<Node*>& targets) {
-    for (Node* target : targets) resumeTarget(target);
+    for (Node* target : targets)
+        resumeTarget(target);
 }
 
 void ActionManager::update(float dt) {
@@ -151,7 +157,7 @@ void ActionManager::update(float dt) {
             if (it == _targets.end()) break;
             Action* a = it->second.actions[i];
             if (!a) continue;
-            a->retain();  // a step may remove the action, or the node's last reference
+            a->retain(); // a step may remove the action, or the node's last reference
             a->step(dt);
             it = _targets.find(target);
             if (it != _targets.end() && i < it->second.actions.size() && it->second.actions[i] == a &&
@@ -183,7 +189,8 @@ void ActionManager::compact() {
     _order.erase(std::remove_if(_order.begin(), _order.end(),
                                 [this](Node* n) { return _targets.find(n) == _targets.end(); }),
                  _order.end());
-    for (Node* n : released) n->release();
+    for (Node* n : released)
+        n->release();
 }
 
-}  // namespace engine
+} // namespace engine

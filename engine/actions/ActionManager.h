@@ -39,7 +39,7 @@ public:
 
 private:
     struct Entry {
-        std::vector<Action*> actions;  // null slots are removed after the current step
+        std::vector<Action*> actions; // null slots are removed after the current step
         bool paused = false;
         bool retainedTarget = false;
     };
@@ -47,10 +47,10 @@ private:
     void compact();
 
     std::unordered_map<Node*, Entry> _targets;
-    std::vector<Node*> _order;  // targets in order of their first action
+    std::vector<Node*> _order; // targets in order of their first action
     Node* _currentTarget = nullptr;
     bool _updating = false;
     bool _dirty = false;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -41,7 +41,7 @@ float bounceTime(float t) {
     t -= 2.625f / 2.75f;
     return 7.5625f * t * t + 0.984375f;
 }
-}  // namespace
+} // namespace
 
 float easeIn(float t, float rate) {
     float r;
@@ -233,4 +233,4 @@ float bounceInOut(float t) {
     return bounceTime(2.f * t - 1.f) * 0.5f + 0.5f;
 }
 
-}  // namespace engine::easing
+} // namespace engine::easing

@@ -43,4 +43,4 @@ float bounceIn(float t);
 float bounceOut(float t);
 float bounceInOut(float t);
 
-}  // namespace engine::easing
+} // namespace engine::easing

@@ -60,10 +60,11 @@ void emit(LogLevel level, const char* format, va_list args) {
     (void)unused;
     Sinks& s = sinks();
     std::lock_guard<std::mutex> lock(s.mutex);
-    for (auto& [handle, sink] : s.sinks) sink(level, line);
+    for (auto& [handle, sink] : s.sinks)
+        sink(level, line);
 }
 
-}  // namespace
+} // namespace
 
 void log(const char* format, ...) {
     va_list args;
@@ -79,8 +80,12 @@ void log(LogLevel level, const char* format, ...) {
     va_end(args);
 }
 
-void setLogLevel(LogLevel level) { levelStore().store(static_cast<int>(level)); }
-LogLevel getLogLevel() { return static_cast<LogLevel>(levelStore().load()); }
+void setLogLevel(LogLevel level) {
+    levelStore().store(static_cast<int>(level));
+}
+LogLevel getLogLevel() {
+    return static_cast<LogLevel>(levelStore().load());
+}
 
 int addLogSink(std::function<void(LogLevel, const std::string&)> sink) {
     Sinks& s = sinks();
@@ -98,14 +103,20 @@ void removeLogSink(int handle) {
 
 const char* logLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Verbose: return "V";
-        case LogLevel::Debug: return "D";
-        case LogLevel::Info: return "I";
-        case LogLevel::Warn: return "W";
-        case LogLevel::Error: return "E";
-        case LogLevel::Silent: return "S";
+    case LogLevel::Verbose:
+        return "V";
+    case LogLevel::Debug:
+        return "D";
+    case LogLevel::Info:
+        return "I";
+    case LogLevel::Warn:
+        return "W";
+    case LogLevel::Error:
+        return "E";
+    case LogLevel::Silent:
+        return "S";
     }
     return "?";
 }
 
-}  // namespace engine
+} // namespace engine

@@ -22,4 +22,4 @@ void removeLogSink(int handle);
 
 const char* logLevelName(LogLevel level);
 
-}  // namespace engine
+} // namespace engine

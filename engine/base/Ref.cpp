@@ -9,11 +9,14 @@ namespace engine {
 
 Ref::~Ref() = default;
 
-void Ref::retain() { ++_referenceCount; }
+void Ref::retain() {
+    ++_referenceCount;
+}
 
 void Ref::release() {
     if (_referenceCount == 0) {
-        log(LogLevel::Error, "Ref::release on an object with no reference left (%p)", static_cast<void*>(this));
+        log(LogLevel::Error, "Ref::release on an object with no reference left (%p)",
+            static_cast<void*>(this));
         return;
     }
     if (--_referenceCount == 0) delete this;
@@ -29,13 +32,16 @@ AutoreleasePool* AutoreleasePool::getInstance() {
     return &pool;
 }
 
-void AutoreleasePool::addObject(Ref* object) { _objects.push_back(object); }
+void AutoreleasePool::addObject(Ref* object) {
+    _objects.push_back(object);
+}
 
 void AutoreleasePool::clear() {
     _clearing = true;
     std::vector<Ref*> drained;
     drained.swap(_objects);
-    for (Ref* obj : drained) obj->release();
+    for (Ref* obj : drained)
+        obj->release();
     _clearing = false;
 }
 
@@ -48,4 +54,4 @@ void refPtrNullDereference() {
     std::abort();
 }
 
-}  // namespace engine
+} // namespace engine

@@ -45,15 +45,21 @@ private:
 };
 
 // Holder that keeps one reference for as long as it lives.
-template <class T>
-class RefPtr {
+template <class T> class RefPtr {
 public:
     RefPtr() = default;
-    RefPtr(T* p) : _p(p) { if (_p) _p->retain(); }  // NOLINT: implicit on purpose
+    RefPtr(T* p) : _p(p) {
+        if (_p) _p->retain();
+    } // NOLINT: implicit on purpose
     RefPtr(const RefPtr& o) : RefPtr(o._p) {}
     RefPtr(RefPtr&& o) noexcept : _p(std::exchange(o._p, nullptr)) {}
-    ~RefPtr() { if (_p) _p->release(); }
-    RefPtr& operator=(const RefPtr& o) { reset(o._p); return *this; }
+    ~RefPtr() {
+        if (_p) _p->release();
+    }
+    RefPtr& operator=(const RefPtr& o) {
+        reset(o._p);
+        return *this;
+    }
     RefPtr& operator=(RefPtr&& o) noexcept {
         if (this != &o) {
             if (_p) _p->release();
@@ -61,7 +67,10 @@ public:
         }
         return *this;
     }
-    RefPtr& operator=(T* p) { reset(p); return *this; }
+    RefPtr& operator=(T* p) {
+        reset(p);
+        return *this;
+    }
     void reset(T* p = nullptr) {
         if (p) p->retain();
         if (_p) _p->release();
@@ -80,15 +89,13 @@ private:
 
 [[noreturn]] void refPtrNullDereference();
 
-template <class T>
-T* RefPtr<T>::checked() const {
+template <class T> T* RefPtr<T>::checked() const {
     if (!_p) refPtrNullDereference();
     return _p;
 }
 
 // Allocates, initialises and autoreleases: the shape of every create() factory.
-template <class T, class... Args>
-T* createAutoreleased(Args&&... args) {
+template <class T, class... Args> T* createAutoreleased(Args&&... args) {
     T* obj = new T();
     if (obj->init(std::forward<Args>(args)...)) {
         obj->autorelease();
@@ -98,4 +105,4 @@ T* createAutoreleased(Args&&... args) {
     return nullptr;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 // Frame steps are floats; a timer due "at" a frame boundary must fire on that frame.
 constexpr double kEpsilon = 1e-6;
-}  // namespace
+} // namespace
 
 Scheduler::Scheduler() = default;
 
@@ -167,8 +167,10 @@ void Scheduler::unscheduleAllForTarget(void* target) {
 void Scheduler::unscheduleAll() {
     std::vector<void*> targets;
     targets.reserve(_targets.size());
-    for (auto& [target, entry] : _targets) targets.push_back(target);
-    for (void* t : targets) unscheduleAllForTarget(t);
+    for (auto& [target, entry] : _targets)
+        targets.push_back(target);
+    for (void* t : targets)
+        unscheduleAllForTarget(t);
 }
 
 void Scheduler::pauseTarget(void* target) {
@@ -187,7 +189,7 @@ bool Scheduler::isTargetPaused(const void* target) const {
 
 void Scheduler::trigger(Timer* t, float dt) {
     if (t->callback) {
-        ccSchedulerFunc cb = t->callback;  // the timer may be cancelled inside
+        ccSchedulerFunc cb = t->callback; // the timer may be cancelled inside
         cb(dt);
     } else {
         (static_cast<Ref*>(t->target)->*(t->selector))(dt);
@@ -297,10 +299,13 @@ void Scheduler::collectGarbage() {
                                             return false;
                                         }),
                          _updateTargets.end());
-    for (Timer* t : dead) delete t;
-    for (void* target : _forgotten) touched.push_back(target);
+    for (Timer* t : dead)
+        delete t;
+    for (void* target : _forgotten)
+        touched.push_back(target);
     _forgotten.clear();
-    for (void* target : touched) dropEntryIfEmpty(target);
+    for (void* target : touched)
+        dropEntryIfEmpty(target);
 }
 
 void Scheduler::dropEntryIfEmpty(void* target) {
@@ -354,4 +359,4 @@ std::size_t Scheduler::timerCount() const {
     return n;
 }
 
-}  // namespace engine
+} // namespace engine

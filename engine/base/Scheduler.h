@@ -111,8 +111,8 @@ private:
     void dropEntryIfEmpty(void* target);
 
     std::unordered_map<void*, TargetEntry> _targets;
-    std::vector<Timer*> _timers;          // in order of scheduling
-    std::vector<void*> _updateTargets;    // sorted by (priority, order) when not dirty
+    std::vector<Timer*> _timers;       // in order of scheduling
+    std::vector<void*> _updateTargets; // sorted by (priority, order) when not dirty
     std::vector<void*> _forgotten;
     bool _updateOrderDirty = false;
     float _timeScale = 1.f;
@@ -124,4 +124,4 @@ private:
     std::vector<std::function<void()>> _mainThreadQueue;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -17,7 +17,7 @@ using SEL_MenuHandler = void (Ref::*)(Ref*);
 
 using ccSchedulerFunc = std::function<void(float)>;
 
-}  // namespace engine
+} // namespace engine
 
 #define schedule_selector(_SELECTOR) static_cast<engine::SEL_SCHEDULE>(&_SELECTOR)
 #define callfunc_selector(_SELECTOR) static_cast<engine::SEL_CallFunc>(&_SELECTOR)

@@ -86,4 +86,4 @@ inline constexpr const char* EVENT_COME_TO_BACKGROUND = "event_come_to_backgroun
 inline constexpr const char* EVENT_COME_TO_FOREGROUND = "event_come_to_foreground";
 inline constexpr const char* EVENT_RENDERER_RECREATED = "event_renderer_recreated";
 
-}  // namespace engine
+} // namespace engine

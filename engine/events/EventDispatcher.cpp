@@ -18,7 +18,9 @@ namespace engine {
 
 namespace {
 
-bool callable(const EventListener* l) { return l->isRegistered() && l->isEnabled() && !l->isPaused(); }
+bool callable(const EventListener* l) {
+    return l->isRegistered() && l->isEnabled() && !l->isPaused();
+}
 
 void eraseFrom(std::vector<EventListener*>& list, const EventListener* listener) {
     list.erase(std::remove(list.begin(), list.end(), listener), list.end());
@@ -55,7 +57,7 @@ bool inFrontOf(const DrawKey& a, const DrawKey& b) {
     return a.path.size() > b.path.size();
 }
 
-}  // namespace
+} // namespace
 
 EventDispatcher::EventDispatcher() = default;
 
@@ -165,7 +167,8 @@ void EventDispatcher::removeEventListenersForType(EventListener::Type type) {
     for (auto& [id, list] : _listeners)
         for (EventListener* l : list)
             if (l->_type == type) doomed.push_back(l);
-    for (EventListener* l : doomed) detach(l);
+    for (EventListener* l : doomed)
+        detach(l);
 }
 
 void EventDispatcher::removeCustomEventListeners(const std::string& customEventName) {
@@ -174,13 +177,16 @@ void EventDispatcher::removeCustomEventListeners(const std::string& customEventN
     std::vector<EventListener*> doomed;
     for (EventListener* l : it->second)
         if (l->_type == EventListener::Type::CUSTOM) doomed.push_back(l);
-    for (EventListener* l : doomed) detach(l);
+    for (EventListener* l : doomed)
+        detach(l);
 }
 
 void EventDispatcher::removeAllEventListeners() {
     std::vector<EventListener*> doomed;
-    for (auto& [id, list] : _listeners) doomed.insert(doomed.end(), list.begin(), list.end());
-    for (EventListener* l : doomed) detach(l);
+    for (auto& [id, list] : _listeners)
+        doomed.insert(doomed.end(), list.begin(), list.end());
+    for (EventListener* l : doomed)
+        detach(l);
 }
 
 // --- listeners of a node ---
@@ -188,28 +194,34 @@ void EventDispatcher::removeAllEventListeners() {
 void EventDispatcher::pauseEventListenersForTarget(Node* target, bool recursive) {
     if (!target) return;
     if (auto it = _nodeListeners.find(target); it != _nodeListeners.end())
-        for (EventListener* l : it->second) l->_paused = true;
+        for (EventListener* l : it->second)
+            l->_paused = true;
     if (recursive)
-        for (Node* child : target->getChildren()) pauseEventListenersForTarget(child, true);
+        for (Node* child : target->getChildren())
+            pauseEventListenersForTarget(child, true);
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive) {
     if (!target) return;
     if (auto it = _nodeListeners.find(target); it != _nodeListeners.end())
-        for (EventListener* l : it->second) l->_paused = false;
+        for (EventListener* l : it->second)
+            l->_paused = false;
     if (recursive)
-        for (Node* child : target->getChildren()) resumeEventListenersForTarget(child, true);
+        for (Node* child : target->getChildren())
+            resumeEventListenersForTarget(child, true);
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive) {
     if (!target) return;
     if (auto it = _nodeListeners.find(target); it != _nodeListeners.end()) {
         std::vector<EventListener*> doomed = it->second;
-        for (EventListener* l : doomed) detach(l);
+        for (EventListener* l : doomed)
+            detach(l);
     }
     if (recursive) {
         std::vector<Node*> children = target->getChildren();
-        for (Node* child : children) removeEventListenersForTarget(child, true);
+        for (Node* child : children)
+            removeEventListenersForTarget(child, true);
     }
 }
 
@@ -272,11 +284,14 @@ EventDispatcher::listenersInOrder(const EventListener::ListenerID& id) const {
     });
 
     ordered.reserve(fixed.size() + graph.size());
-    auto firstPositive =
-        std::find_if(fixed.begin(), fixed.end(), [](const EventListener* l) { return l->_fixedPriority > 0; });
-    for (auto f = fixed.begin(); f != firstPositive; ++f) ordered.emplace_back(*f);
-    for (auto& g : graph) ordered.emplace_back(g.second);
-    for (auto f = firstPositive; f != fixed.end(); ++f) ordered.emplace_back(*f);
+    auto firstPositive = std::find_if(fixed.begin(), fixed.end(),
+                                      [](const EventListener* l) { return l->_fixedPriority > 0; });
+    for (auto f = fixed.begin(); f != firstPositive; ++f)
+        ordered.emplace_back(*f);
+    for (auto& g : graph)
+        ordered.emplace_back(g.second);
+    for (auto f = firstPositive; f != fixed.end(); ++f)
+        ordered.emplace_back(*f);
     return ordered;
 }
 
@@ -299,7 +314,7 @@ void EventDispatcher::dispatchEvent(Event* event) {
         id = EventListenerAcceleration::LISTENER_ID;
         break;
     default:
-        return;  // no listeners of these kinds here
+        return; // no listeners of these kinds here
     }
     std::vector<RefPtr<EventListener>> listeners = listenersInOrder(id);
     for (auto& ref : listeners) {
@@ -321,7 +336,8 @@ void EventDispatcher::dispatchCustomEvent(const std::string& eventName, void* op
 void EventDispatcher::forgetTouch(const Touch* touch) {
     auto it = _listeners.find(EventListenerTouchOneByOne::LISTENER_ID);
     if (it == _listeners.end()) return;
-    for (EventListener* l : it->second) static_cast<EventListenerTouchOneByOne*>(l)->unclaim(touch);
+    for (EventListener* l : it->second)
+        static_cast<EventListenerTouchOneByOne*>(l)->unclaim(touch);
 }
 
 void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
@@ -334,7 +350,8 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
 
     // Claims left from an earlier touch at the same address must not carry over.
     if (code == Code::BEGAN)
-        for (Touch* t : touches) forgetTouch(t);
+        for (Touch* t : touches)
+            forgetTouch(t);
 
     bool stopped = false;
     std::vector<Touch*> unswallowed;
@@ -389,10 +406,18 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
             event->setCurrentTarget(l->_node);
             std::function<void(const std::vector<Touch*>&, Event*)> handler;
             switch (code) {
-            case Code::BEGAN: handler = l->onTouchesBegan; break;
-            case Code::MOVED: handler = l->onTouchesMoved; break;
-            case Code::ENDED: handler = l->onTouchesEnded; break;
-            case Code::CANCELLED: handler = l->onTouchesCancelled; break;
+            case Code::BEGAN:
+                handler = l->onTouchesBegan;
+                break;
+            case Code::MOVED:
+                handler = l->onTouchesMoved;
+                break;
+            case Code::ENDED:
+                handler = l->onTouchesEnded;
+                break;
+            case Code::CANCELLED:
+                handler = l->onTouchesCancelled;
+                break;
             }
             if (handler) handler(unswallowed, event);
             if (event->isStopped()) break;
@@ -402,8 +427,9 @@ void EventDispatcher::dispatchTouchEvent(EventTouch* event) {
     // A finished touch belongs to no one any more (even to a listener that was
     // disabled or paused while holding it).
     if (code == Code::ENDED || code == Code::CANCELLED)
-        for (Touch* t : touches) forgetTouch(t);
+        for (Touch* t : touches)
+            forgetTouch(t);
     event->setCurrentTarget(nullptr);
 }
 
-}  // namespace engine
+} // namespace engine

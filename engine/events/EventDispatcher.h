@@ -78,4 +78,4 @@ private:
     std::unordered_map<Node*, std::vector<EventListener*>> _nodeListeners;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -58,4 +58,4 @@ private:
     unsigned long long _serial = 0;
 };
 
-}  // namespace engine
+} // namespace engine

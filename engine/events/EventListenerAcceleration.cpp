@@ -32,4 +32,4 @@ void EventListenerAcceleration::onEvent(Event* event) {
     if (_callback) _callback(&sample, event);
 }
 
-}  // namespace engine
+} // namespace engine

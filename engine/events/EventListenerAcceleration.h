@@ -24,4 +24,4 @@ private:
     Callback _callback;
 };
 
-}  // namespace engine
+} // namespace engine

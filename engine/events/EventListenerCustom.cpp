@@ -35,4 +35,4 @@ void EventListenerCustom::onEvent(Event* event) {
     if (_callback) _callback(static_cast<EventCustom*>(event));
 }
 
-}  // namespace engine
+} // namespace engine

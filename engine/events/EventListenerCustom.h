@@ -26,4 +26,4 @@ private:
     Callback _callback;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -34,4 +34,4 @@ void EventListenerKeyboard::onEvent(Event* event) {
     if (handler) handler(key->getKeyCode(), event);
 }
 
-}  // namespace engine
+} // namespace engine

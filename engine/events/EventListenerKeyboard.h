@@ -23,4 +23,4 @@ protected:
     void onEvent(Event* event) override;
 };
 
-}  // namespace engine
+} // namespace engine

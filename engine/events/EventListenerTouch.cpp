@@ -69,4 +69,4 @@ EventListenerTouchAllAtOnce* EventListenerTouchAllAtOnce::clone() {
     return copy;
 }
 
-}  // namespace engine
+} // namespace engine

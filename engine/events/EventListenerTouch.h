@@ -57,4 +57,4 @@ protected:
     EventListenerTouchAllAtOnce();
 };
 
-}  // namespace engine
+} // namespace engine

@@ -24,7 +24,9 @@ State& state() {
     return s;
 }
 
-void dispatch(Event* event) { Director::getInstance()->getEventDispatcher()->dispatchEvent(event); }
+void dispatch(Event* event) {
+    Director::getInstance()->getEventDispatcher()->dispatchEvent(event);
+}
 
 void dispatchTouch(EventTouch::EventCode code, Touch* touch) {
     EventTouch event;
@@ -35,10 +37,14 @@ void dispatchTouch(EventTouch::EventCode code, Touch* touch) {
 
 const char* codeName(EventTouch::EventCode code) {
     switch (code) {
-    case EventTouch::EventCode::BEGAN: return "began";
-    case EventTouch::EventCode::MOVED: return "moved";
-    case EventTouch::EventCode::ENDED: return "ended";
-    case EventTouch::EventCode::CANCELLED: return "cancelled";
+    case EventTouch::EventCode::BEGAN:
+        return "began";
+    case EventTouch::EventCode::MOVED:
+        return "moved";
+    case EventTouch::EventCode::ENDED:
+        return "ended";
+    case EventTouch::EventCode::CANCELLED:
+        return "cancelled";
     }
     return "?";
 }
@@ -59,7 +65,7 @@ void continueTouch(EventTouch::EventCode code, int id, float x, float y) {
     dispatchTouch(code, touch.get());
 }
 
-}  // namespace
+} // namespace
 
 void touchBegan(int id, float x, float y) {
     auto& touches = state().touches;
@@ -81,16 +87,24 @@ void touchBegan(int id, float x, float y) {
     dispatchTouch(EventTouch::EventCode::BEGAN, touch.get());
 }
 
-void touchMoved(int id, float x, float y) { continueTouch(EventTouch::EventCode::MOVED, id, x, y); }
-void touchEnded(int id, float x, float y) { continueTouch(EventTouch::EventCode::ENDED, id, x, y); }
-void touchCancelled(int id, float x, float y) { continueTouch(EventTouch::EventCode::CANCELLED, id, x, y); }
+void touchMoved(int id, float x, float y) {
+    continueTouch(EventTouch::EventCode::MOVED, id, x, y);
+}
+void touchEnded(int id, float x, float y) {
+    continueTouch(EventTouch::EventCode::ENDED, id, x, y);
+}
+void touchCancelled(int id, float x, float y) {
+    continueTouch(EventTouch::EventCode::CANCELLED, id, x, y);
+}
 
 void tap(float x, float y, int id) {
     touchBegan(id, x, y);
     touchEnded(id, x, y);
 }
 
-std::size_t activeTouchCount() { return state().touches.size(); }
+std::size_t activeTouchCount() {
+    return state().touches.size();
+}
 
 void keyBack() {
     EventKeyboard pressed(EventKeyboard::KeyCode::KEY_BACK, true);
@@ -103,13 +117,23 @@ void customEvent(const std::string& eventName, void* userData) {
     Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(eventName, userData);
 }
 
-void appBackground() { app::enterBackground(); }
-void appForeground() { app::enterForeground(); }
+void appBackground() {
+    app::enterBackground();
+}
+void appForeground() {
+    app::enterForeground();
+}
 
-void stepFrames(int n) { Director::getInstance()->stepFrames(n); }
+void stepFrames(int n) {
+    Director::getInstance()->stepFrames(n);
+}
 
-void setAccelerometerEnabled(bool enabled) { state().accelerometerEnabled = enabled; }
-bool isAccelerometerEnabled() { return state().accelerometerEnabled; }
+void setAccelerometerEnabled(bool enabled) {
+    state().accelerometerEnabled = enabled;
+}
+bool isAccelerometerEnabled() {
+    return state().accelerometerEnabled;
+}
 
 void setAccelerometerInterval(double seconds) {
     if (!(seconds > 0)) {
@@ -120,7 +144,9 @@ void setAccelerometerInterval(double seconds) {
     state().accelerometerInterval = seconds;
 }
 
-double getAccelerometerInterval() { return state().accelerometerInterval; }
+double getAccelerometerInterval() {
+    return state().accelerometerInterval;
+}
 
 void injectAcceleration(double x, double y, double z) {
     if (!state().accelerometerEnabled) {
@@ -143,4 +169,4 @@ void reset() {
     state().accelerometerInterval = 1.0 / 60.0;
 }
 
-}  // namespace engine::input
+} // namespace engine::input

@@ -40,4 +40,4 @@ void injectAcceleration(double x, double y, double z);
 // Forgets fingers still down and switches the accelerometer off (between tests).
 void reset();
 
-}  // namespace engine::input
+} // namespace engine::input

@@ -19,8 +19,14 @@ static Vec2 toView(const Vec2& gl) {
     return Vec2(gl.x, win.height - gl.y);
 }
 
-Vec2 Touch::getLocationInView() const { return toView(_point); }
-Vec2 Touch::getPreviousLocationInView() const { return toView(_prevPoint); }
-Vec2 Touch::getStartLocationInView() const { return toView(_startPoint); }
+Vec2 Touch::getLocationInView() const {
+    return toView(_point);
+}
+Vec2 Touch::getPreviousLocationInView() const {
+    return toView(_prevPoint);
+}
+Vec2 Touch::getStartLocationInView() const {
+    return toView(_startPoint);
+}
 
-}  // namespace engine
+} // namespace engine

@@ -28,4 +28,4 @@ private:
     Vec2 _startPoint;
 };
 
-}  // namespace engine
+} // namespace engine

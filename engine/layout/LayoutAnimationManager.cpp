@@ -24,12 +24,14 @@ std::unordered_map<std::string, LayoutAnimationManager::PropertyApplier>& applie
 
 bool isNumeric(const Value& v) {
     switch (v.getType()) {
-        case Value::Type::BYTE:
-        case Value::Type::INTEGER:
-        case Value::Type::INT64:
-        case Value::Type::FLOAT:
-        case Value::Type::DOUBLE: return true;
-        default: return false;
+    case Value::Type::BYTE:
+    case Value::Type::INTEGER:
+    case Value::Type::INT64:
+    case Value::Type::FLOAT:
+    case Value::Type::DOUBLE:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -68,23 +70,36 @@ unsigned char byteOf(float f) {
     return static_cast<unsigned char>(r < 0 ? 0 : (r > 255 ? 255 : r));
 }
 
-}  // namespace
+} // namespace
 
 LayoutEasing layoutEasingFromName(const std::string& name, bool* known) {
     static const std::unordered_map<std::string, LayoutEasing> kNames = {
-        {"instant", LayoutEasing::Instant},     {"linear", LayoutEasing::Linear},
-        {"easeIn", LayoutEasing::EaseIn},       {"easeOut", LayoutEasing::EaseOut},
-        {"easeInOut", LayoutEasing::EaseInOut}, {"sineIn", LayoutEasing::SineIn},
-        {"sineOut", LayoutEasing::SineOut},     {"sineInOut", LayoutEasing::SineInOut},
-        {"quadIn", LayoutEasing::QuadIn},       {"quadOut", LayoutEasing::QuadOut},
-        {"quadInOut", LayoutEasing::QuadInOut}, {"cubicIn", LayoutEasing::CubicIn},
-        {"cubicOut", LayoutEasing::CubicOut},   {"cubicInOut", LayoutEasing::CubicInOut},
-        {"expoIn", LayoutEasing::ExpoIn},       {"expoOut", LayoutEasing::ExpoOut},
-        {"expoInOut", LayoutEasing::ExpoInOut}, {"backIn", LayoutEasing::BackIn},
-        {"backOut", LayoutEasing::BackOut},     {"backInOut", LayoutEasing::BackInOut},
-        {"elasticIn", LayoutEasing::ElasticIn}, {"elasticOut", LayoutEasing::ElasticOut},
-        {"elasticInOut", LayoutEasing::ElasticInOut}, {"bounceIn", LayoutEasing::BounceIn},
-        {"bounceOut", LayoutEasing::BounceOut}, {"bounceInOut", LayoutEasing::BounceInOut},
+        {"instant", LayoutEasing::Instant},
+        {"linear", LayoutEasing::Linear},
+        {"easeIn", LayoutEasing::EaseIn},
+        {"easeOut", LayoutEasing::EaseOut},
+        {"easeInOut", LayoutEasing::EaseInOut},
+        {"sineIn", LayoutEasing::SineIn},
+        {"sineOut", LayoutEasing::SineOut},
+        {"sineInOut", LayoutEasing::SineInOut},
+        {"quadIn", LayoutEasing::QuadIn},
+        {"quadOut", LayoutEasing::QuadOut},
+        {"quadInOut", LayoutEasing::QuadInOut},
+        {"cubicIn", LayoutEasing::CubicIn},
+        {"cubicOut", LayoutEasing::CubicOut},
+        {"cubicInOut", LayoutEasing::CubicInOut},
+        {"expoIn", LayoutEasing::ExpoIn},
+        {"expoOut", LayoutEasing::ExpoOut},
+        {"expoInOut", LayoutEasing::ExpoInOut},
+        {"backIn", LayoutEasing::BackIn},
+        {"backOut", LayoutEasing::BackOut},
+        {"backInOut", LayoutEasing::BackInOut},
+        {"elasticIn", LayoutEasing::ElasticIn},
+        {"elasticOut", LayoutEasing::ElasticOut},
+        {"elasticInOut", LayoutEasing::ElasticInOut},
+        {"bounceIn", LayoutEasing::BounceIn},
+        {"bounceOut", LayoutEasing::BounceOut},
+        {"bounceInOut", LayoutEasing::BounceInOut},
     };
     auto it = kNames.find(name);
     if (known) *known = it != kNames.end();
@@ -95,32 +110,58 @@ float applyLayoutEasing(LayoutEasing e, float option, float t) {
     float rate = option > 0.f ? option : 2.f;
     float period = option > 0.f ? option : 0.3f;
     switch (e) {
-        case LayoutEasing::Instant: return t >= 1.f ? 1.f : 0.f;
-        case LayoutEasing::Linear: return t;
-        case LayoutEasing::EaseIn: return easing::easeIn(t, rate);
-        case LayoutEasing::EaseOut: return easing::easeOut(t, rate);
-        case LayoutEasing::EaseInOut: return easing::easeInOut(t, rate);
-        case LayoutEasing::SineIn: return easing::sineIn(t);
-        case LayoutEasing::SineOut: return easing::sineOut(t);
-        case LayoutEasing::SineInOut: return easing::sineInOut(t);
-        case LayoutEasing::QuadIn: return easing::quadraticIn(t);
-        case LayoutEasing::QuadOut: return easing::quadraticOut(t);
-        case LayoutEasing::QuadInOut: return easing::quadraticInOut(t);
-        case LayoutEasing::CubicIn: return easing::cubicIn(t);
-        case LayoutEasing::CubicOut: return easing::cubicOut(t);
-        case LayoutEasing::CubicInOut: return easing::cubicInOut(t);
-        case LayoutEasing::ExpoIn: return easing::exponentialIn(t);
-        case LayoutEasing::ExpoOut: return easing::exponentialOut(t);
-        case LayoutEasing::ExpoInOut: return easing::exponentialInOut(t);
-        case LayoutEasing::BackIn: return easing::backIn(t);
-        case LayoutEasing::BackOut: return easing::backOut(t);
-        case LayoutEasing::BackInOut: return easing::backInOut(t);
-        case LayoutEasing::ElasticIn: return easing::elasticIn(t, period);
-        case LayoutEasing::ElasticOut: return easing::elasticOut(t, period);
-        case LayoutEasing::ElasticInOut: return easing::elasticInOut(t, period);
-        case LayoutEasing::BounceIn: return easing::bounceIn(t);
-        case LayoutEasing::BounceOut: return easing::bounceOut(t);
-        case LayoutEasing::BounceInOut: return easing::bounceInOut(t);
+    case LayoutEasing::Instant:
+        return t >= 1.f ? 1.f : 0.f;
+    case LayoutEasing::Linear:
+        return t;
+    case LayoutEasing::EaseIn:
+        return easing::easeIn(t, rate);
+    case LayoutEasing::EaseOut:
+        return easing::easeOut(t, rate);
+    case LayoutEasing::EaseInOut:
+        return easing::easeInOut(t, rate);
+    case LayoutEasing::SineIn:
+        return easing::sineIn(t);
+    case LayoutEasing::SineOut:
+        return easing::sineOut(t);
+    case LayoutEasing::SineInOut:
+        return easing::sineInOut(t);
+    case LayoutEasing::QuadIn:
+        return easing::quadraticIn(t);
+    case LayoutEasing::QuadOut:
+        return easing::quadraticOut(t);
+    case LayoutEasing::QuadInOut:
+        return easing::quadraticInOut(t);
+    case LayoutEasing::CubicIn:
+        return easing::cubicIn(t);
+    case LayoutEasing::CubicOut:
+        return easing::cubicOut(t);
+    case LayoutEasing::CubicInOut:
+        return easing::cubicInOut(t);
+    case LayoutEasing::ExpoIn:
+        return easing::exponentialIn(t);
+    case LayoutEasing::ExpoOut:
+        return easing::exponentialOut(t);
+    case LayoutEasing::ExpoInOut:
+        return easing::exponentialInOut(t);
+    case LayoutEasing::BackIn:
+        return easing::backIn(t);
+    case LayoutEasing::BackOut:
+        return easing::backOut(t);
+    case LayoutEasing::BackInOut:
+        return easing::backInOut(t);
+    case LayoutEasing::ElasticIn:
+        return easing::elasticIn(t, period);
+    case LayoutEasing::ElasticOut:
+        return easing::elasticOut(t, period);
+    case LayoutEasing::ElasticInOut:
+        return easing::elasticInOut(t, period);
+    case LayoutEasing::BounceIn:
+        return easing::bounceIn(t);
+    case LayoutEasing::BounceOut:
+        return easing::bounceOut(t);
+    case LayoutEasing::BounceInOut:
+        return easing::bounceInOut(t);
     }
     return t;
 }
@@ -153,8 +194,9 @@ void LayoutAnimationManager::addSequence(LayoutSequence sequence) {
         t.retained = t.node && t.node != _rootNode;
         if (t.retained) t.node->retain();
     }
-    std::stable_sort(sequence.callbacks.begin(), sequence.callbacks.end(),
-                     [](const LayoutCallbackKeyframe& a, const LayoutCallbackKeyframe& b) { return a.time < b.time; });
+    std::stable_sort(
+        sequence.callbacks.begin(), sequence.callbacks.end(),
+        [](const LayoutCallbackKeyframe& a, const LayoutCallbackKeyframe& b) { return a.time < b.time; });
     std::string name = sequence.name;
     int existing = findSequenceIndex(name);
     if (existing >= 0) {
@@ -186,7 +228,8 @@ void LayoutAnimationManager::runAnimationsForSequenceNamed(const char* name) {
     runAnimationsForSequenceNamedTweenDuration(name, 0.f);
 }
 
-void LayoutAnimationManager::runAnimationsForSequenceNamedTweenDuration(const char* name, float tweenDuration) {
+void LayoutAnimationManager::runAnimationsForSequenceNamedTweenDuration(const char* name,
+                                                                        float tweenDuration) {
     std::string n = name ? name : "";
     int index = findSequenceIndex(n);
     if (index < 0) {
@@ -213,11 +256,16 @@ void LayoutAnimationManager::start(int index, float tween) {
             Node* n = t.node;
             Value now;
             if (n) {
-                if (t.property == "position") now = ValueVector{Value(n->getPositionX()), Value(n->getPositionY())};
-                else if (t.property == "scale") now = ValueVector{Value(n->getScaleX()), Value(n->getScaleY())};
-                else if (t.property == "rotation") now = Value(n->getRotation());
-                else if (t.property == "opacity") now = Value(static_cast<int>(n->getOpacity()));
-                else if (t.property == "skew") now = ValueVector{Value(n->getSkewX()), Value(n->getSkewY())};
+                if (t.property == "position")
+                    now = ValueVector{Value(n->getPositionX()), Value(n->getPositionY())};
+                else if (t.property == "scale")
+                    now = ValueVector{Value(n->getScaleX()), Value(n->getScaleY())};
+                else if (t.property == "rotation")
+                    now = Value(n->getRotation());
+                else if (t.property == "opacity")
+                    now = Value(static_cast<int>(n->getOpacity()));
+                else if (t.property == "skew")
+                    now = ValueVector{Value(n->getSkewX()), Value(n->getSkewY())};
                 else if (t.property == "color")
                     now = ValueVector{Value(n->getColor().r), Value(n->getColor().g), Value(n->getColor().b)};
             }
@@ -274,14 +322,14 @@ void LayoutAnimationManager::tick(float dt) {
         }
         if (_tweenElapsed + kEpsilon < _tweenDuration) return;
         applyAt(0);
-        return;  // the timeline itself starts with the next frame
+        return; // the timeline itself starts with the next frame
     }
     _elapsed += dt;
     bool done = _elapsed + kEpsilon >= seq.duration;
     double now = done ? seq.duration : _elapsed;
     applyAt(now);
     fireCallbacks(done ? seq.duration + 1.0 : _elapsed);
-    if (token != _runToken) return;  // a callback started another timeline or stopped this one
+    if (token != _runToken) return; // a callback started another timeline or stopped this one
     if (done) complete();
 }
 
@@ -306,7 +354,8 @@ void LayoutAnimationManager::applyVisibleTrack(std::size_t index, double time) {
     if (k.empty() || !track.node) return;
     if (time + kEpsilon < k.front().time) return;
     std::size_t i = 0;
-    while (i + 1 < k.size() && time + kEpsilon >= k[i + 1].time) ++i;
+    while (i + 1 < k.size() && time + kEpsilon >= k[i + 1].time)
+        ++i;
     const bool visible = k[i].value.asBool();
     if (index >= _visibleKeyframe.size()) _visibleKeyframe.resize(index + 1, -1);
     const bool reached = _visibleKeyframe[index] != static_cast<long>(i);
@@ -317,9 +366,10 @@ void LayoutAnimationManager::applyVisibleTrack(std::size_t index, double time) {
 void LayoutAnimationManager::applyTrack(const LayoutTrack& track, double time) {
     const auto& k = track.keyframes;
     if (k.empty() || !track.node) return;
-    if (time + kEpsilon < k.front().time) return;  // nothing to say before its first keyframe
+    if (time + kEpsilon < k.front().time) return; // nothing to say before its first keyframe
     std::size_t i = 0;
-    while (i + 1 < k.size() && time + kEpsilon >= k[i + 1].time) ++i;
+    while (i + 1 < k.size() && time + kEpsilon >= k[i + 1].time)
+        ++i;
     if (i + 1 >= k.size()) {
         applyValue(track.node, track.property, k.back().value);
         return;
@@ -329,7 +379,8 @@ void LayoutAnimationManager::applyTrack(const LayoutTrack& track, double time) {
     float span = b.time - a.time;
     float t = span > 0.f ? static_cast<float>((time - a.time) / span) : 1.f;
     t = std::clamp(t, 0.f, 1.f);
-    applyValue(track.node, track.property, lerp(a.value, b.value, applyLayoutEasing(a.easing, a.easingOption, t)));
+    applyValue(track.node, track.property,
+               lerp(a.value, b.value, applyLayoutEasing(a.easing, a.easingOption, t)));
 }
 
 void LayoutAnimationManager::applyValue(Node* node, const std::string& p, const Value& v) {
@@ -379,7 +430,7 @@ void LayoutAnimationManager::complete() {
     _running = -1;
     _runningName.clear();
     std::uint64_t token = ++_runToken;
-    retain();  // the delegate may drop the root, and us with it
+    retain(); // the delegate may drop the root, and us with it
     if (_delegate) _delegate->completedAnimationSequenceNamed(name.c_str());
     if (token == _runToken && _completedCallback) _completedCallback(name);
     if (token == _runToken && !next.empty() && _rootNode) {
@@ -389,4 +440,4 @@ void LayoutAnimationManager::complete() {
     release();
 }
 
-}  // namespace engine
+} // namespace engine

@@ -17,44 +17,61 @@ namespace engine {
 class LayoutAnimationManagerDelegate;
 
 enum class LayoutEasing {
-    Instant, Linear,
-    EaseIn, EaseOut, EaseInOut,  // with a rate
-    SineIn, SineOut, SineInOut,
-    QuadIn, QuadOut, QuadInOut,
-    CubicIn, CubicOut, CubicInOut,
-    ExpoIn, ExpoOut, ExpoInOut,
-    BackIn, BackOut, BackInOut,
-    ElasticIn, ElasticOut, ElasticInOut,  // with a period
-    BounceIn, BounceOut, BounceInOut,
+    Instant,
+    Linear,
+    EaseIn,
+    EaseOut,
+    EaseInOut, // with a rate
+    SineIn,
+    SineOut,
+    SineInOut,
+    QuadIn,
+    QuadOut,
+    QuadInOut,
+    CubicIn,
+    CubicOut,
+    CubicInOut,
+    ExpoIn,
+    ExpoOut,
+    ExpoInOut,
+    BackIn,
+    BackOut,
+    BackInOut,
+    ElasticIn,
+    ElasticOut,
+    ElasticInOut, // with a period
+    BounceIn,
+    BounceOut,
+    BounceInOut,
 };
 
 struct LayoutKeyframe {
     float time = 0.f;
     Value value;
-    LayoutEasing easing = LayoutEasing::Linear;  // of the segment that starts here
+    LayoutEasing easing = LayoutEasing::Linear; // of the segment that starts here
     float easingOption = 0.f;
 };
 
 struct LayoutTrack {
     Node* node = nullptr;
-    bool retained = false;  // every node but the root is kept by its tracks
+    bool retained = false; // every node but the root is kept by its tracks
     std::string property;
-    std::vector<LayoutKeyframe> keyframes;  // sorted by time
+    std::vector<LayoutKeyframe> keyframes; // sorted by time
 };
 
 struct LayoutCallbackKeyframe {
     float time = 0.f;
     std::string selectorName;
-    Ref* target = nullptr;  // not retained: the owner or the document root
+    Ref* target = nullptr; // not retained: the owner or the document root
     SEL_CallFuncN selector = nullptr;
 };
 
 struct LayoutSequence {
     std::string name;
     float duration = 0.f;
-    std::string next;  // run when this one completes, if set
+    std::string next; // run when this one completes, if set
     std::vector<LayoutTrack> tracks;
-    std::vector<LayoutCallbackKeyframe> callbacks;  // sorted by time
+    std::vector<LayoutCallbackKeyframe> callbacks; // sorted by time
 };
 
 class LayoutAnimationManager : public Ref, public NodeUserObjectListener {
@@ -114,16 +131,16 @@ private:
     void complete();
     void ensureScheduled();
 
-    Node* _rootNode = nullptr;  // not retained: it holds us
+    Node* _rootNode = nullptr; // not retained: it holds us
     std::vector<LayoutSequence> _sequences;
     std::string _autoPlaySequence;
-    int _running = -1;  // index into _sequences
+    int _running = -1; // index into _sequences
     std::string _runningName;
     double _elapsed = 0;
     std::size_t _nextCallback = 0;
     double _tweenDuration = 0;
     double _tweenElapsed = 0;
-    std::vector<Value> _tweenFrom;  // per track of the running timeline
+    std::vector<Value> _tweenFrom; // per track of the running timeline
     // Per track of the running timeline: the last "visible" keyframe reached (-1 none yet).
     std::vector<long> _visibleKeyframe;
     std::uint64_t _runToken = 0;
@@ -136,4 +153,4 @@ private:
 LayoutEasing layoutEasingFromName(const std::string& name, bool* known = nullptr);
 float applyLayoutEasing(LayoutEasing easing, float option, float t);
 
-}  // namespace engine
+} // namespace engine

@@ -66,4 +66,4 @@ struct LayoutBlockControlData {
     unsigned int controlEvents = 0;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -8,12 +8,12 @@
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/Log.h"
-#include "engine/renderer/Texture2D.h"
-#include "engine/renderer/TextureCache.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
@@ -42,7 +42,7 @@ std::string stringOf(const cJSON* json, const char* key, const std::string& fall
     return cJSON_IsString(item) && item->valuestring ? item->valuestring : fallback;
 }
 
-}  // namespace
+} // namespace
 
 Value layoutJsonToValue(const cJSON* json) {
     if (!json) return Value();
@@ -51,7 +51,8 @@ Value layoutJsonToValue(const cJSON* json) {
     if (cJSON_IsString(json)) return Value(json->valuestring ? json->valuestring : "");
     if (cJSON_IsArray(json)) {
         ValueVector v;
-        for (const cJSON* e = json->child; e; e = e->next) v.push_back(layoutJsonToValue(e));
+        for (const cJSON* e = json->child; e; e = e->next)
+            v.push_back(layoutJsonToValue(e));
         return Value(std::move(v));
     }
     if (cJSON_IsObject(json)) {
@@ -73,11 +74,10 @@ struct LayoutReader::FileState {
 };
 
 LayoutReader::LayoutReader(NodeLoaderLibrary* library, LayoutMemberVariableAssigner* memberAssigner,
-                           LayoutSelectorResolver* selectorResolver, LayoutNodeLoaderListener* nodeLoaderListener)
-    : _library(library ? library : NodeLoaderLibrary::getInstance()),
-      _memberAssigner(memberAssigner),
-      _selectorResolver(selectorResolver),
-      _nodeLoaderListener(nodeLoaderListener) {
+                           LayoutSelectorResolver* selectorResolver,
+                           LayoutNodeLoaderListener* nodeLoaderListener)
+    : _library(library ? library : NodeLoaderLibrary::getInstance()), _memberAssigner(memberAssigner),
+      _selectorResolver(selectorResolver), _nodeLoaderListener(nodeLoaderListener) {
     _library->retain();
 }
 
@@ -86,7 +86,9 @@ LayoutReader::~LayoutReader() {
     _library->release();
 }
 
-void LayoutReader::setFileReader(FileReader reader) { fileReaderHook() = std::move(reader); }
+void LayoutReader::setFileReader(FileReader reader) {
+    fileReaderHook() = std::move(reader);
+}
 
 bool LayoutReader::readFileBytes(const std::string& fileName, std::string& bytes) {
     if (fileReaderHook()) return fileReaderHook()(fileName, bytes);
@@ -106,8 +108,12 @@ std::string LayoutReader::withExtension(const std::string& fileName) {
     return fileName + ext;
 }
 
-void LayoutReader::setSpriteFrameLookup(SpriteFrameLookup lookup) { spriteFrameLookup() = std::move(lookup); }
-void LayoutReader::setTextureLookup(TextureLookup lookup) { textureLookup() = std::move(lookup); }
+void LayoutReader::setSpriteFrameLookup(SpriteFrameLookup lookup) {
+    spriteFrameLookup() = std::move(lookup);
+}
+void LayoutReader::setTextureLookup(TextureLookup lookup) {
+    textureLookup() = std::move(lookup);
+}
 
 Node* LayoutReader::readNodeGraphFromFile(const char* fileName, Ref* owner, const Size& parentSize) {
     if (!fileName || !*fileName) {
@@ -144,7 +150,8 @@ Node* LayoutReader::readNodeGraphFromData(const std::string& bytes, Ref* owner, 
 Node* LayoutReader::readDocument(cJSON* doc, Ref* owner, const Size& parentSize) {
     const cJSON* version = cJSON_GetObjectItemCaseSensitive(doc, "pelmoraLayout");
     if (!cJSON_IsNumber(version) || version->valueint != kFormatVersion) {
-        log(LogLevel::Error, "layout: %s: not a layout file of version %d", _currentFile.c_str(), kFormatVersion);
+        log(LogLevel::Error, "layout: %s: not a layout file of version %d", _currentFile.c_str(),
+            kFormatVersion);
         return nullptr;
     }
     const cJSON* rootJson = cJSON_GetObjectItemCaseSensitive(doc, "root");
@@ -163,8 +170,9 @@ Node* LayoutReader::readDocument(cJSON* doc, Ref* owner, const Size& parentSize)
     _documentRoot = nullptr;
     if (outermost) {
         _owner = owner;
-        _rootParentSize = parentSize.width <= 0 && parentSize.height <= 0 ? Director::getInstance()->getWinSize()
-                                                                          : parentSize;
+        _rootParentSize = parentSize.width <= 0 && parentSize.height <= 0
+                              ? Director::getInstance()->getWinSize()
+                              : parentSize;
     }
     FileState state;
     state.file = _currentFile;
@@ -245,7 +253,7 @@ Node* LayoutReader::readNode(const cJSON* json, Node* parent, FileState& state) 
     } else if (_nodeLoaderListener) {
         _nodeLoaderListener->onNodeLoaded(node, loader);
     }
-    return node;  // with one reference for the caller
+    return node; // with one reference for the caller
 }
 
 void LayoutReader::applyNodeFields(const cJSON* json, Node* node, Node* parent, NodeLoader* loader,
@@ -276,18 +284,23 @@ void LayoutReader::applyNodeFields(const cJSON* json, Node* node, Node* parent, 
             } else if (cJSON_IsObject(p)) {
                 const cJSON* f = cJSON_GetObjectItemCaseSensitive(p, "float");
                 const cJSON* i = cJSON_GetObjectItemCaseSensitive(p, "int");
-                if (cJSON_IsNumber(f)) v = Value(static_cast<float>(f->valuedouble));
-                else if (cJSON_IsNumber(i)) v = Value(i->valueint);
-                else v = layoutJsonToValue(p);
+                if (cJSON_IsNumber(f))
+                    v = Value(static_cast<float>(f->valuedouble));
+                else if (cJSON_IsNumber(i))
+                    v = Value(i->valueint);
+                else
+                    v = layoutJsonToValue(p);
             } else {
                 v = layoutJsonToValue(p);
             }
             bool taken = false;
             if (auto* assigner = dynamic_cast<LayoutMemberVariableAssigner*>(node))
                 taken = assigner->onAssignCCBCustomProperty(node, p->string, v);
-            if (!taken && _memberAssigner) taken = _memberAssigner->onAssignCCBCustomProperty(node, p->string, v);
+            if (!taken && _memberAssigner)
+                taken = _memberAssigner->onAssignCCBCustomProperty(node, p->string, v);
             if (!taken)
-                log(LogLevel::Debug, "layout: %s: custom property \"%s\" not taken", state.file.c_str(), p->string);
+                log(LogLevel::Debug, "layout: %s: custom property \"%s\" not taken", state.file.c_str(),
+                    p->string);
         }
     }
 
@@ -324,7 +337,8 @@ Node* LayoutReader::readNestedFile(const cJSON* json, Node* parent, FileState& s
         std::string name = withExtension(file);
         if (std::find(_fileStack.begin(), _fileStack.end(), name) != _fileStack.end() ||
             _fileStack.size() >= kMaxNesting) {
-            log(LogLevel::Error, "layout: %s nests %s within itself; not read", state.file.c_str(), name.c_str());
+            log(LogLevel::Error, "layout: %s nests %s within itself; not read", state.file.c_str(),
+                name.c_str());
         } else {
             std::string bytes;
             if (!readFileBytes(name, bytes)) {
@@ -342,7 +356,7 @@ Node* LayoutReader::readNestedFile(const cJSON* json, Node* parent, FileState& s
     if (!_documentRoot) _documentRoot = root;
     NodeLoader* plain = _library->getNodeLoader("Node");
     if (plain) applyNodeFields(json, root, parent, plain, state);
-    return root;  // with one reference for the caller
+    return root; // with one reference for the caller
 }
 
 void LayoutReader::readSequences(const cJSON* doc, FileState& state) {
@@ -353,17 +367,19 @@ void LayoutReader::readSequences(const cJSON* doc, FileState& state) {
         seq.name = stringOf(s, "name");
         if (seq.name.empty()) seq.name = "Default Timeline";
         const cJSON* duration = cJSON_GetObjectItemCaseSensitive(s, "duration");
-        seq.duration = cJSON_IsNumber(duration) ? static_cast<float>(std::max(0.0, duration->valuedouble)) : 0.f;
+        seq.duration =
+            cJSON_IsNumber(duration) ? static_cast<float>(std::max(0.0, duration->valuedouble)) : 0.f;
         seq.next = stringOf(s, "next");
 
         const cJSON* tracks = cJSON_GetObjectItemCaseSensitive(s, "tracks");
         for (const cJSON* t = cJSON_IsArray(tracks) ? tracks->child : nullptr; t; t = t->next) {
             LayoutTrack track;
             const cJSON* nodeId = cJSON_GetObjectItemCaseSensitive(t, "node");
-            auto found = cJSON_IsNumber(nodeId) ? state.nodesById.find(nodeId->valueint) : state.nodesById.end();
+            auto found =
+                cJSON_IsNumber(nodeId) ? state.nodesById.find(nodeId->valueint) : state.nodesById.end();
             if (found == state.nodesById.end()) {
-                log(LogLevel::Error, "layout: %s: timeline \"%s\" animates an unknown node", state.file.c_str(),
-                    seq.name.c_str());
+                log(LogLevel::Error, "layout: %s: timeline \"%s\" animates an unknown node",
+                    state.file.c_str(), seq.name.c_str());
                 continue;
             }
             track.node = found->second;
@@ -398,7 +414,8 @@ void LayoutReader::readSequences(const cJSON* doc, FileState& state) {
             if (auto* resolver = dynamic_cast<LayoutSelectorResolver*>(target))
                 cb.selector = resolver->onResolveCCBCCCallFuncSelector(target, cb.selectorName.c_str());
             if (!cb.selector && _selectorResolver)
-                cb.selector = _selectorResolver->onResolveCCBCCCallFuncSelector(target, cb.selectorName.c_str());
+                cb.selector =
+                    _selectorResolver->onResolveCCBCCCallFuncSelector(target, cb.selectorName.c_str());
             if (!cb.selector)
                 log(LogLevel::Warn, "layout: %s: callback \"%s\" of timeline \"%s\" is bound to nothing",
                     state.file.c_str(), cb.selectorName.c_str(), seq.name.c_str());
@@ -449,12 +466,13 @@ SpriteFrame* LayoutReader::resolveSpriteFrame(const Value& spec) const {
     }
     if (!frameName.empty()) {
         if (SpriteFrame* f = frames->getSpriteFrameByName(frameName)) return f;
-        file = frameName;  // a plain image file named like a frame
+        file = frameName; // a plain image file named like a frame
     }
     if (file.empty()) return nullptr;
     Texture2D* texture = resolveTexture(file);
     if (!texture) {
-        log(LogLevel::Error, "layout: %s: no sprite frame or image \"%s\"", _currentFile.c_str(), file.c_str());
+        log(LogLevel::Error, "layout: %s: no sprite frame or image \"%s\"", _currentFile.c_str(),
+            file.c_str());
         return nullptr;
     }
     Size s = texture->getContentSize();
@@ -480,7 +498,8 @@ LayoutBlockData LayoutReader::resolveBlock(const Value& spec) {
     if (!data.selMenuHandler && _selectorResolver)
         data.selMenuHandler = _selectorResolver->onResolveCCBCCMenuItemSelector(target, name.c_str());
     if (!data.selMenuHandler)
-        log(LogLevel::Warn, "layout: %s: menu selector \"%s\" is bound to nothing", _currentFile.c_str(), name.c_str());
+        log(LogLevel::Warn, "layout: %s: menu selector \"%s\" is bound to nothing", _currentFile.c_str(),
+            name.c_str());
     data.target = data.selMenuHandler ? target : nullptr;
     return data;
 }
@@ -502,8 +521,8 @@ LayoutBlockControlData LayoutReader::resolveBlockControl(const Value& spec) {
         log(LogLevel::Warn, "layout: %s: control selector \"%s\" is bound to nothing", _currentFile.c_str(),
             name.c_str());
     data.target = data.selControlHandler ? target : nullptr;
-    data.controlEvents = ev == m.end() ? 32u : ev->second.asUnsignedInt();  // touch up inside
+    data.controlEvents = ev == m.end() ? 32u : ev->second.asUnsignedInt(); // touch up inside
     return data;
 }
 
-}  // namespace engine
+} // namespace engine

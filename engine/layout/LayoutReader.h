@@ -34,7 +34,8 @@ public:
 
     // ".ccbi" is appended when the name lacks it. A parent size of 0 x 0 means the
     // window size. Null (logged) when the file is missing or unreadable.
-    Node* readNodeGraphFromFile(const char* fileName, Ref* owner = nullptr, const Size& parentSize = Size::ZERO);
+    Node* readNodeGraphFromFile(const char* fileName, Ref* owner = nullptr,
+                                const Size& parentSize = Size::ZERO);
     Node* readNodeGraphFromData(const std::string& bytes, Ref* owner, const Size& parentSize,
                                 const std::string& fileNameForLog = "(data)");
 
@@ -85,10 +86,10 @@ private:
     Size _rootParentSize;
     LayoutAnimationManager* _animationManager = nullptr;
     std::string _currentFile;
-    std::vector<std::string> _fileStack;  // files being read, to refuse a file that nests itself
+    std::vector<std::string> _fileStack; // files being read, to refuse a file that nests itself
 };
 
 // Converts parsed JSON into the engine's variant (numbers become doubles).
 Value layoutJsonToValue(const cJSON* json);
 
-}  // namespace engine
+} // namespace engine

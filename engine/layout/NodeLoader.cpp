@@ -41,7 +41,7 @@ unsigned char toByte(const Value& v) {
     return static_cast<unsigned char>(i < 0 ? 0 : (i > 255 ? 255 : i));
 }
 
-}  // namespace
+} // namespace
 
 NodeLoader* NodeLoader::loader() {
     auto* l = new NodeLoader();
@@ -49,7 +49,9 @@ NodeLoader* NodeLoader::loader() {
     return l;
 }
 
-Node* NodeLoader::createNode(Node*, LayoutReader*) { return Node::create(); }
+Node* NodeLoader::createNode(Node*, LayoutReader*) {
+    return Node::create();
+}
 
 LayoutPropertyType NodeLoader::propertyTypeOf(const std::string& name) const {
     static const std::unordered_map<std::string, LayoutPropertyType> kNode = {
@@ -83,84 +85,109 @@ void NodeLoader::parseProperty(Node* node, Node* parent, const std::string& name
     const char* n = name.c_str();
     float x = 0, y = 0;
     switch (propertyTypeOf(name)) {
-        case LayoutPropertyType::Position:
-            if (!readXY(value, x, y)) return logBadValue(n, "[x, y]");
-            onHandlePropTypePosition(node, parent, n, reader->placePosition(Vec2(x, y), unitOf(value), parent), reader);
-            return;
-        case LayoutPropertyType::Size:
-            if (!readXY(value, x, y)) return logBadValue(n, "[w, h]");
-            onHandlePropTypeSize(node, parent, n, reader->placeSize(Size(x, y), unitOf(value), parent), reader);
-            return;
-        case LayoutPropertyType::Point:
-            if (!readXY(value, x, y)) return logBadValue(n, "[x, y]");
-            onHandlePropTypePoint(node, parent, n, Vec2(x, y), reader);
-            return;
-        case LayoutPropertyType::ScaleLock:
-            if (value.getType() == Value::Type::VECTOR || value.getType() == Value::Type::MAP) {
-                if (!readXY(value, x, y)) return logBadValue(n, "[sx, sy]");
-            } else {
-                x = y = value.asFloat();
-            }
-            onHandlePropTypeScaleLock(node, parent, n, Vec2(x, y), reader);
-            return;
-        case LayoutPropertyType::Float: onHandlePropTypeFloat(node, parent, n, value.asFloat(), reader); return;
-        case LayoutPropertyType::Degrees: onHandlePropTypeDegrees(node, parent, n, value.asFloat(), reader); return;
-        case LayoutPropertyType::FloatXY:
-            if (!readXY(value, x, y)) return logBadValue(n, "[x, y]");
-            onHandlePropTypeFloatXY(node, parent, n, Vec2(x, y), reader);
-            return;
-        case LayoutPropertyType::Integer: onHandlePropTypeInteger(node, parent, n, value.asInt(), reader); return;
-        case LayoutPropertyType::Check: onHandlePropTypeCheck(node, parent, n, value.asBool(), reader); return;
-        case LayoutPropertyType::Byte: onHandlePropTypeByte(node, parent, n, toByte(value), reader); return;
-        case LayoutPropertyType::Color3: {
-            const ValueVector& c = value.asValueVector();
-            if (c.size() < 3) return logBadValue(n, "[r, g, b]");
-            onHandlePropTypeColor3(node, parent, n, Color3B(toByte(c[0]), toByte(c[1]), toByte(c[2])), reader);
-            return;
+    case LayoutPropertyType::Position:
+        if (!readXY(value, x, y)) return logBadValue(n, "[x, y]");
+        onHandlePropTypePosition(node, parent, n, reader->placePosition(Vec2(x, y), unitOf(value), parent),
+                                 reader);
+        return;
+    case LayoutPropertyType::Size:
+        if (!readXY(value, x, y)) return logBadValue(n, "[w, h]");
+        onHandlePropTypeSize(node, parent, n, reader->placeSize(Size(x, y), unitOf(value), parent), reader);
+        return;
+    case LayoutPropertyType::Point:
+        if (!readXY(value, x, y)) return logBadValue(n, "[x, y]");
+        onHandlePropTypePoint(node, parent, n, Vec2(x, y), reader);
+        return;
+    case LayoutPropertyType::ScaleLock:
+        if (value.getType() == Value::Type::VECTOR || value.getType() == Value::Type::MAP) {
+            if (!readXY(value, x, y)) return logBadValue(n, "[sx, sy]");
+        } else {
+            x = y = value.asFloat();
         }
-        case LayoutPropertyType::Color4: {
-            const ValueVector& c = value.asValueVector();
-            if (c.size() < 4) return logBadValue(n, "[r, g, b, a]");
-            onHandlePropTypeColor4(node, parent, n, Color4B(toByte(c[0]), toByte(c[1]), toByte(c[2]), toByte(c[3])),
-                                   reader);
-            return;
-        }
-        case LayoutPropertyType::Flip: {
-            const ValueVector& f = value.asValueVector();
-            if (f.size() < 2) return logBadValue(n, "[flipX, flipY]");
-            onHandlePropTypeFlip(node, parent, n, f[0].asBool(), f[1].asBool(), reader);
-            return;
-        }
-        case LayoutPropertyType::BlendFunc: {
-            const ValueVector& b = value.asValueVector();
-            if (b.size() < 2) return logBadValue(n, "[src, dst]");
-            onHandlePropTypeBlendFunc(node, parent, n, BlendFunc{b[0].asUnsignedInt(), b[1].asUnsignedInt()}, reader);
-            return;
-        }
-        case LayoutPropertyType::String: onHandlePropTypeString(node, parent, n, value.asString(), reader); return;
-        case LayoutPropertyType::Text: onHandlePropTypeText(node, parent, n, value.asString(), reader); return;
-        case LayoutPropertyType::FontTTF: onHandlePropTypeFontTTF(node, parent, n, value.asString(), reader); return;
-        case LayoutPropertyType::FntFile: onHandlePropTypeFntFile(node, parent, n, value.asString(), reader); return;
-        case LayoutPropertyType::SpriteFrame:
-            onHandlePropTypeSpriteFrame(node, parent, n, reader->resolveSpriteFrame(value), reader);
-            return;
-        case LayoutPropertyType::Texture:
-            onHandlePropTypeTexture(node, parent, n, reader->resolveTexture(value.asString()), reader);
-            return;
-        case LayoutPropertyType::Block:
-            onHandlePropTypeBlock(node, parent, n, reader->resolveBlock(value), reader);
-            return;
-        case LayoutPropertyType::BlockControl:
-            onHandlePropTypeBlockControl(node, parent, n, reader->resolveBlockControl(value), reader);
-            return;
-        case LayoutPropertyType::Value: onHandlePropTypeValue(node, parent, n, value, reader); return;
-        case LayoutPropertyType::Unknown: onHandlePropTypeUnknown(node, parent, n, value, reader); return;
+        onHandlePropTypeScaleLock(node, parent, n, Vec2(x, y), reader);
+        return;
+    case LayoutPropertyType::Float:
+        onHandlePropTypeFloat(node, parent, n, value.asFloat(), reader);
+        return;
+    case LayoutPropertyType::Degrees:
+        onHandlePropTypeDegrees(node, parent, n, value.asFloat(), reader);
+        return;
+    case LayoutPropertyType::FloatXY:
+        if (!readXY(value, x, y)) return logBadValue(n, "[x, y]");
+        onHandlePropTypeFloatXY(node, parent, n, Vec2(x, y), reader);
+        return;
+    case LayoutPropertyType::Integer:
+        onHandlePropTypeInteger(node, parent, n, value.asInt(), reader);
+        return;
+    case LayoutPropertyType::Check:
+        onHandlePropTypeCheck(node, parent, n, value.asBool(), reader);
+        return;
+    case LayoutPropertyType::Byte:
+        onHandlePropTypeByte(node, parent, n, toByte(value), reader);
+        return;
+    case LayoutPropertyType::Color3: {
+        const ValueVector& c = value.asValueVector();
+        if (c.size() < 3) return logBadValue(n, "[r, g, b]");
+        onHandlePropTypeColor3(node, parent, n, Color3B(toByte(c[0]), toByte(c[1]), toByte(c[2])), reader);
+        return;
+    }
+    case LayoutPropertyType::Color4: {
+        const ValueVector& c = value.asValueVector();
+        if (c.size() < 4) return logBadValue(n, "[r, g, b, a]");
+        onHandlePropTypeColor4(node, parent, n,
+                               Color4B(toByte(c[0]), toByte(c[1]), toByte(c[2]), toByte(c[3])), reader);
+        return;
+    }
+    case LayoutPropertyType::Flip: {
+        const ValueVector& f = value.asValueVector();
+        if (f.size() < 2) return logBadValue(n, "[flipX, flipY]");
+        onHandlePropTypeFlip(node, parent, n, f[0].asBool(), f[1].asBool(), reader);
+        return;
+    }
+    case LayoutPropertyType::BlendFunc: {
+        const ValueVector& b = value.asValueVector();
+        if (b.size() < 2) return logBadValue(n, "[src, dst]");
+        onHandlePropTypeBlendFunc(node, parent, n, BlendFunc{b[0].asUnsignedInt(), b[1].asUnsignedInt()},
+                                  reader);
+        return;
+    }
+    case LayoutPropertyType::String:
+        onHandlePropTypeString(node, parent, n, value.asString(), reader);
+        return;
+    case LayoutPropertyType::Text:
+        onHandlePropTypeText(node, parent, n, value.asString(), reader);
+        return;
+    case LayoutPropertyType::FontTTF:
+        onHandlePropTypeFontTTF(node, parent, n, value.asString(), reader);
+        return;
+    case LayoutPropertyType::FntFile:
+        onHandlePropTypeFntFile(node, parent, n, value.asString(), reader);
+        return;
+    case LayoutPropertyType::SpriteFrame:
+        onHandlePropTypeSpriteFrame(node, parent, n, reader->resolveSpriteFrame(value), reader);
+        return;
+    case LayoutPropertyType::Texture:
+        onHandlePropTypeTexture(node, parent, n, reader->resolveTexture(value.asString()), reader);
+        return;
+    case LayoutPropertyType::Block:
+        onHandlePropTypeBlock(node, parent, n, reader->resolveBlock(value), reader);
+        return;
+    case LayoutPropertyType::BlockControl:
+        onHandlePropTypeBlockControl(node, parent, n, reader->resolveBlockControl(value), reader);
+        return;
+    case LayoutPropertyType::Value:
+        onHandlePropTypeValue(node, parent, n, value, reader);
+        return;
+    case LayoutPropertyType::Unknown:
+        onHandlePropTypeUnknown(node, parent, n, value, reader);
+        return;
     }
 }
 
 void NodeLoader::onLoaded(Node*, LayoutReader*) {}
 
-void NodeLoader::onHandlePropTypePosition(Node* node, Node*, const char* name, const Vec2& position, LayoutReader* r) {
+void NodeLoader::onHandlePropTypePosition(Node* node, Node*, const char* name, const Vec2& position,
+                                          LayoutReader* r) {
     if (std::string(name) == "position") {
         node->setPosition(position);
     } else {
@@ -168,7 +195,8 @@ void NodeLoader::onHandlePropTypePosition(Node* node, Node*, const char* name, c
     }
 }
 
-void NodeLoader::onHandlePropTypeSize(Node* node, Node*, const char* name, const Size& size, LayoutReader* r) {
+void NodeLoader::onHandlePropTypeSize(Node* node, Node*, const char* name, const Size& size,
+                                      LayoutReader* r) {
     if (std::string(name) == "contentSize") {
         node->setContentSize(size);
     } else {
@@ -176,7 +204,8 @@ void NodeLoader::onHandlePropTypeSize(Node* node, Node*, const char* name, const
     }
 }
 
-void NodeLoader::onHandlePropTypePoint(Node* node, Node*, const char* name, const Vec2& point, LayoutReader* r) {
+void NodeLoader::onHandlePropTypePoint(Node* node, Node*, const char* name, const Vec2& point,
+                                       LayoutReader* r) {
     if (std::string(name) == "anchorPoint") {
         node->setAnchorPoint(point);
     } else {
@@ -184,7 +213,8 @@ void NodeLoader::onHandlePropTypePoint(Node* node, Node*, const char* name, cons
     }
 }
 
-void NodeLoader::onHandlePropTypeScaleLock(Node* node, Node*, const char* name, const Vec2& scale, LayoutReader* r) {
+void NodeLoader::onHandlePropTypeScaleLock(Node* node, Node*, const char* name, const Vec2& scale,
+                                           LayoutReader* r) {
     if (std::string(name) == "scale") {
         node->setScale(scale.x, scale.y);
     } else {
@@ -196,7 +226,8 @@ void NodeLoader::onHandlePropTypeFloat(Node* node, Node*, const char* name, floa
     onHandlePropTypeUnknown(node, nullptr, name, Value(), r);
 }
 
-void NodeLoader::onHandlePropTypeDegrees(Node* node, Node*, const char* name, float degrees, LayoutReader* r) {
+void NodeLoader::onHandlePropTypeDegrees(Node* node, Node*, const char* name, float degrees,
+                                         LayoutReader* r) {
     std::string n = name;
     if (n == "rotation") {
         node->setRotation(degrees);
@@ -209,7 +240,8 @@ void NodeLoader::onHandlePropTypeDegrees(Node* node, Node*, const char* name, fl
     }
 }
 
-void NodeLoader::onHandlePropTypeFloatXY(Node* node, Node*, const char* name, const Vec2& value, LayoutReader* r) {
+void NodeLoader::onHandlePropTypeFloatXY(Node* node, Node*, const char* name, const Vec2& value,
+                                         LayoutReader* r) {
     if (std::string(name) == "skew") {
         node->setSkewX(value.x);
         node->setSkewY(value.y);
@@ -241,7 +273,8 @@ void NodeLoader::onHandlePropTypeCheck(Node* node, Node*, const char* name, bool
     }
 }
 
-void NodeLoader::onHandlePropTypeByte(Node* node, Node*, const char* name, unsigned char value, LayoutReader* r) {
+void NodeLoader::onHandlePropTypeByte(Node* node, Node*, const char* name, unsigned char value,
+                                      LayoutReader* r) {
     if (std::string(name) == "opacity") {
         node->setOpacity(value);
     } else {
@@ -249,7 +282,8 @@ void NodeLoader::onHandlePropTypeByte(Node* node, Node*, const char* name, unsig
     }
 }
 
-void NodeLoader::onHandlePropTypeColor3(Node* node, Node*, const char* name, const Color3B& color, LayoutReader* r) {
+void NodeLoader::onHandlePropTypeColor3(Node* node, Node*, const char* name, const Color3B& color,
+                                        LayoutReader* r) {
     if (std::string(name) == "color") {
         node->setColor(color);
     } else {
@@ -257,7 +291,8 @@ void NodeLoader::onHandlePropTypeColor3(Node* node, Node*, const char* name, con
     }
 }
 
-void NodeLoader::onHandlePropTypeColor4(Node* node, Node*, const char* name, const Color4B&, LayoutReader* r) {
+void NodeLoader::onHandlePropTypeColor4(Node* node, Node*, const char* name, const Color4B&,
+                                        LayoutReader* r) {
     onHandlePropTypeUnknown(node, nullptr, name, Value(), r);
 }
 
@@ -265,11 +300,13 @@ void NodeLoader::onHandlePropTypeFlip(Node* node, Node*, const char* name, bool,
     onHandlePropTypeUnknown(node, nullptr, name, Value(), r);
 }
 
-void NodeLoader::onHandlePropTypeBlendFunc(Node* node, Node*, const char* name, const BlendFunc&, LayoutReader* r) {
+void NodeLoader::onHandlePropTypeBlendFunc(Node* node, Node*, const char* name, const BlendFunc&,
+                                           LayoutReader* r) {
     onHandlePropTypeUnknown(node, nullptr, name, Value(), r);
 }
 
-void NodeLoader::onHandlePropTypeString(Node* node, Node*, const char* name, const std::string& value, LayoutReader* r) {
+void NodeLoader::onHandlePropTypeString(Node* node, Node*, const char* name, const std::string& value,
+                                        LayoutReader* r) {
     if (std::string(name) == "name") {
         node->setName(value);
     } else {
@@ -277,19 +314,23 @@ void NodeLoader::onHandlePropTypeString(Node* node, Node*, const char* name, con
     }
 }
 
-void NodeLoader::onHandlePropTypeText(Node* node, Node*, const char* name, const std::string&, LayoutReader* r) {
+void NodeLoader::onHandlePropTypeText(Node* node, Node*, const char* name, const std::string&,
+                                      LayoutReader* r) {
     onHandlePropTypeUnknown(node, nullptr, name, Value(), r);
 }
 
-void NodeLoader::onHandlePropTypeFontTTF(Node* node, Node*, const char* name, const std::string&, LayoutReader* r) {
+void NodeLoader::onHandlePropTypeFontTTF(Node* node, Node*, const char* name, const std::string&,
+                                         LayoutReader* r) {
     onHandlePropTypeUnknown(node, nullptr, name, Value(), r);
 }
 
-void NodeLoader::onHandlePropTypeFntFile(Node* node, Node*, const char* name, const std::string&, LayoutReader* r) {
+void NodeLoader::onHandlePropTypeFntFile(Node* node, Node*, const char* name, const std::string&,
+                                         LayoutReader* r) {
     onHandlePropTypeUnknown(node, nullptr, name, Value(), r);
 }
 
-void NodeLoader::onHandlePropTypeSpriteFrame(Node* node, Node*, const char* name, SpriteFrame*, LayoutReader* r) {
+void NodeLoader::onHandlePropTypeSpriteFrame(Node* node, Node*, const char* name, SpriteFrame*,
+                                             LayoutReader* r) {
     onHandlePropTypeUnknown(node, nullptr, name, Value(), r);
 }
 
@@ -297,16 +338,18 @@ void NodeLoader::onHandlePropTypeTexture(Node* node, Node*, const char* name, Te
     onHandlePropTypeUnknown(node, nullptr, name, Value(), r);
 }
 
-void NodeLoader::onHandlePropTypeBlock(Node* node, Node*, const char* name, const LayoutBlockData&, LayoutReader* r) {
+void NodeLoader::onHandlePropTypeBlock(Node* node, Node*, const char* name, const LayoutBlockData&,
+                                       LayoutReader* r) {
     onHandlePropTypeUnknown(node, nullptr, name, Value(), r);
 }
 
-void NodeLoader::onHandlePropTypeBlockControl(Node* node, Node*, const char* name, const LayoutBlockControlData&,
-                                              LayoutReader* r) {
+void NodeLoader::onHandlePropTypeBlockControl(Node* node, Node*, const char* name,
+                                              const LayoutBlockControlData&, LayoutReader* r) {
     onHandlePropTypeUnknown(node, nullptr, name, Value(), r);
 }
 
-void NodeLoader::onHandlePropTypeValue(Node* node, Node*, const char* name, const Value& value, LayoutReader* r) {
+void NodeLoader::onHandlePropTypeValue(Node* node, Node*, const char* name, const Value& value,
+                                       LayoutReader* r) {
     onHandlePropTypeUnknown(node, nullptr, name, value, r);
 }
 
@@ -315,4 +358,4 @@ void NodeLoader::onHandlePropTypeUnknown(Node*, Node*, const char* name, const V
         reader ? reader->getCurrentFile().c_str() : "?", name);
 }
 
-}  // namespace engine
+} // namespace engine

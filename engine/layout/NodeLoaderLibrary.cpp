@@ -18,7 +18,7 @@ std::vector<NodeLoaderLibrary::DefaultLoaderInstaller>& installers() {
     static std::vector<NodeLoaderLibrary::DefaultLoaderInstaller> list;
     return list;
 }
-}  // namespace
+} // namespace
 
 NodeLoaderLibrary* NodeLoaderLibrary::getInstance() {
     if (!g_library) {
@@ -35,7 +35,9 @@ void NodeLoaderLibrary::destroyInstance() {
 
 NodeLoaderLibrary::NodeLoaderLibrary() = default;
 
-NodeLoaderLibrary::~NodeLoaderLibrary() { purge(); }
+NodeLoaderLibrary::~NodeLoaderLibrary() {
+    purge();
+}
 
 bool NodeLoaderLibrary::registerNodeLoader(const std::string& className, NodeLoader* loader) {
     if (!loader) {
@@ -76,14 +78,16 @@ NodeLoader* NodeLoaderLibrary::getNodeLoader(const std::string& className) const
 void NodeLoaderLibrary::purge() {
     auto loaders = std::move(_loaders);
     _loaders.clear();
-    for (auto& [name, l] : loaders) l->release();
+    for (auto& [name, l] : loaders)
+        l->release();
 }
 
 void NodeLoaderLibrary::registerDefaultNodeLoaders() {
     registerStockNodeLoaders(this);
     registerWidgetNodeLoaders(this);
     registerUiNodeLoaders(this);
-    for (DefaultLoaderInstaller install : installers()) install(this);
+    for (DefaultLoaderInstaller install : installers())
+        install(this);
 }
 
 void NodeLoaderLibrary::addDefaultLoaderInstaller(DefaultLoaderInstaller installer) {
@@ -91,4 +95,4 @@ void NodeLoaderLibrary::addDefaultLoaderInstaller(DefaultLoaderInstaller install
     if (std::find(list.begin(), list.end(), installer) == list.end()) list.push_back(installer);
 }
 
-}  // namespace engine
+} // namespace engine

@@ -40,4 +40,4 @@ private:
     std::unordered_map<std::string, NodeLoader*> _loaders;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -11,7 +11,9 @@ LayerLoader* LayerLoader::loader() {
     return l;
 }
 
-Node* LayerLoader::createNode(Node*, LayoutReader*) { return Layer::create(); }
+Node* LayerLoader::createNode(Node*, LayoutReader*) {
+    return Layer::create();
+}
 
 LayoutPropertyType LayerLoader::propertyTypeOf(const std::string& name) const {
     if (name == "touchEnabled" || name == "keyboardEnabled" || name == "accelerometerEnabled" ||
@@ -20,7 +22,8 @@ LayoutPropertyType LayerLoader::propertyTypeOf(const std::string& name) const {
     return NodeLoader::propertyTypeOf(name);
 }
 
-void LayerLoader::onHandlePropTypeCheck(Node* node, Node* parent, const char* name, bool value, LayoutReader* reader) {
+void LayerLoader::onHandlePropTypeCheck(Node* node, Node* parent, const char* name, bool value,
+                                        LayoutReader* reader) {
     auto* layer = dynamic_cast<Layer*>(node);
     std::string n = name;
     if (layer && n == "touchEnabled") {
@@ -42,15 +45,17 @@ LayerColorLoader* LayerColorLoader::loader() {
     return l;
 }
 
-Node* LayerColorLoader::createNode(Node*, LayoutReader*) { return LayerColor::create(); }
+Node* LayerColorLoader::createNode(Node*, LayoutReader*) {
+    return LayerColor::create();
+}
 
 LayoutPropertyType LayerColorLoader::propertyTypeOf(const std::string& name) const {
     if (name == "blendFunc") return LayoutPropertyType::BlendFunc;
     return LayerLoader::propertyTypeOf(name);
 }
 
-void LayerColorLoader::onHandlePropTypeBlendFunc(Node* node, Node* parent, const char* name, const BlendFunc& blend,
-                                                 LayoutReader* reader) {
+void LayerColorLoader::onHandlePropTypeBlendFunc(Node* node, Node* parent, const char* name,
+                                                 const BlendFunc& blend, LayoutReader* reader) {
     if (auto* layer = dynamic_cast<LayerColor*>(node); layer && std::string(name) == "blendFunc") {
         layer->setBlendFunc(blend);
     } else {
@@ -64,4 +69,4 @@ void registerStockNodeLoaders(NodeLoaderLibrary* library) {
     library->registerNodeLoader("LayerColor", LayerColorLoader::loader());
 }
 
-}  // namespace engine
+} // namespace engine

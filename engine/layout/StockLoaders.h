@@ -11,7 +11,8 @@ public:
     static LayerLoader* loader();
     Node* createNode(Node* parent, LayoutReader* reader) override;
     LayoutPropertyType propertyTypeOf(const std::string& name) const override;
-    void onHandlePropTypeCheck(Node* node, Node* parent, const char* name, bool value, LayoutReader* reader) override;
+    void onHandlePropTypeCheck(Node* node, Node* parent, const char* name, bool value,
+                               LayoutReader* reader) override;
 };
 
 class LayerColorLoader : public LayerLoader {
@@ -26,4 +27,4 @@ public:
 // "Node", "Layer", "LayerColor".
 void registerStockNodeLoaders(NodeLoaderLibrary* library);
 
-}  // namespace engine
+} // namespace engine

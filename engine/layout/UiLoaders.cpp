@@ -14,8 +14,7 @@ namespace engine {
 
 namespace {
 
-template <class L>
-L* makeLoader() {
+template <class L> L* makeLoader() {
     auto* l = new L();
     l->autorelease();
     return l;
@@ -29,23 +28,38 @@ bool splitState(const std::string& name, std::string& base, Control::State& stat
     if (bar == std::string::npos) return true;
     int bit = std::atoi(name.c_str() + bar + 1);
     switch (bit) {
-        case 1: state = Control::State::NORMAL; return true;
-        case 2: state = Control::State::HIGH_LIGHTED; return true;
-        case 4: state = Control::State::DISABLED; return true;
-        case 8: state = Control::State::SELECTED; return true;
-        default: return false;
+    case 1:
+        state = Control::State::NORMAL;
+        return true;
+    case 2:
+        state = Control::State::HIGH_LIGHTED;
+        return true;
+    case 4:
+        state = Control::State::DISABLED;
+        return true;
+    case 8:
+        state = Control::State::SELECTED;
+        return true;
+    default:
+        return false;
     }
 }
 
-bool is(const char* name, const char* expected) { return std::string(name) == expected; }
+bool is(const char* name, const char* expected) {
+    return std::string(name) == expected;
+}
 
-}  // namespace
+} // namespace
 
 // --- ControlButton ---
 
-ControlButtonLoader* ControlButtonLoader::loader() { return makeLoader<ControlButtonLoader>(); }
+ControlButtonLoader* ControlButtonLoader::loader() {
+    return makeLoader<ControlButtonLoader>();
+}
 
-Node* ControlButtonLoader::createNode(Node*, LayoutReader*) { return ControlButton::create(); }
+Node* ControlButtonLoader::createNode(Node*, LayoutReader*) {
+    return ControlButton::create();
+}
 
 LayoutPropertyType ControlButtonLoader::propertyTypeOf(const std::string& name) const {
     std::string base;
@@ -59,14 +73,15 @@ LayoutPropertyType ControlButtonLoader::propertyTypeOf(const std::string& name) 
     }
     if (name == "preferredSize") return LayoutPropertyType::Size;
     if (name == "labelAnchorPoint") return LayoutPropertyType::Point;
-    if (name == "zoomOnTouchDown" || name == "enabled" || name == "selected" || name == "adjustBackgroundImage")
+    if (name == "zoomOnTouchDown" || name == "enabled" || name == "selected" ||
+        name == "adjustBackgroundImage")
         return LayoutPropertyType::Check;
     if (name == "ccControl") return LayoutPropertyType::BlockControl;
     return NodeLoader::propertyTypeOf(name);
 }
 
-void ControlButtonLoader::onHandlePropTypeString(Node* node, Node* parent, const char* name, const std::string& value,
-                                                 LayoutReader* reader) {
+void ControlButtonLoader::onHandlePropTypeString(Node* node, Node* parent, const char* name,
+                                                 const std::string& value, LayoutReader* reader) {
     auto* b = dynamic_cast<ControlButton*>(node);
     std::string base;
     Control::State state;
@@ -74,8 +89,8 @@ void ControlButtonLoader::onHandlePropTypeString(Node* node, Node* parent, const
     NodeLoader::onHandlePropTypeString(node, parent, name, value, reader);
 }
 
-void ControlButtonLoader::onHandlePropTypeFontTTF(Node* node, Node* parent, const char* name, const std::string& font,
-                                                  LayoutReader* reader) {
+void ControlButtonLoader::onHandlePropTypeFontTTF(Node* node, Node* parent, const char* name,
+                                                  const std::string& font, LayoutReader* reader) {
     auto* b = dynamic_cast<ControlButton*>(node);
     std::string base;
     Control::State state;
@@ -88,21 +103,23 @@ void ControlButtonLoader::onHandlePropTypeFloat(Node* node, Node* parent, const 
     auto* b = dynamic_cast<ControlButton*>(node);
     std::string base;
     Control::State state;
-    if (b && splitState(name, base, state) && base == "titleTTFSize") return b->setTitleTTFSizeForState(value, state);
+    if (b && splitState(name, base, state) && base == "titleTTFSize")
+        return b->setTitleTTFSizeForState(value, state);
     NodeLoader::onHandlePropTypeFloat(node, parent, name, value, reader);
 }
 
-void ControlButtonLoader::onHandlePropTypeColor3(Node* node, Node* parent, const char* name, const Color3B& color,
-                                                 LayoutReader* reader) {
+void ControlButtonLoader::onHandlePropTypeColor3(Node* node, Node* parent, const char* name,
+                                                 const Color3B& color, LayoutReader* reader) {
     auto* b = dynamic_cast<ControlButton*>(node);
     std::string base;
     Control::State state;
-    if (b && splitState(name, base, state) && base == "titleColor") return b->setTitleColorForState(color, state);
+    if (b && splitState(name, base, state) && base == "titleColor")
+        return b->setTitleColorForState(color, state);
     NodeLoader::onHandlePropTypeColor3(node, parent, name, color, reader);
 }
 
-void ControlButtonLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, const char* name, SpriteFrame* frame,
-                                                      LayoutReader* reader) {
+void ControlButtonLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, const char* name,
+                                                      SpriteFrame* frame, LayoutReader* reader) {
     auto* b = dynamic_cast<ControlButton*>(node);
     std::string base;
     Control::State state;
@@ -138,11 +155,13 @@ void ControlButtonLoader::onHandlePropTypeCheck(Node* node, Node* parent, const 
 }
 
 void ControlButtonLoader::onHandlePropTypeBlockControl(Node* node, Node* parent, const char* name,
-                                                       const LayoutBlockControlData& block, LayoutReader* reader) {
+                                                       const LayoutBlockControlData& block,
+                                                       LayoutReader* reader) {
     auto* b = dynamic_cast<Control*>(node);
     if (b && is(name, "ccControl")) {
         if (block.target && block.selControlHandler)
-            b->addTargetWithActionForControlEvents(block.target, block.selControlHandler, block.controlEvents);
+            b->addTargetWithActionForControlEvents(block.target, block.selControlHandler,
+                                                   block.controlEvents);
         return;
     }
     NodeLoader::onHandlePropTypeBlockControl(node, parent, name, block, reader);
@@ -150,9 +169,13 @@ void ControlButtonLoader::onHandlePropTypeBlockControl(Node* node, Node* parent,
 
 // --- ScrollView ---
 
-ScrollViewLoader* ScrollViewLoader::loader() { return makeLoader<ScrollViewLoader>(); }
+ScrollViewLoader* ScrollViewLoader::loader() {
+    return makeLoader<ScrollViewLoader>();
+}
 
-Node* ScrollViewLoader::createNode(Node*, LayoutReader*) { return ScrollView::create(); }
+Node* ScrollViewLoader::createNode(Node*, LayoutReader*) {
+    return ScrollView::create();
+}
 
 LayoutPropertyType ScrollViewLoader::propertyTypeOf(const std::string& name) const {
     if (name == "containerSize") return LayoutPropertyType::Size;
@@ -189,13 +212,21 @@ void ScrollViewLoader::onHandlePropTypeCheck(Node* node, Node* parent, const cha
 
 // --- Menus ---
 
-MenuLoader* MenuLoader::loader() { return makeLoader<MenuLoader>(); }
+MenuLoader* MenuLoader::loader() {
+    return makeLoader<MenuLoader>();
+}
 
-Node* MenuLoader::createNode(Node*, LayoutReader*) { return Menu::create(); }
+Node* MenuLoader::createNode(Node*, LayoutReader*) {
+    return Menu::create();
+}
 
-MenuItemImageLoader* MenuItemImageLoader::loader() { return makeLoader<MenuItemImageLoader>(); }
+MenuItemImageLoader* MenuItemImageLoader::loader() {
+    return makeLoader<MenuItemImageLoader>();
+}
 
-Node* MenuItemImageLoader::createNode(Node*, LayoutReader*) { return MenuItemImage::create(); }
+Node* MenuItemImageLoader::createNode(Node*, LayoutReader*) {
+    return MenuItemImage::create();
+}
 
 LayoutPropertyType MenuItemImageLoader::propertyTypeOf(const std::string& name) const {
     if (name == "normalSpriteFrame" || name == "selectedSpriteFrame" || name == "disabledSpriteFrame")
@@ -205,8 +236,8 @@ LayoutPropertyType MenuItemImageLoader::propertyTypeOf(const std::string& name) 
     return NodeLoader::propertyTypeOf(name);
 }
 
-void MenuItemImageLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, const char* name, SpriteFrame* frame,
-                                                      LayoutReader* reader) {
+void MenuItemImageLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, const char* name,
+                                                      SpriteFrame* frame, LayoutReader* reader) {
     auto* item = dynamic_cast<MenuItemSprite*>(node);
     if (!item) return NodeLoader::onHandlePropTypeSpriteFrame(node, parent, name, frame, reader);
     Sprite* image = frame ? Sprite::createWithSpriteFrame(frame) : nullptr;
@@ -245,4 +276,4 @@ void registerUiNodeLoaders(NodeLoaderLibrary* library) {
     library->registerNodeLoader("MenuItemImage", MenuItemImageLoader::loader());
 }
 
-}  // namespace engine
+} // namespace engine

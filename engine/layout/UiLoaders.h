@@ -15,7 +15,8 @@ public:
                                 LayoutReader* reader) override;
     void onHandlePropTypeFontTTF(Node* node, Node* parent, const char* name, const std::string& font,
                                  LayoutReader* reader) override;
-    void onHandlePropTypeFloat(Node* node, Node* parent, const char* name, float value, LayoutReader* reader) override;
+    void onHandlePropTypeFloat(Node* node, Node* parent, const char* name, float value,
+                               LayoutReader* reader) override;
     void onHandlePropTypeColor3(Node* node, Node* parent, const char* name, const Color3B& color,
                                 LayoutReader* reader) override;
     void onHandlePropTypeSpriteFrame(Node* node, Node* parent, const char* name, SpriteFrame* frame,
@@ -24,9 +25,10 @@ public:
                               LayoutReader* reader) override;
     void onHandlePropTypePoint(Node* node, Node* parent, const char* name, const Vec2& point,
                                LayoutReader* reader) override;
-    void onHandlePropTypeCheck(Node* node, Node* parent, const char* name, bool value, LayoutReader* reader) override;
-    void onHandlePropTypeBlockControl(Node* node, Node* parent, const char* name, const LayoutBlockControlData& block,
-                                      LayoutReader* reader) override;
+    void onHandlePropTypeCheck(Node* node, Node* parent, const char* name, bool value,
+                               LayoutReader* reader) override;
+    void onHandlePropTypeBlockControl(Node* node, Node* parent, const char* name,
+                                      const LayoutBlockControlData& block, LayoutReader* reader) override;
 };
 
 // The node's size in the file is the view size; its children go into the container.
@@ -37,8 +39,10 @@ public:
     LayoutPropertyType propertyTypeOf(const std::string& name) const override;
     void onHandlePropTypeSize(Node* node, Node* parent, const char* name, const Size& size,
                               LayoutReader* reader) override;
-    void onHandlePropTypeInteger(Node* node, Node* parent, const char* name, int value, LayoutReader* reader) override;
-    void onHandlePropTypeCheck(Node* node, Node* parent, const char* name, bool value, LayoutReader* reader) override;
+    void onHandlePropTypeInteger(Node* node, Node* parent, const char* name, int value,
+                                 LayoutReader* reader) override;
+    void onHandlePropTypeCheck(Node* node, Node* parent, const char* name, bool value,
+                               LayoutReader* reader) override;
 };
 
 class MenuLoader : public LayerLoader {
@@ -56,9 +60,10 @@ public:
                                      LayoutReader* reader) override;
     void onHandlePropTypeBlock(Node* node, Node* parent, const char* name, const LayoutBlockData& block,
                                LayoutReader* reader) override;
-    void onHandlePropTypeCheck(Node* node, Node* parent, const char* name, bool value, LayoutReader* reader) override;
+    void onHandlePropTypeCheck(Node* node, Node* parent, const char* name, bool value,
+                               LayoutReader* reader) override;
 };
 
 void registerUiNodeLoaders(NodeLoaderLibrary* library);
 
-}  // namespace engine
+} // namespace engine

@@ -17,22 +17,27 @@ namespace engine {
 
 namespace {
 
-template <class L>
-L* makeLoader() {
+template <class L> L* makeLoader() {
     auto* l = new L();
     l->autorelease();
     return l;
 }
 
-bool is(const char* name, const char* expected) { return std::string(name) == expected; }
+bool is(const char* name, const char* expected) {
+    return std::string(name) == expected;
+}
 
-}  // namespace
+} // namespace
 
 // --- Sprite ---
 
-SpriteLoader* SpriteLoader::loader() { return makeLoader<SpriteLoader>(); }
+SpriteLoader* SpriteLoader::loader() {
+    return makeLoader<SpriteLoader>();
+}
 
-Node* SpriteLoader::createNode(Node*, LayoutReader*) { return Sprite::create(); }
+Node* SpriteLoader::createNode(Node*, LayoutReader*) {
+    return Sprite::create();
+}
 
 LayoutPropertyType SpriteLoader::propertyTypeOf(const std::string& name) const {
     if (name == "spriteFrame") return LayoutPropertyType::SpriteFrame;
@@ -62,8 +67,8 @@ void SpriteLoader::onHandlePropTypeFlip(Node* node, Node* parent, const char* na
     NodeLoader::onHandlePropTypeFlip(node, parent, name, flipX, flipY, reader);
 }
 
-void SpriteLoader::onHandlePropTypeBlendFunc(Node* node, Node* parent, const char* name, const BlendFunc& blend,
-                                             LayoutReader* reader) {
+void SpriteLoader::onHandlePropTypeBlendFunc(Node* node, Node* parent, const char* name,
+                                             const BlendFunc& blend, LayoutReader* reader) {
     if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && is(name, "blendFunc")) {
         sprite->setBlendFunc(blend);
         return;
@@ -73,9 +78,13 @@ void SpriteLoader::onHandlePropTypeBlendFunc(Node* node, Node* parent, const cha
 
 // --- Scale9Sprite ---
 
-Scale9SpriteLoader* Scale9SpriteLoader::loader() { return makeLoader<Scale9SpriteLoader>(); }
+Scale9SpriteLoader* Scale9SpriteLoader::loader() {
+    return makeLoader<Scale9SpriteLoader>();
+}
 
-Node* Scale9SpriteLoader::createNode(Node*, LayoutReader*) { return Scale9Sprite::create(); }
+Node* Scale9SpriteLoader::createNode(Node*, LayoutReader*) {
+    return Scale9Sprite::create();
+}
 
 LayoutPropertyType Scale9SpriteLoader::propertyTypeOf(const std::string& name) const {
     if (name == "spriteFrame") return LayoutPropertyType::SpriteFrame;
@@ -86,8 +95,8 @@ LayoutPropertyType Scale9SpriteLoader::propertyTypeOf(const std::string& name) c
     return NodeLoader::propertyTypeOf(name);
 }
 
-void Scale9SpriteLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, const char* name, SpriteFrame* frame,
-                                                     LayoutReader* reader) {
+void Scale9SpriteLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, const char* name,
+                                                     SpriteFrame* frame, LayoutReader* reader) {
     if (auto* s = dynamic_cast<Scale9Sprite*>(node); s && is(name, "spriteFrame")) {
         if (frame) s->setSpriteFrame(frame);
         return;
@@ -109,11 +118,16 @@ void Scale9SpriteLoader::onHandlePropTypeFloat(Node* node, Node* parent, const c
                                                LayoutReader* reader) {
     auto* s = dynamic_cast<Scale9Sprite*>(node);
     if (!s) return NodeLoader::onHandlePropTypeFloat(node, parent, name, value, reader);
-    if (is(name, "insetLeft")) s->setInsetLeft(value);
-    else if (is(name, "insetTop")) s->setInsetTop(value);
-    else if (is(name, "insetRight")) s->setInsetRight(value);
-    else if (is(name, "insetBottom")) s->setInsetBottom(value);
-    else NodeLoader::onHandlePropTypeFloat(node, parent, name, value, reader);
+    if (is(name, "insetLeft"))
+        s->setInsetLeft(value);
+    else if (is(name, "insetTop"))
+        s->setInsetTop(value);
+    else if (is(name, "insetRight"))
+        s->setInsetRight(value);
+    else if (is(name, "insetBottom"))
+        s->setInsetBottom(value);
+    else
+        NodeLoader::onHandlePropTypeFloat(node, parent, name, value, reader);
 }
 
 void Scale9SpriteLoader::onHandlePropTypeBlendFunc(Node* node, Node* parent, const char* name,
@@ -127,9 +141,13 @@ void Scale9SpriteLoader::onHandlePropTypeBlendFunc(Node* node, Node* parent, con
 
 // --- Labels ---
 
-LabelTTFLoader* LabelTTFLoader::loader() { return makeLoader<LabelTTFLoader>(); }
+LabelTTFLoader* LabelTTFLoader::loader() {
+    return makeLoader<LabelTTFLoader>();
+}
 
-Node* LabelTTFLoader::createNode(Node*, LayoutReader*) { return Label::create(); }
+Node* LabelTTFLoader::createNode(Node*, LayoutReader*) {
+    return Label::create();
+}
 
 LayoutPropertyType LabelTTFLoader::propertyTypeOf(const std::string& name) const {
     if (name == "fontName") return LayoutPropertyType::FontTTF;
@@ -141,10 +159,11 @@ LayoutPropertyType LabelTTFLoader::propertyTypeOf(const std::string& name) const
     return NodeLoader::propertyTypeOf(name);
 }
 
-void LabelTTFLoader::onHandlePropTypeFontTTF(Node* node, Node* parent, const char* name, const std::string& font,
-                                             LayoutReader* reader) {
+void LabelTTFLoader::onHandlePropTypeFontTTF(Node* node, Node* parent, const char* name,
+                                             const std::string& font, LayoutReader* reader) {
     auto* label = dynamic_cast<Label*>(node);
-    if (!label || !is(name, "fontName")) return NodeLoader::onHandlePropTypeFontTTF(node, parent, name, font, reader);
+    if (!label || !is(name, "fontName"))
+        return NodeLoader::onHandlePropTypeFontTTF(node, parent, name, font, reader);
     bool ttfFile = font.size() > 4 && font.compare(font.size() - 4, 4, ".ttf") == 0;
     if (ttfFile) {
         TTFConfig config = label->getTTFConfig();
@@ -207,8 +226,8 @@ void LabelTTFLoader::onHandlePropTypeInteger(Node* node, Node* parent, const cha
     }
 }
 
-void LabelTTFLoader::onHandlePropTypeBlendFunc(Node* node, Node* parent, const char* name, const BlendFunc& blend,
-                                               LayoutReader* reader) {
+void LabelTTFLoader::onHandlePropTypeBlendFunc(Node* node, Node* parent, const char* name,
+                                               const BlendFunc& blend, LayoutReader* reader) {
     if (auto* label = dynamic_cast<Label*>(node); label && is(name, "blendFunc")) {
         label->setBlendFunc(blend);
         return;
@@ -216,9 +235,13 @@ void LabelTTFLoader::onHandlePropTypeBlendFunc(Node* node, Node* parent, const c
     NodeLoader::onHandlePropTypeBlendFunc(node, parent, name, blend, reader);
 }
 
-LabelBMFontLoader* LabelBMFontLoader::loader() { return makeLoader<LabelBMFontLoader>(); }
+LabelBMFontLoader* LabelBMFontLoader::loader() {
+    return makeLoader<LabelBMFontLoader>();
+}
 
-Node* LabelBMFontLoader::createNode(Node*, LayoutReader*) { return Label::create(); }
+Node* LabelBMFontLoader::createNode(Node*, LayoutReader*) {
+    return Label::create();
+}
 
 LayoutPropertyType LabelBMFontLoader::propertyTypeOf(const std::string& name) const {
     if (name == "fntFile") return LayoutPropertyType::FntFile;
@@ -226,8 +249,8 @@ LayoutPropertyType LabelBMFontLoader::propertyTypeOf(const std::string& name) co
     return NodeLoader::propertyTypeOf(name);
 }
 
-void LabelBMFontLoader::onHandlePropTypeFntFile(Node* node, Node* parent, const char* name, const std::string& file,
-                                                LayoutReader* reader) {
+void LabelBMFontLoader::onHandlePropTypeFntFile(Node* node, Node* parent, const char* name,
+                                                const std::string& file, LayoutReader* reader) {
     if (auto* label = dynamic_cast<Label*>(node); label && is(name, "fntFile")) {
         label->setBMFontFilePath(file);
         return;
@@ -235,8 +258,8 @@ void LabelBMFontLoader::onHandlePropTypeFntFile(Node* node, Node* parent, const 
     NodeLoader::onHandlePropTypeFntFile(node, parent, name, file, reader);
 }
 
-void LabelBMFontLoader::onHandlePropTypeText(Node* node, Node* parent, const char* name, const std::string& text,
-                                             LayoutReader* reader) {
+void LabelBMFontLoader::onHandlePropTypeText(Node* node, Node* parent, const char* name,
+                                             const std::string& text, LayoutReader* reader) {
     if (auto* label = dynamic_cast<Label*>(node); label && is(name, "string")) {
         label->setString(text);
         return;
@@ -246,9 +269,13 @@ void LabelBMFontLoader::onHandlePropTypeText(Node* node, Node* parent, const cha
 
 // --- LayerGradient ---
 
-LayerGradientLoader* LayerGradientLoader::loader() { return makeLoader<LayerGradientLoader>(); }
+LayerGradientLoader* LayerGradientLoader::loader() {
+    return makeLoader<LayerGradientLoader>();
+}
 
-Node* LayerGradientLoader::createNode(Node*, LayoutReader*) { return LayerGradient::create(); }
+Node* LayerGradientLoader::createNode(Node*, LayoutReader*) {
+    return LayerGradient::create();
+}
 
 LayoutPropertyType LayerGradientLoader::propertyTypeOf(const std::string& name) const {
     if (name == "startColor" || name == "endColor") return LayoutPropertyType::Color3;
@@ -257,20 +284,26 @@ LayoutPropertyType LayerGradientLoader::propertyTypeOf(const std::string& name) 
     return LayerColorLoader::propertyTypeOf(name);
 }
 
-void LayerGradientLoader::onHandlePropTypeColor3(Node* node, Node* parent, const char* name, const Color3B& color,
-                                                 LayoutReader* reader) {
+void LayerGradientLoader::onHandlePropTypeColor3(Node* node, Node* parent, const char* name,
+                                                 const Color3B& color, LayoutReader* reader) {
     auto* g = dynamic_cast<LayerGradient*>(node);
-    if (g && is(name, "startColor")) g->setStartColor(color);
-    else if (g && is(name, "endColor")) g->setEndColor(color);
-    else LayerColorLoader::onHandlePropTypeColor3(node, parent, name, color, reader);
+    if (g && is(name, "startColor"))
+        g->setStartColor(color);
+    else if (g && is(name, "endColor"))
+        g->setEndColor(color);
+    else
+        LayerColorLoader::onHandlePropTypeColor3(node, parent, name, color, reader);
 }
 
-void LayerGradientLoader::onHandlePropTypeByte(Node* node, Node* parent, const char* name, unsigned char value,
-                                               LayoutReader* reader) {
+void LayerGradientLoader::onHandlePropTypeByte(Node* node, Node* parent, const char* name,
+                                               unsigned char value, LayoutReader* reader) {
     auto* g = dynamic_cast<LayerGradient*>(node);
-    if (g && is(name, "startOpacity")) g->setStartOpacity(value);
-    else if (g && is(name, "endOpacity")) g->setEndOpacity(value);
-    else LayerColorLoader::onHandlePropTypeByte(node, parent, name, value, reader);
+    if (g && is(name, "startOpacity"))
+        g->setStartOpacity(value);
+    else if (g && is(name, "endOpacity"))
+        g->setEndOpacity(value);
+    else
+        LayerColorLoader::onHandlePropTypeByte(node, parent, name, value, reader);
 }
 
 void LayerGradientLoader::onHandlePropTypePoint(Node* node, Node* parent, const char* name, const Vec2& point,
@@ -284,9 +317,13 @@ void LayerGradientLoader::onHandlePropTypePoint(Node* node, Node* parent, const 
 
 // --- Particles ---
 
-ParticleSystemQuadLoader* ParticleSystemQuadLoader::loader() { return makeLoader<ParticleSystemQuadLoader>(); }
+ParticleSystemQuadLoader* ParticleSystemQuadLoader::loader() {
+    return makeLoader<ParticleSystemQuadLoader>();
+}
 
-Node* ParticleSystemQuadLoader::createNode(Node*, LayoutReader*) { return ParticleSystemQuad::create(); }
+Node* ParticleSystemQuadLoader::createNode(Node*, LayoutReader*) {
+    return ParticleSystemQuad::create();
+}
 
 LayoutPropertyType ParticleSystemQuadLoader::propertyTypeOf(const std::string& name) const {
     if (name == "particleFile") return LayoutPropertyType::String;
@@ -297,8 +334,8 @@ LayoutPropertyType ParticleSystemQuadLoader::propertyTypeOf(const std::string& n
     return NodeLoader::propertyTypeOf(name);
 }
 
-void ParticleSystemQuadLoader::parseProperty(Node* node, Node* parent, const std::string& name, const Value& value,
-                                             LayoutReader* reader) {
+void ParticleSystemQuadLoader::parseProperty(Node* node, Node* parent, const std::string& name,
+                                             const Value& value, LayoutReader* reader) {
     if (propertyTypeOf(name) != LayoutPropertyType::Texture) {
         NodeLoader::parseProperty(node, parent, name, value, reader);
         return;
@@ -329,8 +366,9 @@ void ParticleSystemQuadLoader::onHandlePropTypeString(Node* node, Node* parent, 
 void ParticleSystemQuadLoader::onHandlePropTypeTexture(Node* node, Node* parent, const char* name,
                                                        Texture2D* texture, LayoutReader* reader) {
     auto* ps = dynamic_cast<ParticleSystemQuad*>(node);
-    if (!ps || !is(name, "texture")) return NodeLoader::onHandlePropTypeTexture(node, parent, name, texture, reader);
-    if (!texture) return;  // keep what the system has rather than drawing nothing
+    if (!ps || !is(name, "texture"))
+        return NodeLoader::onHandlePropTypeTexture(node, parent, name, texture, reader);
+    if (!texture) return; // keep what the system has rather than drawing nothing
     if (_textureRect.size.width > 0 && _textureRect.size.height > 0) {
         ps->setTextureWithRect(texture, _textureRect);
     } else {
@@ -385,4 +423,4 @@ void registerWidgetNodeLoaders(NodeLoaderLibrary* library) {
     });
 }
 
-}  // namespace engine
+} // namespace engine

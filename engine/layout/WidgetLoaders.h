@@ -27,7 +27,8 @@ public:
                                      LayoutReader* reader) override;
     void onHandlePropTypeSize(Node* node, Node* parent, const char* name, const Size& size,
                               LayoutReader* reader) override;
-    void onHandlePropTypeFloat(Node* node, Node* parent, const char* name, float value, LayoutReader* reader) override;
+    void onHandlePropTypeFloat(Node* node, Node* parent, const char* name, float value,
+                               LayoutReader* reader) override;
     void onHandlePropTypeBlendFunc(Node* node, Node* parent, const char* name, const BlendFunc& blend,
                                    LayoutReader* reader) override;
 };
@@ -40,12 +41,14 @@ public:
     LayoutPropertyType propertyTypeOf(const std::string& name) const override;
     void onHandlePropTypeFontTTF(Node* node, Node* parent, const char* name, const std::string& font,
                                  LayoutReader* reader) override;
-    void onHandlePropTypeFloat(Node* node, Node* parent, const char* name, float value, LayoutReader* reader) override;
+    void onHandlePropTypeFloat(Node* node, Node* parent, const char* name, float value,
+                               LayoutReader* reader) override;
     void onHandlePropTypeText(Node* node, Node* parent, const char* name, const std::string& text,
                               LayoutReader* reader) override;
     void onHandlePropTypeSize(Node* node, Node* parent, const char* name, const Size& size,
                               LayoutReader* reader) override;
-    void onHandlePropTypeInteger(Node* node, Node* parent, const char* name, int value, LayoutReader* reader) override;
+    void onHandlePropTypeInteger(Node* node, Node* parent, const char* name, int value,
+                                 LayoutReader* reader) override;
     void onHandlePropTypeBlendFunc(Node* node, Node* parent, const char* name, const BlendFunc& blend,
                                    LayoutReader* reader) override;
 };
@@ -88,8 +91,10 @@ public:
                                 LayoutReader* reader) override;
     void onHandlePropTypeTexture(Node* node, Node* parent, const char* name, Texture2D* texture,
                                  LayoutReader* reader) override;
-    void onHandlePropTypeFloat(Node* node, Node* parent, const char* name, float value, LayoutReader* reader) override;
-    void onHandlePropTypeInteger(Node* node, Node* parent, const char* name, int value, LayoutReader* reader) override;
+    void onHandlePropTypeFloat(Node* node, Node* parent, const char* name, float value,
+                               LayoutReader* reader) override;
+    void onHandlePropTypeInteger(Node* node, Node* parent, const char* name, int value,
+                                 LayoutReader* reader) override;
     void onHandlePropTypeBlendFunc(Node* node, Node* parent, const char* name, const BlendFunc& blend,
                                    LayoutReader* reader) override;
 
@@ -100,4 +105,4 @@ protected:
 
 void registerWidgetNodeLoaders(NodeLoaderLibrary* library);
 
-}  // namespace engine
+} // namespace engine

@@ -38,7 +38,7 @@ AffineTransform AffineTransform::concat(const AffineTransform& o) const {
 
 AffineTransform AffineTransform::invert() const {
     float det = a * d - b * c;
-    if (det == 0.f) return *this;  // degenerate (scale 0): nothing sensible to invert
+    if (det == 0.f) return *this; // degenerate (scale 0): nothing sensible to invert
     float inv = 1.f / det;
     AffineTransform r;
     r.a = d * inv;
@@ -50,4 +50,4 @@ AffineTransform AffineTransform::invert() const {
     return r;
 }
 
-}  // namespace engine
+} // namespace engine

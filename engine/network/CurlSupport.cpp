@@ -36,4 +36,4 @@ std::string describe(CURLcode code, const char* errorBuffer) {
     return curl_easy_strerror(code);
 }
 
-}  // namespace engine::curl_support
+} // namespace engine::curl_support

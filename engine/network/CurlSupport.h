@@ -17,4 +17,4 @@ void applyCommonOptions(CURL* easy, const std::string& caFile);
 // code's description.
 std::string describe(CURLcode code, const char* errorBuffer);
 
-}  // namespace engine::curl_support
+} // namespace engine::curl_support

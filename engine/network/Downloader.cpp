@@ -22,7 +22,7 @@ namespace engine {
 struct Downloader::TaskState {
     std::shared_ptr<const DownloadTask> task;
     std::atomic<bool> cancelled{false};
-    bool ended = false;  // main thread
+    bool ended = false; // main thread
 
     // Worker thread.
     Shared* shared = nullptr;
@@ -38,7 +38,7 @@ struct Downloader::TaskState {
 };
 
 struct Downloader::Shared : std::enable_shared_from_this<Downloader::Shared> {
-    Downloader* owner = nullptr;  // main thread; null once the downloader is gone
+    Downloader* owner = nullptr; // main thread; null once the downloader is gone
     DownloaderHints hints;
 
     std::mutex mutex;
@@ -47,7 +47,7 @@ struct Downloader::Shared : std::enable_shared_from_this<Downloader::Shared> {
     bool stopping = false;
     std::thread thread;
     CURLM* multi = nullptr;
-    std::vector<std::shared_ptr<TaskState>> active;  // worker thread
+    std::vector<std::shared_ptr<TaskState>> active; // worker thread
 
     void wake() {
         condition.notify_one();
@@ -70,7 +70,7 @@ void removeFile(const std::string& path) {
 
 std::size_t writeData(char* data, std::size_t size, std::size_t count, void* userdata);
 
-}  // namespace
+} // namespace
 
 Downloader::Downloader() : Downloader(DownloaderHints()) {}
 
@@ -116,7 +116,7 @@ std::shared_ptr<const DownloadTask> Downloader::createDownloadFileTask(const std
     state->task = task;
     state->shared = _shared.get();
     _tasks[task.get()] = state;
-    Director::getInstance();  // made on the main thread before the worker posts to it
+    Director::getInstance(); // made on the main thread before the worker posts to it
     {
         std::lock_guard<std::mutex> lock(_shared->mutex);
         _shared->incoming.push_back(state);
@@ -159,9 +159,11 @@ void Downloader::Shared::run() {
                 incoming.pop_front();
             }
         }
-        for (auto& state : dropped) postEnd(state, false, ErrorCode::Cancelled, 0, "cancelled");
+        for (auto& state : dropped)
+            postEnd(state, false, ErrorCode::Cancelled, 0, "cancelled");
         dropped.clear();
-        for (auto& state : starting) start(state);
+        for (auto& state : starting)
+            start(state);
         starting.clear();
 
         for (std::size_t i = 0; i < active.size();) {
@@ -194,7 +196,8 @@ void Downloader::Shared::run() {
         // A freed slot goes to the next waiting task at once.
         if (!active.empty() && !slotFreed) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
-    for (auto& state : active) abandon(*state);
+    for (auto& state : active)
+        abandon(*state);
     active.clear();
 }
 
@@ -369,6 +372,6 @@ std::size_t writeData(char* data, std::size_t size, std::size_t count, void* use
     return n;
 }
 
-}  // namespace
+} // namespace
 
-}  // namespace engine
+} // namespace engine

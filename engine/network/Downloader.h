@@ -26,18 +26,18 @@ struct DownloadTask {
 
 struct DownloaderHints {
     int maxConcurrentTasks = 4;
-    int timeoutForConnect = 15;  // seconds
-    int timeoutForStall = 30;    // seconds without a byte before a task fails; 0: never
-    std::string caFile;          // trusted CA certificates (PEM); empty: the system's
+    int timeoutForConnect = 15; // seconds
+    int timeoutForStall = 30;   // seconds without a byte before a task fails; 0: never
+    std::string caFile;         // trusted CA certificates (PEM); empty: the system's
 };
 
 class Downloader {
 public:
     enum class ErrorCode {
-        Network,     // no answer, broken or truncated transfer, time-out, TLS refused
-        HttpStatus,  // the server answered outside 2xx (httpCode says which)
-        FileIO,      // the destination could not be written
-        Cancelled,   // cancelTask
+        Network,    // no answer, broken or truncated transfer, time-out, TLS refused
+        HttpStatus, // the server answered outside 2xx (httpCode says which)
+        FileIO,     // the destination could not be written
+        Cancelled,  // cancelTask
     };
 
     Downloader();
@@ -59,15 +59,16 @@ public:
     std::function<void(const DownloadTask&, std::int64_t received, std::int64_t expected)> onTaskProgress;
     std::function<void(const DownloadTask&)> onFileTaskSuccess;
     // httpCode is the server's status, 0 when none arrived.
-    std::function<void(const DownloadTask&, ErrorCode, long httpCode, const std::string& message)> onTaskError;
+    std::function<void(const DownloadTask&, ErrorCode, long httpCode, const std::string& message)>
+        onTaskError;
 
     struct Shared;
     struct TaskState;
 
 private:
     std::shared_ptr<Shared> _shared;
-    std::map<const DownloadTask*, std::shared_ptr<TaskState>> _tasks;  // unfinished, main thread
+    std::map<const DownloadTask*, std::shared_ptr<TaskState>> _tasks; // unfinished, main thread
     friend struct Shared;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -45,7 +45,7 @@ bool validHeaderLine(const std::string& line) {
 
 // One queued request with the settings in force when it was sent.
 struct Pending {
-    HttpRequest* request = nullptr;  // the reference taken by send()
+    HttpRequest* request = nullptr; // the reference taken by send()
     int connectTimeout = 0;
     int readTimeout = 0;
     std::string cookieFile;
@@ -60,7 +60,7 @@ struct Result {
     std::string error;
 };
 
-}  // namespace
+} // namespace
 
 // Everything the worker thread touches. The request references are taken and
 // dropped on the main thread only (reference counts are not atomic); the worker
@@ -129,7 +129,7 @@ struct Delivery {
     }
 };
 
-}  // namespace
+} // namespace
 
 HttpClient* HttpClient::getInstance() {
     if (!s_instance) s_instance = new HttpClient();
@@ -142,9 +142,13 @@ void HttpClient::destroyInstance() {
     s_unanswered = 0;
 }
 
-std::size_t HttpClient::getUnansweredCount() const { return s_unanswered; }
+std::size_t HttpClient::getUnansweredCount() const {
+    return s_unanswered;
+}
 
-HttpClient::HttpClient() : _alive(std::make_shared<bool>(true)) { curl_support::ensureGlobalInit(); }
+HttpClient::HttpClient() : _alive(std::make_shared<bool>(true)) {
+    curl_support::ensureGlobalInit();
+}
 
 HttpClient::~HttpClient() {
     *_alive = false;
@@ -165,7 +169,8 @@ HttpClient::Worker::~Worker() {
         if (easy) curl_easy_cleanup(easy);
     }
     if (multi) curl_multi_cleanup(multi);
-    for (Pending& item : queue) item.request->release();
+    for (Pending& item : queue)
+        item.request->release();
 }
 
 void HttpClient::send(HttpRequest* request) {
@@ -259,7 +264,7 @@ void HttpClient::Worker::run() {
             item = queue.front();
         }
         Result result;
-        if (!perform(item, result)) return;  // stopping: the item stays queued and is released there
+        if (!perform(item, result)) return; // stopping: the item stays queued and is released there
         {
             std::lock_guard<std::mutex> lock(queueMutex);
             queue.pop_front();
@@ -281,7 +286,7 @@ std::size_t headerLine(char* data, std::size_t size, std::size_t count, void* us
     return n;
 }
 
-}  // namespace
+} // namespace
 
 void HttpClient::Worker::switchCookieFile(const std::string& file) {
     if (file == loadedCookieFile) return;
@@ -350,7 +355,8 @@ bool HttpClient::Worker::perform(const Pending& item, Result& result) {
     if (request.getRequestType() == HttpRequest::Type::POST) {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.getRequestDataSize()));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.getRequestDataSize() ? request.getRequestData() : "");
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS,
+                         request.getRequestDataSize() ? request.getRequestData() : "");
     } else {
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
     }
@@ -397,4 +403,4 @@ bool HttpClient::Worker::perform(const Pending& item, Result& result) {
     return true;
 }
 
-}  // namespace engine
+} // namespace engine

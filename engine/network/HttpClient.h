@@ -73,4 +73,4 @@ private:
     std::unique_ptr<Worker> _worker;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -19,7 +19,7 @@ std::string lower(std::string_view s) {
 
 struct UrlParts {
     bool https = false;
-    std::string host;  // lower case
+    std::string host; // lower case
     std::string path = "/";
 };
 
@@ -66,14 +66,15 @@ std::vector<std::string_view> splitTabs(std::string_view line) {
     std::size_t start = 0;
     while (true) {
         std::size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        fields.push_back(
+            line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
         if (tab == std::string_view::npos) break;
         start = tab + 1;
     }
     return fields;
 }
 
-}  // namespace
+} // namespace
 
 std::string cookiesForUrl(const std::string& cookieFileText, const std::string& url, std::time_t now) {
     const UrlParts target = splitUrl(url);
@@ -85,7 +86,8 @@ std::string cookiesForUrl(const std::string& cookieFileText, const std::string& 
         std::string_view line = text.substr(0, newline);
         text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.substr(0, kHttpOnlyPrefix.size()) == kHttpOnlyPrefix) line.remove_prefix(kHttpOnlyPrefix.size());
+        if (line.substr(0, kHttpOnlyPrefix.size()) == kHttpOnlyPrefix)
+            line.remove_prefix(kHttpOnlyPrefix.size());
         if (line.empty() || line.front() == '#') continue;
 
         std::vector<std::string_view> f = splitTabs(line);
@@ -108,4 +110,4 @@ std::string cookiesForUrl(const std::string& cookieFileText, const std::string& 
     return result;
 }
 
-}  // namespace engine
+} // namespace engine

@@ -12,4 +12,4 @@ namespace engine {
 // domain are skipped. The URL may also be a bare host ("game.example").
 std::string cookiesForUrl(const std::string& cookieFileText, const std::string& url, std::time_t now);
 
-}  // namespace engine
+} // namespace engine

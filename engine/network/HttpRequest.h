@@ -62,4 +62,4 @@ private:
     ccHttpRequestCallback _callback;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -12,4 +12,4 @@ HttpResponse::~HttpResponse() {
     if (_request) _request->release();
 }
 
-}  // namespace engine
+} // namespace engine

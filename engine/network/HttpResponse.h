@@ -46,4 +46,4 @@ private:
     std::string _errorBuffer;
 };
 
-}  // namespace engine
+} // namespace engine

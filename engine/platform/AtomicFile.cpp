@@ -33,7 +33,7 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-}  // namespace
+} // namespace
 
 bool writeFileAtomically(const std::string& path, const void* bytes, std::size_t size, const char* who,
                          AtomicWriteStop stopAfter) {
@@ -44,7 +44,8 @@ bool writeFileAtomically(const std::string& path, const void* bytes, std::size_t
     std::string temp = path + ".tmp.XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
-        log(LogLevel::Error, "%s: cannot create a temporary file for %s: %s", who, path.c_str(), std::strerror(errno));
+        log(LogLevel::Error, "%s: cannot create a temporary file for %s: %s", who, path.c_str(),
+            std::strerror(errno));
         return false;
     }
     // mkstemp makes the file private; written files get the usual permissions.
@@ -81,4 +82,4 @@ bool writeFileAtomically(const std::string& path, const void* bytes, std::size_t
     return true;
 }
 
-}  // namespace engine
+} // namespace engine

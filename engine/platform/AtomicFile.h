@@ -16,4 +16,4 @@ enum class AtomicWriteStop { None, TempWritten, TempSynced, Renamed };
 bool writeFileAtomically(const std::string& path, const void* bytes, std::size_t size, const char* who,
                          AtomicWriteStop stopAfter = AtomicWriteStop::None);
 
-}  // namespace engine
+} // namespace engine

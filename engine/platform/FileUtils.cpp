@@ -71,7 +71,6 @@ bool readFileBytes(const std::string& path, unsigned char** outBytes, size_t* ou
     return true;
 }
 
-
 bool writeAtomically(const std::string& fullPath, const char* bytes, size_t size) {
     return writeFileAtomically(fullPath, bytes, size, "FileUtils");
 }

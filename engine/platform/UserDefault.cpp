@@ -226,7 +226,6 @@ bool readWholeFile(const std::string& path, std::string& out, int& err) {
     return ok;
 }
 
-
 } // namespace
 
 UserDefault* UserDefault::getInstance() {
@@ -360,7 +359,7 @@ bool UserDefault::save() {
     out += "</settings>\n";
 
     static constexpr AtomicWriteStop kStops[] = {AtomicWriteStop::None, AtomicWriteStop::TempWritten,
-                                                  AtomicWriteStop::TempSynced, AtomicWriteStop::Renamed};
+                                                 AtomicWriteStop::TempSynced, AtomicWriteStop::Renamed};
     const AtomicWriteStop stop = kStops[static_cast<int>(crashAfter)];
     if (!writeFileAtomically(_path, out.data(), out.size(), "UserDefault", stop)) {
         if (stop != AtomicWriteStop::None) _crashed = true;

@@ -51,13 +51,27 @@ void GLNode::dumpGLProgram(DumpWriter& out, const char* stockProgram) const {
         text += key + "=";
         int count = 0;
         switch (u.type) {
-        case UniformValue::Type::FLOAT: count = 1; break;
-        case UniformValue::Type::VEC2: count = 2; break;
-        case UniformValue::Type::VEC3: count = 3; break;
-        case UniformValue::Type::VEC4: count = 4; break;
-        case UniformValue::Type::INT: text += std::to_string(u.i); break;
-        case UniformValue::Type::TEXTURE: text += "texture"; break;
-        case UniformValue::Type::CALLBACK: text += "callback"; break;
+        case UniformValue::Type::FLOAT:
+            count = 1;
+            break;
+        case UniformValue::Type::VEC2:
+            count = 2;
+            break;
+        case UniformValue::Type::VEC3:
+            count = 3;
+            break;
+        case UniformValue::Type::VEC4:
+            count = 4;
+            break;
+        case UniformValue::Type::INT:
+            text += std::to_string(u.i);
+            break;
+        case UniformValue::Type::TEXTURE:
+            text += "texture";
+            break;
+        case UniformValue::Type::CALLBACK:
+            text += "callback";
+            break;
         }
         for (int i = 0; i < count; ++i) {
             char buf[32];

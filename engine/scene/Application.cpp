@@ -11,21 +11,31 @@ namespace {
 Application* g_application = nullptr;
 LanguageType g_language = LanguageType::ENGLISH;
 std::string g_languageCode = "en";
-}  // namespace
+} // namespace
 
-Application::Application() { g_application = this; }
+Application::Application() {
+    g_application = this;
+}
 
 Application::~Application() {
     if (g_application == this) g_application = nullptr;
 }
 
-Application* Application::getInstance() { return g_application; }
+Application* Application::getInstance() {
+    return g_application;
+}
 
-void Application::setAnimationInterval(float interval) { Director::getInstance()->setAnimationInterval(interval); }
+void Application::setAnimationInterval(float interval) {
+    Director::getInstance()->setAnimationInterval(interval);
+}
 
-LanguageType Application::getCurrentLanguage() { return g_language; }
+LanguageType Application::getCurrentLanguage() {
+    return g_language;
+}
 
-std::string Application::getCurrentLanguageCode() { return g_languageCode; }
+std::string Application::getCurrentLanguageCode() {
+    return g_languageCode;
+}
 
 void Application::setCurrentLanguageForHost(LanguageType language, const std::string& code) {
     g_language = language;
@@ -69,6 +79,6 @@ void surfaceChanged(int width, int height) {
     if (a) a->applicationScreenSizeChanged(width, height);
 }
 
-}  // namespace app
+} // namespace app
 
-}  // namespace engine
+} // namespace engine

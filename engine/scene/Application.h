@@ -5,7 +5,18 @@
 
 namespace engine {
 
-enum class LanguageType { ENGLISH = 0, CHINESE, FRENCH, ITALIAN, GERMAN, SPANISH, DUTCH, RUSSIAN, KOREAN, JAPANESE };
+enum class LanguageType {
+    ENGLISH = 0,
+    CHINESE,
+    FRENCH,
+    ITALIAN,
+    GERMAN,
+    SPANISH,
+    DUTCH,
+    RUSSIAN,
+    KOREAN,
+    JAPANESE
+};
 
 class Application {
 public:
@@ -17,7 +28,10 @@ public:
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
     virtual void applicationWindowFocusChanged(bool hasFocus) { (void)hasFocus; }
-    virtual void applicationScreenSizeChanged(int width, int height) { (void)width; (void)height; }
+    virtual void applicationScreenSizeChanged(int width, int height) {
+        (void)width;
+        (void)height;
+    }
     virtual void setClearFrameBuffer() {}
     virtual void setAnimationInterval(float interval);
     virtual LanguageType getCurrentLanguage();
@@ -35,6 +49,6 @@ void enterBackground();
 void enterForeground();
 void windowFocusChanged(bool hasFocus);
 void surfaceChanged(int width, int height);
-}  // namespace app
+} // namespace app
 
-}  // namespace engine
+} // namespace engine

@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 Director* g_director = nullptr;
-}  // namespace
+} // namespace
 
 Director* Director::getInstance() {
     if (!g_director) g_director = new Director();
@@ -40,7 +40,8 @@ void Director::destroyInstance() {
     d->_nextScene = nullptr;
     std::vector<Scene*> stack;
     stack.swap(d->_scenesStack);
-    for (Scene* s : stack) s->release();
+    for (Scene* s : stack)
+        s->release();
     // Running actions hold their nodes (off-stage ones too): let them go.
     d->_actionManager->removeAllActions();
     // Let autoreleased objects go while the services still exist.
@@ -201,7 +202,8 @@ void Director::mainLoop() {
 }
 
 void Director::stepFrames(int n) {
-    for (int i = 0; i < n; ++i) mainLoop();
+    for (int i = 0; i < n; ++i)
+        mainLoop();
 }
 
 void Director::drawScene() {
@@ -225,10 +227,18 @@ void Director::setAnimationInterval(double seconds) {
     _animationInterval = seconds;
 }
 
-void Director::stopAnimation() { _invalid = true; }
-void Director::startAnimation() { _invalid = false; }
-void Director::pause() { _paused = true; }
-void Director::resume() { _paused = false; }
+void Director::stopAnimation() {
+    _invalid = true;
+}
+void Director::startAnimation() {
+    _invalid = false;
+}
+void Director::pause() {
+    _paused = true;
+}
+void Director::resume() {
+    _paused = false;
+}
 
 // --- view ---
 
@@ -246,11 +256,17 @@ Size Director::getWinSize() const {
     return s;
 }
 
-Size Director::getWinSizeInPixels() const { return getWinSize() * _contentScaleFactor; }
+Size Director::getWinSizeInPixels() const {
+    return getWinSize() * _contentScaleFactor;
+}
 
-Size Director::getVisibleSize() const { return _openGLView ? _openGLView->getVisibleSize() : getWinSize(); }
+Size Director::getVisibleSize() const {
+    return _openGLView ? _openGLView->getVisibleSize() : getWinSize();
+}
 
-Vec2 Director::getVisibleOrigin() const { return _openGLView ? _openGLView->getVisibleOrigin() : Vec2(); }
+Vec2 Director::getVisibleOrigin() const {
+    return _openGLView ? _openGLView->getVisibleOrigin() : Vec2();
+}
 
 void Director::onDesignResolutionChanged() {}
 
@@ -275,6 +291,8 @@ void Director::performFunctionInMainThread(std::function<void()> function) {
     _scheduler->performFunctionInMainThread(std::move(function));
 }
 
-bool Director::isMainThread() const { return std::this_thread::get_id() == _mainThread; }
+bool Director::isMainThread() const {
+    return std::this_thread::get_id() == _mainThread;
+}
 
-}  // namespace engine
+} // namespace engine

@@ -2,9 +2,9 @@
 // Runs the frame loop: the main-thread queue, the scheduler (with the actions), the
 // frame clear, the scene switch, the visit and the end-of-frame release of
 // autoreleased objects. Nothing is drawn.
-#include <thread>
 #include <cstdint>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -103,7 +103,7 @@ private:
 
     Scene* _runningScene = nullptr;
     Scene* _nextScene = nullptr;
-    std::vector<Scene*> _scenesStack;  // retained
+    std::vector<Scene*> _scenesStack; // retained
     bool _sendCleanupToScene = false;
 
     double _animationInterval = 1.0 / 30.0;
@@ -119,4 +119,4 @@ private:
     std::thread::id _mainThread;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -43,4 +43,4 @@ void shutdownEngine() {
     FileUtils::destroyInstance();
 }
 
-}  // namespace engine
+} // namespace engine

@@ -7,4 +7,4 @@ namespace engine {
 // host calls it at exit and tests between cases. The settings store is flushed.
 void shutdownEngine();
 
-}  // namespace engine
+} // namespace engine

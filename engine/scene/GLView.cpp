@@ -39,17 +39,22 @@ void GLView::updateDesignResolutionSize() {
     _scaleX = _frameSize.width / _designResolutionSize.width;
     _scaleY = _frameSize.height / _designResolutionSize.height;
     switch (_resolutionPolicy) {
-        case ResolutionPolicy::NO_BORDER: _scaleX = _scaleY = std::max(_scaleX, _scaleY); break;
-        case ResolutionPolicy::SHOW_ALL: _scaleX = _scaleY = std::min(_scaleX, _scaleY); break;
-        case ResolutionPolicy::FIXED_HEIGHT:
-            _scaleX = _scaleY;
-            _designResolutionSize.width = std::ceil(_frameSize.width / _scaleX);
-            break;
-        case ResolutionPolicy::FIXED_WIDTH:
-            _scaleY = _scaleX;
-            _designResolutionSize.height = std::ceil(_frameSize.height / _scaleY);
-            break;
-        default: break;
+    case ResolutionPolicy::NO_BORDER:
+        _scaleX = _scaleY = std::max(_scaleX, _scaleY);
+        break;
+    case ResolutionPolicy::SHOW_ALL:
+        _scaleX = _scaleY = std::min(_scaleX, _scaleY);
+        break;
+    case ResolutionPolicy::FIXED_HEIGHT:
+        _scaleX = _scaleY;
+        _designResolutionSize.width = std::ceil(_frameSize.width / _scaleX);
+        break;
+    case ResolutionPolicy::FIXED_WIDTH:
+        _scaleY = _scaleX;
+        _designResolutionSize.height = std::ceil(_frameSize.height / _scaleY);
+        break;
+    default:
+        break;
     }
     float vw = _designResolutionSize.width * _scaleX;
     float vh = _designResolutionSize.height * _scaleY;
@@ -70,4 +75,4 @@ Vec2 GLView::getVisibleOrigin() const {
     return Vec2();
 }
 
-}  // namespace engine
+} // namespace engine

@@ -8,9 +8,9 @@
 namespace engine {
 
 enum class ResolutionPolicy {
-    EXACT_FIT = 0,     // stretched to the frame
-    NO_BORDER = 1,     // fills the frame, the design area may be cropped
-    SHOW_ALL = 2,      // whole design area visible, borders left
+    EXACT_FIT = 0, // stretched to the frame
+    NO_BORDER = 1, // fills the frame, the design area may be cropped
+    SHOW_ALL = 2,  // whole design area visible, borders left
     FIXED_HEIGHT = 3,
     FIXED_WIDTH = 4,
     UNKNOWN = 5,
@@ -50,4 +50,4 @@ protected:
     float _scaleX = 1.f, _scaleY = 1.f;
 };
 
-}  // namespace engine
+} // namespace engine

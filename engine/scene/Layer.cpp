@@ -12,16 +12,22 @@ Layer::Layer() {
     setAnchorPoint(Vec2(0.5f, 0.5f));
 }
 
-Layer* Layer::create() { return createAutoreleased<Layer>(); }
+Layer* Layer::create() {
+    return createAutoreleased<Layer>();
+}
 
 bool Layer::init() {
     setContentSize(Director::getInstance()->getWinSize());
     return true;
 }
 
-std::string Layer::getDescription() const { return "<Layer | Tag = " + std::to_string(_tag) + ">"; }
+std::string Layer::getDescription() const {
+    return "<Layer | Tag = " + std::to_string(_tag) + ">";
+}
 
-bool Layer::onTouchBegan(Touch*, Event*) { return true; }
+bool Layer::onTouchBegan(Touch*, Event*) {
+    return true;
+}
 void Layer::onTouchMoved(Touch*, Event*) {}
 void Layer::onTouchEnded(Touch*, Event*) {}
 void Layer::onTouchCancelled(Touch*, Event*) {}
@@ -34,7 +40,9 @@ void Layer::onKeyReleased(int, Event*) {}
 
 LayerColor::LayerColor() = default;
 
-LayerColor* LayerColor::create() { return createAutoreleased<LayerColor>(); }
+LayerColor* LayerColor::create() {
+    return createAutoreleased<LayerColor>();
+}
 
 LayerColor* LayerColor::create(const Color4B& color) {
     auto* layer = new LayerColor();
@@ -56,7 +64,9 @@ LayerColor* LayerColor::create(const Color4B& color, float width, float height) 
     return nullptr;
 }
 
-bool LayerColor::init() { return initWithColor(Color4B(0, 0, 0, 0)); }
+bool LayerColor::init() {
+    return initWithColor(Color4B(0, 0, 0, 0));
+}
 
 bool LayerColor::initWithColor(const Color4B& color) {
     Size win = Director::getInstance()->getWinSize();
@@ -71,9 +81,15 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
     return true;
 }
 
-void LayerColor::changeWidth(float w) { setContentSize(Size(w, _contentSize.height)); }
-void LayerColor::changeHeight(float h) { setContentSize(Size(_contentSize.width, h)); }
-void LayerColor::changeWidthAndHeight(float w, float h) { setContentSize(Size(w, h)); }
+void LayerColor::changeWidth(float w) {
+    setContentSize(Size(w, _contentSize.height));
+}
+void LayerColor::changeHeight(float h) {
+    setContentSize(Size(_contentSize.width, h));
+}
+void LayerColor::changeWidthAndHeight(float w, float h) {
+    setContentSize(Size(w, h));
+}
 
 void LayerColor::dumpProperties(DumpWriter& out) const {
     char buf[16];
@@ -81,4 +97,4 @@ void LayerColor::dumpProperties(DumpWriter& out) const {
     out.add("color", buf);
 }
 
-}  // namespace engine
+} // namespace engine

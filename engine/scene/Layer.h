@@ -75,4 +75,4 @@ protected:
     BlendFunc _blendFunc = BlendFunc::ALPHA_NON_PREMULTIPLIED;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -18,7 +18,7 @@ namespace engine {
 namespace {
 std::uint64_t g_orderOfArrival = 1;
 constexpr float kDegToRad = 3.14159265358979323846f / 180.f;
-}  // namespace
+} // namespace
 
 Node::Node() {
     Director* director = Director::getInstance();
@@ -48,15 +48,23 @@ Node::~Node() {
     _eventDispatcher->release();
 }
 
-Node* Node::create() { return createAutoreleased<Node>(); }
+Node* Node::create() {
+    return createAutoreleased<Node>();
+}
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
 // --- children ---
 
-void Node::addChild(Node* child) { addChild(child, child ? child->_localZOrder : 0, child ? child->_tag : INVALID_TAG); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->_localZOrder : 0, child ? child->_tag : INVALID_TAG);
+}
 
-void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->_tag : INVALID_TAG); }
+void Node::addChild(Node* child, int localZOrder) {
+    addChild(child, localZOrder, child ? child->_tag : INVALID_TAG);
+}
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
     if (!child) {
@@ -114,7 +122,9 @@ Node* Node::getChildByName(const std::string& name) const {
     return nullptr;
 }
 
-void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+void Node::removeFromParent() {
+    removeFromParentAndCleanup(true);
+}
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
     if (_parent) _parent->removeChild(this, cleanup);
@@ -146,8 +156,8 @@ void Node::detachChild(Node* child, std::size_t index, bool cleanup) {
     }
     child->setParent(nullptr);
     _children.erase(_children.begin() + static_cast<std::ptrdiff_t>(index));
-    child->release();  // the list's reference
-    child->release();  // ours
+    child->release(); // the list's reference
+    child->release(); // ours
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
@@ -158,7 +168,9 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
     if (Node* child = getChildByName(name)) removeChild(child, cleanup);
 }
 
-void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+void Node::removeAllChildren() {
+    removeAllChildrenWithCleanup(true);
+}
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     std::vector<Node*> children;
@@ -239,7 +251,9 @@ void Node::setContentSize(const Size& size) {
         if (child->_usingNormalizedPosition) child->setNormalizedPosition(child->_normalizedPosition);
 }
 
-void Node::setScale(float scale) { setScale(scale, scale); }
+void Node::setScale(float scale) {
+    setScale(scale, scale);
+}
 
 void Node::setScale(float scaleX, float scaleY) {
     _scaleX = scaleX;
@@ -247,8 +261,12 @@ void Node::setScale(float scaleX, float scaleY) {
     markTransformDirty();
 }
 
-void Node::setScaleX(float scaleX) { setScale(scaleX, _scaleY); }
-void Node::setScaleY(float scaleY) { setScale(_scaleX, scaleY); }
+void Node::setScaleX(float scaleX) {
+    setScale(scaleX, _scaleY);
+}
+void Node::setScaleY(float scaleY) {
+    setScale(_scaleX, scaleY);
+}
 
 void Node::setRotation(float degrees) {
     _rotationX = _rotationY = degrees;
@@ -275,7 +293,9 @@ void Node::setSkewY(float degrees) {
     markTransformDirty();
 }
 
-void Node::setVisible(bool visible) { _visible = visible; }
+void Node::setVisible(bool visible) {
+    _visible = visible;
+}
 
 void Node::markTransformDirty() {
     _transformDirty = true;
@@ -318,7 +338,8 @@ AffineTransform Node::getNodeToParentTransform() const {
 
 AffineTransform Node::getNodeToWorldTransform() const {
     AffineTransform t = getNodeToParentTransform();
-    for (const Node* p = _parent; p; p = p->_parent) t = t.concat(p->getNodeToParentTransform());
+    for (const Node* p = _parent; p; p = p->_parent)
+        t = t.concat(p->getNodeToParentTransform());
     return t;
 }
 
@@ -332,9 +353,13 @@ void Node::setAdditionalTransform(const AffineTransform* additional) {
     markTransformDirty();
 }
 
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+    return getWorldToNodeTransform().apply(worldPoint);
+}
 
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+    return getNodeToWorldTransform().apply(nodePoint);
+}
 
 Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
     return convertToNodeSpace(worldPoint) - _anchorPointInPoints;
@@ -368,7 +393,8 @@ void Node::updateDisplayedOpacity(unsigned char parentOpacity) {
     _displayedOpacity = static_cast<unsigned char>(_realOpacity * parentOpacity / 255);
     updateColor();
     if (_cascadeOpacityEnabled)
-        for (Node* child : _children) child->updateDisplayedOpacity(_displayedOpacity);
+        for (Node* child : _children)
+            child->updateDisplayedOpacity(_displayedOpacity);
 }
 
 void Node::updateCascadeOpacity() {
@@ -384,7 +410,8 @@ void Node::setCascadeOpacityEnabled(bool enabled) {
         updateCascadeOpacity();
     } else {
         _displayedOpacity = _realOpacity;
-        for (Node* child : _children) child->updateDisplayedOpacity(255);
+        for (Node* child : _children)
+            child->updateDisplayedOpacity(255);
     }
 }
 
@@ -399,7 +426,8 @@ void Node::updateDisplayedColor(const Color3B& parentColor) {
     _displayedColor.b = static_cast<unsigned char>(_realColor.b * parentColor.b / 255);
     updateColor();
     if (_cascadeColorEnabled)
-        for (Node* child : _children) child->updateDisplayedColor(_displayedColor);
+        for (Node* child : _children)
+            child->updateDisplayedColor(_displayedColor);
 }
 
 void Node::updateCascadeColor() {
@@ -415,7 +443,8 @@ void Node::setCascadeColorEnabled(bool enabled) {
         updateCascadeColor();
     } else {
         _displayedColor = _realColor;
-        for (Node* child : _children) child->updateDisplayedColor(Color3B::WHITE);
+        for (Node* child : _children)
+            child->updateDisplayedColor(Color3B::WHITE);
     }
 }
 
@@ -438,29 +467,35 @@ void Node::onEnter() {
     _running = true;
     // Children entering may add or remove siblings: walk a retained copy.
     std::vector<Node*> children = _children;
-    for (Node* c : children) c->retain();
+    for (Node* c : children)
+        c->retain();
     for (Node* c : children) {
         if (c->_parent == this && !c->_running) c->onEnter();
     }
-    for (Node* c : children) c->release();
+    for (Node* c : children)
+        c->release();
     resume();
 }
 
 void Node::onEnterTransitionDidFinish() {
     if (_onEnterTransitionDidFinishCallback) _onEnterTransitionDidFinishCallback();
     std::vector<Node*> children = _children;
-    for (Node* c : children) c->retain();
+    for (Node* c : children)
+        c->retain();
     for (Node* c : children)
         if (c->_parent == this) c->onEnterTransitionDidFinish();
-    for (Node* c : children) c->release();
+    for (Node* c : children)
+        c->release();
 }
 
 void Node::onExitTransitionDidStart() {
     std::vector<Node*> children = _children;
-    for (Node* c : children) c->retain();
+    for (Node* c : children)
+        c->retain();
     for (Node* c : children)
         if (c->_parent == this) c->onExitTransitionDidStart();
-    for (Node* c : children) c->release();
+    for (Node* c : children)
+        c->release();
     if (_onExitTransitionDidStartCallback) _onExitTransitionDidStartCallback();
 }
 
@@ -469,40 +504,53 @@ void Node::onExit() {
     pause();
     _running = false;
     std::vector<Node*> children = _children;
-    for (Node* c : children) c->retain();
+    for (Node* c : children)
+        c->retain();
     for (Node* c : children)
         if (c->_parent == this && c->_running) c->onExit();
-    for (Node* c : children) c->release();
+    for (Node* c : children)
+        c->release();
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
     std::vector<Node*> children = _children;
-    for (Node* c : children) c->cleanup();
+    for (Node* c : children)
+        c->cleanup();
 }
 
 // --- scheduling ---
 
-void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
+void Node::scheduleUpdate() {
+    scheduleUpdateWithPriority(0);
+}
 
 void Node::scheduleUpdateWithPriority(int priority) {
     _scheduler->scheduleUpdate(this, priority, !_running, [this](float dt) { update(dt); });
 }
 
-void Node::unscheduleUpdate() { _scheduler->unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    _scheduler->unscheduleUpdate(this);
+}
 
 void Node::update(float) {}
 
-void Node::schedule(SEL_SCHEDULE selector) { schedule(selector, 0.f, kRepeatForever, 0.f); }
+void Node::schedule(SEL_SCHEDULE selector) {
+    schedule(selector, 0.f, kRepeatForever, 0.f);
+}
 
-void Node::schedule(SEL_SCHEDULE selector, float interval) { schedule(selector, interval, kRepeatForever, 0.f); }
+void Node::schedule(SEL_SCHEDULE selector, float interval) {
+    schedule(selector, interval, kRepeatForever, 0.f);
+}
 
 void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay) {
     _scheduler->schedule(selector, this, interval, repeat, delay, !_running);
 }
 
-void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) { schedule(selector, 0.f, 0, delay); }
+void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) {
+    schedule(selector, 0.f, 0, delay);
+}
 
 void Node::schedule(const std::function<void(float)>& callback, const std::string& key) {
     schedule(callback, 0.f, kRepeatForever, 0.f, key);
@@ -512,8 +560,8 @@ void Node::schedule(const std::function<void(float)>& callback, float interval, 
     schedule(callback, interval, kRepeatForever, 0.f, key);
 }
 
-void Node::schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat, float delay,
-                    const std::string& key) {
+void Node::schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat,
+                    float delay, const std::string& key) {
     _scheduler->schedule(callback, this, interval, repeat, delay, !_running, key);
 }
 
@@ -521,15 +569,25 @@ void Node::scheduleOnce(const std::function<void(float)>& callback, float delay,
     schedule(callback, 0.f, 0, delay, key);
 }
 
-void Node::unschedule(SEL_SCHEDULE selector) { _scheduler->unschedule(selector, this); }
+void Node::unschedule(SEL_SCHEDULE selector) {
+    _scheduler->unschedule(selector, this);
+}
 
-void Node::unschedule(const std::string& key) { _scheduler->unschedule(key, this); }
+void Node::unschedule(const std::string& key) {
+    _scheduler->unschedule(key, this);
+}
 
-void Node::unscheduleAllCallbacks() { _scheduler->unscheduleAllForTarget(this); }
+void Node::unscheduleAllCallbacks() {
+    _scheduler->unscheduleAllForTarget(this);
+}
 
-bool Node::isScheduled(SEL_SCHEDULE selector) const { return _scheduler->isScheduled(selector, this); }
+bool Node::isScheduled(SEL_SCHEDULE selector) const {
+    return _scheduler->isScheduled(selector, this);
+}
 
-bool Node::isScheduled(const std::string& key) const { return _scheduler->isScheduled(key, this); }
+bool Node::isScheduled(const std::string& key) const {
+    return _scheduler->isScheduled(key, this);
+}
 
 void Node::pause() {
     _scheduler->pauseTarget(this);
@@ -551,21 +609,39 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { _actionManager->removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    _actionManager->removeAllActionsFromTarget(this);
+}
 
-void Node::stopAction(Action* action) { _actionManager->removeAction(action); }
+void Node::stopAction(Action* action) {
+    _actionManager->removeAction(action);
+}
 
-void Node::stopActionByTag(int tag) { _actionManager->removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    _actionManager->removeActionByTag(tag, this);
+}
 
-void Node::stopAllActionsByTag(int tag) { _actionManager->removeAllActionsByTag(tag, this); }
+void Node::stopAllActionsByTag(int tag) {
+    _actionManager->removeAllActionsByTag(tag, this);
+}
 
-Action* Node::getActionByTag(int tag) const { return _actionManager->getActionByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const {
+    return _actionManager->getActionByTag(tag, this);
+}
 
-std::size_t Node::getNumberOfRunningActions() const { return _actionManager->getNumberOfRunningActionsInTarget(this); }
+std::size_t Node::getNumberOfRunningActions() const {
+    return _actionManager->getNumberOfRunningActionsInTarget(this);
+}
 
-Scheduler* Node::getScheduler() const { return _scheduler; }
-ActionManager* Node::getActionManager() const { return _actionManager; }
-EventDispatcher* Node::getEventDispatcher() const { return _eventDispatcher; }
+Scheduler* Node::getScheduler() const {
+    return _scheduler;
+}
+ActionManager* Node::getActionManager() const {
+    return _actionManager;
+}
+EventDispatcher* Node::getEventDispatcher() const {
+    return _eventDispatcher;
+}
 
 // --- frame ---
 
@@ -574,7 +650,8 @@ void Node::visit() {
     sortAllChildren();
     getNodeToParentTransform();
     draw();
-    for (Node* child : _children) child->visit();
+    for (Node* child : _children)
+        child->visit();
 }
 
 // --- description ---
@@ -589,4 +666,4 @@ std::string Node::getDescription() const {
 
 void Node::dumpProperties(DumpWriter&) const {}
 
-}  // namespace engine
+} // namespace engine

@@ -43,10 +43,10 @@ public:
     virtual void addChild(Node* child, int localZOrder, const std::string& name);
     virtual Node* getChildByTag(int tag) const;
     virtual Node* getChildByName(const std::string& name) const;
-    template <class T>
-    T getChildByTag(int tag) const { return dynamic_cast<T>(getChildByTag(tag)); }
-    template <class T>
-    T getChildByName(const std::string& name) const { return dynamic_cast<T>(getChildByName(name)); }
+    template <class T> T getChildByTag(int tag) const { return dynamic_cast<T>(getChildByTag(tag)); }
+    template <class T> T getChildByName(const std::string& name) const {
+        return dynamic_cast<T>(getChildByName(name));
+    }
     // Children in drawing order (z, then order of arrival) once sorted.
     const std::vector<Node*>& getChildren() const { return _children; }
     std::size_t getChildrenCount() const { return _children.size(); }
@@ -171,8 +171,12 @@ public:
     // Called at the start of onEnter / onExit; setting one replaces the earlier one.
     void setOnEnterCallback(std::function<void()> callback) { _onEnterCallback = std::move(callback); }
     void setOnExitCallback(std::function<void()> callback) { _onExitCallback = std::move(callback); }
-    void setonEnterTransitionDidFinishCallback(std::function<void()> cb) { _onEnterTransitionDidFinishCallback = std::move(cb); }
-    void setonExitTransitionDidStartCallback(std::function<void()> cb) { _onExitTransitionDidStartCallback = std::move(cb); }
+    void setonEnterTransitionDidFinishCallback(std::function<void()> cb) {
+        _onEnterTransitionDidFinishCallback = std::move(cb);
+    }
+    void setonExitTransitionDidStartCallback(std::function<void()> cb) {
+        _onExitTransitionDidStartCallback = std::move(cb);
+    }
 
     // --- scheduling (paused while the node is off the stage) ---
     void scheduleUpdate();
@@ -185,8 +189,8 @@ public:
     void scheduleOnce(SEL_SCHEDULE selector, float delay);
     void schedule(const std::function<void(float)>& callback, const std::string& key);
     void schedule(const std::function<void(float)>& callback, float interval, const std::string& key);
-    void schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat, float delay,
-                  const std::string& key);
+    void schedule(const std::function<void(float)>& callback, float interval, unsigned int repeat,
+                  float delay, const std::string& key);
     void scheduleOnce(const std::function<void(float)>& callback, float delay, const std::string& key);
     void unschedule(SEL_SCHEDULE selector);
     void unschedule(const std::string& key);
@@ -275,4 +279,4 @@ protected:
     EventDispatcher* _eventDispatcher = nullptr;
 };
 
-}  // namespace engine
+} // namespace engine

@@ -9,7 +9,9 @@ Scene::Scene() {
     setAnchorPoint(Vec2(0.5f, 0.5f));
 }
 
-Scene* Scene::create() { return createAutoreleased<Scene>(); }
+Scene* Scene::create() {
+    return createAutoreleased<Scene>();
+}
 
 Scene* Scene::createWithSize(const Size& size) {
     auto* scene = new Scene();
@@ -21,13 +23,17 @@ Scene* Scene::createWithSize(const Size& size) {
     return nullptr;
 }
 
-bool Scene::init() { return initWithSize(Director::getInstance()->getWinSize()); }
+bool Scene::init() {
+    return initWithSize(Director::getInstance()->getWinSize());
+}
 
 bool Scene::initWithSize(const Size& size) {
     setContentSize(size);
     return true;
 }
 
-std::string Scene::getDescription() const { return "<Scene | tag = " + std::to_string(_tag) + ">"; }
+std::string Scene::getDescription() const {
+    return "<Scene | tag = " + std::to_string(_tag) + ">";
+}
 
-}  // namespace engine
+} // namespace engine

@@ -13,7 +13,6 @@ public:
     virtual bool initWithSize(const Size& size);
     const char* getTypeName() const override { return "Scene"; }
     std::string getDescription() const override;
-
 };
 
-}  // namespace engine
+} // namespace engine

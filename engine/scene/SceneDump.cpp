@@ -18,7 +18,9 @@ std::string num(float v) {
     return buf;
 }
 
-std::string jsonString(const std::string& s) { return "\"" + StringUtils::escapeJson(s) + "\""; }
+std::string jsonString(const std::string& s) {
+    return "\"" + StringUtils::escapeJson(s) + "\"";
+}
 
 // Text values with spaces or quotes are quoted so a line stays one record.
 std::string textValue(const std::string& s) {
@@ -52,9 +54,11 @@ void dumpText(const Node* n, int depth, const SceneDumpOptions& opt, std::string
     if (n->getDisplayedOpacity() != 255) out += " opacity=" + std::to_string(n->getDisplayedOpacity());
     DumpWriter w;
     n->dumpProperties(w);
-    for (auto& [k, v] : w.fields()) out += " " + k + "=" + textValue(v);
+    for (auto& [k, v] : w.fields())
+        out += " " + k + "=" + textValue(v);
     out += "\n";
-    for (const Node* c : drawingOrder(n)) dumpText(c, depth + 1, opt, out);
+    for (const Node* c : drawingOrder(n))
+        dumpText(c, depth + 1, opt, out);
 }
 
 void dumpJson(const Node* n, const SceneDumpOptions& opt, std::string& out) {
@@ -67,7 +71,8 @@ void dumpJson(const Node* n, const SceneDumpOptions& opt, std::string& out) {
     out += ",\"opacity\":" + std::to_string(n->getDisplayedOpacity());
     DumpWriter w;
     n->dumpProperties(w);
-    for (auto& [k, v] : w.fields()) out += "," + jsonString(k) + ":" + jsonString(v);
+    for (auto& [k, v] : w.fields())
+        out += "," + jsonString(k) + ":" + jsonString(v);
     out += ",\"children\":[";
     bool first = true;
     for (const Node* c : drawingOrder(n)) {
@@ -79,9 +84,11 @@ void dumpJson(const Node* n, const SceneDumpOptions& opt, std::string& out) {
     out += "]}";
 }
 
-}  // namespace
+} // namespace
 
-void DumpWriter::add(const std::string& key, float value) { _fields.emplace_back(key, num(value)); }
+void DumpWriter::add(const std::string& key, float value) {
+    _fields.emplace_back(key, num(value));
+}
 
 std::string dumpSceneText(const Node* root, const SceneDumpOptions& options) {
     std::string out;
@@ -99,6 +106,8 @@ std::string dumpSceneJson(const Node* root, const SceneDumpOptions& options) {
     return out;
 }
 
-std::string dumpRunningScene() { return dumpSceneText(Director::getInstance()->getRunningScene()); }
+std::string dumpRunningScene() {
+    return dumpSceneText(Director::getInstance()->getRunningScene());
+}
 
-}  // namespace engine
+} // namespace engine

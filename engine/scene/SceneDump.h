@@ -25,7 +25,7 @@ private:
 };
 
 struct SceneDumpOptions {
-    bool includeInvisible = true;  // invisible subtrees are listed, marked visible=false
+    bool includeInvisible = true; // invisible subtrees are listed, marked visible=false
 };
 
 // Text: one line per node, indented two spaces per depth.
@@ -35,4 +35,4 @@ std::string dumpSceneJson(const Node* root, const SceneDumpOptions& options = {}
 // The running scene of the director, as text.
 std::string dumpRunningScene();
 
-}  // namespace engine
+} // namespace engine

@@ -156,4 +156,4 @@ void TransitionFade::dumpProperties(DumpWriter& out) const {
     out.add("fade", static_cast<int>(_fadeOpacity));
 }
 
-}  // namespace engine
+} // namespace engine

@@ -62,4 +62,4 @@ protected:
     unsigned char _fadeOpacity = 0;
 };
 
-}  // namespace engine
+} // namespace engine

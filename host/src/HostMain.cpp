@@ -9,17 +9,17 @@
 #include <string>
 #include <thread>
 
+#include "Classes/PelmoraApplication.h"
+#include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EngineShutdown.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneDump.h"
-#include "engine/platform/FileUtils.h"
-#include "Classes/PelmoraApplication.h"
-#include "Classes/pelmora/Config/ConfigEnvironment.h"
-#include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "host/java/DesktopJavaSide.h"
 #include "host/java/HostSettings.h"
 #include "host/src/HostServer.h"
@@ -29,29 +29,28 @@ namespace host {
 namespace {
 
 struct Options {
-    long frames = -1;  // -1: run until stopped
+    long frames = -1; // -1: run until stopped
     bool realtime = true;
     bool dump = false;
     bool dumpJson = false;
     std::string dataDir = "pelmora-data";
     std::string settingsFile = "resources/host-settings.json";
-    std::string serverUrl;          // empty: the embedded fixture game server
+    std::string serverUrl; // empty: the embedded fixture game server
     std::string scenario = "startup";
-    std::string resources = "resources";  // the app's bundled files, as in the package
+    std::string resources = "resources"; // the app's bundled files, as in the package
 };
 
 void usage() {
-    std::printf(
-        "usage: pelmora [--frames N] [--fast] [--dump] [--dump-json] [--data-dir DIR]\n"
-        "  --frames N     run N frames, then exit (default: run until interrupted)\n"
-        "  --fast         run frames as fast as possible instead of in real time\n"
-        "  --dump         print the scene dump at the end\n"
-        "  --dump-json    print the scene dump as JSON at the end\n"
-        "  --data-dir DIR the app's writable data folder (default ./pelmora-data)\n"
-        "  --settings F   the host settings file (default resources/host-settings.json)\n"
-        "  --server URL   the game server (default: the embedded fixture server)\n"
-        "  --scenario N   the embedded server's scenario (default startup)\n"
-        "  --resources D  the app's bundled files (default ./resources)\n");
+    std::printf("usage: pelmora [--frames N] [--fast] [--dump] [--dump-json] [--data-dir DIR]\n"
+                "  --frames N     run N frames, then exit (default: run until interrupted)\n"
+                "  --fast         run frames as fast as possible instead of in real time\n"
+                "  --dump         print the scene dump at the end\n"
+                "  --dump-json    print the scene dump as JSON at the end\n"
+                "  --data-dir DIR the app's writable data folder (default ./pelmora-data)\n"
+                "  --settings F   the host settings file (default resources/host-settings.json)\n"
+                "  --server URL   the game server (default: the embedded fixture server)\n"
+                "  --scenario N   the embedded server's scenario (default startup)\n"
+                "  --resources D  the app's bundled files (default ./resources)\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -111,7 +110,7 @@ bool parse(int argc, char** argv, Options& o) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 int hostMain(int argc, char** argv) {
     Options o;
@@ -137,7 +136,8 @@ int hostMain(int argc, char** argv) {
     ConfigEnvironment::setLocalServerBaseUrl(server.baseUrl());
     // The network configuration comes from the same server in the demo.
     std::string configHost = server.baseUrl();
-    while (!configHost.empty() && configHost.back() == '/') configHost.pop_back();
+    while (!configHost.empty() && configHost.back() == '/')
+        configHost.pop_back();
     ConfigAllFileData::setNetworkConfigHost(configHost);
 
     // The device's surface exists before the app launches, as on a phone.
@@ -179,4 +179,4 @@ int hostMain(int argc, char** argv) {
     return 0;
 }
 
-}  // namespace host
+} // namespace host

@@ -12,7 +12,9 @@ std::string g_baseUrl;
 
 HostServer::HostServer() = default;
 
-HostServer::~HostServer() { stop(); }
+HostServer::~HostServer() {
+    stop();
+}
 
 bool HostServer::start(const std::string& url, const std::string& scenario) {
     if (!url.empty()) {
@@ -41,6 +43,8 @@ void HostServer::stop() {
     _embedded.reset();
 }
 
-const std::string& gameServerBaseUrl() { return g_baseUrl; }
+const std::string& gameServerBaseUrl() {
+    return g_baseUrl;
+}
 
-}  // namespace host
+} // namespace host

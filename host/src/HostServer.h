@@ -27,4 +27,4 @@ private:
 // The running host's game server base URL ("" before start).
 const std::string& gameServerBaseUrl();
 
-}  // namespace host
+} // namespace host

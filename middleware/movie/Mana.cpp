@@ -169,7 +169,7 @@ void step(CriManaPlayerObj* p) {
         break;
     case CRIMANAPLAYER_STATUS_STOP_PROCESSING:
         p->status = CRIMANAPLAYER_STATUS_STOP;
-        if (p->wantPrepare || p->wantStart) begin(p);  // asked for while stopping
+        if (p->wantPrepare || p->wantStart) begin(p); // asked for while stopping
         break;
     default:
         break;

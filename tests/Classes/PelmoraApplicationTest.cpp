@@ -13,14 +13,12 @@
 #include "Classes/DefineFunc.h"
 #include "Classes/pelmora/Scene/PelmoraCommandManager.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
-#include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/UserDataManager.h"
+#include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/sound/Adx2Manager.h"
-#include "file-magic-pro/FileUtilsVireDarodAra.h"
-#include "tests/Classes/sub2support/FakeJava.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -29,8 +27,10 @@
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
+#include "file-magic-pro/FileUtilsVireDarodAra.h"
 #include "file-magic-pro/VireDarodAraCommon.h"
 #include "tests/Classes/sub1support/TempRoot.h"
+#include "tests/Classes/sub2support/FakeJava.h"
 
 namespace {
 
@@ -205,7 +205,8 @@ TEST_F(AppTest, LaunchWiresEveryService) {
         EXPECT_NEAR(1.0 / 30, director->getAnimationInterval(), 1e-9);
         EXPECT_EQ(2.f, director->getContentScaleFactor());
         EXPECT_EQ(&CpkDecryptFunction, VireDarodAraCommon::getDecryptFunction(kCpkDecryptAttribute));
-        EXPECT_TRUE(engine::NodeLoaderLibrary::getInstance()->hasNodeLoader("AndroidNode")) << "own layout classes";
+        EXPECT_TRUE(engine::NodeLoaderLibrary::getInstance()->hasNodeLoader("AndroidNode"))
+            << "own layout classes";
         for (const char* dir : {"pelmora/tutorial", "pelmora/main", "pelmora/story", "pelmora/data",
                                 "pelmora/scenario", "pelmora/still", "pelmora/prince", "pelmora/memopi",
                                 "pelmora/foregrounds", "pelmora/hideout/prince", "pelmora/stamp"})
@@ -215,15 +216,18 @@ TEST_F(AppTest, LaunchWiresEveryService) {
         // From here on every read goes through the archive-aware file layer.
         EXPECT_EQ(FileUtilsVireDarodAra::getOverride(), engine::FileUtils::getInstance());
         const auto paths = engine::FileUtils::getInstance()->getSearchPaths();
-        EXPECT_TRUE(std::any_of(paths.begin(), paths.end(),
-                                [](const std::string& p) { return p.find("Published-iOS/images/ui") != std::string::npos; }));
+        EXPECT_TRUE(std::any_of(paths.begin(), paths.end(), [](const std::string& p) {
+            return p.find("Published-iOS/images/ui") != std::string::npos;
+        }));
         EXPECT_EQ("Orvanel", HttpRequestCommon::getInstance()->getClientName());
         EXPECT_TRUE(MasterDataManager::getInstance()->findRepository("MCard"));
         EXPECT_TRUE(UserDataManager::getInstance()->findRepository("TUserCard"));
 
-        auto* scenes = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+        auto* scenes =
+            dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
         ASSERT_TRUE(scenes);
-        EXPECT_TRUE(dynamic_cast<PelmoraCommandManager*>(ApplicationManager::getInstance()->getCommandManager()));
+        EXPECT_TRUE(
+            dynamic_cast<PelmoraCommandManager*>(ApplicationManager::getInstance()->getCommandManager()));
         EXPECT_EQ(63, scenes->getCurrentPelmoraSceneType()) << "the publisher logo is asked for first";
         EXPECT_FALSE(Adx2Manager::getInstance()->soundStopped);
     }

@@ -548,8 +548,10 @@ void FixtureServer::handle(const httplib::Request& req, httplib::Response& res,
     std::optional<Reply> found = findReply(rec, key);
 
     Reply out;
-    if (_options.rejectBadSignature && rec.kind == RequestKind::Api && (!rec.hashValid || !rec.checkKeyValid)) {
-        out = Reply::json(R"({"status":2,"result":{"errorCode":403,"errorMsg":"bad request signature"}})", 403);
+    if (_options.rejectBadSignature && rec.kind == RequestKind::Api &&
+        (!rec.hashValid || !rec.checkKeyValid)) {
+        out =
+            Reply::json(R"({"status":2,"result":{"errorCode":403,"errorMsg":"bad request signature"}})", 403);
     } else if (fault && fault->replyStatus) {
         std::string body = "{\"status\":" + std::to_string(*fault->replyStatus) + ",\"serverTime\":\"" +
                            serverTimeText() + "\"";

@@ -21,7 +21,6 @@
 
 namespace {
 
-
 int errors = 0;
 int unknownClasses = 0;
 
@@ -50,12 +49,14 @@ void printTimelines(const engine::Node* root) {
     for (const auto& s : m->getSequences()) {
         std::printf("timeline \"%s\" %.3gs%s%s: %zu tracks, %zu callbacks\n", s.name.c_str(), s.duration,
                     s.next.empty() ? "" : " then ", s.next.c_str(), s.tracks.size(), s.callbacks.size());
-        for (const auto& c : s.callbacks) std::printf("  callback %.3gs %s\n", c.time, c.selectorName.c_str());
+        for (const auto& c : s.callbacks)
+            std::printf("  callback %.3gs %s\n", c.time, c.selectorName.c_str());
     }
-    if (!m->getAutoPlaySequenceName().empty()) std::printf("auto-play \"%s\"\n", m->getAutoPlaySequenceName().c_str());
+    if (!m->getAutoPlaySequenceName().empty())
+        std::printf("auto-play \"%s\"\n", m->getAutoPlaySequenceName().c_str());
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     std::string root = ".";
@@ -103,10 +104,12 @@ int main(int argc, char** argv) {
             printTimelines(node);
         }
         reader->release();
-        if (unknownClasses) std::printf("(%d nodes of classes this tool does not know, read as their base)\n", unknownClasses);
+        if (unknownClasses)
+            std::printf("(%d nodes of classes this tool does not know, read as their base)\n",
+                        unknownClasses);
         if (!node || errors) {
-            std::printf("== %s: %s (%d warnings or errors)\n", f.c_str(), node ? "read with problems" : "NOT READ",
-                        errors);
+            std::printf("== %s: %s (%d warnings or errors)\n", f.c_str(),
+                        node ? "read with problems" : "NOT READ", errors);
             ++failed;
         }
         director->mainLoop();

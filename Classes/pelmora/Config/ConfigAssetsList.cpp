@@ -8,12 +8,14 @@ void ConfigAssetsList::removeCurrent() {
 }
 
 engine::ValueMap ConfigAssetsList::putBack() {
-    return {{"minResourceVersion", engine::Value(m_allVersions ? std::string() : PlatformUtils::getResourceVersion())}};
+    return {{"minResourceVersion",
+             engine::Value(m_allVersions ? std::string() : PlatformUtils::getResourceVersion())}};
 }
 
 void ConfigAssetsList::setup(const engine::ValueMap& reply) {
     auto it = reply.find("result");
-    const engine::ValueMap& result = it == reply.end() ? engine::Value::Null.asValueMap() : it->second.asValueMap();
+    const engine::ValueMap& result =
+        it == reply.end() ? engine::Value::Null.asValueMap() : it->second.asValueMap();
     auto list = result.find("versionCodeList");
     if (list == result.end() || list->second.getType() != engine::Value::Type::VECTOR)
         engine::log(engine::LogLevel::Warn, "asset list reply without a \"versionCodeList\" list");
@@ -24,6 +26,7 @@ void ConfigAssetsList::setup(const engine::ValueMap& reply) {
 
 void ConfigAssetsJsonList::setup(const engine::ValueMap& document) {
     auto it = document.find("assetslist");
-    if (it == document.end()) engine::log(engine::LogLevel::Warn, "asset list document without \"assetslist\"");
+    if (it == document.end())
+        engine::log(engine::LogLevel::Warn, "asset list document without \"assetslist\"");
     m_assetsList = it == document.end() ? engine::ValueVector() : it->second.asValueVector();
 }

@@ -37,8 +37,12 @@ std::string withBaseUrl(std::string text) {
     return text;
 }
 
-ConfigQoroFreeData* freeData() { return ConfigQoroFreeData::getInstance(); }
-ConfigAllFileData* lines() { return ConfigAllFileData::getInstance(); }
+ConfigQoroFreeData* freeData() {
+    return ConfigQoroFreeData::getInstance();
+}
+ConfigAllFileData* lines() {
+    return ConfigAllFileData::getInstance();
+}
 } // namespace
 
 ConfigEnvironment* ConfigEnvironment::getInstance() {
@@ -55,14 +59,19 @@ void ConfigEnvironment::destroyInstance() {
     s_instance = nullptr;
 }
 
-void ConfigEnvironment::setLocalServerBaseUrl(const std::string& url) { localServerBaseUrl() = url; }
-const std::string& ConfigEnvironment::getLocalServerBaseUrl() { return localServerBaseUrl(); }
+void ConfigEnvironment::setLocalServerBaseUrl(const std::string& url) {
+    localServerBaseUrl() = url;
+}
+const std::string& ConfigEnvironment::getLocalServerBaseUrl() {
+    return localServerBaseUrl();
+}
 
 engine::ValueMap ConfigEnvironment::getNetworkConfig() {
     auto* fu = engine::FileUtils::getInstance();
     std::string path = fu->fullPathForFilename(kNetworkConfigFile);
     if (path.empty() || !fu->isFileExist(path)) {
-        engine::log(engine::LogLevel::Warn, "ConfigEnvironment: %s not found; built-in defaults apply", kNetworkConfigFile);
+        engine::log(engine::LogLevel::Warn, "ConfigEnvironment: %s not found; built-in defaults apply",
+                    kNetworkConfigFile);
         return {};
     }
     return fu->getValueMapFromFile(path);
@@ -79,7 +88,8 @@ void ConfigEnvironment::select(const std::string& key, const engine::ValueMap& f
     }
     // Placeholders are filled once here, so the setters below replace plain addresses.
     for (auto& [name, value] : environmentConfig)
-        if (value.getType() == engine::Value::Type::STRING) value = engine::Value(withBaseUrl(value.asString()));
+        if (value.getType() == engine::Value::Type::STRING)
+            value = engine::Value(withBaseUrl(value.asString()));
 }
 
 void ConfigEnvironment::setUpEnvironment() {
@@ -94,9 +104,13 @@ void ConfigEnvironment::reSetEnvironment() {
     select(std::to_string(n), file);
 }
 
-void ConfigEnvironment::setReviewEnvironment() { select(std::to_string(4), getNetworkConfig()); }
+void ConfigEnvironment::setReviewEnvironment() {
+    select(std::to_string(4), getNetworkConfig());
+}
 
-std::string ConfigEnvironment::entryValue(const char* key) const { return textOf(environmentConfig, key); }
+std::string ConfigEnvironment::entryValue(const char* key) const {
+    return textOf(environmentConfig, key);
+}
 
 std::string ConfigEnvironment::getConnectedServerDomain() {
     if (freeData()->isFreeDataOnForServer() && lines()->hasFreeUrlSer()) return lines()->getFreeDataServer();
@@ -132,13 +146,16 @@ std::string ConfigEnvironment::getConnectedAppName() {
     return entryValue(kAppName);
 }
 
-std::string ConfigEnvironment::getConnectedEnvironmentName() const { return entryValue(kEnvironmentName); }
+std::string ConfigEnvironment::getConnectedEnvironmentName() const {
+    return entryValue(kEnvironmentName);
+}
 
 int ConfigEnvironment::getConnectedEnvironment() const {
     static const std::pair<const char*, int> kNumbers[] = {
-        {"LOCAL", 0},         {"DEVELOPMENT", 1},   {"STAGING", 2},       {"PRODUCTION", 3},    {"REVIEW", 4},
-        {"DEVELOPMENT2", 5},  {"DEVELOPMENT3", 6},  {"DEVELOPMENT4", 7},  {"DEVELOPMENT5", 8},  {"DEVELOPMENT6", 9},
-        {"DEVELOPMENT7", 10}, {"DEVELOPMENT8", 11}, {"DEVELOPMENT9", 12}, {"PAYMENT_TEST", 99},
+        {"LOCAL", 0},         {"DEVELOPMENT", 1},   {"STAGING", 2},       {"PRODUCTION", 3},
+        {"REVIEW", 4},        {"DEVELOPMENT2", 5},  {"DEVELOPMENT3", 6},  {"DEVELOPMENT4", 7},
+        {"DEVELOPMENT5", 8},  {"DEVELOPMENT6", 9},  {"DEVELOPMENT7", 10}, {"DEVELOPMENT8", 11},
+        {"DEVELOPMENT9", 12}, {"PAYMENT_TEST", 99},
     };
     std::string name = getConnectedEnvironmentName();
     for (auto [text, number] : kNumbers)
@@ -146,9 +163,13 @@ int ConfigEnvironment::getConnectedEnvironment() const {
     return -1;
 }
 
-std::string ConfigEnvironment::getConnectedChatbotUrl() const { return entryValue(kChatbotUrl); }
+std::string ConfigEnvironment::getConnectedChatbotUrl() const {
+    return entryValue(kChatbotUrl);
+}
 
-void ConfigEnvironment::setCacheServerUrl(const char* url) { environmentConfig[kCacheServer] = engine::Value(url ? url : ""); }
+void ConfigEnvironment::setCacheServerUrl(const char* url) {
+    environmentConfig[kCacheServer] = engine::Value(url ? url : "");
+}
 void ConfigEnvironment::setResourceDownloadUrl(const char* url) {
     environmentConfig[kAssetsUrl] = engine::Value(url ? url : "");
 }

@@ -109,8 +109,10 @@ void ConfigGameData::setup(const engine::ValueMap& reply) {
     for (cJSON* m = doc->child; m; m = m->next) {
         if (!m->string) continue;
         std::string name = m->string;
-        if (name == "master") MasterDataManager::getInstance()->setTableData(m, true);
-        else if (name == "user") UserDataManager::getInstance()->setTableData(m, true);
+        if (name == "master")
+            MasterDataManager::getInstance()->setTableData(m, true);
+        else if (name == "user")
+            UserDataManager::getInstance()->setTableData(m, true);
     }
     cJSON_Delete(doc);
     if (VersionLogic::getMasterVersionList().empty()) {

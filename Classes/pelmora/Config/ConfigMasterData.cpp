@@ -9,19 +9,20 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigLogin.h"
+#include "Classes/pelmora/data/MMasterVersionDao.h"
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/PelmoraSaveMasterAllDataManager.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
-#include "Classes/pelmora/data/MMasterVersionDao.h"
 #include "engine/base/Data.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 
 engine::ValueMap ConfigMasterData::putBack() {
-    return {{"masterAllVersion", engine::Value(std::to_string(static_cast<long long>(_masterAllVer < 0 ? 0 : _masterAllVer)))}};
+    return {{"masterAllVersion",
+             engine::Value(std::to_string(static_cast<long long>(_masterAllVer < 0 ? 0 : _masterAllVer)))}};
 }
 
 bool ConfigMasterData::fromJSON(cJSON* reply) {
@@ -59,7 +60,8 @@ void ConfigMasterData::setup(const engine::ValueMap& reply) {
             // The version claims a copy we cannot use: forget it, so that the next
             // load asks for the complete master data.
             engine::log(LogLevel::Error, "--- get save msater all fail");
-            engine::log(LogLevel::Error, "saved master file unusable (code %d): version reset, a full load follows", rc);
+            engine::log(LogLevel::Error,
+                        "saved master file unusable (code %d): version reset, a full load follows", rc);
             storeMasterAllVersion("0");
             if (rc != 1) saved->removeMasterAllSaveData();
             _isError = true;
@@ -98,7 +100,8 @@ void ConfigMasterData::setup(const engine::ValueMap& reply) {
         if (_isUpdate) {
             if (name == "master") {
                 master->updateTableData(m);
-            } else if (name == "delMaster" && PelmoraAppConfig::getAsBool(APP_CONFIG_QORO_DEL_MASTER_OPTION, true)) {
+            } else if (name == "delMaster" &&
+                       PelmoraAppConfig::getAsBool(APP_CONFIG_QORO_DEL_MASTER_OPTION, true)) {
                 engine::log(LogLevel::Debug, "--------- delMaster");
                 master->updateTableDataDel(m);
             }
@@ -140,7 +143,8 @@ namespace {
 constexpr std::array<unsigned char, 9> chain(const char (&name)[10]) {
     std::array<unsigned char, 9> out{};
     out[0] = static_cast<unsigned char>(name[0]);
-    for (int i = 1; i < 9; ++i) out[i] = static_cast<unsigned char>(name[i] ^ name[i - 1]);
+    for (int i = 1; i < 9; ++i)
+        out[i] = static_cast<unsigned char>(name[i] ^ name[i - 1]);
     return out;
 }
 constexpr std::array<unsigned char, 9> kDigestMemberBytes = chain("masterMd5");
@@ -166,7 +170,8 @@ std::string ConfigMasterData::digestMemberName() {
     std::string name;
     unsigned char previous = 0;
     for (std::size_t i = 0; i < kDigestMemberBytes.size(); ++i) {
-        unsigned char c = i == 0 ? kDigestMemberBytes[0] : static_cast<unsigned char>(kDigestMemberBytes[i] ^ previous);
+        unsigned char c =
+            i == 0 ? kDigestMemberBytes[0] : static_cast<unsigned char>(kDigestMemberBytes[i] ^ previous);
         if (c == 0) break;
         name += static_cast<char>(c);
         previous = c;
@@ -179,18 +184,21 @@ bool ConfigMasterData::loadMasterData(const char* text, unsigned long length, un
         std::string salted = masterDigestSalt();
         salted.append(text ? text : "", text ? length : 0);
         auto md5 = PlatformUtils::md5(salted.data(), salted.size());
-        if (std::memcmp(md5.data(), digest, 16) == 0) PlatformUtils::_requestHashShuffleCount &= static_cast<unsigned char>(~1u);
-        else PlatformUtils::_requestHashShuffleCount |= 1;
+        if (std::memcmp(md5.data(), digest, 16) == 0)
+            PlatformUtils::_requestHashShuffleCount &= static_cast<unsigned char>(~1u);
+        else
+            PlatformUtils::_requestHashShuffleCount |= 1;
     }
     const std::string copy(text ? text : "", text ? length : 0); // the reader needs the end of the text
     bool ok = MasterDataManager::getInstance()->setTableData(copy.c_str(), "master", _isClearTable);
-    CardResourceManager::getInstance()->removeNeedUpdateCache();  // whatever the result
+    CardResourceManager::getInstance()->removeNeedUpdateCache(); // whatever the result
     if (!ok || MMasterVersionDao::countAll() == 0) return false;
     PlatformUtils::saveMasterVersion(newestMasterVersionName());
     return true;
 }
 
-void ConfigMasterData::writeToFile(const std::string& path, const char* text, unsigned long length, unsigned char* digest) {
+void ConfigMasterData::writeToFile(const std::string& path, const char* text, unsigned long length,
+                                   unsigned char* digest) {
     const std::string version = PlatformUtils::getMasterVersion();
     std::vector<unsigned char> image(kOldMagic, kOldMagic + 3);
     putBigEndian(image, static_cast<std::uint32_t>(version.size()));

@@ -33,7 +33,8 @@ void ConfigTips::destroyInstance() {
 
 void ConfigTips::setup(const engine::ValueMap& map) {
     auto it = map.find("tipsList");
-    if (it != map.end() && it->second.getType() == engine::Value::Type::MAP) tipsList = it->second.asValueMap();
+    if (it != map.end() && it->second.getType() == engine::Value::Type::MAP)
+        tipsList = it->second.asValueMap();
 }
 
 const engine::ValueVector& ConfigTips::getTipsStringList(Category category) {

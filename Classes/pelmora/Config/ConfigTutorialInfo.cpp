@@ -13,9 +13,16 @@ bool ConfigTutorialInfo::isNowSceneSkipEnable() {
 void ConfigTutorialInfo::skipTutorialIndex() {
     switch (m_tutorialIndex) {
     case 13:
-    case 14: m_tutorialIndex = 15; break;
-    case 21: m_tutorialIndex = 22; break;
-    case 23: m_tutorialIndex = 24; break;
-    default: break;
+    case 14:
+        m_tutorialIndex = 15;
+        break;
+    case 21:
+        m_tutorialIndex = 22;
+        break;
+    case 23:
+        m_tutorialIndex = 24;
+        break;
+    default:
+        break;
     }
 }

@@ -16,13 +16,15 @@ void ConfigUserData::setup(const engine::ValueMap& reply) {
     const std::string& text = result->second.asString();
     cJSON* doc = cJSON_ParseWithLength(text.data(), text.size());
     if (!cJSON_IsObject(doc)) {
-        engine::log(engine::LogLevel::Error, "ConfigUserData: result of %s is no JSON object", m_apiPath.c_str());
+        engine::log(engine::LogLevel::Error, "ConfigUserData: result of %s is no JSON object",
+                    m_apiPath.c_str());
         cJSON_Delete(doc);
         _isError = true;
         return;
     }
     for (cJSON* m = doc->child; m; m = m->next)
-        if (m->string && std::string(m->string) == "user" && !UserDataManager::getInstance()->setTableData(m, _isClearTable))
+        if (m->string && std::string(m->string) == "user" &&
+            !UserDataManager::getInstance()->setTableData(m, _isClearTable))
             _isError = true;
     cJSON_Delete(doc);
 }

@@ -25,8 +25,12 @@ const PelmoraSceneFactory::Row* PelmoraSceneFactory::row(int type) {
 void PelmoraSceneFactory::registerScreen(int type, Builder builder, NoFadeFlag noFade) {
     screens()[type] = Screen{std::move(builder), std::move(noFade)};
 }
-void PelmoraSceneFactory::unregisterScreen(int type) { screens().erase(type); }
-bool PelmoraSceneFactory::hasScreen(int type) { return screens().count(type) > 0; }
+void PelmoraSceneFactory::unregisterScreen(int type) {
+    screens().erase(type);
+}
+bool PelmoraSceneFactory::hasScreen(int type) {
+    return screens().count(type) > 0;
+}
 
 const PelmoraSceneFactory::NoFadeFlag* PelmoraSceneFactory::noFadeFlag(int type) {
     auto it = screens().find(type);

@@ -37,7 +37,8 @@ public:
     static const Row* row(int type);
 
     // Makes the screen's top layer and hands it the parameter (the row says how).
-    using Builder = std::function<engine::Layer*(PelmoraSceneManager& manager, const Row& row, SceneParameter* parameter)>;
+    using Builder = std::function<engine::Layer*(PelmoraSceneManager& manager, const Row& row,
+                                                 SceneParameter* parameter)>;
     // The map screens: whether the parameter asks to appear without fade.
     using NoFadeFlag = std::function<bool(SceneParameter* parameter)>;
     static void registerScreen(int type, Builder builder, NoFadeFlag noFade = nullptr);

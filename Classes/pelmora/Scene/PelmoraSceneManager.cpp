@@ -18,7 +18,9 @@
 namespace {
 constexpr int kLoadingQuestBattle = 7;
 constexpr int kQuestBattle = 12;
-bool isMapScreen(int type) { return type == 10 || type == 31 || type == 223 || type == 263; }
+bool isMapScreen(int type) {
+    return type == 10 || type == 31 || type == 223 || type == 263;
+}
 } // namespace
 
 PelmoraSceneManager::~PelmoraSceneManager() {
@@ -26,13 +28,16 @@ PelmoraSceneManager::~PelmoraSceneManager() {
 }
 
 engine::Scene* PelmoraSceneManager::runWithScene(int type, SceneParameter* parameter) {
-    return setupScene(type, parameter, [](engine::Scene* s) { engine::Director::getInstance()->runWithScene(s); });
+    return setupScene(type, parameter,
+                      [](engine::Scene* s) { engine::Director::getInstance()->runWithScene(s); });
 }
 engine::Scene* PelmoraSceneManager::changeScene(int type, SceneParameter* parameter) {
-    return setupScene(type, parameter, [](engine::Scene* s) { engine::Director::getInstance()->replaceScene(s); });
+    return setupScene(type, parameter,
+                      [](engine::Scene* s) { engine::Director::getInstance()->replaceScene(s); });
 }
 engine::Scene* PelmoraSceneManager::pushScene(int type, SceneParameter* parameter) {
-    return setupScene(type, parameter, [](engine::Scene* s) { engine::Director::getInstance()->pushScene(s); });
+    return setupScene(type, parameter,
+                      [](engine::Scene* s) { engine::Director::getInstance()->pushScene(s); });
 }
 
 engine::Layer* PelmoraSceneManager::createTopLayer(int type, SceneParameter* parameter) {
@@ -48,7 +53,8 @@ engine::Layer* PelmoraSceneManager::createTopLayer(int type, SceneParameter* par
     if (type == 159 || type == 160 || type == 238) fadeNextChange = false;
     // What the map screens load is dropped again on the next screen change.
     if (type == 10 || type == 31) PurgeUtil::setCachedTextures(textures->getTextures());
-    if (type == 185) engine::log(engine::LogLevel::Debug, "createTopLayer SCENE_WAREHOUSE_MEMBER_REPLACE begin");
+    if (type == 185)
+        engine::log(engine::LogLevel::Debug, "createTopLayer SCENE_WAREHOUSE_MEMBER_REPLACE begin");
 
     return PelmoraSceneFactory::build(*this, type, parameter);
 }
@@ -86,7 +92,8 @@ void PelmoraSceneManager::execSceneChange(const SceneChangeInfo& info) {
         return;
     }
     changeState = CHANGE_FADING_OUT;
-    TransitionFadeCustom* fade = TransitionFadeCustom::create(info.duration, info.scene, info.maskedFadeOut, info.maskedFadeIn);
+    TransitionFadeCustom* fade =
+        TransitionFadeCustom::create(info.duration, info.scene, info.maskedFadeOut, info.maskedFadeIn);
     if (!fade) {
         changeState = CHANGE_IDLE;
         info.presenter(info.scene);
@@ -95,7 +102,8 @@ void PelmoraSceneManager::execSceneChange(const SceneChangeInfo& info) {
     fade->setBetweenScenesCallback([this] { changeState = CHANGE_FADING_IN; });
     fade->setExitCallback([this] {
         engine::Director::getInstance()->getScheduler()->schedule(
-            [this](float dt) { onSceneChangeFinished(dt); }, this, 0.f, 0, 0.f, false, "onSceneChangeFinished");
+            [this](float dt) { onSceneChangeFinished(dt); }, this, 0.f, 0, 0.f, false,
+            "onSceneChangeFinished");
     });
     info.presenter(fade);
 }
@@ -116,7 +124,8 @@ engine::Node* PelmoraSceneManager::readSpriteBuilder(const char* path) {
     std::string file = path;
     if (file.size() < 5 || file.compare(file.size() - 5, 5, ".ccbi") != 0) file += ".ccbi";
     auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
-    engine::Node* root = reader->readNodeGraphFromFile(file.c_str(), nullptr, engine::Director::getInstance()->getWinSize());
+    engine::Node* root =
+        reader->readNodeGraphFromFile(file.c_str(), nullptr, engine::Director::getInstance()->getWinSize());
     reader->release();
     return root;
 }
@@ -124,7 +133,8 @@ engine::Node* PelmoraSceneManager::readSpriteBuilder(const char* path) {
 std::string PelmoraSceneManager::getPelmoraSceneTypeToString(int type) {
     static const std::map<int, std::string> names = [] {
         std::map<int, std::string> m;
-        for (const PelmoraSceneFactory::Row& r : PelmoraSceneFactory::kRows) m[r.type] = r.name;
+        for (const PelmoraSceneFactory::Row& r : PelmoraSceneFactory::kRows)
+            m[r.type] = r.name;
         return m;
     }();
     auto it = names.find(type);

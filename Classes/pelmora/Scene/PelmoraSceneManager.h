@@ -11,11 +11,16 @@
 namespace engine {
 class Node;
 class Scene;
-}
+} // namespace engine
 
 class PelmoraSceneManager : public SceneManager {
 public:
-    enum ChangeState : int { CHANGE_IDLE = 0, CHANGE_FADING_OUT = 1, CHANGE_FADING_IN = 2, CHANGE_PENDING = 3 };
+    enum ChangeState : int {
+        CHANGE_IDLE = 0,
+        CHANGE_FADING_OUT = 1,
+        CHANGE_FADING_IN = 2,
+        CHANGE_PENDING = 3
+    };
 
     struct SceneChangeInfo {
         engine::Scene* scene = nullptr;
@@ -34,7 +39,8 @@ public:
     engine::Scene* pushScene(int type, SceneParameter* parameter) override;
     engine::Layer* createTopLayer(int type, SceneParameter* parameter) override;
 
-    engine::Scene* setupScene(int type, SceneParameter* parameter, std::function<void(engine::Scene*)> presenter);
+    engine::Scene* setupScene(int type, SceneParameter* parameter,
+                              std::function<void(engine::Scene*)> presenter);
     void execSceneChange(const SceneChangeInfo& info);
     void onSceneChangeFinished(float dt);
     // The layout's node graph, no owner, at the window size; null when unreadable.
@@ -42,7 +48,9 @@ public:
 
     int getCurrentPelmoraSceneType() const { return currentSceneType; }
     static std::string getPelmoraSceneTypeToString(int type);
-    std::string getCurrentPelmoraSceneTypeToString() const { return getPelmoraSceneTypeToString(currentSceneType); }
+    std::string getCurrentPelmoraSceneTypeToString() const {
+        return getPelmoraSceneTypeToString(currentSceneType);
+    }
 
     int getChangeState() const { return changeState; }
     // Screens whose appearance skips the fade clear this while being built.

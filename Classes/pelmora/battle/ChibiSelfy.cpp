@@ -18,10 +18,12 @@ ChibiSelfy* ChibiSelfy::create() {
 void ChibiSelfy::setupView(std::int64_t cardId) {
     m_cardId = cardId;
     if (engine::Node* old = getBodyNode()) old->removeFromParent();
-    loadSpine(PelmoraResourceUtil::getSpineJsonPath(cardId), PelmoraResourceUtil::getSpineAtlasPath(cardId), 1.0f);
+    loadSpine(PelmoraResourceUtil::getSpineJsonPath(cardId), PelmoraResourceUtil::getSpineAtlasPath(cardId),
+              1.0f);
     engine::Node* body = getBodyNode();
     if (!body) {
-        engine::log(engine::LogLevel::Warn, "ChibiSelfy: no figure for card %lld", static_cast<long long>(cardId));
+        engine::log(engine::LogLevel::Warn, "ChibiSelfy: no figure for card %lld",
+                    static_cast<long long>(cardId));
         return;
     }
     body->setPosition(engine::Vec2(0, -14));
@@ -34,12 +36,24 @@ void ChibiSelfy::play(const char* motion) {
     playAnimation(motion);
 }
 
-void ChibiSelfy::doRunAction() { play("run"); }
-void ChibiSelfy::doWaitAction() { play("wait"); }
-void ChibiSelfy::doAttackAction() { play("attack"); }
-void ChibiSelfy::doPoseAction() { play("pose"); }
-void ChibiSelfy::doDamageAction() { play("damage"); }
-void ChibiSelfy::doVictoryAction() { play("win"); }
+void ChibiSelfy::doRunAction() {
+    play("run");
+}
+void ChibiSelfy::doWaitAction() {
+    play("wait");
+}
+void ChibiSelfy::doAttackAction() {
+    play("attack");
+}
+void ChibiSelfy::doPoseAction() {
+    play("pose");
+}
+void ChibiSelfy::doDamageAction() {
+    play("damage");
+}
+void ChibiSelfy::doVictoryAction() {
+    play("win");
+}
 
 void ChibiSelfy::onAnimationEnded() {
     GameObject::onAnimationEnded();

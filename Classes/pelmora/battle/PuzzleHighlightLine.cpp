@@ -14,7 +14,8 @@ constexpr unsigned char kDotOpacity = 225;
 constexpr float kBallScale = 1.25f;
 } // namespace
 
-PuzzleHighlightLine* PuzzleHighlightLine::createWithPos(const std::string& image, const engine::Vec2& startMatrix,
+PuzzleHighlightLine* PuzzleHighlightLine::createWithPos(const std::string& image,
+                                                        const engine::Vec2& startMatrix,
                                                         const engine::Vec2& endMatrix) {
     auto* line = new PuzzleHighlightLine();
     if (!line->initWithPos(image, startMatrix, endMatrix)) {

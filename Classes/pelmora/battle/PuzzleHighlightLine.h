@@ -16,7 +16,8 @@ public:
     ~PuzzleHighlightLine() override;
     const char* getTypeName() const override { return "PuzzleHighlightLine"; }
 
-    bool initWithPos(const std::string& image, const engine::Vec2& startMatrix, const engine::Vec2& endMatrix);
+    bool initWithPos(const std::string& image, const engine::Vec2& startMatrix,
+                     const engine::Vec2& endMatrix);
     void setupView(const engine::Vec2& startPos, const engine::Vec2& endPos);
 
     const engine::Vec2& getStartMatrix() const { return m_startMatrix; }

@@ -32,7 +32,8 @@ void AnimationChainer::execute(const std::function<void()>& done) {
 void AnimationChainer::runAnimationRecursively() {
     // A name the part has no timeline for would never report its end: it is passed over.
     engine::LayoutAnimationManager* manager = part ? part->getAnimationManager() : nullptr;
-    while (!queue.empty() && !(manager && manager->hasSequenceNamed(queue.front().c_str()))) queue.pop_front();
+    while (!queue.empty() && !(manager && manager->hasSequenceNamed(queue.front().c_str())))
+        queue.pop_front();
     if (queue.empty()) {
         running = false;
         std::function<void()> done = std::move(completion);

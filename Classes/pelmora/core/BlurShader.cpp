@@ -26,8 +26,8 @@ void BlurShader::spriteToBlur(engine::Sprite* sprite, int type) {
     const char* file = fragmentFile(type);
     const std::string source = files->getStringFromFile(files->fullPathForFilename(file));
     if (source.empty()) return;
-    engine::GLProgram* program =
-        engine::GLProgram::createWithByteArrays(engine::GLProgramCache::positionTextureColorNoMvpVert(), source.c_str());
+    engine::GLProgram* program = engine::GLProgram::createWithByteArrays(
+        engine::GLProgramCache::positionTextureColorNoMvpVert(), source.c_str());
     if (!program) return;
     program->setName(file);
     engine::GLProgramState* state = engine::GLProgramState::create(program);
@@ -41,7 +41,8 @@ void BlurShader::spriteToBlur(engine::Sprite* sprite, int type) {
     sprite->setGLProgramState(state);
 }
 
-engine::RenderTexture* BlurShader::blurCreate(engine::Sprite* sprite, const engine::Vec2& renderTexturePosition,
+engine::RenderTexture* BlurShader::blurCreate(engine::Sprite* sprite,
+                                              const engine::Vec2& renderTexturePosition,
                                               const engine::Vec2& spritePosition, int type) {
     if (!sprite) return nullptr;
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();

@@ -12,6 +12,7 @@ public:
     // type 0: "example_Blur", 1: "gaussian_Blur", anything else: "gaussian_Blur5".
     static void spriteToBlur(engine::Sprite* sprite, int type);
     // The centre of the sprite cut to the screen, blurred; null for an empty sprite.
-    static engine::RenderTexture* blurCreate(engine::Sprite* sprite, const engine::Vec2& renderTexturePosition,
+    static engine::RenderTexture* blurCreate(engine::Sprite* sprite,
+                                             const engine::Vec2& renderTexturePosition,
                                              const engine::Vec2& spritePosition, int type);
 };

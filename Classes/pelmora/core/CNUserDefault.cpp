@@ -16,14 +16,18 @@ constexpr std::array<const char*, 5> kPerAccountKeys = {
     "pelmora:battle_speed_flag",
 };
 
-engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
+engine::UserDefault* store() {
+    return engine::UserDefault::getInstance();
+}
 
 // Null keys go to the store untouched (it ignores them) and are not logged.
 std::optional<std::string> mapped(const char* key) {
     if (!key) return std::nullopt;
     return CNUserDefault::getCNKey(key);
 }
-const char* cstr(const std::optional<std::string>& k) { return k ? k->c_str() : nullptr; }
+const char* cstr(const std::optional<std::string>& k) {
+    return k ? k->c_str() : nullptr;
+}
 } // namespace
 
 std::string CNUserDefault::getCNKey(const char* key) {
@@ -39,29 +43,71 @@ std::string CNUserDefault::getCNKey(const char* key) {
     return result;
 }
 
-bool CNUserDefault::getBoolForKey(const char* key) { auto k = mapped(key); return store()->getBoolForKey(cstr(k)); }
-bool CNUserDefault::getBoolForKey(const char* key, bool d) { auto k = mapped(key); return store()->getBoolForKey(cstr(k), d); }
-int CNUserDefault::getIntegerForKey(const char* key) { auto k = mapped(key); return store()->getIntegerForKey(cstr(k)); }
-int CNUserDefault::getIntegerForKey(const char* key, int d) { auto k = mapped(key); return store()->getIntegerForKey(cstr(k), d); }
-float CNUserDefault::getFloatForKey(const char* key) { auto k = mapped(key); return store()->getFloatForKey(cstr(k)); }
-float CNUserDefault::getFloatForKey(const char* key, float d) { auto k = mapped(key); return store()->getFloatForKey(cstr(k), d); }
-double CNUserDefault::getDoubleForKey(const char* key) { auto k = mapped(key); return store()->getDoubleForKey(cstr(k)); }
-double CNUserDefault::getDoubleForKey(const char* key, double d) { auto k = mapped(key); return store()->getDoubleForKey(cstr(k), d); }
-std::string CNUserDefault::getStringForKey(const char* key) { auto k = mapped(key); return store()->getStringForKey(cstr(k)); }
+bool CNUserDefault::getBoolForKey(const char* key) {
+    auto k = mapped(key);
+    return store()->getBoolForKey(cstr(k));
+}
+bool CNUserDefault::getBoolForKey(const char* key, bool d) {
+    auto k = mapped(key);
+    return store()->getBoolForKey(cstr(k), d);
+}
+int CNUserDefault::getIntegerForKey(const char* key) {
+    auto k = mapped(key);
+    return store()->getIntegerForKey(cstr(k));
+}
+int CNUserDefault::getIntegerForKey(const char* key, int d) {
+    auto k = mapped(key);
+    return store()->getIntegerForKey(cstr(k), d);
+}
+float CNUserDefault::getFloatForKey(const char* key) {
+    auto k = mapped(key);
+    return store()->getFloatForKey(cstr(k));
+}
+float CNUserDefault::getFloatForKey(const char* key, float d) {
+    auto k = mapped(key);
+    return store()->getFloatForKey(cstr(k), d);
+}
+double CNUserDefault::getDoubleForKey(const char* key) {
+    auto k = mapped(key);
+    return store()->getDoubleForKey(cstr(k));
+}
+double CNUserDefault::getDoubleForKey(const char* key, double d) {
+    auto k = mapped(key);
+    return store()->getDoubleForKey(cstr(k), d);
+}
+std::string CNUserDefault::getStringForKey(const char* key) {
+    auto k = mapped(key);
+    return store()->getStringForKey(cstr(k));
+}
 std::string CNUserDefault::getStringForKey(const char* key, const std::string& d) {
     auto k = mapped(key);
     return store()->getStringForKey(cstr(k), d);
 }
-engine::Data CNUserDefault::getDataForKey(const char* key) { auto k = mapped(key); return store()->getDataForKey(cstr(k)); }
+engine::Data CNUserDefault::getDataForKey(const char* key) {
+    auto k = mapped(key);
+    return store()->getDataForKey(cstr(k));
+}
 engine::Data CNUserDefault::getDataForKey(const char* key, const engine::Data& d) {
     auto k = mapped(key);
     return store()->getDataForKey(cstr(k), d);
 }
 
-void CNUserDefault::setBoolForKey(const char* key, bool v) { auto k = mapped(key); store()->setBoolForKey(cstr(k), v); }
-void CNUserDefault::setIntegerForKey(const char* key, int v) { auto k = mapped(key); store()->setIntegerForKey(cstr(k), v); }
-void CNUserDefault::setFloatForKey(const char* key, float v) { auto k = mapped(key); store()->setFloatForKey(cstr(k), v); }
-void CNUserDefault::setDoubleForKey(const char* key, double v) { auto k = mapped(key); store()->setDoubleForKey(cstr(k), v); }
+void CNUserDefault::setBoolForKey(const char* key, bool v) {
+    auto k = mapped(key);
+    store()->setBoolForKey(cstr(k), v);
+}
+void CNUserDefault::setIntegerForKey(const char* key, int v) {
+    auto k = mapped(key);
+    store()->setIntegerForKey(cstr(k), v);
+}
+void CNUserDefault::setFloatForKey(const char* key, float v) {
+    auto k = mapped(key);
+    store()->setFloatForKey(cstr(k), v);
+}
+void CNUserDefault::setDoubleForKey(const char* key, double v) {
+    auto k = mapped(key);
+    store()->setDoubleForKey(cstr(k), v);
+}
 void CNUserDefault::setStringForKey(const char* key, const std::string& v) {
     auto k = mapped(key);
     store()->setStringForKey(cstr(k), v);
@@ -71,4 +117,6 @@ void CNUserDefault::setDataForKey(const char* key, const engine::Data& v) {
     store()->setDataForKey(cstr(k), v);
 }
 
-void CNUserDefault::flush() { store()->flush(); }
+void CNUserDefault::flush() {
+    store()->flush();
+}

@@ -44,8 +44,9 @@ bool CompactSpriteFrame::initWithSpriteFrame(engine::SpriteFrame* frame, float s
     sprite->setAnchorPoint(engine::Vec2(0, 0));
     sprite->setPosition(-(0.5f * W.width + r.getMinX()) * s, -(0.5f * W.height - r.getMaxY()) * s);
     sprite->setFlippedY(true);
-    engine::RenderTexture* target = engine::RenderTexture::create(static_cast<int>(s * w.width), static_cast<int>(s * w.height),
-                                                                  engine::Texture2D::getDefaultAlphaPixelFormat());
+    engine::RenderTexture* target =
+        engine::RenderTexture::create(static_cast<int>(s * w.width), static_cast<int>(s * w.height),
+                                      engine::Texture2D::getDefaultAlphaPixelFormat());
     if (!target) return false;
     target->beginWithClear(0, 0, 0, 0);
     sprite->visit();
@@ -54,9 +55,10 @@ bool CompactSpriteFrame::initWithSpriteFrame(engine::SpriteFrame* frame, float s
     texture->setAntiAliasTexParameters();
     const engine::Size px = texture->getContentSizeInPixels();
     const engine::Vec2 offset = frame->getOffsetInPixels() * s;
-    const engine::Size original(frame->getOriginalSizeInPixels().width * s, frame->getOriginalSizeInPixels().height * s);
-    spriteFrame = engine::SpriteFrame::createWithTextureInPixels(texture, engine::Rect(0, 0, px.width, px.height), false, offset,
-                                                                original);
+    const engine::Size original(frame->getOriginalSizeInPixels().width * s,
+                                frame->getOriginalSizeInPixels().height * s);
+    spriteFrame = engine::SpriteFrame::createWithTextureInPixels(
+        texture, engine::Rect(0, 0, px.width, px.height), false, offset, original);
     if (!spriteFrame) return false;
     spriteFrame->retain();
     scale = s;
@@ -138,20 +140,21 @@ void CompactSpriteFrameAccessor::loadAsync(const std::function<void()>& callback
     }
     loading = true;
     retain();
-    engine::TextureCache::getInstance()->addImageAsync(texturePath, [this, callback, attempts](engine::Texture2D* texture) {
-        if (texture) {
-            createCompactSpriteFrames(texture);
-            releaseBaseTexture(texture);
-            loading = false;
-            if (callback) callback();
-        } else {
-            // Another picture may have drawn the frames meanwhile.
-            for (auto& [name, info] : frameInfos)
-                if (!info->compactFrame) takeCached(info, true);
-            loadAsync(callback, attempts - 1);
-        }
-        release();
-    });
+    engine::TextureCache::getInstance()->addImageAsync(
+        texturePath, [this, callback, attempts](engine::Texture2D* texture) {
+            if (texture) {
+                createCompactSpriteFrames(texture);
+                releaseBaseTexture(texture);
+                loading = false;
+                if (callback) callback();
+            } else {
+                // Another picture may have drawn the frames meanwhile.
+                for (auto& [name, info] : frameInfos)
+                    if (!info->compactFrame) takeCached(info, true);
+                loadAsync(callback, attempts - 1);
+            }
+            release();
+        });
 }
 
 void CompactSpriteFrameAccessor::createCompactSpriteFrames(engine::Texture2D* texture) {

@@ -11,7 +11,7 @@
 namespace engine {
 class SpriteFrame;
 class Texture2D;
-}
+} // namespace engine
 
 class CompactSpriteFrame : public engine::Ref {
 public:

@@ -33,21 +33,26 @@ void installTransparentClear() {
 std::function<void(const char*, const char*, const char*)> MailInterface::_callbackUpdateAdress;
 
 void LobiInterface::showOfficialChat(const char* url) {
-    JniHelper::callStaticVoidMethod("com/kolvex/pelmora/android/LobiInterface", "showOfficialChat", "(Ljava/lang/String;)V",
-                                    std::string(url ? url : ""));
+    JniHelper::callStaticVoidMethod("com/kolvex/pelmora/android/LobiInterface", "showOfficialChat",
+                                    "(Ljava/lang/String;)V", std::string(url ? url : ""));
 }
-void LobiInterface::showOfficialChat() { showOfficialChat(getLobiOfficialChatUrl().c_str()); }
-std::string LobiInterface::getLobiOfficialChatUrl() { return PelmoraAppConfig::getAsString(APP_CONFIG_LOBI_OFFICIAL_CHAT_URL, ""); }
+void LobiInterface::showOfficialChat() {
+    showOfficialChat(getLobiOfficialChatUrl().c_str());
+}
+std::string LobiInterface::getLobiOfficialChatUrl() {
+    return PelmoraAppConfig::getAsString(APP_CONFIG_LOBI_OFFICIAL_CHAT_URL, "");
+}
 
 std::string ImageUtil::saveImageToVisibleDeviceDirectory(const char* path) {
-    return JniHelper::callStaticStringMethod("com/kolvex/pelmora/android/ImageUtilInterface", "saveToExternalStorage",
-                                             "(Ljava/lang/String;)Ljava/lang/String;", std::string(path ? path : ""));
+    return JniHelper::callStaticStringMethod(
+        "com/kolvex/pelmora/android/ImageUtilInterface", "saveToExternalStorage",
+        "(Ljava/lang/String;)Ljava/lang/String;", std::string(path ? path : ""));
 }
 
 void TwitterLauncher::openTweetDialog(const char* first, const char* second) {
     JniHelper::callStaticVoidMethod("com/kolvex/pelmora/android/TwitterInterface", "openTweetDialog",
-                                    "(Ljava/lang/String;Ljava/lang/String;)V", std::string(first ? first : ""),
-                                    std::string(second ? second : ""));
+                                    "(Ljava/lang/String;Ljava/lang/String;)V",
+                                    std::string(first ? first : ""), std::string(second ? second : ""));
 }
 
 void MailInterface::showAdressList() {
@@ -60,8 +65,12 @@ bool CameraUtil::startBGCamera() {
     JniHelper::callStaticVoidMethod(kCamera, "startCameraOnBackground", "()V");
     return true;
 }
-void CameraUtil::stopBGCamera() { JniHelper::callStaticVoidMethod(kCamera, "stopCamera", "()V"); }
-void CameraUtil::takePhoto() { JniHelper::callStaticVoidMethod(kCamera, "takePicture", "()V"); }
+void CameraUtil::stopBGCamera() {
+    JniHelper::callStaticVoidMethod(kCamera, "stopCamera", "()V");
+}
+void CameraUtil::takePhoto() {
+    JniHelper::callStaticVoidMethod(kCamera, "takePicture", "()V");
+}
 std::string CameraUtil::getPhotoPath() {
     if (!has(kCamera, "getPhotoPath", "()Ljava/lang/String;")) return "callFailed";
     return JniHelper::callStaticStringMethod(kCamera, "getPhotoPath", "()Ljava/lang/String;");
@@ -72,20 +81,24 @@ void CameraUtil::resumePreview() {
 }
 
 void LineInterface::postMsg(const char* message) {
-    JniHelper::callStaticVoidMethod("com/kolvex/pelmora/android/LineInterface", "postMsg", "(Ljava/lang/String;)V",
-                                    std::string(message ? message : ""));
+    JniHelper::callStaticVoidMethod("com/kolvex/pelmora/android/LineInterface", "postMsg",
+                                    "(Ljava/lang/String;)V", std::string(message ? message : ""));
 }
 
-void ReviewInterface::openReviewPage() { JniHelper::callStaticVoidMethod(kReview, "openReviewPage", "()V"); }
+void ReviewInterface::openReviewPage() {
+    JniHelper::callStaticVoidMethod(kReview, "openReviewPage", "()V");
+}
 void ReviewInterface::openWebView(const char* url) {
-    JniHelper::callStaticVoidMethod(kReview, "openWebView", "(Ljava/lang/String;)V", std::string(url ? url : ""));
+    JniHelper::callStaticVoidMethod(kReview, "openWebView", "(Ljava/lang/String;)V",
+                                    std::string(url ? url : ""));
 }
 void ReviewInterface::copyToClipBorad(std::string text) {
     JniHelper::callStaticVoidMethod(kReview, "copyToClipBorad", "(Ljava/lang/String;)V", text);
 }
 
 const char* AndroidPermissionUtil::permissionName(PermissionType type) {
-    static const char* const kNames[] = {"android.permission.WRITE_EXTERNAL_STORAGE", "android.permission.CAMERA"};
+    static const char* const kNames[] = {"android.permission.WRITE_EXTERNAL_STORAGE",
+                                         "android.permission.CAMERA"};
     return type == CAMERA ? kNames[1] : kNames[0];
 }
 bool AndroidPermissionUtil::verifyPermission(PermissionType type) {
@@ -108,12 +121,14 @@ void ZelkNotification::cancelNotification(const std::string& text) {
 }
 
 extern "C" {
-void Java_com_kolvex_pelmora_android_AddressViewActivity_updateAdressList(JNIEnv*, jobject, jstring name, jstring address) {
+void Java_com_kolvex_pelmora_android_AddressViewActivity_updateAdressList(JNIEnv*, jobject, jstring name,
+                                                                          jstring address) {
     std::string first = JniHelper::jstring2string(name);
     std::string second = JniHelper::jstring2string(address);
     // The address list answers on a Java thread; the screen is touched on the main thread.
     engine::Director::getInstance()->performFunctionInMainThread([first, second] {
-        if (MailInterface::_callbackUpdateAdress) MailInterface::_callbackUpdateAdress(first.c_str(), "", second.c_str());
+        if (MailInterface::_callbackUpdateAdress)
+            MailInterface::_callbackUpdateAdress(first.c_str(), "", second.c_str());
     });
 }
 }

@@ -22,7 +22,9 @@ namespace {
 constexpr const char* kLocalNotificationClass = "com.kolvex.pelmora.android.LocalNotificationManager";
 constexpr std::int64_t kDay = 86400;
 
-std::int64_t now() { return TimeSyncLogic::getInstance()->getSyncedUnixTime(); }
+std::int64_t now() {
+    return TimeSyncLogic::getInstance()->getSyncedUnixTime();
+}
 
 // t's local date at the given hour, 00:00.
 std::int64_t atHour(std::int64_t t, int hour) {
@@ -49,10 +51,11 @@ int minutesUntil(std::int64_t target) {
 }
 } // namespace
 
-void LocalNotificationManager::reserveLocalNotification(int id, const std::string& title, const std::string& message,
-                                                        int seconds) {
+void LocalNotificationManager::reserveLocalNotification(int id, const std::string& title,
+                                                        const std::string& message, int seconds) {
     engine::JniHelper::callStaticVoidMethod(kLocalNotificationClass, "reserveLocalNotification",
-                                            "(ILjava/lang/String;Ljava/lang/String;I)V", id, title, message, seconds);
+                                            "(ILjava/lang/String;Ljava/lang/String;I)V", id, title, message,
+                                            seconds);
 }
 void LocalNotificationManager::cancelLocalNotification(int id) {
     engine::JniHelper::callStaticVoidMethod(kLocalNotificationClass, "cancelLocalNotification", "(I)V", id);
@@ -66,8 +69,8 @@ PushNotificationTokenHolder* PushNotificationTokenHolder::getInstance() {
     return instance;
 }
 std::string PushNotificationTokenHolder::getToken() {
-    return engine::JniHelper::callStaticStringMethod("com.kolvex.pelmora.android.PelmoraReceiverService", "getToken",
-                                                     "()Ljava/lang/String;");
+    return engine::JniHelper::callStaticStringMethod("com.kolvex.pelmora.android.PelmoraReceiverService",
+                                                     "getToken", "()Ljava/lang/String;");
 }
 
 NotificationUtil* NotificationUtil::getInstance() {
@@ -83,7 +86,9 @@ ConfigPushNotificationToken* NotificationUtil::getTokenConfig() {
     return m_tokenConfig;
 }
 
-std::string NotificationUtil::getPushNotificationToken() const { return PushNotificationTokenHolder::getInstance()->getToken(); }
+std::string NotificationUtil::getPushNotificationToken() const {
+    return PushNotificationTokenHolder::getInstance()->getToken();
+}
 
 bool NotificationUtil::sendPushNotificationTokenToServer(INetworkManager* delegate) {
     std::string token = getPushNotificationToken();
@@ -94,17 +99,21 @@ bool NotificationUtil::sendPushNotificationTokenToServer(INetworkManager* delega
 }
 
 void NotificationUtil::reserveLocalNotification(int id, const std::string& message, int minutes) {
-    LocalNotificationManager::reserveLocalNotification(id, LocalNotificationManager::DEFAULT_LOCAL_NOTIFICATION_TITLE,
-                                                       message, minutes * 60);
+    LocalNotificationManager::reserveLocalNotification(
+        id, LocalNotificationManager::DEFAULT_LOCAL_NOTIFICATION_TITLE, message, minutes * 60);
 }
-void NotificationUtil::cancelLocalNotification(int id) { LocalNotificationManager::cancelLocalNotification(id); }
+void NotificationUtil::cancelLocalNotification(int id) {
+    LocalNotificationManager::cancelLocalNotification(id);
+}
 
 void NotificationUtil::reserveLocalNotifications() {
     auto [begin, end] = MLocalPushDao::selectAll();
     for (auto it = begin; it != end; ++it) {
         const MLocalPush& row = it->second;
         switch (row.pushType) {
-        case 1: reserveStaminaMaxNotification(row); break;
+        case 1:
+            reserveStaminaMaxNotification(row);
+            break;
         case 3:
         case 4: {
             std::int64_t t = now();
@@ -113,7 +122,8 @@ void NotificationUtil::reserveLocalNotifications() {
                 const MPlanEvent& event = e->second;
                 int type = event.planEventType;
                 if (type != 1 && type != 3 && type != 4 && type != 5 && type != 6) continue;
-                if (!(DateUtil::timeValueOf(event.planEventStartDate) <= t && t <= DateUtil::timeValueOf(event.planEventEndDate)))
+                if (!(DateUtil::timeValueOf(event.planEventStartDate) <= t &&
+                      t <= DateUtil::timeValueOf(event.planEventEndDate)))
                     continue;
                 if (type == row.pushType) reserveRecentBonusTimes(row, event);
             }
@@ -136,15 +146,20 @@ void NotificationUtil::reserveStaminaMaxNotification(const MLocalPush& row) {
     reserveLocalNotification(1, row.message, missing * minutesPerPoint);
 }
 
-std::pair<std::int64_t, std::int64_t> NotificationUtil::recentBonusTimes(const MPlanEvent& event, std::int64_t t) {
+std::pair<std::int64_t, std::int64_t> NotificationUtil::recentBonusTimes(const MPlanEvent& event,
+                                                                         std::int64_t t) {
     if (event.bonusTimeType != 1) return {0, 0};
     long long accountId = PlatformUtils::getAccountId<long long>();
     if (!TEventBonusEffectTimeDao::isById(accountId, event.planEventId)) return {0, 0};
     const TEventBonusEffectTime& times = TEventBonusEffectTimeDao::selectById(accountId, event.planEventId);
     int lo = std::min(times.firstTime, times.secondTime), hi = std::max(times.firstTime, times.secondTime);
     std::int64_t Tlo = atHour(t, lo), Thi = atHour(t, hi);
-    std::int64_t P = static_cast<std::int64_t>(PelmoraAppConfig::getAsInt(APP_CONFIG_EVENT_BONUS_TIME_EFFECT_PERIOD, 0)) * 3600;
-    auto in = [&](std::int64_t x) { return DateUtil::isStillValidNow(x, event.planEventStartDate, event.planEventEndDate); };
+    std::int64_t P =
+        static_cast<std::int64_t>(PelmoraAppConfig::getAsInt(APP_CONFIG_EVENT_BONUS_TIME_EFFECT_PERIOD, 0)) *
+        3600;
+    auto in = [&](std::int64_t x) {
+        return DateUtil::isStillValidNow(x, event.planEventStartDate, event.planEventEndDate);
+    };
     if (t < Tlo) {
         std::int64_t prev = Thi - kDay;
         return {in(prev) || in(prev + P) ? prev : 0, in(Tlo) ? Tlo : 0};
@@ -158,14 +173,18 @@ void NotificationUtil::reserveRecentBonusTimes(const MLocalPush& row, const MPla
     for (const std::string& piece : splitString(store->getStringForKey(kPushEventIdsKey, ""), ","))
         cancelLocalNotification(std::atoi(piece.c_str()));
     if (event.planEventId == 0 || event.bonusTimeType != 1) return;
-    if (!TEventBonusEffectTimeDao::isById(PlatformUtils::getAccountId<long long>(), event.planEventId)) return;
+    if (!TEventBonusEffectTimeDao::isById(PlatformUtils::getAccountId<long long>(), event.planEventId))
+        return;
 
     std::int64_t t0 = now();
     auto [c, n] = recentBonusTimes(event, t0);
     if (c == 0 && n == 0) return;
-    std::vector<std::int64_t> queue = c != 0 ? std::vector<std::int64_t>{c, n}
-                                             : std::vector<std::int64_t>{n, recentBonusTimes(event, t0 + kDay).first};
-    auto in = [&](std::int64_t x) { return DateUtil::isStillValidNow(x, event.planEventStartDate, event.planEventEndDate); };
+    std::vector<std::int64_t> queue =
+        c != 0 ? std::vector<std::int64_t>{c, n}
+               : std::vector<std::int64_t>{n, recentBonusTimes(event, t0 + kDay).first};
+    auto in = [&](std::int64_t x) {
+        return DateUtil::isStillValidNow(x, event.planEventStartDate, event.planEventEndDate);
+    };
     std::string ids;
     int count = 0;
     // Each round takes the front moment and puts the same moment a day later at the back.

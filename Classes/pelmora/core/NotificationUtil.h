@@ -14,7 +14,8 @@ class MPlanEvent;
 class LocalNotificationManager {
 public:
     static constexpr const char* DEFAULT_LOCAL_NOTIFICATION_TITLE = "Pelmora";
-    static void reserveLocalNotification(int id, const std::string& title, const std::string& message, int seconds);
+    static void reserveLocalNotification(int id, const std::string& title, const std::string& message,
+                                         int seconds);
     static void cancelLocalNotification(int id);
     static void cancelAllLocalNotifications();
     static std::string toString(int value) { return std::to_string(value); }

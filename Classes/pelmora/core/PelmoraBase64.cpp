@@ -30,13 +30,16 @@ char* PelmoraBase64::encode(char* data, unsigned long length) {
     return out;
 }
 
-char* PelmoraBase64::encode(char* text) { return encode(text, std::strlen(text)); }
+char* PelmoraBase64::encode(char* text) {
+    return encode(text, std::strlen(text));
+}
 
 char* PelmoraBase64::decode(char* text) {
     size_t length = std::strlen(text);
     char* out = new char[(3 * length) / 4 + 1];
     bool valid = length % 4 == 0;
-    for (size_t i = 0; valid && i < length; ++i) valid = valueOf(text[i]) >= 0;
+    for (size_t i = 0; valid && i < length; ++i)
+        valid = valueOf(text[i]) >= 0;
     if (!valid) {
         out[0] = '\0';
         return out;

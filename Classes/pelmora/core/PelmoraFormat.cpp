@@ -29,23 +29,33 @@ bool parse(const std::string& f, std::vector<std::string>& literals, std::vector
         }
         std::string spec = "%";
         size_t j = i + 1;
-        while (j < f.size() && std::strchr("-+ #0", f[j])) spec += f[j++];
-        while (j < f.size() && f[j] >= '0' && f[j] <= '9') spec += f[j++];
+        while (j < f.size() && std::strchr("-+ #0", f[j]))
+            spec += f[j++];
+        while (j < f.size() && f[j] >= '0' && f[j] <= '9')
+            spec += f[j++];
         if (j < f.size() && f[j] == '.') {
             spec += f[j++];
-            while (j < f.size() && f[j] >= '0' && f[j] <= '9') spec += f[j++];
+            while (j < f.size() && f[j] >= '0' && f[j] <= '9')
+                spec += f[j++];
         }
         if (j < f.size() && f[j] == '$') return false;
-        while (j < f.size() && std::strchr("hlLqjzt", f[j])) ++j; // length modifiers are normalised
+        while (j < f.size() && std::strchr("hlLqjzt", f[j]))
+            ++j; // length modifiers are normalised
         if (j >= f.size()) return false;
         char c = f[j];
         Kind kind;
-        if (c == 'd' || c == 'i') kind = Kind::Integer;
-        else if (c == 'u' || c == 'x' || c == 'X' || c == 'o') kind = Kind::Unsigned;
-        else if (c == 'c') kind = Kind::Char;
-        else if (std::strchr("fFeEgGaA", c)) kind = Kind::Double;
-        else if (c == 's') kind = Kind::String;
-        else return false;
+        if (c == 'd' || c == 'i')
+            kind = Kind::Integer;
+        else if (c == 'u' || c == 'x' || c == 'X' || c == 'o')
+            kind = Kind::Unsigned;
+        else if (c == 'c')
+            kind = Kind::Char;
+        else if (std::strchr("fFeEgGaA", c))
+            kind = Kind::Double;
+        else if (c == 's')
+            kind = Kind::String;
+        else
+            return false;
         if (kind == Kind::Integer || kind == Kind::Unsigned) spec += "ll";
         spec += c;
         literals.push_back(literal);
@@ -73,16 +83,18 @@ std::string PelmoraFormat::format(const std::string& text, const std::vector<Arg
     std::vector<std::string> literals;
     std::vector<Conversion> conversions;
     if (!parse(text, literals, conversions) || conversions.size() != args.size()) {
-        engine::log(engine::LogLevel::Warn, "PelmoraFormat: format does not fit its %zu argument(s); text left as it is",
+        engine::log(engine::LogLevel::Warn,
+                    "PelmoraFormat: format does not fit its %zu argument(s); text left as it is",
                     args.size());
         return text;
     }
     for (size_t i = 0; i < conversions.size(); ++i) {
-        bool fits = conversions[i].kind == Kind::String ? std::holds_alternative<std::string>(args[i])
+        bool fits = conversions[i].kind == Kind::String   ? std::holds_alternative<std::string>(args[i])
                     : conversions[i].kind == Kind::Double ? std::holds_alternative<double>(args[i])
                                                           : std::holds_alternative<long long>(args[i]);
         if (!fits) {
-            engine::log(engine::LogLevel::Warn, "PelmoraFormat: conversion %zu does not fit its argument; text left as it is", i + 1);
+            engine::log(engine::LogLevel::Warn,
+                        "PelmoraFormat: conversion %zu does not fit its argument; text left as it is", i + 1);
             return text;
         }
     }
@@ -90,11 +102,21 @@ std::string PelmoraFormat::format(const std::string& text, const std::vector<Arg
     for (size_t i = 0; i < conversions.size(); ++i) {
         const Conversion& c = conversions[i];
         switch (c.kind) {
-        case Kind::Integer: out += one(c.spec, std::get<long long>(args[i])); break;
-        case Kind::Unsigned: out += one(c.spec, static_cast<unsigned long long>(std::get<long long>(args[i]))); break;
-        case Kind::Char: out += one(c.spec, static_cast<int>(std::get<long long>(args[i]))); break;
-        case Kind::Double: out += one(c.spec, std::get<double>(args[i])); break;
-        case Kind::String: out += one(c.spec, std::get<std::string>(args[i]).c_str()); break;
+        case Kind::Integer:
+            out += one(c.spec, std::get<long long>(args[i]));
+            break;
+        case Kind::Unsigned:
+            out += one(c.spec, static_cast<unsigned long long>(std::get<long long>(args[i])));
+            break;
+        case Kind::Char:
+            out += one(c.spec, static_cast<int>(std::get<long long>(args[i])));
+            break;
+        case Kind::Double:
+            out += one(c.spec, std::get<double>(args[i]));
+            break;
+        case Kind::String:
+            out += one(c.spec, std::get<std::string>(args[i]).c_str());
+            break;
         }
         out += literals[i + 1];
     }

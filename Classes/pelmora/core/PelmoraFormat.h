@@ -21,8 +21,11 @@ public:
 
 private:
     template <class T> static Arg toArg(const T& v) {
-        if constexpr (std::is_floating_point_v<T>) return Arg(static_cast<double>(v));
-        else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) return Arg(static_cast<long long>(v));
-        else return Arg(std::string(v));
+        if constexpr (std::is_floating_point_v<T>)
+            return Arg(static_cast<double>(v));
+        else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>)
+            return Arg(static_cast<long long>(v));
+        else
+            return Arg(std::string(v));
     }
 };

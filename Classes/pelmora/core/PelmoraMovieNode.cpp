@@ -32,10 +32,14 @@ engine::Size winSize() {
 engine::Vec2 loadingPoint(int orientation, float a, float b) {
     const engine::Size w = winSize();
     switch (orientation) {
-    case 1: return engine::Vec2(b, a);
-    case 2: return engine::Vec2(a, w.height - b);
-    case 3: return engine::Vec2(w.width - b, w.height - a);
-    default: return engine::Vec2(w.width - a, b);
+    case 1:
+        return engine::Vec2(b, a);
+    case 2:
+        return engine::Vec2(a, w.height - b);
+    case 3:
+        return engine::Vec2(w.width - b, w.height - a);
+    default:
+        return engine::Vec2(w.width - a, b);
     }
 }
 } // namespace
@@ -185,8 +189,10 @@ void PelmoraMovieNode::setLoadingOrientation(int oldOrientation, int newOrientat
     const float angle = static_cast<float>(newOrientation * 90);
     if (connectCover) {
         if (engine::Node* base = connectCover->getChildByName("node_base")) {
-            if (oldOrientation == newOrientation) base->setRotation(angle);
-            else base->runAction(engine::EaseSineOut::create(engine::RotateTo::create(kTurnSeconds, angle)));
+            if (oldOrientation == newOrientation)
+                base->setRotation(angle);
+            else
+                base->runAction(engine::EaseSineOut::create(engine::RotateTo::create(kTurnSeconds, angle)));
         }
     }
     if (progressBar) {
@@ -220,10 +226,14 @@ void PelmoraMovieNode::onEnter() {
             touchListener = engine::EventListenerTouchOneByOne::create();
             touchListener->retain();
             touchListener->setSwallowTouches(true);
-            touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
+            touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
+                return onTouchBegan(t, e);
+            };
             touchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
             touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-            touchListener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
+            touchListener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) {
+                onTouchCancelled(t, e);
+            };
             events->addEventListenerWithSceneGraphPriority(touchListener, this);
         }
     }

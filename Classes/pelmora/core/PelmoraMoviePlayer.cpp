@@ -32,10 +32,14 @@ Names namesOf(const std::pair<std::string, std::string>& pair) {
     }
     return n;
 }
-PelmoraSoundManager* sound() { return PelmoraSoundManager::getInstance(); }
+PelmoraSoundManager* sound() {
+    return PelmoraSoundManager::getInstance();
+}
 } // namespace
 
-PelmoraMoviePlayer::~PelmoraMoviePlayer() { finalize(); }
+PelmoraMoviePlayer::~PelmoraMoviePlayer() {
+    finalize();
+}
 
 void PelmoraMoviePlayer::initialize(MovieManager* manager) {
     if (moviePlayer) moviePlayer->release(); // the manager destroys it at its next update
@@ -121,18 +125,35 @@ void PelmoraMoviePlayer::stopAndWaitCompletion() {
 void PelmoraMoviePlayer::pause(bool flag) {
     if (moviePlayer) moviePlayer->pause(flag);
     if (bgmCue.empty()) return;
-    if (flag) sound()->pause();
-    else sound()->resume();
+    if (flag)
+        sound()->pause();
+    else
+        sound()->resume();
 }
-bool PelmoraMoviePlayer::isPaused() const { return moviePlayer && moviePlayer->isPaused(); }
-int PelmoraMoviePlayer::getStatus() const { return moviePlayer ? moviePlayer->getStatus() : 0; }
-int PelmoraMoviePlayer::getCurrentFrame() const { return moviePlayer ? moviePlayer->getCurrentFrame() : 0; }
-int PelmoraMoviePlayer::getTotalFrame() const { return moviePlayer ? moviePlayer->getTotalFrame() : 0; }
-float PelmoraMoviePlayer::getCurrentTime() const { return moviePlayer ? moviePlayer->getCurrentTime() : 0.f; }
-float PelmoraMoviePlayer::getTotalTime() const { return moviePlayer ? moviePlayer->getTotalTime() : 0.f; }
-std::string PelmoraMoviePlayer::getPlayingFile() const { return moviePlayer ? moviePlayer->getPlayingFile() : std::string(); }
+bool PelmoraMoviePlayer::isPaused() const {
+    return moviePlayer && moviePlayer->isPaused();
+}
+int PelmoraMoviePlayer::getStatus() const {
+    return moviePlayer ? moviePlayer->getStatus() : 0;
+}
+int PelmoraMoviePlayer::getCurrentFrame() const {
+    return moviePlayer ? moviePlayer->getCurrentFrame() : 0;
+}
+int PelmoraMoviePlayer::getTotalFrame() const {
+    return moviePlayer ? moviePlayer->getTotalFrame() : 0;
+}
+float PelmoraMoviePlayer::getCurrentTime() const {
+    return moviePlayer ? moviePlayer->getCurrentTime() : 0.f;
+}
+float PelmoraMoviePlayer::getTotalTime() const {
+    return moviePlayer ? moviePlayer->getTotalTime() : 0.f;
+}
+std::string PelmoraMoviePlayer::getPlayingFile() const {
+    return moviePlayer ? moviePlayer->getPlayingFile() : std::string();
+}
 engine::Texture2D* PelmoraMoviePlayer::getFrameTexture() const {
-    return moviePlayer && moviePlayer->getStatus() == kStatusPlaying ? moviePlayer->getFrameTexture() : nullptr;
+    return moviePlayer && moviePlayer->getStatus() == kStatusPlaying ? moviePlayer->getFrameTexture()
+                                                                     : nullptr;
 }
 bool PelmoraMoviePlayer::isWaitingDownload() const {
     if (moviePlayer && moviePlayer->getStatus() == kStatusPlaying) return false;
@@ -141,11 +162,14 @@ bool PelmoraMoviePlayer::isWaitingDownload() const {
 
 void PelmoraMoviePlayer::update() {
     if (bgmCue.empty()) return;
-    if (isWaitingDownload() || isPaused()) sound()->pause();
-    else sound()->resume();
+    if (isWaitingDownload() || isPaused())
+        sound()->pause();
+    else
+        sound()->resume();
 }
 
-std::vector<std::pair<std::string, std::string>> PelmoraMoviePlayer::getStoryMovieFileNameList(const MStoryMovie& m) {
+std::vector<std::pair<std::string, std::string>>
+PelmoraMoviePlayer::getStoryMovieFileNameList(const MStoryMovie& m) {
     std::vector<std::pair<std::string, std::string>> files;
     int parts = std::max(1, m.splitNum);
     for (int i = 1; i <= parts; ++i)
@@ -155,7 +179,8 @@ std::vector<std::pair<std::string, std::string>> PelmoraMoviePlayer::getStoryMov
 }
 
 void PelmoraMoviePlayer::removeStoryMovieFile(const MStoryMovie& m) {
-    for (const auto& [movie, archive] : getStoryMovieFileNameList(m)) removeStoryMovieFile(PelmoraDownloader::getCachePath() + archive);
+    for (const auto& [movie, archive] : getStoryMovieFileNameList(m))
+        removeStoryMovieFile(PelmoraDownloader::getCachePath() + archive);
 }
 void PelmoraMoviePlayer::removeStoryMovieFile(std::int64_t storyMovieId) {
     if (MStoryMovieDao::isById(storyMovieId)) removeStoryMovieFile(MStoryMovieDao::selectById(storyMovieId));
@@ -166,5 +191,6 @@ void PelmoraMoviePlayer::removeStoryMovieFile(const std::string& path) {
 }
 void PelmoraMoviePlayer::removeAllStoryMovieFiles() {
     auto [begin, end] = MStoryMovieDao::selectAll();
-    for (auto it = begin; it != end; ++it) removeStoryMovieFile(it->second);
+    for (auto it = begin; it != end; ++it)
+        removeStoryMovieFile(it->second);
 }

@@ -52,7 +52,8 @@ public:
     void update();
     const DownloadRecord& getDownloadRecord() const { return download; }
 
-    static std::vector<std::pair<std::string, std::string>> getStoryMovieFileNameList(const MStoryMovie& storyMovie);
+    static std::vector<std::pair<std::string, std::string>>
+    getStoryMovieFileNameList(const MStoryMovie& storyMovie);
     static void removeStoryMovieFile(const MStoryMovie& storyMovie);
     static void removeStoryMovieFile(std::int64_t storyMovieId);
     static void removeStoryMovieFile(const std::string& path);

@@ -23,9 +23,9 @@ bool PelmoraPixelPicker::isPointTransparent(engine::Node* node, const engine::Ve
     PixelReadNode* reader =
         PixelReadNode::create(static_cast<int>(point.x * scale), static_cast<int>(point.y * scale));
     const engine::Size win = director->getWinSize();
-    engine::RenderTexture* target =
-        engine::RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height),
-                                      engine::Texture2D::getDefaultAlphaPixelFormat(), engine::GL_DEPTH24_STENCIL8);
+    engine::RenderTexture* target = engine::RenderTexture::create(
+        static_cast<int>(win.width), static_cast<int>(win.height),
+        engine::Texture2D::getDefaultAlphaPixelFormat(), engine::GL_DEPTH24_STENCIL8);
     bool transparent = true;
     if (target && reader) {
         target->setKeepMatrix(true);

@@ -36,10 +36,10 @@ PelmoraPopupBase* PelmoraPopupBaseUtil::createPopup() {
     return popup;
 }
 
-PelmoraPopupBase* PelmoraPopupBaseUtil::createSingleButtonPopup(const std::string& title, const std::string& message,
-                                                                const std::string& buttonText, const Handler& onButton,
-                                                                const std::string& name,
-                                                                const engine::Color3B& titleColour) {
+PelmoraPopupBase*
+PelmoraPopupBaseUtil::createSingleButtonPopup(const std::string& title, const std::string& message,
+                                              const std::string& buttonText, const Handler& onButton,
+                                              const std::string& name, const engine::Color3B& titleColour) {
     PelmoraPopupBase* popup = createPopup();
     if (!popup) return nullptr;
     popup->setName(name);
@@ -49,16 +49,16 @@ PelmoraPopupBase* PelmoraPopupBaseUtil::createSingleButtonPopup(const std::strin
     return popup;
 }
 
-PelmoraPopupBase* PelmoraPopupBaseUtil::createDoubleButtonPopup(const std::string& title, const std::string& message,
-                                                                const std::string& firstText, const Handler& onFirst,
-                                                                const std::string& secondText, const Handler& onSecond,
-                                                                const std::string& name) {
+PelmoraPopupBase* PelmoraPopupBaseUtil::createDoubleButtonPopup(
+    const std::string& title, const std::string& message, const std::string& firstText,
+    const Handler& onFirst, const std::string& secondText, const Handler& onSecond, const std::string& name) {
     PelmoraPopupBase* popup = createPopup();
     if (!popup) return nullptr;
     popup->setName(name);
     if (!title.empty()) popup->addTitleString(title, kMainTextColour, kFont, 16);
     std::string text = message;
-    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
+    for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+        text.replace(at, 2, "\n");
     popup->addItemString(text, kMainTextColour, kFont, 12);
     popup->addItemButtonGroupSettings({{firstText, "images/ui/btn_00007.png", actionFor(popup, onFirst)},
                                        {secondText, "images/ui/btn_00004.png", actionFor(popup, onSecond)}},

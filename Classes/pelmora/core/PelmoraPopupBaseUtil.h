@@ -19,7 +19,8 @@ public:
     static PelmoraPopupBase* createPopup();
     static PelmoraPopupBase* createSingleButtonPopup(const std::string& title, const std::string& message,
                                                      const std::string& buttonText, const Handler& onButton,
-                                                     const std::string& name, const engine::Color3B& titleColour);
+                                                     const std::string& name,
+                                                     const engine::Color3B& titleColour);
     static PelmoraPopupBase* createDoubleButtonPopup(const std::string& title, const std::string& message,
                                                      const std::string& firstText, const Handler& onFirst,
                                                      const std::string& secondText, const Handler& onSecond,

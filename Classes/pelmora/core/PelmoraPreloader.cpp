@@ -36,8 +36,10 @@ void PelmoraPreloader::preloadItem(const char* path) {
     FilePreloader::getInstance()->addAsync(file, [this, file](const std::string&) {
         size_t dot = file.rfind('.');
         std::string ext = dot == std::string::npos ? std::string() : file.substr(dot);
-        if (ext == ".png") engine::TextureCache::getInstance()->addImage(file);
-        else if (ext == ".plist") engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(file);
+        if (ext == ".png")
+            engine::TextureCache::getInstance()->addImage(file);
+        else if (ext == ".plist")
+            engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(file);
         // Other files stay in the file preloader's store for the reader that needs them.
         --pendingItems;
     });
@@ -56,7 +58,9 @@ void PelmoraPreloader::preloadSceneItems(int sceneType) {
 }
 
 void PelmoraPreloader::preloadQuestBattle() {
-    for (const TextureEntry& t : questBattleTextures()) preloadTexture(t.path, t.format);
-    for (const std::string& item : questBattleItems()) preloadItem(item.c_str());
+    for (const TextureEntry& t : questBattleTextures())
+        preloadTexture(t.path, t.format);
+    for (const std::string& item : questBattleItems())
+        preloadItem(item.c_str());
     // The quest's background, monsters and party come with the quest objects.
 }

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "Classes/pelmora/data/card/MCardViewOptionDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
-#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/MPhotoStampDao.h"
+#include "Classes/pelmora/data/card/MCardViewOptionDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/logic/MemopiLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Sprite.h"
@@ -18,7 +18,9 @@
 using engine::StringUtils::format;
 
 namespace {
-long long ll(std::int64_t v) { return static_cast<long long>(v); }
+long long ll(std::int64_t v) {
+    return static_cast<long long>(v);
+}
 
 std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
     size_t at = 0;
@@ -31,7 +33,10 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
 } // namespace
 
 std::string PelmoraResourceUtil::getCardImagePath(std::int64_t cardId, int size) {
-    const char* suffix = size == CARD_IMAGE_SMALL ? "_s" : size == CARD_IMAGE_LARGE ? "_l" : size == CARD_IMAGE_FULL ? "_full" : "";
+    const char* suffix = size == CARD_IMAGE_SMALL   ? "_s"
+                         : size == CARD_IMAGE_LARGE ? "_l"
+                         : size == CARD_IMAGE_FULL  ? "_full"
+                                                    : "";
     return format("images/prince/pri_%05lld%s.png", ll(cardId), suffix);
 }
 std::string PelmoraResourceUtil::getCardBodyPlistPath(std::int64_t cardId, bool zoom) {
@@ -45,38 +50,53 @@ std::string PelmoraResourceUtil::getCardFacePlistPath(std::int64_t cardId, bool 
 std::string PelmoraResourceUtil::getCardBodyImageName(std::int64_t cardId, bool zoom) {
     return zoom ? format("%05lld_body_zoom.png", ll(cardId)) : format("%05lld_body.png", ll(cardId));
 }
-std::string PelmoraResourceUtil::getCardFaceImageName(std::int64_t cardId, int faceId, bool blink, bool zoom) {
+std::string PelmoraResourceUtil::getCardFaceImageName(std::int64_t cardId, int faceId, bool blink,
+                                                      bool zoom) {
     const char* suffix = blink ? "_blink" : "";
-    return zoom ? format("face_%05lld%s_zoom.png", ll(cardId), suffix) : format("face_%05lld_%02d%s.png", ll(cardId), faceId, suffix);
+    return zoom ? format("face_%05lld%s_zoom.png", ll(cardId), suffix)
+                : format("face_%05lld_%02d%s.png", ll(cardId), faceId, suffix);
 }
 std::string PelmoraResourceUtil::getStillImagePath(int stillId, int size) {
     if (size == STILL_IMAGE_SMALL) return format("images/prince/still_%07d_s.png", stillId);
     if (size == STILL_IMAGE_FULL) return format("images/prince/still_%07d.jpg", stillId);
     return {};
 }
-std::string PelmoraResourceUtil::getSpineJsonPath(std::int64_t id) { return format("images/players/sd_%05lld.json", ll(id)); }
-std::string PelmoraResourceUtil::getSpineAtlasPath(std::int64_t id) { return format("images/players/sd_%05lld.atlas", ll(id)); }
-std::string PelmoraResourceUtil::getRarityStarPath(bool flag) { return flag ? "images/ui/ico_00177.png" : "images/ui/ico_00004.png"; }
+std::string PelmoraResourceUtil::getSpineJsonPath(std::int64_t id) {
+    return format("images/players/sd_%05lld.json", ll(id));
+}
+std::string PelmoraResourceUtil::getSpineAtlasPath(std::int64_t id) {
+    return format("images/players/sd_%05lld.atlas", ll(id));
+}
+std::string PelmoraResourceUtil::getRarityStarPath(bool flag) {
+    return flag ? "images/ui/ico_00177.png" : "images/ui/ico_00004.png";
+}
 
 std::string PelmoraResourceUtil::getCardAttrImagePath(int attr, int imageType) {
     // Attributes 3 and 4 take their numbers in reverse order in every style.
-    static const int kNumbers[6][3] = {{0, 18, 0}, {6, 1, 11}, {7, 2, 12}, {9, 4, 14}, {8, 3, 13}, {10, 5, 15}};
+    static const int kNumbers[6][3] = {{0, 18, 0}, {6, 1, 11}, {7, 2, 12},
+                                       {9, 4, 14}, {8, 3, 13}, {10, 5, 15}};
     if (attr < 0 || attr > 5 || imageType < 0 || imageType > 2) return {};
     int n = kNumbers[attr][imageType];
     if (n == 0) return {};
     return format("images/ui/ico_property_%05d.png", n);
 }
 
-std::string PelmoraResourceUtil::getMemopiImagePath(const std::string& fileName) { return format("images/mp/%s", fileName.c_str()); }
+std::string PelmoraResourceUtil::getMemopiImagePath(const std::string& fileName) {
+    return format("images/mp/%s", fileName.c_str());
+}
 std::string PelmoraResourceUtil::getMemopiImagePath(std::int64_t memoryPieceId, int size) {
     const char* ext = MemopiLogic::isPiece(MMemoryPieceDao::selectById(memoryPieceId)) ? "jpg" : "png";
     std::string name;
-    if (size == MEMOPI_IMAGE_SMALL) name = format("mp_%05lld_s.%s", ll(memoryPieceId), ext);
-    else if (size == MEMOPI_IMAGE_FULL) name = format("mp_%05lld.%s", ll(memoryPieceId), ext);
+    if (size == MEMOPI_IMAGE_SMALL)
+        name = format("mp_%05lld_s.%s", ll(memoryPieceId), ext);
+    else if (size == MEMOPI_IMAGE_FULL)
+        name = format("mp_%05lld.%s", ll(memoryPieceId), ext);
     return getMemopiImagePath(name);
 }
 
-std::string PelmoraResourceUtil::getItemImagePath(const MItem& item) { return format("images/ui/%s", item.itemImageId.c_str()); }
+std::string PelmoraResourceUtil::getItemImagePath(const MItem& item) {
+    return format("images/ui/%s", item.itemImageId.c_str());
+}
 std::string PelmoraResourceUtil::getItemImagePath(std::int64_t itemId) {
     return MItemDao::isById(itemId) ? getItemImagePath(MItemDao::selectById(itemId)) : std::string();
 }
@@ -103,7 +123,8 @@ std::string PelmoraResourceUtil::getVotingItemIconPath(std::int64_t itemId) {
     return replaceAll(getItemImagePath(MItemDao::selectById(itemId)), ".", "_s.");
 }
 std::string PelmoraResourceUtil::getKeyQuestIconPath(std::int64_t itemId) {
-    return format("images/ui/%s", replaceAll(MItemDao::selectById(itemId).itemImageId, "ite_", "ico_").c_str());
+    return format("images/ui/%s",
+                  replaceAll(MItemDao::selectById(itemId).itemImageId, "ite_", "ico_").c_str());
 }
 std::string PelmoraResourceUtil::getPuzzleImagePath(int pieceType) {
     if (pieceType == 1 || pieceType == 3 || pieceType == 5 || pieceType == 10)
@@ -127,39 +148,68 @@ std::string PelmoraResourceUtil::getQuestBackgroundPath(const std::string& name,
 std::string PelmoraResourceUtil::getDateHistoryBackgroundPath(const std::string& name) {
     return format("images/backgrounds/%s", name.c_str());
 }
-std::string PelmoraResourceUtil::getMonsterImagePath(const std::string& fileName) { return format("images/monsters/%s", fileName.c_str()); }
+std::string PelmoraResourceUtil::getMonsterImagePath(const std::string& fileName) {
+    return format("images/monsters/%s", fileName.c_str());
+}
 std::string PelmoraResourceUtil::getHideoutFilePath(const std::string& directory, const std::string& name,
                                                     const std::string& extension) {
     return format("images/hideout/%s%s.%s", directory.c_str(), name.c_str(), extension.c_str());
 }
-std::string PelmoraResourceUtil::getHideoutSpineJsonPath(const std::string& d, const std::string& n) { return getHideoutFilePath(d, n, "json"); }
-std::string PelmoraResourceUtil::getHideoutSpineAtlasPath(const std::string& d, const std::string& n) { return getHideoutFilePath(d, n, "atlas"); }
-std::string PelmoraResourceUtil::getHideoutFurnitureImagePath(const std::string& n) { return getHideoutFilePath("furniture/", n, "png"); }
-std::string PelmoraResourceUtil::getHideoutAnimationSpineJsonPath(const std::string& n) { return getHideoutSpineJsonPath("animation/", n); }
-std::string PelmoraResourceUtil::getHideoutAnimationSpineAtlasPath(const std::string& n) { return getHideoutSpineAtlasPath("animation/", n); }
+std::string PelmoraResourceUtil::getHideoutSpineJsonPath(const std::string& d, const std::string& n) {
+    return getHideoutFilePath(d, n, "json");
+}
+std::string PelmoraResourceUtil::getHideoutSpineAtlasPath(const std::string& d, const std::string& n) {
+    return getHideoutFilePath(d, n, "atlas");
+}
+std::string PelmoraResourceUtil::getHideoutFurnitureImagePath(const std::string& n) {
+    return getHideoutFilePath("furniture/", n, "png");
+}
+std::string PelmoraResourceUtil::getHideoutAnimationSpineJsonPath(const std::string& n) {
+    return getHideoutSpineJsonPath("animation/", n);
+}
+std::string PelmoraResourceUtil::getHideoutAnimationSpineAtlasPath(const std::string& n) {
+    return getHideoutSpineAtlasPath("animation/", n);
+}
 std::string PelmoraResourceUtil::getHideoutCharacterSpineJsonPath(const std::string& n) {
     return getHideoutSpineJsonPath("prince/", format("sd_%s_hideout", n.c_str()));
 }
 std::string PelmoraResourceUtil::getHideoutCharacterSpineAtlasPath(const std::string& n) {
     return getHideoutSpineAtlasPath("prince/", format("sd_%s_hideout", n.c_str()));
 }
-std::string PelmoraResourceUtil::getHideoutFurnitureSpineJsonPath(const std::string& n) { return getHideoutSpineJsonPath("furniture/", n); }
-std::string PelmoraResourceUtil::getHideoutFurnitureSpineAtlasPath(const std::string& n) { return getHideoutSpineAtlasPath("furniture/", n); }
-std::string PelmoraResourceUtil::getHideoutClothesSpineJsonPath(const std::string& n) { return getHideoutSpineJsonPath("clothes/", n); }
-std::string PelmoraResourceUtil::getHideoutClothesSpineAtlasPath(const std::string& n) { return getHideoutSpineAtlasPath("clothes/", n); }
-std::string PelmoraResourceUtil::getHideoutFurnitureFileName(const std::string& name, const std::string& directory,
+std::string PelmoraResourceUtil::getHideoutFurnitureSpineJsonPath(const std::string& n) {
+    return getHideoutSpineJsonPath("furniture/", n);
+}
+std::string PelmoraResourceUtil::getHideoutFurnitureSpineAtlasPath(const std::string& n) {
+    return getHideoutSpineAtlasPath("furniture/", n);
+}
+std::string PelmoraResourceUtil::getHideoutClothesSpineJsonPath(const std::string& n) {
+    return getHideoutSpineJsonPath("clothes/", n);
+}
+std::string PelmoraResourceUtil::getHideoutClothesSpineAtlasPath(const std::string& n) {
+    return getHideoutSpineAtlasPath("clothes/", n);
+}
+std::string PelmoraResourceUtil::getHideoutFurnitureFileName(const std::string& name,
+                                                             const std::string& directory,
                                                              const std::string& suffix) {
     return format("%s/%s_%s", directory.c_str(), name.c_str(), suffix.c_str());
 }
-std::string PelmoraResourceUtil::getHideoutFurnitureCCBPath(const std::string& n) { return format("ccbi/parts/hideout/furniture/%s", n.c_str()); }
-std::string PelmoraResourceUtil::getHideoutSeCCBPath(const std::string& n) { return format("ccbi/parts/hideout/se/%s", n.c_str()); }
-std::string PelmoraResourceUtil::getHideoutClothesImagePath(const std::string& id) { return format("images/ui/%s", id.c_str()); }
+std::string PelmoraResourceUtil::getHideoutFurnitureCCBPath(const std::string& n) {
+    return format("ccbi/parts/hideout/furniture/%s", n.c_str());
+}
+std::string PelmoraResourceUtil::getHideoutSeCCBPath(const std::string& n) {
+    return format("ccbi/parts/hideout/se/%s", n.c_str());
+}
+std::string PelmoraResourceUtil::getHideoutClothesImagePath(const std::string& id) {
+    return format("images/ui/%s", id.c_str());
+}
 
 std::string PelmoraResourceUtil::getCheckImagePath(std::string prefix, std::string path) {
     if (prefix.empty() || path.empty() || path.rfind(prefix, 0) == 0) return path;
     return prefix + path;
 }
-bool PelmoraResourceUtil::needToBlurImage(const std::string& path) { return path.find("blur") != std::string::npos; }
+bool PelmoraResourceUtil::needToBlurImage(const std::string& path) {
+    return path.find("blur") != std::string::npos;
+}
 
 std::vector<std::string> PelmoraResourceUtil::getResourceSearchPaths() {
     std::string download = PlatformUtils::getDownloadResourcePath();
@@ -192,19 +242,24 @@ std::vector<std::string> PelmoraResourceUtil::getResourceSearchPaths() {
     };
 }
 
-std::vector<std::string> PelmoraResourceUtil::getResourceResolutionOrder() { return {"resources-phonehd/", "resources-auto/"}; }
+std::vector<std::string> PelmoraResourceUtil::getResourceResolutionOrder() {
+    return {"resources-phonehd/", "resources-auto/"};
+}
 
 void PelmoraResourceUtil::setCardFullImageTex(engine::Sprite* sprite, std::int64_t cardId, int situation,
-                                              engine::Texture2D* texture, const std::function<void()>& callback) {
+                                              engine::Texture2D* texture,
+                                              const std::function<void()>& callback) {
     if (sprite && texture) {
         engine::Size size = texture->getContentSize();
-        engine::SpriteFrame* frame = engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, size.width, size.height));
+        engine::SpriteFrame* frame =
+            engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, size.width, size.height));
         if (frame) {
             engine::Vec2 offset(0, 0);
             const auto s = static_cast<CardViewSituationType>(situation);
             if (MCardViewOptionDao::isById(cardId, s)) {
                 const MCardViewOption& o = MCardViewOptionDao::selectById(cardId, s);
-                offset = engine::Vec2(static_cast<float>(o.positionOffsetX), static_cast<float>(o.positionOffsetY));
+                offset = engine::Vec2(static_cast<float>(o.positionOffsetX),
+                                      static_cast<float>(o.positionOffsetY));
             }
             frame->setOffset(offset);
             sprite->setSpriteFrame(frame);
@@ -215,7 +270,8 @@ void PelmoraResourceUtil::setCardFullImageTex(engine::Sprite* sprite, std::int64
 
 void PelmoraResourceUtil::setCardFullImage(engine::Sprite* sprite, std::int64_t cardId, int situation) {
     if (!sprite) return;
-    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(getCardImagePath(cardId, CARD_IMAGE_FULL));
+    engine::Texture2D* texture =
+        engine::TextureCache::getInstance()->addImage(getCardImagePath(cardId, CARD_IMAGE_FULL));
     setCardFullImageTex(sprite, cardId, situation, texture, nullptr);
 }
 
@@ -227,7 +283,8 @@ void PelmoraResourceUtil::setCardFullImageAsync(engine::Sprite* sprite, std::int
     }
     sprite->retain();
     engine::TextureCache::getInstance()->addImageAsync(
-        getCardImagePath(cardId, CARD_IMAGE_FULL), [sprite, cardId, situation, callback](engine::Texture2D* texture) {
+        getCardImagePath(cardId, CARD_IMAGE_FULL),
+        [sprite, cardId, situation, callback](engine::Texture2D* texture) {
             setCardFullImageTex(sprite, cardId, situation, texture, callback);
             sprite->release();
         });
@@ -235,7 +292,8 @@ void PelmoraResourceUtil::setCardFullImageAsync(engine::Sprite* sprite, std::int
 
 std::vector<int> PelmoraResourceUtil::getCardFaceIdList(std::int64_t cardId) {
     std::vector<int> ids;
-    engine::ValueMap sheet = engine::FileUtils::getInstance()->getValueMapFromFile(getCardFacePlistPath(cardId, false));
+    engine::ValueMap sheet =
+        engine::FileUtils::getInstance()->getValueMapFromFile(getCardFacePlistPath(cardId, false));
     auto frames = sheet.find("frames");
     if (frames == sheet.end() || frames->second.getType() != engine::Value::Type::MAP) return ids;
     for (const auto& [name, value] : frames->second.asValueMap()) {

@@ -12,15 +12,25 @@ class MItem;
 namespace engine {
 class Sprite;
 class Texture2D;
-}
+} // namespace engine
 
 class PelmoraResourceUtil {
 public:
-    enum CardImageSize : int { CARD_IMAGE_NORMAL = 0, CARD_IMAGE_SMALL = 1, CARD_IMAGE_LARGE = 2, CARD_IMAGE_FULL = 3 };
+    enum CardImageSize : int {
+        CARD_IMAGE_NORMAL = 0,
+        CARD_IMAGE_SMALL = 1,
+        CARD_IMAGE_LARGE = 2,
+        CARD_IMAGE_FULL = 3
+    };
     enum StillImageSize : int { STILL_IMAGE_SMALL = 0, STILL_IMAGE_FULL = 1 };
     enum MemopiImageSize : int { MEMOPI_IMAGE_SMALL = 0, MEMOPI_IMAGE_FULL = 1 };
     enum CardAttrImageType : int { CARD_ATTR_IMAGE_0 = 0, CARD_ATTR_IMAGE_1 = 1, CARD_ATTR_IMAGE_2 = 2 };
-    enum JewelImageType : int { JEWEL_IMAGE_STORED = 0, JEWEL_IMAGE_SMALL = 1, JEWEL_IMAGE_MEDIUM = 2, JEWEL_IMAGE_THUMB = 3 };
+    enum JewelImageType : int {
+        JEWEL_IMAGE_STORED = 0,
+        JEWEL_IMAGE_SMALL = 1,
+        JEWEL_IMAGE_MEDIUM = 2,
+        JEWEL_IMAGE_THUMB = 3
+    };
     enum GachaIconType : int { GACHA_ICON_SMALL = 0, GACHA_ICON_THUMB = 1 };
 
     PelmoraResourceUtil() = delete;
@@ -58,7 +68,8 @@ public:
     static std::string getQuestBackgroundPath(const std::string& name, int number);
     static std::string getDateHistoryBackgroundPath(const std::string& name);
     static std::string getMonsterImagePath(const std::string& fileName);
-    static std::string getHideoutFilePath(const std::string& directory, const std::string& name, const std::string& extension);
+    static std::string getHideoutFilePath(const std::string& directory, const std::string& name,
+                                          const std::string& extension);
     static std::string getHideoutSpineJsonPath(const std::string& directory, const std::string& name);
     static std::string getHideoutSpineAtlasPath(const std::string& directory, const std::string& name);
     static std::string getHideoutFurnitureImagePath(const std::string& name);
@@ -85,8 +96,8 @@ public:
     static std::vector<std::string> getResourceResolutionOrder();
 
     // A card's full picture on a sprite, placed by the card's view option of that screen.
-    static void setCardFullImageTex(engine::Sprite* sprite, std::int64_t cardId, int situation, engine::Texture2D* texture,
-                                    const std::function<void()>& callback);
+    static void setCardFullImageTex(engine::Sprite* sprite, std::int64_t cardId, int situation,
+                                    engine::Texture2D* texture, const std::function<void()>& callback);
     static void setCardFullImage(engine::Sprite* sprite, std::int64_t cardId, int situation);
     static void setCardFullImageAsync(engine::Sprite* sprite, std::int64_t cardId, int situation,
                                       const std::function<void()>& callback);
@@ -99,7 +110,8 @@ public:
     static std::string getObjectName(int objectType, std::int64_t objectId, bool summary);
     static std::string getObjectUnit(int objectType, std::int64_t objectId, bool flag);
     static std::string getSummaryItemName(const MItem& item);
-    static std::string createItemCountAndUnitString(int objectType, std::int64_t count, std::int64_t objectId, bool flag);
+    static std::string createItemCountAndUnitString(int objectType, std::int64_t count, std::int64_t objectId,
+                                                    bool flag);
     static std::string createItemNameAndCountString(int objectType, std::int64_t count, std::int64_t objectId,
                                                     const std::string& separator, bool flag);
     static int getTreasureBoxImgType(int objectType, std::int64_t count, std::int64_t objectId);

@@ -3,22 +3,26 @@
 
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
-#include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/MExchangeItemDao.h"
 #include "Classes/pelmora/data/MHideoutActionDao.h"
 #include "Classes/pelmora/data/MHideoutClothesGroupDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
-#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/MemopiLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 
 namespace {
-std::string lang(const char* id) { return CCINIParserManager::getInstance()->getCNLang(id); }
-std::string itemPicture(std::int64_t id) { return "images/ui/" + PelmoraResourceUtil::getValidItem(id).itemImageId; }
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+std::string itemPicture(std::int64_t id) {
+    return "images/ui/" + PelmoraResourceUtil::getValidItem(id).itemImageId;
+}
 } // namespace
 
 std::string PelmoraResourceUtil::withComma(std::int64_t value) {
@@ -51,23 +55,44 @@ const MItem& PelmoraResourceUtil::getValidItem(std::int64_t itemId) {
 
 std::string PelmoraResourceUtil::getObjectImagePath(int type, std::int64_t id) {
     switch (type) {
-    case 1: return getCardImagePath(id, CARD_IMAGE_SMALL);
-    case 2: case 19: case 20: case 27: return itemPicture(id);
-    case 3: case 6: return "images/ui/ite_90000002.png";
-    case 4: return "images/ui/ite_90000012.png";
-    case 5: return "images/ui/ite_90000001.png";
-    case 7: return "images/ui/ico_00126.png";
-    case 8: return "images/ui/ite_90000005.png";
-    case 9: return "images/ui/ite_90000003.png";
-    case 10: return "images/ui/ite_94000024.png";
-    case 15: return getCardImagePath(id, CARD_IMAGE_SMALL);
-    case 16: return getMemopiImagePath(id, MEMOPI_IMAGE_SMALL);
-    case 21: return "images/ui/ite_140000005.png";
-    case 22: return "images/ui/ite_90000011.png";
-    case 26: return getHideoutClothesImagePath(MHideoutClothesGroupDao::selectById(id).clothesImageId);
-    case 28: return "images/ui/ite_91000090.png";
-    case 999: return "images/ui/ite_90000001.png";
-    default: return {};
+    case 1:
+        return getCardImagePath(id, CARD_IMAGE_SMALL);
+    case 2:
+    case 19:
+    case 20:
+    case 27:
+        return itemPicture(id);
+    case 3:
+    case 6:
+        return "images/ui/ite_90000002.png";
+    case 4:
+        return "images/ui/ite_90000012.png";
+    case 5:
+        return "images/ui/ite_90000001.png";
+    case 7:
+        return "images/ui/ico_00126.png";
+    case 8:
+        return "images/ui/ite_90000005.png";
+    case 9:
+        return "images/ui/ite_90000003.png";
+    case 10:
+        return "images/ui/ite_94000024.png";
+    case 15:
+        return getCardImagePath(id, CARD_IMAGE_SMALL);
+    case 16:
+        return getMemopiImagePath(id, MEMOPI_IMAGE_SMALL);
+    case 21:
+        return "images/ui/ite_140000005.png";
+    case 22:
+        return "images/ui/ite_90000011.png";
+    case 26:
+        return getHideoutClothesImagePath(MHideoutClothesGroupDao::selectById(id).clothesImageId);
+    case 28:
+        return "images/ui/ite_91000090.png";
+    case 999:
+        return "images/ui/ite_90000001.png";
+    default:
+        return {};
     }
 }
 
@@ -76,34 +101,56 @@ std::string PelmoraResourceUtil::getObjectTransparentImagePath(int type, std::in
     static const std::set<int> withVariant = {2, 3, 5, 6, 7, 8, 9, 22, 27};
     if (path.empty() || !withVariant.count(type)) return path;
     std::string out;
-    for (char c : path) out += c == '.' ? std::string("_2.") : std::string(1, c);
+    for (char c : path)
+        out += c == '.' ? std::string("_2.") : std::string(1, c);
     return out;
 }
 
 std::string PelmoraResourceUtil::getObjectName(int type, std::int64_t id, bool summary) {
     switch (type) {
-    case 1: return MCardDao::selectById(id).name;
-    case 2: return summary ? getSummaryItemName(getValidItem(id)) : getValidItem(id).itemName;
-    case 3: case 6: return lang("02620");
-    case 4: return lang("01243");
-    case 5: return lang("02622");
-    case 7: return lang("02623");
-    case 9: return lang("02621");
-    case 15: return MCardDao::selectById(MPrinceStyleDao::selectById(id).baseCardId).name;
-    case 16: return MMemoryPieceDao::selectById(id).name;
-    case 19: case 20: case 27: return getValidItem(id).itemName;
-    case 21: return MHideoutActionDao::selectById(id).detail;
-    case 22: return lang("02987");
-    case 26: return MHideoutClothesGroupDao::selectById(id).displayClothesName;
-    case 28: return lang("10474");
-    case 999: return lang("10327");
-    default: return {};
+    case 1:
+        return MCardDao::selectById(id).name;
+    case 2:
+        return summary ? getSummaryItemName(getValidItem(id)) : getValidItem(id).itemName;
+    case 3:
+    case 6:
+        return lang("02620");
+    case 4:
+        return lang("01243");
+    case 5:
+        return lang("02622");
+    case 7:
+        return lang("02623");
+    case 9:
+        return lang("02621");
+    case 15:
+        return MCardDao::selectById(MPrinceStyleDao::selectById(id).baseCardId).name;
+    case 16:
+        return MMemoryPieceDao::selectById(id).name;
+    case 19:
+    case 20:
+    case 27:
+        return getValidItem(id).itemName;
+    case 21:
+        return MHideoutActionDao::selectById(id).detail;
+    case 22:
+        return lang("02987");
+    case 26:
+        return MHideoutClothesGroupDao::selectById(id).displayClothesName;
+    case 28:
+        return lang("10474");
+    case 999:
+        return lang("10327");
+    default:
+        return {};
     }
 }
 
 std::string PelmoraResourceUtil::getObjectUnit(int type, std::int64_t id, bool flag) {
     switch (type) {
-    case 1: case 15: return lang("02624");
+    case 1:
+    case 15:
+        return lang("02624");
     case 2: {
         int itemType = getValidItem(id).itemType;
         if (itemType == 12) return lang("02625");
@@ -112,28 +159,40 @@ std::string PelmoraResourceUtil::getObjectUnit(int type, std::int64_t id, bool f
         if (itemType == 1001) return {};
         return lang("02627");
     }
-    case 3: case 6: return lang("02620");
-    case 4: return {};
-    case 9: return flag ? lang("02626") : lang("02621");
-    case 10: case 22: case 28: return "pt";
-    case 16: return MemopiLogic::isPiece(MMemoryPieceDao::selectById(id)) ? lang("02633") : lang("02627");
-    case 21: return {};
-    case 999: return lang("10304");
-    default: return lang("02627");
+    case 3:
+    case 6:
+        return lang("02620");
+    case 4:
+        return {};
+    case 9:
+        return flag ? lang("02626") : lang("02621");
+    case 10:
+    case 22:
+    case 28:
+        return "pt";
+    case 16:
+        return MemopiLogic::isPiece(MMemoryPieceDao::selectById(id)) ? lang("02633") : lang("02627");
+    case 21:
+        return {};
+    case 999:
+        return lang("10304");
+    default:
+        return lang("02627");
     }
 }
 
 std::string PelmoraResourceUtil::getSummaryItemName(const MItem& item) {
     static const std::pair<int, const char*> kNames[] = {
-        {0, "02636"}, {1, "02637"},  {2, "02638"},  {3, "02639"},  {4, "02640"},  {5, "02641"},  {6, "02642"},
-        {7, "02643"}, {8, "02644"},  {10, "02645"}, {11, "02646"}, {15, "02647"}, {16, "02648"}, {25, "03079"},
+        {0, "02636"}, {1, "02637"}, {2, "02638"},  {3, "02639"},  {4, "02640"},  {5, "02641"},  {6, "02642"},
+        {7, "02643"}, {8, "02644"}, {10, "02645"}, {11, "02646"}, {15, "02647"}, {16, "02648"}, {25, "03079"},
     };
     for (auto [type, id] : kNames)
         if (type == item.itemType) return lang(id);
     return item.itemName;
 }
 
-std::string PelmoraResourceUtil::createItemCountAndUnitString(int type, std::int64_t count, std::int64_t id, bool flag) {
+std::string PelmoraResourceUtil::createItemCountAndUnitString(int type, std::int64_t count, std::int64_t id,
+                                                              bool flag) {
     return withComma(count) + getObjectUnit(type, id, flag);
 }
 
@@ -162,9 +221,17 @@ int PelmoraResourceUtil::getTreasureBoxImgType(int type, std::int64_t count, std
         int rare = MCardDao::selectById(id).rare;
         return rare >= 5 ? 3 : rare == 4 ? 2 : rare == 3 ? 1 : 0;
     }
-    case 5: case 19: case 20: case 22: case 999: return 1;
-    case 15: return 3;
-    case 3: case 6: return count > 29999 ? 1 : 0;
+    case 5:
+    case 19:
+    case 20:
+    case 22:
+    case 999:
+        return 1;
+    case 15:
+        return 3;
+    case 3:
+    case 6:
+        return count > 29999 ? 1 : 0;
     case 2: {
         const MItem& item = getValidItem(id);
         if (item.itemType == 0 || item.itemType == 3) return 1;
@@ -184,6 +251,7 @@ int PelmoraResourceUtil::getTreasureBoxImgType(int type, std::int64_t count, std
             if (r == rare) return box;
         return 0;
     }
-    default: return 0;
+    default:
+        return 0;
     }
 }

@@ -29,7 +29,8 @@ void putBE(std::string& out, std::uint32_t v) {
     out += static_cast<char>(v);
 }
 std::uint32_t getBE(const unsigned char* p) {
-    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | std::uint32_t(p[3]);
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) |
+           std::uint32_t(p[3]);
 }
 
 // The map as JSON text; empty when conversion fails.
@@ -73,14 +74,17 @@ std::string PelmoraSaveDataManager::getCacheDataPath() {
 
 std::string PelmoraSaveDataManager::getQuestDataFile() {
     return PlatformUtils::getDownloadResourcePath() +
-           engine::StringUtils::format("%s_%s.bin", "savedata", PlatformUtils::getAccountId<std::string>().c_str());
+           engine::StringUtils::format("%s_%s.bin", "savedata",
+                                       PlatformUtils::getAccountId<std::string>().c_str());
 }
 
 bool PelmoraSaveDataManager::isExistQuestSaveData() {
     return engine::FileUtils::getInstance()->isFileExist(getQuestDataFile());
 }
 
-bool PelmoraSaveDataManager::removeQuestSaveData() { return removeSaveData(getQuestDataFile()); }
+bool PelmoraSaveDataManager::removeQuestSaveData() {
+    return removeSaveData(getQuestDataFile());
+}
 
 bool PelmoraSaveDataManager::removeSaveData(const std::string& path) {
     return engine::FileUtils::getInstance()->removeFile(path);
@@ -91,13 +95,15 @@ std::uint32_t PelmoraSaveDataManager::crc32(const unsigned char* bytes, std::siz
         std::array<std::uint32_t, 256> t{};
         for (std::uint32_t i = 0; i < 256; ++i) {
             std::uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
             t[i] = c;
         }
         return t;
     }();
     std::uint32_t r = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < length; ++i) r = table[(r ^ bytes[i]) & 0xFF] ^ (r >> 8);
+    for (std::size_t i = 0; i < length; ++i)
+        r = table[(r ^ bytes[i]) & 0xFF] ^ (r >> 8);
     return r ^ 0xFFFFFFFFu;
 }
 
@@ -110,7 +116,8 @@ std::uint64_t PelmoraSaveDataManager::keyHash(const std::string& key) {
     return h;
 }
 
-void PelmoraSaveDataManager::applyKeystream(const std::string& key, unsigned char* bytes, std::size_t length) {
+void PelmoraSaveDataManager::applyKeystream(const std::string& key, unsigned char* bytes,
+                                            std::size_t length) {
     std::uint64_t x = keyHash(key), y = kStreamY, z = kStreamZ, w = kStreamW;
     for (std::size_t i = 0; i < length; ++i) {
         std::uint64_t t = x ^ (x << 11);
@@ -127,7 +134,8 @@ int PelmoraSaveDataManager::saveQuestData(const engine::ValueMap& map) {
     std::string path = getQuestDataFile();
     std::string body;
     if (!jsonOf(map, body)) return RESULT_WRITE_FAILED;
-    for (char& c : body) c = static_cast<char>(static_cast<unsigned char>(c) ^ kQuestFileMask);
+    for (char& c : body)
+        c = static_cast<char>(static_cast<unsigned char>(c) ^ kQuestFileMask);
     std::string image(kMagic, kMagicLength);
     putBE(image, static_cast<std::uint32_t>(body.size()));
     putBE(image, crc32(reinterpret_cast<const unsigned char*>(body.data()), body.size()));
@@ -147,14 +155,16 @@ int PelmoraSaveDataManager::loadQuestData(engine::ValueMap& map) {
     if (size != static_cast<std::int64_t>(n) + static_cast<std::int64_t>(kQuestHeader)) return RESULT_DAMAGED;
     if (crc32(p + kQuestHeader, static_cast<std::size_t>(n)) != getBE(p + 11)) return RESULT_NOT_OURS;
     std::string body(reinterpret_cast<const char*>(p + kQuestHeader), static_cast<std::size_t>(n));
-    for (char& c : body) c = static_cast<char>(static_cast<unsigned char>(c) ^ kQuestFileMask);
+    for (char& c : body)
+        c = static_cast<char>(static_cast<unsigned char>(c) ^ kQuestFileMask);
     engine::ValueMap read;
     int result = parseBody(reinterpret_cast<const unsigned char*>(body.data()), body.size(), read);
     if (result == RESULT_SUCCESS) map = std::move(read);
     return result;
 }
 
-int PelmoraSaveDataManager::saveData(const std::string& path, const std::string& key, const engine::ValueMap& map) {
+int PelmoraSaveDataManager::saveData(const std::string& path, const std::string& key,
+                                     const engine::ValueMap& map) {
     std::string body;
     if (!jsonOf(map, body)) return RESULT_WRITE_FAILED;
     applyKeystream(key, reinterpret_cast<unsigned char*>(body.data()), body.size());

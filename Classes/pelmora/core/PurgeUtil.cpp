@@ -18,7 +18,8 @@ void PurgeUtil::setCachedTextures(const std::map<std::string, engine::Texture2D*
 
 void PurgeUtil::purgeTextures(const std::vector<std::string>& keys) {
     engine::TextureCache* cache = engine::TextureCache::getInstance();
-    for (const std::string& key : keys) cache->removeTextureForKey(key);
+    for (const std::string& key : keys)
+        cache->removeTextureForKey(key);
 }
 
 void PurgeUtil::purgeTexturesByDifference(const std::map<std::string, engine::Texture2D*>& current) {
@@ -46,7 +47,8 @@ void NodeUtility::recursiveFunction(engine::Node* node, const std::function<void
     if (!node || !function) return;
     // A copy: the function may change the child list.
     std::vector<engine::Node*> children = node->getChildren();
-    for (engine::Node* child : children) recursiveFunction(child, function);
+    for (engine::Node* child : children)
+        recursiveFunction(child, function);
     function(node);
 }
 
@@ -64,5 +66,7 @@ float PrinceImageUtil::getImageScale(std::int64_t cardId, int situation, float s
 
 int PrinceImageUtil::getBlackBackgroundFlg(std::int64_t cardId, int situation) {
     const auto s = static_cast<CardViewSituationType>(situation);
-    return MCardViewOptionDao::isById(cardId, s) ? MCardViewOptionDao::selectById(cardId, s).blackBackgroundFlg : 0;
+    return MCardViewOptionDao::isById(cardId, s)
+               ? MCardViewOptionDao::selectById(cardId, s).blackBackgroundFlg
+               : 0;
 }

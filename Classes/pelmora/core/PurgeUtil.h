@@ -11,7 +11,7 @@
 namespace engine {
 class Node;
 class Texture2D;
-}
+} // namespace engine
 
 class PurgeUtil {
 public:

@@ -19,30 +19,36 @@ ResourceLogger* ResourceLogger::getInstance() {
     return instance;
 }
 
-std::string ResourceLogger::getLogFilePath() { return PelmoraSaveDataManager::getInstance()->getCacheDataPath() + kLogFileName; }
+std::string ResourceLogger::getLogFilePath() {
+    return PelmoraSaveDataManager::getInstance()->getCacheDataPath() + kLogFileName;
+}
 
-ResourceLogger::ResourceLogDto ResourceLogger::convertToDto(const std::string& url, const std::string& fileName,
-                                                            std::int64_t cardId) {
+ResourceLogger::ResourceLogDto
+ResourceLogger::convertToDto(const std::string& url, const std::string& fileName, std::int64_t cardId) {
     ResourceLogDto dto;
     dto.url = url;
     dto.fileName = fileName;
     dto.cardId = cardId;
-    if (auto* manager = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager()))
+    if (auto* manager =
+            dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager()))
         dto.sceneType = manager->getCurrentPelmoraSceneType();
     return dto;
 }
 
 void ResourceLogger::outputLogIntoFile(const std::vector<ResourceLogDto>& records) {
     std::string path = getLogFilePath();
-    if (!PelmoraAppConfig::getAsBool(APP_CONFIG_RESOURCE_LOG_ACQUISITION_ENABLE, false) || !isTargetAccount()) {
+    if (!PelmoraAppConfig::getAsBool(APP_CONFIG_RESOURCE_LOG_ACQUISITION_ENABLE, false) ||
+        !isTargetAccount()) {
         removeLogData();
         return;
     }
     engine::ValueMap log = extractLogData();
     engine::ValueVector list;
     auto it = log.find("logList");
-    if (it != log.end() && it->second.getType() == engine::Value::Type::VECTOR) list = it->second.asValueVector();
-    std::string stamp = DateUtil::format("%Y-%m-%d %H:%M:%S", TimeSyncLogic::getInstance()->getSyncedUnixTime());
+    if (it != log.end() && it->second.getType() == engine::Value::Type::VECTOR)
+        list = it->second.asValueVector();
+    std::string stamp =
+        DateUtil::format("%Y-%m-%d %H:%M:%S", TimeSyncLogic::getInstance()->getSyncedUnixTime());
     for (const ResourceLogDto& r : records) {
         list.push_back(engine::Value(engine::ValueMap{
             {"url", engine::Value(r.url)},
@@ -53,9 +59,10 @@ void ResourceLogger::outputLogIntoFile(const std::vector<ResourceLogDto>& record
         }));
     }
     PelmoraSaveDataManager::getInstance()->saveData(path, kLogKey, {{"logList", engine::Value(list)}});
-    struct stat st{};
+    struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return;
-    std::int64_t limit = static_cast<std::int64_t>(PelmoraAppConfig::getAsInt(APP_CONFIG_RESOURCE_LOG_MAX_SIZE, 0)) * 1000;
+    std::int64_t limit =
+        static_cast<std::int64_t>(PelmoraAppConfig::getAsInt(APP_CONFIG_RESOURCE_LOG_MAX_SIZE, 0)) * 1000;
     if (static_cast<std::int64_t>(st.st_size) > limit) sendLogToServer();
 }
 
@@ -77,11 +84,13 @@ engine::ValueMap ResourceLogger::extractLogData() {
 
 void ResourceLogger::removeLogData() {
     std::string path = getLogFilePath();
-    if (engine::FileUtils::getInstance()->isFileExist(path)) PelmoraSaveDataManager::getInstance()->removeSaveData(path);
+    if (engine::FileUtils::getInstance()->isFileExist(path))
+        PelmoraSaveDataManager::getInstance()->removeSaveData(path);
 }
 
 bool ResourceLogger::isTargetAccount() {
-    const TResourceLogTargetAccount& row = TResourceLogTargetAccountDao::selectById(PlatformUtils::getAccountId<long long>());
+    const TResourceLogTargetAccount& row =
+        TResourceLogTargetAccountDao::selectById(PlatformUtils::getAccountId<long long>());
     return row.accountId != 0 && row.acquisitionEnable == 1;
 }
 

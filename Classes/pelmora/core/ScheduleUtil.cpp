@@ -8,7 +8,8 @@ namespace {
 constexpr unsigned int kRepeatForever = 4294967294u;
 }
 
-void ScheduleUtil::scheduleOne(engine::Node* node, float delay, const std::string& key, const std::function<void(float)>& fn) {
+void ScheduleUtil::scheduleOne(engine::Node* node, float delay, const std::string& key,
+                               const std::function<void(float)>& fn) {
     if (node) node->getScheduler()->schedule(fn, node, 0.f, 0, delay, false, key);
 }
 
@@ -22,5 +23,6 @@ void ScheduleUtil::unschedule(engine::Node* node, const std::string& key) {
 }
 
 void ScheduleUtil::scheduleOnce(engine::Ref* target, engine::SEL_SCHEDULE selector, float delay) {
-    if (target && selector) engine::Director::getInstance()->getScheduler()->schedule(selector, target, 0.f, 0, delay, false);
+    if (target && selector)
+        engine::Director::getInstance()->getScheduler()->schedule(selector, target, 0.f, 0, delay, false);
 }

@@ -15,7 +15,8 @@ public:
     ScheduleUtil() = delete;
 
     // Runs once after the delay.
-    static void scheduleOne(engine::Node* node, float delay, const std::string& key, const std::function<void(float)>& fn);
+    static void scheduleOne(engine::Node* node, float delay, const std::string& key,
+                            const std::function<void(float)>& fn);
     // Every interval, until unscheduled.
     static void scheduleInterval(engine::Node* node, float interval, const std::string& key,
                                  const std::function<void(float)>& fn);

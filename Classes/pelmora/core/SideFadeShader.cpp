@@ -47,7 +47,7 @@ void main() {
 }
 )";
 
-const char* const kUniforms[8] = {"u_leftRange", "u_rightRange", "u_topRange", "u_bottomRange",
+const char* const kUniforms[8] = {"u_leftRange",  "u_rightRange",  "u_topRange",  "u_bottomRange",
                                   "u_leftMargin", "u_rightMargin", "u_topMargin", "u_bottomMargin"};
 
 } // namespace

@@ -11,7 +11,8 @@
 
 namespace {
 const std::u16string& noLineStart() {
-    static const std::u16string s = u"）］｝〕〉》」』】〟ヽヾーァィゥェォッャュョヮヵヶぁぃぅぇぉっゃゅょゎ？！・：；。、";
+    static const std::u16string s =
+        u"）］｝〕〉》」』】〟ヽヾーァィゥェォッャュョヮヵヶぁぃぅぇぉっゃゅょゎ？！・：；。、";
     return s;
 }
 const std::u16string& noLineEnd() {
@@ -19,18 +20,25 @@ const std::u16string& noLineEnd() {
     return s;
 }
 constexpr char16_t kLineFeed = u'\n';
-float widthOf(engine::Label* l) { return l->getContentSize().width; }
+float widthOf(engine::Label* l) {
+    return l->getContentSize().width;
+}
 } // namespace
 
-bool TextLabelUtil::isNoLineStart(char16_t c) { return noLineStart().find(c) != std::u16string::npos; }
-bool TextLabelUtil::isNoLineEnd(char16_t c) { return noLineEnd().find(c) != std::u16string::npos; }
+bool TextLabelUtil::isNoLineStart(char16_t c) {
+    return noLineStart().find(c) != std::u16string::npos;
+}
+bool TextLabelUtil::isNoLineEnd(char16_t c) {
+    return noLineEnd().find(c) != std::u16string::npos;
+}
 
 void TextLabelUtil::centering(const std::vector<engine::Label*>& labels) {
     if (labels.empty()) return;
     for (engine::Label* l : labels)
         if (!l) return;
     float total = 0;
-    for (engine::Label* l : labels) total += widthOf(l) * l->getScale();
+    for (engine::Label* l : labels)
+        total += widthOf(l) * l->getScale();
     float x = -total / 2;
     for (engine::Label* l : labels) {
         float w = widthOf(l) * l->getScale();
@@ -43,7 +51,8 @@ void TextLabelUtil::centering(PartsBase* part, const std::vector<std::string>& n
     if (!part) return;
     std::vector<engine::Label*> labels;
     labels.reserve(names.size());
-    for (const std::string& name : names) labels.push_back(dynamic_cast<engine::Label*>(part->getObject(name)));
+    for (const std::string& name : names)
+        labels.push_back(dynamic_cast<engine::Label*>(part->getObject(name)));
     centering(labels);
 }
 
@@ -90,8 +99,8 @@ int TextLabelUtil::getStrLengthUTF8byHalfCharacter(const char* text) {
 
 std::string TextLabelUtil::insertLinefeedOnWidth(const std::string& text, engine::Label* label) {
     if (!label || text.find('\n') != std::string::npos) return text;
-    engine::Label* probe = engine::Label::createWithTTF("", label->getSystemFontName(),
-                                                        static_cast<float>(static_cast<int>(label->getSystemFontSize())));
+    engine::Label* probe = engine::Label::createWithTTF(
+        "", label->getSystemFontName(), static_cast<float>(static_cast<int>(label->getSystemFontSize())));
     if (!probe) return text;
     float maxWidth = label->getWidth();
     std::string out, pending, probeText;
@@ -147,7 +156,8 @@ std::string TextLabelUtil::trimLineCount(const std::string& text, int maxLines, 
     return engine::StringUtils::UTF16ToUTF8(copy, out) ? out : text;
 }
 
-std::string TextLabelUtil::convertLineBreakedString(const engine::Label* label, const std::string& text, bool forward) {
+std::string TextLabelUtil::convertLineBreakedString(const engine::Label* label, const std::string& text,
+                                                    bool forward) {
     if (!label) return text;
     return convertLineBreakedString(label->getWidth(), label->getSystemFontSize(), text, forward);
 }
@@ -156,7 +166,9 @@ std::string TextLabelUtil::convertLineBreakedString(float W, float F, const std:
     std::u16string s;
     if (!engine::StringUtils::UTF8ToUTF16(text, s)) return text;
     auto len = [&] { return static_cast<long>(s.size()); };
-    auto at = [&](long k) -> char16_t { return k >= 0 && k < len() ? s[static_cast<size_t>(k)] : char16_t(0); };
+    auto at = [&](long k) -> char16_t {
+        return k >= 0 && k < len() ? s[static_cast<size_t>(k)] : char16_t(0);
+    };
     float x = 0;
     long i = 0;
     while (i < len()) {
@@ -181,12 +193,20 @@ std::string TextLabelUtil::convertLineBreakedString(float W, float F, const std:
                     continue;
                 }
                 if (forward) {
-                    if (j + 1 >= len() || isNoLineStart(at(j + 1))) { j = j + 1; stepB = true; }
-                    else if (j + 2 < len() && at(j + 2) == kLineFeed) { j = i; stepB = true; }
-                    else j = j + 1;
+                    if (j + 1 >= len() || isNoLineStart(at(j + 1))) {
+                        j = j + 1;
+                        stepB = true;
+                    } else if (j + 2 < len() && at(j + 2) == kLineFeed) {
+                        j = i;
+                        stepB = true;
+                    } else
+                        j = j + 1;
                 } else {
-                    if (j - 1 == 0 || at(j - 2) == kLineFeed) { j = i; stepB = true; }
-                    else j = j - 1;
+                    if (j - 1 == 0 || at(j - 2) == kLineFeed) {
+                        j = i;
+                        stepB = true;
+                    } else
+                        j = j - 1;
                 }
             } else {
                 if (!isNoLineEnd(at(j - 1))) {
@@ -194,11 +214,20 @@ std::string TextLabelUtil::convertLineBreakedString(float W, float F, const std:
                     break;
                 }
                 if (forward) {
-                    if (j + 1 >= len() || isNoLineEnd(at(j))) { b = j + 1; break; }
-                    if (j + 2 < len() && at(j + 2) == kLineFeed) { b = i; break; }
+                    if (j + 1 >= len() || isNoLineEnd(at(j))) {
+                        b = j + 1;
+                        break;
+                    }
+                    if (j + 2 < len() && at(j + 2) == kLineFeed) {
+                        b = i;
+                        break;
+                    }
                     j = j + 1;
                 } else {
-                    if (j - 1 == 0 || at(j - 2) == kLineFeed) { b = i; break; }
+                    if (j - 1 == 0 || at(j - 2) == kLineFeed) {
+                        b = i;
+                        break;
+                    }
                     j = j - 1;
                 }
             }
@@ -259,14 +288,16 @@ std::string TextLabelUtil::getEllipsisString(engine::Label* label, const std::st
                 }
                 pieces.insert(pieces.begin() + static_cast<long>(p), {"\n", 0.f});
                 v = f;
-                for (size_t k = p + 1; k < pieces.size(); ++k) v += pieces[k].second;
+                for (size_t k = p + 1; k < pieces.size(); ++k)
+                    v += pieces[k].second;
                 pieces.emplace_back(c, f);
             } else {
                 pieces.emplace_back(c, f);
             }
         }
         result.clear();
-        for (const auto& piece : pieces) result += piece.first;
+        for (const auto& piece : pieces)
+            result += piece.first;
     }
     label->setString(saved);
     label->setDimensions(dims.width, dims.height);
@@ -276,7 +307,8 @@ std::string TextLabelUtil::getEllipsisString(engine::Label* label, const std::st
 int ProbabilityUtility::getRandomIndexFromVectorInt(const std::vector<int>& weights) {
     if (weights.empty()) return -1;
     std::int64_t total = 0;
-    for (int w : weights) total += w;
+    for (int w : weights)
+        total += w;
     if (total <= 0) return -1;
     std::random_device device("default");
     std::mt19937_64 engine(device());

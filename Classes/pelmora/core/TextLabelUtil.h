@@ -29,11 +29,13 @@ public:
     static std::string insertLinefeedOnWidth(const std::string& text, engine::Label* label);
     static std::string removeUndefinedCharacter(engine::Label* label, const std::string& text);
     static std::string trimLineCount(const std::string& text, int maxLines, char16_t replacement);
-    static std::string convertLineBreakedString(const engine::Label* label, const std::string& text, bool forward);
+    static std::string convertLineBreakedString(const engine::Label* label, const std::string& text,
+                                                bool forward);
     static std::string getEllipsisString(engine::Label* label, const std::string& text, int maxLines);
 
     // Taking each character as one font size wide, against a width.
-    static std::string convertLineBreakedString(float width, float fontSize, const std::string& text, bool forward);
+    static std::string convertLineBreakedString(float width, float fontSize, const std::string& text,
+                                                bool forward);
     static bool isNoLineStart(char16_t c);
     static bool isNoLineEnd(char16_t c);
 };

@@ -38,7 +38,9 @@ void TransitionSceneCustom::onExit() {
 }
 
 // The outgoing scene was cleaned up when it was taken down.
-void TransitionSceneCustom::cleanup() { engine::Scene::cleanup(); }
+void TransitionSceneCustom::cleanup() {
+    engine::Scene::cleanup();
+}
 
 void TransitionSceneCustom::visit() {
     engine::Scene* first = _isInSceneOnTop ? _outScene : _inScene;
@@ -56,8 +58,9 @@ void TransitionSceneCustom::setNewScene(float) {
 
 // --- TransitionFadeCustom
 
-TransitionFadeCustom* TransitionFadeCustom::create(float duration, engine::Scene* scene, const engine::Color3B& color,
-                                                   bool maskedExit, bool maskedEntry) {
+TransitionFadeCustom* TransitionFadeCustom::create(float duration, engine::Scene* scene,
+                                                   const engine::Color3B& color, bool maskedExit,
+                                                   bool maskedEntry) {
     auto* t = new TransitionFadeCustom();
     if (t->initWithDuration(duration, scene, color, maskedExit, maskedEntry) && t->getInScene()) {
         t->autorelease();
@@ -72,8 +75,8 @@ TransitionFadeCustom* TransitionFadeCustom::create(float duration, engine::Scene
     return create(duration, scene, engine::Color3B::BLACK, maskedExit, maskedEntry);
 }
 
-bool TransitionFadeCustom::initWithDuration(float duration, engine::Scene* scene, const engine::Color3B& color,
-                                            bool maskedExit, bool maskedEntry) {
+bool TransitionFadeCustom::initWithDuration(float duration, engine::Scene* scene,
+                                            const engine::Color3B& color, bool maskedExit, bool maskedEntry) {
     if (engine::TransitionScene::initWithDuration(duration, scene)) {
         m_color = engine::Color4B(color.r, color.g, color.b, 0);
         m_maskedExit = maskedExit;
@@ -98,7 +101,8 @@ void TransitionFadeCustom::onEnter() {
         addChild(clip, 2, kCoverTag);
     } else {
         if (m_maskedExit || m_maskedEntry)
-            engine::log(engine::LogLevel::Warn, "TransitionFadeCustom: no mask image %s; plain fades instead", kMaskImage);
+            engine::log(engine::LogLevel::Warn, "TransitionFadeCustom: no mask image %s; plain fades instead",
+                        kMaskImage);
         addChild(m_colorLayer, 2, kCoverTag);
     }
     _inScene->setVisible(false);
@@ -110,7 +114,8 @@ void TransitionFadeCustom::startExitEffect() {
     if (m_maskedExit && m_mask) {
         m_colorLayer->setOpacity(255);
         m_mask->runAction(engine::Sequence::create(
-            engine::ScaleTo::create(0.4f, 0.6f), engine::EaseCubicActionOut::create(engine::ScaleTo::create(0.3f, 0.8f)),
+            engine::ScaleTo::create(0.4f, 0.6f),
+            engine::EaseCubicActionOut::create(engine::ScaleTo::create(0.3f, 0.8f)),
             engine::ScaleTo::create(0.1f, 0.f), engine::DelayTime::create(0.05f), next));
         return;
     }
@@ -153,14 +158,16 @@ void TransitionFadeCustom::bringIn() {
 }
 
 void TransitionFadeCustom::startEntryEffect() {
-    auto end = engine::CallFunc::create([this] { schedule([this](float dt) { setNewScene(dt); }, 0.f, "setNewScene"); });
+    auto end = engine::CallFunc::create(
+        [this] { schedule([this](float dt) { setNewScene(dt); }, 0.f, "setNewScene"); });
     if (m_maskedEntry && m_mask) {
         m_mask->setVisible(true);
         m_mask->setScale(0.f);
         m_colorLayer->setOpacity(255);
-        m_mask->runAction(engine::Sequence::create(engine::ScaleTo::create(0.f, 0.f),
-                                                   engine::EaseCubicActionInOut::create(engine::ScaleTo::create(0.8f, 12.f)),
-                                                   engine::DelayTime::create(0.02f), end));
+        m_mask->runAction(engine::Sequence::create(
+            engine::ScaleTo::create(0.f, 0.f),
+            engine::EaseCubicActionInOut::create(engine::ScaleTo::create(0.8f, 12.f)),
+            engine::DelayTime::create(0.02f), end));
         return;
     }
     if (m_mask) m_mask->setVisible(false);

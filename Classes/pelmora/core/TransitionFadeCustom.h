@@ -10,7 +10,7 @@
 namespace engine {
 class LayerColor;
 class Sprite;
-}
+} // namespace engine
 
 class TransitionSceneCustom : public engine::TransitionScene {
 public:
@@ -30,7 +30,8 @@ public:
 
     static TransitionFadeCustom* create(float duration, engine::Scene* scene, const engine::Color3B& color,
                                         bool maskedExit, bool maskedEntry);
-    static TransitionFadeCustom* create(float duration, engine::Scene* scene, bool maskedExit, bool maskedEntry);
+    static TransitionFadeCustom* create(float duration, engine::Scene* scene, bool maskedExit,
+                                        bool maskedEntry);
     bool initWithDuration(float duration, engine::Scene* scene, const engine::Color3B& color, bool maskedExit,
                           bool maskedEntry);
     const char* getTypeName() const override { return "TransitionFadeCustom"; }

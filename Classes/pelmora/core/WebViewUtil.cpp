@@ -15,15 +15,19 @@
 
 const std::string& WebViewUtil::htmlHead() {
     static const std::string head =
-        std::string("<html><head><meta charset=\"UTF-8\"><meta name=\"viewport\" content=\"user-scalable=no\"/>"
-                    "<style type=\"text/css\">") +
+        std::string(
+            "<html><head><meta charset=\"UTF-8\"><meta name=\"viewport\" content=\"user-scalable=no\"/>"
+            "<style type=\"text/css\">") +
         "* {-webkit-touch-callout: none;-webkit-user-select: none;}" +
-        "body{color: #fff;line-height:1.2;}/*\xE2\x86\x90\xE3\x82\xB7\xE3\x82\xB9\xE3\x83\x86\xE3\x83\xA0\xE5\x81\xB4\xE3"
-        "\x81\xA7\xE7\xBD\xAE\xE6\x8F\x9B\xE3\x81\x99\xE3\x82\x8B\xE3\x81\xAE\xE3\x81\xA7\xE3\x80\x81\xE8\xA7\xA6\xE3\x82"
+        "body{color: "
+        "#fff;line-height:1.2;}/*\xE2\x86\x90\xE3\x82\xB7\xE3\x82\xB9\xE3\x83\x86\xE3\x83\xA0\xE5\x81\xB4\xE3"
+        "\x81\xA7\xE7\xBD\xAE\xE6\x8F\x9B\xE3\x81\x99\xE3\x82\x8B\xE3\x81\xAE\xE3\x81\xA7\xE3\x80\x81\xE8\xA7"
+        "\xA6\xE3\x82"
         "\x89\xE3\x81\xAA\xE3\x81\x84*/" +
         "body{font-size:1.6em;}ol{margin-top:0;}.box{margin:1em 0;}.big{font-weight:bold;}" +
         "@media all and (-ms-high-contrast:none){*::-ms-backdrop, body{color: #000;} /* IE11 */}" +
-        "ol.bracket {list-style-type: none;}ol.bracket > li {counter-increment: cnt;}ol.bracket > li:before {content: "
+        "ol.bracket {list-style-type: none;}ol.bracket > li {counter-increment: cnt;}ol.bracket > li:before "
+        "{content: "
         "\"(\"counter(cnt) \") \";}" +
         "</style></head><body>";
     return head;
@@ -34,19 +38,31 @@ std::string WebViewUtil::escapeHtml(const std::string& text) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
 }
 
 std::string WebViewUtil::replaceLinkUrl(std::string text) {
-    StrUtil::strReplace(text, "replaceURL", escapeHtml(PelmoraAppConfig::getAsString(APP_CONFIG_APP_SHORT_URL_ANDROID, "")));
+    StrUtil::strReplace(text, "replaceURL",
+                        escapeHtml(PelmoraAppConfig::getAsString(APP_CONFIG_APP_SHORT_URL_ANDROID, "")));
     return text;
 }
 
@@ -75,7 +91,9 @@ std::string WebViewUtil::replaceInquiryKeyword(const std::string& fileName) {
     return text;
 }
 
-std::string WebViewUtil::addHeader(const std::string& text) { return htmlHead() + text + htmlFoot(); }
+std::string WebViewUtil::addHeader(const std::string& text) {
+    return htmlHead() + text + htmlFoot();
+}
 
 std::string WebViewUtil::replaceHtmlFontColor(std::string text) {
     StrUtil::strReplace(text, "body{color: #fff;", "body{color: #402600;");
@@ -106,7 +124,8 @@ engine::Rect WebViewUtil::calcWebViewRect(float x, float y, float w, float h) {
     auto [sx, sy] = getWebViewBaseScale();
     auto [ox, oy] = getWebViewOrigin();
     float H = engine::Director::getInstance()->getWinSize().height;
-    return engine::Rect(std::floor(x * sx + ox), std::floor((H - (h + y)) * sy + oy), std::floor(sx * w), std::floor(sy * h));
+    return engine::Rect(std::floor(x * sx + ox), std::floor((H - (h + y)) * sy + oy), std::floor(sx * w),
+                        std::floor(sy * h));
 }
 
 engine::Rect WebViewUtil::calcWebViewRect(engine::Node* node) {

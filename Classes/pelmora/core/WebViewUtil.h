@@ -8,7 +8,7 @@
 namespace engine {
 class Node;
 struct Rect;
-}
+} // namespace engine
 
 class WebViewUtil {
 public:

@@ -14,13 +14,16 @@ RecordColumn<MDateActivationCondition> dateColumn(const char* name) {
             [](MDateActivationCondition& r, const cJSON* item) {
                 r.*Member = gamedata::isJsonString(item) ? DateUtil::timeValueOf(item->valuestring) : 0;
             },
-            [](MDateActivationCondition& r, const engine::Value& v) { r.*Member = DateUtil::timeValueOf(v.asString()); },
-            [](const MDateActivationCondition& r) { return engine::Value(DateUtil::format("%Y-%m-%d %H:%M:%S", r.*Member)); }};
+            [](MDateActivationCondition& r, const engine::Value& v) {
+                r.*Member = DateUtil::timeValueOf(v.asString());
+            },
+            [](const MDateActivationCondition& r) {
+                return engine::Value(DateUtil::format("%Y-%m-%d %H:%M:%S", r.*Member));
+            }};
 }
 
 // One weekday flag, an entry of the seven-long sequence.
-template <int Day>
-RecordColumn<MDateActivationCondition> weekColumn(const char* name) {
+template <int Day> RecordColumn<MDateActivationCondition> weekColumn(const char* name) {
     return {name,
             [](MDateActivationCondition& r, const cJSON* item) {
                 int v = 0;

@@ -3,8 +3,7 @@
 namespace {
 
 // One numbered key ("allEffectId1" ...) read into one entry of a fixed-length list.
-template <auto Member, std::size_t I>
-RecordColumn<MStoryText> element(const char* name) {
+template <auto Member, std::size_t I> RecordColumn<MStoryText> element(const char* name) {
     return {name, [](MStoryText& r, const cJSON* item) { gamedata::readJson((r.*Member)[I], item); },
             [](MStoryText& r, const engine::Value& v) { gamedata::readValue((r.*Member)[I], v); },
             [](const MStoryText& r) { return gamedata::writeValue((r.*Member)[I]); }};

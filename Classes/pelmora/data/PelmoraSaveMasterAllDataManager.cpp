@@ -55,13 +55,15 @@ std::uint32_t PelmoraSaveMasterAllDataManager::crc32(const char* data, int lengt
     if (!ready) {
         for (std::uint32_t i = 0; i < 256; ++i) {
             std::uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
             table[i] = c;
         }
         ready = true;
     }
     std::uint32_t crc = 0xFFFFFFFFu;
-    for (int i = 0; i < length; ++i) crc = table[(crc ^ static_cast<unsigned char>(data[i])) & 0xFF] ^ (crc >> 8);
+    for (int i = 0; i < length; ++i)
+        crc = table[(crc ^ static_cast<unsigned char>(data[i])) & 0xFF] ^ (crc >> 8);
     return length > 0 ? crc ^ 0xFFFFFFFFu : 0;
 }
 
@@ -71,10 +73,12 @@ int PelmoraSaveMasterAllDataManager::saveMasterAllData(engine::ValueMap& reply) 
     std::size_t length = std::strlen(text);
     std::vector<unsigned char> image(kHeaderSize + length);
     std::memcpy(image.data(), kMagic, kMagicSize);
-    for (std::size_t i = 0; i < length; ++i) image[kHeaderSize + i] = static_cast<unsigned char>(text[i]) ^ kMask;
+    for (std::size_t i = 0; i < length; ++i)
+        image[kHeaderSize + i] = static_cast<unsigned char>(text[i]) ^ kMask;
     std::free(text);
     putBigEndian(&image[17], static_cast<std::uint32_t>(length));
-    putBigEndian(&image[21], crc32(reinterpret_cast<const char*>(image.data() + kHeaderSize), static_cast<int>(length)));
+    putBigEndian(&image[21],
+                 crc32(reinterpret_cast<const char*>(image.data() + kHeaderSize), static_cast<int>(length)));
 
     engine::FileUtils* fu = engine::FileUtils::getInstance();
     std::string path = getMasterAllDataFile();
@@ -100,10 +104,12 @@ int PelmoraSaveMasterAllDataManager::loadMasterAllData(engine::ValueMap& reply) 
     if (std::memcmp(bytes, kMagic, kMagicSize) != 0) return 2;
     std::uint32_t length = getBigEndian(bytes + 17);
     if (size != kHeaderSize + length) return 3;
-    if (crc32(reinterpret_cast<const char*>(bytes + kHeaderSize), static_cast<int>(length)) != getBigEndian(bytes + 21))
+    if (crc32(reinterpret_cast<const char*>(bytes + kHeaderSize), static_cast<int>(length)) !=
+        getBigEndian(bytes + 21))
         return 2;
     std::string text(length, '\0');
-    for (std::uint32_t i = 0; i < length; ++i) text[i] = static_cast<char>(bytes[kHeaderSize + i] ^ kMask);
+    for (std::uint32_t i = 0; i < length; ++i)
+        text[i] = static_cast<char>(bytes[kHeaderSize + i] ^ kMask);
     cJSON* doc = cJSON_ParseWithLength(text.data(), text.size());
     if (!cJSON_IsObject(doc)) {
         cJSON_Delete(doc);

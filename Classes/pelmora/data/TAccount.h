@@ -20,9 +20,9 @@ public:
     std::int64_t exp = 0;
     std::int64_t gold = 0;
     std::int64_t titlePoint = 0;
-    std::string lastStaminaUpdDate; // local time "%Y-%m-%d %H:%M:%S"
+    std::string lastStaminaUpdDate;     // local time "%Y-%m-%d %H:%M:%S"
     std::int64_t lastStaminaModSec = 0; // milliseconds already counted towards the next point
-    int attackCostLimit = 0; // the deck cost limit
+    int attackCostLimit = 0;            // the deck cost limit
     std::string characterName;
     std::int64_t profileUserCardId = 0; // the owned card the profile shows
 

@@ -5,7 +5,8 @@
 #include "Classes/pelmora/data/TEventBonusEffectTime.h"
 #include "Classes/zelklib/data/GameDataDao.h"
 
-class TEventBonusEffectTimeDao : public GameDataDao<TEventBonusEffectTimeDao, TEventBonusEffectTime, std::int64_t, std::int64_t> {
+class TEventBonusEffectTimeDao
+    : public GameDataDao<TEventBonusEffectTimeDao, TEventBonusEffectTime, std::int64_t, std::int64_t> {
 public:
     static Key keyOf(const TEventBonusEffectTime& r) { return Key(r.accountId, r.planEventId); }
 };

@@ -28,17 +28,18 @@ constexpr std::size_t kPldlHeader = 24;
 constexpr std::size_t kBlock = 4096;
 
 bool exists(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::int64_t fileSize(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.c_str(), &st) == 0 ? static_cast<std::int64_t>(st.st_size) : -1;
 }
 
 engine::ValueMap readCacheInfo() {
-    std::string text = engine::FileUtils::getInstance()->getStringFromFile(PelmoraDownloader::getCacheInfoPath());
+    std::string text =
+        engine::FileUtils::getInstance()->getStringFromFile(PelmoraDownloader::getCacheInfoPath());
     if (text.empty()) return {};
     return CCJSONConverter::getInstance()->dictionaryFrom(text.c_str());
 }
@@ -60,7 +61,9 @@ void PelmoraDownloader::PldlStream::apply(unsigned char* bytes, std::size_t leng
     }
 }
 
-PelmoraDownloader::~PelmoraDownloader() { cancelAll(); }
+PelmoraDownloader::~PelmoraDownloader() {
+    cancelAll();
+}
 
 bool PelmoraDownloader::makeVolatileTarget(const std::string& name, TargetInfo& out) {
     std::string path;
@@ -74,7 +77,8 @@ bool PelmoraDownloader::makeVolatileTarget(const std::string& name, TargetInfo& 
     return true;
 }
 
-std::int64_t PelmoraDownloader::downloadFiles(const std::list<TargetInfo>& targets, const std::function<void()>& onFinished) {
+std::int64_t PelmoraDownloader::downloadFiles(const std::list<TargetInfo>& targets,
+                                              const std::function<void()>& onFinished) {
     DownloadGroup group;
     for (const TargetInfo& target : targets) {
         if (StrUtil::getFileName(target.url).empty()) continue;
@@ -99,8 +103,10 @@ std::int64_t PelmoraDownloader::downloadFiles(const std::list<TargetInfo>& targe
                 }
                 bool notFound = r.resultCode == FileInstaller::RESULT_HTTP && r.httpStatus == 404;
                 if (notFound || retryMode == RETRY_COUNT_AS_DONE || good) {
-                    if (!good) engine::log(engine::LogLevel::Warn, "PelmoraDownloader: %s not stored (result %d, HTTP %d)",
-                                           r.url.c_str(), r.resultCode, r.httpStatus);
+                    if (!good)
+                        engine::log(engine::LogLevel::Warn,
+                                    "PelmoraDownloader: %s not stored (result %d, HTTP %d)", r.url.c_str(),
+                                    r.resultCode, r.httpStatus);
                     checkFinishDownloadGroup(static_cast<long>(r.id));
                     return FileInstaller::Finish;
                 }
@@ -185,7 +191,8 @@ float PelmoraDownloader::getProgress(long groupId) const {
     if (!g) return 0.f;
     if (g->targets.empty()) return 1.f;
     float sum = 0.f;
-    for (const auto& [id, done] : g->targets) sum += done ? 1.f : FileInstaller::getInstance()->getProgress(static_cast<long>(id));
+    for (const auto& [id, done] : g->targets)
+        sum += done ? 1.f : FileInstaller::getInstance()->getProgress(static_cast<long>(id));
     return sum / static_cast<float>(g->targets.size());
 }
 
@@ -208,7 +215,8 @@ int PelmoraDownloader::getTargetNum(long groupId) const {
 
 int PelmoraDownloader::getTargetNumAll() const {
     int n = 0;
-    for (const DownloadGroup& g : groups) n += static_cast<int>(g.targets.size());
+    for (const DownloadGroup& g : groups)
+        n += static_cast<int>(g.targets.size());
     return n;
 }
 
@@ -216,7 +224,8 @@ std::int64_t PelmoraDownloader::getContentsSize(long groupId) const {
     const DownloadGroup* g = findGroup(groupId);
     std::int64_t sum = 0;
     if (g)
-        for (const auto& [id, done] : g->targets) sum += FileInstaller::getInstance()->getContentsSize(static_cast<long>(id));
+        for (const auto& [id, done] : g->targets)
+            sum += FileInstaller::getInstance()->getContentsSize(static_cast<long>(id));
     return sum;
 }
 
@@ -224,7 +233,8 @@ std::int64_t PelmoraDownloader::getReceivedSize(long groupId) const {
     const DownloadGroup* g = findGroup(groupId);
     std::int64_t sum = 0;
     if (g)
-        for (const auto& [id, done] : g->targets) sum += FileInstaller::getInstance()->getReceivedSize(static_cast<long>(id));
+        for (const auto& [id, done] : g->targets)
+            sum += FileInstaller::getInstance()->getReceivedSize(static_cast<long>(id));
     return sum;
 }
 
@@ -240,8 +250,12 @@ bool PelmoraDownloader::keyBackClicked(engine::Event*) {
 std::string PelmoraDownloader::getServerUrl() {
     return ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl() + "volatile/";
 }
-std::string PelmoraDownloader::getCachePath() { return PlatformUtils::getCachePath() + "pelmora/cache/volatile/"; }
-std::string PelmoraDownloader::getCacheInfoPath() { return PlatformUtils::getCachePath() + "pelmora/cache/cacheinfo.json"; }
+std::string PelmoraDownloader::getCachePath() {
+    return PlatformUtils::getCachePath() + "pelmora/cache/volatile/";
+}
+std::string PelmoraDownloader::getCacheInfoPath() {
+    return PlatformUtils::getCachePath() + "pelmora/cache/cacheinfo.json";
+}
 
 void PelmoraDownloader::removeFiles(const std::string& dir, bool recursive) {
     DIR* d = ::opendir(dir.c_str());
@@ -250,7 +264,7 @@ void PelmoraDownloader::removeFiles(const std::string& dir, bool recursive) {
         std::string name = e->d_name;
         if (name == "." || name == "..") continue;
         std::string full = dir + "/" + name;
-        struct stat st{};
+        struct stat st {};
         if (::lstat(full.c_str(), &st) != 0) continue;
         if (S_ISDIR(st.st_mode)) {
             if (recursive) {
@@ -271,7 +285,7 @@ void PelmoraDownloader::removeOldFiles(const std::string& dir, bool recursive, l
         std::string name = e->d_name;
         if (name == "." || name == "..") continue;
         std::string full = dir + "/" + name;
-        struct stat st{};
+        struct stat st {};
         if (::lstat(full.c_str(), &st) != 0) continue;
         if (S_ISDIR(st.st_mode)) {
             if (recursive) removeOldFiles(full, true, time);
@@ -293,7 +307,9 @@ bool PelmoraDownloader::createDirectory(const std::string& path) {
     return PlatformUtils::createDirectoryByFullPath(path);
 }
 
-void PelmoraDownloader::clearCacheAll() { removeFiles(PlatformUtils::getCachePath() + "pelmora/cache/volatile", true); }
+void PelmoraDownloader::clearCacheAll() {
+    removeFiles(PlatformUtils::getCachePath() + "pelmora/cache/volatile", true);
+}
 
 void PelmoraDownloader::removeSoundResourceFiles() {
     std::string dir = PlatformUtils::getDownloadResourcePath() + "pelmora/main/";
@@ -380,7 +396,8 @@ bool PelmoraDownloader::decodePldl(const std::string& path) {
     if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return true;
     ::unlink(path.c_str());
     ::unlink(temp.c_str());
-    engine::log(engine::LogLevel::Error, "PelmoraDownloader: %s failed its digest and was removed", path.c_str());
+    engine::log(engine::LogLevel::Error, "PelmoraDownloader: %s failed its digest and was removed",
+                path.c_str());
     return false;
 }
 

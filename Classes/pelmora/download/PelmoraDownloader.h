@@ -40,14 +40,15 @@ public:
     enum RetryMode : int { RETRY_COUNT_AS_DONE = 0, RETRY_PAUSE = 1, RETRY_AT_ONCE = 2 };
 
     // The PLDL keystream's start words (shared with the producer of such files).
-    static constexpr std::uint64_t kPldlSeed[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull, 0x94D049BB133111EBull,
-                                                   0x2545F4914F6CDD1Dull};
+    static constexpr std::uint64_t kPldlSeed[4] = {0x9E3779B97F4A7C15ull, 0xBF58476D1CE4E5B9ull,
+                                                   0x94D049BB133111EBull, 0x2545F4914F6CDD1Dull};
 
     PelmoraDownloader() = default;
     ~PelmoraDownloader() override;
 
     std::int64_t downloadFiles(const std::list<TargetInfo>& targets, const std::function<void()>& onFinished);
-    std::int64_t downloadFile(const std::string& url, const std::string& path, const std::function<void()>& onFinished);
+    std::int64_t downloadFile(const std::string& url, const std::string& path,
+                              const std::function<void()>& onFinished);
     void checkFinishDownloadGroup(long requestId);
     void cancel(long groupId);
     void cancelAll();

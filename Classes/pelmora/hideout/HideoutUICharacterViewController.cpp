@@ -1,7 +1,7 @@
 #include "Classes/pelmora/hideout/HideoutUICharacterViewController.h"
 
 HideoutUICharacterViewController* HideoutUICharacterViewController::createSelectedClothes(const std::string&,
-                                                                                           std::int64_t) {
+                                                                                          std::int64_t) {
     return nullptr;
 }
 

@@ -60,7 +60,8 @@ public:
 // A named loader class: LoaderName creates NodeClass with the property handling of
 // StockLoader, e.g.
 //   PELMORA_NAMED_NODE_LOADER(HideoutLayerLoader, HideoutLayer, engine::LayerLoader);
-//   PELMORA_NAMED_NODE_LOADER(PartialColorChangeLabelLoader, PartialColorChangeLabel, engine::LabelTTFLoader);
+//   PELMORA_NAMED_NODE_LOADER(PartialColorChangeLabelLoader, PartialColorChangeLabel,
+//   engine::LabelTTFLoader);
 // (a class with its own create(), like the label, is made through it).
 #define PELMORA_NAMED_NODE_LOADER(LoaderName, NodeClass, StockLoader)                                        \
     class LoaderName : public ClassNodeLoader<NodeClass, StockLoader> {                                      \

@@ -12,12 +12,13 @@ public:
     static std::vector<std::int64_t> getEvolutionRelatedCardSpecificSkillIdList(std::int64_t cardId);
     // Skill levels one material adds to the base's specific skill for certain and
     // possibly, after alreadyRaised levels from other materials.
-    static void getSkillUpCount(std::int64_t materialUserCardId, std::int64_t baseUserCardId, int alreadyRaised,
-                                int& sureCount, int& possibleCount);
+    static void getSkillUpCount(std::int64_t materialUserCardId, std::int64_t baseUserCardId,
+                                int alreadyRaised, int& sureCount, int& possibleCount);
     // Summed over the whole feed.
     static void getSkillUpCount(std::int64_t baseUserCardId, const std::vector<std::int64_t>& materialIds,
                                 int& sureCount, int& possibleCount);
     // One candidate in the company of the other chosen materials.
     static void getSkillUpCount(std::int64_t materialUserCardId, std::int64_t baseUserCardId,
-                                const std::vector<std::int64_t>& materialIds, int& sureCount, int& possibleCount);
+                                const std::vector<std::int64_t>& materialIds, int& sureCount,
+                                int& possibleCount);
 };

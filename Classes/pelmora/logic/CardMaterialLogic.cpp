@@ -16,7 +16,9 @@ bool CardMaterialLogic::merge(INetworkManager*) {
     if (goodbyeCardIds().empty() && usedMaterialCardIds().empty()) return false;
     // The merge request is not part of this client yet: keep the ids so that nothing
     // the player spent is forgotten, and say so.
-    engine::log(engine::LogLevel::Error, "CardMaterialLogic::merge: %zu parted and %zu material ids kept, "
-                "the merge request is not available", goodbyeCardIds().size(), usedMaterialCardIds().size());
+    engine::log(engine::LogLevel::Error,
+                "CardMaterialLogic::merge: %zu parted and %zu material ids kept, "
+                "the merge request is not available",
+                goodbyeCardIds().size(), usedMaterialCardIds().size());
     return false;
 }

@@ -32,5 +32,6 @@ int CardSkillLogic::getMaxSkillLevel(std::int64_t skillId, int fromLevel) {
 int CardSkillLogic::getSkillCount(const TUserCard& userCard) {
     const std::vector<TUserCardSkill> skills = findSpecificSkill(userCard);
     if (skills.empty()) return -1;
-    return MCardSkillLevelDao::selectById(skills.front().skillId, skills.front().skillLevel).activeConditionNum;
+    return MCardSkillLevelDao::selectById(skills.front().skillId, skills.front().skillLevel)
+        .activeConditionNum;
 }

@@ -39,7 +39,8 @@ long timeOfDay(long time, const std::string& text) {
 
 bool dayIsOn(const MDateActivationCondition& row, long time) {
     int day = localOf(time).tm_wday;
-    return day >= 0 && day < static_cast<int>(row.week.size()) && row.week[static_cast<std::size_t>(day)] != 0;
+    return day >= 0 && day < static_cast<int>(row.week.size()) &&
+           row.week[static_cast<std::size_t>(day)] != 0;
 }
 
 long nextMidnight(long time) {

@@ -34,6 +34,8 @@ bool DateBoundaryLogic::isDateChanged() {
 
 bool DateBoundaryLogic::checkChangeDate() {
     bool changed = isDateChanged();
-    if (changed) engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ConfigBase_EventChangeDate");
+    if (changed)
+        engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(
+            "ConfigBase_EventChangeDate");
     return changed;
 }

@@ -23,8 +23,12 @@ std::tm localOf(std::int64_t t) {
     return tm;
 }
 
-std::string lang(const char* id) { return CCINIParserManager::getInstance()->getCNLang(id); }
-std::int64_t now() { return TimeSyncLogic::getInstance()->getSyncedUnixTime(); }
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+std::int64_t now() {
+    return TimeSyncLogic::getInstance()->getSyncedUnixTime();
+}
 } // namespace
 
 std::int64_t DateUtil::timeValueOf(const std::string& text) {
@@ -33,9 +37,13 @@ std::int64_t DateUtil::timeValueOf(const std::string& text) {
     return parseLocal(PelmoraTimeUtils::clampDate(text), "%Y-%m-%d %H:%M:%S");
 }
 
-std::int64_t DateUtil::timeValueOfSeparateSlash(const std::string& text) { return parseLocal(text, "%Y/%m/%d %H:%M:%S"); }
+std::int64_t DateUtil::timeValueOfSeparateSlash(const std::string& text) {
+    return parseLocal(text, "%Y/%m/%d %H:%M:%S");
+}
 
-std::tm DateUtil::convertTimestampStringToTm(const std::string& text) { return localOf(timeValueOf(text)); }
+std::tm DateUtil::convertTimestampStringToTm(const std::string& text) {
+    return localOf(timeValueOf(text));
+}
 
 std::string DateUtil::format(const char* strftimeFormat, std::int64_t time) {
     std::tm tm = localOf(time);
@@ -44,7 +52,9 @@ std::string DateUtil::format(const char* strftimeFormat, std::int64_t time) {
     return std::string(buffer, n);
 }
 
-bool DateUtil::isStillValidNow(std::int64_t t, std::int64_t start, std::int64_t end) { return start <= t && t <= end; }
+bool DateUtil::isStillValidNow(std::int64_t t, std::int64_t start, std::int64_t end) {
+    return start <= t && t <= end;
+}
 bool DateUtil::isStillValidNow(std::int64_t t, const std::string& start, const std::string& end) {
     return isStillValidNow(t, timeValueOf(start), timeValueOf(end));
 }
@@ -58,7 +68,9 @@ std::int64_t DateUtil::getGameStartTimeOfDay(std::int64_t t) {
     tm.tm_sec = 0;
     return static_cast<std::int64_t>(std::mktime(&tm));
 }
-std::int64_t DateUtil::getGameStartTimeOfDay(const std::string& text) { return getGameStartTimeOfDay(timeValueOf(text)); }
+std::int64_t DateUtil::getGameStartTimeOfDay(const std::string& text) {
+    return getGameStartTimeOfDay(timeValueOf(text));
+}
 
 std::int64_t DateUtil::getElapsedGameDays(std::int64_t a, std::int64_t b) {
     return (getGameStartTimeOfDay(b) - getGameStartTimeOfDay(a)) / 86400;
@@ -66,12 +78,24 @@ std::int64_t DateUtil::getElapsedGameDays(std::int64_t a, std::int64_t b) {
 std::int64_t DateUtil::getElapsedGameDays(const std::string& a, const std::string& b) {
     return getElapsedGameDays(timeValueOf(a), timeValueOf(b));
 }
-std::int64_t DateUtil::getElapsedGameDays(std::int64_t a) { return getElapsedGameDays(a, now()); }
-std::int64_t DateUtil::getElapsedGameDays(const std::string& a) { return getElapsedGameDays(timeValueOf(a)); }
-bool DateUtil::isGameSameDay(std::int64_t a, std::int64_t b) { return getElapsedGameDays(a, b) == 0; }
-bool DateUtil::isGameSameDay(const std::string& a, const std::string& b) { return getElapsedGameDays(a, b) == 0; }
-bool DateUtil::isGameToday(std::int64_t t) { return isGameSameDay(t, now()); }
-bool DateUtil::isGameToday(const std::string& text) { return isGameToday(timeValueOf(text)); }
+std::int64_t DateUtil::getElapsedGameDays(std::int64_t a) {
+    return getElapsedGameDays(a, now());
+}
+std::int64_t DateUtil::getElapsedGameDays(const std::string& a) {
+    return getElapsedGameDays(timeValueOf(a));
+}
+bool DateUtil::isGameSameDay(std::int64_t a, std::int64_t b) {
+    return getElapsedGameDays(a, b) == 0;
+}
+bool DateUtil::isGameSameDay(const std::string& a, const std::string& b) {
+    return getElapsedGameDays(a, b) == 0;
+}
+bool DateUtil::isGameToday(std::int64_t t) {
+    return isGameSameDay(t, now());
+}
+bool DateUtil::isGameToday(const std::string& text) {
+    return isGameToday(timeValueOf(text));
+}
 
 std::string DateUtil::pastTimeString(std::int64_t start, std::int64_t end) {
     int s = static_cast<int>(std::difftime(static_cast<std::time_t>(end), static_cast<std::time_t>(start)));
@@ -107,4 +131,6 @@ std::string DateUtil::getWeekDayByIndex(int index) {
     return lang(kIds[index]);
 }
 
-std::string DateUtil::getWeekDay(std::int64_t time) { return getWeekDayByIndex(localOf(time).tm_wday); }
+std::string DateUtil::getWeekDay(std::int64_t time) {
+    return getWeekDayByIndex(localOf(time).tm_wday);
+}

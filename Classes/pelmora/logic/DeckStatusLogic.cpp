@@ -11,7 +11,9 @@ int DeckStatusLogic::calcDeckCost(const TUserDeck& deck) {
     for (const TUserDeckCard& slot : deck.deckCardList)
         cost += MCardDao::selectById(TUserCardDao::selectById(slot.userCardId).cardId).cost;
     for (const TUserDeckMemoryPiece& slot : deck.deckMemoryPieceList)
-        cost += MMemoryPieceDao::selectById(TUserMemoryPieceDao::selectById(slot.userMemoryPieceId).memoryPieceId).cost;
+        cost +=
+            MMemoryPieceDao::selectById(TUserMemoryPieceDao::selectById(slot.userMemoryPieceId).memoryPieceId)
+                .cost;
     return cost;
 }
 

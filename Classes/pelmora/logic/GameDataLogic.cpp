@@ -29,7 +29,9 @@ template <class T> void drop(T*& request) {
 }
 } // namespace
 
-GameDataLogic::GameDataLogic() { init(); }
+GameDataLogic::GameDataLogic() {
+    init();
+}
 
 GameDataLogic::~GameDataLogic() {
     drop(masterRequest);
@@ -47,7 +49,8 @@ void GameDataLogic::loadGameData(INetworkManager* network, IWaitManager* wait, b
     schemaList.clear();
     if (withUserData) {
         UserDataManager::getInstance()->clearTableData();
-        for (const char* s : kSchemas) schemaList.push_back(s);
+        for (const char* s : kSchemas)
+            schemaList.push_back(s);
     }
     doneSteps = 0;
     totalSteps = static_cast<int>(schemaList.size()) + 2;
@@ -59,7 +62,9 @@ float GameDataLogic::getProgress() const {
     return static_cast<float>(doneSteps) / static_cast<float>(totalSteps);
 }
 
-std::string GameDataLogic::getStableMasterDataPath() { return PlatformUtils::getCachePath() + "pelmora/data/master-stable"; }
+std::string GameDataLogic::getStableMasterDataPath() {
+    return PlatformUtils::getCachePath() + "pelmora/data/master-stable";
+}
 
 void GameDataLogic::newMasterRequest(bool clearTable, bool checkHash) {
     drop(masterRequest);
@@ -84,7 +89,8 @@ bool GameDataLogic::applyLocalMasterFile(const std::string& name) {
 
 void GameDataLogic::sendDifferential() {
     masterRequest->setIsUpdate(true);
-    std::string version = engine::UserDefault::getInstance()->getStringForKey(ConfigMasterData::kMasterAllVersionKey, "");
+    std::string version =
+        engine::UserDefault::getInstance()->getStringForKey(ConfigMasterData::kMasterAllVersionKey, "");
     if (!version.empty()) masterRequest->setMasterAllVer(std::atoll(version.c_str()));
     masterRequest->sendTo("load/static/master/stableDynamic", false, false);
 }
@@ -95,7 +101,9 @@ void GameDataLogic::loadStableMasterData() {
     bool ok = true;
     if (freeData->isSplitMasterAll()) {
         for (int i = 1; i <= freeData->getSplitMasterAllNum(); ++i)
-            if (!applyLocalMasterFile(engine::StringUtils::format("%s%d%s", kSplitMasterFilePrefix, i, ".json"))) ok = false;
+            if (!applyLocalMasterFile(
+                    engine::StringUtils::format("%s%d%s", kSplitMasterFilePrefix, i, ".json")))
+                ok = false;
     } else {
         ok = applyLocalMasterFile(CCINIParserManager::getInstance()->getCNLang("001600"));
     }

@@ -7,5 +7,6 @@ class MemopiEnhanceLogic {
 public:
     MemopiEnhanceLogic() = delete;
     // How often the id is among the chosen materials.
-    static int getSameMaterialCount(std::int64_t userMemoryPieceId, const std::vector<std::int64_t>& materialIds);
+    static int getSameMaterialCount(std::int64_t userMemoryPieceId,
+                                    const std::vector<std::int64_t>& materialIds);
 };

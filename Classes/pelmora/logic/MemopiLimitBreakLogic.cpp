@@ -11,9 +11,11 @@ bool MemopiLimitBreakLogic::isMaxLimitBreak(const TUserMemoryPiece& piece) {
            piece.memoryPieceLevel == piece.maxMemoryPieceLevel;
 }
 
-bool MemopiLimitBreakLogic::isLimitBreakMaterial(const TUserMemoryPiece& base, const TUserMemoryPiece& material) {
+bool MemopiLimitBreakLogic::isLimitBreakMaterial(const TUserMemoryPiece& base,
+                                                 const TUserMemoryPiece& material) {
     if (MemopiLogic::isMaterial(base)) return false;
-    if (base.limitBreakCount >= MMemoryPieceDao::selectById(base.memoryPieceId).maxLimitBreakCount) return false;
+    if (base.limitBreakCount >= MMemoryPieceDao::selectById(base.memoryPieceId).maxLimitBreakCount)
+        return false;
     return material.memoryPieceId == base.memoryPieceId ||
            MMemoryPieceDao::selectById(material.memoryPieceId).enhanceSubType == 1;
 }

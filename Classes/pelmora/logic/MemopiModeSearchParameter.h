@@ -11,6 +11,7 @@ public:
     int pageCount = 0;
     int leadRarity = 4; // 5 lists rarity 5 first, anything else rarity 4
     bool isAscending = true;
-    CardSelectCondtion condition = CardSelectLogic::createDefaultCondition(CardSelectLogic::kPrinceNameCaption);
+    CardSelectCondtion condition =
+        CardSelectLogic::createDefaultCondition(CardSelectLogic::kPrinceNameCaption);
     std::map<int, bool> rarityFlags{{3, false}, {4, false}, {5, false}}; // none selected: every rarity
 };

@@ -18,10 +18,13 @@ namespace {
 constexpr int kPlatformNormal = 2;
 constexpr int kPlatformBeginner = 22;
 
-std::int64_t now() { return TimeSyncLogic::getInstance()->getSyncedUnixTime(); }
+std::int64_t now() {
+    return TimeSyncLogic::getInstance()->getSyncedUnixTime();
+}
 
 int remainingPurchases(const MSale& sale) {
-    const TSaleBuyCount& bought = TSaleBuyCountDao::selectById(PlatformUtils::getAccountId<long long>(), sale.saleId);
+    const TSaleBuyCount& bought =
+        TSaleBuyCountDao::selectById(PlatformUtils::getAccountId<long long>(), sale.saleId);
     return sale.maxBuyCount - bought.buyCount;
 }
 
@@ -40,14 +43,17 @@ std::vector<MSale> collect(const std::function<bool(const MPaymentItem&)>& rowMa
         if (item.saleId == 0 || !rowMatches(item)) continue;
         const MSale& sale = MSaleDao::selectById(item.saleId);
         if (sale.saleId == 0 || !accept(item, sale)) continue;
-        if (std::any_of(result.begin(), result.end(), [&](const MSale& s) { return s.saleId == sale.saleId; }))
+        if (std::any_of(result.begin(), result.end(),
+                        [&](const MSale& s) { return s.saleId == sale.saleId; }))
             continue;
         result.push_back(sale);
     }
     return result;
 }
 
-bool openNormal(const MSale& sale) { return insideWindow(sale) && remainingPurchases(sale) > 0; }
+bool openNormal(const MSale& sale) {
+    return insideWindow(sale) && remainingPurchases(sale) > 0;
+}
 
 } // namespace
 
@@ -73,7 +79,8 @@ std::vector<MSale> PaymentSalesLogic::findPackSaleList() {
     const bool beginner = isInBeginnerTerm();
     return collect(
         [](const MPaymentItem& i) {
-            return (i.platformType == kPlatformNormal || i.platformType == kPlatformBeginner) && i.packId != 0;
+            return (i.platformType == kPlatformNormal || i.platformType == kPlatformBeginner) &&
+                   i.packId != 0;
         },
         [beginner](const MPaymentItem& i, const MSale& s) {
             if (i.platformType == kPlatformBeginner && !beginner) return false;

@@ -9,7 +9,8 @@ public:
     PelmoraTimeUtils() = delete;
 
     // Pieces between one-character separators; empty pieces are left out.
-    static std::vector<std::string> componentsSeparatedByString(const std::string& text, const std::string& separator);
+    static std::vector<std::string> componentsSeparatedByString(const std::string& text,
+                                                                const std::string& separator);
     // The date text with its year limited to 2037 (beyond what a 32-bit time holds).
     static std::string clampDate(const std::string& text);
     // A time of day written with the localised morning/afternoon markers (texts 02669,

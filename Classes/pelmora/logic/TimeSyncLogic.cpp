@@ -22,10 +22,14 @@ TimeSyncLogic* TimeSyncLogic::getInstance() {
     return instance;
 }
 
-void TimeSyncLogic::setDeviceClockForTesting(std::function<std::int64_t()> clock) { deviceClock() = std::move(clock); }
+void TimeSyncLogic::setDeviceClockForTesting(std::function<std::int64_t()> clock) {
+    deviceClock() = std::move(clock);
+}
 
 void TimeSyncLogic::resetForTesting() {
-    if (_slewing) engine::Director::getInstance()->getScheduler()->unschedule(schedule_selector(TimeSyncLogic::updateClientOffset), this);
+    if (_slewing)
+        engine::Director::getInstance()->getScheduler()->unschedule(
+            schedule_selector(TimeSyncLogic::updateClientOffset), this);
     _clientOffset = 0;
     _targetOffset = 0;
     _slewing = false;
@@ -68,14 +72,18 @@ void TimeSyncLogic::setServerTime(const std::string& text) {
 void TimeSyncLogic::setServerTime(std::int64_t serverMs) {
     _lastServerTime = serverMs;
     _differences.push_back(serverMs - deviceMilliSeconds());
-    while (_differences.size() > kMaxDifferences) _differences.pop_front();
+    while (_differences.size() > kMaxDifferences)
+        _differences.pop_front();
     // A repeated difference must not weigh twice.
     for (auto it = _differences.begin(); it != _differences.end() && std::next(it) != _differences.end();) {
-        if (*std::next(it) == *it) _differences.erase(std::next(it));
-        else ++it;
+        if (*std::next(it) == *it)
+            _differences.erase(std::next(it));
+        else
+            ++it;
     }
     std::int64_t sum = 0;
-    for (std::int64_t d : _differences) sum += d;
+    for (std::int64_t d : _differences)
+        sum += d;
     std::int64_t average = sum / static_cast<std::int64_t>(_differences.size());
     adjustClientOffset(average, _targetOffset == 0);
 }
@@ -88,8 +96,8 @@ void TimeSyncLogic::adjustClientOffset(std::int64_t target, bool force) {
         return;
     }
     if (!_slewing) {
-        engine::Director::getInstance()->getScheduler()->schedule(schedule_selector(TimeSyncLogic::updateClientOffset),
-                                                                  this, 1.0f, false);
+        engine::Director::getInstance()->getScheduler()->schedule(
+            schedule_selector(TimeSyncLogic::updateClientOffset), this, 1.0f, false);
         _slewing = true;
     }
 }
@@ -103,8 +111,11 @@ void TimeSyncLogic::updateClientOffset(float) {
         return;
     }
     _clientOffset = _targetOffset;
-    engine::Director::getInstance()->getScheduler()->unschedule(schedule_selector(TimeSyncLogic::updateClientOffset), this);
+    engine::Director::getInstance()->getScheduler()->unschedule(
+        schedule_selector(TimeSyncLogic::updateClientOffset), this);
     _slewing = false;
 }
 
-std::int64_t TimeSyncLogic::getSyncedUnixTime() const { return (deviceMilliSeconds() + _clientOffset) / 1000; }
+std::int64_t TimeSyncLogic::getSyncedUnixTime() const {
+    return (deviceMilliSeconds() + _clientOffset) / 1000;
+}

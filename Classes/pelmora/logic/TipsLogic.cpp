@@ -47,7 +47,8 @@ std::vector<MTips> TipsLogic::getTipsListWithCategory(TipsPlaceType place) {
         if (!DateActivationConditionLogic::isActive(group.dateActivationId, now)) continue;
         auto [tipsBegin, tipsEnd] = MTipsDao::selectAll();
         for (auto t = tipsBegin; t != tipsEnd; ++t)
-            if (t->second.tipsGroupId == group.tipsGroupId && inBand(t->second, level)) list.push_back(t->second);
+            if (t->second.tipsGroupId == group.tipsGroupId && inBand(t->second, level))
+                list.push_back(t->second);
     }
     return list;
 }

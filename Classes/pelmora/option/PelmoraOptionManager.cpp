@@ -12,7 +12,9 @@
 
 namespace {
 // The store's route: straight to the engine's store, shared by every account.
-engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
+engine::UserDefault* store() {
+    return engine::UserDefault::getInstance();
+}
 
 // The present box receives these categories together until the player changes them.
 constexpr unsigned int kDefaultPresentCategory = 15;
@@ -69,18 +71,26 @@ constexpr const char* kCampaignInfoOpen = "pelmora:campaign_info_open";
 constexpr const char* kCNAIBattleOn = "pelmora:cn_ai_battle_on";
 constexpr const char* kCNAgreement = "pelmora:cn_agreement";
 
-std::string withId(const char* key, long id) { return std::string(key) + std::to_string(id); }
-std::string awardKey(const char* key, const std::string& award) { return std::string(key) + ":" + award; }
-std::string agreementKey() { return std::string(kCNAgreement) + "_" + PlatformUtils::getUUID(); }
+std::string withId(const char* key, long id) {
+    return std::string(key) + std::to_string(id);
+}
+std::string awardKey(const char* key, const std::string& award) {
+    return std::string(key) + ":" + award;
+}
+std::string agreementKey() {
+    return std::string(kCNAgreement) + "_" + PlatformUtils::getUUID();
+}
 
 template <class E> std::vector<E> enumList(const std::string& text) {
     std::vector<E> out;
-    for (int v : PelmoraOptionManager::splitList(text)) out.push_back(static_cast<E>(v));
+    for (int v : PelmoraOptionManager::splitList(text))
+        out.push_back(static_cast<E>(v));
     return out;
 }
 template <class E> std::string listText(const std::vector<E>& list) {
     std::vector<int> values;
-    for (E e : list) values.push_back(static_cast<int>(e));
+    for (E e : list)
+        values.push_back(static_cast<int>(e));
     return PelmoraOptionManager::joinList(values);
 }
 } // namespace
@@ -94,11 +104,13 @@ PelmoraOptionManager* PelmoraOptionManager::getInstance() {
     return instance;
 }
 
-void PelmoraOptionManager::flush() { CNUserDefault::flush(); }
+void PelmoraOptionManager::flush() {
+    CNUserDefault::flush();
+}
 
-#define PELMORA_FLUSH_IF(f)                                                                                            \
-    do {                                                                                                               \
-        if (f) this->flush();                                                                                          \
+#define PELMORA_FLUSH_IF(f)                                                                                  \
+    do {                                                                                                     \
+        if (f) this->flush();                                                                                \
     } while (0)
 
 std::string PelmoraOptionManager::joinList(const std::vector<int>& values) {
@@ -126,8 +138,12 @@ std::vector<int> PelmoraOptionManager::splitList(const std::string& text) {
 }
 
 // Volumes
-bool PelmoraOptionManager::isBGMVolumeKeyExist() { return CNUserDefault::getFloatForKey(kBGMVolume, -1.0f) >= 0.0f; }
-bool PelmoraOptionManager::isSEVolumeKeyExist() { return CNUserDefault::getFloatForKey(kSEVolume, -1.0f) >= 0.0f; }
+bool PelmoraOptionManager::isBGMVolumeKeyExist() {
+    return CNUserDefault::getFloatForKey(kBGMVolume, -1.0f) >= 0.0f;
+}
+bool PelmoraOptionManager::isSEVolumeKeyExist() {
+    return CNUserDefault::getFloatForKey(kSEVolume, -1.0f) >= 0.0f;
+}
 float PelmoraOptionManager::getBGMVolume() {
     float d = (isBGMVolumeKeyExist() || isSEVolumeKeyExist()) ? 1.0f : 0.5f;
     return CNUserDefault::getFloatForKey(kBGMVolume, d);
@@ -146,42 +162,54 @@ void PelmoraOptionManager::setSEVolume(float v, bool f) {
     CNUserDefault::setFloatForKey(kSEVolume, v);
     PELMORA_FLUSH_IF(f);
 }
-float PelmoraOptionManager::getVoiceVolume() { return CNUserDefault::getFloatForKey(kVoiceVolume, 1.0f); }
+float PelmoraOptionManager::getVoiceVolume() {
+    return CNUserDefault::getFloatForKey(kVoiceVolume, 1.0f);
+}
 void PelmoraOptionManager::setVoiceVolume(float v, bool f) {
     CNUserDefault::setFloatForKey(kVoiceVolume, v);
     PELMORA_FLUSH_IF(f);
 }
 
 // Simple settings: getter default, setter with flush flag.
-#define WRAPPER_BOOL(Get, Set, key, def)                                                                               \
-    bool PelmoraOptionManager::Get() { return CNUserDefault::getBoolForKey(key, def); }                               \
-    void PelmoraOptionManager::Set(bool v, bool f) {                                                                   \
-        CNUserDefault::setBoolForKey(key, v);                                                                          \
-        PELMORA_FLUSH_IF(f);                                                                                           \
+#define WRAPPER_BOOL(Get, Set, key, def)                                                                     \
+    bool PelmoraOptionManager::Get() {                                                                       \
+        return CNUserDefault::getBoolForKey(key, def);                                                       \
+    }                                                                                                        \
+    void PelmoraOptionManager::Set(bool v, bool f) {                                                         \
+        CNUserDefault::setBoolForKey(key, v);                                                                \
+        PELMORA_FLUSH_IF(f);                                                                                 \
     }
-#define STORE_BOOL(Get, Set, key, def)                                                                                 \
-    bool PelmoraOptionManager::Get() { return store()->getBoolForKey(key, def); }                                     \
-    void PelmoraOptionManager::Set(bool v, bool f) {                                                                   \
-        store()->setBoolForKey(key, v);                                                                                \
-        PELMORA_FLUSH_IF(f);                                                                                           \
+#define STORE_BOOL(Get, Set, key, def)                                                                       \
+    bool PelmoraOptionManager::Get() {                                                                       \
+        return store()->getBoolForKey(key, def);                                                             \
+    }                                                                                                        \
+    void PelmoraOptionManager::Set(bool v, bool f) {                                                         \
+        store()->setBoolForKey(key, v);                                                                      \
+        PELMORA_FLUSH_IF(f);                                                                                 \
     }
-#define WRAPPER_STRING(Get, Set, key)                                                                                  \
-    std::string PelmoraOptionManager::Get() { return CNUserDefault::getStringForKey(key, ""); }                       \
-    void PelmoraOptionManager::Set(const std::string& v, bool f) {                                                     \
-        CNUserDefault::setStringForKey(key, v);                                                                        \
-        PELMORA_FLUSH_IF(f);                                                                                           \
+#define WRAPPER_STRING(Get, Set, key)                                                                        \
+    std::string PelmoraOptionManager::Get() {                                                                \
+        return CNUserDefault::getStringForKey(key, "");                                                      \
+    }                                                                                                        \
+    void PelmoraOptionManager::Set(const std::string& v, bool f) {                                           \
+        CNUserDefault::setStringForKey(key, v);                                                              \
+        PELMORA_FLUSH_IF(f);                                                                                 \
     }
-#define STORE_STRING(Get, Set, key)                                                                                    \
-    std::string PelmoraOptionManager::Get() { return store()->getStringForKey(key, ""); }                             \
-    void PelmoraOptionManager::Set(const std::string& v, bool f) {                                                     \
-        store()->setStringForKey(key, v);                                                                              \
-        PELMORA_FLUSH_IF(f);                                                                                           \
+#define STORE_STRING(Get, Set, key)                                                                          \
+    std::string PelmoraOptionManager::Get() {                                                                \
+        return store()->getStringForKey(key, "");                                                            \
+    }                                                                                                        \
+    void PelmoraOptionManager::Set(const std::string& v, bool f) {                                           \
+        store()->setStringForKey(key, v);                                                                    \
+        PELMORA_FLUSH_IF(f);                                                                                 \
     }
-#define STORE_INT(Get, Set, key, def)                                                                                  \
-    int PelmoraOptionManager::Get() { return store()->getIntegerForKey(key, def); }                                   \
-    void PelmoraOptionManager::Set(int v, bool f) {                                                                    \
-        store()->setIntegerForKey(key, v);                                                                             \
-        PELMORA_FLUSH_IF(f);                                                                                           \
+#define STORE_INT(Get, Set, key, def)                                                                        \
+    int PelmoraOptionManager::Get() {                                                                        \
+        return store()->getIntegerForKey(key, def);                                                          \
+    }                                                                                                        \
+    void PelmoraOptionManager::Set(int v, bool f) {                                                          \
+        store()->setIntegerForKey(key, v);                                                                   \
+        PELMORA_FLUSH_IF(f);                                                                                 \
     }
 
 ScenarioAutoPlaySpeed PelmoraOptionManager::getAutoPlaySpeed() {
@@ -200,9 +228,12 @@ void PelmoraOptionManager::setDrawTextSpeed(DrawTextSpeed s, bool f) {
 }
 float PelmoraOptionManager::getDrawTextIntervalTime() {
     switch (getDrawTextSpeed()) {
-    case DRAW_TEXT_SPEED_FAST: return 0.0125f;
-    case DRAW_TEXT_SPEED_ALL: return 0.0f;
-    default: return 0.025f; // also any value the settings screen never writes
+    case DRAW_TEXT_SPEED_FAST:
+        return 0.0125f;
+    case DRAW_TEXT_SPEED_ALL:
+        return 0.0f;
+    default:
+        return 0.025f; // also any value the settings screen never writes
     }
 }
 
@@ -249,18 +280,24 @@ void PelmoraOptionManager::setAutoStatus(unsigned int mode, bool f) {
     PELMORA_FLUSH_IF(f);
 }
 STORE_BOOL(getAutoSkill, setAutoSkill, kAutoSkill, false)
-bool PelmoraOptionManager::getKeepScreenOn() { return store()->getIntegerForKey(kKeepScreenOn, 0) != 0; }
+bool PelmoraOptionManager::getKeepScreenOn() {
+    return store()->getIntegerForKey(kKeepScreenOn, 0) != 0;
+}
 void PelmoraOptionManager::setKeepScreenOn(bool on, bool f) {
     store()->setIntegerForKey(kKeepScreenOn, on ? 1 : 0);
     PELMORA_FLUSH_IF(f);
 }
 
-std::string PelmoraOptionManager::getChoiceInfo() { return CNUserDefault::getStringForKey(kChoiceInfo, ""); }
+std::string PelmoraOptionManager::getChoiceInfo() {
+    return CNUserDefault::getStringForKey(kChoiceInfo, "");
+}
 void PelmoraOptionManager::setChoiceInfo(std::string v, bool f) {
     CNUserDefault::setStringForKey(kChoiceInfo, v);
     PELMORA_FLUSH_IF(f);
 }
-std::string PelmoraOptionManager::getEventChoiceInfo() { return CNUserDefault::getStringForKey(kEventChoiceInfo, ""); }
+std::string PelmoraOptionManager::getEventChoiceInfo() {
+    return CNUserDefault::getStringForKey(kEventChoiceInfo, "");
+}
 void PelmoraOptionManager::setEventChoiceInfo(std::string v, bool f) {
     CNUserDefault::setStringForKey(kEventChoiceInfo, v);
     PELMORA_FLUSH_IF(f);
@@ -273,7 +310,8 @@ void PelmoraOptionManager::setAutoEditSetting(int status, int attr, bool f) {
     PELMORA_FLUSH_IF(f);
 }
 std::pair<int, int> PelmoraOptionManager::getAutoEditSetting() {
-    return {CNUserDefault::getIntegerForKey(kAutoEditStatus, 1), CNUserDefault::getIntegerForKey(kAutoEditAttr, 0)};
+    return {CNUserDefault::getIntegerForKey(kAutoEditStatus, 1),
+            CNUserDefault::getIntegerForKey(kAutoEditAttr, 0)};
 }
 void PelmoraOptionManager::setAutoEditTarget(bool prince, bool memopi, bool f) {
     CNUserDefault::setBoolForKey(kAutoEditPrince, prince);
@@ -281,20 +319,24 @@ void PelmoraOptionManager::setAutoEditTarget(bool prince, bool memopi, bool f) {
     PELMORA_FLUSH_IF(f);
 }
 std::pair<bool, bool> PelmoraOptionManager::getAutoEditTarget() {
-    return {CNUserDefault::getBoolForKey(kAutoEditPrince, true), CNUserDefault::getBoolForKey(kAutoEditMemopi, true)};
+    return {CNUserDefault::getBoolForKey(kAutoEditPrince, true),
+            CNUserDefault::getBoolForKey(kAutoEditMemopi, true)};
 }
 void PelmoraOptionManager::setAutoSupportEditSetting(int status, bool f) {
     store()->setIntegerForKey(kAutoSupportStatus, status);
     PELMORA_FLUSH_IF(f);
 }
-int PelmoraOptionManager::getAutoSupportEditSetting() { return store()->getIntegerForKey(kAutoSupportStatus, 1); }
+int PelmoraOptionManager::getAutoSupportEditSetting() {
+    return store()->getIntegerForKey(kAutoSupportStatus, 1);
+}
 void PelmoraOptionManager::setAutoSupportEditTarget(bool prince, bool memopi, bool f) {
     store()->setBoolForKey(kAutoSupportPrince, prince);
     store()->setBoolForKey(kAutoSupportMemopi, memopi);
     PELMORA_FLUSH_IF(f);
 }
 std::pair<bool, bool> PelmoraOptionManager::getAutoSupportEditTarget() {
-    return {store()->getBoolForKey(kAutoSupportPrince, true), store()->getBoolForKey(kAutoSupportMemopi, true)};
+    return {store()->getBoolForKey(kAutoSupportPrince, true),
+            store()->getBoolForKey(kAutoSupportMemopi, true)};
 }
 
 WRAPPER_STRING(getArchivePrinceSetting, setArchivePrinceSetting, kArchivePrince)
@@ -309,7 +351,8 @@ std::vector<CardAttr> PelmoraOptionManager::getArchiveAttributeSetting() {
 }
 WRAPPER_BOOL(getArchiveViewOnlyMeetFlg, setArchiveViewOnlyMeetFlg, kArchiveMeet, false)
 WRAPPER_STRING(getArchiveMemopiPrinceSetting, setArchiveMemopiPrinceSetting, kArchiveMemopiPrince)
-void PelmoraOptionManager::setArchiveMemopiRaritySetting(const std::vector<MemoryPieceRarityType>& list, bool f) {
+void PelmoraOptionManager::setArchiveMemopiRaritySetting(const std::vector<MemoryPieceRarityType>& list,
+                                                         bool f) {
     CNUserDefault::setStringForKey(kArchiveMemopiRarity, listText(list));
     PELMORA_FLUSH_IF(f);
 }
@@ -320,7 +363,8 @@ WRAPPER_BOOL(getArchiveViewMemopiOnlyHaveFlg, setArchiveViewMemopiOnlyHaveFlg, k
 WRAPPER_STRING(getArchiveStillPrinceSetting, setArchiveStillPrinceSetting, kArchiveStillPrince)
 WRAPPER_BOOL(getArchiveViewStillOnlyHaveFlg, setArchiveViewStillOnlyHaveFlg, kArchiveStillOnlyHave, false)
 WRAPPER_STRING(getMemopiModePrinceSetting, setMemopiModePrinceSetting, kMemopiModePrince)
-void PelmoraOptionManager::setMemopiModeRaritySetting(const std::vector<MemoryPieceRarityType>& list, bool f) {
+void PelmoraOptionManager::setMemopiModeRaritySetting(const std::vector<MemoryPieceRarityType>& list,
+                                                      bool f) {
     CNUserDefault::setStringForKey(kMemopiModeRarity, listText(list));
     PELMORA_FLUSH_IF(f);
 }
@@ -340,7 +384,9 @@ void PelmoraOptionManager::setMapInTime(long id, const std::string& time, bool f
     store()->setStringForKey(withId(kMapInTime, id).c_str(), time);
     PELMORA_FLUSH_IF(f);
 }
-std::string PelmoraOptionManager::getMapInTime(long id) { return store()->getStringForKey(withId(kMapInTime, id).c_str(), ""); }
+std::string PelmoraOptionManager::getMapInTime(long id) {
+    return store()->getStringForKey(withId(kMapInTime, id).c_str(), "");
+}
 void PelmoraOptionManager::setVisibleMapVignetteNewMark(long id, bool on, bool f) {
     store()->setBoolForKey(withId(kAreaStoryOpenTime, id).c_str(), on);
     PELMORA_FLUSH_IF(f);
@@ -357,27 +403,31 @@ bool PelmoraOptionManager::getCampaignInfoOpenId(int id) {
 }
 
 WRAPPER_BOOL(getCNAIBattleOn, setCNAIBattleOn, kCNAIBattleOn, false)
-bool PelmoraOptionManager::getCNUserAgreement() { return CNUserDefault::getBoolForKey(agreementKey().c_str(), false); }
+bool PelmoraOptionManager::getCNUserAgreement() {
+    return CNUserDefault::getBoolForKey(agreementKey().c_str(), false);
+}
 void PelmoraOptionManager::setCNUserAgreement(bool on, bool f) {
     CNUserDefault::setBoolForKey(agreementKey().c_str(), on);
     PELMORA_FLUSH_IF(f);
 }
 
 // Award screens
-void PelmoraOptionManager::setAwardAttributeSetting(const std::string& award, const std::vector<CardAttr>& list, bool f) {
+void PelmoraOptionManager::setAwardAttributeSetting(const std::string& award,
+                                                    const std::vector<CardAttr>& list, bool f) {
     CNUserDefault::setStringForKey(awardKey("pelmora:award_search_attribute", award).c_str(), listText(list));
     PELMORA_FLUSH_IF(f);
 }
 std::vector<CardAttr> PelmoraOptionManager::getAwardAttributeSetting(const std::string& award) {
-    return enumList<CardAttr>(CNUserDefault::getStringForKey(awardKey("pelmora:award_search_attribute", award).c_str(), ""));
+    return enumList<CardAttr>(
+        CNUserDefault::getStringForKey(awardKey("pelmora:award_search_attribute", award).c_str(), ""));
 }
-#define AWARD_STRING(Get, Set, key)                                                                                    \
-    void PelmoraOptionManager::Set(const std::string& award, const std::string& v, bool f) {                           \
-        CNUserDefault::setStringForKey(awardKey(key, award).c_str(), v);                                               \
-        PELMORA_FLUSH_IF(f);                                                                                           \
-    }                                                                                                                  \
-    std::string PelmoraOptionManager::Get(const std::string& award) {                                                  \
-        return CNUserDefault::getStringForKey(awardKey(key, award).c_str(), "");                                       \
+#define AWARD_STRING(Get, Set, key)                                                                          \
+    void PelmoraOptionManager::Set(const std::string& award, const std::string& v, bool f) {                 \
+        CNUserDefault::setStringForKey(awardKey(key, award).c_str(), v);                                     \
+        PELMORA_FLUSH_IF(f);                                                                                 \
+    }                                                                                                        \
+    std::string PelmoraOptionManager::Get(const std::string& award) {                                        \
+        return CNUserDefault::getStringForKey(awardKey(key, award).c_str(), "");                             \
     }
 AWARD_STRING(getAwardPrinceSetting, setAwardPrinceSetting, "pelmora:award_search_prince")
 AWARD_STRING(getAwardActorSetting, setAwardActorSetting, "pelmora:award_search_actor")
@@ -389,19 +439,24 @@ void PelmoraOptionManager::setAwardViewOnlyVotedFlg(const std::string& award, bo
 bool PelmoraOptionManager::getAwardViewOnlyVotedFlg(const std::string& award) {
     return CNUserDefault::getBoolForKey(awardKey("pelmora:arward_search_vote", award).c_str(), false);
 }
-WRAPPER_BOOL(getAwardShowPrinceSwipeEnable, setAwardShowPrinceSwipeEnable, "pelmora:award_show_princes_swipe", true)
+WRAPPER_BOOL(getAwardShowPrinceSwipeEnable, setAwardShowPrinceSwipeEnable, "pelmora:award_show_princes_swipe",
+             true)
 
 // Caller-keyed settings
 void PelmoraOptionManager::setSortPopupBool(const std::string& key, bool v, bool f) {
     store()->setBoolForKey(key.c_str(), v);
     PELMORA_FLUSH_IF(f);
 }
-bool PelmoraOptionManager::getSortPopupBool(const std::string& key, bool d) { return store()->getBoolForKey(key.c_str(), d); }
+bool PelmoraOptionManager::getSortPopupBool(const std::string& key, bool d) {
+    return store()->getBoolForKey(key.c_str(), d);
+}
 void PelmoraOptionManager::setSortPopupString(const std::string& key, const std::string& v, bool f) {
     store()->setStringForKey(key.c_str(), v);
     PELMORA_FLUSH_IF(f);
 }
-std::string PelmoraOptionManager::getSortPopupString(const std::string& key) { return store()->getStringForKey(key.c_str(), ""); }
+std::string PelmoraOptionManager::getSortPopupString(const std::string& key) {
+    return store()->getStringForKey(key.c_str(), "");
+}
 void PelmoraOptionManager::setSortPopupInt64_t(const std::string& key, long v, bool f) {
     store()->setDoubleForKey(key.c_str(), static_cast<double>(v));
     PELMORA_FLUSH_IF(f);
@@ -413,17 +468,23 @@ void PelmoraOptionManager::setSortPopupInt(const std::string& key, int v, bool f
     store()->setIntegerForKey(key.c_str(), v);
     PELMORA_FLUSH_IF(f);
 }
-int PelmoraOptionManager::getSortPopupInt(const std::string& key, int d) { return store()->getIntegerForKey(key.c_str(), d); }
+int PelmoraOptionManager::getSortPopupInt(const std::string& key, int d) {
+    return store()->getIntegerForKey(key.c_str(), d);
+}
 void PelmoraOptionManager::saveIntByKey(const std::string& key, int v, bool f) {
     store()->setIntegerForKey(key.c_str(), v);
     PELMORA_FLUSH_IF(f);
 }
-int PelmoraOptionManager::getIntByKey(const std::string& key) { return store()->getIntegerForKey(key.c_str(), 0); }
+int PelmoraOptionManager::getIntByKey(const std::string& key) {
+    return store()->getIntegerForKey(key.c_str(), 0);
+}
 void PelmoraOptionManager::saveStringByKey(const std::string& key, const std::string& v, bool f) {
     store()->setStringForKey(key.c_str(), v);
     PELMORA_FLUSH_IF(f);
 }
-std::string PelmoraOptionManager::getStringByKey(const std::string& key) { return store()->getStringForKey(key.c_str(), ""); }
+std::string PelmoraOptionManager::getStringByKey(const std::string& key) {
+    return store()->getStringForKey(key.c_str(), "");
+}
 
 // PelmoraDataManager
 PelmoraDataManager* PelmoraDataManager::getInstance() {
@@ -435,7 +496,9 @@ PelmoraDataManager* PelmoraDataManager::getInstance() {
     return instance;
 }
 
-void PelmoraDataManager::flush() { store()->flush(); }
+void PelmoraDataManager::flush() {
+    store()->flush();
+}
 
 bool PelmoraDataManager::getEventShowNotifFlg(long eventId) {
     std::string text = CNUserDefault::getStringForKey(m_key, "");
@@ -456,7 +519,8 @@ void PelmoraDataManager::setEventShowNotifFlg(long eventId, bool flush) {
     if (!text.empty()) {
         map = CCJSONConverter::getInstance()->dictionaryFrom(text.c_str());
         auto it = map.find("v1");
-        if (it != map.end() && it->second.getType() == engine::Value::Type::VECTOR) list = it->second.asValueVector();
+        if (it != map.end() && it->second.getType() == engine::Value::Type::VECTOR)
+            list = it->second.asValueVector();
     }
     list.push_back(engine::Value(std::to_string(static_cast<long long>(eventId))));
 
@@ -468,7 +532,8 @@ void PelmoraDataManager::setEventShowNotifFlg(long eventId, bool flush) {
         auto [begin, end] = MPlanEventDao::selectAll();
         for (auto row = begin; row != end; ++row) {
             const MPlanEvent& e = row->second;
-            if (e.planEventId == id && DateUtil::isStillValidNow(now, e.planEventStartDate, e.planEventEndDate)) {
+            if (e.planEventId == id &&
+                DateUtil::isStillValidNow(now, e.planEventStartDate, e.planEventEndDate)) {
                 kept.push_back(v);
                 break;
             }

@@ -17,9 +17,9 @@
 #include "Classes/pelmora/data/card/TUserCardCustomDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
-#include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/sound/Adx2Manager.h"
@@ -221,9 +221,10 @@ void CardResourceManager::updateCatalog(std::int64_t cardId, CardResourceType ty
     if (recordValue.getType() != engine::Value::Type::MAP) recordValue = engine::ValueMap();
     engine::ValueMap& record = recordValue.asValueMap();
 
-    const MObjectResourceVersion& row = MObjectResourceVersionDao::isById(cardId, static_cast<GameObjectType>(1))
-                                            ? MObjectResourceVersionDao::selectById(cardId, static_cast<GameObjectType>(1))
-                                            : MObjectResourceVersionDao::selectById(cardId, static_cast<GameObjectType>(15));
+    const MObjectResourceVersion& row =
+        MObjectResourceVersionDao::isById(cardId, static_cast<GameObjectType>(1))
+            ? MObjectResourceVersionDao::selectById(cardId, static_cast<GameObjectType>(1))
+            : MObjectResourceVersionDao::selectById(cardId, static_cast<GameObjectType>(15));
     bool touched = false;
     if (memberString(record, "localfile") != path) {
         record["localfile"] = path;
@@ -396,8 +397,7 @@ std::int64_t CardResourceManager::deleteTemporaryCardResource(std::int64_t targe
     {
         auto [it, end] = MPrinceStyleDao::selectAll();
         for (; it != end; ++it)
-            if (!ownsPrinceStyle(it->second.princeStyleId))
-                candidates.push_back(it->second.princeStyleId);
+            if (!ownsPrinceStyle(it->second.princeStyleId)) candidates.push_back(it->second.princeStyleId);
     }
     {
         auto [it, end] = TUserPrinceStyleDao::selectAll();

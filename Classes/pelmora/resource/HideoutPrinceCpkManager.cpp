@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
-#include "Classes/pelmora/data/card/MCharacterDao.h"
 #include "Classes/pelmora/data/MHideoutPrinceDao.h"
+#include "Classes/pelmora/data/card/MCharacterDao.h"
 #include "Classes/pelmora/startup/SafePathJoin.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "file-magic-pro/VireDarodAraCommon.h"

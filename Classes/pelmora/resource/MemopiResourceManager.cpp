@@ -7,9 +7,9 @@
 #include <cstdlib>
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
-#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/card/MObjectResourceVersionDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"

@@ -8,8 +8,8 @@
 #include <ctime>
 #include <map>
 
-#include "Classes/pelmora/data/card/MPreloadCardDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
+#include "Classes/pelmora/data/card/MPreloadCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"

@@ -6,19 +6,19 @@
 
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
-#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/card/MPreloadCardDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
-#include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraLoading.h"
 #include "Classes/pelmora/resource/CardResourceManager.h"
 #include "Classes/pelmora/resource/HideoutPrinceCpkManager.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "Classes/pelmora/startup/SafePathJoin.h"
-#include "Classes/pelmora/parts/common/PartsBase.h"
-#include "Classes/pelmora/parts/common/PelmoraLoading.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
@@ -49,7 +49,8 @@ std::int64_t displayCardId(std::int64_t userCardId) {
 engine::Node* ResourcePreloader::makeDownloadScreen() {
     auto* loading = dynamic_cast<PelmoraLoading*>(PartsBase::loadUI(PelmoraLoading::kLayout));
     if (!loading) {
-        engine::log(engine::LogLevel::Warn, "ResourcePreloader: no download screen (%s)", PelmoraLoading::kLayout);
+        engine::log(engine::LogLevel::Warn, "ResourcePreloader: no download screen (%s)",
+                    PelmoraLoading::kLayout);
         return nullptr;
     }
     loading->setLodingProgressFunction([this] { return getProgressAll(); });
@@ -239,7 +240,8 @@ float ResourcePreloader::getProgressAll() const {
 void ResourcePreloader::showLoading() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (!scene || loadingLayer) return;
-    engine::Node* layer = loadingMaker() ? loadingMaker()([this] { return getProgressAll(); }) : makeDownloadScreen();
+    engine::Node* layer =
+        loadingMaker() ? loadingMaker()([this] { return getProgressAll(); }) : makeDownloadScreen();
     if (!layer) return;
     scene->addChild(layer, kLoadingZOrder);
     loadingLayer = layer;

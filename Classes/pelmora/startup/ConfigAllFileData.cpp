@@ -15,8 +15,8 @@
 #include "Classes/pelmora/startup/SafePathJoin.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Log.h"
-#include "engine/base/StringUtils.h"
 #include "engine/base/Scheduler.h"
+#include "engine/base/StringUtils.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
@@ -72,7 +72,9 @@ bool parseObject(const std::string& text, ValueMap& out) {
 }
 
 // Values as JSON string contents: quotes, backslashes and control bytes escaped.
-std::string escapeJson(const std::string& s) { return engine::StringUtils::escapeJson(s); }
+std::string escapeJson(const std::string& s) {
+    return engine::StringUtils::escapeJson(s);
+}
 
 } // namespace
 
@@ -326,8 +328,12 @@ void ConfigAllFileData::unschedule(engine::SEL_SCHEDULE selector) {
     engine::Director::getInstance()->getScheduler()->unschedule(selector, this);
 }
 
-void ConfigAllFileData::reselectEnvironment() { ConfigEnvironment::getInstance()->reSetEnvironment(); }
-bool ConfigAllFileData::logoutPending() { return LoginManager::GetInstance()->_bLogoutPending; }
+void ConfigAllFileData::reselectEnvironment() {
+    ConfigEnvironment::getInstance()->reSetEnvironment();
+}
+bool ConfigAllFileData::logoutPending() {
+    return LoginManager::GetInstance()->_bLogoutPending;
+}
 void ConfigAllFileData::changeToTitle() {}
 
 // ---- stored asset list

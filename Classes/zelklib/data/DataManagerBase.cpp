@@ -6,8 +6,8 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/data/MMasterOptionDao.h"
 #include "Classes/zelklib/data/IGameDataRepository.h"
@@ -15,10 +15,13 @@
 
 namespace {
 
-bool isBlank(char c) { return c >= 1 && c <= 32; }
+bool isBlank(char c) {
+    return c >= 1 && c <= 32;
+}
 
 const char* skipBlanks(const char* p, const char* end) {
-    while (p < end && isBlank(*p)) ++p;
+    while (p < end && isBlank(*p))
+        ++p;
     return p;
 }
 
@@ -166,7 +169,8 @@ private:
         const char c = *_p;
         if (c == '"') {
             const char* q = _p + 1;
-            while (q < _end && *q != '"' && *q != '\\') ++q;
+            while (q < _end && *q != '"' && *q != '\\')
+                ++q;
             if (q >= _end) return false;
             if (*q == '\\') return readNested(s); // escapes: cJSON decodes them
             s.text.assign(_p + 1, q);
@@ -203,9 +207,12 @@ private:
         const char point = *localeconv()->decimal_point;
         for (; i < sizeof(number) - 1 && _p + i < _end; ++i) {
             char c = _p[i];
-            if ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'e' || c == 'E') number[i] = c;
-            else if (c == '.') number[i] = point;
-            else break;
+            if ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'e' || c == 'E')
+                number[i] = c;
+            else if (c == '.')
+                number[i] = point;
+            else
+                break;
         }
         number[i] = '\0';
         char* after = nullptr;
@@ -213,9 +220,12 @@ private:
         if (after == number) return false;
         s.item.type = cJSON_Number;
         s.item.valuedouble = v;
-        if (v >= INT_MAX) s.item.valueint = INT_MAX;
-        else if (v <= static_cast<double>(INT_MIN)) s.item.valueint = INT_MIN;
-        else s.item.valueint = static_cast<int>(v);
+        if (v >= INT_MAX)
+            s.item.valueint = INT_MAX;
+        else if (v <= static_cast<double>(INT_MIN))
+            s.item.valueint = INT_MIN;
+        else
+            s.item.valueint = static_cast<int>(v);
         _p += after - number;
         return true;
     }
@@ -348,7 +358,8 @@ void DataManagerBase::clearTableData() {
 bool DataManagerBase::setTableData(cJSON* group, bool clear) {
     if (!group) return false;
     if (clear) clearTableData();
-    for (cJSON* m = group->child; m; m = m->next) resetEntityFromDataParentObject(m);
+    for (cJSON* m = group->child; m; m = m->next)
+        resetEntityFromDataParentObject(m);
     return true;
 }
 
@@ -386,8 +397,10 @@ void DataManagerBase::updateTableData(cJSON* group) {
         IGameDataRepository* repo = findRepository(m->string);
         if (!repo) continue;
         int mode = MMasterOptionDao::getMasterTableOptionIDWithTableName(m->string);
-        if (mode == 1) repo->resetEntities(m, false, false);
-        else repo->resetEntities(m, true, false);
+        if (mode == 1)
+            repo->resetEntities(m, false, false);
+        else
+            repo->resetEntities(m, true, false);
     }
 }
 

@@ -31,8 +31,7 @@ inline const cJSON* lastMember(const cJSON* object, std::string_view name) {
 }
 } // namespace gamedata
 
-template <class Derived, class Record, class... Keys>
-class GameDataDao : public IGameDataRepository {
+template <class Derived, class Record, class... Keys> class GameDataDao : public IGameDataRepository {
 public:
     using RecordType = Record;
     using Key = std::tuple<Keys...>;
@@ -61,7 +60,9 @@ public:
         return e.find(Key(std::move(keys)...)) != e.end();
     }
     static std::size_t countAll() { return getInstance()->_entities.size(); }
-    static void updateEntity(const Record& row) { getInstance()->_entities.insert_or_assign(Derived::keyOf(row), row); }
+    static void updateEntity(const Record& row) {
+        getInstance()->_entities.insert_or_assign(Derived::keyOf(row), row);
+    }
     static void deleteEntity(const Record& row) { getInstance()->_entities.erase(Derived::keyOf(row)); }
 
     void resetEntities(const cJSON* table, bool update, bool del) override {
@@ -76,9 +77,12 @@ public:
         for (const cJSON* row = records->child; row; row = row->next) {
             Record r;
             schema.setupFromFieldArray(r, columns, row);
-            if (del) _entities.erase(Derived::keyOf(r));
-            else if (update) _entities.insert_or_assign(Derived::keyOf(r), std::move(r));
-            else insertFirst(_entities, std::move(r));
+            if (del)
+                _entities.erase(Derived::keyOf(r));
+            else if (update)
+                _entities.insert_or_assign(Derived::keyOf(r), std::move(r));
+            else
+                insertFirst(_entities, std::move(r));
         }
     }
 
@@ -116,8 +120,10 @@ protected:
     // A full load keeps the first row of a key. Rows mostly come in key order: hint at the end.
     static void insertFirst(EntityMap& map, Record&& r) {
         Key k = Derived::keyOf(r);
-        if (map.empty() || map.rbegin()->first < k) map.emplace_hint(map.end(), std::move(k), std::move(r));
-        else map.try_emplace(std::move(k), std::move(r));
+        if (map.empty() || map.rbegin()->first < k)
+            map.emplace_hint(map.end(), std::move(k), std::move(r));
+        else
+            map.try_emplace(std::move(k), std::move(r));
     }
 
 private:

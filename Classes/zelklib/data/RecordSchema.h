@@ -26,52 +26,66 @@
 
 namespace gamedata {
 
-template <class T, class = void>
-struct HasSchema : std::false_type {};
-template <class T>
-struct HasSchema<T, std::void_t<decltype(T::schema())>> : std::true_type {};
+template <class T, class = void> struct HasSchema : std::false_type {};
+template <class T> struct HasSchema<T, std::void_t<decltype(T::schema())>> : std::true_type {};
 
-inline bool isJsonString(const cJSON* item) { return item && (item->type & 0xFF) == cJSON_String && item->valuestring; }
-inline bool isJsonNumber(const cJSON* item) { return item && (item->type & 0xFF) == cJSON_Number; }
+inline bool isJsonString(const cJSON* item) {
+    return item && (item->type & 0xFF) == cJSON_String && item->valuestring;
+}
+inline bool isJsonNumber(const cJSON* item) {
+    return item && (item->type & 0xFF) == cJSON_Number;
+}
 
 // The first member "l" of a "...Json" column, if it is an array.
 inline const cJSON* listOf(const cJSON* item) {
     if (!item || (item->type & 0xFF) != cJSON_Object) return nullptr;
     for (const cJSON* m = item->child; m; m = m->next) {
-        if (m->string && std::string_view(m->string) == "l") return (m->type & 0xFF) == cJSON_Array ? m : nullptr;
+        if (m->string && std::string_view(m->string) == "l")
+            return (m->type & 0xFF) == cJSON_Array ? m : nullptr;
     }
     return nullptr;
 }
 
 // --- JSON value into a field ---
-inline void readJson(int& f, const cJSON* item) { f = isJsonNumber(item) ? item->valueint : 0; }
+inline void readJson(int& f, const cJSON* item) {
+    f = isJsonNumber(item) ? item->valueint : 0;
+}
 inline void readJson(std::int64_t& f, const cJSON* item) {
     if (isJsonString(item)) {
         f = std::atoll(item->valuestring);
     } else if (isJsonNumber(item)) {
         double d = item->valuedouble;
         // Saturate instead of the undefined conversion of an out-of-range double.
-        if (d >= 9223372036854775807.0) f = INT64_MAX;
-        else if (d <= -9223372036854775808.0) f = INT64_MIN;
-        else f = static_cast<std::int64_t>(d);
+        if (d >= 9223372036854775807.0)
+            f = INT64_MAX;
+        else if (d <= -9223372036854775808.0)
+            f = INT64_MIN;
+        else
+            f = static_cast<std::int64_t>(d);
     } else {
         f = 0;
     }
 }
 inline void readJson(std::string& f, const cJSON* item) {
-    if (isJsonString(item)) f.assign(item->valuestring);
-    else f.clear(); // text columns always arrive as strings; anything else reads as empty
+    if (isJsonString(item))
+        f.assign(item->valuestring);
+    else
+        f.clear(); // text columns always arrive as strings; anything else reads as empty
 }
-inline void readJson(bool& f, const cJSON* item) { f = item && (item->type & 0xFF) == cJSON_True; }
-template <class E, std::enable_if_t<std::is_enum_v<E>, int> = 0>
-void readJson(E& f, const cJSON* item) {
-    if (isJsonString(item)) f = static_cast<E>(std::atoi(item->valuestring));
-    else f = static_cast<E>(isJsonNumber(item) ? item->valueint : 0);
+inline void readJson(bool& f, const cJSON* item) {
+    f = item && (item->type & 0xFF) == cJSON_True;
+}
+template <class E, std::enable_if_t<std::is_enum_v<E>, int> = 0> void readJson(E& f, const cJSON* item) {
+    if (isJsonString(item))
+        f = static_cast<E>(std::atoi(item->valuestring));
+    else
+        f = static_cast<E>(isJsonNumber(item) ? item->valueint : 0);
 }
 inline void readJson(std::vector<int>& f, const cJSON* item) {
     f.clear();
     if (const cJSON* l = listOf(item))
-        for (const cJSON* e = l->child; e; e = e->next) f.push_back(isJsonNumber(e) ? e->valueint : 0);
+        for (const cJSON* e = l->child; e; e = e->next)
+            f.push_back(isJsonNumber(e) ? e->valueint : 0);
 }
 template <class S, std::enable_if_t<HasSchema<S>::value, int> = 0>
 void readJson(std::vector<S>& f, const cJSON* item) {
@@ -85,17 +99,28 @@ void readJson(std::vector<S>& f, const cJSON* item) {
 }
 
 // --- variant into a field ---
-inline void readValue(int& f, const engine::Value& v) { f = v.asInt(); }
-inline void readValue(std::int64_t& f, const engine::Value& v) { f = std::atoll(v.asString().c_str()); }
-inline void readValue(std::string& f, const engine::Value& v) { f = v.asString(); }
-inline void readValue(bool& f, const engine::Value& v) { f = v.asBool(); }
+inline void readValue(int& f, const engine::Value& v) {
+    f = v.asInt();
+}
+inline void readValue(std::int64_t& f, const engine::Value& v) {
+    f = std::atoll(v.asString().c_str());
+}
+inline void readValue(std::string& f, const engine::Value& v) {
+    f = v.asString();
+}
+inline void readValue(bool& f, const engine::Value& v) {
+    f = v.asBool();
+}
 template <class E, std::enable_if_t<std::is_enum_v<E>, int> = 0>
-void readValue(E& f, const engine::Value& v) { f = static_cast<E>(v.asInt()); }
+void readValue(E& f, const engine::Value& v) {
+    f = static_cast<E>(v.asInt());
+}
 inline void readValue(std::vector<int>& f, const engine::Value& v) {
     f.clear();
     auto it = v.asValueMap().find("l");
     if (it == v.asValueMap().end()) return;
-    for (const auto& e : it->second.asValueVector()) f.push_back(e.asInt());
+    for (const auto& e : it->second.asValueVector())
+        f.push_back(e.asInt());
 }
 template <class S, std::enable_if_t<HasSchema<S>::value, int> = 0>
 void readValue(std::vector<S>& f, const engine::Value& v) {
@@ -110,38 +135,46 @@ void readValue(std::vector<S>& f, const engine::Value& v) {
 }
 
 // --- field into a variant ---
-inline engine::Value writeValue(int f) { return engine::Value(f); }
-inline engine::Value writeValue(std::int64_t f) { return engine::Value(std::to_string(static_cast<long long>(f))); }
-inline engine::Value writeValue(const std::string& f) { return engine::Value(f); }
-inline engine::Value writeValue(bool f) { return engine::Value(f); }
-template <class E, std::enable_if_t<std::is_enum_v<E>, int> = 0>
-engine::Value writeValue(E f) { return engine::Value(static_cast<int>(f)); }
+inline engine::Value writeValue(int f) {
+    return engine::Value(f);
+}
+inline engine::Value writeValue(std::int64_t f) {
+    return engine::Value(std::to_string(static_cast<long long>(f)));
+}
+inline engine::Value writeValue(const std::string& f) {
+    return engine::Value(f);
+}
+inline engine::Value writeValue(bool f) {
+    return engine::Value(f);
+}
+template <class E, std::enable_if_t<std::is_enum_v<E>, int> = 0> engine::Value writeValue(E f) {
+    return engine::Value(static_cast<int>(f));
+}
 inline engine::Value writeValue(const std::vector<int>& f) {
     engine::ValueVector l;
     l.reserve(f.size());
-    for (int e : f) l.emplace_back(e);
+    for (int e : f)
+        l.emplace_back(e);
     return engine::Value(engine::ValueMap{{"l", engine::Value(std::move(l))}});
 }
 template <class S, std::enable_if_t<HasSchema<S>::value, int> = 0>
 engine::Value writeValue(const std::vector<S>& f) {
     engine::ValueVector l;
     l.reserve(f.size());
-    for (const S& e : f) l.emplace_back(S::schema().toValueMap(e));
+    for (const S& e : f)
+        l.emplace_back(S::schema().toValueMap(e));
     return engine::Value(engine::ValueMap{{"l", engine::Value(std::move(l))}});
 }
 
-template <class M>
-struct MemberOf;
-template <class R, class T>
-struct MemberOf<T R::*> {
+template <class M> struct MemberOf;
+template <class R, class T> struct MemberOf<T R::*> {
     using Record = R;
     using Type = T;
 };
 
 } // namespace gamedata
 
-template <class R>
-struct RecordColumn {
+template <class R> struct RecordColumn {
     const char* name;
     void (*fromJson)(R&, const cJSON*);
     void (*fromValue)(R&, const engine::Value&);
@@ -157,11 +190,11 @@ RecordColumn<typename gamedata::MemberOf<decltype(Member)>::Record> column(const
             [](const R& r) { return gamedata::writeValue(r.*Member); }};
 }
 
-template <class R>
-class RecordSchema {
+template <class R> class RecordSchema {
 public:
     RecordSchema(std::initializer_list<RecordColumn<R>> columns) : _columns(columns) {
-        for (std::size_t i = 0; i < _columns.size(); ++i) _index.emplace(_columns[i].name, static_cast<int>(i));
+        for (std::size_t i = 0; i < _columns.size(); ++i)
+            _index.emplace(_columns[i].name, static_cast<int>(i));
     }
 
     std::size_t size() const { return _columns.size(); }
@@ -200,7 +233,8 @@ public:
     engine::ValueMap toValueMap(const R& r) const {
         engine::ValueMap map;
         map.reserve(_columns.size());
-        for (const auto& c : _columns) map.emplace(c.name, c.toValue(r));
+        for (const auto& c : _columns)
+            map.emplace(c.name, c.toValue(r));
         return map;
     }
 
@@ -210,11 +244,17 @@ private:
 };
 
 // The four row operations every record offers, forwarded to its schema.
-#define PELMORA_GAME_RECORD(R)                                                                         \
-    static const RecordSchema<R>& schema();                                                            \
-    void setup(const cJSON* object) { schema().setup(*this, object); }                                 \
-    void setupFromFieldArray(const std::vector<int>& columns, const cJSON* row) {                      \
-        schema().setupFromFieldArray(*this, columns, row);                                             \
-    }                                                                                                  \
-    void setup(const engine::ValueMap& map) { schema().setup(*this, map); }                            \
-    engine::ValueMap toValueMap() const { return schema().toValueMap(*this); }
+#define PELMORA_GAME_RECORD(R)                                                                               \
+    static const RecordSchema<R>& schema();                                                                  \
+    void setup(const cJSON* object) {                                                                        \
+        schema().setup(*this, object);                                                                       \
+    }                                                                                                        \
+    void setupFromFieldArray(const std::vector<int>& columns, const cJSON* row) {                            \
+        schema().setupFromFieldArray(*this, columns, row);                                                   \
+    }                                                                                                        \
+    void setup(const engine::ValueMap& map) {                                                                \
+        schema().setup(*this, map);                                                                          \
+    }                                                                                                        \
+    engine::ValueMap toValueMap() const {                                                                    \
+        return schema().toValueMap(*this);                                                                   \
+    }

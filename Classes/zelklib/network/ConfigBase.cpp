@@ -25,7 +25,9 @@
 std::int64_t ConfigBase::_ttServerTime = 0;
 
 namespace {
-engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
+engine::Scheduler* scheduler() {
+    return engine::Director::getInstance()->getScheduler();
+}
 
 // The client reports a non-2xx answer as not succeeded too; only a transfer that
 // got no complete answer counts as failed here, so that an error status with a
@@ -50,7 +52,8 @@ bool datePart(const std::string& text, int out[3]) {
         start = dash + 1;
     }
     if (pieces.size() < 3) return false;
-    for (int i = 0; i < 3; ++i) out[i] = std::atoi(pieces[i].c_str());
+    for (int i = 0; i < 3; ++i)
+        out[i] = std::atoi(pieces[i].c_str());
     return true;
 }
 } // namespace
@@ -64,10 +67,16 @@ ConfigBase::~ConfigBase() {
     HttpRequestCommon::getInstance()->unbind(this);
 }
 
-bool ConfigBase::init() { return true; }
-bool ConfigBase::initWithFile(const std::string& path) { return loadFrom(path); }
+bool ConfigBase::init() {
+    return true;
+}
+bool ConfigBase::initWithFile(const std::string& path) {
+    return loadFrom(path);
+}
 void ConfigBase::setup(const engine::ValueMap&) {}
-engine::ValueMap ConfigBase::putBack() { return {}; }
+engine::ValueMap ConfigBase::putBack() {
+    return {};
+}
 
 bool ConfigBase::loadFrom(const std::string& fileName) {
     if (fileName.empty()) return false;
@@ -86,7 +95,9 @@ std::string ConfigBase::toJSON() {
     return out;
 }
 
-bool ConfigBase::fromJSON(const std::string& text) { return fromJSON(cJSON_ParseWithLength(text.data(), text.size())); }
+bool ConfigBase::fromJSON(const std::string& text) {
+    return fromJSON(cJSON_ParseWithLength(text.data(), text.size()));
+}
 
 bool ConfigBase::fromJSON(cJSON* document) {
     if (!document) return false;
@@ -115,7 +126,8 @@ bool ConfigBase::sendTo(const std::string& apiPath, bool retry, bool directGet) 
 void ConfigBase::sendPost() {
     bool accepted = HttpRequestCommon::getInstance()->request(
         m_apiPath, toJSON(), m_directGet, this, httpresponse_selector(ConfigBase::sendCompletedHandler),
-        callfunc_selector(ConfigBase::onConnectionStartCallback), callfunc_selector(ConfigBase::onConnectionEndCallback));
+        callfunc_selector(ConfigBase::onConnectionStartCallback),
+        callfunc_selector(ConfigBase::onConnectionEndCallback));
     if (accepted) {
         startRequestTimer();
     } else {
@@ -127,7 +139,8 @@ void ConfigBase::sendPost() {
 void ConfigBase::sendGet(const std::string& baseUrl) {
     bool accepted = HttpRequestCommon::getInstance()->requestForGet(
         baseUrl, m_apiPath, toJSON(), this, httpresponse_selector(ConfigBase::sendCompletedHandler),
-        callfunc_selector(ConfigBase::onConnectionStartCallback), callfunc_selector(ConfigBase::onConnectionEndCallback));
+        callfunc_selector(ConfigBase::onConnectionStartCallback),
+        callfunc_selector(ConfigBase::onConnectionEndCallback));
     if (accepted) startRequestTimer();
 }
 
@@ -170,17 +183,37 @@ void ConfigBase::checkRetryRequest(float) {
     if (m_sender) m_sender();
 }
 
-void ConfigBase::checkRequestTime(float dt) { HttpRequestCommon::getInstance()->checkRequestTime(dt); }
+void ConfigBase::checkRequestTime(float dt) {
+    HttpRequestCommon::getInstance()->checkRequestTime(dt);
+}
 
-void ConfigBase::setDelegate(INetworkManager* delegate) { m_delegate = delegate; }
-int ConfigBase::getResultCode() { return m_resultCode; }
-std::int64_t ConfigBase::getResponseCode() { return m_responseCode; }
-int ConfigBase::getErrorCode() { return m_errorCode; }
-std::string ConfigBase::getErrorMessage() { return m_errorMessage; }
-std::string ConfigBase::getErrorMSG() { return m_errorMSG; }
-bool ConfigBase::getRetryAble() { return m_retryAble; }
-bool ConfigBase::getCloseAble() { return m_closeAble; }
-bool ConfigBase::getLoginAble() { return m_loginAble; }
+void ConfigBase::setDelegate(INetworkManager* delegate) {
+    m_delegate = delegate;
+}
+int ConfigBase::getResultCode() {
+    return m_resultCode;
+}
+std::int64_t ConfigBase::getResponseCode() {
+    return m_responseCode;
+}
+int ConfigBase::getErrorCode() {
+    return m_errorCode;
+}
+std::string ConfigBase::getErrorMessage() {
+    return m_errorMessage;
+}
+std::string ConfigBase::getErrorMSG() {
+    return m_errorMSG;
+}
+bool ConfigBase::getRetryAble() {
+    return m_retryAble;
+}
+bool ConfigBase::getCloseAble() {
+    return m_closeAble;
+}
+bool ConfigBase::getLoginAble() {
+    return m_loginAble;
+}
 
 std::int64_t ConfigBase::strToTime(const std::string& text) {
     int f[6] = {0, 0, 0, 0, 0, 0};
@@ -245,7 +278,8 @@ void ConfigBase::sendCompletedHandler(engine::Ref*, engine::HttpResponse* respon
     retain();
     HttpResponseCommon reply(response);
     if (reply.getJsonObject())
-        engine::log(engine::LogLevel::Debug, "\n服务器返回:\n%s", LogRedaction::redactedJson(reply.getJsonObject()).c_str());
+        engine::log(engine::LogLevel::Debug, "\n服务器返回:\n%s",
+                    LogRedaction::redactedJson(reply.getJsonObject()).c_str());
 
     if (m_directGet) {
         m_responseCode = reply.getResponseCode();
@@ -261,7 +295,8 @@ void ConfigBase::sendCompletedHandler(engine::Ref*, engine::HttpResponse* respon
     if (isResponseError(&reply)) {
         bool failed = transferFailed(response);
         engine::log(engine::LogLevel::Warn, "request %s: %s", m_apiPath.c_str(),
-                    failed ? (response && *response->getErrorBuffer() ? response->getErrorBuffer() : "transfer failed")
+                    failed ? (response && *response->getErrorBuffer() ? response->getErrorBuffer()
+                                                                      : "transfer failed")
                            : "reply is not a JSON object");
         routeError(reply, failed ? true : m_retryFlg);
         release();
@@ -285,18 +320,23 @@ void ConfigBase::sendCompletedHandler(engine::Ref*, engine::HttpResponse* respon
     case 45:
     case 70:
         if (m_delegate) {
-            if (m_resultCode == 5) m_delegate->eventConnectionUpdateApplication();
-            else if (m_resultCode == 6) m_delegate->eventConnectionUpdateResource();
-            else if (m_resultCode == 7) m_delegate->eventConnectionUpdateMaster(true);
-            else if (m_resultCode == 45) m_delegate->eventConnectionReview();
-            else m_delegate->eventConnectionUpdateMaster(false);
+            if (m_resultCode == 5)
+                m_delegate->eventConnectionUpdateApplication();
+            else if (m_resultCode == 6)
+                m_delegate->eventConnectionUpdateResource();
+            else if (m_resultCode == 7)
+                m_delegate->eventConnectionUpdateMaster(true);
+            else if (m_resultCode == 45)
+                m_delegate->eventConnectionReview();
+            else
+                m_delegate->eventConnectionUpdateMaster(false);
             m_endEvent = false;
         }
         break;
     default: {
         std::int64_t http = reply.getResponseCode();
-        bool errorStatus = m_resultCode == 2 || m_resultCode == 3 || m_resultCode == 16 || m_resultCode == 34 ||
-                           m_resultCode == 901;
+        bool errorStatus = m_resultCode == 2 || m_resultCode == 3 || m_resultCode == 16 ||
+                           m_resultCode == 34 || m_resultCode == 901;
         if (errorStatus || http < 200 || http > 299) {
             routeError(reply, m_retryFlg);
             break;

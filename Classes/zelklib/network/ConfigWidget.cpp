@@ -16,11 +16,21 @@ namespace {
 using engine::Value;
 using engine::ValueMap;
 
-std::string str(const ValueMap& m, const char* k) { return DictUtil::asString(m, k); }
-int integer(const ValueMap& m, const char* k) { return DictUtil::asInt(m, k); }
-float real(const ValueMap& m, const char* k) { return DictUtil::asFloat(m, k); }
-unsigned char byte(const ValueMap& m, const char* k) { return static_cast<unsigned char>(DictUtil::asInt(m, k) & 0xFF); }
-int alignment(int a) { return a == 1 || a == 2 ? a : 0; }
+std::string str(const ValueMap& m, const char* k) {
+    return DictUtil::asString(m, k);
+}
+int integer(const ValueMap& m, const char* k) {
+    return DictUtil::asInt(m, k);
+}
+float real(const ValueMap& m, const char* k) {
+    return DictUtil::asFloat(m, k);
+}
+unsigned char byte(const ValueMap& m, const char* k) {
+    return static_cast<unsigned char>(DictUtil::asInt(m, k) & 0xFF);
+}
+int alignment(int a) {
+    return a == 1 || a == 2 ? a : 0;
+}
 
 // The element maps of a list member; a member of another kind gives none.
 std::vector<ValueMap> maps(const ValueMap& m, const char* k) {
@@ -31,15 +41,19 @@ std::vector<ValueMap> maps(const ValueMap& m, const char* k) {
         engine::log(engine::LogLevel::Warn, "description: \"%s\" is not a list", k);
         return out;
     }
-    for (const Value& v : it->second.asValueVector()) out.push_back(v.asValueMap());
+    for (const Value& v : it->second.asValueVector())
+        out.push_back(v.asValueMap());
     return out;
 }
 
 engine::Label* makeLabel(const ConfigWidgetOptions& o) {
     const auto h = static_cast<engine::TextHAlignment>(o.hAlignment);
     const auto v = static_cast<engine::TextVAlignment>(o.vAlignment);
-    if (o.fontKind == 1) return engine::Label::createWithTTF(o.label, o.fontName, o.fontSize, engine::Size(o.w, o.h), h, v);
-    if (o.fontKind == 2) return engine::Label::createWithBMFont(o.fontName, o.label, h, static_cast<int>(o.w), engine::Vec2(0, 0));
+    if (o.fontKind == 1)
+        return engine::Label::createWithTTF(o.label, o.fontName, o.fontSize, engine::Size(o.w, o.h), h, v);
+    if (o.fontKind == 2)
+        return engine::Label::createWithBMFont(o.fontName, o.label, h, static_cast<int>(o.w),
+                                               engine::Vec2(0, 0));
     return engine::Label::createWithSystemFont(o.label, o.fontName, o.fontSize, engine::Size(o.w, o.h), h, v);
 }
 
@@ -83,21 +97,35 @@ void ConfigWidgetOptions::setup(const ValueMap& m) {
 
 ValueMap ConfigWidgetOptions::putBack() {
     return {
-        {"className", Value(className)},  {"name", Value(name)},
-        {"x", Value(x)},                  {"y", Value(y)},
-        {"w", Value(w)},                  {"h", Value(h)},
-        {"anchorX", Value(anchorX)},      {"anchorY", Value(anchorY)},
-        {"scaleX", Value(scaleX)},        {"scaleY", Value(scaleY)},
-        {"ZOrder", Value(zOrder)},        {"tag", Value(tag)},
+        {"className", Value(className)},
+        {"name", Value(name)},
+        {"x", Value(x)},
+        {"y", Value(y)},
+        {"w", Value(w)},
+        {"h", Value(h)},
+        {"anchorX", Value(anchorX)},
+        {"anchorY", Value(anchorY)},
+        {"scaleX", Value(scaleX)},
+        {"scaleY", Value(scaleY)},
+        {"ZOrder", Value(zOrder)},
+        {"tag", Value(tag)},
         // Bytes: the JSON writer leaves them out.
-        {"colorR", Value(colorR)},        {"colorG", Value(colorG)},
-        {"colorB", Value(colorB)},        {"colorA", Value(colorA)},
-        {"img", Value(img)},              {"himg", Value(himg)},
-        {"dimg", Value(dimg)},            {"menuKind", Value(menuKind)},
-        {"label", Value(label)},          {"fontName", Value(fontName)},
-        {"fontSize", Value(fontSize)},    {"fontKind", Value(fontKind)},
-        {"hAlignment", Value(alignment(hAlignment))}, {"vAlignment", Value(alignment(vAlignment))},
-        {"blinkingtime", Value(blinkingTime)}, {"fadeintime", Value(fadeInTime)},
+        {"colorR", Value(colorR)},
+        {"colorG", Value(colorG)},
+        {"colorB", Value(colorB)},
+        {"colorA", Value(colorA)},
+        {"img", Value(img)},
+        {"himg", Value(himg)},
+        {"dimg", Value(dimg)},
+        {"menuKind", Value(menuKind)},
+        {"label", Value(label)},
+        {"fontName", Value(fontName)},
+        {"fontSize", Value(fontSize)},
+        {"fontKind", Value(fontKind)},
+        {"hAlignment", Value(alignment(hAlignment))},
+        {"vAlignment", Value(alignment(vAlignment))},
+        {"blinkingtime", Value(blinkingTime)},
+        {"fadeintime", Value(fadeInTime)},
     };
 }
 
@@ -107,7 +135,9 @@ void ConfigWidgetCmd::setup(const ValueMap& m) {
     cmdID = integer(m, "cmdID");
 }
 
-ValueMap ConfigWidgetCmd::putBack() { return {{"cmdName", Value(cmdName)}, {"cmdID", Value(cmdID)}}; }
+ValueMap ConfigWidgetCmd::putBack() {
+    return {{"cmdName", Value(cmdName)}, {"cmdID", Value(cmdID)}};
+}
 
 // --- widget tree ---
 
@@ -162,7 +192,8 @@ ValueMap ConfigWidget::putBack() {
     if (m_cmd) m["cmd"] = Value(m_cmd->putBack());
     if (!m_children.empty()) {
         engine::ValueVector list;
-        for (const auto& c : m_children) list.emplace_back(c->putBack());
+        for (const auto& c : m_children)
+            list.emplace_back(c->putBack());
         m["children"] = Value(std::move(list));
     }
     return m;
@@ -176,8 +207,8 @@ engine::Node* ConfigWidget::createNode(engine::Node* parent) {
     if (m_className == "Layer" || m_className == "LayerColor") {
         if (o) {
             engine::Size size = o->w != 0 && o->h != 0 ? engine::Size(o->w, o->h) : visible;
-            auto* layer = engine::LayerColor::create(engine::Color4B(o->colorR, o->colorG, o->colorB, o->colorA),
-                                                     size.width, size.height);
+            auto* layer = engine::LayerColor::create(
+                engine::Color4B(o->colorR, o->colorG, o->colorB, o->colorA), size.width, size.height);
             layer->setAnchorPoint(engine::Vec2(o->anchorX, o->anchorY));
             layer->setPosition(engine::Vec2(o->x, o->y));
             layer->setScaleX(o->scaleX);
@@ -185,7 +216,8 @@ engine::Node* ConfigWidget::createNode(engine::Node* parent) {
             if (parent) parent->addChild(layer, o->zOrder, o->tag);
             node = layer;
         } else {
-            auto* layer = engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), visible.width, visible.height);
+            auto* layer =
+                engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), visible.width, visible.height);
             layer->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
             layer->setPosition(engine::Vec2(visible.width / 2, visible.height / 2));
             if (parent) parent->addChild(layer);
@@ -201,8 +233,9 @@ engine::Node* ConfigWidget::createNode(engine::Node* parent) {
                 sprite->setOpacity(0);
                 sprite->runAction(engine::FadeIn::create(o->fadeInTime));
             } else if (o->blinkingTime > 0) {
-                sprite->runAction(engine::RepeatForever::create(engine::Sequence::create(
-                    engine::FadeIn::create(o->blinkingTime / 2), engine::FadeOut::create(o->blinkingTime / 2), nullptr)));
+                sprite->runAction(engine::RepeatForever::create(
+                    engine::Sequence::create(engine::FadeIn::create(o->blinkingTime / 2),
+                                             engine::FadeOut::create(o->blinkingTime / 2), nullptr)));
             }
             if (parent) parent->addChild(sprite, o->zOrder, o->tag);
             node = sprite;
@@ -246,7 +279,8 @@ engine::Node* ConfigWidget::createNode(engine::Node* parent) {
     }
 
     if (node)
-        for (const auto& c : m_children) c->createNode(node);
+        for (const auto& c : m_children)
+            c->createNode(node);
     return node;
 }
 
@@ -286,7 +320,8 @@ void ConfigViewLayout::setup(const ValueMap& m) {
 ValueMap ConfigViewLayout::putBack() {
     if (m_items.empty()) return {};
     engine::ValueVector list;
-    for (const auto& i : m_items) list.emplace_back(i->putBack());
+    for (const auto& i : m_items)
+        list.emplace_back(i->putBack());
     return {{"viewLayout", Value(std::move(list))}};
 }
 
@@ -300,7 +335,10 @@ void ConfigMenuItem::setup(const ValueMap& m) {
 }
 
 ValueMap ConfigMenuItem::putBack() {
-    return {{"img", Value(img)}, {"hImg", Value(hImg)}, {"label", Value(label)}, {"cmd", Value(cmd)},
+    return {{"img", Value(img)},
+            {"hImg", Value(hImg)},
+            {"label", Value(label)},
+            {"cmd", Value(cmd)},
             {"cmdID", Value(cmdID)}};
 }
 
@@ -320,7 +358,8 @@ ValueMap ConfigGlobalMenu::putBack() {
     ValueMap m{{"mainMenuBackground", Value(m_background)}};
     if (!m_entries.empty()) {
         engine::ValueVector list;
-        for (const auto& e : m_entries) list.emplace_back(e->putBack());
+        for (const auto& e : m_entries)
+            list.emplace_back(e->putBack());
         m["mainMenuList"] = Value(std::move(list));
     }
     return m;

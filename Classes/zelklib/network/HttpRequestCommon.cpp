@@ -60,7 +60,8 @@ std::string HttpRequestCommon::getConnectURL(const std::string& path) const {
 std::string HttpRequestCommon::makeTag(const std::string& apiPath) const {
     char number[8];
     std::snprintf(number, sizeof number, "%04d", RequestPlatform::getRandom(100, 9999));
-    return apiPath + kTagMark + std::to_string(static_cast<long long>(RequestPlatform::getTimeMilliSeconds())) + number;
+    return apiPath + kTagMark +
+           std::to_string(static_cast<long long>(RequestPlatform::getTimeMilliSeconds())) + number;
 }
 
 bool HttpRequestCommon::request(const std::string& apiPath, const std::string& body, bool directGet,
@@ -104,8 +105,9 @@ bool HttpRequestCommon::request(const std::string& apiPath, const std::string& b
     return true;
 }
 
-bool HttpRequestCommon::requestForGet(const std::string& baseUrl, const std::string& apiPath, const std::string&,
-                                      engine::Ref* target, SEL_HttpResponseHandler replyCallback,
+bool HttpRequestCommon::requestForGet(const std::string& baseUrl, const std::string& apiPath,
+                                      const std::string&, engine::Ref* target,
+                                      SEL_HttpResponseHandler replyCallback,
                                       engine::SEL_CallFunc startCallback, engine::SEL_CallFunc endCallback) {
     if (!_queue.empty()) return false;
     std::string time = RequestPlatform::createRequestTimeString();
@@ -114,7 +116,8 @@ bool HttpRequestCommon::requestForGet(const std::string& baseUrl, const std::str
     auto* req = new engine::HttpRequest();
     req->setUrl(baseUrl + apiPath + "?t=" + time);
     req->setRequestType(engine::HttpRequest::Type::GET);
-    req->setResponseCallback([this](engine::HttpClient* c, engine::HttpResponse* r) { myCallBackForResource(c, r); });
+    req->setResponseCallback(
+        [this](engine::HttpClient* c, engine::HttpResponse* r) { myCallBackForResource(c, r); });
 
     auto* entry = new RequestQueue();
     entry->tag = makeTag(apiPath);
@@ -200,7 +203,8 @@ void HttpRequestCommon::myCallBackForResource(engine::HttpClient*, engine::HttpR
 }
 
 bool HttpRequestCommon::canBeProcessing(engine::HttpResponse* response) const {
-    const std::string tag = response && response->getHttpRequest() ? response->getHttpRequest()->getTag() : "";
+    const std::string tag =
+        response && response->getHttpRequest() ? response->getHttpRequest()->getTag() : "";
     if (tag.find(kTagMark) == std::string::npos) return true;
     return _queue.empty() || _queue.front()->tag == tag;
 }
@@ -247,15 +251,17 @@ void HttpRequestCommon::makeBasicPostData(PostData* map) {
     std::string time = RequestPlatform::createRequestTimeString();
     put("requestTime", time.empty() ? kFallbackRequestTime : time);
     put("checkKey", RequestPlatform::createCheckKey(time));
-    put("clientOffset", format("%lld", static_cast<long long>(TimeSyncLogic::getInstance()->getClientOffset())));
+    put("clientOffset",
+        format("%lld", static_cast<long long>(TimeSyncLogic::getInstance()->getClientOffset())));
     put("qoro_userid", RequestPlatform::getPublisherUserId());
     put("qoro_serverid", format("%lld", ConfigLogin::getInstance()->_gameServerId));
     put("channelid", format("%lld", RequestPlatform::getChannelId()));
     put("channelname", RequestPlatform::getChannelName());
     put("sdkName", RequestPlatform::getPublisherUserName());
     put("sdkSex", "3");
-    put("sdkDeviceInfo", RequestPlatform::getSdkDeviceUuid() + ";" + RequestPlatform::getDeviceString() + " / ;" +
-                             RequestPlatform::getSdkDeviceName() + ";" + RequestPlatform::getAppBundleID());
+    put("sdkDeviceInfo", RequestPlatform::getSdkDeviceUuid() + ";" + RequestPlatform::getDeviceString() +
+                             " / ;" + RequestPlatform::getSdkDeviceName() + ";" +
+                             RequestPlatform::getAppBundleID());
     const std::string& loginKey = RequestPlatform::getLoginKey();
     if (!loginKey.empty()) put("loginKey", loginKey);
 }
@@ -265,7 +271,8 @@ void HttpRequestCommon::addPostData(PostData* map, const char* json) {
     picojson::value v;
     std::string err = picojson::parse(v, json);
     if (!err.empty() || !v.is<picojson::object>()) return;
-    for (const auto& [key, value] : v.get<picojson::object>()) map->emplace(key, value);
+    for (const auto& [key, value] : v.get<picojson::object>())
+        map->emplace(key, value);
 }
 
 std::string HttpRequestCommon::getPostDataString(const PostData& map) {

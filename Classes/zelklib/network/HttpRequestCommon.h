@@ -43,8 +43,8 @@ public:
                  SEL_HttpResponseHandler replyCallback, engine::SEL_CallFunc startCallback,
                  engine::SEL_CallFunc endCallback);
     bool requestForGet(const std::string& baseUrl, const std::string& apiPath, const std::string& body,
-                       engine::Ref* target, SEL_HttpResponseHandler replyCallback, engine::SEL_CallFunc startCallback,
-                       engine::SEL_CallFunc endCallback);
+                       engine::Ref* target, SEL_HttpResponseHandler replyCallback,
+                       engine::SEL_CallFunc startCallback, engine::SEL_CallFunc endCallback);
     bool unbind(engine::Ref* target);
     void checkRequestTime(float dt);
 

@@ -3,31 +3,79 @@
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
-std::int64_t RequestPlatform::getTimeMilliSeconds() { return PlatformUtils::getTimeMilliSeconds(); }
-int RequestPlatform::getRandom(int low, int high) { return PlatformUtils::getRandom(low, high); }
-void RequestPlatform::setRequestToken(const std::string& hexText) { PlatformUtils::setRequestToken(hexText); }
-std::string RequestPlatform::createRequestTimeString() { return PlatformUtils::createRequestTimeString(); }
-std::string RequestPlatform::createCheckKey(const std::string& t) { return PlatformUtils::createCheckKey(t); }
-std::string RequestPlatform::getAccountIdText() { return PlatformUtils::getAccountId<std::string>(); }
-std::string RequestPlatform::getUUID() { return PlatformUtils::getUUID(); }
-std::string RequestPlatform::getAppName() { return PlatformUtils::getAppName(); }
-std::string RequestPlatform::getVersionString() { return PlatformUtils::getVersionString(); }
-std::string RequestPlatform::getResourceVersion() { return PlatformUtils::getResourceVersion(); }
-long long RequestPlatform::getVersionCode() { return PlatformUtils::getVersionCode(); }
-std::string RequestPlatform::getMasterVersion() { return PlatformUtils::getMasterVersion(); }
-std::string RequestPlatform::getDeviceString() { return PlatformUtils::getDeviceString(); }
-std::string RequestPlatform::getOSVersionString() { return PlatformUtils::getOSVersionString(); }
-std::string RequestPlatform::getPublisherUserId() { return LoginManager::GetInstance()->m_Uid; }
-std::string RequestPlatform::getPublisherUserName() { return LoginManager::GetInstance()->m_UserName; }
-long long RequestPlatform::getChannelId() { return LoginManager::GetInstance()->channelId(); }
-std::string RequestPlatform::getChannelName() { return LoginManager::GetInstance()->channelName(); }
-std::string RequestPlatform::getSdkDeviceUuid() { return LoginManager::GetInstance()->getDeviceUuid(); }
-std::string RequestPlatform::getSdkDeviceName() { return LoginManager::GetInstance()->getDeviceName(); }
-std::string RequestPlatform::getAppBundleID() { return LoginManager::GetInstance()->getAppBundleID(); }
-const std::string& RequestPlatform::getLoginKey() { return PlatformUtils::_loginKey; }
-std::string RequestPlatform::urlEncode(const std::string& text) { return PlatformUtils::urlEncode(text); }
+std::int64_t RequestPlatform::getTimeMilliSeconds() {
+    return PlatformUtils::getTimeMilliSeconds();
+}
+int RequestPlatform::getRandom(int low, int high) {
+    return PlatformUtils::getRandom(low, high);
+}
+void RequestPlatform::setRequestToken(const std::string& hexText) {
+    PlatformUtils::setRequestToken(hexText);
+}
+std::string RequestPlatform::createRequestTimeString() {
+    return PlatformUtils::createRequestTimeString();
+}
+std::string RequestPlatform::createCheckKey(const std::string& t) {
+    return PlatformUtils::createCheckKey(t);
+}
+std::string RequestPlatform::getAccountIdText() {
+    return PlatformUtils::getAccountId<std::string>();
+}
+std::string RequestPlatform::getUUID() {
+    return PlatformUtils::getUUID();
+}
+std::string RequestPlatform::getAppName() {
+    return PlatformUtils::getAppName();
+}
+std::string RequestPlatform::getVersionString() {
+    return PlatformUtils::getVersionString();
+}
+std::string RequestPlatform::getResourceVersion() {
+    return PlatformUtils::getResourceVersion();
+}
+long long RequestPlatform::getVersionCode() {
+    return PlatformUtils::getVersionCode();
+}
+std::string RequestPlatform::getMasterVersion() {
+    return PlatformUtils::getMasterVersion();
+}
+std::string RequestPlatform::getDeviceString() {
+    return PlatformUtils::getDeviceString();
+}
+std::string RequestPlatform::getOSVersionString() {
+    return PlatformUtils::getOSVersionString();
+}
+std::string RequestPlatform::getPublisherUserId() {
+    return LoginManager::GetInstance()->m_Uid;
+}
+std::string RequestPlatform::getPublisherUserName() {
+    return LoginManager::GetInstance()->m_UserName;
+}
+long long RequestPlatform::getChannelId() {
+    return LoginManager::GetInstance()->channelId();
+}
+std::string RequestPlatform::getChannelName() {
+    return LoginManager::GetInstance()->channelName();
+}
+std::string RequestPlatform::getSdkDeviceUuid() {
+    return LoginManager::GetInstance()->getDeviceUuid();
+}
+std::string RequestPlatform::getSdkDeviceName() {
+    return LoginManager::GetInstance()->getDeviceName();
+}
+std::string RequestPlatform::getAppBundleID() {
+    return LoginManager::GetInstance()->getAppBundleID();
+}
+const std::string& RequestPlatform::getLoginKey() {
+    return PlatformUtils::_loginKey;
+}
+std::string RequestPlatform::urlEncode(const std::string& text) {
+    return PlatformUtils::urlEncode(text);
+}
 
 void RequestPlatform::setReplyDigestMismatch(bool mismatch) {
-    if (mismatch) PlatformUtils::_requestHashShuffleCount |= 2;
-    else PlatformUtils::_requestHashShuffleCount &= static_cast<unsigned char>(~2u);
+    if (mismatch)
+        PlatformUtils::_requestHashShuffleCount |= 2;
+    else
+        PlatformUtils::_requestHashShuffleCount &= static_cast<unsigned char>(~2u);
 }

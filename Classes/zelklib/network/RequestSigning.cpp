@@ -38,8 +38,8 @@ std::string RequestSigning::requestHash(const std::string& paramText) {
     const std::string& key = settings().requestHashKey;
     unsigned char out[EVP_MAX_MD_SIZE];
     unsigned int len = 0;
-    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(paramText.data()),
-         paramText.size(), out, &len);
+    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+         reinterpret_cast<const unsigned char*>(paramText.data()), paramText.size(), out, &len);
     return hex(out, len);
 }
 
@@ -53,10 +53,12 @@ std::string RequestSigning::findHeader(const std::string& block, const std::stri
         if (line.size() <= name.size() || line[name.size()] != ':') continue;
         bool same = true;
         for (std::size_t i = 0; i < name.size() && same; ++i)
-            same = std::tolower(static_cast<unsigned char>(line[i])) == std::tolower(static_cast<unsigned char>(name[i]));
+            same = std::tolower(static_cast<unsigned char>(line[i])) ==
+                   std::tolower(static_cast<unsigned char>(name[i]));
         if (!same) continue;
         std::size_t v = name.size() + 1;
-        while (v < line.size() && (line[v] == ' ' || line[v] == '\t')) ++v;
+        while (v < line.size() && (line[v] == ' ' || line[v] == '\t'))
+            ++v;
         std::string value = line.substr(v);
         if (!value.empty() && value.back() == '\r') value.pop_back();
         return value;

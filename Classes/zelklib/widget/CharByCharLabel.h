@@ -73,7 +73,8 @@ protected:
     // Initialises, autoreleases and configures a label made with a system font name;
     // setString is the most derived one.
     void initWithSysData(const std::string& text, const std::string& fontName, float fontSize,
-                         const engine::Color4B& textColor, const engine::Size& dimensions, float intervalTime);
+                         const engine::Color4B& textColor, const engine::Size& dimensions,
+                         float intervalTime);
     std::vector<engine::Node*> m_letterSprites; // children of the text sprite
     double m_intervalTime = 0.2;
     double m_lastRevealTime = -1;

@@ -98,13 +98,13 @@ TEST_F(ActionBehaviourTest, DelaysEndOnTheFrameTheirTimeIsReached) {
         int frame;
     };
     const Row rows[] = {{0.46666667f, 1.0 / 30.0, 14}, {0.46666667f, 1.0 / 60.0, 28}, {0.2f, 1.0 / 30.0, 6},
-                        {1.5f, 1.0 / 30.0, 45},         {6.5f, 1.0 / 30.0, 195},        {0.02f, 1.0 / 30.0, 1},
-                        {0.017f, 1.0 / 60.0, 2},        {0.3f, 1.0 / 60.0, 18}};
+                        {1.5f, 1.0 / 30.0, 45},        {6.5f, 1.0 / 30.0, 195},       {0.02f, 1.0 / 30.0, 1},
+                        {0.017f, 1.0 / 60.0, 2},       {0.3f, 1.0 / 60.0, 18}};
     for (const Row& r : rows) {
         Director::getInstance()->setAnimationInterval(r.interval);
         int firedOn = 0, frame = 0;
-        node->runAction(Sequence::create(DelayTime::create(r.delay), CallFunc::create([&] { firedOn = frame; }),
-                                         nullptr));
+        node->runAction(Sequence::create(DelayTime::create(r.delay),
+                                         CallFunc::create([&] { firedOn = frame; }), nullptr));
         while (firedOn == 0 && frame < 1000) {
             ++frame;
             frames(1);
@@ -183,7 +183,7 @@ TEST_F(ActionBehaviourTest, CallFuncWithSelectorRetainsItsTarget) {
     EXPECT_EQ(counter->last, node);
     frames(1);
     EXPECT_EQ(counter->calls, 1);
-    EXPECT_EQ(counter->getReferenceCount(), 1u);  // both call actions are gone
+    EXPECT_EQ(counter->getReferenceCount(), 1u); // both call actions are gone
     counter->release();
 }
 
@@ -192,7 +192,7 @@ TEST_F(ActionBehaviourTest, CallFuncExecutesOutsideAnyNode) {
     Node* seen = node;
     RefPtr<CallFunc> cf = CallFunc::create([&] { ++calls; });
     RefPtr<CallFuncN> cfn = CallFuncN::create([&](Node* n) { seen = n; });
-    frames(1);  // the holders keep them past the end-of-frame release
+    frames(1); // the holders keep them past the end-of-frame release
     cf->execute();
     cf->execute();
     cfn->execute();
@@ -212,7 +212,7 @@ TEST_F(ActionBehaviourTest, CallFuncMayDropItsLastReferenceWhileRunning) {
     std::string text = "kept";
     std::string seen;
     holder = CallFunc::create([&holder, &seen, text] {
-        holder.reset();  // the action and this closure must survive until the call returns
+        holder.reset(); // the action and this closure must survive until the call returns
         seen = text;
     });
     frames(1);
@@ -266,7 +266,7 @@ TEST_F(ActionBehaviourTest, RemoveSelfAndRemovalByCallFuncN) {
     EXPECT_TRUE(goneB);
     frames(1);
     EXPECT_TRUE(goneA);
-    EXPECT_EQ(scene->getChildrenCount(), 1u);  // the fixture's node
+    EXPECT_EQ(scene->getChildrenCount(), 1u); // the fixture's node
 }
 
 TEST_F(ActionBehaviourTest, CallbackStoppingAndRestartingActionsOfItsNode) {
@@ -309,7 +309,7 @@ TEST_F(ActionBehaviourTest, PausedNodeHoldsItsActions) {
 
 TEST_F(ActionBehaviourTest, ActionOnANodeOffStageWaitsUntilItEnters) {
     Node* off = Node::create();
-    scene->addChild(off);  // keep it alive across frames
+    scene->addChild(off); // keep it alive across frames
     off->removeFromParentAndCleanup(false);
     off->retain();
     off->runAction(MoveBy::create(1.f, {30.f, 0.f}));
@@ -319,10 +319,10 @@ TEST_F(ActionBehaviourTest, ActionOnANodeOffStageWaitsUntilItEnters) {
     off->release();
     frames(15);
     EXPECT_NEAR(off->getPositionX(), 15.f, 1e-3);
-    scene->removeChild(off, false);  // leaving the stage pauses it again
+    scene->removeChild(off, false); // leaving the stage pauses it again
     frames(5);
     EXPECT_NEAR(off->getPositionX(), 15.f, 1e-3);
-    off->stopAllActions();  // nothing else owns it now: let it go
+    off->stopAllActions(); // nothing else owns it now: let it go
 }
 
 TEST_F(ActionBehaviourTest, PauseAllRunningActionsAndResumeTargets) {
@@ -376,7 +376,7 @@ TEST_F(ActionBehaviourTest, ReverseWalksBack) {
     BezierBy* there = BezierBy::create(1.f, c);
     node->runAction(Sequence::create(there, there->reverse(), nullptr));
     frames(45);
-    EXPECT_NEAR(node->getPositionX(), 15.f, 1e-3);  // the curve's middle, walked back
+    EXPECT_NEAR(node->getPositionX(), 15.f, 1e-3); // the curve's middle, walked back
     EXPECT_NEAR(node->getPositionY(), 22.5f, 1e-3);
     frames(15);
     EXPECT_NEAR(node->getPositionX(), 0.f, 1e-4);
@@ -424,7 +424,7 @@ TEST_F(ActionBehaviourTest, ZeroDurationsNeverDivideByZero) {
     EXPECT_EQ(node->getOpacity(), 9);
     EXPECT_EQ(node->getRotation(), 30.f);
     EXPECT_EQ(log, std::vector<std::string>{"z@1"});
-    EXPECT_EQ(running(), 1u);  // only the endless one
+    EXPECT_EQ(running(), 1u); // only the endless one
 }
 
 TEST_F(ActionBehaviourTest, PopupOpenScalesWithEaseInOfRateZeroPointTwo) {
@@ -445,9 +445,9 @@ TEST_F(ActionBehaviourTest, OvershootingEasesCarryThroughContainers) {
     node->setPosition(0.f, 0.f);
     node->runAction(EaseBackOut::create(Sequence::create(MoveTo::create(0.5f, {10.f, 0.f}), mark("mid"),
                                                          MoveTo::create(0.5f, {20.f, 0.f}), nullptr)));
-    node->runAction(EaseBackOut::create(
-        Spawn::create(ScaleTo::create(1.f, 2.f), FadeTo::create(0.5f, 0), nullptr)));
-    frames(23);  // t = 23/30: past the end of the curve's overshoot start
+    node->runAction(
+        EaseBackOut::create(Spawn::create(ScaleTo::create(1.f, 2.f), FadeTo::create(0.5f, 0), nullptr)));
+    frames(23); // t = 23/30: past the end of the curve's overshoot start
     const float over = easing::backOut(23.f / 30.f);
     ASSERT_GT(over, 1.f);
     EXPECT_NEAR(node->getPositionX(), 10.f + 10.f * (over - 0.5f) / 0.5f, 1e-3);
@@ -474,7 +474,7 @@ TEST_F(ActionBehaviourTest, EaseRunningBackIntoAnEarlierActionTakesItUpAgain) {
     float previous = 0.f;
     for (int k = 1; k < 30; ++k) {
         frames(1);
-        const float now = easing::elasticOut(k / 30.f, 0.3f);  // seconds into the 1 s sequence
+        const float now = easing::elasticOut(k / 30.f, 0.3f); // seconds into the 1 s sequence
         if (previous >= 0.9f && now < 0.9f) crossedBack = true;
         previous = now;
         EXPECT_NEAR(node->getPositionX(), now < 0.9f ? 10.f * now / 0.9f : 10.f, 1e-3) << k;
@@ -483,8 +483,8 @@ TEST_F(ActionBehaviourTest, EaseRunningBackIntoAnEarlierActionTakesItUpAgain) {
     frames(1);
     EXPECT_EQ(node->getPosition(), Vec2(10.f, 10.f));
     EXPECT_TRUE(crossedBack);
-    EXPECT_EQ(calls, 1);  // crossing the call's time again does not call again
+    EXPECT_EQ(calls, 1); // crossing the call's time again does not call again
 }
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

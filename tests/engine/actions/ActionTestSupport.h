@@ -14,7 +14,7 @@ protected:
         Director* d = Director::getInstance();
         scene = Scene::create();
         d->runWithScene(scene);
-        d->mainLoop();  // the scene starts running inside the first frame
+        d->mainLoop(); // the scene starts running inside the first frame
         node = Node::create();
         node->setPosition(10.f, 20.f);
         scene->addChild(node);
@@ -28,4 +28,4 @@ protected:
     Node* node = nullptr;
 };
 
-}  // namespace engine::testing
+} // namespace engine::testing

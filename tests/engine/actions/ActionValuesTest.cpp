@@ -28,7 +28,7 @@ struct Case {
     std::string name;
     std::function<Action*()> make;
     int frame;
-    bool exact;  // the final value, compared exactly
+    bool exact; // the final value, compared exactly
     Expect expect;
 };
 
@@ -86,7 +86,11 @@ std::vector<Case> cases() {
         {"MoveTo frame before end", [=] { return MoveTo::create(1.f, to); }, 29, false, at({39.f, 78.f})},
         {"MoveTo end", [=] { return MoveTo::create(1.f, to); }, 30, true, at(to)},
         {"MoveTo after end", [=] { return MoveTo::create(1.f, to); }, 40, true, at(to)},
-        {"MoveTo awkward end", [] { return MoveTo::create(0.2f, {0.1f, 0.3f}); }, 6, true, at({0.1f, 0.3f})},
+        {"MoveTo awkward end",
+         [] {
+             return MoveTo::create(0.2f, {0.1f, 0.3f});
+         },
+         6, true, at({0.1f, 0.3f})},
         {"MoveTo zero duration", [=] { return MoveTo::create(0.f, to); }, 1, true, at(to)},
         {"MoveBy third", [=] { return MoveBy::create(1.f, by); }, 10, false, at({20.f, 40.f})},
         {"MoveBy end", [=] { return MoveBy::create(1.f, by); }, 30, true, at({40.f, 80.f})},
@@ -113,9 +117,16 @@ std::vector<Case> cases() {
         {"TintBy clamps", [] { return TintBy::create(1.f, -100, -300, 50); }, 30, true,
          tinted({155, 0, 255})},
         {"DelayTime changes nothing", [] { return DelayTime::create(1.f); }, 30, true, Expect{}},
-        {"JumpBy top of the arc", [] { return JumpBy::create(1.f, {30.f, 0.f}, 10.f, 1); }, 15, false,
-         at({25.f, 30.f})},
-        {"JumpBy end", [] { return JumpBy::create(1.f, {30.f, 0.f}, 10.f, 1); }, 30, true, at({40.f, 20.f})},
+        {"JumpBy top of the arc",
+         [] {
+             return JumpBy::create(1.f, {30.f, 0.f}, 10.f, 1);
+         },
+         15, false, at({25.f, 30.f})},
+        {"JumpBy end",
+         [] {
+             return JumpBy::create(1.f, {30.f, 0.f}, 10.f, 1);
+         },
+         30, true, at({40.f, 20.f})},
         {"JumpTo end", [=] { return JumpTo::create(1.f, to, 10.f, 2); }, 30, true, at(to)},
         {"JumpTo between two jumps", [=] { return JumpTo::create(1.f, to, 10.f, 2); }, 15, false,
          at({25.f, 50.f})},
@@ -128,27 +139,34 @@ std::vector<Case> cases() {
         {"Blink restores at the end", [] { return Blink::create(1.f, 5); }, 30, true, visible(true)},
         {"Hide", [] { return Hide::create(); }, 1, true, visible(false)},
         {"ToggleVisibility", [] { return ToggleVisibility::create(); }, 1, true, visible(false)},
-        {"Place", [] { return Place::create({5.f, 6.f}); }, 1, true, at({5.f, 6.f})},
-        {"Sequence hands over at 0.5 s",
-         halves,
-         15, true, at({40.f, 20.f})},
-        {"Sequence second half",
-         halves,
-         20, false, at({40.f, 40.f})},
-        {"Sequence end",
-         halves,
-         30, true, at({40.f, 80.f})},
+        {"Place",
+         [] {
+             return Place::create({5.f, 6.f});
+         },
+         1, true, at({5.f, 6.f})},
+        {"Sequence hands over at 0.5 s", halves, 15, true, at({40.f, 20.f})},
+        {"Sequence second half", halves, 20, false, at({40.f, 40.f})},
+        {"Sequence end", halves, 30, true, at({40.f, 80.f})},
         {"Spawn runs together",
-         [=] { return Spawn::create(MoveTo::create(1.f, to), FadeTo::create(0.5f, 0), nullptr); },
-         15, false, [] { Expect e; e.pos = {25.f, 50.f}; e.opacity = 0; return e; }()},
-        {"Repeat applies each end", [] { return Repeat::create(MoveBy::create(0.2f, {10.f, 0.f}), 3); }, 18,
-         true,
-         at({40.f, 20.f})},
-        {"Repeat first run", [] { return Repeat::create(MoveBy::create(0.2f, {10.f, 0.f}), 3); }, 6, true,
-         at({20.f, 20.f})},
+         [=] { return Spawn::create(MoveTo::create(1.f, to), FadeTo::create(0.5f, 0), nullptr); }, 15, false,
+         [] {
+             Expect e;
+             e.pos = {25.f, 50.f};
+             e.opacity = 0;
+             return e;
+         }()},
+        {"Repeat applies each end",
+         [] {
+             return Repeat::create(MoveBy::create(0.2f, {10.f, 0.f}), 3);
+         },
+         18, true, at({40.f, 20.f})},
+        {"Repeat first run",
+         [] {
+             return Repeat::create(MoveBy::create(0.2f, {10.f, 0.f}), 3);
+         },
+         6, true, at({20.f, 20.f})},
         {"RepeatForever keeps going", [] { return RepeatForever::create(RotateBy::create(1.f, 90.f)); }, 45,
-         false,
-         rotated(135.f)},
+         false, rotated(135.f)},
         {"EaseIn of rate 2 at half", [=] { return EaseIn::create(MoveTo::create(1.f, to), 2.f); }, 15, false,
          at({17.5f, 35.f})},
         {"Eased end is exact", [=] { return EaseElasticOut::create(MoveTo::create(1.f, to)); }, 30, true,
@@ -197,5 +215,5 @@ INSTANTIATE_TEST_SUITE_P(Actions, ActionValuesTest, ::testing::ValuesIn(cases())
                              return n;
                          });
 
-}  // namespace
-}  // namespace engine
+} // namespace
+} // namespace engine

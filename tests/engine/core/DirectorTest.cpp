@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Director.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Transition.h"
 #include "tests/engine/core/EngineFixture.h"
@@ -22,21 +22,36 @@ public:
         s->autorelease();
         return s;
     }
-    void onEnter() override { _log->push_back(_id + ".enter"); Scene::onEnter(); }
-    void onEnterTransitionDidFinish() override { _log->push_back(_id + ".enterDone"); Scene::onEnterTransitionDidFinish(); }
-    void onExitTransitionDidStart() override { _log->push_back(_id + ".exitStart"); Scene::onExitTransitionDidStart(); }
-    void onExit() override { _log->push_back(_id + ".exit"); Scene::onExit(); }
-    void cleanup() override { _log->push_back(_id + ".cleanup"); Scene::cleanup(); }
+    void onEnter() override {
+        _log->push_back(_id + ".enter");
+        Scene::onEnter();
+    }
+    void onEnterTransitionDidFinish() override {
+        _log->push_back(_id + ".enterDone");
+        Scene::onEnterTransitionDidFinish();
+    }
+    void onExitTransitionDidStart() override {
+        _log->push_back(_id + ".exitStart");
+        Scene::onExitTransitionDidStart();
+    }
+    void onExit() override {
+        _log->push_back(_id + ".exit");
+        Scene::onExit();
+    }
+    void cleanup() override {
+        _log->push_back(_id + ".cleanup");
+        Scene::cleanup();
+    }
 
 private:
     std::vector<std::string>* _log = nullptr;
     std::string _id;
 };
-}  // namespace
+} // namespace
 
 class DirectorTest : public EngineFixture {
 protected:
-    std::vector<std::string> log;  // outlives the scenes, which log until teardown
+    std::vector<std::string> log; // outlives the scenes, which log until teardown
 };
 
 TEST_F(DirectorTest, PushPopReplaceKeepTheStackAndLifecycle) {
@@ -59,18 +74,19 @@ TEST_F(DirectorTest, PushPopReplaceKeepTheStackAndLifecycle) {
     d->popScene();
     frames(1);
     EXPECT_EQ(d->getRunningScene(), a);
-    EXPECT_EQ(log, (std::vector<std::string>{"b.exitStart", "b.exit", "b.cleanup", "a.enter", "a.enterDone"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"b.exitStart", "b.exit", "b.cleanup", "a.enter", "a.enterDone"}));
 }
 
 TEST_F(DirectorTest, FadeTransitionTakesItsDurationAndDisablesEvents) {
     Director* d = Director::getInstance();
     auto* next = LoggingScene::create(&log, "n");
     d->replaceScene(TransitionFade::create(0.4f, next));
-    frames(1);  // the transition becomes the running scene
+    frames(1); // the transition becomes the running scene
     ASSERT_NE(dynamic_cast<TransitionFade*>(d->getRunningScene()), nullptr);
     EXPECT_FALSE(d->getEventDispatcher()->isEnabled());
     EXPECT_EQ(log, (std::vector<std::string>{"n.enter"}));
-    frames(11);  // 12 frames = 0.4 s in all
+    frames(11); // 12 frames = 0.4 s in all
     EXPECT_NE(d->getRunningScene(), next);
     frames(1);
     EXPECT_EQ(d->getRunningScene(), next);

@@ -17,7 +17,7 @@ protected:
         director->setOpenGLView(view);
         scene = engine::Scene::create();
         director->runWithScene(scene);
-        director->mainLoop();  // the scene switch happens inside a frame
+        director->mainLoop(); // the scene switch happens inside a frame
     }
     void TearDown() override { engine::shutdownEngine(); }
 

@@ -39,24 +39,109 @@ struct TransformCase {
 
 // World positions worked out by hand.
 const TransformCase kTransformCases[] = {
-    {"identity", {0, 0}, {0, 0}, {100, 100}, 0, {1, 1}, 0, {10, 20}, {0, 0}, {10, 10}, 0, {1, 1}, {1, 2}, {11, 22}},
-    {"child anchor centre", {0, 0}, {0, 0}, {100, 100}, 0, {1, 1}, 0, {50, 50}, {0.5f, 0.5f}, {20, 10}, 0, {1, 1},
-     {0, 0}, {40, 45}},
-    {"parent scaled about its anchor", {100, 100}, {0.5f, 0.5f}, {40, 40}, 0, {2, 3}, 0, {0, 0}, {0, 0}, {1, 1}, 0,
-     {1, 1}, {0, 0}, {60, 40}},
+    {"identity",
+     {0, 0},
+     {0, 0},
+     {100, 100},
+     0,
+     {1, 1},
+     0,
+     {10, 20},
+     {0, 0},
+     {10, 10},
+     0,
+     {1, 1},
+     {1, 2},
+     {11, 22}},
+    {"child anchor centre",
+     {0, 0},
+     {0, 0},
+     {100, 100},
+     0,
+     {1, 1},
+     0,
+     {50, 50},
+     {0.5f, 0.5f},
+     {20, 10},
+     0,
+     {1, 1},
+     {0, 0},
+     {40, 45}},
+    {"parent scaled about its anchor",
+     {100, 100},
+     {0.5f, 0.5f},
+     {40, 40},
+     0,
+     {2, 3},
+     0,
+     {0, 0},
+     {0, 0},
+     {1, 1},
+     0,
+     {1, 1},
+     {0, 0},
+     {60, 40}},
     // 90 degrees clockwise about the parent's centre: (+x) -> (-y)
-    {"parent rotated 90 cw", {50, 50}, {0.5f, 0.5f}, {20, 20}, 90, {1, 1}, 0, {20, 10}, {0, 0}, {1, 1}, 0, {1, 1},
-     {0, 0}, {50, 40}},
-    {"child rotated 180 about its centre", {0, 0}, {0, 0}, {100, 100}, 0, {1, 1}, 0, {30, 30}, {0.5f, 0.5f},
-     {10, 10}, 180, {1, 1}, {10, 10}, {25, 25}},
+    {"parent rotated 90 cw",
+     {50, 50},
+     {0.5f, 0.5f},
+     {20, 20},
+     90,
+     {1, 1},
+     0,
+     {20, 10},
+     {0, 0},
+     {1, 1},
+     0,
+     {1, 1},
+     {0, 0},
+     {50, 40}},
+    {"child rotated 180 about its centre",
+     {0, 0},
+     {0, 0},
+     {100, 100},
+     0,
+     {1, 1},
+     0,
+     {30, 30},
+     {0.5f, 0.5f},
+     {10, 10},
+     180,
+     {1, 1},
+     {10, 10},
+     {25, 25}},
     // skewX 45 shifts x by y*tan(45)
-    {"parent skewed 45 in x", {0, 0}, {0, 0}, {100, 100}, 0, {1, 1}, 45, {0, 10}, {0, 0}, {1, 1}, 0, {1, 1}, {0, 0},
+    {"parent skewed 45 in x",
+     {0, 0},
+     {0, 0},
+     {100, 100},
+     0,
+     {1, 1},
+     45,
+     {0, 10},
+     {0, 0},
+     {1, 1},
+     0,
+     {1, 1},
+     {0, 0},
      {10, 10}},
-    {"negative scale mirrors", {100, 0}, {0, 0}, {10, 10}, 0, {-1, 1}, 0, {5, 5}, {0, 0}, {1, 1}, 0, {1, 1}, {0, 0},
+    {"negative scale mirrors",
+     {100, 0},
+     {0, 0},
+     {10, 10},
+     0,
+     {-1, 1},
+     0,
+     {5, 5},
+     {0, 0},
+     {1, 1},
+     0,
+     {1, 1},
+     {0, 0},
      {95, 5}},
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(NodeTest, TransformsUnderRotatedScaledSkewedParents) {
     for (const auto& c : kTransformCases) {
@@ -104,8 +189,8 @@ TEST_F(NodeTest, HitTestThroughRotatedParentUsesRealTransform) {
         return Rect(0, 0, 40, 20).containsPoint(p);
     };
     EXPECT_TRUE(hit(160, 284));
-    EXPECT_TRUE(hit(165, 300));   // within 20 of the centre along y
-    EXPECT_FALSE(hit(180, 284));  // 20 off in x: outside the rotated width of 10
+    EXPECT_TRUE(hit(165, 300));  // within 20 of the centre along y
+    EXPECT_FALSE(hit(180, 284)); // 20 off in x: outside the rotated width of 10
     EXPECT_FALSE(hit(160, 310));
 }
 
@@ -131,11 +216,12 @@ TEST_F(NodeTest, ChildrenOrderByZThenArrivalAndReorderGoesLast) {
     auto order = [&] {
         parent->sortAllChildren();
         std::string s;
-        for (Node* c : parent->getChildren()) s += c->getName();
+        for (Node* c : parent->getChildren())
+            s += c->getName();
         return s;
     };
     EXPECT_EQ(order(), "beacd");
-    parent->reorderChild(parent->getChildByName("a"), 0);  // same z, goes after c
+    parent->reorderChild(parent->getChildByName("a"), 0); // same z, goes after c
     EXPECT_EQ(order(), "becad");
     parent->getChildByName("d")->setLocalZOrder(-1);
     EXPECT_EQ(order(), "bedca");
@@ -169,17 +255,32 @@ public:
         r->autorelease();
         return r;
     }
-    void onEnter() override { _log->push_back(_id + ".enter"); Node::onEnter(); }
-    void onEnterTransitionDidFinish() override { _log->push_back(_id + ".enterDone"); Node::onEnterTransitionDidFinish(); }
-    void onExitTransitionDidStart() override { _log->push_back(_id + ".exitStart"); Node::onExitTransitionDidStart(); }
-    void onExit() override { _log->push_back(_id + ".exit"); Node::onExit(); }
-    void cleanup() override { _log->push_back(_id + ".cleanup"); Node::cleanup(); }
+    void onEnter() override {
+        _log->push_back(_id + ".enter");
+        Node::onEnter();
+    }
+    void onEnterTransitionDidFinish() override {
+        _log->push_back(_id + ".enterDone");
+        Node::onEnterTransitionDidFinish();
+    }
+    void onExitTransitionDidStart() override {
+        _log->push_back(_id + ".exitStart");
+        Node::onExitTransitionDidStart();
+    }
+    void onExit() override {
+        _log->push_back(_id + ".exit");
+        Node::onExit();
+    }
+    void cleanup() override {
+        _log->push_back(_id + ".cleanup");
+        Node::cleanup();
+    }
 
 private:
     std::vector<std::string>* _log = nullptr;
     std::string _id;
 };
-}  // namespace
+} // namespace
 
 TEST_F(NodeTest, LifecycleOrderOnAddAndRemove) {
     Recorder* parent = Recorder::create(&log, "p");
@@ -189,7 +290,8 @@ TEST_F(NodeTest, LifecycleOrderOnAddAndRemove) {
     EXPECT_TRUE(parent->isRunning());
     log.clear();
     parent->removeFromParentAndCleanup(true);
-    EXPECT_EQ(log, (std::vector<std::string>{"p.exitStart", "c.exitStart", "p.exit", "c.exit", "p.cleanup", "c.cleanup"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"p.exitStart", "c.exitStart", "p.exit", "c.exit", "p.cleanup",
+                                             "c.cleanup"}));
 }
 
 TEST_F(NodeTest, SchedulesArePausedWhileOffStage) {
@@ -208,7 +310,7 @@ TEST_F(NodeTest, SchedulesArePausedWhileOffStage) {
     scene->addChild(n);
     frames(2);
     EXPECT_EQ(calls, 5) << "kept without cleanup, resumed on enter";
-    n->removeFromParent();  // with cleanup
+    n->removeFromParent(); // with cleanup
     scene->addChild(n);
     frames(2);
     EXPECT_EQ(calls, 5) << "cleanup unscheduled it";
@@ -239,7 +341,8 @@ TEST_F(NodeTest, SceneDumpShowsOneLinePerNode) {
     n->setVisible(false);
     scene->addChild(n);
     std::string text = dumpSceneText(scene);
-    EXPECT_EQ(text, "Scene pos=(0,0) size=(320x568)\n  Node name=\"Hello World\" tag=3 pos=(10,20) size=(30x40) visible=false\n");
+    EXPECT_EQ(text, "Scene pos=(0,0) size=(320x568)\n  Node name=\"Hello World\" tag=3 pos=(10,20) "
+                    "size=(30x40) visible=false\n");
     std::string json = dumpSceneJson(n);
     EXPECT_NE(json.find("\"name\":\"Hello World\""), std::string::npos);
     EXPECT_NE(json.find("\"visible\":false"), std::string::npos);

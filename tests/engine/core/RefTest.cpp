@@ -16,7 +16,7 @@ struct Counted : Ref {
     ~Counted() override { --g_alive; }
     bool init() { return true; }
 };
-}  // namespace
+} // namespace
 
 class RefTest : public EngineFixture {};
 
@@ -69,7 +69,12 @@ TEST_F(RefTest, RefPtrHoldsAndChecks) {
     EXPECT_EQ(g_alive, 1);
     q = nullptr;
     EXPECT_EQ(g_alive, 0);
-    EXPECT_DEATH({ RefPtr<Counted> empty; empty->getReferenceCount(); }, "null holder");
+    EXPECT_DEATH(
+        {
+            RefPtr<Counted> empty;
+            empty->getReferenceCount();
+        },
+        "null holder");
 }
 
 TEST_F(RefTest, LogLinesReachSinks) {

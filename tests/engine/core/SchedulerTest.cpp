@@ -19,7 +19,8 @@ protected:
         std::vector<int> fired;
         int frame = 0;
         n->schedule([&](float) { fired.push_back(frame); }, interval, repeat, delay, "t");
-        for (frame = 1; frame <= totalFrames; ++frame) frames(1);
+        for (frame = 1; frame <= totalFrames; ++frame)
+            frames(1);
         n->removeFromParent();
         return fired;
     }
@@ -54,12 +55,14 @@ TEST_F(SchedulerTest, UnscheduleFromInsideCallbackStopsAtOnce) {
     Node* n = Node::create();
     scene->addChild(n);
     int a = 0, b = 0;
-    n->schedule([&](float) {
-        if (++a == 2) {
-            n->unschedule("a");
-            n->unschedule("b");  // another timer, later in the same pass
-        }
-    }, "a");
+    n->schedule(
+        [&](float) {
+            if (++a == 2) {
+                n->unschedule("a");
+                n->unschedule("b"); // another timer, later in the same pass
+            }
+        },
+        "a");
     n->schedule([&](float) { ++b; }, "b");
     frames(5);
     EXPECT_EQ(a, 2);
@@ -81,7 +84,7 @@ TEST_F(SchedulerTest, PauseResumeAndTimeScale) {
     frames(3);
     EXPECT_EQ(calls, 2);
     Director::getInstance()->getScheduler()->setTimeScale(2.f);
-    frames(3);  // 0.2 s of game time
+    frames(3); // 0.2 s of game time
     EXPECT_EQ(calls, 4);
     Director::getInstance()->getScheduler()->setTimeScale(1.f);
 }
@@ -136,13 +139,16 @@ TEST_F(SchedulerTest, MainThreadQueueFromWorkersRunsInOrderOnMainThread) {
             }
         });
     }
-    for (auto& w : workers) w.join();
-    EXPECT_EQ(d->getScheduler()->pendingMainThreadFunctions(), static_cast<std::size_t>(kThreads * kPerThread));
+    for (auto& w : workers)
+        w.join();
+    EXPECT_EQ(d->getScheduler()->pendingMainThreadFunctions(),
+              static_cast<std::size_t>(kThreads * kPerThread));
     frames(1);
     EXPECT_EQ(offMain.load(), 0);
     for (int t = 0; t < kThreads; ++t) {
         ASSERT_EQ(seen[t].size(), static_cast<std::size_t>(kPerThread));
-        for (int i = 0; i < kPerThread; ++i) EXPECT_EQ(seen[t][i], i);  // per-thread order kept
+        for (int i = 0; i < kPerThread; ++i)
+            EXPECT_EQ(seen[t][i], i); // per-thread order kept
     }
 }
 

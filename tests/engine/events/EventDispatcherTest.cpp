@@ -28,7 +28,8 @@ TEST_F(EventsTest, CustomEventCarriesNameAndUserData) {
     input::customEvent("APP_STATE_CHANGE", &background);
     dispatcher()->dispatchCustomEvent("APP_STATE_CHANGE");
     dispatcher()->dispatchCustomEvent("OTHER", &background);
-    EXPECT_EQ(seen, (std::vector<std::pair<std::string, int>>{{"APP_STATE_CHANGE", 1002}, {"APP_STATE_CHANGE", -1}}));
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, int>>{{"APP_STATE_CHANGE", 1002},
+                                                              {"APP_STATE_CHANGE", -1}}));
     EXPECT_TRUE(dispatcher()->hasEventListener("APP_STATE_CHANGE"));
     EXPECT_FALSE(dispatcher()->hasEventListener("OTHER"));
 }
@@ -87,11 +88,13 @@ TEST_F(EventsTest, CustomListenersChangedDuringDispatch) {
             secondFreedDuringDispatch = secondFreed;
         }
         if (!added) {
-            added = dispatcher()->addCustomEventListener("E", [&got](EventCustom*) { got.push_back("added"); });
+            added =
+                dispatcher()->addCustomEventListener("E", [&got](EventCustom*) { got.push_back("added"); });
         }
     });
     auto probe = std::make_shared<FreedProbe>(&secondFreed);
-    second = dispatcher()->addCustomEventListener("E", [&got, probe](EventCustom*) { got.push_back("second"); });
+    second =
+        dispatcher()->addCustomEventListener("E", [&got, probe](EventCustom*) { got.push_back("second"); });
     probe.reset();
     // The dispatcher holds the only reference to the listeners from here on.
     Director::getInstance()->mainLoop();
@@ -128,7 +131,8 @@ TEST_F(EventsTest, CustomListenerRemovesAllOfItsNameMidDispatch) {
         got.push_back("a");
         dispatcher()->removeCustomEventListeners("ConfigBase_EventChangeDate");
     });
-    dispatcher()->addCustomEventListener("ConfigBase_EventChangeDate", [&](EventCustom*) { got.push_back("b"); });
+    dispatcher()->addCustomEventListener("ConfigBase_EventChangeDate",
+                                         [&](EventCustom*) { got.push_back("b"); });
     input::customEvent("ConfigBase_EventChangeDate");
     input::customEvent("ConfigBase_EventChangeDate");
     EXPECT_EQ(got, (std::vector<std::string>{"a"}));
@@ -157,7 +161,7 @@ TEST_F(EventsTest, BackKeyReachesKeyboardListenersFrontFirst) {
     listen(back, false);
     EventListenerKeyboard* popupListener = listen(popup, true);
     RefPtr<EventListenerKeyboard> keepListener = popupListener;
-    Director::getInstance()->mainLoop();  // the scene holds the nodes alone
+    Director::getInstance()->mainLoop(); // the scene holds the nodes alone
 
     input::keyBack();
     EXPECT_EQ(got, (std::vector<std::string>{"popup pressed 6", "back pressed 6", "popup released 6"}));
@@ -174,7 +178,8 @@ TEST_F(EventsTest, AccelerationArrivesWhileTheAccelerometerIsOn) {
     scene->addChild(layer);
     std::vector<Acceleration> samples;
     dispatcher()->addEventListenerWithSceneGraphPriority(
-        EventListenerAcceleration::create([&samples](Acceleration* a, Event*) { samples.push_back(*a); }), layer);
+        EventListenerAcceleration::create([&samples](Acceleration* a, Event*) { samples.push_back(*a); }),
+        layer);
 
     input::injectAcceleration(0.1, 0.2, 0.3);
     EXPECT_TRUE(samples.empty()) << "accelerometer off";
@@ -182,7 +187,7 @@ TEST_F(EventsTest, AccelerationArrivesWhileTheAccelerometerIsOn) {
     input::setAccelerometerEnabled(true);
     input::setAccelerometerInterval(0.1);
     EXPECT_DOUBLE_EQ(input::getAccelerometerInterval(), 0.1);
-    input::setAccelerometerInterval(0);  // refused
+    input::setAccelerometerInterval(0); // refused
     EXPECT_DOUBLE_EQ(input::getAccelerometerInterval(), 0.1);
     input::injectAcceleration(0.5, -0.5, -1.0);
     ASSERT_EQ(samples.size(), 1u);
@@ -210,13 +215,15 @@ TEST_F(EventsTest, AppLifecyclePostsEngineEventsAfterTheHandlers) {
     RecordingApp app;
     app.got = &got;
     Director::getInstance()->setOpenGLView(GLView::create("test"));
-    dispatcher()->addCustomEventListener(EVENT_COME_TO_BACKGROUND, [&got](EventCustom*) { got.push_back("event background"); });
-    dispatcher()->addCustomEventListener(EVENT_COME_TO_FOREGROUND, [&got](EventCustom*) { got.push_back("event foreground"); });
+    dispatcher()->addCustomEventListener(EVENT_COME_TO_BACKGROUND,
+                                         [&got](EventCustom*) { got.push_back("event background"); });
+    dispatcher()->addCustomEventListener(EVENT_COME_TO_FOREGROUND,
+                                         [&got](EventCustom*) { got.push_back("event foreground"); });
     input::appBackground();
     input::appForeground();
     EXPECT_EQ(got, (std::vector<std::string>{"app background", "event background", "app foreground",
                                              "event foreground"}));
 }
 
-}  // namespace
-}  // namespace engine::testing
+} // namespace
+} // namespace engine::testing

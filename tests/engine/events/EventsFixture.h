@@ -18,9 +18,9 @@ namespace engine::testing {
 
 // How a test touch listener answers.
 struct TouchSetup {
-    bool claims = true;   // began answers true on a hit
+    bool claims = true; // began answers true on a hit
     bool swallows = false;
-    bool hitTest = true;  // false: every touch counts as a hit
+    bool hitTest = true; // false: every touch counts as a hit
 };
 
 class EventsTest : public ::testing::Test {
@@ -72,4 +72,4 @@ protected:
     std::vector<std::string> calls;
 };
 
-}  // namespace engine::testing
+} // namespace engine::testing

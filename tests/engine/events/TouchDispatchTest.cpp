@@ -12,7 +12,7 @@ namespace {
 
 struct NodeSpec {
     const char* name;
-    const char* parent;  // null: the scene
+    const char* parent; // null: the scene
     int z;
     float globalZ = 0.f;
 };
@@ -20,11 +20,13 @@ struct NodeSpec {
 struct OrderCase {
     const char* title;
     std::vector<NodeSpec> nodes;                    // in order of arrival
-    std::vector<std::pair<const char*, int>> later;  // setLocalZOrder after all arrived
+    std::vector<std::pair<const char*, int>> later; // setLocalZOrder after all arrived
     std::vector<std::string> expected;              // front-most first
 };
 
-void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.title; }
+void PrintTo(const OrderCase& c, std::ostream* os) {
+    *os << c.title;
+}
 
 class TouchOrderTest : public EventsTest, public ::testing::WithParamInterface<OrderCase> {};
 
@@ -40,55 +42,57 @@ TEST_P(TouchOrderTest, FrontMostNodeFirst) {
         // Nobody claims, so every listener sees the touch.
         addTouchListener(n, {.claims = false, .swallows = true, .hitTest = false});
     }
-    for (auto& [name, z] : c.later) nodes.at(name)->setLocalZOrder(z);
+    for (auto& [name, z] : c.later)
+        nodes.at(name)->setLocalZOrder(z);
 
     input::tap(100, 100);
 
     std::vector<std::string> expected;
-    for (const std::string& name : c.expected) expected.push_back(name + ":began");
+    for (const std::string& name : c.expected)
+        expected.push_back(name + ":began");
     EXPECT_EQ(calls, expected) << c.title;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TouchOrderTest,
-    ::testing::Values(
-        OrderCase{"siblings by z, then later arrival first",
-                  {{"a", nullptr, 0}, {"b", nullptr, 0}, {"c", nullptr, -1}, {"d", nullptr, 2}},
-                  {},
-                  {"d", "b", "a", "c"}},
-        OrderCase{"children before their parent over the whole tree",
-                  {{"A", nullptr, 0},
-                   {"B", nullptr, 1},
-                   {"C", nullptr, -1},
-                   {"A1", "A", 0},
-                   {"A2", "A", 0},
-                   {"B1", "B", -5}},
-                  {},
-                  {"B1", "B", "A2", "A1", "A", "C"}},
-        OrderCase{"a deep child of a back node stays behind a front sibling",
-                  {{"back", nullptr, 0}, {"x", "back", 100}, {"y", "x", 100}, {"front", nullptr, 1}},
-                  {},
-                  {"front", "y", "x", "back"}},
-        OrderCase{"a child of negative z still comes before its parent",
-                  {{"P", nullptr, 0}, {"neg", "P", -3}, {"pos", "P", 3}},
-                  {},
-                  {"pos", "neg", "P"}},
-        OrderCase{"reordering to the same z moves a node to the front of its group",
-                  {{"a", nullptr, 0}, {"b", nullptr, 0}, {"c", nullptr, 0}},
-                  {{"a", 0}},
-                  {"a", "c", "b"}},
-        OrderCase{"reordering to a lower z moves a subtree back",
-                  {{"a", nullptr, 1}, {"a1", "a", 0}, {"b", nullptr, 0}},
-                  {{"a", -1}},
-                  {"b", "a1", "a"}},
-        OrderCase{"a lifted global z draws, and is touched, above the whole tree",
-                  {{"room", nullptr, 0},
-                   {"prince", "room", 0, 5.f},
-                   {"hat", "prince", 0, 5.f},
-                   {"menu", nullptr, 10},
-                   {"sunk", "menu", 0, -1.f}},
-                  {},
-                  {"hat", "prince", "menu", "room", "sunk"}}));
+    ::testing::Values(OrderCase{"siblings by z, then later arrival first",
+                                {{"a", nullptr, 0}, {"b", nullptr, 0}, {"c", nullptr, -1}, {"d", nullptr, 2}},
+                                {},
+                                {"d", "b", "a", "c"}},
+                      OrderCase{"children before their parent over the whole tree",
+                                {{"A", nullptr, 0},
+                                 {"B", nullptr, 1},
+                                 {"C", nullptr, -1},
+                                 {"A1", "A", 0},
+                                 {"A2", "A", 0},
+                                 {"B1", "B", -5}},
+                                {},
+                                {"B1", "B", "A2", "A1", "A", "C"}},
+                      OrderCase{
+                          "a deep child of a back node stays behind a front sibling",
+                          {{"back", nullptr, 0}, {"x", "back", 100}, {"y", "x", 100}, {"front", nullptr, 1}},
+                          {},
+                          {"front", "y", "x", "back"}},
+                      OrderCase{"a child of negative z still comes before its parent",
+                                {{"P", nullptr, 0}, {"neg", "P", -3}, {"pos", "P", 3}},
+                                {},
+                                {"pos", "neg", "P"}},
+                      OrderCase{"reordering to the same z moves a node to the front of its group",
+                                {{"a", nullptr, 0}, {"b", nullptr, 0}, {"c", nullptr, 0}},
+                                {{"a", 0}},
+                                {"a", "c", "b"}},
+                      OrderCase{"reordering to a lower z moves a subtree back",
+                                {{"a", nullptr, 1}, {"a1", "a", 0}, {"b", nullptr, 0}},
+                                {{"a", -1}},
+                                {"b", "a1", "a"}},
+                      OrderCase{"a lifted global z draws, and is touched, above the whole tree",
+                                {{"room", nullptr, 0},
+                                 {"prince", "room", 0, 5.f},
+                                 {"hat", "prince", 0, 5.f},
+                                 {"menu", nullptr, 10},
+                                 {"sunk", "menu", 0, -1.f}},
+                                {},
+                                {"hat", "prince", "menu", "room", "sunk"}}));
 
 TEST_F(EventsTest, FixedPrioritiesAroundSceneGraphListeners) {
     Node* back = makeNode("back");
@@ -115,8 +119,8 @@ TEST_F(EventsTest, FixedPrioritiesAroundSceneGraphListeners) {
     EventListener* moved = fixed("moved", 2);
 
     input::tap(10, 10);
-    EXPECT_EQ(calls, (std::vector<std::string>{"-5", "-1", "front:began", "back:began", "+1", "+1 later", "moved",
-                                               "+3"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"-5", "-1", "front:began", "back:began", "+1", "+1 later",
+                                               "moved", "+3"}));
 
     calls.clear();
     dispatcher()->setPriority(moved, -10);
@@ -147,7 +151,9 @@ struct SwallowCase {
     std::vector<std::string> expected;
 };
 
-void PrintTo(const SwallowCase& c, std::ostream* os) { *os << c.title; }
+void PrintTo(const SwallowCase& c, std::ostream* os) {
+    *os << c.title;
+}
 
 class SwallowTest : public EventsTest, public ::testing::WithParamInterface<SwallowCase> {};
 
@@ -164,8 +170,12 @@ TEST_P(SwallowTest, ClaimsAndSwallows) {
     addTouchListener(bottom, c.bottom);
     // All-at-once listeners get what the one-by-one listeners did not swallow.
     auto* all = EventListenerTouchAllAtOnce::create();
-    all->onTouchesBegan = [this](const std::vector<Touch*>& t, Event*) { calls.push_back("all:began" + std::to_string(t.size())); };
-    all->onTouchesEnded = [this](const std::vector<Touch*>& t, Event*) { calls.push_back("all:ended" + std::to_string(t.size())); };
+    all->onTouchesBegan = [this](const std::vector<Touch*>& t, Event*) {
+        calls.push_back("all:began" + std::to_string(t.size()));
+    };
+    all->onTouchesEnded = [this](const std::vector<Touch*>& t, Event*) {
+        calls.push_back("all:ended" + std::to_string(t.size()));
+    };
     dispatcher()->addEventListenerWithFixedPriority(all, 1);
 
     input::tap(100, 100);
@@ -179,20 +189,37 @@ constexpr TouchSetup kPass{.claims = false, .swallows = false};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SwallowTest,
-    ::testing::Values(
-        SwallowCase{"a swallowing claimant stops the lower ones", kClaimSwallow, kClaimSwallow, kClaim,
-                    {"top:began", "top:ended"}},
-        SwallowCase{"a non-swallowing claimant lets the touch on", kClaim, kClaimSwallow, kClaim,
-                    {"top:began", "mid:began", "top:ended", "mid:ended"}},
-        SwallowCase{"an unclaimed touch passes a swallowing listener", kPassSwallow, kClaimSwallow, kClaim,
-                    {"top:began", "mid:began", "mid:ended"}},
-        SwallowCase{"nobody claims: everybody sees began, nobody ended", kPass, kPassSwallow, kPass,
-                    {"top:began", "mid:began", "bottom:began", "all:began1", "all:ended1"}},
-        SwallowCase{"everybody claims without swallowing", kClaim, kClaim, kClaim,
-                    {"top:began", "mid:began", "bottom:began", "all:began1", "top:ended", "mid:ended",
-                     "bottom:ended", "all:ended1"}},
-        SwallowCase{"the last claimant swallows from the all-at-once listener", kPass, kPass, kClaimSwallow,
-                    {"top:began", "mid:began", "bottom:began", "bottom:ended"}}));
+    ::testing::Values(SwallowCase{"a swallowing claimant stops the lower ones",
+                                  kClaimSwallow,
+                                  kClaimSwallow,
+                                  kClaim,
+                                  {"top:began", "top:ended"}},
+                      SwallowCase{"a non-swallowing claimant lets the touch on",
+                                  kClaim,
+                                  kClaimSwallow,
+                                  kClaim,
+                                  {"top:began", "mid:began", "top:ended", "mid:ended"}},
+                      SwallowCase{"an unclaimed touch passes a swallowing listener",
+                                  kPassSwallow,
+                                  kClaimSwallow,
+                                  kClaim,
+                                  {"top:began", "mid:began", "mid:ended"}},
+                      SwallowCase{"nobody claims: everybody sees began, nobody ended",
+                                  kPass,
+                                  kPassSwallow,
+                                  kPass,
+                                  {"top:began", "mid:began", "bottom:began", "all:began1", "all:ended1"}},
+                      SwallowCase{"everybody claims without swallowing",
+                                  kClaim,
+                                  kClaim,
+                                  kClaim,
+                                  {"top:began", "mid:began", "bottom:began", "all:began1", "top:ended",
+                                   "mid:ended", "bottom:ended", "all:ended1"}},
+                      SwallowCase{"the last claimant swallows from the all-at-once listener",
+                                  kPass,
+                                  kPass,
+                                  kClaimSwallow,
+                                  {"top:began", "mid:began", "bottom:began", "bottom:ended"}}));
 
 // --- claimed touches ---
 
@@ -204,9 +231,10 @@ TEST_F(EventsTest, MovedAndEndedGoOnlyToTheClaimantWithTheTouchPoints) {
     auto* topListener = addTouchListener(top, kClaim);
     addTouchListener(bottom, kPass);
 
-    std::vector<std::vector<Vec2>> points;  // start, previous, current per call
+    std::vector<std::vector<Vec2>> points; // start, previous, current per call
     auto record = [&points](Touch* t) {
-        points.push_back({t->getStartLocation(), t->getPreviousLocation(), t->getLocation(), t->getLocationInView()});
+        points.push_back(
+            {t->getStartLocation(), t->getPreviousLocation(), t->getLocation(), t->getLocationInView()});
     };
     topListener->onTouchMoved = [this, record](Touch* t, Event*) {
         calls.push_back("top:moved");
@@ -288,13 +316,13 @@ TEST_F(EventsTest, HitTestFollowsRotatedAndScaledParents) {
     dispatcher()->addEventListenerWithFixedPriority(viaBox, -1);
 
     const HitCase cases[] = {
-        {{160, 190}, true},   // centre of the button
-        {{142, 152}, true},   // near a corner
-        {{178, 228}, true},   // near the opposite corner
-        {{210, 240}, false},  // where the button would be without the rotation
-        {{160, 235}, false},  // just above it
-        {{185, 190}, false},  // just right of it
-        {{135, 190}, false},  // just left of it
+        {{160, 190}, true},  // centre of the button
+        {{142, 152}, true},  // near a corner
+        {{178, 228}, true},  // near the opposite corner
+        {{210, 240}, false}, // where the button would be without the rotation
+        {{160, 235}, false}, // just above it
+        {{185, 190}, false}, // just right of it
+        {{135, 190}, false}, // just left of it
     };
     for (const HitCase& c : cases) {
         calls.clear();
@@ -314,7 +342,7 @@ TEST_F(EventsTest, NodeRemovedInsideItsOwnTouchCallbacks) {
     scene->addChild(bottom, 0);
     scene->addChild(mid, 1);
     scene->addChild(top, 2);
-    Director::getInstance()->mainLoop();  // only the parents hold the nodes now
+    Director::getInstance()->mainLoop(); // only the parents hold the nodes now
 
     // top goes away while deciding on a touch it does not claim.
     auto* topListener = addTouchListener(top, kClaimSwallow);
@@ -333,8 +361,8 @@ TEST_F(EventsTest, NodeRemovedInsideItsOwnTouchCallbacks) {
     EXPECT_EQ(top->getReferenceCount(), 1u);
 
     input::tap(100, 100);
-    EXPECT_EQ(calls,
-              (std::vector<std::string>{"top:began", "mid:began", "bottom:began", "mid:ended", "bottom:ended"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"top:began", "mid:began", "bottom:began", "mid:ended",
+                                               "bottom:ended"}));
     EXPECT_EQ(scene->getChildrenCount(), 1u);
 
     calls.clear();
@@ -351,7 +379,7 @@ TEST_F(EventsTest, NodeRemovedByAnEarlierListenerIsNotCalled) {
     auto* topListener = addTouchListener(top, kClaim);
     topListener->onTouchBegan = [this, mid](Touch*, Event*) {
         calls.push_back("top:began");
-        mid->removeFromParent();  // mid and its listener are gone before their turn
+        mid->removeFromParent(); // mid and its listener are gone before their turn
         return true;
     };
     addTouchListener(mid, kClaim);
@@ -381,7 +409,7 @@ TEST_F(EventsTest, ListenersAddedOrRemovedDuringATouch) {
         calls.push_back("mid:moved");
         if (!removedOnce) {
             removedOnce = true;
-            dispatcher()->removeEventListener(midListener);  // its own listener, mid-call
+            dispatcher()->removeEventListener(midListener); // its own listener, mid-call
         }
     };
 
@@ -443,7 +471,7 @@ TEST_F(EventsTest, ListenerOfADestroyedNodeIsRemoved) {
     Director::getInstance()->mainLoop();
     EXPECT_TRUE(dispatcher()->hasEventListener(EventListenerTouchOneByOne::LISTENER_ID));
 
-    n->removeFromParent();  // the last reference
+    n->removeFromParent(); // the last reference
     EXPECT_FALSE(l->isRegistered());
     EXPECT_EQ(l->getAssociatedNode(), nullptr);
     EXPECT_FALSE(dispatcher()->hasEventListener(EventListenerTouchOneByOne::LISTENER_ID));
@@ -478,7 +506,7 @@ TEST_F(EventsTest, DisabledListenersAndDispatcherGetNothing) {
     calls.clear();
     input::touchBegan(0, 10, 10);
     input::touchBegan(0, 20, 20);
-    input::touchMoved(3, 20, 20);  // not down: ignored
+    input::touchMoved(3, 20, 20); // not down: ignored
     EXPECT_EQ(input::activeTouchCount(), 1u);
     input::touchEnded(0, 20, 20);
     EXPECT_EQ(calls, (std::vector<std::string>{"n:began", "n:cancelled", "n:began", "n:ended"}));
@@ -513,7 +541,8 @@ TEST_F(EventsTest, TransitionHoldsOffTouches) {
     EXPECT_TRUE(calls.empty());
 
     // Until it has finished and the new scene runs alone.
-    for (int frame = 0; frame < 40 && director->getRunningScene() != next; ++frame) director->mainLoop();
+    for (int frame = 0; frame < 40 && director->getRunningScene() != next; ++frame)
+        director->mainLoop();
     ASSERT_EQ(director->getRunningScene(), next);
     EXPECT_TRUE(dispatcher()->isEnabled());
     input::tap(10, 10);
@@ -544,12 +573,12 @@ TEST_F(EventsTest, ListenersThatCannotWorkAreRefused) {
     EXPECT_FALSE(noBegan->isRegistered());
 
     auto* l = addTouchListener(n, kClaim);
-    dispatcher()->addEventListenerWithFixedPriority(l, 1);  // already registered
+    dispatcher()->addEventListenerWithFixedPriority(l, 1); // already registered
     EXPECT_EQ(l->getAssociatedNode(), n);
     dispatcher()->addEventListenerWithSceneGraphPriority(l->clone(), n);
     input::tap(10, 10);
     EXPECT_EQ(calls, (std::vector<std::string>{"n:began", "n:began", "n:ended", "n:ended"}));
 }
 
-}  // namespace
-}  // namespace engine::testing
+} // namespace
+} // namespace engine::testing

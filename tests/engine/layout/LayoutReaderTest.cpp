@@ -23,7 +23,7 @@ int g_frame = 0;
 
 struct Owner : Ref, LayoutMemberVariableAssigner, LayoutSelectorResolver {
     std::map<std::string, Node*> members;
-    std::vector<std::pair<std::string, int>> calls;  // selector, frame
+    std::vector<std::pair<std::string, int>> calls; // selector, frame
 
     bool onAssignCCBMemberVariable(Ref*, const char* name, Node* node) override {
         members[name] = node;
@@ -50,7 +50,10 @@ struct TestBlinker : Node {
     static TestBlinker* create() { return createAutoreleased<TestBlinker>(); }
 };
 
-struct TestPopup : Node, LayoutMemberVariableAssigner, LayoutNodeLoaderListener, LayoutAnimationManagerDelegate {
+struct TestPopup : Node,
+                   LayoutMemberVariableAssigner,
+                   LayoutNodeLoaderListener,
+                   LayoutAnimationManagerDelegate {
     std::map<std::string, Value> custom;
     std::map<std::string, Node*> members;
     int loadedCalls = 0;
@@ -74,8 +77,7 @@ struct TestPopup : Node, LayoutMemberVariableAssigner, LayoutNodeLoaderListener,
     void completedAnimationSequenceNamed(const char* name) override { completed.emplace_back(name, g_frame); }
 };
 
-template <class T>
-struct TestLoader : NodeLoader {
+template <class T> struct TestLoader : NodeLoader {
     static TestLoader* loader() {
         auto* l = new TestLoader();
         l->autorelease();
@@ -92,7 +94,7 @@ struct ReplacementLoader : NodeLoader {
     }
 };
 
-}  // namespace
+} // namespace
 
 class LayoutReaderTest : public EngineFixture {
 protected:
@@ -156,7 +158,8 @@ TEST_F(LayoutReaderTest, TreeMembersAndCustomPropertiesBindAsWritten) {
 
     auto* blinker = dynamic_cast<TestBlinker*>(root->members["m_blinker"]);
     ASSERT_NE(blinker, nullptr) << "root-targeted member goes to the document root";
-    EXPECT_TRUE(blinker->getPosition().equals(Vec2(190, 90))) << "top-right relative inside the 200x100 panel";
+    EXPECT_TRUE(blinker->getPosition().equals(Vec2(190, 90)))
+        << "top-right relative inside the 200x100 panel";
     EXPECT_FALSE(blinker->isVisible());
 
     Node* badge = owner->members["m_badge"];
@@ -203,19 +206,23 @@ TEST_F(LayoutReaderTest, TimelineKeyframesCallbacksAndCompletionAtExactFrames) {
     scene->addChild(root);
     root->release();
 
-    for (int i = 0; i < 7; ++i) frame();  // 7 frames on the stage
+    for (int i = 0; i < 7; ++i)
+        frame(); // 7 frames on the stage
     float t = 7.f / 15.f;
     EXPECT_NEAR(panel->getOpacity(), std::lround(255.f * t * t * t), 1);
     EXPECT_TRUE(owner->calls.empty());
-    for (int i = 0; i < 8; ++i) frame();  // 15: 0.5 s
+    for (int i = 0; i < 8; ++i)
+        frame(); // 15: 0.5 s
     EXPECT_EQ(panel->getOpacity(), 255);
     EXPECT_TRUE(panel->getPosition().equals(Vec2(150, 15), 1e-2f));
     ASSERT_EQ(owner->calls.size(), 1u);
     EXPECT_EQ(owner->calls[0], (std::pair<std::string, int>{"callFunc", 16}));
     ASSERT_FALSE(blinker->visibleCalls.empty());
-    EXPECT_EQ(blinker->visibleCalls.back(), (std::pair<bool, int>{true, 16})) << "visible keyframe through the override";
+    EXPECT_EQ(blinker->visibleCalls.back(), (std::pair<bool, int>{true, 16}))
+        << "visible keyframe through the override";
 
-    for (int i = 0; i < 15; ++i) frame();  // 30: 1 s
+    for (int i = 0; i < 15; ++i)
+        frame(); // 30: 1 s
     EXPECT_EQ(panel->getPosition(), Vec2(300, 30));
     ASSERT_EQ(owner->calls.size(), 2u);
     EXPECT_EQ(owner->calls[1], (std::pair<std::string, int>{"callFunc2", 31}));
@@ -239,18 +246,21 @@ TEST_F(LayoutReaderTest, TweenPauseAndClearedDelegate) {
     manager->runAnimationsForSequenceNamedTweenDuration("idle", 0.5f);
     panel->setRotation(90);
     manager->runAnimationsForSequenceNamedTweenDuration("idle", 0.5f);
-    for (int i = 0; i < 15; ++i) frame();
+    for (int i = 0; i < 15; ++i)
+        frame();
     EXPECT_NEAR(panel->getRotation(), 0.f, 1e-3) << "tweened to the first keyframe";
     EXPECT_STREQ(manager->getRunningSequenceName(), "idle");
 
     root->pause();
-    for (int i = 0; i < 10; ++i) frame();
+    for (int i = 0; i < 10; ++i)
+        frame();
     EXPECT_NEAR(panel->getRotation(), 0.f, 1e-3) << "paused with its root";
     root->resume();
 
     manager->setDelegate(root);
     manager->setDelegate(nullptr);
-    for (int i = 0; i < 70; ++i) frame();
+    for (int i = 0; i < 70; ++i)
+        frame();
     EXPECT_TRUE(root->completed.empty()) << "a cleared delegate never hears of the end";
     EXPECT_EQ(manager->getRunningSequenceName(), nullptr);
 
@@ -287,7 +297,8 @@ TEST_F(LayoutReaderTest, UnreadableFilesGiveNullOrAPlaceholder) {
     reader->release();
     ASSERT_NE(loop, nullptr) << "a file that nests itself is read once";
     ASSERT_EQ(loop->getChildrenCount(), 1u);
-    EXPECT_EQ(loop->getChildren()[0]->getChildrenCount(), 0u) << "an empty node stands in for the nested copy";
+    EXPECT_EQ(loop->getChildren()[0]->getChildrenCount(), 0u)
+        << "an empty node stands in for the nested copy";
     EXPECT_TRUE(logged("within itself"));
 }
 

@@ -52,7 +52,7 @@ const char* kLayout = R"({
   ]}
 })";
 
-}  // namespace
+} // namespace
 
 class UiLoadersTest : public EngineFixture {
 protected:

@@ -58,7 +58,7 @@ const char* kLayout = R"({
                                                          {"time": 0.1, "value": "trim.png"}]}]}]
 })";
 
-}  // namespace
+} // namespace
 
 class WidgetLoadersTest : public EngineFixture {
 protected:
@@ -91,10 +91,7 @@ protected:
         reader->release();
         return root;
     }
-    template <class T>
-    T* member(const std::string& name) {
-        return dynamic_cast<T*>(members->nodes[name]);
-    }
+    template <class T> T* member(const std::string& name) { return dynamic_cast<T*>(members->nodes[name]); }
 
     fs::path dir;
     Members* members = nullptr;
@@ -133,7 +130,8 @@ TEST_F(WidgetLoadersTest, ParticleTextureFromASheetFrameRecordsItsRectAndGoesAdd
     auto* fromFrame = member<ParticleSystemQuad>("particles");
     ASSERT_NE(fromFrame, nullptr);
     ASSERT_NE(fromFrame->getTexture(), nullptr);
-    EXPECT_TRUE(fromFrame->getTextureRect().equals(Rect(2, -3, 24, 24))) << "offset and untrimmed size of the frame";
+    EXPECT_TRUE(fromFrame->getTextureRect().equals(Rect(2, -3, 24, 24)))
+        << "offset and untrimmed size of the frame";
     EXPECT_EQ(fromFrame->getBlendFunc(), BlendFunc::ADDITIVE);
 
     auto* fromFile = member<ParticleSystemQuad>("fileParticles");
@@ -152,6 +150,6 @@ TEST_F(WidgetLoadersTest, SpriteFrameKeyframesChangeTheFrameInSteps) {
     manager->runAnimationsForSequenceNamed("swap");
     frames(2);
     EXPECT_EQ(sprite->getSpriteFrameName(), "btn_on.png");
-    frames(1);  // 0.1 s
+    frames(1); // 0.1 s
     EXPECT_EQ(sprite->getSpriteFrameName(), "trim.png");
 }

@@ -12,15 +12,16 @@
 #include "engine/scene/Director.h"
 #include "tests/engine/network/NetworkTestSupport.h"
 
-using engine::DownloadTask;
 using engine::Downloader;
+using engine::DownloadTask;
 using namespace std::chrono_literals;
 
 namespace {
 
 std::string pattern(std::size_t n) {
     std::string s(n, '\0');
-    for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<char>('a' + (i * 7) % 26);
+    for (std::size_t i = 0; i < n; ++i)
+        s[i] = static_cast<char>('a' + (i * 7) % 26);
     return s;
 }
 
@@ -71,7 +72,8 @@ protected:
 
     void makeDownloader(engine::DownloaderHints hints = {}) {
         downloader = std::make_unique<Downloader>(hints);
-        downloader->onTaskProgress = [this](const DownloadTask& task, std::int64_t received, std::int64_t expected) {
+        downloader->onTaskProgress = [this](const DownloadTask& task, std::int64_t received,
+                                            std::int64_t expected) {
             Outcome& o = outcomes[task.identifier];
             EXPECT_FALSE(o.ended) << "progress after the end of " << task.identifier;
             o.progress.push_back(received);
@@ -155,7 +157,8 @@ TEST_F(DownloaderTest, FailedDownloadsLeaveNoFileAndKeepTheOldOne) {
     };
     std::ofstream(dir.file("old.bin")) << "previous version";
     for (const Case& c : cases) {
-        std::string dest = std::string(c.id) == "404" ? dir.file("old.bin") : dir.file(std::string(c.id) + ".bin");
+        std::string dest =
+            std::string(c.id) == "404" ? dir.file("old.bin") : dir.file(std::string(c.id) + ".bin");
         ASSERT_TRUE(downloader->createDownloadFileTask(c.url, dest, c.id));
     }
     ASSERT_TRUE(waitEnded({"404", "truncated", "hung up", "not http"}));
@@ -232,7 +235,8 @@ TEST_F(DownloaderTest, DestroyingTheDownloaderEndsTasksSilently) {
     nettest::pumpFor(30ms);
     EXPECT_FALSE(outcomes["stream"].ended);
     EXPECT_EQ(outcomes["stream"].endings, 0);
-    for (const auto& name : dir.list()) EXPECT_EQ(name, "b.bin") << "leftover " << name;
+    for (const auto& name : dir.list())
+        EXPECT_EQ(name, "b.bin") << "leftover " << name;
 }
 
-}  // namespace
+} // namespace

@@ -33,7 +33,9 @@ struct Reply {
     std::thread::id thread;
 };
 
-std::string text(const std::vector<char>* bytes) { return std::string(bytes->begin(), bytes->end()); }
+std::string text(const std::vector<char>* bytes) {
+    return std::string(bytes->begin(), bytes->end());
+}
 
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -50,7 +52,8 @@ protected:
                 clientPorts.push_back(req.remote_port);
             }
             res.set_header("X-Reply-Digest", "abc123");
-            res.set_content("POST ua=" + req.get_header_value("User-Agent") + " body=" + req.body, "text/plain");
+            res.set_content("POST ua=" + req.get_header_value("User-Agent") + " body=" + req.body,
+                            "text/plain");
         });
         server.http().Get("/echo", [](const httplib::Request& req, httplib::Response& res) {
             res.set_content("GET body=" + req.body, "text/plain");
@@ -131,11 +134,12 @@ TEST_F(HttpClientTest, DefaultsAndSettings) {
     EXPECT_EQ(client->getCookieFilename(), "");
     client->setTimeoutForRead(60);
     client->setTimeoutForConnect(5);
-    client->setTimeoutForRead(-1);  // refused, logged
+    client->setTimeoutForRead(-1); // refused, logged
     EXPECT_EQ(client->getTimeoutForRead(), 60);
     EXPECT_EQ(client->getTimeoutForConnect(), 5);
     client->enableCookies(nullptr);
-    EXPECT_EQ(client->getCookieFilename(), engine::FileUtils::getInstance()->getWritablePath() + "cookieFile.txt");
+    EXPECT_EQ(client->getCookieFilename(),
+              engine::FileUtils::getInstance()->getWritablePath() + "cookieFile.txt");
 }
 
 TEST_F(HttpClientTest, PostAndGetCarryBodyHeadersTagAndUserData) {
@@ -158,7 +162,8 @@ TEST_F(HttpClientTest, PostAndGetCarryBodyHeadersTagAndUserData) {
     EXPECT_EQ(replies[1].body, "GET body=");
 
     // One connection serves request after request.
-    for (int i = 0; i < 3; ++i) send(server.url("/echo"), HttpRequest::Type::POST, "x");
+    for (int i = 0; i < 3; ++i)
+        send(server.url("/echo"), HttpRequest::Type::POST, "x");
     ASSERT_TRUE(waitReplies(5));
     std::lock_guard<std::mutex> lock(portsMutex);
     ASSERT_EQ(clientPorts.size(), 4u);
@@ -201,7 +206,8 @@ TEST_F(HttpClientTest, FailuresAreReportedAsFailures) {
         {"no URL", "", 0, false},
         {"not http", "file:///etc/passwd", 0, false},
     };
-    for (const Case& c : cases) send(c.url, HttpRequest::Type::GET, "", c.name);
+    for (const Case& c : cases)
+        send(c.url, HttpRequest::Type::GET, "", c.name);
     ASSERT_TRUE(waitReplies(std::size(cases)));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].name);
@@ -220,7 +226,7 @@ TEST_F(HttpClientTest, ReadTimeOutEndsTheRequestAndIsTakenAtSend) {
     HttpClient* client = HttpClient::getInstance();
     client->setTimeoutForRead(1);
     send(server.url("/hang"), HttpRequest::Type::GET, "", "short");
-    client->setTimeoutForRead(0);  // no limit, for later requests only
+    client->setTimeoutForRead(0); // no limit, for later requests only
     send(server.url("/slow/1200"), HttpRequest::Type::GET, "", "unlimited");
     auto begin = std::chrono::steady_clock::now();
     ASSERT_TRUE(waitReplies(1, 4000ms));
@@ -271,7 +277,9 @@ TEST_F(HttpClientTest, TlsIsVerifiedAgainstTheConfiguredCa) {
     nettest::TestCertificates certs;
     auto tls = std::make_unique<httplib::SSLServer>(certs.serverCert(), certs.serverKey());
     ASSERT_TRUE(tls->is_valid());
-    tls->Get("/hello", [](const httplib::Request&, httplib::Response& res) { res.set_content("secure", "text/plain"); });
+    tls->Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("secure", "text/plain");
+    });
     nettest::LocalServer secure(std::move(tls));
     secure.start();
 
@@ -307,7 +315,8 @@ TEST_F(HttpClientTest, DestroyAbortsTheTransferAndDropsUndeliveredReplies) {
     // A reply already handed to the main thread is dropped as well.
     send(server.url("/echo"), HttpRequest::Type::GET, "", "posted");
     ASSERT_TRUE(nettest::pumpUntil(
-        [] { return engine::Director::getInstance()->getScheduler()->pendingMainThreadFunctions() > 0; }, 5000ms,
+        [] { return engine::Director::getInstance()->getScheduler()->pendingMainThreadFunctions() > 0; },
+        5000ms,
         /*runFrames=*/false));
     HttpClient::destroyInstance();
     nettest::pumpFor(20ms);
@@ -322,18 +331,17 @@ TEST_F(HttpClientTest, DestroyAbortsTheTransferAndDropsUndeliveredReplies) {
 
 // The cookie file rules on their own, from file text.
 TEST(HttpCookiesTest, CookiesForUrl) {
-    const std::string file =
-        "# Netscape HTTP Cookie File\n"
-        ".example\tTRUE\t/\tFALSE\t0\tsid\tabc\n"
-        "#HttpOnly_game.example\tFALSE\t/\tFALSE\t0\thid\txyz\n"
-        "# game.example\tFALSE\t/\tFALSE\t0\tcomment\tno\n"
-        "game.example\tFALSE\t/api\tFALSE\t0\tapi\t1\n"
-        "game.example\tFALSE\t/\tTRUE\t0\tsec\t2\n"
-        "game.example\tFALSE\t/\tFALSE\t1000\told\t3\n"
-        "game.example\tFALSE\t/\tFALSE\t99999999999\tlater\t4\r\n"
-        "ample\tFALSE\t/\tFALSE\t0\tlookalike\t5\n"
-        "\tFALSE\t/\tFALSE\t0\tnodomain\t6\n"
-        "short\tline\n";
+    const std::string file = "# Netscape HTTP Cookie File\n"
+                             ".example\tTRUE\t/\tFALSE\t0\tsid\tabc\n"
+                             "#HttpOnly_game.example\tFALSE\t/\tFALSE\t0\thid\txyz\n"
+                             "# game.example\tFALSE\t/\tFALSE\t0\tcomment\tno\n"
+                             "game.example\tFALSE\t/api\tFALSE\t0\tapi\t1\n"
+                             "game.example\tFALSE\t/\tTRUE\t0\tsec\t2\n"
+                             "game.example\tFALSE\t/\tFALSE\t1000\told\t3\n"
+                             "game.example\tFALSE\t/\tFALSE\t99999999999\tlater\t4\r\n"
+                             "ample\tFALSE\t/\tFALSE\t0\tlookalike\t5\n"
+                             "\tFALSE\t/\tFALSE\t0\tnodomain\t6\n"
+                             "short\tline\n";
     const std::time_t now = 2000;
     struct Case {
         const char* url;
@@ -350,7 +358,8 @@ TEST(HttpCookiesTest, CookiesForUrl) {
         {"other.invalid", ""},
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(engine::cookiesForUrl(file, c.url, now), c.expected) << c.url;
+    for (const Case& c : cases)
+        EXPECT_EQ(engine::cookiesForUrl(file, c.url, now), c.expected) << c.url;
 }
 
-}  // namespace
+} // namespace

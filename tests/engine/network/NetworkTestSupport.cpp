@@ -24,7 +24,8 @@ void LocalServer::start() {
     _port = _server->bind_to_any_port("127.0.0.1");
     if (_port <= 0) throw std::runtime_error("cannot bind a loopback port");
     _thread = std::thread([this] { _server->listen_after_bind(); });
-    for (int i = 0; i < 2000 && !_server->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (int i = 0; i < 2000 && !_server->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 LocalServer::~LocalServer() {
@@ -90,9 +91,12 @@ void RawServer::run() {
 
 namespace {
 
-EVP_PKEY* makeKey() { return EVP_EC_gen("P-256"); }
+EVP_PKEY* makeKey() {
+    return EVP_EC_gen("P-256");
+}
 
-X509* makeCert(EVP_PKEY* key, const char* commonName, X509* issuer, EVP_PKEY* issuerKey, bool ca, long serial) {
+X509* makeCert(EVP_PKEY* key, const char* commonName, X509* issuer, EVP_PKEY* issuerKey, bool ca,
+               long serial) {
     X509* cert = X509_new();
     X509_set_version(cert, 2);
     ASN1_INTEGER_set(X509_get_serialNumber(cert), serial);
@@ -100,8 +104,8 @@ X509* makeCert(EVP_PKEY* key, const char* commonName, X509* issuer, EVP_PKEY* is
     X509_gmtime_adj(X509_getm_notAfter(cert), 3600L * 24);
     X509_set_pubkey(cert, key);
     X509_NAME* name = X509_get_subject_name(cert);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName), -1,
-                               -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName),
+                               -1, -1, 0);
     X509_set_issuer_name(cert, issuer ? X509_get_subject_name(issuer) : name);
     X509V3_CTX ctx;
     X509V3_set_ctx_nodb(&ctx);
@@ -126,7 +130,7 @@ X509* makeCert(EVP_PKEY* key, const char* commonName, X509* issuer, EVP_PKEY* is
     return cert;
 }
 
-}  // namespace
+} // namespace
 
 TestCertificates::TestCertificates() {
     _caKey = makeKey();
@@ -200,4 +204,4 @@ std::vector<std::string> TempDir::list() const {
     return names;
 }
 
-}  // namespace nettest
+} // namespace nettest

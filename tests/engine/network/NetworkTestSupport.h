@@ -105,4 +105,4 @@ private:
     std::string _path;
 };
 
-}  // namespace nettest
+} // namespace nettest

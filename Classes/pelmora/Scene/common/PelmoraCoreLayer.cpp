@@ -6,13 +6,12 @@
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayerModule.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/logic/GameDataLogic.h"
-#include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
-#include "Classes/pelmora/parts/common/PelmoraStatusBar.h"
-#include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
+#include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PelmoraStatusBar.h"
 #include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -219,8 +218,8 @@ void PelmoraCoreLayer::onEnter() {
     LoginManager* login = LoginManager::GetInstance();
     if (login->_bLogoutPending && !login->is9U()) {
         engine::log(engine::LogLevel::Info, "PelmoraCoreLayer::onEnter 检测到 sdklogout 退出 ");
-        viewSingleButtonPopup_SysBtnDisable(text("10330"), text("10331"), text("10001"), closeToTitleAction(), "",
-                                            kMainColour);
+        viewSingleButtonPopup_SysBtnDisable(text("10330"), text("10331"), text("10001"), closeToTitleAction(),
+                                            "", kMainColour);
         login->_bLogoutPending = false;
     } else {
         engine::log(engine::LogLevel::Info, "PelmoraCoreLayer::onEnter sdkLogout is false");

@@ -99,7 +99,8 @@ public:
     static constexpr const char* kStatusBarLayout = "ccbi/parts/common/PelmoraStatusBar";
     // The first bool and the two numbers are not read.
     void showGlobalMainMenu(bool shown, float delay, float duration, SceneCallback callback);
-    void showStatusBar(bool shown, float delay, float duration, SceneCallback callback, bool rankButtonEnabled);
+    void showStatusBar(bool shown, float delay, float duration, SceneCallback callback,
+                       bool rankButtonEnabled);
     void hideGlobalMainMenu(float delay, float duration);
     void hideStatusBar(float delay, float duration);
     void setGlobalMenuEnable(const std::string& name, bool enable, bool grayWhenDisabled);
@@ -229,7 +230,8 @@ public:
     // --- loading covers: one at a time, through the layer's loading module ---
     static constexpr const char* kLoadingModuleName = "LoadingLayerModule";
     void showLoadingConnect();
-    void showLoadingConnectLayerWithBackGroundColor(const engine::Color4B& colour, float fadeIn, float fadeOut);
+    void showLoadingConnectLayerWithBackGroundColor(const engine::Color4B& colour, float fadeIn,
+                                                    float fadeOut);
     void showTouchableLoadingConnectLayerWithBackGroundColor(const engine::Color4B& colour, float fadeIn,
                                                              float fadeOut);
     void showLoadingConnectLayerWithBand(const engine::Color4B& colour, float fadeIn, float fadeOut);

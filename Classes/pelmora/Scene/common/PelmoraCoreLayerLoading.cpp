@@ -18,19 +18,21 @@ void PelmoraCoreLayer::showLoadingConnect() {
 }
 
 void PelmoraCoreLayer::showLoadingConnectLayerWithBackGroundColor(const engine::Color4B& colour, float fadeIn,
-                                                                 float fadeOut) {
+                                                                  float fadeOut) {
     if (LoadingLayerModule* m = getLoadingLayerModule())
         m->showLoadingConnectLayerWithBackGroundColor(colour, fadeIn, fadeOut);
 }
 
 void PelmoraCoreLayer::showTouchableLoadingConnectLayerWithBackGroundColor(const engine::Color4B& colour,
-                                                                          float fadeIn, float fadeOut) {
+                                                                           float fadeIn, float fadeOut) {
     if (LoadingLayerModule* m = getLoadingLayerModule())
         m->showTouchableLoadingConnectLayerWithBackGroundColor(colour, fadeIn, fadeOut);
 }
 
-void PelmoraCoreLayer::showLoadingConnectLayerWithBand(const engine::Color4B& colour, float fadeIn, float fadeOut) {
-    if (LoadingLayerModule* m = getLoadingLayerModule()) m->showLoadingConnectLayerWithBand(colour, fadeIn, fadeOut);
+void PelmoraCoreLayer::showLoadingConnectLayerWithBand(const engine::Color4B& colour, float fadeIn,
+                                                       float fadeOut) {
+    if (LoadingLayerModule* m = getLoadingLayerModule())
+        m->showLoadingConnectLayerWithBand(colour, fadeIn, fadeOut);
 }
 
 void PelmoraCoreLayer::showCurtainLoadingLayer() {
@@ -75,19 +77,22 @@ void PelmoraCoreLayer::showLoadingLayerWithTipsCategory(ConfigTips::Category cat
         m->showLoadingLayerWithTipsCategory(category, std::move(progress), fadeIn, fadeOut, landscape);
 }
 
-void PelmoraCoreLayer::showPrinceLoadingLayerWithTipsCategory(TipsPlaceType place, float fadeIn, float fadeOut) {
+void PelmoraCoreLayer::showPrinceLoadingLayerWithTipsCategory(TipsPlaceType place, float fadeIn,
+                                                              float fadeOut) {
     showPrinceLoadingLayerWithTipsCategory(place, nullptr, fadeIn, fadeOut);
 }
 
-void PelmoraCoreLayer::showPrinceLoadingLayerWithTipsCategory(TipsPlaceType place, std::function<float()> progress,
-                                                              float fadeIn, float fadeOut) {
+void PelmoraCoreLayer::showPrinceLoadingLayerWithTipsCategory(TipsPlaceType place,
+                                                              std::function<float()> progress, float fadeIn,
+                                                              float fadeOut) {
     if (LoadingLayerModule* m = getLoadingLayerModule())
         m->showPrinceLoadingLayerWithTipsCategory(place, std::move(progress), fadeIn, fadeOut);
 }
 
 void PelmoraCoreLayer::hideLoadingLayer(std::function<void()> callback, float fadeIn, float fadeOut) {
     unschedule(schedule_selector(PelmoraCoreLayer::showLoadingConnectLayerSchedule));
-    if (LoadingLayerModule* m = getLoadingLayerModule()) m->hideLoadingLayer(std::move(callback), fadeIn, fadeOut);
+    if (LoadingLayerModule* m = getLoadingLayerModule())
+        m->hideLoadingLayer(std::move(callback), fadeIn, fadeOut);
 }
 
 void PelmoraCoreLayer::hideLoadingLayer(float fadeIn, float fadeOut) {

@@ -6,8 +6,8 @@
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/logic/MemopiLogic.h"
 
-std::vector<TUserMemoryPiece> TUserMemoryPieceCustomDao::selectPieceByRare(int rarity,
-                                                                         const std::vector<std::int64_t>& excludedIds) {
+std::vector<TUserMemoryPiece>
+TUserMemoryPieceCustomDao::selectPieceByRare(int rarity, const std::vector<std::int64_t>& excludedIds) {
     std::vector<const TUserMemoryPiece*> kept;
     auto [it, end] = TUserMemoryPieceDao::selectAll();
     for (; it != end; ++it) {
@@ -15,12 +15,14 @@ std::vector<TUserMemoryPiece> TUserMemoryPieceCustomDao::selectPieceByRare(int r
         if (!MMemoryPieceDao::isById(row.memoryPieceId)) continue;
         const MMemoryPiece& master = MMemoryPieceDao::selectById(row.memoryPieceId);
         if (master.rare != rarity || !MemopiLogic::isPiece(row) || !MemopiLogic::isReleased(master)) continue;
-        if (std::find(excludedIds.begin(), excludedIds.end(), row.memoryPieceId) != excludedIds.end()) continue;
+        if (std::find(excludedIds.begin(), excludedIds.end(), row.memoryPieceId) != excludedIds.end())
+            continue;
         kept.push_back(&row);
     }
     std::vector<const MMemoryPiece*> masters;
     auto [m, mend] = MMemoryPieceDao::selectAll();
-    for (; m != mend; ++m) masters.push_back(&m->second);
+    for (; m != mend; ++m)
+        masters.push_back(&m->second);
     std::stable_sort(masters.begin(), masters.end(), [](const MMemoryPiece* a, const MMemoryPiece* b) {
         if (a->bookNo != b->bookNo) return a->bookNo < b->bookNo;
         return a->memoryPieceId < b->memoryPieceId;

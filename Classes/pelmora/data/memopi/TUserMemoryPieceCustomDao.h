@@ -10,5 +10,6 @@ public:
     TUserMemoryPieceCustomDao() = delete;
     // The released picture pieces of one rarity, one row per memory piece (the lowest
     // user id), in book order; pieces in excludedIds are left out.
-    static std::vector<TUserMemoryPiece> selectPieceByRare(int rarity, const std::vector<std::int64_t>& excludedIds);
+    static std::vector<TUserMemoryPiece> selectPieceByRare(int rarity,
+                                                           const std::vector<std::int64_t>& excludedIds);
 };

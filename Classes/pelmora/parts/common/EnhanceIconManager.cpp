@@ -166,17 +166,17 @@ void EnhanceIconManager::reset() {
     }
 }
 
-void EnhanceIconManager::moveIcon(ThumbnailViewItem* item, float duration, const engine::Vec2& position, float scale,
-                                  std::function<void()> completion) {
+void EnhanceIconManager::moveIcon(ThumbnailViewItem* item, float duration, const engine::Vec2& position,
+                                  float scale, std::function<void()> completion) {
     if (!item) return;
     ++m_movingCount;
     item->setVisible(true);
-    item->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::MoveTo::create(duration, position), engine::ScaleTo::create(duration, scale)),
-        engine::CallFunc::create([self = alive(), completion] {
-            if (auto manager = self.lock()) --(*manager)->m_movingCount;
-            if (completion) completion();
-        })));
+    item->runAction(engine::Sequence::create(engine::Spawn::create(engine::MoveTo::create(duration, position),
+                                                                   engine::ScaleTo::create(duration, scale)),
+                                             engine::CallFunc::create([self = alive(), completion] {
+                                                 if (auto manager = self.lock()) --(*manager)->m_movingCount;
+                                                 if (completion) completion();
+                                             })));
 }
 
 void EnhanceIconManager::sendBackToGrid(ThumbnailViewItem* icon, float scale) {
@@ -230,14 +230,16 @@ void EnhanceIconManager::requestMoveIconBySetBase(std::int64_t id) {
 
 void EnhanceIconManager::requestMoveIconByAddMaterial(std::int64_t id, int count) {
     const int n = static_cast<int>(getMaterialIds().size());
-    for (int i = 0; i < count; ++i) m_requests.push_back({id, n + i, -1, n + i});
+    for (int i = 0; i < count; ++i)
+        m_requests.push_back({id, n + i, -1, n + i});
 }
 
 void EnhanceIconManager::requestMoveIconByRemoveMaterial(int index) {
     const std::vector<std::int64_t> ids = getMaterialIds();
     const int n = static_cast<int>(ids.size());
     if (index < 0 || index >= n) return;
-    for (int i = index + 1; i < n; ++i) m_requests.push_back({ids[static_cast<std::size_t>(i)], i - 1, i, i - 1});
+    for (int i = index + 1; i < n; ++i)
+        m_requests.push_back({ids[static_cast<std::size_t>(i)], i - 1, i, i - 1});
     m_requests.push_back({ids[static_cast<std::size_t>(index)], n - 1, index, -1});
 }
 

@@ -33,7 +33,8 @@ HeaderChibiSelfy* HeaderChibiSelfy::create() {
 }
 
 HeaderChibiSelfy::~HeaderChibiSelfy() {
-    if (m_touchListener) engine::Director::getInstance()->getEventDispatcher()->removeEventListener(m_touchListener);
+    if (m_touchListener)
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(m_touchListener);
 }
 
 void HeaderChibiSelfy::initialize() {
@@ -207,12 +208,14 @@ void HeaderChibiSelfy::openAnimation(float delay) {
     if (!m_chibiSelfy) return;
     m_chibiSelfy->setScale(0.f);
     m_chibiSelfy->setVisible(true);
-    m_chibiSelfy->runAction(engine::Sequence::create(
-        engine::DelayTime::create(delay), engine::CallFunc::create([this] { doDelayVictoryAction(0.f, nullptr); }),
-        engine::ScaleTo::create(0.2f, 1.0f), engine::DelayTime::create(0.5f), engine::CallFunc::create([this] {
-            changeStateEnableAction();
-            doDelayWaitAction(0.f, nullptr);
-        })));
+    m_chibiSelfy->runAction(
+        engine::Sequence::create(engine::DelayTime::create(delay),
+                                 engine::CallFunc::create([this] { doDelayVictoryAction(0.f, nullptr); }),
+                                 engine::ScaleTo::create(0.2f, 1.0f), engine::DelayTime::create(0.5f),
+                                 engine::CallFunc::create([this] {
+                                     changeStateEnableAction();
+                                     doDelayWaitAction(0.f, nullptr);
+                                 })));
 }
 
 void HeaderChibiSelfy::chibiSelfyReturn(float) {
@@ -221,12 +224,11 @@ void HeaderChibiSelfy::chibiSelfyReturn(float) {
 
 void HeaderChibiSelfy::escapeAnimation() {
     if (!m_chibiSelfy) return;
-    m_chibiSelfy->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
-                                                     engine::ScaleTo::create(0.2f, 0.f),
-                                                     engine::CallFunc::create([this] {
-                                                         m_chibiSelfy->setVisible(false);
-                                                         m_tapCount = 0;
-                                                     })));
+    m_chibiSelfy->runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.5f), engine::ScaleTo::create(0.2f, 0.f), engine::CallFunc::create([this] {
+            m_chibiSelfy->setVisible(false);
+            m_tapCount = 0;
+        })));
     doDelayDamageAction(0.f, nullptr);
 }
 

@@ -96,7 +96,8 @@ public:
 
 private:
     bool changeState(int level);
-    void doDelay(const char* key, float delay, std::function<void()> endCallback, void (HeaderChibiSelfy::*motion)(float));
+    void doDelay(const char* key, float delay, std::function<void()> endCallback,
+                 void (HeaderChibiSelfy::*motion)(float));
     void unscheduleMotions();
     bool isInsideBody(engine::Touch* touch);
 

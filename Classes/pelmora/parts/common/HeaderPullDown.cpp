@@ -41,11 +41,13 @@ HeaderPullDown* HeaderPullDown::create() {
 HeaderPullDown::~HeaderPullDown() = default;
 
 engine::SEL_CallFuncN HeaderPullDown::onResolveCCBCCCallFuncSelector(engine::Ref* target, const char* name) {
-    if (target == this && name && std::string(name) == "openFunc") return callfuncN_selector(HeaderPullDown::openFunc);
+    if (target == this && name && std::string(name) == "openFunc")
+        return callfuncN_selector(HeaderPullDown::openFunc);
     return PartsBase::onResolveCCBCCCallFuncSelector(target, name);
 }
 
-engine::SEL_CCControlHandler HeaderPullDown::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+engine::SEL_CCControlHandler HeaderPullDown::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                           const char* name) {
     if (target == this && name) {
         const std::string n = name;
         if (n == "pressCloseButton") return cccontrol_selector(HeaderPullDown::pressCloseButton);
@@ -79,8 +81,10 @@ void HeaderPullDown::setDispDataNextExp(const TAccount& account, const MPlayerLe
 }
 
 void HeaderPullDown::setDispDataCoin(const TCoin& coin) {
-    setText("stone_paid_num", PelmoraResourceUtil::createItemCountAndUnitString(kStoneObjectType, coin.coin, 0, false));
-    setText("stone_free_num", PelmoraResourceUtil::createItemCountAndUnitString(kStoneObjectType, coin.fCoin, 0, false));
+    setText("stone_paid_num",
+            PelmoraResourceUtil::createItemCountAndUnitString(kStoneObjectType, coin.coin, 0, false));
+    setText("stone_free_num",
+            PelmoraResourceUtil::createItemCountAndUnitString(kStoneObjectType, coin.fCoin, 0, false));
 }
 
 void HeaderPullDown::showFavoritePrince() {
@@ -98,7 +102,8 @@ void HeaderPullDown::showHideoutButton() {
 // --- figures ---
 
 void HeaderPullDown::loadFavoritePrinceResouce(ResourcePreloader* preloader) {
-    if (!preloader || !FavoritePrinceStudioLogic::getInstance()->isAvailableFavoritePrinceChangeButton()) return;
+    if (!preloader || !FavoritePrinceStudioLogic::getInstance()->isAvailableFavoritePrinceChangeButton())
+        return;
     // Figures placed earlier stay on their nodes; only the list forgets them.
     m_chibiSelfyList.clear();
     preloader->registerFavoriteCard(1);
@@ -154,7 +159,8 @@ void HeaderPullDown::openFunc(engine::Node*) {
 
 void HeaderPullDown::autoPlayChibiSelfy(float elapsed) {
     freeMotionChibiSelfy(elapsed);
-    ScheduleUtil::scheduleInterval(this, 4.0f, kFreeMotionKey, [this](float dt) { freeMotionChibiSelfy(dt); });
+    ScheduleUtil::scheduleInterval(this, 4.0f, kFreeMotionKey,
+                                   [this](float dt) { freeMotionChibiSelfy(dt); });
 }
 
 void HeaderPullDown::freeMotionChibiSelfy(float) {
@@ -246,7 +252,8 @@ void HeaderPullDown::pressedSwipeChange(engine::Ref*, unsigned int event) {
     std::mt19937 random(source());
     const int reaction = std::uniform_int_distribution<int>(0, 1)(random);
     for (const auto& figure : m_chibiSelfyList)
-        figure->setSwipeReaction(reaction == 0 ? HeaderChibiSelfy::kSwipeAttack : HeaderChibiSelfy::kSwipeVictory);
+        figure->setSwipeReaction(reaction == 0 ? HeaderChibiSelfy::kSwipeAttack
+                                               : HeaderChibiSelfy::kSwipeVictory);
 }
 
 void HeaderPullDown::pressCloseButton(engine::Ref*, unsigned int event) {

@@ -26,7 +26,8 @@ public:
     const char* getTypeName() const override { return "HeaderPullDown"; }
 
     engine::SEL_CallFuncN onResolveCCBCCCallFuncSelector(engine::Ref* target, const char* name) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* name) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void completedAnimationSequenceNamed(const char* sequence) override;
 
@@ -54,7 +55,9 @@ public:
 
     State getState() const { return m_state; }
     bool isBusy() const { return m_isBusy; }
-    const std::vector<engine::RefPtr<HeaderChibiSelfy>>& getChibiSelfyList() const { return m_chibiSelfyList; }
+    const std::vector<engine::RefPtr<HeaderChibiSelfy>>& getChibiSelfyList() const {
+        return m_chibiSelfyList;
+    }
 
     void dumpProperties(engine::DumpWriter& out) const override;
 

@@ -6,11 +6,16 @@ namespace homemode {
 // "" for a number that is not a mode animation.
 inline const char* timelineName(int type) {
     switch (type) {
-    case 0: return "MemoryModeOpen";
-    case 1: return "AllModeOpen";
-    case 2: return "AllModeClose";
-    case 3: return "CutInOpen";
-    case 4: return "CutInClose";
+    case 0:
+        return "MemoryModeOpen";
+    case 1:
+        return "AllModeOpen";
+    case 2:
+        return "AllModeClose";
+    case 3:
+        return "CutInOpen";
+    case 4:
+        return "CutInClose";
     }
     return "";
 }

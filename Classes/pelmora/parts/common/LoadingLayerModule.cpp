@@ -26,15 +26,23 @@ namespace {
 
 const char* layoutOf(LoadingLayerModule::LoadingDispType type) {
     switch (type) {
-    case LoadingLayerModule::DISP_TIPS: return PelmoraLoading::kLayout;
+    case LoadingLayerModule::DISP_TIPS:
+        return PelmoraLoading::kLayout;
     case LoadingLayerModule::DISP_CONNECT:
-    case LoadingLayerModule::DISP_CONNECT_BAND: return PelmoraLoadingConnect::kLayout;
-    case LoadingLayerModule::DISP_CURTAIN: return "ccbi/parts/memopi/MemopiModeMoving";
-    case LoadingLayerModule::DISP_TIPS_LANDSCAPE: return PelmoraLoading::kLayoutLandscape;
-    case LoadingLayerModule::DISP_CONNECT_SIMPLE: return PelmoraLoadingConnectSimple::kLayout;
-    case LoadingLayerModule::DISP_DOOR: return "ccbi/parts/common/PelmoraLoadingDoorOpen";
-    case LoadingLayerModule::DISP_CHIBI_MOVING: return "ccbi/parts/common/PelmoraChibiMovingLoading";
-    default: return nullptr;
+    case LoadingLayerModule::DISP_CONNECT_BAND:
+        return PelmoraLoadingConnect::kLayout;
+    case LoadingLayerModule::DISP_CURTAIN:
+        return "ccbi/parts/memopi/MemopiModeMoving";
+    case LoadingLayerModule::DISP_TIPS_LANDSCAPE:
+        return PelmoraLoading::kLayoutLandscape;
+    case LoadingLayerModule::DISP_CONNECT_SIMPLE:
+        return PelmoraLoadingConnectSimple::kLayout;
+    case LoadingLayerModule::DISP_DOOR:
+        return "ccbi/parts/common/PelmoraLoadingDoorOpen";
+    case LoadingLayerModule::DISP_CHIBI_MOVING:
+        return "ccbi/parts/common/PelmoraChibiMovingLoading";
+    default:
+        return nullptr;
     }
 }
 
@@ -150,28 +158,29 @@ void LoadingLayerModule::createFade(float fadeIn, float fadeOut) {
         if (m_part) m_part->setVisible(true);
     }
     m_fade->runAction(engine::Sequence::create(engine::FadeTo::create(fadeIn, 255), showPart,
-                                               engine::DelayTime::create(0.1f), engine::FadeTo::create(fadeOut, 0),
-                                               nullptr));
+                                               engine::DelayTime::create(0.1f),
+                                               engine::FadeTo::create(fadeOut, 0), nullptr));
 }
 
 // --- connecting indicators ---
 
-void LoadingLayerModule::showLoadingConnectLayerWithBackGroundColor(const engine::Color4B& colour, float fadeIn,
-                                                                   float fadeOut) {
+void LoadingLayerModule::showLoadingConnectLayerWithBackGroundColor(const engine::Color4B& colour,
+                                                                    float fadeIn, float fadeOut) {
     createLoadingLayer(DISP_CONNECT, fadeIn, fadeOut);
     if (auto* connect = dynamic_cast<PelmoraLoadingConnect*>(m_part)) connect->setBackGroundColor(colour);
 }
 
 void LoadingLayerModule::showTouchableLoadingConnectLayerWithBackGroundColor(const engine::Color4B& colour,
-                                                                            float fadeIn, float fadeOut) {
+                                                                             float fadeIn, float fadeOut) {
     showLoadingConnectLayerWithBackGroundColor(colour, fadeIn, fadeOut);
     if (auto* connect = dynamic_cast<PelmoraLoadingConnect*>(m_part)) connect->setTouchEnableFlg(true);
 }
 
 void LoadingLayerModule::showLoadingConnectSimpleLayerWithBackgroundColor(const engine::Color4B& colour,
-                                                                         float fadeIn, float fadeOut) {
+                                                                          float fadeIn, float fadeOut) {
     createLoadingLayer(DISP_CONNECT_SIMPLE, fadeIn, fadeOut);
-    if (auto* connect = dynamic_cast<PelmoraLoadingConnectSimple*>(m_part)) connect->setBackGroundColor(colour);
+    if (auto* connect = dynamic_cast<PelmoraLoadingConnectSimple*>(m_part))
+        connect->setBackGroundColor(colour);
 }
 
 void LoadingLayerModule::showLoadingConnectLayerWithBand(const engine::Color4B& colour, float fadeIn,
@@ -220,7 +229,8 @@ bool LoadingLayerModule::showChibiMovingLoadingLayer(const std::string& backgrou
                                                "background_04", "background_05", "background_06"};
         for (int i = 0; i < 6; ++i) {
             char path[512];
-            std::snprintf(path, sizeof path, "images/backgrounds/%s_%02d.png", backgroundName.c_str(), i / 2 + 1);
+            std::snprintf(path, sizeof path, "images/backgrounds/%s_%02d.png", backgroundName.c_str(),
+                          i / 2 + 1);
             m_part->setImg(kMembers[i], path);
         }
     }
@@ -268,8 +278,9 @@ void LoadingLayerModule::moveChibiLoadingLayer(Callback callback, bool start) {
 
 // --- tips screens ---
 
-void LoadingLayerModule::showLoadingLayerWithTipsString(const std::vector<std::string>& tips, Progress progress,
-                                                        float fadeIn, float fadeOut, bool landscape) {
+void LoadingLayerModule::showLoadingLayerWithTipsString(const std::vector<std::string>& tips,
+                                                        Progress progress, float fadeIn, float fadeOut,
+                                                        bool landscape) {
     createLoadingLayer(landscape ? DISP_TIPS_LANDSCAPE : DISP_TIPS, fadeIn, fadeOut);
     if (auto* loading = dynamic_cast<PelmoraLoading*>(m_part)) {
         loading->setTips(tips);

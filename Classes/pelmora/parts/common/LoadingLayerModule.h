@@ -42,7 +42,8 @@ public:
     ~LoadingLayerModule() override;
 
     void createLoadingLayer(LoadingDispType type, float fadeIn, float fadeOut);
-    void showLoadingConnectLayerWithBackGroundColor(const engine::Color4B& colour, float fadeIn, float fadeOut);
+    void showLoadingConnectLayerWithBackGroundColor(const engine::Color4B& colour, float fadeIn,
+                                                    float fadeOut);
     void showTouchableLoadingConnectLayerWithBackGroundColor(const engine::Color4B& colour, float fadeIn,
                                                              float fadeOut);
     void showLoadingConnectSimpleLayerWithBackgroundColor(const engine::Color4B& colour, float fadeIn,

@@ -12,7 +12,8 @@ template <class T> void loadingShuffle(std::vector<T>& list, std::mt19937& gener
         const std::uint64_t range = i + 1;
         const std::uint64_t s = 0xFFFFFFFFull / range;
         std::uint64_t u = generator();
-        while (u >= range * s) u = generator();
+        while (u >= range * s)
+            u = generator();
         std::swap(list[i], list[static_cast<std::size_t>(u / s)]);
     }
 }

@@ -9,8 +9,7 @@
 
 namespace memberbinding {
 
-template <class T>
-void bind(T*& field, engine::Node* node, const char* file, int line) {
+template <class T> void bind(T*& field, engine::Node* node, const char* file, int line) {
     T* typed = dynamic_cast<T*>(node);
     if (!typed)
         engine::log(engine::LogLevel::Error, "assertion failed: %s function:%s line:%d", file,
@@ -20,8 +19,7 @@ void bind(T*& field, engine::Node* node, const char* file, int line) {
     field = typed;
 }
 
-template <class T>
-void release(T*& field) {
+template <class T> void release(T*& field) {
     if (field) field->release();
     field = nullptr;
 }

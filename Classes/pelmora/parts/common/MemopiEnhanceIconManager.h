@@ -4,7 +4,8 @@
 #include "Classes/pelmora/parts/common/TypedEnhanceIconManager.h"
 
 class MemopiEnhanceIconManager
-    : public TypedEnhanceIconManager<MemopiThumbnailViewItem, &MemopiThumbnailViewItem::Status::userMemoryPieceId> {
+    : public TypedEnhanceIconManager<MemopiThumbnailViewItem,
+                                     &MemopiThumbnailViewItem::Status::userMemoryPieceId> {
 public:
     // The owner deletes the manager.
     static MemopiEnhanceIconManager* create(EnhanceIconManagerDelegate* delegate) {

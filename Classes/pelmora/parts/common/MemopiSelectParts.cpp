@@ -54,7 +54,8 @@ MemopiSelectParts::~MemopiSelectParts() {
     discardGrids();
 }
 
-engine::SEL_CCControlHandler MemopiSelectParts::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+engine::SEL_CCControlHandler MemopiSelectParts::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                              const char* name) {
     if (target != this || !name) return nullptr;
     const std::string selector(name);
     if (selector == "pressedReverse:") return cccontrol_selector(MemopiSelectParts::pressedReverse);
@@ -171,9 +172,10 @@ void MemopiSelectParts::createMemopiThumbnailView(int page, engine::Layout* page
 
     auto* delegate = MemopiThumbnailViewDelegate::create();
     delegate->itemCount = [container] { return static_cast<int>(container->size()); };
-    delegate->updateItem = [this, page, container](MemopiThumbnailView* view, MemopiThumbnailViewItem* item, int c,
-                                                   int r) {
-        updateMemopiThumbnailViewItem(page, view, item, container->at(MemopiThumbnailView::convertIndex(c, r)));
+    delegate->updateItem = [this, page, container](MemopiThumbnailView* view, MemopiThumbnailViewItem* item,
+                                                   int c, int r) {
+        updateMemopiThumbnailViewItem(page, view, item,
+                                      container->at(MemopiThumbnailView::convertIndex(c, r)));
     };
     delegate->onTap = [this, container](MemopiThumbnailView*, MemopiThumbnailViewItem* item, int c, int r) {
         touchedThumbnailMemopi(item, container->at(MemopiThumbnailView::convertIndex(c, r)));
@@ -188,7 +190,8 @@ void MemopiSelectParts::createMemopiThumbnailView(int page, engine::Layout* page
     (ascending ? ascendingGrids : descendingGrids).push_back(grid);
 }
 
-void MemopiSelectParts::updateMemopiThumbnailViewItem(int, MemopiThumbnailView*, MemopiThumbnailViewItem* item,
+void MemopiSelectParts::updateMemopiThumbnailViewItem(int, MemopiThumbnailView*,
+                                                      MemopiThumbnailViewItem* item,
                                                       const TUserMemoryPiece& piece) {
     if (callbackOnUpdateItem) callbackOnUpdateItem(item, piece);
 }
@@ -234,7 +237,8 @@ void MemopiSelectParts::restoreUITableView() {
 }
 
 void MemopiSelectParts::updateUITableView() {
-    for (MemopiThumbnailView* grid : getGrids(searchParam.isAscending)) grid->updateAllItems();
+    for (MemopiThumbnailView* grid : getGrids(searchParam.isAscending))
+        grid->updateAllItems();
 }
 
 void MemopiSelectParts::updateSearchButton() {
@@ -297,7 +301,8 @@ void MemopiSelectParts::ajustSize(float width) {
     for (const char* member : {"background", "img_head", "node_base", "node_scroll_position", "node_scroll",
                                "node_center", "node_swipe_position"})
         setNodeContentWidth(member, width);
-    for (const char* member : {"img_head", "node_base", "node_scroll_position", "node_scroll", "node_swipe_position"})
+    for (const char* member :
+         {"img_head", "node_base", "node_scroll_position", "node_scroll", "node_swipe_position"})
         setNodePositionX(member, width * 0.5f);
     setNodePositionX("swipe_right", width - 20);
     setNodePositionX("node_button", width);

@@ -26,7 +26,8 @@ public:
     static MemopiSelectParts* create();
     ~MemopiSelectParts() override;
     const char* getTypeName() const override { return "MemopiSelectParts"; }
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* name) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
 
     void initUILayer(float width);
     void restoreUITableView();

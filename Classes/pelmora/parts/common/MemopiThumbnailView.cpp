@@ -11,7 +11,8 @@ MemopiThumbnailViewDelegate* MemopiThumbnailViewDelegate::create() {
     return d;
 }
 
-MemopiThumbnailView* MemopiThumbnailView::create(engine::Node* placeholder, MemopiThumbnailViewDelegate* delegate) {
+MemopiThumbnailView* MemopiThumbnailView::create(engine::Node* placeholder,
+                                                 MemopiThumbnailViewDelegate* delegate) {
     auto* view = new MemopiThumbnailView();
     view->init(placeholder, delegate);
     return view;

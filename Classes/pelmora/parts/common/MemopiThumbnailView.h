@@ -5,7 +5,8 @@
 class MemopiThumbnailView;
 class MemopiThumbnailViewItem;
 
-class MemopiThumbnailViewDelegate : public TypedThumbnailViewDelegate<MemopiThumbnailView, MemopiThumbnailViewItem> {
+class MemopiThumbnailViewDelegate
+    : public TypedThumbnailViewDelegate<MemopiThumbnailView, MemopiThumbnailViewItem> {
 public:
     static MemopiThumbnailViewDelegate* create();
 };

@@ -48,7 +48,8 @@ bool contains(const std::vector<std::int64_t>& ids, std::int64_t id) {
 
 std::vector<std::int64_t> deckPieceIds(const TUserDeck& deck) {
     std::vector<std::int64_t> ids;
-    for (const TUserDeckMemoryPiece& slot : deck.deckMemoryPieceList) ids.push_back(slot.userMemoryPieceId);
+    for (const TUserDeckMemoryPiece& slot : deck.deckMemoryPieceList)
+        ids.push_back(slot.userMemoryPieceId);
     return ids;
 }
 
@@ -92,8 +93,9 @@ Status Status::createPrinceAllStatus(std::int64_t id, int sortType) {
     return s;
 }
 
-Status Status::createTrainingStatus(std::int64_t id, std::int64_t baseId, const std::vector<std::int64_t>& materialIds,
-                                    int sortType, bool dispStatus) {
+Status Status::createTrainingStatus(std::int64_t id, std::int64_t baseId,
+                                    const std::vector<std::int64_t>& materialIds, int sortType,
+                                    bool dispStatus) {
     const TUserMemoryPiece& p = piece(id);
     const int n = MemopiEnhanceLogic::getSameMaterialCount(id, materialIds);
     const bool isPiece = MemopiLogic::isPiece(p);
@@ -225,7 +227,8 @@ Status Status::createMemoryModeStatus(std::int64_t id, bool mask, bool selected,
     return s;
 }
 
-Status Status::creatSupportInfoStatus(const TUserMemoryPiece& p, const TUserCard& card, int sortType, int slotNo) {
+Status Status::creatSupportInfoStatus(const TUserMemoryPiece& p, const TUserCard& card, int sortType,
+                                      int slotNo) {
     if (p.userMemoryPieceId == 0) return createEmptyStatus(true, sortType, slotNo);
     Status s;
     setCommon(s, p);
@@ -272,8 +275,8 @@ Status Status::createDeckSelectStatus(std::int64_t id, std::int64_t slotId, std:
     return s;
 }
 
-Status Status::createDeckBaseStatus(std::int64_t id, std::int64_t candidateId, const TUserDeck& deck, int sortType,
-                                    int slotNo, bool showSortType) {
+Status Status::createDeckBaseStatus(std::int64_t id, std::int64_t candidateId, const TUserDeck& deck,
+                                    int sortType, int slotNo, bool showSortType) {
     const int limit = attackCostLimit();
     const int deckCost = DeckStatusLogic::calcDeckCost(deck);
     if (!owned(id)) {
@@ -309,8 +312,8 @@ Status Status::createDeckBaseStatus(std::int64_t id, std::int64_t candidateId, c
 }
 
 Status Status::createSupportMemberStatus(std::int64_t id, std::int64_t slotId, std::int64_t chosenId,
-                                         const std::vector<std::int64_t>& memberIds, int sortType, bool, int slotNo,
-                                         bool slotFlashing, bool showSortType) {
+                                         const std::vector<std::int64_t>& memberIds, int sortType, bool,
+                                         int slotNo, bool slotFlashing, bool showSortType) {
     bool inOtherSlot = false;
     bool samePiece = false;
     if (owned(slotId) && !memberIds.empty()) {
@@ -422,7 +425,8 @@ void MemopiThumbnailViewItem::setMemopi(const Status& s) {
     effect->removeAllChildren();
     const bool marks = MMemoryPieceDao::isById(s.memoryPieceId) && !s.hideImage;
     effect->setVisible(marks);
-    if (marks) EventEffectController::getInstance()->checkMemoryPieceEventUpEffect(s.userMemoryPieceId, effect);
+    if (marks)
+        EventEffectController::getInstance()->checkMemoryPieceEventUpEffect(s.userMemoryPieceId, effect);
 }
 
 void MemopiThumbnailViewItem::setMemopiStatus(const Status& s) {
@@ -436,17 +440,29 @@ void MemopiThumbnailViewItem::setMemopiStatus(const Status& s) {
         face->setStatusToLevel(s.level > 0 ? s.level : p.memoryPieceLevel,
                                s.maxLevel > 0 ? s.maxLevel : p.maxMemoryPieceLevel, s.statusCount);
         break;
-    case 1: face->setStatusToAttack(p.attackPoint, s.statusCount); break;
-    case 2: face->setStatusToRecovery(p.recoveryPoint, s.statusCount); break;
-    case 3: face->setStatusToHP(p.hp, s.statusCount); break;
-    case 4: face->setStatusToCost(s.statusCount); break;
+    case 1:
+        face->setStatusToAttack(p.attackPoint, s.statusCount);
+        break;
+    case 2:
+        face->setStatusToRecovery(p.recoveryPoint, s.statusCount);
+        break;
+    case 3:
+        face->setStatusToHP(p.hp, s.statusCount);
+        break;
+    case 4:
+        face->setStatusToCost(s.statusCount);
+        break;
     case 5:
-        face->setStatusToLimitBreak(p.limitBreakCount, MMemoryPieceDao::selectById(p.memoryPieceId).maxLimitBreakCount,
+        face->setStatusToLimitBreak(p.limitBreakCount,
+                                    MMemoryPieceDao::selectById(p.memoryPieceId).maxLimitBreakCount,
                                     s.statusCount);
         break;
     case 6:
-    case 7: face->setStatusToLevel(p.memoryPieceLevel, p.maxMemoryPieceLevel, s.statusCount); break;
-    default: break; // the line stays as it was
+    case 7:
+        face->setStatusToLevel(p.memoryPieceLevel, p.maxMemoryPieceLevel, s.statusCount);
+        break;
+    default:
+        break; // the line stays as it was
     }
 }
 
@@ -455,7 +471,9 @@ void MemopiThumbnailViewItem::setPartsVisible(const char* member, bool visible) 
     if (visible) DispUtils::PartsRunSequenceNamed(getObjectAs<PartsBase>(member), "");
 }
 
-void MemopiThumbnailViewItem::setEvolutionLight(const Status& s) { setPartsVisible("ccb_light", s.evolutionLight); }
+void MemopiThumbnailViewItem::setEvolutionLight(const Status& s) {
+    setPartsVisible("ccb_light", s.evolutionLight);
+}
 void MemopiThumbnailViewItem::setSkillUpIcon(const Status& s) {
     setPartsVisible("ccb_skill1", s.skillUpIcon1);
     setPartsVisible("ccb_skill2", s.skillUpIcon2);
@@ -463,18 +481,36 @@ void MemopiThumbnailViewItem::setSkillUpIcon(const Status& s) {
 void MemopiThumbnailViewItem::setLimitBreakIcon(const Status& s) {
     setPartsVisible("ccb_limit_break", s.limitBreakIcon);
 }
-void MemopiThumbnailViewItem::setMask(const Status& s) { setMask(s.mask); }
-void MemopiThumbnailViewItem::setMask(bool mask) { setNodeVisible("node_mask", mask); }
-void MemopiThumbnailViewItem::setBaseSelectedIcon(const Status& s) { setNodeVisible("img_base", s.baseSelectedIcon); }
-void MemopiThumbnailViewItem::setLockIcon(const Status& s) { setNodeVisible("img_lock", s.lockIcon); }
+void MemopiThumbnailViewItem::setMask(const Status& s) {
+    setMask(s.mask);
+}
+void MemopiThumbnailViewItem::setMask(bool mask) {
+    setNodeVisible("node_mask", mask);
+}
+void MemopiThumbnailViewItem::setBaseSelectedIcon(const Status& s) {
+    setNodeVisible("img_base", s.baseSelectedIcon);
+}
+void MemopiThumbnailViewItem::setLockIcon(const Status& s) {
+    setNodeVisible("img_lock", s.lockIcon);
+}
 void MemopiThumbnailViewItem::setBattleMemberIcon(const Status& s) {
     setPartsVisible("node_member", s.battleMemberIcon);
 }
-void MemopiThumbnailViewItem::setProfilekIcon(const Status& s) { setPartsVisible("node_profile", s.profileIcon); }
-void MemopiThumbnailViewItem::setFavoriteIcon(const Status& s) { setPartsVisible("node_favorite", s.favoriteIcon); }
-void MemopiThumbnailViewItem::setSupportIcon(const Status& s) { setPartsVisible("node_support", s.supportIcon); }
-void MemopiThumbnailViewItem::setSelectedImage(const Status& s) { setNodeVisible("img_select", s.selectedImage); }
-void MemopiThumbnailViewItem::setSelectedIcon(const Status& s) { setNodeVisible("node_select", s.selectedIcon); }
+void MemopiThumbnailViewItem::setProfilekIcon(const Status& s) {
+    setPartsVisible("node_profile", s.profileIcon);
+}
+void MemopiThumbnailViewItem::setFavoriteIcon(const Status& s) {
+    setPartsVisible("node_favorite", s.favoriteIcon);
+}
+void MemopiThumbnailViewItem::setSupportIcon(const Status& s) {
+    setPartsVisible("node_support", s.supportIcon);
+}
+void MemopiThumbnailViewItem::setSelectedImage(const Status& s) {
+    setNodeVisible("img_select", s.selectedImage);
+}
+void MemopiThumbnailViewItem::setSelectedIcon(const Status& s) {
+    setNodeVisible("node_select", s.selectedIcon);
+}
 
 void MemopiThumbnailViewItem::setSettingIcon(const Status& s) {
     setNodeVisible("node_setting", s.settingIcon);
@@ -493,16 +529,23 @@ void MemopiThumbnailViewItem::setRemoveReplaceIcon(const Status& s) {
 void MemopiThumbnailViewItem::setMessage(const Status& s) {
     setNodeVisible("txt_msg", s.samePieceMessage || s.overCostMessage);
     if (s.samePieceMessage || s.overCostMessage)
-        setText("txt_msg", CCINIParserManager::getInstance()->getCNLang(s.samePieceMessage ? "01576" : "01577"));
+        setText("txt_msg",
+                CCINIParserManager::getInstance()->getCNLang(s.samePieceMessage ? "01576" : "01577"));
 }
 
 void MemopiThumbnailViewItem::setNewIcon(const Status& s) {
     showNewIcon(s.newIcon);
 }
 
-void MemopiThumbnailViewItem::setButtonEnabled(const Status& s) { setButtonEnabled(s.buttonEnabled); }
-void MemopiThumbnailViewItem::setDoubleTapEnabled(const Status& s) { setDoubleTapEnabled(s.doubleTapEnabled); }
-void MemopiThumbnailViewItem::setLongTapEnabled(const Status& s) { setLongTapEnabled(s.longTapEnabled); }
+void MemopiThumbnailViewItem::setButtonEnabled(const Status& s) {
+    setButtonEnabled(s.buttonEnabled);
+}
+void MemopiThumbnailViewItem::setDoubleTapEnabled(const Status& s) {
+    setDoubleTapEnabled(s.doubleTapEnabled);
+}
+void MemopiThumbnailViewItem::setLongTapEnabled(const Status& s) {
+    setLongTapEnabled(s.longTapEnabled);
+}
 
 void MemopiThumbnailViewItem::setSelectedCount(const Status& s) {
     showSelectedCount(s.selectedCountIcon && s.selectedCount > 0, s.selectedCount);

@@ -63,17 +63,19 @@ public:
         // Ids are user memory-piece ids unless named otherwise.
         static Status createPrinceAllStatus(std::int64_t id, int sortType);
         static Status createTrainingStatus(std::int64_t id, std::int64_t baseId,
-                                           const std::vector<std::int64_t>& materialIds, int sortType, bool dispStatus);
+                                           const std::vector<std::int64_t>& materialIds, int sortType,
+                                           bool dispStatus);
         static Status createQuestFriendStatus(const TUserMemoryPiece& piece, const TUserCard& card,
                                               std::int64_t ignoredId);
         static Status createEmptyStatus(bool ignoredFlag, int sortType, int slotNo);
-        static Status createDeckTopStatus(std::int64_t id, std::int64_t userCardId, bool ignoredFlag, int slotNo);
-        static Status createQuestMemberStatus(std::int64_t id, std::int64_t userCardId, std::int64_t ignoredId,
-                                              int slotNo);
+        static Status createDeckTopStatus(std::int64_t id, std::int64_t userCardId, bool ignoredFlag,
+                                          int slotNo);
+        static Status createQuestMemberStatus(std::int64_t id, std::int64_t userCardId,
+                                              std::int64_t ignoredId, int slotNo);
         static Status createGalleryStatus(std::int64_t memoryPieceId, std::int64_t id, int sortType);
         static Status createDeckSelectStatus(std::int64_t id, std::int64_t slotId, std::int64_t chosenId,
-                                             const TUserDeck& deck, int sortType, bool addDeckCost, int slotNo,
-                                             bool slotFlashing, bool showSortType);
+                                             const TUserDeck& deck, int sortType, bool addDeckCost,
+                                             int slotNo, bool slotFlashing, bool showSortType);
         static Status createDeckBaseStatus(std::int64_t id, std::int64_t candidateId, const TUserDeck& deck,
                                            int sortType, int slotNo, bool showSortType);
         static Status createBattleCutInStatus(std::int64_t memoryPieceId);
@@ -82,13 +84,14 @@ public:
         static Status createMemoryModeStatus(std::int64_t id, bool mask, bool selected, bool setting);
         static Status createSupportMemberStatus(std::int64_t id, std::int64_t slotId, std::int64_t chosenId,
                                                 const std::vector<std::int64_t>& memberIds, int sortType,
-                                                bool ignoredFlag, int slotNo, bool slotFlashing, bool showSortType);
+                                                bool ignoredFlag, int slotNo, bool slotFlashing,
+                                                bool showSortType);
         static Status createSupportBaseStatus(std::int64_t id, std::int64_t selectedId,
                                               const std::vector<std::int64_t>& memberIds,
-                                              const std::vector<std::int64_t>& slotCardIds, int sortType, int slotNo,
-                                              bool showSortType);
-        static Status creatSupportInfoStatus(const TUserMemoryPiece& piece, const TUserCard& card, int sortType,
-                                             int slotNo);
+                                              const std::vector<std::int64_t>& slotCardIds, int sortType,
+                                              int slotNo, bool showSortType);
+        static Status creatSupportInfoStatus(const TUserMemoryPiece& piece, const TUserCard& card,
+                                             int sortType, int slotNo);
     };
 
     static MemopiThumbnailViewItem* create();

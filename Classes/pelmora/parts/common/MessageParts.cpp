@@ -107,7 +107,9 @@ void MessageParts::onEnter() {
         m_touchListener = engine::EventListenerTouchOneByOne::create();
         m_touchListener->retain();
         m_touchListener->setSwallowTouches(true);
-        m_touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
+        m_touchListener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
+            return onTouchBegan(t, e);
+        };
         m_touchListener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
         m_touchListener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
         getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_touchListener, this);
@@ -162,15 +164,17 @@ void MessageParts::initializeParts(MessageWnd::MsgWndPosType posType) {
     setPosition(engine::Vec2(win.width / 2, 0));
     if (_messageNode) {
         float y = 0;
-        if (posType == MessageWnd::MSG_WND_POS_LOW) y = win.height / 10;
-        else if (posType == MessageWnd::MSG_WND_POS_MIDDLE) y = win.height / 3;
+        if (posType == MessageWnd::MSG_WND_POS_LOW)
+            y = win.height / 10;
+        else if (posType == MessageWnd::MSG_WND_POS_MIDDLE)
+            y = win.height / 3;
         _messageNode->setPosition(engine::Vec2(0, y));
     }
     setSkipButtonVisible(ConfigTutorialInfo::getInstance()->isNowSceneSkipEnable());
 }
 
-void MessageParts::initializeSectionParts(PelmoraCoreLayer*, PelmoraSceneType scene, ConfigGacha::GachaMode mode,
-                                          MessageWnd::MsgWndPosType) {
+void MessageParts::initializeSectionParts(PelmoraCoreLayer*, PelmoraSceneType scene,
+                                          ConfigGacha::GachaMode mode, MessageWnd::MsgWndPosType) {
     m_sceneType = scene;
     m_gachaMode = mode;
 }
@@ -196,7 +200,8 @@ void MessageParts::setSerif(long cardId, CardVoiceType type) {
         setWindowVisible(false); // no empty message
         return;
     }
-    if (_ccbPartsMsgWnd) _ccbPartsMsgWnd->initializeParts(voice.voiceText, cardId, MessageWnd::MSG_WND_POS_LOW);
+    if (_ccbPartsMsgWnd)
+        _ccbPartsMsgWnd->initializeParts(voice.voiceText, cardId, MessageWnd::MSG_WND_POS_LOW);
     ++m_messageIndex;
 }
 
@@ -266,14 +271,16 @@ void MessageParts::createActionTitleBar(const std::string& title) {
 }
 
 void MessageParts::removeActionTitleBar() {
-    if (auto* bar = dynamic_cast<PartsBase*>(getChildByTag(kTitleBarTag))) bar->removeFromParentAndCleanup(true);
+    if (auto* bar = dynamic_cast<PartsBase*>(getChildByTag(kTitleBarTag)))
+        bar->removeFromParentAndCleanup(true);
 }
 
 void MessageParts::resetMessageWindow() {
     initializeParts(MessageWnd::MSG_WND_POS_LOW);
     clearTouchEnableArea();
     resetTouchEnablePeace();
-    for (int i = 0; i < m_arrowCount; ++i) setArrowVisible(false, i);
+    for (int i = 0; i < m_arrowCount; ++i)
+        setArrowVisible(false, i);
 }
 
 // --- skip ---
@@ -427,9 +434,12 @@ void MessageParts::setArrowAdjustPosition(const engine::Rect& rect, int angle, i
     setArrowRotate(angle, index);
     const float x = rect.origin.x, y = rect.origin.y, w = rect.size.width, h = rect.size.height;
     engine::Vec2 anchor(x + w / 2, y + h); // the middle of the top edge
-    if (angle == 90) anchor = engine::Vec2(x + w, y + h / 2);
-    else if (angle == 180) anchor = engine::Vec2(x + w / 2, y);
-    else if (angle == 270) anchor = engine::Vec2(x, y + h / 2);
+    if (angle == 90)
+        anchor = engine::Vec2(x + w, y + h / 2);
+    else if (angle == 180)
+        anchor = engine::Vec2(x + w / 2, y);
+    else if (angle == 270)
+        anchor = engine::Vec2(x, y + h / 2);
     setArrowPosition(anchor, index);
 }
 

@@ -75,7 +75,8 @@ public:
     void onExit() override;
     void onEnterTransitionDidFinish() override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* name) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
 
     // --- set-up ---
     void initializeParts(MessageWnd::MsgWndPosType posType);

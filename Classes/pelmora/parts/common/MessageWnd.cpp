@@ -88,8 +88,9 @@ void MessageWnd::createMessageLabel() {
     if (!_messageAreaNode) return; // logged when the layout was bound
     const engine::Size area = _messageAreaNode->getContentSize();
     m_messageLabel = TutorialCustomCharByChar::createWithSysData(
-        "", kFont, kFontSize, kTextColour, area, PelmoraOptionManager::getInstance()->getDrawTextIntervalTime(),
-        engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
+        "", kFont, kFontSize, kTextColour, area,
+        PelmoraOptionManager::getInstance()->getDrawTextIntervalTime(), engine::TextHAlignment::LEFT,
+        engine::TextVAlignment::TOP);
     m_messageLabel->retain();
     m_messageLabel->setAnchorPoint(engine::Vec2(0, 1));
     m_messageLabel->setPosition(engine::Vec2(0, area.height));

@@ -37,7 +37,9 @@ public:
 
     void setMessage(const std::string& text);
     void setCharaNameLabel(long charaId);
-    void setCallbackMessageFinish(MessageFinishCallback callback) { m_messageFinishCallback = std::move(callback); }
+    void setCallbackMessageFinish(MessageFinishCallback callback) {
+        m_messageFinishCallback = std::move(callback);
+    }
     bool isDisplayedAll() const;
     void displayAll();
     void messageFinish();

@@ -51,7 +51,9 @@ int currentSceneType() {
     return manager ? manager->getCurrentPelmoraSceneType() : 0;
 }
 
-bool tutorialFinished() { return ConfigTutorialState::getInstance()->isForceTutorialFinished(); }
+bool tutorialFinished() {
+    return ConfigTutorialState::getInstance()->isForceTutorialFinished();
+}
 
 bool anyRibbon(const std::vector<MSale>& sales) {
     for (const MSale& s : sales)
@@ -120,7 +122,8 @@ void PelmoraGlobalMenu::hideMenu(float delay, float duration) {
     }
     runAction(engine::Sequence::create(
         engine::DelayTime::create(delay),
-        engine::MoveTo::create(duration, engine::Vec2(m_hiddenPosition.x, m_hiddenPosition.y + m_menuSize.height)),
+        engine::MoveTo::create(duration,
+                               engine::Vec2(m_hiddenPosition.x, m_hiddenPosition.y + m_menuSize.height)),
         engine::CallFunc::create(finish)));
 }
 
@@ -164,7 +167,8 @@ void PelmoraGlobalMenu::setMenuEnable(const std::string& name, bool enable, bool
 }
 
 void PelmoraGlobalMenu::setAllMenuEnable(bool enable, bool grayOutWhenDisabled) {
-    for (const MenuRow& row : kMenuRows) setMenuEnable(row.button, enable, grayOutWhenDisabled);
+    for (const MenuRow& row : kMenuRows)
+        setMenuEnable(row.button, enable, grayOutWhenDisabled);
 }
 
 void PelmoraGlobalMenu::setGrayOut(const std::string& name, bool gray) {
@@ -266,7 +270,8 @@ int PelmoraGlobalMenu::getShopRibbonType() {
     const int hours = PelmoraAppConfig::getAsInt(APP_CONFIG_BEGINNER_TERM_HOUR, 0);
     if (hours > 0) {
         const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
-        const std::int64_t end = DateUtil::timeValueOf(account.startGameDate) + static_cast<std::int64_t>(hours) * 3600;
+        const std::int64_t end =
+            DateUtil::timeValueOf(account.startGameDate) + static_cast<std::int64_t>(hours) * 3600;
         if (TimeSyncLogic::getInstance()->getSyncedUnixTime() >= end)
             return sale ? SHOP_RIBBON_SALE : pack ? SHOP_RIBBON_PACK : SHOP_RIBBON_NONE;
     }
@@ -284,7 +289,8 @@ void PelmoraGlobalMenu::setShopRibbon() {
 
 void PelmoraGlobalMenu::showButtonEffect() {
     const int current = currentSceneType();
-    for (const MenuRow& row : kMenuRows) setNodeVisible(row.effect, current == row.scene);
+    for (const MenuRow& row : kMenuRows)
+        setNodeVisible(row.effect, current == row.scene);
 }
 
 void PelmoraGlobalMenu::showButtonEnableByScene() {
@@ -304,7 +310,8 @@ std::string PelmoraGlobalMenu::convertEnumToString(AnimationType type) {
 void PelmoraGlobalMenu::setEffectAnimation(AnimationType type) {
     const char* sequence = (type == ALL_MODE_CLOSE || type == CUT_IN_CLOSE) ? "open" : "close";
     for (const MenuRow& row : kMenuRows)
-        if (auto* effect = dynamic_cast<PartsBase*>(getObject(row.effect))) DispUtils::PartsRunSequenceNamed(effect, sequence);
+        if (auto* effect = dynamic_cast<PartsBase*>(getObject(row.effect)))
+            DispUtils::PartsRunSequenceNamed(effect, sequence);
 }
 
 void PelmoraGlobalMenu::runAnimation(AnimationType type) {

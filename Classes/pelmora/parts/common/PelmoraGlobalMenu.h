@@ -28,7 +28,8 @@ public:
     const char* getTypeName() const override { return "PelmoraGlobalMenu"; }
 
     void onEnter() override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* name) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
     virtual void hideMenu(float delay, float duration);

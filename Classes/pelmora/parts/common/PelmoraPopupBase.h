@@ -131,8 +131,8 @@ protected:
 private:
     void store(engine::Node*& field, engine::Node* node);
     void installTouchListener();
-    PopupItemString* addString(const std::string& text, const engine::Color3B& colour, const std::string& font,
-                               int size);
+    PopupItemString* addString(const std::string& text, const engine::Color3B& colour,
+                               const std::string& font, int size);
 
     engine::Node* m_background = nullptr;    // retained
     engine::Scale9Sprite* m_frame = nullptr; // retained

@@ -101,7 +101,8 @@ engine::SEL_CCControlHandler PelmoraPrinceLoading::onResolveCCBCCControlSelector
     return nullptr;
 }
 
-bool PelmoraPrinceLoading::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+bool PelmoraPrinceLoading::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                     engine::Node* node) {
     if (target == this && name) {
         const std::string n(name);
         if (n == "_princeNameLabel") return bindMember(_princeNameLabel, node, name);
@@ -151,7 +152,8 @@ void PelmoraPrinceLoading::setDispData(const MTips& row) {
             if (before) before->retain();
             PelmoraResourceUtil::setCardFullImage(_princeSprite, row.cardId, 2000);
             if (before) {
-                if (before != _princeSprite->getTexture()) engine::TextureCache::getInstance()->removeTexture(before);
+                if (before != _princeSprite->getTexture())
+                    engine::TextureCache::getInstance()->removeTexture(before);
                 before->release();
             }
         }

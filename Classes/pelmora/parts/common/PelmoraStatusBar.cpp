@@ -72,8 +72,12 @@ PelmoraStatusBar::~PelmoraStatusBar() {
     if (m_pullDown) m_pullDown->release();
 }
 
-float PelmoraStatusBar::getLastStaminaRatio() { return s_lastStaminaRatio; }
-void PelmoraStatusBar::setLastStaminaRatio(float ratio) { s_lastStaminaRatio = ratio; }
+float PelmoraStatusBar::getLastStaminaRatio() {
+    return s_lastStaminaRatio;
+}
+void PelmoraStatusBar::setLastStaminaRatio(float ratio) {
+    s_lastStaminaRatio = ratio;
+}
 
 void PelmoraStatusBar::onEnter() {
     PartsBase::onEnter();
@@ -84,7 +88,8 @@ void PelmoraStatusBar::onExit() {
     PartsBase::onExit();
 }
 
-engine::SEL_CCControlHandler PelmoraStatusBar::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+engine::SEL_CCControlHandler PelmoraStatusBar::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                             const char* name) {
     if (target == this && name) {
         const std::string n = name;
         if (n == "pressedMenu:") return cccontrol_selector(PelmoraStatusBar::pressedMenu);
@@ -97,8 +102,8 @@ bool PelmoraStatusBar::onAssignCCBMemberVariable(engine::Ref*, const char* name,
     if (name && std::string(name) == "ccb_HeaderPullDown") {
         auto* pullDown = dynamic_cast<HeaderPullDown*>(node);
         if (!pullDown) {
-            engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__, "onAssignCCBMemberVariable",
-                        __LINE__);
+            engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__,
+                        "onAssignCCBMemberVariable", __LINE__);
             return true;
         }
         pullDown->retain();
@@ -133,7 +138,8 @@ void PelmoraStatusBar::hideStatus(float delay, float duration) {
     }
     runAction(engine::Sequence::create(
         engine::DelayTime::create(delay),
-        engine::MoveTo::create(duration, engine::Vec2(m_hiddenPosition.x, m_hiddenPosition.y + m_barSize.height)),
+        engine::MoveTo::create(duration,
+                               engine::Vec2(m_hiddenPosition.x, m_hiddenPosition.y + m_barSize.height)),
         engine::CallFunc::create(finish)));
 }
 
@@ -237,7 +243,8 @@ void PelmoraStatusBar::animationStartStaminaGage(float current, float limit) {
     gauge->setScaleX(s_lastStaminaRatio);
     gauge->stopAllActions();
     engine::Action* move = engine::Sequence::create(
-        engine::DelayTime::create(0.2f), engine::EaseCubicActionOut::create(engine::ScaleTo::create(2.0f, ratio, 1.0f)));
+        engine::DelayTime::create(0.2f),
+        engine::EaseCubicActionOut::create(engine::ScaleTo::create(2.0f, ratio, 1.0f)));
     move->setTag(kStaminaGaugeActionTag);
     gauge->runAction(move);
     s_lastStaminaRatio = ratio;
@@ -249,7 +256,8 @@ void PelmoraStatusBar::setDispTitle() {
     const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
     const MTitle& title = MTitleDao::selectById(account.titleId);
     setText("txt_title", title.titleName);
-    const MTitle& next = MTitleDao::isById(account.titleId + 1) ? MTitleDao::selectById(account.titleId + 1) : title;
+    const MTitle& next =
+        MTitleDao::isById(account.titleId + 1) ? MTitleDao::selectById(account.titleId + 1) : title;
     const long long range = std::max<long long>(0, next.needTitlePoint - title.needTitlePoint);
     const long long progress = std::max<long long>(0, account.titlePoint - title.needTitlePoint);
     const float scale = std::fabs(static_cast<double>(range)) < 2.220446049250313e-16

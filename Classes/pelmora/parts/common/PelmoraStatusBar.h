@@ -34,7 +34,8 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* name) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
     void completedAnimationSequenceNamed(const char* sequence) override;
 

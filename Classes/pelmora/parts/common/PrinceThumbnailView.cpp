@@ -11,7 +11,8 @@ PrinceThumbnailViewDelegate* PrinceThumbnailViewDelegate::create() {
     return d;
 }
 
-PrinceThumbnailView* PrinceThumbnailView::create(engine::Node* placeholder, PrinceThumbnailViewDelegate* delegate) {
+PrinceThumbnailView* PrinceThumbnailView::create(engine::Node* placeholder,
+                                                 PrinceThumbnailViewDelegate* delegate) {
     auto* view = new PrinceThumbnailView();
     view->init(placeholder, delegate);
     return view;

@@ -5,7 +5,8 @@
 class PrinceThumbnailView;
 class PrinceThumbnailViewItem;
 
-class PrinceThumbnailViewDelegate : public TypedThumbnailViewDelegate<PrinceThumbnailView, PrinceThumbnailViewItem> {
+class PrinceThumbnailViewDelegate
+    : public TypedThumbnailViewDelegate<PrinceThumbnailView, PrinceThumbnailViewItem> {
 public:
     static PrinceThumbnailViewDelegate* create();
 };

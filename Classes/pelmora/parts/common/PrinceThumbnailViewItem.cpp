@@ -5,20 +5,20 @@
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeck.h"
 #include "Classes/pelmora/hideout/DearnessBonusWork.h"
-#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/logic/CardEnhanceLogic.h"
 #include "Classes/pelmora/logic/CardLimitBreakLogic.h"
 #include "Classes/pelmora/logic/CardLogic.h"
-#include "Classes/pelmora/logic/CardSupporterLogic.h"
-#include "Classes/pelmora/logic/FavoritePrinceLogic.h"
-#include "Classes/pelmora/logic/SupportEditLogic.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
+#include "Classes/pelmora/logic/CardSupporterLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/logic/DeckStatusLogic.h"
+#include "Classes/pelmora/logic/FavoritePrinceLogic.h"
+#include "Classes/pelmora/logic/SupportEditLogic.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/EventEffectController.h"
 #include "Classes/pelmora/parts/common/PrinceFaceMini.h"
@@ -49,7 +49,8 @@ int attackCostLimit() {
 
 std::vector<std::int64_t> deckCardIds(const TUserDeck& deck) {
     std::vector<std::int64_t> ids;
-    for (const TUserDeckCard& slot : deck.deckCardList) ids.push_back(slot.userCardId);
+    for (const TUserDeckCard& slot : deck.deckCardList)
+        ids.push_back(slot.userCardId);
     return ids;
 }
 
@@ -78,7 +79,8 @@ void setCommon(Status& s, const TUserCard& c) {
 }
 
 // The skill-up and limit-break marks of a training candidate.
-void setMaterialMarks(Status& s, std::int64_t id, std::int64_t baseId, const std::vector<std::int64_t>& materialIds) {
+void setMaterialMarks(Status& s, std::int64_t id, std::int64_t baseId,
+                      const std::vector<std::int64_t>& materialIds) {
     int sure = 0;
     int possible = 0;
     CardEnhanceLogic::getSkillUpCount(id, baseId, materialIds, sure, possible);
@@ -126,8 +128,9 @@ Status Status::createPrinceAllStatus(std::int64_t userCardId, int sortType) {
     return s;
 }
 
-Status Status::createTrainingStatus(std::int64_t id, std::int64_t baseId, const std::vector<std::int64_t>& materialIds,
-                                    int sortType, bool dispStatus) {
+Status Status::createTrainingStatus(std::int64_t id, std::int64_t baseId,
+                                    const std::vector<std::int64_t>& materialIds, int sortType,
+                                    bool dispStatus) {
     const TUserCard& c = card(id);
     const int n = CardEnhanceLogic::getSameMaterialCount(id, materialIds);
     const bool isPrince = CardLogic::isPrinceCard(c);
@@ -145,7 +148,8 @@ Status Status::createTrainingStatus(std::int64_t id, std::int64_t baseId, const 
             if (setReservedMark(s, id)) {
                 s.mask = baseChosen;
                 s.buttonEnabled = !baseChosen;
-            } else if ((!baseChosen && MCardDao::selectById(c.cardId).enhanceType == 1) || materialIds.size() >= 10) {
+            } else if ((!baseChosen && MCardDao::selectById(c.cardId).enhanceType == 1) ||
+                       materialIds.size() >= 10) {
                 s.mask = true;
                 s.buttonEnabled = false;
             } else {
@@ -202,8 +206,8 @@ Status Status::createDeckSelectStatus(std::int64_t id, std::int64_t slotId, std:
     return s;
 }
 
-Status Status::createDeckBaseStatus(std::int64_t id, std::int64_t candidateId, const TUserDeck& deck, int sortType,
-                                    int slotNo, bool) {
+Status Status::createDeckBaseStatus(std::int64_t id, std::int64_t candidateId, const TUserDeck& deck,
+                                    int sortType, int slotNo, bool) {
     const int limit = attackCostLimit();
     const int deckCost = DeckStatusLogic::calcDeckCost(deck);
     if (!owned(id)) {
@@ -237,7 +241,8 @@ Status Status::createDeckBaseStatus(std::int64_t id, std::int64_t candidateId, c
 }
 
 Status Status::creatSupportBaseStatus(std::int64_t id, std::int64_t selectedId,
-                                      const std::vector<std::int64_t>& members, int sortType, int slotNo, bool) {
+                                      const std::vector<std::int64_t>& members, int sortType, int slotNo,
+                                      bool) {
     if (!owned(id)) {
         Status s = createEmptyStatus(true, 0, slotNo);
         s.attrFrame = true;
@@ -276,8 +281,8 @@ Status Status::createSupportMemberStatus(std::int64_t id, std::int64_t slotId, s
         if (slotNo <= 5)
             replaceable = SupportEditLogic::isSameAttrTypeWithSelectedAttr(id, static_cast<CardAttr>(slotNo));
         else
-            replaceable = index > 4 ||
-                          SupportEditLogic::isSameAttrTypeWithSelectedAttr(slotId, static_cast<CardAttr>(index + 1));
+            replaceable = index > 4 || SupportEditLogic::isSameAttrTypeWithSelectedAttr(
+                                           slotId, static_cast<CardAttr>(index + 1));
     }
     const bool samePrince = samePrinceInDeck(members, id);
     const bool wrongAttr = slotNo >= 1 && slotNo <= 5 && cardAttr(id) != slotNo;
@@ -309,7 +314,8 @@ Status Status::createSupportInfoPopupStatus(const TUserCard& c, int dearnessLeve
     return s;
 }
 
-Status Status::createSupportInfoStatus(const TUserCard& c, bool, int attribute, int dearnessLevel, bool isLove) {
+Status Status::createSupportInfoStatus(const TUserCard& c, bool, int attribute, int dearnessLevel,
+                                       bool isLove) {
     if (c.userCardId == 0) {
         Status s = createEmptyStatus(true, 0, attribute);
         s.attrFrame = true;
@@ -394,7 +400,8 @@ void PrinceThumbnailViewItem::setPrince(const Status& s) {
         } else {
             face->setPrinceImg(s.cardId, s.isMaxLimitBreak, s.isLove, s.dearnessLevel, s.attrVisible);
             const TUserCard& c = card(s.userCardId);
-            face->setBeforeEvolutionBadge(CharacterTypeUtil::getType(c.cardId), c.characterSun, c.characterMoon);
+            face->setBeforeEvolutionBadge(CharacterTypeUtil::getType(c.cardId), c.characterSun,
+                                          c.characterMoon);
         }
     }
     engine::Node* effect = getObject("node_effect");
@@ -425,17 +432,27 @@ void PrinceThumbnailViewItem::setPrinceStatus(const Status& s) {
     auto boosted = [bonus](int value) { return DearnessBonusWork::getDearnessBonusStatus(value, bonus); };
     switch (s.sortType) {
     case 0:
-        face->setStatusToLevel(s.level > 0 ? s.level : c.cardLevel, s.maxLevel > 0 ? s.maxLevel : c.maxCardLevel,
-                               s.statusCount);
+        face->setStatusToLevel(s.level > 0 ? s.level : c.cardLevel,
+                               s.maxLevel > 0 ? s.maxLevel : c.maxCardLevel, s.statusCount);
         break;
-    case 1: face->setStatusToAttack(boosted(c.attackPoint), s.statusCount); break;
-    case 2: face->setStatusToRecovery(boosted(c.recoveryPoint), s.statusCount); break;
-    case 3: face->setStatusToHP(boosted(c.hp), s.statusCount); break;
-    case 4: face->setStatusToCost(s.statusCount); break;
+    case 1:
+        face->setStatusToAttack(boosted(c.attackPoint), s.statusCount);
+        break;
+    case 2:
+        face->setStatusToRecovery(boosted(c.recoveryPoint), s.statusCount);
+        break;
+    case 3:
+        face->setStatusToHP(boosted(c.hp), s.statusCount);
+        break;
+    case 4:
+        face->setStatusToCost(s.statusCount);
+        break;
     case 5:
     case 6:
     case 7:
-    case 10: face->setStatusToLevel(c.cardLevel, c.maxCardLevel, s.statusCount); break;
+    case 10:
+        face->setStatusToLevel(c.cardLevel, c.maxCardLevel, s.statusCount);
+        break;
     case 8:
         face->setStatusToLimitBreak(c.limitBreakCount, MCardDao::selectById(c.cardId).maxLimitBreakCount,
                                     s.statusCount);
@@ -452,8 +469,11 @@ void PrinceThumbnailViewItem::setPrinceStatus(const Status& s) {
         }
         break;
     }
-    case 11: face->setStatusToSkillCount(CardSkillLogic::getSkillCount(c), c.cardCount); break;
-    default: break; // the line stays as it was
+    case 11:
+        face->setStatusToSkillCount(CardSkillLogic::getSkillCount(c), c.cardCount);
+        break;
+    default:
+        break; // the line stays as it was
     }
 }
 
@@ -462,7 +482,9 @@ void PrinceThumbnailViewItem::setPartsVisible(const char* member, bool visible) 
     if (visible) DispUtils::PartsRunSequenceNamed(getObjectAs<PartsBase>(member), "");
 }
 
-void PrinceThumbnailViewItem::setEvolutionLight(const Status& s) { setPartsVisible("ccb_light", s.evolutionLight); }
+void PrinceThumbnailViewItem::setEvolutionLight(const Status& s) {
+    setPartsVisible("ccb_light", s.evolutionLight);
+}
 void PrinceThumbnailViewItem::setSkillUpIcon(const Status& s) {
     setPartsVisible("ccb_skill1", s.skillUpIcon1);
     setPartsVisible("ccb_skill2", s.skillUpIcon2);
@@ -470,17 +492,33 @@ void PrinceThumbnailViewItem::setSkillUpIcon(const Status& s) {
 void PrinceThumbnailViewItem::setLimitBreakIcon(const Status& s) {
     setPartsVisible("ccb_limit_break", s.limitBreakIcon);
 }
-void PrinceThumbnailViewItem::setMask(const Status& s) { setNodeVisible("node_mask", s.mask); }
-void PrinceThumbnailViewItem::setBaseSelectedIcon(const Status& s) { setNodeVisible("img_base", s.baseSelectedIcon); }
-void PrinceThumbnailViewItem::setLockIcon(const Status& s) { setNodeVisible("img_lock", s.lockIcon); }
+void PrinceThumbnailViewItem::setMask(const Status& s) {
+    setNodeVisible("node_mask", s.mask);
+}
+void PrinceThumbnailViewItem::setBaseSelectedIcon(const Status& s) {
+    setNodeVisible("img_base", s.baseSelectedIcon);
+}
+void PrinceThumbnailViewItem::setLockIcon(const Status& s) {
+    setNodeVisible("img_lock", s.lockIcon);
+}
 void PrinceThumbnailViewItem::setBattleMemberIcon(const Status& s) {
     setPartsVisible("node_member", s.battleMemberIcon);
 }
-void PrinceThumbnailViewItem::setProfilekIcon(const Status& s) { setPartsVisible("node_profile", s.profileIcon); }
-void PrinceThumbnailViewItem::setFavoriteIcon(const Status& s) { setPartsVisible("node_favorite", s.favoriteIcon); }
-void PrinceThumbnailViewItem::setSupportIcon(const Status& s) { setPartsVisible("node_support", s.supportIcon); }
-void PrinceThumbnailViewItem::setSelectedImage(const Status& s) { setNodeVisible("img_select", s.selectedImage); }
-void PrinceThumbnailViewItem::setSelectedIcon(const Status& s) { setNodeVisible("node_select", s.selectedIcon); }
+void PrinceThumbnailViewItem::setProfilekIcon(const Status& s) {
+    setPartsVisible("node_profile", s.profileIcon);
+}
+void PrinceThumbnailViewItem::setFavoriteIcon(const Status& s) {
+    setPartsVisible("node_favorite", s.favoriteIcon);
+}
+void PrinceThumbnailViewItem::setSupportIcon(const Status& s) {
+    setPartsVisible("node_support", s.supportIcon);
+}
+void PrinceThumbnailViewItem::setSelectedImage(const Status& s) {
+    setNodeVisible("img_select", s.selectedImage);
+}
+void PrinceThumbnailViewItem::setSelectedIcon(const Status& s) {
+    setNodeVisible("node_select", s.selectedIcon);
+}
 
 void PrinceThumbnailViewItem::setBadgeIcon(const Status& s) {
     showBadge(s.badgeIcon && s.badgeNum > 0, s.badgeNum);
@@ -493,16 +531,23 @@ void PrinceThumbnailViewItem::setRemoveReplaceIcon(const Status& s) {
 void PrinceThumbnailViewItem::setMessage(const Status& s) {
     setNodeVisible("txt_msg", s.samePrinceMessage || s.overCostMessage);
     if (s.samePrinceMessage || s.overCostMessage)
-        setText("txt_msg", CCINIParserManager::getInstance()->getCNLang(s.samePrinceMessage ? "01580" : "01581"));
+        setText("txt_msg",
+                CCINIParserManager::getInstance()->getCNLang(s.samePrinceMessage ? "01580" : "01581"));
 }
 
 void PrinceThumbnailViewItem::setNewIcon(const Status& s) {
     showNewIcon(s.newIcon);
 }
 
-void PrinceThumbnailViewItem::setButtonEnabled(const Status& s) { setButtonEnabled(s.buttonEnabled); }
-void PrinceThumbnailViewItem::setDoubleTapEnabled(const Status& s) { setDoubleTapEnabled(s.doubleTapEnabled); }
-void PrinceThumbnailViewItem::setLongTapEnabled(const Status& s) { setLongTapEnabled(s.longTapEnabled); }
+void PrinceThumbnailViewItem::setButtonEnabled(const Status& s) {
+    setButtonEnabled(s.buttonEnabled);
+}
+void PrinceThumbnailViewItem::setDoubleTapEnabled(const Status& s) {
+    setDoubleTapEnabled(s.doubleTapEnabled);
+}
+void PrinceThumbnailViewItem::setLongTapEnabled(const Status& s) {
+    setLongTapEnabled(s.longTapEnabled);
+}
 
 void PrinceThumbnailViewItem::setSelectedCount(const Status& s) {
     showSelectedCount(s.selectedCountIcon && s.selectedCount > 0, s.selectedCount);

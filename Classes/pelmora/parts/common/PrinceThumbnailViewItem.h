@@ -69,8 +69,9 @@ public:
                                            const std::vector<std::int64_t>& materialUserCardIds, int sortType,
                                            bool dispStatus);
         static Status createDeckSelectStatus(std::int64_t userCardId, std::int64_t slotUserCardId,
-                                             std::int64_t chosenUserCardId, const TUserDeck& deck, int sortType,
-                                             bool addDeckCost, int slotNo, bool slotFlashing, bool ignoredFlag);
+                                             std::int64_t chosenUserCardId, const TUserDeck& deck,
+                                             int sortType, bool addDeckCost, int slotNo, bool slotFlashing,
+                                             bool ignoredFlag);
         static Status createDeckBaseStatus(std::int64_t userCardId, std::int64_t candidateUserCardId,
                                            const TUserDeck& deck, int sortType, int slotNo, bool ignoredFlag);
         static Status createEmptyStatus(bool ignoredFlag, int sortType, int slotNo);
@@ -81,8 +82,8 @@ public:
         // The list below the supporter deck while slot selectedSlotNo is edited.
         static Status createSupportMemberStatus(std::int64_t userCardId, std::int64_t slotUserCardId,
                                                 std::int64_t chosenUserCardId,
-                                                const std::vector<std::int64_t>& memberUserCardIds, int sortType,
-                                                int selectedSlotNo);
+                                                const std::vector<std::int64_t>& memberUserCardIds,
+                                                int sortType, int selectedSlotNo);
         static Status createSupportInfoPopupStatus(const TUserCard& card, int dearnessLevel, bool isLove);
         static Status createSupportInfoStatus(const TUserCard& card, bool ignoredFlag, int attribute,
                                               int dearnessLevel, bool isLove);

@@ -4,8 +4,7 @@
 
 // A candidate already chosen n (> 0) times: a deckable one shows its selected mark,
 // a counted material its count and takes double taps to add more.
-template <class Status>
-void markChosenMaterial(Status& s, bool deckable, int n) {
+template <class Status> void markChosenMaterial(Status& s, bool deckable, int n) {
     if (deckable) {
         s.selectedIcon = true;
     } else {
@@ -18,8 +17,7 @@ void markChosenMaterial(Status& s, bool deckable, int n) {
 
 // The icons in the training slots show no counts; the base and the chosen materials
 // take taps, and anything while no base is chosen.
-template <class Status>
-void setTrainingIconStatus(Status& s, bool isBase, int n, bool baseChosen) {
+template <class Status> void setTrainingIconStatus(Status& s, bool isBase, int n, bool baseChosen) {
     s.dispStatus = true;
     s.sortType = 0;
     s.statusCount = -1;

@@ -38,8 +38,7 @@ public:
 
 protected:
     // The owner deletes the manager.
-    template <class Manager>
-    static Manager* createManager(EnhanceIconManagerDelegate* delegate) {
+    template <class Manager> static Manager* createManager(EnhanceIconManagerDelegate* delegate) {
         auto* manager = new (std::nothrow) Manager();
         if (!manager) return nullptr;
         manager->setDelegate(delegate);

@@ -15,8 +15,7 @@ class Node;
 class ScrollView;
 } // namespace engine
 
-template <class View, class Item>
-class TypedThumbnailViewDelegate : public engine::Ref {
+template <class View, class Item> class TypedThumbnailViewDelegate : public engine::Ref {
 public:
     using ItemCallback = std::function<void(View*, Item*, int column, int row)>;
     std::function<int()> itemCount;
@@ -31,8 +30,7 @@ public:
     std::function<bool()> isPageViewPress;
 };
 
-template <class View, class Item, class Delegate>
-class TypedThumbnailView {
+template <class View, class Item, class Delegate> class TypedThumbnailView {
 public:
     static constexpr int kColumnNum = 5;
     static constexpr float kCellWidth = 275;
@@ -69,6 +67,6 @@ private:
     int itemCount() const;
     View* self() { return static_cast<View*>(this); }
 
-    ThumbnailView* m_grid = nullptr;   // owned
-    Delegate* m_delegate = nullptr;    // retained
+    ThumbnailView* m_grid = nullptr; // owned
+    Delegate* m_delegate = nullptr;  // retained
 };

@@ -58,10 +58,12 @@ bool TypedThumbnailView<View, Item, Delegate>::init(engine::Node* placeholder, D
 }
 
 template <class View, class Item, class Delegate>
-ThumbnailViewItem* TypedThumbnailView<View, Item, Delegate>::createThumbnailViewItem(ThumbnailView* grid, int column, int) {
+ThumbnailViewItem* TypedThumbnailView<View, Item, Delegate>::createThumbnailViewItem(ThumbnailView* grid,
+                                                                                     int column, int) {
     auto* itemDelegate = ThumbnailViewItemDelegate::create();
-    auto gesture = [this, grid](ThumbnailViewItemDelegate::Gesture& slot,
-                                typename Delegate::ItemCallback TypedThumbnailViewDelegate<View, Item>::*callback) {
+    auto gesture = [this,
+                    grid](ThumbnailViewItemDelegate::Gesture& slot,
+                          typename Delegate::ItemCallback TypedThumbnailViewDelegate<View, Item>::*callback) {
         slot = [this, grid, callback](ThumbnailViewItem* item, int c, int r) {
             // A tap while the list still glides stops it first.
             if (grid) grid->forceStopScrolling();
@@ -94,7 +96,7 @@ ThumbnailViewItem* TypedThumbnailView<View, Item, Delegate>::createThumbnailView
 
 template <class View, class Item, class Delegate>
 void TypedThumbnailView<View, Item, Delegate>::updateThumbnailViewItem(ThumbnailView*, Item* item, int column,
-                                                  int row) {
+                                                                       int row) {
     if (!item) return;
     if (convertIndex(column, row) >= itemCount()) {
         item->setVisible(false);
@@ -143,6 +145,7 @@ Item* TypedThumbnailView<View, Item, Delegate>::getThumbnailViewItem(int column,
 }
 
 template <class View, class Item, class Delegate>
-engine::Rect TypedThumbnailView<View, Item, Delegate>::getThumbnailViewItemWorldSpaceRect(int column, int row) const {
+engine::Rect TypedThumbnailView<View, Item, Delegate>::getThumbnailViewItemWorldSpaceRect(int column,
+                                                                                          int row) const {
     return m_grid ? m_grid->getThumbnailViewItemWorldSpaceRect(column, row) : engine::Rect::ZERO;
 }

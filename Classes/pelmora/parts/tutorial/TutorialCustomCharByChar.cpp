@@ -12,15 +12,19 @@ struct Mark {
     engine::Color3B colour;
 };
 const Mark kMarks[] = {
-    {"<RED>", engine::Color3B(193, 14, 1)},     {"<BLUE>", engine::Color3B(64, 94, 175)},
+    {"<RED>", engine::Color3B(193, 14, 1)},      {"<BLUE>", engine::Color3B(64, 94, 175)},
     {"<YELLOW>", engine::Color3B(228, 119, 12)}, {"<PURPLE>", engine::Color3B(224, 126, 232)},
     {"<GREEN>", engine::Color3B(68, 153, 85)},   {"<MEMU>", engine::Color3B(100, 17, 204)},
     {"<PINK>", engine::Color3B(228, 124, 157)},
 };
 constexpr const char* kClose = "</>";
 
-bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-bool isHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool isLowSurrogate(char16_t c) {
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+bool isHighSurrogate(char16_t c) {
+    return c >= 0xD800 && c <= 0xDBFF;
+}
 
 } // namespace
 

@@ -17,7 +17,8 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target, const char* name) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
     TutorialGuideFinger* createParts() { return this; }

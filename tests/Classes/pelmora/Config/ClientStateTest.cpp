@@ -35,10 +35,12 @@ protected:
 };
 
 TEST_F(TipsTest, BattleTipsFollowTheHighestListAtOrBelowThePlayersLevel) {
-    const std::pair<int, const char*> cases[] = {{15, "r10a"}, {10, "r10a"}, {9, "r1"}, {0, "r1"}, {-3, "r1"}};
+    const std::pair<int, const char*> cases[] = {
+        {15, "r10a"}, {10, "r10a"}, {9, "r1"}, {0, "r1"}, {-3, "r1"}};
     for (auto [lv, expected] : cases) {
         setLevel(lv);
-        EXPECT_EQ(first(ConfigTips::getInstance()->getTipsStringList(ConfigTips::CATEGORY_BATTLE)), expected) << lv;
+        EXPECT_EQ(first(ConfigTips::getInstance()->getTipsStringList(ConfigTips::CATEGORY_BATTLE)), expected)
+            << lv;
     }
 }
 

@@ -13,7 +13,8 @@ TEST(ConfigAssetsList, BodyAndReply) {
     list.setAllVersions(true);
     EXPECT_EQ(list.putBack().at("minResourceVersion").asString(), "");
 
-    ASSERT_TRUE(list.fromJSON(R"({"status":0,"result":{"versionCodeList":[7,"8",9],"resourceVersion":"13"}})"));
+    ASSERT_TRUE(
+        list.fromJSON(R"({"status":0,"result":{"versionCodeList":[7,"8",9],"resourceVersion":"13"}})"));
     ASSERT_EQ(list.getVersionCodeList().size(), 3u);
     EXPECT_EQ(list.getVersionCodeList()[1].asString(), "8");
     EXPECT_EQ(list.getResourceVersion(), "13");

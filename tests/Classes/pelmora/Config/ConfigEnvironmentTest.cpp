@@ -10,13 +10,25 @@ namespace {
 
 std::string entry(int n, const char* name) {
     std::string s = std::to_string(n);
-    return "<key>" + s + "</key><dict>"
-           "<key>CONFIG_CONNECT_SERVER_DOMAIN</key><string>https://game" + s + "/</string>"
-           "<key>CONFIG_CONNECT_APP_NAME</key><string>app" + s + "</string>"
-           "<key>CONFIG_CONEECT_ENVIRONMENT_NAME</key><string>" + name + "</string>"
-           "<key>CONFIG_CACHE_SERVER_DOMAIN</key><string>https://cache" + s + "/</string>"
-           "<key>CONFIG_ASSETS_DOWNLOAD_URL</key><string>${BASE_URL}cdn" + s + "/</string>"
-           "<key>CONFIG_CHATBOT_URL</key><string>https://bot" + s + "/</string></dict>";
+    return "<key>" + s +
+           "</key><dict>"
+           "<key>CONFIG_CONNECT_SERVER_DOMAIN</key><string>https://game" +
+           s +
+           "/</string>"
+           "<key>CONFIG_CONNECT_APP_NAME</key><string>app" +
+           s +
+           "</string>"
+           "<key>CONFIG_CONEECT_ENVIRONMENT_NAME</key><string>" +
+           name +
+           "</string>"
+           "<key>CONFIG_CACHE_SERVER_DOMAIN</key><string>https://cache" +
+           s +
+           "/</string>"
+           "<key>CONFIG_ASSETS_DOWNLOAD_URL</key><string>${BASE_URL}cdn" +
+           s +
+           "/</string>"
+           "<key>CONFIG_CHATBOT_URL</key><string>https://bot" +
+           s + "/</string></dict>";
 }
 
 class EnvironmentTest : public coretest::CoreTest {
@@ -84,7 +96,8 @@ TEST_F(EnvironmentTest, InMemoryOverridesAreDroppedByTheNextSelection) {
 
 TEST_F(EnvironmentTest, FreeDataContentNetworkOnlyMovesTheAssetAddress) {
     selectLine(1);
-    engine::ValueMap reply{{"freedataAll", engine::Value(true)}, {"freedataServer", engine::Value(false)},
+    engine::ValueMap reply{{"freedataAll", engine::Value(true)},
+                           {"freedataServer", engine::Value(false)},
                            {"freedataCDN", engine::Value(true)}};
     ConfigQoroFreeData::getInstance()->setup(reply);
     ConfigAllFileData::getInstance()->addFreeURLServer(1, "https://free-server/");
@@ -97,8 +110,9 @@ TEST_F(EnvironmentTest, FreeDataContentNetworkOnlyMovesTheAssetAddress) {
 
 TEST_F(EnvironmentTest, NameNumbers) {
     auto* env = ConfigEnvironment::getInstance();
-    const std::pair<const char*, int> cases[] = {{"LOCAL", 0},         {"PRODUCTION", 3}, {"DEVELOPMENT2", 5},
-                                                 {"DEVELOPMENT9", 12}, {"PAYMENT_TEST", 99}, {"local", -1}, {"", -1}};
+    const std::pair<const char*, int> cases[] = {
+        {"LOCAL", 0},  {"PRODUCTION", 3}, {"DEVELOPMENT2", 5}, {"DEVELOPMENT9", 12}, {"PAYMENT_TEST", 99},
+        {"local", -1}, {"", -1}};
     for (auto [name, number] : cases) {
         env->environmentConfig["CONFIG_CONEECT_ENVIRONMENT_NAME"] = engine::Value(name);
         EXPECT_EQ(env->getConnectedEnvironment(), number) << name;
@@ -115,7 +129,8 @@ TEST_F(EnvironmentTest, MissingFileLeavesEmptyDefaults) {
 
 TEST(ShippedNetworkConfig, PointsAtTheLocalServer) {
     const char* src = std::getenv("PELMORA_SOURCE_DIR");
-    std::string path = std::filesystem::absolute(std::string(src ? src : ".") + "/resources/networkConfig.plist").string();
+    std::string path =
+        std::filesystem::absolute(std::string(src ? src : ".") + "/resources/networkConfig.plist").string();
     engine::ValueMap file = engine::FileUtils::getInstance()->getValueMapFromFile(path);
     ASSERT_FALSE(file.empty());
     std::string key = file["USE_ENVIRONMENT"].asString();

@@ -48,8 +48,9 @@ TEST_F(ConfigLoginTest, LoginReplyFields) {
     EXPECT_EQ(login.m_supportName, "old");
     EXPECT_EQ(login.m_masterVersion, "mv");
 
-    ASSERT_TRUE(login.fromJSON(R"({"result":{"accountId":42,"loginKey":"k","serverId":3,"regtime":"t","cnSendBi":1,)"
-                               R"("friendSupportPointDto":{"amount":30},"masterVersion":"m2"}})"));
+    ASSERT_TRUE(
+        login.fromJSON(R"({"result":{"accountId":42,"loginKey":"k","serverId":3,"regtime":"t","cnSendBi":1,)"
+                       R"("friendSupportPointDto":{"amount":30},"masterVersion":"m2"}})"));
     EXPECT_EQ(PlatformUtils::getAccountId<std::string>(), "42");
     EXPECT_EQ(PlatformUtils::_loginKey, "k");
     EXPECT_EQ(login._gameServerId, 3);
@@ -58,7 +59,8 @@ TEST_F(ConfigLoginTest, LoginReplyFields) {
     EXPECT_EQ(login.m_supportAmount, 30);
     EXPECT_EQ(login.m_supportName, "old");
     EXPECT_EQ(login.m_masterVersion, "m2");
-    for (const char* bi : {R"({"result":{"cnSendBi":2}})", R"({"result":{"cnSendBi":0}})", R"({"result":{"x":1}})"}) {
+    for (const char* bi :
+         {R"({"result":{"cnSendBi":2}})", R"({"result":{"cnSendBi":0}})", R"({"result":{"x":1}})"}) {
         login.fromJSON(bi);
         EXPECT_FALSE(LoginManager::GetInstance()->_bSendBI) << bi;
     }
@@ -102,13 +104,17 @@ TEST_F(ConfigLoginTest, GameDataReplyAndNewestVersion) {
     };
     for (const auto& c : cases) {
         PlatformUtils::_masterVersion = "unchanged";
-        std::string group = std::string(R"({\"master\":{\"MMasterVersion\":{\"meta\":[\"versionId\",\"versionName\",\"versionCode\"],\"records\":[)") +
-                            c.records + R"(]}},\"other\":1})";
+        std::string group =
+            std::string(
+                R"({\"master\":{\"MMasterVersion\":{\"meta\":[\"versionId\",\"versionName\",\"versionCode\"],\"records\":[)") +
+            c.records + R"(]}},\"other\":1})";
         // The records hold quotes: escape them for the "result" string.
         std::string escaped;
         for (std::size_t i = 0; i < group.size(); ++i) {
-            if (group[i] == '"' && (i == 0 || group[i - 1] != '\\')) escaped += "\\\"";
-            else escaped += group[i];
+            if (group[i] == '"' && (i == 0 || group[i - 1] != '\\'))
+                escaped += "\\\"";
+            else
+                escaped += group[i];
         }
         ConfigGameData data;
         ASSERT_TRUE(data.fromJSON(std::string(R"({"result":")") + escaped + "\"}"));

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cjson/cJSON.h>
 #include <chrono>
+#include <cjson/cJSON.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -40,8 +40,8 @@ std::string quoted(const std::string& json) {
 }
 
 std::string versionsGroup(const std::string& records) {
-    return R"({"master":{"MMasterVersion":{"meta":["versionId","versionName","versionCode"],"records":[)" + records +
-           "]}}}";
+    return R"({"master":{"MMasterVersion":{"meta":["versionId","versionName","versionCode"],"records":[)" +
+           records + "]}}}";
 }
 
 class MasterDataTest : public ::testing::Test {
@@ -67,7 +67,9 @@ protected:
         fs::remove_all(dir, ec);
         PlatformUtils::resetForTests();
     }
-    std::string setting() { return engine::UserDefault::getInstance()->getStringForKey("masterAllVersion", "(none)"); }
+    std::string setting() {
+        return engine::UserDefault::getInstance()->getStringForKey("masterAllVersion", "(none)");
+    }
     // A reply handed to a fresh master-data object; returns its error flag.
     bool apply(const std::string& reply, bool update = false, std::int64_t ver = 0) {
         engine::RefPtr<ConfigMasterData> m(new ConfigMasterData());
@@ -88,7 +90,8 @@ TEST_F(MasterDataTest, SaveAndRestoreThroughTheFixtureServer) {
     options.scenarioDir = fixture::Scenario::path("startup");
     fixture::FixtureServer server(options);
     ASSERT_TRUE(server.start());
-    ConfigEnvironment::getInstance()->setSettings({server.baseUrl(), "pelmora", server.baseUrl(), server.baseUrl(), "test"});
+    ConfigEnvironment::getInstance()->setSettings(
+        {server.baseUrl(), "pelmora", server.baseUrl(), server.baseUrl(), "test"});
     auto pump = [] {
         for (int i = 0; i < 5000 && HttpRequestCommon::getInstance()->queueSize() > 0; ++i) {
             engine::Director::getInstance()->mainLoop();
@@ -128,7 +131,8 @@ TEST_F(MasterDataTest, SaveAndRestoreThroughTheFixtureServer) {
 }
 
 TEST_F(MasterDataTest, DamagedSavedCopyResetsTheVersion) {
-    const std::string full = R"({"serverMasterAllVersion":3,"result":)" + quoted(versionsGroup(R"([1,"a",1])")) + "}";
+    const std::string full =
+        R"({"serverMasterAllVersion":3,"result":)" + quoted(versionsGroup(R"([1,"a",1])")) + "}";
     struct Damage {
         const char* what;
         std::function<void(std::string&)> change;
@@ -168,13 +172,15 @@ TEST_F(MasterDataTest, DamagedSavedCopyResetsTheVersion) {
 }
 
 TEST_F(MasterDataTest, FailedSaveKeepsTheVersionFromMoving) {
-    const std::string v2 = R"({"serverMasterAllVersion":2,"result":)" + quoted(versionsGroup(R"([1,"a",1])")) + "}";
+    const std::string v2 =
+        R"({"serverMasterAllVersion":2,"result":)" + quoted(versionsGroup(R"([1,"a",1])")) + "}";
     ASSERT_FALSE(apply(v2));
     ASSERT_EQ(setting(), "2");
     // The folder of the saved file becomes a plain file: the next save must fail.
     fs::remove_all(dir + "/pelmora/main");
     std::ofstream(dir + "/pelmora/main") << "x";
-    const std::string v5 = R"({"serverMasterAllVersion":5,"result":)" + quoted(versionsGroup(R"([1,"b",2])")) + "}";
+    const std::string v5 =
+        R"({"serverMasterAllVersion":5,"result":)" + quoted(versionsGroup(R"([1,"b",2])")) + "}";
     EXPECT_FALSE(apply(v5));
     EXPECT_EQ(MMasterVersionDao::selectById(1).versionName, "b"); // applied
     EXPECT_NE(setting(), "5");
@@ -265,7 +271,8 @@ TEST_F(MasterDataTest, OlderLoadPathWithItsDigestAndFile) {
     m->release();
     m->_saveFilePath = dir + "/old-master.bin";
 
-    cJSON* reply = cJSON_Parse(("{\"result\":" + quoted(text) + ",\"masterMd5\":\"" + hexOf(good) + "\"}").c_str());
+    cJSON* reply =
+        cJSON_Parse(("{\"result\":" + quoted(text) + ",\"masterMd5\":\"" + hexOf(good) + "\"}").c_str());
     PlatformUtils::_requestHashShuffleCount = 1;
     m->setupFromJSON(reply);
     cJSON_Delete(reply);

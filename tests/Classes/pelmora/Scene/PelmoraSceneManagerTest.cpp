@@ -37,8 +37,9 @@ struct TestScreen : PelmoraCoreLayer {
     }
 };
 
-const int kTypes[] = {SCENE_TOP_PAGE, SCENE_GACHA_TOP, SCENE_QUEST_WORLDMAP, SCENE_LOADING_QUEST_BATTLE,
-                      SCENE_QUEST_BATTLE, 159};
+const int kTypes[] = {SCENE_TOP_PAGE,       SCENE_GACHA_TOP,
+                      SCENE_QUEST_WORLDMAP, SCENE_LOADING_QUEST_BATTLE,
+                      SCENE_QUEST_BATTLE,   159};
 
 struct NoFadeParameter : SceneParameter {
     bool noFade = false;
@@ -52,7 +53,8 @@ protected:
         for (int type : kTypes)
             PelmoraSceneFactory::registerScreen(
                 type,
-                [this](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter*) -> engine::Layer* {
+                [this](PelmoraSceneManager&, const PelmoraSceneFactory::Row&,
+                       SceneParameter*) -> engine::Layer* {
                     TestScreen* s = TestScreen::create();
                     s->framesToLoad = framesToLoad;
                     built.push_back(s);
@@ -71,7 +73,8 @@ protected:
     bool settle(int maxFrames = 200) {
         for (int i = 0; i < maxFrames; ++i) {
             frames(1);
-            if (manager->getChangeState() == 0 && !dynamic_cast<engine::TransitionScene*>(running())) return true;
+            if (manager->getChangeState() == 0 && !dynamic_cast<engine::TransitionScene*>(running()))
+                return true;
         }
         return false;
     }
@@ -87,7 +90,8 @@ TEST(SceneTypes, NamesAndRows) {
     EXPECT_EQ(PelmoraSceneManager::getPelmoraSceneTypeToString(-1), "invalid scene type");
     EXPECT_EQ(PelmoraSceneManager::getPelmoraSceneTypeToString(272), "invalid scene type");
     int noScreen = 0;
-    for (const auto& r : PelmoraSceneFactory::kRows) noScreen += r.creation == PelmoraSceneFactory::Creation::NONE;
+    for (const auto& r : PelmoraSceneFactory::kRows)
+        noScreen += r.creation == PelmoraSceneFactory::Creation::NONE;
     EXPECT_EQ(noScreen, 34);
     EXPECT_STREQ(PelmoraSceneFactory::row(44)->layoutPath, PelmoraSceneFactory::row(192)->layoutPath);
     EXPECT_STREQ(PelmoraSceneFactory::row(27)->layoutPath, PelmoraSceneFactory::row(183)->layoutPath);
@@ -120,7 +124,8 @@ TEST_F(SceneManagerTest, FadeWaitsForTheNewScreensPreloadEveryFrame) {
     EXPECT_FALSE(engine::Director::getInstance()->getEventDispatcher()->isEnabled());
     EXPECT_NE(running(), old);
     // Covering takes half of 0.4 s; the screen then loads under the cover.
-    for (int i = 0; i < 200 && !built[0]->preloadStarted; ++i) frames(1);
+    for (int i = 0; i < 200 && !built[0]->preloadStarted; ++i)
+        frames(1);
     EXPECT_TRUE(built[0]->preloadStarted);
     EXPECT_EQ(manager->getChangeState(), 2);
     EXPECT_FALSE(built[0]->entered);
@@ -141,7 +146,8 @@ TEST_F(SceneManagerTest, AChangeDuringTheFadeInIsHeldAndRunAfterIt) {
         EXPECT_EQ(manager->getChangeState(), 3);
         EXPECT_EQ(manager->changeScene(SCENE_QUEST_BATTLE, nullptr), nullptr); // only one may wait
     };
-    for (int i = 0; i < 400 && !(second && running() == second); ++i) frames(1);
+    for (int i = 0; i < 400 && !(second && running() == second); ++i)
+        frames(1);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(running(), second);
     frames(1); // the end of the second fade is seen on the next tick

@@ -23,7 +23,12 @@ std::string dec(std::string in, size_t bytes) {
 
 TEST(PelmoraBase64, Rfc4648Vectors) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
         {"foobar", "Zm9vYmFy"},
     };
     for (auto [plain, coded] : cases) {
@@ -51,7 +56,8 @@ std::string reference(const std::string& text) {
     unsigned char d[20];
     ::SHA1(reinterpret_cast<const unsigned char*>(text.data()), text.size(), d);
     char hex[41];
-    for (int i = 0; i < 20; ++i) std::snprintf(hex + 2 * i, 3, "%02x", d[i]);
+    for (int i = 0; i < 20; ++i)
+        std::snprintf(hex + 2 * i, 3, "%02x", d[i]);
     return hex;
 }
 
@@ -60,7 +66,8 @@ TEST(PelmoraCrypt, Fips180Vectors) {
     EXPECT_EQ(sha1("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
     EXPECT_EQ(sha1("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
               "84983e441c3bd26ebaae4aa1f95129e5e54670f1");
-    for (size_t n : {1, 55, 56, 57, 63, 64, 65, 119, 120, 128, 1000}) EXPECT_EQ(sha1(std::string(n, 'a')), reference(std::string(n, 'a'))) << n;
+    for (size_t n : {1, 55, 56, 57, 63, 64, 65, 119, 120, 128, 1000})
+        EXPECT_EQ(sha1(std::string(n, 'a')), reference(std::string(n, 'a'))) << n;
 }
 
 } // namespace

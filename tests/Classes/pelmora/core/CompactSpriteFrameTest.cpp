@@ -1,10 +1,10 @@
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
-#include <chrono>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include "Classes/pelmora/core/CompactSpriteFrame.h"
 #include "engine/2d/SpriteFrame.h"
@@ -22,7 +22,8 @@ class CompactFrameTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        dir = (std::filesystem::temp_directory_path() / ("compact-" + std::to_string(::getpid()))).string() + "/";
+        dir = (std::filesystem::temp_directory_path() / ("compact-" + std::to_string(::getpid()))).string() +
+              "/";
         std::filesystem::create_directories(dir);
         std::vector<unsigned char> px(400 * 300 * 4, 200);
         engine::Image image;

@@ -9,8 +9,8 @@
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/data/MWebAnimationDao.h"
-#include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/download/PelmoraDownloader.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/MD5.h"
 #include "file-magic-pro/FileInstaller.h"
@@ -80,7 +80,9 @@ protected:
         PlatformUtils::resetForTests();
         FileLayerTest::TearDown();
     }
-    void serve(const std::string& name, const std::string& bytes) { writeFile(path("served/volatile/" + name), bytes); }
+    void serve(const std::string& name, const std::string& bytes) {
+        writeFile(path("served/volatile/" + name), bytes);
+    }
     PelmoraDownloader::TargetInfo target(const std::string& name) {
         PelmoraDownloader::TargetInfo t;
         EXPECT_TRUE(PelmoraDownloader::makeVolatileTarget(name, t)) << name;
@@ -204,7 +206,8 @@ TEST_F(DownloaderTest, WrongMd5IsDeleted) {
 
 TEST_F(DownloaderTest, ScrambledFilesAreDescrambledAndCheckedByTheirDigest) {
     std::string big(4097, '\0');
-    for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7);
+    for (size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>(i * 7);
     serve("s1.png", pldl("hello"));
     serve("s2.png", pldl(big));
     serve("s3.png", pldl("hello", md5Raw("tampered")));
@@ -212,8 +215,9 @@ TEST_F(DownloaderTest, ScrambledFilesAreDescrambledAndCheckedByTheirDigest) {
     serve("plain.png", "PLAIN");
     downloader->setRetryMode(PelmoraDownloader::RETRY_COUNT_AS_DONE);
     int finished = 0;
-    downloader->downloadFiles({target("s1.png"), target("s2.png"), target("s3.png"), target("s4.png"), target("plain.png")},
-                              [&] { ++finished; });
+    downloader->downloadFiles(
+        {target("s1.png"), target("s2.png"), target("s3.png"), target("s4.png"), target("plain.png")},
+        [&] { ++finished; });
     ASSERT_TRUE(pumpUntil([&] { return finished == 1; }));
     EXPECT_EQ(readFile(cached("s1.png")), "hello");
     EXPECT_EQ(readFile(cached("s2.png")), big); // the stream runs on across 4096-byte blocks
@@ -235,8 +239,8 @@ TEST_F(DownloaderTest, AScrambledFileLeftInPlaceIsFinishedBeforeItCounts) {
 
 TEST_F(DownloaderTest, ServerNamesStayInsideTheCache) {
     const std::pair<const char*, bool> cases[] = {
-        {"plain.png", true}, {"a/b.cpk", true}, {"../x", false}, {"/abs", false},
-        {"a/../../x", false}, {"a\\b", false}, {"", false},
+        {"plain.png", true},  {"a/b.cpk", true}, {"../x", false}, {"/abs", false},
+        {"a/../../x", false}, {"a\\b", false},   {"", false},
     };
     for (auto [name, ok] : cases) {
         PelmoraDownloader::TargetInfo t;
@@ -297,7 +301,9 @@ TEST_F(DownloaderTest, WebAnimationPicturesOnShowNow) {
         std::int64_t id;
         const char* image;
         const char* end;
-    } rows[] = {{1, "anim/now.png", "2036-01-01 00:00:00"}, {2, "anim/old.png", "2001-01-01 00:00:00"}, {3, "../escape.png", "2036-01-01 00:00:00"}};
+    } rows[] = {{1, "anim/now.png", "2036-01-01 00:00:00"},
+                {2, "anim/old.png", "2001-01-01 00:00:00"},
+                {3, "../escape.png", "2036-01-01 00:00:00"}};
     for (const auto& r : rows) {
         MWebAnimation row;
         row.webAnimationId = r.id;

@@ -12,7 +12,8 @@ class JavaBridgesTest : public EngineFixture {
 protected:
     void TearDown() override {
         engine::JniRegistry::getInstance()->unregisterClass("com/kolvex/pelmora/android/CameraUtilInterface");
-        engine::JniRegistry::getInstance()->unregisterClass("com/kolvex/pelmora/android/PermissionUtilInterface");
+        engine::JniRegistry::getInstance()->unregisterClass(
+            "com/kolvex/pelmora/android/PermissionUtilInterface");
         MailInterface::_callbackUpdateAdress = nullptr;
         EngineFixture::TearDown();
     }
@@ -30,8 +31,8 @@ TEST_F(JavaBridgesTest, DefaultsWithoutTheJavaSide) {
 TEST_F(JavaBridgesTest, CameraAndPermissionWithTheJavaSide) {
     auto* jni = engine::JniRegistry::getInstance();
     int started = 0;
-    jni->registerStaticMethod("com/kolvex/pelmora/android/CameraUtilInterface", "startCameraOnBackground", "()V",
-                              [&](const engine::JniCall&) {
+    jni->registerStaticMethod("com/kolvex/pelmora/android/CameraUtilInterface", "startCameraOnBackground",
+                              "()V", [&](const engine::JniCall&) {
                                   ++started;
                                   return engine::JniValue();
                               });
@@ -52,7 +53,8 @@ TEST_F(JavaBridgesTest, AddressChoiceReachesTheScreenOnTheMainThread) {
     JNIEnv* env = engine::JniHelper::getEnv();
     jstring a = engine::JniHelper::newStringUTF("Name");
     jstring b = engine::JniHelper::newStringUTF("mail@example.com");
-    Java_com_kolvex_pelmora_android_AddressViewActivity_updateAdressList(env, nullptr, a, b); // no callback: nothing
+    Java_com_kolvex_pelmora_android_AddressViewActivity_updateAdressList(env, nullptr, a,
+                                                                         b); // no callback: nothing
     std::string got;
     MailInterface::_callbackUpdateAdress = [&](const char* x, const char* y, const char* z) {
         got = std::string(x) + "|" + y + "|" + z;

@@ -78,12 +78,13 @@ TEST_F(MovieNodeTest, ThePictureFitsTheWindowAndTurns) {
     node->onCompletion = [&] { ++completed; };
     node->addFile("m.usm");
     node->start();
-    for (int i = 0; i < 200 && !node->getMovieSprite(); ++i) step(1);
+    for (int i = 0; i < 200 && !node->getMovieSprite(); ++i)
+        step(1);
     engine::Sprite* picture = node->getMovieSprite();
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(100, picture->getLocalZOrder());
     EXPECT_EQ(engine::Vec2(160, 284), picture->getPosition());
-    EXPECT_FLOAT_EQ(40.f, picture->getScale()); // min(320 / 8, 568 / 4)
+    EXPECT_FLOAT_EQ(40.f, picture->getScale());          // min(320 / 8, 568 / 4)
     EXPECT_FLOAT_EQ(71.f, node->getMovieSpriteScale(1)); // min(568 / 8, 320 / 4)
 
     node->setScreenOrientation(1);
@@ -91,7 +92,8 @@ TEST_F(MovieNodeTest, ThePictureFitsTheWindowAndTurns) {
     EXPECT_FLOAT_EQ(90.f, picture->getRotation());
     EXPECT_FLOAT_EQ(71.f, picture->getScale());
 
-    for (int i = 0; i < 400 && !completed; ++i) step(1);
+    for (int i = 0; i < 400 && !completed; ++i)
+        step(1);
     EXPECT_EQ(1, completed);
 }
 
@@ -117,7 +119,10 @@ TEST_F(MovieNodeTest, LoadingDisplayByStyleAndOrientation) {
         int orientation;
         engine::Vec2 bar, icon;
     } cases[] = {
-        {0, {13, 18}, {239, 13}}, {1, {18, 307}, {13, 81}}, {2, {307, 550}, {81, 555}}, {3, {302, 261}, {307, 487}},
+        {0, {13, 18}, {239, 13}},
+        {1, {18, 307}, {13, 81}},
+        {2, {307, 550}, {81, 555}},
+        {3, {302, 261}, {307, 487}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.orientation);
@@ -145,8 +150,8 @@ TEST_F(MovieNodeTest, ATapSkipsOnlyWhileTheFingerStays) {
         bool enabled;
         float dx, dy;
         int taps;
-    } cases[] = {{true, 0, 0, 1}, {true, 10, 0, 1}, {true, 0, -10, 1}, {true, 11, 0, 0}, {true, 0, 11, 0},
-                 {false, 0, 0, 0}};
+    } cases[] = {{true, 0, 0, 1},  {true, 10, 0, 1}, {true, 0, -10, 1},
+                 {true, 11, 0, 0}, {true, 0, 11, 0}, {false, 0, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy));
         node->setTapEnabled(c.enabled);

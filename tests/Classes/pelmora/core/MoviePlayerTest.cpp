@@ -51,7 +51,8 @@ TEST_F(MoviePlayerTest, StoryMovieFilesAndTheirRemoval) {
     EXPECT_EQ(PelmoraMoviePlayer::getStoryMovieFileNameList(one), (Pairs{{"op1.usm", "op1.cpk"}}));
     EXPECT_EQ(PelmoraMoviePlayer::getStoryMovieFileNameList(three),
               (Pairs{{"ed1.usm", "ed1.cpk"}, {"ed2.usm", "ed2.cpk"}, {"ed3.usm", "ed3.cpk"}}));
-    for (const char* f : {"op1.cpk", "ed1.cpk", "ed3.cpk", "keep.png"}) fltest::writeFile(PelmoraDownloader::getCachePath() + f, "x");
+    for (const char* f : {"op1.cpk", "ed1.cpk", "ed3.cpk", "keep.png"})
+        fltest::writeFile(PelmoraDownloader::getCachePath() + f, "x");
     PelmoraMoviePlayer::removeStoryMovieFile(std::int64_t(1));
     EXPECT_FALSE(std::filesystem::exists(PelmoraDownloader::getCachePath() + "op1.cpk"));
     PelmoraMoviePlayer::removeAllStoryMovieFiles();

@@ -30,11 +30,12 @@ protected:
         tzset();
         auto* jni = engine::JniRegistry::getInstance();
         const char* cls = "com.kolvex.pelmora.android.LocalNotificationManager";
-        jni->registerStaticMethod(cls, "reserveLocalNotification", "(ILjava/lang/String;Ljava/lang/String;I)V",
-                                  [this](const engine::JniCall& c) {
-                                      reserved.push_back({c.arg(0).asInt(), c.arg(2).asString(), c.arg(3).asInt()});
-                                      return engine::JniValue();
-                                  });
+        jni->registerStaticMethod(
+            cls, "reserveLocalNotification", "(ILjava/lang/String;Ljava/lang/String;I)V",
+            [this](const engine::JniCall& c) {
+                reserved.push_back({c.arg(0).asInt(), c.arg(2).asString(), c.arg(3).asInt()});
+                return engine::JniValue();
+            });
         jni->registerStaticMethod(cls, "cancelLocalNotification", "(I)V", [this](const engine::JniCall& c) {
             cancelled.push_back(c.arg(0).asInt());
             return engine::JniValue();
@@ -44,12 +45,13 @@ protected:
         TimeSyncLogic::setDeviceClockForTesting([this] { return nowSeconds * 1000; });
     }
     void TearDown() override {
-        engine::JniRegistry::getInstance()->unregisterClass("com.kolvex.pelmora.android.LocalNotificationManager");
+        engine::JniRegistry::getInstance()->unregisterClass(
+            "com.kolvex.pelmora.android.LocalNotificationManager");
         TimeSyncLogic::setDeviceClockForTesting(nullptr);
         TimeSyncLogic::getInstance()->resetForTesting();
-        for (auto* dao : std::initializer_list<IGameDataRepository*>{MAppConfigDao::getInstance(), MLocalPushDao::getInstance(),
-                                                                     MPlanEventDao::getInstance(), TAccountDao::getInstance(),
-                                                                     TEventBonusEffectTimeDao::getInstance()})
+        for (auto* dao : std::initializer_list<IGameDataRepository*>{
+                 MAppConfigDao::getInstance(), MLocalPushDao::getInstance(), MPlanEventDao::getInstance(),
+                 TAccountDao::getInstance(), TEventBonusEffectTimeDao::getInstance()})
             dao->resetEntities(nullptr, false, false);
         setenv("TZ", oldTz.c_str(), 1);
         tzset();
@@ -101,7 +103,8 @@ TEST_F(NotificationTest, BonusTimesFiveMinutesAfterTheNextTwoStarts) {
     EXPECT_EQ(reserved[0].message, "Bonus from 12 o'clock");
     EXPECT_EQ(reserved[1].id, 5002);
     EXPECT_EQ(reserved[1].seconds, (7 * 60 + 2) * 60);
-    EXPECT_EQ(PelmoraUserDefault::getInstance()->getStringForKey(NotificationUtil::kPushEventIdsKey), "5001,5002");
+    EXPECT_EQ(PelmoraUserDefault::getInstance()->getStringForKey(NotificationUtil::kPushEventIdsKey),
+              "5001,5002");
 
     reserved.clear();
     cancelled.clear();
@@ -121,7 +124,8 @@ TEST_F(NotificationTest, NothingInsideTheEventLeavesTheStoredIds) {
     NotificationUtil::getInstance()->reserveLocalNotifications();
     EXPECT_TRUE(reserved.empty());
     EXPECT_EQ(cancelled, (std::vector<int>{7771, 7772}));
-    EXPECT_EQ(PelmoraUserDefault::getInstance()->getStringForKey(NotificationUtil::kPushEventIdsKey), "7771,7772");
+    EXPECT_EQ(PelmoraUserDefault::getInstance()->getStringForKey(NotificationUtil::kPushEventIdsKey),
+              "7771,7772");
 }
 
 TEST_F(NotificationTest, AMasterTextThatIsNoFitFormatIsShownAsItIs) {

@@ -1,10 +1,10 @@
 #include <string>
 
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
-#include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/MExchangeItemDao.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "tests/Classes/pelmora/core/CoreTestSupport.h"
@@ -22,13 +22,15 @@ protected:
         TimeSyncLogic::getInstance()->resetForTesting();
     }
     void TearDown() override {
-        for (auto* dao : std::initializer_list<IGameDataRepository*>{MItemDao::getInstance(), MCardDao::getInstance(),
-                                                                     MExchangeItemDao::getInstance(), MPlanEventDao::getInstance()})
+        for (auto* dao : std::initializer_list<IGameDataRepository*>{
+                 MItemDao::getInstance(), MCardDao::getInstance(), MExchangeItemDao::getInstance(),
+                 MPlanEventDao::getInstance()})
             dao->resetEntities(nullptr, false, false);
         CCINIParserManager::destroyInstance();
         CoreTest::TearDown();
     }
-    static void item(std::int64_t id, int type, const char* name, const char* start = "", const char* end = "") {
+    static void item(std::int64_t id, int type, const char* name, const char* start = "",
+                     const char* end = "") {
         MItem i;
         i.itemId = id;
         i.itemType = type;

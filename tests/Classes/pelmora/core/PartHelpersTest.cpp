@@ -36,8 +36,8 @@ TEST_F(PartHelpersTest, TimelinesRunInTurnThenTheCompletion) {
     chain.execute([&] { ++replaced; });
     EXPECT_TRUE(chain.isRunning());
     EXPECT_EQ("start", running());
-    chain.add("start");                  // joins the run
-    chain.execute([&] { ++done; });      // only replaces the completion
+    chain.add("start");             // joins the run
+    chain.execute([&] { ++done; }); // only replaces the completion
     seconds(0.25f);
     EXPECT_EQ("end", running());
     seconds(0.25f);

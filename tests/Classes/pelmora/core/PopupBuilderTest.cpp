@@ -19,7 +19,8 @@ protected:
         EngineFixture::SetUp();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         old = engine::FileUtils::getInstance()->getSearchPaths();
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/tests/fixtures/Classes/pelmora/"});
+        engine::FileUtils::getInstance()->setSearchPaths(
+            {std::string(src ? src : ".") + "/tests/fixtures/Classes/pelmora/"});
     }
     void TearDown() override {
         engine::FileUtils::getInstance()->setSearchPaths(old);
@@ -44,8 +45,9 @@ TEST_F(PopupBuilderTest, TwoButtonsInOrderAndSelfRemovalAfterClosing) {
     ASSERT_EQ(buttons.size(), 2u);
     auto image = [](PopupButton* b) {
         auto* bg = b->getButtonObj()->getBackgroundSpriteForState(engine::Control::State::NORMAL);
-        return bg && bg->getSprite() && bg->getSprite()->getTexture() ? bg->getSprite()->getTexture()->getPath()
-                                                                      : std::string();
+        return bg && bg->getSprite() && bg->getSprite()->getTexture()
+                   ? bg->getSprite()->getTexture()->getPath()
+                   : std::string();
     };
     EXPECT_NE(image(buttons[0]).find("images/ui/btn_00007.png"), std::string::npos);
     EXPECT_NE(image(buttons[1]).find("images/ui/btn_00004.png"), std::string::npos);
@@ -62,8 +64,8 @@ TEST_F(PopupBuilderTest, TwoButtonsInOrderAndSelfRemovalAfterClosing) {
 }
 
 TEST_F(PopupBuilderTest, OneButtonKeepsTheMessageAsGiven) {
-    PelmoraPopupBase* popup = PelmoraPopupBaseUtil::createSingleButtonPopup("Title", "a\\nb", "OK", nullptr, "p",
-                                                                          engine::Color3B(255, 0, 0));
+    PelmoraPopupBase* popup = PelmoraPopupBaseUtil::createSingleButtonPopup("Title", "a\\nb", "OK", nullptr,
+                                                                            "p", engine::Color3B(255, 0, 0));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getTexts(), (std::vector<std::string>{"Title", "a\\nb"}));
     EXPECT_EQ(popup->getButtonLabels(), std::vector<std::string>{"OK"});

@@ -24,7 +24,9 @@ protected:
         image.initWithRawData(px, 1, 1);
         engine::TextureCache::getInstance()->addImage(&image, key);
     }
-    static bool cached(const std::string& key) { return engine::TextureCache::getInstance()->getTextureForKey(key) != nullptr; }
+    static bool cached(const std::string& key) {
+        return engine::TextureCache::getInstance()->getTextureForKey(key) != nullptr;
+    }
 };
 
 TEST_F(PurgeTest, DifferenceRemovesOnlyWhatCameAfterTheSnapshot) {

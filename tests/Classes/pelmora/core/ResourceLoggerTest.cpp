@@ -72,7 +72,8 @@ protected:
     }
     std::vector<ResourceLogger::ResourceLogDto> batch(int n) {
         std::vector<ResourceLogger::ResourceLogDto> out;
-        for (int i = 0; i < n; ++i) out.push_back({"https://cdn/x" + std::to_string(i), "x" + std::to_string(i), 9, i == 0 ? 5 : 6});
+        for (int i = 0; i < n; ++i)
+            out.push_back({"https://cdn/x" + std::to_string(i), "x" + std::to_string(i), 9, i == 0 ? 5 : 6});
         return out;
     }
     bool logExists() { return std::filesystem::exists(ResourceLogger::getInstance()->getLogFilePath()); }
@@ -88,7 +89,8 @@ TEST_F(ResourceLoggerTest, RecordsShareOneStampAndKnowOwnership) {
     engine::ValueVector list = logger->extractLogData()["logList"].asValueVector();
     ASSERT_EQ(list.size(), 3u);
     std::string stamp = list[0].asValueMap().at("registerDate").asString();
-    for (const auto& v : list) EXPECT_EQ(v.asValueMap().at("registerDate").asString(), stamp);
+    for (const auto& v : list)
+        EXPECT_EQ(v.asValueMap().at("registerDate").asString(), stamp);
     EXPECT_TRUE(list[0].asValueMap().at("userPossessed").asBool());
     EXPECT_FALSE(list[1].asValueMap().at("userPossessed").asBool());
     EXPECT_EQ(list[0].asValueMap().at("sceneId").asString(), "SCENE_TOP_PAGE");
@@ -114,7 +116,8 @@ TEST_F(ResourceLoggerTest, ALargeLogIsSentAndDeleted) {
     setConfig("resource_log_max_size", "0");
     ResourceLogger::getInstance()->outputLogIntoFile(batch(2));
     EXPECT_FALSE(logExists());
-    ASSERT_TRUE(pump([&] { return !server->requests().empty() && HttpRequestCommon::getInstance()->queueSize() == 0; }));
+    ASSERT_TRUE(pump(
+        [&] { return !server->requests().empty() && HttpRequestCommon::getInstance()->queueSize() == 0; }));
     auto sent = server->requests().back();
     EXPECT_EQ(sent.apiPath, "resource/log/save");
     ASSERT_NE(sent.param, nullptr);
@@ -126,7 +129,8 @@ TEST_F(ResourceLoggerTest, ADamagedLogReadsEmptyAndSendingNothingStillDeletes) {
     EXPECT_TRUE(ResourceLogger::getInstance()->extractLogData().empty());
     ResourceLogger::getInstance()->sendLogToServer();
     EXPECT_FALSE(logExists());
-    for (int i = 0; i < 20; ++i) engine::Director::getInstance()->mainLoop();
+    for (int i = 0; i < 20; ++i)
+        engine::Director::getInstance()->mainLoop();
     EXPECT_TRUE(server->requests().empty());
 }
 

@@ -3,8 +3,8 @@
 
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MItemDao.h"
-#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/MPhotoStampDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "tests/Classes/pelmora/core/CoreTestSupport.h"
 
 namespace {
@@ -53,7 +53,8 @@ TEST_F(ResourceUtilTest, PathConventions) {
         {R::getCheckImagePath("images/ui/", "x/images/ui/a.png"), "images/ui/x/images/ui/a.png"},
         {R::getCheckImagePath("", "a.png"), "a.png"},
     };
-    for (const auto& [got, expected] : cases) EXPECT_EQ(got, expected);
+    for (const auto& [got, expected] : cases)
+        EXPECT_EQ(got, expected);
     EXPECT_TRUE(R::needToBlurImage("bg_blur_01.png"));
 }
 
@@ -99,7 +100,8 @@ TEST_F(ResourceUtilTest, SearchPathsAndFaceIds) {
     EXPECT_EQ(paths[0], "Published-iOS");
     EXPECT_EQ(paths[16], dir + "pelmora/main/");
     EXPECT_EQ(paths[23], dir + "pelmora/cache/volatile/images/mp");
-    EXPECT_EQ(R::getResourceResolutionOrder(), (std::vector<std::string>{"resources-phonehd/", "resources-auto/"}));
+    EXPECT_EQ(R::getResourceResolutionOrder(),
+              (std::vector<std::string>{"resources-phonehd/", "resources-auto/"}));
 
     writeFile("images/prince/pri_00001_sps_all.plist",
               "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>"

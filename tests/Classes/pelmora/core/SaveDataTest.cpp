@@ -26,9 +26,7 @@ protected:
     std::string questName() { return "savedata_123.bin"; }
     std::string bytes() { return readFile(questName()); }
     void setBytes(const std::string& b) { writeFile(questName(), b); }
-    static std::string be(std::uint32_t v) {
-        return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-    }
+    static std::string be(std::uint32_t v) { return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; }
 };
 
 TEST_F(SaveDataTest, QuestFileRoundTripAndLayout) {
@@ -38,7 +36,8 @@ TEST_F(SaveDataTest, QuestFileRoundTripAndLayout) {
     std::string b = bytes();
     ASSERT_GE(b.size(), 15u);
     EXPECT_EQ(b.substr(0, 7), "PELMORA");
-    std::uint32_t n = (std::uint8_t(b[7]) << 24) | (std::uint8_t(b[8]) << 16) | (std::uint8_t(b[9]) << 8) | std::uint8_t(b[10]);
+    std::uint32_t n = (std::uint8_t(b[7]) << 24) | (std::uint8_t(b[8]) << 16) | (std::uint8_t(b[9]) << 8) |
+                      std::uint8_t(b[10]);
     EXPECT_EQ(b.size(), 15u + n);
     std::uint32_t crc = Manager::crc32(reinterpret_cast<const unsigned char*>(b.data()) + 15, n);
     EXPECT_EQ(b.substr(11, 4), be(crc));
@@ -120,7 +119,8 @@ public:
     explicit CutOffFileUtils(size_t k) : _k(k) {}
     bool writeDataToFile(const engine::Data& data, const std::string& fullPath) const override {
         std::ofstream(fullPath + ".tmp", std::ios::binary)
-            .write(reinterpret_cast<const char*>(data.getBytes()), std::streamsize(std::min<size_t>(_k, size_t(data.getSize()))));
+            .write(reinterpret_cast<const char*>(data.getBytes()),
+                   std::streamsize(std::min<size_t>(_k, size_t(data.getSize()))));
         return false;
     }
 

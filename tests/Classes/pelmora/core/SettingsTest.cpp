@@ -2,13 +2,12 @@
 #include <vector>
 
 #include "Classes/pelmora/core/CNUserDefault.h"
-#include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/core/PelmoraUserDefault.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "engine/base/Log.h"
 #include "tests/Classes/pelmora/core/CoreTestSupport.h"
-
 
 namespace {
 using coretest::CoreTest;
@@ -32,7 +31,8 @@ TEST_F(SettingsTest, PerAccountKeysGetTheAccountSuffixOnlyWhenKnown) {
         PlatformUtils::set64AccoutId("");
         EXPECT_EQ(CNUserDefault::getCNKey(c.key), c.key) << c.key;
         PlatformUtils::set64AccoutId("123");
-        EXPECT_EQ(CNUserDefault::getCNKey(c.key), c.perAccount ? std::string(c.key) + "_123" : std::string(c.key))
+        EXPECT_EQ(CNUserDefault::getCNKey(c.key),
+                  c.perAccount ? std::string(c.key) + "_123" : std::string(c.key))
             << c.key;
     }
 }
@@ -157,7 +157,8 @@ TEST_F(OptionTest, ListSettingsAreDecimalTextJoinedByCommas) {
     auto* o = PelmoraOptionManager::getInstance();
     o->setArchiveAttributeSetting({CardAttr(1), CardAttr(3), CardAttr(5)}, false);
     EXPECT_EQ(store()->getStringForKey("pelmora:archive_sort_attribute"), "1,3,5");
-    EXPECT_EQ(o->getArchiveAttributeSetting(), (std::vector<CardAttr>{CardAttr(1), CardAttr(3), CardAttr(5)}));
+    EXPECT_EQ(o->getArchiveAttributeSetting(),
+              (std::vector<CardAttr>{CardAttr(1), CardAttr(3), CardAttr(5)}));
     o->setArchiveAttributeSetting({}, false);
     EXPECT_EQ(store()->getStringForKey("pelmora:archive_sort_attribute", "unset"), "");
     EXPECT_TRUE(o->getArchiveAttributeSetting().empty());
@@ -169,8 +170,8 @@ TEST_F(OptionTest, ListSettingsAreDecimalTextJoinedByCommas) {
 
 TEST_F(OptionTest, TextSpeedIntervals) {
     auto* o = PelmoraOptionManager::getInstance();
-    const std::pair<DrawTextSpeed, float> cases[] = {{DRAW_TEXT_SPEED_NORMAL, 0.025f}, {DRAW_TEXT_SPEED_FAST, 0.0125f},
-                                                     {DRAW_TEXT_SPEED_ALL, 0.0f}};
+    const std::pair<DrawTextSpeed, float> cases[] = {
+        {DRAW_TEXT_SPEED_NORMAL, 0.025f}, {DRAW_TEXT_SPEED_FAST, 0.0125f}, {DRAW_TEXT_SPEED_ALL, 0.0f}};
     for (auto [speed, interval] : cases) {
         o->setDrawTextSpeed(speed, false);
         EXPECT_FLOAT_EQ(o->getDrawTextIntervalTime(), interval);

@@ -48,8 +48,9 @@ TEST_F(ShaderEffectsTest, SideFadesAddUpPerSideAndClamp) {
     struct Case {
         const char* name;
         float value;
-    } cases[] = {{"u_leftRange", 0.3f},  {"u_leftMargin", 0.1f}, {"u_rightRange", 1.f}, {"u_rightMargin", 0.f},
-                 {"u_topRange", 0.f},    {"u_topMargin", 0.f},   {"u_bottomRange", 0.f}, {"u_bottomMargin", 0.f}};
+    } cases[] = {{"u_leftRange", 0.3f},  {"u_leftMargin", 0.1f}, {"u_rightRange", 1.f},
+                 {"u_rightMargin", 0.f}, {"u_topRange", 0.f},    {"u_topMargin", 0.f},
+                 {"u_bottomRange", 0.f}, {"u_bottomMargin", 0.f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_FLOAT_EQ(c.value, uniform(s, c.name));
@@ -65,7 +66,8 @@ TEST_F(ShaderEffectsTest, SideFadesAddUpPerSideAndClamp) {
 
 TEST_F(ShaderEffectsTest, BlurProgramsComeFromTheShippedFiles) {
     const char* src = std::getenv("PELMORA_SOURCE_DIR");
-    engine::FileUtils::getInstance()->setDefaultResourceRootPath(std::string(src ? src : ".") + "/resources/");
+    engine::FileUtils::getInstance()->setDefaultResourceRootPath(std::string(src ? src : ".") +
+                                                                 "/resources/");
     struct Case {
         int type;
         const char* program;
@@ -98,9 +100,11 @@ TEST_F(ShaderEffectsTest, BlurWithoutItsFileLeavesTheSprite) {
 
 TEST_F(ShaderEffectsTest, BlurredCropIsTheCentreCutToTheScreen) {
     const char* src = std::getenv("PELMORA_SOURCE_DIR");
-    engine::FileUtils::getInstance()->setDefaultResourceRootPath(std::string(src ? src : ".") + "/resources/");
+    engine::FileUtils::getInstance()->setDefaultResourceRootPath(std::string(src ? src : ".") +
+                                                                 "/resources/");
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
-    engine::Sprite* big = sprite(static_cast<int>(visible.width) + 100, static_cast<int>(visible.height) + 40);
+    engine::Sprite* big =
+        sprite(static_cast<int>(visible.width) + 100, static_cast<int>(visible.height) + 40);
     engine::RenderTexture* rt = BlurShader::blurCreate(big, engine::Vec2(1, 2), engine::Vec2(3, 4), 1);
     ASSERT_NE(rt, nullptr);
     EXPECT_FLOAT_EQ(visible.width, rt->getContentSize().width);
@@ -129,7 +133,7 @@ TEST_F(ShaderEffectsTest, PickingFindsTheFirstOpaqueNode) {
     holder->setPosition(engine::Vec2(50, 50));
     scene->addChild(holder);
     engine::Sprite* upper = engine::Sprite::create(half); // 10 x 10 points
-    upper->setPosition(engine::Vec2(50, 50));              // world 100,100: covers 95..105
+    upper->setPosition(engine::Vec2(50, 50));             // world 100,100: covers 95..105
     engine::Sprite* lower = sprite(20, 20);
     lower->setPosition(engine::Vec2(50, 50));
     engine::Node* other = engine::Node::create();

@@ -12,8 +12,10 @@ namespace {
 TEST(TextLabelUtil, CharacterCounts) {
     EXPECT_EQ(TextLabelUtil::utf8StrLength("a\xE3\x81\x82"), 2); // a, hiragana a
     EXPECT_EQ(TextLabelUtil::getStrLengthUTF8byHalfCharacter("a\xE3\x81\x82"), 3);
-    const std::pair<unsigned char, int> sizes[] = {{0x41, 1}, {0x80, 1}, {0xC3, 2}, {0xE3, 3}, {0xF0, 4}, {0xFF, 8}};
-    for (auto [lead, size] : sizes) EXPECT_EQ(TextLabelUtil::getStringBytesize(lead), size) << int(lead);
+    const std::pair<unsigned char, int> sizes[] = {{0x41, 1}, {0x80, 1}, {0xC3, 2},
+                                                   {0xE3, 3}, {0xF0, 4}, {0xFF, 8}};
+    for (auto [lead, size] : sizes)
+        EXPECT_EQ(TextLabelUtil::getStringBytesize(lead), size) << int(lead);
 }
 
 TEST(TextLabelUtil, TrimLineCount) {
@@ -34,15 +36,22 @@ TEST(TextLabelUtil, LineBreakingRules) {
     EXPECT_EQ(TextLabelUtil::convertLineBreakedString(25, 10, "ab\ncd", false), "ab\ncd");
     EXPECT_EQ(TextLabelUtil::convertLineBreakedString(25, 10, "abcde", false), "ab\ncd\ne");
     // 「 may not end a line: the break moves before it.
-    EXPECT_EQ(TextLabelUtil::convertLineBreakedString(25, 10, "a\xE3\x80\x8C" "bc", false), "a\n\xE3\x80\x8C" "b\nc");
+    EXPECT_EQ(TextLabelUtil::convertLineBreakedString(25, 10,
+                                                      "a\xE3\x80\x8C"
+                                                      "bc",
+                                                      false),
+              "a\n\xE3\x80\x8C"
+              "b\nc");
 }
 
 TEST(ProbabilityUtility, WeightedPick) {
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(ProbabilityUtility::getRandomIndexFromVectorInt({0, 5, 0}), 1);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(ProbabilityUtility::getRandomIndexFromVectorInt({0, 5, 0}), 1);
     EXPECT_EQ(ProbabilityUtility::getRandomIndexFromVectorInt({}), -1);
     EXPECT_EQ(ProbabilityUtility::getRandomIndexFromVectorInt({0, 0}), -1);
     int seen[2] = {0, 0};
-    for (int i = 0; i < 200; ++i) ++seen[ProbabilityUtility::getRandomIndexFromVectorInt({1, 1})];
+    for (int i = 0; i < 200; ++i)
+        ++seen[ProbabilityUtility::getRandomIndexFromVectorInt({1, 1})];
     EXPECT_GT(seen[0], 0);
     EXPECT_GT(seen[1], 0);
 }

@@ -17,7 +17,8 @@ namespace {
 
 size_t count(const std::string& text, const std::string& part) {
     size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
     return n;
 }
 
@@ -51,7 +52,8 @@ TEST_F(WebViewTextTest, PlaceholdersAndInquiryKeywords) {
     link.val = "https://x.example/?id={%accountID}";
     MAppConfigDao::updateEntity(link);
     PlatformUtils::set64AccoutId("4242");
-    EXPECT_EQ(WebViewUtil::convertHtmlString("go replaceURL now", false), "go https://x.example/?id=4242 now");
+    EXPECT_EQ(WebViewUtil::convertHtmlString("go replaceURL now", false),
+              "go https://x.example/?id=4242 now");
 
     writeFile(CCINIParserManager::kLanguageFile, "02649=[ID]\n02650=[NAME]\n02651=[VER]\n");
     CCINIParserManager::destroyInstance();
@@ -99,7 +101,8 @@ TEST_F(WebViewRectTest, CommandsOpenTheirScreens) {
     app->setSceneManager(&scenes);
     app->unLock();
     PelmoraCommandManager commands;
-    for (int c : {101, 102, 103, 104, 105, 106, 107, 100, 108}) EXPECT_EQ(commands.executeCommand(c, nullptr), 0);
+    for (int c : {101, 102, 103, 104, 105, 106, 107, 100, 108})
+        EXPECT_EQ(commands.executeCommand(c, nullptr), 0);
     app->setSceneManager(old);
     EXPECT_EQ(scenes.changes, (std::vector<int>{1, 70, 51, 13, 16, 17, 18}));
 }

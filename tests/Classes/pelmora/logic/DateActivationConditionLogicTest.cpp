@@ -11,7 +11,9 @@
 
 namespace {
 
-long at(const char* text) { return static_cast<long>(DateUtil::timeValueOf(text)); }
+long at(const char* text) {
+    return static_cast<long>(DateUtil::timeValueOf(text));
+}
 
 class DateActivationTest : public ::testing::Test {
 protected:
@@ -21,8 +23,8 @@ protected:
     // One row: id, period, the seven flags Sunday first, daily window.
     static std::string row(int id, const char* start, const char* end, const char* week, const char* from,
                            const char* to) {
-        return std::string("[") + std::to_string(id) + ",\"" + start + "\",\"" + end + "\"," + week + ",\"" + from +
-               "\",\"" + to + "\",\"\"]";
+        return std::string("[") + std::to_string(id) + ",\"" + start + "\",\"" + end + "\"," + week + ",\"" +
+               from + "\",\"" + to + "\",\"\"]";
     }
     static void load(const std::string& rows) {
         cardtest::load<MDateActivationConditionDao>(
@@ -62,10 +64,12 @@ TEST_F(DateActivationTest, PeriodWindowAndWeekdays) {
         const char* time;
         bool active;
     } cases[] = {
-        {1, "2019-04-01 00:00:00", true},  {1, "2019-04-07 23:59:59", true},  {1, "2019-04-08 00:00:00", false},
-        {1, "2019-03-31 23:59:59", false}, {2, "2019-06-03 10:00:00", true},  {2, "2019-06-03 11:59:59", true},
-        {2, "2019-06-03 12:00:00", false}, {2, "2019-06-03 09:59:59", false}, {3, "2019-06-03 23:00:00", false},
-        {3, "2019-06-03 01:00:00", false}, {4, "2019-06-03 12:00:00", false}, {5, "2019-06-02 12:00:00", true},
+        {1, "2019-04-01 00:00:00", true},  {1, "2019-04-07 23:59:59", true},
+        {1, "2019-04-08 00:00:00", false}, {1, "2019-03-31 23:59:59", false},
+        {2, "2019-06-03 10:00:00", true},  {2, "2019-06-03 11:59:59", true},
+        {2, "2019-06-03 12:00:00", false}, {2, "2019-06-03 09:59:59", false},
+        {3, "2019-06-03 23:00:00", false}, {3, "2019-06-03 01:00:00", false},
+        {4, "2019-06-03 12:00:00", false}, {5, "2019-06-02 12:00:00", true},
         {5, "2019-06-03 12:00:00", false}, {99, "2019-06-03 12:00:00", false},
     };
     for (const Case& c : cases) {

@@ -43,8 +43,10 @@ protected:
         MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
         CCINIParserManager::destroyInstance();
         DateBoundaryLogic::setPreviousCheckTime(0);
-        if (hadTz) setenv("TZ", oldTz.c_str(), 1);
-        else unsetenv("TZ");
+        if (hadTz)
+            setenv("TZ", oldTz.c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
         CoreTest::TearDown();
     }
@@ -149,14 +151,16 @@ TEST_F(DateTest, DateBoundaryTable) {
         setBoundary(c.boundary);
         DateBoundaryLogic::setPreviousCheckTime(static_cast<long>(t(c.previous)));
         nowSeconds = t(c.now);
-        EXPECT_EQ(DateBoundaryLogic::isDateChanged(), c.changed) << c.boundary << " " << c.previous << " -> " << c.now;
+        EXPECT_EQ(DateBoundaryLogic::isDateChanged(), c.changed)
+            << c.boundary << " " << c.previous << " -> " << c.now;
     }
 }
 
 TEST_F(DateTest, ChangeEventIsDispatchedOncePerCallWhileTheConditionHolds) {
     int events = 0;
     auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    auto* listener = dispatcher->addCustomEventListener("ConfigBase_EventChangeDate", [&](engine::EventCustom*) { ++events; });
+    auto* listener = dispatcher->addCustomEventListener("ConfigBase_EventChangeDate",
+                                                        [&](engine::EventCustom*) { ++events; });
     nowSeconds = t("2026-05-02 00:00:01");
     EXPECT_FALSE(DateBoundaryLogic::checkChangeDate()); // no previous check
     DateBoundaryLogic::setPreviousCheckTime(static_cast<long>(t("2026-05-01 12:00:00")));

@@ -38,7 +38,9 @@ struct Screen : INetworkManager {
     void eventConnectionUpdateMaster(bool) override { events.push_back("update master"); }
     void eventConnectionMaintenance(engine::ValueMap) override { events.push_back("maintenance"); }
     void eventConnectionRetryNotify(engine::Ref*, bool) override { events.push_back("retry"); }
-    bool has(const std::string& e) const { return std::find(events.begin(), events.end(), e) != events.end(); }
+    bool has(const std::string& e) const {
+        return std::find(events.begin(), events.end(), e) != events.end();
+    }
 };
 
 class GameDataLogicTest : public coretest::CoreTest {
@@ -82,10 +84,13 @@ protected:
         return true;
     }
     void start(bool withUser) {
-        logic->loadGameData(&screen, nullptr, withUser, [this] {
-            ++finished;
-            progressAtFinish = logic->getProgress();
-        }, [this] { ++errors; });
+        logic->loadGameData(
+            &screen, nullptr, withUser,
+            [this] {
+                ++finished;
+                progressAtFinish = logic->getProgress();
+            },
+            [this] { ++errors; });
     }
     bool idle() { return HttpRequestCommon::getInstance()->queueSize() == 0; }
 
@@ -104,9 +109,10 @@ TEST_F(GameDataLogicTest, LoadsMasterThenEverySchemaInOrder) {
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(errors, 0);
     EXPECT_FLOAT_EQ(progressAtFinish, 0.9f); // 9 of 10: no tester set
-    std::vector<std::string> expected = {"load/static/master/stable",   "load/data/user/account", "load/data/user/card",
-                                         "load/data/user/event",        "load/data/user/guild",   "load/data/user/quest",
-                                         "load/data/user/sales",        "load/data/user/story",   "load/data/user/raid"};
+    std::vector<std::string> expected = {
+        "load/static/master/stable", "load/data/user/account", "load/data/user/card",
+        "load/data/user/event",      "load/data/user/guild",   "load/data/user/quest",
+        "load/data/user/sales",      "load/data/user/story",   "load/data/user/raid"};
     EXPECT_EQ(server->apiPaths(), expected);
     EXPECT_TRUE(TAccountDao::isById(100001));
     // The loader's own ends are not relayed.
@@ -116,8 +122,9 @@ TEST_F(GameDataLogicTest, LoadsMasterThenEverySchemaInOrder) {
 }
 
 TEST_F(GameDataLogicTest, TesterAccountsLoadTheTesterSetLast) {
-    server->setReply("load/data/user/account",
-                     R"({"status":0,"result":"{\"user\":{\"TAccount\":{\"meta\":[\"accountId\",\"registerStatus\",\"tutorial\"],\"records\":[[\"100001\",\"6\",1]]}}}"})");
+    server->setReply(
+        "load/data/user/account",
+        R"({"status":0,"result":"{\"user\":{\"TAccount\":{\"meta\":[\"accountId\",\"registerStatus\",\"tutorial\"],\"records\":[[\"100001\",\"6\",1]]}}}"})");
     start(true);
     ASSERT_TRUE(pumpUntil([&] { return finished > 0; }, 10s));
     EXPECT_EQ(server->apiPaths().back(), "load/data/masterForTester");
@@ -136,7 +143,8 @@ TEST_F(GameDataLogicTest, AFailingSchemaStopsTheChainWithOneError) {
     server->setReply("load/data/user/card", R"({"status":0})");
     start(true);
     ASSERT_TRUE(pumpUntil([&] { return errors > 0 && idle(); }, 10s));
-    for (int i = 0; i < 20; ++i) engine::Director::getInstance()->mainLoop();
+    for (int i = 0; i < 20; ++i)
+        engine::Director::getInstance()->mainLoop();
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(finished, 0);
     EXPECT_EQ(server->apiPaths().back(), "load/data/user/card");
@@ -150,7 +158,8 @@ TEST_F(GameDataLogicTest, MaintenanceStopsTheLoadAndIsNotRelayed) {
     server->setFault("load/data/user/event", maintenance);
     start(true);
     ASSERT_TRUE(pumpUntil([&] { return server->apiPaths().size() >= 4 && idle(); }, 10s));
-    for (int i = 0; i < 20; ++i) engine::Director::getInstance()->mainLoop();
+    for (int i = 0; i < 20; ++i)
+        engine::Director::getInstance()->mainLoop();
     EXPECT_EQ(finished, 0);
     EXPECT_EQ(errors, 0);
     EXPECT_FALSE(screen.has("maintenance"));

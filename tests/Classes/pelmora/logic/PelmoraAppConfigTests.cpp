@@ -22,7 +22,8 @@ struct BoolCase {
 
 TEST(PelmoraAppConfig, TypedReads) {
     MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
-    const BoolCase bools[] = {{nullptr, true}, {"false", false}, {"0", false}, {"False", true}, {"no", true}, {"", true}};
+    const BoolCase bools[] = {{nullptr, true}, {"false", false}, {"0", false},
+                              {"False", true}, {"no", true},     {"", true}};
     for (const auto& c : bools) {
         MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
         if (c.val) setRow("qoro_del_master_option", c.val);
@@ -45,9 +46,12 @@ TEST(PelmoraAppConfig, TypedReads) {
 }
 
 TEST(PelmoraAppConfig, KeyNames) {
-    EXPECT_EQ(PelmoraAppConfig::getConfigKeyString(static_cast<PelmoraAppConfigKey>(0)), "get_coin_from_friend_support");
-    EXPECT_EQ(PelmoraAppConfig::getConfigKeyString(static_cast<PelmoraAppConfigKey>(179)), "world3_quest_group_open_date");
-    EXPECT_EQ(PelmoraAppConfig::getConfigKeyString(static_cast<PelmoraAppConfigKey>(152)), "qoro_del_master_option");
+    EXPECT_EQ(PelmoraAppConfig::getConfigKeyString(static_cast<PelmoraAppConfigKey>(0)),
+              "get_coin_from_friend_support");
+    EXPECT_EQ(PelmoraAppConfig::getConfigKeyString(static_cast<PelmoraAppConfigKey>(179)),
+              "world3_quest_group_open_date");
+    EXPECT_EQ(PelmoraAppConfig::getConfigKeyString(static_cast<PelmoraAppConfigKey>(152)),
+              "qoro_del_master_option");
     for (int bad : {39, 40, 180, -1}) {
         try {
             PelmoraAppConfig::getConfigKeyString(static_cast<PelmoraAppConfigKey>(bad));

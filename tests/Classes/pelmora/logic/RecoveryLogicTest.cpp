@@ -43,7 +43,8 @@ TEST_F(RecoveryLogicTest, Cases) {
         int current = c.current;
         std::int64_t carry = c.carry;
         std::int64_t last = kNow - c.secondsAgo;
-        EXPECT_EQ(RecoveryLogic::calcRecovery(current, carry, last, c.max, c.interval, c.amount), c.remaining);
+        EXPECT_EQ(RecoveryLogic::calcRecovery(current, carry, last, c.max, c.interval, c.amount),
+                  c.remaining);
         EXPECT_EQ(current, c.currentAfter);
         EXPECT_EQ(carry, c.carryAfter);
         EXPECT_EQ(last, kNow - c.lastAgoAfter);

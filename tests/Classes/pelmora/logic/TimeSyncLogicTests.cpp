@@ -50,7 +50,8 @@ TEST_F(TimeSyncTest, FirstReplyJumpsThenSmallChangesSlew) {
     EXPECT_EQ(sync()->getClientOffset(), 11000);
 
     // Five minutes ahead: the average of the differences is more than 60 s away.
-    for (int i = 0; i < 5; ++i) sync()->setServerTime(now + 300000 + i);
+    for (int i = 0; i < 5; ++i)
+        sync()->setServerTime(now + 300000 + i);
     EXPECT_GT(sync()->getClientOffset(), 200000);
 }
 
@@ -60,7 +61,8 @@ TEST_F(TimeSyncTest, AveragingAndDuplicates) {
     sync()->setServerTime(now + 4000);
     EXPECT_EQ(sync()->getTargetOffset(), 2500);
     // Only the last five differences count.
-    for (int i = 0; i < 5; ++i) sync()->setServerTime(now + 2000 + i);
+    for (int i = 0; i < 5; ++i)
+        sync()->setServerTime(now + 2000 + i);
     EXPECT_EQ(sync()->getTargetOffset(), 2002);
     // A gap of exactly 60 s is slewed.
     sync()->resetForTesting();
@@ -101,10 +103,14 @@ TEST_F(TimeSyncTest, ParsingServerTimeTexts) {
         const char* text;
         std::int64_t expected; // -1: ignored
     } cases[] = {
-        {"2025-12-10 15:06:26.5", base + 500}, {"2025-12-10 15:06:26.25", base + 250},
-        {"2025-12-10 15:06:26.123", base + 123}, {"2025-12-10 15:06:26.1234", base + 123},
-        {"2025-12-10 15:06:26", base},         {"2025-12-10", -1},
-        {"", -1},                              {"garbage", -1},
+        {"2025-12-10 15:06:26.5", base + 500},
+        {"2025-12-10 15:06:26.25", base + 250},
+        {"2025-12-10 15:06:26.123", base + 123},
+        {"2025-12-10 15:06:26.1234", base + 123},
+        {"2025-12-10 15:06:26", base},
+        {"2025-12-10", -1},
+        {"", -1},
+        {"garbage", -1},
     };
     for (const auto& c : cases) {
         sync()->resetForTesting();

@@ -40,8 +40,9 @@ protected:
         TimeSyncLogic::getInstance()->resetForTesting();
         PlatformUtils::set64AccoutId("77");
         // 1: always open (all weekdays); 2: over; 3: open on Wednesdays 10-14 only.
-        load(MDateActivationConditionDao::getInstance(),
-             R"({"meta": ["dateActivationId", "startDate", "endDate", "weekSun", "weekMon", "weekTue", "weekWed",
+        load(
+            MDateActivationConditionDao::getInstance(),
+            R"({"meta": ["dateActivationId", "startDate", "endDate", "weekSun", "weekMon", "weekTue", "weekWed",
                           "weekThu", "weekFri", "weekSat", "startTime", "endTime"],
                  "records": [[1, "2020-01-01 00:00:00", "2030-01-01 00:00:00", 1, 1, 1, 1, 1, 1, 1, "", ""],
                              [2, "2020-01-01 00:00:00", "2026-05-06 12:00:00", 1, 1, 1, 1, 1, 1, 1, "", ""],
@@ -50,8 +51,9 @@ protected:
         // Groups: 10 general, 20 gacha (place 7), 30 gacha but over, 40 story (place 1) on Wednesdays.
         load(MTipsGroupDao::getInstance(), R"({"meta": ["tipsGroupId", "tipsPlace", "dateActivationId"],
             "records": [[40, "1", 3], [10, "0", 1], [20, "7", 1], [30, "7", 2]]})");
-        load(MTipsDao::getInstance(),
-             R"({"meta": ["tipsId", "tipsGroupId", "cardId", "tipsText", "beginnerFlg", "middleFlg", "expertFlg"],
+        load(
+            MTipsDao::getInstance(),
+            R"({"meta": ["tipsId", "tipsGroupId", "cardId", "tipsText", "beginnerFlg", "middleFlg", "expertFlg"],
                  "records": [[5, 10, 0, "general", true, true, true],
                              [3, 20, "1001", "gacha prince", true, false, false],
                              [4, 20, 0, "gacha middle", false, true, 1],
@@ -61,9 +63,9 @@ protected:
         setLevel(5);
     }
     void TearDown() override {
-        for (IGameDataRepository* repo :
-             std::vector<IGameDataRepository*>{MDateActivationConditionDao::getInstance(), MTipsGroupDao::getInstance(),
-                                               MTipsDao::getInstance(), TAccountDao::getInstance()})
+        for (IGameDataRepository* repo : std::vector<IGameDataRepository*>{
+                 MDateActivationConditionDao::getInstance(), MTipsGroupDao::getInstance(),
+                 MTipsDao::getInstance(), TAccountDao::getInstance()})
             repo->resetEntities(nullptr, false, false);
         TimeSyncLogic::getInstance()->resetForTesting();
         TimeSyncLogic::setDeviceClockForTesting(nullptr);
@@ -78,7 +80,8 @@ protected:
     }
     static std::vector<std::string> texts(const std::vector<MTips>& tips) {
         std::vector<std::string> out;
-        for (const MTips& t : tips) out.push_back(t.tipsText);
+        for (const MTips& t : tips)
+            out.push_back(t.tipsText);
         return out;
     }
     std::int64_t now = 0;
@@ -113,10 +116,12 @@ TEST_F(TipsLogicTest, APlaceTakesItsOpenGroupsInGroupOrderForThePlayersBand) {
 TEST_F(TipsLogicTest, ADailyWindowClosesItsGroupOutsideItsHours) {
     now = DateUtil::timeValueOf("2026-05-06 14:00:00") * 1000; // the window's end is outside it
     TimeSyncLogic::getInstance()->resetForTesting();
-    EXPECT_EQ(texts(TipsLogic::getTipsListWithCategory(TIPS_PLACE_STORY)), (std::vector<std::string>{"general"}));
+    EXPECT_EQ(texts(TipsLogic::getTipsListWithCategory(TIPS_PLACE_STORY)),
+              (std::vector<std::string>{"general"}));
     now = DateUtil::timeValueOf("2026-05-07 12:00:00") * 1000; // Thursday
     TimeSyncLogic::getInstance()->resetForTesting();
-    EXPECT_EQ(texts(TipsLogic::getTipsListWithCategory(TIPS_PLACE_STORY)), (std::vector<std::string>{"general"}));
+    EXPECT_EQ(texts(TipsLogic::getTipsListWithCategory(TIPS_PLACE_STORY)),
+              (std::vector<std::string>{"general"}));
     EXPECT_FALSE(DateActivationConditionLogic::isActive(99, static_cast<long>(now / 1000))); // no such window
 }
 
@@ -145,7 +150,8 @@ TEST_F(TipsLogicTest, AVoiceActorRowsKeyOrderIsActorThenRunningNumber) {
     load(MCvDao::getInstance(), R"({"meta": ["cvId", "cvName"], "records": [[2, "Actor Two"]]})");
     auto [it, end] = MCvInsideDao::selectAll();
     std::vector<std::pair<int, int>> keys;
-    for (; it != end; ++it) keys.emplace_back(it->second.cvId, it->second.seqNo);
+    for (; it != end; ++it)
+        keys.emplace_back(it->second.cvId, it->second.seqNo);
     EXPECT_EQ(keys, (std::vector<std::pair<int, int>>{{2, 1}, {2, 5}, {9, 1}}));
     EXPECT_EQ(MCvDao::selectById(2).cvName, "Actor Two");
     MCvInsideDao::getInstance()->resetEntities(nullptr, false, false);

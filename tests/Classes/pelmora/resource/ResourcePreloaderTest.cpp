@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "Classes/pelmora/data/MPhotoStampDao.h"
-#include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/common/PelmoraLoading.h"
+#include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "Classes/pelmora/resource/ResourcePreloader.h"
+#include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EngineShutdown.h"
 #include "engine/scene/Scene.h"
-#include "engine/base/Ref.h"
 #include "file-magic-pro/FileInstaller.h"
 #include "tests/Classes/pelmora/resource/ResourceTestSupport.h"
 #include "tests/support/FixtureServer.h"
@@ -206,7 +206,8 @@ TEST_F(ResourcePreloaderTest, LooseImagesAreQueuedUnderTheCacheAndUnsafeNamesRef
     ASSERT_EQ(pre->getDownloadTargets().size(), 6u);
     EXPECT_EQ(pre->getDownloadTargets().back().path, cache + "pelmora/stamp/stamp_12.png");
     EXPECT_EQ(pre->getDownloadTargets().back().url,
-              ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl() + "volatile/images/stamp/stamp_12.png");
+              ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl() +
+                  "volatile/images/stamp/stamp_12.png");
     MPhotoStampDao::deleteEntity(stamp);
     pre->release();
 }

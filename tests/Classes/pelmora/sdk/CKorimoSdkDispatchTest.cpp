@@ -26,15 +26,33 @@ public:
     void op() override {                                                                                     \
         g_calls->push_back(#op);                                                                             \
     }
-    REC1(onInitSuccess)
-    REC2(onInitFail)
-    REC1(onLoginSuccess) REC2(onLoginFail) REC1(onCheckLoginSuccess) REC2(onCheckLoginFail)
-        REC1(onGetUserInfoSuccess) REC2(onGetUserInfoFail) REC1(onRegisterSuccess) REC2(onRegisterFail)
-            REC1(onPaySuccess) REC2(onPayFail) REC1(onLogoutSuccess) REC2(onLogoutFail) REC1(onIDInvalid)
-                REC1(onCheckAuthSuccess) REC2(onCheckAuthFail) REC1(onExitSuccess) REC0(onExit)
-                    REC0(onNotPayExit) REC0(onSDKMinorExit) REC0(onDCMinorExit) REC1(onCloseAccount)
-                        REC1(onCheckFreeUrlCDNSuccess_01) REC2(onCheckFreeUrlCDNFail_01)
-                            REC1(onCheckFreeUrlServerSuccess_02) REC2(onCheckFreeUrlServerFail_02)
+    REC1(onInitSuccess);
+    REC2(onInitFail);
+    REC1(onLoginSuccess);
+    REC2(onLoginFail);
+    REC1(onCheckLoginSuccess);
+    REC2(onCheckLoginFail);
+    REC1(onGetUserInfoSuccess);
+    REC2(onGetUserInfoFail);
+    REC1(onRegisterSuccess);
+    REC2(onRegisterFail);
+    REC1(onPaySuccess);
+    REC2(onPayFail);
+    REC1(onLogoutSuccess);
+    REC2(onLogoutFail);
+    REC1(onIDInvalid);
+    REC1(onCheckAuthSuccess);
+    REC2(onCheckAuthFail);
+    REC1(onExitSuccess);
+    REC0(onExit);
+    REC0(onNotPayExit);
+    REC0(onSDKMinorExit);
+    REC0(onDCMinorExit);
+    REC1(onCloseAccount);
+    REC1(onCheckFreeUrlCDNSuccess_01);
+    REC2(onCheckFreeUrlCDNFail_01);
+    REC1(onCheckFreeUrlServerSuccess_02);
+    REC2(onCheckFreeUrlServerFail_02);
 #undef REC0
 #undef REC1
 #undef REC2

@@ -7,10 +7,10 @@
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
-#include "tests/Classes/pelmora/data/card/CardTableTestSupport.h"
 #include "Classes/zelklib/sound/Adx2Manager.h"
 #include "engine/platform/UserDefault.h"
 #include "middleware/CriAtomEx.h"
+#include "tests/Classes/pelmora/data/card/CardTableTestSupport.h"
 #include "tests/Classes/sub2support/SoundFixture.h"
 
 using Strings = std::vector<std::string>;

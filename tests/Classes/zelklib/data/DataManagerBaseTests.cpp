@@ -19,7 +19,9 @@
 namespace {
 
 using Json = std::unique_ptr<cJSON, decltype(&cJSON_Delete)>;
-Json parse(const std::string& text) { return Json(cJSON_Parse(text.c_str()), cJSON_Delete); }
+Json parse(const std::string& text) {
+    return Json(cJSON_Parse(text.c_str()), cJSON_Delete);
+}
 
 std::string versionTable(const std::string& records) {
     return R"({"meta":["versionId","versionName","versionCode"],"records":[)" + records + "]}";
@@ -74,8 +76,10 @@ TEST_F(DataManagerTest, StreamingTextForm) {
         {"empty root", "{}", true, 0},
         {"empty group", R"({"master": {}})", true, 0},
         {"one group, blanks everywhere", " \n{ \"master\" :\t" + v1 + " } ", true, 1},
-        {"two master members apply in order (the later table replaces)", R"({"master":)" + v1 + R"(,"master":)" + v2 + "}", true, 2},
-        {"another root name fails, earlier tables stay", R"({"master":)" + v1 + R"(,"user":)" + v2 + "}", false, 1},
+        {"two master members apply in order (the later table replaces)",
+         R"({"master":)" + v1 + R"(,"master":)" + v2 + "}", true, 2},
+        {"another root name fails, earlier tables stay", R"({"master":)" + v1 + R"(,"user":)" + v2 + "}",
+         false, 1},
         {"missing colon", R"({"master" )" + v1 + "}", false, 0},
         {"wrong separator", R"({"master":)" + v1 + ";}", false, 1},
         {"truncated in a table", R"({"master":{"MMasterVersion":{"meta":["versionId"],"rec)", false, 0},
@@ -105,8 +109,9 @@ TEST_F(DataManagerTest, UpdatesByModeAndDeletions) {
 
     // Option type 1 for the table: the update replaces it. initOperationData takes
     // only the option table of a group.
-    Json ops = parse(R"({"MAppConfig":)" + configTable(R"(["z","9"])") +
-                     R"(,"MMasterOption":{"meta":["id","tableName","optionType"],"records":[[2,"MAppConfig",1],[1,"MCard",3]]}})");
+    Json ops = parse(
+        R"({"MAppConfig":)" + configTable(R"(["z","9"])") +
+        R"(,"MMasterOption":{"meta":["id","tableName","optionType"],"records":[[2,"MAppConfig",1],[1,"MCard",3]]}})");
     master()->initOperationData(ops.get());
     EXPECT_EQ(MMasterOptionDao::countAll(), 2u);
     EXPECT_FALSE(MAppConfigDao::isById("z"));
@@ -124,7 +129,8 @@ TEST_F(DataManagerTest, UpdatesByModeAndDeletions) {
         std::lock_guard<std::mutex> lock(m);
         lines.push_back(line);
     });
-    Json del = parse(R"({"MAppConfig":{},"MMasterVersion":{"meta":["versionId"],"records":[[1]]},"MNope":{"a":1}})");
+    Json del =
+        parse(R"({"MAppConfig":{},"MMasterVersion":{"meta":["versionId"],"records":[[1]]},"MNope":{"a":1}})");
     master()->updateTableDataDel(del.get());
     Json del2 = parse(R"({"MAppConfig":{"meta":["name"],"records":[["c"]]}})");
     master()->updateTableDataDel(del2.get());
@@ -144,8 +150,10 @@ TEST_F(DataManagerTest, RegistrationKeepsTheFirstRepository) {
     EXPECT_EQ(master()->findRepository("MMasterVersion"), MMasterVersionDao::getInstance());
     PelmoraGameDataRegistrar::getInstance()->registAll();
     EXPECT_EQ(master()->repositories().size(), before);
-    for (const auto& [name, repo] : master()->repositories()) EXPECT_EQ(name[0], 'M') << name;
-    for (const auto& [name, repo] : UserDataManager::getInstance()->repositories()) EXPECT_EQ(name[0], 'T') << name;
+    for (const auto& [name, repo] : master()->repositories())
+        EXPECT_EQ(name[0], 'M') << name;
+    for (const auto& [name, repo] : UserDataManager::getInstance()->repositories())
+        EXPECT_EQ(name[0], 'T') << name;
     EXPECT_EQ(master()->findRepository("MMonster"), nullptr);
     EXPECT_EQ(UserDataManager::getInstance()->findRepository("TUserSupport"), nullptr);
 }
@@ -165,9 +173,12 @@ public:
     PELMORA_GAME_RECORD(TFastRow)
 };
 const RecordSchema<TFastRow>& TFastRow::schema() {
-    static const RecordSchema<TFastRow> s{column<&TFastRow::id>("id"),     column<&TFastRow::big>("big"),
-                                          column<&TFastRow::text>("text"), column<&TFastRow::flag>("flag"),
-                                          column<&TFastRow::listJson>("listJson"), column<&TFastRow::other>("other")};
+    static const RecordSchema<TFastRow> s{column<&TFastRow::id>("id"),
+                                          column<&TFastRow::big>("big"),
+                                          column<&TFastRow::text>("text"),
+                                          column<&TFastRow::flag>("flag"),
+                                          column<&TFastRow::listJson>("listJson"),
+                                          column<&TFastRow::other>("other")};
     return s;
 }
 class TFastRowDao : public GameDataDao<TFastRowDao, TFastRow, int> {
@@ -178,7 +189,8 @@ public:
 std::string dump() {
     std::string out;
     auto [it, end] = TFastRowDao::selectAll();
-    for (; it != end; ++it) out += engine::Value(it->second.toValueMap()).getDescription() + "|";
+    for (; it != end; ++it)
+        out += engine::Value(it->second.toValueMap()).getDescription() + "|";
     return out;
 }
 
@@ -190,9 +202,12 @@ TEST(DataManagerStreaming, SameRowsAsTheParsedTree) {
     const std::string meta = R"("meta":["id","big","text","flag","listJson","other"])";
     const std::string tables[] = {
         "{" + meta + R"(,"records":[[1,"123456789012345678","plain",true,{"l":[1,2]},7]]})",
-        "{" + meta + R"(,"records":[[2,5e3,"esc\"aped \u00e5 \n",false,null,-0],[3,1.9,"",1,{"l":[]},-7.9]]})",
-        "{" + meta + R"(,"records":[[4,12345678901234567890,"x",true,{"l":[1.5,"2"]},2147483648],[5,-1e400,"y",false,{},-2147483649]]})",
-        "{" + meta + R"(,"records":[[6],[7,1,"short"],[8,1,"long",true,{"l":[3]},9,"extra",[1,{"a":2}],{"b":[]}]]})",
+        "{" + meta +
+            R"(,"records":[[2,5e3,"esc\"aped \u00e5 \n",false,null,-0],[3,1.9,"",1,{"l":[]},-7.9]]})",
+        "{" + meta +
+            R"(,"records":[[4,12345678901234567890,"x",true,{"l":[1.5,"2"]},2147483648],[5,-1e400,"y",false,{},-2147483649]]})",
+        "{" + meta +
+            R"(,"records":[[6],[7,1,"short"],[8,1,"long",true,{"l":[3]},9,"extra",[1,{"a":2}],{"b":[]}]]})",
         "{" + meta + R"(,"records":[5,"row",null,[9,2]]})",
         "{" + meta + R"(,"records":[]})",
         "{" + meta + R"( , "x" : {"y":[1,2]} , "records" : [ [ 10 , "7" , "sp aced" ] ] , "z":null })",

@@ -21,7 +21,8 @@ public:
     PELMORA_GAME_RECORD(TTestSkill)
 };
 const RecordSchema<TTestSkill>& TTestSkill::schema() {
-    static const RecordSchema<TTestSkill> s{column<&TTestSkill::skillId>("skillId"), column<&TTestSkill::level>("level")};
+    static const RecordSchema<TTestSkill> s{column<&TTestSkill::skillId>("skillId"),
+                                            column<&TTestSkill::level>("level")};
     return s;
 }
 
@@ -53,7 +54,9 @@ public:
 };
 
 using Json = std::unique_ptr<cJSON, decltype(&cJSON_Delete)>;
-Json parse(const std::string& text) { return Json(cJSON_Parse(text.c_str()), cJSON_Delete); }
+Json parse(const std::string& text) {
+    return Json(cJSON_Parse(text.c_str()), cJSON_Delete);
+}
 
 void load(const std::string& table, bool update = false, bool del = false) {
     Json j = parse(table);
@@ -71,7 +74,9 @@ std::string versions() {
 }
 
 const char* kMeta = R"("meta":["versionId","versionName","versionCode"])";
-std::string table(const std::string& records) { return std::string("{") + kMeta + ",\"records\":[" + records + "]}"; }
+std::string table(const std::string& records) {
+    return std::string("{") + kMeta + ",\"records\":[" + records + "]}";
+}
 
 struct ResetCase {
     const char* what;
@@ -83,32 +88,37 @@ struct ResetCase {
 
 TEST(GameDataDao, ResetEntitiesRoads) {
     const ResetCase cases[] = {
-        {"full load keeps the first row of a key", "", table(R"([5,"a",1],[3,"b",1],[5,"c",1])"), false, false,
-         "3:b:1 5:a:1 "},
-        {"update overwrites and inserts", R"([3,"x",0],[5,"y",0])", table(R"([3,"n",1],[7,"m",1])"), true, false,
-         "3:n:1 5:y:0 7:m:1 "},
-        {"delete of an absent key changes nothing", R"([3,"x",0])", table(R"([9,"",0])"), false, true, "3:x:0 "},
+        {"full load keeps the first row of a key", "", table(R"([5,"a",1],[3,"b",1],[5,"c",1])"), false,
+         false, "3:b:1 5:a:1 "},
+        {"update overwrites and inserts", R"([3,"x",0],[5,"y",0])", table(R"([3,"n",1],[7,"m",1])"), true,
+         false, "3:n:1 5:y:0 7:m:1 "},
+        {"delete of an absent key changes nothing", R"([3,"x",0])", table(R"([9,"",0])"), false, true,
+         "3:x:0 "},
         {"delete removes the named key", R"([3,"x",0],[4,"z",0])", table(R"([3])"), false, true, "4:z:0 "},
         {"update and delete together delete", R"([3,"x",0])", table(R"([3,"n",1])"), true, true, ""},
         {"null table empties a full load", R"([3,"x",0])", "", false, false, ""},
         {"null table leaves an update alone", R"([3,"x",0])", "", true, false, "3:x:0 "},
-        {"missing records: full load empties", R"([3,"x",0])", std::string("{") + kMeta + "}", false, false, ""},
-        {"missing meta: update keeps rows", R"([3,"x",0])", R"({"records":[[4,"q",1]]})", true, false, "3:x:0 "},
+        {"missing records: full load empties", R"([3,"x",0])", std::string("{") + kMeta + "}", false, false,
+         ""},
+        {"missing meta: update keeps rows", R"([3,"x",0])", R"({"records":[[4,"q",1]]})", true, false,
+         "3:x:0 "},
         {"columns in another order, unknown column ignored", "",
          R"({"meta":["versionCode","tableName","versionId"],"records":[[7,1,3]]})", false, false, "3::7 "},
         {"null value keeps the default", "", table(R"([3,null,7])"), false, false, "3::7 "},
         {"short row and extra values", "", table(R"([3],[4,"d",2,99,"extra"])"), false, false, "3::0 4:d:2 "},
         {"last meta and records win", "",
-         R"({"meta":["versionName"],"records":[[1]],"meta":["versionId","versionCode"],"records":[[8,9]]})", false,
-         false, "8::9 "},
+         R"({"meta":["versionName"],"records":[[1]],"meta":["versionId","versionCode"],"records":[[8,9]]})",
+         false, false, "8::9 "},
         {"wrong kinds read as defaults", "", table(R"(["12",34,true])"), false, false, "0::0 "},
         {"row that is not an array is a default row", "", table(R"(5)"), false, false, "0::0 "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         load(table(c.before));
-        if (c.table.empty()) MMasterVersionDao::getInstance()->resetEntities(nullptr, c.update, c.del);
-        else load(c.table, c.update, c.del);
+        if (c.table.empty())
+            MMasterVersionDao::getInstance()->resetEntities(nullptr, c.update, c.del);
+        else
+            load(c.table, c.update, c.del);
         EXPECT_EQ(versions(), c.after);
     }
     load("");
@@ -155,8 +165,8 @@ TEST(GameDataDao, FieldKinds) {
     EXPECT_EQ(a.idsJson, (std::vector<int>{3, 1, 2}));
 
     const TTestRow& b = TTestRowDao::selectById(12345, 2);
-    EXPECT_EQ(b.name, "");    // a number where text belongs reads as empty
-    EXPECT_FALSE(b.lockFlg);  // only JSON true is true
+    EXPECT_EQ(b.name, "");   // a number where text belongs reads as empty
+    EXPECT_FALSE(b.lockFlg); // only JSON true is true
     EXPECT_EQ(b.kind, TestKind::Fire);
     EXPECT_TRUE(b.skillJson.empty());
     EXPECT_TRUE(b.idsJson.empty());

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "Classes/zelklib/network/ConfigWidget.h"
-#include "engine/ui/Menu.h"
 #include "engine/2d/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EngineShutdown.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Menu.h"
 
 namespace {
 
@@ -47,8 +47,9 @@ TEST_F(ConfigWidgetTest, OptionRulesAndFallbacks) {
 }
 
 TEST_F(ConfigWidgetTest, WritingBack) {
-    auto w = widget(R"({"classname":"Label","name":"n","options":{"x":3,"label":"hi","colorR":9,"fontKind":1},)"
-                    R"("cmd":{"cmdName":"go","cmdID":4}})");
+    auto w =
+        widget(R"({"classname":"Label","name":"n","options":{"x":3,"label":"hi","colorR":9,"fontKind":1},)"
+               R"("cmd":{"cmdName":"go","cmdID":4}})");
     engine::ValueMap m = w->putBack();
     EXPECT_EQ(m.count("children"), 0u);
     EXPECT_EQ(m.at("options").asValueMap().size(), 28u);
@@ -72,16 +73,18 @@ TEST_F(ConfigWidgetTest, BuildsNodes) {
     EXPECT_EQ(plain->getContentSize().width, visible.width);
     EXPECT_EQ(plain->getPosition().x, visible.width / 2);
 
-    engine::Node* sized = widget(R"({"classname":"LayerColor","options":{"w":100,"tag":5,"ZOrder":3}})")->createNode(parent.get());
+    engine::Node* sized = widget(R"({"classname":"LayerColor","options":{"w":100,"tag":5,"ZOrder":3}})")
+                              ->createNode(parent.get());
     ASSERT_NE(sized, nullptr);
     EXPECT_EQ(sized->getContentSize().height, visible.height); // h is 0: the visible size
     EXPECT_EQ(sized->getTag(), 5);
     EXPECT_EQ(sized->getLocalZOrder(), 3);
 
-    auto tree = widget(R"({"classname":"Layer","options":{"w":10,"h":20},"children":[)"
-                       R"({"classname":"Label","options":{"label":"hello","colorR":200,"x":4}},)"
-                       R"({"classname":"Image","options":{"img":"missing.png"},"children":[{"classname":"Layer"}]},)"
-                       R"({"classname":"Unknown"}]})");
+    auto tree =
+        widget(R"({"classname":"Layer","options":{"w":10,"h":20},"children":[)"
+               R"({"classname":"Label","options":{"label":"hello","colorR":200,"x":4}},)"
+               R"({"classname":"Image","options":{"img":"missing.png"},"children":[{"classname":"Layer"}]},)"
+               R"({"classname":"Unknown"}]})");
     engine::Node* root = tree->createNode(parent.get());
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->getContentSize().width, 10);
@@ -96,7 +99,8 @@ TEST_F(ConfigWidgetTest, BuildsNodes) {
 
 TEST_F(ConfigWidgetTest, ButtonsBecomeAMenuOfOneItemByMenuKind) {
     engine::RefPtr<engine::Node> parent(engine::Node::create());
-    EXPECT_EQ(widget(R"({"classname":"Button"})")->createNode(parent.get()), nullptr) << "no options, no node";
+    EXPECT_EQ(widget(R"({"classname":"Button"})")->createNode(parent.get()), nullptr)
+        << "no options, no node";
 
     struct Case {
         const char* json;
@@ -133,7 +137,8 @@ TEST_F(ConfigWidgetTest, ViewLayoutGlobalMenuAndShopItem) {
     engine::RefPtr<ConfigViewLayout> layout(new ConfigViewLayout());
     layout->release();
     EXPECT_EQ(layout->toJSON(), "");
-    ASSERT_TRUE(layout->fromJSON(R"({"viewLayout":[{"img":"a.png","hImg":"b.png","w":640,"h":80,"cmdID":2}]})"));
+    ASSERT_TRUE(
+        layout->fromJSON(R"({"viewLayout":[{"img":"a.png","hImg":"b.png","w":640,"h":80,"cmdID":2}]})"));
     ASSERT_EQ(layout->getItems().size(), 1u);
     EXPECT_EQ(layout->getItems()[0]->hImg, "b.png");
     EXPECT_EQ(layout->getItems()[0]->w, 640);
@@ -142,7 +147,8 @@ TEST_F(ConfigWidgetTest, ViewLayoutGlobalMenuAndShopItem) {
     engine::RefPtr<ConfigGlobalMenu> menu(new ConfigGlobalMenu());
     menu->release();
     EXPECT_EQ(menu->putBack().size(), 1u);
-    ASSERT_TRUE(menu->fromJSON(R"({"mainMenuBackground":"bg.png","mainMenuList":[{"img":"1.png","cmdID":7},{"label":"x"}]})"));
+    ASSERT_TRUE(menu->fromJSON(
+        R"({"mainMenuBackground":"bg.png","mainMenuList":[{"img":"1.png","cmdID":7},{"label":"x"}]})"));
     EXPECT_EQ(menu->getBackground(), "bg.png");
     ASSERT_EQ(menu->getEntries().size(), 2u);
     EXPECT_EQ(menu->getEntries()[0]->cmdID, 7);

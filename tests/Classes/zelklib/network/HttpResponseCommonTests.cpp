@@ -19,7 +19,8 @@ struct Case {
 TEST(HttpResponseCommon, Readers) {
     const Case cases[] = {
         {R"({"status":"0"})", 4, -1, false, false, true, ""},
-        {R"({"status":2.0,"result":{"errorCode":105,"errorMsg":"shown","retryAble":true}})", 2, 105, true, false, true, "shown"},
+        {R"({"status":2.0,"result":{"errorCode":105,"errorMsg":"shown","retryAble":true}})", 2, 105, true,
+         false, true, "shown"},
         {R"({"result":{"loginAble":false}})", 4, -1, false, false, true, ""},
         {R"({"result":{"loginAble":false,"closeAble":true}})", 4, -1, false, true, false, ""},
         {R"({"result":{"loginAble":true}})", 4, -1, false, false, true, ""},

@@ -16,16 +16,16 @@
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigLogin.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
-#include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/zelklib/network/RequestSigning.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/jni/JniRegistry.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
 #include "engine/network/HttpClient.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/jni/JniRegistry.h"
 #include "engine/scene/Director.h"
 #include "tests/support/FixtureServer.h"
 
@@ -50,7 +50,9 @@ struct Recorder : INetworkManager {
     void eventConnectionReview() override { events.push_back("review"); }
     void eventConnectionUpdateApplication() override { events.push_back("update-app"); }
     void eventConnectionUpdateResource() override { events.push_back("update-resource"); }
-    void eventConnectionUpdateMaster(bool f) override { events.push_back(f ? "update-master true" : "update-master false"); }
+    void eventConnectionUpdateMaster(bool f) override {
+        events.push_back(f ? "update-master true" : "update-master false");
+    }
     void eventConnectionMaintenance(engine::ValueMap m) override {
         events.push_back("maintenance " + m["result"].asValueMap()["maintenance_msg"].asString());
     }
@@ -79,7 +81,8 @@ protected:
         options.rejectBadSignature = true;
         server = std::make_unique<fixture::FixtureServer>(options);
         ASSERT_TRUE(server->start());
-        ConfigEnvironment::getInstance()->setSettings({server->baseUrl(), "pelmora", server->baseUrl(), server->baseUrl() + "cdn/", "test"});
+        ConfigEnvironment::getInstance()->setSettings(
+            {server->baseUrl(), "pelmora", server->baseUrl(), server->baseUrl() + "cdn/", "test"});
         HttpRequestCommon::getInstance()->setClientName("Orvanel");
         // The Java side's answers.
         auto* jni = engine::JniRegistry::getInstance();
@@ -157,7 +160,9 @@ TEST_F(RequestLayerTest, GoldenUrlAndBody) {
     r->release();
     Recorder rec;
     r->setDelegate(&rec);
-    r->body = {{"questId", engine::Value(5)}, {"accountId", engine::Value("999")}, {"name", engine::Value("\xe5{\":")}};
+    r->body = {{"questId", engine::Value(5)},
+               {"accountId", engine::Value("999")},
+               {"name", engine::Value("\xe5{\":")}};
     server->setReply("quest/play/start", R"({"status":0,"result":{"ok":1}})");
     sendAndWait(r.get(), "quest/play/start");
 
@@ -179,13 +184,24 @@ TEST_F(RequestLayerTest, GoldenUrlAndBody) {
     const std::string golden =
         "param=%7b%22OSVersion%22%3a%2214%22%2c%22accountId%22%3a%2242%22%2c%22api%22%3a%22pelmora%22%2c"
         "%22appVersion%22%3a%221.2.3%22%2c%22buildVersion%22%3a%22123%22%2c%22channelid%22%3a%227%22%2c"
-        "%22channelname%22%3a%22" + LoginManager::GetInstance()->channelName() + "%22%2c%22checkKey%22%3a%22" + checkKey + "%22%2c"
-        "%22clientOffset%22%3a%220%22%2c%22deviceName%22%3a%22Pixel%22%2c%22loginKey%22%3a%22LOGINKEY-SECRET%22%2c"
-        "%22masterVersion%22%3a%22m1%22%2c%22name%22%3a%22%e5%7b%5c%22%3a%22%2c%22qoro_serverid%22%3a%221%22%2c"
-        "%22qoro_userid%22%3a%22qu1%22%2c%22questId%22%3a5%2c%22requestTime%22%3a%22" + time + "%22%2c"
-        "%22resourceVersion%22%3a%22r9%22%2c%22sdkDeviceInfo%22%3a%22%3bPixel%20%5c%2f%20%3b%3b" + LoginManager::GetInstance()->getAppBundleID() + "%22%2c"
-        "%22sdkName%22%3a%22player%22%2c%22sdkSex%22%3a%223%22%2c%22uuid%22%3a%22" + uuid + "%22%7d"
-        "&hash=" + RequestSigning::requestHash(q.paramText);
+        "%22channelname%22%3a%22" +
+        LoginManager::GetInstance()->channelName() + "%22%2c%22checkKey%22%3a%22" + checkKey +
+        "%22%2c"
+        "%22clientOffset%22%3a%220%22%2c%22deviceName%22%3a%22Pixel%22%2c%22loginKey%22%3a%22LOGINKEY-SECRET%"
+        "22%2c"
+        "%22masterVersion%22%3a%22m1%22%2c%22name%22%3a%22%e5%7b%5c%22%3a%22%2c%22qoro_serverid%22%3a%221%22%"
+        "2c"
+        "%22qoro_userid%22%3a%22qu1%22%2c%22questId%22%3a5%2c%22requestTime%22%3a%22" +
+        time +
+        "%22%2c"
+        "%22resourceVersion%22%3a%22r9%22%2c%22sdkDeviceInfo%22%3a%22%3bPixel%20%5c%2f%20%3b%3b" +
+        LoginManager::GetInstance()->getAppBundleID() +
+        "%22%2c"
+        "%22sdkName%22%3a%22player%22%2c%22sdkSex%22%3a%223%22%2c%22uuid%22%3a%22" +
+        uuid +
+        "%22%7d"
+        "&hash=" +
+        RequestSigning::requestHash(q.paramText);
     EXPECT_EQ(q.body, golden);
     EXPECT_EQ(rec.events, (std::vector<std::string>{"end quest/play/start"}));
     EXPECT_EQ(r->reply["result"].asValueMap()["ok"].asInt(), 1);
@@ -196,7 +212,7 @@ TEST_F(RequestLayerTest, OneRequestAtATime) {
     server->setReply("a", R"({"status":0,"n":"a"})");
     server->setReply("b", R"({"status":0,"n":"b"})");
     fixture::Fault slow;
-    slow.delay = 1500ms;  // well over a second of frames, however busy the machine
+    slow.delay = 1500ms; // well over a second of frames, however busy the machine
     server->setFault("a", slow);
     engine::RefPtr<TestRequest> a(new TestRequest()), b(new TestRequest());
     a->release();
@@ -209,10 +225,12 @@ TEST_F(RequestLayerTest, OneRequestAtATime) {
     ASSERT_TRUE(b->sendTo("b")); // refused by the transport, tried again every 0.3 s
     EXPECT_EQ(HttpRequestCommon::getInstance()->queueSize(), 1u);
     std::size_t most = 0;
-    ASSERT_TRUE(pumpUntil([&] {
-        most = std::max(most, HttpRequestCommon::getInstance()->queueSize());
-        return b->setups == 1;
-    }, 10s, true));
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            most = std::max(most, HttpRequestCommon::getInstance()->queueSize());
+            return b->setups == 1;
+        },
+        10s, true));
     pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s, true);
     engine::Director::getInstance()->mainLoop();
     EXPECT_EQ(most, 1u);
@@ -299,7 +317,8 @@ TEST_F(RequestLayerTest, FailedTransfersAndBrokenReplies) {
         Recorder rec;
         r->setDelegate(&rec);
         sendAndWait(r.get(), "p");
-        EXPECT_EQ(rec.events, (std::vector<std::string>{c.retry ? "retry-notify true" : "retry-notify false", "error p"}));
+        EXPECT_EQ(rec.events, (std::vector<std::string>{c.retry ? "retry-notify true" : "retry-notify false",
+                                                        "error p"}));
         EXPECT_EQ(r->setups, 0);
         EXPECT_TRUE(r->getLoginAble());
         EXPECT_FALSE(r->getRetryAble());
@@ -315,7 +334,9 @@ TEST_F(RequestLayerTest, FailedTransfersAndBrokenReplies) {
 }
 
 TEST_F(RequestLayerTest, ErrorFlagsAndTexts) {
-    server->setReply("p", R"({"status":2,"result":{"errorCode":105,"errorMessage":"m","errorMsg":"shown","retryAble":true}})");
+    server->setReply(
+        "p",
+        R"({"status":2,"result":{"errorCode":105,"errorMessage":"m","errorMsg":"shown","retryAble":true}})");
     engine::RefPtr<TestRequest> r(new TestRequest());
     r->release();
     Recorder rec;
@@ -414,16 +435,19 @@ TEST_F(RequestLayerTest, SecretsNeverReachTheLog) {
     login.m_sessionId = "SESSION-SECRET";
     Recorder rec;
     login.setDelegate(&rec);
-    server->setReply("account/login",
-                     R"({"status":0,"requestTokenKey":"TOKEN-SECRET","result":{"accountId":"42","loginKey":"LK-SECRET",)"
-                     R"("transfer":{"password":"PW-SECRET","list":[{"hash":"H-SECRET"}]}}})");
+    server->setReply(
+        "account/login",
+        R"({"status":0,"requestTokenKey":"TOKEN-SECRET","result":{"accountId":"42","loginKey":"LK-SECRET",)"
+        R"("transfer":{"password":"PW-SECRET","list":[{"hash":"H-SECRET"}]}}})");
     ASSERT_TRUE(login.sendTo("account/login"));
     ASSERT_TRUE(pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s));
     engine::removeLogSink(sink);
     std::string all;
-    for (const auto& l : lines) all += l + "\n";
-    const std::vector<std::string> secrets = {"ACCESS-SECRET", "SESSION-SECRET", "TOKEN-SECRET", "LK-SECRET",
-                                              "PW-SECRET",     "H-SECRET",       "LOGINKEY-SECRET", PlatformUtils::getUUID()};
+    for (const auto& l : lines)
+        all += l + "\n";
+    const std::vector<std::string> secrets = {
+        "ACCESS-SECRET", "SESSION-SECRET", "TOKEN-SECRET",    "LK-SECRET",
+        "PW-SECRET",     "H-SECRET",       "LOGINKEY-SECRET", PlatformUtils::getUUID()};
     for (const std::string& secret : secrets)
         EXPECT_EQ(all.find(secret), std::string::npos) << secret;
     EXPECT_NE(all.find("<redacted>"), std::string::npos);

@@ -23,7 +23,8 @@ public:
 
 int count(const std::string& text, const char* what) {
     int n = 0;
-    for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 2)) ++n;
+    for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 2))
+        ++n;
     return n;
 }
 
@@ -67,7 +68,8 @@ protected:
     void SetUp() override {
         LocalizedStringResetForTests();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
-        engine::FileUtils::getInstance()->setDefaultResourceRootPath(std::string(src ? src : ".") + "/resources/");
+        engine::FileUtils::getInstance()->setDefaultResourceRootPath(std::string(src ? src : ".") +
+                                                                     "/resources/");
     }
     void TearDown() override { LocalizedStringResetForTests(); }
     sub2test::TempDir dir; // restores the file utilities afterwards

@@ -268,7 +268,8 @@ TEST_F(PelmoraCoreLayerTest, FlagsChooseTheButtons) {
         seconds(0.3f);
     }
     fail(FakeRequest::make(2, 7));
-    EXPECT_EQ(popup()->getFirstButtonGroup()->getButtons().front()->getButtonObj()->getPreferredSize().width, 100.f);
+    EXPECT_EQ(popup()->getFirstButtonGroup()->getButtons().front()->getButtonObj()->getPreferredSize().width,
+              100.f);
 }
 
 TEST_F(PelmoraCoreLayerTest, EmptyServerTextFallsBackToTheCodeText) {

@@ -16,7 +16,8 @@ using cardtest::load;
 
 std::string ids(const std::vector<TUserCard>& cards) {
     std::string out;
-    for (const auto& c : cards) out += (out.empty() ? "" : " ") + std::to_string(c.userCardId);
+    for (const auto& c : cards)
+        out += (out.empty() ? "" : " ") + std::to_string(c.userCardId);
     return out;
 }
 
@@ -27,7 +28,8 @@ protected:
         load<TUserCardDao>(R"({"meta": ["userCardId", "cardId", "skillJson"], "records": [
             ["5", "100", null], ["1", "100", {"l": [{"i": "1"}]}], ["2", "100", null], ["3", "200", null],
             ["4", "300", null]]})");
-        load<TUserCardWarehouseDao>(R"({"meta": ["accountId", "houseId", "houseName"], "records": [["7", 1, "box"]]})");
+        load<TUserCardWarehouseDao>(
+            R"({"meta": ["accountId", "houseId", "houseName"], "records": [["7", 1, "box"]]})");
     }
     void TearDown() override {
         cardtest::clear<TUserCardDao>();
@@ -35,8 +37,8 @@ protected:
         cardtest::clear<TUserCardWarehouseStatusDao>();
     }
     static void store(const char* rows) {
-        load<TUserCardWarehouseStatusDao>(std::string(R"({"meta": ["userCardId", "accountId", "houseId"], "records": [)") +
-                                          rows + "]}");
+        load<TUserCardWarehouseStatusDao>(
+            std::string(R"({"meta": ["userCardId", "accountId", "houseId"], "records": [)") + rows + "]}");
     }
 };
 
@@ -65,20 +67,30 @@ TEST_P(WarehouseQueryCases, ListOwnedCardsInAscendingUserCardId) {
 INSTANTIATE_TEST_SUITE_P(
     Queries, WarehouseQueryCases,
     ::testing::Values(
-        QueryCase{"one warehouse, the unowned card skipped", [] { return TUserCardCustomDao::selectByWarehouseId(1); },
-                  "2 5"},
-        QueryCase{"a warehouse that only a status row names", [] { return TUserCardCustomDao::selectByWarehouseId(9); },
-                  "3"},
+        QueryCase{"one warehouse, the unowned card skipped",
+                  [] { return TUserCardCustomDao::selectByWarehouseId(1); }, "2 5"},
+        QueryCase{"a warehouse that only a status row names",
+                  [] { return TUserCardCustomDao::selectByWarehouseId(9); }, "3"},
         QueryCase{"a house id no row carries", [] { return TUserCardCustomDao::selectByWarehouseId(2); }, ""},
-        QueryCase{"a house id beyond 32 bits", [] { return TUserCardCustomDao::selectByWarehouseId(4294967297LL); }, ""},
+        QueryCase{"a house id beyond 32 bits",
+                  [] { return TUserCardCustomDao::selectByWarehouseId(4294967297LL); }, ""},
         QueryCase{"warehouse cards by card id, an id given twice",
-                  [] { return TUserCardCustomDao::selectWarehouseByCardIds(1, {100, 999, 100}); }, "2 5"},
-        QueryCase{"warehouse cards by no card ids", [] { return TUserCardCustomDao::selectWarehouseByCardIds(1, {}); }, ""},
+                  [] {
+                      return TUserCardCustomDao::selectWarehouseByCardIds(1, {100, 999, 100});
+                  },
+                  "2 5"},
+        QueryCase{"warehouse cards by no card ids",
+                  [] { return TUserCardCustomDao::selectWarehouseByCardIds(1, {}); }, ""},
         QueryCase{"the card box", [] { return TUserCardCustomDao::selectOutOfWarehouse(); }, "1 4"},
-        QueryCase{"the card box by card id", [] { return TUserCardCustomDao::selectOutOfWarehouseByCardId(100); }, "1"},
-        QueryCase{"the card box by card ids", [] { return TUserCardCustomDao::selectOutOfWarehouseByCardIds({300, 100, 300}); },
+        QueryCase{"the card box by card id",
+                  [] { return TUserCardCustomDao::selectOutOfWarehouseByCardId(100); }, "1"},
+        QueryCase{"the card box by card ids",
+                  [] {
+                      return TUserCardCustomDao::selectOutOfWarehouseByCardIds({300, 100, 300});
+                  },
                   "1 4"},
-        QueryCase{"the card box by no card ids", [] { return TUserCardCustomDao::selectOutOfWarehouseByCardIds({}); }, ""}));
+        QueryCase{"the card box by no card ids",
+                  [] { return TUserCardCustomDao::selectOutOfWarehouseByCardIds({}); }, ""}));
 
 TEST_F(WarehouseQueries, ResultsAreCopiesThatFollowLaterChanges) {
     std::vector<TUserCard> box = TUserCardCustomDao::selectOutOfWarehouse();
@@ -108,7 +120,8 @@ TEST_F(WarehouseQueries, ResultsAreCopiesThatFollowLaterChanges) {
 
     // A reload without the card's row puts it back in the box, whatever the flags.
     store("[2, 7, 1], [3, 7, 1]");
-    load<TUserCardWarehouseStatusDao>(R"({"meta": ["userCardId", "houseId"], "records": [[3, 1]]})", true, false);
+    load<TUserCardWarehouseStatusDao>(R"({"meta": ["userCardId", "houseId"], "records": [[3, 1]]})", true,
+                                      false);
     EXPECT_EQ("1 2 4 5", ids(TUserCardCustomDao::selectOutOfWarehouse()));
 }
 
@@ -117,7 +130,8 @@ TEST(EvolutionQueries, SearchByCardEvolvedCardAndForm) {
         "records": [[7, "2", 72], [7, "1", 71], [6, "4", 7], [71, "4", 714]]})");
     auto collect = [](const MCardEvolutionCustomDao::View& v) {
         std::string out;
-        for (const MCardEvolution& r : v) out += (out.empty() ? "" : " ") + std::to_string(r.evoAfterCardId);
+        for (const MCardEvolution& r : v)
+            out += (out.empty() ? "" : " ") + std::to_string(r.evoAfterCardId);
         return out;
     };
     EXPECT_EQ("71 72", collect(MCardEvolutionCustomDao::selectByCardId(7)));
@@ -129,7 +143,8 @@ TEST(EvolutionQueries, SearchByCardEvolvedCardAndForm) {
         [](const MCardEvolution& r) { return r.characterType == CharacterType::Sun; });
     EXPECT_EQ("71", collect(narrowed));
 
-    load<MEvolutionSacrificeDao>(R"({"meta": ["cardId", "characterType", "seq", "sacrificeCardId", "sacrificeCount"],
+    load<MEvolutionSacrificeDao>(
+        R"({"meta": ["cardId", "characterType", "seq", "sacrificeCardId", "sacrificeCount"],
         "records": [[7, "1", 2, 500, 1], [7, "1", 1, 500, 2], [7, "2", 1, 500, 9]]})");
     std::vector<MEvolutionSacrifice> materials =
         MEvolutionSacrificeCustomDao::selectEvolutionSacrifice(7, CharacterType::Sun).collectTo();

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/events/Input.h"
@@ -58,7 +58,9 @@ protected:
         thumbnails[id] = item;
     }
     void build() { manager.reset(MemopiEnhanceIconManager::create(delegate)); }
-    engine::Vec2 scenePos(ThumbnailViewItem* icon) const { return icons->convertToWorldSpace(icon->getPosition()); }
+    engine::Vec2 scenePos(ThumbnailViewItem* icon) const {
+        return icons->convertToWorldSpace(icon->getPosition());
+    }
 
     std::int64_t base = 0;
     std::vector<std::int64_t> materials;
@@ -80,17 +82,27 @@ TEST_F(EnhanceIconManagerTest, RequestsQueueTheirMoves) {
     };
     const std::vector<Case> cases = {
         {"set base", {}, [](EnhanceIconManager& m) { m.requestMoveIconBySetBase(4); }, {{4, -1, -1, 0}}},
-        {"add two", {1}, [](EnhanceIconManager& m) { m.requestMoveIconByAddMaterial(2, 2); },
+        {"add two",
+         {1},
+         [](EnhanceIconManager& m) { m.requestMoveIconByAddMaterial(2, 2); },
          {{2, 1, -1, 1}, {2, 2, -1, 2}}},
         {"add none", {1}, [](EnhanceIconManager& m) { m.requestMoveIconByAddMaterial(2, 0); }, {}},
-        {"remove material 2 of 5", {1, 2, 3, 4, 5}, [](EnhanceIconManager& m) { m.requestMoveIconByRemoveMaterial(2); },
+        {"remove material 2 of 5",
+         {1, 2, 3, 4, 5},
+         [](EnhanceIconManager& m) { m.requestMoveIconByRemoveMaterial(2); },
          {{4, 2, 3, 2}, {5, 3, 4, 3}, {3, 4, 2, -1}}},
-        {"remove every copy in slots 0 and 2 of 4", {6, 2, 6, 3},
+        {"remove every copy in slots 0 and 2 of 4",
+         {6, 2, 6, 3},
          [](EnhanceIconManager& m) { m.requestMoveIconByRemoveSameMaterial(6); },
          {{2, 0, 1, 0}, {3, 1, 3, 1}, {6, 2, 0, -1}, {6, 3, 2, -1}}},
-        {"remove a slot past the end", {1, 2}, [](EnhanceIconManager& m) { m.requestMoveIconByRemoveMaterial(2); }, {}},
+        {"remove a slot past the end",
+         {1, 2},
+         [](EnhanceIconManager& m) { m.requestMoveIconByRemoveMaterial(2); },
+         {}},
         {"remove slot -1", {1, 2}, [](EnhanceIconManager& m) { m.requestMoveIconByRemoveMaterial(-1); }, {}},
-        {"remove base", {1, 2}, [](EnhanceIconManager& m) { m.requestMoveIconByRemoveBase(); },
+        {"remove base",
+         {1, 2},
+         [](EnhanceIconManager& m) { m.requestMoveIconByRemoveBase(); },
          {{1, 0, 0, -1}, {2, 1, 1, -1}, {5, -1, 0, -1}}},
     };
     base = 5;
@@ -116,7 +128,8 @@ TEST_F(EnhanceIconManagerTest, SlotsIconsAndMoves) {
     EXPECT_TRUE(baseIcon->isVisible());
     EXPECT_EQ(scenePos(baseIcon), engine::Vec2(110, 320));
     EXPECT_EQ(manager->getIconId(baseIcon), 1);
-    for (int i = 0; i < 10; ++i) ASSERT_NE(manager->getMaterialIcon(i), nullptr);
+    for (int i = 0; i < 10; ++i)
+        ASSERT_NE(manager->getMaterialIcon(i), nullptr);
     EXPECT_TRUE(manager->getMaterialIcon(1)->isVisible());
     EXPECT_FALSE(manager->getMaterialIcon(2)->isVisible());
     EXPECT_FLOAT_EQ(manager->getMaterialIcon(0)->getScale(), 0.63f);
@@ -188,7 +201,9 @@ TEST_F(EnhanceIconManagerTest, TapsOnIconsReachTheOwner) {
     materials = {2, 3};
     std::vector<std::string> heard;
     delegate->singleBaseIconTouched = [&heard] { heard.push_back("base"); };
-    delegate->singleMaterialIconTouched = [&heard](int i) { heard.push_back("material " + std::to_string(i)); };
+    delegate->singleMaterialIconTouched = [&heard](int i) {
+        heard.push_back("material " + std::to_string(i));
+    };
     delegate->longTouched = [&heard](std::int64_t id) { heard.push_back("long " + std::to_string(id)); };
     build();
     frames(1);

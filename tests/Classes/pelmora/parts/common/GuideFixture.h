@@ -3,8 +3,8 @@
 // a text clock that moves only when told, and a headless sound library whose starts
 // the tests read.
 #include <filesystem>
-#include <memory>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 

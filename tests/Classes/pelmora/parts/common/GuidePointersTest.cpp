@@ -83,11 +83,11 @@ TEST_F(GuidePointersTest, HighlightLineDotsEveryEighthOfTheImage) {
         Vec2 secondDot;
     };
     const Case cases[] = {
-        {Vec2(0, 0), Vec2(40, 0), 10, Vec2(4, 0)},      // along x: 40 / (32 / 8)
+        {Vec2(0, 0), Vec2(40, 0), 10, Vec2(4, 0)},       // along x: 40 / (32 / 8)
         {Vec2(0, 0), Vec2(10, -80), 20, Vec2(0.5f, -4)}, // along y
-        {Vec2(0, 0), Vec2(30, 30), 1, Vec2()},          // equal distances: one dot at the start
+        {Vec2(0, 0), Vec2(30, 30), 1, Vec2()},           // equal distances: one dot at the start
         {Vec2(5, 5), Vec2(5, 5), 1, Vec2()},
-        {Vec2(0, 0), Vec2(3, 0), 0, Vec2()},            // shorter than one step
+        {Vec2(0, 0), Vec2(3, 0), 0, Vec2()}, // shorter than one step
     };
     for (const Case& c : cases) {
         PuzzleHighlightLine* l = PuzzleHighlightLine::createWithPos(kDot, Vec2(1, 2), Vec2(3, 4));
@@ -116,7 +116,8 @@ TEST_F(GuidePointersTest, HighlightLineDotsEveryEighthOfTheImage) {
         EXPECT_FLOAT_EQ(balls[1]->getScale(), 1.25f);
     }
     // Without its image a line still exists and draws nothing.
-    PuzzleHighlightLine* empty = PuzzleHighlightLine::createWithPos("pelmora/images/quest/none.png", Vec2(), Vec2());
+    PuzzleHighlightLine* empty =
+        PuzzleHighlightLine::createWithPos("pelmora/images/quest/none.png", Vec2(), Vec2());
     ASSERT_NE(empty, nullptr);
     empty->setupView(Vec2(0, 0), Vec2(100, 0));
     EXPECT_EQ(empty->getChildrenCount(), 0u);
@@ -206,7 +207,8 @@ TEST_F(GuidePointersTest, TraceShowsTheSegmentBehindWholeAndClearsTheOneAhead) {
     engine::Node* finger = parts->getChildByTag(110);
     parts->moveFingerParts({Vec2(100, 100), Vec2(180, 100), Vec2(180, 180)});
     ASSERT_EQ(lines->getChildrenCount(), 2u);
-    for (int i = 0; i < 60 && parts->getCurrentSegmentTag() != 302; ++i) frames(1);
+    for (int i = 0; i < 60 && parts->getCurrentSegmentTag() != 302; ++i)
+        frames(1);
     ASSERT_EQ(parts->getCurrentSegmentTag(), 302);
     frames(6);
     PuzzleHighlightLine* behind = lineIn(301);
@@ -219,7 +221,8 @@ TEST_F(GuidePointersTest, TraceShowsTheSegmentBehindWholeAndClearsTheOneAhead) {
     EXPECT_GT(finger->getPosition().y, 100.f);
 
     // Back on the first segment the one ahead is emptied.
-    for (int i = 0; i < 60 && parts->getCurrentSegmentTag() != 301; ++i) frames(1);
+    for (int i = 0; i < 60 && parts->getCurrentSegmentTag() != 301; ++i)
+        frames(1);
     ASSERT_EQ(parts->getCurrentSegmentTag(), 301);
     frames(1);
     EXPECT_EQ(lines->getChildByTag(302)->getChildrenCount(), 0u);

@@ -40,7 +40,8 @@ protected:
         TUserFavoritePrinceDao::updateEntity(favorites);
     }
     std::string text(const char* name) {
-        auto* label = dynamic_cast<engine::Label*>(layer->getStatusBar()->getHeaderPullDown()->getObject(name));
+        auto* label =
+            dynamic_cast<engine::Label*>(layer->getStatusBar()->getHeaderPullDown()->getObject(name));
         return label ? label->getString() : "<none>";
     }
     void rank() { engine::input::tap(20, 550); }
@@ -86,7 +87,8 @@ TEST_F(HeaderPullDownTest, LockedFeaturesShowTheirNotes) {
     EXPECT_TRUE(layer->getResourcePreloader()->getDownloadTargets().empty());
     EXPECT_TRUE(pullDown->getChibiSelfyList().empty());
 
-    for (int id : {144, 145, 146, 151, 150}) ConfigTutorialState::getInstance()->setSectionTutorialFinished(id, true);
+    for (int id : {144, 145, 146, 151, 150})
+        ConfigTutorialState::getInstance()->setSectionTutorialFinished(id, true);
     ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_PRINCE_TOP, 2, true);
     layer->reloadSetDispData();
     EXPECT_TRUE(shown("node_favorite_prince"));
@@ -115,7 +117,8 @@ TEST_F(HeaderPullDownTest, FavouritesStandOnTheirPlacesAndPopInOneByOne) {
     EXPECT_EQ(figures[2]->getChibiSelfy()->getScale(), 0.f);
     EXPECT_EQ(pullDown->getState(), HeaderPullDown::STATE_OPEN);
     seconds(0.4f);
-    for (const auto& f : figures) EXPECT_FLOAT_EQ(f->getChibiSelfy()->getScale(), 1.f);
+    for (const auto& f : figures)
+        EXPECT_FLOAT_EQ(f->getChibiSelfy()->getScale(), 1.f);
     seconds(0.5f); // popped in, freed, waiting
     EXPECT_EQ(figures[0]->getChibiSelfy()->getCurrentMotion(), "wait");
     EXPECT_EQ(figures[0]->getRequestedLevel(), 0);
@@ -162,9 +165,11 @@ TEST_F(HeaderPullDownTest, TheSceneButtonsLeaveForTheirScreens) {
         float x;
         int scene;
     };
-    for (const Case& c : {Case{"favourite selection", 40, SCENE_FAVORITE_PRINCE_SELECT}, Case{"hideout", 160, SCENE_HIDEOUT}}) {
+    for (const Case& c : {Case{"favourite selection", 40, SCENE_FAVORITE_PRINCE_SELECT},
+                          Case{"hideout", 160, SCENE_HIDEOUT}}) {
         SCOPED_TRACE(c.name);
-        for (int id : {144, 145, 146, 151, 150}) ConfigTutorialState::getInstance()->setSectionTutorialFinished(id, true);
+        for (int id : {144, 145, 146, 151, 150})
+            ConfigTutorialState::getInstance()->setSectionTutorialFinished(id, true);
         HeaderPullDown* pullDown = open();
         rank();
         seconds(1.0f);
@@ -252,7 +257,8 @@ TEST_F(HeaderChibiSelfyTest, ASwipeNeedsOneAndAHalfPointsInsideTheBody) {
 
 TEST_F(HeaderChibiSelfyTest, FourQuickTapsMakeTheFigureEscapeAndComeBack) {
     HeaderChibiSelfy* f = make();
-    for (int i = 0; i < 4; ++i) engine::input::tap(110, 110);
+    for (int i = 0; i < 4; ++i)
+        engine::input::tap(110, 110);
     EXPECT_EQ(f->getTapCount(), 4);
     frames(1);
     EXPECT_EQ(f->getChibiSelfy()->getCurrentMotion(), "damage");
@@ -268,7 +274,8 @@ TEST_F(HeaderChibiSelfyTest, FourQuickTapsMakeTheFigureEscapeAndComeBack) {
 
 TEST_F(HeaderChibiSelfyTest, ThreeTapsAndAPauseStartANewCount) {
     HeaderChibiSelfy* f = make();
-    for (int i = 0; i < 3; ++i) engine::input::tap(110, 110);
+    for (int i = 0; i < 3; ++i)
+        engine::input::tap(110, 110);
     seconds(2.5f);
     EXPECT_EQ(f->getTapCount(), 0);
     engine::input::tap(110, 110);

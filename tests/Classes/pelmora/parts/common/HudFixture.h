@@ -4,8 +4,8 @@
 // the types the HUD moves to, and the sound library so a test can see what plays.
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,7 +64,8 @@ protected:
         TimeSyncLogic::setDeviceClockForTesting([] { return kNow * 1000; });
         PlatformUtils::set64AccoutId(kAccount);
         PlatformUtils::setShopTypeSaleIconList({});
-        for (IGameDataRepository* t : tables()) t->resetEntities(nullptr, false, false);
+        for (IGameDataRepository* t : tables())
+            t->resetEntities(nullptr, false, false);
         CardMaterialLogic::goodbyeCardIds().clear();
         CardMaterialLogic::usedMaterialCardIds().clear();
         account.accountId = 1001;
@@ -81,14 +82,16 @@ protected:
         app->unLock();
         app->setSceneManager(&sceneManager);
         for (int type : kScreens)
-            PelmoraSceneFactory::registerScreen(type, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&,
-                                                         SceneParameter*) -> engine::Layer* {
-                return PelmoraCoreLayer::create();
-            });
+            PelmoraSceneFactory::registerScreen(
+                type,
+                [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter*) -> engine::Layer* {
+                    return PelmoraCoreLayer::create();
+                });
     }
 
     void TearDown() override {
-        for (int type : kScreens) PelmoraSceneFactory::unregisterScreen(type);
+        for (int type : kScreens)
+            PelmoraSceneFactory::unregisterScreen(type);
         app->setSceneManager(nullptr);
         app->clearSceneHistory();
         TimeSyncLogic::setDeviceClockForTesting(nullptr);
@@ -103,10 +106,12 @@ protected:
     }
 
     static std::vector<IGameDataRepository*> tables() {
-        return {TAccountDao::getInstance(),      TCoinDao::getInstance(),      MPlayerLevelDao::getInstance(),
-                MTitleDao::getInstance(),        MGachaDao::getInstance(),     MSaleDao::getInstance(),
-                MPaymentItemDao::getInstance(),  TSaleBuyCountDao::getInstance(), MAppConfigDao::getInstance(),
-                TUserFavoritePrinceDao::getInstance(), TUserCardDao::getInstance()};
+        return {TAccountDao::getInstance(),     TCoinDao::getInstance(),
+                MPlayerLevelDao::getInstance(), MTitleDao::getInstance(),
+                MGachaDao::getInstance(),       MSaleDao::getInstance(),
+                MPaymentItemDao::getInstance(), TSaleBuyCountDao::getInstance(),
+                MAppConfigDao::getInstance(),   TUserFavoritePrinceDao::getInstance(),
+                TUserCardDao::getInstance()};
     }
 
     static std::string date(std::int64_t t) { return DateUtil::format("%Y-%m-%d %H:%M:%S", t); }
@@ -121,7 +126,8 @@ protected:
     // The cues started since the last call.
     static std::vector<std::string> sounds() {
         std::vector<std::string> out;
-        for (const auto& s : middleware::inspect::soundStartLog()) out.push_back(s.cue);
+        for (const auto& s : middleware::inspect::soundStartLog())
+            out.push_back(s.cue);
         middleware::inspect::clearSoundStartLog();
         return out;
     }
@@ -132,7 +138,8 @@ protected:
         for (std::string l; std::getline(dump, l);) {
             const std::string key = " name=" + name;
             auto at = l.find(key);
-            if (at != std::string::npos && (at + key.size() == l.size() || l[at + key.size()] == ' ')) return l;
+            if (at != std::string::npos && (at + key.size() == l.size() || l[at + key.size()] == ' '))
+                return l;
         }
         return "";
     }

@@ -28,8 +28,8 @@
 #include "middleware/inspect/Sound.h"
 #include "middleware/platform/AssetFolder.h"
 #include "middleware/sound/SoundBankFormat.h"
-#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 
 namespace iconstest {
 

@@ -60,9 +60,9 @@ protected:
     }
     void TearDown() override {
         for (IGameDataRepository* repo : std::vector<IGameDataRepository*>{
-                 MTipsDao::getInstance(), MTipsGroupDao::getInstance(), MDateActivationConditionDao::getInstance(),
-                 MCardDao::getInstance(), MCvDao::getInstance(), MCvInsideDao::getInstance(),
-                 TAccountDao::getInstance()})
+                 MTipsDao::getInstance(), MTipsGroupDao::getInstance(),
+                 MDateActivationConditionDao::getInstance(), MCardDao::getInstance(), MCvDao::getInstance(),
+                 MCvInsideDao::getInstance(), TAccountDao::getInstance()})
             repo->resetEntities(nullptr, false, false);
         ConfigTips::destroyInstance();
         CardResourceManager::destroyInstance();
@@ -85,9 +85,7 @@ protected:
             if (line.rfind(type + " ", 0) == 0) return line;
         return "";
     }
-    int fadeOpacity() const {
-        return module->getFadeLayer() ? module->getFadeLayer()->getOpacity() : -1;
-    }
+    int fadeOpacity() const { return module->getFadeLayer() ? module->getFadeLayer()->getOpacity() : -1; }
     bool partVisible() const { return module->getLoadingPart() && module->getLoadingPart()->isVisible(); }
 
     sub1test::TempRoot* root = nullptr;
@@ -130,8 +128,9 @@ TEST_F(LoadingLayerTest, ShowFadesFollowTheirTimes) {
         // Opaque black at once over the part, cleared after 0.1 s over 0.3 s.
         {0, 0.3f, {{0, 255, true}, {3, 255, true}, {9, 85, true}, {12, 0, true}, {20, 0, true}}},
         // Darkens first; the part appears under the black, which then clears.
-        {0.3f, 0.3f, {{0, 0, false}, {5, 142, false}, {10, 255, true}, {11, 255, true}, {15, 170, true},
-                      {21, 0, true}}},
+        {0.3f,
+         0.3f,
+         {{0, 0, false}, {5, 142, false}, {10, 255, true}, {11, 255, true}, {15, 170, true}, {21, 0, true}}},
     };
     for (const Case& c : cases) {
         layer->showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 0), c.fadeIn, c.fadeOut);
@@ -352,8 +351,8 @@ TEST_F(LoadingLayerTest, ATipsCategoryShowsItsTipsAndTheGaugeFollowsTheProgress)
         {"default", engine::Value(engine::ValueVector{engine::Value("d1")})},
         {"game_over", engine::Value(engine::ValueVector{engine::Value("g1"), engine::Value("g2")})}};
     int polls = 0;
-    layer->showLoadingLayerWithTipsCategory(ConfigTips::CATEGORY_GAME_OVER, [&] { return ++polls * 0.1f; }, 0, 0,
-                                            true);
+    layer->showLoadingLayerWithTipsCategory(
+        ConfigTips::CATEGORY_GAME_OVER, [&] { return ++polls * 0.1f; }, 0, 0, true);
     auto* loading = dynamic_cast<PelmoraLoading*>(module->getLoadingPart());
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(loading->getContentSize(), engine::Size(568, 320)); // the landscape layout
@@ -478,7 +477,8 @@ TEST_F(PrinceTipsTest, ThePrinceScreenShowsNameVoiceActorAndTipAndStepsOnTouch) 
     engine::Node* sprite = prince->getPrinceSprite();
     ASSERT_NE(sprite, nullptr);
     ASSERT_NE(dynamic_cast<engine::ClippingNode*>(sprite->getParent()->getParent()), nullptr);
-    EXPECT_EQ(dynamic_cast<engine::ClippingNode*>(sprite->getParent()->getParent())->getAlphaThreshold(), 0.6f);
+    EXPECT_EQ(dynamic_cast<engine::ClippingNode*>(sprite->getParent()->getParent())->getAlphaThreshold(),
+              0.6f);
 
     prince->setDispData(std::vector<MTips>{one, two});
     EXPECT_TRUE(base->isVisible());
@@ -569,7 +569,8 @@ TEST_F(LoadingLayerTest, AWalkingCoverWithoutFigureShowsItsBackgroundsAndNeverCa
     ASSERT_NE(part, nullptr);
     auto* first = dynamic_cast<engine::Sprite*>(part->getObject("background_01"));
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->getTexture(), engine::TextureCache::getInstance()->getTextureForKey("images/backgrounds/park_01.png"));
+    EXPECT_EQ(first->getTexture(),
+              engine::TextureCache::getInstance()->getTextureForKey("images/backgrounds/park_01.png"));
     EXPECT_NE(first->getTexture(), nullptr);
     layer->moveChibiLoadingLayer([&] { ++calls; }, true);
     seconds(1);

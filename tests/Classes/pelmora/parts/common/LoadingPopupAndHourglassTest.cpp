@@ -74,10 +74,10 @@ TEST_F(LoadingPopupAndHourglassTest, TheSandFollowsTheTimeLeft) {
         bool finishesAtFirstTick;
     };
     const Case cases[] = {
-        {-5, 10, 0, 100, true},     // already over
-        {50, 100, 50, 50, false},   // half the show time left
-        {100, 10, 100, 0, false},   // more time left than shown: the percentage is below 0
-        {100, 0, 100, 0, false},    // no show time: full on top until the end
+        {-5, 10, 0, 100, true},   // already over
+        {50, 100, 50, 50, false}, // half the show time left
+        {100, 10, 100, 0, false}, // more time left than shown: the percentage is below 0
+        {100, 0, 100, 0, false},  // no show time: full on top until the end
     };
     for (const Case& c : cases) {
         int ended = 0;

@@ -18,7 +18,8 @@ class MemopiSelectPartsTest : public MemopiThumbnailFixture {
 protected:
     void SetUp() override {
         MemopiThumbnailFixture::SetUp();
-        panel = dynamic_cast<MemopiSelectParts*>(PartsBase::loadUI("ccbi/parts/common/TestMemopiSelectParts"));
+        panel =
+            dynamic_cast<MemopiSelectParts*>(PartsBase::loadUI("ccbi/parts/common/TestMemopiSelectParts"));
         ASSERT_NE(panel, nullptr);
         scene->addChild(panel);
         panel->callbackOnUpdateItem = [](MemopiThumbnailViewItem* item, const TUserMemoryPiece& p) {
@@ -40,7 +41,8 @@ protected:
         std::vector<std::int64_t> out;
         auto it = panel->getPages(ascending).find(page);
         if (it != panel->getPages(ascending).end())
-            for (const TUserMemoryPiece& p : it->second) out.push_back(p.userMemoryPieceId);
+            for (const TUserMemoryPiece& p : it->second)
+                out.push_back(p.userMemoryPieceId);
         return out;
     }
     void init() {
@@ -72,7 +74,8 @@ TEST_F(MemopiSelectPartsTest, PagesOfFifteenInBothOrders) {
     EXPECT_EQ(ids(false, 2), (std::vector<std::int64_t>{1}));
     // Grids exist for the shown page and its neighbour only; each scroll-locked.
     EXPECT_EQ(panel->getGrids(true).size(), 2u);
-    for (MemopiThumbnailView* grid : panel->getGrids(true)) EXPECT_TRUE(grid->isScrollLock());
+    for (MemopiThumbnailView* grid : panel->getGrids(true))
+        EXPECT_TRUE(grid->isScrollLock());
     EXPECT_FALSE(arrow("swipe_left"));
     EXPECT_TRUE(arrow("swipe_right"));
     EXPECT_TRUE(panel->getPageView(true)->isVisible());
@@ -135,11 +138,13 @@ TEST_F(MemopiSelectPartsTest, RarityLeadAndPrinceFilters) {
     MMemoryPiece future = MMemoryPieceDao::selectById(5);
     future.releaseDate = "2999-01-01 00:00:00";
     MMemoryPieceDao::updateEntity(future);
-    for (int i = 1; i <= 5; ++i) owned(10 + i, i);
+    for (int i = 1; i <= 5; ++i)
+        owned(10 + i, i);
     prince(500, 900, 7);
     auto list = [this] {
         std::vector<std::int64_t> out;
-        for (const TUserMemoryPiece& p : panel->findList()) out.push_back(p.memoryPieceId);
+        for (const TUserMemoryPiece& p : panel->findList())
+            out.push_back(p.memoryPieceId);
         return out;
     };
     EXPECT_EQ(list(), (std::vector<std::int64_t>{2, 3, 1})); // 4, then 3, then 5

@@ -12,12 +12,12 @@
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceRelationshipCardDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
+#include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/pelmora/parts/common/EventEffectController.h"
 #include "Classes/pelmora/parts/common/MemopiFaceMini.h"
 #include "Classes/pelmora/parts/common/MemopiSelectParts.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
-#include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 #include "engine/scene/SceneDump.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
@@ -27,7 +27,8 @@ protected:
     void SetUp() override {
         PartsFixture::SetUp();
         auto* library = engine::NodeLoaderLibrary::getInstance();
-        library->registerNodeLoader("MemopiThumbnailViewItem", BaseNodeLoader<MemopiThumbnailViewItem>::loader());
+        library->registerNodeLoader("MemopiThumbnailViewItem",
+                                    BaseNodeLoader<MemopiThumbnailViewItem>::loader());
         library->registerNodeLoader("MemopiFaceMini", BaseNodeLoader<MemopiFaceMini>::loader());
         library->registerNodeLoader("MemopiSelectParts", BaseNodeLoader<MemopiSelectParts>::loader());
         library->registerNodeLoader("SwipeLeft", BaseNodeLoader<SwipeLeft>::loader());

@@ -70,77 +70,183 @@ TEST_F(MemopiThumbnailViewItemTest, ItemsShowWhatTheirPresetsSay) {
     const TUserMemoryPiece& p1 = TUserMemoryPieceDao::selectById(1);
     const TUserCard& card = TUserCardDao::selectById(500);
     const std::vector<PresetCase> cases = {
-        {"empty slot: a bare frame", [](const TUserDeck&) { return Status::createEmptyStatus(true, 0, 2); },
+        {"empty slot: a bare frame",
+         [](const TUserDeck&) { return Status::createEmptyStatus(true, 0, 2); },
          {},
          {"img_bk", "node_effect", "node_rarity", "node_status", "img_frame_base", "node_mask"},
-         true, false, false, {}},
+         true,
+         false,
+         false,
+         {}},
         {"all pieces: picture, stars, level line",
          [](const TUserDeck&) { return Status::createPrinceAllStatus(1, 0); },
          {"img_bk", "node_rarity", "node_status", "img_frame_base", "node_effect"},
          {"node_mask", "img_select", "node_relation"},
-         true, false, true, {{"txt_statusValue", "10"}, {"txt_statusCaption", "Lv:"}}},
-        {"all pieces by attack", [](const TUserDeck&) { return Status::createPrinceAllStatus(1, 1); },
-         {"node_status"}, {}, true, false, true, {{"txt_statusValue", "123"}}},
+         true,
+         false,
+         true,
+         {{"txt_statusValue", "10"}, {"txt_statusCaption", "Lv:"}}},
+        {"all pieces by attack",
+         [](const TUserDeck&) { return Status::createPrinceAllStatus(1, 1); },
+         {"node_status"},
+         {},
+         true,
+         false,
+         true,
+         {{"txt_statusValue", "123"}}},
         {"gallery, not owned: no picture, no marks, still tappable",
          [](const TUserDeck&) { return Status::createGalleryStatus(101, 99, 0); },
-         {}, {"img_bk", "node_effect", "node_rarity", "img_frame_base"}, true, false, false, {}},
-        {"gallery, unknown piece: empty", [](const TUserDeck&) { return Status::createGalleryStatus(555, 1, 0); },
-         {}, {"img_bk", "img_frame_base"}, true, false, false, {}},
+         {},
+         {"img_bk", "node_effect", "node_rarity", "img_frame_base"},
+         true,
+         false,
+         false,
+         {}},
+        {"gallery, unknown piece: empty",
+         [](const TUserDeck&) { return Status::createGalleryStatus(555, 1, 0); },
+         {},
+         {"img_bk", "img_frame_base"},
+         true,
+         false,
+         false,
+         {}},
         {"memory mode: mask, selection and setting mark",
          [](const TUserDeck&) { return Status::createMemoryModeStatus(2, true, true, true); },
          {"node_mask", "img_select", "node_setting", "img_bk"},
-         {"node_status", "img_frame_base"}, true, false, false, {}},
+         {"node_status", "img_frame_base"},
+         true,
+         false,
+         false,
+         {}},
         {"friend's piece: relation mark, no stars",
          [&](const TUserDeck&) { return Status::createQuestFriendStatus(p1, card, 0); },
-         {"node_relation", "img_bk"}, {"node_rarity", "img_frame_base"}, false, false, true, {}},
+         {"node_relation", "img_bk"},
+         {"node_rarity", "img_frame_base"},
+         false,
+         false,
+         true,
+         {}},
         {"deck list: too costly is dimmed with the cost message",
-         [](const TUserDeck& d) { return Status::createDeckSelectStatus(2, 0, 0, d, 1, true, 2, false, true); },
-         {"node_mask", "txt_msg"}, {"img_select", "node_name"}, false, false, true, {{"txt_msg", "01577"}}},
+         [](const TUserDeck& d) {
+             return Status::createDeckSelectStatus(2, 0, 0, d, 1, true, 2, false, true);
+         },
+         {"node_mask", "txt_msg"},
+         {"img_select", "node_name"},
+         false,
+         false,
+         true,
+         {{"txt_msg", "01577"}}},
         {"deck list: a piece in the deck is never dimmed for cost",
-         [](const TUserDeck& d) { return Status::createDeckSelectStatus(1, 0, 0, d, 0, true, 2, false, true); },
-         {"img_select"}, {"node_mask", "txt_msg"}, true, false, true, {}},
+         [](const TUserDeck& d) {
+             return Status::createDeckSelectStatus(1, 0, 0, d, 0, true, 2, false, true);
+         },
+         {"img_select"},
+         {"node_mask", "txt_msg"},
+         true,
+         false,
+         true,
+         {}},
         {"deck list: the slot's own piece offers removal",
-         [](const TUserDeck& d) { return Status::createDeckSelectStatus(1, 1, 0, d, 0, false, 1, false, true); },
-         {"node_name"}, {"node_mask"}, true, false, true, {{"txt_name", "01574"}}},
+         [](const TUserDeck& d) {
+             return Status::createDeckSelectStatus(1, 1, 0, d, 0, false, 1, false, true);
+         },
+         {"node_name"},
+         {"node_mask"},
+         true,
+         false,
+         true,
+         {{"txt_name", "01574"}}},
         {"deck slot: another piece would pass the limit",
          [](const TUserDeck& d) { return Status::createDeckBaseStatus(1, 2, d, 0, 1, true); },
-         {"node_mask", "txt_msg", "node_relation"}, {"node_name"}, false, false, true, {}},
+         {"node_mask", "txt_msg", "node_relation"},
+         {"node_name"},
+         false,
+         false,
+         true,
+         {}},
         {"deck top: related to the slot's prince",
          [](const TUserDeck&) { return Status::createDeckTopStatus(1, 500, true, 1); },
-         {"node_relation", "img_bk"}, {"node_rarity", "img_frame_base"}, true, false, true, {}},
+         {"node_relation", "img_bk"},
+         {"node_rarity", "img_frame_base"},
+         true,
+         false,
+         true,
+         {}},
         {"support list: the same piece in another slot",
          [](const TUserDeck&) {
              return Status::createSupportMemberStatus(3, 2, 0, {1, 2}, 0, false, 2, false, false);
          },
-         {"txt_msg"}, {"node_mask", "img_select"}, true, false, true, {{"txt_msg", "01576"}}},
-        {"training: the base", [](const TUserDeck&) { return Status::createTrainingStatus(1, 1, {}, 0, true); },
-         {"img_base"}, {"node_mask"}, true, false, true, {}},
+         {"txt_msg"},
+         {"node_mask", "img_select"},
+         true,
+         false,
+         true,
+         {{"txt_msg", "01576"}}},
+        {"training: the base",
+         [](const TUserDeck&) { return Status::createTrainingStatus(1, 1, {}, 0, true); },
+         {"img_base"},
+         {"node_mask"},
+         true,
+         false,
+         true,
+         {}},
         {"training: a counted material chosen three times",
-         [](const TUserDeck&) { return Status::createTrainingStatus(4, 1, {4, 4, 4}, 0, true); },
-         {"node_selected_count"}, {"node_select", "node_mask"}, true, true, true,
+         [](const TUserDeck&) {
+             return Status::createTrainingStatus(4, 1, {4, 4, 4}, 0, true);
+         },
+         {"node_selected_count"},
+         {"node_select", "node_mask"},
+         true,
+         true,
+         true,
          {{"txt_count", "×3"}, {"txt_statusValue", "×2"}}},
         {"training: a deck member is dimmed once a base is chosen",
          [](const TUserDeck&) { return Status::createTrainingStatus(1, 2, {}, 0, true); },
-         {"node_member", "node_mask"}, {"img_base"}, false, false, true, {}},
+         {"node_member", "node_mask"},
+         {"img_base"},
+         false,
+         false,
+         true,
+         {}},
         {"training: a lent-out supporter before a base is chosen",
          [](const TUserDeck&) { return Status::createTrainingStatus(3, 0, {}, 0, true); },
-         {"node_support"}, {"node_mask"}, true, false, true, {}},
-        {"training: a chosen piece is marked", [](const TUserDeck&) {
-             return Status::createTrainingStatus(2, 1, {2}, 0, true); },
-         {"node_select", "node_selected_count"}, {"node_mask"}, true, false, true, {{"txt_count", "×1"}}},
+         {"node_support"},
+         {"node_mask"},
+         true,
+         false,
+         true,
+         {}},
+        {"training: a chosen piece is marked",
+         [](const TUserDeck&) { return Status::createTrainingStatus(2, 1, {2}, 0, true); },
+         {"node_select", "node_selected_count"},
+         {"node_mask"},
+         true,
+         false,
+         true,
+         {{"txt_count", "×1"}}},
         {"support slot: replace in another slot",
-         [](const TUserDeck&) { return Status::createSupportBaseStatus(2, 3, {1, 2}, {500}, 0, 2, false); },
-         {"node_name"}, {"node_mask"}, true, false, true, {{"txt_name", "01575"}}},
+         [](const TUserDeck&) {
+             return Status::createSupportBaseStatus(2, 3, {1, 2}, {500}, 0, 2, false);
+         },
+         {"node_name"},
+         {"node_mask"},
+         true,
+         false,
+         true,
+         {{"txt_name", "01575"}}},
     };
     for (const PresetCase& c : cases) {
         SCOPED_TRACE(c.name);
         item->setStatus(c.make(deck));
-        for (const char* m : c.visible) EXPECT_TRUE(shown(item, m)) << m;
-        for (const char* m : c.hidden) EXPECT_FALSE(shown(item, m)) << m;
+        for (const char* m : c.visible)
+            EXPECT_TRUE(shown(item, m)) << m;
+        for (const char* m : c.hidden)
+            EXPECT_FALSE(shown(item, m)) << m;
         EXPECT_EQ(item->isButtonEnabled(), c.tap);
         EXPECT_EQ(item->isDoubleTapEnabled(), c.doubleTap);
         EXPECT_EQ(item->isLongTapEnabled(), c.longTap);
-        for (const auto& [member, text] : c.texts) EXPECT_EQ(field(item, member, "text"), text) << member;
+        for (const auto& [member, text] : c.texts)
+            EXPECT_EQ(field(item, member, "text"), text) << member;
     }
 }
 
@@ -157,8 +263,8 @@ TEST_F(MemopiThumbnailViewItemTest, TheStatusLineShowsTheValueOfItsSortType) {
         const char* caption;
     };
     const std::vector<Case> cases = {
-        {0, 0, "10", "Lv:"},  {0, 55, "55", "Lv:"}, {1, 0, "123", ""}, {2, 0, "45", ""},   {3, 0, "678", ""},
-        {4, 0, "8", ""},      {6, 55, "10", "Lv:"}, {7, 0, "10", "Lv:"},
+        {0, 0, "10", "Lv:"}, {0, 55, "55", "Lv:"}, {1, 0, "123", ""},    {2, 0, "45", ""},
+        {3, 0, "678", ""},   {4, 0, "8", ""},      {6, 55, "10", "Lv:"}, {7, 0, "10", "Lv:"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sortType);
@@ -171,7 +277,8 @@ TEST_F(MemopiThumbnailViewItemTest, TheStatusLineShowsTheValueOfItsSortType) {
         EXPECT_EQ(field(item, "txt_statusCaption", "text"), c.caption);
     }
     item->setStatus(Status::createPrinceAllStatus(2, 5));
-    EXPECT_NE(line(item, "txt_statusValue").find("MP 2/4"), std::string::npos) << line(item, "txt_statusValue");
+    EXPECT_NE(line(item, "txt_statusValue").find("MP 2/4"), std::string::npos)
+        << line(item, "txt_statusValue");
     Status hidden = Status::createPrinceAllStatus(2, 1);
     hidden.dispStatus = false;
     item->setStatus(hidden);

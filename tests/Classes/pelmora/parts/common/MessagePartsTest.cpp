@@ -51,9 +51,15 @@ struct RecordingSceneManager : ISceneManager {
 
 struct RecordingWaitManager : IWaitManager {
     std::vector<std::string> calls;
-    void waitrunWithScene(const SceneBuildInfo& i) override { calls.push_back("run" + std::to_string(i.sceneType)); }
-    void waitchangeScene(const SceneBuildInfo& i) override { calls.push_back("change" + std::to_string(i.sceneType)); }
-    void waitPushScene(const SceneBuildInfo& i) override { calls.push_back("push" + std::to_string(i.sceneType)); }
+    void waitrunWithScene(const SceneBuildInfo& i) override {
+        calls.push_back("run" + std::to_string(i.sceneType));
+    }
+    void waitchangeScene(const SceneBuildInfo& i) override {
+        calls.push_back("change" + std::to_string(i.sceneType));
+    }
+    void waitPushScene(const SceneBuildInfo& i) override {
+        calls.push_back("push" + std::to_string(i.sceneType));
+    }
     void waitPopScene() override { calls.push_back("pop"); }
     void waitChangePreviousScene() override { calls.push_back("previous"); }
 };
@@ -95,7 +101,8 @@ protected:
     }
     int typingTaps() const {
         int n = 0;
-        for (const std::string& cue : started()) n += cue == "14005" ? 1 : 0;
+        for (const std::string& cue : started())
+            n += cue == "14005" ? 1 : 0;
         return n;
     }
 
@@ -246,7 +253,8 @@ TEST_F(MessagePartsTest, TapsCompleteThenAdvanceTheMessages) {
     EXPECT_TRUE(parts->messageFinished());
     EXPECT_EQ(finished, 0);
 
-    for (int i = 0; i < 10 && !parts->isDisplayedAll(); ++i) typeFor(0.05); // typed to the end
+    for (int i = 0; i < 10 && !parts->isDisplayedAll(); ++i)
+        typeFor(0.05); // typed to the end
     engine::input::tap(200, 300);
     EXPECT_EQ(finished, 1);
     engine::input::tap(200, 300);
@@ -352,7 +360,8 @@ TEST_F(MessagePartsTest, StoryImageOfTheCurrentRecord) {
     MessageParts* parts = overlay();
     ASSERT_NE(parts, nullptr);
     engine::Node* images = find(parts, "storyImage");
-    parts->setMessageList({storyLine("a", "images/ui/test_8x4"), storyLine("b", ""), storyLine("c", "images/ui/none")});
+    parts->setMessageList(
+        {storyLine("a", "images/ui/test_8x4"), storyLine("b", ""), storyLine("c", "images/ui/none")});
     parts->setNextStoryImage();
     ASSERT_EQ(images->getChildrenCount(), 1u);
     EXPECT_NE(line(images->getChildren()[0]).find("image=images/ui/test_8x4.png"), std::string::npos)

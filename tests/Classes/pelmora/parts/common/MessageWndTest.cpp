@@ -48,7 +48,8 @@ TEST_F(MessageWndTest, TypesAtThePlayersTextSpeed) {
         int shownAfter60ms;
     };
     // 0.025 s, 0.0125 s and no wait between characters.
-    for (const Case& c : {Case{DRAW_TEXT_SPEED_NORMAL, 2}, Case{DRAW_TEXT_SPEED_FAST, 4}, Case{DRAW_TEXT_SPEED_ALL, 8}}) {
+    for (const Case& c :
+         {Case{DRAW_TEXT_SPEED_NORMAL, 2}, Case{DRAW_TEXT_SPEED_FAST, 4}, Case{DRAW_TEXT_SPEED_ALL, 8}}) {
         PelmoraOptionManager::getInstance()->setDrawTextSpeed(c.speed, false);
         MessageWnd* wnd = open();
         ASSERT_NE(wnd, nullptr);
@@ -110,7 +111,8 @@ TEST_F(MessageWndTest, TypingToTheEndAlsoReportsTheEnd) {
     int finished = 0;
     wnd->setCallbackMessageFinish([&](MessageWnd*) { ++finished; });
     wnd->initializeParts("ABC", 0, MessageWnd::MSG_WND_POS_LOW);
-    for (int i = 0; i < 10 && !wnd->isDisplayedAll(); ++i) typeFor(0.03);
+    for (int i = 0; i < 10 && !wnd->isDisplayedAll(); ++i)
+        typeFor(0.03);
     EXPECT_TRUE(wnd->isDisplayedAll());
     EXPECT_EQ(finished, 1);
 }
@@ -130,13 +132,12 @@ TEST_F(MessageWndTest, SpeakerName) {
         std::string shown;
     };
     const Case cases[] = {
-        {1001, "Alto"},     // a card
-        {0, "Alto"},        // no id: the name stays
-        {-3, "Alto"},       // likewise
-        {99000, "纳比"},    // the navigator
-        {0, "纳比"},
-        {5001, "Alto"},     // a style: its card's name
-        {7777, ""},         // neither: the empty record's name
+        {1001, "Alto"},                  // a card
+        {0, "Alto"},                     // no id: the name stays
+        {-3, "Alto"},                    // likewise
+        {99000, "纳比"},                 // the navigator
+        {0, "纳比"},     {5001, "Alto"}, // a style: its card's name
+        {7777, ""},                      // neither: the empty record's name
     };
     MessageWnd* wnd = open();
     ASSERT_NE(wnd, nullptr);
@@ -209,16 +210,17 @@ TEST(TutorialCustomCharByCharMarks, StripsKnownMarksOnly) {
     const Case cases[] = {
         {"plain", "plain", 0},
         {"<BLUE>ab</>c", "abc", 2},
-        {"1 < 2 <b>", "1 < 2 <b>", 0},         // not marks
+        {"1 < 2 <b>", "1 < 2 <b>", 0}, // not marks
         {"<GREEN>open to the end", "open to the end", 15},
-        {"<MEMU>x\ny</>", "x\ny", 2},          // line ends take no colour entry
+        {"<MEMU>x\ny</>", "x\ny", 2}, // line ends take no colour entry
         {"</>", "", 0},
     };
     for (const Case& c : cases) {
         std::vector<TutorialCustomCharByChar::Run> runs;
         EXPECT_EQ(TutorialCustomCharByChar::stripMarks(c.in, runs), c.out) << c.in;
         std::size_t coloured = 0;
-        for (const auto& r : runs) coloured += r.hasColour ? 1 : 0;
+        for (const auto& r : runs)
+            coloured += r.hasColour ? 1 : 0;
         EXPECT_EQ(coloured, c.coloured) << c.in;
     }
 }

@@ -281,7 +281,8 @@ TEST_F(PartsBaseTest, PlaysATimelineOfAMemberPartAfterItsDelay) {
     ASSERT_TRUE(part->onAssignCCBMemberVariable("part_inner", inner));
     {
         // The names are the caller's temporaries; they must not be needed after the call.
-        part->partsRunAnimationsForSequenceNamed(std::string("part_") + "inner", std::string("en") + "d", 0.2f);
+        part->partsRunAnimationsForSequenceNamed(std::string("part_") + "inner", std::string("en") + "d",
+                                                 0.2f);
     }
     part->partsRunAnimationsForSequenceNamed("txt_name", "end", 0); // not a part: nothing
     part->partsRunAnimationsForSequenceNamed("part_inner", "", 0);
@@ -318,14 +319,16 @@ TEST_F(PartsBaseTest, EveryNamedOperationSkipsAbsentAndWrongKindMembers) {
         {"setBtnEnable", [&](const std::string& m) { part->setBtnEnable(m, false); }},
         {"setScale9SpriteContentSize",
          [&](const std::string& m) { part->setScale9SpriteContentSize(m, engine::Size(1, 1)); }},
-        {"setScale9SpriteContentHeight", [&](const std::string& m) { part->setScale9SpriteContentHeight(m, 1); }},
+        {"setScale9SpriteContentHeight",
+         [&](const std::string& m) { part->setScale9SpriteContentHeight(m, 1); }},
     };
     const std::vector<std::pair<const char*, Op>> nodeOps = {
         {"addChildObject", [&](const std::string& m) { part->addChildObject(m, loose); }},
         {"removeChildObject", [&](const std::string& m) { part->removeChildObject(m, loose); }},
         {"removeAllChildrenObject", [&](const std::string& m) { part->removeAllChildrenObject(m); }},
         {"setNodeStopAllActions", [&](const std::string& m) { part->setNodeStopAllActions(m); }},
-        {"setNodeAction", [&](const std::string& m) { part->setNodeAction(m, engine::DelayTime::create(1)); }},
+        {"setNodeAction",
+         [&](const std::string& m) { part->setNodeAction(m, engine::DelayTime::create(1)); }},
         {"setNodeColor", [&](const std::string& m) { part->setNodeColor(m, red); }},
         {"setNodeOpacity", [&](const std::string& m) { part->setNodeOpacity(m, 10); }},
         {"setNodeScale", [&](const std::string& m) { part->setNodeScale(m, 2, 3); }},

@@ -15,9 +15,10 @@
 class LogLines {
 public:
     explicit LogLines(std::string needle)
-        : m_sink(engine::addLogSink([this, needle = std::move(needle)](engine::LogLevel, const std::string& line) {
-              if (line.find(needle) != std::string::npos) m_lines.push_back(line);
-          })) {}
+        : m_sink(engine::addLogSink(
+              [this, needle = std::move(needle)](engine::LogLevel, const std::string& line) {
+                  if (line.find(needle) != std::string::npos) m_lines.push_back(line);
+              })) {}
     LogLines(const LogLines&) = delete;
     LogLines& operator=(const LogLines&) = delete;
     ~LogLines() { engine::removeLogSink(m_sink); }

@@ -7,15 +7,17 @@
 #include <vector>
 
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
-#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/events/Input.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/HudFixture.h"
 
 namespace {
 
 // Button centres of the fixture layout: the menu's buttons sit at x = 32 + 64 k, y 25.
-engine::Vec2 centreOf(int k) { return engine::Vec2(32.f + 64.f * k, 25.f); }
+engine::Vec2 centreOf(int k) {
+    return engine::Vec2(32.f + 64.f * k, 25.f);
+}
 
 } // namespace
 
@@ -33,7 +35,9 @@ protected:
     }
     void press(int k) { engine::input::tap(centreOf(k).x, centreOf(k).y); }
     void pressWithCallback(std::optional<bool> answer);
-    int settingsKey() { return engine::UserDefault::getInstance()->getIntegerForKey(PelmoraGlobalMenu::kSettingsKey, 0); }
+    int settingsKey() {
+        return engine::UserDefault::getInstance()->getIntegerForKey(PelmoraGlobalMenu::kSettingsKey, 0);
+    }
 
     PelmoraCoreLayer* layer = nullptr;
 };
@@ -69,10 +73,11 @@ void PelmoraGlobalMenuTest::pressWithCallback(std::optional<bool> answer) {
     const bool changesScene = !answer;
     std::vector<int> asked;
     PelmoraGlobalMenu::SceneCallback callback;
-    if (answer) callback = [&asked, answer](PelmoraSceneType t) {
-        asked.push_back(t);
-        return *answer;
-    };
+    if (answer)
+        callback = [&asked, answer](PelmoraSceneType t) {
+            asked.push_back(t);
+            return *answer;
+        };
     PelmoraGlobalMenu* menu = openOn(SCENE_SHOP_TOP, callback);
     ASSERT_NE(menu, nullptr);
     addHistory(SCENE_OTHERS_MENU); // something to clear
@@ -99,9 +104,15 @@ void PelmoraGlobalMenuTest::pressWithCallback(std::optional<bool> answer) {
     EXPECT_EQ(CardMaterialLogic::usedMaterialCardIds(), std::vector<std::int64_t>{77});
 }
 
-TEST_F(PelmoraGlobalMenuTest, WithoutACallbackThePressChangesTheScene) { pressWithCallback(std::nullopt); }
-TEST_F(PelmoraGlobalMenuTest, ACallbackAnsweringFalseRefusesThePress) { pressWithCallback(false); }
-TEST_F(PelmoraGlobalMenuTest, ACallbackAnsweringTrueTakesTheChangeOver) { pressWithCallback(true); }
+TEST_F(PelmoraGlobalMenuTest, WithoutACallbackThePressChangesTheScene) {
+    pressWithCallback(std::nullopt);
+}
+TEST_F(PelmoraGlobalMenuTest, ACallbackAnsweringFalseRefusesThePress) {
+    pressWithCallback(false);
+}
+TEST_F(PelmoraGlobalMenuTest, ACallbackAnsweringTrueTakesTheChangeOver) {
+    pressWithCallback(true);
+}
 
 TEST_F(PelmoraGlobalMenuTest, OnlyTheFirstOfTwoQuickPressesCounts) {
     PelmoraGlobalMenu* menu = openOn(SCENE_OTHERS_MENU);

@@ -219,8 +219,8 @@ TEST_F(PelmoraPopupBaseTest, TakesItsThreeMembersOnlyFromItsOwnLayout) {
         engine::Ref* target = c.ownTarget ? static_cast<engine::Ref*>(p) : static_cast<engine::Ref*>(scene);
         EXPECT_EQ(p->onAssignCCBMemberVariable(target, c.name, node), c.taken) << c.name;
         const std::string n = c.name;
-        engine::Node* field = n == "background" ? p->getBackground()
-                              : n == "popupFrame" ? static_cast<engine::Node*>(p->getFrame())
+        engine::Node* field = n == "background"                  ? p->getBackground()
+                              : n == "popupFrame"                ? static_cast<engine::Node*>(p->getFrame())
                               : n == "base" && p->getBase() != p ? p->getBase()
                                                                  : nullptr;
         EXPECT_EQ(field == node, c.stored) << c.name << " " << c.ownTarget << " " << c.nineSlice;

@@ -118,8 +118,9 @@ TEST_F(PelmoraSingleButtonPopupBaseTest, TheLastActionSetterDecidesWhenTheOpenFl
         ASSERT_NE(popup, nullptr);
         auto onOpen = engine::CallFunc::create(
             [this, popup] { log.push_back(popup->getOpenFlg() ? "flag set" : "flag clear"); });
-        auto onClose = engine::CallFunc::create(
-            [this, popup] { log.push_back(popup->getOpenFlg() ? "closing, flag set" : "closing, flag clear"); });
+        auto onClose = engine::CallFunc::create([this, popup] {
+            log.push_back(popup->getOpenFlg() ? "closing, flag set" : "closing, flag clear");
+        });
         if (c.openSetLast) {
             popup->setCallbackOnClose(onClose);
             popup->setCallbackOnOpen(onOpen);

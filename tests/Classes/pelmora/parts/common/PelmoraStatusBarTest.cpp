@@ -31,7 +31,8 @@ protected:
         TCoinDao::updateEntity(coin);
     }
 
-    PelmoraStatusBar* openOn(int sceneType, PelmoraStatusBar::SceneCallback callback = nullptr, bool rank = true) {
+    PelmoraStatusBar* openOn(int sceneType, PelmoraStatusBar::SceneCallback callback = nullptr,
+                             bool rank = true) {
         sceneManager.createTopLayer(sceneType, nullptr);
         layer = PelmoraCoreLayer::create();
         scene->addChild(layer);
@@ -183,10 +184,11 @@ TEST_F(PelmoraStatusBarTest, TheMenuButtonLeadsToTheOthersMenu) {
         SCOPED_TRACE(c.name);
         std::vector<int> asked;
         PelmoraStatusBar::SceneCallback callback;
-        if (c.answer >= 0) callback = [&asked, &c](PelmoraSceneType t) {
-            asked.push_back(t);
-            return c.answer == 1;
-        };
+        if (c.answer >= 0)
+            callback = [&asked, &c](PelmoraSceneType t) {
+                asked.push_back(t);
+                return c.answer == 1;
+            };
         PelmoraStatusBar* bar = openOn(c.screen, callback);
         engine::input::tap(300, 550);
         EXPECT_EQ(sounds().size(), c.sound ? 1u : 0u);

@@ -12,7 +12,8 @@ protected:
     void SetUp() override {
         MemopiThumbnailFixture::SetUp();
         auto* library = engine::NodeLoaderLibrary::getInstance();
-        library->registerNodeLoader("PrinceThumbnailViewItem", BaseNodeLoader<PrinceThumbnailViewItem>::loader());
+        library->registerNodeLoader("PrinceThumbnailViewItem",
+                                    BaseNodeLoader<PrinceThumbnailViewItem>::loader());
         library->registerNodeLoader("PrinceFaceMini", BaseNodeLoader<PrinceFaceMini>::loader());
     }
     static void card(std::int64_t userCardId, std::int64_t cardId, int cost, int level = 10) {

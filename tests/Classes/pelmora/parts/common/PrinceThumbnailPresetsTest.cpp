@@ -108,20 +108,19 @@ protected:
         TUserFavoritePrinceDao::getInstance()->resetEntities(nullptr, false, false);
         PrinceThumbnailFixture::TearDown();
     }
-    template <class F>
-    static void edit(std::int64_t userCardId, F change) {
+    template <class F> static void edit(std::int64_t userCardId, F change) {
         TUserCard c = TUserCardDao::selectById(userCardId);
         change(c);
         TUserCardDao::updateEntity(c);
     }
-    template <class F>
-    static void master(std::int64_t cardId, F change) {
+    template <class F> static void master(std::int64_t cardId, F change) {
         MCard m = MCardDao::selectById(cardId);
         change(m);
         MCardDao::updateEntity(m);
     }
     static void check(const std::vector<PresetCase>& cases) {
-        for (const PresetCase& c : cases) EXPECT_EQ(marks(c.status), c.marks) << c.name;
+        for (const PresetCase& c : cases)
+            EXPECT_EQ(marks(c.status), c.marks) << c.name;
     }
 };
 
@@ -130,28 +129,31 @@ TEST_F(PrinceThumbnailPresetsTest, TrainingMarksFollowTheSelection) {
     const std::vector<std::int64_t> full(10, 4);
     check({
         {"the base itself", Status::createTrainingStatus(2, 2, none, 0, true), "status=1 base tap longTap"},
-        {"a deck member, once a base is chosen, is dimmed",
-         Status::createTrainingStatus(1, 2, none, 0, true), "status=1 mask member longTap"},
-        {"the profile prince may still become the base",
-         Status::createTrainingStatus(5, 0, none, 0, true), "status=1 profile tap longTap"},
+        {"a deck member, once a base is chosen, is dimmed", Status::createTrainingStatus(1, 2, none, 0, true),
+         "status=1 mask member longTap"},
+        {"the profile prince may still become the base", Status::createTrainingStatus(5, 0, none, 0, true),
+         "status=1 profile tap longTap"},
         {"a favourite", Status::createTrainingStatus(6, 2, none, 0, true), "status=1 mask favorite longTap"},
-        {"a current supporter", Status::createTrainingStatus(7, 0, none, 0, true), "status=1 support tap longTap"},
+        {"a current supporter", Status::createTrainingStatus(7, 0, none, 0, true),
+         "status=1 support tap longTap"},
         {"a protected card", Status::createTrainingStatus(8, 2, none, 0, true), "status=1 mask lock longTap"},
         {"a card that cannot be a base, before one is chosen",
          Status::createTrainingStatus(9, 0, none, 0, true), "status=1 mask longTap"},
         {"the same card can be a material once a base is chosen",
          Status::createTrainingStatus(9, 2, none, 0, true), "status=1 tap longTap"},
-        {"ten materials are the most", Status::createTrainingStatus(3, 2, full, 0, true), "status=1 mask longTap"},
-        {"a copy of the base gives a limit break",
-         Status::createTrainingStatus(10, 2, none, 0, true), "status=1 limitBreak tap longTap"},
-        {"a counted material chosen three times",
-         Status::createTrainingStatus(4, 2, {4, 4, 4}, 0, true), "status=2 counted count=3 tap doubleTap longTap"},
+        {"ten materials are the most", Status::createTrainingStatus(3, 2, full, 0, true),
+         "status=1 mask longTap"},
+        {"a copy of the base gives a limit break", Status::createTrainingStatus(10, 2, none, 0, true),
+         "status=1 limitBreak tap longTap"},
+        {"a counted material chosen three times", Status::createTrainingStatus(4, 2, {4, 4, 4}, 0, true),
+         "status=2 counted count=3 tap doubleTap longTap"},
         {"a counted material not chosen yet", Status::createTrainingStatus(4, 2, none, 0, true),
          "status=5 tap doubleTap longTap"},
         {"a prince chosen once", Status::createTrainingStatus(10, 2, {10}, 0, true),
          "limitBreak selected counted count=1 tap longTap"},
         {"icon: the base", Status::createTrainingStatus(2, 2, none, 0, false), "status=-1 tap longTap"},
-        {"icon: a chosen material", Status::createTrainingStatus(4, 2, {4}, 0, false), "status=-1 tap longTap"},
+        {"icon: a chosen material", Status::createTrainingStatus(4, 2, {4}, 0, false),
+         "status=-1 tap longTap"},
         {"icon: not chosen while a base is", Status::createTrainingStatus(3, 2, none, 0, false),
          "status=-1 longTap"},
         {"icon: nothing chosen", Status::createTrainingStatus(3, 0, none, 0, false), "status=-1 tap longTap"},
@@ -167,8 +169,8 @@ TEST_F(PrinceThumbnailPresetsTest, SupporterSlotsOfferRemovalAndSwaps) {
     // Slot 3 (gentle) holds prince 1, free slot 6 holds prince 2, free slot 7 prince 8.
     const std::vector<std::int64_t> members = {0, 0, 1, 0, 0, 2, 8};
     check({
-        {"an empty slot shows its attribute's frame", Status::creatSupportBaseStatus(0, 2, members, 0, 4, true),
-         "empty frame slot=4 tap"},
+        {"an empty slot shows its attribute's frame",
+         Status::creatSupportBaseStatus(0, 2, members, 0, 4, true), "empty frame slot=4 tap"},
         {"the selected prince's own slot", Status::creatSupportBaseStatus(2, 2, members, 0, 6, true),
          "frame slot=6 remove tap longTap"},
         {"a member the selected prince may change places with",
@@ -185,7 +187,8 @@ TEST_F(PrinceThumbnailPresetsTest, SupporterSlotsOfferRemovalAndSwaps) {
 TEST_F(PrinceThumbnailPresetsTest, SupporterListFollowsTheEditedSlot) {
     const std::vector<std::int64_t> members = {0, 0, 1, 0, 0, 2, 8};
     check({
-        {"no such card", Status::createSupportMemberStatus(99, 1, 0, members, 0, 2), "empty frame slot=2 tap"},
+        {"no such card", Status::createSupportMemberStatus(99, 1, 0, members, 0, 2),
+         "empty frame slot=2 tap"},
         {"a prince of the slot's attribute", Status::createSupportMemberStatus(6, 1, 0, members, 0, 3),
          "frame slot=3 tap longTap"},
         {"a prince of another attribute is dimmed", Status::createSupportMemberStatus(5, 1, 0, members, 0, 3),
@@ -199,7 +202,8 @@ TEST_F(PrinceThumbnailPresetsTest, SupporterListFollowsTheEditedSlot) {
         {"a member of the other free slot", Status::createSupportMemberStatus(2, 8, 0, members, 0, 7),
          "frame slot=7 chosen replace tap longTap"},
         {"a member of an attribute slot the edited prince fits",
-         Status::createSupportMemberStatus(1, 2, 0, members, 0, 6), "frame slot=6 chosen replace tap longTap"},
+         Status::createSupportMemberStatus(1, 2, 0, members, 0, 6),
+         "frame slot=6 chosen replace tap longTap"},
         {"a member of an attribute slot the edited prince does not fit",
          Status::createSupportMemberStatus(1, 5, 0, members, 0, 6), "frame slot=6 chosen tap longTap"},
         {"a member of another attribute, for an empty attribute slot",

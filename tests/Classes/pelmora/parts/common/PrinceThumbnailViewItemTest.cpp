@@ -62,53 +62,123 @@ struct PresetCase {
 TEST_F(PrinceThumbnailViewItemTest, ItemsShowWhatTheirPresetsSay) {
     const TUserCard& own = TUserCardDao::selectById(1);
     const std::vector<PresetCase> cases = {
-        {"empty slot", [](const TUserDeck&) { return Status::createEmptyStatus(true, 0, 2); },
-         {}, {"img_prince", "node_effect", "node_rarity", "node_status", "node_mask", "img_style"},
-         true, false, false, {}},
-        {"all princes: picture, lock, level line", [](const TUserDeck&) { return Status::createPrinceAllStatus(1, 0); },
+        {"empty slot",
+         [](const TUserDeck&) { return Status::createEmptyStatus(true, 0, 2); },
+         {},
+         {"img_prince", "node_effect", "node_rarity", "node_status", "node_mask", "img_style"},
+         true,
+         false,
+         false,
+         {}},
+        {"all princes: picture, lock, level line",
+         [](const TUserDeck&) { return Status::createPrinceAllStatus(1, 0); },
          {"img_prince", "node_rarity", "node_status", "img_lock", "node_effect"},
          {"node_mask", "img_select", "img_style", "node_name"},
-         true, false, true, {{"txt_statusValue", "10"}, {"txt_statusCaption", "Lv:"}}},
-        {"all princes by attack", [](const TUserDeck&) { return Status::createPrinceAllStatus(2, 1); },
-         {"node_status"}, {"img_lock"}, true, false, true, {{"txt_statusValue", "200"}}},
+         true,
+         false,
+         true,
+         {{"txt_statusValue", "10"}, {"txt_statusCaption", "Lv:"}}},
+        {"all princes by attack",
+         [](const TUserDeck&) { return Status::createPrinceAllStatus(2, 1); },
+         {"node_status"},
+         {"img_lock"},
+         true,
+         false,
+         true,
+         {{"txt_statusValue", "200"}}},
         {"deck list: too costly is dimmed with the cost message",
-         [](const TUserDeck& d) { return Status::createDeckSelectStatus(2, 0, 0, d, 0, true, 2, false, true); },
-         {"node_mask", "txt_msg"}, {"img_select", "node_name"}, false, false, true, {{"txt_msg", "01581"}}},
+         [](const TUserDeck& d) {
+             return Status::createDeckSelectStatus(2, 0, 0, d, 0, true, 2, false, true);
+         },
+         {"node_mask", "txt_msg"},
+         {"img_select", "node_name"},
+         false,
+         false,
+         true,
+         {{"txt_msg", "01581"}}},
         {"deck list: a prince in the deck is never dimmed for cost",
-         [](const TUserDeck& d) { return Status::createDeckSelectStatus(1, 0, 0, d, 0, true, 2, false, true); },
-         {"img_select"}, {"node_mask", "txt_msg"}, true, false, true, {}},
+         [](const TUserDeck& d) {
+             return Status::createDeckSelectStatus(1, 0, 0, d, 0, true, 2, false, true);
+         },
+         {"img_select"},
+         {"node_mask", "txt_msg"},
+         true,
+         false,
+         true,
+         {}},
         {"deck list: the same prince as a member",
-         [](const TUserDeck& d) { return Status::createDeckSelectStatus(3, 0, 0, d, 0, false, 2, false, true); },
-         {"node_mask", "txt_msg"}, {"img_select"}, false, false, true, {{"txt_msg", "01580"}}},
+         [](const TUserDeck& d) {
+             return Status::createDeckSelectStatus(3, 0, 0, d, 0, false, 2, false, true);
+         },
+         {"node_mask", "txt_msg"},
+         {"img_select"},
+         false,
+         false,
+         true,
+         {{"txt_msg", "01580"}}},
         {"deck list: the slot's own prince offers removal",
-         [](const TUserDeck& d) { return Status::createDeckSelectStatus(1, 1, 0, d, 0, false, 1, false, true); },
-         {"node_name", "img_select"}, {"node_mask", "txt_msg"}, true, false, true, {{"txt_name", "01578"}}},
+         [](const TUserDeck& d) {
+             return Status::createDeckSelectStatus(1, 1, 0, d, 0, false, 1, false, true);
+         },
+         {"node_name", "img_select"},
+         {"node_mask", "txt_msg"},
+         true,
+         false,
+         true,
+         {{"txt_name", "01578"}}},
         {"deck slot: a member may be replaced by a candidate that fits",
          [](const TUserDeck& d) { return Status::createDeckBaseStatus(1, 2, d, 0, 1, true); },
-         {"node_name"}, {"node_mask", "txt_msg"}, true, false, true, {{"txt_name", "01579"}}},
+         {"node_name"},
+         {"node_mask", "txt_msg"},
+         true,
+         false,
+         true,
+         {{"txt_name", "01579"}}},
         {"deck slot, empty: the candidate would pass the limit",
          [](const TUserDeck& d) { return Status::createDeckBaseStatus(0, 2, d, 0, 2, true); },
-         {"node_mask", "txt_msg"}, {"img_prince"}, false, false, false, {{"txt_msg", "01581"}}},
+         {"node_mask", "txt_msg"},
+         {"img_prince"},
+         false,
+         false,
+         false,
+         {{"txt_msg", "01581"}}},
         {"supporter popup: no frame or stars",
          [&](const TUserDeck&) { return Status::createSupportInfoPopupStatus(own, 2, true); },
-         {"img_prince"}, {"node_frame", "node_rarity", "node_status", "img_style"}, true, false, true, {}},
+         {"img_prince"},
+         {"node_frame", "node_rarity", "node_status", "img_style"},
+         true,
+         false,
+         true,
+         {}},
         {"supporter info: the card's own level",
          [&](const TUserDeck&) { return Status::createSupportInfoStatus(own, false, 2, 0, false); },
-         {"img_prince", "node_status", "node_frame"}, {"node_mask", "node_name"}, true, false, true,
+         {"img_prince", "node_status", "node_frame"},
+         {"node_mask", "node_name"},
+         true,
+         false,
+         true,
          {{"txt_statusValue", "10"}}},
         {"supporter info, no card: the attribute's frame",
          [](const TUserDeck&) { return Status::createSupportInfoStatus(TUserCard(), false, 3, 0, false); },
-         {"node_frame"}, {"img_prince", "node_rarity", "node_effect"}, true, false, false, {}},
+         {"node_frame"},
+         {"img_prince", "node_rarity", "node_effect"},
+         true,
+         false,
+         false,
+         {}},
     };
     for (const PresetCase& c : cases) {
         SCOPED_TRACE(c.name);
         item->setStatus(c.make(deck));
-        for (const char* m : c.visible) EXPECT_TRUE(shown(item, m)) << m;
-        for (const char* m : c.hidden) EXPECT_FALSE(shown(item, m)) << m;
+        for (const char* m : c.visible)
+            EXPECT_TRUE(shown(item, m)) << m;
+        for (const char* m : c.hidden)
+            EXPECT_FALSE(shown(item, m)) << m;
         EXPECT_EQ(item->isButtonEnabled(), c.tap);
         EXPECT_EQ(item->isDoubleTapEnabled(), c.doubleTap);
         EXPECT_EQ(item->isLongTapEnabled(), c.longTap);
-        for (const auto& [member, text] : c.texts) EXPECT_EQ(field(item, member, "text"), text) << member;
+        for (const auto& [member, text] : c.texts)
+            EXPECT_EQ(field(item, member, "text"), text) << member;
     }
     // Fully grown takes an evolved form at its own level cap: make card 42 one.
     MCardEvolution evo;

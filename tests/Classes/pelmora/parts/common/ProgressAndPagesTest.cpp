@@ -58,7 +58,7 @@ TEST_F(ProgressAndPagesTest, PageDotsAreCentredAndOneIsLit) {
 
 TEST_F(ProgressAndPagesTest, GlobalZOrdersComeBackWhenTheLiftEnds) {
     auto* parent = engine::Node::create();
-    engine::RefPtr<engine::Node> keep(parent);  // the lift lets go of the nodes with itself
+    engine::RefPtr<engine::Node> keep(parent); // the lift lets go of the nodes with itself
     auto* a = engine::Node::create();
     auto* b = engine::Node::create();
     parent->addChild(a);

@@ -20,7 +20,7 @@
 class SoundCues {
 public:
     explicit SoundCues(std::vector<middleware::soundbank::Cue> cues = {{1, "11001", 500, false, 1, 0},
-                                                                        {2, "11002", 700, false, 1, 0}}) {
+                                                                       {2, "11002", 700, false, 1, 0}}) {
         namespace sb = middleware::soundbank;
         dir = std::filesystem::temp_directory_path() / ("pelmora-cues-" + std::to_string(::getpid()));
         sb::Bank acf;

@@ -212,17 +212,32 @@ TEST_F(ThumbnailViewTest, GestureSwitchesAndMovesDecideWhatIsReported) {
         std::vector<std::string> log;
     };
     const std::vector<Case> cases = {
-        {"long tap off: holding gives nothing, the release still taps", false, false,
-         {{'d'}, {'w', 0.6f}, {'u'}}, {"tap 2,0"}},
+        {"long tap off: holding gives nothing, the release still taps",
+         false,
+         false,
+         {{'d'}, {'w', 0.6f}, {'u'}},
+         {"tap 2,0"}},
         {"a move within 10 points is still a tap", false, true, {{'d'}, {'m', 8, 8}, {'u'}}, {"tap 2,0"}},
-        {"a touch moved 11 points gives neither tap nor long tap", false, true,
-         {{'d'}, {'m', 11, 0}, {'w', 0.6f}, {'u'}}, {}},
-        {"double tap with long tap off: the timer never runs, no delayed tap", true, false,
-         {{'d'}, {'u'}, {'w', 0.6f}}, {}},
-        {"double tap on: a moved hold gives no long tap and no tap", true, true,
-         {{'d'}, {'m', 0, -11}, {'w', 0.6f}, {'u'}, {'w', 0.6f}}, {}},
-        {"double tap on: a third touch inside the window changes nothing", true, true,
-         {{'d'}, {'u'}, {'w', 0.05f}, {'d'}, {'u'}, {'d'}, {'u'}, {'w', 0.6f}}, {"double 2,0"}},
+        {"a touch moved 11 points gives neither tap nor long tap",
+         false,
+         true,
+         {{'d'}, {'m', 11, 0}, {'w', 0.6f}, {'u'}},
+         {}},
+        {"double tap with long tap off: the timer never runs, no delayed tap",
+         true,
+         false,
+         {{'d'}, {'u'}, {'w', 0.6f}},
+         {}},
+        {"double tap on: a moved hold gives no long tap and no tap",
+         true,
+         true,
+         {{'d'}, {'m', 0, -11}, {'w', 0.6f}, {'u'}, {'w', 0.6f}},
+         {}},
+        {"double tap on: a third touch inside the window changes nothing",
+         true,
+         true,
+         {{'d'}, {'u'}, {'w', 0.05f}, {'d'}, {'u'}, {'d'}, {'u'}, {'w', 0.6f}},
+         {"double 2,0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -233,10 +248,18 @@ TEST_F(ThumbnailViewTest, GestureSwitchesAndMovesDecideWhatIsReported) {
         const engine::Vec2 at = cellCentre(2);
         for (const Step& s : c.steps) {
             switch (s.kind) {
-            case 'd': engine::input::touchBegan(1, at.x, at.y); break;
-            case 'u': engine::input::touchEnded(1, at.x, at.y); break;
-            case 'm': engine::input::touchMoved(1, at.x + s.a, at.y + s.b); break;
-            default: seconds(s.a); break;
+            case 'd':
+                engine::input::touchBegan(1, at.x, at.y);
+                break;
+            case 'u':
+                engine::input::touchEnded(1, at.x, at.y);
+                break;
+            case 'm':
+                engine::input::touchMoved(1, at.x + s.a, at.y + s.b);
+                break;
+            default:
+                seconds(s.a);
+                break;
             }
         }
         grid->forceStopScrolling();

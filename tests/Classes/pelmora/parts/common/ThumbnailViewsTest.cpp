@@ -16,18 +16,17 @@
 namespace {
 
 // The prince and memory-piece grids behave alike; each case runs on both.
-template <class V, class I, class D>
-struct Grid {
+template <class V, class I, class D> struct Grid {
     using View = V;
     using Item = I;
     using Delegate = D;
 };
-using Grids = ::testing::Types<Grid<PrinceThumbnailView, PrinceThumbnailViewItem, PrinceThumbnailViewDelegate>,
-                               Grid<MemopiThumbnailView, MemopiThumbnailViewItem, MemopiThumbnailViewDelegate>>;
+using Grids =
+    ::testing::Types<Grid<PrinceThumbnailView, PrinceThumbnailViewItem, PrinceThumbnailViewDelegate>,
+                     Grid<MemopiThumbnailView, MemopiThumbnailViewItem, MemopiThumbnailViewDelegate>>;
 
 // A placeholder of 275 x 165 at (0, 100): three rows of 55 are visible.
-template <class G>
-class ThumbnailViewsTest : public PrinceThumbnailFixture {
+template <class G> class ThumbnailViewsTest : public PrinceThumbnailFixture {
     using View = typename G::View;
     using Item = typename G::Item;
     using Delegate = typename G::Delegate;
@@ -63,7 +62,9 @@ protected:
         frames(1);
     }
     // The centre of a cell of row 0 with the list at its top.
-    static engine::Vec2 centre(int column) { return engine::Vec2(3 + 55.f * static_cast<float>(column) + 25, 235); }
+    static engine::Vec2 centre(int column) {
+        return engine::Vec2(3 + 55.f * static_cast<float>(column) + 25, 235);
+    }
     void drag(float fromY, float toY, int steps) {
         engine::input::touchBegan(1, 140, fromY);
         for (int i = 1; i <= steps; ++i) {
@@ -92,14 +93,16 @@ TYPED_TEST(ThumbnailViewsTest, FivePerRowCentredAndTheRestHidden) {
     EXPECT_EQ(row, 2);
     EXPECT_EQ(TypeParam::View::convertIndex(2, 2), 12);
     // The table may fill its rows more than once; never for the empty places.
-    EXPECT_EQ(std::set<int>(this->updated.begin(), this->updated.end()), (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(std::set<int>(this->updated.begin(), this->updated.end()),
+              (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
     for (int c = 0; c < 5; ++c) {
         typename TypeParam::Item* item = this->view->getThumbnailViewItem(c, 0);
         ASSERT_NE(item, nullptr);
         EXPECT_FLOAT_EQ(item->getPositionX(), 3 + 55.f * static_cast<float>(c));
         EXPECT_TRUE(item->isVisible());
     }
-    for (int c = 0; c < 5; ++c) EXPECT_EQ(this->view->getThumbnailViewItem(c, 1)->isVisible(), c < 2) << c;
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(this->view->getThumbnailViewItem(c, 1)->isVisible(), c < 2) << c;
     EXPECT_EQ(this->view->getThumbnailViewItem(0, 2), nullptr);
     // No click-event node was asked for.
     EXPECT_EQ(engine::dumpSceneText(this->placeholder).find("ClickEventNode"), std::string::npos);
