@@ -29,6 +29,7 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "Classes/zelklib/sound/Adx2Manager.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
@@ -88,7 +89,7 @@ bool PelmoraApplication::applicationDidFinishLaunching() {
     createDirectoryTrees();
     emptyImageCaches();
     preloadImages();
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    std::srand(engine::clock::randomSeed());
     setClientName();
     registerGameData();
     bindInitialResources();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Data.h"
 
 class CCBFileCache {
@@ -41,5 +42,5 @@ private:
     std::map<std::string, CacheContainer*> cache;
     long long cacheSizeLimit = 0;
     long long cachedSize = 0;
-    std::function<std::time_t()> now = [] { return std::time(nullptr); };
+    std::function<std::time_t()> now = [] { return static_cast<std::time_t>(engine::clock::now()); };
 };

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
@@ -70,7 +71,14 @@ void removeFile(const std::string& path) {
 
 std::size_t writeData(char* data, std::size_t size, std::size_t count, void* userdata);
 
+// Main thread only, like the task maps it counts.
+std::size_t s_unfinishedTasks = 0;
+
 } // namespace
+
+std::size_t Downloader::getUnfinishedTaskCount() {
+    return s_unfinishedTasks;
+}
 
 Downloader::Downloader() : Downloader(DownloaderHints()) {}
 
@@ -87,6 +95,7 @@ Downloader::Downloader(const DownloaderHints& hints) : _shared(std::make_shared<
 }
 
 Downloader::~Downloader() {
+    s_unfinishedTasks -= std::min(s_unfinishedTasks, _tasks.size());
     _shared->owner = nullptr;
     {
         std::lock_guard<std::mutex> lock(_shared->mutex);
@@ -116,6 +125,7 @@ std::shared_ptr<const DownloadTask> Downloader::createDownloadFileTask(const std
     state->task = task;
     state->shared = _shared.get();
     _tasks[task.get()] = state;
+    ++s_unfinishedTasks;
     Director::getInstance(); // made on the main thread before the worker posts to it
     {
         std::lock_guard<std::mutex> lock(_shared->mutex);
@@ -309,7 +319,7 @@ void Downloader::Shared::postEnd(const std::shared_ptr<TaskState>& state, bool s
             return;
         }
         state->ended = true;
-        owner->_tasks.erase(state->task.get());
+        if (owner->_tasks.erase(state->task.get()) && s_unfinishedTasks > 0) --s_unfinishedTasks;
         const DownloadTask& task = *state->task;
         if (state->cancelled) {
             removeFile(state->tempPath);

@@ -55,6 +55,10 @@ public:
     // already ended; false then.
     bool cancelTask(const std::shared_ptr<const DownloadTask>& task);
 
+    // Unfinished tasks of every downloader (main thread). A stepped run waits for
+    // them before a frame, so a download costs no frames that depend on the machine.
+    static std::size_t getUnfinishedTaskCount();
+
     // Bytes received so far and the size the server announced (-1 when unknown).
     std::function<void(const DownloadTask&, std::int64_t received, std::int64_t expected)> onTaskProgress;
     std::function<void(const DownloadTask&)> onFileTaskSuccess;

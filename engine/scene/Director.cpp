@@ -1,5 +1,7 @@
 #include "engine/scene/Director.h"
 
+#include "engine/base/Clock.h"
+
 #include <algorithm>
 
 #include "engine/actions/ActionManager.h"
@@ -207,6 +209,8 @@ void Director::stepFrames(int n) {
 }
 
 void Director::drawScene() {
+    // Time passes while the director is paused, as it does on a phone.
+    clock::advance(_animationInterval);
     _deltaTime = _paused ? 0.f : static_cast<float>(_animationInterval);
     if (!_paused) _scheduler->update(_deltaTime);
     if (_frameClearFunction) {

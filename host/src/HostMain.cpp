@@ -5,14 +5,23 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "Classes/PelmoraApplication.h"
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/network/Downloader.h"
+#include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
@@ -23,6 +32,7 @@
 #include "host/java/DesktopJavaSide.h"
 #include "host/java/HostSettings.h"
 #include "host/src/HostServer.h"
+#include "host/src/Journey.h"
 
 namespace host {
 
@@ -38,6 +48,7 @@ struct Options {
     std::string serverUrl; // empty: the embedded fixture game server
     std::string scenario = "startup";
     std::string resources = "resources"; // the app's bundled files, as in the package
+    std::string journey;                 // steps to carry out (docs/formats/journey.md)
 };
 
 void usage() {
@@ -50,7 +61,9 @@ void usage() {
                 "  --settings F   the host settings file (default resources/host-settings.json)\n"
                 "  --server URL   the game server (default: the embedded fixture server)\n"
                 "  --scenario N   the embedded server's scenario (default startup)\n"
-                "  --resources D  the app's bundled files (default ./resources)\n");
+                "  --resources D  the app's bundled files (default ./resources)\n"
+                "  --journey F    carry out the steps of F (docs/formats/journey.md), then exit;\n"
+                "                 a wait not met in time exits with status 3\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -98,6 +111,10 @@ bool parse(int argc, char** argv, Options& o) {
             const char* v = next("--resources");
             if (!v) return false;
             o.resources = v;
+        } else if (a == "--journey") {
+            const char* v = next("--journey");
+            if (!v) return false;
+            o.journey = v;
         } else if (a == "--help" || a == "-h") {
             usage();
             std::exit(0);
@@ -110,11 +127,61 @@ bool parse(int argc, char** argv, Options& o) {
     return true;
 }
 
+bool readTextFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    out = s.str();
+    return !in.bad();
+}
+
+// The screen that is up, or -1 while none is or a change is under way.
+int settledScreenType() {
+    auto* manager = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+    if (!manager || !engine::Director::getInstance()->getRunningScene()) return -1;
+    if (manager->getChangeState() != PelmoraSceneManager::CHANGE_IDLE) return -1;
+    return manager->getCurrentPelmoraSceneType();
+}
+
+// A stepped run lets no frame pass while a reply or a download is on its way and
+// has not been handed to the main thread yet: their cost in frames is then the same
+// on every machine.
+void waitForNetwork() {
+    using clock = std::chrono::steady_clock;
+    const auto giveUp = clock::now() + std::chrono::seconds(60);
+    auto* director = engine::Director::getInstance();
+    while (director->getScheduler()->pendingMainThreadFunctions() == 0 &&
+           (engine::HttpClient::getInstance()->getUnansweredCount() > 0 ||
+            engine::Downloader::getUnfinishedTaskCount() > 0)) {
+        if (clock::now() > giveUp) {
+            engine::log(engine::LogLevel::Warn, "host: the network is still busy after 60 s; frames go on");
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
 } // namespace
 
 int hostMain(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) return 2;
+
+    std::vector<JourneyStep> steps;
+    if (!o.journey.empty()) {
+        std::string text, error;
+        if (!readTextFile(o.journey, text)) {
+            std::fprintf(stderr, "pelmora: cannot read the journey %s\n", o.journey.c_str());
+            return 2;
+        }
+        if (!parseJourney(text, steps, error)) {
+            std::fprintf(stderr, "pelmora: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    // Fast runs follow the frames, not the wall clock.
+    if (!o.realtime) engine::clock::useSteppedTime();
 
     HostSettings settings;
     HostSettings::load(o.settingsFile, settings);
@@ -149,10 +216,37 @@ int hostMain(int argc, char** argv) {
     auto app = std::make_unique<PelmoraApplication>();
     engine::app::launch();
 
+    std::unique_ptr<JourneyRunner> journey;
+    if (!o.journey.empty()) journey = std::make_unique<JourneyRunner>(std::move(steps), settledScreenType);
+    int status = 0;
+    int shownScreen = -1;
     using clock = std::chrono::steady_clock;
     auto next = clock::now();
     for (long frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
+        if (!o.realtime) waitForNetwork();
         director->mainLoop();
+        const long done = frame + 1;
+        for (const std::string& request : server.takeNewRequests())
+            std::printf("request %ld %s\n", done, request.c_str());
+        const int screen = settledScreenType();
+        if (screen >= 0 && screen != shownScreen) {
+            shownScreen = screen;
+            std::printf("screen %ld %d %s\n", done, screen,
+                        PelmoraSceneManager::getPelmoraSceneTypeToString(screen).c_str());
+        }
+        if (journey) {
+            const auto state = journey->afterFrame(done);
+            if (state == JourneyRunner::State::Failed) {
+                std::fprintf(stderr, "pelmora: %s\n", journey->failure().c_str());
+                status = 3;
+                break;
+            }
+            if (state == JourneyRunner::State::Done) {
+                std::printf("journey %ld done\n", done);
+                break;
+            }
+        }
+        std::fflush(stdout);
         if (o.realtime) {
             next += std::chrono::duration_cast<clock::duration>(
                 std::chrono::duration<double>(director->getAnimationInterval()));
@@ -176,7 +270,8 @@ int hostMain(int argc, char** argv) {
     engine::shutdownEngine();
     unregisterDesktopJavaSide();
     server.stop();
-    return 0;
+    engine::clock::useWallTime();
+    return status;
 }
 
 } // namespace host

@@ -43,6 +43,18 @@ void HostServer::stop() {
     _embedded.reset();
 }
 
+std::vector<std::string> HostServer::takeNewRequests() {
+    std::vector<std::string> lines;
+    if (!_embedded) return lines;
+    const auto requests = _embedded->requests();
+    for (std::size_t i = _requestsSeen; i < requests.size(); ++i) {
+        const auto& r = requests[i];
+        lines.push_back(r.method + " " + (r.apiPath.empty() ? r.path : r.apiPath));
+    }
+    _requestsSeen = requests.size();
+    return lines;
+}
+
 const std::string& gameServerBaseUrl() {
     return g_baseUrl;
 }

@@ -2,6 +2,7 @@
 // The game server the host talks to: the embedded fixture server, unless a URL is given.
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace fixture {
 class FixtureServer;
@@ -18,10 +19,14 @@ public:
     void stop();
     // "http://host:port/" of the game server.
     const std::string& baseUrl() const { return _baseUrl; }
+    // The requests the embedded server received since the last call, one
+    // "METHOD path" each (the API path for game requests); empty for another server.
+    std::vector<std::string> takeNewRequests();
 
 private:
     std::unique_ptr<fixture::FixtureServer> _embedded;
     std::string _baseUrl;
+    std::size_t _requestsSeen = 0;
 };
 
 // The running host's game server base URL ("" before start).

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/data/null/NullRecordRegistry.h"
 #include "Classes/pelmora/startup/SafePathJoin.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/StringUtils.h"
@@ -107,7 +108,7 @@ std::string ConfigAllFileData::writablePath() {
 }
 
 std::string ConfigAllFileData::requestTimeString() {
-    std::time_t now = std::time(nullptr);
+    std::time_t now = static_cast<std::time_t>(engine::clock::now());
     std::tm tm{};
     if (!localtime_r(&now, &tm)) return kFallbackRequestTime;
     char buf[16];

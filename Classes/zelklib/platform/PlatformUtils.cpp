@@ -15,6 +15,7 @@
 #include "Classes/zelklib/platform/PlatformUtils_objc.h"
 #include "Classes/zelklib/utils/MD5.h"
 #include "Classes/zelklib/utils/RandomUtil.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
@@ -661,13 +662,11 @@ const char* PlatformUtils::decode(const char* text, size_t length) {
 // ---- numbers and time
 
 int64_t PlatformUtils::getTimeMilliSeconds() {
-    timeval tv{};
-    gettimeofday(&tv, nullptr);
-    return static_cast<int64_t>(tv.tv_sec) * 1000 + tv.tv_usec / 1000;
+    return engine::clock::nowMilliseconds();
 }
 
 int64_t PlatformUtils::getUnixTime() {
-    return static_cast<int64_t>(std::time(nullptr));
+    return static_cast<int64_t>(engine::clock::now());
 }
 
 int PlatformUtils::getRandom(int min, int max) {

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "engine/base/Clock.h"
+
 namespace {
 constexpr uint64_t kMask = 0x7fffffffULL;
 }
@@ -9,7 +11,7 @@ constexpr uint64_t kMask = 0x7fffffffULL;
 int64_t RandomUtil::m_seed = 20140612;
 
 RandomUtil::RandomUtil() {
-    setSeed(static_cast<int64_t>(std::time(nullptr)));
+    setSeed(static_cast<int64_t>(engine::clock::randomSeed()));
 }
 
 RandomUtil::RandomUtil(int64_t seed) {

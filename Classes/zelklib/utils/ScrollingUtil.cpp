@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "engine/base/Clock.h"
+
 using engine::Vec2;
 
 namespace {
@@ -71,9 +73,7 @@ int ScrollingUtil::getLastDirection() const {
 }
 
 uint64_t ScrollingUtil::getTick() {
-    timeval tv{};
-    gettimeofday(&tv, nullptr);
-    return static_cast<uint64_t>(tv.tv_sec) * 1000 + static_cast<uint64_t>(tv.tv_usec) / 1000;
+    return static_cast<uint64_t>(engine::clock::nowMilliseconds());
 }
 
 void ScrollingUtil::startConstantScroll(float from, float to, float constantTime, float decelerationTime) {

@@ -1,5 +1,5 @@
 #pragma once
-// The wall clock, for measuring waits and durations.
+// The app's clock (engine/base/Clock.h), for measuring waits and durations.
 class TimeUtil {
 public:
     // Seconds since the epoch, with microseconds as the fraction.

@@ -1,0 +1,58 @@
+#pragma once
+// A journey: what a player does, as a list of steps the host carries out between
+// frames (docs/formats/journey.md). Waits have a frame limit; a wait not met within
+// it fails the journey, naming the step.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
+namespace host {
+
+struct JourneyStep {
+    enum class Kind { Screen, Node, Tap, Frames };
+    Kind kind = Kind::Frames;
+    int sceneType = 0; // Screen
+    std::string name;  // Node, Tap
+    long frames = 0;   // Frames: how many; waits: the frame limit
+    int line = 0;      // in the file, for messages
+    std::string text;  // the line as written
+};
+
+// Steps of a journey text; false with a message naming the line on a bad line.
+bool parseJourney(const std::string& text, std::vector<JourneyStep>& steps, std::string& error);
+
+// The first visible node of that name under root, depth first in child order, whose
+// ancestors are visible too; null when there is none.
+engine::Node* findVisibleNode(engine::Node* root, const std::string& name);
+
+class JourneyRunner {
+public:
+    enum class State { Running, Done, Failed };
+    static constexpr long kDefaultLimit = 900;
+
+    // screenType answers the screen that is up, or -1 while a change is under way.
+    JourneyRunner(std::vector<JourneyStep> steps, std::function<int()> screenType);
+
+    // Called after every frame with the number of frames run so far.
+    State afterFrame(long frame);
+    State state() const { return _state; }
+    // "journey: line 7 (screen 9 within 600): not reached by frame 1234"
+    const std::string& failure() const { return _failure; }
+
+private:
+    bool stepDone(const JourneyStep& step, long frame);
+    void fail(const JourneyStep& step, long frame, const std::string& why);
+
+    std::vector<JourneyStep> _steps;
+    std::function<int()> _screenType;
+    std::size_t _at = 0;
+    long _stepStart = 0; // the frame after which the current step began
+    State _state = State::Running;
+    std::string _failure;
+};
+
+} // namespace host

@@ -1,0 +1,104 @@
+#include "host/src/Journey.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/events/EventsFixture.h"
+
+namespace {
+
+using host::JourneyRunner;
+using host::JourneyStep;
+
+TEST(JourneyParseTest, StepsAndLimits) {
+    std::vector<JourneyStep> steps;
+    std::string error;
+    ASSERT_TRUE(host::parseJourney("# road\n\nscreen 63 within 120   # logo\n"
+                                   "tap btn_quest\nnode _list within 5\nframes 30\n",
+                                   steps, error))
+        << error;
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[0].kind, JourneyStep::Kind::Screen);
+    EXPECT_EQ(steps[0].sceneType, 63);
+    EXPECT_EQ(steps[0].frames, 120);
+    EXPECT_EQ(steps[0].line, 3);
+    EXPECT_EQ(steps[1].kind, JourneyStep::Kind::Tap);
+    EXPECT_EQ(steps[1].name, "btn_quest");
+    EXPECT_EQ(steps[1].frames, JourneyRunner::kDefaultLimit);
+    EXPECT_EQ(steps[2].frames, 5);
+    EXPECT_EQ(steps[3].kind, JourneyStep::Kind::Frames);
+    EXPECT_EQ(steps[3].frames, 30);
+}
+
+TEST(JourneyParseTest, BadLinesNameTheirLine) {
+    struct Case {
+        const char* text;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"walk home", "line 1: unknown step"},
+        {"screen", "screen takes a scene type"},
+        {"screen -3", "screen takes a scene type"},
+        {"\nscreen 9 within", "line 2: a wait ends with 'within N'"},
+        {"tap", "a node name is missing"},
+        {"tap a b c", "a wait ends with 'within N'"},
+        {"node a within 0", "a wait ends with 'within N'"},
+        {"frames", "frames takes a positive whole number"},
+        {"frames 0", "frames takes a positive whole number"},
+        {"frames 99999999999", "frames takes a positive whole number"},
+    };
+    for (const Case& c : cases) {
+        std::vector<JourneyStep> steps;
+        std::string error;
+        EXPECT_FALSE(host::parseJourney(c.text, steps, error)) << c.text;
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.text << " -> " << error;
+    }
+}
+
+class JourneyRunTest : public engine::testing::EventsTest {
+protected:
+    JourneyRunner::State run(JourneyRunner& runner, long frames) {
+        for (long f = 1; f <= frames; ++f) {
+            engine::Director::getInstance()->mainLoop();
+            if (runner.afterFrame(++frame) != JourneyRunner::State::Running) break;
+        }
+        return runner.state();
+    }
+    static std::vector<JourneyStep> parse(const char* text) {
+        std::vector<JourneyStep> steps;
+        std::string error;
+        EXPECT_TRUE(host::parseJourney(text, steps, error)) << error;
+        return steps;
+    }
+    long frame = 0;
+    int screen = -1;
+};
+
+TEST_F(JourneyRunTest, TapsAVisibleNodeAtItsCentreOnceTheScreenIsUp) {
+    engine::Node* parent = makeNode("panel", engine::Size(1080, 1920));
+    engine::Node* button = makeNode("btn_go", engine::Size(100, 50));
+    button->setPosition(engine::Vec2(300, 400));
+    parent->addChild(button);
+    // A hidden twin earlier in child order is passed over.
+    engine::Node* hidden = makeNode("btn_go", engine::Size(10, 10));
+    hidden->setVisible(false);
+    scene->addChild(hidden);
+    scene->addChild(parent);
+    addTouchListener(button);
+
+    JourneyRunner runner(parse("screen 5 within 10\ntap btn_go\n"), [this] { return screen; });
+    EXPECT_EQ(run(runner, 3), JourneyRunner::State::Running);
+    EXPECT_TRUE(calls.empty());
+    screen = 5;
+    EXPECT_EQ(run(runner, 3), JourneyRunner::State::Done);
+    EXPECT_EQ(calls, (std::vector<std::string>{"btn_go:began", "btn_go:ended"}));
+}
+
+TEST_F(JourneyRunTest, AWaitNotMetFailsNamingTheStep) {
+    JourneyRunner runner(parse("frames 2\nnode _missing within 4\n"), [] { return 1; });
+    EXPECT_EQ(run(runner, 20), JourneyRunner::State::Failed);
+    EXPECT_NE(runner.failure().find("line 2 (node _missing within 4)"), std::string::npos)
+        << runner.failure();
+    EXPECT_EQ(frame, 6);
+}
+
+} // namespace
