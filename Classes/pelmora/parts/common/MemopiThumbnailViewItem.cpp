@@ -67,6 +67,20 @@ void setSortAndDisp(Status& s, int sortType, bool showSortType) {
     s.dispStatus = s.memoryPieceId != 0;
 }
 
+// The slot cells of the deck and supporter screens: the owned piece, its relation to
+// the slot's prince and the slot's number.
+void setSlotPiece(Status& s, std::int64_t id, std::int64_t slotCardId, int sortType, int slotNo,
+                  bool showSortType) {
+    if (TUserCardDao::isById(slotCardId))
+        s.relation = MemopiLogic::isRelation(piece(id), TUserCardDao::selectById(slotCardId), true);
+    setCommon(s, piece(id));
+    setSortAndDisp(s, sortType, showSortType);
+    s.slotNo = slotNo;
+    s.slotFlag = true;
+    s.longTapEnabled = true;
+    s.normalFrame = false;
+}
+
 } // namespace
 
 // --- status factories ---
@@ -102,44 +116,33 @@ Status Status::createTrainingStatus(std::int64_t id, std::int64_t baseId,
     const bool baseChosen = baseId > 0;
     Status s;
     setCommon(s, p);
-    if (dispStatus) {
-        s.dispStatus = true;
-        s.sortType = sortType;
-        s.statusCount = p.memoryPieceCount - n;
-        if (id == baseId && baseChosen) {
-            s.baseSelectedIcon = true;
-            s.buttonEnabled = true;
-        } else if (n <= 0) {
-            if (isPiece && p.memoryPieceLevel >= p.maxMemoryPieceLevel) {
-                s.buttonEnabled = false;
-                s.mask = true;
-            } else if (MemopiLogic::isBattleMember(id)) {
-                s.battleMemberIcon = true;
-                s.mask = baseChosen;
-                s.buttonEnabled = !baseChosen;
-            } else if (CardSupporterLogic::isCurrentSupporterMemoryPiece(id)) {
-                s.supportIcon = true;
-                s.mask = baseChosen;
-                s.buttonEnabled = !baseChosen;
-            } else if ((!baseChosen && MMemoryPieceDao::selectById(p.memoryPieceId).enhanceType == 1) ||
-                       materialIds.size() >= 10) {
-                s.buttonEnabled = false;
-                s.mask = true;
-            } else {
-                s.doubleTapEnabled = !isPiece;
-                s.buttonEnabled = true;
-            }
+    const auto unchosen = [&] {
+        if (isPiece && p.memoryPieceLevel >= p.maxMemoryPieceLevel) {
+            s.buttonEnabled = false;
+            s.mask = true;
+        } else if (MemopiLogic::isBattleMember(id)) {
+            s.battleMemberIcon = true;
+            s.mask = baseChosen;
+            s.buttonEnabled = !baseChosen;
+        } else if (CardSupporterLogic::isCurrentSupporterMemoryPiece(id)) {
+            s.supportIcon = true;
+            s.mask = baseChosen;
+            s.buttonEnabled = !baseChosen;
+        } else if ((!baseChosen && MMemoryPieceDao::selectById(p.memoryPieceId).enhanceType == 1) ||
+                   materialIds.size() >= 10) {
+            s.buttonEnabled = false;
+            s.mask = true;
         } else {
-            s.limitBreakIcon = MemopiLimitBreakLogic::isLimitBreakMaterial(piece(baseId), p);
-            markChosenMaterial(s, isPiece, n);
+            s.doubleTapEnabled = !isPiece;
+            s.buttonEnabled = true;
         }
-        if (n > 0) {
-            s.selectedCount = n;
-            s.selectedCountIcon = true;
-        }
-    } else {
+    };
+    if (dispStatus)
+        setTrainingListStatus(
+            s, id == baseId && baseChosen, n, p.memoryPieceCount, sortType, isPiece, unchosen,
+            [&] { s.limitBreakIcon = MemopiLimitBreakLogic::isLimitBreakMaterial(piece(baseId), p); });
+    else
         setTrainingIconStatus(s, id == baseId && baseChosen, n, baseChosen);
-    }
     s.longTapEnabled = true;
     return s;
 }
@@ -295,19 +298,12 @@ Status Status::createDeckBaseStatus(std::int64_t id, std::int64_t candidateId, c
         overCost = deckCost - pieceCost(id) + pieceCost(candidateId) > limit;
     }
     Status s;
-    const std::int64_t cardId = DeckStatusLogic::getUserCardIdBySlotNo(deck.deckCardList, slotNo);
-    if (TUserCardDao::isById(cardId))
-        s.relation = MemopiLogic::isRelation(piece(id), TUserCardDao::selectById(cardId), true);
-    setCommon(s, piece(id));
-    setSortAndDisp(s, sortType, showSortType);
-    s.slotNo = slotNo;
-    s.slotFlag = true;
-    s.longTapEnabled = true;
+    setSlotPiece(s, id, DeckStatusLogic::getUserCardIdBySlotNo(deck.deckCardList, slotNo), sortType, slotNo,
+                 showSortType);
     s.buttonEnabled = !overCost;
     s.removeIcon = id == candidateId && !overCost;
     s.replaceIcon = inDeck && !overCost;
     s.overCostMessage = s.mask = overCost;
-    s.normalFrame = false;
     return s;
 }
 
@@ -345,17 +341,10 @@ Status Status::createSupportBaseStatus(std::int64_t id, std::int64_t selectedId,
                                        bool showSortType) {
     if (!owned(id)) return createEmptyStatus(true, sortType, slotNo);
     Status s;
+    setSlotPiece(s, id, SupportEditLogic::getUserCardIdBySlotNo(slotCardIds, slotNo), sortType, slotNo,
+                 showSortType);
     s.replaceIcon = owned(selectedId) && contains(memberIds, id);
-    const std::int64_t cardId = SupportEditLogic::getUserCardIdBySlotNo(slotCardIds, slotNo);
-    if (TUserCardDao::isById(cardId))
-        s.relation = MemopiLogic::isRelation(piece(id), TUserCardDao::selectById(cardId), true);
-    setCommon(s, piece(id));
-    setSortAndDisp(s, sortType, showSortType);
-    s.slotNo = slotNo;
-    s.slotFlag = true;
-    s.longTapEnabled = true;
     s.buttonEnabled = true;
-    s.normalFrame = false;
     s.removeIcon = id == selectedId;
     return s;
 }

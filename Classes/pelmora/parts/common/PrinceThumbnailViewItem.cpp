@@ -137,37 +137,26 @@ Status Status::createTrainingStatus(std::int64_t id, std::int64_t baseId,
     const bool baseChosen = baseId > 0;
     Status s;
     setCommon(s, c);
-    if (dispStatus) {
-        s.dispStatus = true;
-        s.sortType = sortType;
-        s.statusCount = c.cardCount - n;
-        if (id == baseId && baseChosen) {
-            s.baseSelectedIcon = true;
-            s.buttonEnabled = true;
-        } else if (n <= 0) {
-            if (setReservedMark(s, id)) {
-                s.mask = baseChosen;
-                s.buttonEnabled = !baseChosen;
-            } else if ((!baseChosen && MCardDao::selectById(c.cardId).enhanceType == 1) ||
-                       materialIds.size() >= 10) {
-                s.mask = true;
-                s.buttonEnabled = false;
-            } else {
-                s.doubleTapEnabled = !isPrince;
-                s.buttonEnabled = true;
-                setMaterialMarks(s, id, baseId, materialIds);
-            }
+    const auto materialMarks = [&] { setMaterialMarks(s, id, baseId, materialIds); };
+    const auto unchosen = [&] {
+        if (setReservedMark(s, id)) {
+            s.mask = baseChosen;
+            s.buttonEnabled = !baseChosen;
+        } else if ((!baseChosen && MCardDao::selectById(c.cardId).enhanceType == 1) ||
+                   materialIds.size() >= 10) {
+            s.mask = true;
+            s.buttonEnabled = false;
         } else {
-            setMaterialMarks(s, id, baseId, materialIds);
-            markChosenMaterial(s, isPrince, n);
+            s.doubleTapEnabled = !isPrince;
+            s.buttonEnabled = true;
+            materialMarks();
         }
-        if (n > 0) {
-            s.selectedCount = n;
-            s.selectedCountIcon = true;
-        }
-    } else {
+    };
+    if (dispStatus)
+        setTrainingListStatus(s, id == baseId && baseChosen, n, c.cardCount, sortType, isPrince, unchosen,
+                              materialMarks);
+    else
         setTrainingIconStatus(s, id == baseId && baseChosen, n, baseChosen);
-    }
     s.longTapEnabled = true;
     return s;
 }
