@@ -118,20 +118,16 @@ Status Status::createTrainingStatus(std::int64_t id, std::int64_t baseId,
     setCommon(s, p);
     const auto unchosen = [&] {
         if (isPiece && p.memoryPieceLevel >= p.maxMemoryPieceLevel) {
-            s.buttonEnabled = false;
-            s.mask = true;
+            setDimmed(s, true);
         } else if (MemopiLogic::isBattleMember(id)) {
             s.battleMemberIcon = true;
-            s.mask = baseChosen;
-            s.buttonEnabled = !baseChosen;
+            setDimmed(s, baseChosen);
         } else if (CardSupporterLogic::isCurrentSupporterMemoryPiece(id)) {
             s.supportIcon = true;
-            s.mask = baseChosen;
-            s.buttonEnabled = !baseChosen;
+            setDimmed(s, baseChosen);
         } else if ((!baseChosen && MMemoryPieceDao::selectById(p.memoryPieceId).enhanceType == 1) ||
                    materialIds.size() >= 10) {
-            s.buttonEnabled = false;
-            s.mask = true;
+            setDimmed(s, true);
         } else {
             s.doubleTapEnabled = !isPiece;
             s.buttonEnabled = true;

@@ -140,12 +140,10 @@ Status Status::createTrainingStatus(std::int64_t id, std::int64_t baseId,
     const auto materialMarks = [&] { setMaterialMarks(s, id, baseId, materialIds); };
     const auto unchosen = [&] {
         if (setReservedMark(s, id)) {
-            s.mask = baseChosen;
-            s.buttonEnabled = !baseChosen;
+            setDimmed(s, baseChosen);
         } else if ((!baseChosen && MCardDao::selectById(c.cardId).enhanceType == 1) ||
                    materialIds.size() >= 10) {
-            s.mask = true;
-            s.buttonEnabled = false;
+            setDimmed(s, true);
         } else {
             s.doubleTapEnabled = !isPrince;
             s.buttonEnabled = true;

@@ -15,6 +15,12 @@ template <class Status> void markChosenMaterial(Status& s, bool deckable, int n)
     s.buttonEnabled = true;
 }
 
+// A candidate that cannot be taken now is masked and takes no taps.
+template <class Status> void setDimmed(Status& s, bool dimmed) {
+    s.mask = dimmed;
+    s.buttonEnabled = !dimmed;
+}
+
 // A candidate of the training list: the base, one not chosen yet (`unchosen` decides
 // its marks) or one chosen n times (`chosenMarks` adds the marks of its kind). `held`
 // is how many the player owns; the count shown leaves out the chosen ones.
