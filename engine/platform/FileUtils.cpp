@@ -1,5 +1,6 @@
 #include "engine/platform/FileUtils.h"
 
+#include "engine/base/ByteReader.h"
 #include "engine/platform/AtomicFile.h"
 
 #include <dirent.h>
@@ -374,12 +375,8 @@ std::string plistDocument(const Value& root) {
 
 // --- zip archives ----------------------------------------------------------------
 
-std::uint32_t le16(const unsigned char* p) {
-    return p[0] | (p[1] << 8);
-}
-std::uint32_t le32(const unsigned char* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
+using bytes::get16;
+using bytes::get32;
 
 // The bytes of one entry of a zip archive held in memory; false when absent or damaged.
 bool zipEntry(const unsigned char* zip, size_t size, const std::string& name, std::string& out,
@@ -392,7 +389,7 @@ bool zipEntry(const unsigned char* zip, size_t size, const std::string& name, st
     size_t eocd = std::string::npos;
     const size_t lowest = size > 22 + 65535 ? size - 22 - 65535 : 0;
     for (size_t i = size - 22 + 1; i-- > lowest;) {
-        if (le32(zip + i) == 0x06054b50) {
+        if (get32(zip + i) == 0x06054b50) {
             eocd = i;
             break;
         }
@@ -401,20 +398,20 @@ bool zipEntry(const unsigned char* zip, size_t size, const std::string& name, st
         error = "no zip directory";
         return false;
     }
-    const size_t entries = le16(zip + eocd + 10);
-    size_t pos = le32(zip + eocd + 16);
+    const size_t entries = get16(zip + eocd + 10);
+    size_t pos = get32(zip + eocd + 16);
     for (size_t k = 0; k < entries; ++k) {
-        if (pos > size || size - pos < 46 || le32(zip + pos) != 0x02014b50) {
+        if (pos > size || size - pos < 46 || get32(zip + pos) != 0x02014b50) {
             error = "damaged zip directory";
             return false;
         }
-        const unsigned method = le16(zip + pos + 10);
-        const size_t compressed = le32(zip + pos + 20);
-        const size_t uncompressed = le32(zip + pos + 24);
-        const size_t nameLen = le16(zip + pos + 28);
-        const size_t extraLen = le16(zip + pos + 30);
-        const size_t commentLen = le16(zip + pos + 32);
-        const size_t local = le32(zip + pos + 42);
+        const unsigned method = get16(zip + pos + 10);
+        const size_t compressed = get32(zip + pos + 20);
+        const size_t uncompressed = get32(zip + pos + 24);
+        const size_t nameLen = get16(zip + pos + 28);
+        const size_t extraLen = get16(zip + pos + 30);
+        const size_t commentLen = get16(zip + pos + 32);
+        const size_t local = get32(zip + pos + 42);
         if (size - pos - 46 < nameLen) {
             error = "damaged zip directory";
             return false;
@@ -423,11 +420,11 @@ bool zipEntry(const unsigned char* zip, size_t size, const std::string& name, st
         pos += 46 + nameLen + extraLen + commentLen;
         if (entryName != name) continue;
 
-        if (local > size || size - local < 30 || le32(zip + local) != 0x04034b50) {
+        if (local > size || size - local < 30 || get32(zip + local) != 0x04034b50) {
             error = "damaged zip entry";
             return false;
         }
-        const size_t dataStart = local + 30 + le16(zip + local + 26) + le16(zip + local + 28);
+        const size_t dataStart = local + 30 + get16(zip + local + 26) + get16(zip + local + 28);
         if (dataStart > size || size - dataStart < compressed) {
             error = "truncated zip entry";
             return false;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <set>
 
+#include "engine/base/ByteReader.h"
+
 namespace middleware::archive {
 namespace {
 
@@ -16,63 +18,7 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-uint16_t rd16(const uint8_t* p) {
-    return uint16_t(p[0] | (p[1] << 8));
-}
-uint32_t rd32(const uint8_t* p) {
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-}
-uint64_t rd64(const uint8_t* p) {
-    return uint64_t(rd32(p)) | (uint64_t(rd32(p + 4)) << 32);
-}
-
-void wr16(std::vector<uint8_t>& v, uint16_t x) {
-    v.push_back(uint8_t(x));
-    v.push_back(uint8_t(x >> 8));
-}
-void wr32(std::vector<uint8_t>& v, uint32_t x) {
-    for (int i = 0; i < 4; ++i)
-        v.push_back(uint8_t(x >> (8 * i)));
-}
-void wr64(std::vector<uint8_t>& v, uint64_t x) {
-    for (int i = 0; i < 8; ++i)
-        v.push_back(uint8_t(x >> (8 * i)));
-}
-void wrStr(std::vector<uint8_t>& v, const std::string& s) {
-    wr16(v, uint16_t(s.size()));
-    v.insert(v.end(), s.begin(), s.end());
-}
-
-struct Cursor {
-    const uint8_t* p;
-    size_t left;
-    bool take(size_t n, const uint8_t*& out) {
-        if (n > left) return false;
-        out = p;
-        p += n;
-        left -= n;
-        return true;
-    }
-    bool u16(uint16_t& x) {
-        const uint8_t* q;
-        if (!take(2, q)) return false;
-        x = rd16(q);
-        return true;
-    }
-    bool u64(uint64_t& x) {
-        const uint8_t* q;
-        if (!take(8, q)) return false;
-        x = rd64(q);
-        return true;
-    }
-    bool str(std::string& s) {
-        uint16_t n;
-        const uint8_t* q;
-        if (!u16(n) || n > kMaxNameLength || !take(n, q)) return false;
-        s.assign(reinterpret_cast<const char*>(q), n);
-        return true;
-    }
-};
+using namespace engine::bytes;
 
 struct Header {
     uint32_t count = 0, tocSize = 0, checksum = 0;
@@ -96,18 +42,18 @@ bool readHeader(std::FILE* f, const std::string& filePath, Header& h, uint64_t& 
         reason = "not an archive (bad magic)";
         return false;
     }
-    if (rd16(raw + 4) != kVersion) {
-        reason = "unsupported archive version " + std::to_string(rd16(raw + 4));
+    if (get16(raw + 4) != kVersion) {
+        reason = "unsupported archive version " + std::to_string(get16(raw + 4));
         return false;
     }
-    if (rd16(raw + 6) != kHeaderSize) {
+    if (get16(raw + 6) != kHeaderSize) {
         reason = "bad header size";
         return false;
     }
-    h.count = rd32(raw + 8);
-    h.tocSize = rd32(raw + 12);
-    h.fileSize = rd64(raw + 16);
-    h.checksum = rd32(raw + 24);
+    h.count = get32(raw + 8);
+    h.tocSize = get32(raw + 12);
+    h.fileSize = get64(raw + 16);
+    h.checksum = get32(raw + 24);
     if (h.fileSize != actualSize) {
         reason = actualSize < h.fileSize ? "truncated archive (" + std::to_string(actualSize) + " of " +
                                                std::to_string(h.fileSize) + " bytes)"
@@ -147,28 +93,31 @@ bool isSafeRelativePath(std::string_view path) {
     return true;
 }
 
-bool readTocSize(const std::string& filePath, uint32_t& tocSize, std::string& reason) {
+namespace {
+// Opens the archive and reads its header; null, with the reason, when either fails.
+File openArchive(const std::string& filePath, Header& h, std::string& reason) {
     File f(std::fopen(filePath.c_str(), "rb"));
     if (!f) {
         reason = "cannot open the file";
-        return false;
+        return nullptr;
     }
-    Header h;
     uint64_t actual = 0;
-    if (!readHeader(f.get(), filePath, h, actual, reason)) return false;
+    if (!readHeader(f.get(), filePath, h, actual, reason)) return nullptr;
+    return f;
+}
+} // namespace
+
+bool readTocSize(const std::string& filePath, uint32_t& tocSize, std::string& reason) {
+    Header h;
+    if (!openArchive(filePath, h, reason)) return false;
     tocSize = h.tocSize;
     return true;
 }
 
 bool readToc(const std::string& filePath, Toc& out, std::string& reason) {
-    File f(std::fopen(filePath.c_str(), "rb"));
-    if (!f) {
-        reason = "cannot open the file";
-        return false;
-    }
     Header h;
-    uint64_t actual = 0;
-    if (!readHeader(f.get(), filePath, h, actual, reason)) return false;
+    File f = openArchive(filePath, h, reason);
+    if (!f) return false;
     std::vector<uint8_t> toc(h.tocSize);
     if (h.tocSize && std::fread(toc.data(), 1, toc.size(), f.get()) != toc.size()) {
         reason = "truncated table of contents";
@@ -179,7 +128,7 @@ bool readToc(const std::string& filePath, Toc& out, std::string& reason) {
         return false;
     }
     const uint64_t contentStart = kHeaderSize + uint64_t(h.tocSize);
-    Cursor c{toc.data(), toc.size()};
+    ByteReader c(toc.data(), toc.size());
     out.entries.clear();
     out.fileSize = h.fileSize;
     out.tocSize = h.tocSize;
@@ -187,13 +136,14 @@ bool readToc(const std::string& filePath, Toc& out, std::string& reason) {
     for (uint32_t i = 0; i < h.count; ++i) {
         Entry e;
         uint16_t groups = 0;
-        if (!c.u64(e.offset) || !c.u64(e.size) || !c.str(e.path) || !c.str(e.attribute) || !c.u16(groups)) {
+        if (!c.u64(e.offset) || !c.u64(e.size) || !c.str(e.path, kMaxNameLength) ||
+            !c.str(e.attribute, kMaxNameLength) || !c.u16(groups)) {
             reason = "table of contents entry " + std::to_string(i) + " is cut short";
             return false;
         }
         for (uint16_t g = 0; g < groups; ++g) {
             std::string name;
-            if (!c.str(name)) {
+            if (!c.str(name, kMaxNameLength)) {
                 reason = "table of contents entry " + std::to_string(i) + " is cut short";
                 return false;
             }
@@ -213,7 +163,7 @@ bool readToc(const std::string& filePath, Toc& out, std::string& reason) {
         }
         out.entries.push_back(std::move(e));
     }
-    if (c.left != 0) {
+    if (c.left() != 0) {
         reason = "table of contents has trailing bytes";
         return false;
     }
@@ -248,13 +198,13 @@ bool writeArchive(const std::string& outPath, const std::vector<InputFile>& file
         toc.clear();
         uint64_t off = contentStart;
         for (const InputFile& in : files) {
-            wr64(toc, off);
-            wr64(toc, in.data.size());
-            wrStr(toc, in.path);
-            wrStr(toc, in.attribute);
-            wr16(toc, uint16_t(in.groups.size()));
+            put64(toc, off);
+            put64(toc, in.data.size());
+            putString(toc, in.path);
+            putString(toc, in.attribute);
+            put16(toc, uint16_t(in.groups.size()));
             for (const std::string& g : in.groups)
-                wrStr(toc, g);
+                putString(toc, g);
             off += in.data.size();
         }
         return off;
@@ -265,13 +215,13 @@ bool writeArchive(const std::string& outPath, const std::vector<InputFile>& file
 
     std::vector<uint8_t> header(kMagic, kMagic + 4);
     header.reserve(kHeaderSize);
-    wr16(header, kVersion);
-    wr16(header, kHeaderSize);
-    wr32(header, uint32_t(files.size()));
-    wr32(header, uint32_t(toc.size()));
-    wr64(header, total);
-    wr32(header, fnv1a(toc.data(), toc.size()));
-    wr32(header, 0);
+    put16(header, kVersion);
+    put16(header, kHeaderSize);
+    put32(header, uint32_t(files.size()));
+    put32(header, uint32_t(toc.size()));
+    put64(header, total);
+    put32(header, fnv1a(toc.data(), toc.size()));
+    put32(header, 0);
 
     const std::string tmp = outPath + ".tmp";
     {

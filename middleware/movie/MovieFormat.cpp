@@ -1,29 +1,15 @@
 #include "middleware/movie/MovieFormat.h"
 
-#include <cstring>
-
+#include "engine/base/ByteReader.h"
 #include "middleware/fs/ArchiveFormat.h"
 
 namespace middleware::movie {
 namespace {
 
+using namespace engine::bytes;
+
 constexpr char kMagic[4] = {'P', 'L', 'M', 'V'};
 constexpr uint16_t kVersion = 1;
-
-void put16(std::vector<uint8_t>& v, uint16_t x) {
-    v.push_back(uint8_t(x));
-    v.push_back(uint8_t(x >> 8));
-}
-void put32(std::vector<uint8_t>& v, uint32_t x) {
-    for (int i = 0; i < 4; ++i)
-        v.push_back(uint8_t(x >> (8 * i)));
-}
-uint16_t get16(const uint8_t* p) {
-    return uint16_t(p[0] | (p[1] << 8));
-}
-uint32_t get32(const uint8_t* p) {
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-}
 
 } // namespace
 
@@ -45,18 +31,9 @@ std::vector<uint8_t> encode(const Movie& m) {
 }
 
 bool decode(const uint8_t* data, size_t size, Movie& out, std::string& reason) {
-    if (size < kHeaderSize) {
-        reason = "truncated header";
-        return false;
-    }
-    if (std::memcmp(data, kMagic, 4) != 0) {
-        reason = "not a movie (bad magic)";
-        return false;
-    }
-    if (get16(data + 4) != kVersion) {
-        reason = "unsupported movie version";
-        return false;
-    }
+    static constexpr engine::bytes::Head kHead = {kMagic, kVersion, kHeaderSize, "not a movie (bad magic)",
+                                                  "unsupported movie version"};
+    if (!engine::bytes::checkHead(data, size, kHead, reason)) return false;
     uint16_t flags = get16(data + 6);
     Movie m;
     m.hasPictures = (flags & 1) != 0;

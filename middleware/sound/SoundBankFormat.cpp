@@ -1,74 +1,30 @@
 #include "middleware/sound/SoundBankFormat.h"
 
-#include <cstring>
 #include <set>
 #include <sstream>
 
+#include "engine/base/ByteReader.h"
 #include "middleware/fs/ArchiveFormat.h"
 
 namespace middleware::soundbank {
 namespace {
 
+using namespace engine::bytes;
+
 constexpr char kMagic[4] = {'P', 'L', 'S', 'B'};
 constexpr uint16_t kVersion = 1;
 constexpr size_t kHeader = 24;
-
-void put16(std::vector<uint8_t>& v, uint16_t x) {
-    v.push_back(uint8_t(x));
-    v.push_back(uint8_t(x >> 8));
-}
-void put32(std::vector<uint8_t>& v, uint32_t x) {
-    for (int i = 0; i < 4; ++i)
-        v.push_back(uint8_t(x >> (8 * i)));
-}
-void putStr(std::vector<uint8_t>& v, const std::string& s) {
-    put16(v, uint16_t(s.size()));
-    v.insert(v.end(), s.begin(), s.end());
-}
-uint16_t get16(const uint8_t* p) {
-    return uint16_t(p[0] | (p[1] << 8));
-}
-uint32_t get32(const uint8_t* p) {
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-}
-
-struct Reader {
-    const uint8_t* p;
-    size_t left;
-    bool u8(uint8_t& x) {
-        if (left < 1) return false;
-        x = *p++;
-        --left;
-        return true;
-    }
-    bool u32(uint32_t& x) {
-        if (left < 4) return false;
-        x = get32(p);
-        p += 4;
-        left -= 4;
-        return true;
-    }
-    bool str(std::string& s) {
-        if (left < 2) return false;
-        uint16_t n = get16(p);
-        if (left - 2 < n) return false;
-        s.assign(reinterpret_cast<const char*>(p + 2), n);
-        p += 2 + n;
-        left -= 2 + size_t(n);
-        return true;
-    }
-};
 
 } // namespace
 
 std::vector<uint8_t> encode(const Bank& bank) {
     std::vector<uint8_t> body;
-    putStr(body, bank.name);
+    engine::bytes::putString(body, bank.name);
     uint32_t count = 0;
     if (bank.kind == Kind::CueSheet) {
         for (const Cue& c : bank.cues) {
             put32(body, c.id);
-            putStr(body, c.name);
+            engine::bytes::putString(body, c.name);
             put32(body, c.lengthMs);
             body.push_back(c.loop ? 1 : 0);
             put32(body, uint32_t(c.category));
@@ -78,7 +34,7 @@ std::vector<uint8_t> encode(const Bank& bank) {
     } else if (bank.kind == Kind::Config) {
         for (const Category& c : bank.categories) {
             put32(body, uint32_t(c.id));
-            putStr(body, c.name);
+            engine::bytes::putString(body, c.name);
         }
         count = uint32_t(bank.categories.size());
     }
@@ -94,18 +50,9 @@ std::vector<uint8_t> encode(const Bank& bank) {
 }
 
 bool decode(const uint8_t* data, size_t size, Bank& out, std::string& reason) {
-    if (size < kHeader) {
-        reason = "truncated header";
-        return false;
-    }
-    if (std::memcmp(data, kMagic, 4) != 0) {
-        reason = "not a sound data file (bad magic)";
-        return false;
-    }
-    if (get16(data + 4) != kVersion) {
-        reason = "unsupported version";
-        return false;
-    }
+    static constexpr engine::bytes::Head kHead = {kMagic, kVersion, kHeader,
+                                                  "not a sound data file (bad magic)", "unsupported version"};
+    if (!engine::bytes::checkHead(data, size, kHead, reason)) return false;
     uint16_t kind = get16(data + 6);
     if (kind < 1 || kind > 3) {
         reason = "unknown kind " + std::to_string(kind);
@@ -122,7 +69,7 @@ bool decode(const uint8_t* data, size_t size, Bank& out, std::string& reason) {
     }
     out = Bank{};
     out.kind = Kind(kind);
-    Reader r{data + kHeader, bodySize};
+    ByteReader r(data + kHeader, bodySize);
     if (!r.str(out.name)) {
         reason = "cut short";
         return false;
@@ -159,7 +106,7 @@ bool decode(const uint8_t* data, size_t size, Bank& out, std::string& reason) {
             return false;
         }
     }
-    if (r.left != 0) {
+    if (r.left() != 0) {
         reason = "trailing bytes";
         return false;
     }

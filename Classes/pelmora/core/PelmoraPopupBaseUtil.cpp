@@ -1,5 +1,6 @@
 #include "Classes/pelmora/core/PelmoraPopupBaseUtil.h"
 
+#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
@@ -7,7 +8,7 @@
 
 namespace {
 // The parts framework's main text colour.
-const engine::Color3B kMainTextColour(64, 38, 0);
+const engine::Color3B& kMainTextColour = palette::PartsBaseObj::_color3BMain;
 
 engine::CallFunc* actionFor(PelmoraPopupBase* popup, const PelmoraPopupBaseUtil::Handler& handler) {
     return engine::CallFunc::create([popup, handler] {

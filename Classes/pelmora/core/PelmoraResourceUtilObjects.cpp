@@ -1,6 +1,7 @@
 // Reward objects: the object-type table of pictures, names, units and box pictures.
 #include <set>
 
+#include "Classes/pelmora/constants/LookupConstants.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MExchangeItemDao.h"
@@ -215,7 +216,6 @@ std::string PelmoraResourceUtil::createItemNameAndCountString(int type, std::int
 }
 
 int PelmoraResourceUtil::getTreasureBoxImgType(int type, std::int64_t count, std::int64_t id) {
-    static const std::pair<int, int> kRarity[] = {{3, 1}, {4, 2}, {5, 3}};
     switch (type) {
     case 1: {
         int rare = MCardDao::selectById(id).rare;
@@ -247,9 +247,9 @@ int PelmoraResourceUtil::getTreasureBoxImgType(int type, std::int64_t count, std
     case 16: {
         if (!MMemoryPieceDao::isById(id)) return 0;
         int rare = MMemoryPieceDao::selectById(id).rare;
-        for (auto [r, box] : kRarity)
-            if (r == rare) return box;
-        return 0;
+        const auto& boxes = lookup::PelmoraResourceUtil::TREASURE_BOX_IMG_TYPE;
+        const auto it = boxes.find(rare);
+        return it == boxes.end() ? 0 : it->second;
     }
     default:
         return 0;

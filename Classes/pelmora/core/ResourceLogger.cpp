@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/Config/ConfigCardResource.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/card/TResourceLogTargetAccountDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
@@ -20,7 +21,7 @@ ResourceLogger* ResourceLogger::getInstance() {
 }
 
 std::string ResourceLogger::getLogFilePath() {
-    return PelmoraSaveDataManager::getInstance()->getCacheDataPath() + kLogFileName;
+    return PelmoraSaveDataManager::getInstance()->getCacheDataPath() + names::ResourceLogger::LOG_FILE;
 }
 
 ResourceLogger::ResourceLogDto

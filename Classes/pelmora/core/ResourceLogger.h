@@ -18,7 +18,6 @@ public:
     };
     // Heads the log file and seeds its keystream.
     static constexpr const char* kLogKey = "PLMRLOG";
-    static constexpr const char* kLogFileName = "card-resource.log";
 
     static ResourceLogger* getInstance();
     virtual ~ResourceLogger() = default;

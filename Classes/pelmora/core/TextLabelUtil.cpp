@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <random>
 
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/2d/FontAtlas.h"
@@ -10,15 +11,6 @@
 #include "engine/base/StringUtils.h"
 
 namespace {
-const std::u16string& noLineStart() {
-    static const std::u16string s =
-        u"）］｝〕〉》」』】〟ヽヾーァィゥェォッャュョヮヵヶぁぃぅぇぉっゃゅょゎ？！・：；。、";
-    return s;
-}
-const std::u16string& noLineEnd() {
-    static const std::u16string s = u"（［｛〔〈《「『【〝";
-    return s;
-}
 constexpr char16_t kLineFeed = u'\n';
 float widthOf(engine::Label* l) {
     return l->getContentSize().width;
@@ -26,10 +18,10 @@ float widthOf(engine::Label* l) {
 } // namespace
 
 bool TextLabelUtil::isNoLineStart(char16_t c) {
-    return noLineStart().find(c) != std::u16string::npos;
+    return names::TextLabelUtil::NOT_LINE_HEAD.find(c) != std::u16string::npos;
 }
 bool TextLabelUtil::isNoLineEnd(char16_t c) {
-    return noLineEnd().find(c) != std::u16string::npos;
+    return names::TextLabelUtil::NOT_LINE_TAIL.find(c) != std::u16string::npos;
 }
 
 void TextLabelUtil::centering(const std::vector<engine::Label*>& labels) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MPreloadCardDao.h"
@@ -260,10 +261,10 @@ void ResourcePreloader::outputResourceLog() {
 }
 
 bool ResourcePreloader::isExcludedImage(const std::string& path) {
-    static const std::string prefix = "excluded/";
+    const std::string& prefix = names::ResourcePreloader::EXCLUDED_DIR;
     return !path.empty() && path.size() >= prefix.size() && path.compare(0, prefix.size(), prefix) == 0;
 }
 
 std::string ResourcePreloader::findExcludedPath(const std::string& path) {
-    return isExcludedImage(path) ? path.substr(9) : path;
+    return isExcludedImage(path) ? path.substr(names::ResourcePreloader::EXCLUDED_DIR.size()) : path;
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayerModule.h"
+#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/logic/GameDataLogic.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
@@ -40,7 +41,7 @@ using engine::CallFunc;
 namespace {
 
 constexpr const char* kMainFont = "fonts/ModeMinAStd-B.ttf";
-const engine::Color3B kMainColour(64, 38, 0);
+const engine::Color3B& kMainColour = palette::PartsBaseObj::_color3BMain;
 constexpr float kDeferDelay = 1.0f;
 constexpr float kMoveDelay = 0.1f;
 
@@ -585,6 +586,21 @@ bool isLandscape() {
     const engine::Size frame = view->getFrameSize();
     return frame.width > frame.height;
 }
+
+void rotateThen(engine::Node* layer, int permitMask, int orientation, std::function<void()> change) {
+    // Hidden until the turned screen reports itself, then the scene changes.
+    layer->setVisible(false);
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->addCustomEventListener("ROTATED", [change](engine::EventCustom*) {
+        engine::Director::getInstance()->getEventDispatcher()->removeCustomEventListeners("ROTATED");
+        if (auto* app = engine::Application::getInstance()) app->setClearFrameBuffer();
+        change();
+    });
+    layer->runAction(engine::Sequence::create(engine::DelayTime::create(kMoveDelay), CallFunc::create([=] {
+                                                  Screen::setPermitOrientationMask(permitMask);
+                                                  Screen::setOrientation(orientation);
+                                              })));
+}
 } // namespace
 
 void PelmoraCoreLayer::changeSceneWithRotationCheck(std::function<void()> change) {
@@ -592,17 +608,7 @@ void PelmoraCoreLayer::changeSceneWithRotationCheck(std::function<void()> change
         change();
         return;
     }
-    setVisible(false);
-    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    dispatcher->addCustomEventListener("ROTATED", [change](engine::EventCustom*) {
-        engine::Director::getInstance()->getEventDispatcher()->removeCustomEventListeners("ROTATED");
-        if (auto* app = engine::Application::getInstance()) app->setClearFrameBuffer();
-        change();
-    });
-    runAction(engine::Sequence::create(engine::DelayTime::create(kMoveDelay), CallFunc::create([] {
-                                           Screen::setPermitOrientationMask(2);
-                                           Screen::setOrientation(1);
-                                       })));
+    rotateThen(this, 2, 1, std::move(change));
 }
 
 void PelmoraCoreLayer::changeSceneWithRotation(std::function<void()> change) {
@@ -610,17 +616,7 @@ void PelmoraCoreLayer::changeSceneWithRotation(std::function<void()> change) {
         change();
         return;
     }
-    setVisible(false);
-    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    dispatcher->addCustomEventListener("ROTATED", [change](engine::EventCustom*) {
-        engine::Director::getInstance()->getEventDispatcher()->removeCustomEventListeners("ROTATED");
-        if (auto* app = engine::Application::getInstance()) app->setClearFrameBuffer();
-        change();
-    });
-    runAction(engine::Sequence::create(engine::DelayTime::create(kMoveDelay), CallFunc::create([] {
-                                           Screen::setPermitOrientationMask(8);
-                                           Screen::setOrientation(3);
-                                       })));
+    rotateThen(this, 8, 3, std::move(change));
 }
 
 void PelmoraCoreLayer::toResourceDownloadPage(float) {

@@ -22,6 +22,7 @@ class PelmoraCoreLayerModule;
 class PelmoraGlobalMenu;
 class PelmoraPopupBase;
 class PelmoraStatusBar;
+struct PopupCustomBtnSetting;
 class ResourcePreloader;
 namespace engine {
 class CallFunc;
@@ -305,5 +306,12 @@ private:
     void dropCurrentPopup();
     PelmoraPopupBase* fillPopup(const std::string* title, const engine::Color3B& titleColor,
                                 const std::string& message, const std::string* name);
+    // What the back key does while a popup is open.
+    enum class PopupBackKey { Closes, Disabled, ReturnsToTitle };
+    // Adds the filled popup to the layer and opens it; nothing when it is null.
+    void openPopup(PelmoraPopupBase* popup, PopupBackKey backKey = PopupBackKey::Closes);
+    // The single-button popups: one button under what the popup shows, then open.
+    void openSingleButtonPopup(PelmoraPopupBase* popup, const PopupCustomBtnSetting& button,
+                               const engine::Size& size, PopupBackKey backKey = PopupBackKey::Closes);
     void deferChange(std::function<void()> change);
 };

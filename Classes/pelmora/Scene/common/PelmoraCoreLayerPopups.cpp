@@ -1,5 +1,7 @@
 // The standard popups of the base screen layer: one at a time, named by the caller.
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/constants/PaletteConstants.h"
+#include "Classes/pelmora/constants/SharedConstants.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
@@ -11,9 +13,10 @@ using engine::CallFunc;
 namespace {
 
 constexpr const char* kFont = "fonts/ModeMinAStd-B.ttf";
-const engine::Color3B kMainColour(64, 38, 0);
-const engine::Color3B kAttentionColour(244, 71, 62);
-const engine::Size kRowButton(140, 43);
+const engine::Color3B& kMainColour = palette::PartsBaseObj::_color3BMain;
+const engine::Color3B& kAttentionColour = palette::PartsBaseObj::_color3BAttention;
+const engine::Size& kRowButton = shared::kDefaultPopupButtonSize;
+const engine::Size kDefaultButton(PelmoraPopupBase::kDefaultButtonWidth, PelmoraPopupBase::kButtonHeight);
 const engine::Size kTrebleButton(100, 43);
 
 PelmoraPopupBase* readPopup(const char* layout) {
@@ -83,8 +86,7 @@ void PelmoraCoreLayer::viewCustomPopup(PelmoraPopupBase* popup, std::string name
     currentPopup = popup;
     installPopupCallbacks(popup);
     popup->setName(name);
-    addChild(popup, kPopupZOrder);
-    popup->open();
+    openPopup(popup);
 }
 
 void PelmoraCoreLayer::viewHintPopup(std::string title, std::string hint, std::string centerText,
@@ -96,8 +98,7 @@ void PelmoraCoreLayer::viewHintPopup(std::string title, std::string hint, std::s
     popup->addItemString(hint, kMainColour, kFont, 12)->setName("txt_hint");
     popup->addItemString(centerText, kMainColour, kFont, 12)->setName("txt_center");
     popup->addItemButtonGroupSettingsDefault({"", "", action});
-    addChild(popup, kPopupZOrder);
-    popup->open();
+    openPopup(popup);
 }
 
 PelmoraPopupBase* PelmoraCoreLayer::fillPopup(const std::string* title, const engine::Color3B& titleColor,
@@ -110,31 +111,38 @@ PelmoraPopupBase* PelmoraCoreLayer::fillPopup(const std::string* title, const en
     return popup;
 }
 
+void PelmoraCoreLayer::openPopup(PelmoraPopupBase* popup, PopupBackKey backKey) {
+    if (!popup) return;
+    addChild(popup, kPopupZOrder);
+    if (backKey == PopupBackKey::Disabled) backKeyDisabled = true;
+    if (backKey == PopupBackKey::ReturnsToTitle) backKeyReturnsToTitle = true;
+    popup->open();
+}
+
+void PelmoraCoreLayer::openSingleButtonPopup(PelmoraPopupBase* popup, const PopupCustomBtnSetting& button,
+                                             const engine::Size& size, PopupBackKey backKey) {
+    if (!popup) return;
+    popup->addItemButtonGroupSettings({button}, size);
+    openPopup(popup, backKey);
+}
+
 void PelmoraCoreLayer::viewSingleButtonPopup(std::string message, std::string buttonLabel, CallFunc* action,
                                              std::string name) {
-    PelmoraPopupBase* popup = fillPopup(nullptr, kMainColour, message, &name);
-    if (!popup) return;
-    popup->addItemButtonGroupSettingsDefault({buttonLabel, "", action});
-    addChild(popup, kPopupZOrder);
-    popup->open();
+    openSingleButtonPopup(fillPopup(nullptr, kMainColour, message, &name),
+                          {buttonLabel, PelmoraPopupBase::kDefaultButtonImage, action}, kDefaultButton);
 }
 
 void PelmoraCoreLayer::viewSingleButtonPopup(std::string message, std::string buttonLabel, float buttonWidth,
                                              CallFunc* action, std::string name) {
-    PelmoraPopupBase* popup = fillPopup(nullptr, kMainColour, message, &name);
-    if (!popup) return;
-    popup->addItemButtonGroupSettingsWidth({buttonLabel, "", action}, buttonWidth);
-    addChild(popup, kPopupZOrder);
-    popup->open();
+    openSingleButtonPopup(fillPopup(nullptr, kMainColour, message, &name),
+                          {buttonLabel, PelmoraPopupBase::kDefaultButtonImage, action},
+                          engine::Size(buttonWidth, PelmoraPopupBase::kButtonHeight));
 }
 
 void PelmoraCoreLayer::viewSingleButtonPopup(std::string title, std::string message, std::string buttonLabel,
                                              CallFunc* action, std::string name, engine::Color3B titleColor) {
-    PelmoraPopupBase* popup = fillPopup(&title, titleColor, message, &name);
-    if (!popup) return;
-    popup->addItemButtonGroupSettingsDefault({buttonLabel, "", action});
-    addChild(popup, kPopupZOrder);
-    popup->open();
+    openSingleButtonPopup(fillPopup(&title, titleColor, message, &name),
+                          {buttonLabel, PelmoraPopupBase::kDefaultButtonImage, action}, kDefaultButton);
 }
 
 void PelmoraCoreLayer::viewSingleButtonPopupWithTitleImage(std::string title, std::string message,
@@ -157,9 +165,8 @@ void PelmoraCoreLayer::viewSingleButtonPopupWithTitleImage(std::string title, st
         titleItem->addChild(rightImage);
     }
     popup->addItemString(message, kMainColour, kFont, 12);
-    popup->addItemButtonGroupSettingsDefault({buttonLabel, "", action});
-    addChild(popup, kPopupZOrder);
-    popup->open();
+    openSingleButtonPopup(popup, {buttonLabel, PelmoraPopupBase::kDefaultButtonImage, action},
+                          kDefaultButton);
 }
 
 void PelmoraCoreLayer::viewSingleButtonPopupCustom(std::string title, std::string message,
@@ -173,9 +180,8 @@ void PelmoraCoreLayer::viewSingleButtonPopupCustom(std::string title, std::strin
         line->getLabel()->setString(message);
         line->setHorizontalAlignment(alignment);
     }
-    popup->addItemButtonGroupSettingsDefault({buttonLabel, "", action});
-    addChild(popup, kPopupZOrder);
-    popup->open();
+    openSingleButtonPopup(popup, {buttonLabel, PelmoraPopupBase::kDefaultButtonImage, action},
+                          kDefaultButton);
 }
 
 void PelmoraCoreLayer::viewSingleButtonPopupWithList(const std::string& message,
@@ -192,76 +198,57 @@ void PelmoraCoreLayer::viewSingleButtonPopupWithList(const std::string& message,
         item->setTopSpacing(2);
         item->setDimensions(engine::Size(270, height));
     }
-    popup->addItemButtonGroupSettingsDefault({buttonLabel, "", action});
-    addChild(popup, kPopupZOrder);
-    popup->open();
+    openSingleButtonPopup(popup, {buttonLabel, PelmoraPopupBase::kDefaultButtonImage, action},
+                          kDefaultButton);
 }
 
 void PelmoraCoreLayer::viewNoButtonPopup(std::string title, std::string message, std::string name,
                                          engine::Color3B titleColor) {
     PelmoraPopupBase* popup = fillPopup(&title, titleColor, message, &name);
     if (!popup) return;
-    addChild(popup, kPopupZOrder);
-    popup->open();
+    openPopup(popup);
 }
 
 void PelmoraCoreLayer::viewNoButtonPopup_SysBtnDisable(std::string title, std::string message,
                                                        std::string name, engine::Color3B titleColor) {
     PelmoraPopupBase* popup = fillPopup(&title, titleColor, message, &name);
     if (!popup) return;
-    addChild(popup, kPopupZOrder);
-    backKeyDisabled = true;
-    popup->open();
+    openPopup(popup, PopupBackKey::Disabled);
 }
 
 void PelmoraCoreLayer::viewSingleButtonPopup_SysBtnDisable(std::string title, std::string message,
                                                            std::string buttonLabel, CallFunc* action,
                                                            std::string name, engine::Color3B titleColor) {
-    PelmoraPopupBase* popup = fillPopup(&title, titleColor, message, &name);
-    if (!popup) return;
-    popup->addItemButtonGroupSettingsDefault({buttonLabel, "", action});
-    addChild(popup, kPopupZOrder);
-    backKeyDisabled = true;
-    popup->open();
+    openSingleButtonPopup(fillPopup(&title, titleColor, message, &name),
+                          {buttonLabel, PelmoraPopupBase::kDefaultButtonImage, action}, kDefaultButton,
+                          PopupBackKey::Disabled);
 }
 
 void PelmoraCoreLayer::viewSingleButtonPopup_SysBtnDisable2(std::string message, std::string buttonLabel,
                                                             CallFunc* action, std::string name) {
-    PelmoraPopupBase* popup = fillPopup(nullptr, kMainColour, message, &name);
-    if (!popup) return;
-    popup->addItemButtonGroupSettingsDefault({buttonLabel, "", action});
-    addChild(popup, kPopupZOrder);
-    backKeyDisabled = true;
-    popup->open();
+    openSingleButtonPopup(fillPopup(nullptr, kMainColour, message, &name),
+                          {buttonLabel, PelmoraPopupBase::kDefaultButtonImage, action}, kDefaultButton,
+                          PopupBackKey::Disabled);
 }
 
 void PelmoraCoreLayer::viewSingleButtonPopup_SysBtnReturnTop(std::string message, std::string buttonLabel,
                                                              CallFunc* action, std::string name) {
-    PelmoraPopupBase* popup = fillPopup(nullptr, kMainColour, message, &name);
-    if (!popup) return;
-    popup->addItemButtonGroupSettingsDefault({buttonLabel, "", action});
-    addChild(popup, kPopupZOrder);
-    backKeyReturnsToTitle = true;
-    popup->open();
+    openSingleButtonPopup(fillPopup(nullptr, kMainColour, message, &name),
+                          {buttonLabel, PelmoraPopupBase::kDefaultButtonImage, action}, kDefaultButton,
+                          PopupBackKey::ReturnsToTitle);
 }
 
 void PelmoraCoreLayer::viewSingleButtonPopupNegative(std::string message, std::string buttonLabel,
                                                      CallFunc* action, std::string name) {
-    PelmoraPopupBase* popup = fillPopup(nullptr, kMainColour, message, &name);
-    if (!popup) return;
-    popup->addItemButtonGroupSettings({{buttonLabel, kNegativeButtonImage, action}}, kRowButton);
-    addChild(popup, kPopupZOrder);
-    popup->open();
+    openSingleButtonPopup(fillPopup(nullptr, kMainColour, message, &name),
+                          {buttonLabel, kNegativeButtonImage, action}, kRowButton);
 }
 
 void PelmoraCoreLayer::viewSingleButtonPopupNegative(const std::string& title, const std::string& message,
                                                      const std::string& buttonLabel, CallFunc* action,
                                                      engine::Color3B titleColor, const std::string& name) {
-    PelmoraPopupBase* popup = fillPopup(&title, titleColor, message, &name);
-    if (!popup) return;
-    popup->addItemButtonGroupSettings({{buttonLabel, kNegativeButtonImage, action}}, kRowButton);
-    addChild(popup, kPopupZOrder);
-    popup->open();
+    openSingleButtonPopup(fillPopup(&title, titleColor, message, &name),
+                          {buttonLabel, kNegativeButtonImage, action}, kRowButton);
 }
 
 void PelmoraCoreLayer::viewSingleButtonPopupAddAttention(std::string title, std::string message,
@@ -274,9 +261,7 @@ void PelmoraCoreLayer::viewSingleButtonPopupAddAttention(std::string title, std:
     popup->addTitleString(title, titleColor, kFont, 18);
     popup->addItemString(message, kMainColour, kFont, 12);
     if (!attention.empty()) popup->addAttentionString(attention, kAttentionColour, kFont, 10);
-    popup->addItemButtonGroupSettings({{buttonLabel, buttonImage, action}}, kRowButton);
-    addChild(popup, kPopupZOrder);
-    popup->open();
+    openSingleButtonPopup(popup, {buttonLabel, buttonImage, action}, kRowButton);
 }
 
 void PelmoraCoreLayer::viewSingleButtonPopupWithImageAddAttention(std::string title, std::string text1,
@@ -293,9 +278,8 @@ void PelmoraCoreLayer::viewSingleButtonPopupWithImageAddAttention(std::string ti
     if (!image.empty()) popup->addSprites({image});
     if (!text3.empty()) popup->addItemString(text3, kMainColour, kFont, 12);
     if (!attention.empty()) popup->addAttentionString(attention, kAttentionColour, kFont, 12);
-    popup->addItemButtonGroupSettingsDefault({buttonLabel, "", action});
-    addChild(popup, kPopupZOrder);
-    popup->open();
+    openSingleButtonPopup(popup, {buttonLabel, PelmoraPopupBase::kDefaultButtonImage, action},
+                          kDefaultButton);
 }
 
 void PelmoraCoreLayer::viewSingleButtonPopupWithImage(std::string title, std::string text1, std::string text2,
@@ -322,8 +306,7 @@ void PelmoraCoreLayer::viewDoubleButtonPopup(std::string message, std::string le
     PelmoraPopupBase* popup = fillPopup(nullptr, kMainColour, message, nullptr);
     if (!popup) return;
     doubleButtonPopupCommonSetting(leftLabel, leftAction, rightLabel, rightAction, name);
-    addChild(popup, kPopupZOrder);
-    popup->open();
+    openPopup(popup);
 }
 
 void PelmoraCoreLayer::viewDoubleButtonPopup(std::string title, std::string message, std::string leftLabel,
@@ -335,8 +318,7 @@ void PelmoraCoreLayer::viewDoubleButtonPopup(std::string title, std::string mess
     popup->addTitleString(title, kMainColour, kFont, 16);
     popup->addItemString(normaliseEscapes(message), messageColor, kFont, 12);
     doubleButtonPopupCommonSetting(leftLabel, leftAction, rightLabel, rightAction, name);
-    addChild(popup, kPopupZOrder);
-    popup->open();
+    openPopup(popup);
 }
 
 void PelmoraCoreLayer::viewDoubleButtonPopupAddAttention(std::string title, std::string message,
@@ -351,8 +333,7 @@ void PelmoraCoreLayer::viewDoubleButtonPopupAddAttention(std::string title, std:
     popup->addItemString(message, messageColor, kFont, 12);
     if (!attention.empty()) popup->addAttentionString(attention, kAttentionColour, kFont, 10);
     doubleButtonPopupCommonSetting(leftLabel, leftAction, rightLabel, rightAction, name);
-    addChild(popup, kPopupZOrder);
-    popup->open();
+    openPopup(popup);
 }
 
 void PelmoraCoreLayer::viewDoubleButtonPopup_SysBtnDisable(std::string message, std::string leftLabel,
@@ -361,9 +342,7 @@ void PelmoraCoreLayer::viewDoubleButtonPopup_SysBtnDisable(std::string message, 
     PelmoraPopupBase* popup = fillPopup(nullptr, kMainColour, message, &name);
     if (!popup) return;
     doubleButtonPopupCommonSetting(leftLabel, leftAction, rightLabel, rightAction, name);
-    addChild(popup, kPopupZOrder);
-    backKeyDisabled = true;
-    popup->open();
+    openPopup(popup, PopupBackKey::Disabled);
 }
 
 void PelmoraCoreLayer::viewDoubleButtonPopup_SysBtnReturnTop(std::string message, std::string leftLabel,
@@ -372,9 +351,7 @@ void PelmoraCoreLayer::viewDoubleButtonPopup_SysBtnReturnTop(std::string message
     PelmoraPopupBase* popup = fillPopup(nullptr, kMainColour, message, &name);
     if (!popup) return;
     doubleButtonPopupCommonSetting(leftLabel, leftAction, rightLabel, rightAction, name);
-    addChild(popup, kPopupZOrder);
-    backKeyReturnsToTitle = true;
-    popup->open();
+    openPopup(popup, PopupBackKey::ReturnsToTitle);
 }
 
 void PelmoraCoreLayer::viewTrebleButtonPopup(std::string message, std::string firstLabel,

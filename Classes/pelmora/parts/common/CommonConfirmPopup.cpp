@@ -1,5 +1,6 @@
 #include "Classes/pelmora/parts/common/CommonConfirmPopup.h"
 
+#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/parts/common/PelmoraCustomLabelParts.h"
 #include "Classes/pelmora/parts/gacha/RingExchangeFunctions.h"
@@ -9,8 +10,8 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 
 namespace {
-const engine::Color3B kTextColour(64, 38, 0);
-const engine::Color3B kCountColour(10, 184, 116);
+const engine::Color3B& kTextColour = palette::PartsBaseObj::_color3BMain;
+const engine::Color3B& kCountColour = palette::PartsBaseObj::_color3BPopupGreen;
 constexpr float kFontSize = 12.f;
 
 std::string lang(const char* id) {

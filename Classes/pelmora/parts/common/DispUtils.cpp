@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Classes/pelmora/constants/LookupConstants.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/DrawNode.h"
@@ -75,13 +76,7 @@ const char* const kUniforms[] = {"u_leftRange",  "u_rightRange",  "u_topRange", 
 
 } // namespace
 
-const std::map<int, const char*> DispUtils::s_fntPathMap = {
-    {1, "fonts/pelmora5quest.bmfont/QuestDamagePassion.fnt"},
-    {2, "fonts/pelmora5quest.bmfont/QuestDamageCool.fnt"},
-    {3, "fonts/pelmora5quest.bmfont/QuestDamageGentle.fnt"},
-    {4, "fonts/pelmora5quest.bmfont/QuestDamageYellow.fnt"},
-    {5, "fonts/pelmora5quest.bmfont/QuestDamageSexy.fnt"},
-};
+const std::map<int, std::string>& DispUtils::s_fntPathMap = lookup::DispUtils::s_fntPathMap;
 
 PartsBase* DispUtils::PartsCreate(const char* path) {
     return dynamic_cast<PartsBase*>(PartsBase::loadUI(path));

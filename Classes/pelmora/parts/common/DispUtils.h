@@ -21,7 +21,7 @@ public:
     enum SideFadeType { kSideFadeLeft = 0, kSideFadeRight = 1, kSideFadeTop = 2, kSideFadeBottom = 3 };
     static constexpr const char* kSideFadeProgramKey =
         "pelmora::DispUtils::PositionTextureColor_noMVP_SideFade";
-    static const std::map<int, const char*> s_fntPathMap;
+    static const std::map<int, std::string>& s_fntPathMap;
 
     // Inputs of an outlined gradient label, and (last two) what createOutlineLabelNode made.
     struct OutlineLabelParam {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/data/MHowtoInfoDao.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
@@ -42,7 +43,7 @@ constexpr MemberSpec kMembers[] = {
 };
 constexpr const char* kButtons[] = {"btn_next", "btn_next_center", "btn_back",
                                     "btn_ok",   "btn_ok_center",   "btn_banner_action"};
-const engine::Color4B kTextColour(64, 38, 0, 255);
+const engine::Color4B kTextColour(palette::PartsBaseObj::_color3BMain, 255);
 
 bool ofKind(engine::Node* node, Kind kind) {
     switch (kind) {

@@ -67,6 +67,20 @@ void setSortAndDisp(Status& s, int sortType, bool showSortType) {
     s.dispStatus = s.memoryPieceId != 0;
 }
 
+// The slot cells of the deck and supporter screens: the owned piece, its relation to
+// the slot's prince and the slot's number.
+void setSlotPiece(Status& s, std::int64_t id, std::int64_t slotCardId, int sortType, int slotNo,
+                  bool showSortType) {
+    if (TUserCardDao::isById(slotCardId))
+        s.relation = MemopiLogic::isRelation(piece(id), TUserCardDao::selectById(slotCardId), true);
+    setCommon(s, piece(id));
+    setSortAndDisp(s, sortType, showSortType);
+    s.slotNo = slotNo;
+    s.slotFlag = true;
+    s.longTapEnabled = true;
+    s.normalFrame = false;
+}
+
 } // namespace
 
 // --- status factories ---
@@ -102,44 +116,29 @@ Status Status::createTrainingStatus(std::int64_t id, std::int64_t baseId,
     const bool baseChosen = baseId > 0;
     Status s;
     setCommon(s, p);
-    if (dispStatus) {
-        s.dispStatus = true;
-        s.sortType = sortType;
-        s.statusCount = p.memoryPieceCount - n;
-        if (id == baseId && baseChosen) {
-            s.baseSelectedIcon = true;
-            s.buttonEnabled = true;
-        } else if (n <= 0) {
-            if (isPiece && p.memoryPieceLevel >= p.maxMemoryPieceLevel) {
-                s.buttonEnabled = false;
-                s.mask = true;
-            } else if (MemopiLogic::isBattleMember(id)) {
-                s.battleMemberIcon = true;
-                s.mask = baseChosen;
-                s.buttonEnabled = !baseChosen;
-            } else if (CardSupporterLogic::isCurrentSupporterMemoryPiece(id)) {
-                s.supportIcon = true;
-                s.mask = baseChosen;
-                s.buttonEnabled = !baseChosen;
-            } else if ((!baseChosen && MMemoryPieceDao::selectById(p.memoryPieceId).enhanceType == 1) ||
-                       materialIds.size() >= 10) {
-                s.buttonEnabled = false;
-                s.mask = true;
-            } else {
-                s.doubleTapEnabled = !isPiece;
-                s.buttonEnabled = true;
-            }
+    const auto unchosen = [&] {
+        if (isPiece && p.memoryPieceLevel >= p.maxMemoryPieceLevel) {
+            setDimmed(s, true);
+        } else if (MemopiLogic::isBattleMember(id)) {
+            s.battleMemberIcon = true;
+            setDimmed(s, baseChosen);
+        } else if (CardSupporterLogic::isCurrentSupporterMemoryPiece(id)) {
+            s.supportIcon = true;
+            setDimmed(s, baseChosen);
+        } else if ((!baseChosen && MMemoryPieceDao::selectById(p.memoryPieceId).enhanceType == 1) ||
+                   materialIds.size() >= 10) {
+            setDimmed(s, true);
         } else {
-            s.limitBreakIcon = MemopiLimitBreakLogic::isLimitBreakMaterial(piece(baseId), p);
-            markChosenMaterial(s, isPiece, n);
+            s.doubleTapEnabled = !isPiece;
+            s.buttonEnabled = true;
         }
-        if (n > 0) {
-            s.selectedCount = n;
-            s.selectedCountIcon = true;
-        }
-    } else {
+    };
+    if (dispStatus)
+        setTrainingListStatus(
+            s, id == baseId && baseChosen, n, p.memoryPieceCount, sortType, isPiece, unchosen,
+            [&] { s.limitBreakIcon = MemopiLimitBreakLogic::isLimitBreakMaterial(piece(baseId), p); });
+    else
         setTrainingIconStatus(s, id == baseId && baseChosen, n, baseChosen);
-    }
     s.longTapEnabled = true;
     return s;
 }
@@ -295,19 +294,12 @@ Status Status::createDeckBaseStatus(std::int64_t id, std::int64_t candidateId, c
         overCost = deckCost - pieceCost(id) + pieceCost(candidateId) > limit;
     }
     Status s;
-    const std::int64_t cardId = DeckStatusLogic::getUserCardIdBySlotNo(deck.deckCardList, slotNo);
-    if (TUserCardDao::isById(cardId))
-        s.relation = MemopiLogic::isRelation(piece(id), TUserCardDao::selectById(cardId), true);
-    setCommon(s, piece(id));
-    setSortAndDisp(s, sortType, showSortType);
-    s.slotNo = slotNo;
-    s.slotFlag = true;
-    s.longTapEnabled = true;
+    setSlotPiece(s, id, DeckStatusLogic::getUserCardIdBySlotNo(deck.deckCardList, slotNo), sortType, slotNo,
+                 showSortType);
     s.buttonEnabled = !overCost;
     s.removeIcon = id == candidateId && !overCost;
     s.replaceIcon = inDeck && !overCost;
     s.overCostMessage = s.mask = overCost;
-    s.normalFrame = false;
     return s;
 }
 
@@ -345,75 +337,31 @@ Status Status::createSupportBaseStatus(std::int64_t id, std::int64_t selectedId,
                                        bool showSortType) {
     if (!owned(id)) return createEmptyStatus(true, sortType, slotNo);
     Status s;
+    setSlotPiece(s, id, SupportEditLogic::getUserCardIdBySlotNo(slotCardIds, slotNo), sortType, slotNo,
+                 showSortType);
     s.replaceIcon = owned(selectedId) && contains(memberIds, id);
-    const std::int64_t cardId = SupportEditLogic::getUserCardIdBySlotNo(slotCardIds, slotNo);
-    if (TUserCardDao::isById(cardId))
-        s.relation = MemopiLogic::isRelation(piece(id), TUserCardDao::selectById(cardId), true);
-    setCommon(s, piece(id));
-    setSortAndDisp(s, sortType, showSortType);
-    s.slotNo = slotNo;
-    s.slotFlag = true;
-    s.longTapEnabled = true;
     s.buttonEnabled = true;
-    s.normalFrame = false;
     s.removeIcon = id == selectedId;
     return s;
 }
 
 // --- the item ---
 
-MemopiThumbnailViewItem* MemopiThumbnailViewItem::create() {
-    return engine::createAutoreleased<MemopiThumbnailViewItem>();
-}
-
-ThumbnailViewItem* MemopiThumbnailViewItem::createFromFile(ThumbnailViewItemDelegate* delegate) {
-    return dynamic_cast<MemopiThumbnailViewItem*>(ThumbnailViewItem::createFromFile(kLayout, delegate));
-}
-
 void MemopiThumbnailViewItem::dumpProperties(engine::DumpWriter& out) const {
-    ThumbnailViewItem::dumpProperties(out);
+    TypedThumbnailViewItem::dumpProperties(out);
     out.add("userMemoryPieceId", static_cast<int>(m_status.userMemoryPieceId));
 }
 
 void MemopiThumbnailViewItem::setStatus(const Status& s) {
+    static constexpr MarkTexts kTexts = {"01574", "01575", "01576", "01577"};
     setExtraMode(EXTRA_MODE_NONE);
     setMemopi(s);
     setMemopiStatus(s);
-    setEvolutionLight(s);
-    setSkillUpIcon(s);
-    setLimitBreakIcon(s);
-    setMask(s);
-    setBaseSelectedIcon(s);
-    setLockIcon(s);
-    setBattleMemberIcon(s);
-    setProfilekIcon(s);
-    setFavoriteIcon(s);
-    setSupportIcon(s);
-    setSelectedImage(s);
-    setSelectedIcon(s);
+    setIconMarks(s);
+    // Only piece cells have the setting mark, drawn before the badge.
     setSettingIcon(s);
-    setBadgeIcon(s);
-    setRemoveReplaceIcon(s);
-    setMessage(s);
-    setNewIcon(s);
-    setButtonEnabled(s);
-    setDoubleTapEnabled(s);
-    setLongTapEnabled(s);
-    setSelectedCount(s);
+    setListMarks(s, s.samePieceMessage, kTexts);
     m_status = s;
-}
-
-void MemopiThumbnailViewItem::setExtraMode(ExtraMode mode) {
-    setNodeVisible("_defaultNode", mode == EXTRA_MODE_NONE);
-    setNodeVisible("_extraNode", mode != EXTRA_MODE_NONE);
-    setNodeVisible("_allResetNode", mode == EXTRA_MODE_ALL_RESET);
-    setNodeVisible("_resetNode", mode == EXTRA_MODE_RESET);
-    if (mode == EXTRA_MODE_NONE) return;
-    setButtonEnabled(true);
-    setDoubleTapEnabled(false);
-    setLongTapEnabled(false);
-    removeAllChildrenObject("node_effect");
-    setNodeVisible("node_effect", false);
 }
 
 void MemopiThumbnailViewItem::setMemopi(const Status& s) {
@@ -466,87 +414,8 @@ void MemopiThumbnailViewItem::setMemopiStatus(const Status& s) {
     }
 }
 
-void MemopiThumbnailViewItem::setPartsVisible(const char* member, bool visible) {
-    setNodeVisible(member, visible);
-    if (visible) DispUtils::PartsRunSequenceNamed(getObjectAs<PartsBase>(member), "");
-}
-
-void MemopiThumbnailViewItem::setEvolutionLight(const Status& s) {
-    setPartsVisible("ccb_light", s.evolutionLight);
-}
-void MemopiThumbnailViewItem::setSkillUpIcon(const Status& s) {
-    setPartsVisible("ccb_skill1", s.skillUpIcon1);
-    setPartsVisible("ccb_skill2", s.skillUpIcon2);
-}
-void MemopiThumbnailViewItem::setLimitBreakIcon(const Status& s) {
-    setPartsVisible("ccb_limit_break", s.limitBreakIcon);
-}
-void MemopiThumbnailViewItem::setMask(const Status& s) {
-    setMask(s.mask);
-}
-void MemopiThumbnailViewItem::setMask(bool mask) {
-    setNodeVisible("node_mask", mask);
-}
-void MemopiThumbnailViewItem::setBaseSelectedIcon(const Status& s) {
-    setNodeVisible("img_base", s.baseSelectedIcon);
-}
-void MemopiThumbnailViewItem::setLockIcon(const Status& s) {
-    setNodeVisible("img_lock", s.lockIcon);
-}
-void MemopiThumbnailViewItem::setBattleMemberIcon(const Status& s) {
-    setPartsVisible("node_member", s.battleMemberIcon);
-}
-void MemopiThumbnailViewItem::setProfilekIcon(const Status& s) {
-    setPartsVisible("node_profile", s.profileIcon);
-}
-void MemopiThumbnailViewItem::setFavoriteIcon(const Status& s) {
-    setPartsVisible("node_favorite", s.favoriteIcon);
-}
-void MemopiThumbnailViewItem::setSupportIcon(const Status& s) {
-    setPartsVisible("node_support", s.supportIcon);
-}
-void MemopiThumbnailViewItem::setSelectedImage(const Status& s) {
-    setNodeVisible("img_select", s.selectedImage);
-}
-void MemopiThumbnailViewItem::setSelectedIcon(const Status& s) {
-    setNodeVisible("node_select", s.selectedIcon);
-}
-
 void MemopiThumbnailViewItem::setSettingIcon(const Status& s) {
     setNodeVisible("node_setting", s.settingIcon);
     // Restarted shown or not, so it is in step when it next appears.
     DispUtils::PartsRunSequenceNamed(getObjectAs<PartsBase>("node_setting"), "");
-}
-
-void MemopiThumbnailViewItem::setBadgeIcon(const Status& s) {
-    showBadge(s.badgeIcon && s.badgeNum > 0, s.badgeNum);
-}
-
-void MemopiThumbnailViewItem::setRemoveReplaceIcon(const Status& s) {
-    showRemoveReplace(s.removeIcon, s.replaceIcon, "01574", "01575");
-}
-
-void MemopiThumbnailViewItem::setMessage(const Status& s) {
-    setNodeVisible("txt_msg", s.samePieceMessage || s.overCostMessage);
-    if (s.samePieceMessage || s.overCostMessage)
-        setText("txt_msg",
-                CCINIParserManager::getInstance()->getCNLang(s.samePieceMessage ? "01576" : "01577"));
-}
-
-void MemopiThumbnailViewItem::setNewIcon(const Status& s) {
-    showNewIcon(s.newIcon);
-}
-
-void MemopiThumbnailViewItem::setButtonEnabled(const Status& s) {
-    setButtonEnabled(s.buttonEnabled);
-}
-void MemopiThumbnailViewItem::setDoubleTapEnabled(const Status& s) {
-    setDoubleTapEnabled(s.doubleTapEnabled);
-}
-void MemopiThumbnailViewItem::setLongTapEnabled(const Status& s) {
-    setLongTapEnabled(s.longTapEnabled);
-}
-
-void MemopiThumbnailViewItem::setSelectedCount(const Status& s) {
-    showSelectedCount(s.selectedCountIcon && s.selectedCount > 0, s.selectedCount);
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr const char* kLayout = "ccbi/parts/common/MessageWnd";
 constexpr const char* kFont = "fonts/ModeMinAStd-B.ttf";
 constexpr float kFontSize = 17;
-const engine::Color4B kTextColour(60, 38, 0, 255);
+const engine::Color4B& kTextColour = palette::MessageWnd::MESSAGE_COLOR;
 constexpr long kNaviCharaId = 99000;
 constexpr const char* kNaviName = "纳比";
 constexpr const char* kUserNamePlaceholder = "${USER_NAME}";

@@ -3,22 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/StringUtils.h"
 #include "engine/renderer/Texture2D.h"
 
 namespace {
-
-struct ColourTag {
-    const char* tag;
-    engine::Color3B colour;
-};
-const ColourTag kTags[] = {
-    {"<RED>", engine::Color3B(204, 85, 68)},
-    {"<RED2>", engine::Color3B(251, 2, 0)},
-    {"<BROWN>", engine::Color3B(187, 136, 68)},
-};
-const char* const kResetTag = "</>";
 
 bool isHighSurrogate(char16_t c) {
     return c >= 0xD800 && c <= 0xDBFF;
@@ -137,11 +127,11 @@ void PartialColorChangeLabel::createColorChangedSprite() {
             if (close != std::u16string::npos) {
                 std::string tag;
                 if (engine::StringUtils::UTF16ToUTF8(text.substr(i, close - i + 1), tag)) {
-                    if (tag == kResetTag) {
+                    const auto& tags = palette::PartialColorChangeLabel::TAG_COLORS;
+                    if (tag == palette::PartialColorChangeLabel::CLOSE_TAG) {
                         working._fontFillColor = m_defaultColor;
-                    } else {
-                        for (const ColourTag& t : kTags)
-                            if (tag == t.tag) working._fontFillColor = t.colour;
+                    } else if (const auto it = tags.find(tag); it != tags.end()) {
+                        working._fontFillColor = it->second;
                     }
                 }
                 // Unknown tags are dropped too; the character now here is handled afresh.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/2d/Label.h"
@@ -392,28 +393,28 @@ int PartsBaseObj::setRarity(int rarity) {
 
 // --- shared helpers ---
 
-const engine::ValueVector PartsBaseObj::_retVec;
-const engine::ValueMap PartsBaseObj::_retMap;
-const engine::Color3B PartsBaseObj::_color3BSun(233, 159, 16);
-const engine::Color3B PartsBaseObj::_color3BMoon(163, 99, 238);
-const engine::Color3B PartsBaseObj::_color3BMain(64, 38, 0);
-const engine::Color3B PartsBaseObj::_color3BSub(255, 255, 255);
-const engine::Color3B PartsBaseObj::_color3BSubBeige(180, 129, 66);
-const engine::Color3B PartsBaseObj::_color3BGreen(21, 227, 116);
-const engine::Color3B PartsBaseObj::_color3BCool(64, 94, 175);
-const engine::Color3B PartsBaseObj::_color3BPassion(193, 14, 1);
-const engine::Color3B PartsBaseObj::_color3BGentle(68, 153, 85);
-const engine::Color3B PartsBaseObj::_color3BCute(228, 119, 12);
-const engine::Color3B PartsBaseObj::_color3BSexy(224, 126, 232);
-const engine::Color3B PartsBaseObj::_color3BGray(128, 128, 128);
-const engine::Color3B PartsBaseObj::_color3BYellow(255, 209, 47);
-const engine::Color3B PartsBaseObj::_color3BWhite(255, 255, 255);
-const engine::Color3B PartsBaseObj::_color3BAttention(244, 71, 62);
-const engine::Color3B PartsBaseObj::_color3BBtnEnable(255, 255, 255);
-const engine::Color3B PartsBaseObj::_color3BBtnDisable(102, 102, 102);
-const engine::Color3B PartsBaseObj::_color3BPopupBeige(180, 129, 66);
-const engine::Color3B PartsBaseObj::_color3BPopupBrown(68, 34, 0);
-const engine::Color3B PartsBaseObj::_color3BPopupGreen(10, 184, 116);
+const engine::ValueVector& PartsBaseObj::_retVec = palette::PartsBaseObj::_retVec;
+const engine::ValueMap& PartsBaseObj::_retMap = palette::PartsBaseObj::_retMap;
+const engine::Color3B& PartsBaseObj::_color3BSun = palette::PartsBaseObj::_color3BSun;
+const engine::Color3B& PartsBaseObj::_color3BMoon = palette::PartsBaseObj::_color3BMoon;
+const engine::Color3B& PartsBaseObj::_color3BMain = palette::PartsBaseObj::_color3BMain;
+const engine::Color3B& PartsBaseObj::_color3BSub = palette::PartsBaseObj::_color3BSub;
+const engine::Color3B& PartsBaseObj::_color3BSubBeige = palette::PartsBaseObj::_color3BSubBeige;
+const engine::Color3B& PartsBaseObj::_color3BGreen = palette::PartsBaseObj::_color3BGreen;
+const engine::Color3B& PartsBaseObj::_color3BCool = palette::PartsBaseObj::_color3BCool;
+const engine::Color3B& PartsBaseObj::_color3BPassion = palette::PartsBaseObj::_color3BPassion;
+const engine::Color3B& PartsBaseObj::_color3BGentle = palette::PartsBaseObj::_color3BGentle;
+const engine::Color3B& PartsBaseObj::_color3BCute = palette::PartsBaseObj::_color3BCute;
+const engine::Color3B& PartsBaseObj::_color3BSexy = palette::PartsBaseObj::_color3BSexy;
+const engine::Color3B& PartsBaseObj::_color3BGray = palette::PartsBaseObj::_color3BGray;
+const engine::Color3B& PartsBaseObj::_color3BYellow = palette::PartsBaseObj::_color3BYellow;
+const engine::Color3B& PartsBaseObj::_color3BWhite = palette::PartsBaseObj::_color3BWhite;
+const engine::Color3B& PartsBaseObj::_color3BAttention = palette::PartsBaseObj::_color3BAttention;
+const engine::Color3B& PartsBaseObj::_color3BBtnEnable = palette::PartsBaseObj::_color3BBtnEnable;
+const engine::Color3B& PartsBaseObj::_color3BBtnDisable = palette::PartsBaseObj::_color3BBtnDisable;
+const engine::Color3B& PartsBaseObj::_color3BPopupBeige = palette::PartsBaseObj::_color3BPopupBeige;
+const engine::Color3B& PartsBaseObj::_color3BPopupBrown = palette::PartsBaseObj::_color3BPopupBrown;
+const engine::Color3B& PartsBaseObj::_color3BPopupGreen = palette::PartsBaseObj::_color3BPopupGreen;
 
 void PartsBaseObj::createClipNode(engine::Node* stencil, engine::Node* content, float alphaThreshold) {
     if (!stencil || !content || !stencil->getParent()) return;

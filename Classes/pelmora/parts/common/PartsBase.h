@@ -140,12 +140,13 @@ public:
     static const engine::ValueMap& getDataMap(const engine::ValueMap& map, const std::string& key);
     static void dispValueMap(const engine::ValueMap&) {}
 
-    static const engine::ValueVector _retVec;
-    static const engine::ValueMap _retMap;
-    static const engine::Color3B _color3BSun, _color3BMoon, _color3BMain, _color3BSub, _color3BSubBeige,
-        _color3BGreen, _color3BCool, _color3BPassion, _color3BGentle, _color3BCute, _color3BSexy,
-        _color3BGray, _color3BYellow, _color3BWhite, _color3BAttention, _color3BBtnEnable, _color3BBtnDisable,
-        _color3BPopupBeige, _color3BPopupBrown, _color3BPopupGreen;
+    // The shared palette and empty answers; they name the constants' one copy.
+    static const engine::ValueVector& _retVec;
+    static const engine::ValueMap& _retMap;
+    static const engine::Color3B &_color3BSun, &_color3BMoon, &_color3BMain, &_color3BSub, &_color3BSubBeige,
+        &_color3BGreen, &_color3BCool, &_color3BPassion, &_color3BGentle, &_color3BCute, &_color3BSexy,
+        &_color3BGray, &_color3BYellow, &_color3BWhite, &_color3BAttention, &_color3BBtnEnable,
+        &_color3BBtnDisable, &_color3BPopupBeige, &_color3BPopupBrown, &_color3BPopupGreen;
 
 protected:
     template <class T> T* getObjectAs(const std::string& name) const {

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigNaviVoice.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/data/MGachaDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/logic/CardMaterialLogic.h"
@@ -33,16 +34,17 @@ namespace {
 struct MenuRow {
     const char* button;
     PelmoraSceneType scene;
-    const char* effect;
 };
 
+// In the order of the buttons' effect nodes.
 constexpr MenuRow kMenuRows[] = {
-    {"btn_top", SCENE_TOP_PAGE, "btn_topEffect"},
-    {"btn_prince", SCENE_PRINCE_TOP, "btn_princeEffect"},
-    {"btn_quest", SCENE_KEYQUEST_AREA, "btn_questEffect"},
-    {"btn_gacha", SCENE_GACHA_TOP, "btn_gachaEffect"},
-    {"btn_shop", SCENE_SHOP_TOP, "btn_shopEffect"},
+    {"btn_top", SCENE_TOP_PAGE},    {"btn_prince", SCENE_PRINCE_TOP}, {"btn_quest", SCENE_KEYQUEST_AREA},
+    {"btn_gacha", SCENE_GACHA_TOP}, {"btn_shop", SCENE_SHOP_TOP},
 };
+
+const std::string& effectOf(const MenuRow& row) {
+    return names::PelmoraGlobalMenu::BUTTON_EFFECTS[static_cast<std::size_t>(&row - kMenuRows)];
+}
 
 const engine::Color3B kGray(105, 105, 105);
 
@@ -290,7 +292,7 @@ void PelmoraGlobalMenu::setShopRibbon() {
 void PelmoraGlobalMenu::showButtonEffect() {
     const int current = currentSceneType();
     for (const MenuRow& row : kMenuRows)
-        setNodeVisible(row.effect, current == row.scene);
+        setNodeVisible(effectOf(row), current == row.scene);
 }
 
 void PelmoraGlobalMenu::showButtonEnableByScene() {
@@ -310,7 +312,7 @@ std::string PelmoraGlobalMenu::convertEnumToString(AnimationType type) {
 void PelmoraGlobalMenu::setEffectAnimation(AnimationType type) {
     const char* sequence = (type == ALL_MODE_CLOSE || type == CUT_IN_CLOSE) ? "open" : "close";
     for (const MenuRow& row : kMenuRows)
-        if (auto* effect = dynamic_cast<PartsBase*>(getObject(row.effect)))
+        if (auto* effect = dynamic_cast<PartsBase*>(getObject(effectOf(row))))
             DispUtils::PartsRunSequenceNamed(effect, sequence);
 }
 

@@ -137,37 +137,24 @@ Status Status::createTrainingStatus(std::int64_t id, std::int64_t baseId,
     const bool baseChosen = baseId > 0;
     Status s;
     setCommon(s, c);
-    if (dispStatus) {
-        s.dispStatus = true;
-        s.sortType = sortType;
-        s.statusCount = c.cardCount - n;
-        if (id == baseId && baseChosen) {
-            s.baseSelectedIcon = true;
-            s.buttonEnabled = true;
-        } else if (n <= 0) {
-            if (setReservedMark(s, id)) {
-                s.mask = baseChosen;
-                s.buttonEnabled = !baseChosen;
-            } else if ((!baseChosen && MCardDao::selectById(c.cardId).enhanceType == 1) ||
-                       materialIds.size() >= 10) {
-                s.mask = true;
-                s.buttonEnabled = false;
-            } else {
-                s.doubleTapEnabled = !isPrince;
-                s.buttonEnabled = true;
-                setMaterialMarks(s, id, baseId, materialIds);
-            }
+    const auto materialMarks = [&] { setMaterialMarks(s, id, baseId, materialIds); };
+    const auto unchosen = [&] {
+        if (setReservedMark(s, id)) {
+            setDimmed(s, baseChosen);
+        } else if ((!baseChosen && MCardDao::selectById(c.cardId).enhanceType == 1) ||
+                   materialIds.size() >= 10) {
+            setDimmed(s, true);
         } else {
-            setMaterialMarks(s, id, baseId, materialIds);
-            markChosenMaterial(s, isPrince, n);
+            s.doubleTapEnabled = !isPrince;
+            s.buttonEnabled = true;
+            materialMarks();
         }
-        if (n > 0) {
-            s.selectedCount = n;
-            s.selectedCountIcon = true;
-        }
-    } else {
+    };
+    if (dispStatus)
+        setTrainingListStatus(s, id == baseId && baseChosen, n, c.cardCount, sortType, isPrince, unchosen,
+                              materialMarks);
+    else
         setTrainingIconStatus(s, id == baseId && baseChosen, n, baseChosen);
-    }
     s.longTapEnabled = true;
     return s;
 }
@@ -337,59 +324,22 @@ Status Status::createSupportInfoStatus(const TUserCard& c, bool, int attribute, 
 
 // --- the item ---
 
-PrinceThumbnailViewItem* PrinceThumbnailViewItem::create() {
-    return engine::createAutoreleased<PrinceThumbnailViewItem>();
-}
-
-ThumbnailViewItem* PrinceThumbnailViewItem::createFromFile(ThumbnailViewItemDelegate* delegate) {
-    return dynamic_cast<PrinceThumbnailViewItem*>(ThumbnailViewItem::createFromFile(kLayout, delegate));
-}
-
 void PrinceThumbnailViewItem::dumpProperties(engine::DumpWriter& out) const {
-    ThumbnailViewItem::dumpProperties(out);
+    TypedThumbnailViewItem::dumpProperties(out);
     out.add("userCardId", static_cast<int>(m_status.userCardId));
 }
 
 void PrinceThumbnailViewItem::setStatus(const Status& s) {
+    static constexpr MarkTexts kTexts = {"01578", "01579", "01580", "01581"};
     setExtraMode(EXTRA_MODE_NONE);
     setPrince(s);
     applyPrinceStyle(s);
     setPrinceStatus(s);
-    setEvolutionLight(s);
-    setSkillUpIcon(s);
-    setLimitBreakIcon(s);
-    setMask(s);
-    setBaseSelectedIcon(s);
-    setLockIcon(s);
-    setBattleMemberIcon(s);
-    setProfilekIcon(s);
-    setFavoriteIcon(s);
-    setSupportIcon(s);
-    setSelectedImage(s);
-    setSelectedIcon(s);
-    setBadgeIcon(s);
-    setRemoveReplaceIcon(s);
-    setMessage(s);
-    setNewIcon(s);
-    setButtonEnabled(s);
-    setDoubleTapEnabled(s);
-    setLongTapEnabled(s);
-    setSelectedCount(s);
+    setIconMarks(s);
+    setListMarks(s, s.samePrinceMessage, kTexts);
+    // The leader badge goes over everything else.
     setSlotNo(s);
     m_status = s;
-}
-
-void PrinceThumbnailViewItem::setExtraMode(ExtraMode mode) {
-    setNodeVisible("_defaultNode", mode == EXTRA_MODE_NONE);
-    setNodeVisible("_extraNode", mode != EXTRA_MODE_NONE);
-    setNodeVisible("_allResetNode", mode == EXTRA_MODE_ALL_RESET);
-    setNodeVisible("_resetNode", mode == EXTRA_MODE_RESET);
-    if (mode == EXTRA_MODE_NONE) return;
-    setButtonEnabled(true);
-    setDoubleTapEnabled(false);
-    setLongTapEnabled(false);
-    removeAllChildrenObject("node_effect");
-    setNodeVisible("node_effect", false);
 }
 
 void PrinceThumbnailViewItem::setPrince(const Status& s) {
@@ -475,82 +425,6 @@ void PrinceThumbnailViewItem::setPrinceStatus(const Status& s) {
     default:
         break; // the line stays as it was
     }
-}
-
-void PrinceThumbnailViewItem::setPartsVisible(const char* member, bool visible) {
-    setNodeVisible(member, visible);
-    if (visible) DispUtils::PartsRunSequenceNamed(getObjectAs<PartsBase>(member), "");
-}
-
-void PrinceThumbnailViewItem::setEvolutionLight(const Status& s) {
-    setPartsVisible("ccb_light", s.evolutionLight);
-}
-void PrinceThumbnailViewItem::setSkillUpIcon(const Status& s) {
-    setPartsVisible("ccb_skill1", s.skillUpIcon1);
-    setPartsVisible("ccb_skill2", s.skillUpIcon2);
-}
-void PrinceThumbnailViewItem::setLimitBreakIcon(const Status& s) {
-    setPartsVisible("ccb_limit_break", s.limitBreakIcon);
-}
-void PrinceThumbnailViewItem::setMask(const Status& s) {
-    setNodeVisible("node_mask", s.mask);
-}
-void PrinceThumbnailViewItem::setBaseSelectedIcon(const Status& s) {
-    setNodeVisible("img_base", s.baseSelectedIcon);
-}
-void PrinceThumbnailViewItem::setLockIcon(const Status& s) {
-    setNodeVisible("img_lock", s.lockIcon);
-}
-void PrinceThumbnailViewItem::setBattleMemberIcon(const Status& s) {
-    setPartsVisible("node_member", s.battleMemberIcon);
-}
-void PrinceThumbnailViewItem::setProfilekIcon(const Status& s) {
-    setPartsVisible("node_profile", s.profileIcon);
-}
-void PrinceThumbnailViewItem::setFavoriteIcon(const Status& s) {
-    setPartsVisible("node_favorite", s.favoriteIcon);
-}
-void PrinceThumbnailViewItem::setSupportIcon(const Status& s) {
-    setPartsVisible("node_support", s.supportIcon);
-}
-void PrinceThumbnailViewItem::setSelectedImage(const Status& s) {
-    setNodeVisible("img_select", s.selectedImage);
-}
-void PrinceThumbnailViewItem::setSelectedIcon(const Status& s) {
-    setNodeVisible("node_select", s.selectedIcon);
-}
-
-void PrinceThumbnailViewItem::setBadgeIcon(const Status& s) {
-    showBadge(s.badgeIcon && s.badgeNum > 0, s.badgeNum);
-}
-
-void PrinceThumbnailViewItem::setRemoveReplaceIcon(const Status& s) {
-    showRemoveReplace(s.removeIcon, s.replaceIcon, "01578", "01579");
-}
-
-void PrinceThumbnailViewItem::setMessage(const Status& s) {
-    setNodeVisible("txt_msg", s.samePrinceMessage || s.overCostMessage);
-    if (s.samePrinceMessage || s.overCostMessage)
-        setText("txt_msg",
-                CCINIParserManager::getInstance()->getCNLang(s.samePrinceMessage ? "01580" : "01581"));
-}
-
-void PrinceThumbnailViewItem::setNewIcon(const Status& s) {
-    showNewIcon(s.newIcon);
-}
-
-void PrinceThumbnailViewItem::setButtonEnabled(const Status& s) {
-    setButtonEnabled(s.buttonEnabled);
-}
-void PrinceThumbnailViewItem::setDoubleTapEnabled(const Status& s) {
-    setDoubleTapEnabled(s.doubleTapEnabled);
-}
-void PrinceThumbnailViewItem::setLongTapEnabled(const Status& s) {
-    setLongTapEnabled(s.longTapEnabled);
-}
-
-void PrinceThumbnailViewItem::setSelectedCount(const Status& s) {
-    showSelectedCount(s.selectedCountIcon && s.selectedCount > 0, s.selectedCount);
 }
 
 void PrinceThumbnailViewItem::setSlotNo(const Status& s) {

@@ -10,54 +10,22 @@
 class TUserCard;
 class TUserDeck;
 
-class PrinceThumbnailViewItem : public ThumbnailViewItem {
+class PrinceThumbnailViewItem : public TypedThumbnailViewItem<PrinceThumbnailViewItem> {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/thumbnail/PrinceThumbnailViewItem";
     static constexpr const char* kSlotBadgeLayout = "ccbi/parts/anim/prince/DeckBattleMemberBadge";
     static constexpr int kSlotBadgeTag = 100001;
-    enum ExtraMode { EXTRA_MODE_NONE = 0, EXTRA_MODE_ALL_RESET = 1, EXTRA_MODE_RESET = 2 };
 
-    class Status {
+    // The shared marks plus what only this kind of item shows.
+    class Status : public ThumbnailMarks {
     public:
         std::int64_t cardId = 0;
         std::int64_t userCardId = 0;
-        bool isMaxLimitBreak = false;
         bool isLove = false;
         std::int64_t styleId = 0;
         int dearnessLevel = 0;
         bool dispStyle = false;
-        int sortType = 0;
-        bool dispStatus = false;
-        int statusCount = 0;
-        int level = 0;
-        int maxLevel = 0;
-        bool evolutionLight = false;
-        bool skillUpIcon1 = false;
-        bool skillUpIcon2 = false;
-        bool limitBreakIcon = false;
-        bool mask = false;
-        bool baseSelectedIcon = false;
-        bool lockIcon = false;
-        bool battleMemberIcon = false;
-        bool profileIcon = false;
-        bool favoriteIcon = false;
-        bool supportIcon = false;
-        bool selectedImage = false;
-        bool selectedIcon = false;
-        bool badgeIcon = false;
-        int badgeNum = 0;
-        bool removeIcon = false;
-        bool replaceIcon = false;
         bool samePrinceMessage = false;
-        bool overCostMessage = false;
-        bool newIcon = false;
-        bool buttonEnabled = false;
-        bool doubleTapEnabled = false;
-        bool longTapEnabled = false;
-        bool selectedCountIcon = false;
-        int selectedCount = 0;
-        int slotNo = 0;
-        bool slotFlashing = false;
         bool isEmpty = false;
         bool attrFrame = false;
         bool attrVisible = true;
@@ -89,47 +57,17 @@ public:
                                               int dearnessLevel, bool isLove);
     };
 
-    static PrinceThumbnailViewItem* create();
-    // Null unless the layout's root is a prince item.
-    static ThumbnailViewItem* createFromFile(ThumbnailViewItemDelegate* delegate);
     const char* getTypeName() const override { return "PrinceThumbnailViewItem"; }
     void dumpProperties(engine::DumpWriter& out) const override;
 
     void setStatus(const Status& status);
     const Status& getStatus() const { return m_status; }
-    void setExtraMode(ExtraMode mode);
 
     void setPrince(const Status& s);
     void applyPrinceStyle(const Status& s);
     void setPrinceStatus(const Status& s);
-    void setEvolutionLight(const Status& s);
-    void setSkillUpIcon(const Status& s);
-    void setLimitBreakIcon(const Status& s);
-    void setMask(const Status& s);
-    void setBaseSelectedIcon(const Status& s);
-    void setLockIcon(const Status& s);
-    void setBattleMemberIcon(const Status& s);
-    void setProfilekIcon(const Status& s);
-    void setFavoriteIcon(const Status& s);
-    void setSupportIcon(const Status& s);
-    void setSelectedImage(const Status& s);
-    void setSelectedIcon(const Status& s);
-    void setBadgeIcon(const Status& s);
-    void setRemoveReplaceIcon(const Status& s);
-    void setMessage(const Status& s);
-    void setNewIcon(const Status& s);
-    using ThumbnailViewItem::setButtonEnabled;
-    using ThumbnailViewItem::setDoubleTapEnabled;
-    using ThumbnailViewItem::setLongTapEnabled;
-    void setButtonEnabled(const Status& s);
-    void setDoubleTapEnabled(const Status& s);
-    void setLongTapEnabled(const Status& s);
-    void setSelectedCount(const Status& s);
     void setSlotNo(const Status& s);
 
 private:
-    // Shows or hides a part and restarts its default timeline when shown.
-    void setPartsVisible(const char* member, bool visible);
-
     Status m_status;
 };

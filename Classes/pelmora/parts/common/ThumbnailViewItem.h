@@ -28,8 +28,45 @@ public:
     std::function<bool()> isPageViewPress;
 };
 
+// The marks and switches both the prince and the memory-piece status records carry.
+struct ThumbnailMarks {
+    int sortType = 0;
+    bool dispStatus = false;
+    int statusCount = 0;
+    int level = 0;
+    int maxLevel = 0;
+    bool isMaxLimitBreak = false;
+    bool evolutionLight = false;
+    bool skillUpIcon1 = false;
+    bool skillUpIcon2 = false;
+    bool limitBreakIcon = false;
+    bool mask = false;
+    bool baseSelectedIcon = false;
+    bool lockIcon = false;
+    bool battleMemberIcon = false;
+    bool profileIcon = false;
+    bool favoriteIcon = false;
+    bool supportIcon = false;
+    bool selectedImage = false;
+    bool selectedIcon = false;
+    bool badgeIcon = false;
+    int badgeNum = 0;
+    bool removeIcon = false;
+    bool replaceIcon = false;
+    bool overCostMessage = false;
+    bool newIcon = false;
+    bool buttonEnabled = false;
+    bool doubleTapEnabled = false;
+    bool longTapEnabled = false;
+    bool selectedCountIcon = false;
+    int selectedCount = 0;
+    int slotNo = 0;
+    bool slotFlashing = false;
+};
+
 class ThumbnailViewItem : public PartsBase {
 public:
+    enum ExtraMode { EXTRA_MODE_NONE = 0, EXTRA_MODE_ALL_RESET = 1, EXTRA_MODE_RESET = 2 };
     static constexpr float kMoveThreshold = 10.f;
     static constexpr float kDoubleTapWindow = 0.2f;
     static constexpr float kLongTapTime = 0.5f;
@@ -67,7 +104,45 @@ public:
     // The three gesture switches.
     void dumpProperties(engine::DumpWriter& out) const override;
 
+    // A reset cell in place of the thumbnail, or the thumbnail again.
+    void setExtraMode(ExtraMode mode);
+    void setEvolutionLight(const ThumbnailMarks& s);
+    void setSkillUpIcon(const ThumbnailMarks& s);
+    void setLimitBreakIcon(const ThumbnailMarks& s);
+    void setMask(const ThumbnailMarks& s);
+    void setMask(bool mask);
+    void setBaseSelectedIcon(const ThumbnailMarks& s);
+    void setLockIcon(const ThumbnailMarks& s);
+    void setBattleMemberIcon(const ThumbnailMarks& s);
+    void setProfilekIcon(const ThumbnailMarks& s);
+    void setFavoriteIcon(const ThumbnailMarks& s);
+    void setSupportIcon(const ThumbnailMarks& s);
+    void setSelectedImage(const ThumbnailMarks& s);
+    void setSelectedIcon(const ThumbnailMarks& s);
+    void setBadgeIcon(const ThumbnailMarks& s);
+    void setNewIcon(const ThumbnailMarks& s);
+    void setButtonEnabled(const ThumbnailMarks& s);
+    void setDoubleTapEnabled(const ThumbnailMarks& s);
+    void setLongTapEnabled(const ThumbnailMarks& s);
+    void setSelectedCount(const ThumbnailMarks& s);
+
 protected:
+    // The texts of the name plate and the message line of one kind of item.
+    struct MarkTexts {
+        const char* remove;
+        const char* replace;
+        const char* sameMessage;
+        const char* overCostMessage;
+    };
+    // Evolution light through the selected mark, in drawing order.
+    void setIconMarks(const ThumbnailMarks& s);
+    // Badge, name plate, message, new mark, the touch switches and the selected count.
+    void setListMarks(const ThumbnailMarks& s, bool sameMessage, const MarkTexts& texts);
+    void setRemoveReplaceIcon(const ThumbnailMarks& s, const MarkTexts& texts);
+    void setMessage(bool sameMessage, bool overCostMessage, const MarkTexts& texts);
+    // Shows or hides a part and restarts its default timeline when shown.
+    void setPartsVisible(const char* member, bool visible);
+
     // Marks both the prince and the memory-piece items draw alike.
     void showBadge(bool shown, int num);
     void showRemoveReplace(bool remove, bool replace, const char* removeTextId, const char* replaceTextId);
@@ -96,6 +171,16 @@ private:
     bool m_longTapEnabled = false;
     int m_dragAxis = 0;
     engine::EventListenerTouchOneByOne* m_listener = nullptr;
+};
+
+// The factories of one kind of item: Self is the item class, Self::kLayout its layout.
+template <class Self> class TypedThumbnailViewItem : public ThumbnailViewItem {
+public:
+    static Self* create() { return engine::createAutoreleased<Self>(); }
+    // Null unless the layout's root is an item of this kind.
+    static ThumbnailViewItem* createFromFile(ThumbnailViewItemDelegate* delegate) {
+        return dynamic_cast<Self*>(ThumbnailViewItem::createFromFile(Self::kLayout, delegate));
+    }
 };
 
 class ThumbnailViewItemLoader : public engine::NodeLoader {

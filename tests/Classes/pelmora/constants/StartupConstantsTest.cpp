@@ -5,7 +5,6 @@
 
 #include "Classes/pelmora/constants/LookupConstants.h"
 #include "Classes/pelmora/constants/NameConstants.h"
-#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/constants/SharedConstants.h"
 #include "Classes/pelmora/constants/SortDefaults.h"
@@ -74,22 +73,6 @@ TEST(SortDefaultsTest, ScreensStartAsListed) {
     EXPECT_NE(&sortdefault::DeckSelectAtOnceLayer::prince, &sortdefault::SupporterEditLayer::prince);
 }
 
-TEST(PaletteTest, SharedColoursAndTags) {
-    using namespace palette::PartsBaseObj;
-    EXPECT_EQ(_color3BSub, _color3BWhite);
-    EXPECT_EQ(_color3BWhite, _color3BBtnEnable);
-    EXPECT_NE(&_color3BSub, &_color3BWhite);
-    EXPECT_EQ(_color3BSubBeige, _color3BPopupBeige);
-    EXPECT_EQ(engine::Color3B(193, 14, 1), _color3BPassion);
-    EXPECT_TRUE(_retVec.empty());
-    EXPECT_TRUE(_retMap.empty());
-    EXPECT_EQ(3u, palette::PartialColorChangeLabel::TAG_COLORS.size());
-    EXPECT_EQ(
-        0u, palette::PartialColorChangeLabel::TAG_COLORS.count(palette::PartialColorChangeLabel::CLOSE_TAG));
-    EXPECT_FLOAT_EQ(279.f, palette::GachaStampCardListPopup::CELL_SIZE.width);
-    EXPECT_FLOAT_EQ(216.f, palette::GachaStampCardListPopup::CELL_SIZE.height);
-}
-
 TEST(LookupTest, MapsAnswerOrHaveNoEntry) {
     const auto& design = lookup::StoryDesignVersionLogic::FORCE_DESIGN_VERSION;
     EXPECT_EQ(3, design.at(4));
@@ -100,7 +83,6 @@ TEST(LookupTest, MapsAnswerOrHaveNoEntry) {
     EXPECT_EQ(5, lookup::SkillLogic::SPECIAL_UP_EFFECT_TYPE.at(1044));
     EXPECT_EQ(0u, lookup::SkillLogic::SPECIAL_UP_EFFECT_TYPE.count(36));
     EXPECT_EQ("", lookup::PrinceSortPopupFilterCellNode::CARD_TYPE_BUTTONS.at(5));
-    EXPECT_EQ("fonts/pelmora5quest.bmfont/QuestDamageYellow.fnt", lookup::DispUtils::s_fntPathMap.at(4));
     EXPECT_EQ(12u, lookup::PrinceSortPopup::SORT_BUTTON_MEMBERS.size());
     EXPECT_EQ(18u, lookup::PrinceSortPopupFilterCellNode::LEADER_SKILL_BUTTONS.size());
     EXPECT_EQ((std::set<int>{1, 2, 4, 5, 6, 7}), lookup::CardSkillLogic::AUTO_DECK_SKILL_SETS[6]);

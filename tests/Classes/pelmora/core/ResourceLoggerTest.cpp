@@ -8,6 +8,7 @@
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigLogin.h"
+#include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/core/ResourceLogger.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
@@ -84,7 +85,7 @@ TEST_F(ResourceLoggerTest, RecordsShareOneStampAndKnowOwnership) {
     auto* logger = ResourceLogger::getInstance();
     logger->outputLogIntoFile(batch(3));
     ASSERT_TRUE(logExists());
-    std::string bytes = readFile(ResourceLogger::kLogFileName);
+    std::string bytes = readFile(names::ResourceLogger::LOG_FILE);
     EXPECT_EQ(bytes.substr(0, 7), ResourceLogger::kLogKey);
     engine::ValueVector list = logger->extractLogData()["logList"].asValueVector();
     ASSERT_EQ(list.size(), 3u);
@@ -125,7 +126,7 @@ TEST_F(ResourceLoggerTest, ALargeLogIsSentAndDeleted) {
 }
 
 TEST_F(ResourceLoggerTest, ADamagedLogReadsEmptyAndSendingNothingStillDeletes) {
-    writeFile(ResourceLogger::kLogFileName, "PLMRLOG garbage");
+    writeFile(names::ResourceLogger::LOG_FILE, "PLMRLOG garbage");
     EXPECT_TRUE(ResourceLogger::getInstance()->extractLogData().empty());
     ResourceLogger::getInstance()->sendLogToServer();
     EXPECT_FALSE(logExists());

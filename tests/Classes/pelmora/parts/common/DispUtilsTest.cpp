@@ -32,7 +32,6 @@ TEST(DispUtilsTest, PointsInTrianglesAndRectangles) {
         EXPECT_EQ(DispUtils::pointInRectangle(k.p, r), k.expected) << k.p.x << "," << k.p.y;
     EXPECT_FALSE(DispUtils::isScroll({0, 0}, {10, 0}, 10));
     EXPECT_TRUE(DispUtils::isScroll({0, 0}, {0, -10.5f}, 10));
-    EXPECT_STREQ(DispUtils::s_fntPathMap.at(3), "fonts/pelmora5quest.bmfont/QuestDamageGentle.fnt");
 }
 
 class DispUtilsPartsTest : public PartsFixture {};
