@@ -1,13 +1,17 @@
-# One static library per layer, its sources found under the given folders.
+# One static library per layer, its sources found under the given folders (less the
+# EXCLUDE folders, which belong to a layer of their own).
 # New files need no edit here: re-running CMake (or the build, which checks
 # the globs) picks them up.
 function(pelmora_layer name)
-  cmake_parse_arguments(L "" "" "DIRS;DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(L "" "" "DIRS;EXCLUDE;DEPS;PRIVATE_DEPS" ${ARGN})
   set(srcs "")
   foreach(d IN LISTS L_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
       "${PROJECT_SOURCE_DIR}/${d}/*.cpp" "${PROJECT_SOURCE_DIR}/${d}/*.c")
     list(APPEND srcs ${found})
+  endforeach()
+  foreach(x IN LISTS L_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${x}/")
   endforeach()
   if(NOT srcs)
     set(stub "${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp")

@@ -15,6 +15,11 @@ CCBFileCache* CCBFileCache::getInstance() {
     return s_instance;
 }
 
+void CCBFileCache::destroyInstance() {
+    delete s_instance;
+    s_instance = nullptr;
+}
+
 void CCBFileCache::installLayoutReaderHook() {
     engine::LayoutReader::setFileReader([](const std::string& fileName, std::string& bytes) {
         std::shared_ptr<engine::Data> data = getInstance()->readData(fileName);

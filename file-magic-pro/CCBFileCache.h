@@ -20,6 +20,8 @@ public:
     };
 
     static CCBFileCache* getInstance();
+    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    static void destroyInstance();
     // Makes the layout reader read its files through the cache.
     static void installLayoutReaderHook();
 

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "Classes/zelklib/utils/MD5.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "file-magic-pro/MD5.h"
 #include "middleware/CriFs.h"
 
 namespace {
@@ -99,7 +99,14 @@ FileInstaller::FileInstaller() {
     }
 }
 
+void FileInstaller::destroyInstance() {
+    if (s_instance) s_instance->release();
+    s_instance = nullptr;
+}
+
 FileInstaller::~FileInstaller() {
+    // The progress check must not outlive the queue it reads.
+    engine::Director::getInstance()->getScheduler()->unschedule(kScheduleKey, this);
     if (installer) criFsWebInstaller_Destroy(installer);
 }
 

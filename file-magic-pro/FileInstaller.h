@@ -48,6 +48,9 @@ public:
     using Callback = std::function<CallbackRetVal(const Request&)>;
 
     static FileInstaller* getInstance();
+    // Drops the instance (tests, teardown), dropping its queue; the next getInstance
+    // starts clean.
+    static void destroyInstance();
     static void initialize();
     static void finalize();
 

@@ -16,6 +16,11 @@ FileReadUtils* FileReadUtils::getInstance() {
     return m_sharedFileReadUtils;
 }
 
+void FileReadUtils::destroyInstance() {
+    delete m_sharedFileReadUtils;
+    m_sharedFileReadUtils = nullptr;
+}
+
 engine::SkeletonAnimation* FileReadUtils::createSkeletonAnimation(const char* groupName,
                                                                   const char* directory,
                                                                   const char* skeletonFile,

@@ -7,6 +7,8 @@ class SkeletonAnimation;
 class FileReadUtils {
 public:
     static FileReadUtils* getInstance();
+    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    static void destroyInstance();
 
     // A skeletal animation from the group's atlas and its skeleton file (read through
     // the file utilities); autoreleased, or null when the group or the atlas is missing.

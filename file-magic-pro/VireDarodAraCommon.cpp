@@ -5,10 +5,10 @@
 #include <cstring>
 #include <filesystem>
 
-#include "Classes/pelmora/startup/SafePathJoin.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/jni/JniHelper.h"
+#include "file-magic-pro/SafePathJoin.h"
 #include "middleware/CriAtomEx.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "Classes/zelklib/utils/MD5.h"
+#include "file-magic-pro/MD5.h"
 
 namespace {
 

@@ -12,7 +12,7 @@ class SpriteFrame;
 
 class Animate : public ActionInterval {
 public:
-    static Animate* create(Animation* animation);
+    static Animate* create(Animation* animation); // retains the animation
     ~Animate() override;
     bool initWithAnimation(Animation* animation);
 

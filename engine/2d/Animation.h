@@ -16,7 +16,7 @@ public:
     static AnimationFrame* create(SpriteFrame* frame, float delayUnits);
     ~AnimationFrame() override;
     SpriteFrame* getSpriteFrame() const { return _frame; }
-    void setSpriteFrame(SpriteFrame* frame);
+    void setSpriteFrame(SpriteFrame* frame); // retains it; releases the old one
     float getDelayUnits() const { return _delayUnits; }
     void setDelayUnits(float units) { _delayUnits = units; }
 
@@ -32,7 +32,7 @@ public:
     static Animation* createWithSpriteFrames(const std::vector<SpriteFrame*>& frames,
                                              float delayPerUnit = 0.f, unsigned int loops = 1);
     static Animation* create(const std::vector<AnimationFrame*>& frames, float delayPerUnit,
-                             unsigned int loops = 1);
+                             unsigned int loops = 1); // retains each frame, as addSpriteFrame does
     ~Animation() override;
 
     void addSpriteFrame(SpriteFrame* frame);

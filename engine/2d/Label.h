@@ -181,7 +181,7 @@ protected:
     float wrapWidth() const;
     void removeLetters();
     void assignText(const std::string& text);
-    void setFontAtlas(FontAtlas* atlas);
+    void setFontAtlas(FontAtlas* atlas); // retains it; releases the old one
     // Lines by line breaks in the current UTF-16 string.
     void computeStringNumLines();
     // Kerning between each character and the one before it (none in the metrics model).

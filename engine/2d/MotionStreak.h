@@ -33,7 +33,7 @@ public:
     float getStroke() const { return _stroke; }
     void setStroke(float stroke) { _stroke = stroke; }
     Texture2D* getTexture() const { return _texture; }
-    void setTexture(Texture2D* texture);
+    void setTexture(Texture2D* texture); // retains it; releases the old one
     void setBlendFunc(const BlendFunc& blend) { _blendFunc = blend; }
     const BlendFunc& getBlendFunc() const { return _blendFunc; }
     void setFastMode(bool fast) { _fastMode = fast; }

@@ -155,7 +155,7 @@ public:
     void setRotatePerSecondVar(float v) { _rotatePerSecondVar = v; }
 
     // --- drawing state ---
-    virtual void setTexture(Texture2D* texture);
+    virtual void setTexture(Texture2D* texture); // retains it; releases the old one
     Texture2D* getTexture() const { return _texture; }
     void setBlendFunc(const BlendFunc& blend);
     const BlendFunc& getBlendFunc() const { return _blendFunc; }

@@ -30,7 +30,7 @@ public:
     const Vec2& getMidpoint() const { return _midpoint; }
     void setBarChangeRate(const Vec2& rate);
     const Vec2& getBarChangeRate() const { return _barChangeRate; }
-    void setSprite(Sprite* sprite);
+    void setSprite(Sprite* sprite); // retains it; releases the old one
     Sprite* getSprite() const { return _sprite; }
 
     // The shown part of the content for a bar (node space); radial timers show the whole box.

@@ -42,7 +42,7 @@ public:
 
     // The texture's sprite, flipped vertically as offscreen pictures are.
     Sprite* getSprite() const { return _sprite; }
-    void setSprite(Sprite* sprite);
+    void setSprite(Sprite* sprite); // retains it; releases the old one
     Texture2D* getTexture() const { return _texture; }
 
     void setKeepMatrix(bool keep) { _keepMatrix = keep; }

@@ -30,7 +30,7 @@ public:
     bool init() override;
     bool initWithFile(const std::string& file, const Rect& rect, const Rect& capInsets);
     bool initWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets);
-    bool updateWithSprite(Sprite* sprite, const Rect& capInsets);
+    bool updateWithSprite(Sprite* sprite, const Rect& capInsets); // retains it; releases the old one
 
     void setSpriteFrame(SpriteFrame* frame, const Rect& capInsets = Rect::ZERO);
     const std::string& getSpriteFrameName() const;

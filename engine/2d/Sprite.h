@@ -38,7 +38,7 @@ public:
 
     // A new texture resets the blend function to the one its alpha calls for; the
     // same texture again keeps it. Null gives the blank texture.
-    virtual void setTexture(Texture2D* texture);
+    virtual void setTexture(Texture2D* texture); // retains it; releases the old one
     void setTexture(const std::string& filename);
     Texture2D* getTexture() const { return _texture; }
 

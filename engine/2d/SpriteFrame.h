@@ -46,7 +46,7 @@ public:
 
     // The texture, loaded from the file name on first use; null when it cannot be.
     Texture2D* getTexture();
-    void setTexture(Texture2D* texture);
+    void setTexture(Texture2D* texture); // retains it; releases the old one
     const std::string& getTextureFilename() const { return _textureFilename; }
 
     // The name the sprite-frame cache knows it by ("" when it came from elsewhere).

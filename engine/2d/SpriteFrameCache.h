@@ -25,7 +25,7 @@ public:
     void addSpriteFramesWithFile(const std::string& plist, const std::string& textureFileName);
     void addSpriteFramesWithFile(const std::string& plist, Texture2D* texture);
     bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
-    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+    void addSpriteFrame(SpriteFrame* frame, const std::string& name); // retained until removed or purged
 
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
     SpriteFrame* spriteFrameByName(const std::string& name) const { return getSpriteFrameByName(name); }

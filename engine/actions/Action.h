@@ -55,7 +55,7 @@ protected:
 // Runs an interval action faster (speed > 1) or slower; never done before it.
 class Speed : public Action {
 public:
-    static Speed* create(ActionInterval* action, float speed);
+    static Speed* create(ActionInterval* action, float speed); // retains the inner action
     bool initWithAction(ActionInterval* action, float speed);
     ~Speed() override;
 

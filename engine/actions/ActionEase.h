@@ -8,7 +8,7 @@ namespace engine {
 
 class ActionEase : public ActionInterval {
 public:
-    bool initWithAction(ActionInterval* action);
+    bool initWithAction(ActionInterval* action); // retains the inner action
     ~ActionEase() override;
 
     ActionInterval* getInnerAction() const { return _inner; }

@@ -75,7 +75,7 @@ private:
 class CallFunc : public ActionInstant {
 public:
     static CallFunc* create(const std::function<void()>& func);
-    static CallFunc* create(Ref* target, SEL_CallFunc selector);
+    static CallFunc* create(Ref* target, SEL_CallFunc selector); // retains target while it lives
     bool initWithFunction(const std::function<void()>& func);
     bool initWithTarget(Ref* target, SEL_CallFunc selector);
     ~CallFunc() override;
@@ -88,7 +88,7 @@ public:
     CallFunc* reverse() const override;
 
     Ref* getTargetCallback() const { return _selectorTarget; }
-    void setTargetCallback(Ref* target);
+    void setTargetCallback(Ref* target); // retains it; releases the old one
 
 protected:
     std::function<void()> _function;
@@ -100,7 +100,7 @@ protected:
 class CallFuncN : public CallFunc {
 public:
     static CallFuncN* create(const std::function<void(Node*)>& func);
-    static CallFuncN* create(Ref* target, SEL_CallFuncN selector);
+    static CallFuncN* create(Ref* target, SEL_CallFuncN selector); // retains target while it lives
     bool initWithFunction(const std::function<void(Node*)>& func);
     bool initWithTarget(Ref* target, SEL_CallFuncN selector);
 

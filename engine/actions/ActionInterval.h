@@ -49,7 +49,7 @@ void collectActions(std::vector<FiniteTimeAction*>& list, bool& ended, FiniteTim
 // skipped, however long the frame.
 class Sequence : public ActionInterval {
 public:
-    // A list ended by nullptr: Sequence::create(a, b, c, nullptr).
+    // A list ended by nullptr: Sequence::create(a, b, c, nullptr). Each action is retained.
     template <class... Rest> static Sequence* create(FiniteTimeAction* first, Rest... rest) {
         std::vector<FiniteTimeAction*> list;
         bool ended = false;

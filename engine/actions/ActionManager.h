@@ -16,7 +16,7 @@ class ActionManager : public Ref {
 public:
     ActionManager();
     ~ActionManager() override;
-
+    // Retains the action and its target; both are released when the action ends or goes.
     void addAction(Action* action, Node* target, bool paused);
     void removeAllActions();
     void removeAllActionsFromTarget(Node* target);

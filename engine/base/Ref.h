@@ -14,7 +14,7 @@ public:
     // object that has no reference left is a fault and is reported, not repeated.
     void release();
     // Hands one reference to the current pool: it is released at the end of this frame.
-    Ref* autorelease();
+    Ref* autorelease(); // create() factories return objects this way
     unsigned getReferenceCount() const { return _referenceCount; }
 
     virtual ~Ref();
@@ -44,7 +44,7 @@ private:
     bool _clearing = false;
 };
 
-// Holder that keeps one reference for as long as it lives.
+// Holder that keeps one reference for as long as it lives (assigning retains the new one).
 template <class T> class RefPtr {
 public:
     RefPtr() = default;

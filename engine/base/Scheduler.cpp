@@ -1,6 +1,7 @@
 #include "engine/base/Scheduler.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
 
@@ -45,15 +46,16 @@ Scheduler::Timer* Scheduler::findTimer(const void* target, const std::string& ke
     return nullptr;
 }
 
-void Scheduler::addTimer(Timer* t, bool paused, double interval, unsigned int repeat, double delay) {
+void Scheduler::addTimer(std::unique_ptr<Timer> t, bool paused, double interval, unsigned int repeat,
+                         double delay) {
     t->interval = interval;
     t->repeat = repeat;
     t->delay = delay;
     t->useDelay = delay > 0;
     t->forever = repeat == kRepeatForever;
     TargetEntry& e = entryFor(t->target, paused);
-    e.timers.push_back(t);
-    _timers.push_back(t);
+    e.timers.push_back(t.get());
+    _timers.push_back(std::move(t));
 }
 
 void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned int repeat, float delay,
@@ -63,10 +65,10 @@ void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, uns
         existing->interval = interval;
         return;
     }
-    auto* t = new Timer;
+    auto t = std::make_unique<Timer>();
     t->target = target;
     t->selector = selector;
-    addTimer(t, paused, interval, repeat, delay);
+    addTimer(std::move(t), paused, interval, repeat, delay);
 }
 
 void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, bool paused) {
@@ -80,11 +82,11 @@ void Scheduler::schedule(const ccSchedulerFunc& callback, void* target, float in
         existing->interval = interval;
         return;
     }
-    auto* t = new Timer;
+    auto t = std::make_unique<Timer>();
     t->target = target;
     t->callback = callback;
     t->key = key;
-    addTimer(t, paused, interval, repeat, delay);
+    addTimer(std::move(t), paused, interval, repeat, delay);
 }
 
 void Scheduler::schedule(const ccSchedulerFunc& callback, void* target, float interval, bool paused,
@@ -255,7 +257,7 @@ void Scheduler::update(float dt) {
 
     std::size_t timers = _timers.size();
     for (std::size_t i = 0; i < timers && i < _timers.size(); ++i) {
-        Timer* t = _timers[i];
+        Timer* t = _timers[i].get(); // stays valid when a callback schedules more
         if (t->cancelled) continue;
         auto it = _targets.find(t->target);
         if (it == _targets.end() || it->second.paused) continue;
@@ -272,16 +274,14 @@ void Scheduler::update(float dt) {
 
 void Scheduler::collectGarbage() {
     _garbage = false;
-    std::vector<Timer*> dead;
-    _timers.erase(std::remove_if(_timers.begin(), _timers.end(),
-                                 [&](Timer* t) {
-                                     if (!t->cancelled) return false;
-                                     dead.push_back(t);
-                                     return true;
-                                 }),
-                  _timers.end());
+    std::vector<std::unique_ptr<Timer>> dead;
+    auto live = std::stable_partition(_timers.begin(), _timers.end(),
+                                      [](const std::unique_ptr<Timer>& t) { return !t->cancelled; });
+    std::move(live, _timers.end(), std::back_inserter(dead));
+    _timers.erase(live, _timers.end());
     std::vector<void*> touched;
-    for (Timer* t : dead) {
+    for (const auto& owned : dead) {
+        Timer* t = owned.get();
         auto it = _targets.find(t->target);
         if (it != _targets.end()) {
             auto& v = it->second.timers;
@@ -299,8 +299,7 @@ void Scheduler::collectGarbage() {
                                             return false;
                                         }),
                          _updateTargets.end());
-    for (Timer* t : dead)
-        delete t;
+    dead.clear();
     for (void* target : _forgotten)
         touched.push_back(target);
     _forgotten.clear();
@@ -352,7 +351,7 @@ std::size_t Scheduler::pendingMainThreadFunctions() const {
 
 std::size_t Scheduler::timerCount() const {
     std::size_t n = 0;
-    for (Timer* t : _timers)
+    for (const auto& t : _timers)
         if (!t->cancelled) ++n;
     for (auto& [target, e] : _targets)
         if (e.hasUpdate) ++n;

@@ -3,6 +3,7 @@
 // queue through which other threads hand work to the main thread.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -31,6 +32,8 @@ public:
     void setTimeScale(float scale) { _timeScale = scale; }
     float getTimeScale() const { return _timeScale; }
 
+    // Targets are never retained: a target unschedules itself before it goes
+    // (removeTarget). Callbacks are copied and kept until unscheduled.
     // Member-function timers. repeat counts the calls after the first (0: once);
     // interval 0 calls every frame. Scheduling an existing selector again only
     // updates its interval.
@@ -102,7 +105,7 @@ private:
     const TargetEntry* findEntry(const void* target) const;
     Timer* findTimer(const void* target, SEL_SCHEDULE selector) const;
     Timer* findTimer(const void* target, const std::string& key) const;
-    void addTimer(Timer* t, bool paused, double interval, unsigned int repeat, double delay);
+    void addTimer(std::unique_ptr<Timer> t, bool paused, double interval, unsigned int repeat, double delay);
     void cancelTimer(Timer* t);
     // Returns true when the timer has run its course.
     bool advanceTimer(Timer* t, double dt);
@@ -111,8 +114,9 @@ private:
     void dropEntryIfEmpty(void* target);
 
     std::unordered_map<void*, TargetEntry> _targets;
-    std::vector<Timer*> _timers;       // in order of scheduling
-    std::vector<void*> _updateTargets; // sorted by (priority, order) when not dirty
+    // The scheduler owns its timers; the per-target lists point into this one.
+    std::vector<std::unique_ptr<Timer>> _timers; // in order of scheduling
+    std::vector<void*> _updateTargets;           // sorted by (priority, order) when not dirty
     std::vector<void*> _forgotten;
     bool _updateOrderDirty = false;
     float _timeScale = 1.f;

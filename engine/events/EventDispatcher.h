@@ -27,12 +27,12 @@ class EventDispatcher : public Ref {
 public:
     EventDispatcher();
     ~EventDispatcher() override;
-
+    // Adding retains the listener and removing releases it; the node is not retained.
     // The listener follows the node: paused off the stage, removed when the node goes.
     void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
     // Priority 0 is reserved for scene-graph listeners and is refused.
     void addEventListenerWithFixedPriority(EventListener* listener, int fixedPriority);
-    // A custom listener at fixed priority 1.
+    // A custom listener at fixed priority 1; the dispatcher holds it (the pointer is borrowed).
     EventListenerCustom* addCustomEventListener(const std::string& eventName,
                                                 const std::function<void(EventCustom*)>& callback);
 

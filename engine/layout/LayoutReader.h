@@ -29,7 +29,7 @@ class LayoutReader : public Ref {
 public:
     explicit LayoutReader(NodeLoaderLibrary* library, LayoutMemberVariableAssigner* memberAssigner = nullptr,
                           LayoutSelectorResolver* selectorResolver = nullptr,
-                          LayoutNodeLoaderListener* nodeLoaderListener = nullptr);
+                          LayoutNodeLoaderListener* nodeLoaderListener = nullptr); // retains the library
     ~LayoutReader() override;
 
     // ".ccbi" is appended when the name lacks it. A parent size of 0 x 0 means the

@@ -22,7 +22,7 @@ public:
     // registration under the same name is ignored (returns false).
     bool registerNodeLoader(const std::string& className, NodeLoader* loader);
     // Puts a loader in place of the one registered under the name (or registers it).
-    void replaceNodeLoader(const std::string& className, NodeLoader* loader);
+    void replaceNodeLoader(const std::string& className, NodeLoader* loader); // keeps a reference
     void unregisterNodeLoader(const std::string& className);
     NodeLoader* getNodeLoader(const std::string& className) const;
     bool hasNodeLoader(const std::string& className) const { return _loaders.count(className) != 0; }

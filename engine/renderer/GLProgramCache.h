@@ -17,7 +17,7 @@ public:
 
     GLProgram* getGLProgram(const std::string& key) const;
     GLProgram* programForKey(const std::string& key) const { return getGLProgram(key); }
-    // Replaces what the key held.
+    // Keeps a reference to the program; replaces what the key held.
     void addGLProgram(GLProgram* program, const std::string& key);
     void removeGLProgram(const std::string& key);
     void reloadDefaultGLPrograms();

@@ -42,7 +42,7 @@ public:
 
     bool init(GLProgram* program);
     GLProgram* getGLProgram() const { return _program; }
-    void setGLProgram(GLProgram* program);
+    void setGLProgram(GLProgram* program); // retains it; releases the old one
 
     // Uniforms the program does not declare are kept all the same, and reported.
     void setUniformFloat(const std::string& name, float value);
@@ -50,7 +50,7 @@ public:
     void setUniformVec2(const std::string& name, const Vec2& value);
     void setUniformVec3(const std::string& name, const Vec3& value);
     void setUniformVec4(const std::string& name, const Vec4& value);
-    void setUniformTexture(const std::string& name, Texture2D* texture);
+    void setUniformTexture(const std::string& name, Texture2D* texture); // retains the texture
     void setUniformCallback(const std::string& name,
                             const std::function<void(GLProgram*, const std::string&)>& cb);
 

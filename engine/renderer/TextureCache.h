@@ -30,7 +30,7 @@ public:
     Texture2D* addImage(const std::string& path);
     Texture2D* addImage(Image* image, const std::string& key);
     // The callback runs on the main thread with the texture, or null on failure. An
-    // already cached texture is handed over at once.
+    // already cached texture is handed over at once. The director is retained until then.
     void addImageAsync(const std::string& path, const std::function<void(Texture2D*)>& callback);
     // Forgets the callbacks of a pending background add (the load itself goes on).
     void unbindImageAsync(const std::string& path);

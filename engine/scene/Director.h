@@ -30,10 +30,10 @@ public:
 
     // --- scenes ---
     Scene* getRunningScene() const { return _runningScene; }
-    void runWithScene(Scene* scene);
-    void replaceScene(Scene* scene);
-    void pushScene(Scene* scene);
-    void popScene();
+    void runWithScene(Scene* scene); // retains the scene
+    void replaceScene(Scene* scene); // retains the new scene, releases the old
+    void pushScene(Scene* scene);    // retains the scene
+    void popScene();                 // releases the scene that leaves
     void popToRootScene();
     std::size_t getSceneCount() const { return _scenesStack.size(); }
     bool isSendCleanupToScene() const { return _sendCleanupToScene; }

@@ -31,12 +31,12 @@ class Node : public Ref {
 public:
     Node();
     static constexpr int INVALID_TAG = -1;
-
+    // create() factories return autoreleased objects: retain one (addChild does) to keep it.
     static Node* create();
     virtual bool init();
     ~Node() override;
 
-    // --- children ---
+    // --- children (addChild retains the child; the remove calls release it) ---
     virtual void addChild(Node* child);
     virtual void addChild(Node* child, int localZOrder);
     virtual void addChild(Node* child, int localZOrder, int tag);
@@ -47,12 +47,12 @@ public:
     template <class T> T getChildByName(const std::string& name) const {
         return dynamic_cast<T>(getChildByName(name));
     }
-    // Children in drawing order (z, then order of arrival) once sorted.
+    // Children in drawing order (z, then order of arrival) once sorted; borrowed.
     const std::vector<Node*>& getChildren() const { return _children; }
     std::size_t getChildrenCount() const { return _children.size(); }
     Node* getParent() const { return _parent; }
     virtual void setParent(Node* parent) { _parent = parent; }
-
+    // Removing releases the parent's reference; cleanup also stops actions and schedules.
     virtual void removeFromParent();
     virtual void removeFromParentAndCleanup(bool cleanup);
     virtual void removeChild(Node* child, bool cleanup = true);
@@ -178,7 +178,7 @@ public:
         _onExitTransitionDidStartCallback = std::move(cb);
     }
 
-    // --- scheduling (paused while the node is off the stage) ---
+    // --- scheduling (paused while the node is off the stage; the node is not retained) ---
     void scheduleUpdate();
     void scheduleUpdateWithPriority(int priority);
     void unscheduleUpdate();
@@ -201,7 +201,7 @@ public:
     virtual void pause();
     virtual void resume();
 
-    // --- actions ---
+    // --- actions (the action and the node are retained while the action runs) ---
     virtual Action* runAction(Action* action);
     void stopAllActions();
     void stopAction(Action* action);

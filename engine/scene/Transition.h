@@ -9,7 +9,7 @@ namespace engine {
 class TransitionScene : public Scene {
 public:
     TransitionScene();
-    static TransitionScene* create(float duration, Scene* scene);
+    static TransitionScene* create(float duration, Scene* scene); // retains both scenes until it ends
     virtual bool initWithDuration(float duration, Scene* scene);
     ~TransitionScene() override;
     const char* getTypeName() const override { return "TransitionScene"; }

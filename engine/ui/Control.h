@@ -77,7 +77,7 @@ public:
     // Switches the control's own touch listener on or off.
     void setTouchEnabled(bool enabled);
     bool isTouchEnabled() const { return _touchListener != nullptr; }
-    EventListenerTouchOneByOne* getTouchListener() const { return _touchListener; }
+    EventListenerTouchOneByOne* getTouchListener() const { return _touchListener.get(); }
 
     const char* getTypeName() const override { return "Control"; }
     void dumpProperties(DumpWriter& out) const override;
@@ -95,7 +95,7 @@ protected:
     bool _enabled = true;
     bool _selected = false;
     bool _highlighted = false;
-    EventListenerTouchOneByOne* _touchListener = nullptr; // retained
+    RefPtr<EventListenerTouchOneByOne> _touchListener;
 };
 
 } // namespace engine

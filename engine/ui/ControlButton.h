@@ -41,13 +41,13 @@ public:
     virtual std::string getTitleForState(State state) const;
     virtual void setTitleColorForState(const Color3B& color, State state);
     virtual Color3B getTitleColorForState(State state) const;
-    virtual void setTitleLabelForState(Node* label, State state);
+    virtual void setTitleLabelForState(Node* label, State state); // retains the label
     virtual Node* getTitleLabelForState(State state) const;
     virtual void setTitleTTFForState(const std::string& fontName, State state);
     virtual std::string getTitleTTFForState(State state) const;
     virtual void setTitleTTFSizeForState(float size, State state);
     virtual float getTitleTTFSizeForState(State state) const;
-    virtual void setBackgroundSpriteForState(Scale9Sprite* sprite, State state);
+    virtual void setBackgroundSpriteForState(Scale9Sprite* sprite, State state); // retains the sprite
     virtual Scale9Sprite* getBackgroundSpriteForState(State state) const;
     virtual void setBackgroundSpriteFrameForState(SpriteFrame* frame, State state);
 

@@ -15,7 +15,7 @@ public:
     ~ControlSlider() override;
     static ControlSlider* create(const std::string& bgFile, const std::string& progressFile,
                                  const std::string& thumbFile);
-    // Any sprite may be null; the track's size is the slider's size.
+    // Any sprite may be null (each one is retained); the track's size is the slider's size.
     static ControlSlider* create(Sprite* backgroundSprite, Sprite* progressSprite, Sprite* thumbSprite);
     virtual bool initWithSprites(Sprite* backgroundSprite, Sprite* progressSprite, Sprite* thumbSprite);
 

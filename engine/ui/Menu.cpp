@@ -14,8 +14,8 @@ Menu::Menu() = default;
 
 Menu::~Menu() {
     if (_touchListener) {
-        if (_eventDispatcher) _eventDispatcher->removeEventListener(_touchListener);
-        _touchListener->release();
+        if (_eventDispatcher) _eventDispatcher->removeEventListener(_touchListener.get());
+        _touchListener.reset();
     }
 }
 
@@ -55,13 +55,12 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
     setCascadeOpacityEnabled(true);
 
     _touchListener = EventListenerTouchOneByOne::create();
-    _touchListener->retain();
     _touchListener->setSwallowTouches(true);
     _touchListener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
     _touchListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
     _touchListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
     _touchListener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    _eventDispatcher->addEventListenerWithSceneGraphPriority(_touchListener, this);
+    _eventDispatcher->addEventListenerWithSceneGraphPriority(_touchListener.get(), this);
     return true;
 }
 

@@ -39,7 +39,7 @@ public:
     virtual bool isEnabled() const { return _enabled; }
     State getState() const { return _state; }
     MenuItem* getSelectedItem() const { return _selectedItem; }
-    EventListenerTouchOneByOne* getTouchListener() const { return _touchListener; }
+    EventListenerTouchOneByOne* getTouchListener() const { return _touchListener.get(); }
 
     bool onTouchBegan(Touch* touch, Event* event) override;
     void onTouchMoved(Touch* touch, Event* event) override;
@@ -59,7 +59,7 @@ protected:
     bool _enabled = true;
     State _state = State::WAITING;
     MenuItem* _selectedItem = nullptr;
-    EventListenerTouchOneByOne* _touchListener = nullptr; // retained
+    RefPtr<EventListenerTouchOneByOne> _touchListener;
 
 private:
     static void collect(std::vector<MenuItem*>&) {}

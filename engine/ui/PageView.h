@@ -31,9 +31,9 @@ public:
     bool init() override;
 
     // --- pages ---
-    void addPage(Layout* page);
+    void addPage(Layout* page); // retains the page until it is removed
     // The current index stays as it is (the page shown may change).
-    void insertPage(Layout* page, int idx);
+    void insertPage(Layout* page, int idx); // retains the page until it is removed
     void removePage(Layout* page);
     void removePageAtIndex(ssize_t idx);
     void removeAllPages();

@@ -50,8 +50,8 @@ ScrollView::ScrollView() = default;
 
 ScrollView::~ScrollView() {
     if (_touchListener) {
-        if (_eventDispatcher) _eventDispatcher->removeEventListener(_touchListener);
-        _touchListener->release();
+        if (_eventDispatcher) _eventDispatcher->removeEventListener(_touchListener.get());
+        _touchListener.reset();
     }
     if (_container) _container->release();
 }
@@ -143,19 +143,17 @@ void ScrollView::removeAllChildrenWithCleanup(bool cleanup) {
 
 void ScrollView::setTouchEnabled(bool enabled) {
     if (_touchListener) {
-        if (_eventDispatcher) _eventDispatcher->removeEventListener(_touchListener);
-        _touchListener->release();
-        _touchListener = nullptr;
+        if (_eventDispatcher) _eventDispatcher->removeEventListener(_touchListener.get());
+        _touchListener.reset();
     }
     if (enabled) {
         _touchListener = EventListenerTouchOneByOne::create();
-        _touchListener->retain();
         _touchListener->setSwallowTouches(false);
         _touchListener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
         _touchListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
         _touchListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
         _touchListener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-        _eventDispatcher->addEventListenerWithSceneGraphPriority(_touchListener, this);
+        _eventDispatcher->addEventListenerWithSceneGraphPriority(_touchListener.get(), this);
     } else {
         _touches.clear();
         _dragging = false;

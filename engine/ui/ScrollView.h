@@ -87,6 +87,7 @@ public:
     const Size& getViewSize() const { return _viewSize; }
     Node* getContainer() const { return _container; }
     // Replaces the container (the old one is removed); null is refused.
+    // Retains the new container and releases the old one.
     void setContainer(Node* container);
     Direction getDirection() const { return _direction; }
     virtual void setDirection(Direction direction) { _direction = direction; }
@@ -162,7 +163,7 @@ protected:
     Size _viewSize;
     Direction _direction = Direction::BOTH;
     ScrollViewDelegate* _delegate = nullptr;
-    EventListenerTouchOneByOne* _touchListener = nullptr; // retained
+    RefPtr<EventListenerTouchOneByOne> _touchListener;
     bool _bounceable = true;
     bool _clippingToBounds = true;
     bool _scrollLock = false;

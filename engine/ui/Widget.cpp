@@ -12,8 +12,8 @@ Widget::Widget() = default;
 
 Widget::~Widget() {
     if (_touchListener) {
-        if (_eventDispatcher) _eventDispatcher->removeEventListener(_touchListener);
-        _touchListener->release();
+        if (_eventDispatcher) _eventDispatcher->removeEventListener(_touchListener.get());
+        _touchListener.reset();
     }
 }
 
@@ -33,19 +33,17 @@ void Widget::setTouchEnabled(bool enabled) {
     if (enabled == _touchEnabled) return;
     _touchEnabled = enabled;
     if (_touchListener) {
-        if (_eventDispatcher) _eventDispatcher->removeEventListener(_touchListener);
-        _touchListener->release();
-        _touchListener = nullptr;
+        if (_eventDispatcher) _eventDispatcher->removeEventListener(_touchListener.get());
+        _touchListener.reset();
     }
     if (!enabled) return;
     _touchListener = EventListenerTouchOneByOne::create();
-    _touchListener->retain();
     _touchListener->setSwallowTouches(_swallowTouches);
     _touchListener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
     _touchListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
     _touchListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
     _touchListener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    _eventDispatcher->addEventListenerWithSceneGraphPriority(_touchListener, this);
+    _eventDispatcher->addEventListenerWithSceneGraphPriority(_touchListener.get(), this);
 }
 
 void Widget::setSwallowTouches(bool swallow) {

@@ -92,7 +92,7 @@ protected:
     Vec2 _touchBeganPosition, _touchMovePosition, _touchEndPosition;
     ccWidgetTouchCallback _touchEventCallback;
     ccWidgetClickCallback _clickEventCallback;
-    EventListenerTouchOneByOne* _touchListener = nullptr; // retained
+    RefPtr<EventListenerTouchOneByOne> _touchListener;
 };
 
 } // namespace engine

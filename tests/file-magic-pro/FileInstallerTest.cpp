@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Classes/zelklib/utils/MD5.h"
 #include "file-magic-pro/FileInstaller.h"
+#include "file-magic-pro/MD5.h"
 #include "tests/file-magic-pro/FileLayerTestSupport.h"
 #include "tests/support/FixtureServer.h"
 

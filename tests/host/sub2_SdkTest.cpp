@@ -290,7 +290,7 @@ TEST_F(SdkTest, ReportsCarryTheLoginRepliesServerAndTime) {
     s.appName = "A";
     reRegister(s);
     login()->sdklogin();
-    EXPECT_EQ(3, ConfigLogin::getInstance()->m_accessType);
+    EXPECT_EQ(3, ConfigLogin::getInstance()->_accessType);
     const int before = ConfigLogin::getInstance()->_gameServerId;
     ConfigLogin::getInstance()->_gameServerId = 3;
     login()->m_sdkName = "unio_16";
@@ -303,7 +303,7 @@ TEST_F(SdkTest, ReportsCarryTheLoginRepliesServerAndTime) {
     EXPECT_EQ(std::to_string(TimeSyncLogic::getInstance()->getLastServerTime()), up[0].args[7].asString());
     EXPECT_EQ("1700000000123", up[0].args[7].asString());
     ConfigLogin::getInstance()->_gameServerId = before;
-    ConfigLogin::getInstance()->m_accessType = 0;
+    ConfigLogin::getInstance()->_accessType = 0;
     TimeSyncLogic::getInstance()->resetForTesting();
 }
 

@@ -2,13 +2,21 @@
 
 #include "Classes/zelklib/utils/DictUtil.h"
 
+namespace {
+ConfigGameState* s_configGameState = nullptr;
+} // namespace
+
 ConfigGameState* ConfigGameState::getInstance() {
-    static ConfigGameState* instance = [] {
-        auto* s = new ConfigGameState();
-        s->init();
-        return s;
-    }();
-    return instance;
+    if (!s_configGameState) {
+        s_configGameState = new ConfigGameState();
+        s_configGameState->init();
+    }
+    return s_configGameState;
+}
+
+void ConfigGameState::destroyInstance() {
+    if (s_configGameState) s_configGameState->release();
+    s_configGameState = nullptr;
 }
 
 void ConfigGameState::setup(const engine::ValueMap& map) {

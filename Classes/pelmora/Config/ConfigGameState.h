@@ -7,6 +7,8 @@
 class ConfigGameState : public ConfigBase {
 public:
     static ConfigGameState* getInstance();
+    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    static void destroyInstance();
 
     void setup(const engine::ValueMap& map) override;
     engine::ValueMap putBack() override;

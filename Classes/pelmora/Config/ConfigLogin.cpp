@@ -21,13 +21,18 @@ ConfigLogin* ConfigLogin::getInstance() {
     return s_instance;
 }
 
+void ConfigLogin::destroyInstance() {
+    if (s_instance) s_instance->release();
+    s_instance = nullptr;
+}
+
 void ConfigLogin::clearSupportInfo() {
-    m_supportCount = 0;
-    m_supportAmount = 0;
-    m_supportName.clear();
-    m_accessKey.clear();
-    m_sessionId.clear();
-    m_accessType = 0;
+    _supportCount = 0;
+    _supportAmount = 0;
+    _supportName.clear();
+    _accessKey.clear();
+    _sessionId.clear();
+    _accessType = 0;
 }
 
 engine::ValueMap ConfigLogin::putBack() {
@@ -36,10 +41,10 @@ engine::ValueMap ConfigLogin::putBack() {
         {"keychainId", engine::Value("")},
         {"userAgent", engine::Value(PlatformUtils::getUseragent())},
         {"adId", engine::Value(PlatformUtils::getAdId())},
-        {"openId", engine::Value(m_openId)},
-        {"accessKey", engine::Value(m_accessKey)},
-        {"accessType", engine::Value(m_accessType)},
-        {"sessionId", engine::Value(m_sessionId)},
+        {"openId", engine::Value(_openId)},
+        {"accessKey", engine::Value(_accessKey)},
+        {"accessType", engine::Value(_accessType)},
+        {"sessionId", engine::Value(_sessionId)},
     };
 }
 
@@ -76,11 +81,11 @@ void ConfigLogin::setup(const engine::ValueMap& reply) {
     auto support = result.find("friendSupportPointDto");
     if (support != result.end()) {
         const engine::ValueMap& s = support->second.asValueMap();
-        if (auto m = s.find("supportName"); m != s.end()) m_supportName = m->second.asString();
-        if (auto m = s.find("supportCount"); m != s.end()) m_supportCount = m->second.asInt();
-        if (auto m = s.find("amount"); m != s.end()) m_supportAmount = m->second.asInt();
+        if (auto m = s.find("supportName"); m != s.end()) _supportName = m->second.asString();
+        if (auto m = s.find("supportCount"); m != s.end()) _supportCount = m->second.asInt();
+        if (auto m = s.find("amount"); m != s.end()) _supportAmount = m->second.asInt();
     }
-    if (auto m = result.find("masterVersion"); m != result.end()) m_masterVersion = m->second.asString();
+    if (auto m = result.find("masterVersion"); m != result.end()) _masterVersion = m->second.asString();
     LoginManager::GetInstance()->_bSendBI = integer("cnSendBi") == 1;
 }
 
@@ -97,7 +102,7 @@ std::string newestMasterVersionName() {
 }
 
 void ConfigGameData::setup(const engine::ValueMap& reply) {
-    m_noMasterVersion = false;
+    _noMasterVersion = false;
     auto it = reply.find("result");
     std::string text = it == reply.end() ? std::string() : it->second.asString();
     cJSON* doc = cJSON_ParseWithLength(text.data(), text.size());
@@ -116,7 +121,7 @@ void ConfigGameData::setup(const engine::ValueMap& reply) {
     }
     cJSON_Delete(doc);
     if (VersionLogic::getMasterVersionList().empty()) {
-        m_noMasterVersion = true;
+        _noMasterVersion = true;
         return;
     }
     PlatformUtils::saveMasterVersion(newestMasterVersionName());

@@ -9,20 +9,22 @@
 class ConfigLogin : public ConfigBase {
 public:
     static ConfigLogin* getInstance();
+    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    static void destroyInstance();
     ConfigLogin() = default;
 
     void clearSupportInfo();
     engine::ValueMap putBack() override;
     void setup(const engine::ValueMap& reply) override;
 
-    int m_supportCount = 0;
-    int m_supportAmount = 0;
-    std::string m_supportName;
-    std::string m_masterVersion;
-    std::string m_openId;
-    std::string m_accessKey;
-    std::string m_sessionId;
-    int m_accessType = 0;
+    int _supportCount = 0;
+    int _supportAmount = 0;
+    std::string _supportName;
+    std::string _masterVersion;
+    std::string _openId;
+    std::string _accessKey;
+    std::string _sessionId;
+    int _accessType = 0;
     int _gameServerId = 1;
 
 private:
@@ -35,10 +37,10 @@ public:
     ConfigGameData() = default;
     void setup(const engine::ValueMap& reply) override;
     engine::ValueMap putBack() override { return {}; }
-    bool hasNoMasterVersion() const { return m_noMasterVersion; }
+    bool hasNoMasterVersion() const { return _noMasterVersion; }
 
 private:
-    bool m_noMasterVersion = false;
+    bool _noMasterVersion = false;
 };
 
 // The newest name of the master version list (largest code, the later of equal

@@ -10,6 +10,11 @@ ConfigResourceDownloadStatus* ConfigResourceDownloadStatus::getInstance() {
     return _instance;
 }
 
+void ConfigResourceDownloadStatus::destroyInstance() {
+    if (_instance) _instance->release();
+    _instance = nullptr;
+}
+
 void ConfigResourceDownloadStatus::addFileStatus(const std::string& fileName, const std::string& md5,
                                                  Status status) {
     fileStatusList.push_back({fileName, md5, status});

@@ -19,6 +19,8 @@ public:
     };
 
     static ConfigResourceDownloadStatus* getInstance();
+    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    static void destroyInstance();
 
     void addFileStatus(const std::string& fileName, const std::string& md5, Status status);
     void clearFileStatus() { fileStatusList.clear(); }

@@ -1,8 +1,17 @@
 #include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 
+namespace {
+ConfigTutorialInfo* s_configTutorialInfo = nullptr;
+} // namespace
+
 ConfigTutorialInfo* ConfigTutorialInfo::getInstance() {
-    static ConfigTutorialInfo instance;
-    return &instance;
+    if (!s_configTutorialInfo) s_configTutorialInfo = new ConfigTutorialInfo();
+    return s_configTutorialInfo;
+}
+
+void ConfigTutorialInfo::destroyInstance() {
+    delete s_configTutorialInfo;
+    s_configTutorialInfo = nullptr;
 }
 
 bool ConfigTutorialInfo::isNowSceneSkipEnable() {

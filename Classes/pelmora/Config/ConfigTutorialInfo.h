@@ -4,6 +4,8 @@
 class ConfigTutorialInfo {
 public:
     static ConfigTutorialInfo* getInstance();
+    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    static void destroyInstance();
 
     // Whether the step on screen may be skipped; never before the first step.
     bool isNowSceneSkipEnable();

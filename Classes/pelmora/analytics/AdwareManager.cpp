@@ -2,9 +2,18 @@
 
 #include "Classes/pelmora/analytics/IAdwareObject.h"
 
+namespace {
+AdwareManager* s_adwareManager = nullptr;
+} // namespace
+
 AdwareManager* AdwareManager::getInstance() {
-    static AdwareManager* instance = new AdwareManager();
-    return instance;
+    if (!s_adwareManager) s_adwareManager = new AdwareManager();
+    return s_adwareManager;
+}
+
+void AdwareManager::destroyInstance() {
+    delete s_adwareManager;
+    s_adwareManager = nullptr;
 }
 
 void AdwareManager::addAdware(IAdwareObject* object) {

@@ -8,6 +8,8 @@ class IAdwareObject;
 class AdwareManager {
 public:
     static AdwareManager* getInstance();
+    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    static void destroyInstance();
     virtual ~AdwareManager() = default;
 
     void addAdware(IAdwareObject* object);

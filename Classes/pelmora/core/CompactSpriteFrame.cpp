@@ -205,6 +205,11 @@ CompactSpriteFrameCache* CompactSpriteFrameCache::getInstance() {
     return s_instance;
 }
 
+void CompactSpriteFrameCache::destroyInstance() {
+    if (s_instance) s_instance->release();
+    s_instance = nullptr;
+}
+
 CompactSpriteFrame* CompactSpriteFrameCache::findCache(const std::string& name, bool holder) {
     auto it = entries.find(name);
     if (it == entries.end()) return nullptr;

@@ -65,6 +65,8 @@ private:
 class CompactSpriteFrameCache : public engine::Ref {
 public:
     static CompactSpriteFrameCache* getInstance();
+    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    static void destroyInstance();
     CompactSpriteFrame* findCache(const std::string& name, bool holder);
     void addCache(const std::string& name, CompactSpriteFrame* frame);
     void releaseCache(const std::string& name);

@@ -64,18 +64,36 @@ void LocalNotificationManager::cancelAllLocalNotifications() {
     engine::JniHelper::callStaticVoidMethod(kLocalNotificationClass, "cancelAllLocalNotifications", "()V");
 }
 
+namespace {
+PushNotificationTokenHolder* s_pushNotificationTokenHolder = nullptr;
+} // namespace
+
 PushNotificationTokenHolder* PushNotificationTokenHolder::getInstance() {
-    static PushNotificationTokenHolder* instance = new PushNotificationTokenHolder();
-    return instance;
+    if (!s_pushNotificationTokenHolder) s_pushNotificationTokenHolder = new PushNotificationTokenHolder();
+    return s_pushNotificationTokenHolder;
+}
+
+void PushNotificationTokenHolder::destroyInstance() {
+    delete s_pushNotificationTokenHolder;
+    s_pushNotificationTokenHolder = nullptr;
 }
 std::string PushNotificationTokenHolder::getToken() {
     return engine::JniHelper::callStaticStringMethod("com.kolvex.pelmora.android.PelmoraReceiverService",
                                                      "getToken", "()Ljava/lang/String;");
 }
 
+namespace {
+NotificationUtil* s_notificationUtil = nullptr;
+} // namespace
+
 NotificationUtil* NotificationUtil::getInstance() {
-    static NotificationUtil* instance = new NotificationUtil();
-    return instance;
+    if (!s_notificationUtil) s_notificationUtil = new NotificationUtil();
+    return s_notificationUtil;
+}
+
+void NotificationUtil::destroyInstance() {
+    delete s_notificationUtil;
+    s_notificationUtil = nullptr;
 }
 
 ConfigPushNotificationToken* NotificationUtil::getTokenConfig() {

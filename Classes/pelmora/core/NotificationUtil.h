@@ -24,6 +24,8 @@ public:
 class PushNotificationTokenHolder {
 public:
     static PushNotificationTokenHolder* getInstance();
+    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    static void destroyInstance();
     // Asked of the Java side every time; "" when it has none.
     std::string getToken();
     void setToken(const std::string&) {}
@@ -37,6 +39,8 @@ public:
     static constexpr const char* kPushEventIdsKey = "pelmora:notification:push_event_ids";
 
     static NotificationUtil* getInstance();
+    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    static void destroyInstance();
     ConfigPushNotificationToken* getTokenConfig();
     std::string getPushNotificationToken() const;
     bool sendPushNotificationTokenToServer(INetworkManager* delegate);

@@ -4,9 +4,18 @@
 #include "engine/renderer/TextureCache.h"
 #include "file-magic-pro/FilePreloader.h"
 
+namespace {
+PelmoraPreloader* s_pelmoraPreloader = nullptr;
+} // namespace
+
 PelmoraPreloader* PelmoraPreloader::getInstance() {
-    static PelmoraPreloader* instance = new PelmoraPreloader();
-    return instance;
+    if (!s_pelmoraPreloader) s_pelmoraPreloader = new PelmoraPreloader();
+    return s_pelmoraPreloader;
+}
+
+void PelmoraPreloader::destroyInstance() {
+    if (s_pelmoraPreloader) s_pelmoraPreloader->release();
+    s_pelmoraPreloader = nullptr;
 }
 
 float PelmoraPreloader::getProgress() const {

@@ -15,6 +15,8 @@ public:
     };
 
     static PelmoraPreloader* getInstance();
+    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    static void destroyInstance();
 
     void preloadTexture(const char* path, engine::Texture2D::PixelFormat format);
     void preloadItem(const char* path);

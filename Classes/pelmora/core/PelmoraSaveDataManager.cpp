@@ -62,9 +62,18 @@ int parseBody(const unsigned char* body, std::size_t n, engine::ValueMap& map) {
 }
 } // namespace
 
+namespace {
+PelmoraSaveDataManager* s_pelmoraSaveDataManager = nullptr;
+} // namespace
+
 PelmoraSaveDataManager* PelmoraSaveDataManager::getInstance() {
-    static PelmoraSaveDataManager* instance = new PelmoraSaveDataManager();
-    return instance;
+    if (!s_pelmoraSaveDataManager) s_pelmoraSaveDataManager = new PelmoraSaveDataManager();
+    return s_pelmoraSaveDataManager;
+}
+
+void PelmoraSaveDataManager::destroyInstance() {
+    delete s_pelmoraSaveDataManager;
+    s_pelmoraSaveDataManager = nullptr;
 }
 
 std::string PelmoraSaveDataManager::getCacheDataPath() {

@@ -23,6 +23,8 @@ public:
     static constexpr unsigned char kQuestFileMask = 0xA7;
 
     static PelmoraSaveDataManager* getInstance();
+    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    static void destroyInstance();
     virtual ~PelmoraSaveDataManager() = default;
 
     std::string getCacheDataPath();

@@ -15,9 +15,18 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/platform/FileUtils.h"
 
+namespace {
+ResourceLogger* s_resourceLogger = nullptr;
+} // namespace
+
 ResourceLogger* ResourceLogger::getInstance() {
-    static ResourceLogger* instance = new ResourceLogger();
-    return instance;
+    if (!s_resourceLogger) s_resourceLogger = new ResourceLogger();
+    return s_resourceLogger;
+}
+
+void ResourceLogger::destroyInstance() {
+    delete s_resourceLogger;
+    s_resourceLogger = nullptr;
 }
 
 std::string ResourceLogger::getLogFilePath() {

@@ -20,6 +20,8 @@ public:
     static constexpr const char* kLogKey = "PLMRLOG";
 
     static ResourceLogger* getInstance();
+    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    static void destroyInstance();
     virtual ~ResourceLogger() = default;
 
     ResourceLogDto convertToDto(const std::string& url, const std::string& fileName, std::int64_t cardId);

@@ -1,6 +1,20 @@
 #include "Classes/pelmora/data/MasterDataManager.h"
 
+#include "Classes/zelklib/data/TableTeardown.h"
+
+namespace {
+MasterDataManager* s_masterDataManager = nullptr;
+} // namespace
+
 MasterDataManager* MasterDataManager::getInstance() {
-    static MasterDataManager* instance = new MasterDataManager();
-    return instance;
+    if (!s_masterDataManager) {
+        s_masterDataManager = new MasterDataManager();
+        gamedata::freeAtExit(&MasterDataManager::destroyInstance);
+    }
+    return s_masterDataManager;
+}
+
+void MasterDataManager::destroyInstance() {
+    delete s_masterDataManager;
+    s_masterDataManager = nullptr;
 }

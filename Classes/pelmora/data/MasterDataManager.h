@@ -5,4 +5,6 @@
 class MasterDataManager : public DataManagerBase {
 public:
     static MasterDataManager* getInstance();
+    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    static void destroyInstance();
 };

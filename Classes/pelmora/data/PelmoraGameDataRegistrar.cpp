@@ -80,9 +80,18 @@
 #include "Classes/pelmora/data/memopi/MMemoryPieceRelationshipCardDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 
+namespace {
+PelmoraGameDataRegistrar* s_pelmoraGameDataRegistrar = nullptr;
+} // namespace
+
 PelmoraGameDataRegistrar* PelmoraGameDataRegistrar::getInstance() {
-    static PelmoraGameDataRegistrar* instance = new PelmoraGameDataRegistrar();
-    return instance;
+    if (!s_pelmoraGameDataRegistrar) s_pelmoraGameDataRegistrar = new PelmoraGameDataRegistrar();
+    return s_pelmoraGameDataRegistrar;
+}
+
+void PelmoraGameDataRegistrar::destroyInstance() {
+    delete s_pelmoraGameDataRegistrar;
+    s_pelmoraGameDataRegistrar = nullptr;
 }
 
 void PelmoraGameDataRegistrar::registAll() {

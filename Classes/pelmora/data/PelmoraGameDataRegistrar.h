@@ -4,6 +4,8 @@
 class PelmoraGameDataRegistrar {
 public:
     static PelmoraGameDataRegistrar* getInstance();
+    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    static void destroyInstance();
     virtual ~PelmoraGameDataRegistrar() {}
     // A second call changes nothing: a registry keeps the first repository of a name.
     void registAll();

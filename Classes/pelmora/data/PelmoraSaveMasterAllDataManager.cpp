@@ -28,13 +28,21 @@ std::uint32_t getBigEndian(const unsigned char* p) {
 }
 } // namespace
 
+namespace {
+PelmoraSaveMasterAllDataManager* s_pelmoraSaveMasterAllDataManager = nullptr;
+} // namespace
+
 PelmoraSaveMasterAllDataManager* PelmoraSaveMasterAllDataManager::getInstance() {
-    static PelmoraSaveMasterAllDataManager* instance = [] {
-        auto* m = new PelmoraSaveMasterAllDataManager();
-        m->init();
-        return m;
-    }();
-    return instance;
+    if (!s_pelmoraSaveMasterAllDataManager) {
+        s_pelmoraSaveMasterAllDataManager = new PelmoraSaveMasterAllDataManager();
+        s_pelmoraSaveMasterAllDataManager->init();
+    }
+    return s_pelmoraSaveMasterAllDataManager;
+}
+
+void PelmoraSaveMasterAllDataManager::destroyInstance() {
+    delete s_pelmoraSaveMasterAllDataManager;
+    s_pelmoraSaveMasterAllDataManager = nullptr;
 }
 
 std::string PelmoraSaveMasterAllDataManager::getMasterAllDataFile() const {

@@ -10,6 +10,8 @@
 class PelmoraSaveMasterAllDataManager {
 public:
     static PelmoraSaveMasterAllDataManager* getInstance();
+    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    static void destroyInstance();
     virtual ~PelmoraSaveMasterAllDataManager() {}
     bool init() { return true; }
 

@@ -5,4 +5,6 @@
 class UserDataManager : public DataManagerBase {
 public:
     static UserDataManager* getInstance();
+    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    static void destroyInstance();
 };

@@ -13,14 +13,14 @@
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
-#include "Classes/pelmora/startup/SafePathJoin.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
-#include "Classes/zelklib/utils/MD5.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "file-magic-pro/FileInstaller.h"
+#include "file-magic-pro/MD5.h"
+#include "file-magic-pro/SafePathJoin.h"
 
 namespace {
 constexpr char kPldlMagic[4] = {'P', 'L', 'D', 'L'};

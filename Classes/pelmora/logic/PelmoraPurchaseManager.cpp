@@ -1,6 +1,15 @@
 #include "Classes/pelmora/logic/PelmoraPurchaseManager.h"
 
+namespace {
+PelmoraPurchaseManager* s_pelmoraPurchaseManager = nullptr;
+} // namespace
+
 PelmoraPurchaseManager* PelmoraPurchaseManager::getInstance() {
-    static PelmoraPurchaseManager* instance = new PelmoraPurchaseManager();
-    return instance;
+    if (!s_pelmoraPurchaseManager) s_pelmoraPurchaseManager = new PelmoraPurchaseManager();
+    return s_pelmoraPurchaseManager;
+}
+
+void PelmoraPurchaseManager::destroyInstance() {
+    delete s_pelmoraPurchaseManager;
+    s_pelmoraPurchaseManager = nullptr;
 }

@@ -5,6 +5,8 @@
 class PelmoraPurchaseManager {
 public:
     static PelmoraPurchaseManager* getInstance();
+    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    static void destroyInstance();
 
     // The order number of "sales/purchase/start" that is being paid; empty when none.
     void setCurrGameNo(const std::string& orderNo) { m_currGameNo = orderNo; }

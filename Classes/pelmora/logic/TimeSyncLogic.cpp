@@ -17,9 +17,18 @@ constexpr std::int64_t kSlewStepMs = 100;
 constexpr std::size_t kMaxDifferences = 5;
 } // namespace
 
+namespace {
+TimeSyncLogic* s_timeSyncLogic = nullptr;
+} // namespace
+
 TimeSyncLogic* TimeSyncLogic::getInstance() {
-    static TimeSyncLogic* instance = new TimeSyncLogic();
-    return instance;
+    if (!s_timeSyncLogic) s_timeSyncLogic = new TimeSyncLogic();
+    return s_timeSyncLogic;
+}
+
+void TimeSyncLogic::destroyInstance() {
+    if (s_timeSyncLogic) s_timeSyncLogic->release();
+    s_timeSyncLogic = nullptr;
 }
 
 void TimeSyncLogic::setDeviceClockForTesting(std::function<std::int64_t()> clock) {

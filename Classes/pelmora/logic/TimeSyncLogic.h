@@ -12,6 +12,8 @@
 class TimeSyncLogic : public engine::Ref {
 public:
     static TimeSyncLogic* getInstance();
+    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    static void destroyInstance();
 
     // "yyyy-mm-dd hh:mm:ss[.fff]" in the device's local time; anything else is ignored.
     void setServerTime(const std::string& text);

@@ -95,13 +95,21 @@ template <class E> std::string listText(const std::vector<E>& list) {
 }
 } // namespace
 
+namespace {
+PelmoraOptionManager* s_pelmoraOptionManager = nullptr;
+} // namespace
+
 PelmoraOptionManager* PelmoraOptionManager::getInstance() {
-    static PelmoraOptionManager* instance = [] {
-        auto* m = new PelmoraOptionManager();
-        m->init();
-        return m;
-    }();
-    return instance;
+    if (!s_pelmoraOptionManager) {
+        s_pelmoraOptionManager = new PelmoraOptionManager();
+        s_pelmoraOptionManager->init();
+    }
+    return s_pelmoraOptionManager;
+}
+
+void PelmoraOptionManager::destroyInstance() {
+    delete s_pelmoraOptionManager;
+    s_pelmoraOptionManager = nullptr;
 }
 
 void PelmoraOptionManager::flush() {
@@ -487,13 +495,21 @@ std::string PelmoraOptionManager::getStringByKey(const std::string& key) {
 }
 
 // PelmoraDataManager
+namespace {
+PelmoraDataManager* s_pelmoraDataManager = nullptr;
+} // namespace
+
 PelmoraDataManager* PelmoraDataManager::getInstance() {
-    static PelmoraDataManager* instance = [] {
-        auto* m = new PelmoraDataManager();
-        m->init();
-        return m;
-    }();
-    return instance;
+    if (!s_pelmoraDataManager) {
+        s_pelmoraDataManager = new PelmoraDataManager();
+        s_pelmoraDataManager->init();
+    }
+    return s_pelmoraDataManager;
+}
+
+void PelmoraDataManager::destroyInstance() {
+    delete s_pelmoraDataManager;
+    s_pelmoraDataManager = nullptr;
 }
 
 void PelmoraDataManager::flush() {

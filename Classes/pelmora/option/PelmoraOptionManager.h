@@ -30,6 +30,8 @@ enum ShowReviewPopup : int {
 class PelmoraOptionManager {
 public:
     static PelmoraOptionManager* getInstance();
+    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    static void destroyInstance();
     virtual ~PelmoraOptionManager() = default;
     bool init() { return true; }
     void flush();
@@ -187,6 +189,8 @@ private:
 class PelmoraDataManager {
 public:
     static PelmoraDataManager* getInstance();
+    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    static void destroyInstance();
     virtual ~PelmoraDataManager() = default;
     bool init() { return true; }
 

@@ -5,8 +5,8 @@
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/data/MHideoutPrinceDao.h"
 #include "Classes/pelmora/data/card/MCharacterDao.h"
-#include "Classes/pelmora/startup/SafePathJoin.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "file-magic-pro/SafePathJoin.h"
 #include "file-magic-pro/VireDarodAraCommon.h"
 
 namespace {

@@ -45,9 +45,18 @@ bool hasVoice(std::int64_t id) {
 
 } // namespace
 
+namespace {
+PrinceResController* s_princeResController = nullptr;
+} // namespace
+
 PrinceResController* PrinceResController::getInstance() {
-    static PrinceResController* instance = new PrinceResController();
-    return instance;
+    if (!s_princeResController) s_princeResController = new PrinceResController();
+    return s_princeResController;
+}
+
+void PrinceResController::destroyInstance() {
+    delete s_princeResController;
+    s_princeResController = nullptr;
 }
 
 void PrinceResController::makePrinceDownloadList() {

@@ -10,6 +10,8 @@
 class PrinceResController {
 public:
     static PrinceResController* getInstance();
+    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    static void destroyInstance();
 
     void makePrinceDownloadList();
     void initResConfigMap();

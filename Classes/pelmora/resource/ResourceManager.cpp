@@ -50,6 +50,11 @@ ResourceManager* ResourceManager::getInstance() {
     return s_instance;
 }
 
+void ResourceManager::destroyInstance() {
+    if (s_instance) s_instance->release();
+    s_instance = nullptr;
+}
+
 ResourceManager::~ResourceManager() {
     engine::Director::getInstance()->getScheduler()->unschedule(kPreloadKey, this);
 }

@@ -14,6 +14,8 @@
 class ResourceManager : public engine::Ref {
 public:
     static ResourceManager* getInstance();
+    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    static void destroyInstance();
 
     ResourceManager() = default;
     ~ResourceManager() override;

@@ -19,11 +19,11 @@
 #include "Classes/pelmora/resource/CardResourceManager.h"
 #include "Classes/pelmora/resource/HideoutPrinceCpkManager.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
-#include "Classes/pelmora/startup/SafePathJoin.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "file-magic-pro/SafePathJoin.h"
 
 namespace {
 

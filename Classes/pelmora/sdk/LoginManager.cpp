@@ -37,7 +37,7 @@ bool LoginManager::sdklogin() {
     CKorimoSdk::_loginType = 0;
     CKorimoSdk::setListener(new CKorimoCallbackListener());
     CKorimoSdk::login();
-    ConfigLogin::getInstance()->m_accessType = 3;
+    ConfigLogin::getInstance()->_accessType = 3;
     m_sdkName = std::string(SDK_NAME[2]) + "_" + std::to_string(channelId());
     m_sdkType = 2;
     _bLoginPending = true;

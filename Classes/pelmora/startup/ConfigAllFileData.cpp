@@ -12,7 +12,6 @@
 #include <set>
 
 #include "Classes/pelmora/data/null/NullRecordRegistry.h"
-#include "Classes/pelmora/startup/SafePathJoin.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -21,6 +20,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
+#include "file-magic-pro/SafePathJoin.h"
 #include "file-magic-pro/VireDarodAraCommon.h"
 
 using engine::Value;

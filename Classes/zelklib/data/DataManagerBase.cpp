@@ -2,6 +2,7 @@
 
 #include <cjson/cJSON.h>
 
+#include <algorithm>
 #include <climits>
 #include <clocale>
 #include <cstdlib>
@@ -9,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/data/MMasterOptionDao.h"
 #include "Classes/zelklib/data/IGameDataRepository.h"
+#include "Classes/zelklib/platform/GameHooks.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -341,6 +342,31 @@ const char* readRootObject(DataManagerBase* self, const char* p, const char* end
 
 } // namespace
 
+namespace {
+// Every live registry; freed with the last one.
+std::vector<DataManagerBase*>* s_registries = nullptr;
+} // namespace
+
+DataManagerBase::DataManagerBase() {
+    if (!s_registries) s_registries = new std::vector<DataManagerBase*>();
+    s_registries->push_back(this);
+}
+
+DataManagerBase::~DataManagerBase() {
+    if (!s_registries) return;
+    s_registries->erase(std::remove(s_registries->begin(), s_registries->end(), this), s_registries->end());
+    if (s_registries->empty()) {
+        delete s_registries;
+        s_registries = nullptr;
+    }
+}
+
+void DataManagerBase::forgetRepository(const IGameDataRepository* repository) {
+    if (!s_registries || !repository) return;
+    for (DataManagerBase* registry : *s_registries)
+        std::erase_if(registry->_repositories, [&](const auto& entry) { return entry.second == repository; });
+}
+
 void DataManagerBase::registRepository(const std::string& name, IGameDataRepository* repository) {
     _repositories.emplace(name, repository);
 }
@@ -396,7 +422,8 @@ void DataManagerBase::updateTableData(cJSON* group) {
         if (!m->string) continue;
         IGameDataRepository* repo = findRepository(m->string);
         if (!repo) continue;
-        int mode = MMasterOptionDao::getMasterTableOptionIDWithTableName(m->string);
+        const auto& option = GameHooks::get().masterTableOption;
+        int mode = option ? option(m->string) : 0;
         if (mode == 1)
             repo->resetEntities(m, false, false);
         else

@@ -10,7 +10,14 @@ class IGameDataRepository;
 
 class DataManagerBase {
 public:
-    virtual ~DataManagerBase() = default;
+    DataManagerBase();
+    DataManagerBase(const DataManagerBase&) = delete;
+    DataManagerBase& operator=(const DataManagerBase&) = delete;
+    virtual ~DataManagerBase();
+
+    // A table object that is going away leaves every registry (the registries do not
+    // own their tables).
+    static void forgetRepository(const IGameDataRepository* repository);
 
     // A name that is already registered keeps its first repository.
     void registRepository(const std::string& name, IGameDataRepository* repository);

@@ -18,8 +18,10 @@
 #include <utility>
 #include <vector>
 
+#include "Classes/zelklib/data/DataManagerBase.h"
 #include "Classes/zelklib/data/IGameDataRepository.h"
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/TableTeardown.h"
 
 namespace gamedata {
 // The last member of that name (the format lets a later "meta" or "records" win).
@@ -40,9 +42,21 @@ public:
 
     static const Record NullObject;
 
+    // Created on first use and freed at exit.
     static Derived* getInstance() {
-        if (!s_instance) s_instance = new Derived();
+        if (!s_instance) {
+            s_instance = new Derived();
+            gamedata::freeAtExit(&GameDataDao::destroyInstance);
+        }
         return s_instance;
+    }
+    // Drops the table and its rows (tests, exit); it leaves the registries too, so a
+    // later getInstance must be registered again.
+    static void destroyInstance() {
+        if (!s_instance) return;
+        DataManagerBase::forgetRepository(s_instance);
+        delete s_instance;
+        s_instance = nullptr;
     }
 
     // Every row in ascending key order, in place.

@@ -31,6 +31,11 @@ CriMana* CriMana::getInstance() {
     return s_instance;
 }
 
+void CriMana::destroyInstance() {
+    delete s_instance;
+    s_instance = nullptr;
+}
+
 void CriMana::initialize() {
     std::printf("criManaVersion: %s\n", criMana_GetLibraryVersionString());
     criErr_SetCallback(manaError);

@@ -16,6 +16,8 @@ public:
     enum Status { IDLE = 0, READY = 2, PLAYING = 3, PAUSED = 4, PLAY_END = 5, ERROR = 6 };
 
     static CriMana* getInstance();
+    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    static void destroyInstance();
 
     void initialize();
     void finalize();

@@ -7,13 +7,12 @@
 #include <ctime>
 #include <vector>
 
-#include "Classes/pelmora/Config/ConfigEnvironment.h"
-#include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
 #include "Classes/zelklib/network/HttpResponseCommon.h"
 #include "Classes/zelklib/network/LogRedaction.h"
 #include "Classes/zelklib/network/RequestPlatform.h"
 #include "Classes/zelklib/network/RequestSigning.h"
+#include "Classes/zelklib/platform/GameHooks.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
@@ -155,8 +154,8 @@ bool ConfigBase::getFromCacheServer(const std::string& apiPath) {
     m_checkDigest = false;
     m_retryFlg = false;
     m_sender = [this] {
-        ConfigEnvironment* env = ConfigEnvironment::getInstance();
-        sendGet(env->getConnectedCacheServerDomain() + env->getConnectedAppName() + "/");
+        const GameHooks& hooks = GameHooks::get();
+        sendGet(GameHooks::text(hooks.cacheServerDomain) + GameHooks::text(hooks.appName) + "/");
     };
     m_sender();
     return true;
@@ -167,7 +166,7 @@ bool ConfigBase::resourceRequest(const std::string& apiPath) {
     m_apiPath = apiPath;
     m_checkDigest = false;
     m_retryFlg = false;
-    m_sender = [this] { sendGet(ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl()); };
+    m_sender = [this] { sendGet(GameHooks::text(GameHooks::get().assetDownloadUrl)); };
     m_sender();
     return true;
 }
@@ -342,7 +341,7 @@ void ConfigBase::sendCompletedHandler(engine::Ref*, engine::HttpResponse* respon
             break;
         }
         std::string serverTime = reply.getStringObject("serverTime");
-        TimeSyncLogic::getInstance()->setServerTime(serverTime);
+        if (const auto& sync = GameHooks::get().setServerTime) sync(serverTime);
         _ttServerTime = strToTime(serverTime);
         checkChangeDate(serverTime);
         if (m_checkDigest) checkReplyDigest(response);

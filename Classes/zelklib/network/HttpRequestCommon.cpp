@@ -4,13 +4,11 @@
 
 #include <cstdio>
 
-#include "Classes/pelmora/Config/ConfigEnvironment.h"
-#include "Classes/pelmora/Config/ConfigLogin.h"
-#include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/zelklib/network/HttpResponseCommon.h"
 #include "Classes/zelklib/network/LogRedaction.h"
 #include "Classes/zelklib/network/RequestPlatform.h"
 #include "Classes/zelklib/network/RequestSigning.h"
+#include "Classes/zelklib/platform/GameHooks.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
 #include "engine/network/HttpClient.h"
@@ -36,9 +34,18 @@ std::string format(const char* fmt, long long v) {
 
 } // namespace
 
+namespace {
+HttpRequestCommon* s_httpRequestCommon = nullptr;
+} // namespace
+
 HttpRequestCommon* HttpRequestCommon::getInstance() {
-    static HttpRequestCommon* instance = new HttpRequestCommon();
-    return instance;
+    if (!s_httpRequestCommon) s_httpRequestCommon = new HttpRequestCommon();
+    return s_httpRequestCommon;
+}
+
+void HttpRequestCommon::destroyInstance() {
+    if (s_httpRequestCommon) s_httpRequestCommon->release();
+    s_httpRequestCommon = nullptr;
 }
 
 HttpRequestCommon::HttpRequestCommon() {
@@ -49,8 +56,8 @@ HttpRequestCommon::HttpRequestCommon() {
 }
 
 std::string HttpRequestCommon::getConnectURL(const std::string& path) const {
-    ConfigEnvironment* env = ConfigEnvironment::getInstance();
-    std::string url = env->getConnectedServerDomain() + env->getConnectedAppName() + "/" + path;
+    const GameHooks& hooks = GameHooks::get();
+    std::string url = GameHooks::text(hooks.serverDomain) + GameHooks::text(hooks.appName) + "/" + path;
     replaceAll(url, "//", "/");
     replaceAll(url, "https:/", "https://");
     replaceAll(url, "http:/", "http://");
@@ -252,9 +259,9 @@ void HttpRequestCommon::makeBasicPostData(PostData* map) {
     put("requestTime", time.empty() ? kFallbackRequestTime : time);
     put("checkKey", RequestPlatform::createCheckKey(time));
     put("clientOffset",
-        format("%lld", static_cast<long long>(TimeSyncLogic::getInstance()->getClientOffset())));
+        format("%lld", static_cast<long long>(GameHooks::number(GameHooks::get().clientOffset))));
     put("qoro_userid", RequestPlatform::getPublisherUserId());
-    put("qoro_serverid", format("%lld", ConfigLogin::getInstance()->_gameServerId));
+    put("qoro_serverid", format("%lld", GameHooks::number(GameHooks::get().gameServerId, 1LL)));
     put("channelid", format("%lld", RequestPlatform::getChannelId()));
     put("channelname", RequestPlatform::getChannelName());
     put("sdkName", RequestPlatform::getPublisherUserName());

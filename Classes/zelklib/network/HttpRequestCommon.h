@@ -33,6 +33,8 @@ public:
     using PostData = picojson::object; // ordered by key, byte by byte
 
     static HttpRequestCommon* getInstance();
+    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    static void destroyInstance();
 
     void setClientName(const std::string& name) { _clientName = name; }
     const std::string& getClientName() const { return _clientName; }

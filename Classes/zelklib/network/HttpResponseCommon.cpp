@@ -2,8 +2,15 @@
 
 #include <cjson/cJSON.h>
 
-#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/platform/GameHooks.h"
 #include "engine/network/HttpResponse.h"
+
+namespace {
+std::string languageText(const std::string& key) {
+    const auto& lookup = GameHooks::get().languageText;
+    return lookup ? lookup(key) : key;
+}
+} // namespace
 
 HttpResponseCommon::HttpResponseCommon(engine::HttpResponse* response) : _response(response) {
     if (!response) return;
@@ -50,12 +57,12 @@ std::string HttpResponseCommon::getErrorMessage() const {
 }
 
 std::string HttpResponseCommon::getErrorMSG() const {
-    if (!_isObject) return CCINIParserManager::getInstance()->getCNLang("10273");
+    if (!_isObject) return languageText("10273");
     const cJSON* r = result();
-    if (!r) return CCINIParserManager::getInstance()->getCNLang("10272");
+    if (!r) return languageText("10272");
     const cJSON* m = cJSON_GetObjectItemCaseSensitive(r, "errorMsg");
     if (cJSON_IsString(m) && m->valuestring) return m->valuestring;
-    return CCINIParserManager::getInstance()->getCNLang("10271");
+    return languageText("10271");
 }
 
 bool HttpResponseCommon::getRetryAble() const {

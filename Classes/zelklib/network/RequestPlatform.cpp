@@ -1,6 +1,6 @@
 #include "Classes/zelklib/network/RequestPlatform.h"
 
-#include "Classes/pelmora/sdk/LoginManager.h"
+#include "Classes/zelklib/platform/GameHooks.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 std::int64_t RequestPlatform::getTimeMilliSeconds() {
@@ -46,25 +46,25 @@ std::string RequestPlatform::getOSVersionString() {
     return PlatformUtils::getOSVersionString();
 }
 std::string RequestPlatform::getPublisherUserId() {
-    return LoginManager::GetInstance()->m_Uid;
+    return GameHooks::text(GameHooks::get().publisherUid);
 }
 std::string RequestPlatform::getPublisherUserName() {
-    return LoginManager::GetInstance()->m_UserName;
+    return GameHooks::text(GameHooks::get().publisherUserName);
 }
 long long RequestPlatform::getChannelId() {
-    return LoginManager::GetInstance()->channelId();
+    return GameHooks::number(GameHooks::get().channelId);
 }
 std::string RequestPlatform::getChannelName() {
-    return LoginManager::GetInstance()->channelName();
+    return GameHooks::text(GameHooks::get().channelName);
 }
 std::string RequestPlatform::getSdkDeviceUuid() {
-    return LoginManager::GetInstance()->getDeviceUuid();
+    return GameHooks::text(GameHooks::get().deviceUuid);
 }
 std::string RequestPlatform::getSdkDeviceName() {
-    return LoginManager::GetInstance()->getDeviceName();
+    return GameHooks::text(GameHooks::get().deviceName);
 }
 std::string RequestPlatform::getAppBundleID() {
-    return LoginManager::GetInstance()->getAppBundleID();
+    return GameHooks::text(GameHooks::get().appBundleId);
 }
 const std::string& RequestPlatform::getLoginKey() {
     return PlatformUtils::_loginKey;

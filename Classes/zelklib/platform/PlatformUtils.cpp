@@ -10,10 +10,8 @@
 #include <cstring>
 #include <ctime>
 
-#include "Classes/pelmora/Config/ConfigEnvironment.h"
-#include "Classes/pelmora/sdk/LoginManager.h"
+#include "Classes/zelklib/platform/GameHooks.h"
 #include "Classes/zelklib/platform/PlatformUtils_objc.h"
-#include "Classes/zelklib/utils/MD5.h"
 #include "Classes/zelklib/utils/RandomUtil.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -21,6 +19,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
+#include "file-magic-pro/MD5.h"
 
 using engine::LogLevel;
 
@@ -105,8 +104,8 @@ bool PlatformUtils::isAccountId() {
 // ---- UUID
 
 std::string PlatformUtils::getUUID() {
-    LoginManager* login = LoginManager::GetInstance();
-    const std::string uid = login->m_Uid;
+    const GameHooks& login = GameHooks::get();
+    const std::string uid = GameHooks::text(login.publisherUid);
     engine::log(LogLevel::Debug, "---------------- getUUID() uid=%s", redacted(uid).c_str());
     if (uid.empty()) {
         engine::log(LogLevel::Debug, "#### qoro uid is null,so return!");
@@ -114,10 +113,11 @@ std::string PlatformUtils::getUUID() {
         s_uuidCopy.clear();
         return {};
     }
-    engine::log(LogLevel::Debug, "---------------- getUUID() sdkname=%s", login->m_sdkName.c_str());
-    std::string text = uid + login->m_sdkName;
-    const int raw = login->channelId();
-    const int channel = raw == 72 ? login->_loginChannelID : raw;
+    const std::string sdkName = GameHooks::text(login.publisherSdkName);
+    engine::log(LogLevel::Debug, "---------------- getUUID() sdkname=%s", sdkName.c_str());
+    std::string text = uid + sdkName;
+    const int raw = GameHooks::number(login.channelId);
+    const int channel = raw == 72 ? GameHooks::number(login.loginChannelId) : raw;
     if (raw != 0) text += std::to_string(channel);
     engine::log(LogLevel::Debug, "---------------- getUUID() text=%s , channelid = %d",
                 redacted(text).c_str(), channel);
@@ -364,7 +364,7 @@ void writeFlagFile(const char* fileName, const void* data, size_t size) {
 } // namespace
 
 std::string PlatformUtils::storeFilePath(const char* fileName) {
-    return getCachePath() + ConfigEnvironment::getInstance()->getConnectedEnvironmentName() + fileName;
+    return getCachePath() + GameHooks::text(GameHooks::get().environmentName) + fileName;
 }
 
 void PlatformUtils::saveUserKeyData(const std::string& accountId, const std::string& uuid) {

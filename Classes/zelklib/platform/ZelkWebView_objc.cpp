@@ -37,9 +37,18 @@ std::string stringFromManager(const char* method) {
 
 } // namespace
 
+namespace {
+ZelkWebView_objc* s_webView = nullptr;
+} // namespace
+
 ZelkWebView_objc* ZelkWebView_objc::getInstance() {
-    static ZelkWebView_objc* instance = new ZelkWebView_objc();
-    return instance;
+    if (!s_webView) s_webView = new ZelkWebView_objc();
+    return s_webView;
+}
+
+void ZelkWebView_objc::destroyInstance() {
+    delete s_webView;
+    s_webView = nullptr;
 }
 
 void ZelkWebView_objc::toPixels(float x, float y, float width, float height, int out[4]) {

@@ -6,6 +6,8 @@
 class ZelkWebView_objc {
 public:
     static ZelkWebView_objc* getInstance();
+    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    static void destroyInstance();
 
     void showWebView(float x, float y, float width, float height, bool zoom);
     void setFrame(float x, float y, float width, float height);

@@ -9,13 +9,21 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
+namespace {
+ApplicationManager* s_applicationManager = nullptr;
+} // namespace
+
 ApplicationManager* ApplicationManager::getInstance() {
-    static ApplicationManager* instance = [] {
-        auto* m = new ApplicationManager();
-        m->init();
-        return m;
-    }();
-    return instance;
+    if (!s_applicationManager) {
+        s_applicationManager = new ApplicationManager();
+        s_applicationManager->init();
+    }
+    return s_applicationManager;
+}
+
+void ApplicationManager::destroyInstance() {
+    delete s_applicationManager;
+    s_applicationManager = nullptr;
 }
 
 ApplicationManager::ApplicationManager() : m_eventListeners(10) {}

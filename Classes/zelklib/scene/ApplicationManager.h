@@ -22,6 +22,8 @@ class Node;
 class ApplicationManager {
 public:
     static ApplicationManager* getInstance();
+    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    static void destroyInstance();
     bool init();
 
     void setSceneManager(ISceneManager* manager) { m_sceneManager = manager; }

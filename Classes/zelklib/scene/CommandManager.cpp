@@ -1,12 +1,20 @@
 #include "Classes/zelklib/scene/CommandManager.h"
 
+namespace {
+CommandManager* s_commandManager = nullptr;
+} // namespace
+
 CommandManager* CommandManager::getInstance() {
-    static CommandManager* instance = [] {
-        auto* m = new CommandManager();
-        m->init();
-        return m;
-    }();
-    return instance;
+    if (!s_commandManager) {
+        s_commandManager = new CommandManager();
+        s_commandManager->init();
+    }
+    return s_commandManager;
+}
+
+void CommandManager::destroyInstance() {
+    delete s_commandManager;
+    s_commandManager = nullptr;
 }
 
 int CommandManager::executeCommand(int, void*) {

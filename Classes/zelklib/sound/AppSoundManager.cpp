@@ -4,13 +4,21 @@
 
 #include "engine/audio/SimpleAudio.h"
 
+namespace {
+AppSoundManager* s_appSoundManager = nullptr;
+} // namespace
+
 AppSoundManager* AppSoundManager::getInstance() {
-    static AppSoundManager* instance = [] {
-        auto* m = new AppSoundManager();
-        m->init();
-        return m;
-    }();
-    return instance;
+    if (!s_appSoundManager) {
+        s_appSoundManager = new AppSoundManager();
+        s_appSoundManager->init();
+    }
+    return s_appSoundManager;
+}
+
+void AppSoundManager::destroyInstance() {
+    delete s_appSoundManager;
+    s_appSoundManager = nullptr;
 }
 
 bool AppSoundManager::init() {

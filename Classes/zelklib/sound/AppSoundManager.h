@@ -9,6 +9,8 @@
 class AppSoundManager : public IAppSoundManager {
 public:
     static AppSoundManager* getInstance();
+    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    static void destroyInstance();
 
     void playBGM(const char* name, bool loop) override;
     void playBGM(int number, bool loop) override;

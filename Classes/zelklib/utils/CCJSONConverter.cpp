@@ -8,9 +8,18 @@ using engine::Value;
 using engine::ValueMap;
 using engine::ValueVector;
 
+namespace {
+CCJSONConverter* s_jsonConverter = nullptr;
+} // namespace
+
 CCJSONConverter* CCJSONConverter::getInstance() {
-    static CCJSONConverter* instance = new CCJSONConverter();
-    return instance;
+    if (!s_jsonConverter) s_jsonConverter = new CCJSONConverter();
+    return s_jsonConverter;
+}
+
+void CCJSONConverter::destroyInstance() {
+    if (s_jsonConverter) s_jsonConverter->release();
+    s_jsonConverter = nullptr;
 }
 
 ValueMap CCJSONConverter::dictionaryFrom(const char* str) {

@@ -10,6 +10,8 @@ struct cJSON;
 class CCJSONConverter : public engine::Ref {
 public:
     static CCJSONConverter* getInstance();
+    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    static void destroyInstance();
 
     // An empty map when the text does not parse or its root is not an object.
     engine::ValueMap dictionaryFrom(const char* str);

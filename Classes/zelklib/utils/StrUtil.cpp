@@ -5,7 +5,7 @@
 #include <map>
 #include <utility>
 
-#include "Classes/pelmora/sdk/RoleReportData.h"
+#include "Classes/zelklib/platform/GameHooks.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
@@ -110,7 +110,8 @@ std::string StrUtil::replaceSpecifiedStringBetween(std::string text, const std::
 
 std::string StrUtil::getUserNameReplacedText(const std::string& text, const std::string& placeholder) {
     if (text.empty()) return text;
-    std::string name = RoleReportData::accountValues(PlatformUtils::getAccountId<long>()).characterName;
+    const auto& nameOf = GameHooks::get().characterName;
+    std::string name = nameOf ? nameOf(PlatformUtils::getAccountId<long>()) : std::string();
     std::string out = text;
     strReplace(out, placeholder, name);
     return out;

@@ -121,7 +121,7 @@ public:
     static constexpr const char* kHintPopupLayout = "ccbi/parts/common/PelmoraHintPopup";
     static constexpr const char* kPositiveButtonImage = "images/ui/btn_00004.png";
     static constexpr const char* kNegativeButtonImage = "images/ui/btn_00007.png";
-
+    // A CallFunc* passed below is retained by its popup button and released once pressed or gone.
     PelmoraPopupBase* createPopup();
     PelmoraPopupBase* createHintPopup();
     void viewCustomPopup(PelmoraPopupBase* popup, std::string name);
@@ -288,7 +288,7 @@ public:
     ResourcePreloader* resourcePreloader = nullptr;                            // owned
 
 protected:
-    // The standard button actions.
+    // The standard button actions (autoreleased, for the popups above).
     engine::CallFunc* closeAction();
     engine::CallFunc* closeToTitleAction();
     engine::CallFunc* retryAction(engine::Ref* request);

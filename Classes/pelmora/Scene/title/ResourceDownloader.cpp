@@ -1,8 +1,17 @@
 #include "Classes/pelmora/Scene/title/ResourceDownloader.h"
 
+namespace {
+ResourceDownloader* s_resourceDownloader = nullptr;
+} // namespace
+
 ResourceDownloader* ResourceDownloader::getInstance() {
-    static ResourceDownloader* instance = new ResourceDownloader();
-    return instance;
+    if (!s_resourceDownloader) s_resourceDownloader = new ResourceDownloader();
+    return s_resourceDownloader;
+}
+
+void ResourceDownloader::destroyInstance() {
+    delete s_resourceDownloader;
+    s_resourceDownloader = nullptr;
 }
 
 void ResourceDownloader::makePrinceResDownloadList(const engine::ValueVector& entries) {

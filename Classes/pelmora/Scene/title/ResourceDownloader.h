@@ -8,6 +8,8 @@
 class ResourceDownloader {
 public:
     static ResourceDownloader* getInstance();
+    // Drops the instance (tests, teardown); the next getInstance starts clean.
+    static void destroyInstance();
 
     // Appends every entry whose "file" is not yet a target, then rebuilds the targets.
     void makePrinceResDownloadList(const engine::ValueVector& entries);

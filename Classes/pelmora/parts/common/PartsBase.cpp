@@ -49,14 +49,14 @@ engine::Texture2D* loadTexture(const char* path) {
 // --- member map ---
 
 PartsBaseObj::~PartsBaseObj() {
+    // Released one by one in name order, before the node itself goes.
     for (auto& entry : m_members)
-        if (entry.second) entry.second->release();
+        entry.second.reset();
 }
 
 bool PartsBaseObj::onAssignCCBMemberVariable(const char* name, engine::Node* node) {
     if (!name || !*name || getObject(name)) return false;
     if (node) {
-        node->retain();
         node->setName(name);
     } else {
         engine::log(engine::LogLevel::Error, "%s function:%s line:%d", __FILE__, "onAssignCCBMemberVariable",
@@ -69,7 +69,7 @@ bool PartsBaseObj::onAssignCCBMemberVariable(const char* name, engine::Node* nod
 engine::Node* PartsBaseObj::getObject(const char* name) const {
     if (!name) return nullptr;
     auto it = m_members.find(name);
-    return it == m_members.end() ? nullptr : it->second;
+    return it == m_members.end() ? nullptr : it->second.get();
 }
 
 engine::Node* PartsBaseObj::getChildObjectByName(const std::string& member, const std::string& child) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/zelklib/layer/CoreCCBNode.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 #include "engine/math/Geometry.h"
 
@@ -32,7 +33,7 @@ public:
     bool onAssignCCBMemberVariable(const char* name, engine::Node* node);
     engine::Node* getObject(const char* name) const;
     engine::Node* getObject(const std::string& name) const { return getObject(name.c_str()); }
-    const std::map<std::string, engine::Node*>& getMemberMap() const { return m_members; }
+    const std::map<std::string, engine::RefPtr<engine::Node>>& getMemberMap() const { return m_members; }
 
     // Children of members.
     engine::Node* getChildObjectByName(const std::string& member, const std::string& child);
@@ -155,7 +156,7 @@ protected:
 
 private:
     bool m_isMovePage = false;
-    std::map<std::string, engine::Node*> m_members; // one reference held on each node
+    std::map<std::string, engine::RefPtr<engine::Node>> m_members; // each node retained
 };
 
 // A reusable piece of a screen read from a layout file. Buttons call "btnEvent:",

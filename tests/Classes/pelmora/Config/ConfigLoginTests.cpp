@@ -36,8 +36,8 @@ protected:
 
 TEST_F(ConfigLoginTest, LoginReplyFields) {
     ConfigLogin login;
-    login.m_supportName = "old";
-    login.m_masterVersion = "mv";
+    login._supportName = "old";
+    login._masterVersion = "mv";
     PlatformUtils::_loginKey = "before";
     ASSERT_TRUE(login.fromJSON(R"({"status":0,"result":{"accountId":"42"}})"));
     EXPECT_EQ(PlatformUtils::getAccountId<std::string>(), "42");
@@ -45,8 +45,8 @@ TEST_F(ConfigLoginTest, LoginReplyFields) {
     EXPECT_EQ(login._gameServerId, 0);
     EXPECT_EQ(LoginManager::GetInstance()->_strRegTime, "");
     EXPECT_FALSE(LoginManager::GetInstance()->_bSendBI);
-    EXPECT_EQ(login.m_supportName, "old");
-    EXPECT_EQ(login.m_masterVersion, "mv");
+    EXPECT_EQ(login._supportName, "old");
+    EXPECT_EQ(login._masterVersion, "mv");
 
     ASSERT_TRUE(
         login.fromJSON(R"({"result":{"accountId":42,"loginKey":"k","serverId":3,"regtime":"t","cnSendBi":1,)"
@@ -56,9 +56,9 @@ TEST_F(ConfigLoginTest, LoginReplyFields) {
     EXPECT_EQ(login._gameServerId, 3);
     EXPECT_EQ(LoginManager::GetInstance()->_strRegTime, "t");
     EXPECT_TRUE(LoginManager::GetInstance()->_bSendBI);
-    EXPECT_EQ(login.m_supportAmount, 30);
-    EXPECT_EQ(login.m_supportName, "old");
-    EXPECT_EQ(login.m_masterVersion, "m2");
+    EXPECT_EQ(login._supportAmount, 30);
+    EXPECT_EQ(login._supportName, "old");
+    EXPECT_EQ(login._masterVersion, "m2");
     for (const char* bi :
          {R"({"result":{"cnSendBi":2}})", R"({"result":{"cnSendBi":0}})", R"({"result":{"x":1}})"}) {
         login.fromJSON(bi);
@@ -72,10 +72,10 @@ TEST_F(ConfigLoginTest, LoginReplyFields) {
 
 TEST_F(ConfigLoginTest, LoginBody) {
     ConfigLogin login;
-    login.m_openId = "o";
-    login.m_accessKey = "a";
-    login.m_sessionId = "s";
-    login.m_accessType = 3;
+    login._openId = "o";
+    login._accessKey = "a";
+    login._sessionId = "s";
+    login._accessType = 3;
     login.clearSupportInfo();
     engine::ValueMap body = login.putBack();
     EXPECT_EQ(body.at("clientType").asString(), "Android");

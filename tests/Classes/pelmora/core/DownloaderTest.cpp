@@ -12,8 +12,8 @@
 #include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
-#include "Classes/zelklib/utils/MD5.h"
 #include "file-magic-pro/FileInstaller.h"
+#include "file-magic-pro/MD5.h"
 #include "tests/file-magic-pro/FileLayerTestSupport.h"
 #include "tests/support/FixtureServer.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
-#include "Classes/pelmora/startup/SafePathJoin.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
+#include "file-magic-pro/SafePathJoin.h"
 #include "file-magic-pro/VireDarodAraCommon.h"
 #include "tests/Classes/sub1support/TempRoot.h"
 

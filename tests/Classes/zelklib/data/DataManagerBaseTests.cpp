@@ -158,6 +158,26 @@ TEST_F(DataManagerTest, RegistrationKeepsTheFirstRepository) {
     EXPECT_EQ(UserDataManager::getInstance()->findRepository("TUserSupport"), nullptr);
 }
 
+// A dropped table leaves every registry, so a load never reaches the freed object, and
+// registering again connects its fresh instance with its rows empty.
+TEST_F(DataManagerTest, DroppedTableLeavesTheRegistries) {
+    auto table = parse(R"({"MMasterVersion":)" + versionTable(R"([1,"v1",10])") + "}");
+    ASSERT_TRUE(master()->setTableData(table.get(), true));
+    ASSERT_EQ(MMasterVersionDao::countAll(), 1u);
+    const auto before = master()->repositories().size();
+
+    MMasterVersionDao::destroyInstance();
+    EXPECT_EQ(master()->findRepository("MMasterVersion"), nullptr);
+    EXPECT_EQ(master()->repositories().size(), before - 1);
+    EXPECT_TRUE(master()->setTableData(table.get(), true)); // the unknown table is skipped
+
+    PelmoraGameDataRegistrar::getInstance()->registAll();
+    EXPECT_EQ(master()->findRepository("MMasterVersion"), MMasterVersionDao::getInstance());
+    EXPECT_EQ(MMasterVersionDao::countAll(), 0u);
+    ASSERT_TRUE(master()->setTableData(table.get(), true));
+    EXPECT_EQ(MMasterVersionDao::countAll(), 1u);
+}
+
 } // namespace
 
 namespace {

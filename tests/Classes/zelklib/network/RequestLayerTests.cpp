@@ -431,8 +431,8 @@ TEST_F(RequestLayerTest, SecretsNeverReachTheLog) {
         lines.push_back(l);
     });
     ConfigLogin login;
-    login.m_accessKey = "ACCESS-SECRET";
-    login.m_sessionId = "SESSION-SECRET";
+    login._accessKey = "ACCESS-SECRET";
+    login._sessionId = "SESSION-SECRET";
     Recorder rec;
     login.setDelegate(&rec);
     server->setReply(

@@ -1,4 +1,4 @@
-#include "Classes/zelklib/utils/MD5.h"
+#include "file-magic-pro/MD5.h"
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>

@@ -1,4 +1,4 @@
-#include "Classes/pelmora/startup/SafePathJoin.h"
+#include "file-magic-pro/SafePathJoin.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "Classes/zelklib/utils/MD5.h"
+#include "file-magic-pro/MD5.h"
 
 #include <bit>
 #include <cstdint>
