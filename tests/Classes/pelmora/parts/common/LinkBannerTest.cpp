@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
-#include "engine/2d/Label.h"
-#include "engine/base/Log.h"
 #include "engine/events/Input.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/platform/jni/JniRegistry.h"
@@ -26,7 +24,6 @@ protected:
         library->registerNodeLoader("LinkBannerParts", CoreCCBNodeClassLoader<LinkBannerParts>::loader());
         library->registerNodeLoader("PelmoraTriggerNode",
                                     CoreCCBNodeClassLoader<PelmoraTriggerNode>::loader());
-        library->registerNodeLoader("BlackBannerButton", CoreCCBNodeClassLoader<BlackBannerButton>::loader());
         engine::JniRegistry::getInstance()->registerStaticMethod(
             kReview, "openWebView", "(Ljava/lang/String;)V", [this](const engine::JniCall& c) {
                 opened.push_back(c.arg(0).asString());
@@ -81,28 +78,4 @@ TEST_F(LinkBannerTest, TriggerNodeRunsItsActionOnEveryKeyframeThatShowsIt) {
     EXPECT_EQ(trigger->isVisible(), shown);
     trigger->restartAction();
     EXPECT_EQ(runs.size(), 3u);
-}
-
-TEST_F(LinkBannerTest, BlackBannerButtonShowsItsTextsAndTapsOnlyWhenTouchable) {
-    BlackBannerButton* banner = BlackBannerButton::createFromFile();
-    ASSERT_NE(banner, nullptr);
-    scene->addChild(banner);
-    banner->setButtonText("Draw");
-    banner->setNotifyText("Free today");
-    EXPECT_EQ(dynamic_cast<engine::Label*>(banner->getChildByName("btn_txt"))->getString(), "Draw");
-    std::vector<std::string> log;
-    banner->setCallbackButton([&log] { log.push_back("banner"); });
-    std::vector<std::string> lines;
-    int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
-        if (line.find("-------- bool") != std::string::npos) lines.push_back(line);
-    });
-    banner->setButtonTouchValue(true);
-    engine::input::tap(100, 100);
-    banner->setButtonTouchValue(false);
-    engine::input::tap(100, 100);
-    engine::removeLogSink(sink);
-    EXPECT_EQ(log, (std::vector<std::string>{"banner"}));
-    ASSERT_EQ(lines.size(), 2u); // the locked tap is logged too
-    EXPECT_NE(lines[0].find("-------- bool = 1"), std::string::npos);
-    EXPECT_NE(lines[1].find("-------- bool = 0"), std::string::npos);
 }

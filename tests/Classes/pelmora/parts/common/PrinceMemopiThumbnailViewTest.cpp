@@ -1,3 +1,5 @@
+// The prince and memory-piece grids built on the thumbnail view: their rows, items and
+// scrolling, each case on both. The view's own gestures are in ThumbnailViewTest.cpp.
 #include "Classes/pelmora/parts/common/MemopiThumbnailView.h"
 #include "Classes/pelmora/parts/common/PrinceThumbnailView.h"
 

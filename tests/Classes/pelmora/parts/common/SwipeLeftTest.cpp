@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Classes/pelmora/parts/common/LinkBannerParts.h"
+#include "engine/2d/Label.h"
+#include "engine/base/Log.h"
 #include "engine/events/Input.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
@@ -15,8 +17,9 @@ class SwipeLeftTest : public PartsFixture {
 protected:
     void SetUp() override {
         PartsFixture::SetUp();
-        engine::NodeLoaderLibrary::getInstance()->registerNodeLoader(
-            "SwipeLeft", CoreCCBNodeClassLoader<SwipeLeft>::loader());
+        auto* library = engine::NodeLoaderLibrary::getInstance();
+        library->registerNodeLoader("SwipeLeft", CoreCCBNodeClassLoader<SwipeLeft>::loader());
+        library->registerNodeLoader("BlackBannerButton", CoreCCBNodeClassLoader<BlackBannerButton>::loader());
     }
     std::vector<std::string> log;
 };
@@ -75,4 +78,27 @@ TEST_F(SwipeLeftTest, SwipeArrowImageGivesEveryStateAndTheTextureSize) {
     using S = engine::ControlButton::State;
     for (S state : {S::NORMAL, S::HIGH_LIGHTED, S::DISABLED, S::SELECTED})
         EXPECT_NE(button->getBackgroundSpriteForState(state), nullptr);
+}
+
+TEST_F(SwipeLeftTest, BlackBannerButtonShowsItsTextsAndTapsOnlyWhenTouchable) {
+    BlackBannerButton* banner = BlackBannerButton::createFromFile();
+    ASSERT_NE(banner, nullptr);
+    scene->addChild(banner);
+    banner->setButtonText("Draw");
+    banner->setNotifyText("Free today");
+    EXPECT_EQ(dynamic_cast<engine::Label*>(banner->getChildByName("btn_txt"))->getString(), "Draw");
+    banner->setCallbackButton([this] { log.push_back("banner"); });
+    std::vector<std::string> lines;
+    int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
+        if (line.find("-------- bool") != std::string::npos) lines.push_back(line);
+    });
+    banner->setButtonTouchValue(true);
+    engine::input::tap(100, 100);
+    banner->setButtonTouchValue(false);
+    engine::input::tap(100, 100);
+    engine::removeLogSink(sink);
+    EXPECT_EQ(log, (std::vector<std::string>{"banner"}));
+    ASSERT_EQ(lines.size(), 2u); // the locked tap is logged too
+    EXPECT_NE(lines[0].find("-------- bool = 1"), std::string::npos);
+    EXPECT_NE(lines[1].find("-------- bool = 0"), std::string::npos);
 }
