@@ -23,14 +23,15 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/network/HttpClient.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/renderer/GLStateRecorder.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "file-magic-pro/FileUtilsVireDarodAra.h"
 #include "file-magic-pro/VireDarodAraCommon.h"
-#include "tests/Classes/sub1support/TempRoot.h"
-#include "tests/Classes/sub2support/FakeJava.h"
+#include "tests/support/FakeJava.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ protected:
         return engine::Director::getInstance()->getOpenGLView()->getDesignResolutionSize();
     }
 
-    sub1test::TempRoot root;
+    testsupport::TempFileRoot root;
     std::vector<std::string> events;
 };
 
@@ -250,7 +251,7 @@ TEST_F(AppTest, AppUnlockResumesStoppedSound) {
     // At 30 frames a second, 0.5 s is frame 15; the scheduler's float sum may land either side.
     for (const Case c : {Case{false, false, 0}, Case{true, false, 0}, Case{true, true, 14}}) {
         SCOPED_TRACE(testing::Message() << "stopped " << c.stopped << " other audio " << c.otherAudio);
-        sub2test::FakeJava java;
+        testsupport::FakeJava java;
         bool other = false;
         java.on("com/kolvex/zelklib/Audio", "isOtherAudioPlaying", "()Z",
                 [&](const engine::JniCall&) { return engine::JniValue(other); });
@@ -282,7 +283,7 @@ TEST_F(AppTest, ExistingViewIsKept) {
 }
 
 TEST_F(AppTest, BackgroundThenForeground) {
-    sub2test::FakeJava java;
+    testsupport::FakeJava java;
     std::vector<std::string> notifications;
     const std::string cls = "com/kolvex/pelmora/android/LocalNotificationManager";
     java.on(cls, "cancelAllLocalNotifications", "()V", [&](const engine::JniCall&) {

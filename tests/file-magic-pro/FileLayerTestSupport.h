@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "engine/scene/Director.h"
 #include "file-magic-pro/FileUtilsVireDarodAra.h"
 #include "file-magic-pro/VireDarodAraCommon.h"
+#include "tests/support/TempDir.h"
 
 namespace fltest {
 
@@ -58,11 +60,8 @@ inline bool packArchive(const std::string& folder, const std::string& out, const
 class FileLayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fsys::temp_directory_path() / "fltest-XXXXXX").string();
-        std::vector<char> buf(tmpl.begin(), tmpl.end());
-        buf.push_back('\0');
-        ASSERT_NE(mkdtemp(buf.data()), nullptr);
-        root = buf.data();
+        scratch = std::make_unique<testsupport::TempDir>("fltest");
+        root = scratch->path();
         oldCwd = fsys::current_path();
         fsys::current_path(root);
         engine::FileUtils::destroyInstance();
@@ -82,7 +81,7 @@ protected:
         engine::FileUtils::destroyInstance();
         std::error_code ec;
         fsys::current_path(oldCwd, ec);
-        fsys::remove_all(root, ec);
+        scratch.reset();
     }
 
     std::string path(const std::string& rel) const { return root + "/" + rel; }
@@ -102,6 +101,7 @@ protected:
         return done();
     }
 
+    std::unique_ptr<testsupport::TempDir> scratch;
     std::string root;
     fsys::path oldCwd;
 };

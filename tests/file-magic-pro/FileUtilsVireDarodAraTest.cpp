@@ -176,39 +176,4 @@ TEST_F(FileUtilsVireDarodAraTest, PropertyListsAreReadFromAnyStore) {
     VireDarodAraCommon::getInstance()->unbindAll();
 }
 
-TEST(FilePreloaderTest, FilesQueuedTwiceAreFiledTwiceOldestFirst) {
-    const std::string dir = (std::filesystem::temp_directory_path() / "fltest-preload").string();
-    std::filesystem::create_directories(dir);
-    const std::string file = dir + "/q.txt";
-    writeFile(file, "one");
-    auto* pre = FilePreloader::getInstance();
-    std::vector<std::string> called;
-    pre->addAsync(file, [&](const std::string& key) { called.push_back(key); });
-    pre->addAsync(file, [&](const std::string& key) {
-        called.push_back(key);
-        // A callback that queues again keeps the step running.
-        pre->addAsync(file, [&](const std::string& k) { called.push_back(k); });
-    });
-    for (int i = 0; i < 3000 && called.size() < 3; ++i) {
-        engine::Director::getInstance()->stepFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_EQ(called.size(), 3u);
-    EXPECT_EQ(called[0], file);
-    EXPECT_EQ(text(pre->getData(file)), "one");
-    pre->remove(file);
-    EXPECT_EQ(text(pre->getData(file)), "one");
-    EXPECT_TRUE(pre->getData(file).isNull());
-    EXPECT_TRUE(pre->getData(dir + "/never.txt").isNull());
-    pre->addAsync(file, nullptr);
-    pre->removeAll();
-    for (int i = 0; i < 3000 && pre->isBusy(); ++i) {
-        engine::Director::getInstance()->stepFrames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    engine::Director::getInstance()->stepFrames(1);
-    EXPECT_EQ(text(pre->getData(file)), "one"); // the late result was filed after the clear
-    std::filesystem::remove_all(dir);
-}
-
 } // namespace

@@ -1,8 +1,7 @@
 #pragma once
-// Helpers shared by the middleware tests: a scratch folder and a started file system.
+// Helpers shared by the middleware tests: files in a scratch folder and a started file system.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,28 +10,9 @@
 
 #include "middleware/CriFs.h"
 #include "middleware/platform/AssetFolder.h"
+#include "tests/support/TempDir.h"
 
 namespace mwtest {
-
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "mwtest-XXXXXX").string();
-        std::vector<char> buf(tmpl.begin(), tmpl.end());
-        buf.push_back('\0');
-        if (!mkdtemp(buf.data())) std::abort();
-        _path = buf.data();
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    const std::string& path() const { return _path; }
-    std::string operator/(const std::string& rel) const { return _path + "/" + rel; }
-
-private:
-    std::string _path;
-};
 
 inline void writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -98,7 +78,7 @@ protected:
     CriFsConfig config{};
     CriFsBinderHn binder = nullptr;
     std::vector<std::vector<uint8_t>> work;
-    ScratchDir dir;
+    testsupport::TempDir dir{"mwtest"};
 };
 
 } // namespace mwtest

@@ -1,6 +1,7 @@
 #include "tests/support/TestCertificates.h"
 
 #include "engine/base/Log.h"
+#include "tests/support/TempDir.h"
 
 #include <openssl/bio.h>
 #include <openssl/err.h>
@@ -10,10 +11,9 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <exception>
 #include <string>
-#include <system_error>
+#include <utility>
 
 namespace fixture {
 namespace {
@@ -111,15 +111,14 @@ bool writePem(const std::string& path, X509* cert, EVP_PKEY* key) {
 } // namespace
 
 std::unique_ptr<TestCertificates> TestCertificates::create() {
-    std::error_code ec;
-    std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
-    if (ec) tmp = "/tmp";
-    std::string pattern = (tmp / "pelmora-fixture-tls-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        engine::log(LogLevel::Error, "fixture tls: cannot make a temporary folder under %s", tmp.c_str());
+    std::unique_ptr<testsupport::TempDir> folder;
+    try {
+        folder = std::make_unique<testsupport::TempDir>("pelmora-fixture-tls");
+    } catch (const std::exception& e) {
+        engine::log(LogLevel::Error, "fixture tls: %s", e.what());
         return nullptr;
     }
-    std::unique_ptr<TestCertificates> certs(new TestCertificates(pattern));
+    std::unique_ptr<TestCertificates> certs(new TestCertificates(std::move(folder)));
 
     KeyPtr caKey = makeKey();
     KeyPtr serverKey = makeKey();
@@ -142,9 +141,10 @@ std::unique_ptr<TestCertificates> TestCertificates::create() {
     return certs;
 }
 
-TestCertificates::~TestCertificates() {
-    std::error_code ec;
-    std::filesystem::remove_all(_dir, ec);
-}
+TestCertificates::TestCertificates(std::unique_ptr<testsupport::TempDir> folder)
+    : _folder(std::move(folder)), _dir(_folder->path()) {}
+
+// The folder goes with its files.
+TestCertificates::~TestCertificates() = default;
 
 } // namespace fixture

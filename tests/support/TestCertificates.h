@@ -5,6 +5,10 @@
 #include <memory>
 #include <string>
 
+namespace testsupport {
+class TempDir;
+}
+
 namespace fixture {
 
 class TestCertificates {
@@ -24,7 +28,8 @@ public:
     std::string keyPath() const { return _dir + "/server-key.pem"; }
 
 private:
-    explicit TestCertificates(std::string dir) : _dir(std::move(dir)) {}
+    explicit TestCertificates(std::unique_ptr<testsupport::TempDir> folder);
+    std::unique_ptr<testsupport::TempDir> _folder;
     std::string _dir;
 };
 

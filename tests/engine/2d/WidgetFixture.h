@@ -11,12 +11,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/2d/Animation.h"
 #include "engine/2d/BMFontConfiguration.h"
 #include "engine/2d/FontAtlas.h"
+#include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/2d/TextMetrics.h"
 #include "engine/platform/FileUtils.h"
@@ -29,6 +31,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace widgets_test {
 
@@ -80,20 +84,9 @@ inline void writeText(const std::string& path, const std::string& text) {
 class WidgetFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        static std::atomic<int> counter{0};
-        dir = (std::filesystem::temp_directory_path() /
-               ("pelmora-widgets-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)))
-                  .string() +
-              "/";
-        std::filesystem::create_directories(dir);
-        auto* director = engine::Director::getInstance();
-        auto* view = engine::GLView::create("test");
-        view->setFrameSize(640, 1136);
-        view->setDesignResolutionSize(320, 568, engine::ResolutionPolicy::SHOW_ALL);
-        director->setOpenGLView(view);
-        scene = engine::Scene::create();
-        director->runWithScene(scene);
-        director->mainLoop();
+        _tmp = std::make_unique<testsupport::TempDir>("pelmora-widgets");
+        dir = _tmp->path() + "/";
+        scene = startTestScene();
     }
     void TearDown() override {
         engine::SpriteFrameCache::destroyInstance();
@@ -108,8 +101,7 @@ protected:
         engine::FontAtlasCache::purgeCachedData();
         engine::FileUtils::destroyInstance();
         engine::Texture2D::setDefaultAlphaPixelFormat(engine::Texture2D::PixelFormat::RGBA8888);
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
+        _tmp.reset();
     }
 
     void frames(int n) { engine::Director::getInstance()->stepFrames(n); }
@@ -133,7 +125,14 @@ protected:
         return p;
     }
     std::string path(const std::string& name) const { return dir + name; }
+    // A sprite of a w x h picture in one opaque colour (10, 20, 30).
+    engine::Sprite* solidSprite(int w, int h) {
+        const std::string p = path("solid" + std::to_string(w) + "x" + std::to_string(h) + ".png");
+        writePng(p, w, h, [](int, int) { return Rgba{10, 20, 30, 255}; });
+        return engine::Sprite::create(p);
+    }
 
+    std::unique_ptr<testsupport::TempDir> _tmp;
     std::string dir;
     engine::Scene* scene = nullptr;
 };

@@ -5,7 +5,7 @@
 
 #include "engine/base/Scheduler.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 // The engine fixture plus the path of the animation fixtures.
 class AnimFixture : public EngineFixture {

@@ -2,13 +2,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <string>
 #include <unistd.h>
 
 #include "engine/audio/SimpleAudio.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -19,9 +21,8 @@ protected:
         EngineFixture::SetUp();
         FileUtils::destroyInstance();
         SimpleAudio::destroyInstance();
-        dir = fs::temp_directory_path() / ("simple_audio_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
+        _tmp = std::make_unique<testsupport::TempDir>("simple_audio");
+        dir = _tmp->path();
         write("bgm.mp3", "ID3");
         write("bgm.mp3.length", "2.0\n");
         write("se.mp3", "ID3");
@@ -34,11 +35,12 @@ protected:
         SimpleAudio::destroyInstance();
         EngineFixture::TearDown();
         FileUtils::destroyInstance();
-        fs::remove_all(dir);
+        _tmp.reset();
     }
     void write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
     std::string path(const std::string& name) const { return (dir / name).string(); }
 
+    std::unique_ptr<testsupport::TempDir> _tmp;
     fs::path dir;
     SimpleAudio* audio() { return SimpleAudio::getInstance(); }
 };

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,8 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/TextureCache.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -64,7 +66,8 @@ class WidgetLoadersTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        dir = fs::temp_directory_path() / ("pelmora-widget-loaders-" + std::to_string(::getpid()));
+        _tmp = std::make_unique<testsupport::TempDir>("pelmora-widget-loaders");
+        dir = _tmp->path();
         fs::create_directories(dir / "ccbi");
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         fs::copy_file(fs::path(src ? src : ".") / "tests/fixtures/engine/sheet.plist", dir / "sheet.plist",
@@ -83,7 +86,7 @@ protected:
         SpriteFrameCache::getInstance()->removeSpriteFrames();
         members->release();
         FileUtils::destroyInstance();
-        fs::remove_all(dir);
+        _tmp.reset();
     }
     Node* read() {
         auto* reader = new LayoutReader(NodeLoaderLibrary::getInstance(), members);
@@ -93,6 +96,7 @@ protected:
     }
     template <class T> T* member(const std::string& name) { return dynamic_cast<T*>(members->nodes[name]); }
 
+    std::unique_ptr<testsupport::TempDir> _tmp;
     fs::path dir;
     Members* members = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "engine/network/Downloader.h"
 #include "engine/scene/Director.h"
 #include "tests/engine/network/NetworkTestSupport.h"
+#include "tests/support/TempDir.h"
 
 using engine::Downloader;
 using engine::DownloadTask;
@@ -106,7 +107,7 @@ protected:
 
     nettest::LocalServer server;
     nettest::Gate gate;
-    nettest::TempDir dir;
+    testsupport::TempDir dir{"pelmora-net"};
     std::unique_ptr<Downloader> downloader;
     std::map<std::string, Outcome> outcomes;
 };

@@ -14,6 +14,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "tests/engine/network/NetworkTestSupport.h"
+#include "tests/support/TempDir.h"
 
 using engine::HttpClient;
 using engine::HttpRequest;
@@ -239,7 +240,7 @@ TEST_F(HttpClientTest, ReadTimeOutEndsTheRequestAndIsTakenAtSend) {
 }
 
 TEST_F(HttpClientTest, CookiesSetByTheServerAreSentBackAndListed) {
-    nettest::TempDir dir;
+    testsupport::TempDir dir("pelmora-net");
     const std::string jar = dir.file("cookies.txt");
     HttpClient::getInstance()->enableCookies(jar.c_str());
     EXPECT_EQ(HttpClient::getInstance()->getCookieFilename(), jar);

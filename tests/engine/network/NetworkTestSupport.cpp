@@ -185,23 +185,4 @@ void pumpFor(std::chrono::milliseconds time) {
     }
 }
 
-TempDir::TempDir() {
-    char path[] = "/tmp/pelmora-net-XXXXXX";
-    if (!mkdtemp(path)) throw std::runtime_error("cannot make a temporary folder");
-    _path = path;
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(_path, ec);
-}
-
-std::vector<std::string> TempDir::list() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(_path))
-        if (entry.is_regular_file()) names.push_back(std::filesystem::relative(entry.path(), _path).string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 } // namespace nettest

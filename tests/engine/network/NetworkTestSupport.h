@@ -91,18 +91,4 @@ bool pumpUntil(const std::function<bool()>& condition,
 // Runs frames for the given time (to see that nothing more arrives).
 void pumpFor(std::chrono::milliseconds time);
 
-// A fresh, empty folder under the system's temporary folder, removed with the object.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    const std::string& path() const { return _path; }
-    std::string file(const std::string& name) const { return _path + "/" + name; }
-    // Names of the files below the folder, sorted, relative to it.
-    std::vector<std::string> list() const;
-
-private:
-    std::string _path;
-};
-
 } // namespace nettest

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -16,6 +17,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 using engine::Data;
@@ -30,9 +32,8 @@ namespace {
 class FileUtilsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "fileutils-XXXXXX").string();
-        ASSERT_NE(nullptr, ::mkdtemp(tmpl.data()));
-        _dir = tmpl;
+        _tmp = std::make_unique<testsupport::TempDir>("fileutils");
+        _dir = _tmp->path();
         _root = (_dir / "assets").string() + "/";
         fs::create_directories(_root);
         FileUtils::destroyInstance();
@@ -46,7 +47,7 @@ protected:
     void TearDown() override {
         engine::removeLogSink(_sink);
         FileUtils::destroyInstance();
-        fs::remove_all(_dir);
+        _tmp.reset();
     }
 
     void touch(const std::string& path, const std::string& content = "x") {
@@ -63,6 +64,7 @@ protected:
     }
 
     FileUtils* fu = nullptr;
+    std::unique_ptr<testsupport::TempDir> _tmp;
     fs::path _dir;
     std::string _root;
     int _sink = 0;

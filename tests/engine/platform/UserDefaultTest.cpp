@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "tests/support/TempDir.h"
 
 namespace fs = std::filesystem;
 using engine::Data;
@@ -22,9 +24,8 @@ namespace {
 class UserDefaultTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "userdefault-XXXXXX").string();
-        ASSERT_NE(nullptr, ::mkdtemp(tmpl.data()));
-        _dir = tmpl;
+        _tmp = std::make_unique<testsupport::TempDir>("userdefault");
+        _dir = _tmp->path();
         _path = (_dir / "UserDefault.xml").string();
         UserDefault::destroyInstance();
         UserDefault::setXMLFilePath(_path);
@@ -37,7 +38,7 @@ protected:
         UserDefault::setCrashAfterStepForTesting(UserDefault::SaveStep::None);
         UserDefault::destroyInstance();
         UserDefault::setXMLFilePath("");
-        fs::remove_all(_dir);
+        _tmp.reset();
     }
 
     // Drops the instance and reads the file again, as the next launch would.
@@ -63,6 +64,7 @@ protected:
         return ss.str();
     }
 
+    std::unique_ptr<testsupport::TempDir> _tmp;
     fs::path _dir;
     std::string _path;
     int _sink = 0;

@@ -14,7 +14,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/TextureCache.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -13,7 +14,8 @@
 #include "engine/renderer/Image.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -22,9 +24,8 @@ class CompactFrameTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        dir = (std::filesystem::temp_directory_path() / ("compact-" + std::to_string(::getpid()))).string() +
-              "/";
-        std::filesystem::create_directories(dir);
+        _tmp = std::make_unique<testsupport::TempDir>("compact");
+        dir = _tmp->path() + "/";
         std::vector<unsigned char> px(400 * 300 * 4, 200);
         engine::Image image;
         ASSERT_TRUE(image.initWithRawData(px.data(), 400, 300));
@@ -43,9 +44,9 @@ protected:
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
+        _tmp.reset();
     }
+    std::unique_ptr<testsupport::TempDir> _tmp;
     std::string dir, plist;
 };
 

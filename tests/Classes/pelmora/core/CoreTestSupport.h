@@ -2,9 +2,9 @@
 // A fresh writable folder and settings file per test; no account logged in.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
@@ -12,15 +12,15 @@
 #include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "tests/support/TempDir.h"
 
 namespace coretest {
 
 class CoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "pelmora-core-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl + "/";
+        scratch = std::make_unique<testsupport::TempDir>("pelmora-core");
+        dir = scratch->path() + "/";
         engine::UserDefault::destroyInstance();
         engine::UserDefault::setXMLFilePath(dir + "settings.xml");
         engine::FileUtils::destroyInstance();
@@ -36,20 +36,14 @@ protected:
         engine::UserDefault::setXMLFilePath("");
         engine::FileUtils::destroyInstance();
         PlatformUtils::resetForTests();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
+        scratch.reset();
     }
-    void writeFile(const std::string& name, const std::string& bytes) {
-        std::filesystem::create_directories(std::filesystem::path(dir + name).parent_path());
-        std::ofstream(dir + name, std::ios::binary) << bytes;
-    }
-    std::string readFile(const std::string& name) {
-        std::ifstream in(dir + name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    void writeFile(const std::string& name, const std::string& bytes) { scratch->write(name, bytes); }
+    std::string readFile(const std::string& name) { return scratch->read(name); }
     engine::UserDefault* store() { return engine::UserDefault::getInstance(); }
 
-    std::string dir;
+    std::unique_ptr<testsupport::TempDir> scratch;
+    std::string dir; // ends with "/"
 };
 
 } // namespace coretest

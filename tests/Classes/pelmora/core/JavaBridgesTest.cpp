@@ -4,7 +4,7 @@
 #include "engine/platform/jni/JniEntryPoints.h"
 #include "engine/platform/jni/JniHelper.h"
 #include "engine/platform/jni/JniRegistry.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 

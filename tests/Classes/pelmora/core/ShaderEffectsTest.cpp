@@ -22,11 +22,6 @@ using widgets_test::Rgba;
 
 class ShaderEffectsTest : public widgets_test::WidgetFixture {
 protected:
-    engine::Sprite* sprite(int w, int h) {
-        const std::string p = path("s" + std::to_string(w) + "x" + std::to_string(h) + ".png");
-        widgets_test::writePng(p, w, h, [](int, int) { return Rgba{10, 20, 30, 255}; });
-        return engine::Sprite::create(p);
-    }
     static float uniform(engine::Node* node, const char* name) {
         auto* state = dynamic_cast<engine::Sprite*>(node)->getGLProgramState();
         const engine::UniformValue* v = state ? state->getUniformValue(name) : nullptr;
@@ -36,7 +31,7 @@ protected:
 };
 
 TEST_F(ShaderEffectsTest, SideFadesAddUpPerSideAndClamp) {
-    engine::Sprite* s = sprite(8, 8);
+    engine::Sprite* s = solidSprite(8, 8);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(dumped(s).find("program="), std::string::npos); // the stock program is not listed
     EXPECT_FALSE(SideFadeShader::applySideFade(nullptr, SideFadeShader::LEFT, 0.3f, 0.1f));
@@ -77,7 +72,7 @@ TEST_F(ShaderEffectsTest, BlurProgramsComeFromTheShippedFiles) {
                  {5, "pelmora/shader/gaussian_Blur5.fsh", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        engine::Sprite* s = sprite(40, 20);
+        engine::Sprite* s = solidSprite(40, 20);
         BlurShader::spriteToBlur(s, c.type);
         ASSERT_NE(s->getGLProgramState(), nullptr);
         EXPECT_EQ(c.program, s->getGLProgram()->getName());
@@ -92,7 +87,7 @@ TEST_F(ShaderEffectsTest, BlurProgramsComeFromTheShippedFiles) {
 }
 
 TEST_F(ShaderEffectsTest, BlurWithoutItsFileLeavesTheSprite) {
-    engine::Sprite* s = sprite(4, 4); // the scratch folder has no shader files
+    engine::Sprite* s = solidSprite(4, 4); // the scratch folder has no shader files
     engine::GLProgramState* before = s->getGLProgramState();
     BlurShader::spriteToBlur(s, 0);
     EXPECT_EQ(before, s->getGLProgramState());
@@ -104,7 +99,7 @@ TEST_F(ShaderEffectsTest, BlurredCropIsTheCentreCutToTheScreen) {
                                                                  "/resources/");
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     engine::Sprite* big =
-        sprite(static_cast<int>(visible.width) + 100, static_cast<int>(visible.height) + 40);
+        solidSprite(static_cast<int>(visible.width) + 100, static_cast<int>(visible.height) + 40);
     engine::RenderTexture* rt = BlurShader::blurCreate(big, engine::Vec2(1, 2), engine::Vec2(3, 4), 1);
     ASSERT_NE(rt, nullptr);
     EXPECT_FLOAT_EQ(visible.width, rt->getContentSize().width);
@@ -134,7 +129,7 @@ TEST_F(ShaderEffectsTest, PickingFindsTheFirstOpaqueNode) {
     scene->addChild(holder);
     engine::Sprite* upper = engine::Sprite::create(half); // 10 x 10 points
     upper->setPosition(engine::Vec2(50, 50));             // world 100,100: covers 95..105
-    engine::Sprite* lower = sprite(20, 20);
+    engine::Sprite* lower = solidSprite(20, 20);
     lower->setPosition(engine::Vec2(50, 50));
     engine::Node* other = engine::Node::create();
     holder->addChild(lower, 1);

@@ -5,7 +5,8 @@
 #include "Classes/pelmora/core/TextLabelUtil.h"
 #include "engine/2d/Label.h"
 #include "engine/scene/Node.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
@@ -112,6 +113,30 @@ TEST_F(LabelHelpersTest, ScheduledOnceAndByInterval) {
     int after = interval;
     frames(3);
     EXPECT_EQ(interval, after);
+}
+
+// A part with a row of member labels.
+class TextLabelUtilPartTest : public PartsFixture {
+protected:
+    void SetUp() override {
+        PartsFixture::SetUp();
+        part = addPart("ccbi/parts/common/TestPart");
+        ASSERT_NE(part, nullptr);
+    }
+    PartsBase* part = nullptr;
+};
+
+TEST_F(TextLabelUtilPartTest, MemberLabelsAreCentred) {
+    auto* name = dynamic_cast<engine::Label*>(part->getObject("txt_name"));
+    ASSERT_NE(name, nullptr);
+    name->setPositionX(77);
+    TextLabelUtil::centering(part, {"txt_name", "missing"});
+    EXPECT_FLOAT_EQ(77, name->getPositionX());
+    TextLabelUtil::centering(part, {"txt_name", "btn_ok"}); // not a label
+    EXPECT_FLOAT_EQ(77, name->getPositionX());
+    TextLabelUtil::centering(part, {"txt_name"});
+    const float w = name->getContentSize().width * name->getScale();
+    EXPECT_FLOAT_EQ(-w / 2 + (1 - name->getAnchorPoint().x) * w, name->getPositionX());
 }
 
 } // namespace

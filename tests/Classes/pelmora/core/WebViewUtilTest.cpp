@@ -11,7 +11,7 @@
 #include "engine/math/Geometry.h"
 #include "engine/scene/Node.h"
 #include "tests/Classes/pelmora/core/CoreTestSupport.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 

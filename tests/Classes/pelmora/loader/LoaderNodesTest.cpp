@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@
 #include "engine/renderer/Image.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -43,7 +45,8 @@ class LoaderNodesTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        dir = fs::temp_directory_path() / ("pelmora-loader-nodes-" + std::to_string(::getpid()));
+        _tmp = std::make_unique<testsupport::TempDir>("pelmora-loader-nodes");
+        dir = _tmp->path();
         fs::create_directories(dir / "ccbi");
         const char* env = std::getenv("PELMORA_SOURCE_DIR");
         fs::path src = env ? env : ".";
@@ -67,7 +70,7 @@ protected:
         SpriteFrameCache::getInstance()->removeSpriteFrames();
         members->release();
         FileUtils::destroyInstance();
-        fs::remove_all(dir);
+        _tmp.reset();
     }
     Node* read() {
         frames(1); // the table's loaders must outlive the frame that made them
@@ -78,6 +81,7 @@ protected:
     }
     template <class T> T* member(const std::string& name) { return dynamic_cast<T*>(members->nodes[name]); }
 
+    std::unique_ptr<testsupport::TempDir> _tmp;
     fs::path dir;
     Members* members = nullptr;
 };

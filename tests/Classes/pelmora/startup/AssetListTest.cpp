@@ -9,7 +9,7 @@
 #include "engine/scene/Director.h"
 #include "file-magic-pro/SafePathJoin.h"
 #include "file-magic-pro/VireDarodAraCommon.h"
-#include "tests/Classes/sub1support/TempRoot.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ protected:
     void mainFile(const std::string& name) { root.write("pelmora/main/" + name, "x"); }
     bool hasMain(const std::string& name) { return root.exists("pelmora/main/" + name); }
 
-    sub1test::TempRoot root;
+    testsupport::TempFileRoot root;
 };
 
 TEST_F(AssetList, Names) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "Classes/pelmora/startup/CCINIParser.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "engine/base/Ref.h"
-#include "tests/Classes/sub1support/TempRoot.h"
+#include "engine/platform/FileUtils.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -52,7 +54,7 @@ protected:
         CCINIParserManager::destroyInstance();
         engine::AutoreleasePool::getInstance()->clear();
     }
-    sub1test::TempRoot root;
+    testsupport::TempFileRoot root;
 };
 
 TEST_F(LanguageText, Lookups) {

@@ -9,9 +9,9 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "file-magic-pro/VireDarodAraCommon.h"
-#include "tests/Classes/sub1support/TempRoot.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/Scenario.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ protected:
     }
     void serve(const std::string& body) { server->setReply(ConfigAllFileData::kNetworkConfigPath, body); }
 
-    sub1test::TempRoot root;
+    testsupport::TempFileRoot root;
     std::unique_ptr<fixture::FixtureServer> server;
 };
 

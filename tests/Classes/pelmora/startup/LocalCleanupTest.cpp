@@ -7,7 +7,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "file-magic-pro/VireDarodAraCommon.h"
-#include "tests/Classes/sub1support/TempRoot.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ protected:
         EXPECT_FALSE(root.exists("pelmora/story/sub/w.acb"));
         EXPECT_TRUE(root.exists("outside.png"));
     }
-    sub1test::TempRoot root;
+    testsupport::TempFileRoot root;
 };
 
 TEST_F(LocalCleanup, FirstLaunchWithoutLists) {

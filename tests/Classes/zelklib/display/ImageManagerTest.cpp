@@ -9,14 +9,14 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
-#include "tests/Classes/sub1support/TempRoot.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
 
 class ImageManagerTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        root = std::make_unique<sub1test::TempRoot>();
+        root = std::make_unique<testsupport::TempFileRoot>();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         fixtures = std::string(src ? src : ".") + "/tests/fixtures/Classes/zelklib/widget/";
         engine::FileUtils::getInstance()->setSearchPaths({fixtures});
@@ -26,7 +26,7 @@ protected:
         EngineFixture::TearDown();
         root.reset();
     }
-    std::unique_ptr<sub1test::TempRoot> root;
+    std::unique_ptr<testsupport::TempFileRoot> root;
     std::string fixtures;
 };
 

@@ -15,7 +15,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/LayoutWidget.h"
 #include "engine/ui/Widget.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/events/Input.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 

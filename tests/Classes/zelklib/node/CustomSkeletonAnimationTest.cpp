@@ -9,7 +9,7 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 class CustomSkeletonAnimationTest : public EngineFixture {
 protected:

@@ -9,7 +9,7 @@
 #include "Classes/zelklib/node/DispObjectLoader.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/TextureCache.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 struct Codes : IObserver {

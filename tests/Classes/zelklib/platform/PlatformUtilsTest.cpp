@@ -14,8 +14,8 @@
 #include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
-#include "tests/Classes/sub2support/FakeJava.h"
-#include "tests/Classes/sub2support/TempDir.h"
+#include "tests/support/FakeJava.h"
+#include "tests/support/TempDir.h"
 
 using engine::JniValue;
 
@@ -31,7 +31,7 @@ protected:
         PlatformUtils::resetForTests();
         LoginManager::destroyInstance();
     }
-    sub2test::FakeJava java;
+    testsupport::FakeJava java;
 };
 
 struct UuidCase {
@@ -115,7 +115,7 @@ TEST_F(PlatformUtilsTest, AdIdCallbackRunsOnce) {
 }
 
 TEST_F(PlatformUtilsTest, CreateDirectoryOneLevelOnly) {
-    sub2test::TempDir dir;
+    testsupport::TempFileRoot dir;
     EXPECT_TRUE(PlatformUtils::createDirectoryByFullPath(dir.path()));
     EXPECT_TRUE(PlatformUtils::createDirectoryByFullPath(dir.file("a")));
     EXPECT_TRUE(std::filesystem::is_directory(dir.file("a")));

@@ -8,7 +8,7 @@
 #include "Classes/zelklib/scene/IWaitManager.h"
 #include "Classes/zelklib/scene/SceneManager.h"
 #include "engine/scene/Scene.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "engine/events/Input.h"
 #include "engine/ui/LayoutWidget.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 struct Turns {

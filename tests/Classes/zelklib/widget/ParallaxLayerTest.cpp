@@ -6,7 +6,7 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/TextureCache.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 class ParallaxLayerTest : public EngineFixture {
 protected:

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Classes/zelklib/layer/CoreCCBNode.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 

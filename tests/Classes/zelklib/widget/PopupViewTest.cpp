@@ -3,7 +3,7 @@
 #include "Classes/zelklib/widget/CommonPopupView.h"
 #include "Classes/zelklib/widget/PopupViewManager.h"
 #include "engine/ui/MenuItem.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 double g_now = 0;

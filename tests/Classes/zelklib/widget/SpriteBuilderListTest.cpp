@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/events/Touch.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 struct Presses : SpriteBuilderListButtonDelegate {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 

@@ -19,10 +19,11 @@
 #include "engine/events/Input.h"
 #include "engine/events/Touch.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/GLView.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/Classes/sub1support/TempRoot.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ class PelmoraCoreLayerTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        root = std::make_unique<sub1test::TempRoot>();
+        root = std::make_unique<testsupport::TempFileRoot>();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->setSearchPaths(
             {std::string(src ? src : ".") + "/tests/fixtures/Classes/pelmora/"});
@@ -140,7 +141,7 @@ protected:
         seconds(0.3f); // opening animation
     }
 
-    std::unique_ptr<sub1test::TempRoot> root;
+    std::unique_ptr<testsupport::TempFileRoot> root;
     ApplicationManager* app = nullptr;
     RecordingSceneManager* sceneManager = nullptr;
     TouchCountingLayer* layer = nullptr;

@@ -7,7 +7,7 @@
 #include "engine/2d/Label.h"
 #include "engine/2d/RenderTexture.h"
 #include "engine/2d/Sprite.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 class DispUtilsOutlineLabelTest : public EngineFixture {
 protected:

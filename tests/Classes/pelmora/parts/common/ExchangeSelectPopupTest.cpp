@@ -21,11 +21,13 @@
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/events/Input.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/SceneDump.h"
 #include "file-magic-pro/FileInstaller.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/FixtureServer.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 constexpr const char* kName = "ExchangeSelectPopup";
@@ -51,9 +53,8 @@ protected:
     void SetUp() override {
         PartsFixture::SetUp();
         // The banner pictures come from a loopback server into a cache of the test's own.
-        tmp = std::filesystem::temp_directory_path() / ("exchange-select-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(tmp);
-        std::filesystem::create_directories(tmp);
+        _folder = std::make_unique<testsupport::TempDir>("exchange-select");
+        tmp = _folder->path();
         oldWritable = engine::FileUtils::getInstance()->getWritablePath();
         engine::FileUtils::getInstance()->setWritablePath(tmp.string() + "/");
         PlatformUtils::resetForTests();
@@ -78,7 +79,7 @@ protected:
         server->stop();
         engine::FileUtils::getInstance()->setWritablePath(oldWritable);
         PlatformUtils::resetForTests();
-        std::filesystem::remove_all(tmp);
+        _folder.reset();
         MBannerDao::getInstance()->resetEntities(nullptr, false, false);
         MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
         PartsFixture::TearDown();
@@ -96,6 +97,7 @@ protected:
     }
     bool shown() const { return scene->getChildByName(kName) != nullptr; }
     std::vector<std::int64_t> chosen;
+    std::unique_ptr<testsupport::TempDir> _folder;
     std::filesystem::path tmp;
     std::string oldWritable;
     std::unique_ptr<fixture::FixtureServer> server;

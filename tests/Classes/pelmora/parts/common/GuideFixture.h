@@ -24,7 +24,6 @@
 #include "middleware/sound/SoundBankFormat.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
-#include "tests/Classes/sub2support/TempDir.h"
 
 class GuideFixture : public PartsFixture {
 protected:

@@ -17,12 +17,14 @@
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/events/Input.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/SceneDump.h"
 #include "engine/ui/ControlButton.h"
 #include "file-magic-pro/FileInstaller.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/FixtureServer.h"
+#include "tests/support/TempDir.h"
 
 namespace fsys = std::filesystem;
 
@@ -51,8 +53,8 @@ protected:
         PartsFixture::SetUp();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         fixtures = std::string(src ? src : ".") + "/tests/fixtures/Classes/parts/";
-        tmp = fsys::temp_directory_path() / ("howto-" + std::to_string(::getpid()));
-        fsys::remove_all(tmp);
+        _folder = std::make_unique<testsupport::TempDir>("howto");
+        tmp = _folder->path();
         fsys::create_directories(tmp / "cache");
         fsys::create_directories(tmp / "served" / "volatile");
         oldWritable = engine::FileUtils::getInstance()->getWritablePath();
@@ -77,7 +79,7 @@ protected:
         MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
         engine::FileUtils::getInstance()->setWritablePath(oldWritable);
         PlatformUtils::resetForTests();
-        fsys::remove_all(tmp);
+        _folder.reset();
         PartsFixture::TearDown();
     }
     // A picture already in the download cache, or only on the server.
@@ -116,6 +118,7 @@ protected:
     bool shown() const { return scene->getChildByName("HowToPlayPopup") != nullptr; }
 
     std::string fixtures;
+    std::unique_ptr<testsupport::TempDir> _folder;
     fsys::path tmp;
     std::string oldWritable;
     std::unique_ptr<fixture::FixtureServer> server;

@@ -48,7 +48,6 @@
 #include "middleware/sound/SoundBankFormat.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
-#include "tests/Classes/sub2support/TempDir.h"
 
 class HudFixture : public PartsFixture {
 protected:

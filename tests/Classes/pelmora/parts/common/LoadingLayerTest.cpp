@@ -28,6 +28,7 @@
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/events/Input.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/GLView.h"
@@ -35,7 +36,7 @@
 #include "engine/scene/SceneDump.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
-#include "tests/Classes/sub1support/TempRoot.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ protected:
     int fadeOpacity() const { return module->getFadeLayer() ? module->getFadeLayer()->getOpacity() : -1; }
     bool partVisible() const { return module->getLoadingPart() && module->getLoadingPart()->isVisible(); }
 
-    sub1test::TempRoot* root = nullptr;
+    testsupport::TempFileRoot* root = nullptr;
     PelmoraCoreLayer* layer = nullptr;
     LoadingLayerModule* module = nullptr;
 };
@@ -382,7 +383,7 @@ TEST_F(LoadingLayerTest, ATipsCategoryShowsItsTipsAndTheGaugeFollowsTheProgress)
 class PrinceTipsTest : public LoadingLayerTest {
 protected:
     void SetUp() override {
-        root = new sub1test::TempRoot();
+        root = new testsupport::TempFileRoot();
         LoadingLayerTest::SetUp();
         MDateActivationCondition always;
         always.dateActivationId = 1;

@@ -13,9 +13,11 @@
 #include "Classes/pelmora/parts/common/MemopiLoader.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/platform/FileUtils.h"
 #include "file-magic-pro/FileInstaller.h"
 #include "tests/Classes/pelmora/parts/common/IconsFixture.h"
 #include "tests/support/FixtureServer.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -25,9 +27,8 @@ class MemopiImagePartsTest : public iconstest::IconsFixture {
 protected:
     void SetUp() override {
         IconsFixture::SetUp();
-        std::string tmpl = (fs::temp_directory_path() / "pelmora-memopi-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl + "/";
+        _tmp = std::make_unique<testsupport::TempDir>("pelmora-memopi");
+        dir = _tmp->path() + "/";
         engine::FileUtils::getInstance()->setWritablePath(dir);
         PlatformUtils::resetForTests();
         server = std::make_unique<fixture::FixtureServer>();
@@ -50,8 +51,7 @@ protected:
         MemopiResourceManager::destroyInstance();
         PlatformUtils::resetForTests();
         IconsFixture::TearDown();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
+        _tmp.reset();
     }
     // Puts a fixture picture on the asset server as the piece's large picture.
     void serve(std::int64_t id, const char* fixture) {
@@ -72,6 +72,7 @@ protected:
     MemopiImageParts* part() { return load<MemopiImageParts>("ccbi/parts/common/TestMemopiImageParts"); }
     static MemopiResourceManager* catalog() { return MemopiResourceManager::getInstance(); }
 
+    std::unique_ptr<testsupport::TempDir> _tmp;
     std::string dir;
     std::unique_ptr<fixture::FixtureServer> server;
 };

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/base/Log.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 // The log lines that contain `needle`, from construction until the object goes.
 class LogLines {
@@ -45,6 +46,12 @@ protected:
         engine::FileUtils::getInstance()->setSearchPaths(oldSearchPaths);
     }
     void seconds(float s) { frames(static_cast<int>(s * 30.f + 0.5f)); }
+    // Loads a layout as a part and puts it on the scene; null when it does not load.
+    PartsBase* addPart(const char* layout) {
+        auto* part = dynamic_cast<PartsBase*>(PartsBase::loadUI(layout));
+        if (part) scene->addChild(part);
+        return part;
+    }
     // Layouts at the same paths whose members are missing or of the wrong kind come first.
     static void useLayoutsWithoutMembers() {
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
@@ -54,4 +61,18 @@ protected:
 
 private:
     std::vector<std::string> oldSearchPaths;
+};
+
+// For parts whose layouts name the game's own classes: the game's loaders are registered
+// for the test and dropped after it.
+class CustomClassPartsFixture : public PartsFixture {
+protected:
+    void SetUp() override {
+        PartsFixture::SetUp();
+        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    }
+    void TearDown() override {
+        PartsFixture::TearDown();
+        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+    }
 };

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/2d/Label.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 

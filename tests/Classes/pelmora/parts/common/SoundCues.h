@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,13 +17,15 @@
 #include "middleware/inspect/Sound.h"
 #include "middleware/platform/AssetFolder.h"
 #include "middleware/sound/SoundBankFormat.h"
+#include "tests/support/TempDir.h"
 
 class SoundCues {
 public:
     explicit SoundCues(std::vector<middleware::soundbank::Cue> cues = {{1, "11001", 500, false, 1, 0},
                                                                        {2, "11002", 700, false, 1, 0}}) {
         namespace sb = middleware::soundbank;
-        dir = std::filesystem::temp_directory_path() / ("pelmora-cues-" + std::to_string(::getpid()));
+        _tmp = std::make_unique<testsupport::TempDir>("pelmora-cues");
+        dir = _tmp->path();
         sb::Bank acf;
         acf.kind = sb::Kind::Config;
         acf.categories = {{0, "BGM"}, {1, "SE"}, {2, "VOICE"}};
@@ -49,8 +52,7 @@ public:
         PelmoraSoundManager::destroyInstance();
         Adx2Manager::destroyInstance();
         middleware::setAssetsDirectory("");
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
+        _tmp.reset();
     }
     SoundCues(const SoundCues&) = delete;
     SoundCues& operator=(const SoundCues&) = delete;
@@ -72,6 +74,7 @@ private:
         std::ofstream(file, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
+    std::unique_ptr<testsupport::TempDir> _tmp;
     std::filesystem::path dir;
     CriFsConfig fsConfig{};
 };

@@ -21,25 +21,19 @@
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
-#include "tests/Classes/sub2support/SoundFixture.h"
+#include "tests/Classes/zelklib/sound/SoundFixture.h"
+#include "tests/support/EngineFixture.h"
 
 // Parts that play sounds: the headless sound library with its bank, a running scene and
 // the parts' layout fixtures.
-class SoundPartsTest : public sub2test::SoundFixture {
+class SoundPartsTest : public soundtest::SoundFixture {
 protected:
     void SetUp() override {
         SoundFixture::SetUp();
         engine::UserDefault::setXMLFilePath(dir.file("settings.xml"));
         engine::UserDefault::destroyInstance();
         PelmoraSoundManager::destroyInstance();
-        auto* director = engine::Director::getInstance();
-        auto* view = engine::GLView::create("test");
-        view->setFrameSize(640, 1136);
-        view->setDesignResolutionSize(320, 568, engine::ResolutionPolicy::SHOW_ALL);
-        director->setOpenGLView(view);
-        scene = engine::Scene::create();
-        director->runWithScene(scene);
-        director->mainLoop();
+        scene = startTestScene();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         engine::FileUtils::getInstance()->setSearchPaths(
             {std::string(src ? src : ".") + "/tests/fixtures/Classes/parts/"});

@@ -1,3 +1,5 @@
+// The thumbnail view itself: rows, taps, drags, direction lock and the scroll bar. The
+// prince and memory-piece grids built on it are in PrinceMemopiThumbnailViewTest.cpp.
 #include "Classes/pelmora/parts/common/ThumbnailView.h"
 
 #include <gtest/gtest.h>

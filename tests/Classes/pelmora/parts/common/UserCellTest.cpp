@@ -16,9 +16,11 @@
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
 #include "Classes/pelmora/resource/CardResourceManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/platform/FileUtils.h"
 #include "file-magic-pro/FileInstaller.h"
 #include "tests/Classes/pelmora/parts/common/IconsFixture.h"
 #include "tests/support/FixtureServer.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -26,9 +28,8 @@ class UserCellTest : public iconstest::IconsFixture {
 protected:
     void SetUp() override {
         IconsFixture::SetUp();
-        std::string tmpl = (std::filesystem::temp_directory_path() / "pelmora-cell-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl + "/";
+        _tmp = std::make_unique<testsupport::TempDir>("pelmora-cell");
+        dir = _tmp->path() + "/";
         engine::FileUtils::getInstance()->setWritablePath(dir);
         PlatformUtils::resetForTests();
         // The card archives the cells ask for come from a loopback server that has none.
@@ -54,8 +55,7 @@ protected:
         CardResourceManager::destroyInstance();
         PlatformUtils::resetForTests();
         IconsFixture::TearDown();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
+        _tmp.reset();
     }
     static FriendData friendOf(std::int64_t cardId, std::int64_t styleId, int skillLevel,
                                std::int64_t secondsAgo) {
@@ -82,6 +82,7 @@ protected:
         return f;
     }
 
+    std::unique_ptr<testsupport::TempDir> _tmp;
     std::string dir;
     std::unique_ptr<fixture::FixtureServer> server;
 };

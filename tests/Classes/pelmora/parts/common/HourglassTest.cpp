@@ -1,0 +1,69 @@
+#include "Classes/pelmora/parts/common/Hourglass.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "Classes/zelklib/utils/TimeUtil.h"
+#include "engine/2d/ProgressTimer.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+
+namespace {
+
+class HourglassTest : public CustomClassPartsFixture {
+protected:
+    static std::int64_t now() { return static_cast<std::int64_t>(TimeUtil::getTime()); }
+};
+
+TEST_F(HourglassTest, TheSandFollowsTheTimeLeft) {
+    struct Case {
+        std::int64_t endIn; // seconds from now
+        float showTime;
+        float upper, lower;
+        bool finishesAtFirstTick;
+    };
+    const Case cases[] = {
+        {-5, 10, 0, 100, true},   // already over
+        {50, 100, 50, 50, false}, // half the show time left
+        {100, 10, 100, 0, false}, // more time left than shown: the percentage is below 0
+        {100, 0, 100, 0, false},  // no show time: full on top until the end
+    };
+    for (const Case& c : cases) {
+        int ended = 0;
+        Hourglass* glass = Hourglass::createGlass();
+        ASSERT_NE(glass, nullptr);
+        glass->setEndTime(now() + c.endIn);
+        glass->setShowTime(c.showTime);
+        glass->setEndAnimationCallback([&] { ++ended; });
+        scene->addChild(glass);
+        ASSERT_NE(glass->getUpperTimer(), nullptr);
+        EXPECT_NEAR(glass->getUpperTimer()->getPercentage(), c.upper, 2) << c.endIn << "/" << c.showTime;
+        EXPECT_NEAR(glass->getLowerTimer()->getPercentage(), c.lower, 2) << c.endIn << "/" << c.showTime;
+        EXPECT_EQ(glass->getUpperTimer()->getLocalZOrder(), 3);
+        EXPECT_EQ(glass->getUpperTimer()->getPosition(), engine::Vec2(0, 10));
+        EXPECT_EQ(glass->getObject("_hourGlass1")->getParent(), nullptr);
+        glass->retain();
+        glass->startAnimation();
+        seconds(0.25f);
+        EXPECT_EQ(ended, c.finishesAtFirstTick ? 1 : 0) << c.endIn << "/" << c.showTime;
+        EXPECT_EQ(glass->getParent() == nullptr, c.finishesAtFirstTick);
+        seconds(0.5f);
+        EXPECT_EQ(ended, c.finishesAtFirstTick ? 1 : 0);
+        glass->removeFromParent();
+        glass->release();
+    }
+}
+
+TEST_F(HourglassTest, AGlassWithoutSandSpritesStillEndsWithItsTime) {
+    auto* glass = Hourglass::create();
+    glass->setEndTime(now() - 1);
+    int ended = 0;
+    glass->setEndAnimationCallback([&] { ++ended; });
+    scene->addChild(glass);
+    EXPECT_EQ(glass->getUpperTimer(), nullptr);
+    glass->startAnimation();
+    seconds(0.25f);
+    EXPECT_EQ(ended, 1);
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+// The prince and memory-piece grids built on the thumbnail view: their rows, items and
+// scrolling, each case on both. The view's own gestures are in ThumbnailViewTest.cpp.
+#include "Classes/pelmora/parts/common/MemopiThumbnailView.h"
+#include "Classes/pelmora/parts/common/PrinceThumbnailView.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/parts/common/ThumbnailView.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/events/Input.h"
+#include "tests/Classes/pelmora/parts/common/PrinceThumbnailFixture.h"
+
+namespace {
+
+// The prince and memory-piece grids behave alike; each case runs on both.
+template <class V, class I, class D> struct Grid {
+    using View = V;
+    using Item = I;
+    using Delegate = D;
+};
+using Grids =
+    ::testing::Types<Grid<PrinceThumbnailView, PrinceThumbnailViewItem, PrinceThumbnailViewDelegate>,
+                     Grid<MemopiThumbnailView, MemopiThumbnailViewItem, MemopiThumbnailViewDelegate>>;
+
+// A placeholder of 275 x 165 at (0, 100): three rows of 55 are visible.
+template <class G> class ThumbnailViewsTest : public PrinceThumbnailFixture {
+    using View = typename G::View;
+    using Item = typename G::Item;
+    using Delegate = typename G::Delegate;
+
+protected:
+    void SetUp() override {
+        PrinceThumbnailFixture::SetUp();
+        placeholder = engine::Node::create();
+        placeholder->setContentSize(engine::Size(275, 165));
+        placeholder->setPosition(engine::Vec2(0, 100));
+        scene->addChild(placeholder);
+        delegate = Delegate::create();
+        delegate->itemCount = [this] { return count; };
+        delegate->updateItem = [this](View*, Item* item, int c, int r) {
+            updated.push_back(View::convertIndex(c, r));
+            item->setStatus(Item::Status::createEmptyStatus(true, 0, 0)); // taps at once
+        };
+        delegate->onTap = [this](View* v, Item*, int c, int r) {
+            taps.push_back(View::convertIndex(c, r));
+            offsetAtTap = v->getScrollOffset();
+        };
+        delegate->getScrollView = [this]() -> engine::ScrollView* {
+            return view ? view->getThumbnailView()->getTableView() : nullptr;
+        };
+        delegate->isClickEventEnabled = [this] { return clickEvent; };
+    }
+    void TearDown() override {
+        view.reset();
+        PrinceThumbnailFixture::TearDown();
+    }
+    void build() {
+        view.reset(View::create(placeholder, delegate));
+        frames(1);
+    }
+    // The centre of a cell of row 0 with the list at its top.
+    static engine::Vec2 centre(int column) {
+        return engine::Vec2(3 + 55.f * static_cast<float>(column) + 25, 235);
+    }
+    void drag(float fromY, float toY, int steps) {
+        engine::input::touchBegan(1, 140, fromY);
+        for (int i = 1; i <= steps; ++i) {
+            engine::input::touchMoved(1, 140, fromY + (toY - fromY) * static_cast<float>(i) / steps);
+            frames(1);
+        }
+        engine::input::touchEnded(1, 140, toY);
+    }
+
+    int count = 7;
+    bool clickEvent = false;
+    std::vector<int> updated;
+    std::vector<int> taps;
+    float offsetAtTap = -1;
+    engine::Node* placeholder = nullptr;
+    Delegate* delegate = nullptr;
+    std::unique_ptr<View> view;
+};
+TYPED_TEST_SUITE(ThumbnailViewsTest, Grids);
+
+TYPED_TEST(ThumbnailViewsTest, FivePerRowCentredAndTheRestHidden) {
+    this->build();
+    EXPECT_EQ(TypeParam::View::getColumnNum(), 5);
+    int column = -1, row = -1;
+    EXPECT_EQ(TypeParam::View::convertIndex(12, column, row), 2);
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(TypeParam::View::convertIndex(2, 2), 12);
+    // The table may fill its rows more than once; never for the empty places.
+    EXPECT_EQ(std::set<int>(this->updated.begin(), this->updated.end()),
+              (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
+    for (int c = 0; c < 5; ++c) {
+        typename TypeParam::Item* item = this->view->getThumbnailViewItem(c, 0);
+        ASSERT_NE(item, nullptr);
+        EXPECT_FLOAT_EQ(item->getPositionX(), 3 + 55.f * static_cast<float>(c));
+        EXPECT_TRUE(item->isVisible());
+    }
+    for (int c = 0; c < 5; ++c)
+        EXPECT_EQ(this->view->getThumbnailViewItem(c, 1)->isVisible(), c < 2) << c;
+    EXPECT_EQ(this->view->getThumbnailViewItem(0, 2), nullptr);
+    // No click-event node was asked for.
+    EXPECT_EQ(engine::dumpSceneText(this->placeholder).find("ClickEventNode"), std::string::npos);
+}
+
+TYPED_TEST(ThumbnailViewsTest, NoItemsNoRows) {
+    this->count = 0;
+    this->clickEvent = true;
+    this->build();
+    EXPECT_EQ(this->view->getThumbnailViewItem(0, 0), nullptr);
+    EXPECT_TRUE(this->updated.empty());
+    EXPECT_NE(engine::dumpSceneText(this->placeholder).find("ClickEventNode"), std::string::npos);
+}
+
+TYPED_TEST(ThumbnailViewsTest, ScrollingTheLockAndTapsAfterTheListStops) {
+    this->count = 20; // four rows, one more than fits
+    this->build();
+    this->drag(150, 250, 5);
+    this->frames(1);
+    EXPECT_GT(this->view->getScrollOffset(), 20);
+    EXPECT_TRUE(this->taps.empty()); // a drag is no tap
+    this->view->getThumbnailView()->forceStopScrolling();
+    this->view->setScrollOffset(0);
+
+    this->view->setScrollLock(true);
+    EXPECT_TRUE(this->view->isScrollLock());
+    this->drag(150, 250, 5);
+    this->frames(3);
+    EXPECT_FLOAT_EQ(this->view->getScrollOffset(), 0);
+    this->view->setScrollLock(false);
+
+    // Fling, then tap while the list still glides: the list stops before the tap arrives.
+    this->drag(150, 200, 2);
+    const float gliding = this->view->getScrollOffset();
+    this->frames(1);
+    EXPECT_NE(this->view->getScrollOffset(), gliding);
+    // Column 1 in the middle of the view (y 182).
+    engine::input::tap(this->centre(1).x, 182);
+    ASSERT_EQ(this->taps.size(), 1u);
+    const int row = static_cast<int>((265 + this->offsetAtTap - 182) / 55); // row r spans 210 + o - 55r up 55
+    EXPECT_EQ(this->taps[0], row * 5 + 1); // the cell under the finger when the list stopped
+    const float stopped = this->view->getScrollOffset();
+    EXPECT_FLOAT_EQ(this->offsetAtTap, stopped);
+    this->frames(5);
+    EXPECT_FLOAT_EQ(this->view->getScrollOffset(), stopped);
+}
+
+} // namespace

@@ -1,0 +1,517 @@
+// The request layer end to end against the fixture game server over loopback.
+#include <gtest/gtest.h>
+
+#include "engine/base/Scheduler.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/Config/ConfigLogin.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/sdk/LoginManager.h"
+#include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/network/HttpRequestCommon.h"
+#include "Classes/zelklib/network/RequestSigning.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/base/Log.h"
+#include "engine/network/HttpClient.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/jni/JniRegistry.h"
+#include "engine/scene/Director.h"
+#include "tests/support/FixtureServer.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Records what the request layer tells a screen, in order.
+struct Recorder : INetworkManager {
+    std::vector<std::string> events;
+    bool lockedAtEnd = true;
+    std::function<void()> onError;
+    void eventConnectionStart(std::string p) override { events.push_back("start " + p); }
+    void eventConnectionEnd(std::string p, engine::Ref*) override {
+        lockedAtEnd = ApplicationManager::getInstance()->isLocked();
+        events.push_back("end " + p);
+    }
+    void eventConnectionError(std::string p, engine::Ref*) override {
+        events.push_back("error " + p);
+        if (onError) onError();
+    }
+    void eventConnectionReview() override { events.push_back("review"); }
+    void eventConnectionUpdateApplication() override { events.push_back("update-app"); }
+    void eventConnectionUpdateResource() override { events.push_back("update-resource"); }
+    void eventConnectionUpdateMaster(bool f) override {
+        events.push_back(f ? "update-master true" : "update-master false");
+    }
+    void eventConnectionMaintenance(engine::ValueMap m) override {
+        events.push_back("maintenance " + m["result"].asValueMap()["maintenance_msg"].asString());
+    }
+    void eventConnectionRetryNotify(engine::Ref*, bool retry) override {
+        events.push_back(retry ? "retry-notify true" : "retry-notify false");
+    }
+};
+
+class TestRequest : public ConfigBase {
+public:
+    engine::ValueMap body;
+    engine::ValueMap reply;
+    int setups = 0;
+    engine::ValueMap putBack() override { return body; }
+    void setup(const engine::ValueMap& map) override {
+        reply = map;
+        ++setups;
+    }
+};
+
+class RequestLayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fixture::FixtureServerOptions options;
+        options.serverTime = "2025-12-10 15:06:26";
+        options.rejectBadSignature = true;
+        server = std::make_unique<fixture::FixtureServer>(options);
+        ASSERT_TRUE(server->start());
+        ConfigEnvironment::getInstance()->setSettings(
+            {server->baseUrl(), "pelmora", server->baseUrl(), server->baseUrl() + "cdn/", "test"});
+        HttpRequestCommon::getInstance()->setClientName("Orvanel");
+        // The Java side's answers.
+        auto* jni = engine::JniRegistry::getInstance();
+        auto text = [jni](const char* cls, const char* method, std::string value) {
+            jni->registerStaticMethod(cls, method, "()Ljava/lang/String;",
+                                      [value](const engine::JniCall&) { return engine::JniValue(value); });
+        };
+        text("com.kolvex.zelklib.BuildInfo", "getVersionName", "1.2.3");
+        text("com.kolvex.zelklib.BuildInfo", "getModelName", "Pixel");
+        text("com.kolvex.zelklib.BuildInfo", "getOSVersion", "14");
+        text("com/kolvex/pelmora/android/AppInfo", "getAppName", "pelmora");
+        jni->registerStaticMethod("com.kolvex.zelklib.BuildInfo", "getVersionCode", "()I",
+                                  [](const engine::JniCall&) { return engine::JniValue(123); });
+        jni->registerStaticMethod("com/kolvex/pelmora/android/CommonSDK", "channelId", "()I",
+                                  [](const engine::JniCall&) { return engine::JniValue(7); });
+        _tmp = std::make_unique<testsupport::TempDir>("pelmora-request");
+        dir = _tmp->path();
+        oldWritable = engine::FileUtils::getInstance()->getWritablePath();
+        engine::FileUtils::getInstance()->setWritablePath(dir + "/");
+        PlatformUtils::resetForTests();
+        PlatformUtils::set64AccoutId("42");
+        PlatformUtils::_loginKey = "LOGINKEY-SECRET";
+        PlatformUtils::_resourceVersion = "r9";
+        PlatformUtils::_masterVersion = "m1";
+        LoginManager::GetInstance()->m_Uid = "qu1";
+        LoginManager::GetInstance()->m_UserName = "player";
+        LoginManager::GetInstance()->m_sdkName = "sdk";
+        ConfigLogin::getInstance()->_gameServerId = 1;
+        TimeSyncLogic::getInstance()->resetForTesting();
+    }
+    void TearDown() override {
+        // Nothing may stay in flight for the next test.
+        pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s);
+        server->stop();
+        engine::HttpClient::destroyInstance();
+        TimeSyncLogic::getInstance()->resetForTesting();
+        engine::Director::destroyInstance();
+        PlatformUtils::resetForTests();
+        LoginManager::GetInstance()->m_Uid.clear();
+        LoginManager::GetInstance()->m_UserName.clear();
+        LoginManager::GetInstance()->m_sdkName.clear();
+        engine::JniRegistry::getInstance()->clear();
+        engine::FileUtils::getInstance()->setWritablePath(oldWritable);
+        _tmp.reset();
+    }
+    // Runs frames until done. Unless frames are to run while a request is on the wire,
+    // no frame runs between a send and its reply reaching the main thread: how many
+    // frames a loopback round trip takes then does not depend on how busy the machine is.
+    bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds bound,
+                   bool framesWhileInFlight = false) {
+        auto deadline = std::chrono::steady_clock::now() + bound;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            bool waiting = !framesWhileInFlight && HttpRequestCommon::getInstance()->getInFlightCount() > 0 &&
+                           engine::Director::getInstance()->getScheduler()->pendingMainThreadFunctions() == 0;
+            if (!waiting) engine::Director::getInstance()->mainLoop();
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
+    // Sends and waits until the transport is idle again and the end notice had its chance.
+    void sendAndWait(TestRequest* r, const std::string& path, bool framesWhileInFlight = false) {
+        ASSERT_TRUE(r->sendTo(path));
+        ASSERT_TRUE(pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s,
+                              framesWhileInFlight));
+        engine::Director::getInstance()->mainLoop();
+    }
+    std::unique_ptr<fixture::FixtureServer> server;
+    std::unique_ptr<testsupport::TempDir> _tmp;
+    std::string dir, oldWritable;
+};
+
+TEST_F(RequestLayerTest, GoldenUrlAndBody) {
+    engine::RefPtr<TestRequest> r(new TestRequest());
+    r->release();
+    Recorder rec;
+    r->setDelegate(&rec);
+    r->body = {{"questId", engine::Value(5)},
+               {"accountId", engine::Value("999")},
+               {"name", engine::Value("\xe5{\":")}};
+    server->setReply("quest/play/start", R"({"status":0,"result":{"ok":1}})");
+    sendAndWait(r.get(), "quest/play/start");
+
+    auto reqs = server->requests();
+    ASSERT_EQ(reqs.size(), 1u);
+    const auto& q = reqs[0];
+    EXPECT_EQ(q.method, "POST");
+    EXPECT_EQ(q.target, "/pelmora/quest/play/start/");
+    EXPECT_EQ(q.header("User-Agent"), "Orvanel/1.2.3");
+    EXPECT_TRUE(q.hashValid);
+    EXPECT_TRUE(q.checkKeyValid);
+    // Keys in byte order ("OSVersion" first), the common "accountId" wins over the
+    // request's own, lowercase percent-encoding of the whole JSON text, then "hash".
+    const std::string time = q.paramValue("requestTime").value_or("");
+    const std::string checkKey = q.paramValue("checkKey").value_or("");
+    const std::string uuid = PlatformUtils::getUUID();
+    EXPECT_EQ(time.size(), 14u);
+    EXPECT_EQ(uuid.size(), 32u);
+    const std::string golden =
+        "param=%7b%22OSVersion%22%3a%2214%22%2c%22accountId%22%3a%2242%22%2c%22api%22%3a%22pelmora%22%2c"
+        "%22appVersion%22%3a%221.2.3%22%2c%22buildVersion%22%3a%22123%22%2c%22channelid%22%3a%227%22%2c"
+        "%22channelname%22%3a%22" +
+        LoginManager::GetInstance()->channelName() + "%22%2c%22checkKey%22%3a%22" + checkKey +
+        "%22%2c"
+        "%22clientOffset%22%3a%220%22%2c%22deviceName%22%3a%22Pixel%22%2c%22loginKey%22%3a%22LOGINKEY-SECRET%"
+        "22%2c"
+        "%22masterVersion%22%3a%22m1%22%2c%22name%22%3a%22%e5%7b%5c%22%3a%22%2c%22qoro_serverid%22%3a%221%22%"
+        "2c"
+        "%22qoro_userid%22%3a%22qu1%22%2c%22questId%22%3a5%2c%22requestTime%22%3a%22" +
+        time +
+        "%22%2c"
+        "%22resourceVersion%22%3a%22r9%22%2c%22sdkDeviceInfo%22%3a%22%3bPixel%20%5c%2f%20%3b%3b" +
+        LoginManager::GetInstance()->getAppBundleID() +
+        "%22%2c"
+        "%22sdkName%22%3a%22player%22%2c%22sdkSex%22%3a%223%22%2c%22uuid%22%3a%22" +
+        uuid +
+        "%22%7d"
+        "&hash=" +
+        RequestSigning::requestHash(q.paramText);
+    EXPECT_EQ(q.body, golden);
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"end quest/play/start"}));
+    EXPECT_EQ(r->reply["result"].asValueMap()["ok"].asInt(), 1);
+    EXPECT_FALSE(rec.lockedAtEnd);
+}
+
+TEST_F(RequestLayerTest, OneRequestAtATime) {
+    server->setReply("a", R"({"status":0,"n":"a"})");
+    server->setReply("b", R"({"status":0,"n":"b"})");
+    fixture::Fault slow;
+    slow.delay = 1500ms; // well over a second of frames, however busy the machine
+    server->setFault("a", slow);
+    engine::RefPtr<TestRequest> a(new TestRequest()), b(new TestRequest());
+    a->release();
+    b->release();
+    Recorder rec;
+    a->setDelegate(&rec);
+    b->setDelegate(&rec);
+    ASSERT_TRUE(a->sendTo("a"));
+    EXPECT_TRUE(ApplicationManager::getInstance()->isLocked());
+    ASSERT_TRUE(b->sendTo("b")); // refused by the transport, tried again every 0.3 s
+    EXPECT_EQ(HttpRequestCommon::getInstance()->queueSize(), 1u);
+    std::size_t most = 0;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            most = std::max(most, HttpRequestCommon::getInstance()->queueSize());
+            return b->setups == 1;
+        },
+        10s, true));
+    pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s, true);
+    engine::Director::getInstance()->mainLoop();
+    EXPECT_EQ(most, 1u);
+    EXPECT_EQ(server->apiPaths(), (std::vector<std::string>{"a", "b"}));
+    // b's own round trip runs while frames do: on a busy machine it may earn a notice too.
+    std::vector<std::string> events;
+    for (const auto& e : rec.events)
+        if (e != "start b") events.push_back(e);
+    EXPECT_EQ(events, (std::vector<std::string>{"start a", "end a", "end b"}));
+    EXPECT_FALSE(rec.lockedAtEnd);
+    EXPECT_FALSE(ApplicationManager::getInstance()->isLocked());
+    EXPECT_FALSE(a->sendTo(""));
+    EXPECT_EQ(server->requests().size(), 2u);
+}
+
+struct StatusCase {
+    std::string body;
+    int httpStatus;
+    std::vector<std::string> events;
+    int setups;
+};
+
+TEST_F(RequestLayerTest, ReplyStatusRoads) {
+    const std::vector<std::string> err = {"retry-notify false", "error p"};
+    const StatusCase cases[] = {
+        {R"({"status":0,"x":1})", 200, {"end p"}, 1},
+        {R"({"x":1})", 200, {"end p"}, 1}, // no "status": a success
+        {R"({"status":"0","x":1})", 200, {"end p"}, 1},
+        {R"({"status":1,"result":{"maintenance_msg":"soon"}})", 200, {"maintenance soon"}, 0},
+        {R"({"status":1,"result":{"maintenance_msg":"soon"}})", 503, {"maintenance soon"}, 0},
+        {R"({"status":5})", 200, {"update-app"}, 0},
+        {R"({"status":6})", 200, {"update-resource"}, 0},
+        {R"({"status":7})", 500, {"update-master true"}, 0},
+        {R"({"status":70})", 200, {"update-master false"}, 0},
+        {R"({"status":45})", 200, {"review"}, 0},
+        {R"({"status":2,"result":{"errorCode":105}})", 200, err, 0},
+        {R"({"status":3})", 200, err, 0},
+        {R"({"status":16})", 200, err, 0},
+        {R"({"status":34})", 200, err, 0},
+        {R"({"status":901})", 200, err, 0},
+        {R"({"status":0})", 500, err, 0},
+        {R"({})", 200, {"retry-notify true", "error p"}, 0}, // an empty map
+        {R"([1,2])", 200, err, 0},                           // not an object
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body + " HTTP " + std::to_string(c.httpStatus));
+        server->setReply("p", c.body, c.httpStatus);
+        engine::RefPtr<TestRequest> r(new TestRequest());
+        r->release();
+        Recorder rec;
+        r->setDelegate(&rec);
+        sendAndWait(r.get(), "p");
+        EXPECT_EQ(rec.events, c.events);
+        EXPECT_EQ(r->setups, c.setups);
+        EXPECT_FALSE(ApplicationManager::getInstance()->isLocked());
+    }
+}
+
+struct FailureCase {
+    const char* what;
+    fixture::FaultKind kind;
+    int httpStatus;
+    bool retry; // the retry argument of the notice
+};
+
+TEST_F(RequestLayerTest, FailedTransfersAndBrokenReplies) {
+    const FailureCase cases[] = {
+        {"dropped connection", fixture::FaultKind::Drop, 0, true},
+        {"malformed body", fixture::FaultKind::Malformed, 0, false},
+        {"truncated JSON", fixture::FaultKind::TruncatedBody, 0, false},
+        {"cut off mid-body", fixture::FaultKind::CutOff, 0, true},
+        {"HTML error page (a complete answer)", fixture::FaultKind::Malformed, 502, false},
+    };
+    server->setReply("p", R"({"status":0,"result":{"errorCode":1,"items":[1,2,3,4,5,6,7,8,9,10]}})");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixture::Fault f;
+        f.kind = c.kind;
+        f.httpStatus = c.httpStatus;
+        f.count = 1;
+        server->setFault("p", f);
+        engine::RefPtr<TestRequest> r(new TestRequest());
+        r->release();
+        Recorder rec;
+        r->setDelegate(&rec);
+        sendAndWait(r.get(), "p");
+        EXPECT_EQ(rec.events, (std::vector<std::string>{c.retry ? "retry-notify true" : "retry-notify false",
+                                                        "error p"}));
+        EXPECT_EQ(r->setups, 0);
+        EXPECT_TRUE(r->getLoginAble());
+        EXPECT_FALSE(r->getRetryAble());
+        EXPECT_FALSE(ApplicationManager::getInstance()->isLocked());
+        // The next request goes through as usual.
+        Recorder again;
+        r->setDelegate(&again);
+        EXPECT_TRUE(r->retryRequest());
+        pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s);
+        engine::Director::getInstance()->mainLoop();
+        EXPECT_EQ(again.events, (std::vector<std::string>{"end p"}));
+    }
+}
+
+TEST_F(RequestLayerTest, ErrorFlagsAndTexts) {
+    server->setReply(
+        "p",
+        R"({"status":2,"result":{"errorCode":105,"errorMessage":"m","errorMsg":"shown","retryAble":true}})");
+    engine::RefPtr<TestRequest> r(new TestRequest());
+    r->release();
+    Recorder rec;
+    r->setDelegate(&rec);
+    sendAndWait(r.get(), "p");
+    EXPECT_EQ(r->getResultCode(), 2);
+    EXPECT_EQ(r->getErrorCode(), 105);
+    EXPECT_EQ(r->getErrorMessage(), "m");
+    EXPECT_EQ(r->getErrorMSG(), "shown");
+    EXPECT_TRUE(r->getRetryAble());
+    EXPECT_FALSE(r->getCloseAble());
+    EXPECT_TRUE(r->getLoginAble());
+}
+
+TEST_F(RequestLayerTest, RequestLetGoWhileInFlight) {
+    server->setReply("p", R"({"status":0,"requestTokenKey":"00112233445566778899aabbccddeeff"})");
+    fixture::Fault slow;
+    slow.delay = 50ms;
+    server->setFault("p", slow);
+    Recorder rec;
+    auto* r = new TestRequest();
+    r->setDelegate(&rec);
+    ASSERT_TRUE(r->sendTo("p"));
+    r->release();
+    ASSERT_TRUE(pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s));
+    EXPECT_TRUE(rec.events.empty());
+    EXPECT_FALSE(ApplicationManager::getInstance()->isLocked());
+    ASSERT_TRUE(PlatformUtils::getRequestToken().has_value());
+    EXPECT_EQ((*PlatformUtils::getRequestToken())[15], 0xff);
+}
+
+TEST_F(RequestLayerTest, DelegateMayLetGoInsideItsHandler) {
+    server->setReply("p", R"({"status":2})");
+    Recorder rec;
+    auto* r = new TestRequest();
+    rec.onError = [&r] {
+        if (r) r->release();
+        r = nullptr;
+    };
+    r->setDelegate(&rec);
+    ASSERT_TRUE(r->sendTo("p"));
+    ASSERT_TRUE(pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s));
+    EXPECT_EQ(r, nullptr);
+    EXPECT_FALSE(ApplicationManager::getInstance()->isLocked());
+}
+
+TEST_F(RequestLayerTest, ServerTimeAndReplyDigestAreTakenOver) {
+    server->setReply("p", R"({"status":0,"serverTime":"2025-12-10 15:06:26.5"})");
+    engine::RefPtr<TestRequest> r(new TestRequest());
+    r->release();
+    Recorder rec;
+    r->setDelegate(&rec);
+    sendAndWait(r.get(), "p");
+    EXPECT_EQ(ConfigBase::_ttServerTime, ConfigBase::strToTime("2025-12-10 15:06:26"));
+    EXPECT_EQ(TimeSyncLogic::getInstance()->getLastServerTime(), ConfigBase::_ttServerTime * 1000 + 500);
+    EXPECT_EQ(PlatformUtils::_requestHashShuffleCount & 2, 0);
+
+    // A reply whose digest does not match sets bit 1 and is processed all the same.
+    fixture::Reply bad = fixture::Reply::json(R"({"status":0})");
+    bad.headers.emplace_back("X-Reply-Digest", "00000000000000000000000000000000");
+    server->setReply("p", bad);
+    sendAndWait(r.get(), "p");
+    EXPECT_EQ(PlatformUtils::_requestHashShuffleCount & 2, 2);
+    EXPECT_EQ(r->setups, 2);
+}
+
+TEST_F(RequestLayerTest, StartNoticeAfterOneSecondOnly) {
+    server->setReply("p", R"({"status":0})");
+    engine::RefPtr<TestRequest> r(new TestRequest());
+    r->release();
+    Recorder quick;
+    r->setDelegate(&quick);
+    sendAndWait(r.get(), "p");
+    EXPECT_EQ(quick.events, (std::vector<std::string>{"end p"}));
+
+    // Frames run while the reply is held back: 1.5 s of real waiting is well over a
+    // second of ticks, however busy the machine.
+    fixture::Fault slow;
+    slow.delay = 1500ms;
+    server->setFault("p", slow);
+    Recorder rec;
+    r->setDelegate(&rec);
+    sendAndWait(r.get(), "p", true);
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"start p", "end p"}));
+}
+
+TEST_F(RequestLayerTest, SecretsNeverReachTheLog) {
+    std::vector<std::string> lines;
+    std::mutex m;
+    int sink = engine::addLogSink([&](engine::LogLevel, const std::string& l) {
+        std::lock_guard<std::mutex> lock(m);
+        lines.push_back(l);
+    });
+    ConfigLogin login;
+    login._accessKey = "ACCESS-SECRET";
+    login._sessionId = "SESSION-SECRET";
+    Recorder rec;
+    login.setDelegate(&rec);
+    server->setReply(
+        "account/login",
+        R"({"status":0,"requestTokenKey":"TOKEN-SECRET","result":{"accountId":"42","loginKey":"LK-SECRET",)"
+        R"("transfer":{"password":"PW-SECRET","list":[{"hash":"H-SECRET"}]}}})");
+    ASSERT_TRUE(login.sendTo("account/login"));
+    ASSERT_TRUE(pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s));
+    engine::removeLogSink(sink);
+    std::string all;
+    for (const auto& l : lines)
+        all += l + "\n";
+    const std::vector<std::string> secrets = {
+        "ACCESS-SECRET", "SESSION-SECRET", "TOKEN-SECRET",    "LK-SECRET",
+        "PW-SECRET",     "H-SECRET",       "LOGINKEY-SECRET", PlatformUtils::getUUID()};
+    for (const std::string& secret : secrets)
+        EXPECT_EQ(all.find(secret), std::string::npos) << secret;
+    EXPECT_NE(all.find("<redacted>"), std::string::npos);
+    EXPECT_NE(all.find("account/login"), std::string::npos);
+    EXPECT_EQ(PlatformUtils::_loginKey, "LK-SECRET");
+    EXPECT_TRUE(server->requests().at(0).hashValid);
+}
+
+TEST_F(RequestLayerTest, CacheAndAssetGets) {
+    server->setReply("cache/item", R"({"status":0,"v":3})");
+    engine::RefPtr<TestRequest> r(new TestRequest());
+    r->release();
+    Recorder rec;
+    r->setDelegate(&rec);
+    ASSERT_TRUE(r->getFromCacheServer("cache/item"));
+    ASSERT_TRUE(pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s));
+    engine::Director::getInstance()->mainLoop();
+    auto reqs = server->requests();
+    ASSERT_EQ(reqs.size(), 1u);
+    EXPECT_EQ(reqs[0].method, "GET");
+    EXPECT_EQ(reqs[0].path, "/pelmora/cache/item");
+    EXPECT_EQ(reqs[0].target.size(), reqs[0].path.size() + 3 + 14); // "?t=" and the request time
+    EXPECT_EQ(reqs[0].header("User-Agent"), "Orvanel/1.2.3");
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"end cache/item"}));
+
+    // A direct GET: the path is the whole URL, no body and no header.
+    server->setReply("/direct.json", R"({"d":1})");
+    ASSERT_TRUE(r->sendTo(server->baseUrl() + "direct.json", false, true));
+    ASSERT_TRUE(pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s));
+    reqs = server->requests();
+    ASSERT_EQ(reqs.size(), 2u);
+    EXPECT_EQ(reqs[1].target, "/direct.json");
+    EXPECT_FALSE(reqs[1].hasHeader("User-Agent"));
+    EXPECT_EQ(r->getResponseCode(), 200);
+}
+
+TEST_F(RequestLayerTest, BeforeTheFirstLoginAndWithoutClientName) {
+    PlatformUtils::set64AccoutId("");
+    PlatformUtils::_loginKey.clear();
+    HttpRequestCommon::getInstance()->setClientName("");
+    server->setReply("p", R"({"status":0})");
+    engine::RefPtr<TestRequest> r(new TestRequest());
+    r->release();
+    Recorder rec;
+    r->setDelegate(&rec);
+    sendAndWait(r.get(), "p");
+    HttpRequestCommon::getInstance()->setClientName("Orvanel");
+    auto reqs = server->requests();
+    ASSERT_EQ(reqs.size(), 1u);
+    EXPECT_EQ(reqs[0].paramValue("accountId"), "");
+    EXPECT_FALSE(reqs[0].paramValue("loginKey").has_value());
+    EXPECT_FALSE(reqs[0].hasHeader("User-Agent"));
+    EXPECT_TRUE(reqs[0].hashValid);
+    EXPECT_EQ(r->toJSON(), ""); // no fields of its own: the common fields alone
+
+    // An asset-server read: the asset address, the request time, no retry by timer.
+    server->setReply("/cdn/list.json", R"({"status":0})");
+    ASSERT_TRUE(r->resourceRequest("list.json"));
+    ASSERT_TRUE(pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s));
+    reqs = server->requests();
+    ASSERT_EQ(reqs.size(), 2u);
+    EXPECT_EQ(reqs[1].path, "/cdn/list.json");
+    EXPECT_EQ(reqs[1].query.count("t"), 1u);
+}
+
+} // namespace

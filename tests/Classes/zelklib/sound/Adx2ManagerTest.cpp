@@ -1,0 +1,97 @@
+#include "Classes/zelklib/sound/Adx2Manager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "middleware/inspect/Sound.h"
+#include "tests/Classes/zelklib/sound/SoundFixture.h"
+
+using Strings = std::vector<std::string>;
+
+namespace {
+
+class Adx2ManagerTest : public soundtest::SoundFixture {
+protected:
+    Adx2Manager* adx = nullptr;
+    void SetUp() override {
+        SoundFixture::SetUp();
+        adx = Adx2Manager::getInstance();
+    }
+};
+
+TEST_F(Adx2ManagerTest, SetUpLoadsThePreinstalledBank) {
+    EXPECT_FALSE(adx->soundStopped);
+    ASSERT_EQ(1u, adx->getAcbList().size());
+    EXPECT_EQ("sounds/android/preinstall.acb", adx->getAcbList()[0].name);
+    EXPECT_TRUE(adx->isExistSoundData("11001"));
+    EXPECT_EQ(2000, adx->getMELength("v001"));
+    EXPECT_EQ(0, adx->getMELength("nothing"));
+    EXPECT_FALSE(adx->isExistSoundData("nothing"));
+}
+
+TEST_F(Adx2ManagerTest, CurrentMusicIsNotRestarted) {
+    EXPECT_NE(0u, adx->playADXBGM("00001"));
+    EXPECT_EQ(0u, adx->playADXBGM("00001"));
+    EXPECT_EQ((Strings{"00001"}), started());
+    EXPECT_EQ("00001", adx->getCurrentBgmCueName());
+    // Another cue starts at once; the old one is left to the fader.
+    adx->playADXBGM("00002");
+    EXPECT_EQ((Strings{"00001", "00002"}), started());
+    EXPECT_EQ((Strings{"00002"}), playing());
+    adx->stopADXBGM();
+    EXPECT_FALSE(adx->playingBGM());
+    EXPECT_EQ("", adx->getCurrentBgmCueName());
+    adx->playADXBGM("00002");
+    EXPECT_EQ(3u, started().size());
+    adx->stopBgmNoWait(false);
+    EXPECT_EQ("", adx->getCurrentBgmCueName());
+}
+
+TEST_F(Adx2ManagerTest, BanksAreReferenceCounted) {
+    auto* h = adx->loadAcb("sounds/android/extra.acb");
+    ASSERT_NE(nullptr, h);
+    EXPECT_EQ(h, adx->loadAcb("sounds/android/extra.acb", "sounds/android/other.awb"));
+    adx->releaseAcb(h);
+    EXPECT_TRUE(adx->isExistSoundData("20001"));
+    adx->releaseAcb(h);
+    EXPECT_FALSE(adx->isExistSoundData("20001"));
+    h = adx->loadAcb("sounds/android/extra.acb");
+    adx->loadAcb("sounds/android/extra.acb");
+    adx->releaseAcbImmediate("sounds/android/extra.acb");
+    EXPECT_FALSE(adx->isExistSoundData("20001"));
+    EXPECT_EQ(nullptr, adx->loadAcb("sounds/android/missing.acb"));
+    EXPECT_EQ(1u, adx->getAcbList().size());
+    adx->releaseAcb(reinterpret_cast<CriAtomExAcbTag*>(0x1)); // unknown handle: nothing
+    EXPECT_EQ(1u, adx->getAcbList().size());
+}
+
+TEST_F(Adx2ManagerTest, BackgroundAndForegroundAreIdempotent) {
+    adx->enterForeground(); // not stopped: nothing
+    EXPECT_FALSE(middleware::inspect::soundOutputStopped());
+    adx->enterBackground();
+    adx->enterBackground();
+    EXPECT_TRUE(adx->soundStopped);
+    EXPECT_TRUE(middleware::inspect::soundOutputStopped());
+    adx->enterForeground();
+    EXPECT_FALSE(adx->soundStopped);
+    EXPECT_FALSE(middleware::inspect::soundOutputStopped());
+}
+
+TEST_F(Adx2ManagerTest, PauseResumeAndVolumes) {
+    adx->playADXBGM("00001");
+    adx->playADXSE("11001");
+    adx->pause();
+    for (const auto& p : middleware::inspect::soundPlaybacks())
+        EXPECT_TRUE(p.paused) << p.cue;
+    adx->resume();
+    for (const auto& p : middleware::inspect::soundPlaybacks())
+        EXPECT_FALSE(p.paused) << p.cue;
+    adx->setADXBGMVolume(0.25f);
+    EXPECT_FLOAT_EQ(0.25f, adx->getADXBGMVolume());
+    adx->stopSeNoWaitWithPlaybackIdList({}, true);
+    EXPECT_TRUE(adx->playingSE());
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+#include <cjson/cJSON.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "Classes/zelklib/utils/CCJSONConverter.h"
+
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+
+namespace {
+
+std::string print(const ValueMap& m) {
+    char* text = CCJSONConverter::getInstance()->strFrom(m);
+    std::string out = text ? text : "";
+    std::free(text);
+    return out;
+}
+
+TEST(CCJSONConverter, ConvertsEveryJsonKind) {
+    ValueMap m =
+        CCJSONConverter::getInstance()->dictionaryFrom(R"({"a":1,"b":[true,null,"x"],"c":{"d":2.5}})");
+    ASSERT_EQ(3u, m.size());
+    EXPECT_EQ(Value(1.0), m["a"]);
+    const ValueVector& b = m["b"].asValueVector();
+    ASSERT_EQ(3u, b.size());
+    EXPECT_EQ(Value(true), b[0]);
+    EXPECT_TRUE(b[1].isNull());
+    EXPECT_EQ(Value("x"), b[2]);
+    EXPECT_EQ(Value(2.5), m["c"].asValueMap().at("d"));
+}
+
+TEST(CCJSONConverter, FirstOfRepeatedNamesWins) {
+    ValueMap m = CCJSONConverter::getInstance()->dictionaryFrom(R"({"a":1,"a":2})");
+    EXPECT_EQ(Value(1.0), m["a"]);
+}
+
+TEST(CCJSONConverter, NonObjectRootsGiveEmptyMaps) {
+    for (const char* text : {"{not json", "[1,2]", "\"x\"", "", "3"}) {
+        EXPECT_TRUE(CCJSONConverter::getInstance()->dictionaryFrom(text).empty()) << text;
+    }
+    EXPECT_TRUE(CCJSONConverter::getInstance()->dictionaryFrom(nullptr).empty());
+}
+
+TEST(CCJSONConverter, PrintsKindsAndLeavesOutByteAndIntKeyMaps) {
+    ValueMap m;
+    m["n"] = Value();
+    m["byte"] = Value(static_cast<unsigned char>(7));
+    m["ikm"] = Value(engine::ValueMapIntKey{{1, Value(1)}});
+    m["i"] = Value(42);
+    m["f"] = Value(0.5f);
+    m["s"] = Value("t\"q");
+    m["l"] = Value(ValueVector{Value(1), Value(static_cast<unsigned char>(1)), Value(false)});
+    std::string text = print(m);
+    ValueMap back = CCJSONConverter::getInstance()->dictionaryFrom(text.c_str());
+    EXPECT_EQ(5u, back.size()) << text;
+    EXPECT_TRUE(back.count("n") && back["n"].isNull());
+    EXPECT_FALSE(back.count("byte"));
+    EXPECT_FALSE(back.count("ikm"));
+    EXPECT_EQ(Value(42.0), back["i"]);
+    EXPECT_EQ(Value(0.5), back["f"]);
+    EXPECT_EQ(Value("t\"q"), back["s"]);
+    // The byte element is skipped, so the list shrinks to two.
+    EXPECT_EQ(Value(ValueVector{Value(1.0), Value(false)}), back["l"]);
+    EXPECT_NE(std::string::npos, text.find("\"i\":\t42")) << text;
+    EXPECT_EQ(std::string::npos, text.find("42.")) << "whole numbers print without a fraction";
+}
+
+// Every JSON number travels as a double: integers above 2^53 lose their low bits both
+// ways. Readers that need exact large ids must take them as texts.
+TEST(CCJSONConverter, IntegersBeyond2To53AreNotExact) {
+    ValueMap in =
+        CCJSONConverter::getInstance()->dictionaryFrom(R"({"big":9007199254740993,"ok":9007199254740992})");
+    EXPECT_EQ(Value::Type::DOUBLE, in["big"].getType());
+    EXPECT_EQ(9007199254740992LL, in["big"].asInt64()); // ...993 rounded to even
+    EXPECT_EQ(9007199254740992LL, in["ok"].asInt64());
+
+    // On the way out a 64-bit integer becomes the nearest double, printed exactly.
+    ValueMap out;
+    out["v"] = Value(static_cast<long long>(9007199254740993LL));
+    out["id"] = Value(static_cast<long long>(1234567890123456LL)); // 16 digits, below 2^53
+    out["x"] = Value(0.1);
+    std::string text = print(out);
+    EXPECT_NE(std::string::npos, text.find("9007199254740992")) << text;
+    ValueMap back = CCJSONConverter::getInstance()->dictionaryFrom(text.c_str());
+    EXPECT_EQ(9007199254740992LL, back["v"].asInt64());
+    EXPECT_EQ(1234567890123456LL, back["id"].asInt64());
+    EXPECT_EQ(Value(0.1), back["x"]);
+}
+
+} // namespace

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include "engine/base/Scheduler.h"
+#include "engine/scene/Node.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+
+class SchedulerTest : public EngineFixture {
+protected:
+    // Frames (1-based) on which a callback ran, for a timer scheduled before frame 1.
+    std::vector<int> firingFrames(float interval, unsigned repeat, float delay, int totalFrames) {
+        Node* n = Node::create();
+        scene->addChild(n);
+        std::vector<int> fired;
+        int frame = 0;
+        n->schedule([&](float) { fired.push_back(frame); }, interval, repeat, delay, "t");
+        for (frame = 1; frame <= totalFrames; ++frame)
+            frames(1);
+        n->removeFromParent();
+        return fired;
+    }
+};
+
+TEST_F(SchedulerTest, IntervalRepeatAndDelayFireOnExactFrames) {
+    struct Case {
+        const char* name;
+        float interval;
+        unsigned repeat;
+        float delay;
+        int frames;
+        std::vector<int> expected;
+    };
+    const float f = 1.f / 30.f;
+    const Case cases[] = {
+        {"every frame", 0, kRepeatForever, 0, 4, {1, 2, 3, 4}},
+        {"once after a delay of 10 frames", 0, 0, 10 * f, 15, {10}},
+        {"1 s interval, forever", 1.f, kRepeatForever, 0, 95, {30, 60, 90}},
+        {"0.1 s interval, 2 repeats = 3 calls", 0.1f, 2, 0, 30, {3, 6, 9}},
+        {"delay 0.5 s then every 0.5 s, 1 repeat", 0.5f, 1, 0.5f, 60, {15, 30}},
+        {"interval 0 with repeat 2", 0, 2, 0, 10, {1, 2, 3}},
+        {"delay 0 once fires on the next tick", 0, 0, 0, 3, {1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(firingFrames(c.interval, c.repeat, c.delay, c.frames), c.expected);
+    }
+}
+
+TEST_F(SchedulerTest, UnscheduleFromInsideCallbackStopsAtOnce) {
+    Node* n = Node::create();
+    scene->addChild(n);
+    int a = 0, b = 0;
+    n->schedule(
+        [&](float) {
+            if (++a == 2) {
+                n->unschedule("a");
+                n->unschedule("b"); // another timer, later in the same pass
+            }
+        },
+        "a");
+    n->schedule([&](float) { ++b; }, "b");
+    frames(5);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 1);
+    EXPECT_FALSE(n->isScheduled("a"));
+}
+
+TEST_F(SchedulerTest, PauseResumeAndTimeScale) {
+    Node* n = Node::create();
+    scene->addChild(n);
+    int calls = 0;
+    n->schedule([&](float) { ++calls; }, 0.1f, "t");
+    frames(3);
+    EXPECT_EQ(calls, 1);
+    n->pause();
+    frames(30);
+    EXPECT_EQ(calls, 1);
+    n->resume();
+    frames(3);
+    EXPECT_EQ(calls, 2);
+    Director::getInstance()->getScheduler()->setTimeScale(2.f);
+    frames(3); // 0.2 s of game time
+    EXPECT_EQ(calls, 4);
+    Director::getInstance()->getScheduler()->setTimeScale(1.f);
+}
+
+TEST_F(SchedulerTest, UpdatesRunByPriorityThenOrderBeforeTimers) {
+    Scheduler* s = Director::getInstance()->getScheduler();
+    std::vector<int> order;
+    int t1, t2, t3, t4;
+    s->schedule([&](float) { order.push_back(4); }, &t4, 0, false, "timer");
+    s->scheduleUpdate(&t1, 5, false, [&](float) { order.push_back(1); });
+    s->scheduleUpdate(&t2, -5, false, [&](float) { order.push_back(2); });
+    s->scheduleUpdate(&t3, 5, false, [&](float) { order.push_back(3); });
+    frames(1);
+    EXPECT_EQ(order, (std::vector<int>{2, 1, 3, 4}));
+    s->unscheduleAllForTarget(&t1);
+    s->unscheduleAllForTarget(&t2);
+    s->unscheduleAllForTarget(&t3);
+    s->unscheduleAllForTarget(&t4);
+    s->removeTarget(&t1);
+}
+
+TEST_F(SchedulerTest, SelectorTimerOnRefTarget) {
+    struct Target : Node {
+        int hits = 0;
+        void tick(float) { ++hits; }
+    };
+    auto* t = new Target();
+    t->autorelease();
+    scene->addChild(t);
+    t->schedule(schedule_selector(Target::tick), 0.f, 0, 0.5f);
+    EXPECT_TRUE(t->isScheduled(schedule_selector(Target::tick)));
+    frames(14);
+    EXPECT_EQ(t->hits, 0);
+    frames(1);
+    EXPECT_EQ(t->hits, 1);
+    EXPECT_FALSE(t->isScheduled(schedule_selector(Target::tick)));
+}
+
+TEST_F(SchedulerTest, MainThreadQueueFromWorkersRunsInOrderOnMainThread) {
+    Director* d = Director::getInstance();
+    const int kThreads = 4, kPerThread = 200;
+    std::vector<std::vector<int>> seen(kThreads);
+    std::atomic<int> offMain{0};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < kThreads; ++t) {
+        workers.emplace_back([&, t] {
+            for (int i = 0; i < kPerThread; ++i) {
+                d->performFunctionInMainThread([&, t, i] {
+                    if (!d->isMainThread()) ++offMain;
+                    seen[t].push_back(i);
+                });
+            }
+        });
+    }
+    for (auto& w : workers)
+        w.join();
+    EXPECT_EQ(d->getScheduler()->pendingMainThreadFunctions(),
+              static_cast<std::size_t>(kThreads * kPerThread));
+    frames(1);
+    EXPECT_EQ(offMain.load(), 0);
+    for (int t = 0; t < kThreads; ++t) {
+        ASSERT_EQ(seen[t].size(), static_cast<std::size_t>(kPerThread));
+        for (int i = 0; i < kPerThread; ++i)
+            EXPECT_EQ(seen[t][i], i); // per-thread order kept
+    }
+}
+
+TEST_F(SchedulerTest, FunctionQueuedDuringDrainWaitsForNextFrame) {
+    Director* d = Director::getInstance();
+    int stage = 0;
+    d->performFunctionInMainThread([&] {
+        stage = 1;
+        d->performFunctionInMainThread([&] { stage = 2; });
+    });
+    frames(1);
+    EXPECT_EQ(stage, 1);
+    frames(1);
+    EXPECT_EQ(stage, 2);
+}

@@ -1,0 +1,349 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/SceneDump.h"
+#include "tests/support/EngineFixture.h"
+
+using namespace engine;
+
+class NodeTest : public EngineFixture {
+protected:
+    std::vector<std::string> log;
+};
+
+namespace {
+
+struct TransformCase {
+    const char* name;
+    // parent
+    Vec2 parentPos;
+    Vec2 parentAnchor;
+    Size parentSize;
+    float parentRotation;
+    Vec2 parentScale;
+    float parentSkewX;
+    // child
+    Vec2 childPos;
+    Vec2 childAnchor;
+    Size childSize;
+    float childRotation;
+    Vec2 childScale;
+    // a point in the child's space and where it lands in the world
+    Vec2 local;
+    Vec2 world;
+};
+
+// World positions worked out by hand.
+const TransformCase kTransformCases[] = {
+    {"identity",
+     {0, 0},
+     {0, 0},
+     {100, 100},
+     0,
+     {1, 1},
+     0,
+     {10, 20},
+     {0, 0},
+     {10, 10},
+     0,
+     {1, 1},
+     {1, 2},
+     {11, 22}},
+    {"child anchor centre",
+     {0, 0},
+     {0, 0},
+     {100, 100},
+     0,
+     {1, 1},
+     0,
+     {50, 50},
+     {0.5f, 0.5f},
+     {20, 10},
+     0,
+     {1, 1},
+     {0, 0},
+     {40, 45}},
+    {"parent scaled about its anchor",
+     {100, 100},
+     {0.5f, 0.5f},
+     {40, 40},
+     0,
+     {2, 3},
+     0,
+     {0, 0},
+     {0, 0},
+     {1, 1},
+     0,
+     {1, 1},
+     {0, 0},
+     {60, 40}},
+    // 90 degrees clockwise about the parent's centre: (+x) -> (-y)
+    {"parent rotated 90 cw",
+     {50, 50},
+     {0.5f, 0.5f},
+     {20, 20},
+     90,
+     {1, 1},
+     0,
+     {20, 10},
+     {0, 0},
+     {1, 1},
+     0,
+     {1, 1},
+     {0, 0},
+     {50, 40}},
+    {"child rotated 180 about its centre",
+     {0, 0},
+     {0, 0},
+     {100, 100},
+     0,
+     {1, 1},
+     0,
+     {30, 30},
+     {0.5f, 0.5f},
+     {10, 10},
+     180,
+     {1, 1},
+     {10, 10},
+     {25, 25}},
+    // skewX 45 shifts x by y*tan(45)
+    {"parent skewed 45 in x",
+     {0, 0},
+     {0, 0},
+     {100, 100},
+     0,
+     {1, 1},
+     45,
+     {0, 10},
+     {0, 0},
+     {1, 1},
+     0,
+     {1, 1},
+     {0, 0},
+     {10, 10}},
+    {"negative scale mirrors",
+     {100, 0},
+     {0, 0},
+     {10, 10},
+     0,
+     {-1, 1},
+     0,
+     {5, 5},
+     {0, 0},
+     {1, 1},
+     0,
+     {1, 1},
+     {0, 0},
+     {95, 5}},
+};
+
+} // namespace
+
+TEST_F(NodeTest, TransformsUnderRotatedScaledSkewedParents) {
+    for (const auto& c : kTransformCases) {
+        SCOPED_TRACE(c.name);
+        Node* parent = Node::create();
+        parent->setAnchorPoint(c.parentAnchor);
+        parent->setContentSize(c.parentSize);
+        parent->setPosition(c.parentPos);
+        parent->setRotation(c.parentRotation);
+        parent->setScale(c.parentScale.x, c.parentScale.y);
+        parent->setSkewX(c.parentSkewX);
+        Node* child = Node::create();
+        child->setAnchorPoint(c.childAnchor);
+        child->setContentSize(c.childSize);
+        child->setPosition(c.childPos);
+        child->setRotation(c.childRotation);
+        child->setScale(c.childScale.x, c.childScale.y);
+        parent->addChild(child);
+        scene->addChild(parent);
+
+        Vec2 w = child->convertToWorldSpace(c.local);
+        EXPECT_NEAR(w.x, c.world.x, 1e-3) << "x";
+        EXPECT_NEAR(w.y, c.world.y, 1e-3) << "y";
+        // And back again.
+        Vec2 back = child->convertToNodeSpace(c.world);
+        EXPECT_NEAR(back.x, c.local.x, 1e-3);
+        EXPECT_NEAR(back.y, c.local.y, 1e-3);
+        parent->removeFromParent();
+    }
+}
+
+TEST_F(NodeTest, HitTestThroughRotatedParentUsesRealTransform) {
+    // A 40x20 button inside a parent turned 90 degrees: the button's touchable area is 20 wide, 40 high.
+    Node* parent = Node::create();
+    parent->setPosition(160, 284);
+    parent->setRotation(90);
+    Node* button = Node::create();
+    button->setContentSize(Size(40, 20));
+    button->setAnchorPoint(Vec2(0.5f, 0.5f));
+    parent->addChild(button);
+    scene->addChild(parent);
+
+    auto hit = [&](float x, float y) {
+        Vec2 p = button->convertToNodeSpace(Vec2(x, y));
+        return Rect(0, 0, 40, 20).containsPoint(p);
+    };
+    EXPECT_TRUE(hit(160, 284));
+    EXPECT_TRUE(hit(165, 300));  // within 20 of the centre along y
+    EXPECT_FALSE(hit(180, 284)); // 20 off in x: outside the rotated width of 10
+    EXPECT_FALSE(hit(160, 310));
+}
+
+TEST_F(NodeTest, BoundingBoxOfScaledAnchoredNode) {
+    Node* n = Node::create();
+    n->setContentSize(Size(10, 20));
+    n->setAnchorPoint(Vec2(0.5f, 0.5f));
+    n->setPosition(100, 100);
+    n->setScale(2);
+    EXPECT_TRUE(n->getBoundingBox().equals(Rect(90, 80, 20, 40)));
+    n->setIgnoreAnchorPointForPosition(true);
+    EXPECT_TRUE(n->getBoundingBox().equals(Rect(95, 90, 20, 40)));
+}
+
+TEST_F(NodeTest, ChildrenOrderByZThenArrivalAndReorderGoesLast) {
+    Node* parent = Node::create();
+    std::vector<std::pair<std::string, int>> adds = {{"a", 0}, {"b", -1}, {"c", 0}, {"d", 5}, {"e", -1}};
+    for (auto& [name, z] : adds) {
+        Node* n = Node::create();
+        n->setName(name);
+        parent->addChild(n, z);
+    }
+    auto order = [&] {
+        parent->sortAllChildren();
+        std::string s;
+        for (Node* c : parent->getChildren())
+            s += c->getName();
+        return s;
+    };
+    EXPECT_EQ(order(), "beacd");
+    parent->reorderChild(parent->getChildByName("a"), 0); // same z, goes after c
+    EXPECT_EQ(order(), "becad");
+    parent->getChildByName("d")->setLocalZOrder(-1);
+    EXPECT_EQ(order(), "bedca");
+}
+
+TEST_F(NodeTest, LookupByTagAndNameAndRemoval) {
+    Node* parent = Node::create();
+    Node* a = Node::create();
+    parent->addChild(a, 0, 7);
+    Node* b = Node::create();
+    parent->addChild(b, 0, "bee");
+    EXPECT_EQ(parent->getChildByTag(7), a);
+    EXPECT_EQ(parent->getChildByName("bee"), b);
+    EXPECT_EQ(parent->getChildByTag(8), nullptr);
+    EXPECT_EQ(parent->getChildByName(""), nullptr);
+    parent->removeChildByTag(7);
+    EXPECT_EQ(parent->getChildByTag(7), nullptr);
+    EXPECT_EQ(parent->getChildrenCount(), 1u);
+    EXPECT_EQ(b->getParent(), parent);
+    b->removeFromParent();
+    EXPECT_EQ(b->getParent(), nullptr);
+}
+
+namespace {
+class Recorder : public Node {
+public:
+    static Recorder* create(std::vector<std::string>* log, const std::string& id) {
+        auto* r = new Recorder();
+        r->_log = log;
+        r->_id = id;
+        r->autorelease();
+        return r;
+    }
+    void onEnter() override {
+        _log->push_back(_id + ".enter");
+        Node::onEnter();
+    }
+    void onEnterTransitionDidFinish() override {
+        _log->push_back(_id + ".enterDone");
+        Node::onEnterTransitionDidFinish();
+    }
+    void onExitTransitionDidStart() override {
+        _log->push_back(_id + ".exitStart");
+        Node::onExitTransitionDidStart();
+    }
+    void onExit() override {
+        _log->push_back(_id + ".exit");
+        Node::onExit();
+    }
+    void cleanup() override {
+        _log->push_back(_id + ".cleanup");
+        Node::cleanup();
+    }
+
+private:
+    std::vector<std::string>* _log = nullptr;
+    std::string _id;
+};
+} // namespace
+
+TEST_F(NodeTest, LifecycleOrderOnAddAndRemove) {
+    Recorder* parent = Recorder::create(&log, "p");
+    parent->addChild(Recorder::create(&log, "c"));
+    scene->addChild(parent);
+    EXPECT_EQ(log, (std::vector<std::string>{"p.enter", "c.enter", "p.enterDone", "c.enterDone"}));
+    EXPECT_TRUE(parent->isRunning());
+    log.clear();
+    parent->removeFromParentAndCleanup(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"p.exitStart", "c.exitStart", "p.exit", "c.exit", "p.cleanup",
+                                             "c.cleanup"}));
+}
+
+TEST_F(NodeTest, SchedulesArePausedWhileOffStage) {
+    Node* n = Node::create();
+    n->retain();
+    int calls = 0;
+    n->schedule([&](float) { ++calls; }, "tick");
+    frames(3);
+    EXPECT_EQ(calls, 0) << "not running yet";
+    scene->addChild(n);
+    frames(3);
+    EXPECT_EQ(calls, 3);
+    n->removeFromParentAndCleanup(false);
+    frames(3);
+    EXPECT_EQ(calls, 3) << "paused off stage";
+    scene->addChild(n);
+    frames(2);
+    EXPECT_EQ(calls, 5) << "kept without cleanup, resumed on enter";
+    n->removeFromParent(); // with cleanup
+    scene->addChild(n);
+    frames(2);
+    EXPECT_EQ(calls, 5) << "cleanup unscheduled it";
+    n->release();
+}
+
+TEST_F(NodeTest, CascadeOpacityAndColour) {
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    parent->addChild(child);
+    parent->setCascadeOpacityEnabled(true);
+    parent->setOpacity(128);
+    child->setOpacity(128);
+    EXPECT_EQ(child->getDisplayedOpacity(), 64);
+    parent->setCascadeOpacityEnabled(false);
+    EXPECT_EQ(child->getDisplayedOpacity(), 128);
+    parent->setCascadeColorEnabled(true);
+    parent->setColor(Color3B(255, 0, 128));
+    EXPECT_EQ(child->getDisplayedColor(), Color3B(255, 0, 128));
+}
+
+TEST_F(NodeTest, SceneDumpShowsOneLinePerNode) {
+    Node* n = Node::create();
+    n->setName("Hello World");
+    n->setTag(3);
+    n->setPosition(10, 20);
+    n->setContentSize(Size(30, 40));
+    n->setVisible(false);
+    scene->addChild(n);
+    std::string text = dumpSceneText(scene);
+    EXPECT_EQ(text, "Scene pos=(0,0) size=(320x568)\n  Node name=\"Hello World\" tag=3 pos=(10,20) "
+                    "size=(30x40) visible=false\n");
+    std::string json = dumpSceneJson(n);
+    EXPECT_NE(json.find("\"name\":\"Hello World\""), std::string::npos);
+    EXPECT_NE(json.find("\"visible\":false"), std::string::npos);
+}
