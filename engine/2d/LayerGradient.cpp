@@ -1,5 +1,7 @@
 #include "engine/2d/LayerGradient.h"
 
+#include "engine/renderer/Canvas.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -72,6 +74,18 @@ void LayerGradient::dumpProperties(DumpWriter& out) const {
     std::snprintf(buf, sizeof buf, "%g,%g", static_cast<double>(_alongVector.x),
                   static_cast<double>(_alongVector.y));
     out.add("vector", buf);
+}
+
+void LayerGradient::paint(Canvas& canvas) {
+    // Two triangles with the corner colours, as the layer's vertices carry them.
+    const float w = _contentSize.width, h = _contentSize.height;
+    if (w <= 0 || h <= 0) return;
+    auto v = [&](float x, float y) {
+        Color4B c = colorAt(Vec2(x, y));
+        return PaintVertex{Vec2(x, y), Color4F(c), Vec2()};
+    };
+    const PaintVertex q[6] = {v(0, 0), v(w, 0), v(0, h), v(w, 0), v(w, h), v(0, h)};
+    canvas.drawTriangles(q, 6, nullptr, _blendFunc, false);
 }
 
 } // namespace engine

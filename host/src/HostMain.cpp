@@ -23,6 +23,7 @@
 #include "host/java/DesktopJavaSide.h"
 #include "host/java/HostSettings.h"
 #include "host/src/HostServer.h"
+#include "host/src/HostSnapshot.h"
 
 namespace host {
 
@@ -38,6 +39,7 @@ struct Options {
     std::string serverUrl; // empty: the embedded fixture game server
     std::string scenario = "startup";
     std::string resources = "resources"; // the app's bundled files, as in the package
+    std::string snapshotDir;             // empty: no pictures
 };
 
 void usage() {
@@ -50,7 +52,8 @@ void usage() {
                 "  --settings F   the host settings file (default resources/host-settings.json)\n"
                 "  --server URL   the game server (default: the embedded fixture server)\n"
                 "  --scenario N   the embedded server's scenario (default startup)\n"
-                "  --resources D  the app's bundled files (default ./resources)\n");
+                "  --resources D  the app's bundled files (default ./resources)\n"
+                "  --snapshot DIR a PNG of each settled screen and of the last frame into DIR\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -98,6 +101,10 @@ bool parse(int argc, char** argv, Options& o) {
             const char* v = next("--resources");
             if (!v) return false;
             o.resources = v;
+        } else if (a == "--snapshot") {
+            const char* v = next("--snapshot");
+            if (!v) return false;
+            o.snapshotDir = v;
         } else if (a == "--help" || a == "-h") {
             usage();
             std::exit(0);
@@ -149,15 +156,26 @@ int hostMain(int argc, char** argv) {
     auto app = std::make_unique<PelmoraApplication>();
     engine::app::launch();
 
+    std::unique_ptr<HostSnapshot> snapshot;
+    if (!o.snapshotDir.empty()) {
+        snapshot = std::make_unique<HostSnapshot>(std::filesystem::absolute(o.snapshotDir, ec).string());
+        if (!snapshot->start()) snapshot.reset();
+    }
     using clock = std::chrono::steady_clock;
     auto next = clock::now();
-    for (long frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
+    long frame = 0;
+    for (; o.frames < 0 || frame < o.frames; ++frame) {
         director->mainLoop();
+        if (snapshot) snapshot->afterFrame(frame + 1);
         if (o.realtime) {
             next += std::chrono::duration_cast<clock::duration>(
                 std::chrono::duration<double>(director->getAnimationInterval()));
             std::this_thread::sleep_until(next);
         }
+    }
+    if (snapshot) {
+        snapshot->finish(frame);
+        std::printf("snapshots: %d pictures in %s\n", snapshot->written(), snapshot->dir().c_str());
     }
     if (o.dump) {
         if (director->getRunningScene())
