@@ -1,11 +1,10 @@
 #include "engine/2d/ClippingNode.h"
 
-#include "engine/renderer/Canvas.h"
-
 #include "engine/2d/DrawNode.h"
 #include "engine/2d/ProgressTimer.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
+#include "engine/renderer/Canvas.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/SceneDump.h"

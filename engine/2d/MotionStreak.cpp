@@ -1,9 +1,8 @@
 #include "engine/2d/MotionStreak.h"
-#include "engine/renderer/Canvas.h"
-#include "engine/renderer/Texture2D.h"
 
 #include <algorithm>
 
+#include "engine/renderer/Canvas.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/SceneDump.h"

@@ -1,6 +1,4 @@
 #include "engine/2d/ParticleSystem.h"
-#include "engine/renderer/Canvas.h"
-#include "engine/renderer/Texture2D.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +9,7 @@
 #include "engine/2d/ValueLookup.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/Canvas.h"
 #include "engine/renderer/GLConstants.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"

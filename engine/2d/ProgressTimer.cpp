@@ -1,12 +1,11 @@
 #include "engine/2d/ProgressTimer.h"
-#include "engine/2d/Sprite.h"
-#include "engine/renderer/Canvas.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "engine/2d/Sprite.h"
+#include "engine/renderer/Canvas.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/SceneDump.h"
 

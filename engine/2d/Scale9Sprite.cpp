@@ -1,10 +1,5 @@
 #include "engine/2d/Scale9Sprite.h"
 
-#include "engine/renderer/GLProgram.h"
-#include "engine/renderer/GLProgramState.h"
-#include "engine/renderer/NodePaint.h"
-#include "engine/renderer/Texture2D.h"
-
 #include <algorithm>
 #include <cstdio>
 
@@ -12,6 +7,9 @@
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/Log.h"
+#include "engine/renderer/GLProgram.h"
+#include "engine/renderer/GLProgramState.h"
+#include "engine/renderer/NodePaint.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/SceneDump.h"

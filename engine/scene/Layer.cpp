@@ -1,9 +1,8 @@
 #include "engine/scene/Layer.h"
 
-#include "engine/renderer/NodePaint.h"
-
 #include <cstdio>
 
+#include "engine/renderer/NodePaint.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SceneDump.h"
 

@@ -51,7 +51,12 @@ void HostSnapshot::afterFrame(long frame) {
     if (manager && manager->getChangeState() != PelmoraSceneManager::CHANGE_IDLE) return;
     _lastScene = scene;
     char name[64];
-    std::snprintf(name, sizeof name, "frame-%05ld-scene-%d.png", frame, currentSceneType());
+    const int type = currentSceneType();
+    if (type >= 0) {
+        std::snprintf(name, sizeof name, "frame-%05ld-scene-%d.png", frame, type);
+    } else {
+        std::snprintf(name, sizeof name, "frame-%05ld.png", frame); // no scene manager: no type
+    }
     save(name);
 }
 

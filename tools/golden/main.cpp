@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,13 @@
 #include "engine/scene/Scene.h"
 
 namespace {
+
+// Paths given on the command line are the caller's, not resource names.
+std::string absolute(const char* path) {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::absolute(path, ec);
+    return ec ? std::string(path) : p.string();
+}
 
 int usage() {
     std::fprintf(stderr, "usage: golden compare EXPECTED.png ACTUAL.png [--tolerance N]\n"
@@ -39,11 +47,11 @@ int compare(int argc, char** argv) {
         }
     }
     engine::Image expected, actual;
-    if (!expected.initWithImageFile(argv[2])) {
+    if (!expected.initWithImageFile(absolute(argv[2]))) {
         std::fprintf(stderr, "golden: cannot read %s\n", argv[2]);
         return 2;
     }
-    if (!actual.initWithImageFile(argv[3])) {
+    if (!actual.initWithImageFile(absolute(argv[3]))) {
         std::fprintf(stderr, "golden: cannot read %s\n", argv[3]);
         return 2;
     }
@@ -88,7 +96,7 @@ int draw(int argc, char** argv) {
         director->runWithScene(scene);
         director->mainLoop();
         std::unique_ptr<engine::Image> picture = director->drawFramePicture();
-        if (!picture->saveToFile(argv[3])) {
+        if (!picture->saveToFile(absolute(argv[3]))) {
             std::fprintf(stderr, "golden: cannot write %s\n", argv[3]);
             rc = 1;
         } else {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 #include "engine/2d/ClippingNode.h"
@@ -298,6 +300,28 @@ TEST_F(RendererGoldenTest, BitmapFontLettersComeFromThePagePicture) {
     rt->readPixel(12, 8, px); // then "1"
     EXPECT_EQ(px[0], 255);
     EXPECT_EQ(px[1], 0);
+}
+
+TEST_F(RendererGoldenTest, APictureThatCannotBeDecodedDrawsThePlaceholder) {
+    // A whole PNG header (the size reads) whose pixel data is cut off.
+    const std::string good = quarters();
+    std::string bytes;
+    {
+        std::ifstream in(good, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    widgets_test::writeText(path("cut.png"), bytes.substr(0, 40));
+    Sprite* s = Sprite::create(path("cut.png"));
+    ASSERT_NE(s, nullptr);
+    s->setScale(3.f);
+    s->setPosition(Vec2(32, 32));
+    scene->addChild(s);
+    std::unique_ptr<Image> picture = Director::getInstance()->drawFramePicture();
+    const auto& px = picture->getData();
+    std::size_t magenta = 0;
+    for (std::size_t i = 0; i < px.size(); i += 4)
+        if (px[i] > 120 && px[i + 1] < 60 && px[i + 2] > 100) ++magenta;
+    EXPECT_GT(magenta, 100u);
 }
 
 TEST_F(RendererGoldenTest, ProgressTimersShowTheirPart) {
