@@ -303,14 +303,14 @@ TEST_F(RendererGoldenTest, BitmapFontLettersComeFromThePagePicture) {
 }
 
 TEST_F(RendererGoldenTest, APictureThatCannotBeDecodedDrawsThePlaceholder) {
-    // A whole PNG header (the size reads) whose pixel data is cut off.
+    // A PNG whose header reads (the size is known) but whose pixel data is cut off.
     const std::string good = quarters();
     std::string bytes;
     {
         std::ifstream in(good, std::ios::binary);
         bytes.assign(std::istreambuf_iterator<char>(in), {});
     }
-    widgets_test::writeText(path("cut.png"), bytes.substr(0, 40));
+    widgets_test::writeText(path("cut.png"), bytes.substr(0, bytes.size() - 24));
     Sprite* s = Sprite::create(path("cut.png"));
     ASSERT_NE(s, nullptr);
     s->setScale(3.f);
