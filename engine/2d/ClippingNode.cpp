@@ -4,6 +4,7 @@
 #include "engine/2d/ProgressTimer.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
+#include "engine/renderer/Canvas.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/SceneDump.h"
@@ -90,8 +91,26 @@ void ClippingNode::onExit() {
 
 void ClippingNode::visit() {
     if (!_visible) return;
-    if (ownsStencil()) _stencil->visit();
-    Node::visit();
+    Canvas* canvas = Canvas::current();
+    if (!canvas) {
+        if (ownsStencil()) _stencil->visit();
+        Node::visit();
+        return;
+    }
+    sortAllChildren();
+    if (canvas->depth() == 0 && _parent) {
+        canvas->pushAbsolute(getNodeToWorldTransform().concat(canvas->baseTransform()));
+    } else {
+        canvas->pushNodeTransform(getNodeToParentTransform());
+    }
+    // The stencil writes coverage only; the children then draw where it covers.
+    canvas->beginMask(_alphaThreshold);
+    if (_stencil) _stencil->visit();
+    canvas->endMask(_inverted);
+    draw();
+    paintSubtree(*canvas);
+    canvas->popMask();
+    canvas->popTransform();
 }
 
 bool ClippingNode::nodeCovers(const Node* node, const Vec2& worldPoint) const {

@@ -1,8 +1,11 @@
 #include "engine/2d/DrawNode.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "engine/renderer/Canvas.h"
+#include "engine/renderer/NodePaint.h"
 #include "engine/scene/SceneDump.h"
 
 namespace engine {
@@ -166,6 +169,75 @@ void DrawNode::dumpProperties(DumpWriter& out) const {
         char buf[32];
         std::snprintf(buf, sizeof buf, "%u,%u", _blendFunc.src, _blendFunc.dst);
         out.add("blend", buf);
+    }
+}
+
+namespace {
+std::vector<Vec2> disc(const Vec2& c, float r) {
+    std::vector<Vec2> v;
+    const int n = std::clamp(static_cast<int>(r * 2.f), 12, 64);
+    for (int i = 0; i < n; ++i) {
+        float a = 2.f * 3.14159265358979f * static_cast<float>(i) / static_cast<float>(n);
+        v.emplace_back(c.x + r * std::cos(a), c.y + r * std::sin(a));
+    }
+    return v;
+}
+
+// A segment of half-width r with round ends.
+void capsule(Canvas& canvas, const Vec2& a, const Vec2& b, float r, const Color4F& color,
+             const BlendFunc& blend, bool roundEnds) {
+    Vec2 d = (b - a).getNormalized();
+    Vec2 n(-d.y * r, d.x * r);
+    if (d == Vec2()) {
+        if (roundEnds) {
+            auto v = disc(a, r);
+            canvas.fillPolygon(v.data(), v.size(), color, blend);
+        }
+        return;
+    }
+    const Vec2 quad[4] = {a + n, b + n, b - n, a - n};
+    canvas.fillPolygon(quad, 4, color, blend);
+    if (!roundEnds) return;
+    for (const Vec2& end : {a, b}) {
+        auto v = disc(end, r);
+        canvas.fillPolygon(v.data(), v.size(), color, blend);
+    }
+}
+} // namespace
+
+void DrawNode::paint(Canvas& canvas) {
+    const float scale = paintScale(canvas);
+    const float pixel = scale > 0 ? 1.f / scale : 1.f;
+    for (const Primitive& p : _primitives) {
+        switch (p.kind) {
+        case Primitive::Kind::DOT: {
+            auto v = disc(p.points[0], p.radius);
+            canvas.fillPolygon(v.data(), v.size(), p.fillColor, _blendFunc);
+            break;
+        }
+        case Primitive::Kind::SEGMENT:
+            capsule(canvas, p.points[0], p.points[1], p.radius, p.fillColor, _blendFunc, true);
+            break;
+        case Primitive::Kind::POLYGON:
+            canvas.fillPolygon(p.points.data(), p.points.size(), p.fillColor, _blendFunc);
+            if (p.borderWidth > 0 && p.borderColor.a > 0)
+                for (std::size_t i = 0; i < p.points.size(); ++i)
+                    capsule(canvas, p.points[i], p.points[(i + 1) % p.points.size()], p.borderWidth,
+                            p.borderColor, _blendFunc, true);
+            break;
+        case Primitive::Kind::LINE:
+        case Primitive::Kind::CIRCLE:
+            for (std::size_t i = 0; i + 1 < p.points.size(); ++i)
+                capsule(canvas, p.points[i], p.points[i + 1], pixel * 0.5f, p.fillColor, _blendFunc, false);
+            break;
+        case Primitive::Kind::POINT: {
+            float h = std::max(p.radius, 1.f) * pixel * 0.5f;
+            const Vec2& c = p.points[0];
+            const Vec2 sq[4] = {c + Vec2(-h, -h), c + Vec2(h, -h), c + Vec2(h, h), c + Vec2(-h, h)};
+            canvas.fillPolygon(sq, 4, p.fillColor, _blendFunc);
+            break;
+        }
+        }
     }
 }
 

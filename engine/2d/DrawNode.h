@@ -47,6 +47,7 @@ public:
     const BlendFunc& getBlendFunc() const { return _blendFunc; }
 
     void draw() override;
+    void paint(Canvas& canvas) override;
     const char* getTypeName() const override { return "DrawNode"; }
     void dumpProperties(DumpWriter& out) const override;
 

@@ -1,6 +1,7 @@
 #include "engine/2d/Label.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/2d/BMFontConfiguration.h"
@@ -8,6 +9,11 @@
 #include "engine/2d/Sprite.h"
 #include "engine/2d/TextMetrics.h"
 #include "engine/base/Log.h"
+#include "engine/renderer/Canvas.h"
+#include "engine/renderer/GLConstants.h"
+#include "engine/renderer/GlyphCache.h"
+#include "engine/renderer/NodePaint.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SceneDump.h"
@@ -28,6 +34,18 @@ public:
         }
         delete l;
         return nullptr;
+    }
+    void paint(Canvas& canvas) override {
+        auto* label = dynamic_cast<Label*>(getParent());
+        if (!label || !_visible) return;
+        const Size cell = getContentSize();
+        if (label->getLabelType() == Label::LabelType::BMFONT) {
+            label->paintBMFontChar(canvas, _ch, Vec2::ZERO, cell.height, _displayedColor, _displayedOpacity);
+            return;
+        }
+        for (int pass = 0; pass < 3; ++pass)
+            label->paintCharPass(canvas, pass, _ch, Vec2::ZERO, cell.height, _displayedColor,
+                                 _displayedOpacity);
     }
     const char* getTypeName() const override { return "LabelLetter"; }
     void dumpProperties(DumpWriter& out) const override {
@@ -581,6 +599,85 @@ Sprite* Label::getLetter(int index) {
     letter->retain(); // the map's reference, so a letter taken off the label is never left dangling
     _letters[index] = letter;
     return letter;
+}
+
+void Label::paintCharPass(Canvas& canvas, int pass, char32_t c, const Vec2& cell, float cellHeight,
+                          const Color3B& tint, unsigned char opacity) {
+    if (c == U' ' || c == U'\n' || c == U'\t') return;
+    if (pass == 0 && !_shadowEnabled) return;
+    if (pass == 1 && _outlineSize <= 0) return;
+    const std::string metrics = getMetricsFontFile();
+    // A named font file that was found draws itself; any other name draws with the
+    // fallback font that covers Chinese and Latin text.
+    bool named = _currentLabelType == LabelType::TTF && metrics != kDefaultFontPath;
+    const std::string font = GlyphCache::getInstance()->drawFontFor(metrics, named);
+    const float size = _renderingFontSize > 0 ? _renderingFontSize : getRenderingFontSize();
+    if (size <= 0) return;
+    const float ascender = TextMetrics::getInstance()->ascender(metrics, size);
+    Vec2 pen(cell.x, cell.y + cellHeight - ascender);
+    const float scale = paintScale(canvas);
+    const int outlinePixels =
+        _outlineSize > 0 ? std::max(1, static_cast<int>(std::lround(_outlineSize * scale))) : 0;
+    Color4B base = pass == 0 ? _shadowColor : pass == 1 ? _effectColor : _textColor;
+    Color3B rgb(static_cast<unsigned char>(base.r * tint.r / 255),
+                static_cast<unsigned char>(base.g * tint.g / 255),
+                static_cast<unsigned char>(base.b * tint.b / 255));
+    auto alpha = static_cast<unsigned char>(base.a * opacity / 255);
+    if (pass == 0) pen += Vec2(_shadowOffset.width, _shadowOffset.height);
+    const int outline = pass == 2 ? 0 : outlinePixels;
+    BlendFunc blend = _blendFunc;
+    paintGlyph(canvas, font, size, pen, c, paintColor(rgb, alpha, blend.src == GL_ONE), outline, blend);
+}
+
+void Label::paintBMFontChar(Canvas& canvas, char32_t c, const Vec2& cell, float cellHeight,
+                            const Color3B& tint, unsigned char opacity) {
+    if (!_bmFont) return;
+    const BMFontDef* d = _bmFont->find(c);
+    if (!d || d->rect.size.width <= 0 || d->rect.size.height <= 0) return;
+    if (d->page < 0 || static_cast<std::size_t>(d->page) >= _bmFont->pageFiles.size()) return;
+    Texture2D* page =
+        TextureCache::getInstance()->addImage(_bmFont->pageFiles[static_cast<std::size_t>(d->page)]);
+    if (!page || page->getPixelsWide() <= 0 || page->getPixelsHigh() <= 0) return;
+    const float size = _renderingFontSize > 0 ? _renderingFontSize : _bmFont->fontSize;
+    const float k = (_bmFont->fontSize > 0 ? size / _bmFont->fontSize : 1.f) /
+                    Director::getInstance()->getContentScaleFactor();
+    // The cell's top is the line's top; the picture sits yoffset below it.
+    const Rect quad(cell.x + d->xOffset * k, cell.y + cellHeight - (d->yOffset + d->rect.size.height) * k,
+                    d->rect.size.width * k, d->rect.size.height * k);
+    const float tw = static_cast<float>(page->getPixelsWide()),
+                th = static_cast<float>(page->getPixelsHigh());
+    const Vec2 uv[3] = {Vec2(d->rect.getMinX() / tw, d->rect.getMaxY() / th),
+                        Vec2(d->rect.getMaxX() / tw, d->rect.getMaxY() / th),
+                        Vec2(d->rect.getMinX() / tw, d->rect.getMinY() / th)};
+    Color3B rgb(static_cast<unsigned char>(_textColor.r * tint.r / 255),
+                static_cast<unsigned char>(_textColor.g * tint.g / 255),
+                static_cast<unsigned char>(_textColor.b * tint.b / 255));
+    const bool premultiplied = page->hasPremultipliedAlpha();
+    paintTexturedRect(
+        canvas, quad, uv, page,
+        paintColor(rgb, static_cast<unsigned char>(_textColor.a * opacity / 255), premultiplied),
+        premultiplied ? BlendFunc::ALPHA_PREMULTIPLIED : BlendFunc::ALPHA_NON_PREMULTIPLIED);
+}
+
+void Label::paint(Canvas& canvas) {
+    // Labels that build their own picture draw through their text sprite.
+    if (_usesTextSprite) return;
+    if (_currentLabelType == LabelType::BMFONT) {
+        for (std::size_t i = 0; i < _lettersInfo.size(); ++i) {
+            const LetterInfo& li = _lettersInfo[i];
+            if (!li.valid || li.trail || _letters.count(static_cast<int>(i))) continue;
+            paintBMFontChar(canvas, li.ch, li.position, li.size.height, _displayedColor, _displayedOpacity);
+        }
+        return;
+    }
+    for (int pass = 0; pass < 3; ++pass)
+        for (std::size_t i = 0; i < _lettersInfo.size(); ++i) {
+            const LetterInfo& li = _lettersInfo[i];
+            // Letters handed out as nodes draw themselves.
+            if (!li.valid || li.trail || _letters.count(static_cast<int>(i))) continue;
+            paintCharPass(canvas, pass, li.ch, li.position, li.size.height, _displayedColor,
+                          _displayedOpacity);
+        }
 }
 
 std::string Label::getDescription() const {

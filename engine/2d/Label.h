@@ -14,6 +14,7 @@
 namespace engine {
 
 class BMFontConfiguration;
+class Canvas;
 class FontAtlas;
 class Sprite;
 
@@ -168,6 +169,14 @@ public:
     const std::u16string& getUTF16String() const { return _currentUTF16String; }
     LabelEffect getLabelEffectType() const { return _currLabelEffect; }
 
+    void paint(Canvas& canvas) override;
+    // One drawing pass (0 shadow, 1 outline, 2 fill) of a character whose cell has its
+    // bottom-left at a point of the current transform; the tint and opacity are the
+    // drawing node's (the label's or its letter's).
+    void paintCharPass(Canvas& canvas, int pass, char32_t c, const Vec2& cell, float cellHeight,
+                       const Color3B& tint, unsigned char opacity);
+    void paintBMFontChar(Canvas& canvas, char32_t c, const Vec2& cell, float cellHeight, const Color3B& tint,
+                         unsigned char opacity);
     const char* getTypeName() const override { return "Label"; }
     std::string getDescription() const override;
     void dumpProperties(DumpWriter& out) const override;

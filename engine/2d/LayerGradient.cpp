@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
+#include "engine/renderer/Canvas.h"
 #include "engine/scene/SceneDump.h"
 
 namespace engine {
@@ -72,6 +74,24 @@ void LayerGradient::dumpProperties(DumpWriter& out) const {
     std::snprintf(buf, sizeof buf, "%g,%g", static_cast<double>(_alongVector.x),
                   static_cast<double>(_alongVector.y));
     out.add("vector", buf);
+}
+
+void LayerGradient::paint(Canvas& canvas) {
+    // The corner colours interpolated across the layer: a 2 x 2 picture of them sampled
+    // bilinearly between the texel centres, which is the vertices' interpolation for
+    // the straight run of the gradient.
+    const float w = _contentSize.width, h = _contentSize.height;
+    if (w <= 0 || h <= 0) return;
+    auto px = [&](float x, float y) {
+        Color4B c = colorAt(Vec2(x, y));
+        return static_cast<std::uint32_t>(c.r) | (static_cast<std::uint32_t>(c.g) << 8) |
+               (static_cast<std::uint32_t>(c.b) << 16) | (static_cast<std::uint32_t>(c.a) << 24);
+    };
+    const std::uint32_t corners[4] = {px(0, h), px(w, h), px(0, 0), px(w, 0)};
+    const PixelSource src{corners, 2, 2};
+    const Vec2 quad[3] = {Vec2(0, 0), Vec2(w, 0), Vec2(0, h)};
+    const Vec2 uv[3] = {Vec2(0.25f, 0.75f), Vec2(0.75f, 0.75f), Vec2(0.25f, 0.25f)};
+    canvas.drawQuad(quad, uv, &src, Color4F(1, 1, 1, 1), _blendFunc, true);
 }
 
 } // namespace engine

@@ -31,6 +31,7 @@ public:
     // The colour at a point of the layer (node space), as the four-corner blend would show it.
     Color4B colorAt(const Vec2& point) const;
 
+    void paint(Canvas& canvas) override;
     const char* getTypeName() const override { return "LayerGradient"; }
     void dumpProperties(DumpWriter& out) const override;
 

@@ -1,6 +1,6 @@
 #pragma once
 // A trail behind a moving node: points are added as the node moves at least the
-// minimum segment, and fade out over the fade time. State only (nothing is drawn).
+// minimum segment, and fade out over the fade time.
 #include <string>
 #include <vector>
 
@@ -47,6 +47,7 @@ public:
     // 1 when new, 0 when faded.
     float getPointOpacity(std::size_t i) const { return _points[i].state; }
 
+    void paint(Canvas& canvas) override;
     const char* getTypeName() const override { return "MotionStreak"; }
     void dumpProperties(DumpWriter& out) const override;
 

@@ -9,6 +9,7 @@
 #include "engine/2d/ValueLookup.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/Canvas.h"
 #include "engine/renderer/GLConstants.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
@@ -432,6 +433,31 @@ void ParticleSystemQuad::setTextureWithRect(Texture2D* texture, const Rect& rect
 void ParticleSystemQuad::setDisplayFrame(SpriteFrame* frame) {
     if (!frame) return;
     setTextureWithRect(frame->getTexture(), frame->getRect());
+}
+
+void ParticleSystem::paint(Canvas& canvas) {
+    if (_particleCount <= 0 || !_texture) return;
+    const PixelSource* src = _texture->getPixelSource();
+    const float tw = static_cast<float>(_texture->getPixelsWide()),
+                th = static_cast<float>(_texture->getPixelsHigh());
+    const float k = _texture->getContentSize().width > 0 ? tw / _texture->getContentSize().width : 1.f;
+    const Rect& r = _textureRect;
+    const Vec2 uv[3] = {Vec2(r.getMinX() * k / tw, r.getMaxY() * k / th),
+                        Vec2(r.getMaxX() * k / tw, r.getMaxY() * k / th),
+                        Vec2(r.getMinX() * k / tw, r.getMinY() * k / th)};
+    for (int i = 0; i < _particleCount; ++i) {
+        const Particle& p = _particles[static_cast<std::size_t>(i)];
+        if (p.size <= 0.f) continue;
+        const Vec2 c = getParticlePosition(i);
+        const float h = p.size / 2.f;
+        // Clockwise degrees, as node rotations.
+        const float a = -p.rotation * 3.14159265358979f / 180.f;
+        const float ca = std::cos(a), sa = std::sin(a);
+        auto at = [&](float x, float y) { return Vec2(c.x + x * ca - y * sa, c.y + x * sa + y * ca); };
+        const Vec2 corners[3] = {at(-h, -h), at(h, -h), at(-h, h)};
+        if (src)
+            canvas.drawQuad(corners, uv, src, getParticleColor(i), _blendFunc, _texture->isLinearFiltered());
+    }
 }
 
 } // namespace engine

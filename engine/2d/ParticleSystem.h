@@ -167,6 +167,7 @@ public:
     const std::string& getPlistFile() const { return _plistFile; }
     const Rect& getTextureRect() const { return _textureRect; }
 
+    void paint(Canvas& canvas) override;
     const char* getTypeName() const override { return "ParticleSystem"; }
     void dumpProperties(DumpWriter& out) const override;
 

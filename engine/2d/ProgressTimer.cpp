@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/2d/Sprite.h"
+#include "engine/renderer/Canvas.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/SceneDump.h"
 
@@ -175,6 +176,37 @@ ProgressFromTo* ProgressFromTo::reverse() const {
 
 void ProgressFromTo::update(float t) {
     if (auto* p = dynamic_cast<ProgressTimer*>(_target)) p->setPercentage(_from + (_to - _from) * t);
+}
+
+void ProgressTimer::paint(Canvas& canvas) {
+    if (!_sprite || _percentage <= 0.f) return;
+    const Size& s = _contentSize;
+    // The shown part as a stencil, then the sprite's quad through it.
+    canvas.beginMask(1.f);
+    if (_type == Type::BAR || _percentage >= 100.f) {
+        Rect r = _type == Type::BAR ? getShownRect() : Rect(Vec2::ZERO, s);
+        const Vec2 q[4] = {r.origin, Vec2(r.getMaxX(), r.getMinY()), Vec2(r.getMaxX(), r.getMaxY()),
+                           Vec2(r.getMinX(), r.getMaxY())};
+        canvas.fillPolygon(q, 4, Color4F(1, 1, 1, 1), BlendFunc::DISABLE);
+    } else {
+        // A fan from the midpoint, clockwise from 12 o'clock (counter-clockwise reversed),
+        // long enough to reach every corner; the quad itself cuts it to the box.
+        const Vec2 mid(_midpoint.x * s.width, _midpoint.y * s.height);
+        const float reach = 2.f * (s.width + s.height) + 1.f;
+        const float sweep = _percentage / 100.f * 2.f * 3.14159265358979f;
+        std::vector<Vec2> fan{mid};
+        const int steps = std::max(2, static_cast<int>(_percentage * 1.28f));
+        for (int i = 0; i <= steps; ++i) {
+            float a = sweep * static_cast<float>(i) / static_cast<float>(steps);
+            float dx = std::sin(a) * (_reverseDirection ? -1.f : 1.f);
+            fan.emplace_back(mid.x + dx * reach, mid.y + std::cos(a) * reach);
+        }
+        canvas.fillPolygon(fan.data(), fan.size(), Color4F(1, 1, 1, 1), BlendFunc::DISABLE);
+    }
+    canvas.endMask(false);
+    // The sprite's own quad in the timer's space (its position is the timer's business).
+    _sprite->paint(canvas);
+    canvas.popMask();
 }
 
 } // namespace engine

@@ -41,6 +41,7 @@ public:
     void setColor(const Color3B& color) override;
     void setOpacity(unsigned char opacity) override;
 
+    void paint(Canvas& canvas) override;
     const char* getTypeName() const override { return "ProgressTimer"; }
     void dumpProperties(DumpWriter& out) const override;
 

@@ -6,6 +6,7 @@
 
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
+#include "engine/renderer/Canvas.h"
 #include "engine/renderer/GLConstants.h"
 #include "engine/renderer/GLStateRecorder.h"
 #include "engine/renderer/Image.h"
@@ -55,53 +56,25 @@ RenderTexture* RenderTexture::getCurrent() {
 void RenderTexture::noteDrawn(Sprite* sprite) {
     RenderTexture* rt = getCurrent();
     if (!rt || !sprite || sprite == rt->_sprite) return;
-    // Drawing again without a clear keeps what is there; the oldest quads give way
-    // past a bound, so a target redrawn every frame does not grow without end.
-    constexpr std::size_t kMaxDrawnQuads = 4096;
-    if (rt->_drawn.size() >= kMaxDrawnQuads) {
-        rt->_drawn.front().sprite->release();
-        rt->_drawn.erase(rt->_drawn.begin());
-    }
-    sprite->retain();
-    rt->_drawn.push_back({sprite, sprite->getWorldToNodeTransform(), sprite->getDisplayedColor(),
-                          sprite->getDisplayedOpacity()});
+    ++rt->_drawnQuads;
 }
 
-void RenderTexture::clearDrawn() {
-    for (DrawnQuad& q : _drawn)
-        q.sprite->release();
-    _drawn.clear();
+Canvas& RenderTexture::canvas() {
+    if (!_canvas) _canvas = std::make_unique<Canvas>(_pixelsWide, _pixelsHigh);
+    return *_canvas;
 }
 
 void RenderTexture::readPixel(int x, int y, unsigned char rgba[4]) const {
-    float scale = Director::getInstance()->getContentScaleFactor();
-    Vec2 world((static_cast<float>(x) + 0.5f) / scale, (static_cast<float>(y) + 0.5f) / scale);
-    float r = _hasPicture ? _pictureColor.r : 0.f, g = _hasPicture ? _pictureColor.g : 0.f;
-    float b = _hasPicture ? _pictureColor.b : 0.f, a = _hasPicture ? _pictureColor.a : 0.f;
-    for (const DrawnQuad& q : _drawn) {
-        unsigned char alpha = 0;
-        if (!q.sprite->getAlphaAtPoint(q.worldToNode.apply(world), &alpha)) {
-            const Vec2 p = q.worldToNode.apply(world);
-            alpha = Rect(q.sprite->getOffsetPosition(), q.sprite->getTextureRect().size).containsPoint(p)
-                        ? 255
-                        : 0;
-        }
-        float as = static_cast<float>(alpha) / 255.f * static_cast<float>(q.opacity) / 255.f;
-        r = q.color.r / 255.f * as + r * (1 - as);
-        g = q.color.g / 255.f * as + g * (1 - as);
-        b = q.color.b / 255.f * as + b * (1 - as);
-        a = as + a * (1 - as);
+    if (!_canvas) {
+        rgba[0] = rgba[1] = rgba[2] = rgba[3] = 0;
+        return;
     }
-    rgba[0] = static_cast<unsigned char>(std::lround(std::clamp(r, 0.f, 1.f) * 255));
-    rgba[1] = static_cast<unsigned char>(std::lround(std::clamp(g, 0.f, 1.f) * 255));
-    rgba[2] = static_cast<unsigned char>(std::lround(std::clamp(b, 0.f, 1.f) * 255));
-    rgba[3] = static_cast<unsigned char>(std::lround(std::clamp(a, 0.f, 1.f) * 255));
+    _canvas->readPixel(x, _pixelsHigh - 1 - y, rgba);
 }
 
 RenderTexture::RenderTexture() = default;
 
 RenderTexture::~RenderTexture() {
-    clearDrawn();
     auto it = std::find(g_targets.begin(), g_targets.end(), this);
     if (it != g_targets.end()) {
         g_targets.erase(it);
@@ -172,6 +145,20 @@ void RenderTexture::begin() {
     installReadSource();
     Renderer::getInstance()->pushTarget();
     Rect vp = getViewport();
+    // Points to the target's pixels (rows top first), through the viewport.
+    float scale = Director::getInstance()->getContentScaleFactor();
+    float ppx = scale, ppy = scale;
+    if (_virtualViewport) {
+        ppx = _fullRect.size.width > 0 ? _fullViewport.size.width / _fullRect.size.width : 1.f;
+        ppy = _fullRect.size.height > 0 ? _fullViewport.size.height / _fullRect.size.height : 1.f;
+    }
+    AffineTransform base;
+    base.a = ppx;
+    base.d = -ppy;
+    base.tx = vp.origin.x;
+    base.ty = static_cast<float>(_pixelsHigh) - vp.origin.y;
+    canvas().setBaseTransform(base);
+    Canvas::push(&canvas());
     glViewport(static_cast<int>(vp.origin.x), static_cast<int>(vp.origin.y), static_cast<int>(vp.size.width),
                static_cast<int>(vp.size.height));
 }
@@ -195,7 +182,9 @@ void RenderTexture::clear(float r, float g, float b, float a) {
     glClearColor(r, g, b, a);
     glClear(GL_COLOR_BUFFER_BIT | (_depthStencilFormat ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0u));
     _hasPicture = true;
-    clearDrawn();
+    _drawnQuads = 0;
+    canvas().clear(Color4F(std::clamp(r, 0.f, 1.f), std::clamp(g, 0.f, 1.f), std::clamp(b, 0.f, 1.f),
+                           std::clamp(a, 0.f, 1.f)));
     _pictureColor = Color4F(std::clamp(r, 0.f, 1.f), std::clamp(g, 0.f, 1.f), std::clamp(b, 0.f, 1.f),
                             std::clamp(a, 0.f, 1.f));
     if (!wasBegun) end();
@@ -221,6 +210,15 @@ void RenderTexture::end() {
     auto it = std::find(g_targets.begin(), g_targets.end(), this);
     if (it != g_targets.end()) g_targets.erase(it);
     installReadSource();
+    Canvas::pop(&canvas());
+    // The texture holds the picture bottom row first, as GL's offscreen pictures are.
+    std::vector<std::uint32_t> rows(static_cast<std::size_t>(_pixelsWide) *
+                                    static_cast<std::size_t>(_pixelsHigh));
+    for (int y = 0; y < _pixelsHigh; ++y)
+        std::copy(_canvas->pixels() + static_cast<std::size_t>(_pixelsHigh - 1 - y) * _pixelsWide,
+                  _canvas->pixels() + static_cast<std::size_t>(_pixelsHigh - y) * _pixelsWide,
+                  rows.begin() + static_cast<long>(static_cast<std::size_t>(y) * _pixelsWide));
+    _texture->setDrawnPixels(rows.data(), _pixelsWide, _pixelsHigh);
     _begun = false;
     ++_endCount;
     GLStateRecorder::getInstance()->record("RenderTexture::end", {static_cast<double>(_texture->getName())});
@@ -229,17 +227,9 @@ void RenderTexture::end() {
 }
 
 std::unique_ptr<Image> RenderTexture::newImage(bool) const {
+    if (_canvas) return _canvas->toImage();
     auto img = std::make_unique<Image>();
     img->initWithRawData(nullptr, _pixelsWide, _pixelsHigh);
-    if (_hasPicture) {
-        auto& px = img->getMutableData();
-        unsigned char c[4] = {static_cast<unsigned char>(std::lround(_pictureColor.r * 255)),
-                              static_cast<unsigned char>(std::lround(_pictureColor.g * 255)),
-                              static_cast<unsigned char>(std::lround(_pictureColor.b * 255)),
-                              static_cast<unsigned char>(std::lround(_pictureColor.a * 255))};
-        for (std::size_t i = 0; i < px.size(); i += 4)
-            std::copy(c, c + 4, px.begin() + static_cast<long>(i));
-    }
     return img;
 }
 
@@ -272,16 +262,33 @@ bool RenderTexture::saveToFile(const std::string& fileName, Format format, bool 
 
 void RenderTexture::visit() {
     if (!_visible) return;
+    Canvas* outer = Canvas::current();
     if (_autoDraw) {
         begin();
         if (_clearFlags) clear(_clearColor.r, _clearColor.g, _clearColor.b, _clearColor.a);
         for (Node* c : _children)
             if (c != _sprite) drawNode(c);
         end();
-        if (_sprite) _sprite->visit();
+        if (!_sprite) return;
+        if (!outer) {
+            _sprite->visit();
+            return;
+        }
+        if (outer->depth() == 0 && _parent) {
+            outer->pushAbsolute(getNodeToWorldTransform().concat(outer->baseTransform()));
+        } else {
+            outer->pushNodeTransform(getNodeToParentTransform());
+        }
+        _sprite->visit();
+        outer->popTransform();
         return;
     }
     Node::visit();
+    if (!outer && _sprite && _sprite->getParent() == nullptr) _sprite->visit();
+}
+
+void RenderTexture::paint(Canvas&) {
+    // The picture sits in the target's own space, as a child would.
     if (_sprite && _sprite->getParent() == nullptr) _sprite->visit();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // An offscreen target: begin (optionally clearing to a colour), visit nodes, end.
-// Nothing is rasterised here, so its picture is the clear colour (or transparent);
-// saving writes a real PNG or JPEG of the target's pixel size.
+// What is visited between begin and end is drawn into the target's own pixels; its
+// texture (and sprite) shows them after end, and saving writes them as a PNG or JPEG
+// of the target's pixel size.
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 
 namespace engine {
 
+class Canvas;
 class Image;
 class Sprite;
 
@@ -75,15 +77,14 @@ public:
 
     // The target being drawn now (between begin and end), if any.
     static RenderTexture* getCurrent();
-    // Sprites note themselves when drawn into the current target, so single pixels can
-    // be read back from what was drawn since the last clear.
+    // Sprites note themselves when drawn into the current target (counted since the last clear).
     static void noteDrawn(Sprite* sprite);
-    // RGBA of a pixel of the target: the clear colour under the drawn sprites' alpha
-    // (over-blended in drawing order).
+    // RGBA of a pixel of the target as drawn, (0, 0) = bottom left as GL reads.
     void readPixel(int x, int y, unsigned char rgba[4]) const;
-    std::size_t getDrawnQuadCount() const { return _drawn.size(); }
+    std::size_t getDrawnQuadCount() const { return _drawnQuads; }
 
     void visit() override;
+    void paint(Canvas& canvas) override;
     const char* getTypeName() const override { return "RenderTexture"; }
     void dumpProperties(DumpWriter& out) const override;
 
@@ -105,14 +106,9 @@ private:
     std::uint64_t _beginCount = 0, _endCount = 0;
     std::size_t _drawnNodes = 0;
     Rect _savedViewport;
-    struct DrawnQuad {
-        Sprite* sprite; // retained
-        AffineTransform worldToNode;
-        Color3B color;
-        unsigned char opacity;
-    };
-    std::vector<DrawnQuad> _drawn;
-    void clearDrawn();
+    std::size_t _drawnQuads = 0;
+    std::unique_ptr<Canvas> _canvas; // made on first use
+    Canvas& canvas();
 };
 
 } // namespace engine

@@ -7,6 +7,9 @@
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/Log.h"
+#include "engine/renderer/GLProgram.h"
+#include "engine/renderer/GLProgramState.h"
+#include "engine/renderer/NodePaint.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/SceneDump.h"
@@ -196,6 +199,55 @@ void Scale9Sprite::dumpProperties(DumpWriter& out) const {
                   static_cast<double>(_capInsets.size.height));
     out.add("capInsets", buf);
     if (_state == State::GRAY) out.add("state", "gray");
+}
+
+void Scale9Sprite::paint(Canvas& canvas) {
+    if (!_sprite || !_sprite->getTexture()) return;
+    Texture2D* tex = _sprite->getTexture();
+    const Rect frame = _sprite->getTextureRect();
+    const float W = _contentSize.width, H = _contentSize.height;
+    if (W <= 0 || H <= 0 || frame.size.width <= 0 || frame.size.height <= 0) return;
+    const float tw = static_cast<float>(tex->getPixelsWide()), th = static_cast<float>(tex->getPixelsHigh());
+    const float s = tex->getContentSize().width > 0 ? tw / tex->getContentSize().width : 1.f;
+    const Color4F color = paintColor(_displayedColor, _displayedOpacity, tex->hasPremultipliedAlpha());
+    GLProgramState* effect = nullptr;
+    if (_state == State::GRAY) {
+        effect = GLProgramState::getOrCreateWithGLProgramName(GLProgram::SHADER_NAME_POSITION_GRAYSCALE);
+    } else if (_glProgramState && !_glProgramState->getUniformValues().empty()) {
+        effect = _glProgramState;
+    }
+    // Picture coordinates (points, y down from the frame's top) to texture coordinates.
+    auto uvAt = [&](float x, float y) {
+        if (_flippedX) x = frame.size.width - x;
+        if (_flippedY) y = frame.size.height - y;
+        if (_sprite->isTextureRectRotated())
+            return Vec2((frame.origin.x + frame.size.height - y) * s / tw, (frame.origin.y + x) * s / th);
+        return Vec2((frame.origin.x + x) * s / tw, (frame.origin.y + y) * s / th);
+    };
+    auto piece = [&](const Rect& dst, float sx0, float sy0, float sx1, float sy1) {
+        // sy0 is the piece's top in the picture, sy1 its bottom.
+        const Vec2 uv[3] = {uvAt(sx0, sy1), uvAt(sx1, sy1), uvAt(sx0, sy0)};
+        paintTexturedRect(canvas, dst, uv, tex, color, _blendFunc, effect);
+    };
+    const float ow = frame.size.width, oh = frame.size.height;
+    if (!_scale9Enabled) {
+        piece(Rect(0, 0, W, H), 0, 0, ow, oh);
+        return;
+    }
+    float L = _capInsets.origin.x, T = _capInsets.origin.y;
+    float R = std::max(0.f, ow - L - _capInsets.size.width),
+          B = std::max(0.f, oh - T - _capInsets.size.height);
+    // Corners shrink together when the size is smaller than they are.
+    float kx = L + R > W && L + R > 0 ? W / (L + R) : 1.f, ky = T + B > H && T + B > 0 ? H / (T + B) : 1.f;
+    const float dl = L * kx, dr = R * kx, db = B * ky, dt = T * ky;
+    const float xs[4] = {0, dl, W - dr, W}, ys[4] = {0, db, H - dt, H};
+    const float us[4] = {0, L, ow - R, ow}, vs[4] = {oh, oh - B, T, 0};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            Rect dst(xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]);
+            if (dst.size.width <= 0 || dst.size.height <= 0) continue;
+            piece(dst, us[col], vs[row + 1], us[col + 1], vs[row]);
+        }
 }
 
 } // namespace engine

@@ -70,6 +70,7 @@ public:
     bool isFlippedX() const { return _flippedX; }
     bool isFlippedY() const { return _flippedY; }
 
+    void paint(Canvas& canvas) override;
     const char* getTypeName() const override { return "Scale9Sprite"; }
     void dumpProperties(DumpWriter& out) const override;
 

@@ -7,10 +7,13 @@
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/base/Log.h"
+#include "engine/renderer/Canvas.h"
 #include "engine/renderer/GLConstants.h"
 #include "engine/renderer/GLProgram.h"
+#include "engine/renderer/GLProgramState.h"
 #include "engine/renderer/GLStateRecorder.h"
 #include "engine/renderer/Image.h"
+#include "engine/renderer/NodePaint.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/SceneDump.h"
@@ -295,6 +298,21 @@ void Sprite::draw() {
     ++_drawCount;
     applyGLProgramState();
     if (RenderTexture::getCurrent()) RenderTexture::noteDrawn(this);
+}
+
+void Sprite::paint(Canvas& canvas) {
+    if (!_texture || _rect.size.width <= 0 || _rect.size.height <= 0) return;
+    Vec2 corners[4], tex[4];
+    getQuad(corners, tex);
+    const Vec2 uv[3] = {tex[0], tex[1], tex[2]};
+    GLProgramState* effect = _glProgramState;
+    const GLProgram* program = effect ? effect->getGLProgram() : nullptr;
+    if (program && program->getName() == GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP &&
+        effect->getUniformValues().empty())
+        effect = nullptr;
+    paintTexturedRect(
+        canvas, Rect(corners[0], Size(corners[3].x - corners[0].x, corners[3].y - corners[0].y)), uv,
+        _texture, paintColor(_displayedColor, _displayedOpacity, _opacityModifyRGB), _blendFunc, effect);
 }
 
 std::string Sprite::getDescription() const {

@@ -85,6 +85,7 @@ public:
     std::uint64_t getDrawCount() const { return _drawCount; }
 
     void draw() override;
+    void paint(Canvas& canvas) override;
     const char* getTypeName() const override { return "Sprite"; }
     std::string getDescription() const override;
     void dumpProperties(DumpWriter& out) const override;

@@ -9,6 +9,28 @@
 namespace engine {
 
 namespace {
+// Art a layout names but that cannot be found draws as a placeholder with its name;
+// the first missing picture of a node names it.
+void noteMissingArt(Node* node, const Value& spec) {
+    if (!node || !node->getMissingArt().empty()) return;
+    std::string name;
+    if (spec.getType() == Value::Type::MAP) {
+        const ValueMap& m = spec.asValueMap();
+        for (const char* key : {"frame", "file", "sheet"}) {
+            auto it = m.find(key);
+            if (it != m.end() && !it->second.asString().empty()) {
+                name = it->second.asString();
+                break;
+            }
+        }
+    } else {
+        name = spec.asString();
+    }
+    if (!name.empty()) node->setMissingArt(name);
+}
+} // namespace
+
+namespace {
 
 bool readXY(const Value& v, float& x, float& y) {
     if (v.getType() == Value::Type::VECTOR && v.asValueVector().size() >= 2) {
@@ -163,12 +185,18 @@ void NodeLoader::parseProperty(Node* node, Node* parent, const std::string& name
     case LayoutPropertyType::FntFile:
         onHandlePropTypeFntFile(node, parent, n, value.asString(), reader);
         return;
-    case LayoutPropertyType::SpriteFrame:
-        onHandlePropTypeSpriteFrame(node, parent, n, reader->resolveSpriteFrame(value), reader);
+    case LayoutPropertyType::SpriteFrame: {
+        SpriteFrame* frame = reader->resolveSpriteFrame(value);
+        if (!frame) noteMissingArt(node, value);
+        onHandlePropTypeSpriteFrame(node, parent, n, frame, reader);
         return;
-    case LayoutPropertyType::Texture:
-        onHandlePropTypeTexture(node, parent, n, reader->resolveTexture(value.asString()), reader);
+    }
+    case LayoutPropertyType::Texture: {
+        Texture2D* texture = reader->resolveTexture(value.asString());
+        if (!texture) noteMissingArt(node, value);
+        onHandlePropTypeTexture(node, parent, n, texture, reader);
         return;
+    }
     case LayoutPropertyType::Block:
         onHandlePropTypeBlock(node, parent, n, reader->resolveBlock(value), reader);
         return;

@@ -1,7 +1,8 @@
 #pragma once
-// Nothing is drawn here, so the GL calls the engine and the system make directly
-// (blend function, viewport, texture binding and parameters, clears, draws) are
-// recorded in order; tests read the list, and the current state is kept.
+// The GL calls the engine and the system make directly (blend function, viewport,
+// texture binding and parameters, clears, draws) are recorded in order; tests read the
+// list, and the current state is kept. Pixels come from the software renderer
+// (Canvas.h), which draws what the nodes ask for.
 #include <functional>
 #include <string>
 #include <vector>

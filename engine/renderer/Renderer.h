@@ -1,7 +1,7 @@
 #pragma once
-// The draw queue. Nothing is rasterised; commands that nodes add while an offscreen
-// target is being drawn run when that target ends (or when render() is forced),
-// in order; outside a target they run at once.
+// The draw queue of custom commands: those that nodes add while an offscreen target
+// is being drawn run when that target ends (or when render() is forced), in order;
+// outside a target they run at once. Pixels are drawn by the visit (Canvas.h).
 #include <functional>
 #include <vector>
 

@@ -6,6 +6,8 @@
 
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
+#include "engine/renderer/Canvas.h"
+#include "engine/renderer/FontDefinition.h"
 #include "engine/renderer/GLConstants.h"
 #include "engine/renderer/GLStateRecorder.h"
 #include "engine/renderer/Image.h"
@@ -132,6 +134,7 @@ bool Texture2D::initWithString(const char* text, const FontDefinition& def) {
     _isString = true;
     _stringText = text;
     _stringFill = def._fontFillColor;
+    _stringDefinition = std::make_unique<FontDefinition>(def);
     return true;
 }
 
@@ -194,6 +197,71 @@ bool Texture2D::getPixelAlpha(int x, int y, unsigned char* alpha) {
     if (!loadPixels()) return false;
     if (alpha) *alpha = _pixels->alphaAt(x, y);
     return true;
+}
+
+bool Texture2D::isPictureMissing() {
+    return !_path.empty() && !loadPixels();
+}
+
+void Texture2D::setDrawnPixels(const std::uint32_t* rgba, int width, int height) {
+    if (!rgba || width != _pixelsWide || height != _pixelsHigh) return;
+    _drawPixels.assign(rgba, rgba + static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    if (!_drawSource) _drawSource = std::make_unique<PixelSource>();
+    *_drawSource = PixelSource{_drawPixels.data(), width, height};
+    _drawTried = true;
+}
+
+const PixelSource* Texture2D::getPixelSource() {
+    if (_drawTried) return _drawSource ? _drawSource.get() : nullptr;
+    _drawTried = true;
+    if (_isString && _stringDefinition) {
+        // The text drawn once, as a label of the definition draws it.
+        const FontDefinition& def = *_stringDefinition;
+        Label* label =
+            Label::createWithSystemFont(_stringText, def._fontName, static_cast<float>(def._fontSize),
+                                        def._dimensions, def._alignment, def._vertAlignment);
+        if (!label) return nullptr;
+        label->setTextColor(Color4B(def._fontFillColor, def._fontAlpha));
+        label->setAnchorPoint(Vec2::ZERO);
+        label->setPosition(Vec2::ZERO);
+        Canvas canvas(_pixelsWide, _pixelsHigh);
+        float scale = contentScale();
+        // Row 0 is the bottom row, as GL holds a picture drawn into a texture.
+        AffineTransform base;
+        base.a = scale;
+        base.d = scale;
+        canvas.setBaseTransform(base);
+        Canvas::push(&canvas);
+        label->visit();
+        Canvas::pop(&canvas);
+        // Text pictures are uploaded top row first, as image files are.
+        std::vector<std::uint32_t> flipped(
+            canvas.pixels(), canvas.pixels() + static_cast<std::size_t>(_pixelsWide) * _pixelsHigh);
+        for (int y = 0; y < _pixelsHigh; ++y)
+            std::copy(canvas.pixels() + static_cast<std::size_t>(_pixelsHigh - 1 - y) * _pixelsWide,
+                      canvas.pixels() + static_cast<std::size_t>(_pixelsHigh - y) * _pixelsWide,
+                      flipped.begin() + static_cast<long>(static_cast<std::size_t>(y) * _pixelsWide));
+        _drawPixels = std::move(flipped);
+    } else {
+        if (!loadPixels()) return nullptr;
+        const auto& rgba = _pixels->getData();
+        const int w = _pixels->getWidth(), h = _pixels->getHeight();
+        _drawPixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+        for (std::size_t i = 0; i < _drawPixels.size(); ++i) {
+            unsigned r = rgba[i * 4], g = rgba[i * 4 + 1], b = rgba[i * 4 + 2], a = rgba[i * 4 + 3];
+            if (!_hasAlpha) a = 255;
+            if (_premultipliedAlpha && a != 255) {
+                r = (r * a + 127) / 255;
+                g = (g * a + 127) / 255;
+                b = (b * a + 127) / 255;
+            }
+            _drawPixels[i] = r | (g << 8) | (b << 16) | (a << 24);
+        }
+        _drawSource = std::make_unique<PixelSource>(PixelSource{_drawPixels.data(), w, h});
+        return _drawSource.get();
+    }
+    _drawSource = std::make_unique<PixelSource>(PixelSource{_drawPixels.data(), _pixelsWide, _pixelsHigh});
+    return _drawSource.get();
 }
 
 std::string Texture2D::getDescription() const {

@@ -2,8 +2,10 @@
 // A texture: its file, pixel size and format, content size in points, the GL
 // parameters set on it and the largest texture coordinates. Pixels are decoded only
 // when asked for (alpha picking).
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
@@ -12,6 +14,7 @@ namespace engine {
 
 class Image;
 struct FontDefinition;
+struct PixelSource;
 
 class Texture2D : public Ref {
 public:
@@ -89,6 +92,16 @@ public:
     // use; false when the pixels cannot be had.
     bool getPixelAlpha(int x, int y, unsigned char* alpha);
 
+    // The pixels as GL holds them for drawing (premultiplied when the texture is),
+    // decoded on first use; null when there are none. A text picture is drawn on first use.
+    const PixelSource* getPixelSource();
+    // A file that cannot be decoded: drawn as the missing-picture placeholder.
+    bool isPictureMissing();
+    // What was drawn into the texture (render targets): RGBA, row 0 first as GL stores it.
+    void setDrawnPixels(const std::uint32_t* rgba, int width, int height);
+    // Whether sampling is bilinear (the magnification filter).
+    bool isLinearFiltered() const { return _texParams.magFilter != 0x2600; }
+
     std::string getDescription() const;
 
 private:
@@ -109,6 +122,10 @@ private:
     bool _isString = false;
     std::string _stringText;
     Color3B _stringFill;
+    std::unique_ptr<FontDefinition> _stringDefinition;
+    std::vector<std::uint32_t> _drawPixels;
+    std::unique_ptr<PixelSource> _drawSource;
+    bool _drawTried = false;
 };
 
 } // namespace engine

@@ -3,11 +3,14 @@
 #include "engine/base/Clock.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/renderer/Canvas.h"
+#include "engine/renderer/Image.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transition.h"
@@ -219,8 +222,44 @@ void Director::drawScene() {
         ++_defaultClears;
     }
     if (_nextScene) setNextScene();
-    if (_runningScene) _runningScene->visit();
+    if (_drawEveryFrame) {
+        paintFrame();
+    } else if (_runningScene) {
+        _runningScene->visit();
+    }
     ++_totalFrames;
+}
+
+void Director::paintFrame() {
+    Size frame = _openGLView ? _openGLView->getFrameSize() : getWinSize();
+    const int w = std::max(1, static_cast<int>(std::lround(frame.width)));
+    const int h = std::max(1, static_cast<int>(std::lround(frame.height)));
+    if (!_frameCanvas || _frameCanvas->width() != w || _frameCanvas->height() != h)
+        _frameCanvas = std::make_unique<Canvas>(w, h);
+    // Design points to frame pixels through the viewport, rows top first.
+    AffineTransform base;
+    if (_openGLView && _openGLView->getViewPortRect().size.width > 0) {
+        const Rect& vp = _openGLView->getViewPortRect();
+        base.a = _openGLView->getScaleX();
+        base.d = -_openGLView->getScaleY();
+        base.tx = vp.origin.x;
+        base.ty = static_cast<float>(h) - vp.origin.y;
+    } else {
+        Size win = getWinSize();
+        base.a = win.width > 0 ? static_cast<float>(w) / win.width : 1.f;
+        base.d = -(win.height > 0 ? static_cast<float>(h) / win.height : 1.f);
+        base.ty = static_cast<float>(h);
+    }
+    _frameCanvas->setBaseTransform(base);
+    _frameCanvas->clear(Color4F(0, 0, 0, 1));
+    Canvas::push(_frameCanvas.get());
+    if (_runningScene) _runningScene->visit();
+    Canvas::pop(_frameCanvas.get());
+}
+
+std::unique_ptr<Image> Director::drawFramePicture() {
+    paintFrame();
+    return _frameCanvas->toImage();
 }
 
 void Director::setAnimationInterval(double seconds) {

@@ -1,9 +1,10 @@
 #pragma once
 // Runs the frame loop: the main-thread queue, the scheduler (with the actions), the
 // frame clear, the scene switch, the visit and the end-of-frame release of
-// autoreleased objects. Nothing is drawn.
+// autoreleased objects. Frames are drawn into pixels only when asked for.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -13,7 +14,9 @@
 namespace engine {
 
 class ActionManager;
+class Canvas;
 class EventDispatcher;
+class Image;
 class GLView;
 class Node;
 class Scene;
@@ -65,6 +68,16 @@ public:
     // Frames that cleared the buffers themselves (no frame-clear function).
     std::uint64_t getDefaultClearCount() const { return _defaultClears; }
 
+    // --- pictures ---
+    // The running scene drawn now into a picture of the view's frame size (RGBA, top
+    // row first); nothing runs or advances.
+    std::unique_ptr<Image> drawFramePicture();
+    // With this on, every frame's visit also draws into the frame picture.
+    void setDrawEveryFrame(bool draw) { _drawEveryFrame = draw; }
+    bool isDrawEveryFrame() const { return _drawEveryFrame; }
+    // The last frame drawn (every-frame drawing or drawFramePicture), or null.
+    const Canvas* getFrameCanvas() const { return _frameCanvas.get(); }
+
     // --- view ---
     GLView* getOpenGLView() const { return _openGLView; }
     void setOpenGLView(GLView* view);
@@ -95,6 +108,8 @@ private:
     ~Director() override;
     void setNextScene();
     void drawScene();
+    // Visits the running scene into the frame canvas (made or resized to the frame size).
+    void paintFrame();
 
     Scheduler* _scheduler = nullptr;
     ActionManager* _actionManager = nullptr;
@@ -117,6 +132,8 @@ private:
     std::uint64_t _defaultClears = 0;
     std::function<void()> _frameClearFunction;
     std::thread::id _mainThread;
+    bool _drawEveryFrame = false;
+    std::unique_ptr<Canvas> _frameCanvas;
 };
 
 } // namespace engine

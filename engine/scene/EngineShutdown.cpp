@@ -14,6 +14,7 @@
 #include "engine/renderer/GLProgramCache.h"
 #include "engine/renderer/GLProgramState.h"
 #include "engine/renderer/GLStateRecorder.h"
+#include "engine/renderer/GlyphCache.h"
 #include "engine/renderer/Renderer.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
@@ -38,6 +39,7 @@ void shutdownEngine() {
     Renderer::destroyInstance();
     BMFontConfiguration::purgeCachedData();
     FontAtlasCache::purgeCachedData();
+    GlyphCache::destroyInstance();
     Texture2D::setDefaultAlphaPixelFormat(Texture2D::PixelFormat::RGBA8888);
     UserDefault::destroyInstance();
     FileUtils::destroyInstance();

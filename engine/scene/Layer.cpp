@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/renderer/NodePaint.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SceneDump.h"
 
@@ -95,6 +96,11 @@ void LayerColor::dumpProperties(DumpWriter& out) const {
     char buf[16];
     std::snprintf(buf, sizeof buf, "#%02x%02x%02x", _realColor.r, _realColor.g, _realColor.b);
     out.add("color", buf);
+}
+
+void LayerColor::paint(Canvas& canvas) {
+    paintSolidRect(canvas, Rect(Vec2::ZERO, _contentSize),
+                   paintColor(_displayedColor, _displayedOpacity, false), _blendFunc);
 }
 
 } // namespace engine

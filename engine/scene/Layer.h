@@ -52,7 +52,7 @@ protected:
     TouchMode _touchMode = TouchMode::ALL_AT_ONCE;
 };
 
-// A layer filled with one colour (nothing is drawn; the colour is state).
+// A layer filled with one colour.
 class LayerColor : public Layer {
 public:
     LayerColor();
@@ -70,6 +70,7 @@ public:
     void setBlendFunc(const BlendFunc& blend) { _blendFunc = blend; }
     const BlendFunc& getBlendFunc() const { return _blendFunc; }
     void dumpProperties(DumpWriter& out) const override;
+    void paint(Canvas& canvas) override;
 
 protected:
     BlendFunc _blendFunc = BlendFunc::ALPHA_NON_PREMULTIPLIED;

@@ -10,6 +10,8 @@
 #include "engine/base/Scheduler.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
+#include "engine/renderer/Canvas.h"
+#include "engine/renderer/NodePaint.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SceneDump.h"
 
@@ -649,10 +651,42 @@ void Node::visit() {
     if (!_visible) return;
     sortAllChildren();
     getNodeToParentTransform();
+    if (Canvas* canvas = Canvas::current()) {
+        paintVisit(*canvas);
+        return;
+    }
     draw();
     for (Node* child : _children)
         child->visit();
 }
+
+void Node::paintVisit(Canvas& canvas) {
+    // A node drawn on its own (into a render target) keeps where its parents put it.
+    if (canvas.depth() == 0 && _parent) {
+        canvas.pushAbsolute(getNodeToWorldTransform().concat(canvas.baseTransform()));
+    } else {
+        canvas.pushNodeTransform(getNodeToParentTransform());
+    }
+    Rect clip;
+    bool clipped = getPaintClip(&clip);
+    if (clipped) canvas.pushScissor(clip);
+    draw();
+    paintSubtree(canvas);
+    if (clipped) canvas.popScissor();
+    canvas.popTransform();
+}
+
+void Node::paintSubtree(Canvas& canvas) {
+    std::size_t i = 0;
+    for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i)
+        _children[i]->visit();
+    if (!_missingArt.empty()) paintMissingArt(canvas, Rect(Vec2::ZERO, _contentSize), _missingArt);
+    paint(canvas);
+    for (; i < _children.size(); ++i)
+        _children[i]->visit();
+}
+
+void Node::paint(Canvas&) {}
 
 // --- description ---
 

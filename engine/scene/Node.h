@@ -14,6 +14,7 @@ namespace engine {
 
 class Action;
 class ActionManager;
+class Canvas;
 class EventDispatcher;
 class Scheduler;
 class Touch;
@@ -218,6 +219,12 @@ public:
     // Sorts children when needed and visits the visible subtree.
     virtual void visit();
     virtual void draw() {}
+    // Draws the node itself into the canvas being drawn (only while one is current),
+    // in node space; children are drawn by the visit.
+    virtual void paint(Canvas& canvas);
+    // Art the node was given that could not be found; it draws as a placeholder with the name.
+    void setMissingArt(const std::string& name) { _missingArt = name; }
+    const std::string& getMissingArt() const { return _missingArt; }
 
     // --- description and dump ---
     // The engine's textual description of the node.
@@ -228,6 +235,15 @@ public:
     virtual void dumpProperties(DumpWriter& out) const;
 
 protected:
+    // A rectangle (node space) that clips the node and its children when drawn.
+    virtual bool getPaintClip(Rect* nodeRect) const {
+        (void)nodeRect;
+        return false;
+    }
+    // The drawing visit: the node's transform pushed, children below z 0, the node, the rest.
+    void paintVisit(Canvas& canvas);
+    // Children below z 0, the node itself, the rest (the transform already pushed).
+    void paintSubtree(Canvas& canvas);
     void insertChild(Node* child, int z);
     void detachChild(Node* child, std::size_t index, bool cleanup);
     void markTransformDirty();
@@ -269,6 +285,7 @@ protected:
 
     void* _userData = nullptr;
     Ref* _userObject = nullptr;
+    std::string _missingArt;
 
     bool _running = false;
     std::function<void()> _onEnterCallback, _onExitCallback;

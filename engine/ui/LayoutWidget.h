@@ -33,6 +33,15 @@ public:
     void requestDoLayout() { doLayout(); }
 
     const char* getTypeName() const override { return "Layout"; }
+
+protected:
+    bool getPaintClip(Rect* nodeRect) const override {
+        if (!_clippingEnabled) return false;
+        *nodeRect = Rect(Vec2::ZERO, _contentSize);
+        return true;
+    }
+
+public:
     void dumpProperties(DumpWriter& out) const override;
 
 protected:

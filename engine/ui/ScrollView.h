@@ -143,6 +143,15 @@ public:
     void cleanup() override;
 
     const char* getTypeName() const override { return "ScrollView"; }
+
+protected:
+    bool getPaintClip(Rect* nodeRect) const override {
+        if (!_clippingToBounds) return false;
+        *nodeRect = Rect(Vec2::ZERO, _viewSize);
+        return true;
+    }
+
+public:
     void dumpProperties(DumpWriter& out) const override;
 
 protected:

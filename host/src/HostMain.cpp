@@ -32,6 +32,7 @@
 #include "host/java/DesktopJavaSide.h"
 #include "host/java/HostSettings.h"
 #include "host/src/HostServer.h"
+#include "host/src/HostSnapshot.h"
 #include "host/src/Journey.h"
 
 namespace host {
@@ -49,6 +50,7 @@ struct Options {
     std::string scenario = "startup";
     std::string resources = "resources"; // the app's bundled files, as in the package
     std::string journey;                 // steps to carry out (docs/formats/journey.md)
+    std::string snapshotDir;             // empty: no pictures
 };
 
 void usage() {
@@ -63,7 +65,8 @@ void usage() {
                 "  --scenario N   the embedded server's scenario (default startup)\n"
                 "  --resources D  the app's bundled files (default ./resources)\n"
                 "  --journey F    carry out the steps of F (docs/formats/journey.md), then exit;\n"
-                "                 a wait not met in time exits with status 3\n");
+                "                 a wait not met in time exits with status 3\n"
+                "  --snapshot DIR a PNG of each settled screen and of the last frame into DIR\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -115,6 +118,10 @@ bool parse(int argc, char** argv, Options& o) {
             const char* v = next("--journey");
             if (!v) return false;
             o.journey = v;
+        } else if (a == "--snapshot") {
+            const char* v = next("--snapshot");
+            if (!v) return false;
+            o.snapshotDir = v;
         } else if (a == "--help" || a == "-h") {
             usage();
             std::exit(0);
@@ -218,14 +225,21 @@ int hostMain(int argc, char** argv) {
 
     std::unique_ptr<JourneyRunner> journey;
     if (!o.journey.empty()) journey = std::make_unique<JourneyRunner>(std::move(steps), settledScreenType);
+    std::unique_ptr<HostSnapshot> snapshot;
+    if (!o.snapshotDir.empty()) {
+        snapshot = std::make_unique<HostSnapshot>(std::filesystem::absolute(o.snapshotDir, ec).string());
+        if (!snapshot->start()) snapshot.reset();
+    }
     int status = 0;
     int shownScreen = -1;
     using clock = std::chrono::steady_clock;
     auto next = clock::now();
-    for (long frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
+    long frame = 0;
+    for (; o.frames < 0 || frame < o.frames; ++frame) {
         if (!o.realtime) waitForNetwork();
         director->mainLoop();
         const long done = frame + 1;
+        if (snapshot) snapshot->afterFrame(done);
         for (const std::string& request : server.takeNewRequests())
             std::printf("request %ld %s\n", done, request.c_str());
         const int screen = settledScreenType();
@@ -239,10 +253,12 @@ int hostMain(int argc, char** argv) {
             if (state == JourneyRunner::State::Failed) {
                 std::fprintf(stderr, "pelmora: %s\n", journey->failure().c_str());
                 status = 3;
+                ++frame;
                 break;
             }
             if (state == JourneyRunner::State::Done) {
                 std::printf("journey %ld done\n", done);
+                ++frame;
                 break;
             }
         }
@@ -252,6 +268,10 @@ int hostMain(int argc, char** argv) {
                 std::chrono::duration<double>(director->getAnimationInterval()));
             std::this_thread::sleep_until(next);
         }
+    }
+    if (snapshot) {
+        snapshot->finish(frame);
+        std::printf("snapshots: %d pictures in %s\n", snapshot->written(), snapshot->dir().c_str());
     }
     if (o.dump) {
         if (director->getRunningScene())
