@@ -34,6 +34,7 @@
 #include "Classes/pelmora/data/MTipsDao.h"
 #include "Classes/pelmora/data/MTipsGroupDao.h"
 #include "Classes/pelmora/data/MTitleDao.h"
+#include "Classes/pelmora/data/MTopBackgroundDao.h"
 #include "Classes/pelmora/data/MWebAnimationDao.h"
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/TAccountByAttributeSupportDao.h"
@@ -42,6 +43,7 @@
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
 #include "Classes/pelmora/data/TSaleBuyCountDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/UserDataManager.h"
 #include "Classes/pelmora/data/card/MAlternativeCardDao.h"
 #include "Classes/pelmora/data/card/MCardCountryDao.h"
@@ -107,6 +109,7 @@ void PelmoraGameDataRegistrar::registAll() {
         {"TAccountByAttributeSupport", TAccountByAttributeSupportDao::getInstance()},
         {"TEventBonusEffectTime", TEventBonusEffectTimeDao::getInstance()},
         {"TAccountHideoutPrince", TAccountHideoutPrinceDao::getInstance()},
+        {"TUserItem", TUserItemDao::getInstance()},
     };
 
     // The master tables, in registration order. One line per table.
@@ -167,6 +170,7 @@ void PelmoraGameDataRegistrar::registAll() {
         {"MCvInside", MCvInsideDao::getInstance()},
         {"MTipsGroup", MTipsGroupDao::getInstance()},
         {"MTips", MTipsDao::getInstance()},
+        {"MTopBackground", MTopBackgroundDao::getInstance()},
     };
 
     for (const auto& [name, repo] : user)
