@@ -11,7 +11,9 @@
 
 #include "Classes/PelmoraApplication.h"
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Application.h"
@@ -22,6 +24,7 @@
 #include "engine/scene/SceneDump.h"
 #include "host/java/DesktopJavaSide.h"
 #include "host/java/HostSettings.h"
+#include "host/src/HostJourney.h"
 #include "host/src/HostServer.h"
 
 namespace host {
@@ -38,6 +41,31 @@ struct Options {
     std::string serverUrl; // empty: the embedded fixture game server
     std::string scenario = "startup";
     std::string resources = "resources"; // the app's bundled files, as in the package
+    std::string journey;                 // a scripted walk (docs/formats/journey.md)
+};
+
+PelmoraSceneManager* sceneManager() {
+    return dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+}
+
+// One line per screen the app moves to, and whether its screen could be built.
+struct ScreenLog {
+    int lastType = -1;
+    bool lastUnbuilt = false;
+    void check(long frame) {
+        PelmoraSceneManager* manager = sceneManager();
+        if (!manager) return;
+        const int type = manager->getCurrentPelmoraSceneType();
+        const bool unbuilt = manager->isCurrentSceneUnbuilt();
+        if (type == lastType && unbuilt == lastUnbuilt) return;
+        lastType = type;
+        lastUnbuilt = unbuilt;
+        if (type == 0) return;
+        std::printf("screen %ld %d %s%s\n", frame, type,
+                    PelmoraSceneManager::getPelmoraSceneTypeToString(type).c_str(),
+                    unbuilt ? " (not built)" : "");
+        std::fflush(stdout);
+    }
 };
 
 void usage() {
@@ -50,7 +78,9 @@ void usage() {
                 "  --settings F   the host settings file (default resources/host-settings.json)\n"
                 "  --server URL   the game server (default: the embedded fixture server)\n"
                 "  --scenario N   the embedded server's scenario (default startup)\n"
-                "  --resources D  the app's bundled files (default ./resources)\n");
+                "  --resources D  the app's bundled files (default ./resources)\n"
+                "  --journey F    walk the app by the steps of F (taps by node name, waits);\n"
+                "                 runs until its last step, exits 3 when a wait is not met\n");
 }
 
 bool parse(int argc, char** argv, Options& o) {
@@ -98,6 +128,10 @@ bool parse(int argc, char** argv, Options& o) {
             const char* v = next("--resources");
             if (!v) return false;
             o.resources = v;
+        } else if (a == "--journey") {
+            const char* v = next("--journey");
+            if (!v) return false;
+            o.journey = v;
         } else if (a == "--help" || a == "-h") {
             usage();
             std::exit(0);
@@ -115,6 +149,15 @@ bool parse(int argc, char** argv, Options& o) {
 int hostMain(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) return 2;
+
+    HostJourney journey;
+    if (!o.journey.empty()) {
+        std::string error;
+        if (!journey.load(o.journey, error)) {
+            std::fprintf(stderr, "pelmora: %s\n", error.c_str());
+            return 2;
+        }
+    }
 
     HostSettings settings;
     HostSettings::load(o.settingsFile, settings);
@@ -151,13 +194,32 @@ int hostMain(int argc, char** argv) {
 
     using clock = std::chrono::steady_clock;
     auto next = clock::now();
+    ScreenLog screens;
+    int status = 0;
+    const bool walking = !o.journey.empty();
     for (long frame = 0; o.frames < 0 || frame < o.frames; ++frame) {
+        if (walking) {
+            if (!journey.beforeFrame(frame)) {
+                std::printf("journey failed: %s\n", journey.failure().c_str());
+                status = 3;
+                break;
+            }
+            if (journey.finished()) {
+                std::printf("journey finished at frame %ld\n", frame);
+                break;
+            }
+        }
         director->mainLoop();
+        screens.check(frame);
         if (o.realtime) {
             next += std::chrono::duration_cast<clock::duration>(
                 std::chrono::duration<double>(director->getAnimationInterval()));
             std::this_thread::sleep_until(next);
         }
+    }
+    if (walking && status == 0 && !journey.finished()) {
+        std::printf("journey failed: the frames ran out before its last step\n");
+        status = 3;
     }
     if (o.dump) {
         if (director->getRunningScene())
@@ -165,6 +227,12 @@ int hostMain(int argc, char** argv) {
         else
             std::printf("no running scene: the first screen (scene type %d) is not built\n",
                         PelmoraApplication::kFirstSceneType);
+        PelmoraSceneManager* manager = sceneManager();
+        if (manager && manager->isCurrentSceneUnbuilt())
+            std::printf(
+                "scene %d requested, not built (%s)\n", manager->getCurrentPelmoraSceneType(),
+                PelmoraSceneManager::getPelmoraSceneTypeToString(manager->getCurrentPelmoraSceneType())
+                    .c_str());
     }
     if (o.dumpJson) {
         std::fputs(engine::dumpSceneJson(director->getRunningScene()).c_str(), stdout);
@@ -176,7 +244,7 @@ int hostMain(int argc, char** argv) {
     engine::shutdownEngine();
     unregisterDesktopJavaSide();
     server.stop();
-    return 0;
+    return status;
 }
 
 } // namespace host
