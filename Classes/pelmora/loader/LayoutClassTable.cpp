@@ -114,15 +114,15 @@ template <class T> engine::NodeLoader* makeScrollButtonLoader() {
 // clang-format off
 const LayoutClassRow kRows[] = {
     // rows 1-50
-    ROW(BaseNode, "PublisherLayer", PublisherLayer),
-    ROW(BaseNode, "RIREMessageLayer", RIREMessageLayer),
-    ROW(BaseNode, "SoundAlertLayer", SoundAlertLayer),
+    ROW(Named, "PublisherLayer", PublisherLayerLoader),
+    ROW(Named, "RIREMessageLayer", RIREMessageLayerLoader),
+    ROW(Named, "SoundAlertLayer", SoundAlertLayerLoader),
     ROW(BaseNode, "OpeningMovieLayer", OpeningMovieLayer),
     PENDING("ChangeDeviceCheckLayer"),
     PENDING("ChangeDeviceCheckPopup"),
     PENDING("ChangeDeviceSuccessPopup"),
     PENDING("ChangeDeviceErrorPopup"),
-    ROW(BaseNode, "StartPelmoraLayer", StartPelmoraLayer),
+    ROW(Named, "StartPelmoraLayer", StartPelmoraLayerLoader),
     PENDING("CacheMenuPopup"),
     PENDING("PrincePicker"),
     PENDING("ResourceDownloadLayer"),

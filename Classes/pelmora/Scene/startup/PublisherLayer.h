@@ -6,6 +6,8 @@
 #include <string>
 
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/loader/BaseNodeLoader.h"
+#include "engine/layout/StockLoaders.h"
 
 namespace engine {
 class EventListenerCustom;
@@ -46,3 +48,5 @@ private:
     std::function<void(std::string, engine::Ref*)> _errorCallback;
     engine::EventListenerCustom* _rotatedListener = nullptr;
 };
+
+PELMORA_NAMED_NODE_LOADER(PublisherLayerLoader, PublisherLayer, engine::LayerLoader);

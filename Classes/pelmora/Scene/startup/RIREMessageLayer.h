@@ -5,7 +5,9 @@
 
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
+#include "engine/layout/StockLoaders.h"
 
 namespace engine {
 class Sprite;
@@ -53,3 +55,5 @@ private:
     bool _movieSkip = false;
     bool _isFinished = false;
 };
+
+PELMORA_NAMED_NODE_LOADER(RIREMessageLayerLoader, RIREMessageLayer, engine::LayerLoader);

@@ -1,6 +1,8 @@
 #pragma once
 // The sound alert of the terms road: a tap opens the opening movie.
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/loader/BaseNodeLoader.h"
+#include "engine/layout/StockLoaders.h"
 
 class SoundAlertLayer : public PelmoraCoreLayer {
 public:
@@ -18,3 +20,5 @@ public:
 private:
     engine::Node* _tapToStart = nullptr;
 };
+
+PELMORA_NAMED_NODE_LOADER(SoundAlertLayerLoader, SoundAlertLayer, engine::LayerLoader);

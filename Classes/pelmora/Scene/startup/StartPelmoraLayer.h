@@ -8,7 +8,9 @@
 #include <string>
 
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
+#include "engine/layout/StockLoaders.h"
 
 class ConfigGuildInclusive;
 namespace engine {
@@ -156,3 +158,5 @@ private:
     engine::Sprite* title_image1 = nullptr;
     engine::Sprite* _cn_fullscreen = nullptr;
 };
+
+PELMORA_NAMED_NODE_LOADER(StartPelmoraLayerLoader, StartPelmoraLayer, engine::LayerLoader);

@@ -1,0 +1,219 @@
+// The title's login road against the fixture server: the requests in order, the screen
+// it ends on, and what the failures of each call lead to.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::vector<std::string> kExistingAccountRoad = {"freedata/status/result",
+                                                       "account/login",
+                                                       "load/static/master/stable",
+                                                       "load/data/user/account",
+                                                       "load/data/user/card",
+                                                       "load/data/user/event",
+                                                       "load/data/user/guild",
+                                                       "load/data/user/quest",
+                                                       "load/data/user/sales",
+                                                       "load/data/user/story",
+                                                       "load/data/user/raid",
+                                                       "guild/organize/inclusive",
+                                                       "download/assets",
+                                                       "account/change-device/status",
+                                                       "account/birthday-check/exec",
+                                                       "campaign/login-bonus",
+                                                       "event/campaign-top/get",
+                                                       "event/mypage-interupt/get",
+                                                       "loginjack/show"};
+
+std::vector<std::string> apiCalls(const fixture::FixtureServer& server) {
+    std::vector<std::string> out;
+    for (const std::string& p : server.apiPaths())
+        if (!p.empty()) out.push_back(p);
+    return out;
+}
+
+class StartupRoadTest : public StartupRoadFixture {};
+
+TEST_F(StartupRoadTest, ExistingAccountReachesHomeInRoadOrder) {
+    startServer("startup");
+    recordScreen(SCENE_TOP_PAGE);
+    openTitle();
+    EXPECT_EQ(apiCalls(*server), std::vector<std::string>{"freedata/status/result"});
+    tapAndLogIn();
+    ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+    EXPECT_EQ(apiCalls(*server), kExistingAccountRoad);
+    EXPECT_EQ(opened, std::vector<int>{SCENE_TOP_PAGE});
+
+    // The asset list came from the cache server, after "download/assets".
+    bool listFetched = false;
+    for (const fixture::RecordedRequest& r : server->requests())
+        listFetched = listFetched || r.path == "/json/json_6009_uo.json";
+    EXPECT_TRUE(listFetched);
+    // Secrets of the SDK stay out of the bodies that do not need them.
+    for (const fixture::RecordedRequest& r : server->requests()) {
+        if (r.apiPath == "account/login") {
+            EXPECT_EQ(r.paramValue("openId").value_or(""), "u100001");
+            EXPECT_EQ(r.paramValue("accessKey").value_or(""), "tok");
+        } else {
+            EXPECT_FALSE(r.paramValue("accessKey").has_value()) << r.apiPath;
+        }
+        EXPECT_FALSE(r.paramValue("_sdkToken").has_value()) << r.apiPath;
+    }
+}
+
+TEST_F(StartupRoadTest, NewAccountGoesToTheTutorialWithoutGuildOrAssetList) {
+    startServer("startup-new");
+    recordScreen(SCENE_TUTORIAL_BASE);
+    openTitle();
+    tapAndLogIn();
+    ASSERT_TRUE(reach(SCENE_TUTORIAL_BASE));
+    const std::vector<std::string> calls = apiCalls(*server);
+    EXPECT_EQ(calls.back(), "load/data/user/raid");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "guild/organize/inclusive"), 0);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "download/assets"), 0);
+    EXPECT_FALSE(LoginManager::GetInstance()->_bGuildFinished);
+}
+
+TEST_F(StartupRoadTest, TapBeforeFreeDataStartsNoLogin) {
+    startServer("startup");
+    fixture::Fault slow;
+    slow.delay = 1500ms;
+    slow.count = 1;
+    server->setFault("freedata/status/result", slow);
+    app->runWithSceneExec(SceneBuildInfo(SCENE_APP_TOP, nullptr));
+    ASSERT_TRUE(pumpUntil([&] { return title() && idle(); }, 10s));
+    ASSERT_TRUE(StartPelmoraLayer::s_IsAlreadyTouched); // free data not in yet
+    engine::input::tap(160, 284);
+    frames(2);
+    EXPECT_FALSE(LoginManager::GetInstance()->_bLoginPending);
+    EXPECT_FALSE(title()->isCheckingSDKLoginTime());
+    // Once free data is in, the tap is taken.
+    ASSERT_TRUE(pumpUntil([] { return !StartPelmoraLayer::s_IsAlreadyTouched; }, 10s));
+    engine::input::tap(160, 284);
+    frames(2);
+    EXPECT_TRUE(LoginManager::GetInstance()->_bLoginPending);
+}
+
+TEST_F(StartupRoadTest, ProgressNeverFallsAlongTheRoad) {
+    startServer("startup");
+    recordScreen(SCENE_TOP_PAGE);
+    openTitle();
+    StartPelmoraLayer* layer = title();
+    EXPECT_FLOAT_EQ(layer->loginSequenceProgress(), 0.f);
+    tapAndLogIn();
+    float last = 0.f;
+    bool fell = false;
+    std::vector<int> steps;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            if (currentType() == SCENE_TOP_PAGE) return true;
+            if (title() != layer) return false;
+            const float p = layer->loginSequenceProgress();
+            fell = fell || p + 1e-6f < last;
+            last = p;
+            if (steps.empty() || steps.back() != layer->getLoginSequence())
+                steps.push_back(layer->getLoginSequence());
+            return false;
+        },
+        15s));
+    EXPECT_FALSE(fell);
+    EXPECT_FLOAT_EQ(last, 1.0f);
+    EXPECT_EQ(steps.back(), StartPelmoraLayer::LOGIN_SEQUENCE);
+}
+
+// What a failure of each call of the road leads to.
+TEST_F(StartupRoadTest, FailuresPerRoadCall) {
+    struct Case {
+        const char* path;
+        int replyStatus;
+        bool reachesHome; // the road goes on without the player
+    } cases[] = {
+        {"freedata/status/result", 2, true},       // optional: goes on like its success
+        {"account/change-device/status", 2, true}, // the sequence skips it silently
+        {"event/campaign-top/get", 2, true},
+        {"event/mypage-interupt/get", 2, true},
+        {"loginjack/show", 2, true},
+        {"account/birthday-check/exec", 2, false}, // the title's error popup
+        {"campaign/login-bonus", 2, false},
+        {"guild/organize/inclusive", 2, false},
+        {"account/login", 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        TearDown();
+        SetUp();
+        opened.clear();
+        startServer("startup");
+        recordScreen(SCENE_TOP_PAGE);
+        fixture::Fault fault;
+        fault.replyStatus = c.replyStatus;
+        fault.result =
+            R"({"errorCode":105,"errorMsg":"x","retryAble":true,"closeAble":true,"loginAble":true})";
+        server->setFault(c.path, fault);
+        openTitle();
+        tapAndLogIn();
+        // A road that stops waits under its popup; a few seconds show it does not go on.
+        const bool home = reach(SCENE_TOP_PAGE, c.reachesHome ? 15s : 3s);
+        EXPECT_EQ(home, c.reachesHome);
+        if (!c.reachesHome) {
+            ASSERT_NE(title(), nullptr);
+            EXPECT_NE(title()->getCurrentPopup(), nullptr);
+        }
+    }
+}
+
+TEST_F(StartupRoadTest, AFailingAssetListShowsTheBrokenResourcePopup) {
+    struct Case {
+        const char* what;
+        std::function<void(fixture::FixtureServer&)> setUp;
+    } cases[] = {
+        {"download/assets fails",
+         [](fixture::FixtureServer& s) {
+             fixture::Fault f;
+             f.replyStatus = 2;
+             s.setFault("download/assets", f);
+         }},
+        {"list not an object",
+         [](fixture::FixtureServer& s) { s.setReply("/json/json_6009_uo.json", "[1,2]"); }},
+        {"list missing",
+         [](fixture::FixtureServer& s) {
+             fixture::Fault f;
+             f.httpStatus = 404;
+             s.setFault("/json/json_6009_uo.json", f);
+         }},
+        {"maintenance of download/assets",
+         [](fixture::FixtureServer& s) {
+             fixture::Fault f;
+             f.replyStatus = 1;
+             f.result = R"({"maintenance_title":"t","maintenance_msg":"m","maintenance_site_url":"u"})";
+             s.setFault("download/assets", f);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        startServer("startup");
+        recordScreen(SCENE_TOP_PAGE);
+        recordScreen(SCENE_MAINTENANCE);
+        c.setUp(*server);
+        openTitle();
+        tapAndLogIn();
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                return ResourceDownloader::getInstance()->getState() == ResourceDownloader::FAILED &&
+                       ((title() && title()->getCurrentPopup()) || currentType() == SCENE_MAINTENANCE);
+            },
+            15s));
+        EXPECT_NE(currentType(), SCENE_TOP_PAGE);
+        frames(10);
+        EXPECT_EQ(std::count(opened.begin(), opened.end(), SCENE_TOP_PAGE), 0);
+    }
+}
+
+} // namespace
