@@ -14,6 +14,7 @@
 #include "Classes/pelmora/Scene/startup/OpeningMovieLayer.h"
 #include "Classes/pelmora/Scene/startup/PublisherLayer.h"
 #include "Classes/pelmora/Scene/startup/RIREMessageLayer.h"
+#include "Classes/pelmora/Scene/startup/ResourceDownloadLayer.h"
 #include "Classes/pelmora/Scene/startup/SoundAlertLayer.h"
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
 #include "Classes/pelmora/loader/AndroidNode.h"
@@ -125,7 +126,7 @@ const LayoutClassRow kRows[] = {
     ROW(Named, "StartPelmoraLayer", StartPelmoraLayerLoader),
     PENDING("CacheMenuPopup"),
     PENDING("PrincePicker"),
-    PENDING("ResourceDownloadLayer"),
+    ROW(BaseNode, "ResourceDownloadLayer", ResourceDownloadLayer),
     PENDING("PrincePickerListPage"),
     PENDING("PrincePickerDetailPage"),
     PENDING("BirthDayAnimLayer"),

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Config/ConfigQoroFreeData.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/startup/LoginSequenceManager.h"
+#include "Classes/pelmora/Scene/startup/ResourceDownloadLayer.h"
 #include "Classes/pelmora/Scene/startup/ResourceDownloader.h"
 #include "Classes/pelmora/Scene/startup/StartupTouch.h"
 #include "Classes/pelmora/Scene/startup/StartupVoice.h"
@@ -603,14 +604,19 @@ void StartPelmoraLayer::nextSceneToResourceDownload(float) {
     if (PelmoraSoundManager::getInstance()->isPlayingVOICE()) return;
     stopRepeat("nextSceneToResourceDownload");
     bindArchivesBeforeLeaving();
-    // waits for ResourceDownloadLayerParameter: {NORMAL, next scene 0} is the default.
-    changeTo(SCENE_RESOURCE_DOWNLOAD);
+    auto* parameter = new ResourceDownloadLayerParameter();
+    parameter->downloadMode = ResourceDownloader::NORMAL;
+    parameter->nextSceneType = 0;
+    changeTo(SCENE_RESOURCE_DOWNLOAD, parameter);
 }
 
 void StartPelmoraLayer::nextSceneToForceResourceDownload(float) {
     if (PelmoraSoundManager::getInstance()->isPlayingVOICE()) return;
     stopRepeat("nextSceneToForceResourceDownload");
-    changeTo(SCENE_RESOURCE_DOWNLOAD);
+    auto* parameter = new ResourceDownloadLayerParameter();
+    parameter->downloadMode = ResourceDownloader::FORCE;
+    parameter->nextSceneType = 0;
+    changeTo(SCENE_RESOURCE_DOWNLOAD, parameter);
 }
 
 float StartPelmoraLayer::loginSequenceProgress() {

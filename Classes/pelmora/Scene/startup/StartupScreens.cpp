@@ -1,8 +1,10 @@
 #include "Classes/pelmora/Scene/startup/StartupScreens.h"
 
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/startup/RIREMessageLayer.h"
+#include "Classes/pelmora/Scene/startup/ResourceDownloadLayer.h"
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
 #include "engine/scene/Director.h"
 
@@ -24,4 +26,11 @@ void registerStartupScreens() {
     };
     PelmoraSceneFactory::registerScreen(SCENE_RIRE_MESSAAGE_ZH, notice);
     PelmoraSceneFactory::registerScreen(SCENE_RIRE_MESSAAGE, notice);
+    PelmoraSceneFactory::registerScreen(
+        SCENE_RESOURCE_DOWNLOAD,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            auto* layer = dynamic_cast<ResourceDownloadLayer*>(manager.readSpriteBuilder(row.layoutPath));
+            if (layer) layer->setSceneParameter(dynamic_cast<ResourceDownloadLayerParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
+        });
 }

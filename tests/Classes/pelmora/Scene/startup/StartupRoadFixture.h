@@ -96,6 +96,7 @@ protected:
         PelmoraSceneFactory::unregisterScreen(SCENE_APP_TOP);
         PelmoraSceneFactory::unregisterScreen(SCENE_RIRE_MESSAAGE_ZH);
         PelmoraSceneFactory::unregisterScreen(SCENE_RIRE_MESSAAGE);
+        PelmoraSceneFactory::unregisterScreen(SCENE_RESOURCE_DOWNLOAD);
         engine::Director::getInstance()->getRunningScene();
         LoginSequenceManager::destroyInstance();
         ResourceDownloader::destroyInstance();
