@@ -1,10 +1,16 @@
 // The title's login road against the fixture server: the requests in order, the screen
 // it ends on, and what the failures of each call lead to.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PopupButton.h"
+#include "Classes/zelklib/utils/MD5.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/Classes/sub2support/FakeJava.h"
 
 namespace {
 
@@ -214,6 +220,95 @@ TEST_F(StartupRoadTest, AFailingAssetListShowsTheBrokenResourcePopup) {
         frames(10);
         EXPECT_EQ(std::count(opened.begin(), opened.end(), SCENE_TOP_PAGE), 0);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The popup's buttons, in the order they were added.
+void collectButtons(engine::Node* node, std::vector<PopupButton*>& out) {
+    if (auto* b = dynamic_cast<PopupButton*>(node)) out.push_back(b);
+    for (engine::Node* child : node->getChildren())
+        collectButtons(child, out);
+}
+
+class DownloadSceneTest : public StartupRoadFixture {
+protected:
+    void SetUp() override {
+        StartupRoadFixture::SetUp();
+        java.answer("com/kolvex/zelklib/Storage", "getFreeStorageSize", "()J",
+                    engine::JniValue(int64_t{1} << 30));
+        std::filesystem::create_directories(dir + "cdn/m");
+    }
+    std::string serve(const std::string& file, const std::string& bytes) {
+        std::ofstream(dir + "cdn/m/" + file, std::ios::binary) << bytes;
+        unsigned char digest[16];
+        MD5_EX_CTX ctx;
+        MD5_EX_Init(&ctx);
+        MD5_EX_Update(&ctx, bytes.data(), static_cast<unsigned long>(bytes.size()));
+        MD5_EX_Final(digest, &ctx);
+        return PlatformUtils::hextostr(digest);
+    }
+    PelmoraCoreLayer* runningLayer() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene) return nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* layer = dynamic_cast<PelmoraCoreLayer*>(child)) return layer;
+        return nullptr;
+    }
+    sub2test::FakeJava java;
+};
+
+TEST_F(DownloadSceneTest, TwoFilesThenTheTitleLogsInAgainWithoutDataLoads) {
+    startServer("startup");
+    server->mountFiles("/cdn/", dir + "cdn");
+    const std::string m1 = serve("one.cpk", "first file");
+    const std::string m2 = serve("two.cpk", "second");
+    server->setReply("/json/json_6009_uo.json", R"({"assetslist":[{"file":"one.cpk","md5":")" + m1 +
+                                                    R"(","size":10,"path":"m/"},{"file":"two.cpk","md5":")" +
+                                                    m2 + R"(","size":6,"path":"m/"}]})");
+    recordScreen(SCENE_TOP_PAGE);
+    openTitle();
+    tapAndLogIn();
+    ASSERT_TRUE(reach(SCENE_RESOURCE_DOWNLOAD));
+    // The confirmation waits for the player; nothing is fetched before it.
+    ASSERT_TRUE(
+        pumpUntil([&] { return idle() && runningLayer() && runningLayer()->getCurrentPopup(); }, 10s));
+    EXPECT_EQ(ResourceDownloader::getInstance()->getState(), ResourceDownloader::LIST_READY);
+    std::vector<PopupButton*> buttons;
+    collectButtons(runningLayer()->getCurrentPopup(), buttons);
+    ASSERT_EQ(buttons.size(), 2u);
+    server->clearRequests();
+    buttons[1]->pressedButton(nullptr, 0); // download
+    ASSERT_TRUE(reach(SCENE_APP_TOP));
+    ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+    EXPECT_EQ(ConfigAllFileData::getInstance()->getMD5ValueWithFileName("one.cpk"), m1);
+    EXPECT_EQ(ConfigAllFileData::getInstance()->getMD5ValueWithFileName("two.cpk"), m2);
+    // Back on the title: free data, the login at once, then the login sequence.
+    const std::vector<std::string> calls = apiCalls(*server);
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[0], "freedata/status/result");
+    EXPECT_EQ(calls[1], "account/login");
+    EXPECT_EQ(calls[2], "account/change-device/status");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "load/data/user/account"), 0);
+}
+
+TEST_F(DownloadSceneTest, BackFromTheConfirmationReturnsToTheTitleAndAsksForAllVersions) {
+    startServer("startup");
+    server->setReply("/json/json_6009_uo.json",
+                     R"({"assetslist":[{"file":"x.cpk","md5":"m","size":1,"path":"m/"}]})");
+    openTitle();
+    tapAndLogIn();
+    ASSERT_TRUE(reach(SCENE_RESOURCE_DOWNLOAD));
+    ASSERT_TRUE(
+        pumpUntil([&] { return idle() && runningLayer() && runningLayer()->getCurrentPopup(); }, 10s));
+    std::vector<PopupButton*> buttons;
+    collectButtons(runningLayer()->getCurrentPopup(), buttons);
+    ASSERT_EQ(buttons.size(), 2u);
+    buttons[0]->pressedButton(nullptr, 0); // back
+    ASSERT_TRUE(reach(SCENE_APP_TOP));
+    EXPECT_TRUE(PlatformUtils::isDetectedUnmatchVersionResource());
 }
 
 } // namespace
