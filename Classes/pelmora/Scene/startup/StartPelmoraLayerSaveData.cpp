@@ -2,6 +2,7 @@
 // announced as discarded, or dropped, before the login sequence.
 #include <string>
 
+#include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
 #include "Classes/pelmora/Scene/startup/StartupTouch.h"
@@ -186,9 +187,15 @@ void StartPelmoraLayer::resumeSavedBattle() {
 }
 
 void StartPelmoraLayer::prepareToMoveToQuestBattle() {
-    // waits for ConfigMypage::sendToTop (home and account server objects): "top" comes first.
-    getScheduler()->schedule([this](float dt) { nextSceneToQuestBattle(dt); }, this, 0.f, 0, 0.f, false,
-                             "nextSceneToQuestBattle");
+    setEventConnectionCallback(
+        [this] {
+            getScheduler()->schedule([this](float dt) { nextSceneToQuestBattle(dt); }, this, 0.f, 0, 0.f,
+                                     false, "nextSceneToQuestBattle");
+        },
+        nullptr);
+    ConfigMypage* top = ConfigMypage::getInstance();
+    top->setDelegate(this);
+    top->sendToTop();
 }
 
 void StartPelmoraLayer::nextSceneToQuestBattle(float) {
