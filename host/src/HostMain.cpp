@@ -14,6 +14,7 @@
 
 #include "Classes/PelmoraApplication.h"
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/Config/ConfigTerms.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -143,11 +144,16 @@ bool readTextFile(const std::string& path, std::string& out) {
     return !in.bad();
 }
 
-// The screen that is up, or -1 while none is or a change is under way.
+PelmoraSceneManager* sceneManager() {
+    return dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+}
+
+// The screen that is up, or -1 while none is or a change is under way. A screen whose
+// layer could not be built counts as up: the road ends there, and says so.
 int settledScreenType() {
-    auto* manager = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
-    if (!manager || !engine::Director::getInstance()->getRunningScene()) return -1;
-    if (manager->getChangeState() != PelmoraSceneManager::CHANGE_IDLE) return -1;
+    PelmoraSceneManager* manager = sceneManager();
+    if (!manager || manager->getChangeState() != PelmoraSceneManager::CHANGE_IDLE) return -1;
+    if (!engine::Director::getInstance()->getRunningScene() && !manager->isCurrentSceneUnbuilt()) return -1;
     return manager->getCurrentPelmoraSceneType();
 }
 
@@ -213,6 +219,10 @@ int hostMain(int argc, char** argv) {
     while (!configHost.empty() && configHost.back() == '/')
         configHost.pop_back();
     ConfigAllFileData::setNetworkConfigHost(configHost);
+    // The terms service is the same server's files in the demo.
+    if (ConfigTerms::API_TERMS_VERSION().empty())
+        ConfigTerms::setAddresses(server.baseUrl() + "terms/version.json",
+                                  server.baseUrl() + "terms/content.json");
 
     // The device's surface exists before the app launches, as on a phone.
     engine::Director* director = engine::Director::getInstance();
@@ -245,8 +255,10 @@ int hostMain(int argc, char** argv) {
         const int screen = settledScreenType();
         if (screen >= 0 && screen != shownScreen) {
             shownScreen = screen;
-            std::printf("screen %ld %d %s\n", done, screen,
-                        PelmoraSceneManager::getPelmoraSceneTypeToString(screen).c_str());
+            const bool unbuilt = sceneManager()->isCurrentSceneUnbuilt();
+            std::printf("screen %ld %d %s%s\n", done, screen,
+                        PelmoraSceneManager::getPelmoraSceneTypeToString(screen).c_str(),
+                        unbuilt ? " (not built)" : "");
         }
         if (journey) {
             const auto state = journey->afterFrame(done);
@@ -279,6 +291,10 @@ int hostMain(int argc, char** argv) {
         else
             std::printf("no running scene: the first screen (scene type %d) is not built\n",
                         PelmoraApplication::kFirstSceneType);
+        PelmoraSceneManager* manager = sceneManager();
+        if (manager && manager->isCurrentSceneUnbuilt())
+            std::printf("scene %d requested, not built (%s)\n", manager->getCurrentPelmoraSceneType(),
+                        manager->getCurrentPelmoraSceneTypeToString().c_str());
     }
     if (o.dumpJson) {
         std::fputs(engine::dumpSceneJson(director->getRunningScene()).c_str(), stdout);
