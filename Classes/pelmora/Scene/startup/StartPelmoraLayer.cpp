@@ -392,9 +392,9 @@ void StartPelmoraLayer::login() {
     _loginSequence = LOGIN;
     LoginManager* sdk = LoginManager::GetInstance();
     ConfigLogin* request = ConfigLogin::getInstance();
-    request->m_openId = sdk->m_Uid;
-    request->m_accessKey = sdk->m_AccessToken;
-    request->m_sessionId = sdk->m_SessionId;
+    request->_openId = sdk->m_Uid;
+    request->_accessKey = sdk->m_AccessToken;
+    request->_sessionId = sdk->m_SessionId;
     // Kept for the SDK's own use; it is no field of the requests.
     PlatformUtils::_sdkToken = sdk->m_AccessToken;
     PlatformUtils::set64AccoutId("");

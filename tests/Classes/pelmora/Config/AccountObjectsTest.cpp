@@ -1,6 +1,7 @@
 // Replies of the profile, birthday, transfer, mission, suggestion-box, tutorial,
 // user-data and item requests, and the reward records they are read into.
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <cstdlib>
 #include <filesystem>
@@ -32,6 +33,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -53,9 +55,8 @@ template <class T> engine::RefPtr<T> make() {
 class AccountObjectsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char path[] = "/tmp/pelmora-account-XXXXXX";
-        ASSERT_NE(mkdtemp(path), nullptr);
-        dir = path;
+        tmp = std::make_unique<testsupport::TempDir>("pelmora-account");
+        dir = tmp->path();
         oldWritable = engine::FileUtils::getInstance()->getWritablePath();
         engine::FileUtils::getInstance()->setWritablePath(dir + "/");
         PlatformUtils::resetForTests();
@@ -71,6 +72,7 @@ protected:
         engine::FileUtils::getInstance()->setWritablePath(oldWritable);
         std::filesystem::remove_all(dir);
     }
+    std::unique_ptr<testsupport::TempDir> tmp;
     std::string dir, oldWritable;
 };
 

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -181,9 +182,8 @@ TEST_F(HomeQueuesTest, CompensationsMaintenanceAndVoices) {
     EXPECT_EQ(m->getMaintenanceMsg(), "M2");
     EXPECT_EQ(m->getMaintenanceSiteUrl(), "https://x");
 
-    char path[] = "/tmp/pelmora-voice-XXXXXX";
-    ASSERT_NE(mkdtemp(path), nullptr);
-    const std::string dir = path;
+    const testsupport::TempDir tmp("pelmora-voice");
+    const std::string dir = tmp.path();
     std::filesystem::create_directories(dir + "/pelmora/data");
     std::ofstream(dir + "/pelmora/data/appVoice.json") << R"({"voiceList":{"publisher":["a","b"]}})";
     const std::vector<std::string> oldPaths = engine::FileUtils::getInstance()->getSearchPaths();
@@ -191,7 +191,6 @@ TEST_F(HomeQueuesTest, CompensationsMaintenanceAndVoices) {
     EXPECT_EQ(ConfigAppVoice::getInstance()->getVoiceList("publisher"), (std::vector<std::string>{"a", "b"}));
     EXPECT_TRUE(ConfigAppVoice::getInstance()->getVoiceList("title").empty());
     engine::FileUtils::getInstance()->setSearchPaths(oldPaths);
-    std::filesystem::remove_all(dir);
     // Without the file every list is empty.
     ConfigAppVoice::destroyInstance();
     EXPECT_TRUE(ConfigAppVoice::getInstance()->getVoiceList("publisher").empty());

@@ -32,6 +32,7 @@
 #include "engine/scene/Director.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/Scenario.h"
+#include "tests/support/TempDir.h"
 
 namespace homefixture {
 
@@ -87,9 +88,8 @@ protected:
         jni->registerStaticMethod(
             "com.kolvex.zelklib.BuildInfo", "getVersionName", "()Ljava/lang/String;",
             [](const engine::JniCall&) { return engine::JniValue(std::string("1.2.3")); });
-        char path[] = "/tmp/pelmora-home-XXXXXX";
-        ASSERT_NE(mkdtemp(path), nullptr);
-        dir = path;
+        tmp = std::make_unique<testsupport::TempDir>("pelmora-home");
+        dir = tmp->path();
         oldWritable = engine::FileUtils::getInstance()->getWritablePath();
         engine::FileUtils::getInstance()->setWritablePath(dir + "/");
         PlatformUtils::resetForTests();
@@ -144,6 +144,7 @@ protected:
     }
 
     std::unique_ptr<fixture::FixtureServer> server;
+    std::unique_ptr<testsupport::TempDir> tmp;
     std::string dir, oldWritable;
     int sink = 0;
     std::mutex logMutex;

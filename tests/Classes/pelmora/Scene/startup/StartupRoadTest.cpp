@@ -8,9 +8,9 @@
 
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
-#include "Classes/zelklib/utils/MD5.h"
+#include "file-magic-pro/MD5.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
-#include "tests/Classes/sub2support/FakeJava.h"
+#include "tests/support/FakeJava.h"
 
 namespace {
 
