@@ -110,7 +110,10 @@ TEST(GameDataDao, ResetEntitiesRoads) {
          R"({"meta":["versionName"],"records":[[1]],"meta":["versionId","versionCode"],"records":[[8,9]]})",
          false, false, "8::9 "},
         {"wrong kinds read as defaults", "", table(R"(["12",34,true])"), false, false, "0::0 "},
-        {"row that is not an array is a default row", "", table(R"(5)"), false, false, "0::0 "},
+        {"rows that are not lists are skipped", "", table(R"(5,[4,"d",2],{"versionId":6},"x")"), false, false,
+         "4:d:2 "},
+        {"a skipped row leaves an update's rows alone", R"([3,"x",0])", table(R"([7,"m",1],null)"), true,
+         false, "3:x:0 7:m:1 "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
