@@ -1,7 +1,5 @@
 #include "Classes/pelmora/Config/ConfigUserData.h"
 
-#include <cjson/cJSON.h>
-
 #include "Classes/pelmora/data/UserDataManager.h"
 #include "engine/base/Log.h"
 
@@ -14,17 +12,12 @@ void ConfigUserData::setup(const engine::ValueMap& reply) {
         return;
     }
     const std::string& text = result->second.asString();
-    cJSON* doc = cJSON_ParseWithLength(text.data(), text.size());
-    if (!cJSON_IsObject(doc)) {
-        engine::log(engine::LogLevel::Error, "ConfigUserData: result of %s is no JSON object",
+    // The streaming reader takes the text as it is: {"user": {tables}}, applied only
+    // when the whole text is valid.
+    if (text.find('\0') != std::string::npos ||
+        !UserDataManager::getInstance()->setTableData(text.c_str(), "user", _isClearTable)) {
+        engine::log(engine::LogLevel::Error, "ConfigUserData: result of %s could not be applied",
                     m_apiPath.c_str());
-        cJSON_Delete(doc);
         _isError = true;
-        return;
     }
-    for (cJSON* m = doc->child; m; m = m->next)
-        if (m->string && std::string(m->string) == "user" &&
-            !UserDataManager::getInstance()->setTableData(m, _isClearTable))
-            _isError = true;
-    cJSON_Delete(doc);
 }
