@@ -2,6 +2,8 @@
 
 #include <picojson.h>
 
+#include <exception>
+
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
 
@@ -39,7 +41,19 @@ bool ConfigAssetsJsonList::fromJSON(const std::string& text) {
     // "a": such names are taken again in full, so that the name checks refuse them.
     if (text.find("\\u0000") == std::string::npos) return true;
     picojson::value doc;
-    if (!picojson::parse(doc, text).empty() || !doc.is<picojson::object>()) return true;
+    bool read = false;
+    try {
+        read = picojson::parse(doc, text).empty() && doc.is<picojson::object>();
+    } catch (const std::exception&) {
+        // picojson refuses numbers beyond a double's range by throwing.
+    }
+    if (!read) {
+        // Which names were cut cannot be told: none of them is taken.
+        engine::log(engine::LogLevel::Error,
+                    "asset list with a NUL in a text that cannot be read again; refused");
+        m_assetsList.clear();
+        return false;
+    }
     const auto& object = doc.get<picojson::object>();
     auto list = object.find("assetslist");
     if (list == object.end() || !list->second.is<picojson::array>()) return true;
