@@ -160,7 +160,10 @@ void FileInstaller::cancel(long id) {
     if (requests.empty()) return;
     if (requests.front().id == id) {
         if (installer) criFsWebInstaller_Stop(installer);
-        if (state == 1) removeQuietly(partPath(requests.front().path));
+        if (state == 1) {
+            stoppedPart = partPath(requests.front().path);
+            removeQuietly(stoppedPart);
+        }
         state = 4;
         requests.pop_front();
     } else {
@@ -325,7 +328,9 @@ void FileInstaller::checkProgress(float) {
     if (handleFailure) {
         Request& head = requests.front();
         if (installer) criFsWebInstaller_Stop(installer);
-        removeQuietly(partPath(head.path)); // a failed copy leaves nothing behind
+        // A failed copy leaves nothing behind.
+        stoppedPart = partPath(head.path);
+        removeQuietly(stoppedPart);
         if (head.resultCode != RESULT_VERIFY && head.resultCode != RESULT_TOO_LARGE)
             head.resultCode = carriedResultCode(info.error);
         head.httpStatus = info.http_status_code;
@@ -367,8 +372,14 @@ void FileInstaller::checkProgress(float) {
     if (state == 3 || state == 4 || state == 5) {
         CriFsWebInstallerStatusInfo now{};
         if (!installer ||
-            (criFsWebInstaller_GetStatusInfo(installer, &now), now.status == CRIFSWEBINSTALLER_STATUS_STOP))
+            (criFsWebInstaller_GetStatusInfo(installer, &now), now.status == CRIFSWEBINSTALLER_STATUS_STOP)) {
             state = 0;
+            if (!stoppedPart.empty()) {
+                removeQuietly(stoppedPart);
+                removeQuietly(partPath(stoppedPart));
+                stoppedPart.clear();
+            }
+        }
     }
 
 drive:

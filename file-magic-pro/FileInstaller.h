@@ -80,7 +80,8 @@ public:
     double getTotalProgress() const { return totalProgress; }
     std::string getCurrentTarget() const;
     float getCurrentProgress() const;
-    bool isBusy() const { return !requests.empty() || state == 1; }
+    // Also while a stopped copy is still winding down.
+    bool isBusy() const { return !requests.empty() || state != 0; }
     bool isPaused() const { return paused; }
     void resume() { paused = false; }
 
@@ -109,4 +110,7 @@ private:
     double totalProgress = 0;
     int state = 0;
     bool paused = false;
+    // The temporary file of a failed or cancelled copy: the copy may still finish (and
+    // rename into it) until the installer has stopped, so it is deleted again then.
+    std::string stoppedPart;
 };

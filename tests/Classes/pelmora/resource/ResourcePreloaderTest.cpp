@@ -158,6 +158,10 @@ TEST_F(ResourcePreloaderTest, RequestedCardResourcesAreLogged) {
     enable.name = "resource_log_acquisition_enable";
     enable.val = "1";
     MAppConfigDao::updateEntity(enable);
+    MAppConfig size; // large enough that the log is kept, not sent at once
+    size.name = "resource_log_max_size";
+    size.val = "1000000";
+    MAppConfigDao::updateEntity(size);
     TResourceLogTargetAccount target;
     target.accountId = 77;
     target.acquisitionEnable = 1;
