@@ -229,7 +229,8 @@ TEST_F(GameDataLogicTest, AFailedMasterApplyIsAnErrorAndKeepsTheTables) {
 
 // The kept copy the differential load relies on is gone: the complete master data follows.
 TEST_F(GameDataLogicTest, AnUnusableSavedCopyFallsBackToTheFullLoad) {
-    writeFile("001600", R"({"status":0,"serverMasterAllVersion":"4","result":"{\"master\":{}}"})");
+    // The shipped file carries no version, so no saved copy is made from it.
+    writeFile("001600", R"({"status":0,"result":"{\"master\":{}}"})");
     store()->setStringForKey("masterAllVersion", "4");
     server->setReply("load/static/master/stableDynamic", R"({"status":0,"serverMasterAllVersion":4})");
     start(false);
