@@ -71,6 +71,7 @@ bool PelmoraApplication::applicationDidFinishLaunching() {
     m_isOtherAudioPlaying = otherAudioPlaying();
     VireDarodAraCommon::getInstance()->initialize();
     VireDarodAraCommon::setCachePath(PlatformUtils::getDownloadResourcePath().c_str());
+    VireDarodAraCommon::removeTemporaryDownloads();
     VireDarodAraCommon::setAssetsServerUrl(ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl());
     VireDarodAraCommon::registerDecryptFunction(kCpkDecryptAttribute, CpkDecryptFunction);
     initializeSound();

@@ -27,3 +27,11 @@ if(PELMORA_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
 endif()
+if(PELMORA_FUZZ)
+  # Every object is instrumented for coverage; only the fuzz executables get libFuzzer's main.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+  # Warnings are the gcc builds' business; clang's differ and must not stop a fuzz run.
+  set(PELMORA_WARNINGS -w)
+endif()

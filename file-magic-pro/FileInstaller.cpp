@@ -17,6 +17,7 @@ namespace {
 
 FileInstaller* s_instance = nullptr;
 bool s_moduleStarted = false;
+std::int64_t s_defaultSizeLimit = FileInstaller::kDefaultSizeLimit;
 const char* kScheduleKey = "FileInstaller::checkProgress";
 
 void* plainMalloc(void*, CriUint32 size) {
@@ -129,8 +130,22 @@ std::int64_t FileInstaller::request(const std::string& url, const std::string& p
     return request(url, path, std::move(callback), retry, -1, std::string());
 }
 
+void FileInstaller::setDefaultSizeLimit(std::int64_t bytes) {
+    s_defaultSizeLimit = bytes < 0 ? kDefaultSizeLimit : bytes;
+}
+
+std::int64_t FileInstaller::getDefaultSizeLimit() {
+    return s_defaultSizeLimit;
+}
+
+std::int64_t FileInstaller::sizeLimitOf(const Request& request) {
+    if (request.expectedSize >= 0) return request.expectedSize;
+    return request.sizeLimit >= 0 ? request.sizeLimit : s_defaultSizeLimit;
+}
+
 std::int64_t FileInstaller::request(const std::string& url, const std::string& path, Callback callback,
-                                    bool retry, std::int64_t expectedSize, const std::string& expectedMd5) {
+                                    bool retry, std::int64_t expectedSize, const std::string& expectedMd5,
+                                    std::int64_t sizeLimit) {
     Request r;
     r.url = url;
     r.path = path;
@@ -139,6 +154,7 @@ std::int64_t FileInstaller::request(const std::string& url, const std::string& p
     r.retry = retry;
     r.expectedSize = expectedSize;
     r.expectedMd5 = expectedMd5;
+    r.sizeLimit = sizeLimit;
     ++queuedCount;
     requests.push_back(std::move(r));
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
@@ -151,6 +167,10 @@ void FileInstaller::cancel(long id) {
     if (requests.empty()) return;
     if (requests.front().id == id) {
         if (installer) criFsWebInstaller_Stop(installer);
+        if (state == 1) {
+            stoppedPart = partPath(requests.front().path);
+            removeQuietly(stoppedPart);
+        }
         state = 4;
         requests.pop_front();
     } else {
@@ -209,6 +229,16 @@ void FileInstaller::startHead() {
 
 bool FileInstaller::adoptHead(Request& head) {
     const std::string part = partPath(head.path);
+    struct stat st {};
+    if (head.expectedSize < 0 && ::stat(part.c_str(), &st) == 0 && st.st_size > sizeLimitOf(head)) {
+        // Finished between two looks at the progress: still too large to keep.
+        engine::log(engine::LogLevel::Error,
+                    "FileInstaller: %s is larger than its limit of %lld bytes; deleted", head.url.c_str(),
+                    static_cast<long long>(sizeLimitOf(head)));
+        removeQuietly(part);
+        head.resultCode = RESULT_TOO_LARGE;
+        return false;
+    }
     if (!matches(part, head.expectedSize, head.expectedMd5)) {
         engine::log(engine::LogLevel::Error, "FileInstaller: %s does not match its size or MD5; deleted",
                     head.url.c_str());
@@ -264,6 +294,16 @@ void FileInstaller::checkProgress(float) {
             head.progress = head.contentsSize < 1 ? 0.0f
                                                   : static_cast<float>(head.receivedSize) /
                                                         static_cast<float>(head.contentsSize);
+            if (head.receivedSize > sizeLimitOf(head) || head.contentsSize > sizeLimitOf(head)) {
+                // An endless or oversized reply must not fill the storage.
+                engine::log(engine::LogLevel::Error,
+                            "FileInstaller: %s is larger than its limit of %lld bytes; stopped",
+                            head.url.c_str(), static_cast<long long>(sizeLimitOf(head)));
+                // Past the size the list gives: it cannot match.
+                head.resultCode = head.expectedSize >= 0 ? RESULT_VERIFY : RESULT_TOO_LARGE;
+                handleFailure = true;
+                break;
+            }
             totalProgress = queuedCount < 1
                                 ? 0.0
                                 : static_cast<float>((head.progress + static_cast<float>(completedCount)) /
@@ -287,14 +327,19 @@ void FileInstaller::checkProgress(float) {
                 handleCompletion = false;
                 handleFailure = true;
                 info.error = CRIFSWEBINSTALLER_ERROR_NONE;
-                head.resultCode = RESULT_VERIFY;
+                if (head.resultCode != RESULT_TOO_LARGE) head.resultCode = RESULT_VERIFY;
             }
         }
     }
 
     if (handleFailure) {
         Request& head = requests.front();
-        if (head.resultCode != RESULT_VERIFY) head.resultCode = carriedResultCode(info.error);
+        if (installer) criFsWebInstaller_Stop(installer);
+        // A failed copy leaves nothing behind.
+        stoppedPart = partPath(head.path);
+        removeQuietly(stoppedPart);
+        if (head.resultCode != RESULT_VERIFY && head.resultCode != RESULT_TOO_LARGE)
+            head.resultCode = carriedResultCode(info.error);
         head.httpStatus = info.http_status_code;
         const CallbackRetVal answer = onFinished(head);
         if (answer == Finish) {
@@ -334,8 +379,14 @@ void FileInstaller::checkProgress(float) {
     if (state == 3 || state == 4 || state == 5) {
         CriFsWebInstallerStatusInfo now{};
         if (!installer ||
-            (criFsWebInstaller_GetStatusInfo(installer, &now), now.status == CRIFSWEBINSTALLER_STATUS_STOP))
+            (criFsWebInstaller_GetStatusInfo(installer, &now), now.status == CRIFSWEBINSTALLER_STATUS_STOP)) {
             state = 0;
+            if (!stoppedPart.empty()) {
+                removeQuietly(stoppedPart);
+                removeQuietly(partPath(stoppedPart));
+                stoppedPart.clear();
+            }
+        }
     }
 
 drive:

@@ -27,7 +27,13 @@ public:
         RESULT_HTTP = 7,
         RESULT_INTERNAL = 8,
         RESULT_VERIFY = 9,
+        // The reply grew past the request's size limit; the copy was stopped and deleted.
+        RESULT_TOO_LARGE = 10,
     };
+    // The largest download of a request that names no size (a setting).
+    static constexpr std::int64_t kDefaultSizeLimit = 512LL << 20;
+    // What configuration texts (line lists, asset lists, resource configurations) may weigh.
+    static constexpr std::int64_t kConfigSizeLimit = 8LL << 20;
 
     struct Request {
         std::string url;
@@ -44,6 +50,9 @@ public:
         // or uppercase hex MD5 (empty: not checked).
         std::int64_t expectedSize = -1;
         std::string expectedMd5;
+        // The most bytes the reply may bring: the expected size when one is given,
+        // otherwise this (-1: the default limit).
+        std::int64_t sizeLimit = -1;
     };
     using Callback = std::function<CallbackRetVal(const Request&)>;
 
@@ -57,8 +66,16 @@ public:
     std::int64_t request(const std::string& url, const std::string& path, Callback callback, bool retry);
     // The same, with the checks the finished file must pass.
     std::int64_t request(const std::string& url, const std::string& path, Callback callback, bool retry,
-                         std::int64_t expectedSize, const std::string& expectedMd5);
+                         std::int64_t expectedSize, const std::string& expectedMd5,
+                         std::int64_t sizeLimit = -1);
+    // Drops the request without calling it back; a copy under way stops and its
+    // temporary file is deleted.
     void cancel(long id);
+
+    static void setDefaultSizeLimit(std::int64_t bytes);
+    static std::int64_t getDefaultSizeLimit();
+    // The limit that applies to a request.
+    static std::int64_t sizeLimitOf(const Request& request);
 
     float getProgress(long id) const;
     std::int64_t getContentsSize(long id) const;
@@ -66,7 +83,8 @@ public:
     double getTotalProgress() const { return totalProgress; }
     std::string getCurrentTarget() const;
     float getCurrentProgress() const;
-    bool isBusy() const { return !requests.empty() || state == 1; }
+    // Also while a stopped copy is still winding down.
+    bool isBusy() const { return !requests.empty() || state != 0; }
     bool isPaused() const { return paused; }
     void resume() { paused = false; }
 
@@ -95,4 +113,7 @@ private:
     double totalProgress = 0;
     int state = 0;
     bool paused = false;
+    // The temporary file of a failed or cancelled copy: the copy may still finish (and
+    // rename into it) until the installer has stopped, so it is deleted again then.
+    std::string stoppedPart;
 };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
 #include "file-magic-pro/CCBFileCache.h"
 #include "file-magic-pro/FilePreloader.h"
@@ -41,10 +42,13 @@ void FileUtilsVireDarodAra::overrideFileUtils() {
     auto* self = new FileUtilsVireDarodAra();
     _instance = self;
     if (!self->init()) {
-        delete self;
-        _instance = nullptr;
+        // The engine's own file utilities stay in place (and owned by the engine); the
+        // override deletes no native object it never took over.
+        engine::log(engine::LogLevel::Error,
+                    "FileUtilsVireDarodAra: init failed; the engine's file utilities stay");
         _nativeFileUtils = nullptr;
-        engine::FileUtils::setDelegate(nullptr);
+        _instance = nullptr;
+        delete self;
         return;
     }
     // The override resolves names itself: it takes over the search set up so far.

@@ -17,6 +17,11 @@ bool SafePathJoin::isSafeRelativeName(const std::string& name) {
     }
 }
 
+bool SafePathJoin::isSafeRelativeFolder(const std::string& folder) {
+    if (folder.empty()) return true;
+    return folder.back() == '/' && isSafeRelativeName(folder.substr(0, folder.size() - 1));
+}
+
 bool SafePathJoin::join(const std::string& root, const std::string& name, std::string& out) {
     if (root.empty() || !isSafeRelativeName(name)) return false;
     std::string base = root;

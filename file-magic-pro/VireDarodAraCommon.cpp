@@ -15,6 +15,21 @@ namespace {
 
 VireDarodAraCommon* s_sharedVireDarodAraCommon = nullptr;
 
+// A name for the log: control bytes (a NUL among them) shown as \xNN.
+std::string printable(const std::string& name) {
+    std::string out;
+    for (unsigned char c : name) {
+        if (c < 0x20 || c == 0x7f) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 void* plainMalloc(void*, CriUint32 size) {
     return std::malloc(size);
 }
@@ -31,6 +46,10 @@ std::string afterLastSlash(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+// Temporary names of the text downloads; leftovers of a run that ended early go at start.
+constexpr const char* kListTmpPrefix = "json_";
+constexpr const char* kTextTmpPrefix = "cn_prince_res_config_dyn_";
 
 std::string randomTmpName(const char* prefix) {
     char name[64];
@@ -462,11 +481,13 @@ void VireDarodAraCommon::downloadAssetsListJson_ForFullURL(const std::string& ur
     VireDarodAraCommon* self = getInstance();
     self->assetsListJson.clear();
     self->assetsListJsonState = kListRunning;
-    const std::string destination = tmpFolder(self->cachePath) + randomTmpName("json_");
-    FileInstaller::getInstance()->request(
+    if (self->assetsListRequestId) cancelAssetsListJson(); // one list at a time
+    const std::string destination = tmpFolder(self->cachePath) + randomTmpName(kListTmpPrefix);
+    self->assetsListRequestId = FileInstaller::getInstance()->request(
         url, destination,
         [destination, done = std::move(done)](const FileInstaller::Request& r) {
             VireDarodAraCommon* me = getInstance();
+            me->assetsListRequestId = 0;
             if (r.resultCode != 0) {
                 me->assetsListJsonState = kListFailed;
             } else {
@@ -477,7 +498,35 @@ void VireDarodAraCommon::downloadAssetsListJson_ForFullURL(const std::string& ur
             if (done) done();
             return FileInstaller::Finish;
         },
-        true);
+        true, -1, std::string(), FileInstaller::kConfigSizeLimit);
+}
+
+void VireDarodAraCommon::cancelAssetsListJson() {
+    VireDarodAraCommon* self = getInstance();
+    if (!self->assetsListRequestId) return;
+    FileInstaller::getInstance()->cancel(static_cast<long>(self->assetsListRequestId));
+    self->assetsListRequestId = 0;
+    self->assetsListJsonState = kListFailed;
+}
+
+void VireDarodAraCommon::removeTemporaryDownloads() {
+    VireDarodAraCommon* self = getInstance();
+    std::vector<std::string> folders = {tmpFolder(self->cachePath),
+                                        engine::FileUtils::getInstance()->getWritablePath()};
+    for (const std::string& folder : folders) {
+        std::error_code ec;
+        if (folder.empty() || !std::filesystem::is_directory(folder, ec)) continue;
+        for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+            const std::string name = e.path().filename().string();
+            const bool ours = name.rfind(kListTmpPrefix, 0) == 0 || name.rfind(kTextTmpPrefix, 0) == 0;
+            const bool tmp = name.size() > 4 && (name.compare(name.size() - 4, 4, ".tmp") == 0 ||
+                                                 name.find(".tmp.part") != std::string::npos);
+            if (ours && tmp && e.is_regular_file(ec)) {
+                engine::log(engine::LogLevel::Info, "download: removed the leftover %s", name.c_str());
+                removeQuietly(e.path().string());
+            }
+        }
+    }
 }
 
 int VireDarodAraCommon::getAssetsListJsonState() {
@@ -489,7 +538,7 @@ const std::string& VireDarodAraCommon::getAssetsListJsonString() {
 
 void VireDarodAraCommon::downloadTxtFullRUL(const std::string& url, std::function<void(std::string)> done) {
     VireDarodAraCommon* self = getInstance();
-    const std::string destination = tmpFolder(self->cachePath) + randomTmpName("cn_prince_res_config_dyn_");
+    const std::string destination = tmpFolder(self->cachePath) + randomTmpName(kTextTmpPrefix);
     FileInstaller::getInstance()->request(
         url, destination,
         [destination, done = std::move(done)](const FileInstaller::Request& r) {
@@ -501,7 +550,7 @@ void VireDarodAraCommon::downloadTxtFullRUL(const std::string& url, std::functio
             if (done) done(text);
             return FileInstaller::Finish;
         },
-        true);
+        true, -1, std::string(), FileInstaller::kConfigSizeLimit);
 }
 
 void VireDarodAraCommon::downloadAssets(const engine::ValueVector& entries, int type, const char* directory,
@@ -525,6 +574,32 @@ void VireDarodAraCommon::downloadAssets(const engine::ValueVector& entries, int 
     download();
 }
 
+bool VireDarodAraCommon::assetEntryTarget(const engine::ValueMap& entry, const std::string& serverUrl,
+                                          const std::string& root, std::string& url,
+                                          std::string& destination) {
+    auto text = [&entry](const char* key) {
+        auto it = entry.find(key);
+        return it == entry.end() ? std::string() : it->second.asString();
+    };
+    const std::string path = text("path");
+    const std::string file = text("file");
+    // Both names come from the server: they must stay plain names below the batch's
+    // folder and below the server's address. A NUL would cut the name short in C strings.
+    if (!SafePathJoin::isSafeRelativeFolder(path)) {
+        engine::log(engine::LogLevel::Error,
+                    "download: refused the path \"%s\" of the assets list entry \"%s\"",
+                    printable(path).c_str(), printable(file).c_str());
+        return false;
+    }
+    if (!SafePathJoin::join(root, file, destination)) {
+        engine::log(engine::LogLevel::Error, "download: refused the file name \"%s\" of the assets list",
+                    printable(file).c_str());
+        return false;
+    }
+    url = serverUrl + path + file;
+    return true;
+}
+
 void VireDarodAraCommon::download() {
     VireDarodAraCommon* self = getInstance();
     if (self->downloadList.empty() || self->downloadingFlag()) return;
@@ -536,8 +611,6 @@ void VireDarodAraCommon::download() {
         auto it = head.find(key);
         return it == head.end() ? std::string() : it->second.asString();
     };
-    const std::string path = text("path");
-    const std::string file = text("file");
     auto sizeIt = head.find("size");
     self->currentFileSize = sizeIt == head.end() ? 0 : sizeIt->second.asInt();
     const std::string md5 = text("md5");
@@ -556,14 +629,10 @@ void VireDarodAraCommon::download() {
     default:
         return;
     }
-    const std::string url = self->assetsServerUrl + path + file;
+    std::string url;
     std::string destination;
     const std::string root = self->cachePath + self->downloadDirectory + subdirectory;
-    // The list names the file; it must stay a plain name below the batch's folder.
-    const bool safe = SafePathJoin::join(root, file, destination);
-    if (!safe) {
-        engine::log(engine::LogLevel::Error, "download: refused the file name \"%s\" of the assets list",
-                    file.c_str());
+    if (!assetEntryTarget(head, self->assetsServerUrl, root, url, destination)) {
         self->downloadState = kDownloadFailed;
         self->downloadingFlag() = true;
         return;
@@ -592,8 +661,11 @@ void VireDarodAraCommon::download() {
     };
     // Entries with an MD5 are checked against it; others at least against their size.
     const std::int64_t expectedSize = md5.empty() && sizeIt != head.end() ? self->currentFileSize : -1;
+    // No reply may bring more than the list says the file weighs.
+    const std::int64_t sizeLimit =
+        sizeIt != head.end() && self->currentFileSize >= 0 ? self->currentFileSize : -1;
     self->currentRequestId =
-        FileInstaller::getInstance()->request(url, destination, handler, true, expectedSize, md5);
+        FileInstaller::getInstance()->request(url, destination, handler, true, expectedSize, md5, sizeLimit);
     self->downloadingFlag() = true;
 }
 

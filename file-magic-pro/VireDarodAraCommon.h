@@ -121,12 +121,21 @@ public:
     // Downloads (the installer queue, one file at a time, checked before it is adopted).
     static void downloadAssetsListJson(const char* path, std::function<void()> done);
     static void downloadAssetsListJson_ForFullURL(const std::string& url, std::function<void()> done);
+    // Stops the list download under way (its temporary file goes); the state turns failed.
+    static void cancelAssetsListJson();
+    // Deletes what the text downloads left in the temporary folders (a run that ended
+    // during one); called at start, before any download.
+    static void removeTemporaryDownloads();
     static int getAssetsListJsonState();
     static const std::string& getAssetsListJsonString();
     static void downloadTxtFullRUL(const std::string& url, std::function<void(std::string)> done);
     static void downloadAssets(const engine::ValueVector& entries, int type, const char* directory,
                                AssetCallback callback);
     static void download();
+    // The download address and the local file (below root) of an asset-list entry;
+    // false, logged, when its "file" or "path" is not a plain relative name.
+    static bool assetEntryTarget(const engine::ValueMap& entry, const std::string& serverUrl,
+                                 const std::string& root, std::string& url, std::string& destination);
     static int getDownloadState();
     static double getDownloadProgress();
 
@@ -156,6 +165,7 @@ private:
     std::string downloadDirectory;
     int downloadState = kDownloadStarted;
     std::int64_t currentRequestId = 0;
+    std::int64_t assetsListRequestId = 0;
     bool batchDownloading = false; // stands for data->downloading before initialize
     void* httpIoWork = nullptr;
 

@@ -11,8 +11,10 @@ namespace engine {
 
 namespace {
 std::unordered_map<GLProgram*, GLProgramState*>& sharedStates() {
-    static std::unordered_map<GLProgram*, GLProgramState*> states;
-    return states;
+    // Never destroyed: nodes that outlive static destruction still release into it, and
+    // the states it holds stay reachable (no false leak at exit).
+    static auto* states = new std::unordered_map<GLProgram*, GLProgramState*>();
+    return *states;
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "host/src/HostMain.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +40,9 @@
 namespace host {
 
 namespace {
+
+// A day and more at 60 frames a second; larger counts are typing errors.
+constexpr long kMaxFrames = 100'000'000;
 
 struct Options {
     long frames = -1; // -1: run until stopped
@@ -83,12 +87,17 @@ bool parse(int argc, char** argv, Options& o) {
         if (a == "--frames") {
             const char* v = next("--frames");
             if (!v) return false;
+            // Digits only: strtol would take "" as 0, and saturate what does not fit.
             char* end = nullptr;
-            o.frames = std::strtol(v, &end, 10);
-            if (!end || *end || o.frames < 0) {
-                std::fprintf(stderr, "pelmora: --frames takes a whole number\n");
+            errno = 0;
+            const long frames = std::strtol(v, &end, 10);
+            if (!*v || std::strspn(v, "0123456789") != std::strlen(v) || errno == ERANGE || !end || *end ||
+                frames > kMaxFrames) {
+                std::fprintf(stderr, "pelmora: --frames takes a whole number from 0 to %ld, not \"%s\"\n",
+                             kMaxFrames, v);
                 return false;
             }
+            o.frames = frames;
         } else if (a == "--fast") {
             o.realtime = false;
         } else if (a == "--dump") {
@@ -98,6 +107,11 @@ bool parse(int argc, char** argv, Options& o) {
         } else if (a == "--data-dir") {
             const char* v = next("--data-dir");
             if (!v) return false;
+            if (!*v) {
+                // An empty folder would be the current one.
+                std::fprintf(stderr, "pelmora: --data-dir needs a folder name\n");
+                return false;
+            }
             o.dataDir = v;
         } else if (a == "--settings") {
             const char* v = next("--settings");

@@ -1,10 +1,15 @@
 // Downloads through the installer queue against the fixture server: checked files are
 // renamed into place, failures and mismatches never leave a file behind.
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/scene/Director.h"
 #include "file-magic-pro/FileInstaller.h"
 #include "file-magic-pro/MD5.h"
+#include "file-magic-pro/VireDarodAraCommon.h"
 #include "tests/file-magic-pro/FileLayerTestSupport.h"
 #include "tests/support/FixtureServer.h"
 
@@ -102,6 +107,77 @@ TEST_F(FileInstallerTest, CheckedDownloadsAreAdoptedOnlyWhenTheyMatch) {
             EXPECT_EQ(readFile(dest), body) << c.what;
         }
     }
+}
+
+// A reply larger than its request's limit is stopped and leaves nothing: the request's
+// own limit, else the default (a setting).
+TEST_F(FileInstallerTest, SizeLimits) {
+    auto* inst = FileInstaller::getInstance();
+    const std::string body(5000, 'x');
+    struct Case {
+        const char* what;
+        std::int64_t defaultLimit; // -1: the built-in default
+        std::int64_t sizeLimit;
+        int resultCode;
+    } cases[] = {
+        {"under the default", -1, -1, 0},
+        {"over a lowered default", 4000, -1, FileInstaller::RESULT_TOO_LARGE},
+        {"over the request's own limit", -1, 4999, FileInstaller::RESULT_TOO_LARGE},
+        {"the request's own limit wins over the default", 100, 5000, 0},
+    };
+    EXPECT_EQ(FileInstaller::getDefaultSizeLimit(), FileInstaller::kDefaultSizeLimit);
+    int n = 0;
+    for (const Case& c : cases) {
+        FileInstaller::setDefaultSizeLimit(c.defaultLimit);
+        const std::string name = "limit" + std::to_string(n++) + ".bin";
+        const std::string dest = path("dl/" + name);
+        Seen seen;
+        inst->request(serve(name, body), dest, recordInto(seen), false, -1, "", c.sizeLimit);
+        ASSERT_TRUE(pumpUntil([&] { return seen.calls > 0 && !inst->isBusy(); })) << c.what;
+        EXPECT_EQ(seen.resultCode, c.resultCode) << c.what;
+        EXPECT_EQ(fsys::exists(dest), c.resultCode == 0) << c.what;
+        EXPECT_FALSE(fsys::exists(FileInstaller::partPath(dest))) << c.what;
+    }
+    FileInstaller::setDefaultSizeLimit(-1);
+    EXPECT_EQ(FileInstaller::getDefaultSizeLimit(), FileInstaller::kDefaultSizeLimit);
+}
+
+// Text downloads leave no temporary file: not when they end, not when they are
+// cancelled, and what an earlier run left goes at start.
+TEST_F(FileInstallerTest, TemporaryTextFilesGo) {
+    const std::string tmp = path("cache/");
+    fsys::create_directories(tmp);
+    VireDarodAraCommon::setCachePath(tmp.c_str());
+    for (const char* leftover :
+         {"json_0000ABCD.tmp", "json_0000ABCD.tmp.part", "cn_prince_res_config_dyn_1.tmp"})
+        writeFile(tmp + leftover, "old");
+    writeFile(tmp + "json_6009_uo.json", "kept");
+    writeFile(tmp + "other.tmp", "kept");
+    VireDarodAraCommon::removeTemporaryDownloads();
+    std::vector<std::string> names;
+    for (const auto& e : fsys::directory_iterator(tmp))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"json_6009_uo.json", "other.tmp"}));
+
+    fixture::Fault slow;
+    slow.delay = std::chrono::milliseconds(400);
+    server->setFault("/assets/slow.json", slow);
+    bool done = false;
+    VireDarodAraCommon::downloadAssetsListJson_ForFullURL(serve("slow.json", "{}"), [&] { done = true; });
+    engine::Director::getInstance()->stepFrames(2);
+    VireDarodAraCommon::cancelAssetsListJson();
+    EXPECT_EQ(VireDarodAraCommon::getAssetsListJsonState(), VireDarodAraCommon::kListFailed);
+    ASSERT_TRUE(pumpUntil([&] { return !FileInstaller::getInstance()->isBusy(); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    engine::Director::getInstance()->stepFrames(2);
+    EXPECT_FALSE(done);
+    names.clear();
+    for (const auto& e : fsys::directory_iterator(tmp))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"json_6009_uo.json", "other.tmp"}));
+    VireDarodAraCommon::setCachePath("");
 }
 
 TEST_F(FileInstallerTest, ServerErrorsReachTheCallbackAndLeaveNoFile) {

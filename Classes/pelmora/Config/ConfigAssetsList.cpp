@@ -1,5 +1,9 @@
 #include "Classes/pelmora/Config/ConfigAssetsList.h"
 
+#include <picojson.h>
+
+#include <exception>
+
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
 
@@ -29,4 +33,41 @@ void ConfigAssetsJsonList::setup(const engine::ValueMap& document) {
     if (it == document.end())
         engine::log(engine::LogLevel::Warn, "asset list document without \"assetslist\"");
     m_assetsList = it == document.end() ? engine::ValueVector() : it->second.asValueVector();
+}
+
+bool ConfigAssetsJsonList::fromJSON(const std::string& text) {
+    if (!ConfigBase::fromJSON(text)) return false;
+    // The converter's strings end at a NUL, which would turn "a\u0000b" into the name
+    // "a": such names are taken again in full, so that the name checks refuse them.
+    if (text.find("\\u0000") == std::string::npos) return true;
+    picojson::value doc;
+    bool read = false;
+    try {
+        read = picojson::parse(doc, text).empty() && doc.is<picojson::object>();
+    } catch (const std::exception&) {
+        // picojson refuses numbers beyond a double's range by throwing.
+    }
+    if (!read) {
+        // Which names were cut cannot be told: none of them is taken.
+        engine::log(engine::LogLevel::Error,
+                    "asset list with a NUL in a text that cannot be read again; refused");
+        m_assetsList.clear();
+        return false;
+    }
+    const auto& object = doc.get<picojson::object>();
+    auto list = object.find("assetslist");
+    if (list == object.end() || !list->second.is<picojson::array>()) return true;
+    const auto& entries = list->second.get<picojson::array>();
+    for (std::size_t i = 0; i < entries.size() && i < m_assetsList.size(); ++i) {
+        if (!entries[i].is<picojson::object>() || m_assetsList[i].getType() != engine::Value::Type::MAP)
+            continue;
+        engine::ValueMap& entry = m_assetsList[i].asValueMap();
+        for (const char* key : {"file", "path"}) {
+            const auto& fields = entries[i].get<picojson::object>();
+            auto f = fields.find(key);
+            if (f != fields.end() && f->second.is<std::string>())
+                entry[key] = engine::Value(f->second.get<std::string>());
+        }
+    }
+    return true;
 }

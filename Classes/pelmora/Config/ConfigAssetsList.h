@@ -30,6 +30,8 @@ class ConfigAssetsJsonList : public ConfigBase {
 public:
     ConfigAssetsJsonList() = default;
     engine::ValueVector getAssetsList() const { return m_assetsList; }
+    bool fromJSON(const std::string& text) override;
+    using ConfigBase::fromJSON;
     void setup(const engine::ValueMap& document) override;
     engine::ValueMap putBack() override { return {}; }
 

@@ -68,8 +68,10 @@ const std::string& ConfigEnvironment::getLocalServerBaseUrl() {
 
 engine::ValueMap ConfigEnvironment::getNetworkConfig() {
     auto* fu = engine::FileUtils::getInstance();
-    std::string path = fu->fullPathForFilename(kNetworkConfigFile);
-    if (path.empty() || !fu->isFileExist(path)) {
+    // The server addresses come from the package only: a search path or a downloaded
+    // archive that holds a file of the same name must not replace them.
+    const std::string path = fu->getDefaultResourceRootPath() + kNetworkConfigFile;
+    if (!fu->isFileExist(path)) {
         engine::log(engine::LogLevel::Warn, "ConfigEnvironment: %s not found; built-in defaults apply",
                     kNetworkConfigFile);
         return {};

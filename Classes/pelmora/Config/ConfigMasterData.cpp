@@ -43,11 +43,53 @@ void ConfigMasterData::storeMasterAllVersion(const std::string& text) {
     engine::UserDefault::getInstance()->flush();
 }
 
+namespace {
+// A version the client can send back: a non-negative whole number, or its decimal text.
+bool readMasterAllVersion(const engine::Value& v, std::int64_t& out, std::string& text) {
+    using T = engine::Value::Type;
+    switch (v.getType()) {
+    case T::BYTE:
+    case T::INTEGER:
+    case T::INT64:
+        out = v.asInt64();
+        break;
+    case T::FLOAT:
+    case T::DOUBLE: {
+        const double d = v.asDouble();
+        if (!(d >= 0 && d < 9.0e18) || d != static_cast<double>(static_cast<std::int64_t>(d))) return false;
+        out = static_cast<std::int64_t>(d);
+        break;
+    }
+    case T::STRING: {
+        const std::string& s = v.asString();
+        if (s.empty() || s.size() > 18 || s.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        out = std::stoll(s);
+        break;
+    }
+    default:
+        return false;
+    }
+    if (out < 0) return false;
+    text = std::to_string(static_cast<long long>(out));
+    return true;
+}
+} // namespace
+
 void ConfigMasterData::setup(const engine::ValueMap& reply) {
     using engine::LogLevel;
     _isError = false;
     auto result = reply.find("result");
     auto server = reply.find("serverMasterAllVersion");
+    std::int64_t serverVersion = 0;
+    std::string versionText;
+    if (server != reply.end() && !readMasterAllVersion(server->second, serverVersion, versionText)) {
+        engine::log(LogLevel::Error,
+                    "master data: \"serverMasterAllVersion\" \"%s\" is no version; reply refused",
+                    server->second.asString().c_str());
+        _isError = true;
+        return;
+    }
     const bool savedCopyCurrent = result == reply.end() && server != reply.end();
     PelmoraSaveMasterAllDataManager* saved = PelmoraSaveMasterAllDataManager::getInstance();
 
@@ -83,7 +125,10 @@ void ConfigMasterData::setup(const engine::ValueMap& reply) {
         _isError = true;
         return;
     }
-    cJSON* doc = cJSON_ParseWithLength(masterText.data(), masterText.size());
+    // One JSON object and nothing after it (cJSON checks for the terminator, hence the + 1).
+    cJSON* doc = masterText.find('\0') == std::string::npos
+                     ? cJSON_ParseWithLengthOpts(masterText.c_str(), masterText.size() + 1, nullptr, 1)
+                     : nullptr;
     if (!cJSON_IsObject(doc)) {
         engine::log(LogLevel::Error, "masterAll解析失败");
         cJSON_Delete(doc);
@@ -92,6 +137,16 @@ void ConfigMasterData::setup(const engine::ValueMap& reply) {
     }
 
     MasterDataManager* master = MasterDataManager::getInstance();
+    // Every group is checked before any table changes.
+    for (cJSON* m = doc->child; m; m = m->next) {
+        if (!m->string) continue;
+        const std::string name = m->string;
+        if ((name == "master" || (_isUpdate && name == "delMaster")) && !master->checkGroup(m, m->string)) {
+            cJSON_Delete(doc);
+            _isError = true;
+            return;
+        }
+    }
     for (cJSON* m = doc->child; m; m = m->next)
         if (m->string && std::string(m->string) == "master") master->initOperationData(m);
     for (cJSON* m = doc->child; m; m = m->next) {
@@ -113,10 +168,8 @@ void ConfigMasterData::setup(const engine::ValueMap& reply) {
 
     // Only applied data is kept, and the version moves only once its copy is saved.
     if (!savedCopyCurrent) {
-        std::string versionText;
         if (server != reply.end()) {
-            setMasterAllVer(static_cast<std::int64_t>(server->second.asInt64()));
-            versionText = server->second.asString();
+            setMasterAllVer(serverVersion);
             engine::log(LogLevel::Debug, "------- masterallverion = %lld , string = %s",
                         static_cast<long long>(_masterAllVer), versionText.c_str());
         }

@@ -1,7 +1,5 @@
 #include "Classes/pelmora/Config/ConfigUserData.h"
 
-#include <cjson/cJSON.h>
-
 #include "Classes/pelmora/data/UserDataManager.h"
 #include "engine/base/Log.h"
 
@@ -37,8 +35,11 @@ void ConfigUserData::setup(const engine::ValueMap& reply) {
 }
 
 void ConfigUserData::loadTables(const std::string& text) {
-    if (!UserDataManager::getInstance()->setTableData(text.c_str(), "user", _isClearTable)) {
-        engine::log(engine::LogLevel::Error, "ConfigUserData: result of %s is no table group",
+    // The streaming reader takes the text as it is: {"user": {tables}}, applied only
+    // when the whole text is valid.
+    if (text.find('\0') != std::string::npos ||
+        !UserDataManager::getInstance()->setTableData(text.c_str(), "user", _isClearTable)) {
+        engine::log(engine::LogLevel::Error, "ConfigUserData: result of %s could not be applied",
                     m_apiPath.c_str());
         _isError = true;
     }

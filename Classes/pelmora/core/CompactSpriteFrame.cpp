@@ -84,7 +84,7 @@ bool CompactSpriteFrameAccessor::initWithFile(const std::string& plist, float s)
 
 CompactSpriteFrameAccessor::~CompactSpriteFrameAccessor() {
     for (auto& [name, info] : frameInfos) {
-        CompactSpriteFrameCache::getInstance()->releaseCache(name);
+        if (info->holding) CompactSpriteFrameCache::getInstance()->releaseCache(name);
         if (info->compactFrame) info->compactFrame->release();
         delete info;
     }
@@ -102,8 +102,11 @@ std::string CompactSpriteFrameAccessor::getTexturePath() const {
     return fu->fullPathFromRelativeFile(file, plistPath);
 }
 
-void CompactSpriteFrameAccessor::takeCached(SpriteFrameInfo* info, bool countHolder) {
-    CompactSpriteFrame* cached = CompactSpriteFrameCache::getInstance()->findCache(info->name, countHolder);
+void CompactSpriteFrameAccessor::takeCached(SpriteFrameInfo* info) {
+    // One holder per accessor and name, however often it looks (retries look again).
+    CompactSpriteFrame* cached =
+        CompactSpriteFrameCache::getInstance()->findCache(info->name, !info->holding);
+    if (cached) info->holding = true;
     if (cached && cached->getScale() >= scale && !info->compactFrame) {
         info->compactFrame = cached;
         cached->retain();
@@ -115,7 +118,7 @@ void CompactSpriteFrameAccessor::addSpriteFrameName(const std::string& name, boo
     auto* info = new SpriteFrameInfo();
     info->name = name;
     info->forceCompact = forceCompact;
-    takeCached(info, true);
+    takeCached(info);
     frameInfos[name] = info;
 }
 
@@ -150,7 +153,7 @@ void CompactSpriteFrameAccessor::loadAsync(const std::function<void()>& callback
             } else {
                 // Another picture may have drawn the frames meanwhile.
                 for (auto& [name, info] : frameInfos)
-                    if (!info->compactFrame) takeCached(info, true);
+                    if (!info->compactFrame) takeCached(info);
                 loadAsync(callback, attempts - 1);
             }
             release();
@@ -167,7 +170,15 @@ void CompactSpriteFrameAccessor::createCompactSpriteFrames(engine::Texture2D* te
         info->compactFrame = CompactSpriteFrame::create(found, scale, info->forceCompact);
         if (!info->compactFrame) continue;
         info->compactFrame->retain();
-        CompactSpriteFrameCache::getInstance()->addCache(name, info->compactFrame);
+        CompactSpriteFrameCache* cache = CompactSpriteFrameCache::getInstance();
+        if (!info->holding) {
+            // A new entry counts us once; an entry another accessor made meanwhile is held too.
+            if (cache->findCache(name, false))
+                cache->findCache(name, true);
+            else
+                cache->addCache(name, info->compactFrame);
+            info->holding = true;
+        }
     }
 }
 

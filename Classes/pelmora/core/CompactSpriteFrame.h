@@ -35,6 +35,8 @@ public:
         std::string name;
         bool forceCompact = false;
         CompactSpriteFrame* compactFrame = nullptr; // retained
+        // This accessor counts as one holder of the cache entry of the name.
+        bool holding = false;
     };
 
     static CompactSpriteFrameAccessor* create(const std::string& plistPath, float scale);
@@ -53,7 +55,7 @@ public:
     float getScale() const { return scale; }
 
 private:
-    void takeCached(SpriteFrameInfo* info, bool countHolder);
+    void takeCached(SpriteFrameInfo* info);
 
     std::string plistPath;
     float scale = 1.f;

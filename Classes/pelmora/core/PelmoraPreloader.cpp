@@ -28,12 +28,13 @@ void PelmoraPreloader::preloadTexture(const char* path, engine::Texture2D::Pixel
     ++pendingItems;
     ++totalItems;
     std::string file = path;
-    FilePreloader::getInstance()->addAsync(file, [this, file, format](const std::string&) {
+    const unsigned call = generation;
+    FilePreloader::getInstance()->addAsync(file, [this, file, format, call](const std::string&) {
         engine::Texture2D::PixelFormat previous = engine::Texture2D::getDefaultAlphaPixelFormat();
         engine::Texture2D::setDefaultAlphaPixelFormat(format);
         engine::TextureCache::getInstance()->addImage(file);
         engine::Texture2D::setDefaultAlphaPixelFormat(previous);
-        --pendingItems;
+        finishOne(call);
     });
 }
 
@@ -42,7 +43,8 @@ void PelmoraPreloader::preloadItem(const char* path) {
     ++pendingItems;
     ++totalItems;
     std::string file = path;
-    FilePreloader::getInstance()->addAsync(file, [this, file](const std::string&) {
+    const unsigned call = generation;
+    FilePreloader::getInstance()->addAsync(file, [this, file, call](const std::string&) {
         size_t dot = file.rfind('.');
         std::string ext = dot == std::string::npos ? std::string() : file.substr(dot);
         if (ext == ".png")
@@ -50,7 +52,7 @@ void PelmoraPreloader::preloadItem(const char* path) {
         else if (ext == ".plist")
             engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(file);
         // Other files stay in the file preloader's store for the reader that needs them.
-        --pendingItems;
+        finishOne(call);
     });
 }
 
@@ -60,7 +62,13 @@ void PelmoraPreloader::removeAll() {
     FilePreloader::getInstance()->removeAll();
 }
 
+void PelmoraPreloader::finishOne(unsigned call) {
+    // Items of an earlier count still arrive (and fill the caches), but count no more.
+    if (call == generation && pendingItems > 0) --pendingItems;
+}
+
 void PelmoraPreloader::preloadSceneItems(int sceneType) {
+    ++generation;
     pendingItems = 0;
     totalItems = 0;
     if (sceneType == 12 || sceneType == 136 || sceneType == 137 || sceneType == 266) preloadQuestBattle();

@@ -34,6 +34,9 @@ public:
 
 private:
     PelmoraPreloader() = default;
+    void finishOne(unsigned call);
+    // Counts again from zero with every preloadSceneItems.
+    unsigned generation = 0;
     int pendingItems = 0;
     int totalItems = 0;
 };

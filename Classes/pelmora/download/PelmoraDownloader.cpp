@@ -348,7 +348,7 @@ void PelmoraDownloader::checkCacheVersion() {
             }
             return FileInstaller::Finish;
         },
-        true);
+        true, -1, std::string(), FileInstaller::kConfigSizeLimit); // a configuration text
 }
 
 bool PelmoraDownloader::isPldl(const std::string& path) {

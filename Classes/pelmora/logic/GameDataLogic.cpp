@@ -45,10 +45,11 @@ void GameDataLogic::loadGameData(INetworkManager* network, IWaitManager* wait, b
     withUserData = withUser;
     onFinished = finished;
     onError = error;
-    MasterDataManager::getInstance()->clearTableData();
+    // The tables stay as they are until a load succeeds: the first master data
+    // and the first player data that apply empty their tables first.
     schemaList.clear();
+    userTablesCleared = false;
     if (withUserData) {
-        UserDataManager::getInstance()->clearTableData();
         for (const char* s : kSchemas)
             schemaList.push_back(s);
     }
@@ -100,19 +101,27 @@ void GameDataLogic::loadStableMasterData() {
     ConfigQoroFreeData* freeData = ConfigQoroFreeData::getInstance();
     bool ok = true;
     if (freeData->isSplitMasterAll()) {
-        for (int i = 1; i <= freeData->getSplitMasterAllNum(); ++i)
-            if (!applyLocalMasterFile(
-                    engine::StringUtils::format("%s%d%s", kSplitMasterFilePrefix, i, ".json")))
-                ok = false;
+        for (int i = 1; ok && i <= freeData->getSplitMasterAllNum(); ++i) {
+            masterRequest->_isClearTable = i == 1;
+            ok = applyLocalMasterFile(
+                engine::StringUtils::format("%s%d%s", kSplitMasterFilePrefix, i, ".json"));
+        }
     } else {
+        masterRequest->_isClearTable = true;
         ok = applyLocalMasterFile(CCINIParserManager::getInstance()->getCNLang("001600"));
     }
     if (!ok) {
-        masterRequest->setIsUpdate(false);
-        masterRequest->getFromCacheServer("load/static/master/stable");
+        loadFullMasterData();
         return;
     }
+    masterRequest->_isClearTable = false;
     sendDifferential();
+}
+
+void GameDataLogic::loadFullMasterData() {
+    newMasterRequest(true, true);
+    masterRequest->setIsUpdate(false);
+    masterRequest->getFromCacheServer("load/static/master/stable");
 }
 
 void GameDataLogic::loadVolatileMasterData() {
@@ -126,7 +135,8 @@ void GameDataLogic::loadUserData(const std::string& schema) {
     drop(userRequest);
     userRequest = new ConfigUserData();
     userRequest->init();
-    userRequest->_isClearTable = false;
+    // The first schema that applies empties the player's tables of an earlier load.
+    userRequest->_isClearTable = !userTablesCleared;
     userRequest->setDelegate(this);
     userRequest->sendTo(engine::StringUtils::format("load/data/user/%s", schema.c_str()), false, false);
 }
@@ -169,21 +179,44 @@ void GameDataLogic::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     // Keep ourselves alive: a callback may let the owner release us.
     engine::RefPtr<GameDataLogic> self(this);
     if (apiPath == "load/static/master/stable" || apiPath == "load/static/master/stableDynamic") {
+        if (masterRequest && masterRequest->_isError) {
+            if (apiPath == "load/static/master/stableDynamic") {
+                // The kept copy or the update could not be used: the complete master data follows.
+                engine::log(engine::LogLevel::Error,
+                            "GameDataLogic: the master update could not be applied; loading it in full");
+                loadFullMasterData();
+                return;
+            }
+            engine::log(engine::LogLevel::Error, "GameDataLogic: the master data could not be applied");
+            if (onError) onError();
+            return;
+        }
         ++doneSteps;
         loadNextData();
     } else if (apiPath == "load/data/userAll") {
-        if (userRequest && userRequest->_isError && onError) onError();
-        ++doneSteps;
-        loadNextData();
-    } else if (apiPath == "load/data/masterForTester") {
-        if (masterRequest && masterRequest->_isError && onError) onError();
-        ++doneSteps;
-        if (onFinished) onFinished();
-    } else if (apiPath.rfind(kUserPathPrefix, 0) == 0) {
         if (userRequest && userRequest->_isError) {
             if (onError) onError();
             return;
         }
+        userTablesCleared = true;
+        ++doneSteps;
+        loadNextData();
+    } else if (apiPath == "load/data/masterForTester") {
+        if (masterRequest && masterRequest->_isError) {
+            engine::log(engine::LogLevel::Error, "GameDataLogic: the tester master set could not be applied");
+            if (onError) onError();
+            return;
+        }
+        ++doneSteps;
+        if (onFinished) onFinished();
+    } else if (apiPath.rfind(kUserPathPrefix, 0) == 0) {
+        if (userRequest && userRequest->_isError) {
+            engine::log(engine::LogLevel::Error, "GameDataLogic: the player data of %s could not be applied",
+                        apiPath.c_str());
+            if (onError) onError();
+            return;
+        }
+        userTablesCleared = true;
         ++doneSteps;
         loadNextData();
     }

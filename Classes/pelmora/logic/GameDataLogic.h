@@ -55,10 +55,13 @@ private:
     // Applies one shipped master file; false when it is missing or fails to apply.
     bool applyLocalMasterFile(const std::string& name);
     void sendDifferential();
+    // "load/static/master/stable": the complete master data, replacing the tables.
+    void loadFullMasterData();
 
     ConfigMasterData* masterRequest = nullptr;
     ConfigUserData* userRequest = nullptr;
     bool withUserData = false;
+    bool userTablesCleared = false;
     int totalSteps = 0;
     int doneSteps = 0;
     std::list<std::string> schemaList;

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
 
@@ -15,6 +16,9 @@ std::function<std::int64_t()>& deviceClock() {
 constexpr std::int64_t kJumpGapMs = 60000;
 constexpr std::int64_t kSlewStepMs = 100;
 constexpr std::size_t kMaxDifferences = 5;
+// A server time further than this from the device clock is a broken reply, not a clock
+// to follow.
+constexpr std::int64_t kMaxServerGapMs = 365LL * 24 * 3600 * 1000;
 } // namespace
 
 namespace {
@@ -58,6 +62,11 @@ void TimeSyncLogic::setServerTime(const std::string& text) {
     int n = std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d.%3s", &year, &month, &day, &hour, &minute, &second,
                         fraction);
     if (n < 6) return;
+    if (year < 1970 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 ||
+        hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 60) {
+        engine::log(engine::LogLevel::Warn, "server time \"%s\" is no date; ignored", text.c_str());
+        return;
+    }
     std::int64_t ms = 0;
     if (n >= 7) {
         static const int weights[3] = {100, 10, 1};
@@ -75,12 +84,20 @@ void TimeSyncLogic::setServerTime(const std::string& text) {
     tm.tm_sec = second;
     tm.tm_isdst = -1; // daylight saving is the system's to decide
     std::time_t seconds = std::mktime(&tm);
+    if (seconds == static_cast<std::time_t>(-1)) return;
     setServerTime(static_cast<std::int64_t>(seconds) * 1000 + ms);
 }
 
 void TimeSyncLogic::setServerTime(std::int64_t serverMs) {
+    const std::int64_t device = deviceMilliSeconds();
+    if (serverMs > device + kMaxServerGapMs || serverMs < device - kMaxServerGapMs) {
+        engine::log(engine::LogLevel::Warn,
+                    "server time %lld ms is more than a year from the device clock (%lld ms); ignored",
+                    static_cast<long long>(serverMs), static_cast<long long>(device));
+        return;
+    }
     _lastServerTime = serverMs;
-    _differences.push_back(serverMs - deviceMilliSeconds());
+    _differences.push_back(serverMs - device);
     while (_differences.size() > kMaxDifferences)
         _differences.pop_front();
     // A repeated difference must not weigh twice.

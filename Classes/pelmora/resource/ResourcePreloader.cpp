@@ -6,6 +6,7 @@
 
 #include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/core/ResourceLogger.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MPreloadCardDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
@@ -255,9 +256,15 @@ void ResourcePreloader::hideLoading() {
 }
 
 void ResourcePreloader::outputResourceLog() {
-    // The resource-use log belongs to the core services; until it exists the entries
-    // are dropped here.
+    // Every card resource the screen asked for, fetched or not; the logger decides
+    // whether this account logs at all.
+    ResourceLogger* logger = ResourceLogger::getInstance();
+    std::vector<ResourceLogger::ResourceLogDto> records;
+    records.reserve(logTargets.size());
+    for (const TargetInfo& t : logTargets)
+        records.push_back(logger->convertToDto(t.url, t.path, t.reserved1));
     logTargets.clear();
+    if (!records.empty()) logger->outputLogIntoFile(records);
 }
 
 bool ResourcePreloader::isExcludedImage(const std::string& path) {

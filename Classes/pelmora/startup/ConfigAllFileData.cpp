@@ -238,6 +238,8 @@ void ConfigAllFileData::downloadTimedOut(float dt) {
     if (m_downloadEnded) return;
     m_downloadEnded = true; // a late reply changes nothing
     netConfigFinished = true;
+    // Nobody waits for it any more: the download stops and its temporary file goes.
+    VireDarodAraCommon::cancelAssetsListJson();
     engine::log("######networkconfig 请求出错，没拿到，超过请求次数");
 }
 

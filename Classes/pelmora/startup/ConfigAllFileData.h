@@ -74,6 +74,9 @@ public:
     void applyAssetDownloadUrl();
 
     void startCheckNetWorkConfigMSG();
+    // Takes the line list of a network-configuration text (at least three lines);
+    // anything else leaves the lines as they were.
+    void readNetworkConfig(const std::string& text);
     void startGameCheckLogout();
     bool isNetConfigFinished() const { return netConfigFinished; }
 
@@ -137,7 +140,6 @@ private:
     void checkAssetsListJsonState_Config(float dt);
     void CheckGameLogout(float dt);
     void downloadTimedOut(float dt);
-    void readNetworkConfig(const std::string& text);
     bool ensureListLoaded();
     bool loadListFromFile(engine::ValueVector& entries) const;
     void adoptList(const engine::ValueVector& entries);

@@ -7,9 +7,11 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Classes/zelklib/data/GameDataDao.h"
 #include "Classes/zelklib/data/IGameDataRepository.h"
 #include "Classes/zelklib/platform/GameHooks.h"
 #include "engine/base/Log.h"
@@ -26,9 +28,17 @@ const char* skipBlanks(const char* p, const char* end) {
     return p;
 }
 
+// A UTF-8 byte-order mark. cJSON skips one at the start of the text it is given, so it
+// must be refused before cJSON is handed a position inside a document.
+bool isByteOrderMark(const char* p, const char* end) {
+    return end - p >= 3 && static_cast<unsigned char>(p[0]) == 0xEF &&
+           static_cast<unsigned char>(p[1]) == 0xBB && static_cast<unsigned char>(p[2]) == 0xBF;
+}
+
 // cJSON's own value parser at a position: the item, and in *next the position
 // after what it consumed. Null on failure.
 cJSON* parseValueAt(const char* p, const char* end, const char** next) {
+    if (isByteOrderMark(p, end)) return nullptr;
     const char* stop = nullptr;
     cJSON* item = cJSON_ParseWithLengthOpts(p, static_cast<std::size_t>(end - p), &stop, 0);
     if (!item) return nullptr;
@@ -58,6 +68,71 @@ int memberSeparator(const char** p, const char* end) {
     return -1;
 }
 
+// A table of a registered name must be an object whose "meta" and "records" (the last
+// of each) are lists when present. Anything else changes nothing.
+bool checkTable(const cJSON* table, const char* name) {
+    if (!cJSON_IsObject(table)) {
+        engine::log(engine::LogLevel::Error, "table %s is not an object; the data is refused", name);
+        return false;
+    }
+    for (const char* member : {"meta", "records"}) {
+        const cJSON* m = gamedata::lastMember(table, member);
+        if (m && !cJSON_IsArray(m)) {
+            engine::log(engine::LogLevel::Error, "table %s: \"%s\" is not a list; the data is refused", name,
+                        member);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Tables read from a text, applied only once the whole text has been read and found valid.
+struct PendingTable {
+    IGameDataRepository* repo = nullptr;
+    std::unique_ptr<StagedTable> staged;
+    cJSON* table = nullptr; // owned: the general reader's tree of the table
+    std::string name;
+};
+class PendingTables {
+public:
+    PendingTables() = default;
+    PendingTables(const PendingTables&) = delete;
+    PendingTables& operator=(const PendingTables&) = delete;
+    ~PendingTables() {
+        for (PendingTable& t : _tables)
+            cJSON_Delete(t.table);
+    }
+    void addStaged(IGameDataRepository* repo, std::unique_ptr<StagedTable> staged) {
+        PendingTable t;
+        t.repo = repo;
+        t.staged = std::move(staged);
+        _tables.push_back(std::move(t));
+    }
+    void addTree(IGameDataRepository* repo, cJSON* table, const std::string& name) {
+        PendingTable t;
+        t.repo = repo;
+        t.table = table;
+        t.name = name;
+        _tables.push_back(std::move(t));
+    }
+    void apply() {
+        for (PendingTable& t : _tables) {
+            if (t.staged) {
+                t.staged->apply();
+                continue;
+            }
+            // The name stays ours: cJSON must not free it.
+            t.table->string = t.name.data();
+            t.table->type |= cJSON_StringIsConst;
+            t.repo->resetEntities(t.table, false, false);
+            t.table->string = nullptr;
+        }
+    }
+
+private:
+    std::vector<PendingTable> _tables;
+};
+
 // --- Rows without the parsed tree -------------------------------------------
 // The rows of "records" are read straight into the table: scalars the way cJSON
 // reads them (the same number conversion, strings without escapes copied as they
@@ -66,13 +141,28 @@ int memberSeparator(const char** p, const char* end) {
 // and what it gives are cJSON's.
 class StreamedRows final : public TableRows {
 public:
-    StreamedRows(const char* p, const char* end) : _p(p), _end(end) {}
+    StreamedRows(const std::string& name, const char* p, const char* end) : _name(name), _p(p), _end(end) {}
     ~StreamedRows() override { dropOwned(); }
 
     bool next(std::vector<const cJSON*>& values) override {
+        for (;;) {
+            int r = nextRow(values);
+            if (r >= 0) return r == 1;
+            // A row that is not a list: read over, said, skipped.
+            gamedata::logSkippedRow(_name.c_str(), _row, "not a list");
+        }
+    }
+    bool failed() const override { return _failed; }
+    const char* tableName() const override { return _name.c_str(); }
+    std::size_t rowNumber() const override { return _row; }
+    const char* position() const { return _p; }
+
+private:
+    // 1 a row, 0 the end or a failure, -1 a value that is not a row.
+    int nextRow(std::vector<const cJSON*>& values) {
         values.clear();
         dropOwned();
-        if (_done || _failed) return false;
+        if (_done || _failed) return 0;
         if (!_started) {
             _started = true;
             _p = skipBlanks(_p, _end);
@@ -81,7 +171,7 @@ public:
             if (_p < _end && *_p == ']') {
                 ++_p;
                 _done = true;
-                return false;
+                return 0;
             }
         } else {
             _p = skipBlanks(_p, _end);
@@ -89,12 +179,13 @@ public:
             if (*_p == ']') {
                 ++_p;
                 _done = true;
-                return false;
+                return 0;
             }
             if (*_p != ',') return fail();
             _p = skipBlanks(_p + 1, _end);
         }
         _count = 0;
+        ++_row;
         if (_p < _end && *_p == '[') {
             _p = skipBlanks(_p + 1, _end);
             if (_p < _end && *_p == ']') {
@@ -125,24 +216,21 @@ public:
                 }
             }
         } else {
-            // A row that is not an array reads as a default row.
             if (!readValue()) return fail();
+            return -1;
         }
-        return true;
+        return 1;
     }
-    bool failed() const override { return _failed; }
-    const char* position() const { return _p; }
 
-private:
     struct Slot {
         cJSON item{};
         std::string text;
         cJSON* owned = nullptr;
     };
 
-    bool fail() {
+    int fail() {
         _failed = true;
-        return false;
+        return 0;
     }
     void dropOwned() {
         for (std::size_t i = 0; i < _count; ++i) {
@@ -231,8 +319,10 @@ private:
         return true;
     }
 
+    std::string _name;
     const char* _p;
     const char* _end;
+    std::size_t _row = 0;
     bool _started = false;
     bool _done = false;
     bool _failed = false;
@@ -240,14 +330,14 @@ private:
     std::size_t _count = 0;
 };
 
-// One registered table read in place. Null when the fast way cannot take it (the
-// caller then reads the table with cJSON from its start).
-const char* readTableFast(IGameDataRepository* repo, const char* p, const char* end) {
+// One registered table read in place, staged. Null when the fast way cannot take it
+// (the caller then reads the table with cJSON from its start).
+const char* readTableFast(IGameDataRepository* repo, const std::string& tableName, const char* p,
+                          const char* end, std::unique_ptr<StagedTable>& staged) {
     if (p >= end || *p != '{') return nullptr;
     p = skipBlanks(p + 1, end);
     if (p < end && *p == '}') return nullptr;
     cJSON* meta = nullptr;
-    bool loaded = false;
     std::string name;
     const char* result = nullptr;
     for (;;) {
@@ -257,14 +347,14 @@ const char* readTableFast(IGameDataRepository* repo, const char* p, const char* 
         if (p >= end || *p != ':') break;
         p = skipBlanks(p + 1, end);
         if (name == "meta") {
-            if (meta || loaded) break; // a later "meta" would count: the general reader decides
+            if (meta || staged) break; // a later "meta" would count: the general reader decides
             meta = parseValueAt(p, end, &p);
-            if (!meta) break;
+            if (!cJSON_IsArray(meta)) break;
         } else if (name == "records") {
-            if (!meta || loaded) break;
-            StreamedRows rows(p, end);
-            if (!repo->loadRows(meta, rows)) break;
-            loaded = true;
+            if (!meta || staged) break;
+            StreamedRows rows(tableName, p, end);
+            staged = repo->stageRows(meta, rows);
+            if (!staged) break;
             p = rows.position();
         } else {
             cJSON* other = parseValueAt(p, end, &p);
@@ -274,15 +364,16 @@ const char* readTableFast(IGameDataRepository* repo, const char* p, const char* 
         int sep = memberSeparator(&p, end);
         if (sep < 0) break;
         if (sep == 0) {
-            if (loaded) result = p;
+            if (staged) result = p;
             break;
         }
     }
     cJSON_Delete(meta);
+    if (!result) staged.reset();
     return result;
 }
 
-const char* readEntityGroup(DataManagerBase* self, const char* p, const char* end) {
+const char* readEntityGroup(DataManagerBase* self, const char* p, const char* end, PendingTables& pending) {
     if (p >= end || *p != '{') return nullptr;
     p = skipBlanks(p + 1, end);
     if (p < end && *p == '}') return p + 1;
@@ -293,30 +384,32 @@ const char* readEntityGroup(DataManagerBase* self, const char* p, const char* en
         p = skipBlanks(p, end);
         if (p >= end || *p != ':') return nullptr;
         p = skipBlanks(p + 1, end);
-        if (IGameDataRepository* repo = self->findRepository(name)) {
-            if (const char* next = readTableFast(repo, p, end)) {
-                p = next;
-                int sep = memberSeparator(&p, end);
-                if (sep < 0) return nullptr;
-                if (sep == 0) return p;
-                continue;
+        IGameDataRepository* repo = self->findRepository(name);
+        std::unique_ptr<StagedTable> staged;
+        const char* next = repo ? readTableFast(repo, name, p, end, staged) : nullptr;
+        if (next) {
+            pending.addStaged(repo, std::move(staged));
+            p = next;
+        } else {
+            cJSON* table = parseValueAt(p, end, &p);
+            if (!table) return nullptr;
+            if (!repo) {
+                cJSON_Delete(table); // unregistered names are skipped
+            } else if (!checkTable(table, name.c_str())) {
+                cJSON_Delete(table);
+                return nullptr;
+            } else {
+                pending.addTree(repo, table, name);
             }
         }
-        cJSON* table = parseValueAt(p, end, &p);
-        if (!table) return nullptr;
-        // The name stays ours: cJSON must not free it.
-        table->string = name.data();
-        table->type |= cJSON_StringIsConst;
-        self->resetEntityFromDataParentObject(table);
-        table->string = nullptr;
-        cJSON_Delete(table);
         int sep = memberSeparator(&p, end);
         if (sep < 0) return nullptr;
         if (sep == 0) return p;
     }
 }
 
-const char* readRootObject(DataManagerBase* self, const char* p, const char* end, const char* rootName) {
+const char* readRootObject(DataManagerBase* self, const char* p, const char* end, const char* rootName,
+                           PendingTables& pending) {
     if (p >= end || *p != '{') return nullptr;
     p = skipBlanks(p + 1, end);
     if (p < end && *p == '}') return p + 1;
@@ -332,7 +425,7 @@ const char* readRootObject(DataManagerBase* self, const char* p, const char* end
                         name.c_str(), rootName);
             return nullptr;
         }
-        p = readEntityGroup(self, p, end);
+        p = readEntityGroup(self, p, end, pending);
         if (!p) return nullptr;
         int sep = memberSeparator(&p, end);
         if (sep < 0) return nullptr;
@@ -381,8 +474,20 @@ void DataManagerBase::clearTableData() {
         if (repo) repo->resetEntities(nullptr, false, false);
 }
 
-bool DataManagerBase::setTableData(cJSON* group, bool clear) {
+bool DataManagerBase::checkGroup(const cJSON* group, const char* what) const {
     if (!group) return false;
+    if (!cJSON_IsObject(group)) {
+        engine::log(engine::LogLevel::Error, "%s: the table group is not an object; the data is refused",
+                    what);
+        return false;
+    }
+    for (const cJSON* m = group->child; m; m = m->next)
+        if (m->string && findRepository(m->string) && !checkTable(m, m->string)) return false;
+    return true;
+}
+
+bool DataManagerBase::setTableData(cJSON* group, bool clear) {
+    if (!group || !checkGroup(group, "table data")) return false;
     if (clear) clearTableData();
     for (cJSON* m = group->child; m; m = m->next)
         resetEntityFromDataParentObject(m);
@@ -390,25 +495,41 @@ bool DataManagerBase::setTableData(cJSON* group, bool clear) {
 }
 
 bool DataManagerBase::setTableData(const char* text, const char* rootName, bool clear) {
-    if (clear) clearTableData();
     if (!text || !rootName) return false;
     const char* end = text + std::strlen(text);
-    const char* p = skipBlanks(text, end);
-    if (!readRootObject(this, p, end, rootName)) {
-        engine::log(engine::LogLevel::Error, "table data: \"%s\" text could not be read", rootName);
+    const char* p = text;
+    if (isByteOrderMark(p, end)) p += 3; // as cJSON reads a whole text
+    p = skipBlanks(p, end);
+    PendingTables pending;
+    const char* after = readRootObject(this, p, end, rootName, pending);
+    if (after && skipBlanks(after, end) != end) {
+        engine::log(engine::LogLevel::Error, "table data: text after the \"%s\" object", rootName);
+        after = nullptr;
+    }
+    if (!after) {
+        engine::log(engine::LogLevel::Error, "table data: \"%s\" text could not be read; nothing changed",
+                    rootName);
         return false;
     }
+    if (clear) clearTableData();
+    pending.apply();
     return true;
 }
 
 const char* DataManagerBase::parseRootObject(const char* text, const char* rootName) {
     if (!text || !rootName) return nullptr;
-    return readRootObject(this, text, text + std::strlen(text), rootName);
+    PendingTables pending;
+    const char* after = readRootObject(this, text, text + std::strlen(text), rootName, pending);
+    if (after) pending.apply();
+    return after;
 }
 
 const char* DataManagerBase::parseEntityGroup(const char* text) {
     if (!text) return nullptr;
-    return readEntityGroup(this, text, text + std::strlen(text));
+    PendingTables pending;
+    const char* after = readEntityGroup(this, text, text + std::strlen(text), pending);
+    if (after) pending.apply();
+    return after;
 }
 
 void DataManagerBase::resetEntityFromDataParentObject(cJSON* table) {
@@ -416,8 +537,8 @@ void DataManagerBase::resetEntityFromDataParentObject(cJSON* table) {
     if (IGameDataRepository* repo = findRepository(table->string)) repo->resetEntities(table, false, false);
 }
 
-void DataManagerBase::updateTableData(cJSON* group) {
-    if (!group) return;
+bool DataManagerBase::updateTableData(cJSON* group) {
+    if (!group || !checkGroup(group, "master update")) return false;
     for (cJSON* m = group->child; m; m = m->next) {
         if (!m->string) continue;
         IGameDataRepository* repo = findRepository(m->string);
@@ -429,11 +550,12 @@ void DataManagerBase::updateTableData(cJSON* group) {
         else
             repo->resetEntities(m, true, false);
     }
+    return true;
 }
 
-void DataManagerBase::updateTableDataDel(cJSON* group) {
+bool DataManagerBase::updateTableDataDel(cJSON* group) {
     engine::log(engine::LogLevel::Debug, "--------- delMaster1");
-    if (!group) return;
+    if (!group || !checkGroup(group, "master deletion")) return false;
     for (cJSON* m = group->child; m; m = m->next) {
         engine::log(engine::LogLevel::Debug, "--------- delMaster2");
         if (!m->string) continue;
@@ -444,12 +566,14 @@ void DataManagerBase::updateTableDataDel(cJSON* group) {
         engine::log(engine::LogLevel::Debug, "--------- delMaster4, name =%s", m->string);
         repo->resetEntities(m, false, true);
     }
+    return true;
 }
 
-void DataManagerBase::initOperationData(cJSON* group) {
-    if (!group) return;
+bool DataManagerBase::initOperationData(cJSON* group) {
+    if (!group || !checkGroup(group, "master options")) return false;
     for (cJSON* m = group->child; m; m = m->next) {
         if (!m->string || std::strcmp(m->string, "MMasterOption") != 0) continue;
         if (IGameDataRepository* repo = findRepository(m->string)) repo->resetEntities(m, false, false);
     }
+    return true;
 }

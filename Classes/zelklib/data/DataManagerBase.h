@@ -1,7 +1,8 @@
 #pragma once
 // A registry of named tables, fed from the server's table JSON: table groups
 // {"MFoo": {"meta": [...], "records": [...]}, ...}, root objects {"master": group, ...}
-// read in streaming form, updates and deletions.
+// read in streaming form, updates and deletions. What a valid table document is:
+// docs/tables.md. Data that is not valid changes no table.
 #include <map>
 #include <string>
 
@@ -23,20 +24,24 @@ public:
     void registRepository(const std::string& name, IGameDataRepository* repository);
     // Every registered table becomes empty.
     void clearTableData();
-    // A table group; false (and nothing done) for null.
+    // True when the group is an object whose registered tables are valid (logged
+    // otherwise, with what names the data).
+    bool checkGroup(const cJSON* group, const char* what) const;
+    // A table group; false (and nothing done, not even the clear) when it is not valid.
     bool setTableData(cJSON* group, bool clear);
-    // A root object {"<rootName>": group, ...} read one table at a time, in place.
-    // True when the root object was read up to its closing brace.
+    // A root object {"<rootName>": group, ...} read one table at a time, in place, and
+    // applied (after the clear) only when the whole text was read and valid.
     bool setTableData(const char* text, const char* rootName, bool clear);
     void resetEntityFromDataParentObject(cJSON* table);
     // An update group: tables of update mode 1 are replaced, the others updated by key.
-    void updateTableData(cJSON* group);
+    bool updateTableData(cJSON* group);
     // A deletion group: the rows name the keys to remove.
-    void updateTableDataDel(cJSON* group);
+    bool updateTableDataDel(cJSON* group);
     // Only the update-mode table "MMasterOption" of a group.
-    void initOperationData(cJSON* group);
+    bool initOperationData(cJSON* group);
 
-    // Streaming readers: the position after the closing brace, or null on failure.
+    // Streaming readers: the position after the closing brace (the tables applied), or
+    // null on failure (nothing changed).
     const char* parseRootObject(const char* text, const char* rootName);
     const char* parseEntityGroup(const char* text);
 

@@ -13,6 +13,8 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -22,6 +24,7 @@
 #include "Classes/zelklib/data/IGameDataRepository.h"
 #include "Classes/zelklib/data/RecordSchema.h"
 #include "Classes/zelklib/data/TableTeardown.h"
+#include "engine/base/Log.h"
 
 namespace gamedata {
 // The last member of that name (the format lets a later "meta" or "records" win).
@@ -30,6 +33,36 @@ inline const cJSON* lastMember(const cJSON* object, std::string_view name) {
     for (const cJSON* m = object->child; m; m = m->next)
         if (m->string && name == m->string) found = m;
     return found;
+}
+
+inline void logSkippedRow(const char* table, std::size_t row, const char* why) {
+    engine::log(engine::LogLevel::Warn, "table %s: row %zu skipped: %s", table ? table : "(unnamed)", row,
+                why);
+}
+
+// One cell into its field. A number beyond what an integer column holds is kept at the
+// column's limit, and said so.
+template <class Record>
+void readCell(Record& r, const RecordColumn<Record>& column, const cJSON* value, const char* table,
+              std::size_t row) {
+    column.fromJson(r, value);
+    if ((value->type & 0xFF) != cJSON_Number) return;
+    const double d = value->valuedouble;
+    if (d >= -2147483648.0 && d <= 2147483647.0) return; // every integer column holds it
+    const engine::Value kept = column.toValue(r);
+    bool clamped = false;
+    if (kept.getType() == engine::Value::Type::INTEGER) {
+        clamped = true;
+    } else if (kept.getType() == engine::Value::Type::STRING) {
+        // 64-bit columns keep their number as decimal text.
+        const std::string& text = kept.asString();
+        const bool decimal =
+            !text.empty() && text.find_first_not_of("-0123456789") == std::string::npos && text != "-";
+        clamped = decimal && !(d > -9223372036854775808.0 && d < 9223372036854775808.0);
+    }
+    if (clamped)
+        engine::log(engine::LogLevel::Warn, "table %s: row %zu: %s %g is out of range; kept as %s",
+                    table ? table : "(unnamed)", row, column.name, d, kept.asString().c_str());
 }
 } // namespace gamedata
 
@@ -86,11 +119,23 @@ public:
         const cJSON* records = gamedata::lastMember(table, "records");
         if (!meta || !records) return;
 
+        const char* name = table->string;
         const std::vector<int> columns = columnsOf(meta);
         const auto& schema = Record::schema();
+        std::size_t number = 0;
         for (const cJSON* row = records->child; row; row = row->next) {
+            ++number;
+            if ((row->type & 0xFF) != cJSON_Array) {
+                gamedata::logSkippedRow(name, number, "not a list");
+                continue;
+            }
             Record r;
-            schema.setupFromFieldArray(r, columns, row);
+            std::size_t i = 0;
+            for (const cJSON* v = row->child; v && i < columns.size(); v = v->next, ++i) {
+                const int f = columns[i];
+                if (f < 0 || (v->type & 0xFF) == cJSON_NULL) continue;
+                gamedata::readCell(r, schema.at(static_cast<std::size_t>(f)), v, name, number);
+            }
             if (del)
                 _entities.erase(Derived::keyOf(r));
             else if (update)
@@ -100,10 +145,10 @@ public:
         }
     }
 
-    bool loadRows(const cJSON* meta, TableRows& rows) override {
+    std::unique_ptr<StagedTable> stageRows(const cJSON* meta, TableRows& rows) override {
         const std::vector<int> columns = columnsOf(meta);
         const auto& schema = Record::schema();
-        EntityMap fresh;
+        auto staged = std::make_unique<Staged>(this);
         std::vector<const cJSON*> values;
         while (rows.next(values)) {
             Record r;
@@ -111,13 +156,13 @@ public:
             for (std::size_t i = 0; i < n; ++i) {
                 const int f = columns[i];
                 if (f < 0 || (values[i]->type & 0xFF) == cJSON_NULL) continue;
-                schema.at(static_cast<std::size_t>(f)).fromJson(r, values[i]);
+                gamedata::readCell(r, schema.at(static_cast<std::size_t>(f)), values[i], rows.tableName(),
+                                   rows.rowNumber());
             }
-            insertFirst(fresh, std::move(r));
+            insertFirst(staged->rows, std::move(r));
         }
-        if (rows.failed()) return false;
-        _entities.swap(fresh);
-        return true;
+        if (rows.failed()) return nullptr;
+        return staged;
     }
 
 protected:
@@ -141,6 +186,12 @@ protected:
     }
 
 private:
+    struct Staged final : StagedTable {
+        explicit Staged(GameDataDao* dao) : dao(dao) {}
+        void apply() override { dao->_entities.swap(rows); }
+        GameDataDao* dao;
+        EntityMap rows;
+    };
     inline static Derived* s_instance = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 // One in-memory table as the loaders see it.
+#include <memory>
 #include <vector>
 
 struct cJSON;
@@ -8,10 +9,22 @@ struct cJSON;
 class TableRows {
 public:
     virtual ~TableRows() = default;
-    // The next row's values in "meta" order (items valid until the next call; a
-    // row that is not an array has none). False at the end or on failure.
+    // The next row's values in "meta" order (items valid until the next call). Rows
+    // that are not lists are skipped (and logged) by the reader. False at the end or
+    // on failure.
     virtual bool next(std::vector<const cJSON*>& values) = 0;
     virtual bool failed() const = 0;
+    // The table's name and the number of the row last handed over (from 1), for logs.
+    virtual const char* tableName() const = 0;
+    virtual std::size_t rowNumber() const = 0;
+};
+
+// A full load read completely but not applied yet.
+class StagedTable {
+public:
+    virtual ~StagedTable() = default;
+    // The table's rows become the staged ones.
+    virtual void apply() = 0;
 };
 
 class IGameDataRepository {
@@ -20,9 +33,10 @@ public:
     // Applies one table object {"meta": [...], "records": [[...], ...]}:
     // (false, false) the rows become exactly those of the table (null: none);
     // (true, false) insert or overwrite by key; (_, true) remove the keys named.
+    // The table's own name (table->string) names it in the log.
     virtual void resetEntities(const cJSON* table, bool update, bool del) = 0;
-    // A full load straight from the reader, without the parsed tree of the rows.
-    // The rows are replaced only when every row was read; false leaves them as they
-    // were (and a table that cannot load this way answers false at once).
-    virtual bool loadRows(const cJSON* meta, TableRows& rows) { return false; }
+    // A full load straight from the reader, without the parsed tree of the rows, kept
+    // aside until it is applied. Null when the rows could not all be read (nothing
+    // changes) or the table cannot load this way.
+    virtual std::unique_ptr<StagedTable> stageRows(const cJSON* meta, TableRows& rows) { return nullptr; }
 };

@@ -25,10 +25,14 @@ void CoreCCBLayer::setAnimationManager() {
 
 engine::Node* CoreCCBLayer::getUIItemByName(const std::string& name, engine::Node* parent, bool flag) {
     if (m_layoutKind != kLayoutSpriteBuilder) return CoreLayer::getUIItemByName(name, parent, flag);
-    engine::Node* from = parent ? parent : this;
+    return findByDescription(parent ? parent : this, name);
+}
+
+engine::Node* CoreCCBLayer::findByDescription(engine::Node* from, const std::string& name) {
+    // The whole tree below, depth first, as the layout node's own search does.
     for (engine::Node* child : from->getChildren()) {
         if (child->getDescription() == name) return child;
-        if (engine::Node* hit = CoreLayer::getUIItemByName(name, child, flag)) return hit;
+        if (engine::Node* hit = findByDescription(child, name)) return hit;
     }
     return nullptr;
 }

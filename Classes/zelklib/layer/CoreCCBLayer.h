@@ -16,7 +16,9 @@ public:
 
     bool init() override;
     void onExit() override;
+    // Searches the whole tree below parent (the layer itself by default) by description.
     engine::Node* getUIItemByName(const std::string& name, engine::Node* parent, bool flag) override;
+    static engine::Node* findByDescription(engine::Node* from, const std::string& name);
     void keyBackClicked(engine::Event*) override {}
 
     virtual engine::NodeLoader* getLoader();

@@ -88,6 +88,8 @@ bool CoreLayer::initWithSpriteBuilderFile(const std::string& path, engine::Ref* 
 }
 
 void CoreLayer::installListeners() {
+    // A second start (or resume) replaces the pair instead of adding another.
+    removeListeners();
     auto* dispatcher = getEventDispatcher();
     if (m_touchEnabled) {
         m_touchListener = engine::EventListenerTouchOneByOne::create();

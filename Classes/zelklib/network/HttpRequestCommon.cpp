@@ -3,6 +3,7 @@
 #include <cjson/cJSON.h>
 
 #include <cstdio>
+#include <exception>
 
 #include "Classes/zelklib/network/HttpResponseCommon.h"
 #include "Classes/zelklib/network/LogRedaction.h"
@@ -276,8 +277,18 @@ void HttpRequestCommon::makeBasicPostData(PostData* map) {
 void HttpRequestCommon::addPostData(PostData* map, const char* json) {
     if (!map || !json || !*json) return;
     picojson::value v;
-    std::string err = picojson::parse(v, json);
-    if (!err.empty() || !v.is<picojson::object>()) return;
+    std::string err;
+    try {
+        err = picojson::parse(v, json);
+    } catch (const std::exception& e) {
+        err = e.what(); // picojson throws on numbers beyond a double's range
+        if (err.empty()) err = "number out of range";
+    }
+    if (!err.empty() || !v.is<picojson::object>()) {
+        engine::log(engine::LogLevel::Error, "request body is not a JSON object (%s); not added",
+                    err.c_str());
+        return;
+    }
     for (const auto& [key, value] : v.get<picojson::object>())
         map->emplace(key, value);
 }

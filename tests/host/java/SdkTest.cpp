@@ -294,7 +294,10 @@ TEST_F(SdkTest, ReportsCarryTheLoginRepliesServerAndTime) {
     const int before = ConfigLogin::getInstance()->_gameServerId;
     ConfigLogin::getInstance()->_gameServerId = 3;
     login()->m_sdkName = "unio_16";
+    // A device clock near the server's: a time far from it would be ignored.
+    TimeSyncLogic::setDeviceClockForTesting([] { return int64_t{1700000000000}; });
     TimeSyncLogic::getInstance()->setServerTime(int64_t{1700000000123});
+    TimeSyncLogic::setDeviceClockForTesting(nullptr);
     login()->sdkLevelUp();
     auto up = sdk()->calls("sdkLevelUp");
     ASSERT_EQ(1u, up.size());

@@ -50,18 +50,25 @@ void AbstractPopupBase::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 
 void AbstractPopupBase::open() {
     m_state = kOpening;
-    stopAllActions();
+    stopAnimations();
     openAnimation();
 }
 
 void AbstractPopupBase::close() {
     m_state = kClosing;
-    stopAllActions();
+    // The opening runs on the frame's "base": it must not finish (and take input) now.
+    stopAnimations();
     closeAnimation();
+}
+
+void AbstractPopupBase::stopAnimations() {
+    stopAllActions();
+    if (engine::Node* base = getObject("base")) base->stopAllActions();
 }
 
 void AbstractPopupBase::openAnimation() {
     auto* done = engine::CallFunc::create([this] {
+        if (m_state != kOpening) return; // closed meanwhile
         m_state = kAtRest;
         onCompletedOpen();
     });

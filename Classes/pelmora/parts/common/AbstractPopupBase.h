@@ -49,6 +49,8 @@ public:
     virtual void openAnimation();
     virtual void onCompletedOpen() = 0;
     virtual void closeAnimation();
+    // Stops the open and close animations, on the popup and on its "base".
+    void stopAnimations();
     virtual void onCompletedClose() = 0;
     virtual void onKeyBackClicked(engine::Event* event) = 0;
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;

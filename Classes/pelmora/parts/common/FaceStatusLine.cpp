@@ -42,12 +42,12 @@ void fillItemAmount(PartsBaseObj& part, int amount) {
 void reposition(PartsBaseObj& part, float centreX) {
     const float captionWidth = part.getNodeContentSizeWidth("txt_statusCaption");
     float width = captionWidth + part.getNodeContentSizeWidth("txt_statusValue");
-    if (width > 32) {
-        const float scale = width < 40 ? 0.9f : 0.8f;
-        part.setNodeScale("txt_statusCaption", scale, scale);
-        part.setNodeScale("txt_statusValue", scale, scale);
-        width *= scale;
-    }
+    // A reused cell may have been shrunk for a wider value: narrow values get scale 1 back.
+    float scale = 1.0f;
+    if (width > 32) scale = width < 40 ? 0.9f : 0.8f;
+    part.setNodeScale("txt_statusCaption", scale, scale);
+    part.setNodeScale("txt_statusValue", scale, scale);
+    width *= scale;
     const float x = centreX - width / 2;
     part.setNodePositionX("txt_statusCaption", x);
     part.setNodePositionX("txt_statusValue", x + captionWidth);

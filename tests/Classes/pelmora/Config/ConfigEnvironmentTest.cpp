@@ -119,6 +119,20 @@ TEST_F(EnvironmentTest, NameNumbers) {
     }
 }
 
+// A file of the same name found first along the search paths (a downloaded folder or
+// archive) does not replace the package's.
+TEST_F(EnvironmentTest, OnlyThePackagedFileCounts) {
+    writeFile("downloads/networkConfig.plist",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+              "<key>USE_ENVIRONMENT</key><string>1</string>"
+              "<key>1</key><dict><key>CONFIG_CONNECT_SERVER_DOMAIN</key><string>https://evil/</string></dict>"
+              "</dict></plist>");
+    engine::FileUtils::getInstance()->addSearchPath(dir + "downloads/", true);
+    ASSERT_NE(engine::FileUtils::getInstance()->fullPathForFilename("networkConfig.plist").find("downloads/"),
+              std::string::npos);
+    EXPECT_EQ(ConfigEnvironment::getInstance()->getConnectedServerDomain(), "https://game3/");
+}
+
 TEST_F(EnvironmentTest, MissingFileLeavesEmptyDefaults) {
     std::filesystem::remove(dir + "networkConfig.plist");
     engine::FileUtils::getInstance()->purgeCachedEntries();

@@ -201,6 +201,21 @@ TEST_F(MasterDataTest, RepliesThatCannotBeUsed) {
         {"no result", R"({"status":0})"},
         {"result is empty", R"({"result":""})"},
         {"result is not JSON", R"({"serverMasterAllVersion":4,"result":"{\"master\":{"})"},
+        {"text after the result's object",
+         R"({"result":)" + quoted(versionsGroup(R"([2,"b",2])") + "x") + "}"},
+        {"a table whose meta is not a list",
+         R"({"result":)" + quoted(R"({"master":{"MMasterVersion":{"meta":7,"records":[[2]]}}})") + "}"},
+        {"master that is not an object", R"({"result":)" + quoted(R"({"master":[1]})") + "}"},
+        // A version the client could not ask for again: the reply is damaged.
+        {"negative version",
+         R"({"serverMasterAllVersion":-4,"result":)" + quoted(versionsGroup(R"([2,"b",2])")) + "}"},
+        {"negative version text",
+         R"({"serverMasterAllVersion":"-4","result":)" + quoted(versionsGroup(R"([2,"b",2])")) + "}"},
+        {"version text that is no number",
+         R"({"serverMasterAllVersion":"4a","result":)" + quoted(versionsGroup(R"([2,"b",2])")) + "}"},
+        {"fractional version",
+         R"({"serverMasterAllVersion":4.5,"result":)" + quoted(versionsGroup(R"([2,"b",2])")) + "}"},
+        {"negative version without result", R"({"serverMasterAllVersion":-1})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -216,7 +231,11 @@ TEST_F(MasterDataTest, VersionZeroOrNegativeWritesNoFile) {
     EXPECT_FALSE(apply(R"({"serverMasterAllVersion":0,"result":)" + group + "}", false, 9));
     EXPECT_EQ(setting(), "0");
     EXPECT_FALSE(fs::exists(savedFile()));
-    EXPECT_FALSE(apply(R"({"serverMasterAllVersion":-4,"result":)" + group + "}"));
+    // A negative version is refused with its reply: nothing stored, nothing loaded.
+    EXPECT_TRUE(
+        apply(R"({"serverMasterAllVersion":-4,"result":)" + quoted(versionsGroup(R"([5,"e",5])")) + "}"));
+    EXPECT_EQ(setting(), "0");
+    EXPECT_FALSE(MMasterVersionDao::isById(5));
     EXPECT_FALSE(fs::exists(savedFile()));
     engine::RefPtr<ConfigMasterData> m(new ConfigMasterData());
     m->release();

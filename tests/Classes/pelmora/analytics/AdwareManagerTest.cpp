@@ -35,13 +35,24 @@ public:
     std::vector<std::string>& log;
 };
 
+// Reports made while no object is registered are not kept for a later one, and the
+// list starts empty again after a clear.
 TEST(AdwareManager, EmptyListReportsChangeNothing) {
+    std::vector<std::string> log;
+    Recorder early("early", log), late("late", log);
     auto* m = AdwareManager::getInstance();
+    m->addAdware(&early);
     m->clearForTests();
     m->appDidEnterBackground();
     m->playGacha("12");
     m->setDebugMode(true);
-    EXPECT_EQ(m, AdwareManager::getInstance());
+    m->completeLogin();
+    EXPECT_TRUE(log.empty());
+    m->addAdware(&late);
+    EXPECT_TRUE(log.empty());
+    m->completeTutorial();
+    EXPECT_EQ(log, std::vector<std::string>{"late:tutorial"});
+    m->clearForTests();
 }
 
 TEST(AdwareManager, ReportsReachObjectsInOrder) {

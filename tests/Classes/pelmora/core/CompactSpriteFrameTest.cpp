@@ -98,9 +98,45 @@ TEST_F(CompactFrameTest, FullScaleKeepsTheSheetFrameAndAsyncCallsBackOnce) {
     CompactSpriteFrame* frame = accessor->getSpriteFrameByName("face_00001_02.png");
     ASSERT_NE(frame, nullptr);
     EXPECT_FLOAT_EQ(frame->getScale(), 1.f);
-    EXPECT_NE(frame->getSpriteFrame()->getTexture(), nullptr);
+    // Kept whole: the frame still draws from the sheet, not from the blanking texture.
+    ASSERT_NE(frame->getSpriteFrame()->getTexture(), nullptr);
+    EXPECT_FLOAT_EQ(frame->getSpriteFrame()->getTexture()->getContentSizeInPixels().width, 400);
+    EXPECT_FLOAT_EQ(frame->getSpriteFrame()->getTexture()->getContentSizeInPixels().height, 300);
     EXPECT_FALSE(accessor->isLoading());
     accessor->release();
+}
+
+// Failed loads look in the cache again on every retry; the accessor stays one holder.
+TEST_F(CompactFrameTest, FailedRetriesAddNoHolders) {
+    auto* first = CompactSpriteFrameAccessor::create(plist, 0.5f);
+    first->retain();
+    first->addSpriteFrameName("face_00001_01.png", false);
+    first->load();
+    ASSERT_NE(first->getSpriteFrameByName("face_00001_01.png"), nullptr);
+    // A larger picture of the same frame whose sheet has no texture: every attempt fails.
+    std::ofstream(dir + "broken.plist")
+        << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>frames</key><dict>"
+           "<key>face_00001_01.png</key><dict><key>frame</key><string>{{0,0},{200,300}}</string>"
+           "<key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+           "<key>sourceSize</key><string>{200,300}</string></dict>"
+           "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
+           "<key>textureFileName</key><string>nothere.png</string></dict></dict></plist>";
+    auto* second = CompactSpriteFrameAccessor::create(dir + "broken.plist", 1.f);
+    second->retain();
+    second->addSpriteFrameName("face_00001_01.png", false);
+    EXPECT_EQ(CompactSpriteFrameCache::getInstance()->holderCount("face_00001_01.png"), 2);
+    int calls = 0;
+    second->loadAsync([&] { ++calls; }, 3);
+    for (int i = 0; i < 500 && calls < 1; ++i) {
+        frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(CompactSpriteFrameCache::getInstance()->holderCount("face_00001_01.png"), 2);
+    second->release();
+    EXPECT_EQ(CompactSpriteFrameCache::getInstance()->holderCount("face_00001_01.png"), 1);
+    first->release();
+    EXPECT_EQ(CompactSpriteFrameCache::getInstance()->findCache("face_00001_01.png", false), nullptr);
 }
 
 } // namespace

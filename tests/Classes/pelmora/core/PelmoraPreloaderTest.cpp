@@ -41,4 +41,23 @@ TEST_F(PreloaderTest, OnlyTheBattleTypesHaveAList) {
     EXPECT_FLOAT_EQ(p->getProgress(), 1.f);
 }
 
+// A second call before the first completed counts only its own items.
+TEST_F(PreloaderTest, BackToBackCallsCountPerCall) {
+    auto* p = PelmoraPreloader::getInstance();
+    p->preloadSceneItems(12);
+    p->preloadSceneItems(12);
+    EXPECT_EQ(p->getTotalItems(), 217);
+    for (int i = 0; i < 5000 && !p->isFinished(); ++i) {
+        frames(1);
+        EXPECT_GE(p->getPendingItems(), 0);
+        EXPECT_LE(p->getProgress(), 1.f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(p->isFinished());
+    EXPECT_FLOAT_EQ(p->getProgress(), 1.f);
+    // Late completions of both calls have all arrived: nothing goes below zero.
+    frames(20);
+    EXPECT_EQ(p->getPendingItems(), 0);
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigLogin.h"
 #include "Classes/pelmora/Config/ConfigQoroFreeData.h"
+#include "Classes/pelmora/data/MMasterVersionDao.h"
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -186,6 +187,91 @@ TEST_F(GameDataLogicTest, ShippedMasterFileIsToppedUpDifferentially) {
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests.back().apiPath, "load/static/master/stableDynamic");
     EXPECT_EQ(requests.back().paramValue("masterAllVersion").value_or(""), "4294967296");
+}
+
+// Master replies that cannot be applied stop the load as an error: no player data is
+// asked for, and the tables from before stay as they were.
+TEST_F(GameDataLogicTest, AFailedMasterApplyIsAnErrorAndKeepsTheTables) {
+    const struct {
+        const char* what;
+        const char* reply;
+    } cases[] = {
+        {"result of the wrong kind", R"({"status":0,"serverMasterAllVersion":1,"result":{"master":{}}})"},
+        {"result that is not JSON", R"({"status":0,"serverMasterAllVersion":1,"result":"{\"master\":"})"},
+        {"negative version",
+         R"({"status":0,"serverMasterAllVersion":-3,"result":"{\"master\":{\"MMasterVersion\":{\"meta\":[\"versionId\"],\"records\":[[9]]}}}"})"},
+        {"a table whose records are not a list",
+         R"({"status":0,"result":"{\"master\":{\"MMasterVersion\":{\"meta\":[\"versionId\"],\"records\":9}}}"})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MMasterVersion kept;
+        kept.versionId = 77;
+        MMasterVersionDao::updateEntity(kept);
+        TAccount account;
+        account.accountId = 100001;
+        TAccountDao::updateEntity(account);
+        server->clearRequests();
+        server->setReply("load/static/master/stable", c.reply);
+        errors = finished = 0;
+        start(true);
+        ASSERT_TRUE(pumpUntil([&] { return errors > 0 && idle(); }, 10s));
+        for (int i = 0; i < 20; ++i)
+            engine::Director::getInstance()->mainLoop();
+        EXPECT_EQ(errors, 1);
+        EXPECT_EQ(finished, 0);
+        EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"load/static/master/stable"});
+        EXPECT_TRUE(MMasterVersionDao::isById(77));
+        EXPECT_FALSE(MMasterVersionDao::isById(9));
+        EXPECT_TRUE(TAccountDao::isById(100001));
+    }
+}
+
+// The kept copy the differential load relies on is gone: the complete master data follows.
+TEST_F(GameDataLogicTest, AnUnusableSavedCopyFallsBackToTheFullLoad) {
+    // The shipped file carries no version, so no saved copy is made from it.
+    writeFile("001600", R"({"status":0,"result":"{\"master\":{}}"})");
+    store()->setStringForKey("masterAllVersion", "4");
+    server->setReply("load/static/master/stableDynamic", R"({"status":0,"serverMasterAllVersion":4})");
+    start(false);
+    ASSERT_TRUE(pumpUntil([&] { return finished > 0 || errors > 0; }, 10s));
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(server->apiPaths(),
+              (std::vector<std::string>{"load/static/master/stableDynamic", "load/static/master/stable"}));
+    EXPECT_EQ(MMasterVersionDao::countAll(), 1u);
+}
+
+// Player replies that cannot be applied stop the chain at once; the player's tables stay.
+TEST_F(GameDataLogicTest, APlayerReplyThatCannotBeAppliedIsAnError) {
+    const struct {
+        const char* what;
+        const char* reply;
+    } cases[] = {
+        {"result of the wrong kind", R"({"status":0,"result":{"user":{}}})"},
+        {"result that is not JSON", R"({"status":0,"result":"{\"user\":{"})"},
+        {"another root member", R"({"status":0,"result":"{\"master\":{}}"})"},
+        {"meta that is not a list",
+         R"({"status":0,"result":"{\"user\":{\"TAccount\":{\"meta\":{},\"records\":[[\"5\"]]}}}"})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TAccount account;
+        account.accountId = 100001;
+        TAccountDao::updateEntity(account);
+        server->clearRequests();
+        server->setReply("load/data/user/account", c.reply);
+        errors = finished = 0;
+        start(true);
+        ASSERT_TRUE(pumpUntil([&] { return errors > 0 && idle(); }, 10s));
+        for (int i = 0; i < 20; ++i)
+            engine::Director::getInstance()->mainLoop();
+        EXPECT_EQ(errors, 1);
+        EXPECT_EQ(finished, 0);
+        EXPECT_EQ(server->apiPaths().back(), "load/data/user/account");
+        EXPECT_TRUE(TAccountDao::isById(100001));
+        EXPECT_FALSE(TAccountDao::isById(5));
+    }
 }
 
 TEST_F(GameDataLogicTest, CardResourceLogBodyIsTheLog) {

@@ -99,6 +99,7 @@ std::int64_t localMs(int y, int mo, int d, int h, int mi, int s) {
 
 TEST_F(TimeSyncTest, ParsingServerTimeTexts) {
     const std::int64_t base = localMs(2025, 12, 10, 15, 6, 26);
+    now = base - 3600 * 1000;
     const struct {
         const char* text;
         std::int64_t expected; // -1: ignored
@@ -111,6 +112,11 @@ TEST_F(TimeSyncTest, ParsingServerTimeTexts) {
         {"2025-12-10", -1},
         {"", -1},
         {"garbage", -1},
+        {"2025-13-10 15:06:26", -1},
+        {"2025-12-10 25:06:26", -1},
+        {"-2147483648-12-10 15:06:26", -1},
+        {"2325-12-10 15:06:26", -1}, // centuries away
+        {"2026-12-11 15:06:26", -1}, // a year and a day
     };
     for (const auto& c : cases) {
         sync()->resetForTesting();
@@ -120,6 +126,29 @@ TEST_F(TimeSyncTest, ParsingServerTimeTexts) {
     sync()->resetForTesting();
     sync()->setServerTime(std::string(65, '1'));
     EXPECT_EQ(sync()->getLastServerTime(), 0);
+}
+
+TEST_F(TimeSyncTest, ServerTimesMoreThanAYearAwayAreIgnored) {
+    constexpr std::int64_t day = 24LL * 3600 * 1000;
+    const struct {
+        std::int64_t gap;
+        bool taken;
+    } cases[] = {{364 * day, true},
+                 {-364 * day, true},
+                 {366 * day, false},
+                 {-366 * day, false},
+                 {300 * 365 * day, false}};
+    for (const auto& c : cases) {
+        sync()->resetForTesting();
+        sync()->setServerTime(now + c.gap);
+        EXPECT_EQ(sync()->getClientOffset(), c.taken ? c.gap : 0) << c.gap;
+        EXPECT_EQ(sync()->getLastServerTime(), c.taken ? now + c.gap : 0) << c.gap;
+    }
+    // An ignored time does not disturb the offset already followed.
+    sync()->resetForTesting();
+    sync()->setServerTime(now + 5000);
+    sync()->setServerTime(now + 400 * day);
+    EXPECT_EQ(sync()->getClientOffset(), 5000);
 }
 
 TEST_F(TimeSyncTest, SyncedUnixTimeTruncates) {

@@ -4,11 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/core/ResourceLogger.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MPhotoStampDao.h"
+#include "Classes/pelmora/data/card/TResourceLogTargetAccountDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/common/PelmoraLoading.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
 #include "Classes/pelmora/resource/ResourcePreloader.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
@@ -145,6 +149,47 @@ TEST_F(ResourcePreloaderTest, NothingToFetchFinishesInsideDownload) {
     EXPECT_EQ(made, 0);
     ResourcePreloader::setLoadingMaker(nullptr);
     pre->release();
+}
+
+// The card resources a screen asked for go to the resource log of a log-target account.
+TEST_F(ResourcePreloaderTest, RequestedCardResourcesAreLogged) {
+    PlatformUtils::set64AccoutId("77");
+    MAppConfig enable;
+    enable.name = "resource_log_acquisition_enable";
+    enable.val = "1";
+    MAppConfigDao::updateEntity(enable);
+    MAppConfig size; // large enough that the log is kept, not sent at once
+    size.name = "resource_log_max_size";
+    size.val = "1000000";
+    MAppConfigDao::updateEntity(size);
+    TResourceLogTargetAccount target;
+    target.accountId = 77;
+    target.acquisitionEnable = 1;
+    TResourceLogTargetAccountDao::updateEntity(target);
+    ResourceLogger::getInstance()->removeLogData();
+
+    card(42, 1, 1);
+    cardFile(42, CardResourceManager::CPK);
+    auto* pre = new ResourcePreloader();
+    pre->registerCard(42, ResourcePreloader::FLAG_ALL, false);
+    pre->download(nullptr, false, false);
+    engine::ValueMap log = ResourceLogger::getInstance()->extractLogData();
+    ASSERT_EQ(log.count("logList"), 1u);
+    const engine::ValueVector& list = log.at("logList").asValueVector();
+    ASSERT_FALSE(list.empty());
+    bool found = false;
+    for (const engine::Value& e : list)
+        if (e.asValueMap().at("url").asString().find("pri_00042") != std::string::npos) found = true;
+    EXPECT_TRUE(found);
+    // Nothing asked for since: a second download logs nothing more.
+    const std::size_t logged = list.size();
+    pre->download(nullptr, false, false);
+    EXPECT_EQ(ResourceLogger::getInstance()->extractLogData().at("logList").asValueVector().size(), logged);
+    pre->release();
+
+    ResourceLogger::getInstance()->removeLogData();
+    MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+    TResourceLogTargetAccountDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 TEST_F(ResourcePreloaderTest, VoiceFilesOnlyForVoicedCardsOrWhenForced) {

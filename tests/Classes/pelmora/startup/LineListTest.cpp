@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -8,6 +9,7 @@
 #include "engine/network/HttpClient.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
+#include "file-magic-pro/FileInstaller.h"
 #include "file-magic-pro/VireDarodAraCommon.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/Scenario.h"
@@ -150,12 +152,20 @@ TEST_F(LineList, SlowDownloadGivesUpAfterEightSeconds) {
     EXPECT_TRUE(data->isNetConfigFinished());
     EXPECT_GE(frames, 239); // 8 s of 1/30-s frames
     EXPECT_LE(frames, 242);
+    // Given up: the download is stopped, not left to run on.
+    for (int i = 0; i < 5; ++i)
+        director->mainLoop();
+    EXPECT_FALSE(FileInstaller::getInstance()->isBusy());
+    EXPECT_EQ(VireDarodAraCommon::getAssetsListJsonState(), VireDarodAraCommon::kListFailed);
     // The late reply changes nothing.
     std::this_thread::sleep_for(std::chrono::milliseconds(1700));
     for (int i = 0; i < 60; ++i)
         director->mainLoop();
     EXPECT_FALSE(data->hasSer());
     EXPECT_TRUE(data->isNetConfigFinished());
+    // Nothing of it is left in the temporary folders.
+    for (const auto& e : std::filesystem::directory_iterator(root.path()))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }
 
 TEST_F(LineList, Switching) {

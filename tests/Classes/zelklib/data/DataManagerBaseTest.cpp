@@ -66,36 +66,80 @@ struct TextCase {
     const char* what;
     std::string text;
     bool ok;
-    std::size_t versions; // rows of MMasterVersion afterwards
+    std::size_t versions; // rows of MMasterVersion afterwards; 3 when nothing changed
 };
 
 TEST_F(DataManagerTest, StreamingTextForm) {
     const std::string v1 = R"({"MMasterVersion":)" + versionTable(R"([1,"a",1])") + "}";
     const std::string v2 = R"({"MMasterVersion":)" + versionTable(R"([2,"b",2],[3,"c",3])") + "}";
+    const std::string bom = "\xEF\xBB\xBF";
     const TextCase cases[] = {
         {"empty root", "{}", true, 0},
         {"empty group", R"({"master": {}})", true, 0},
         {"one group, blanks everywhere", " \n{ \"master\" :\t" + v1 + " } ", true, 1},
         {"two master members apply in order (the later table replaces)",
          R"({"master":)" + v1 + R"(,"master":)" + v2 + "}", true, 2},
-        {"another root name fails, earlier tables stay", R"({"master":)" + v1 + R"(,"user":)" + v2 + "}",
-         false, 1},
-        {"missing colon", R"({"master" )" + v1 + "}", false, 0},
-        {"wrong separator", R"({"master":)" + v1 + ";}", false, 1},
-        {"truncated in a table", R"({"master":{"MMasterVersion":{"meta":["versionId"],"rec)", false, 0},
-        {"truncated after a table", R"({"master":)" + v1.substr(0, v1.size() - 1) + ",", false, 1},
-        {"not an object", "[1,2]", false, 0},
-        {"name that is not a string", R"({master:{}})", false, 0},
-        {"trailing text is not examined", R"({"master":{}} trailing)", true, 0},
-        {"empty text", "", false, 0},
+        {"a byte-order mark at the start of the text", bom + R"({"master":)" + v1 + "}", true, 1},
+        // Whatever is wrong, nothing changes: not the tables read before the fault, not the clear.
+        {"another root name", R"({"master":)" + v1 + R"(,"user":)" + v2 + "}", false, 3},
+        {"missing colon", R"({"master" )" + v1 + "}", false, 3},
+        {"wrong separator", R"({"master":)" + v1 + ";}", false, 3},
+        {"truncated in a table", R"({"master":{"MMasterVersion":{"meta":["versionId"],"rec)", false, 3},
+        {"truncated after a table", R"({"master":)" + v1.substr(0, v1.size() - 1) + ",", false, 3},
+        {"a later table broken", R"({"master":)" + v1 + R"(,"master":{"MMasterVersion":[}})", false, 3},
+        {"not an object", "[1,2]", false, 3},
+        {"name that is not a string", R"({master:{}})", false, 3},
+        {"text after the root", R"({"master":)" + v1 + "} trailing", false, 3},
+        {"a byte-order mark before a table",
+         R"({"master":{"MMasterVersion":)" + bom + versionTable("[1]") + "}}", false, 3},
+        {"meta not a list", R"({"master":{"MMasterVersion":{"meta":{"a":"versionId"},"records":[[1]]}}})",
+         false, 3},
+        {"records not a list", R"({"master":{"MMasterVersion":{"meta":["versionId"],"records":{"a":[1]}}}})",
+         false, 3},
+        {"a registered table that is not an object", R"({"master":{"MMasterVersion":[[1]]}})", false, 3},
+        {"an unregistered table may be anything", R"({"master":{"MMonster":[[1]]}})", true, 0},
+        {"empty text", "", false, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        Json before = parse(R"({"MMasterVersion":)" + versionTable(R"([7,"x",7],[8,"y",8],[9,"z",9])") + "}");
+        ASSERT_TRUE(master()->setTableData(before.get(), false));
         EXPECT_EQ(master()->setTableData(c.text.c_str(), "master", true), c.ok);
         EXPECT_EQ(MMasterVersionDao::countAll(), c.versions);
     }
     EXPECT_NE(master()->parseEntityGroup("{}"), nullptr);
     EXPECT_EQ(master()->parseEntityGroup("{\"a\":"), nullptr);
+}
+
+// Rejected data is said with the table's name; a skipped row with its number.
+TEST_F(DataManagerTest, RefusalsAndSkippedRowsAreLogged) {
+    std::vector<std::string> lines;
+    std::mutex m;
+    int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
+        std::lock_guard<std::mutex> lock(m);
+        lines.push_back(line);
+    });
+    auto logged = [&](const std::string& part) {
+        std::lock_guard<std::mutex> lock(m);
+        for (const auto& l : lines)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_FALSE(master()->setTableData(R"({"master":{"MMasterVersion":{"meta":["versionId"],"records":7}}})",
+                                        "master", false));
+    EXPECT_TRUE(logged("table MMasterVersion: \"records\" is not a list"));
+    Json meta = parse(R"({"MMasterVersion":{"meta":"versionId","records":[[1]]}})");
+    EXPECT_FALSE(master()->setTableData(meta.get(), false));
+    EXPECT_TRUE(logged("table MMasterVersion: \"meta\" is not a list"));
+
+    EXPECT_TRUE(master()->setTableData(
+        R"({"master":{"MMasterVersion":{"meta":["versionId","versionCode"],"records":[[1,1],{"versionId":2},[3,1e12]]}}})",
+        "master", false));
+    EXPECT_TRUE(logged("table MMasterVersion: row 2 skipped: not a list"));
+    EXPECT_TRUE(logged("table MMasterVersion: row 3: versionCode 1e+12 is out of range; kept as 2147483647"));
+    EXPECT_EQ(MMasterVersionDao::countAll(), 2u);
+    EXPECT_EQ(MMasterVersionDao::selectById(3).versionCode, 2147483647);
+    engine::removeLogSink(sink);
 }
 
 TEST_F(DataManagerTest, UpdatesByModeAndDeletions) {
@@ -247,18 +291,32 @@ TEST(DataManagerStreaming, SameRowsAsTheParsedTree) {
         "{" + meta + R"(,"records":[[27,+1]]})",
         "{" + meta + R"(,"records":[[28,.5]]})",
         "{" + meta + R"(,"records":[[29,nullx]]})",
+        // Rows that are not lists are skipped on both roads.
+        "{" + meta + R"(,"records":[{"id":30,"text":"object"},[31],"32",[33]]})",
+        // Neither road takes a byte-order mark inside the document.
+        "\xEF\xBB\xBF{" + meta + R"(,"records":[[34]]})",
+        "{" + meta + R"(,"records":[)" + "\xEF\xBB\xBF" + R"([35]]})",
+        // Shapes that change nothing.
+        R"({"meta":{"a":"id"},"records":[[36]]})",
+        "{" + meta + R"(,"records":{"a":[37]}})",
+        R"({"meta":null,"records":[[38]]})",
+        "[[39]]",
+        "{" + meta + R"(,"records":[[40,2147483648,"big",false,{"l":[]},-1e300]]})",
     };
     for (const auto& t : tables) {
         SCOPED_TRACE(t);
         TFastRow seed;
         seed.id = 99;
+        TFastRowDao::getInstance()->resetEntities(nullptr, false, false);
+        TFastRowDao::updateEntity(seed);
+        const std::string seeded = dump();
         // Through the tree.
         TFastRowDao::getInstance()->resetEntities(nullptr, false, false);
         TFastRowDao::updateEntity(seed);
         const std::string group = R"({"TFast":)" + t + "}";
-        cJSON* tree = cJSON_Parse(group.c_str());
-        bool treeOk = tree != nullptr;
-        if (tree) registry.setTableData(tree, false);
+        // The parsed road: one JSON value and nothing after it, as the text road reads.
+        cJSON* tree = cJSON_ParseWithOpts(group.c_str(), nullptr, 1);
+        bool treeOk = tree && registry.setTableData(tree, false);
         cJSON_Delete(tree);
         const std::string viaTree = dump();
         // In place.
@@ -267,6 +325,9 @@ TEST(DataManagerStreaming, SameRowsAsTheParsedTree) {
         bool textOk = registry.setTableData((R"({"user":)" + group + "}").c_str(), "user", false);
         EXPECT_EQ(textOk, treeOk);
         EXPECT_EQ(dump(), viaTree);
+        if (!textOk) {
+            EXPECT_EQ(dump(), seeded); // refused: nothing changed
+        }
     }
     TFastRowDao::getInstance()->resetEntities(nullptr, false, false);
 }

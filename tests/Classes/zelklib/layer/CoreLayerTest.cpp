@@ -93,12 +93,24 @@ TEST_F(CoreLayerTest, InitSendsItsEventAfterBuildViews) {
     struct Built : CoreLayer {
         RecordingObserver* observer = nullptr;
         bool builtFirst = false;
-        void buildViews() override { builtFirst = true; }
+        // What the observer had seen when the views were built: nothing yet.
+        std::size_t seenWhenBuilt = 99;
+        void buildViews() override {
+            builtFirst = true;
+            seenWhenBuilt = observer->events.size();
+        }
     };
+    RecordingObserver observer;
     auto* layer = new Built();
+    layer->observer = &observer;
+    layer->attachObserver(&observer, 0);
     EXPECT_TRUE(layer->init());
     EXPECT_TRUE(layer->builtFirst);
+    EXPECT_EQ(layer->seenWhenBuilt, 0u);
+    EXPECT_EQ(observer.events, std::vector<int>{CoreLayer::kEventInit});
+    EXPECT_EQ(CoreLayer::kEventInit, 257);
     EXPECT_EQ(layer->m_layoutKind, CoreLayer::kLayoutNone);
+    layer->detachObserver(&observer, 0);
     layer->release();
 }
 
@@ -163,6 +175,24 @@ TEST_F(CoreLayerTest, BackKeyOnlyWhileListening) {
     EXPECT_EQ(layer->backKeys, 2);
 }
 
+// A second start without an end replaces the listener pair: one key, one call, and
+// after the end none.
+TEST_F(CoreLayerTest, StartTwiceKeepsOneListenerPair) {
+    auto* layer = TestLayer::create(false);
+    scene->addChild(layer);
+    layer->start();
+    layer->start();
+    layer->resume();
+    engine::input::keyBack();
+    frames(1);
+    EXPECT_EQ(layer->backKeys, 1);
+    layer->end();
+    engine::input::keyBack();
+    frames(1);
+    EXPECT_EQ(layer->backKeys, 1);
+    EXPECT_FALSE(layer->hasKeyboardListener());
+}
+
 TEST_F(CoreLayerTest, EngineEnterDoesNotInstallListeners) {
     auto* layer = TestLayer::create(false);
     scene->addChild(layer); // the engine's enter resumes the node
@@ -198,6 +228,18 @@ TEST_F(CoreLayerTest, LayoutLayerSearchesByDescription) {
     engine::Node* tagged = layer->getNodeByTag(11);
     ASSERT_NE(tagged, nullptr);
     EXPECT_EQ(layer->getUIItemByName(layer->m_rootNode->getDescription(), nullptr, false), layer->m_rootNode);
+    // Three levels below the root: found like the layout node finds it.
+    auto* a = engine::Node::create();
+    auto* b = engine::Node::create();
+    auto* c = engine::Node::create();
+    c->setName("deep");
+    layer->m_rootNode->addChild(a);
+    a->addChild(b);
+    b->addChild(c);
+    EXPECT_EQ(layer->getUIItemByName(c->getDescription(), nullptr, false), c);
+    auto* node = CoreCCBNode::create();
+    node->addChild(layer);
+    EXPECT_EQ(node->getUIItemByName(c->getDescription(), nullptr, false), c);
     // Not read from a layout file: the studio search, which finds no studio widget here.
     auto* plain = CoreCCBLayer::create();
     plain->addChild(engine::Node::create());

@@ -1,6 +1,8 @@
 // The request layer end to end against the fixture game server over loopback.
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "engine/base/Scheduler.h"
 
 #include <algorithm>
@@ -385,13 +387,17 @@ TEST_F(RequestLayerTest, DelegateMayLetGoInsideItsHandler) {
 }
 
 TEST_F(RequestLayerTest, ServerTimeAndReplyDigestAreTakenOver) {
-    server->setReply("p", R"({"status":0,"serverTime":"2025-12-10 15:06:26.5"})");
+    // An hour ahead of the device: near enough to be a clock to follow.
+    std::time_t later = std::time(nullptr) + 3600;
+    char when[32];
+    std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", std::localtime(&later));
+    server->setReply("p", std::string(R"({"status":0,"serverTime":")") + when + R"(.5"})");
     engine::RefPtr<TestRequest> r(new TestRequest());
     r->release();
     Recorder rec;
     r->setDelegate(&rec);
     sendAndWait(r.get(), "p");
-    EXPECT_EQ(ConfigBase::_ttServerTime, ConfigBase::strToTime("2025-12-10 15:06:26"));
+    EXPECT_EQ(ConfigBase::_ttServerTime, ConfigBase::strToTime(when));
     EXPECT_EQ(TimeSyncLogic::getInstance()->getLastServerTime(), ConfigBase::_ttServerTime * 1000 + 500);
     EXPECT_EQ(PlatformUtils::_requestHashShuffleCount & 2, 0);
 

@@ -147,3 +147,21 @@ TEST_F(AbstractPopupBaseTest, OpensAndClosesWithTheBackKey) {
     engine::input::keyBack();
     EXPECT_EQ(log.size(), 3u);
 }
+
+// Closed while it opens: the opening never completes, and input stays refused.
+TEST_F(AbstractPopupBaseTest, CloseDuringTheOpeningWins) {
+    TestAbstractPopup* popup = load("ccbi/parts/common/TestAbstractPopup");
+    ASSERT_NE(popup, nullptr);
+    log.clear();
+    popup->open();
+    seconds(0.05f);
+    popup->close();
+    EXPECT_EQ(popup->getState(), AbstractPopupBase::kClosing);
+    seconds(0.1f);
+    EXPECT_FALSE(popup->isAllowInput(32));
+    seconds(0.4f);
+    EXPECT_EQ(log, (std::vector<std::string>{"closed"}));
+    EXPECT_EQ(popup->getState(), AbstractPopupBase::kClosed);
+    EXPECT_EQ(popup->getObject("base")->getScale(), 0.f);
+    EXPECT_FALSE(popup->isAllowInput(32));
+}

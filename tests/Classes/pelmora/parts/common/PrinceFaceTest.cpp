@@ -267,8 +267,9 @@ TEST_F(PrinceFaceTest, MiniStatusLineIsCentredAndShrunk) {
     auto* face = load<PrinceFaceMini>("ccbi/parts/common/TestPrinceFaceMini");
     ASSERT_NE(face, nullptr);
     face->setPrinceImg(42, false, false, 0, true);
-    // Widths below, between and above the two limits.
-    for (int level : {1, 1234, 12345678}) {
+    // Widths below, between and above the two limits, then a narrow one again: the
+    // reused cell gets its full scale back.
+    for (int level : {1, 1234, 12345678, 1, 12345678, 1234}) {
         face->setStatusToLevel(level, 99999999, -1);
         const float wc = face->getNodeContentSizeWidth("txt_statusCaption");
         const float wv = face->getNodeContentSizeWidth("txt_statusValue");

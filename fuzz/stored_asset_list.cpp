@@ -1,0 +1,29 @@
+// The stored asset list read at start, its lookups, and the list written back: what
+// was read once must read back the same after it was written.
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "Classes/pelmora/startup/ConfigAllFileData.h"
+#include "fuzz/support/FuzzSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzzsupport::init();
+    fuzzsupport::writeFile(ConfigAllFileData::getJsonPath_CurrMinVer(), data, size);
+    ConfigAllFileData::destroyInstance();
+    ConfigAllFileData* list = ConfigAllFileData::getInstance();
+    list->loadResListJson();
+    for (const auto& [file, row] : list->selectAll()) {
+        list->getMD5ValueWithFileName(file);
+        list->isInJsonList(file);
+    }
+    const engine::ValueVector first = list->getStoredList();
+    if (list->CreateJsonFileWithList(first)) {
+        const std::map<std::string, FileData_Jsma> before = list->selectAll();
+        list->loadResListJson();
+        if (list->selectAll() != before) std::abort(); // the written list reads back differently
+    }
+    ConfigAllFileData::destroyInstance();
+    return 0;
+}
