@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Scene/PelmoraCommandManager.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/startup/StartupScreens.h"
 #include "Classes/pelmora/analytics/AdwareManager.h"
 #include "Classes/pelmora/core/NotificationUtil.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -356,6 +357,7 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     if (!m_commandManager) m_commandManager = std::make_unique<PelmoraCommandManager>();
     app->setSceneManager(m_sceneManager);
     app->setCommandManager(m_commandManager.get());
+    registerStartupScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

@@ -15,6 +15,8 @@ public:
     bool isFreeDataServer() const { return m_freedataServer; }
     bool isSplitMasterAll() const { return m_splitMasterAll; }
     int getSplitMasterAllNum() const { return m_splitMasterAllNum; }
+    // Seconds the title's tap lock holds; 0 when the reply had none.
+    int getFreeDateTimeInterval() const { return m_freeDateTimeInterval; }
 
     bool isFreeDataOnForServer() const { return m_freedataAll && m_freedataServer; }
     bool isFreeDataOnForCDN() const { return m_freedataAll && m_freedataCDN; }
@@ -25,4 +27,5 @@ private:
     bool m_freedataServer = false;
     bool m_splitMasterAll = false;
     int m_splitMasterAllNum = 8;
+    int m_freeDateTimeInterval = 0;
 };

@@ -44,6 +44,7 @@ engine::Layer* PelmoraSceneManager::createTopLayer(int type, SceneParameter* par
     engine::TextureCache* textures = engine::TextureCache::getInstance();
     if (PurgeUtil::hasCachedTextures()) PurgeUtil::purgeTexturesByDifference(textures->getTextures());
     currentSceneType = type;
+    currentSceneUnbuilt = true;
     if (type < 1 || type > 270) return nullptr;
 
     if (isMapScreen(type) && parameter) {
@@ -56,7 +57,12 @@ engine::Layer* PelmoraSceneManager::createTopLayer(int type, SceneParameter* par
     if (type == 185)
         engine::log(engine::LogLevel::Debug, "createTopLayer SCENE_WAREHOUSE_MEMBER_REPLACE begin");
 
-    return PelmoraSceneFactory::build(*this, type, parameter);
+    engine::Layer* layer = PelmoraSceneFactory::build(*this, type, parameter);
+    currentSceneUnbuilt = layer == nullptr;
+    if (!layer)
+        engine::log(engine::LogLevel::Warn, "PelmoraSceneManager: scene %d (%s) is not built", type,
+                    getPelmoraSceneTypeToString(type).c_str());
+    return layer;
 }
 
 engine::Scene* PelmoraSceneManager::setupScene(int type, SceneParameter* parameter,

@@ -47,6 +47,8 @@ public:
     engine::Node* readSpriteBuilder(const char* path);
 
     int getCurrentPelmoraSceneType() const { return currentSceneType; }
+    // Whether the screen of the current type could not be built (its change was dropped).
+    bool isCurrentSceneUnbuilt() const { return currentSceneUnbuilt; }
     static std::string getPelmoraSceneTypeToString(int type);
     std::string getCurrentPelmoraSceneTypeToString() const {
         return getPelmoraSceneTypeToString(currentSceneType);
@@ -59,6 +61,7 @@ public:
 
 private:
     int currentSceneType = 0;
+    bool currentSceneUnbuilt = false;
     bool fadeNextChange = true;
     int changeState = CHANGE_IDLE;
     SceneChangeInfo pendingChange;

@@ -11,6 +11,12 @@
 // When a class is built, turn its PENDING line into a ROW and include its header here.
 #include "Classes/pelmora/loader/LayoutClassTable.h"
 
+#include "Classes/pelmora/Scene/startup/OpeningMovieLayer.h"
+#include "Classes/pelmora/Scene/startup/PublisherLayer.h"
+#include "Classes/pelmora/Scene/startup/RIREMessageLayer.h"
+#include "Classes/pelmora/Scene/startup/ResourceDownloadLayer.h"
+#include "Classes/pelmora/Scene/startup/SoundAlertLayer.h"
+#include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
 #include "Classes/pelmora/loader/AndroidNode.h"
 #include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/pelmora/loader/IOSNode.h"
@@ -109,18 +115,18 @@ template <class T> engine::NodeLoader* makeScrollButtonLoader() {
 // clang-format off
 const LayoutClassRow kRows[] = {
     // rows 1-50
-    PENDING("PublisherLayer"),
-    PENDING("RIREMessageLayer"),
-    PENDING("SoundAlertLayer"),
-    PENDING("OpeningMovieLayer"),
+    ROW(Named, "PublisherLayer", PublisherLayerLoader),
+    ROW(Named, "RIREMessageLayer", RIREMessageLayerLoader),
+    ROW(Named, "SoundAlertLayer", SoundAlertLayerLoader),
+    ROW(BaseNode, "OpeningMovieLayer", OpeningMovieLayer),
     PENDING("ChangeDeviceCheckLayer"),
     PENDING("ChangeDeviceCheckPopup"),
     PENDING("ChangeDeviceSuccessPopup"),
     PENDING("ChangeDeviceErrorPopup"),
-    PENDING("StartPelmoraLayer"),
+    ROW(Named, "StartPelmoraLayer", StartPelmoraLayerLoader),
     PENDING("CacheMenuPopup"),
     PENDING("PrincePicker"),
-    PENDING("ResourceDownloadLayer"),
+    ROW(BaseNode, "ResourceDownloadLayer", ResourceDownloadLayer),
     PENDING("PrincePickerListPage"),
     PENDING("PrincePickerDetailPage"),
     PENDING("BirthDayAnimLayer"),

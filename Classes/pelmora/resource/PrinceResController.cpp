@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
-#include "Classes/pelmora/Scene/title/ResourceDownloader.h"
+#include "Classes/pelmora/Scene/startup/ResourceDownloader.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"

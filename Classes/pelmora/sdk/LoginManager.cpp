@@ -1,7 +1,7 @@
 #include "Classes/pelmora/sdk/LoginManager.h"
 
 #include "Classes/pelmora/Config/ConfigLogin.h"
-#include "Classes/pelmora/Scene/title/StartPelmoraLayer.h"
+#include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
 #include "Classes/pelmora/sdk/CKorimoCallbackListener.h"
 #include "Classes/pelmora/sdk/CKorimoSdk.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"

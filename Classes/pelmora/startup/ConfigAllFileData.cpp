@@ -355,8 +355,9 @@ std::vector<std::string> ConfigAllFileData::getJsonPath_OnlineLast() {
 }
 
 std::string ConfigAllFileData::getJsonURL() {
-    // The cache server is the selected line's game server when the line list has one.
-    const std::string domain = hasSer() ? getSer() : std::string();
+    // The connected cache server: free data, else the selected line's game server, else
+    // the environment file's own (without a line list the address was relative).
+    const std::string domain = ConfigEnvironment::getInstance()->getConnectedCacheServerDomain();
     std::string t = requestTimeString();
     if (t.empty()) t = kFallbackRequestTime;
     std::string url = domain + "json/" + getJsonPath_CurrMinVer() + "?time=" + t +

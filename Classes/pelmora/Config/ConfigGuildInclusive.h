@@ -1,0 +1,18 @@
+#pragma once
+// The request object of "guild/organize/inclusive": the player's guild data at login.
+// Only whether the player has joined a guild is kept so far.
+#include "Classes/zelklib/network/ConfigBase.h"
+
+class ConfigGuildInclusive : public ConfigBase {
+public:
+    static constexpr const char* kApiPath = "guild/organize/inclusive";
+    ConfigGuildInclusive() = default;
+
+    engine::ValueMap putBack() override { return {}; }
+    void setup(const engine::ValueMap& reply) override;
+
+    bool isJoinedGuild() const { return m_joinedGuild; }
+
+private:
+    bool m_joinedGuild = false;
+};

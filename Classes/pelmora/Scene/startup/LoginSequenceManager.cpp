@@ -1,0 +1,312 @@
+#include "Classes/pelmora/Scene/startup/LoginSequenceManager.h"
+
+#include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
+#include "Classes/pelmora/Config/ConfigLogInBonus.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/resource/ResourceManager.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+LoginSequenceManager* s_instance = nullptr;
+
+constexpr const char* kChangeDeviceStatusPath = "account/change-device/status";
+constexpr const char* kBirthdayPath = "account/birthday-check/exec";
+constexpr const char* kCampaignPath = "event/campaign-top/get";
+constexpr const char* kMypageActionPath = "event/mypage-interupt/get";
+constexpr const char* kLoginJackPath = "loginjack/show";
+constexpr const char* kPlayMoviePath = "event/play-movie/get";
+
+// The request objects of the birthday, the home-screen actions, the interstitials and
+// the campaigns belong to other subsystems; until they exist these steps send their
+// request through this plain one and read nothing of the reply.
+class StepRequest : public ConfigBase {
+public:
+    explicit StepRequest(engine::ValueMap body) : m_body(std::move(body)) {}
+    engine::ValueMap putBack() override { return m_body; }
+    void setup(const engine::ValueMap&) override {}
+
+private:
+    engine::ValueMap m_body;
+};
+
+StepRequest*& lastStepRequest() {
+    static StepRequest* request = nullptr;
+    return request;
+}
+
+void sendStep(const char* path, INetworkManager* delegate, engine::ValueMap body = {}) {
+    StepRequest*& last = lastStepRequest();
+    if (last) {
+        last->setDelegate(nullptr);
+        last->release();
+    }
+    last = new StepRequest(std::move(body));
+    last->init();
+    last->setDelegate(delegate);
+    last->sendTo(path);
+}
+
+void changeTo(int type, SceneParameter* parameter = nullptr) {
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, parameter));
+}
+
+} // namespace
+
+LoginSequenceManager* LoginSequenceManager::getInstance() {
+    if (!s_instance) s_instance = new LoginSequenceManager();
+    return s_instance;
+}
+
+void LoginSequenceManager::destroyInstance() {
+    if (s_instance) {
+        if (engine::Director::hasInstance())
+            engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(s_instance);
+        s_instance->release();
+    }
+    s_instance = nullptr;
+    StepRequest*& last = lastStepRequest();
+    if (last) {
+        last->setDelegate(nullptr);
+        last->release();
+    }
+    last = nullptr;
+}
+
+LoginSequenceManager::~LoginSequenceManager() {
+    if (ConfigLogInBonus::getInstance()->getDelegate() == this)
+        ConfigLogInBonus::getInstance()->setDelegate(nullptr);
+    if (ConfigChangeDeviceStatus::getInstance()->getDelegate() == this)
+        ConfigChangeDeviceStatus::getInstance()->setDelegate(nullptr);
+}
+
+void LoginSequenceManager::startSequence(INetworkManager* delegate) {
+    auto step = [this](void (LoginSequenceManager::*work)()) {
+        return LoginSequenceFunc{false, [this, work] { (this->*work)(); }, nullptr};
+    };
+    _sequenceList.clear();
+    _sequenceList.push_back(step(&LoginSequenceManager::saveCacheCCBData));
+    _sequenceList.push_back(step(&LoginSequenceManager::apiChangeDeviceStatus));
+    _sequenceList.push_back(step(&LoginSequenceManager::setUserInfoTagToGrowthBeat));
+    _sequenceList.push_back(step(&LoginSequenceManager::setupLessonInfo));
+    _sequenceList.push_back(step(&LoginSequenceManager::apiBirthDay));
+    _sequenceList.push_back(step(&LoginSequenceManager::checkBirthDay));
+    _sequenceList.push_back(step(&LoginSequenceManager::apiLoginBonus));
+    _sequenceList.push_back(step(&LoginSequenceManager::initReviewPopup));
+    _sequenceList.push_back(LoginSequenceFunc{true, [this] { checkEventLoginBonus(); },
+                                              [this] { return checkEndEventLoginBonus(); }});
+    _sequenceList.push_back(step(&LoginSequenceManager::checkBeginnerLoginBonus));
+    _sequenceList.push_back(step(&LoginSequenceManager::checkNormalLoginBonus));
+    _sequenceList.push_back(step(&LoginSequenceManager::requestCampaignApi));
+    _sequenceList.push_back(step(&LoginSequenceManager::apiMypageAction));
+    _sequenceList.push_back(step(&LoginSequenceManager::apiLoginJack));
+    _sequenceList.push_back(step(&LoginSequenceManager::checkLoginJack));
+    _sequenceList.push_back(step(&LoginSequenceManager::adjustPrinceResource));
+    _sequenceList.push_back(step(&LoginSequenceManager::checkMypageAction));
+    _sequenceList.push_back(LoginSequenceFunc{false, [this] { waitForStopBGM(kStopBgmDelay); }, nullptr});
+    _sequenceList.push_back(step(&LoginSequenceManager::startMyPage));
+    _delegate = delegate;
+    nextSequence(0.f);
+}
+
+void LoginSequenceManager::resumeSequence(INetworkManager* delegate) {
+    _delegate = delegate;
+    nextSequence(0.f);
+}
+
+void LoginSequenceManager::nextSequence(float) {
+    if (_sequenceList.empty()) {
+        changeTo(SCENE_TOP_PAGE);
+        return;
+    }
+    LoginSequenceFunc front = _sequenceList.front();
+    const bool stays = front.isRepeat && front.endCondition && !front.endCondition();
+    if (!stays) _sequenceList.pop_front();
+    if (front.function) front.function();
+}
+
+// ---- request events
+
+void LoginSequenceManager::eventConnectionStart(std::string apiPath) {
+    if (_delegate) _delegate->eventConnectionStart(apiPath);
+}
+void LoginSequenceManager::eventConnectionEnd(std::string, engine::Ref*) {
+    nextSequence(0.f);
+}
+void LoginSequenceManager::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    if (apiPath == kLoginJackPath || apiPath == kChangeDeviceStatusPath || apiPath == kPlayMoviePath ||
+        apiPath == kMypageActionPath || apiPath == kCampaignPath) {
+        nextSequence(0.f);
+        return;
+    }
+    // The screen shows its error popup; a retry keeps this manager as the request's
+    // delegate, so its success continues the sequence here.
+    if (_delegate) _delegate->eventConnectionError(apiPath, request);
+}
+void LoginSequenceManager::eventConnectionReview() {
+    if (_delegate) _delegate->eventConnectionReview();
+}
+void LoginSequenceManager::eventConnectionUpdateApplication() {
+    if (_delegate) _delegate->eventConnectionUpdateApplication();
+}
+void LoginSequenceManager::eventConnectionUpdateResource() {
+    if (_delegate) _delegate->eventConnectionUpdateResource();
+}
+void LoginSequenceManager::eventConnectionUpdateMaster(bool flag) {
+    if (_delegate) _delegate->eventConnectionUpdateMaster(flag);
+}
+void LoginSequenceManager::eventConnectionMaintenance(engine::ValueMap reply) {
+    if (_delegate) _delegate->eventConnectionMaintenance(std::move(reply));
+}
+void LoginSequenceManager::eventConnectionRetryNotify(engine::Ref* request, bool flag) {
+    if (_delegate) _delegate->eventConnectionRetryNotify(request, flag);
+}
+
+// ---- the steps
+
+void LoginSequenceManager::saveCacheCCBData() {
+    std::string file = std::string(kWorldMapLayout) + ".ccbi";
+    if (engine::FileUtils::getInstance()->isFileExist(file)) {
+        auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+        // Read once so the layout-file cache keeps its data; the nodes are dropped.
+        reader->readNodeGraphFromFile(file.c_str(), nullptr, engine::Director::getInstance()->getWinSize());
+        reader->release();
+    }
+    nextSequence(0.f);
+}
+
+void LoginSequenceManager::apiChangeDeviceStatus() {
+    ConfigChangeDeviceStatus* request = ConfigChangeDeviceStatus::getInstance();
+    request->setDelegate(this);
+    request->sendTo(ConfigChangeDeviceStatus::API_CHANGE_DEVICE_STATUS);
+}
+
+void LoginSequenceManager::setUserInfoTagToGrowthBeat() {
+    nextSequence(0.f);
+}
+
+void LoginSequenceManager::setupLessonInfo() {
+    // waits for BeginnerLessonInfoRepository::resetGuideDataByDb (tutorial and lessons)
+    nextSequence(0.f);
+}
+
+void LoginSequenceManager::apiBirthDay() {
+    sendStep(kBirthdayPath, this); // waits for ConfigBirthDay (home and account server objects)
+}
+
+void LoginSequenceManager::checkBirthDay() {
+    // waits for ConfigBirthDay::nowBirthDay (home and account server objects): scene 6 on the day
+    nextSequence(0.f);
+}
+
+void LoginSequenceManager::apiLoginBonus() {
+    ConfigLogInBonus* request = ConfigLogInBonus::getInstance();
+    request->setDelegate(this);
+    request->sendTo(ConfigLogInBonus::kApiPath);
+}
+
+void LoginSequenceManager::initReviewPopup() {
+    ConfigLogInBonus* bonus = ConfigLogInBonus::getInstance();
+    const bool anyBonus = bonus->isExistEventLoginBonus() || bonus->isExistBeginnerLoginBonus() ||
+                          bonus->isExistNormalLoginBonus();
+    PelmoraOptionManager* options = PelmoraOptionManager::getInstance();
+    if (anyBonus && options->getReviewPopup() == SHOW_REVIEW_POPUP_LATER)
+        options->setReviewPopup(SHOW_REVIEW_POPUP_ENABLE, true);
+    nextSequence(0.f);
+}
+
+bool LoginSequenceManager::checkEndEventLoginBonus() {
+    return !ConfigLogInBonus::getInstance()->isExistEventLoginBonus();
+}
+
+void LoginSequenceManager::openLoginBonus(int kind) {
+    auto* parameter = new LogInBonusParameter();
+    parameter->kind = kind;
+    parameter->info = ConfigLogInBonus::getInstance()->getLogInBonusInfo();
+    changeTo(SCENE_LOGIN_BONUS, parameter);
+}
+
+void LoginSequenceManager::checkEventLoginBonus() {
+    ConfigLogInBonus* bonus = ConfigLogInBonus::getInstance();
+    if (!bonus->isExistEventLoginBonus()) {
+        nextSequence(0.f);
+        return;
+    }
+    int kind = LogInBonusParameter::EVENT;
+    if (bonus->isAdventLoginBonus())
+        kind = bonus->isCountAdventlLoginBonus() ? LogInBonusParameter::COUNT_ADVENT
+                                                 : LogInBonusParameter::ADVENT;
+    openLoginBonus(kind);
+}
+
+void LoginSequenceManager::checkBeginnerLoginBonus() {
+    if (!ConfigLogInBonus::getInstance()->isExistBeginnerLoginBonus()) {
+        nextSequence(0.f);
+        return;
+    }
+    openLoginBonus(LogInBonusParameter::BEGINNER);
+}
+
+void LoginSequenceManager::checkNormalLoginBonus() {
+    if (!ConfigLogInBonus::getInstance()->isExistNormalLoginBonus()) {
+        nextSequence(0.f);
+        return;
+    }
+    openLoginBonus(LogInBonusParameter::SERIES);
+}
+
+void LoginSequenceManager::requestCampaignApi() {
+    sendStep(kCampaignPath, this); // waits for ConfigCampaign (event framework)
+}
+
+void LoginSequenceManager::apiMypageAction() {
+    // waits for ConfigMypageAction (home and account server objects): its queue of actions
+    sendStep(kMypageActionPath, this, {{"sceneType", engine::Value("1")}});
+}
+
+void LoginSequenceManager::apiLoginJack() {
+    // With no action queue yet the interstitials are always asked for.
+    sendStep(kLoginJackPath, this); // waits for ConfigLoginJack (home and account server objects)
+}
+
+void LoginSequenceManager::checkLoginJack() {
+    // waits for ConfigLoginJack::isExistLoginjack (home and account server objects): scene 168
+    nextSequence(0.f);
+}
+
+void LoginSequenceManager::adjustPrinceResource() {
+    ResourceManager::getInstance()->adjustCardResource();
+    nextSequence(0.f);
+}
+
+void LoginSequenceManager::checkMypageAction() {
+    // waits for ConfigMypageAction and BannerLogic (home screen): the queue is empty until then
+    nextSequence(0.f);
+}
+
+void LoginSequenceManager::waitForStopBGM(float delay) {
+    PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
+    engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { nextSequence(dt); }, this,
+                                                              0.f, 0, delay, false,
+                                                              "LoginSequenceManager::nextSequence");
+}
+
+bool LoginSequenceManager::isExistEventMovie() {
+    return false; // waits for ConfigPlayMovieGet (home and account server objects)
+}
+
+void LoginSequenceManager::startMyPage() {
+    changeTo(SCENE_TOP_PAGE);
+    ConfigLogInBonus::destroyInstance();
+    // waits for ConfigBirthDay, ConfigLoginJack, ConfigPlayMovieGet and ConfigQuest: their
+    // destroyInstance and the story-only id.
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The ordered steps between a completed login and the home screen: server states,
+// the screens the day calls for (birthday, login bonuses, interstitials, queued home
+// actions), the card resources, then the music stops and the home screen opens.
+// One instance for the process: the screens a step opens resume it.
+#include <functional>
+#include <list>
+#include <string>
+
+#include "Classes/zelklib/network/INetworkManager.h"
+#include "engine/base/Ref.h"
+
+struct LoginSequenceFunc {
+    bool isRepeat = false;
+    std::function<void()> function;
+    std::function<bool()> endCondition;
+};
+
+class LoginSequenceManager : public INetworkManager, public engine::Ref {
+public:
+    static constexpr float kStopBgmDelay = 1.0f;
+    static constexpr const char* kWorldMapLayout = "ccbi/scene/main/World2Map";
+
+    static LoginSequenceManager* getInstance();
+    static void destroyInstance();
+
+    void startSequence(INetworkManager* delegate);
+    void nextSequence(float dt);
+    void resumeSequence(INetworkManager* delegate);
+
+    void eventConnectionStart(std::string apiPath) override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionReview() override;
+    void eventConnectionUpdateApplication() override;
+    void eventConnectionUpdateResource() override;
+    void eventConnectionUpdateMaster(bool flag) override;
+    void eventConnectionMaintenance(engine::ValueMap reply) override;
+    void eventConnectionRetryNotify(engine::Ref* request, bool flag) override;
+
+    // The steps, in the order startSequence lists them.
+    void saveCacheCCBData();
+    void apiChangeDeviceStatus();
+    void setUserInfoTagToGrowthBeat();
+    void setupLessonInfo();
+    void apiBirthDay();
+    void checkBirthDay();
+    void apiLoginBonus();
+    void initReviewPopup();
+    void checkEventLoginBonus();
+    void checkBeginnerLoginBonus();
+    void checkNormalLoginBonus();
+    void requestCampaignApi();
+    void apiMypageAction();
+    void apiLoginJack();
+    void checkLoginJack();
+    void adjustPrinceResource();
+    void checkMypageAction();
+    void waitForStopBGM(float delay);
+    void startMyPage();
+
+    bool checkEndEventLoginBonus();
+    bool isExistEventMovie();
+
+    std::size_t remainingSteps() const { return _sequenceList.size(); }
+    INetworkManager* getDelegate() const { return _delegate; }
+
+private:
+    LoginSequenceManager() = default;
+    ~LoginSequenceManager() override;
+    void openLoginBonus(int kind);
+
+    std::list<LoginSequenceFunc> _sequenceList;
+    INetworkManager* _delegate = nullptr; // not owned
+};

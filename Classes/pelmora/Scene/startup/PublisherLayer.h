@@ -1,0 +1,52 @@
+#pragma once
+// The publisher logo (the first screen): asks for the terms version, plays a
+// publisher voice and leaves when its "start" timeline ends, or at once by the skip
+// button.
+#include <functional>
+#include <string>
+
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/loader/BaseNodeLoader.h"
+#include "engine/layout/StockLoaders.h"
+
+namespace engine {
+class EventListenerCustom;
+}
+
+class PublisherLayer : public PelmoraCoreLayer {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/startup/Publisher";
+    static constexpr const char* kStartTimeline = "start";
+    static constexpr float kVoiceDelay = 0.2f;
+
+    static PublisherLayer* create();
+    ~PublisherLayer() override;
+    const char* getTypeName() const override { return "PublisherLayer"; }
+
+    void onEnter() override;
+    void onExit() override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void completedAnimationSequenceNamed(const char* name) override;
+
+    void playTitleCall();
+    void playPublisherCall(float dt);
+    void setEventConnectionCallback(std::function<void()> onEnd,
+                                    std::function<void(std::string, engine::Ref*)> onError);
+    void onClickedSkip(engine::Ref* sender, unsigned int event);
+
+    bool isChangingScene() const { return _isChangingScene; }
+    engine::Node* getSkipButton() const { return _skipButton; }
+
+private:
+    engine::Node* _skipButton = nullptr;
+    bool _isChangingScene = false;
+    std::function<void()> _endCallback;
+    std::function<void(std::string, engine::Ref*)> _errorCallback;
+    engine::EventListenerCustom* _rotatedListener = nullptr;
+};
+
+PELMORA_NAMED_NODE_LOADER(PublisherLayerLoader, PublisherLayer, engine::LayerLoader);

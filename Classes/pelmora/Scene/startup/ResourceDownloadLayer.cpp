@@ -1,0 +1,286 @@
+#include "Classes/pelmora/Scene/startup/ResourceDownloadLayer.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/startup/ResourceDownloader.h"
+#include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
+#include "Classes/pelmora/Scene/startup/StartupTouch.h"
+#include "Classes/pelmora/core/PelmoraMoviePlayer.h"
+#include "Classes/pelmora/core/PurgeUtil.h"
+#include "Classes/pelmora/download/PelmoraDownloader.h"
+#include "Classes/pelmora/resource/CardResourceManager.h"
+#include "Classes/pelmora/resource/MemopiResourceManager.h"
+#include "Classes/pelmora/resource/ResourceManager.h"
+#include "Classes/pelmora/resource/ResourcePreloader.h"
+#include "Classes/pelmora/sdk/LoginManager.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/platform/Screen.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Label.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Scheduler.h"
+
+namespace {
+constexpr const char* kSource = "Classes/pelmora/Scene/startup/ResourceDownloadLayer";
+constexpr const char* kStatusKey = "checkDownloadStatus";
+constexpr const char* kProgressKey = "updateProgress";
+constexpr const char* kVoiceKey = "playNaviVoice";
+constexpr const char* kLeaveKey = "nextSceneToTopPage";
+const engine::Color3B kMainColour(64, 38, 0);
+
+std::string text(const char* key) {
+    return CCINIParserManager::getInstance()->getCNLang(key);
+}
+
+ResourceDownloader* downloader() {
+    return ResourceDownloader::getInstance();
+}
+} // namespace
+
+ResourceDownloadLayer* ResourceDownloadLayer::create() {
+    auto* layer = new ResourceDownloadLayer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+ResourceDownloadLayer::ResourceDownloadLayer() {
+    PurgeUtil::purgeCachedDataWithoutFont();
+    // The prince browser waits for the prince picker (its layer and pages).
+}
+
+ResourceDownloadLayer::~ResourceDownloadLayer() {
+    startup::releaseMember(_loadingLabel);
+    startup::releaseMember(_nextSceneButton);
+}
+
+void ResourceDownloadLayer::setSceneParameter(ResourceDownloadLayerParameter* parameter) {
+    if (!parameter) return;
+    _parameter.downloadMode = parameter->downloadMode;
+    _parameter.nextSceneType = parameter->nextSceneType;
+}
+
+void ResourceDownloadLayer::setLoadingPercent(float percent) {
+    _percent = percent;
+    if (!_loadingLabel) return;
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%d%%", static_cast<int>(percent * 100.f));
+    _loadingLabel->setString(buffer);
+}
+
+void ResourceDownloadLayer::pollStatus(float interval) {
+    getScheduler()->schedule([this](float dt) { checkDownloadStatus(dt); }, this, interval, false,
+                             kStatusKey);
+}
+
+void ResourceDownloadLayer::stopPolls() {
+    getScheduler()->unschedule(kStatusKey, this);
+    getScheduler()->unschedule(kProgressKey, this);
+    getScheduler()->unschedule(kVoiceKey, this);
+}
+
+void ResourceDownloadLayer::onEnter() {
+    ResourceManager::getInstance()->unbindAll();
+    ResourceManager::getInstance()->bindInitialResources();
+    PelmoraCoreLayer::onEnter();
+    PelmoraSoundManager::getInstance()->playBGM("00002", true);
+    Screen::keepScreen(true);
+    if (_parameter.downloadMode == ResourceDownloader::FORCE) {
+        CardResourceManager::getInstance()->clearCacheAll();
+        MemopiResourceManager::getInstance()->clearCacheAll();
+        PelmoraMoviePlayer::removeAllStoryMovieFiles();
+    }
+    // Opened by a resource update reply, no check is running: start one, or the scene
+    // would wait for ever.
+    const int state = downloader()->getState();
+    if (state == ResourceDownloader::IDLE) {
+        startDownload(0.f);
+    } else {
+        pollStatus(0.f);
+        getScheduler()->schedule([this](float dt) { updateProgress(dt); }, this, 0.f, false, kProgressKey);
+    }
+    getScheduler()->schedule([this](float dt) { playNaviVoice(dt); }, this, kVoiceInterval, false, kVoiceKey);
+}
+
+void ResourceDownloadLayer::onExit() {
+    Screen::keepScreen(false);
+    stopPolls();
+    getScheduler()->unschedule(kLeaveKey, this);
+    PelmoraCoreLayer::onExit();
+}
+
+void ResourceDownloadLayer::startDownload(float) {
+    const int state = downloader()->getState();
+    if (state == ResourceDownloader::IDLE || state == ResourceDownloader::FINISHED)
+        downloader()->start(ResourceDownloader::ALL,
+                            static_cast<ResourceDownloader::DownloadMode>(_parameter.downloadMode));
+    pollStatus(0.f);
+    getScheduler()->schedule([this](float dt) { updateProgress(dt); }, this, 0.f, false, kProgressKey);
+}
+
+void ResourceDownloadLayer::updateProgress(float) {
+    setLoadingPercent(downloader()->getTotalProgress());
+}
+
+void ResourceDownloadLayer::playNaviVoice(float) {
+    // waits for MVoiceDao (content tables): the guide voice of voice row 6649
+}
+
+void ResourceDownloadLayer::checkDownloadStatus(float) {
+    switch (downloader()->getState()) {
+    case ResourceDownloader::LIST_READY:
+        stopPolls();
+        showConfirmation();
+        setLoadingPercent(0.f);
+        break;
+    case ResourceDownloader::FINISHED:
+        getScheduler()->unschedule(kStatusKey, this);
+        finishDownload();
+        break;
+    case ResourceDownloader::FAILED:
+        getScheduler()->unschedule(kStatusKey, this);
+        showFailure();
+        break;
+    default:
+        break;
+    }
+}
+
+void ResourceDownloadLayer::showConfirmation() {
+    viewDoubleButtonPopup(text("01432"), downloader()->getDownloadResourceMessage(), text("01433"),
+                          engine::CallFunc::create([] {
+                              PlatformUtils::saveDetectedUnmatchVersionResource(true);
+                              ApplicationManager::getInstance()->changeSceneExec(
+                                  SceneBuildInfo(SCENE_APP_TOP, nullptr));
+                          }),
+                          text("10001"), engine::CallFunc::create([this] {
+                              hidePopup(false);
+                              downloader()->requestDownloadResource();
+                              pollStatus(0.f);
+                              getScheduler()->schedule([this](float dt) { updateProgress(dt); }, this, 0.f,
+                                                       false, kProgressKey);
+                              getScheduler()->schedule([this](float dt) { playNaviVoice(dt); }, this,
+                                                       kVoiceInterval, false, kVoiceKey);
+                          }),
+                          "", kMainColour);
+}
+
+void ResourceDownloadLayer::showFailure() {
+    std::string message;
+    switch (downloader()->getErrorCode()) {
+    case ResourceDownloader::ERROR_STORAGE: {
+        const double missing = static_cast<double>(downloader()->getDownloadResourceTotalSize() -
+                                                   PlatformUtils::getFreeStorageSize()) /
+                               1024.0 / 1024.0;
+        const std::string format = text("01435");
+        char buffer[512];
+        // The language file's text, with one whole number in it.
+        std::snprintf(buffer, sizeof buffer, format.c_str(), static_cast<int>(std::ceil(missing)));
+        message = buffer;
+        break;
+    }
+    case ResourceDownloader::ERROR_REQUEST:
+        message = text("01436");
+        break;
+    case ResourceDownloader::ERROR_LIST_NOT_OBJECT:
+    case ResourceDownloader::ERROR_LIST_DOWNLOAD:
+        message = text("01437");
+        break;
+    default:
+        message = text("01438");
+        break;
+    }
+    viewDoubleButtonPopup_SysBtnDisable(
+        message, text("02833"), engine::CallFunc::create([this] {
+            PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+            hidePopup(false);
+            downloader()->start(ResourceDownloader::ALL,
+                                static_cast<ResourceDownloader::DownloadMode>(_parameter.downloadMode));
+            pollStatus(kRetryPollInterval);
+        }),
+        text("02834"), engine::CallFunc::create([this] {
+            startup::playConfirmSound();
+            hidePopup(false);
+            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_APP_TOP, nullptr));
+        }),
+        "");
+}
+
+void ResourceDownloadLayer::finishDownload() {
+    Screen::keepScreen(false);
+    getResourcePreloader()->unbindAll();
+    _isFinished = true;
+    unscheduleUpdate();
+    getScheduler()->unschedule(kVoiceKey, this);
+    if (_parameter.downloadMode == ResourceDownloader::FORCE) {
+        if (_loadingLabel) _loadingLabel->setVisible(false);
+        if (_nextSceneButton) _nextSceneButton->setVisible(true);
+        return;
+    }
+    startChangeScene();
+}
+
+void ResourceDownloadLayer::onClickNextSceneButton(engine::Ref*, unsigned int) {
+    if (!_isFinished) return;
+    _isFinished = false;
+    startup::playConfirmSound();
+    startChangeScene();
+}
+
+void ResourceDownloadLayer::startChangeScene() {
+    PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
+    getScheduler()->schedule([this](float dt) { nextSceneToTopPage(dt); }, this, kLeavePollInterval,
+                             engine::kRepeatForever, kLeaveFirstDelay, false, kLeaveKey);
+}
+
+void ResourceDownloadLayer::nextSceneToTopPage(float) {
+    PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
+    if (sound->isPlayingBGM() || sound->isPlayingSE() || sound->isPlayingVOICE()) return;
+    getScheduler()->unschedule(kLeaveKey, this);
+    ResourceManager::getInstance()->bindResources();
+    const bool force = _parameter.downloadMode == ResourceDownloader::FORCE;
+    if (force) PelmoraDownloader::clearCacheAll();
+    if (_parameter.nextSceneType != 0) {
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(_parameter.nextSceneType, nullptr));
+        return;
+    }
+    LoginManager* sdk = LoginManager::GetInstance();
+    if (sdk->_bInGame) sdk->_bInGame = false;
+    auto* parameter = new StartPelmoraLayerParameter();
+    parameter->isAutoLogin = !force;
+    parameter->isSkipLoadData = !force;
+    parameter->isReloadUserData = true;
+    parameter->isShowLoadingTips = force;
+    parameter->isCheckSdkLoginOnEnter = force;
+    parameter->bindResourcesTiming = 0;
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_APP_TOP, parameter));
+}
+
+engine::SEL_CCControlHandler ResourceDownloadLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                  const char* name) {
+    if (target == this && name && std::strcmp(name, "onClickNextSceneButton") == 0)
+        return cccontrol_selector(ResourceDownloadLayer::onClickNextSceneButton);
+    return nullptr;
+}
+
+bool ResourceDownloadLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                      engine::Node* node) {
+    if (target != this || !name) return false;
+    bool bound = false;
+    if (std::strcmp(name, "_loadingLabel") == 0)
+        bound = startup::bindMember(_loadingLabel, node);
+    else if (std::strcmp(name, "_nextSceneButton") == 0)
+        bound = startup::bindMember(_nextSceneButton, node);
+    else
+        return false;
+    if (!bound) startup::logMissingMember(kSource, __func__, __LINE__);
+    return true;
+}

@@ -1,0 +1,114 @@
+#pragma once
+// Decides which downloadable resource files the device lacks or holds in an older
+// version (the server's asset list against the MD5 recorded when each file was
+// fetched) and downloads them. One instance for the process: the title starts the
+// check, the download scene gives the go-ahead, both poll the state.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "Classes/zelklib/network/INetworkManager.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Value.h"
+
+class ConfigAssetsList;
+class ResourcePreloader;
+
+class ResourceDownloader : public engine::Ref, private INetworkManager {
+public:
+    enum Target { TUTORIAL = 0, MAIN = 1, ALL = 2 };
+    enum DownloadMode { NORMAL = 0, FORCE = 1 };
+    enum State {
+        IDLE = 0,
+        REQUESTING_LIST = 1,
+        LIST_READY = 2,
+        DOWNLOADING = 3,
+        DOWNLOADING_CARD_RESOURCE = 4,
+        FINISHED = 5,
+        FAILED = 6,
+    };
+    enum Error {
+        ERROR_NONE = 0,
+        ERROR_REQUEST = 1,
+        ERROR_LIST_NOT_OBJECT = 2,
+        ERROR_LIST_DOWNLOAD = 3,
+        ERROR_FILE_DOWNLOAD = 4,
+        ERROR_STORAGE = 6,
+    };
+    static constexpr const char* kDownLoadModeKey = "CN_DownLoadMode";
+    static constexpr float kFinishDelay = 0.1f;
+    static constexpr double kPrinceTargetBytes = 419430.4;
+
+    static ResourceDownloader* getInstance();
+    static void destroyInstance();
+
+    void requestResoruceList(Target target, DownloadMode mode);
+    void start(Target target, DownloadMode mode) { requestResoruceList(target, mode); }
+    void requestDownloadResource() { startDownload(); }
+    // Who hears the special statuses of "download/assets" (maintenance, updates,
+    // review); without one they fail the check, so no poll waits for ever.
+    void setStatusDelegate(INetworkManager* delegate) { _statusDelegate = delegate; }
+    INetworkManager* getStatusDelegate() const { return _statusDelegate; }
+
+    int getState() const { return _state; }
+    int getErrorCode() const { return _errorCode; }
+    DownloadMode getDownloadMode() const { return _downloadMode; }
+    float getTotalProgress() const { return _totalSize > 0 ? _progress : 0.f; }
+    std::int64_t getDownloadMainResourceTotalSize() const;
+    std::int64_t getDownloadResourceTotalSize() const { return getDownloadMainResourceTotalSize(); }
+    std::string getDownloadResourceMessage() const;
+    std::int64_t getDownloadPrinceResourceTotalSize();
+
+    // Appends every entry whose "file" is not yet listed, then builds the download list.
+    void makePrinceResDownloadList(const engine::ValueVector& entries);
+    void makeDownloadTargetList();
+    const engine::ValueVector& getDownloadTargets() const { return _downloadList; }
+    void clearDownloadTargets() { _downloadList.clear(); }
+
+    static bool verifyMD5_WithFileName_AndMD5(const std::string& file, const std::string& md5);
+    static std::string getMD5(const std::string& path);
+    static void getMD5Async(const std::string& path, std::function<void(const std::string&)> callback);
+
+    void startDownloadCardResource(float dt);
+
+private:
+    ResourceDownloader() = default;
+    ~ResourceDownloader() override;
+
+    void eventConnectionStart(std::string) override {}
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionReview() override;
+    void eventConnectionUpdateApplication() override;
+    void eventConnectionUpdateResource() override;
+    void eventConnectionUpdateMaster(bool) override;
+    void eventConnectionMaintenance(engine::ValueMap) override;
+    void eventConnectionRetryNotify(engine::Ref*, bool) override {}
+
+    void getTargetList();
+    void loadJsonList();
+    void onDownloadedAssetsListJson();
+    void makeDownloadTargetListFinish();
+    void startDownload();
+    void checkDownload(float dt);
+    void onDownloadFinished(float dt);
+    void fail(int error);
+
+    Target _target = ALL;
+    Target _innerTarget = ALL;
+    int _state = IDLE;
+    int _errorCode = ERROR_NONE;
+    float _progress = 0.f;
+    DownloadMode _downloadMode = NORMAL;
+    bool _isUnmatchVersion = false;
+    int _downloadedCount = 0;
+    std::int64_t _totalSize = 0;
+    engine::ValueVector _pendingJsonList;
+    ConfigAssetsList* _assetsList = nullptr;
+    engine::ValueVector _downloadList;
+    engine::ValueVector _checkList;
+    ResourcePreloader* _preloader = nullptr;
+    // Outcomes of a batch that was replaced by a newer check are dropped.
+    unsigned _generation = 0;
+    INetworkManager* _statusDelegate = nullptr; // not owned
+};

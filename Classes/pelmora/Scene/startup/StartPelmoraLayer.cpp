@@ -1,0 +1,703 @@
+#include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
+
+#include <cstring>
+
+#include "Classes/DefineFunc.h"
+#include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/Config/ConfigGuildInclusive.h"
+#include "Classes/pelmora/Config/ConfigLogin.h"
+#include "Classes/pelmora/Config/ConfigQoroFreeData.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/startup/LoginSequenceManager.h"
+#include "Classes/pelmora/Scene/startup/ResourceDownloadLayer.h"
+#include "Classes/pelmora/Scene/startup/ResourceDownloader.h"
+#include "Classes/pelmora/Scene/startup/StartupTouch.h"
+#include "Classes/pelmora/Scene/startup/StartupVoice.h"
+#include "Classes/pelmora/core/NotificationUtil.h"
+#include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/logic/DateBoundaryLogic.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/resource/HideoutPrinceCpkManager.h"
+#include "Classes/pelmora/resource/ResourceManager.h"
+#include "Classes/pelmora/sdk/LoginManager.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/pelmora/startup/ConfigAllFileData.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/layout/LayoutAnimationManager.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/network/HttpClient.h"
+#include "engine/scene/Director.h"
+#include "file-magic-pro/CCBFileCache.h"
+#include "file-magic-pro/VireDarodAraCommon.h"
+
+bool StartPelmoraLayer::s_IsAlreadyTouched = false;
+bool StartPelmoraLayer::s_IsCallingSDK = false;
+bool StartPelmoraLayer::_IsSendLogin = false;
+
+namespace {
+constexpr const char* kFreeDataPath = "freedata/status/result";
+constexpr const char* kLoginPath = "account/login";
+constexpr const char* kTitleBgm = "00002";
+
+std::string text(const char* key) {
+    return CCINIParserManager::getInstance()->getCNLang(key);
+}
+
+void changeTo(int type, SceneParameter* parameter = nullptr) {
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, parameter));
+}
+} // namespace
+
+// ---- construction
+
+StartPelmoraLayer* StartPelmoraLayer::create() {
+    auto* layer = new StartPelmoraLayer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+StartPelmoraLayer* StartPelmoraLayer::createWithSpriteBuilderFile(const char* path, engine::Ref* owner,
+                                                                  const engine::Size& size) {
+    // waits for ConfigTitle::getActiveTitleConfig (home and account server objects): its
+    // "ccbName" would replace the default layout.
+    std::string file = path ? path : kLayout;
+    if (file.size() < 5 || file.compare(file.size() - 5, 5, ".ccbi") != 0) file += ".ccbi";
+    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+    engine::Node* root = reader->readNodeGraphFromFile(file.c_str(), owner, size);
+    reader->release();
+    auto* layer = dynamic_cast<StartPelmoraLayer*>(root);
+    if (!layer) {
+        engine::log(engine::LogLevel::Error, "StartPelmoraLayer: %s has no title layer at its root",
+                    file.c_str());
+        return nullptr;
+    }
+    // waits for ConfigElecTags::getTags (menus and settings)
+    layer->_elecTags.clear();
+    return layer;
+}
+
+StartPelmoraLayer::StartPelmoraLayer() {
+    engine::HttpClient* client = engine::HttpClient::getInstance();
+    _savedReadTimeout = client->getTimeoutForRead();
+    client->setTimeoutForRead(kTitleReadTimeout);
+    engine::Director::getInstance()->setAnimationInterval(kTitleFrameInterval);
+}
+
+StartPelmoraLayer::~StartPelmoraLayer() {
+    engine::HttpClient::getInstance()->setTimeoutForRead(_savedReadTimeout);
+    if (engine::Director::hasInstance())
+        engine::Director::getInstance()->setAnimationInterval(kGameFrameInterval);
+    for (engine::Node** member : {&_sdk_window, &_sdk_tencent, &_btnSupport, &_btnDev, &_btnCheckAgement,
+                                  &_btnPrivacy, &_btnResource, &_slideNode, &_tapToStart, &_twitterIcon})
+        startup::releaseMember(*member);
+    startup::releaseMember(_labelVersion);
+    startup::releaseMember(_labelAccountId);
+    startup::releaseMember(_playerInfoLabel1);
+    startup::releaseMember(_playerInfoLabel2);
+    startup::releaseMember(title_image);
+    startup::releaseMember(title_image1);
+    startup::releaseMember(_cn_fullscreen);
+    if (_guildInclusive) {
+        _guildInclusive->setDelegate(nullptr);
+        _guildInclusive->release();
+    }
+    if (ResourceDownloader::getInstance()->getStatusDelegate() == this)
+        ResourceDownloader::getInstance()->setStatusDelegate(nullptr);
+    if (ConfigLogin::getInstance()->getDelegate() == this) ConfigLogin::getInstance()->setDelegate(nullptr);
+    if (ConfigQoroFreeData::getInstance()->getDelegate() == this)
+        ConfigQoroFreeData::getInstance()->setDelegate(nullptr);
+}
+
+void StartPelmoraLayer::setSceneParameter(StartPelmoraLayerParameter* parameter) {
+    _sceneParameter = StartPelmoraLayerParameter();
+    if (parameter) _sceneParameter = *parameter;
+}
+
+void StartPelmoraLayer::resetLoginStatus() {
+    s_IsAlreadyTouched = false;
+    s_IsCallingSDK = false;
+}
+
+void StartPelmoraLayer::resetCahTouch() {
+    s_IsAlreadyTouched = false;
+    s_IsCallingSDK = false;
+    _IsSendLogin = false;
+}
+
+void StartPelmoraLayer::scheduleRepeat(void (StartPelmoraLayer::*step)(float), const char* key) {
+    getScheduler()->schedule([this, step](float dt) { (this->*step)(dt); }, this, kPollInterval, false, key);
+}
+
+void StartPelmoraLayer::stopRepeat(const char* key) {
+    getScheduler()->unschedule(key, this);
+}
+
+void StartPelmoraLayer::setEventConnectionCallback(std::function<void()> onEnd,
+                                                   std::function<void(std::string, engine::Ref*)> onError) {
+    _connectionEndCallback = std::move(onEnd);
+    _connectionErrorCallback = std::move(onError);
+}
+
+bool StartPelmoraLayer::AgreedUserAgreement() {
+    PelmoraOptionManager* options = PelmoraOptionManager::getInstance();
+    options->setCNUserAgreement(true, true);
+    return options->getCNUserAgreement();
+}
+
+bool StartPelmoraLayer::isValidAccount(std::int64_t accountId) {
+    const TAccount& row = TAccountDao::selectById(accountId);
+    return &row != &TAccountDao::NullObject && row.accountId == accountId;
+}
+
+// ---- entering and leaving
+
+void StartPelmoraLayer::buildViews() {
+    PelmoraSoundManager::getInstance()->playBGM(kTitleBgm, true);
+}
+
+void StartPelmoraLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    if (_btnCheckAgement) _btnCheckAgement->setVisible(false);
+
+    LoginManager* sdk = LoginManager::GetInstance();
+    auto waitForFreshLogin = [this, sdk] {
+        sdk->LogoutGame();
+        sdk->SDKDCStop();
+        scheduleRepeat(&StartPelmoraLayer::checkSDKLoginState, "checkSDKLoginState");
+    };
+    if (sdk->_bChosenServer && sdk->_bInGame && !sdk->_bInTutorial &&
+        _sceneParameter.isCheckSdkLoginOnEnter) {
+        waitForFreshLogin();
+    } else {
+        if (sdk->_bLogoutPending && sdk->is9U()) {
+            sdk->_bLogoutPending = false;
+            if (AgreedUserAgreement()) {
+                PlatformUtils::saveUserKeyData("0", "");
+                PlatformUtils::loadUserKeyData();
+                GameLogin();
+            }
+        }
+        if (sdk->_bLogoutPending && !sdk->_bChosenServer) waitForFreshLogin();
+    }
+    sdk->_bInTutorial = false;
+
+    ConfigAllFileData::getInstance()->loadResListJson();
+    CCBFileCache::getInstance()->clearCache();
+    CCBFileCache::getInstance()->setCacheSizeLimit(kLayoutCacheLimit);
+    if (_sceneParameter.bindResourcesTiming == 1) ResourceManager::getInstance()->bindResources();
+    setupScene();
+    scheduleRepeat(&StartPelmoraLayer::checkNetworkEnded, "checkNetworkEnded");
+
+    sdk->setLoginSuccessCallBack([] { engine::log(engine::LogLevel::Info, "StartPelmoraLayer: SDK login"); });
+    sdk->setLoginFailCallBack([this] {
+        _isCheckingSDKLoginTime = false;
+        s_IsCallingSDK = false;
+        _IsSendLogin = false;
+        s_IsAlreadyTouched = false;
+    });
+    sdk->setLoginOutCallBack([] {
+        s_IsAlreadyTouched = false;
+        s_IsCallingSDK = false;
+    });
+    s_IsCallingSDK = false;
+    _IsSendLogin = false;
+    if (_sdk_window) _sdk_window->setVisible(false);
+    if (_sdk_tencent) _sdk_tencent->setVisible(false);
+    if (_cn_fullscreen && DefineFunc::getInstance()->isFullScreen()) _cn_fullscreen->setScale(1.2f);
+}
+
+void StartPelmoraLayer::onExit() {
+    ConfigLogin::getInstance()->setDelegate(nullptr);
+    if (_guildInclusive) _guildInclusive->setDelegate(nullptr);
+    if (ResourceDownloader::getInstance()->getStatusDelegate() == this)
+        ResourceDownloader::getInstance()->setStatusDelegate(nullptr);
+    // The SDK callbacks point at this layer: a later login result reaches no one.
+    LoginManager* sdk = LoginManager::GetInstance();
+    sdk->setLoginFailCallBack(nullptr);
+    sdk->setLoginSuccessCallBack(nullptr);
+    sdk->setLoginOutCallBack(nullptr);
+    _IsSendLogin = false;
+    s_IsCallingSDK = false;
+    PelmoraCoreLayer::onExit();
+}
+
+void StartPelmoraLayer::setupScene() {
+    if (_btnDev) _btnDev->setVisible(false);
+    s_IsAlreadyTouched = true;
+    _titleVoice = startup::voiceRandom(startup::voiceList("title"));
+    // waits for ConfigTitle (home and account server objects): the random title look and
+    // the opening timeline.
+    _titleCallPending = false;
+    _isTouched = true;
+    if (m_animationManager) m_animationManager->runAnimationsForSequenceNamed("loop");
+
+    ConfigEnvironment::getInstance();
+    ConfigLogin::getInstance()->setDelegate(this);
+    if (!_guildInclusive) {
+        _guildInclusive = new ConfigGuildInclusive();
+        _guildInclusive->init();
+    }
+    _guildInclusive->setDelegate(this);
+
+    if (_sceneParameter.isAutoLogin) {
+        s_IsAlreadyTouched = true;
+        if (_sceneParameter.isShowLoadingTips)
+            showLoadingLayerWithTipsCategory(
+                ConfigTips::Category(0), [this] { return loginSequenceProgress(); }, 0.f, 0.2f, false);
+        else
+            showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0.f, 0.2f);
+    } else if (!_titleCallPending) {
+        getScheduler()->schedule([this](float dt) { playTitleCall(dt); }, this, 0.f, 0, kTitleCallDelay,
+                                 false, "playTitleCall");
+    }
+    if (_labelVersion) _labelVersion->setVisible(false);
+    if (_labelAccountId) _labelAccountId->setVisible(false);
+    if (_twitterIcon) _twitterIcon->setVisible(false);
+    for (engine::Node* moved : {_btnCheckAgement, _btnPrivacy})
+        if (moved) moved->setPositionY(moved->getPositionY() + 47.f);
+    if (_btnSupport) _btnSupport->setVisible(false);
+}
+
+void StartPelmoraLayer::playTitleCall(float) {
+    if (!_titleVoice.empty()) PelmoraSoundManager::getInstance()->playVOICE(_titleVoice.c_str());
+}
+
+void StartPelmoraLayer::titleCallFunc(engine::Node*) {
+    if (!_sceneParameter.isAutoLogin && _titleCallPending) {
+        playTitleCall(0.f);
+        _titleCallPending = false;
+    }
+}
+
+// ---- step 1: free data
+
+void StartPelmoraLayer::checkNetworkEnded(float) {
+    HideoutPrinceCpkManager::destroyInstance();
+    if (!ConfigAllFileData::getInstance()->isNetConfigFinished()) return;
+    stopRepeat("checkNetworkEnded");
+    checkQoroFreeData();
+}
+
+void StartPelmoraLayer::checkQoroFreeData() {
+    ConfigQoroFreeData* freeData = ConfigQoroFreeData::getInstance();
+    freeData->setDelegate(this);
+    engine::HttpClient::getInstance()->setTimeoutForRead(kFreeDataReadTimeout);
+    freeData->sendTo(kFreeDataPath);
+}
+
+// ---- step 2: the stored account key
+
+void StartPelmoraLayer::loadUserKeyData() {
+    VireDarodAraCommon::setAssetsServerUrl(ConfigEnvironment::getInstance()->getConnectedAssetDownloadUrl());
+    PlatformUtils::loadUserKeyData();
+    if (PlatformUtils::getUUID().empty()) PlatformUtils::calcUUID();
+    PlatformUtils::loadResourceVersion();
+    PlatformUtils::loadMasterVersion();
+    const std::string localId = PlatformUtils::getAccountLocalID();
+    if (_labelAccountId) {
+        _labelAccountId->setVisible(true);
+        _labelAccountId->setString(localId.empty() ? text("10110") : "ID:" + localId);
+    }
+    if (!localId.empty() && _twitterIcon) _twitterIcon->setPositionY(_twitterIcon->getPositionY() - 14.f);
+    if (_labelVersion) {
+        _labelVersion->setVisible(true);
+        _labelVersion->setString("Ver " + PlatformUtils::getVersionString());
+    }
+    s_IsAlreadyTouched = false;
+}
+
+// ---- the tap
+
+bool StartPelmoraLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    startup::showTouchEffect(this, touch);
+    startup::playConfirmSound();
+    return true;
+}
+
+void StartPelmoraLayer::onTouchEnded(engine::Touch*, engine::Event*) {
+    if (_titleCallPending) {
+        // waits for ConfigTitle: the "tapNextTimeline" of the opening.
+        _isTouched = true;
+        runAction(engine::Sequence::create(engine::DelayTime::create(kPollInterval),
+                                           engine::CallFunc::create([this] { _isTouched = false; })));
+        return;
+    }
+    _isTouched = true;
+    if (_isCheckingSDKLoginTime) return;
+    // Free data and the stored key come first; a tap before them (or during a login
+    // already under way) would log in with addresses not yet known.
+    if (s_IsAlreadyTouched) return;
+    scheduleRepeat(&StartPelmoraLayer::checkSDKLoginStateTime, "checkSDKLoginStateTime");
+    _isCheckingSDKLoginTime = true;
+    _sdkLoginTouchTime = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    s_IsAlreadyTouched = true;
+    LoginManager* sdk = LoginManager::GetInstance();
+    sdk->_bChosenServer = false;
+    sdk->_bZoneNotified = false;
+    sdk->sdklogin();
+    s_IsCallingSDK = true;
+    scheduleRepeat(&StartPelmoraLayer::checkSDKLoginState, "checkSDKLoginState");
+}
+
+void StartPelmoraLayer::checkSDKLoginStateTime(float) {
+    const int interval = ConfigQoroFreeData::getInstance()->getFreeDateTimeInterval();
+    const int lock = interval > 0 ? interval : kDefaultTapLockSeconds;
+    if (TimeSyncLogic::getInstance()->getSyncedUnixTime() - _sdkLoginTouchTime < lock) return;
+    engine::log(engine::LogLevel::Info, "onTouchEnded  触摸 out");
+    _isCheckingSDKLoginTime = false;
+    stopRepeat("checkSDKLoginStateTime");
+}
+
+// ---- step 3: the SDK login
+
+void StartPelmoraLayer::checkSDKLoginState(float) {
+    if (!LoginManager::GetInstance()->_bLoggedIn) return;
+    stopRepeat("checkSDKLoginState");
+    if (!AgreedUserAgreement()) return;
+    PlatformUtils::saveUserKeyData("0", "");
+    PlatformUtils::loadUserKeyData();
+    GameLogin();
+}
+
+void StartPelmoraLayer::GameLogin() {
+    if (PlatformUtils::isFinishedFirstResourceDownload())
+        showLoadingLayerWithTipsCategory(
+            ConfigTips::Category(0), [this] { return loginSequenceProgress(); }, 0.f, 0.2f, false);
+    else
+        showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0.2f, 0.2f);
+    login();
+}
+
+// ---- step 4: "account/login"
+
+void StartPelmoraLayer::login() {
+    _loginSequence = LOGIN;
+    LoginManager* sdk = LoginManager::GetInstance();
+    ConfigLogin* request = ConfigLogin::getInstance();
+    request->m_openId = sdk->m_Uid;
+    request->m_accessKey = sdk->m_AccessToken;
+    request->m_sessionId = sdk->m_SessionId;
+    // Kept for the SDK's own use; it is no field of the requests.
+    PlatformUtils::_sdkToken = sdk->m_AccessToken;
+    PlatformUtils::set64AccoutId("");
+    engine::HttpClient::getInstance()->setTimeoutForRead(kTitleReadTimeout);
+    request->setDelegate(this);
+    request->sendTo(kLoginPath);
+    _IsSendLogin = true;
+}
+
+void StartPelmoraLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    _IsSendLogin = false;
+    if (apiPath == kFreeDataPath) {
+        if (_sceneParameter.isAutoLogin)
+            login();
+        else
+            loadUserKeyData();
+        return;
+    }
+    if (apiPath == kLoginPath) {
+        _loginServerTime = ConfigBase::_ttServerTime;
+        DateBoundaryLogic::setPreviousCheckTime(static_cast<long>(_loginServerTime));
+        LoginManager* sdk = LoginManager::GetInstance();
+        sdk->buglySync(PlatformUtils::getUUID());
+        sdk->_loginServerTime = _loginServerTime;
+        _isCheckingSDKLoginTime = false;
+        stopRepeat("checkSDKLoginStateTime");
+        registerDeviceToken();
+        return;
+    }
+    auto callback = std::move(_connectionEndCallback);
+    _connectionEndCallback = nullptr;
+    if (callback) callback();
+    (void)request;
+}
+
+void StartPelmoraLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    if (apiPath == kFreeDataPath) {
+        // Free data is optional: its failure goes on like its success.
+        eventConnectionEnd(apiPath, request);
+        return;
+    }
+    if (apiPath == kLoginPath) {
+        _IsSendLogin = false;
+        _isCheckingSDKLoginTime = false;
+        stopRepeat("checkSDKLoginStateTime");
+    }
+    auto callback = std::move(_connectionErrorCallback);
+    _connectionErrorCallback = nullptr;
+    if (callback) {
+        callback(apiPath, request);
+        return;
+    }
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void StartPelmoraLayer::eventConnectionReview() {
+    ConfigEnvironment::getInstance()->setReviewEnvironment();
+    loadUserKeyData();
+}
+
+// ---- step 5: the device token
+
+void StartPelmoraLayer::registerDeviceToken() {
+    _loginSequence = REGISTER_DEVICE_TOKEN;
+    if (NotificationUtil::getInstance()->sendPushNotificationTokenToServer(this)) {
+        setEventConnectionCallback([this] { continueAfterDeviceToken(); }, nullptr);
+        return;
+    }
+    continueAfterDeviceToken();
+}
+
+void StartPelmoraLayer::continueAfterDeviceToken() {
+    if (_sceneParameter.isSkipLoadData) {
+        _sceneParameter.isSkipLoadData = false;
+        checkQuestSaveData();
+        return;
+    }
+    loadData();
+}
+
+// ---- step 6: master and player data
+
+void StartPelmoraLayer::loadData() {
+    _loginSequence = LOAD_DATA;
+    const bool reload =
+        _sceneParameter.isReloadUserData || PelmoraSaveDataManager::getInstance()->isExistQuestSaveData();
+    setEventConnectionCallback(nullptr, nullptr);
+    loadGameData(reload, [this] {
+        LoginManager::GetInstance()->sendUserInfoToBI();
+        if (!isValidAccount(PlatformUtils::getAccountId<long long>())) {
+            viewSingleButtonPopup(text("01447"), text("10001"), engine::CallFunc::create([this] {
+                                      PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+                                      hidePopup(false);
+                                      changeTo(SCENE_APP_TOP);
+                                  }),
+                                  "invalid-user-account");
+            return;
+        }
+        auto rows = TAccountDao::selectAll();
+        const TAccount& account = rows.first == rows.second ? TAccountDao::NullObject : rows.first->second;
+        if (account.registerStatus != 0) {
+            loadGuildData();
+            return;
+        }
+        if (!ConfigEnvironment::getInstance()->isIgnoreDownloadResource())
+            LoginManager::GetInstance()->_bGuildFinished = false;
+        scheduleRepeat(&StartPelmoraLayer::nextSceneToTutorialStart, "nextSceneToTutorialStart");
+    });
+}
+
+void StartPelmoraLayer::nextSceneToTutorialStart(float) {
+    if (PelmoraSoundManager::getInstance()->isPlayingVOICE()) return;
+    stopRepeat("nextSceneToTutorialStart");
+    bindArchivesBeforeLeaving();
+    // waits for ConfigTutorialInfo::setNextTutorialIndexByState (tutorial and lessons)
+    changeTo(SCENE_TUTORIAL_BASE);
+}
+
+// ---- step 7: guild data
+
+void StartPelmoraLayer::loadGuildData() {
+    _loginSequence = LOAD_GUILD_DATA;
+    if (_sceneParameter.isReloadUserData) {
+        setEventConnectionCallback([this] { afterGuildData(); }, nullptr);
+        _guildInclusive->setDelegate(this);
+        _guildInclusive->sendTo(ConfigGuildInclusive::kApiPath);
+        return;
+    }
+    afterGuildData();
+}
+
+void StartPelmoraLayer::afterGuildData() {
+    if (ConfigEnvironment::getInstance()->isIgnoreDownloadResource()) {
+        checkQuestSaveData();
+        return;
+    }
+    _loginSequence = REQUEST_RESOURCE_LIST;
+    ResourceDownloader* downloader = ResourceDownloader::getInstance();
+    downloader->setStatusDelegate(this);
+    downloader->requestResoruceList(ResourceDownloader::ALL, ResourceDownloader::NORMAL);
+    scheduleRepeat(&StartPelmoraLayer::checkFinishDownloadResourceList, "checkFinishDownloadResourceList");
+}
+
+// ---- step 8: the asset list
+
+void StartPelmoraLayer::checkFinishDownloadResourceList(float) {
+    _loginSequence = CHECK_RESOURCE_LIST;
+    ResourceDownloader* downloader = ResourceDownloader::getInstance();
+    switch (downloader->getState()) {
+    case ResourceDownloader::FINISHED:
+        stopRepeat("checkFinishDownloadResourceList");
+        checkQuestSaveData();
+        break;
+    case ResourceDownloader::LIST_READY:
+        stopRepeat("checkFinishDownloadResourceList");
+        if (downloader->getDownloadTargets().empty())
+            checkQuestSaveData();
+        else
+            scheduleRepeat(&StartPelmoraLayer::nextSceneToResourceDownload, "nextSceneToResourceDownload");
+        break;
+    case ResourceDownloader::FAILED:
+        stopRepeat("checkFinishDownloadResourceList");
+        showResourceBrokenPopup(text("10135"));
+        break;
+    default:
+        break;
+    }
+}
+
+void StartPelmoraLayer::showResourceBrokenPopup(const std::string& message) {
+    viewSingleButtonPopup(message, text("10124"), engine::CallFunc::create([this] {
+                              hidePopup(false);
+                              ResourceManager::getInstance()->deleteBreakenFile();
+                              changeTo(SCENE_APP_TOP);
+                          }),
+                          "");
+}
+
+// ---- step 9: the saved battle
+
+void StartPelmoraLayer::checkQuestSaveData() {
+    _loginSequence = CHECK_QUEST_SAVE_DATA;
+    // The resume offer waits for the battle flow's saved state (battle flow and state);
+    // without it a saved battle is left where it is and the road goes on.
+    if (PelmoraSaveDataManager::getInstance()->isExistQuestSaveData())
+        engine::log(engine::LogLevel::Warn, "StartPelmoraLayer: a saved battle is kept for later");
+    startLoginSequence();
+}
+
+// ---- step 10: the login sequence
+
+void StartPelmoraLayer::startLoginSequence() {
+    _loginSequence = LOGIN_SEQUENCE;
+    scheduleRepeat(&StartPelmoraLayer::nextSceneToTopPage, "nextSceneToTopPage");
+}
+
+bool StartPelmoraLayer::bindArchivesBeforeLeaving() {
+    if (_sceneParameter.bindResourcesTiming != 2) return false;
+    return ResourceManager::getInstance()->bindResources();
+}
+
+void StartPelmoraLayer::nextSceneToTopPage(float) {
+    if (PelmoraSoundManager::getInstance()->isPlayingVOICE()) return;
+    stopRepeat("nextSceneToTopPage");
+    bindArchivesBeforeLeaving();
+    LoginSequenceManager::getInstance()->startSequence(this);
+}
+
+void StartPelmoraLayer::nextSceneToResourceDownload(float) {
+    if (PelmoraSoundManager::getInstance()->isPlayingVOICE()) return;
+    stopRepeat("nextSceneToResourceDownload");
+    bindArchivesBeforeLeaving();
+    auto* parameter = new ResourceDownloadLayerParameter();
+    parameter->downloadMode = ResourceDownloader::NORMAL;
+    parameter->nextSceneType = 0;
+    changeTo(SCENE_RESOURCE_DOWNLOAD, parameter);
+}
+
+void StartPelmoraLayer::nextSceneToForceResourceDownload(float) {
+    if (PelmoraSoundManager::getInstance()->isPlayingVOICE()) return;
+    stopRepeat("nextSceneToForceResourceDownload");
+    auto* parameter = new ResourceDownloadLayerParameter();
+    parameter->downloadMode = ResourceDownloader::FORCE;
+    parameter->nextSceneType = 0;
+    changeTo(SCENE_RESOURCE_DOWNLOAD, parameter);
+}
+
+float StartPelmoraLayer::loginSequenceProgress() {
+    const int s = _loginSequence;
+    float percent = 0.f;
+    if (s >= REGISTER_DEVICE_TOKEN) percent += 5.f;
+    if (s >= LOAD_DATA) percent += 5.f;
+    if (s <= LOAD_DATA) {
+        if (gameDataLogic) percent += 40.f * getGameDataProgress();
+    } else {
+        percent += 40.f;
+        if (s == LOAD_GUILD_DATA) return percent / 100.f;
+    }
+    if (s >= REQUEST_RESOURCE_LIST) percent += 5.f;
+    if (s >= CHECK_RESOURCE_LIST) percent += 30.f;
+    if (s >= CHECK_QUEST_SAVE_DATA) percent += 15.f;
+    return percent / 100.f;
+}
+
+// ---- back key and layout
+
+void StartPelmoraLayer::keyBackClicked(engine::Event*) {
+    // The agreement and age popups wait for their classes (menus and settings).
+    if (!getCurrentPopup()) {
+        LoginManager::GetInstance()->exit();
+        return;
+    }
+    hidePopup(true);
+}
+
+engine::SEL_CallFuncN StartPelmoraLayer::onResolveCCBCCCallFuncSelector(engine::Ref* target,
+                                                                        const char* name) {
+    if (target == this && name && std::strcmp(name, "titleCallFunc") == 0)
+        return callfuncN_selector(StartPelmoraLayer::titleCallFunc);
+    return nullptr;
+}
+
+engine::SEL_CCControlHandler StartPelmoraLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    // The title's buttons wait for their popups and screens (menus and settings, help).
+    return nullptr;
+}
+
+bool StartPelmoraLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    bool bound = false;
+    if (member == "_labelVersion")
+        bound = startup::bindMember(_labelVersion, node);
+    else if (member == "_labelAccountId")
+        bound = startup::bindMember(_labelAccountId, node);
+    else if (member == "_playerInfoLabel1")
+        bound = startup::bindMember(_playerInfoLabel1, node);
+    else if (member == "_playerInfoLabel2")
+        bound = startup::bindMember(_playerInfoLabel2, node);
+    else if (member == "title_image")
+        bound = startup::bindMember(title_image, node);
+    else if (member == "title_image1")
+        bound = startup::bindMember(title_image1, node);
+    else if (member == "_cn_fullscreen")
+        bound = startup::bindMember(_cn_fullscreen, node);
+    else {
+        static const std::pair<const char*, engine::Node * StartPelmoraLayer::*> kNodes[] = {
+            {"_slideNode", &StartPelmoraLayer::_slideNode},
+            {"_twitterIcon", &StartPelmoraLayer::_twitterIcon},
+            {"_btnResource", &StartPelmoraLayer::_btnResource},
+            {"_btnSupport", &StartPelmoraLayer::_btnSupport},
+            {"_tapToStart", &StartPelmoraLayer::_tapToStart},
+            {"_btnCheckAgement", &StartPelmoraLayer::_btnCheckAgement},
+            {"_btnPrivacy", &StartPelmoraLayer::_btnPrivacy},
+            {"_sdk_window", &StartPelmoraLayer::_sdk_window},
+            {"_sdk_tencent", &StartPelmoraLayer::_sdk_tencent},
+            {"_btnDev", &StartPelmoraLayer::_btnDev},
+        };
+        bool known = false;
+        for (const auto& [key, slot] : kNodes) {
+            if (member != key) continue;
+            known = true;
+            bound = startup::bindMember(this->*slot, node);
+        }
+        if (!known) return false;
+    }
+    if (!bound) startup::logMissingMember(kSource, __func__, __LINE__);
+    return true;
+}

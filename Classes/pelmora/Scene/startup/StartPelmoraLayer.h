@@ -1,0 +1,162 @@
+#pragma once
+// The title screen: waits for the tap that starts the publisher login, then drives
+// the login road as one chain of requests and polls: free data, "account/login",
+// device token, master and player data, guild data, the asset list, the saved-battle
+// check and the login sequence that ends on the home screen.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/loader/BaseNodeLoader.h"
+#include "Classes/zelklib/scene/SceneBuildInfo.h"
+#include "engine/layout/StockLoaders.h"
+
+class ConfigGuildInclusive;
+namespace engine {
+class Label;
+class Sprite;
+} // namespace engine
+
+class StartPelmoraLayerParameter : public SceneParameter {
+public:
+    bool isAutoLogin = false;
+    bool isSkipLoadData = false;
+    bool isReloadUserData = true;
+    bool isShowLoadingTips = true;
+    int bindResourcesTiming = 1;
+    bool isCheckSdkLoginOnEnter = true;
+};
+
+class StartPelmoraLayer : public PelmoraCoreLayer {
+public:
+    enum LoginSequence {
+        NONE = 0,
+        LOGIN = 1,
+        REGISTER_DEVICE_TOKEN = 2,
+        LOAD_DATA = 3,
+        LOAD_GUILD_DATA = 4,
+        REQUEST_RESOURCE_LIST = 5,
+        CHECK_RESOURCE_LIST = 6,
+        CHECK_QUEST_SAVE_DATA = 7,
+        LOGIN_SEQUENCE = 9,
+    };
+    static constexpr const char* kLayout = "ccbi/scene/startup/StartPelmora";
+    static constexpr const char* kSource = "Classes/pelmora/Scene/startup/StartPelmoraLayer";
+    static constexpr float kPollInterval = 0.1f;
+    static constexpr float kTitleCallDelay = 1.0f;
+    static constexpr int kTitleReadTimeout = 60;
+    static constexpr int kFreeDataReadTimeout = 10;
+    static constexpr double kTitleFrameInterval = 1.0 / 60;
+    static constexpr double kGameFrameInterval = 1.0 / 30;
+    static constexpr int kDefaultTapLockSeconds = 5;
+    static constexpr long kLayoutCacheLimit = 1048576;
+
+    static StartPelmoraLayer* create();
+    static StartPelmoraLayer* createWithSpriteBuilderFile(const char* path, engine::Ref* owner,
+                                                          const engine::Size& size);
+    StartPelmoraLayer();
+    ~StartPelmoraLayer() override;
+    const char* getTypeName() const override { return "StartPelmoraLayer"; }
+
+    void setSceneParameter(StartPelmoraLayerParameter* parameter);
+    const StartPelmoraLayerParameter& getSceneParameter() const { return _sceneParameter; }
+
+    void onEnter() override;
+    void onExit() override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void buildViews() override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionReview() override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CallFuncN onResolveCCBCCCallFuncSelector(engine::Ref* target, const char* name) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void completedAnimationSequenceNamed(const char*) override {}
+    void popupCompleteClose() override { PelmoraCoreLayer::popupCompleteClose(); }
+
+    // The steps of the road.
+    void setupScene();
+    void checkNetworkEnded(float dt);
+    void checkQoroFreeData();
+    void loadUserKeyData();
+    void checkSDKLoginState(float dt);
+    void checkSDKLoginStateTime(float dt);
+    void GameLogin();
+    void login();
+    void registerDeviceToken();
+    void loadData();
+    void loadGuildData();
+    void checkFinishDownloadResourceList(float dt);
+    void showResourceBrokenPopup(const std::string& message);
+    void checkQuestSaveData();
+    void startLoginSequence();
+    void nextSceneToTutorialStart(float dt);
+    void nextSceneToTopPage(float dt);
+    void nextSceneToResourceDownload(float dt);
+    void nextSceneToForceResourceDownload(float dt);
+    void playTitleCall(float dt);
+    void titleCallFunc(engine::Node* node);
+
+    void setEventConnectionCallback(std::function<void()> onEnd,
+                                    std::function<void(std::string, engine::Ref*)> onError);
+    float loginSequenceProgress();
+    static bool isValidAccount(std::int64_t accountId);
+    bool AgreedUserAgreement();
+
+    // Clears the tap and SDK marks so the next tap starts a new SDK login.
+    static void resetLoginStatus();
+    static void resetCahTouch();
+
+    int getLoginSequence() const { return _loginSequence; }
+    bool isCheckingSDKLoginTime() const { return _isCheckingSDKLoginTime; }
+
+    static bool s_IsAlreadyTouched;
+    static bool s_IsCallingSDK;
+    static bool _IsSendLogin;
+
+private:
+    void scheduleRepeat(void (StartPelmoraLayer::*step)(float), const char* key);
+    void stopRepeat(const char* key);
+    void continueAfterDeviceToken();
+    void afterGuildData();
+    bool bindArchivesBeforeLeaving();
+
+    StartPelmoraLayerParameter _sceneParameter;
+    int _loginSequence = NONE;
+    std::string _titleVoice;
+    std::string _elecTags;
+    ConfigGuildInclusive* _guildInclusive = nullptr;
+    bool _isTouched = false;
+    bool _titleCallPending = false;
+    bool _hasFacilityBonus = true;
+    std::int64_t _loginServerTime = 0;
+    std::function<void()> _connectionEndCallback;
+    std::function<void(std::string, engine::Ref*)> _connectionErrorCallback;
+    int _savedReadTimeout = 0;
+    bool _isCheckingSDKLoginTime = false;
+    std::int64_t _sdkLoginTouchTime = 0;
+
+    engine::Node* _sdk_window = nullptr;
+    engine::Node* _sdk_tencent = nullptr;
+    engine::Node* _btnSupport = nullptr;
+    engine::Node* _btnDev = nullptr;
+    engine::Node* _btnCheckAgement = nullptr;
+    engine::Node* _btnPrivacy = nullptr;
+    engine::Node* _btnResource = nullptr;
+    engine::Node* _slideNode = nullptr;
+    engine::Node* _tapToStart = nullptr;
+    engine::Label* _labelVersion = nullptr;
+    engine::Label* _labelAccountId = nullptr;
+    engine::Label* _playerInfoLabel1 = nullptr;
+    engine::Label* _playerInfoLabel2 = nullptr;
+    engine::Node* _twitterIcon = nullptr;
+    engine::Sprite* title_image = nullptr;
+    engine::Sprite* title_image1 = nullptr;
+    engine::Sprite* _cn_fullscreen = nullptr;
+};
+
+PELMORA_NAMED_NODE_LOADER(StartPelmoraLayerLoader, StartPelmoraLayer, engine::LayerLoader);

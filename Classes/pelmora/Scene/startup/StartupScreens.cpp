@@ -1,0 +1,36 @@
+#include "Classes/pelmora/Scene/startup/StartupScreens.h"
+
+#include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/startup/RIREMessageLayer.h"
+#include "Classes/pelmora/Scene/startup/ResourceDownloadLayer.h"
+#include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
+#include "engine/scene/Director.h"
+
+void registerStartupScreens() {
+    PelmoraSceneFactory::registerScreen(
+        SCENE_APP_TOP,
+        [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            StartPelmoraLayer* layer = StartPelmoraLayer::createWithSpriteBuilderFile(
+                row.layoutPath, nullptr, engine::Director::getInstance()->getWinSize());
+            if (layer) layer->setSceneParameter(dynamic_cast<StartPelmoraLayerParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
+        });
+    auto notice = [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+        auto* param = dynamic_cast<RIREMessageLayerParam*>(parameter);
+        RIREMessageLayer* layer = RIREMessageLayer::createWithSpriteBuilderFile(
+            row.layoutPath, nullptr, engine::Director::getInstance()->getWinSize(), param);
+        if (layer) layer->setSceneParameter(param);
+        return static_cast<engine::Layer*>(layer);
+    };
+    PelmoraSceneFactory::registerScreen(SCENE_RIRE_MESSAAGE_ZH, notice);
+    PelmoraSceneFactory::registerScreen(SCENE_RIRE_MESSAAGE, notice);
+    PelmoraSceneFactory::registerScreen(
+        SCENE_RESOURCE_DOWNLOAD,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            auto* layer = dynamic_cast<ResourceDownloadLayer*>(manager.readSpriteBuilder(row.layoutPath));
+            if (layer) layer->setSceneParameter(dynamic_cast<ResourceDownloadLayerParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
+        });
+}

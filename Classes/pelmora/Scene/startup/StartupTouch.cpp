@@ -1,0 +1,23 @@
+#include "Classes/pelmora/Scene/startup/StartupTouch.h"
+
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/layer/CoreLayer.h"
+#include "engine/base/Log.h"
+#include "engine/events/Touch.h"
+
+namespace startup {
+
+void showTouchEffect(CoreLayer* layer, engine::Touch* touch) {
+    if (!layer || !touch) return;
+    layer->showParticle(kTouchParticle, layer->convertToNodeSpace(touch->getLocation()), layer);
+}
+
+void playConfirmSound() {
+    PelmoraSoundManager::getInstance()->playSE(kConfirmSound, false, 1.0f);
+}
+
+void logMissingMember(const char* sourceFile, const char* function, int line) {
+    engine::log(engine::LogLevel::Error, "%s function:%s line:%d", sourceFile, function, line);
+}
+
+} // namespace startup

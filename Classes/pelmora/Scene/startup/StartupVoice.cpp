@@ -1,0 +1,28 @@
+#include "Classes/pelmora/Scene/startup/StartupVoice.h"
+
+#include <random>
+
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+
+namespace startup {
+
+std::vector<std::string> voiceList(const std::string&) {
+    return {}; // waits for ConfigAppVoice::getVoiceList (home and account server objects)
+}
+
+std::string voiceRandom(const std::vector<std::string>& cues) {
+    std::vector<std::string> playable;
+    for (const std::string& cue : cues)
+        if (PelmoraSoundManager::getInstance()->isExistSoundData(cue)) playable.push_back(cue);
+    if (playable.empty()) return {};
+    std::mt19937 generator{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, playable.size() - 1);
+    return playable[pick(generator)];
+}
+
+void playRandomVoice(const std::vector<std::string>& cues) {
+    const std::string cue = voiceRandom(cues);
+    if (!cue.empty()) PelmoraSoundManager::getInstance()->playVOICE(cue.c_str());
+}
+
+} // namespace startup

@@ -1,0 +1,314 @@
+// The title's login road against the fixture server: the requests in order, the screen
+// it ends on, and what the failures of each call lead to.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PopupButton.h"
+#include "Classes/zelklib/utils/MD5.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/Classes/sub2support/FakeJava.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::vector<std::string> kExistingAccountRoad = {"freedata/status/result",
+                                                       "account/login",
+                                                       "load/static/master/stable",
+                                                       "load/data/user/account",
+                                                       "load/data/user/card",
+                                                       "load/data/user/event",
+                                                       "load/data/user/guild",
+                                                       "load/data/user/quest",
+                                                       "load/data/user/sales",
+                                                       "load/data/user/story",
+                                                       "load/data/user/raid",
+                                                       "guild/organize/inclusive",
+                                                       "download/assets",
+                                                       "account/change-device/status",
+                                                       "account/birthday-check/exec",
+                                                       "campaign/login-bonus",
+                                                       "event/campaign-top/get",
+                                                       "event/mypage-interupt/get",
+                                                       "loginjack/show"};
+
+std::vector<std::string> apiCalls(const fixture::FixtureServer& server) {
+    std::vector<std::string> out;
+    for (const std::string& p : server.apiPaths())
+        if (!p.empty()) out.push_back(p);
+    return out;
+}
+
+class StartupRoadTest : public StartupRoadFixture {};
+
+TEST_F(StartupRoadTest, ExistingAccountReachesHomeInRoadOrder) {
+    startServer("startup");
+    recordScreen(SCENE_TOP_PAGE);
+    openTitle();
+    EXPECT_EQ(apiCalls(*server), std::vector<std::string>{"freedata/status/result"});
+    tapAndLogIn();
+    ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+    EXPECT_EQ(apiCalls(*server), kExistingAccountRoad);
+    EXPECT_EQ(opened, std::vector<int>{SCENE_TOP_PAGE});
+
+    // The asset list came from the cache server, after "download/assets".
+    bool listFetched = false;
+    for (const fixture::RecordedRequest& r : server->requests())
+        listFetched = listFetched || r.path == "/json/json_6009_uo.json";
+    EXPECT_TRUE(listFetched);
+    // Secrets of the SDK stay out of the bodies that do not need them.
+    for (const fixture::RecordedRequest& r : server->requests()) {
+        if (r.apiPath == "account/login") {
+            EXPECT_EQ(r.paramValue("openId").value_or(""), "u100001");
+            EXPECT_EQ(r.paramValue("accessKey").value_or(""), "tok");
+        } else {
+            EXPECT_FALSE(r.paramValue("accessKey").has_value()) << r.apiPath;
+        }
+        EXPECT_FALSE(r.paramValue("_sdkToken").has_value()) << r.apiPath;
+    }
+}
+
+TEST_F(StartupRoadTest, NewAccountGoesToTheTutorialWithoutGuildOrAssetList) {
+    startServer("startup-new");
+    recordScreen(SCENE_TUTORIAL_BASE);
+    openTitle();
+    tapAndLogIn();
+    ASSERT_TRUE(reach(SCENE_TUTORIAL_BASE));
+    const std::vector<std::string> calls = apiCalls(*server);
+    EXPECT_EQ(calls.back(), "load/data/user/raid");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "guild/organize/inclusive"), 0);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "download/assets"), 0);
+    EXPECT_FALSE(LoginManager::GetInstance()->_bGuildFinished);
+}
+
+TEST_F(StartupRoadTest, TapBeforeFreeDataStartsNoLogin) {
+    startServer("startup");
+    fixture::Fault slow;
+    slow.delay = 1500ms;
+    slow.count = 1;
+    server->setFault("freedata/status/result", slow);
+    app->runWithSceneExec(SceneBuildInfo(SCENE_APP_TOP, nullptr));
+    ASSERT_TRUE(pumpUntil([&] { return title() && idle(); }, 10s));
+    ASSERT_TRUE(StartPelmoraLayer::s_IsAlreadyTouched); // free data not in yet
+    engine::input::tap(160, 284);
+    frames(2);
+    EXPECT_FALSE(LoginManager::GetInstance()->_bLoginPending);
+    EXPECT_FALSE(title()->isCheckingSDKLoginTime());
+    // Once free data is in, the tap is taken.
+    ASSERT_TRUE(pumpUntil([] { return !StartPelmoraLayer::s_IsAlreadyTouched; }, 10s));
+    engine::input::tap(160, 284);
+    frames(2);
+    EXPECT_TRUE(LoginManager::GetInstance()->_bLoginPending);
+}
+
+TEST_F(StartupRoadTest, ProgressNeverFallsAlongTheRoad) {
+    startServer("startup");
+    recordScreen(SCENE_TOP_PAGE);
+    openTitle();
+    StartPelmoraLayer* layer = title();
+    EXPECT_FLOAT_EQ(layer->loginSequenceProgress(), 0.f);
+    tapAndLogIn();
+    float last = 0.f;
+    bool fell = false;
+    std::vector<int> steps;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            if (currentType() == SCENE_TOP_PAGE) return true;
+            if (title() != layer) return false;
+            const float p = layer->loginSequenceProgress();
+            fell = fell || p + 1e-6f < last;
+            last = p;
+            if (steps.empty() || steps.back() != layer->getLoginSequence())
+                steps.push_back(layer->getLoginSequence());
+            return false;
+        },
+        15s));
+    EXPECT_FALSE(fell);
+    EXPECT_FLOAT_EQ(last, 1.0f);
+    EXPECT_EQ(steps.back(), StartPelmoraLayer::LOGIN_SEQUENCE);
+}
+
+// What a failure of each call of the road leads to.
+TEST_F(StartupRoadTest, FailuresPerRoadCall) {
+    struct Case {
+        const char* path;
+        int replyStatus;
+        bool reachesHome; // the road goes on without the player
+    } cases[] = {
+        {"freedata/status/result", 2, true},       // optional: goes on like its success
+        {"account/change-device/status", 2, true}, // the sequence skips it silently
+        {"event/campaign-top/get", 2, true},
+        {"event/mypage-interupt/get", 2, true},
+        {"loginjack/show", 2, true},
+        {"account/birthday-check/exec", 2, false}, // the title's error popup
+        {"campaign/login-bonus", 2, false},
+        {"guild/organize/inclusive", 2, false},
+        {"account/login", 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        TearDown();
+        SetUp();
+        opened.clear();
+        startServer("startup");
+        recordScreen(SCENE_TOP_PAGE);
+        fixture::Fault fault;
+        fault.replyStatus = c.replyStatus;
+        fault.result =
+            R"({"errorCode":105,"errorMsg":"x","retryAble":true,"closeAble":true,"loginAble":true})";
+        server->setFault(c.path, fault);
+        openTitle();
+        tapAndLogIn();
+        // A road that stops waits under its popup; a few seconds show it does not go on.
+        const bool home = reach(SCENE_TOP_PAGE, c.reachesHome ? 15s : 3s);
+        EXPECT_EQ(home, c.reachesHome);
+        if (!c.reachesHome) {
+            ASSERT_NE(title(), nullptr);
+            EXPECT_NE(title()->getCurrentPopup(), nullptr);
+        }
+    }
+}
+
+TEST_F(StartupRoadTest, AFailingAssetListShowsTheBrokenResourcePopup) {
+    struct Case {
+        const char* what;
+        std::function<void(fixture::FixtureServer&)> setUp;
+    } cases[] = {
+        {"download/assets fails",
+         [](fixture::FixtureServer& s) {
+             fixture::Fault f;
+             f.replyStatus = 2;
+             s.setFault("download/assets", f);
+         }},
+        {"list not an object",
+         [](fixture::FixtureServer& s) { s.setReply("/json/json_6009_uo.json", "[1,2]"); }},
+        {"list missing",
+         [](fixture::FixtureServer& s) {
+             fixture::Fault f;
+             f.httpStatus = 404;
+             s.setFault("/json/json_6009_uo.json", f);
+         }},
+        {"maintenance of download/assets",
+         [](fixture::FixtureServer& s) {
+             fixture::Fault f;
+             f.replyStatus = 1;
+             f.result = R"({"maintenance_title":"t","maintenance_msg":"m","maintenance_site_url":"u"})";
+             s.setFault("download/assets", f);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        startServer("startup");
+        recordScreen(SCENE_TOP_PAGE);
+        recordScreen(SCENE_MAINTENANCE);
+        c.setUp(*server);
+        openTitle();
+        tapAndLogIn();
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                return ResourceDownloader::getInstance()->getState() == ResourceDownloader::FAILED &&
+                       ((title() && title()->getCurrentPopup()) || currentType() == SCENE_MAINTENANCE);
+            },
+            15s));
+        EXPECT_NE(currentType(), SCENE_TOP_PAGE);
+        frames(10);
+        EXPECT_EQ(std::count(opened.begin(), opened.end(), SCENE_TOP_PAGE), 0);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The popup's buttons, in the order they were added.
+void collectButtons(engine::Node* node, std::vector<PopupButton*>& out) {
+    if (auto* b = dynamic_cast<PopupButton*>(node)) out.push_back(b);
+    for (engine::Node* child : node->getChildren())
+        collectButtons(child, out);
+}
+
+class DownloadSceneTest : public StartupRoadFixture {
+protected:
+    void SetUp() override {
+        StartupRoadFixture::SetUp();
+        java.answer("com/kolvex/zelklib/Storage", "getFreeStorageSize", "()J",
+                    engine::JniValue(int64_t{1} << 30));
+        std::filesystem::create_directories(dir + "cdn/m");
+    }
+    std::string serve(const std::string& file, const std::string& bytes) {
+        std::ofstream(dir + "cdn/m/" + file, std::ios::binary) << bytes;
+        unsigned char digest[16];
+        MD5_EX_CTX ctx;
+        MD5_EX_Init(&ctx);
+        MD5_EX_Update(&ctx, bytes.data(), static_cast<unsigned long>(bytes.size()));
+        MD5_EX_Final(digest, &ctx);
+        return PlatformUtils::hextostr(digest);
+    }
+    PelmoraCoreLayer* runningLayer() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene) return nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* layer = dynamic_cast<PelmoraCoreLayer*>(child)) return layer;
+        return nullptr;
+    }
+    sub2test::FakeJava java;
+};
+
+TEST_F(DownloadSceneTest, TwoFilesThenTheTitleLogsInAgainWithoutDataLoads) {
+    startServer("startup");
+    server->mountFiles("/cdn/", dir + "cdn");
+    const std::string m1 = serve("one.cpk", "first file");
+    const std::string m2 = serve("two.cpk", "second");
+    server->setReply("/json/json_6009_uo.json", R"({"assetslist":[{"file":"one.cpk","md5":")" + m1 +
+                                                    R"(","size":10,"path":"m/"},{"file":"two.cpk","md5":")" +
+                                                    m2 + R"(","size":6,"path":"m/"}]})");
+    recordScreen(SCENE_TOP_PAGE);
+    openTitle();
+    tapAndLogIn();
+    ASSERT_TRUE(reach(SCENE_RESOURCE_DOWNLOAD));
+    // The confirmation waits for the player; nothing is fetched before it.
+    ASSERT_TRUE(
+        pumpUntil([&] { return idle() && runningLayer() && runningLayer()->getCurrentPopup(); }, 10s));
+    EXPECT_EQ(ResourceDownloader::getInstance()->getState(), ResourceDownloader::LIST_READY);
+    std::vector<PopupButton*> buttons;
+    collectButtons(runningLayer()->getCurrentPopup(), buttons);
+    ASSERT_EQ(buttons.size(), 2u);
+    server->clearRequests();
+    buttons[1]->pressedButton(nullptr, 0); // download
+    ASSERT_TRUE(reach(SCENE_APP_TOP));
+    ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+    EXPECT_EQ(ConfigAllFileData::getInstance()->getMD5ValueWithFileName("one.cpk"), m1);
+    EXPECT_EQ(ConfigAllFileData::getInstance()->getMD5ValueWithFileName("two.cpk"), m2);
+    // Back on the title: free data, the login at once, then the login sequence.
+    const std::vector<std::string> calls = apiCalls(*server);
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[0], "freedata/status/result");
+    EXPECT_EQ(calls[1], "account/login");
+    EXPECT_EQ(calls[2], "account/change-device/status");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "load/data/user/account"), 0);
+}
+
+TEST_F(DownloadSceneTest, BackFromTheConfirmationReturnsToTheTitleAndAsksForAllVersions) {
+    startServer("startup");
+    server->setReply("/json/json_6009_uo.json",
+                     R"({"assetslist":[{"file":"x.cpk","md5":"m","size":1,"path":"m/"}]})");
+    openTitle();
+    tapAndLogIn();
+    ASSERT_TRUE(reach(SCENE_RESOURCE_DOWNLOAD));
+    ASSERT_TRUE(
+        pumpUntil([&] { return idle() && runningLayer() && runningLayer()->getCurrentPopup(); }, 10s));
+    std::vector<PopupButton*> buttons;
+    collectButtons(runningLayer()->getCurrentPopup(), buttons);
+    ASSERT_EQ(buttons.size(), 2u);
+    buttons[0]->pressedButton(nullptr, 0); // back
+    ASSERT_TRUE(reach(SCENE_APP_TOP));
+    EXPECT_TRUE(PlatformUtils::isDetectedUnmatchVersionResource());
+}
+
+} // namespace
