@@ -1,0 +1,422 @@
+#include "Classes/pelmora/Scene/main/MyPageLayer.h"
+
+#include <cstdlib>
+
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/data/MBanner.h"
+#include "Classes/pelmora/logic/BannerLogic.h"
+#include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
+#include "Classes/pelmora/parts/common/PelmoraStatusBar.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/ScrollingUtil.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/UserDefault.h"
+
+namespace {
+
+// Keeps one reference on the bound node and drops the one it replaces.
+template <class T> bool bindRetained(T*& slot, engine::Node* node, bool typed, const char* name) {
+    T* next = typed ? dynamic_cast<T*>(node) : static_cast<T*>(node);
+    if (!next)
+        engine::log(engine::LogLevel::Error, "Assertion failed: %s:%d member %s missing or of another class",
+                    MyPageLayer::kSource, __LINE__, name);
+    if (next == slot) return true;
+    if (next) next->retain();
+    if (slot) slot->release();
+    slot = next;
+    return true;
+}
+
+template <class T> void dropRetained(T*& slot) {
+    if (slot) slot->release();
+    slot = nullptr;
+}
+
+void dropRequest(ConfigBase*& request) {
+    if (!request) return;
+    request->setDelegate(nullptr);
+    request->release();
+    request = nullptr;
+}
+
+} // namespace
+
+// ---- construction
+
+MyPageLayer* MyPageLayer::create() {
+    auto* layer = new MyPageLayer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+MyPageLayer* MyPageLayer::createWithSpriteBuilderFile(const char* file, engine::Ref* owner,
+                                                      const engine::Size& size, void*) {
+    // waits for MyPageThemeLogic::getCurrentMyPageTheme: a theme's own copy of the layout
+    // in a folder named after its "themeId" replaces the plain file.
+    std::string path = file ? file : kLayout;
+    if (path.size() < 5 || path.compare(path.size() - 5, 5, ".ccbi") != 0) path += ".ccbi";
+    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+    engine::Node* root = reader->readNodeGraphFromFile(path.c_str(), owner, size);
+    reader->release();
+    auto* layer = dynamic_cast<MyPageLayer*>(root);
+    if (!layer)
+        engine::log(engine::LogLevel::Error, "MyPageLayer: %s has no home layer at its root", path.c_str());
+    return layer;
+}
+
+MyPageLayer::MyPageLayer() {
+    engine::UserDefault::getInstance()->setBoolForKey(kShopTopSaleKey, false);
+    // waits for ConfigBeginnerLesson and ConfigCommonSimpleApi: the layer is their delegate.
+    scrollingUtil = new ScrollingUtil();
+    scrollingUtil->dragThreshold = kSwipeThreshold;
+    auto direction = swipeDirection;
+    scrollingUtil->tangentFunction = [direction](const engine::Vec2& from, const engine::Vec2&) {
+        return direction(from);
+    };
+    // waits for MissionClearNotification: registered under that name in the module map.
+}
+
+MyPageLayer::~MyPageLayer() {
+    dropRetained(uiManager);
+    dropRetained(swipeRightPart);
+    dropRetained(swipeLeftPart);
+    dropRetained(changeEffectPart);
+    dropRetained(cutinNode);
+    dropRetained(princeBackEffectNode);
+    dropRetained(princeFrontEffectNode);
+    dropRetained(heartParticleNode);
+    dropRequest(m_topRequest);
+    dropRequest(m_salesShopRequest);
+    dropRequest(m_shopGiftRequest);
+    delete scrollingUtil;
+    scrollingUtil = nullptr;
+}
+
+bool MyPageLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (!name) return false;
+    if (target == this) {
+        const std::string member = name;
+        if (member == "_nodeMyPageUis") return bindRetained(uiManager, node, true, name);
+        if (member == "node_swipe_right") return bindRetained(swipeRightPart, node, true, name);
+        if (member == "node_swipe_left") return bindRetained(swipeLeftPart, node, true, name);
+        if (member == "mypage_change_prince_effect") return bindRetained(changeEffectPart, node, true, name);
+        if (member == "node_cutin") return bindRetained(cutinNode, node, false, name);
+        if (member == "node_prince_back_effect") return bindRetained(princeBackEffectNode, node, false, name);
+        if (member == "node_prince_front_effect")
+            return bindRetained(princeFrontEffectNode, node, false, name);
+        if (member == "node_heart_particle") return bindRetained(heartParticleNode, node, false, name);
+    }
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+// ---- entering and leaving
+
+void MyPageLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    showGlobalMainMenu(true, 0.4f, 0.2f, nullptr);
+    setAllGlobalMenuEnable(false, false);
+    showStatusBar(true, 0.5f, 0.2f, nullptr, true);
+    destroyUnusedInstance();
+    // waits for the time-slot voices: updateTimeSlotVoice.
+    if (engine::Node* banner = getObject("node_mypage_banner"))
+        banner->setPositionX(banner->getPositionX() - kBannerShift);
+    if (uiManager) {
+        uiManager->setCallbackOnBannerOnBannerTouch([this](const MBanner& banner) {
+            PelmoraSoundManager::getInstance()->playSE(kBannerTapSe, false, 0.0f);
+            BannerLogic::getBannerAction(banner.actionUrl, banner.actionParam, 0).execute(this);
+        });
+    }
+    setNodeVisible("node_swipe", false);
+    if (changeEffectPart) changeEffectPart->setVisible(false);
+    setupAsyncFunctions();
+    executeNextAsyncFunction();
+    // waits for EmotionalPrince: the time slot, the princes, their effects and the message label.
+    setupSubButtonCallbacks();
+    // waits for MTopBackground: the theme's "bgm" replaces the default cue.
+    PelmoraSoundManager::getInstance()->playBGM(kDefaultBgm, true);
+    // waits for InformationPopup: created here over the layer.
+    ApplicationManager::getInstance()->setWaitManager(this);
+    // waits for ShopCoinBase: the purchase manager calls back into the layer.
+}
+
+void MyPageLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+}
+
+void MyPageLayer::onExitTransitionDidStart() {
+    PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
+    PelmoraCoreLayer::onExitTransitionDidStart();
+}
+
+void MyPageLayer::onExit() {
+    // Replies that arrive after the screen is gone find no delegate.
+    if (m_topRequest) m_topRequest->setDelegate(nullptr);
+    if (m_salesShopRequest) m_salesShopRequest->setDelegate(nullptr);
+    if (m_shopGiftRequest) m_shopGiftRequest->setDelegate(nullptr);
+    PelmoraCoreLayer::onExit();
+}
+
+void MyPageLayer::destroyUnusedInstance() {
+    // waits for the gacha, party, prince-story, enhance, evolution, deck and ticket request
+    // objects and for ConfigTutorialInfo::destroyInstance: they are dropped here too once
+    // they exist.
+    ConfigTutorialState::destroyInstance();
+}
+
+void MyPageLayer::startPreloadResource() {
+    // waits for FavoritePrinceStudioLogic::getReturnLoaderFunc (back from the photo studio)
+    // and for findShownUserCardIdList with the princes' preloads.
+    if (shownUserCardIds.size() <= 1) {
+        // No prince (no favourite and no main deck) or only one: nothing to swipe to.
+        swipeEnabled = false;
+        setNodeVisible("node_swipe", false);
+        shownIndex = 0;
+        return;
+    }
+    shownIndex = static_cast<int>(static_cast<unsigned>(std::rand()) % shownUserCardIds.size());
+}
+
+bool MyPageLayer::isFinishedPreloadResource() {
+    return PelmoraCoreLayer::isFinishedPreloadResource();
+}
+
+// ---- touches (the princes' touches wait for the prince parts)
+
+bool MyPageLayer::onTouchBegan(engine::Touch*, engine::Event*) {
+    if (uiLocked || touchBlocked) return false;
+    if (allPrinceMode && uiManager) uiManager->onTouchBegin();
+    return true;
+}
+
+void MyPageLayer::onTouchMoved(engine::Touch*, engine::Event*) {}
+
+void MyPageLayer::onTouchEnded(engine::Touch*, engine::Event*) {
+    if (allPrinceMode && uiManager) uiManager->onTouchEnd();
+}
+
+// ---- entry steps
+
+void MyPageLayer::setupAsyncFunctions() {
+    using Step = bool (MyPageLayer::*)();
+    static constexpr Step kSteps[] = {
+        &MyPageLayer::checkRestartTopPage,
+        &MyPageLayer::requestMypageApi,
+        &MyPageLayer::requestMyMonthCardApi,
+        &MyPageLayer::checkLessonStatus,
+        &MyPageLayer::setupRestrictedButtons,
+        &MyPageLayer::setupBadgeImage,
+        &MyPageLayer::openTopButtons,
+        &MyPageLayer::showBeginnerLessonGuide,
+        nullptr, // openAttentionInformationPopup(false)
+        &MyPageLayer::openInformationPopup,
+        &MyPageLayer::showCollaborationRewardPopup,
+        &MyPageLayer::openMyPageBanner,
+        &MyPageLayer::openGetFriendCoinPopup,
+        &MyPageLayer::checkSectionTutorial,
+        &MyPageLayer::openReleasedCommunityPopup,
+        &MyPageLayer::openReleasedHideoutPopup,
+        &MyPageLayer::showRewardPopup,
+        &MyPageLayer::showStorySendItemPopup,
+        &MyPageLayer::showCompensationPopup,
+        &MyPageLayer::checkDateChanged,
+        &MyPageLayer::playPrinceVoice,
+        &MyPageLayer::startBannerRotation,
+        &MyPageLayer::playSwipeArrow,
+        &MyPageLayer::playSwitchUIEffect,
+        &MyPageLayer::checkMypageAction,
+        &MyPageLayer::checkLoginJack,
+        &MyPageLayer::checkNewPriceStyle,
+        &MyPageLayer::unlockUI,
+    };
+    static_assert(std::size(kSteps) == kEntryStepCount);
+    entrySteps.clear();
+    for (Step step : kSteps) {
+        if (step)
+            entrySteps.push_back([this, step] { return (this->*step)(); });
+        else
+            entrySteps.push_back([this] { return openAttentionInformationPopup(false); });
+    }
+}
+
+void MyPageLayer::executeNextAsyncFunction() {
+    while (!entrySteps.empty()) {
+        EntryStep step = entrySteps.front();
+        entrySteps.pop_front();
+        if (step()) return;
+    }
+}
+
+bool MyPageLayer::checkRestartTopPage() {
+    // waits for ConfigQuest: its resume flag sends the player back to the title.
+    return false;
+}
+
+ConfigBase* MyPageLayer::request(ConfigBase*& slot) {
+    if (!slot) {
+        slot = new ConfigBase();
+        slot->init();
+    }
+    slot->setDelegate(this);
+    return slot;
+}
+
+bool MyPageLayer::requestMypageApi() {
+    // waits for ConfigMypage::sendToTop, which keeps the reply for every screen.
+    request(m_topRequest)->sendTo(kApiTop);
+    return true;
+}
+
+bool MyPageLayer::requestMyMonthCardApi() {
+    request(m_salesShopRequest)->sendTo(kApiSalesShopList);
+    return true;
+}
+
+bool MyPageLayer::setupRestrictedButtons() {
+    if (uiManager) uiManager->setupRestricted();
+    return false;
+}
+
+bool MyPageLayer::setupBadgeImage() {
+    if (uiManager) uiManager->setupBadgeImage();
+    return false;
+}
+
+bool MyPageLayer::showMyPageUI() {
+    if (!uiManager) return false;
+    // waits for ConfigMyPageShopSale: a sale map starts the top-sale poll and goes to the HUD.
+    uiManager->setupNormalUIView();
+    return false;
+}
+
+bool MyPageLayer::openTopButtons() {
+    showMyPageUI();
+    if (uiManager) {
+        MyPageUiManager* ui = uiManager;
+        uiManager->setCallFuncCcb([ui](engine::Node*, PartsBase*) {
+            if (ui->isImgLoadedBanner()) {
+                ui->bannerDefaultOpenAnimation();
+                return;
+            }
+            std::function<void()> before = ui->getCallbackOnImgLoadedBanner();
+            ui->setCallbackOnImgLoadedBanner([ui, before] {
+                if (before) before();
+                ui->bannerDefaultOpenAnimation();
+            });
+        });
+    }
+    reloadSetDispDataGlobalMenu();
+    return false;
+}
+
+bool MyPageLayer::unlockUI() {
+    uiLocked = false;
+    setAllGlobalMenuEnable(true, false);
+    return false;
+}
+
+// ---- replies
+
+void MyPageLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    if (apiPath == kApiTop) {
+        if (PelmoraAppConfig::getAsBool(APP_CONFIG_CN_SHOP_TOP_MYPAGE_SALE, false))
+            request(m_shopGiftRequest)->sendTo(kApiShopGiftPack);
+        else
+            eventConnectionEndTop();
+    } else if (apiPath == kApiShopGiftPack) {
+        eventConnectionEndTop();
+    } else if (apiPath == kApiSalesShopList || apiPath == "event/play-movie/get" ||
+               apiPath == "event/mypage-interupt/get") {
+        executeNextAsyncFunction();
+    }
+    // waits for ConfigSectionTutorial and ConfigCampaign: the tutorial start and finish and
+    // the campaign link replies are routed here once they can be sent.
+}
+
+void MyPageLayer::eventConnectionEndTop() {
+    if (uiManager) {
+        uiManager->setCallbackOnBannerTouch([this](const MBanner& banner) { onBannerTouched(banner); });
+        uiManager->setupBanner();
+    }
+    executeNextAsyncFunction();
+    // waits for the memory-mode user action and LoginManager's in-game mark.
+}
+
+void MyPageLayer::onBannerTouched(const MBanner& banner) {
+    PelmoraSoundManager::getInstance()->playSE(kBannerTapSe, false, 0.0f);
+    // waits for sendRegisterActionHistory: the tap goes to the action history as "00725".
+    if (banner.actionUrl != "SCENE_SPECIAL_EFFECT") {
+        BannerLogic::getBannerAction(banner.actionUrl, banner.actionParam, 0).execute(this);
+        return;
+    }
+    // waits for ConfigCommonSimpleApi and SpecialEffectLogic: "event/banner/specialEffect"
+    // with "specialEffectId", then scene 230.
+    engine::log(engine::LogLevel::Info, "MyPageLayer: special-effect banner %d not available yet",
+                banner.bannerId);
+}
+
+void MyPageLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    uiLocked = false;
+    if (apiPath == "tutorial/exec/finish") return; // waits for TutorialMessageParts (tag 101)
+    if (apiPath == "event/play-movie/get") {
+        executeNextAsyncFunction();
+        return;
+    }
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+// ---- HUD buttons
+
+void MyPageLayer::guardedChangeScene(int sceneType, SceneParameter* parameter) {
+    if (uiLocked || touchBlocked) {
+        delete parameter;
+        return;
+    }
+    uiLocked = true;
+    // waits for MyPageLeftButtons: an open left tab starts its closing timeline here.
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, parameter));
+}
+
+void MyPageLayer::setupSubButtonCallbacks() {
+    if (!uiManager) return;
+    uiManager->setAnimCallback([this](const char*) { uiLocked = false; });
+    // waits for MyPageHideoutAndStoryButton, MyPageLeftButtons and MyPageRightButtons: the
+    // hideout, story, friend, party, guild, information, present, mission, lesson and
+    // memory-mode handlers are installed on them.
+    uiManager->setCallbackExpand([this](MyPageUiManager* ui) {
+        if (uiLocked || touchBlocked) return;
+        uiLocked = true;
+        if (statusBar) statusBar->runAnimation(PelmoraStatusBar::ALL_MODE_OPEN);
+        if (globalMenu) globalMenu->runAnimation(PelmoraGlobalMenu::ALL_MODE_OPEN);
+        ui->setupPrinceAllModeView();
+        allPrinceMode = true;
+        // waits for EmotionalPrince: a prince of character type 4 keeps a single finger.
+        multiTouchAllowed = true;
+    });
+    uiManager->setCallbackConstract([this](MyPageUiManager* ui) {
+        if (uiLocked || touchBlocked) return;
+        uiLocked = true;
+        if (statusBar) statusBar->runAnimation(PelmoraStatusBar::ALL_MODE_CLOSE);
+        if (globalMenu) globalMenu->runAnimation(PelmoraGlobalMenu::ALL_MODE_CLOSE);
+        ui->setupClosePrinceModeView();
+        allPrinceMode = false;
+        multiTouchAllowed = false;
+    });
+    // waits for the prince change of the shown princes: the two swipe buttons.
+    uiManager->setCallbackPrinceChange([this](MyPageUiManager*) {
+        if (uiLocked || touchBlocked) return;
+        uiLocked = true;
+        ApplicationManager::getInstance()->changeSceneExec(
+            SceneBuildInfo(SCENE_FAVORITE_PRINCE_SELECT, nullptr));
+    });
+}
