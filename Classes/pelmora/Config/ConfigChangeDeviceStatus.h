@@ -1,34 +1,44 @@
 #pragma once
-// The shared request object of "account/change-device/status": whether account
-// linking and the transfer password are active, and a linking reward.
+// The account-transfer status of the player ("account/change-device/status"): whether
+// an SNS link is active, whether its reward was received, and the pending link reward.
+#include <cstdint>
 #include <string>
 
 #include "Classes/zelklib/network/ConfigBase.h"
 
 class ConfigChangeDeviceStatus : public ConfigBase {
 public:
-    static constexpr const char* API_CHANGE_DEVICE_STATUS = "account/change-device/status";
+    static constexpr const char* API_PATH = "account/change-device/status";
+
+    struct SnsReward {
+        int objectType = 0;
+        int count = 0;
+        std::int64_t objectId = 0;
+    };
+
     static ConfigChangeDeviceStatus* getInstance();
     static void destroyInstance();
 
-    engine::ValueMap putBack() override { return {}; }
     void setup(const engine::ValueMap& reply) override;
+    // Keeps the first entry ("o", "c", "i") as the pending link reward; an empty list clears it.
+    void setupSNSReward(const engine::ValueVector& list);
 
-    bool isActivateIntegrate() const { return m_isActivateIntegrate; }
-    bool isActivatePassword() const { return m_isActivatePassword; }
-    bool isReceiveReward() const { return m_isReceiveReward; }
-    bool hasReward() const { return m_hasReward; }
-    const std::string& getIntegrateSnsName() const { return m_integrateSnsName; }
-    const std::string& getCode() const { return m_code; }
+    bool getIsActivateIntegrate() const { return isActivateIntegrate; }
+    bool getIsReceiveReward() const { return isReceiveReward; }
+    bool getIsActivatePassword() const { return isActivatePassword; }
+    const std::string& getIntegrateSnsName() const { return integrateSnsName; }
+    int getCode() const { return code; }
+    // The last list handed to setupSNSReward had an entry.
+    bool hasSnsReward() const { return snsRewardListed; }
+    const SnsReward& getSnsReward() const { return snsReward; }
 
 private:
-    bool m_isActivateIntegrate = false;
-    bool m_isActivatePassword = true;
-    bool m_isReceiveReward = false;
-    bool m_hasReward = false;
-    int m_rewardO = 0;
-    int m_rewardC = 0;
-    int m_rewardI = 0;
-    std::string m_integrateSnsName;
-    std::string m_code;
+    ConfigChangeDeviceStatus() = default;
+    bool isActivateIntegrate = false;
+    bool isReceiveReward = false;
+    bool isActivatePassword = false;
+    std::string integrateSnsName;
+    int code = 0;
+    bool snsRewardListed = false;
+    SnsReward snsReward;
 };

@@ -39,6 +39,9 @@ public:
     std::string getConnectedEnvironmentName() const;
     int getConnectedEnvironment() const;
     std::string getConnectedChatbotUrl() const;
+    // The operator's terms service: complete addresses of the version and the text.
+    std::string getTermsVersionUrl() const { return entryValue("termsVersionUrl"); }
+    std::string getTermsContentUrl() const { return entryValue("termsContentUrl"); }
 
     // In memory only; the next selection reads the file again.
     void setCacheServerUrl(const char* url);

@@ -1,15 +1,231 @@
 #include "Classes/pelmora/Config/ConfigMypage.h"
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
+#include "Classes/pelmora/Config/ConfigCompensation.h"
+#include "Classes/pelmora/Config/ConfigLoginJack.h"
+#include "Classes/pelmora/Config/ConfigMypageAction.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/hideout/HideoutWork.h"
+#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+
 namespace {
 ConfigMypage* s_instance = nullptr;
+
+std::int64_t dateOf(const engine::ValueMap& map, const char* key) {
+    const std::string text = PartsBaseObj::getDataStr(map, key);
+    return text.empty() ? 0 : DateUtil::timeValueOf(text);
+}
+
+// "newFlg" arrives as a number or a boolean.
+bool newFlgSet(const engine::ValueMap* entry) {
+    if (!entry) return false;
+    auto it = entry->find("newFlg");
+    if (it == entry->end()) return false;
+    if (it->second.getType() == engine::Value::Type::BOOLEAN) return it->second.asBool();
+    return it->second.asInt() != 0;
+}
+} // namespace
+
+void TopInformationListItemDto::setup(const engine::ValueMap& map) {
+    informationId = PartsBaseObj::getDataInt(map, "informationId");
+    startDate = dateOf(map, "startDate");
+    endDate = dateOf(map, "endDate");
+    displayDate = dateOf(map, "displayDate");
 }
 
 ConfigMypage* ConfigMypage::getInstance() {
-    if (!s_instance) s_instance = new ConfigMypage();
+    if (!s_instance) {
+        s_instance = new ConfigMypage();
+        s_instance->init();
+    }
     return s_instance;
 }
 
 void ConfigMypage::destroyInstance() {
-    delete s_instance;
+    if (s_instance) s_instance->release();
     s_instance = nullptr;
+}
+
+ConfigMypage::~ConfigMypage() = default;
+
+bool ConfigMypage::sendTo(const std::string& apiPath, bool retry, bool directGet) {
+    currentApiPath = apiPath;
+    return ConfigBase::sendTo(apiPath, retry, directGet);
+}
+
+bool ConfigMypage::sendToTop() {
+    restrictOnlyRequest = false;
+    return sendTo(API_TOP, false, false);
+}
+
+bool ConfigMypage::sendToRestrictFunction() {
+    restrictOnlyRequest = true;
+    return sendTo(API_RESTRICT_FUNCTION, false, false);
+}
+
+int ConfigMypage::getNextAttentionInfomationAndNotifyServer() {
+    if (attentionInformationIds.empty()) return -1;
+    const int id = attentionInformationIds.front();
+    markedInformationId = id;
+    sendTo(API_INFORMATION_MARK, false, false);
+    attentionInformationIds.erase(attentionInformationIds.begin());
+    return id;
+}
+
+engine::ValueMap ConfigMypage::putBack() {
+    if (currentApiPath == API_INFORMATION_MARK)
+        return {{"informationIds", engine::Value(engine::ValueVector{engine::Value(markedInformationId)})}};
+    return {};
+}
+
+const engine::ValueMap* ConfigMypage::findRestrictEntry(int type) const {
+    for (const engine::Value& v : restrictFunctionList) {
+        if (v.getType() != engine::Value::Type::MAP) continue;
+        if (PartsBaseObj::getDataInt(v.asValueMap(), "functionType") == type) return &v.asValueMap();
+    }
+    return nullptr;
+}
+
+engine::ValueMap ConfigMypage::getRestrictFunctionData(int type) const {
+    const engine::ValueMap* entry = findRestrictEntry(type);
+    return entry ? *entry : engine::ValueMap{};
+}
+
+bool ConfigMypage::isOpenFunction(FunctionType type) const {
+    const engine::ValueMap* entry = findRestrictEntry(type);
+    return entry && PartsBaseObj::getDataInt(*entry, "playStatus") == 2;
+}
+
+void ConfigMypage::setRestrictFunctionData(int type, bool newFlg) {
+    for (engine::Value& v : restrictFunctionList) {
+        if (v.getType() != engine::Value::Type::MAP) continue;
+        engine::ValueMap& entry = v.asValueMap();
+        if (PartsBaseObj::getDataInt(entry, "functionType") != type) continue;
+        auto it = entry.find("newFlg");
+        if (it != entry.end()) it->second = engine::Value(newFlg);
+        return;
+    }
+}
+
+std::int64_t ConfigMypage::getStartTimeNewInformation(bool consume) {
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    for (const TopInformationListItemDto& item : topInformationList) {
+        if (now < item.getEndDate() && now >= item.getDisplayDate() && now >= item.getStartDate()) {
+            const std::int64_t date = item.getEffectiveDate();
+            if (consume) topInformationList.clear();
+            return date;
+        }
+    }
+    return 0;
+}
+
+void ConfigMypage::setup(const engine::ValueMap& reply) {
+    if (currentApiPath == API_INFORMATION_MARK) return;
+    auto found = reply.find("result");
+    if (found == reply.end()) return;
+    const engine::ValueMap& r = found->second.getType() == engine::Value::Type::MAP
+                                    ? found->second.asValueMap()
+                                    : PartsBaseObj::_retMap;
+
+    restrictFunctionList = PartsBaseObj::getDataVec(r, "restrictFunctionList");
+    if (!isScoreChallengeNewFlg && newFlgSet(findRestrictEntry(FUNCTION_TYPE_SCORE_CHALLENGE)))
+        isScoreChallengeNewFlg = true;
+    if (!isHideoutNewFlg && newFlgSet(findRestrictEntry(FUNCTION_TYPE_HIDEOUT))) isHideoutNewFlg = true;
+    if (restrictOnlyRequest) {
+        restrictOnlyRequest = false;
+        return;
+    }
+
+    shopTypeSaleIconList.clear();
+    if (r.count("undiscountedSaleIds")) {
+        shopTypeSaleIconList = PartsBaseObj::getDataVec(r, "undiscountedSaleIds");
+        PlatformUtils::setShopTypeSaleIconList(shopTypeSaleIconList);
+    }
+
+    newPartyCount = PartsBaseObj::getDataInt(r, "newPartyCount");
+    friendReceivedCount = PartsBaseObj::getDataInt(r, "friendReceivedCount");
+    presentCount = PartsBaseObj::getDataInt(r, "presentCount");
+    unreadGuildChatCount = PartsBaseObj::getDataInt(r, "unreadGuildChatCount");
+    applyModeFlg = PartsBaseObj::getDataBool(r, "applyModeFlg");
+    hasUnreceivedEventReward = PartsBaseObj::getDataBool(r, "hasUnreceivedEventReward");
+    hasUnreceivedKeyquestItem = PartsBaseObj::getDataBool(r, "hasUnreceivedKeyquestItem");
+    isBeginnerGachaExist = PartsBaseObj::getDataBool(r, "containBeginnerGacha");
+
+    const engine::ValueMap& mission = PartsBaseObj::getDataMap(r, "topMissionDto");
+    missionButtonType = PartsBaseObj::getDataInt(mission, "missionButtonType");
+    lessonMessage = PartsBaseObj::getDataStr(mission, "lessonMessage");
+    lessonClearFlag = PartsBaseObj::getDataBool(mission, "lessonClearFlag");
+    newMissionFlg = PartsBaseObj::getDataInt(mission, "newMissionFlg") == 1;
+    clearedMissionCount = PartsBaseObj::getDataInt(mission, "clearedMissionCount");
+    missionPointRewardCount = PartsBaseObj::getDataInt(mission, "missionPointRewardCount");
+
+    if (r.count("missionPassRewardType"))
+        missionPassStatus = PartsBaseObj::getDataInt(r, "missionPassRewardType");
+
+    const engine::ValueMap& raffle = PartsBaseObj::getDataMap(r, "raffleInfoDto");
+    raffleNotifyVisible = PartsBaseObj::getDataBool(raffle, "raffleNotifyVisible");
+    rafflePrizeUnreceived = PartsBaseObj::getDataBool(raffle, "rafflePrizeUnreceived");
+    raffleNotifyImageFile = PartsBaseObj::getDataStr(raffle, "raffleNotifyImageFile");
+
+    ConfigMypageAction::getInstance()->setupData(PartsBaseObj::getDataMap(r, "interuptDto"));
+
+    for (const engine::Value& entry : PartsBaseObj::getDataVec(r, "removeItemList")) {
+        if (entry.getType() != engine::Value::Type::MAP) continue;
+        TUserItem row;
+        row.setup(PartsBaseObj::getDataMap(entry.asValueMap(), "tUserItem"));
+        TUserItemDao::updateEntity(row);
+    }
+
+    ConfigChangeDeviceStatus::getInstance()->setupSNSReward(
+        PartsBaseObj::getDataVec(r, "integrateSnsRewardDtoList"));
+
+    if (r.count("loginjackDto"))
+        ConfigLoginJack::getInstance()->setupLoginJack(PartsBaseObj::getDataMap(r, "loginjackDto"));
+
+    bannerIdList.clear();
+    for (const engine::Value& id : PartsBaseObj::getDataVec(r, "mBannerIdList"))
+        bannerIdList.push_back(std::strtoll(id.asString().c_str(), nullptr, 10));
+
+    attentionInformationIds.clear();
+    for (const engine::Value& id : PartsBaseObj::getDataVec(r, "popupInformationIdList"))
+        attentionInformationIds.push_back(id.asInt());
+
+    ConfigCompensation::getInstance()->setup(r);
+
+    if (r.count("topInformationList")) {
+        for (const engine::Value& v : PartsBaseObj::getDataVec(r, "topInformationList")) {
+            TopInformationListItemDto item;
+            if (v.getType() == engine::Value::Type::MAP) item.setup(v.asValueMap());
+            topInformationList.push_back(item);
+        }
+        std::sort(topInformationList.begin(), topInformationList.end(),
+                  [](const TopInformationListItemDto& a, const TopInformationListItemDto& b) {
+                      return a.getEffectiveDate() > b.getEffectiveDate();
+                  });
+    }
+
+    if (r.count("topHideoutDto")) {
+        const engine::ValueMap& hideout = PartsBaseObj::getDataMap(r, "topHideoutDto");
+        badgeVisibleFlg = PartsBaseObj::getDataBool(hideout, "badgeVisibleFlg");
+        if (hideout.count("dateTodayFlg")) {
+            dateTodayFlg = PartsBaseObj::getDataBool(hideout, "dateTodayFlg");
+            HideoutWork::setDateTodayFlg(dateTodayFlg);
+        }
+        if (hideout.count("dateReserveFlg")) {
+            dateReserveFlg = PartsBaseObj::getDataBool(hideout, "dateReserveFlg");
+            HideoutWork::setDateReserveFlg(dateReserveFlg);
+        }
+    }
+
+    // Waits for the player's quest tables (TQuestLimitStatus, TQuestStatus, TQuestGroupStatus):
+    // "tQuestLimitStatusList", "tQuestStatusList" and "tQuestGroupStatusList" rows go through their
+    // updateEntity.
+
+    serialCampaignViewFlg = PartsBaseObj::getDataBool(r, "serialCampaignViewFlg");
 }

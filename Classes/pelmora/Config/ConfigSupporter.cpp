@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "Classes/zelklib/utils/CCJSONConverter.h"
+
 namespace {
 
 bool readBool(const cJSON* object, const char* key) {
@@ -20,8 +22,16 @@ int readInt(const cJSON* object, const char* key) {
 
 } // namespace
 
+void ConfigSupporter::setup(const engine::ValueMap& map) {
+    cJSON* object = CCJSONConverter::getInstance()->convertDictionaryToJson(map);
+    setup(object);
+    cJSON_Delete(object);
+}
+
 void ConfigSupporter::setup(const cJSON* object) {
+    const bool keptFriend = isFriend;
     *this = ConfigSupporter{};
+    isFriend = keptFriend;
     if (!cJSON_IsObject(object)) return;
     if (const cJSON* user = cJSON_GetObjectItemCaseSensitive(object, "supportUserDto");
         cJSON_IsObject(user)) {

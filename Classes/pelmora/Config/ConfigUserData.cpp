@@ -5,6 +5,26 @@
 #include "Classes/pelmora/data/UserDataManager.h"
 #include "engine/base/Log.h"
 
+bool ConfigUserData::fromJSON(cJSON* document) {
+    if (!document) return false;
+    const bool object = cJSON_IsObject(document);
+    if (object) setupFromJSON(document);
+    cJSON_Delete(document);
+    return object;
+}
+
+void ConfigUserData::setupFromJSON(const cJSON* document) {
+    _isError = false;
+    const cJSON* result = cJSON_GetObjectItemCaseSensitive(document, "result");
+    if (!cJSON_IsString(result) || !result->valuestring) {
+        engine::log(engine::LogLevel::Error, "ConfigUserData: reply of %s has no result text",
+                    m_apiPath.c_str());
+        _isError = true;
+        return;
+    }
+    loadTables(result->valuestring);
+}
+
 void ConfigUserData::setup(const engine::ValueMap& reply) {
     _isError = false;
     auto result = reply.find("result");
@@ -13,18 +33,13 @@ void ConfigUserData::setup(const engine::ValueMap& reply) {
         _isError = true;
         return;
     }
-    const std::string& text = result->second.asString();
-    cJSON* doc = cJSON_ParseWithLength(text.data(), text.size());
-    if (!cJSON_IsObject(doc)) {
-        engine::log(engine::LogLevel::Error, "ConfigUserData: result of %s is no JSON object",
+    loadTables(result->second.asString());
+}
+
+void ConfigUserData::loadTables(const std::string& text) {
+    if (!UserDataManager::getInstance()->setTableData(text.c_str(), "user", _isClearTable)) {
+        engine::log(engine::LogLevel::Error, "ConfigUserData: result of %s is no table group",
                     m_apiPath.c_str());
-        cJSON_Delete(doc);
         _isError = true;
-        return;
     }
-    for (cJSON* m = doc->child; m; m = m->next)
-        if (m->string && std::string(m->string) == "user" &&
-            !UserDataManager::getInstance()->setTableData(m, _isClearTable))
-            _isError = true;
-    cJSON_Delete(doc);
 }

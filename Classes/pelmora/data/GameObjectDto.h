@@ -5,12 +5,19 @@
 #include <utility>
 
 #include "Classes/pelmora/data/card/CardTypes.h"
+#include "engine/base/Value.h"
 
 class GameObjectDto {
 public:
     GameObjectDto() = default;
     GameObjectDto(std::string name, GameObjectType objectType, std::int64_t objectId, int amount)
         : name(std::move(name)), objectType(objectType), objectId(objectId), amount(amount) {}
+    GameObjectDto(const GameObjectDto&) = default;
+    GameObjectDto& operator=(const GameObjectDto&) = default;
+    virtual ~GameObjectDto() = default;
+
+    // Every member from its key; a missing key resets it.
+    void setup(const engine::ValueMap& map);
 
     std::string name;
     GameObjectType objectType{};

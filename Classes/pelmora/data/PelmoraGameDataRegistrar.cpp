@@ -47,6 +47,7 @@
 #include "Classes/pelmora/data/MTipsGroupDao.h"
 #include "Classes/pelmora/data/MTitleDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
+#include "Classes/pelmora/data/MTopBackgroundDao.h"
 #include "Classes/pelmora/data/MWebAnimationDao.h"
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/TAccountByAttributeSupportDao.h"
@@ -55,6 +56,7 @@
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
 #include "Classes/pelmora/data/TSaleBuyCountDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/UserDataManager.h"
 #include "Classes/pelmora/data/card/MAlternativeCardDao.h"
 #include "Classes/pelmora/data/card/MCardCountryDao.h"
@@ -182,6 +184,7 @@ void PelmoraGameDataRegistrar::registAll() {
         {"TScoremodeRecode", TScoremodeRecodeDao::getInstance()},
         {"TQuestStatus", TQuestStatusDao::getInstance()},
         {"TAreaEffectStatus", TAreaEffectStatusDao::getInstance()},
+        {"TUserItem", TUserItemDao::getInstance()},
     };
 
     // The master tables, in registration order. One line per table.
@@ -291,6 +294,7 @@ void PelmoraGameDataRegistrar::registAll() {
         {"MComicPrince", MComicPrinceDao::getInstance()},
         {"MBeginnerLessonGuide", MBeginnerLessonGuideDao::getInstance()},
         {"MTutorial", MTutorialDao::getInstance()},
+        {"MTopBackground", MTopBackgroundDao::getInstance()},
     };
 
     for (const auto& [name, repo] : user)

@@ -20,6 +20,13 @@ const RecordSchema<TAccount>& TAccount::schema() {
         column<&TAccount::attackCostLimit>("attackCostLimit"),
         column<&TAccount::characterName>("characterName"),
         column<&TAccount::profileUserCardId>("profileUserCardId"),
+        column<&TAccount::profileMessage>("profileMessage"),
+        column<&TAccount::birth>("birth"),
+        column<&TAccount::birthYearMonth>("birthYearMonth"),
+        column<&TAccount::leaderUserCardId>("leaderUserCardId"),
+        column<&TAccount::leaderCardId>("leaderCardId"),
+        column<&TAccount::leaderCardAttr>("leaderCardAttr"),
+        column<&TAccount::leaderCardNationalOriginId>("leaderCardNationalOriginId"),
     };
     return s;
 }

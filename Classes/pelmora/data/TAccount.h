@@ -25,6 +25,13 @@ public:
     int attackCostLimit = 0;            // the deck cost limit
     std::string characterName;
     std::int64_t profileUserCardId = 0; // the owned card the profile shows
+    std::string profileMessage;
+    std::string birth;          // "MMDD"
+    std::string birthYearMonth; // "YYYYMM"; empty when not registered
+    std::int64_t leaderUserCardId = 0;
+    std::int64_t leaderCardId = 0;
+    int leaderCardAttr = 0;
+    int leaderCardNationalOriginId = 0;
 
     PELMORA_GAME_RECORD(TAccount)
 };

@@ -57,3 +57,15 @@ std::tm PelmoraTimeUtils::createTimeStringToTm(const std::string& text) {
     strptime(t.c_str(), "%r", &tm);
     return tm;
 }
+
+std::int64_t PelmoraTimeUtils::zonedTextToLocalTime(const std::string& text) {
+    std::string plain = text;
+    for (std::size_t at = plain.find(".000"); at != std::string::npos; at = plain.find(".000", at))
+        plain.erase(at, 4);
+    std::tm tm{};
+    // A partial read keeps what it got; the zone (tm_gmtoff) is never applied.
+    strptime(plain.c_str(), "%Y-%m-%d %T%z", &tm);
+    tm.tm_isdst = 0;
+    tm.tm_gmtoff = 0;
+    return static_cast<std::int64_t>(std::mktime(&tm));
+}

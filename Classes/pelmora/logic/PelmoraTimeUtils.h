@@ -1,5 +1,6 @@
 #pragma once
 // Date and time-of-day text helpers.
+#include <cstdint>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -16,4 +17,9 @@ public:
     // A time of day written with the localised morning/afternoon markers (texts 02669,
     // 02670) as hours, minutes and seconds; the date fields stay 0.
     static std::tm createTimeStringToTm(const std::string& text);
+    // A dated text of themes, sales and title entries: every ".000" removed, the rest read
+    // as "%Y-%m-%d %T%z" into an all-zero time (daylight saving off) and converted as the
+    // device's local time; a zone suffix is read but not applied. Unreadable parts stay 0,
+    // so an empty text gives a moment long past.
+    static std::int64_t zonedTextToLocalTime(const std::string& text);
 };

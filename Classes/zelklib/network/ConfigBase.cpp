@@ -117,7 +117,9 @@ bool ConfigBase::sendTo(const std::string& apiPath, bool retry, bool directGet) 
     m_apiPath = apiPath;
     m_retryFlg = retry;
     m_directGet = directGet;
-    m_checkDigest = true;
+    // Only game-server replies carry the digest; a direct GET of another service must not
+    // report a mismatch to the game server.
+    m_checkDigest = !directGet;
     m_sender = [this] { sendPost(); };
     m_sender();
     return true;

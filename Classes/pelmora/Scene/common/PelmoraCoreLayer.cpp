@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayerModule.h"
 #include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
@@ -92,6 +94,40 @@ PelmoraCoreLayer::~PelmoraCoreLayer() {
     for (auto& [name, module] : layerModules)
         delete module;
     layerModules.clear();
+    if (actionHistoryRequest) {
+        actionHistoryRequest->release();
+        actionHistoryRequest = nullptr;
+    }
+}
+
+namespace {
+std::string withoutCommas(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == ',')
+            out += "\xe3\x80\x81"; // 、
+        else
+            out += c;
+    }
+    return out;
+}
+} // namespace
+
+void PelmoraCoreLayer::sendRegisterActionHistory(const std::string& action, const std::string& param) {
+    if (!actionHistoryRequest) actionHistoryRequest = new ConfigCommonSimpleApi();
+    int sceneType = 0;
+    if (auto* scenes =
+            dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager()))
+        sceneType = scenes->getCurrentPelmoraSceneType();
+    actionHistoryRequest->clearSendParam();
+    actionHistoryRequest->addSendParam(
+        "sceneId", engine::Value(PelmoraSceneManager::getPelmoraSceneTypeToString(sceneType)));
+    actionHistoryRequest->addSendParam("action", engine::Value(withoutCommas(action)));
+    actionHistoryRequest->addSendParam("param", engine::Value(withoutCommas(param)));
+    actionHistoryRequest->setDelegate(nullptr);
+    actionHistoryRequest->setCallback(nullptr);
+    actionHistoryRequest->sendTo("history/register/registerActionHistory", false, false);
 }
 
 // --- global menu and status bar ---

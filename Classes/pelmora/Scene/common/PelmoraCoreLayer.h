@@ -16,6 +16,7 @@
 #include "engine/2d/Label.h"
 #include "engine/layout/LayoutInterfaces.h"
 
+class ConfigCommonSimpleApi;
 class GameDataLogic;
 class LoadingLayerModule;
 class PelmoraCoreLayerModule;
@@ -88,6 +89,9 @@ public:
     virtual void popupCompleteClose();
     virtual void reloadSetDispData();
     virtual void reloadSetDispDataGlobalMenu();
+    // Reports a player action to the server's history ("," becomes "、" in both texts);
+    // nobody waits for the reply.
+    void sendRegisterActionHistory(const std::string& action, const std::string& param);
 
     // --- global menu and status bar (each call does nothing while the part is absent) ---
     using SceneCallback = std::function<bool(PelmoraSceneType)>;
@@ -286,6 +290,7 @@ public:
     GameDataLogic* gameDataLogic = nullptr;                                    // retained
     std::unordered_map<std::string, PelmoraCoreLayerModule*> layerModules{10}; // owned
     ResourcePreloader* resourcePreloader = nullptr;                            // owned
+    ConfigCommonSimpleApi* actionHistoryRequest = nullptr;                     // owned
 
 protected:
     // The standard button actions.

@@ -187,7 +187,7 @@ void LoginSequenceManager::saveCacheCCBData() {
 void LoginSequenceManager::apiChangeDeviceStatus() {
     ConfigChangeDeviceStatus* request = ConfigChangeDeviceStatus::getInstance();
     request->setDelegate(this);
-    request->sendTo(ConfigChangeDeviceStatus::API_CHANGE_DEVICE_STATUS);
+    request->sendTo(ConfigChangeDeviceStatus::API_PATH);
 }
 
 void LoginSequenceManager::setUserInfoTagToGrowthBeat() {

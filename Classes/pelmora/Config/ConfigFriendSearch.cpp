@@ -1,0 +1,37 @@
+#include "Classes/pelmora/Config/ConfigFriendSearch.h"
+
+#include "Classes/pelmora/Config/ConfigFriendList.h"
+#include "Classes/pelmora/Config/ConfigSupporter.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+
+ConfigFriendSearch::~ConfigFriendSearch() = default;
+
+engine::ValueMap ConfigFriendSearch::putBack() {
+    return {{"searchAccountId", engine::Value(searchAccountId)}};
+}
+
+int ConfigFriendSearch::setFriendType(const engine::ValueMap& map) {
+    if (PartsBaseObj::getDataBool(map, "isFriend"))
+        result.friendType = FriendData::FRIEND_TYPE_FRIEND;
+    else if (PartsBaseObj::getDataBool(map, "isRequested"))
+        result.friendType = FriendData::FRIEND_TYPE_RECEIVED;
+    else
+        result.friendType = FriendData::FRIEND_TYPE_NONE;
+    return result.friendType;
+}
+
+void ConfigFriendSearch::setup(const engine::ValueMap& reply) {
+    result = FriendData{};
+    resultCode = PartsBaseObj::getDataInt(reply, "status");
+    if (resultCode != 0) return;
+    const engine::ValueMap& map = PartsBaseObj::getDataMap(reply, "result");
+    ConfigFriendList::readAccount(result, map);
+    setFriendType(map);
+    const engine::ValueMap& support = PartsBaseObj::getDataMap(map, "supportInfo");
+    if (!support.empty()) {
+        if (!result.supportInfo) result.supportInfo = std::make_shared<ConfigSupporter>();
+        result.supportInfo->setup(support);
+    }
+    const engine::ValueMap& card = PartsBaseObj::getDataMap(map, "card");
+    if (!card.empty()) result.card.setup(card);
+}

@@ -1,0 +1,30 @@
+#include "Classes/pelmora/Config/ConfigItemView.h"
+
+#include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+
+ConfigItemView::~ConfigItemView() = default;
+
+engine::ValueMap ConfigItemView::putBack() {
+    return {};
+}
+
+void ConfigItemView::setup(const engine::ValueMap& reply) {
+    if (getResultCode() != 0) return;
+    auto it = reply.find("result");
+    if (it == reply.end() || it->second.getType() != engine::Value::Type::MAP) return;
+    const engine::ValueMap& result = it->second.asValueMap();
+    for (const engine::Value& entry : PartsBaseObj::getDataVec(result, "removeItemList")) {
+        if (entry.getType() != engine::Value::Type::MAP) continue;
+        TUserItem row;
+        row.setup(PartsBaseObj::getDataMap(entry.asValueMap(), "tUserItem"));
+        TUserItemDao::updateEntity(row);
+    }
+    for (const engine::Value& entry : PartsBaseObj::getDataVec(result, "mItemList")) {
+        if (entry.getType() != engine::Value::Type::MAP) continue;
+        MItem row;
+        row.setup(entry.asValueMap());
+        MItemDao::updateEntity(row);
+    }
+}

@@ -1,0 +1,24 @@
+#include "Classes/pelmora/Config/ConfigMissionPassReceive.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+
+ConfigMissionPassReceive::~ConfigMissionPassReceive() = default;
+ConfigMissionAdvertisementComplete::~ConfigMissionAdvertisementComplete() = default;
+
+engine::ValueMap ConfigMissionPassReceive::putBack() {
+    engine::ValueVector ids;
+    for (std::int64_t id : rewardIdList)
+        ids.emplace_back(std::to_string(static_cast<long long>(id)));
+    return {{"missionPassRewardIdList", engine::Value(std::move(ids))}};
+}
+
+void ConfigMissionPassReceive::setup(const engine::ValueMap& reply) {
+    receivedRewardIdList.clear();
+    const engine::ValueMap& result = PartsBaseObj::getDataMap(reply, "result");
+    if (result.empty()) return;
+    for (const engine::Value& v : PartsBaseObj::getDataVec(result, "missionPassRewardIdList"))
+        receivedRewardIdList.push_back(std::strtoll(v.asString().c_str(), nullptr, 10));
+}

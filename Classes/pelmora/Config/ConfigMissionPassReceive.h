@@ -1,0 +1,27 @@
+#pragma once
+// Receives one or all mission-pass rewards ("mission/pass/receive", "mission/pass/receiveAll").
+#include <cstdint>
+#include <vector>
+
+#include "Classes/zelklib/network/ConfigBase.h"
+
+class ConfigMissionPassReceive : public ConfigBase {
+public:
+    static constexpr const char* API_RECEIVE = "mission/pass/receive";
+    static constexpr const char* API_RECEIVE_ALL = "mission/pass/receiveAll";
+
+    ~ConfigMissionPassReceive() override;
+    void setup(const engine::ValueMap& reply) override;
+    engine::ValueMap putBack() override;
+
+    std::vector<std::int64_t> rewardIdList;
+    std::vector<std::int64_t> receivedRewardIdList;
+};
+
+// Tells the server a rewarded advertisement was watched to the end.
+class ConfigMissionAdvertisementComplete : public ConfigBase {
+public:
+    static constexpr const char* API_PATH = "mission/advertisement/complete";
+    ~ConfigMissionAdvertisementComplete() override;
+    bool request() { return sendTo(API_PATH, false, false); }
+};

@@ -1,0 +1,14 @@
+#pragma once
+// Tells the server which event movie the movie screen is about to play.
+#include "Classes/zelklib/network/ConfigBase.h"
+
+class ConfigPlayMovieRecord : public ConfigBase {
+public:
+    static constexpr const char* RequestTag = "event/play-movie/record";
+
+    ~ConfigPlayMovieRecord() override;
+    engine::ValueMap putBack() override;
+    bool request(int playMovieId);
+
+    int playMovieId = 0;
+};

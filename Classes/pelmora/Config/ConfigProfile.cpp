@@ -1,0 +1,87 @@
+#include "Classes/pelmora/Config/ConfigProfile.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+
+namespace {
+ConfigBirthDay* s_birthDay = nullptr;
+
+struct Field {
+    const char* bodyKey;
+    const char* replyKey;
+    std::string ConfigProfile::*member;
+};
+
+// Indexed by the update type; the body key of the heroine's name is all lower case.
+const Field* fieldOf(ConfigProfile::ProfileUpdateType type) {
+    static const Field fields[] = {
+        {"nickname", "nickname", &ConfigProfile::playerName},
+        {"charactername", "characterName", &ConfigProfile::heroineName},
+        {"profileMessage", "profileMessage", &ConfigProfile::message},
+        {"birth", "birth", &ConfigProfile::birthday},
+        {"birth", "birth", &ConfigProfile::birthYearMonth},
+    };
+    const int i = static_cast<int>(type);
+    return i >= 1 && i <= 5 ? &fields[i - 1] : nullptr;
+}
+} // namespace
+
+engine::ValueMap ConfigProfile::putBack() {
+    const Field* f = fieldOf(updateType);
+    if (!f) return {};
+    return {{f->bodyKey, engine::Value(this->*(f->member))}};
+}
+
+void ConfigProfile::setup(const engine::ValueMap& reply) {
+    status = PartsBaseObj::getDataInt(reply, "status");
+    if (status == 17) return;
+    const Field* f = fieldOf(updateType);
+    if (!f) return;
+    // Another refusal without "result" keeps the text it had.
+    auto result = reply.find("result");
+    if (result == reply.end() || result->second.getType() != engine::Value::Type::MAP) return;
+    this->*(f->member) = PartsBaseObj::getDataStr(result->second.asValueMap(), f->replyKey);
+}
+
+std::string ConfigProfile::getBirthdayFormatString() const {
+    if (birthday.empty()) return {};
+    const int month = std::atoi(birthday.substr(0, 2).c_str());
+    const int day = birthday.size() > 2 ? std::atoi(birthday.substr(2, 2).c_str()) : 0;
+    const std::string format = CCINIParserManager::getInstance()->getCNLang("00219");
+    // The language text is outside input: only its first two "%d" are filled.
+    std::string out;
+    int filled = 0;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size()) {
+            if (format[i + 1] == 'd' && filled < 2) {
+                out += std::to_string(filled++ == 0 ? month : day);
+                ++i;
+                continue;
+            }
+            if (format[i + 1] == '%') {
+                out += '%';
+                ++i;
+                continue;
+            }
+        }
+        out += format[i];
+    }
+    return out.size() > 63 ? out.substr(0, 63) : out;
+}
+
+ConfigBirthDay* ConfigBirthDay::getInstance() {
+    if (!s_birthDay) s_birthDay = new ConfigBirthDay();
+    return s_birthDay;
+}
+
+void ConfigBirthDay::destroyInstance() {
+    if (s_birthDay) s_birthDay->release();
+    s_birthDay = nullptr;
+}
+
+void ConfigBirthDay::setup(const engine::ValueMap& reply) {
+    birthday = PartsBaseObj::getDataBool(PartsBaseObj::getDataMap(reply, "result"), "isBirthday");
+}

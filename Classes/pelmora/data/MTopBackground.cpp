@@ -1,0 +1,20 @@
+#include "Classes/pelmora/data/MTopBackground.h"
+
+const RecordSchema<MTopBackground>& MTopBackground::schema() {
+    static const RecordSchema<MTopBackground> s{
+        column<&MTopBackground::topBackgroundId>("topBackgroundId"),
+        column<&MTopBackground::topBackgroundImageId>("topBackgroundImageId"),
+        column<&MTopBackground::showStartTime>("showStartTime"),
+        column<&MTopBackground::showEndTime>("showEndTime"),
+        column<&MTopBackground::effectId>("effectId"),
+        column<&MTopBackground::timeSlotType>("timeSlotType"),
+        column<&MTopBackground::showStartDate>("showStartDate"),
+        column<&MTopBackground::showEndDate>("showEndDate"),
+        column<&MTopBackground::themeId>("themeId"),
+        column<&MTopBackground::showStartDatetime>("showStartDatetime"),
+        column<&MTopBackground::showEndDatetime>("showEndDatetime"),
+        column<&MTopBackground::scene>("scene"),
+        column<&MTopBackground::bgm>("bgm"),
+    };
+    return s;
+}

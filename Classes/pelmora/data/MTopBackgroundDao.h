@@ -1,0 +1,8 @@
+#pragma once
+#include "Classes/pelmora/data/MTopBackground.h"
+#include "Classes/zelklib/data/GameDataDao.h"
+
+class MTopBackgroundDao : public GameDataDao<MTopBackgroundDao, MTopBackground, int> {
+public:
+    static Key keyOf(const MTopBackground& r) { return Key(r.topBackgroundId); }
+};
