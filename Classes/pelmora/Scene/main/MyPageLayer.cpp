@@ -2,10 +2,14 @@
 
 #include <cstdlib>
 
+#include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
+#include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/data/MBanner.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
+#include "Classes/pelmora/logic/MyPageThemeLogic.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraStatusBar.h"
@@ -17,6 +21,7 @@
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 
 namespace {
@@ -62,10 +67,14 @@ MyPageLayer* MyPageLayer::create() {
 
 MyPageLayer* MyPageLayer::createWithSpriteBuilderFile(const char* file, engine::Ref* owner,
                                                       const engine::Size& size, void*) {
-    // waits for MyPageThemeLogic::getCurrentMyPageTheme: a theme's own copy of the layout
-    // in a folder named after its "themeId" replaces the plain file.
+    const MTopBackground theme = MyPageThemeLogic::getCurrentMyPageTheme(BACKGROUND_SCENE_TYPE_MYPAGE);
     std::string path = file ? file : kLayout;
     if (path.size() < 5 || path.compare(path.size() - 5, 5, ".ccbi") != 0) path += ".ccbi";
+    // A theme may bring its own home layout in a folder named after it.
+    if (!theme.themeId.empty()) {
+        const std::string themed = theme.themeId + "/" + path;
+        if (engine::FileUtils::getInstance()->isFileExist(themed)) path = themed;
+    }
     auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
     engine::Node* root = reader->readNodeGraphFromFile(path.c_str(), owner, size);
     reader->release();
@@ -77,7 +86,10 @@ MyPageLayer* MyPageLayer::createWithSpriteBuilderFile(const char* file, engine::
 
 MyPageLayer::MyPageLayer() {
     engine::UserDefault::getInstance()->setBoolForKey(kShopTopSaleKey, false);
-    // waits for ConfigBeginnerLesson and ConfigCommonSimpleApi: the layer is their delegate.
+    // waits for ConfigBeginnerLesson: the layer is its delegate too.
+    simpleApiRequest = new ConfigCommonSimpleApi();
+    simpleApiRequest->init();
+    simpleApiRequest->setDelegate(this);
     scrollingUtil = new ScrollingUtil();
     scrollingUtil->dragThreshold = kSwipeThreshold;
     auto direction = swipeDirection;
@@ -96,7 +108,13 @@ MyPageLayer::~MyPageLayer() {
     dropRetained(princeBackEffectNode);
     dropRetained(princeFrontEffectNode);
     dropRetained(heartParticleNode);
-    dropRequest(m_topRequest);
+    if (simpleApiRequest) {
+        simpleApiRequest->setDelegate(nullptr);
+        simpleApiRequest->release();
+        simpleApiRequest = nullptr;
+    }
+    if (ConfigMypage::getInstance()->getDelegate() == this) ConfigMypage::getInstance()->setDelegate(nullptr);
+    ConfigPlayMovieGet::destroyInstance();
     dropRequest(m_salesShopRequest);
     dropRequest(m_shopGiftRequest);
     delete scrollingUtil;
@@ -143,9 +161,10 @@ void MyPageLayer::onEnter() {
     executeNextAsyncFunction();
     // waits for EmotionalPrince: the time slot, the princes, their effects and the message label.
     setupSubButtonCallbacks();
-    // waits for MTopBackground: the theme's "bgm" replaces the default cue.
-    PelmoraSoundManager::getInstance()->playBGM(kDefaultBgm, true);
-    // waits for InformationPopup: created here over the layer.
+    PelmoraSoundManager::getInstance()->playBGM(
+        topBackground.bgm.empty() ? MyPageThemeLogic::kDefaultBgm : topBackground.bgm.c_str(), true);
+    // waits for InformationPopup: created here over the layer (under the theme's folder when
+    // the theme has its own copy).
     ApplicationManager::getInstance()->setWaitManager(this);
     // waits for ShopCoinBase: the purchase manager calls back into the layer.
 }
@@ -161,7 +180,7 @@ void MyPageLayer::onExitTransitionDidStart() {
 
 void MyPageLayer::onExit() {
     // Replies that arrive after the screen is gone find no delegate.
-    if (m_topRequest) m_topRequest->setDelegate(nullptr);
+    if (ConfigMypage::getInstance()->getDelegate() == this) ConfigMypage::getInstance()->setDelegate(nullptr);
     if (m_salesShopRequest) m_salesShopRequest->setDelegate(nullptr);
     if (m_shopGiftRequest) m_shopGiftRequest->setDelegate(nullptr);
     PelmoraCoreLayer::onExit();
@@ -272,8 +291,8 @@ ConfigBase* MyPageLayer::request(ConfigBase*& slot) {
 }
 
 bool MyPageLayer::requestMypageApi() {
-    // waits for ConfigMypage::sendToTop, which keeps the reply for every screen.
-    request(m_topRequest)->sendTo(kApiTop);
+    ConfigMypage::getInstance()->setDelegate(this);
+    ConfigMypage::getInstance()->sendToTop();
     return true;
 }
 
@@ -328,7 +347,7 @@ bool MyPageLayer::unlockUI() {
 // ---- replies
 
 void MyPageLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
-    if (apiPath == kApiTop) {
+    if (apiPath == ConfigMypage::API_TOP) {
         if (PelmoraAppConfig::getAsBool(APP_CONFIG_CN_SHOP_TOP_MYPAGE_SALE, false))
             request(m_shopGiftRequest)->sendTo(kApiShopGiftPack);
         else

@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/data/MTopBackground.h"
 #include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "engine/layout/StockLoaders.h"
 
 class ConfigBase;
+class ConfigCommonSimpleApi;
 class MBanner;
 class MyPageUiManager;
 class ScrollingUtil;
@@ -32,10 +34,8 @@ public:
     static constexpr const char* kLayout = "ccbi/scene/main/MyPage.ccbi";
     static constexpr const char* kSource = "Classes/pelmora/Scene/main/MyPageLayer";
     static constexpr const char* kShopTopSaleKey = "CN_ShopTopSale_Key";
-    static constexpr const char* kDefaultBgm = "00002";
     static constexpr const char* kBannerTapSe = "11001";
     static constexpr const char* kBannerHistoryText = "00725";
-    static constexpr const char* kApiTop = "top";
     static constexpr const char* kApiSalesShopList = "sales/shop/list";
     static constexpr const char* kApiShopGiftPack = "mypage/top/shopgiftpack";
     static constexpr const char* kApiSpecialEffect = "event/banner/specialEffect";
@@ -113,6 +113,7 @@ public:
 
     MyPageUiManager* getUiManager() const { return uiManager; }
 
+    MTopBackground topBackground;                   // the home theme when the layer was made
     MyPageLayerParameter* sceneParameter = nullptr; // not owned
     std::vector<std::int64_t> shownUserCardIds;
     int shownIndex = 0;
@@ -140,9 +141,9 @@ public:
 
 private:
     ConfigBase* request(ConfigBase*& slot);
-    // waits for ConfigSalesShopList, ConfigMyPageShopSale and ConfigCommonSimpleApi: until
-    // they are in, the layer sends these paths through plain request objects of its own.
-    ConfigBase* m_topRequest = nullptr;       // owned
+    ConfigCommonSimpleApi* simpleApiRequest = nullptr; // owned
+    // waits for ConfigSalesShopList and ConfigMyPageShopSale: until they are in, the layer
+    // sends their paths through plain request objects of its own.
     ConfigBase* m_salesShopRequest = nullptr; // owned
     ConfigBase* m_shopGiftRequest = nullptr;  // owned
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
@@ -53,6 +54,7 @@ protected:
     void TearDown() override {
         MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
         StartupRoadFixture::TearDown();
+        ConfigMypage::destroyInstance();
     }
 
     MyPageLayer* home() const {
