@@ -2,6 +2,7 @@
 // requests and lock, the app-config switch of the shop gift pack, a failed home request
 // and the quest button of the global menu; the entry queue on its own.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MBanner.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
@@ -153,6 +155,30 @@ TEST_F(MyPageLayerTest, AFailedHomeRequestUnlocksUnderItsPopupAndTheRetryGoesOn)
     ASSERT_TRUE(pumpUntil([&] { return home()->entrySteps.empty(); }, 10s));
     EXPECT_EQ(homeCalls(*server), (std::vector<std::string>{"top", "top", "sales/shop/list"}));
     EXPECT_FALSE(home()->uiLocked);
+}
+
+TEST_F(MyPageLayerTest, ASpecialEffectBannerAsksForItsEffectThenOpensTheEffectScreen) {
+    startServer("startup");
+    server->setReply("event/banner/specialEffect", R"({"status":0,"result":{"specialEffect":{}}})");
+    recordScreen(SCENE_SPECIAL_EFFECT);
+    reachHome();
+    ASSERT_TRUE(pumpUntil([&] { return !home()->uiLocked; }, 10s));
+    MBanner banner;
+    banner.bannerId = 3;
+    banner.actionUrl = "SCENE_SPECIAL_EFFECT";
+    banner.actionParam = "12";
+    home()->onBannerTouched(banner);
+    ASSERT_TRUE(reach(SCENE_SPECIAL_EFFECT));
+    std::optional<std::string> sent;
+    for (const fixture::RecordedRequest& r : server->requests())
+        if (r.apiPath == "event/banner/specialEffect") sent = r.paramValue("specialEffectId");
+    EXPECT_EQ(sent, std::optional<std::string>("12"));
+    // The id goes as text.
+    for (const fixture::RecordedRequest& r : server->requests()) {
+        if (r.apiPath == "event/banner/specialEffect") {
+            EXPECT_NE(r.paramText.find("\"specialEffectId\":\"12\""), std::string::npos) << r.paramText;
+        }
+    }
 }
 
 // The queue alone: a layer that never enters the scene.
