@@ -7,22 +7,31 @@
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/core/CNUserDefault.h"
 #include "Classes/pelmora/data/MBanner.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/logic/MyPageThemeLogic.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PelmoraStatusBar.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/ScrollingUtil.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 
 namespace {
 
@@ -37,6 +46,15 @@ template <class T> bool bindRetained(T*& slot, engine::Node* node, bool typed, c
     if (slot) slot->release();
     slot = next;
     return true;
+}
+
+// The entry popups whose closing by the back key lets the entry chain go on.
+constexpr const char* kEntryPopupNames[] = {
+    "GetFriendCoinPopup", "ReleasedCommunityPopup", "ReleasedScoreModePopup", "StorySendItemPopup",
+    "HideoutOpen",        "AreaStoryOpenListPopup"};
+
+std::string text(const char* key) {
+    return CCINIParserManager::getInstance()->getCNLang(key);
 }
 
 template <class T> void dropRetained(T*& slot) {
@@ -392,6 +410,85 @@ void MyPageLayer::eventConnectionError(std::string apiPath, engine::Ref* request
         return;
     }
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+bool MyPageLayer::openMyPageBanner() {
+    if (!getObject("node_mypage_banner") || !bannerOpenPending) return false;
+    bannerOpenPending = false;
+    return false;
+}
+
+bool MyPageLayer::startBannerRotation() {
+    if (!uiManager) return false;
+    MyPageUiManager* ui = uiManager;
+    if (ui->isImgLoadedBanner()) {
+        ui->setupBannerChangeSchedule();
+        ui->bannerDefaultOpenAnimation();
+        return false;
+    }
+    std::function<void()> before = ui->getCallbackOnImgLoadedBanner();
+    ui->setCallbackOnImgLoadedBanner([ui, before] {
+        if (before) before();
+        ui->setupBannerChangeSchedule();
+        ui->bannerDefaultOpenAnimation();
+    });
+    return false;
+}
+
+bool MyPageLayer::playSwitchUIEffect() {
+    ConfigMypage* state = ConfigMypage::getInstance();
+    if ((state->switchUiEffectPending || CNUserDefault::getBoolForKey(kShowSwitchUiEffectKey, true)) &&
+        uiManager)
+        uiManager->startTriangleEffectBanner();
+    state->switchUiEffectPending = false;
+    return false;
+}
+
+// ---- back key and cover
+
+void MyPageLayer::keyBackClicked(engine::Event*) {
+    if (touchBlocked) return;
+    if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
+        const std::string name = popup->getName();
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
+        hidePopup(false);
+        for (const char* entry : kEntryPopupNames) {
+            if (name == entry) {
+                executeNextAsyncFunction();
+                break;
+            }
+        }
+        return;
+    }
+    // waits for MissionClearNotification, InformationPopup, CompensationPopup and
+    // QuestRoadBonus: each gets the key before the question below once it is in.
+    viewDoubleButtonPopup(
+        text("00726"), text("00727"), engine::CallFunc::create([this] { hidePopup(false); }), text("00728"),
+        engine::CallFunc::create([this] {
+            hidePopup(false);
+            uiLocked = true;
+            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_APP_TOP, nullptr));
+        }),
+        kReturnTitlePopup);
+}
+
+void MyPageLayer::setGrayedOut(bool grayed) {
+    if (!grayed) {
+        removeChildByTag(kCoverTag, true);
+        return;
+    }
+    const engine::Size size = engine::Director::getInstance()->getWinSize();
+    auto* cover = engine::LayerColor::create(engine::Color4B(0, 0, 0, 180), size.width, size.height);
+    cover->setColor(engine::Color3B(0, 0, 0));
+    cover->setOpacity(128);
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [](engine::Touch*, engine::Event* event) {
+        event->stopPropagation();
+        return false;
+    };
+    cover->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, cover);
+    addChild(cover, 1000, kCoverTag);
 }
 
 // ---- HUD buttons

@@ -87,7 +87,6 @@ public:
     bool openAttentionInformationPopup(bool) { return false; }
     bool openInformationPopup() { return false; }
     bool showCollaborationRewardPopup() { return false; }
-    bool openMyPageBanner() { return false; }
     bool openGetFriendCoinPopup() { return false; }
     bool checkSectionTutorial() { return false; }
     bool openReleasedCommunityPopup() { return false; }
@@ -97,14 +96,22 @@ public:
     bool showCompensationPopup() { return false; }
     bool checkDateChanged() { return false; }
     bool playPrinceVoice() { return false; }
-    bool startBannerRotation() { return false; }
     bool playSwipeArrow() { return false; }
-    bool playSwitchUIEffect() { return false; }
     bool checkMypageAction() { return false; }
     bool checkLoginJack() { return false; }
     bool checkNewPriceStyle() { return false; }
+    bool openMyPageBanner();
+    bool startBannerRotation();
+    bool playSwitchUIEffect();
     void eventConnectionEndTop();
     void onBannerTouched(const MBanner& banner);
+
+    // --- back key and cover ---
+    static constexpr int kCoverTag = 255;
+    static constexpr const char* kShowSwitchUiEffectKey = "pelmora:show_switch_ui_effect";
+    static constexpr const char* kReturnTitlePopup = "returnTitle";
+    void keyBackClicked(engine::Event* event) override;
+    void setGrayedOut(bool grayed);
 
     // --- HUD buttons ---
     void setupSubButtonCallbacks();

@@ -56,6 +56,8 @@ public:
     bool checkOpenedTab();
     void setupBanner();
     void setupBannerChangeSchedule();
+    void startTriangleEffectBanner();
+    void stopTriangleEffectBanner();
     bool isImgLoadedBanner();
     std::function<void()> getCallbackOnImgLoadedBanner();
     void setCallbackOnImgLoadedBanner(std::function<void()> callback);

@@ -181,6 +181,62 @@ TEST_F(MyPageLayerTest, ASpecialEffectBannerAsksForItsEffectThenOpensTheEffectSc
     }
 }
 
+TEST_F(MyPageLayerTest, BackKeyClosesThePopupOnTopOrAsksForTheTitle) {
+    startServer("startup");
+    reachHome();
+    ASSERT_TRUE(pumpUntil([&] { return !home()->uiLocked; }, 10s));
+    MyPageLayer* layer = home();
+
+    // An entry popup: closing it lets the chain go on.
+    int ran = 0;
+    layer->entrySteps.push_back([&ran] {
+        ++ran;
+        return true;
+    });
+    layer->viewSingleButtonPopup("t", "m", "OK", nullptr, "GetFriendCoinPopup", engine::Color3B(0, 0, 0));
+    frames(2);
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(ran, 1);
+    frames(30);
+    // Another popup closes without moving the chain.
+    layer->entrySteps.push_back([&ran] {
+        ++ran;
+        return true;
+    });
+    layer->viewSingleButtonPopup("t", "m", "OK", nullptr, "SomeErrorPopup", engine::Color3B(0, 0, 0));
+    frames(2);
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(layer->entrySteps.size(), 1u);
+    layer->entrySteps.clear();
+    ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 5s));
+
+    // While leaving for another screen the key does nothing.
+    layer->touchBlocked = true;
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(layer->getCurrentPopup(), nullptr);
+    layer->touchBlocked = false;
+
+    // Nothing open: the question; its first button stays, its second goes to the title.
+    layer->keyBackClicked(nullptr);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_EQ(layer->getCurrentPopup()->getName(), MyPageLayer::kReturnTitlePopup);
+    std::vector<PopupButton*> buttons;
+    collectButtons(layer->getCurrentPopup(), buttons);
+    ASSERT_EQ(buttons.size(), 2u);
+    buttons[0]->pressedButton(nullptr, 0);
+    ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 5s));
+    EXPECT_EQ(currentType(), SCENE_TOP_PAGE);
+    layer->keyBackClicked(nullptr);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    buttons.clear();
+    collectButtons(layer->getCurrentPopup(), buttons);
+    ASSERT_EQ(buttons.size(), 2u);
+    buttons[1]->pressedButton(nullptr, 0);
+    EXPECT_TRUE(layer->uiLocked);
+    ASSERT_TRUE(reach(SCENE_APP_TOP));
+}
+
 // The queue alone: a layer that never enters the scene.
 TEST(MyPageEntryQueueTest, StepsRunFromTheFrontUntilOneWaits) {
     MyPageLayer* layer = MyPageLayer::create();
@@ -221,6 +277,23 @@ TEST(MyPageEntryQueueTest, EveryConstructionClearsTheTopSaleFlag) {
         layer->retain();
         layer->release();
     }
+}
+
+TEST(MyPageEntryQueueTest, EachCoverAddsOneLayerAndEachRemovalTakesOne) {
+    MyPageLayer* layer = MyPageLayer::create();
+    layer->retain();
+    layer->setGrayedOut(false); // no cover: nothing
+    layer->setGrayedOut(true);
+    layer->setGrayedOut(true);
+    int covers = 0;
+    for (engine::Node* child : layer->getChildren())
+        covers += child->getTag() == MyPageLayer::kCoverTag ? 1 : 0;
+    EXPECT_EQ(covers, 2);
+    layer->setGrayedOut(false);
+    EXPECT_NE(layer->getChildByTag(MyPageLayer::kCoverTag), nullptr);
+    layer->setGrayedOut(false);
+    EXPECT_EQ(layer->getChildByTag(MyPageLayer::kCoverTag), nullptr);
+    layer->release();
 }
 
 // No prince to show (no favourite, no main deck) and one prince: no swipe, index 0.
