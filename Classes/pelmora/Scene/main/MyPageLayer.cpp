@@ -503,12 +503,87 @@ void MyPageLayer::guardedChangeScene(int sceneType, SceneParameter* parameter) {
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, parameter));
 }
 
+void MyPageLayer::onStoryPressed() {
+    // waits for NewStoryListLayerParameter (back to home, tab 1).
+    guardedChangeScene(SCENE_NEW_STORY_LIST, nullptr);
+}
+
+void MyPageLayer::onFriendPressed() {
+    guardedChangeScene(SCENE_FRIEND, nullptr);
+}
+
+void MyPageLayer::onPartyPressed() {
+    if (uiLocked || touchBlocked) return;
+    removeChildByTag(101, true); // the section tutorial's overlay
+    // waits for ImprovePartyLayerParameter (true, 2, 0, 0.0).
+    guardedChangeScene(SCENE_PARTY_TOP, nullptr);
+}
+
+void MyPageLayer::onPresentPressed() {
+    // waits for PresentSceneParameter (tab 0, back to home).
+    guardedChangeScene(SCENE_PRESENT_TOP, nullptr);
+}
+
+void MyPageLayer::onMissionPressed() {
+    guardedChangeScene(SCENE_MISSION_TOP, nullptr);
+}
+
+void MyPageLayer::onBeginnerLessonPressed() {
+    guardedChangeScene(SCENE_BEGINNER_LESSON_TOP, nullptr);
+}
+
+namespace {
+// A function the server has not opened: playStatus 2 means open; no entry counts as closed.
+bool isOpen(const engine::ValueMap& entry) {
+    auto it = entry.find("playStatus");
+    return it != entry.end() && it->second.asInt() == 2;
+}
+std::string noteOf(const engine::ValueMap& entry) {
+    auto it = entry.find("note");
+    return it == entry.end() ? std::string() : it->second.asString();
+}
+} // namespace
+
+void MyPageLayer::onCommunityPressed() {
+    if (uiLocked || touchBlocked) return;
+    // waits for MyPageLeftButtons: an open left tab starts its closing timeline here.
+    const engine::ValueMap entry =
+        ConfigMypage::getInstance()->getRestrictFunctionData(FUNCTION_TYPE_COMMUNITY);
+    if (!isOpen(entry)) {
+        viewSingleButtonPopup(text("00738"), noteOf(entry), text("10001"),
+                              engine::CallFunc::create([this] { hidePopup(false); }), "", _color3BMain);
+        return;
+    }
+    uiLocked = true;
+    // waits for GuildBelongingDao: a guild member goes to the guild top (115) instead.
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_GUILD_ENTRANCE, nullptr));
+}
+
+void MyPageLayer::onHideoutPressed(PartsBase*) {
+    if (uiLocked || touchBlocked) return;
+    const engine::ValueMap entry =
+        ConfigMypage::getInstance()->getRestrictFunctionData(FUNCTION_TYPE_HIDEOUT);
+    if (!isOpen(entry)) {
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+        viewSingleButtonPopup(text("03004"), noteOf(entry), "OK",
+                              engine::CallFunc::create([this] { hidePopup(false); }), "", _color3BMain);
+        return;
+    }
+    uiLocked = true;
+    touchBlocked = true;
+    setAllGlobalMenuEnable(false, false);
+    setStatusBarButtonEnable(false);
+    // waits for MyPageHideoutButton (its press effect first) and HideoutTutorialWork (the
+    // first visit's story instead).
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_HIDEOUT, nullptr));
+}
+
 void MyPageLayer::setupSubButtonCallbacks() {
     if (!uiManager) return;
     uiManager->setAnimCallback([this](const char*) { uiLocked = false; });
     // waits for MyPageHideoutAndStoryButton, MyPageLeftButtons and MyPageRightButtons: the
-    // hideout, story, friend, party, guild, information, present, mission, lesson and
-    // memory-mode handlers are installed on them.
+    // on...Pressed handlers are installed on them; the information and memory-mode
+    // buttons wait for InformationPopup and the memory-piece mode.
     uiManager->setCallbackExpand([this](MyPageUiManager* ui) {
         if (uiLocked || touchBlocked) return;
         uiLocked = true;

@@ -117,6 +117,15 @@ public:
     void setupSubButtonCallbacks();
     // A change of screen from a HUD button; nothing while the screen is locked.
     void guardedChangeScene(int sceneType, SceneParameter* parameter);
+    // The handlers of the button columns and the hideout-and-story pair.
+    void onHideoutPressed(PartsBase* button);
+    void onStoryPressed();
+    void onFriendPressed();
+    void onPartyPressed();
+    void onCommunityPressed();
+    void onPresentPressed();
+    void onMissionPressed();
+    void onBeginnerLessonPressed();
 
     MyPageUiManager* getUiManager() const { return uiManager; }
 

@@ -237,6 +237,36 @@ TEST_F(MyPageLayerTest, BackKeyClosesThePopupOnTopOrAsksForTheTitle) {
     ASSERT_TRUE(reach(SCENE_APP_TOP));
 }
 
+TEST_F(MyPageLayerTest, ClosedFunctionsExplainThemselvesAndAGuardedButtonActsOnce) {
+    startServer("startup");
+    recordScreen(SCENE_FRIEND);
+    reachHome();
+    ASSERT_TRUE(pumpUntil([&] { return !home()->uiLocked; }, 10s));
+    MyPageLayer* layer = home();
+    // The home reply opened nothing: guild and hideout answer with the server's note.
+    for (auto press : {&MyPageLayer::onCommunityPressed}) {
+        (layer->*press)();
+        ASSERT_NE(layer->getCurrentPopup(), nullptr);
+        EXPECT_FALSE(layer->uiLocked);
+        layer->hidePopup(false);
+        ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 5s));
+    }
+    layer->onHideoutPressed(nullptr);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_FALSE(layer->uiLocked);
+    EXPECT_FALSE(layer->touchBlocked);
+    layer->hidePopup(false);
+    ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 5s));
+
+    layer->onFriendPressed();
+    EXPECT_TRUE(layer->uiLocked);
+    layer->onFriendPressed(); // a second press before the change does nothing
+    layer->onMissionPressed();
+    ASSERT_TRUE(reach(SCENE_FRIEND));
+    frames(10);
+    EXPECT_EQ(opened, std::vector<int>{SCENE_FRIEND});
+}
+
 // The queue alone: a layer that never enters the scene.
 TEST(MyPageEntryQueueTest, StepsRunFromTheFrontUntilOneWaits) {
     MyPageLayer* layer = MyPageLayer::create();
