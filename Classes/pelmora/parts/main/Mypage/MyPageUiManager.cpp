@@ -60,6 +60,8 @@ bool MyPageUiManager::checkOpenedTab() {   // waits for MyPageLeftButtons
 }
 void MyPageUiManager::setupBanner() {}               // waits for MyPageBanner
 void MyPageUiManager::setupBannerChangeSchedule() {} // waits for MyPageBanner
+void MyPageUiManager::startTriangleEffectBanner() {} // waits for MyPageBanner
+void MyPageUiManager::stopTriangleEffectBanner() {}  // waits for MyPageBanner
 bool MyPageUiManager::isImgLoadedBanner() {          // waits for MyPageBanner
     return false;
 }

@@ -244,13 +244,11 @@ TEST_F(MyPageLayerTest, ClosedFunctionsExplainThemselvesAndAGuardedButtonActsOnc
     ASSERT_TRUE(pumpUntil([&] { return !home()->uiLocked; }, 10s));
     MyPageLayer* layer = home();
     // The home reply opened nothing: guild and hideout answer with the server's note.
-    for (auto press : {&MyPageLayer::onCommunityPressed}) {
-        (layer->*press)();
-        ASSERT_NE(layer->getCurrentPopup(), nullptr);
-        EXPECT_FALSE(layer->uiLocked);
-        layer->hidePopup(false);
-        ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 5s));
-    }
+    layer->onCommunityPressed();
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_FALSE(layer->uiLocked);
+    layer->hidePopup(false);
+    ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 5s));
     layer->onHideoutPressed(nullptr);
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
     EXPECT_FALSE(layer->uiLocked);
