@@ -396,10 +396,14 @@ void MyPageLayer::onBannerTouched(const MBanner& banner) {
         BannerLogic::getBannerAction(banner.actionUrl, banner.actionParam, 0).execute(this);
         return;
     }
-    // waits for ConfigCommonSimpleApi and SpecialEffectLogic: "event/banner/specialEffect"
-    // with "specialEffectId", then scene 230.
-    engine::log(engine::LogLevel::Info, "MyPageLayer: special-effect banner %d not available yet",
-                banner.bannerId);
+    const long long effectId = std::atoll(banner.actionParam.c_str());
+    simpleApiRequest->addSendParam("specialEffectId", engine::Value(std::to_string(effectId)));
+    simpleApiRequest->setCallback([](const engine::ValueMap&) {
+        // waits for SpecialEffectLogic and SpecialEffectLayerParameter: the reply's
+        // "specialEffect" becomes the effect shown, returning to the home screen.
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_SPECIAL_EFFECT, nullptr));
+    });
+    simpleApiRequest->sendTo(kApiSpecialEffect);
 }
 
 void MyPageLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {

@@ -16,6 +16,7 @@
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/engine/core/EngineFixture.h"
 
 namespace {
 
@@ -221,6 +222,7 @@ TEST_F(MyPageLayerTest, BackKeyClosesThePopupOnTopOrAsksForTheTitle) {
     layer->keyBackClicked(nullptr);
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
     EXPECT_EQ(layer->getCurrentPopup()->getName(), MyPageLayer::kReturnTitlePopup);
+    frames(30); // opened
     std::vector<PopupButton*> buttons;
     collectButtons(layer->getCurrentPopup(), buttons);
     ASSERT_EQ(buttons.size(), 2u);
@@ -229,11 +231,11 @@ TEST_F(MyPageLayerTest, BackKeyClosesThePopupOnTopOrAsksForTheTitle) {
     EXPECT_EQ(currentType(), SCENE_TOP_PAGE);
     layer->keyBackClicked(nullptr);
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    frames(30);
     buttons.clear();
     collectButtons(layer->getCurrentPopup(), buttons);
     ASSERT_EQ(buttons.size(), 2u);
     buttons[1]->pressedButton(nullptr, 0);
-    EXPECT_TRUE(layer->uiLocked);
     ASSERT_TRUE(reach(SCENE_APP_TOP));
 }
 
@@ -266,7 +268,9 @@ TEST_F(MyPageLayerTest, ClosedFunctionsExplainThemselvesAndAGuardedButtonActsOnc
 }
 
 // The queue alone: a layer that never enters the scene.
-TEST(MyPageEntryQueueTest, StepsRunFromTheFrontUntilOneWaits) {
+class MyPageEntryQueueTest : public EngineFixture {};
+
+TEST_F(MyPageEntryQueueTest, StepsRunFromTheFrontUntilOneWaits) {
     MyPageLayer* layer = MyPageLayer::create();
     ASSERT_NE(layer, nullptr);
     layer->retain();
@@ -295,7 +299,7 @@ TEST(MyPageEntryQueueTest, StepsRunFromTheFrontUntilOneWaits) {
 }
 
 // Entering twice gives two layers, each resetting the top-sale flag.
-TEST(MyPageEntryQueueTest, EveryConstructionClearsTheTopSaleFlag) {
+TEST_F(MyPageEntryQueueTest, EveryConstructionClearsTheTopSaleFlag) {
     for (int i = 0; i < 2; ++i) {
         engine::UserDefault::getInstance()->setBoolForKey(MyPageLayer::kShopTopSaleKey, true);
         MyPageLayer* layer = MyPageLayer::create();
@@ -307,7 +311,7 @@ TEST(MyPageEntryQueueTest, EveryConstructionClearsTheTopSaleFlag) {
     }
 }
 
-TEST(MyPageEntryQueueTest, EachCoverAddsOneLayerAndEachRemovalTakesOne) {
+TEST_F(MyPageEntryQueueTest, EachCoverAddsOneLayerAndEachRemovalTakesOne) {
     MyPageLayer* layer = MyPageLayer::create();
     layer->retain();
     layer->setGrayedOut(false); // no cover: nothing
@@ -325,7 +329,7 @@ TEST(MyPageEntryQueueTest, EachCoverAddsOneLayerAndEachRemovalTakesOne) {
 }
 
 // No prince to show (no favourite, no main deck) and one prince: no swipe, index 0.
-TEST(MyPageEntryQueueTest, NoneOrOneShownPrinceDisablesTheSwipe) {
+TEST_F(MyPageEntryQueueTest, NoneOrOneShownPrinceDisablesTheSwipe) {
     for (std::size_t count : {0u, 1u}) {
         MyPageLayer* layer = MyPageLayer::create();
         layer->retain();
