@@ -14,6 +14,7 @@
 
 #include "Classes/PelmoraApplication.h"
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/Config/ConfigTerms.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -206,6 +207,10 @@ int hostMain(int argc, char** argv) {
     while (!configHost.empty() && configHost.back() == '/')
         configHost.pop_back();
     ConfigAllFileData::setNetworkConfigHost(configHost);
+    // The terms service is the same server's files in the demo.
+    if (ConfigTerms::API_TERMS_VERSION().empty())
+        ConfigTerms::setAddresses(server.baseUrl() + "terms/version.json",
+                                  server.baseUrl() + "terms/content.json");
 
     // The device's surface exists before the app launches, as on a phone.
     engine::Director* director = engine::Director::getInstance();

@@ -2,7 +2,11 @@
 
 #include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
 #include "Classes/pelmora/Config/ConfigLogInBonus.h"
+#include "Classes/pelmora/Config/ConfigLoginJack.h"
+#include "Classes/pelmora/Config/ConfigMypageAction.h"
+#include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/resource/ResourceManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -26,9 +30,9 @@ constexpr const char* kMypageActionPath = "event/mypage-interupt/get";
 constexpr const char* kLoginJackPath = "loginjack/show";
 constexpr const char* kPlayMoviePath = "event/play-movie/get";
 
-// The request objects of the birthday, the home-screen actions, the interstitials and
-// the campaigns belong to other subsystems; until they exist these steps send their
-// request through this plain one and read nothing of the reply.
+// The request objects of the birthday and the campaigns belong to other subsystems;
+// until they exist these steps send their request through this plain one and read
+// nothing of the reply.
 class StepRequest : public ConfigBase {
 public:
     explicit StepRequest(engine::ValueMap body) : m_body(std::move(body)) {}
@@ -269,17 +273,28 @@ void LoginSequenceManager::requestCampaignApi() {
 }
 
 void LoginSequenceManager::apiMypageAction() {
-    // waits for ConfigMypageAction (home and account server objects): its queue of actions
-    sendStep(kMypageActionPath, this, {{"sceneType", engine::Value("1")}});
+    ConfigMypageAction* request = ConfigMypageAction::getInstance();
+    request->sceneType = 1;
+    request->setDelegate(this);
+    request->sendTo(ConfigMypageAction::API_GET);
 }
 
 void LoginSequenceManager::apiLoginJack() {
-    // With no action queue yet the interstitials are always asked for.
-    sendStep(kLoginJackPath, this); // waits for ConfigLoginJack (home and account server objects)
+    if (!ConfigMypageAction::getInstance()->getMypageActionList().empty()) {
+        nextSequence(0.f);
+        return;
+    }
+    ConfigLoginJack* request = ConfigLoginJack::getInstance();
+    request->setDelegate(this);
+    request->sendTo(ConfigLoginJack::API_LOGINJACK_SHOW);
 }
 
 void LoginSequenceManager::checkLoginJack() {
-    // waits for ConfigLoginJack::isExistLoginjack (home and account server objects): scene 168
+    if (ConfigMypageAction::getInstance()->getMypageActionList().empty() &&
+        ConfigLoginJack::getInstance()->isExistLoginjack()) {
+        changeTo(SCENE_LOGIN_JACK);
+        return;
+    }
     nextSequence(0.f);
 }
 
@@ -289,7 +304,8 @@ void LoginSequenceManager::adjustPrinceResource() {
 }
 
 void LoginSequenceManager::checkMypageAction() {
-    // waits for ConfigMypageAction and BannerLogic (home screen): the queue is empty until then
+    // The queued actions wait for BannerLogic and SpecialEffectLogic (home screen); they stay
+    // queued for the home screen.
     nextSequence(0.f);
 }
 
@@ -301,12 +317,16 @@ void LoginSequenceManager::waitForStopBGM(float delay) {
 }
 
 bool LoginSequenceManager::isExistEventMovie() {
-    return false; // waits for ConfigPlayMovieGet (home and account server objects)
+    ConfigPlayMovieGet* movie = ConfigPlayMovieGet::getInstance();
+    return movie->isNeedPlay() && !movie->getMovieFileName().empty() &&
+           PelmoraAppConfig::getAsBool(APP_CONFIG_ENABLE_MOVIE_PLAY_API, false);
 }
 
 void LoginSequenceManager::startMyPage() {
+    // The event movie's action waits for BannerLogic (home screen): the home screen opens.
     changeTo(SCENE_TOP_PAGE);
     ConfigLogInBonus::destroyInstance();
-    // waits for ConfigBirthDay, ConfigLoginJack, ConfigPlayMovieGet and ConfigQuest: their
-    // destroyInstance and the story-only id.
+    ConfigLoginJack::destroyInstance();
+    ConfigPlayMovieGet::destroyInstance();
+    // waits for ConfigBirthDay and ConfigQuest: their destroyInstance and the story-only id.
 }

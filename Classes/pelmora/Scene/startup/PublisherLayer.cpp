@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Classes/pelmora/Config/ConfigTerms.h"
 #include "Classes/pelmora/Scene/startup/RIREMessageLayer.h"
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
 #include "Classes/pelmora/Scene/startup/StartupTouch.h"
@@ -19,9 +20,8 @@ namespace {
 constexpr const char* kSource = "Classes/pelmora/Scene/startup/PublisherLayer";
 constexpr const char* kRotatedEvent = "ROTATED";
 
-// The terms count as accepted in this edition.
 bool termsAccepted() {
-    return true; // waits for ConfigTerms::checkTemrs (home and account server objects)
+    return ConfigTerms::checkTemrs();
 }
 } // namespace
 
@@ -43,14 +43,18 @@ void PublisherLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     setEventConnectionCallback([this] { playTitleCall(); },
                                [this](std::string, engine::Ref*) { playTitleCall(); });
-    // The terms version request waits for ConfigTerms (home and account server objects);
-    // its failure is handled like its success, so the road goes on as after a failure.
-    auto end = std::move(_endCallback);
-    _errorCallback = nullptr;
-    if (end) end();
+    ConfigTerms* terms = ConfigTerms::getInstance();
+    terms->setDelegate(this);
+    // Without a terms address nothing can be asked; that counts as a failure, which goes on.
+    if (ConfigTerms::API_TERMS_VERSION().empty() || !terms->sendToTermVersion()) {
+        auto end = std::move(_endCallback);
+        _errorCallback = nullptr;
+        if (end) end();
+    }
 }
 
 void PublisherLayer::onExit() {
+    if (ConfigTerms::getInstance()->getDelegate() == this) ConfigTerms::getInstance()->setDelegate(nullptr);
     PelmoraCoreLayer::onExit();
     if (_rotatedListener) {
         getEventDispatcher()->removeEventListener(_rotatedListener);

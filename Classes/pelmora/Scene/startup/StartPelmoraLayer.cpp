@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigGuildInclusive.h"
 #include "Classes/pelmora/Config/ConfigLogin.h"
+#include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigQoroFreeData.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/startup/LoginSequenceManager.h"
@@ -19,6 +20,7 @@
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/resource/HideoutPrinceCpkManager.h"
 #include "Classes/pelmora/resource/ResourceManager.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
@@ -223,6 +225,7 @@ void StartPelmoraLayer::onEnter() {
 
 void StartPelmoraLayer::onExit() {
     ConfigLogin::getInstance()->setDelegate(nullptr);
+    if (ConfigMypage::getInstance()->getDelegate() == this) ConfigMypage::getInstance()->setDelegate(nullptr);
     if (_guildInclusive) _guildInclusive->setDelegate(nullptr);
     if (ResourceDownloader::getInstance()->getStatusDelegate() == this)
         ResourceDownloader::getInstance()->setStatusDelegate(nullptr);
@@ -570,17 +573,6 @@ void StartPelmoraLayer::showResourceBrokenPopup(const std::string& message) {
                           "");
 }
 
-// ---- step 9: the saved battle
-
-void StartPelmoraLayer::checkQuestSaveData() {
-    _loginSequence = CHECK_QUEST_SAVE_DATA;
-    // The resume offer waits for the battle flow's saved state (battle flow and state);
-    // without it a saved battle is left where it is and the road goes on.
-    if (PelmoraSaveDataManager::getInstance()->isExistQuestSaveData())
-        engine::log(engine::LogLevel::Warn, "StartPelmoraLayer: a saved battle is kept for later");
-    startLoginSequence();
-}
-
 // ---- step 10: the login sequence
 
 void StartPelmoraLayer::startLoginSequence() {
@@ -640,8 +632,19 @@ float StartPelmoraLayer::loginSequenceProgress() {
 
 void StartPelmoraLayer::keyBackClicked(engine::Event*) {
     // The agreement and age popups wait for their classes (menus and settings).
-    if (!getCurrentPopup()) {
+    PelmoraPopupBase* popup = getCurrentPopup();
+    if (!popup) {
         LoginManager::GetInstance()->exit();
+        return;
+    }
+    // The saved-battle questions switch as their first button does and stay open.
+    const std::string& name = popup->getName();
+    if (name == "save-restore-confirm" || name == "data-restore-confirm") {
+        saveDataDiscardConfirm();
+        return;
+    }
+    if (name == "data-discard-confirm") {
+        saveDataRestoreConfirm();
         return;
     }
     hidePopup(true);

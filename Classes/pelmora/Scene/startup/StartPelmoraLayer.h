@@ -93,6 +93,13 @@ public:
     void checkFinishDownloadResourceList(float dt);
     void showResourceBrokenPopup(const std::string& message);
     void checkQuestSaveData();
+    void saveDataRestoreConfirm();
+    void saveDataDiscardConfirm();
+    void prepareToMoveToQuestBattle();
+    void removeQuestSaveData();
+    void nextSceneToQuestBattle(float dt);
+    bool hasFacilityBonus() const { return _hasFacilityBonus; }
+    std::int64_t getSavedEventId() const { return _savedEventId; }
     void startLoginSequence();
     void nextSceneToTutorialStart(float dt);
     void nextSceneToTopPage(float dt);
@@ -124,6 +131,11 @@ private:
     void continueAfterDeviceToken();
     void afterGuildData();
     bool bindArchivesBeforeLeaving();
+    void offerResume();
+    void announceDiscard(const std::string& questName);
+    void showSaveDataQuestion(bool discard);
+    void resumeSavedBattle();
+    void discardSavedBattle();
 
     StartPelmoraLayerParameter _sceneParameter;
     int _loginSequence = NONE;
@@ -134,6 +146,8 @@ private:
     bool _titleCallPending = false;
     bool _hasFacilityBonus = true;
     std::int64_t _loginServerTime = 0;
+    engine::Node* _saveDataCover = nullptr; // child of the layer
+    std::int64_t _savedEventId = 0;
     std::function<void()> _connectionEndCallback;
     std::function<void(std::string, engine::Ref*)> _connectionErrorCallback;
     int _savedReadTimeout = 0;

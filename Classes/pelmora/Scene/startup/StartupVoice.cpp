@@ -2,12 +2,13 @@
 
 #include <random>
 
+#include "Classes/pelmora/Config/ConfigAppVoice.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 
 namespace startup {
 
-std::vector<std::string> voiceList(const std::string&) {
-    return {}; // waits for ConfigAppVoice::getVoiceList (home and account server objects)
+std::vector<std::string> voiceList(const std::string& use) {
+    return ConfigAppVoice::getInstance()->getVoiceList(use);
 }
 
 std::string voiceRandom(const std::vector<std::string>& cues) {

@@ -1,5 +1,6 @@
 // The login sequence after the title: its screens in order and its silent and loud
 // request failures.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,45 @@ TEST_F(LoginSequenceTest, LateEndAfterTheLastStepOpensHome) {
     ASSERT_EQ(manager->remainingSteps(), 0u);
     manager->eventConnectionEnd("event/mypage-interupt/update", nullptr);
     ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LoginSequenceTest, InterstitialsAndQueuedHomeActions) {
+    struct Case {
+        const char* what;
+        const char* actions; // "actionList" of the home-screen actions reply
+        bool interstitial;   // "loginjack/show" has one
+        bool loginJackSent;
+        int screen; // where the sequence goes
+    } cases[] = {
+        {"interstitial", "[]", true, true, SCENE_LOGIN_JACK},
+        {"nothing", "[]", false, true, SCENE_TOP_PAGE},
+        {"queued action",
+         R"([{"processType":2,"actionUrl":"SCENE_GACHA_TOP","actionParam":"","mypageActionId":7}])", true,
+         false, SCENE_TOP_PAGE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        startServer("startup");
+        server->setReply("event/mypage-interupt/get",
+                         std::string(R"({"status":0,"result":{"actionList":)") + c.actions + "}}");
+        if (c.interstitial)
+            server->setReply(
+                "loginjack/show",
+                R"({"status":0,"result":{"loginjackList":[{"loginjackId":3,"princeList":[]}]}})");
+        recordScreen(SCENE_TOP_PAGE);
+        recordScreen(SCENE_LOGIN_JACK);
+        openTitle();
+        tapAndLogIn();
+        ASSERT_TRUE(reach(c.screen));
+        const std::vector<std::string> paths = server->apiPaths();
+        EXPECT_EQ(std::count(paths.begin(), paths.end(), "loginjack/show"), c.loginJackSent ? 1 : 0);
+    }
 }
 
 } // namespace

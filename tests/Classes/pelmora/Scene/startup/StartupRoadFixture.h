@@ -17,6 +17,9 @@
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigLogInBonus.h"
 #include "Classes/pelmora/Config/ConfigLogin.h"
+#include "Classes/pelmora/Config/ConfigLoginJack.h"
+#include "Classes/pelmora/Config/ConfigMypageAction.h"
+#include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
 #include "Classes/pelmora/Config/ConfigQoroFreeData.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
@@ -102,6 +105,9 @@ protected:
         ResourceDownloader::destroyInstance();
         ConfigLogInBonus::destroyInstance();
         ConfigChangeDeviceStatus::destroyInstance();
+        ConfigLoginJack::destroyInstance();
+        ConfigMypageAction::destroyInstance();
+        ConfigPlayMovieGet::destroyInstance();
         ConfigLogin::getInstance()->setDelegate(nullptr);
         ConfigQoroFreeData::destroyInstance();
         engine::shutdownEngine();

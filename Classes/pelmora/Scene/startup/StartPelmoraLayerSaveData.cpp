@@ -1,0 +1,225 @@
+// The title's saved-battle check: an interrupted battle is offered for resumption,
+// announced as discarded, or dropped, before the login sequence.
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
+#include "Classes/pelmora/Scene/startup/StartupTouch.h"
+#include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/TQuestCalculateTmpDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/logic/DateBoundaryLogic.h"
+#include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
+#include "Classes/pelmora/resource/ResourceManager.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/scene/Director.h"
+
+namespace {
+constexpr int kSaveDataCoverZOrder = 2147483547;
+constexpr const char* kRestoreFirst = "save-restore-confirm";
+constexpr const char* kRestoreAgain = "data-restore-confirm";
+constexpr const char* kDiscard = "data-discard-confirm";
+
+std::string text(const char* key) {
+    return CCINIParserManager::getInstance()->getCNLang(key);
+}
+
+const engine::ValueMap* mapAt(const engine::ValueMap& map, const char* key) {
+    auto it = map.find(key);
+    return it != map.end() && it->second.getType() == engine::Value::Type::MAP ? &it->second.asValueMap()
+                                                                               : nullptr;
+}
+
+std::int64_t int64At(const engine::ValueMap& map, const char* key) {
+    auto it = map.find(key);
+    if (it == map.end() || it->second.isNull()) return 0;
+    return std::strtoll(it->second.asString().c_str(), nullptr, 10);
+}
+} // namespace
+
+void StartPelmoraLayer::checkQuestSaveData() {
+    _loginSequence = CHECK_QUEST_SAVE_DATA;
+    // waits for ConfigQuest (quest and battle server objects): its resume flag is cleared here.
+    _hasFacilityBonus = true;
+    PelmoraSaveDataManager* saves = PelmoraSaveDataManager::getInstance();
+    if (!saves->isExistQuestSaveData()) {
+        startLoginSequence();
+        return;
+    }
+    engine::ValueMap data;
+    const engine::ValueMap* quest = nullptr;
+    if (saves->loadQuestData(data) == PelmoraSaveDataManager::RESULT_SUCCESS)
+        quest = mapAt(data, "configQuest");
+    if (!quest || quest->count("questId") == 0) {
+        engine::log(engine::LogLevel::Warn, "StartPelmoraLayer: the saved battle is unreadable; dropped");
+        saves->removeQuestSaveData();
+        startLoginSequence();
+        return;
+    }
+    // waits for ConfigQuest::setAutoplayCount ("cn_ai") and setupAll (quest and battle server objects)
+    const std::int64_t questId = int64At(*quest, "questId");
+    if (!MQuestDao::isById(questId)) {
+        removeQuestSaveData();
+        startLoginSequence();
+        return;
+    }
+    const std::string questName = MQuestDao::selectById(questId).questName;
+    _savedEventId = int64At(data, "eventId");
+    auto stages = quest->find("stageList");
+    if (stages != quest->end() && stages->second.getType() == engine::Value::Type::VECTOR &&
+        !stages->second.asValueVector().empty()) {
+        const engine::Value& first = stages->second.asValueVector().front();
+        _hasFacilityBonus =
+            first.getType() == engine::Value::Type::MAP && first.asValueMap().count("facilityBonus") != 0;
+    }
+
+    const std::int64_t accountId = PlatformUtils::getAccountId<long long>();
+    const bool pending = TQuestCalculateTmpDao::isById(accountId, questId);
+    if (!isValidAccount(accountId)) {
+        offerResume();
+        return;
+    }
+    if (TQuestStatusDao::isById(accountId, questId)) {
+        const TQuestStatus& status = TQuestStatusDao::selectById(accountId, questId);
+        if (status.battlePlayingFlg == 1) {
+            offerResume();
+            return;
+        }
+        if (status.battlePlayingFlg == 0) {
+            if (!pending && status.playStatus == 3) {
+                announceDiscard(questName);
+            } else {
+                saves->removeQuestSaveData();
+                startLoginSequence();
+            }
+            return;
+        }
+    }
+    if (pending)
+        offerResume();
+    else
+        announceDiscard(questName);
+}
+
+void StartPelmoraLayer::announceDiscard(const std::string& questName) {
+    PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
+    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+    engine::Node* root =
+        reader->readNodeGraphFromFile((std::string(QuestSaveDataDiscardPopup::kLayout) + ".ccbi").c_str(),
+                                      nullptr, engine::Director::getInstance()->getWinSize());
+    reader->release();
+    auto* popup = dynamic_cast<QuestSaveDataDiscardPopup*>(root);
+    if (!popup) {
+        // Without its notice the player still goes on.
+        startLoginSequence();
+        return;
+    }
+    popup->initPopup();
+    popup->setCallback(nullptr, engine::CallFunc::create([this, popup] {
+                           popup->removeFromParent();
+                           startLoginSequence();
+                       }));
+    popup->setQuestName(questName);
+    addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+void StartPelmoraLayer::offerResume() {
+    engine::Director* director = engine::Director::getInstance();
+    auto* cover = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0));
+    cover->setContentSize(director->getVisibleSize());
+    cover->setAnchorPoint(engine::Vec2(0, 0));
+    cover->setPosition(director->getVisibleOrigin());
+    addChild(cover, kSaveDataCoverZOrder);
+    cover->runAction(engine::FadeTo::create(0.3f, 255));
+    _saveDataCover = cover;
+    showSaveDataQuestion(false);
+    if (getCurrentPopup()) getCurrentPopup()->setName(kRestoreFirst);
+}
+
+void StartPelmoraLayer::showSaveDataQuestion(bool discard) {
+    if (getCurrentPopup()) hidePopup(false);
+    auto first = engine::CallFunc::create([this, discard] {
+        if (discard)
+            saveDataRestoreConfirm();
+        else
+            saveDataDiscardConfirm();
+    });
+    auto second = engine::CallFunc::create([this, discard] {
+        if (discard)
+            discardSavedBattle();
+        else
+            resumeSavedBattle();
+    });
+    viewDoubleButtonPopup(text(discard ? "01442" : "01441"), text("01448"), first, text("01449"), second,
+                          discard ? kDiscard : kRestoreAgain);
+}
+
+void StartPelmoraLayer::saveDataRestoreConfirm() {
+    if (!getCurrentPopup()) return;
+    PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+    showSaveDataQuestion(false);
+}
+
+void StartPelmoraLayer::saveDataDiscardConfirm() {
+    if (!getCurrentPopup()) return;
+    PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+    showSaveDataQuestion(true);
+}
+
+void StartPelmoraLayer::resumeSavedBattle() {
+    startup::playConfirmSound();
+    // waits for ConfigEvent ("event/disp/top" when the battle has an event id) and for
+    // ConfigQuest's resume and facility-bonus flags (quest and battle server objects).
+    prepareToMoveToQuestBattle();
+    hidePopup(false);
+}
+
+void StartPelmoraLayer::prepareToMoveToQuestBattle() {
+    setEventConnectionCallback(
+        [this] {
+            getScheduler()->schedule([this](float dt) { nextSceneToQuestBattle(dt); }, this, 0.f, 0, 0.f,
+                                     false, "nextSceneToQuestBattle");
+        },
+        nullptr);
+    ConfigMypage* top = ConfigMypage::getInstance();
+    top->setDelegate(this);
+    top->sendToTop();
+}
+
+void StartPelmoraLayer::nextSceneToQuestBattle(float) {
+    bindArchivesBeforeLeaving();
+    // waits for LoadingLayerParameter (loading scene): {tips 3, next scene 12}
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_LOADING_QUEST_BATTLE, nullptr));
+}
+
+void StartPelmoraLayer::discardSavedBattle() {
+    startup::playConfirmSound();
+    hidePopup(false);
+    // The server is told by the battle's own closing request, which waits for ConfigQuest
+    // and ConfigQuestBattle (quest and battle server objects). Until then the saved battle
+    // is kept, so the server and the device do not disagree, and the road goes on.
+    engine::log(engine::LogLevel::Warn, "StartPelmoraLayer: the saved battle is kept until it can be closed");
+    if (_saveDataCover) {
+        _saveDataCover->removeFromParent();
+        _saveDataCover = nullptr;
+    }
+    startLoginSequence();
+}
+
+void StartPelmoraLayer::removeQuestSaveData() {
+    // waits for ConfigQuest: its ranking-event flag, point, delegate and discard flag are reset here.
+    PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
+    DateBoundaryLogic::setPreviousCheckTime(static_cast<long>(_loginServerTime));
+}

@@ -1,0 +1,116 @@
+// The title's saved-battle check: what the resume data and the server's quest rows
+// lead to before the login sequence.
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kMaster =
+    R"({"status":0,"serverMasterAllVersion":0,"result":"{\"master\":{\"MMasterVersion\":{\"meta\":[\"versionId\",\"versionName\",\"versionCode\"],\"records\":[[1,\"m1\",1]]},\"MQuest\":{\"meta\":[\"questId\",\"questName\"],\"records\":[[501,\"Q\"]]}}}"})";
+
+class SavedBattleTest : public StartupRoadFixture {
+protected:
+    // The player's quest rows: status (play status, battle flag) and a pending result.
+    void questRows(const std::string& status, bool pendingResult) {
+        std::string user = "{\\\"user\\\":{";
+        if (!status.empty())
+            user +=
+                "\\\"TQuestStatus\\\":{\\\"meta\\\":[\\\"accountId\\\",\\\"questId\\\",\\\"playStatus\\\","
+                "\\\"battlePlayingFlg\\\"],\\\"records\\\":[[\\\"100001\\\",501," +
+                status + "]]}";
+        if (pendingResult)
+            user += std::string(status.empty() ? "" : ",") +
+                    "\\\"TQuestCalculateTmp\\\":{\\\"meta\\\":[\\\"accountId\\\",\\\"questId\\\"],"
+                    "\\\"records\\\":[[\\\"100001\\\",501]]}";
+        user += "}}";
+        server->setReply("load/data/user/quest", R"({"status":0,"result":")" + user + R"("})");
+    }
+    // The battle of account 100001 (the file is named by the account).
+    void savedBattle(const std::string& questId, bool facilityBonus) {
+        PlatformUtils::set64AccoutId("100001");
+        engine::ValueMap stage;
+        if (facilityBonus) stage["facilityBonus"] = 1;
+        engine::ValueMap quest{{"questId", engine::Value(questId)},
+                               {"stageList", engine::Value(engine::ValueVector{engine::Value(stage)})}};
+        ASSERT_EQ(
+            PelmoraSaveDataManager::getInstance()->saveQuestData({{"configQuest", engine::Value(quest)}}),
+            PelmoraSaveDataManager::RESULT_SUCCESS);
+        PlatformUtils::set64AccoutId("");
+    }
+    std::string popupName() {
+        StartPelmoraLayer* layer = title();
+        if (!layer) return "";
+        if (layer->getCurrentPopup()) return layer->getCurrentPopup()->getName();
+        for (engine::Node* child : layer->getChildren())
+            if (dynamic_cast<QuestSaveDataDiscardPopup*>(child)) return "discard-notice";
+        return "";
+    }
+};
+
+TEST_F(SavedBattleTest, OutcomesByQuestRows) {
+    struct Case {
+        const char* what;
+        std::string questId;
+        std::string status; // playStatus, battlePlayingFlg as JSON texts; empty: no row
+        bool pending;
+        const char* outcome; // "resume", "discard-notice" or "dropped"
+    } cases[] = {
+        {"battle still playing", "501", R"(\"1\",\"1\")", false, "resume"},
+        {"closed with play status 3", "501", R"(\"3\",\"0\")", false, "discard-notice"},
+        {"closed with play status 2", "501", R"(\"2\",\"0\")", false, "dropped"},
+        {"closed, result pending", "501", R"(\"3\",\"0\")", true, "dropped"},
+        {"no status row, result pending", "501", "", true, "resume"},
+        {"no status row, nothing pending", "501", "", false, "discard-notice"},
+        {"quest unknown to the master", "999", R"(\"1\",\"1\")", false, "dropped"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        startServer("startup");
+        server->setReply("load/static/master/stable", kMaster);
+        questRows(c.status, c.pending);
+        recordScreen(SCENE_TOP_PAGE);
+        savedBattle(c.questId, true);
+        openTitle();
+        tapAndLogIn();
+        const std::string want = c.outcome;
+        if (want == "dropped") {
+            ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+            EXPECT_FALSE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData());
+            continue;
+        }
+        ASSERT_TRUE(pumpUntil([&] { return !popupName().empty(); }, 15s));
+        EXPECT_EQ(popupName(), want == "resume" ? "save-restore-confirm" : "discard-notice");
+        EXPECT_EQ(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData(), want == "resume");
+        EXPECT_NE(currentType(), SCENE_TOP_PAGE);
+    }
+}
+
+TEST_F(SavedBattleTest, QuestionsSwitchAndTheFacilityBonusFollowsTheFirstStage) {
+    startServer("startup");
+    server->setReply("load/static/master/stable", kMaster);
+    questRows(R"(\"1\",\"1\")", false);
+    savedBattle("501", false);
+    openTitle();
+    tapAndLogIn();
+    ASSERT_TRUE(pumpUntil([&] { return popupName() == "save-restore-confirm"; }, 15s));
+    StartPelmoraLayer* layer = title();
+    EXPECT_FALSE(layer->hasFacilityBonus());
+    layer->saveDataDiscardConfirm();
+    EXPECT_EQ(popupName(), "data-discard-confirm");
+    layer->keyBackClicked(nullptr); // as the first button
+    EXPECT_EQ(popupName(), "data-restore-confirm");
+    layer->saveDataDiscardConfirm();
+    layer->saveDataRestoreConfirm();
+    EXPECT_EQ(popupName(), "data-restore-confirm");
+}
+
+} // namespace
