@@ -8,6 +8,9 @@
 #include "Classes/pelmora/Config/ConfigLoginJack.h"
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
@@ -20,6 +23,16 @@ ConfigMypage* s_instance = nullptr;
 std::int64_t dateOf(const engine::ValueMap& map, const char* key) {
     const std::string text = PartsBaseObj::getDataStr(map, key);
     return text.empty() ? 0 : DateUtil::timeValueOf(text);
+}
+
+// Each map of the list read into a row that replaces the stored one of its key.
+template <class Row, class Dao> void updateRows(const engine::ValueMap& r, const char* key) {
+    for (const engine::Value& v : PartsBaseObj::getDataVec(r, key)) {
+        if (v.getType() != engine::Value::Type::MAP) continue;
+        Row row;
+        row.setup(v.asValueMap());
+        Dao::updateEntity(row);
+    }
 }
 
 // "newFlg" arrives as a number or a boolean.
@@ -223,9 +236,9 @@ void ConfigMypage::setup(const engine::ValueMap& reply) {
         }
     }
 
-    // Waits for the player's quest tables (TQuestLimitStatus, TQuestStatus, TQuestGroupStatus):
-    // "tQuestLimitStatusList", "tQuestStatusList" and "tQuestGroupStatusList" rows go through their
-    // updateEntity.
+    updateRows<TQuestLimitStatus, TQuestLimitStatusDao>(r, "tQuestLimitStatusList");
+    updateRows<TQuestStatus, TQuestStatusDao>(r, "tQuestStatusList");
+    updateRows<TQuestGroupStatus, TQuestGroupStatusDao>(r, "tQuestGroupStatusList");
 
     serialCampaignViewFlg = PartsBaseObj::getDataBool(r, "serialCampaignViewFlg");
 }

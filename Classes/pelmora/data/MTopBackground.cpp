@@ -1,5 +1,8 @@
 #include "Classes/pelmora/data/MTopBackground.h"
 
+#include "Classes/pelmora/data/MTopBackgroundDao.h"
+#include "Classes/pelmora/data/null/NullRecordRegistry.h"
+
 const RecordSchema<MTopBackground>& MTopBackground::schema() {
     static const RecordSchema<MTopBackground> s{
         column<&MTopBackground::topBackgroundId>("topBackgroundId"),
@@ -18,3 +21,5 @@ const RecordSchema<MTopBackground>& MTopBackground::schema() {
     };
     return s;
 }
+
+PELMORA_NULL_RECORD_ROW(MTopBackgroundDao, MTopBackground);

@@ -22,4 +22,5 @@ public:
     std::string bgm;
 
     PELMORA_GAME_RECORD(MTopBackground)
+    bool operator==(const MTopBackground&) const = default;
 };

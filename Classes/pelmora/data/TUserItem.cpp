@@ -1,5 +1,8 @@
 #include "Classes/pelmora/data/TUserItem.h"
 
+#include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/null/NullRecordRegistry.h"
+
 const RecordSchema<TUserItem>& TUserItem::schema() {
     static const RecordSchema<TUserItem> s{
         column<&TUserItem::accountId>("accountId"),
@@ -8,3 +11,5 @@ const RecordSchema<TUserItem>& TUserItem::schema() {
     };
     return s;
 }
+
+PELMORA_NULL_RECORD_ROW(TUserItemDao, TUserItem);

@@ -14,6 +14,9 @@
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/hideout/HideoutWork.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
@@ -82,6 +85,9 @@ const char* kFullTop = R"({"status":0,"result":{
     "popupInformationIdList":[7,9],
     "compensationDtoList":[{"presentTitle":"A"}],
     "topHideoutDto":{"badgeVisibleFlg":true,"dateTodayFlg":true,"dateReserveFlg":true},
+    "tQuestStatusList":[{"accountId":"100001","questId":"3001","playStatus":2}],
+    "tQuestGroupStatusList":[{"accountId":"100001","questGroupId":"301"}],
+    "tQuestLimitStatusList":[{"accountId":"100001","questPlayLimitCountId":"41","questPlayCount":2}],
     "serialCampaignViewFlg":true}})";
 
 TEST_F(ConfigMypageTest, AFullTopReplyFillsTheStateAndFeedsTheQueues) {
@@ -130,6 +136,12 @@ TEST_F(ConfigMypageTest, AFullTopReplyFillsTheStateAndFeedsTheQueues) {
     EXPECT_EQ(ConfigChangeDeviceStatus::getInstance()->getSnsReward().count, 50);
     EXPECT_EQ(ConfigLoginJack::getInstance()->getLoginjack().loginjackId, 10);
     EXPECT_EQ(ConfigCompensation::getInstance()->compensationQueue.size(), 1u);
+    EXPECT_EQ(TQuestStatusDao::selectById(100001, 3001).playStatus, 2);
+    EXPECT_TRUE(TQuestGroupStatusDao::isById(100001, 301));
+    EXPECT_EQ(TQuestLimitStatusDao::selectById(100001, 41).questPlayCount, 2);
+    TQuestStatusDao::getInstance()->resetEntities(nullptr, false, false);
+    TQuestGroupStatusDao::getInstance()->resetEntities(nullptr, false, false);
+    TQuestLimitStatusDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 TEST_F(ConfigMypageTest, ReplyCases) {
