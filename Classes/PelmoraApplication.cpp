@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Scene/PelmoraCommandManager.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/startup/StartupScreens.h"
 #include "Classes/pelmora/analytics/AdwareManager.h"
 #include "Classes/pelmora/core/NotificationUtil.h"
@@ -359,6 +360,7 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     app->setSceneManager(m_sceneManager);
     app->setCommandManager(m_commandManager.get());
     registerStartupScreens();
+    registerHomeScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

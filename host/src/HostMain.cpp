@@ -162,13 +162,19 @@ PelmoraSceneManager* sceneManager() {
     return dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
 }
 
-// The screen that is up, or -1 while none is or a change is under way. A screen whose
-// layer could not be built counts as up: the road ends there, and says so.
-int settledScreenType() {
+// The scene type the app has reached, -1 before the first. A screen whose layer could
+// not be built counts: the road ends there, and says so.
+int currentScreenType() {
     PelmoraSceneManager* manager = sceneManager();
-    if (!manager || manager->getChangeState() != PelmoraSceneManager::CHANGE_IDLE) return -1;
-    if (!engine::Director::getInstance()->getRunningScene() && !manager->isCurrentSceneUnbuilt()) return -1;
-    return manager->getCurrentPelmoraSceneType();
+    const int type = manager ? manager->getCurrentPelmoraSceneType() : 0;
+    return type > 0 ? type : -1;
+}
+
+// The reached screen is up and no change is under way: a finger would land on it.
+bool screenSettled() {
+    PelmoraSceneManager* manager = sceneManager();
+    if (!manager || manager->getChangeState() != PelmoraSceneManager::CHANGE_IDLE) return false;
+    return engine::Director::getInstance()->getRunningScene() || manager->isCurrentSceneUnbuilt();
 }
 
 // A stepped run lets no frame pass while a reply or a download is on its way and
@@ -248,7 +254,8 @@ int hostMain(int argc, char** argv) {
     engine::app::launch();
 
     std::unique_ptr<JourneyRunner> journey;
-    if (!o.journey.empty()) journey = std::make_unique<JourneyRunner>(std::move(steps), settledScreenType);
+    if (!o.journey.empty())
+        journey = std::make_unique<JourneyRunner>(std::move(steps), currentScreenType, screenSettled);
     std::unique_ptr<HostSnapshot> snapshot;
     if (!o.snapshotDir.empty()) {
         snapshot = std::make_unique<HostSnapshot>(std::filesystem::absolute(o.snapshotDir, ec).string());
@@ -266,7 +273,7 @@ int hostMain(int argc, char** argv) {
         if (snapshot) snapshot->afterFrame(done);
         for (const std::string& request : server.takeNewRequests())
             std::printf("request %ld %s\n", done, request.c_str());
-        const int screen = settledScreenType();
+        const int screen = currentScreenType();
         if (screen >= 0 && screen != shownScreen) {
             shownScreen = screen;
             const bool unbuilt = sceneManager()->isCurrentSceneUnbuilt();

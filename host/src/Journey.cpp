@@ -91,8 +91,9 @@ engine::Node* findVisibleNode(engine::Node* root, const std::string& name) {
     return nullptr;
 }
 
-JourneyRunner::JourneyRunner(std::vector<JourneyStep> steps, std::function<int()> screenType)
-    : _steps(std::move(steps)), _screenType(std::move(screenType)) {
+JourneyRunner::JourneyRunner(std::vector<JourneyStep> steps, std::function<int()> screenType,
+                             std::function<bool()> settled)
+    : _steps(std::move(steps)), _screenType(std::move(screenType)), _settled(std::move(settled)) {
     if (_steps.empty()) _state = State::Done;
 }
 
@@ -123,7 +124,7 @@ bool JourneyRunner::stepDone(const JourneyStep& step, long frame) {
         return findVisibleNode(scene, step.name) != nullptr;
     case JourneyStep::Kind::Tap: {
         // Only on a settled screen: a finger during a transition would be refused.
-        if (_screenType() < 0) return false;
+        if (!_settled()) return false;
         engine::Node* node = findVisibleNode(scene, step.name);
         if (!node) return false;
         const auto& size = node->getContentSize();

@@ -34,8 +34,10 @@ public:
     enum class State { Running, Done, Failed };
     static constexpr long kDefaultLimit = 900;
 
-    // screenType answers the screen that is up, or -1 while a change is under way.
-    JourneyRunner(std::vector<JourneyStep> steps, std::function<int()> screenType);
+    // screenType answers the scene type the app has reached (-1 before the first);
+    // settled whether that screen is up with no change under way: taps wait for it.
+    JourneyRunner(std::vector<JourneyStep> steps, std::function<int()> screenType,
+                  std::function<bool()> settled);
 
     // Called after every frame with the number of frames run so far.
     State afterFrame(long frame);
@@ -49,6 +51,7 @@ private:
 
     std::vector<JourneyStep> _steps;
     std::function<int()> _screenType;
+    std::function<bool()> _settled;
     std::size_t _at = 0;
     long _stepStart = 0; // the frame after which the current step began
     State _state = State::Running;

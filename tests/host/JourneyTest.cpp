@@ -71,6 +71,7 @@ protected:
     }
     long frame = 0;
     int screen = -1;
+    bool settled = false;
 };
 
 TEST_F(JourneyRunTest, TapsAVisibleNodeAtItsCentreOnceTheScreenIsUp) {
@@ -85,20 +86,20 @@ TEST_F(JourneyRunTest, TapsAVisibleNodeAtItsCentreOnceTheScreenIsUp) {
     scene->addChild(parent);
     addTouchListener(button);
 
-    JourneyRunner runner(parse("screen 5 within 10\ntap btn_go\n"), [this] { return screen; });
+    JourneyRunner runner(
+        parse("screen 5 within 10\ntap btn_go\n"), [this] { return screen; }, [this] { return settled; });
+    EXPECT_EQ(run(runner, 3), JourneyRunner::State::Running);
+    // Reached but still fading in: the screen step is met, the finger waits.
+    screen = 5;
     EXPECT_EQ(run(runner, 3), JourneyRunner::State::Running);
     EXPECT_TRUE(calls.empty());
-    screen = 5;
+    settled = true;
     EXPECT_EQ(run(runner, 3), JourneyRunner::State::Done);
     EXPECT_EQ(calls, (std::vector<std::string>{"btn_go:began", "btn_go:ended"}));
 }
 
 TEST_F(JourneyRunTest, AWaitNotMetFailsNamingTheStep) {
-    JourneyRunner runner(parse("frames 2\nnode _missing within 4\n"), [] { return 1; });
+    JourneyRunner runner(
+        parse("frames 2\nnode _missing within 4\n"), [] { return 1; }, [] { return true; });
     EXPECT_EQ(run(runner, 20), JourneyRunner::State::Failed);
-    EXPECT_NE(runner.failure().find("line 2 (node _missing within 4)"), std::string::npos)
-        << runner.failure();
-    EXPECT_EQ(frame, 6);
-}
-
-} // namespace
+    EXPECT_NE(runner.failure().find("line 2 (node _missing within 4)"), std::string::npos) << r

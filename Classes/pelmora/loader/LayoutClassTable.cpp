@@ -11,6 +11,7 @@
 // When a class is built, turn its PENDING line into a ROW and include its header here.
 #include "Classes/pelmora/loader/LayoutClassTable.h"
 
+#include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/Scene/startup/OpeningMovieLayer.h"
 #include "Classes/pelmora/Scene/startup/PublisherLayer.h"
 #include "Classes/pelmora/Scene/startup/RIREMessageLayer.h"
@@ -80,6 +81,7 @@
 #include "Classes/pelmora/parts/common/UserCellFriend.h"
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -505,8 +507,8 @@ const LayoutClassRow kRows[] = {
     PENDING("StaminaRecoverPopup"),
     PENDING("TiesStoryEmergencePopup"),
     PENDING("TiesStoryEmergencePopup"),
-    PENDING("MyPageLayer"),
-    PENDING("MyPageUiManager"),
+    ROW(Named, "MyPageLayer", MyPageLayerLoader),
+    ROW(BaseNode, "MyPageUiManager", MyPageUiManager),
     PENDING("MyPageRightButtons"),
     PENDING("MyPageLeftButtons"),
     PENDING("MyPageQuestButton"),

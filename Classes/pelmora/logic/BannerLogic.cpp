@@ -1,7 +1,109 @@
 #include "Classes/pelmora/logic/BannerLogic.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/data/MBannerDao.h"
+#include "Classes/pelmora/data/MBannerGroupDao.h"
+#include "Classes/pelmora/data/MSaleDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TSaleBuyCountDao.h"
+#include "Classes/pelmora/logic/DateActivationConditionLogic.h"
+#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/PaymentSalesLogic.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
+
+namespace {
+
+// The app is the Android build: banners marked "never on Android" (2) are left out and
+// those marked "Android only" (3) are kept.
+constexpr bool kRunsOnAndroid = true;
+constexpr int kPlatformNotAndroid = 2;
+constexpr int kPlatformAndroidOnly = 3;
+constexpr int kDisplayAlways = 0;
+constexpr int kDisplayBeginnerSale = 1;
+constexpr int kDisplayBeginnerGacha = 2;
+constexpr int kDisplayHasItem = 3;
+constexpr int kDisplayPack = 6;
+constexpr int kDisplaySale = 8;
+constexpr int kDisplayAlsoAlways = 5;
+
+std::int64_t now() {
+    return TimeSyncLogic::getInstance()->getSyncedUnixTime();
+}
+
+std::vector<MBannerGroup> groupsOf(BannerPlaceType place) {
+    std::vector<MBannerGroup> groups;
+    auto [it, end] = MBannerGroupDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.bannerPlace == static_cast<int>(place)) groups.push_back(it->second);
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const MBannerGroup& a, const MBannerGroup& b) { return a.sortOrder < b.sortOrder; });
+    return groups;
+}
+
+std::vector<MBanner> bannersOf(int bannerGroupId) {
+    std::vector<MBanner> banners;
+    auto [it, end] = MBannerDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.bannerGroupId == bannerGroupId) banners.push_back(it->second);
+    return banners;
+}
+
+// Whether a banner may be shown at `time` (date window, hours after the account's start,
+// display condition, platform), tested in that order.
+bool isShown(const MBanner& banner, std::int64_t time, std::int64_t accountStart) {
+    if (!DateActivationConditionLogic::isActive(banner.dateActivationId, static_cast<long>(time)))
+        return false;
+    if (banner.disableFromStart > 0 &&
+        time < accountStart + static_cast<std::int64_t>(banner.disableFromStart) * 3600)
+        return false;
+    if (!BannerLogic::isVisibleBanner(banner.displayControlType, banner.displayControlParam)) return false;
+    if (kRunsOnAndroid ? banner.platform == kPlatformNotAndroid : banner.platform == kPlatformAndroidOnly)
+        return false;
+    return true;
+}
+
+std::int64_t accountStart() {
+    return DateUtil::timeValueOf(
+        TAccountDao::selectById(PlatformUtils::getAccountId<long long>()).startGameDate);
+}
+
+std::list<MBanner> keepIds(const std::list<MBanner>& banners, const std::list<long>& ids) {
+    std::list<MBanner> kept;
+    for (const MBanner& banner : banners)
+        if (std::find(ids.begin(), ids.end(), static_cast<long>(banner.bannerId)) != ids.end())
+            kept.push_back(banner);
+    return kept;
+}
+
+// A sale that is open (when it has a period) and that the player may still buy.
+bool saleOpen(int saleId) {
+    const MSale& sale = MSaleDao::selectById(saleId);
+    if (sale.termFlg == 1 && !DateUtil::isStillValidNow(now(), sale.startDate, sale.endDate)) return false;
+    const int bought =
+        TSaleBuyCountDao::selectById(PlatformUtils::getAccountId<long long>(), sale.saleId).buyCount;
+    return bought < sale.maxBuyCount;
+}
+
+std::list<int> splitPackIds(const std::string& text) {
+    std::list<int> ids;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', start);
+        ids.push_back(std::atoi(text.substr(start, comma - start).c_str()));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return ids;
+}
+
+} // namespace
 
 // The link table of the home screen is not in yet: every name gives an action that
 // does nothing.
@@ -18,22 +120,85 @@ BannerAction BannerLogic::getBannerAction(const std::string& actionName, const s
     return getBannerAction(actionName, actionParam, campaignId, keeps);
 }
 
-// The date-activation conditions are not in yet: every banner counts as active.
-std::list<MBanner> BannerLogic::getBannersFromGroupId(int bannerGroupId, bool) {
-    std::list<MBanner> banners;
-    auto [begin, end] = MBannerDao::selectAll();
-    for (auto it = begin; it != end; ++it)
-        if (it->second.bannerGroupId == bannerGroupId) banners.push_back(it->second);
-    banners.sort([](const MBanner& a, const MBanner& b) { return a.priority < b.priority; }); // stable
-    return banners;
+std::list<MBanner> BannerLogic::findBannerList(BannerPlaceType place) {
+    const std::int64_t time = now();
+    const std::int64_t start = accountStart();
+    std::list<MBanner> result;
+    for (const MBannerGroup& group : groupsOf(place)) {
+        std::vector<MBanner> banners = bannersOf(group.bannerGroupId);
+        std::stable_sort(banners.begin(), banners.end(),
+                         [](const MBanner& a, const MBanner& b) { return a.priority < b.priority; });
+        for (const MBanner& banner : banners) {
+            if (!isShown(banner, time, start)) continue;
+            result.push_back(banner);
+            // An item banner lets the group's next shown banner in as well.
+            if (static_cast<int>(banner.displayControlType) != kDisplayHasItem) break;
+        }
+    }
+    return result;
 }
 
-// Types 0 and 5 always show. The conditions on the player's purchases, items, stories
-// and quests are not in yet; until they are, such banners stay hidden.
-bool BannerLogic::isVisibleBanner(const DisplayControlType& type, const std::string&) {
+std::list<MBanner> BannerLogic::findBannerListByBannerId(BannerPlaceType place,
+                                                         const std::list<long>& bannerIds) {
+    return keepIds(findBannerList(place), bannerIds);
+}
+
+std::list<MBanner> BannerLogic::findInformationBannerList(BannerPlaceType place) {
+    const std::int64_t time = now();
+    const std::int64_t start = accountStart();
+    std::list<MBanner> result;
+    for (const MBannerGroup& group : groupsOf(place)) {
+        std::vector<MBanner> banners = bannersOf(group.bannerGroupId);
+        std::stable_sort(banners.begin(), banners.end(),
+                         [](const MBanner& a, const MBanner& b) { return a.priority > b.priority; });
+        for (const MBanner& banner : banners)
+            if (isShown(banner, time, start)) result.push_back(banner);
+    }
+    return result;
+}
+
+std::list<MBanner> BannerLogic::findInformationBannerListByBannerId(BannerPlaceType place,
+                                                                    const std::list<long>& bannerIds) {
+    return keepIds(findInformationBannerList(place), bannerIds);
+}
+
+std::list<MBanner> BannerLogic::getBannersFromGroupId(int bannerGroupId, bool checkActive) {
+    std::vector<MBanner> banners = bannersOf(bannerGroupId);
+    std::stable_sort(banners.begin(), banners.end(),
+                     [](const MBanner& a, const MBanner& b) { return a.priority < b.priority; });
+    const std::int64_t time = now();
+    std::list<MBanner> result;
+    for (const MBanner& banner : banners)
+        if (!checkActive ||
+            DateActivationConditionLogic::isActive(banner.dateActivationId, static_cast<long>(time)))
+            result.push_back(banner);
+    return result;
+}
+
+// The conditions on the player's items, incentives, stories, quests and shop-unit purchases
+// wait for their tables (TUserItem, TIncentiveStatus, TStoryStatus, TQuestStatus,
+// TShopBuyCount); until then such banners stay hidden.
+bool BannerLogic::isVisibleBanner(const DisplayControlType& type, const std::string& param) {
     const int t = static_cast<int>(type);
-    if (t == 0 || t == 5) return true;
-    if (t >= 1 && t <= 10)
-        engine::log(engine::LogLevel::Debug, "BannerLogic: display condition %d not in yet", t);
-    return false;
+    switch (t) {
+    case kDisplayAlways:
+    case kDisplayAlsoAlways:
+        return true;
+    case kDisplayBeginnerSale:
+        if (PaymentSalesLogic::findBeginnerSaleList().empty()) return false;
+        if (param.empty()) return true;
+        engine::log(engine::LogLevel::Debug, "BannerLogic: shop unit purchases not in yet");
+        return false;
+    case kDisplayBeginnerGacha:
+        return ConfigMypage::getInstance()->getIsBeginnerGachaExist() &&
+               PaymentSalesLogic::isInBeginnerTerm();
+    case kDisplayPack:
+        return !param.empty() && PaymentSalesLogic::findPackActivePaymentItemId(splitPackIds(param)) > 0;
+    case kDisplaySale:
+        return !param.empty() && saleOpen(std::atoi(param.c_str()));
+    default:
+        if (t >= 1 && t <= 10)
+            engine::log(engine::LogLevel::Debug, "BannerLogic: display condition %d not in yet", t);
+        return false;
+    }
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The banner rules: banner actions by link name, a group's banners and whether a
-// banner may be shown.
+// The banner rules: banner actions by link name, the banners a place shows now (date
+// window, time since the account started, display condition, platform) and their order.
 #include <list>
 #include <string>
 
@@ -8,13 +8,43 @@
 
 #include "Classes/pelmora/logic/BannerAction.h"
 
+// Where a banner group is shown (the "bannerPlace" of a group row).
+enum BannerPlaceType : int {
+    BANNER_PLACE_GUILD_TOP = 1,
+    BANNER_PLACE_GUILD_ENTRANCE = 2,
+    BANNER_PLACE_INFORMATION = 3,
+    BANNER_PLACE_GACHA_PRINCE = 6,
+    BANNER_PLACE_GACHA_FRIEND = 7,
+    BANNER_PLACE_QUEST_MAP = 8,
+    BANNER_PLACE_QUEST_MAP_EVENT_MAP = 9,
+    BANNER_PLACE_QUEST_MAP_EVENT_MENU = 10,
+    BANNER_PLACE_KEYQUEST_LIST = 11,
+    BANNER_PLACE_WEB_ANIMATION = 13,
+    BANNER_PLACE_MYPAGE = 15,
+    BANNER_PLACE_EVENT_TOP = 16,
+    BANNER_PLACE_GACHA_EXCHANGE = 17,
+    BANNER_PLACE_QUEST_MAP_SPECIAL = 18,
+    BANNER_PLACE_MYPAGE_SECOND = 20,
+    BANNER_PLACE_MISSION_PASS = 21,
+};
+
 class BannerLogic {
 public:
     static BannerAction getBannerAction(const std::string& actionName, const std::string& actionParam,
                                         const int& campaignId, bool& keepsInformationPopup);
     static BannerAction getBannerAction(const std::string& actionName, const std::string& actionParam,
                                         const int& campaignId);
-    // By ascending priority, equal priorities in banner-id order.
+    // One banner per group (a shown banner of display type 3 lets the next one in too), groups
+    // by sort order, banners by ascending priority; ties keep key order.
+    static std::list<MBanner> findBannerList(BannerPlaceType place);
+    static std::list<MBanner> findBannerListByBannerId(BannerPlaceType place,
+                                                       const std::list<long>& bannerIds);
+    // Every shown banner of every group, banners by descending priority.
+    static std::list<MBanner> findInformationBannerList(BannerPlaceType place);
+    static std::list<MBanner> findInformationBannerListByBannerId(BannerPlaceType place,
+                                                                  const std::list<long>& bannerIds);
+    // By ascending priority, equal priorities in banner-id order; with checkActive only those
+    // whose date window is open now.
     static std::list<MBanner> getBannersFromGroupId(int bannerGroupId, bool checkActive);
     static bool isVisibleBanner(const DisplayControlType& type, const std::string& param);
 };

@@ -87,3 +87,23 @@ std::vector<MSale> PaymentSalesLogic::findPackSaleList() {
             return openNormal(s);
         });
 }
+
+int PaymentSalesLogic::findPackActivePaymentItemId(const std::list<int>& packIds) {
+    for (int packId : packIds) {
+        if (packId == 0) continue;
+        // Only the pack's first paid item counts.
+        const MPaymentItem* first = nullptr;
+        auto [it, end] = MPaymentItemDao::selectAll();
+        for (; it != end && !first; ++it) {
+            const MPaymentItem& item = it->second;
+            if ((item.platformType == kPlatformNormal || item.platformType == kPlatformBeginner) &&
+                item.packId == packId)
+                first = &item;
+        }
+        if (!first || first->saleId == 0 || !MSaleDao::isById(first->saleId)) continue;
+        if (first->platformType == kPlatformBeginner && !isInBeginnerTerm()) continue;
+        if (!openNormal(MSaleDao::selectById(first->saleId))) continue;
+        return first->paymentItemId;
+    }
+    return 0;
+}

@@ -16,6 +16,7 @@
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MBannerDao.h"
+#include "Classes/pelmora/data/MDateActivationConditionDao.h"
 #include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
@@ -41,6 +42,7 @@ void banner(std::int64_t id, int group, int priority, std::string actionUrl = "S
     b.bannerId = id;
     b.bannerGroupId = group;
     b.priority = priority;
+    b.dateActivationId = 1; // always open
     b.imageId = "banner/" + std::to_string(id) + ".png";
     b.actionUrl = std::move(actionUrl);
     b.displayControlType = static_cast<DisplayControlType>(displayControl);
@@ -69,6 +71,12 @@ protected:
         group.name = "exchange_select_popup_banner_group_id";
         group.val = "4";
         MAppConfigDao::updateEntity(group);
+        MDateActivationCondition open;
+        open.dateActivationId = 1;
+        open.startDate = 0;
+        open.endDate = 4102444800; // 2100
+        open.week = std::vector<int>(7, 1);
+        MDateActivationConditionDao::updateEntity(open);
     }
     void TearDown() override {
         scene->removeAllChildren(); // the popups cancel what they still download
@@ -81,6 +89,7 @@ protected:
         PlatformUtils::resetForTests();
         _folder.reset();
         MBannerDao::getInstance()->resetEntities(nullptr, false, false);
+        MDateActivationConditionDao::getInstance()->resetEntities(nullptr, false, false);
         MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
         PartsFixture::TearDown();
     }

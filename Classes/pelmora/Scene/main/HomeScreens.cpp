@@ -1,0 +1,18 @@
+#include "Classes/pelmora/Scene/main/HomeScreens.h"
+
+#include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/main/MyPageLayer.h"
+#include "engine/scene/Director.h"
+
+void registerHomeScreens() {
+    PelmoraSceneFactory::registerScreen(
+        SCENE_TOP_PAGE,
+        [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            MyPageLayer* layer = MyPageLayer::createWithSpriteBuilderFile(
+                row.layoutPath, nullptr, engine::Director::getInstance()->getWinSize(), nullptr);
+            if (layer) layer->setSceneParameter(dynamic_cast<MyPageLayerParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
+        });
+}

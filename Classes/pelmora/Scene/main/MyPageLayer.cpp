@@ -1,0 +1,617 @@
+#include "Classes/pelmora/Scene/main/MyPageLayer.h"
+
+#include <cstdlib>
+
+#include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
+#include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/core/CNUserDefault.h"
+#include "Classes/pelmora/data/MBanner.h"
+#include "Classes/pelmora/logic/BannerLogic.h"
+#include "Classes/pelmora/logic/MyPageThemeLogic.h"
+#include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PelmoraStatusBar.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/ScrollingUtil.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+
+namespace {
+
+// Keeps one reference on the bound node and drops the one it replaces.
+template <class T> bool bindRetained(T*& slot, engine::Node* node, bool typed, const char* name) {
+    T* next = typed ? dynamic_cast<T*>(node) : static_cast<T*>(node);
+    if (!next)
+        engine::log(engine::LogLevel::Error, "Assertion failed: %s:%d member %s missing or of another class",
+                    MyPageLayer::kSource, __LINE__, name);
+    if (next == slot) return true;
+    if (next) next->retain();
+    if (slot) slot->release();
+    slot = next;
+    return true;
+}
+
+// The entry popups whose closing by the back key lets the entry chain go on.
+constexpr const char* kEntryPopupNames[] = {
+    "GetFriendCoinPopup", "ReleasedCommunityPopup", "ReleasedScoreModePopup", "StorySendItemPopup",
+    "HideoutOpen",        "AreaStoryOpenListPopup"};
+
+std::string text(const char* key) {
+    return CCINIParserManager::getInstance()->getCNLang(key);
+}
+
+template <class T> void dropRetained(T*& slot) {
+    if (slot) slot->release();
+    slot = nullptr;
+}
+
+void dropRequest(ConfigBase*& request) {
+    if (!request) return;
+    request->setDelegate(nullptr);
+    request->release();
+    request = nullptr;
+}
+
+} // namespace
+
+// ---- construction
+
+MyPageLayer* MyPageLayer::create() {
+    auto* layer = new MyPageLayer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+MyPageLayer* MyPageLayer::createWithSpriteBuilderFile(const char* file, engine::Ref* owner,
+                                                      const engine::Size& size, void*) {
+    const MTopBackground theme = MyPageThemeLogic::getCurrentMyPageTheme(BACKGROUND_SCENE_TYPE_MYPAGE);
+    std::string path = file ? file : kLayout;
+    if (path.size() < 5 || path.compare(path.size() - 5, 5, ".ccbi") != 0) path += ".ccbi";
+    // A theme may bring its own home layout in a folder named after it.
+    if (!theme.themeId.empty()) {
+        const std::string themed = theme.themeId + "/" + path;
+        if (engine::FileUtils::getInstance()->isFileExist(themed)) path = themed;
+    }
+    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+    engine::Node* root = reader->readNodeGraphFromFile(path.c_str(), owner, size);
+    reader->release();
+    auto* layer = dynamic_cast<MyPageLayer*>(root);
+    if (!layer)
+        engine::log(engine::LogLevel::Error, "MyPageLayer: %s has no home layer at its root", path.c_str());
+    return layer;
+}
+
+MyPageLayer::MyPageLayer() {
+    engine::UserDefault::getInstance()->setBoolForKey(kShopTopSaleKey, false);
+    // waits for ConfigBeginnerLesson: the layer is its delegate too.
+    simpleApiRequest = new ConfigCommonSimpleApi();
+    simpleApiRequest->init();
+    simpleApiRequest->setDelegate(this);
+    scrollingUtil = new ScrollingUtil();
+    scrollingUtil->dragThreshold = kSwipeThreshold;
+    auto direction = swipeDirection;
+    scrollingUtil->tangentFunction = [direction](const engine::Vec2& from, const engine::Vec2&) {
+        return direction(from);
+    };
+    // waits for MissionClearNotification: registered under that name in the module map.
+}
+
+MyPageLayer::~MyPageLayer() {
+    dropRetained(uiManager);
+    dropRetained(swipeRightPart);
+    dropRetained(swipeLeftPart);
+    dropRetained(changeEffectPart);
+    dropRetained(cutinNode);
+    dropRetained(princeBackEffectNode);
+    dropRetained(princeFrontEffectNode);
+    dropRetained(heartParticleNode);
+    if (simpleApiRequest) {
+        simpleApiRequest->setDelegate(nullptr);
+        simpleApiRequest->release();
+        simpleApiRequest = nullptr;
+    }
+    if (ConfigMypage::getInstance()->getDelegate() == this) ConfigMypage::getInstance()->setDelegate(nullptr);
+    ConfigPlayMovieGet::destroyInstance();
+    dropRequest(m_salesShopRequest);
+    dropRequest(m_shopGiftRequest);
+    delete scrollingUtil;
+    scrollingUtil = nullptr;
+}
+
+bool MyPageLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (!name) return false;
+    if (target == this) {
+        const std::string member = name;
+        if (member == "_nodeMyPageUis") return bindRetained(uiManager, node, true, name);
+        if (member == "node_swipe_right") return bindRetained(swipeRightPart, node, true, name);
+        if (member == "node_swipe_left") return bindRetained(swipeLeftPart, node, true, name);
+        if (member == "mypage_change_prince_effect") return bindRetained(changeEffectPart, node, true, name);
+        if (member == "node_cutin") return bindRetained(cutinNode, node, false, name);
+        if (member == "node_prince_back_effect") return bindRetained(princeBackEffectNode, node, false, name);
+        if (member == "node_prince_front_effect")
+            return bindRetained(princeFrontEffectNode, node, false, name);
+        if (member == "node_heart_particle") return bindRetained(heartParticleNode, node, false, name);
+    }
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+// ---- entering and leaving
+
+void MyPageLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    showGlobalMainMenu(true, 0.4f, 0.2f, nullptr);
+    setAllGlobalMenuEnable(false, false);
+    showStatusBar(true, 0.5f, 0.2f, nullptr, true);
+    destroyUnusedInstance();
+    // waits for the time-slot voices: updateTimeSlotVoice.
+    if (engine::Node* banner = getObject("node_mypage_banner"))
+        banner->setPositionX(banner->getPositionX() - kBannerShift);
+    if (uiManager) {
+        uiManager->setCallbackOnBannerOnBannerTouch([this](const MBanner& banner) {
+            PelmoraSoundManager::getInstance()->playSE(kBannerTapSe, false, 0.0f);
+            BannerLogic::getBannerAction(banner.actionUrl, banner.actionParam, 0).execute(this);
+        });
+    }
+    setNodeVisible("node_swipe", false);
+    if (changeEffectPart) changeEffectPart->setVisible(false);
+    setupAsyncFunctions();
+    executeNextAsyncFunction();
+    // waits for EmotionalPrince: the time slot, the princes, their effects and the message label.
+    setupSubButtonCallbacks();
+    PelmoraSoundManager::getInstance()->playBGM(
+        topBackground.bgm.empty() ? MyPageThemeLogic::kDefaultBgm : topBackground.bgm.c_str(), true);
+    // waits for InformationPopup: created here over the layer (under the theme's folder when
+    // the theme has its own copy).
+    ApplicationManager::getInstance()->setWaitManager(this);
+    // waits for ShopCoinBase: the purchase manager calls back into the layer.
+}
+
+void MyPageLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+}
+
+void MyPageLayer::onExitTransitionDidStart() {
+    PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
+    PelmoraCoreLayer::onExitTransitionDidStart();
+}
+
+void MyPageLayer::onExit() {
+    // Replies that arrive after the screen is gone find no delegate.
+    if (ConfigMypage::getInstance()->getDelegate() == this) ConfigMypage::getInstance()->setDelegate(nullptr);
+    if (m_salesShopRequest) m_salesShopRequest->setDelegate(nullptr);
+    if (m_shopGiftRequest) m_shopGiftRequest->setDelegate(nullptr);
+    PelmoraCoreLayer::onExit();
+}
+
+void MyPageLayer::destroyUnusedInstance() {
+    // waits for the gacha, party, prince-story, enhance, evolution, deck and ticket request
+    // objects and for ConfigTutorialInfo::destroyInstance: they are dropped here too once
+    // they exist.
+    ConfigTutorialState::destroyInstance();
+}
+
+void MyPageLayer::startPreloadResource() {
+    // waits for FavoritePrinceStudioLogic::getReturnLoaderFunc (back from the photo studio)
+    // and for findShownUserCardIdList with the princes' preloads.
+    if (shownUserCardIds.size() <= 1) {
+        // No prince (no favourite and no main deck) or only one: nothing to swipe to.
+        swipeEnabled = false;
+        setNodeVisible("node_swipe", false);
+        shownIndex = 0;
+        return;
+    }
+    shownIndex = static_cast<int>(static_cast<unsigned>(std::rand()) % shownUserCardIds.size());
+}
+
+bool MyPageLayer::isFinishedPreloadResource() {
+    return PelmoraCoreLayer::isFinishedPreloadResource();
+}
+
+// ---- touches (the princes' touches wait for the prince parts)
+
+bool MyPageLayer::onTouchBegan(engine::Touch*, engine::Event*) {
+    if (uiLocked || touchBlocked) return false;
+    if (allPrinceMode && uiManager) uiManager->onTouchBegin();
+    return true;
+}
+
+void MyPageLayer::onTouchMoved(engine::Touch*, engine::Event*) {}
+
+void MyPageLayer::onTouchEnded(engine::Touch*, engine::Event*) {
+    if (allPrinceMode && uiManager) uiManager->onTouchEnd();
+}
+
+// ---- entry steps
+
+void MyPageLayer::setupAsyncFunctions() {
+    using Step = bool (MyPageLayer::*)();
+    static constexpr Step kSteps[] = {
+        &MyPageLayer::checkRestartTopPage,
+        &MyPageLayer::requestMypageApi,
+        &MyPageLayer::requestMyMonthCardApi,
+        &MyPageLayer::checkLessonStatus,
+        &MyPageLayer::setupRestrictedButtons,
+        &MyPageLayer::setupBadgeImage,
+        &MyPageLayer::openTopButtons,
+        &MyPageLayer::showBeginnerLessonGuide,
+        nullptr, // openAttentionInformationPopup(false)
+        &MyPageLayer::openInformationPopup,
+        &MyPageLayer::showCollaborationRewardPopup,
+        &MyPageLayer::openMyPageBanner,
+        &MyPageLayer::openGetFriendCoinPopup,
+        &MyPageLayer::checkSectionTutorial,
+        &MyPageLayer::openReleasedCommunityPopup,
+        &MyPageLayer::openReleasedHideoutPopup,
+        &MyPageLayer::showRewardPopup,
+        &MyPageLayer::showStorySendItemPopup,
+        &MyPageLayer::showCompensationPopup,
+        &MyPageLayer::checkDateChanged,
+        &MyPageLayer::playPrinceVoice,
+        &MyPageLayer::startBannerRotation,
+        &MyPageLayer::playSwipeArrow,
+        &MyPageLayer::playSwitchUIEffect,
+        &MyPageLayer::checkMypageAction,
+        &MyPageLayer::checkLoginJack,
+        &MyPageLayer::checkNewPriceStyle,
+        &MyPageLayer::unlockUI,
+    };
+    static_assert(std::size(kSteps) == kEntryStepCount);
+    entrySteps.clear();
+    for (Step step : kSteps) {
+        if (step)
+            entrySteps.push_back([this, step] { return (this->*step)(); });
+        else
+            entrySteps.push_back([this] { return openAttentionInformationPopup(false); });
+    }
+}
+
+void MyPageLayer::executeNextAsyncFunction() {
+    while (!entrySteps.empty()) {
+        EntryStep step = entrySteps.front();
+        entrySteps.pop_front();
+        if (step()) return;
+    }
+}
+
+bool MyPageLayer::checkRestartTopPage() {
+    // waits for ConfigQuest: its resume flag sends the player back to the title.
+    return false;
+}
+
+ConfigBase* MyPageLayer::request(ConfigBase*& slot) {
+    if (!slot) {
+        slot = new ConfigBase();
+        slot->init();
+    }
+    slot->setDelegate(this);
+    return slot;
+}
+
+bool MyPageLayer::requestMypageApi() {
+    ConfigMypage::getInstance()->setDelegate(this);
+    ConfigMypage::getInstance()->sendToTop();
+    return true;
+}
+
+bool MyPageLayer::requestMyMonthCardApi() {
+    request(m_salesShopRequest)->sendTo(kApiSalesShopList);
+    return true;
+}
+
+bool MyPageLayer::setupRestrictedButtons() {
+    if (uiManager) uiManager->setupRestricted();
+    return false;
+}
+
+bool MyPageLayer::setupBadgeImage() {
+    if (uiManager) uiManager->setupBadgeImage();
+    return false;
+}
+
+bool MyPageLayer::showMyPageUI() {
+    if (!uiManager) return false;
+    // waits for ConfigMyPageShopSale: a sale map starts the top-sale poll and goes to the HUD.
+    uiManager->setupNormalUIView();
+    return false;
+}
+
+bool MyPageLayer::openTopButtons() {
+    showMyPageUI();
+    if (uiManager) {
+        MyPageUiManager* ui = uiManager;
+        uiManager->setCallFuncCcb([ui](engine::Node*, PartsBase*) {
+            if (ui->isImgLoadedBanner()) {
+                ui->bannerDefaultOpenAnimation();
+                return;
+            }
+            std::function<void()> before = ui->getCallbackOnImgLoadedBanner();
+            ui->setCallbackOnImgLoadedBanner([ui, before] {
+                if (before) before();
+                ui->bannerDefaultOpenAnimation();
+            });
+        });
+    }
+    reloadSetDispDataGlobalMenu();
+    return false;
+}
+
+bool MyPageLayer::unlockUI() {
+    uiLocked = false;
+    setAllGlobalMenuEnable(true, false);
+    return false;
+}
+
+// ---- replies
+
+void MyPageLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    if (apiPath == ConfigMypage::API_TOP) {
+        if (PelmoraAppConfig::getAsBool(APP_CONFIG_CN_SHOP_TOP_MYPAGE_SALE, false))
+            request(m_shopGiftRequest)->sendTo(kApiShopGiftPack);
+        else
+            eventConnectionEndTop();
+    } else if (apiPath == kApiShopGiftPack) {
+        eventConnectionEndTop();
+    } else if (apiPath == kApiSalesShopList || apiPath == "event/play-movie/get" ||
+               apiPath == "event/mypage-interupt/get") {
+        executeNextAsyncFunction();
+    }
+    // waits for ConfigSectionTutorial and ConfigCampaign: the tutorial start and finish and
+    // the campaign link replies are routed here once they can be sent.
+}
+
+void MyPageLayer::eventConnectionEndTop() {
+    if (uiManager) {
+        uiManager->setCallbackOnBannerTouch([this](const MBanner& banner) { onBannerTouched(banner); });
+        uiManager->setupBanner();
+    }
+    executeNextAsyncFunction();
+    // waits for the memory-mode user action and LoginManager's in-game mark.
+}
+
+void MyPageLayer::onBannerTouched(const MBanner& banner) {
+    PelmoraSoundManager::getInstance()->playSE(kBannerTapSe, false, 0.0f);
+    // waits for sendRegisterActionHistory: the tap goes to the action history as "00725".
+    if (banner.actionUrl != "SCENE_SPECIAL_EFFECT") {
+        BannerLogic::getBannerAction(banner.actionUrl, banner.actionParam, 0).execute(this);
+        return;
+    }
+    const long long effectId = std::atoll(banner.actionParam.c_str());
+    simpleApiRequest->addSendParam("specialEffectId", engine::Value(std::to_string(effectId)));
+    simpleApiRequest->setCallback([](const engine::ValueMap&) {
+        // waits for SpecialEffectLogic and SpecialEffectLayerParameter: the reply's
+        // "specialEffect" becomes the effect shown, returning to the home screen.
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_SPECIAL_EFFECT, nullptr));
+    });
+    simpleApiRequest->sendTo(kApiSpecialEffect);
+}
+
+void MyPageLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    uiLocked = false;
+    if (apiPath == "tutorial/exec/finish") return; // waits for TutorialMessageParts (tag 101)
+    if (apiPath == "event/play-movie/get") {
+        executeNextAsyncFunction();
+        return;
+    }
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+bool MyPageLayer::openMyPageBanner() {
+    if (!getObject("node_mypage_banner") || !bannerOpenPending) return false;
+    bannerOpenPending = false;
+    return false;
+}
+
+bool MyPageLayer::startBannerRotation() {
+    if (!uiManager) return false;
+    MyPageUiManager* ui = uiManager;
+    if (ui->isImgLoadedBanner()) {
+        ui->setupBannerChangeSchedule();
+        ui->bannerDefaultOpenAnimation();
+        return false;
+    }
+    std::function<void()> before = ui->getCallbackOnImgLoadedBanner();
+    ui->setCallbackOnImgLoadedBanner([ui, before] {
+        if (before) before();
+        ui->setupBannerChangeSchedule();
+        ui->bannerDefaultOpenAnimation();
+    });
+    return false;
+}
+
+bool MyPageLayer::playSwitchUIEffect() {
+    ConfigMypage* state = ConfigMypage::getInstance();
+    if ((state->switchUiEffectPending || CNUserDefault::getBoolForKey(kShowSwitchUiEffectKey, true)) &&
+        uiManager)
+        uiManager->startTriangleEffectBanner();
+    state->switchUiEffectPending = false;
+    return false;
+}
+
+// ---- back key and cover
+
+void MyPageLayer::keyBackClicked(engine::Event*) {
+    if (touchBlocked) return;
+    if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
+        const std::string name = popup->getName();
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
+        hidePopup(false);
+        for (const char* entry : kEntryPopupNames) {
+            if (name == entry) {
+                executeNextAsyncFunction();
+                break;
+            }
+        }
+        return;
+    }
+    // waits for MissionClearNotification, InformationPopup, CompensationPopup and
+    // QuestRoadBonus: each gets the key before the question below once it is in.
+    viewDoubleButtonPopup(
+        text("00726"), text("00727"), engine::CallFunc::create([this] { hidePopup(false); }), text("00728"),
+        engine::CallFunc::create([this] {
+            hidePopup(false);
+            uiLocked = true;
+            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_APP_TOP, nullptr));
+        }),
+        kReturnTitlePopup);
+}
+
+void MyPageLayer::setGrayedOut(bool grayed) {
+    if (!grayed) {
+        removeChildByTag(kCoverTag, true);
+        return;
+    }
+    const engine::Size size = engine::Director::getInstance()->getWinSize();
+    auto* cover = engine::LayerColor::create(engine::Color4B(0, 0, 0, 180), size.width, size.height);
+    cover->setColor(engine::Color3B(0, 0, 0));
+    cover->setOpacity(128);
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [](engine::Touch*, engine::Event* event) {
+        event->stopPropagation();
+        return false;
+    };
+    cover->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, cover);
+    addChild(cover, 1000, kCoverTag);
+}
+
+// ---- HUD buttons
+
+void MyPageLayer::guardedChangeScene(int sceneType, SceneParameter* parameter) {
+    if (uiLocked || touchBlocked) {
+        delete parameter;
+        return;
+    }
+    uiLocked = true;
+    // waits for MyPageLeftButtons: an open left tab starts its closing timeline here.
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, parameter));
+}
+
+void MyPageLayer::onStoryPressed() {
+    // waits for NewStoryListLayerParameter (back to home, tab 1).
+    guardedChangeScene(SCENE_NEW_STORY_LIST, nullptr);
+}
+
+void MyPageLayer::onFriendPressed() {
+    guardedChangeScene(SCENE_FRIEND, nullptr);
+}
+
+void MyPageLayer::onPartyPressed() {
+    if (uiLocked || touchBlocked) return;
+    removeChildByTag(101, true); // the section tutorial's overlay
+    // waits for ImprovePartyLayerParameter (true, 2, 0, 0.0).
+    guardedChangeScene(SCENE_PARTY_TOP, nullptr);
+}
+
+void MyPageLayer::onPresentPressed() {
+    // waits for PresentSceneParameter (tab 0, back to home).
+    guardedChangeScene(SCENE_PRESENT_TOP, nullptr);
+}
+
+void MyPageLayer::onMissionPressed() {
+    guardedChangeScene(SCENE_MISSION_TOP, nullptr);
+}
+
+void MyPageLayer::onBeginnerLessonPressed() {
+    guardedChangeScene(SCENE_BEGINNER_LESSON_TOP, nullptr);
+}
+
+namespace {
+// A function the server has not opened: playStatus 2 means open; no entry counts as closed.
+bool isOpen(const engine::ValueMap& entry) {
+    auto it = entry.find("playStatus");
+    return it != entry.end() && it->second.asInt() == 2;
+}
+std::string noteOf(const engine::ValueMap& entry) {
+    auto it = entry.find("note");
+    return it == entry.end() ? std::string() : it->second.asString();
+}
+} // namespace
+
+void MyPageLayer::onCommunityPressed() {
+    if (uiLocked || touchBlocked) return;
+    // waits for MyPageLeftButtons: an open left tab starts its closing timeline here.
+    const engine::ValueMap entry =
+        ConfigMypage::getInstance()->getRestrictFunctionData(FUNCTION_TYPE_COMMUNITY);
+    if (!isOpen(entry)) {
+        viewSingleButtonPopup(text("00738"), noteOf(entry), text("10001"),
+                              engine::CallFunc::create([this] { hidePopup(false); }), "", _color3BMain);
+        return;
+    }
+    uiLocked = true;
+    // waits for GuildBelongingDao: a guild member goes to the guild top (115) instead.
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_GUILD_ENTRANCE, nullptr));
+}
+
+void MyPageLayer::onHideoutPressed(PartsBase*) {
+    if (uiLocked || touchBlocked) return;
+    const engine::ValueMap entry =
+        ConfigMypage::getInstance()->getRestrictFunctionData(FUNCTION_TYPE_HIDEOUT);
+    if (!isOpen(entry)) {
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+        viewSingleButtonPopup(text("03004"), noteOf(entry), "OK",
+                              engine::CallFunc::create([this] { hidePopup(false); }), "", _color3BMain);
+        return;
+    }
+    uiLocked = true;
+    touchBlocked = true;
+    setAllGlobalMenuEnable(false, false);
+    setStatusBarButtonEnable(false);
+    // waits for MyPageHideoutButton (its press effect first) and HideoutTutorialWork (the
+    // first visit's story instead).
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_HIDEOUT, nullptr));
+}
+
+void MyPageLayer::setupSubButtonCallbacks() {
+    if (!uiManager) return;
+    uiManager->setAnimCallback([this](const char*) { uiLocked = false; });
+    // waits for MyPageHideoutAndStoryButton, MyPageLeftButtons and MyPageRightButtons: the
+    // on...Pressed handlers are installed on them; the information and memory-mode
+    // buttons wait for InformationPopup and the memory-piece mode.
+    uiManager->setCallbackExpand([this](MyPageUiManager* ui) {
+        if (uiLocked || touchBlocked) return;
+        uiLocked = true;
+        if (statusBar) statusBar->runAnimation(PelmoraStatusBar::ALL_MODE_OPEN);
+        if (globalMenu) globalMenu->runAnimation(PelmoraGlobalMenu::ALL_MODE_OPEN);
+        ui->setupPrinceAllModeView();
+        allPrinceMode = true;
+        // waits for EmotionalPrince: a prince of character type 4 keeps a single finger.
+        multiTouchAllowed = true;
+    });
+    uiManager->setCallbackConstract([this](MyPageUiManager* ui) {
+        if (uiLocked || touchBlocked) return;
+        uiLocked = true;
+        if (statusBar) statusBar->runAnimation(PelmoraStatusBar::ALL_MODE_CLOSE);
+        if (globalMenu) globalMenu->runAnimation(PelmoraGlobalMenu::ALL_MODE_CLOSE);
+        ui->setupClosePrinceModeView();
+        allPrinceMode = false;
+        multiTouchAllowed = false;
+    });
+    // waits for the prince change of the shown princes: the two swipe buttons.
+    uiManager->setCallbackPrinceChange([this](MyPageUiManager*) {
+        if (uiLocked || touchBlocked) return;
+        uiLocked = true;
+        ApplicationManager::getInstance()->changeSceneExec(
+            SceneBuildInfo(SCENE_FAVORITE_PRINCE_SELECT, nullptr));
+    });
+}

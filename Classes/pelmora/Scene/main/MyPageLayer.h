@@ -1,0 +1,167 @@
+#pragma once
+// The home screen (scene 9). Every visit builds a new layer from the home layout under
+// the current theme; entering runs a queue of entry steps (the home request, the HUD,
+// notices, tutorials, server-sent actions) and the screen takes touches only after the
+// last one.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/data/MTopBackground.h"
+#include "Classes/pelmora/loader/BaseNodeLoader.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/zelklib/scene/SceneBuildInfo.h"
+#include "engine/layout/StockLoaders.h"
+
+class ConfigBase;
+class ConfigCommonSimpleApi;
+class MBanner;
+class MyPageUiManager;
+class ScrollingUtil;
+
+class MyPageLayerParameter : public SceneParameter {
+public:
+    bool isFromFavoritePrinceStudio = false; // the photo studio sends the player back
+};
+
+// Waits for ShopCoinBase (the purchase callbacks) before it is a base here.
+class MyPageLayer : public PelmoraCoreLayer, public PartsBaseObj {
+public:
+    using EntryStep = std::function<bool()>;
+    static constexpr const char* kLayout = "ccbi/scene/main/MyPage.ccbi";
+    static constexpr const char* kSource = "Classes/pelmora/Scene/main/MyPageLayer";
+    static constexpr const char* kShopTopSaleKey = "CN_ShopTopSale_Key";
+    static constexpr const char* kBannerTapSe = "11001";
+    static constexpr const char* kBannerHistoryText = "00725";
+    static constexpr const char* kApiSalesShopList = "sales/shop/list";
+    static constexpr const char* kApiShopGiftPack = "mypage/top/shopgiftpack";
+    static constexpr const char* kApiSpecialEffect = "event/banner/specialEffect";
+    static constexpr float kSwipeThreshold = 80.0f;
+    static constexpr float kBannerShift = 148.0f;
+    static constexpr int kEntryStepCount = 28;
+
+    static MyPageLayer* create();
+    static MyPageLayer* createWithSpriteBuilderFile(const char* file, engine::Ref* owner,
+                                                    const engine::Size& size, void* extra);
+    MyPageLayer();
+    ~MyPageLayer() override;
+    const char* getTypeName() const override { return "MyPageLayer"; }
+
+    void setSceneParameter(MyPageLayerParameter* parameter) { sceneParameter = parameter; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExitTransitionDidStart() override;
+    void onExit() override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void buildViews() override {}
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref*, const char*) override {
+        return nullptr;
+    }
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void startPreloadResource() override;
+    bool isFinishedPreloadResource() override;
+    void destroyUnusedInstance();
+
+    // --- entry steps ---
+    void setupAsyncFunctions();
+    void executeNextAsyncFunction();
+    bool checkRestartTopPage();
+    bool requestMypageApi();
+    bool requestMyMonthCardApi();
+    bool setupRestrictedButtons();
+    bool setupBadgeImage();
+    bool openTopButtons();
+    bool showMyPageUI();
+    bool unlockUI();
+    // Steps whose screens are not in yet let the chain go on at once.
+    bool checkLessonStatus() { return false; }
+    bool showBeginnerLessonGuide() { return false; }
+    bool openAttentionInformationPopup(bool) { return false; }
+    bool openInformationPopup() { return false; }
+    bool showCollaborationRewardPopup() { return false; }
+    bool openGetFriendCoinPopup() { return false; }
+    bool checkSectionTutorial() { return false; }
+    bool openReleasedCommunityPopup() { return false; }
+    bool openReleasedHideoutPopup() { return false; }
+    bool showRewardPopup() { return false; }
+    bool showStorySendItemPopup() { return false; }
+    bool showCompensationPopup() { return false; }
+    bool checkDateChanged() { return false; }
+    bool playPrinceVoice() { return false; }
+    bool playSwipeArrow() { return false; }
+    bool checkMypageAction() { return false; }
+    bool checkLoginJack() { return false; }
+    bool checkNewPriceStyle() { return false; }
+    bool openMyPageBanner();
+    bool startBannerRotation();
+    bool playSwitchUIEffect();
+    void eventConnectionEndTop();
+    void onBannerTouched(const MBanner& banner);
+
+    // --- back key and cover ---
+    static constexpr int kCoverTag = 255;
+    static constexpr const char* kShowSwitchUiEffectKey = "pelmora:show_switch_ui_effect";
+    static constexpr const char* kReturnTitlePopup = "returnTitle";
+    void keyBackClicked(engine::Event* event) override;
+    void setGrayedOut(bool grayed);
+
+    // --- HUD buttons ---
+    void setupSubButtonCallbacks();
+    // A change of screen from a HUD button; nothing while the screen is locked.
+    void guardedChangeScene(int sceneType, SceneParameter* parameter);
+    // The handlers of the button columns and the hideout-and-story pair.
+    void onHideoutPressed(PartsBase* button);
+    void onStoryPressed();
+    void onFriendPressed();
+    void onPartyPressed();
+    void onCommunityPressed();
+    void onPresentPressed();
+    void onMissionPressed();
+    void onBeginnerLessonPressed();
+
+    MyPageUiManager* getUiManager() const { return uiManager; }
+
+    MTopBackground topBackground;                   // the home theme when the layer was made
+    MyPageLayerParameter* sceneParameter = nullptr; // not owned
+    std::vector<std::int64_t> shownUserCardIds;
+    int shownIndex = 0;
+    ScrollingUtil* scrollingUtil = nullptr;        // owned
+    MyPageUiManager* uiManager = nullptr;          // retained
+    PartsBase* swipeRightPart = nullptr;           // retained
+    PartsBase* swipeLeftPart = nullptr;            // retained
+    PartsBase* changeEffectPart = nullptr;         // retained
+    engine::Node* cutinNode = nullptr;             // retained
+    engine::Node* princeBackEffectNode = nullptr;  // retained
+    engine::Node* princeFrontEffectNode = nullptr; // retained
+    engine::Node* heartParticleNode = nullptr;     // retained
+    bool uiLocked = true;
+    bool touchBlocked = false;
+    std::deque<EntryStep> entrySteps;
+    bool lessonArrowPending = false;
+    bool bannerOpenPending = false;
+    bool swipeEnabled = true;
+    std::function<engine::Vec2(const engine::Vec2&)> swipeDirection = [](const engine::Vec2&) {
+        return engine::Vec2(1.0f, 0.0f);
+    };
+    bool allPrinceMode = false;
+    bool memopiModePending = false;
+    bool memoryModeButtonArmed = false;
+
+private:
+    ConfigBase* request(ConfigBase*& slot);
+    ConfigCommonSimpleApi* simpleApiRequest = nullptr; // owned
+    // waits for ConfigSalesShopList and ConfigMyPageShopSale: until they are in, the layer
+    // sends their paths through plain request objects of its own.
+    ConfigBase* m_salesShopRequest = nullptr; // owned
+    ConfigBase* m_shopGiftRequest = nullptr;  // owned
+};
+
+PELMORA_NAMED_NODE_LOADER(MyPageLayerLoader, MyPageLayer, engine::LayerLoader);

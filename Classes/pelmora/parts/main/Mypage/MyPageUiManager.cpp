@@ -1,0 +1,197 @@
+#include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+
+#include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/base/Selectors.h"
+#include "engine/scene/Node.h"
+
+#include <iterator>
+
+namespace {
+constexpr const char* kTimelines[] = {"MemoryModeOpen", "AllModeOpen", "AllModeClose",
+                                      "CutInOpen",      "CutInClose",  "DefaultOpen"};
+constexpr const char* kAllPrinceMode = "node_all_prince_mode";
+constexpr const char* kSwipePrince = "node_swipe_prince";
+} // namespace
+
+MyPageUiManager* MyPageUiManager::create() {
+    auto* manager = new MyPageUiManager();
+    if (!manager->init()) {
+        delete manager;
+        return nullptr;
+    }
+    manager->autorelease();
+    return manager;
+}
+
+MyPageUiManager::~MyPageUiManager() {
+    unschedule(schedule_selector(MyPageUiManager::allPrinceModeUiHide));
+}
+
+void MyPageUiManager::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+    setNodeVisible("node_prince_change_button",
+                   FavoritePrinceStudioLogic::getInstance()->isAvailableFavoritePrinceChangeButton());
+    // waits for MyPageRaffleNotify and myPageShopSale: both notices start hidden.
+}
+
+engine::SEL_CCControlHandler MyPageUiManager::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                            const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "onClickedExpandButton") return cccontrol_selector(MyPageUiManager::onClickedExpandButton);
+    if (n == "onClickedConstractButton") return cccontrol_selector(MyPageUiManager::onClickedConstractButton);
+    if (n == "onClickedPrinceChangeButton")
+        return cccontrol_selector(MyPageUiManager::onClickedPrinceChangeButton);
+    if (n == "onClickedEvent:") return cccontrol_selector(MyPageUiManager::onClickedEvent);
+    return nullptr;
+}
+
+bool MyPageUiManager::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+// --- forwarding (the parts are not in yet: every call below waits for its part class) ---
+
+void MyPageUiManager::setupRestricted() {} // waits for MyPageLeftButtons, MyPageRightButtons
+void MyPageUiManager::setupBadgeImage() {} // waits for MyPageLeftButtons, MyPageRightButtons
+bool MyPageUiManager::checkOpenedTab() {   // waits for MyPageLeftButtons
+    return false;
+}
+void MyPageUiManager::setupBanner() {}               // waits for MyPageBanner
+void MyPageUiManager::setupBannerChangeSchedule() {} // waits for MyPageBanner
+void MyPageUiManager::startTriangleEffectBanner() {} // waits for MyPageBanner
+void MyPageUiManager::stopTriangleEffectBanner() {}  // waits for MyPageBanner
+bool MyPageUiManager::isImgLoadedBanner() {          // waits for MyPageBanner
+    return false;
+}
+std::function<void()> MyPageUiManager::getCallbackOnImgLoadedBanner() { // waits for MyPageBanner
+    return {};
+}
+void MyPageUiManager::setCallbackOnImgLoadedBanner(std::function<void()>) {} // waits for MyPageBanner
+void MyPageUiManager::setEnableTouchBanner(bool) {}                          // waits for MyPageBanner
+void MyPageUiManager::bannerDefaultOpenAnimation() {}                        // waits for MyPageBanner
+void MyPageUiManager::bannerOpenAnimation() {}                               // waits for MyPageBanner
+void MyPageUiManager::bannerCloseAnimation() {}                              // waits for MyPageBanner
+void MyPageUiManager::showBannerOnBaneer() {}                                // waits for MyPageBannerOnBanner
+void MyPageUiManager::showRaffleNotify() {}                                  // waits for MyPageRaffleNotify
+void MyPageUiManager::showMyPageShopBannerOnBanner() {}                      // waits for myPageShopSale
+void MyPageUiManager::openHideoutAndStoryButton() {}  // waits for MyPageHideoutAndStoryButton
+void MyPageUiManager::closeHideoutAndStoryButton() {} // waits for MyPageHideoutAndStoryButton
+
+// Kept so that the carousel and the banner over it take them once they are in.
+void MyPageUiManager::setCallbackOnBannerTouch(BannerCallback callback) {
+    m_bannerTouch = std::move(callback);
+}
+void MyPageUiManager::setCallbackOnBannerOnBannerTouch(BannerCallback callback) {
+    m_bannerOnBannerTouch = std::move(callback);
+}
+
+// --- timelines and view modes ---
+
+std::string MyPageUiManager::convertEnumToString(int type) {
+    if (type < 0 || type >= static_cast<int>(std::size(kTimelines))) return {};
+    return kTimelines[type];
+}
+
+void MyPageUiManager::runAnimation(int type) {
+    const std::string name = convertEnumToString(type);
+    if (name.empty()) return;
+    DispUtils::PartsRunSequenceNamed(this, name);
+}
+
+void MyPageUiManager::setupNormalUIView() {
+    if (m_normalViewShown == 1) return;
+    m_normalViewShown = 1;
+    runAnimation(DefaultOpen);
+    showBannerOnBaneer();
+    showRaffleNotify();
+    showMyPageShopBannerOnBanner();
+    setNodeVisible(kAllPrinceMode, false);
+    setNodeVisible(kSwipePrince, false);
+}
+
+void MyPageUiManager::startAllModeHideTimer() {
+    unschedule(schedule_selector(MyPageUiManager::allPrinceModeUiHide));
+    setNodeVisible(kAllPrinceMode, true);
+    scheduleOnce(schedule_selector(MyPageUiManager::allPrinceModeUiHide), kAllModeHideDelay);
+}
+
+void MyPageUiManager::setupPrinceAllModeView() {
+    runAnimation(AllModeOpen);
+    bannerCloseAnimation();
+    bannerCloseAnimation();
+    closeHideoutAndStoryButton();
+    startAllModeHideTimer();
+    // waits for MyPageLeftButtons: its tab is locked here.
+}
+
+void MyPageUiManager::setupClosePrinceModeView() {
+    runAnimation(AllModeClose);
+    bannerOpenAnimation();
+    bannerOpenAnimation();
+    openHideoutAndStoryButton();
+    // waits for MyPageLeftButtons: its tab is unlocked here.
+}
+
+void MyPageUiManager::setupPrinceCutInModeView() {
+    runAnimation(CutInOpen);
+    bannerCloseAnimation();
+    bannerCloseAnimation();
+    setNodeVisible(kAllPrinceMode, false);
+    setNodeVisible(kSwipePrince, false);
+    closeHideoutAndStoryButton();
+}
+
+void MyPageUiManager::setupPrinceNormalViewFromCutInView() {
+    runAnimation(CutInClose);
+    bannerOpenAnimation();
+    bannerOpenAnimation();
+    openHideoutAndStoryButton();
+}
+
+void MyPageUiManager::setupPrinceAllModeViewFromCutInView() {
+    startAllModeHideTimer();
+}
+
+void MyPageUiManager::onTouchBegin() {
+    unschedule(schedule_selector(MyPageUiManager::allPrinceModeUiHide));
+    setNodeVisible(kAllPrinceMode, true);
+}
+
+void MyPageUiManager::onTouchEnd() {
+    unschedule(schedule_selector(MyPageUiManager::allPrinceModeUiHide));
+    scheduleOnce(schedule_selector(MyPageUiManager::allPrinceModeUiHide), kAllModeHideDelay);
+}
+
+void MyPageUiManager::allPrinceModeUiHide(float) {
+    setNodeVisible(kAllPrinceMode, false);
+    setNodeVisible(kSwipePrince, false);
+}
+
+// --- buttons ---
+
+void MyPageUiManager::press(const ManagerCallback& callback) {
+    if (!callback) return;
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+    callback(this);
+}
+
+void MyPageUiManager::onClickedExpandButton(engine::Ref*, unsigned int event) {
+    if (event == kTouchUpInside) press(m_expand);
+}
+void MyPageUiManager::onClickedConstractButton(engine::Ref*, unsigned int event) {
+    if (event == kTouchUpInside) press(m_constract);
+}
+void MyPageUiManager::onClickedPrinceChangeButton(engine::Ref*, unsigned int event) {
+    if (event == kTouchUpInside) press(m_princeChange);
+}
+void MyPageUiManager::onClickedEvent(engine::Ref* sender, unsigned int event) {
+    if (event != kTouchUpInside) return;
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    if (!node) return;
+    if (node->getName() == "btn_swipe_right")
+        press(m_princeChangeRight);
+    else if (node->getName() == "btn_swipe_left")
+        press(m_princeChangeLeft);
+}

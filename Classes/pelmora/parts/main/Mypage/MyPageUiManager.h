@@ -1,0 +1,115 @@
+#pragma once
+// The home screen's heads-up display: the button columns, banners and notices over the
+// princes. The home layer reaches every HUD part through it; it runs the HUD's own view
+// timelines and hides the all-prince controls a while after the last touch.
+#include <functional>
+#include <string>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/base/Value.h"
+#include "engine/layout/LayoutInterfaces.h"
+
+class MBanner;
+class MyPageUiManager;
+
+class MyPageUiManager : public PartsBase, public engine::LayoutNodeLoaderListener {
+public:
+    enum AnimationType {
+        MemoryModeOpen = 0,
+        AllModeOpen = 1,
+        AllModeClose = 2,
+        CutInOpen = 3,
+        CutInClose = 4,
+        DefaultOpen = 5,
+    };
+    using ManagerCallback = std::function<void(MyPageUiManager*)>;
+    using BannerCallback = std::function<void(const MBanner&)>;
+    static constexpr float kAllModeHideDelay = 3.0f;
+    static constexpr float kSaleTickInterval = 0.1f;
+
+    static MyPageUiManager* create();
+    MyPageUiManager() = default;
+    ~MyPageUiManager() override;
+    const char* getTypeName() const override { return "MyPageUiManager"; }
+
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+
+    virtual engine::ValueMap getResultMyPageTopShopSaleMap() const { return m_shopSaleMap; }
+    virtual void setResultMyPageTopShopSaleMap(const engine::ValueMap& map) { m_shopSaleMap = map; }
+    virtual ManagerCallback getCallbackExpand() const { return m_expand; }
+    virtual void setCallbackExpand(ManagerCallback f) { m_expand = std::move(f); }
+    virtual ManagerCallback getCallbackConstract() const { return m_constract; }
+    virtual void setCallbackConstract(ManagerCallback f) { m_constract = std::move(f); }
+    virtual ManagerCallback getCallbackPrinceChange() const { return m_princeChange; }
+    virtual void setCallbackPrinceChange(ManagerCallback f) { m_princeChange = std::move(f); }
+    virtual ManagerCallback getCallbackPrinceChangeRight() const { return m_princeChangeRight; }
+    virtual void setCallbackPrinceChangeRight(ManagerCallback f) { m_princeChangeRight = std::move(f); }
+    virtual ManagerCallback getCallbackPrinceChangeLeft() const { return m_princeChangeLeft; }
+    virtual void setCallbackPrinceChangeLeft(ManagerCallback f) { m_princeChangeLeft = std::move(f); }
+
+    // Forwarding to the HUD parts; each is a no-op while its part is absent.
+    void setupRestricted();
+    void setupBadgeImage();
+    bool checkOpenedTab();
+    void setupBanner();
+    void setupBannerChangeSchedule();
+    void startTriangleEffectBanner();
+    void stopTriangleEffectBanner();
+    bool isImgLoadedBanner();
+    std::function<void()> getCallbackOnImgLoadedBanner();
+    void setCallbackOnImgLoadedBanner(std::function<void()> callback);
+    void setEnableTouchBanner(bool enable);
+    void bannerDefaultOpenAnimation();
+    void bannerOpenAnimation();
+    void bannerCloseAnimation();
+    void showBannerOnBaneer();
+    void showRaffleNotify();
+    void showMyPageShopBannerOnBanner();
+    void openHideoutAndStoryButton();
+    void closeHideoutAndStoryButton();
+    void setCallbackOnBannerTouch(BannerCallback callback);
+    void setCallbackOnBannerOnBannerTouch(BannerCallback callback);
+
+    void runAnimation(int type);
+    static std::string convertEnumToString(int type);
+
+    // View modes.
+    void setupNormalUIView();
+    void setupPrinceAllModeView();
+    void setupClosePrinceModeView();
+    void setupPrinceCutInModeView();
+    void setupPrinceNormalViewFromCutInView();
+    void setupPrinceAllModeViewFromCutInView();
+    bool isNormalViewShown() const { return m_normalViewShown != 0; }
+
+    // The all-prince controls: shown on touch, hidden a while after it ends.
+    void onTouchBegin();
+    void onTouchEnd();
+    void allPrinceModeUiHide(float dt);
+
+    void onClickedExpandButton(engine::Ref* sender, unsigned int event);
+    void onClickedConstractButton(engine::Ref* sender, unsigned int event);
+    void onClickedPrinceChangeButton(engine::Ref* sender, unsigned int event);
+    void onClickedEvent(engine::Ref* sender, unsigned int event);
+
+private:
+    void press(const ManagerCallback& callback);
+    void startAllModeHideTimer();
+
+    engine::ValueMap m_shopSaleMap;
+    // waits for MyPageLeftButtons, MyPageRightButtons, MyPageBanner, MyPageRaffleNotify,
+    // MyPageBannerOnBanner and myPageShopSale: until they exist their members go to the name map.
+    int m_normalViewShown = 0;
+    std::string m_saleStart;
+    std::string m_saleEnd;
+    ManagerCallback m_expand;
+    ManagerCallback m_constract;
+    ManagerCallback m_princeChange;
+    ManagerCallback m_princeChangeRight;
+    ManagerCallback m_princeChangeLeft;
+    BannerCallback m_bannerTouch;
+    BannerCallback m_bannerOnBannerTouch;
+};

@@ -1,0 +1,344 @@
+// The home screen after the login road, against the fixture server: the entry chain's
+// requests and lock, the app-config switch of the shop gift pack, a failed home request
+// and the quest button of the global menu; the entry queue on its own.
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/Scene/main/HomeScreens.h"
+#include "Classes/pelmora/Scene/main/MyPageLayer.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MBanner.h"
+#include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PopupButton.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/engine/core/EngineFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::vector<std::string> homeCalls(const fixture::FixtureServer& server) {
+    // The calls after the login road: from the home request on.
+    std::vector<std::string> out;
+    bool home = false;
+    for (const std::string& p : server.apiPaths()) {
+        home = home || p == "top";
+        if (home && !p.empty()) out.push_back(p);
+    }
+    return out;
+}
+
+void collectButtons(engine::Node* node, std::vector<PopupButton*>& out) {
+    if (auto* b = dynamic_cast<PopupButton*>(node)) out.push_back(b);
+    for (engine::Node* child : node->getChildren())
+        collectButtons(child, out);
+}
+
+engine::Node* findNamed(engine::Node* node, const std::string& name) {
+    if (!node) return nullptr;
+    if (node->getName() == name) return node;
+    for (engine::Node* child : node->getChildren())
+        if (engine::Node* found = findNamed(child, name)) return found;
+    return nullptr;
+}
+
+class MyPageLayerTest : public StartupRoadFixture {
+protected:
+    void SetUp() override {
+        StartupRoadFixture::SetUp();
+        registerHomeScreens();
+        registered.push_back(SCENE_TOP_PAGE); // unregistered by the fixture
+    }
+    void TearDown() override {
+        MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+        StartupRoadFixture::TearDown();
+        ConfigMypage::destroyInstance();
+    }
+
+    MyPageLayer* home() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene) return nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* layer = dynamic_cast<MyPageLayer*>(child)) return layer;
+        return nullptr;
+    }
+    void reachHome() {
+        openTitle();
+        tapAndLogIn();
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+        ASSERT_TRUE(pumpUntil([&] { return home() && idle(); }, 10s));
+    }
+    // A finger down and up on the named node's centre.
+    bool tapNode(const std::string& name) {
+        engine::Node* node = findNamed(engine::Director::getInstance()->getRunningScene(), name);
+        if (!node || !node->getParent()) return false;
+        const engine::Size size = node->getContentSize();
+        const engine::Vec2 centre = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        engine::input::tap(centre.x, centre.y);
+        frames(2);
+        return true;
+    }
+};
+
+TEST_F(MyPageLayerTest, EntryChainRunsItsRequestsThenUnlocksAndTheQuestButtonLeaves) {
+    startServer("startup");
+    recordScreen(SCENE_KEYQUEST_AREA);
+    fixture::Fault slow;
+    slow.delay = 1500ms; // holds the chain at its third step
+    server->setFault("sales/shop/list", slow);
+    reachHome();
+    MyPageLayer* layer = home();
+    ASSERT_NE(layer->getUiManager(), nullptr);
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            const std::vector<std::string> paths = server->apiPaths();
+            return std::count(paths.begin(), paths.end(), "sales/shop/list") == 1;
+        },
+        5s));
+
+    // Waiting for the sale list: locked, and the quest button does nothing.
+    EXPECT_TRUE(layer->uiLocked);
+    EXPECT_FALSE(layer->entrySteps.empty());
+    EXPECT_TRUE(tapNode("btn_quest"));
+    frames(5);
+    EXPECT_EQ(currentType(), SCENE_TOP_PAGE);
+    EXPECT_TRUE(opened.empty());
+
+    ASSERT_TRUE(pumpUntil([&] { return !home()->uiLocked; }, 10s));
+    EXPECT_TRUE(home()->entrySteps.empty());
+    EXPECT_EQ(homeCalls(*server), (std::vector<std::string>{"top", "sales/shop/list"}));
+    EXPECT_TRUE(home()->getUiManager()->isNormalViewShown());
+    EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey(MyPageLayer::kShopTopSaleKey, true));
+
+    EXPECT_TRUE(tapNode("btn_quest"));
+    ASSERT_TRUE(reach(SCENE_KEYQUEST_AREA));
+    EXPECT_EQ(opened, std::vector<int>{SCENE_KEYQUEST_AREA});
+}
+
+TEST_F(MyPageLayerTest, WithTheShopSaleSwitchOnBothHomeRepliesComeBeforeTheSaleList) {
+    startServer("startup");
+    fixture::Fault slow;
+    slow.delay = 1500ms; // time to turn the switch on once the master data is in
+    server->setFault("top", slow);
+    reachHome();
+    MAppConfig on;
+    on.name = "cn_shop_top_mypage_sale";
+    on.val = "1";
+    MAppConfigDao::updateEntity(on);
+    ASSERT_TRUE(pumpUntil([&] { return !home()->uiLocked; }, 10s));
+    EXPECT_EQ(homeCalls(*server),
+              (std::vector<std::string>{"top", "mypage/top/shopgiftpack", "sales/shop/list"}));
+}
+
+TEST_F(MyPageLayerTest, AFailedHomeRequestUnlocksUnderItsPopupAndTheRetryGoesOn) {
+    startServer("startup");
+    fixture::Fault fault;
+    fault.replyStatus = 2;
+    fault.result = R"({"errorCode":105,"errorMsg":"x","retryAble":true,"closeAble":true,"loginAble":true})";
+    fault.count = 1;
+    server->setFault("top", fault);
+    reachHome();
+    ASSERT_TRUE(pumpUntil([&] { return home()->getCurrentPopup() != nullptr; }, 10s));
+    frames(10);
+    EXPECT_FALSE(home()->uiLocked);
+    EXPECT_EQ(homeCalls(*server), std::vector<std::string>{"top"});
+    EXPECT_EQ(home()->entrySteps.size(), static_cast<std::size_t>(MyPageLayer::kEntryStepCount - 2));
+
+    std::vector<PopupButton*> buttons;
+    collectButtons(home()->getCurrentPopup(), buttons);
+    ASSERT_FALSE(buttons.empty());
+    buttons.back()->pressedButton(nullptr, 0); // retry
+    ASSERT_TRUE(pumpUntil([&] { return home()->entrySteps.empty(); }, 10s));
+    EXPECT_EQ(homeCalls(*server), (std::vector<std::string>{"top", "top", "sales/shop/list"}));
+    EXPECT_FALSE(home()->uiLocked);
+}
+
+TEST_F(MyPageLayerTest, ASpecialEffectBannerAsksForItsEffectThenOpensTheEffectScreen) {
+    startServer("startup");
+    server->setReply("event/banner/specialEffect", R"({"status":0,"result":{"specialEffect":{}}})");
+    recordScreen(SCENE_SPECIAL_EFFECT);
+    reachHome();
+    ASSERT_TRUE(pumpUntil([&] { return !home()->uiLocked; }, 10s));
+    MBanner banner;
+    banner.bannerId = 3;
+    banner.actionUrl = "SCENE_SPECIAL_EFFECT";
+    banner.actionParam = "12";
+    home()->onBannerTouched(banner);
+    ASSERT_TRUE(reach(SCENE_SPECIAL_EFFECT));
+    std::optional<std::string> sent;
+    for (const fixture::RecordedRequest& r : server->requests())
+        if (r.apiPath == "event/banner/specialEffect") sent = r.paramValue("specialEffectId");
+    EXPECT_EQ(sent, std::optional<std::string>("12"));
+    // The id goes as text.
+    for (const fixture::RecordedRequest& r : server->requests()) {
+        if (r.apiPath == "event/banner/specialEffect") {
+            EXPECT_NE(r.paramText.find("\"specialEffectId\":\"12\""), std::string::npos) << r.paramText;
+        }
+    }
+}
+
+TEST_F(MyPageLayerTest, BackKeyClosesThePopupOnTopOrAsksForTheTitle) {
+    startServer("startup");
+    reachHome();
+    ASSERT_TRUE(pumpUntil([&] { return !home()->uiLocked; }, 10s));
+    MyPageLayer* layer = home();
+
+    // An entry popup: closing it lets the chain go on.
+    int ran = 0;
+    layer->entrySteps.push_back([&ran] {
+        ++ran;
+        return true;
+    });
+    layer->viewSingleButtonPopup("t", "m", "OK", nullptr, "GetFriendCoinPopup", engine::Color3B(0, 0, 0));
+    frames(2);
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(ran, 1);
+    frames(30);
+    // Another popup closes without moving the chain.
+    layer->entrySteps.push_back([&ran] {
+        ++ran;
+        return true;
+    });
+    layer->viewSingleButtonPopup("t", "m", "OK", nullptr, "SomeErrorPopup", engine::Color3B(0, 0, 0));
+    frames(2);
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(layer->entrySteps.size(), 1u);
+    layer->entrySteps.clear();
+    ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 5s));
+
+    // While leaving for another screen the key does nothing.
+    layer->touchBlocked = true;
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(layer->getCurrentPopup(), nullptr);
+    layer->touchBlocked = false;
+
+    // Nothing open: the question; its first button stays, its second goes to the title.
+    layer->keyBackClicked(nullptr);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_EQ(layer->getCurrentPopup()->getName(), MyPageLayer::kReturnTitlePopup);
+    frames(30); // opened
+    std::vector<PopupButton*> buttons;
+    collectButtons(layer->getCurrentPopup(), buttons);
+    ASSERT_EQ(buttons.size(), 2u);
+    buttons[0]->pressedButton(nullptr, 0);
+    ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 5s));
+    EXPECT_EQ(currentType(), SCENE_TOP_PAGE);
+    layer->keyBackClicked(nullptr);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    frames(30);
+    buttons.clear();
+    collectButtons(layer->getCurrentPopup(), buttons);
+    ASSERT_EQ(buttons.size(), 2u);
+    buttons[1]->pressedButton(nullptr, 0);
+    ASSERT_TRUE(reach(SCENE_APP_TOP));
+}
+
+TEST_F(MyPageLayerTest, ClosedFunctionsExplainThemselvesAndAGuardedButtonActsOnce) {
+    startServer("startup");
+    recordScreen(SCENE_FRIEND);
+    reachHome();
+    ASSERT_TRUE(pumpUntil([&] { return !home()->uiLocked; }, 10s));
+    MyPageLayer* layer = home();
+    // The home reply opened nothing: guild and hideout answer with the server's note.
+    layer->onCommunityPressed();
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_FALSE(layer->uiLocked);
+    layer->hidePopup(false);
+    ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 5s));
+    layer->onHideoutPressed(nullptr);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_FALSE(layer->uiLocked);
+    EXPECT_FALSE(layer->touchBlocked);
+    layer->hidePopup(false);
+    ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 5s));
+
+    layer->onFriendPressed();
+    EXPECT_TRUE(layer->uiLocked);
+    layer->onFriendPressed(); // a second press before the change does nothing
+    layer->onMissionPressed();
+    ASSERT_TRUE(reach(SCENE_FRIEND));
+    frames(10);
+    EXPECT_EQ(opened, std::vector<int>{SCENE_FRIEND});
+}
+
+// The queue alone: a layer that never enters the scene.
+class MyPageEntryQueueTest : public EngineFixture {};
+
+TEST_F(MyPageEntryQueueTest, StepsRunFromTheFrontUntilOneWaits) {
+    MyPageLayer* layer = MyPageLayer::create();
+    ASSERT_NE(layer, nullptr);
+    layer->retain();
+    std::vector<int> ran;
+    auto step = [&](int id, bool waits) {
+        return [&ran, id, waits] {
+            ran.push_back(id);
+            return waits;
+        };
+    };
+    layer->entrySteps = {step(1, false), step(2, true), step(3, false), step(4, false)};
+    layer->executeNextAsyncFunction();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    EXPECT_EQ(layer->entrySteps.size(), 2u);
+    // A step put in front runs next.
+    layer->entrySteps.push_front(step(9, false));
+    layer->executeNextAsyncFunction();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 9, 3, 4}));
+    EXPECT_TRUE(layer->entrySteps.empty());
+    layer->executeNextAsyncFunction(); // an empty queue does nothing
+    EXPECT_EQ(ran.size(), 5u);
+
+    layer->setupAsyncFunctions();
+    EXPECT_EQ(layer->entrySteps.size(), static_cast<std::size_t>(MyPageLayer::kEntryStepCount));
+    layer->release();
+}
+
+// Entering twice gives two layers, each resetting the top-sale flag.
+TEST_F(MyPageEntryQueueTest, EveryConstructionClearsTheTopSaleFlag) {
+    for (int i = 0; i < 2; ++i) {
+        engine::UserDefault::getInstance()->setBoolForKey(MyPageLayer::kShopTopSaleKey, true);
+        MyPageLayer* layer = MyPageLayer::create();
+        ASSERT_NE(layer, nullptr);
+        EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey(MyPageLayer::kShopTopSaleKey, true));
+        EXPECT_TRUE(layer->uiLocked);
+        layer->retain();
+        layer->release();
+    }
+}
+
+TEST_F(MyPageEntryQueueTest, EachCoverAddsOneLayerAndEachRemovalTakesOne) {
+    MyPageLayer* layer = MyPageLayer::create();
+    layer->retain();
+    layer->setGrayedOut(false); // no cover: nothing
+    layer->setGrayedOut(true);
+    layer->setGrayedOut(true);
+    int covers = 0;
+    for (engine::Node* child : layer->getChildren())
+        covers += child->getTag() == MyPageLayer::kCoverTag ? 1 : 0;
+    EXPECT_EQ(covers, 2);
+    layer->setGrayedOut(false);
+    EXPECT_NE(layer->getChildByTag(MyPageLayer::kCoverTag), nullptr);
+    layer->setGrayedOut(false);
+    EXPECT_EQ(layer->getChildByTag(MyPageLayer::kCoverTag), nullptr);
+    layer->release();
+}
+
+// No prince to show (no favourite, no main deck) and one prince: no swipe, index 0.
+TEST_F(MyPageEntryQueueTest, NoneOrOneShownPrinceDisablesTheSwipe) {
+    for (std::size_t count : {0u, 1u}) {
+        MyPageLayer* layer = MyPageLayer::create();
+        layer->retain();
+        layer->shownUserCardIds.assign(count, 7);
+        layer->startPreloadResource();
+        EXPECT_FALSE(layer->swipeEnabled) << count;
+        EXPECT_EQ(layer->shownIndex, 0) << count;
+        layer->release();
+    }
+}
+
+} // namespace

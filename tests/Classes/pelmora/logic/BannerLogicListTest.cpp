@@ -1,0 +1,180 @@
+// The banners a place shows now: group and priority order, the first shown banner of a
+// group, the hours after the account's start, the platform, sales and the id filters.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/data/MBannerDao.h"
+#include "Classes/pelmora/data/MBannerGroupDao.h"
+#include "Classes/pelmora/data/MDateActivationConditionDao.h"
+#include "Classes/pelmora/data/MSaleDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TSaleBuyCountDao.h"
+#include "Classes/pelmora/logic/BannerLogic.h"
+#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+
+namespace {
+
+constexpr int kPlace = BANNER_PLACE_MYPAGE;
+constexpr const char* kStart = "2030-01-10 12:00:00";
+
+class BannerListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clearTables();
+        PlatformUtils::set64AccoutId("100001");
+        TAccount account;
+        account.accountId = 100001;
+        account.startGameDate = kStart;
+        TAccountDao::updateEntity(account);
+        MDateActivationCondition open;
+        open.dateActivationId = 1;
+        open.startDate = 0;
+        open.endDate = 4102444800; // 2100
+        open.week = std::vector<int>(7, 1);
+        MDateActivationConditionDao::updateEntity(open);
+        at(DateUtil::timeValueOf(kStart) + 10 * 86400);
+    }
+    void TearDown() override {
+        clearTables();
+        TimeSyncLogic::setDeviceClockForTesting(nullptr);
+        TimeSyncLogic::getInstance()->resetForTesting();
+        PlatformUtils::set64AccoutId("");
+    }
+    static void clearTables() {
+        MBannerDao::getInstance()->resetEntities(nullptr, false, false);
+        MBannerGroupDao::getInstance()->resetEntities(nullptr, false, false);
+        MDateActivationConditionDao::getInstance()->resetEntities(nullptr, false, false);
+        MSaleDao::getInstance()->resetEntities(nullptr, false, false);
+        TSaleBuyCountDao::getInstance()->resetEntities(nullptr, false, false);
+        TAccountDao::getInstance()->resetEntities(nullptr, false, false);
+    }
+    void at(std::int64_t seconds) {
+        nowMs = seconds * 1000;
+        TimeSyncLogic::setDeviceClockForTesting([this] { return nowMs; });
+        TimeSyncLogic::getInstance()->resetForTesting();
+    }
+    static void group(int id, int sortOrder, int place = kPlace) {
+        MBannerGroup g;
+        g.bannerGroupId = id;
+        g.bannerPlace = place;
+        g.sortOrder = sortOrder;
+        MBannerGroupDao::updateEntity(g);
+    }
+    static void banner(int id, int group, int priority, int display = 0, std::string param = "",
+                       int platform = 0, int disableFromStart = 0, int dateActivationId = 1) {
+        MBanner b;
+        b.bannerId = id;
+        b.bannerGroupId = group;
+        b.priority = priority;
+        b.displayControlType = static_cast<DisplayControlType>(display);
+        b.displayControlParam = std::move(param);
+        b.platform = platform;
+        b.disableFromStart = disableFromStart;
+        b.dateActivationId = dateActivationId;
+        MBannerDao::updateEntity(b);
+    }
+    static std::vector<int> ids(const std::list<MBanner>& banners) {
+        std::vector<int> out;
+        for (const MBanner& b : banners)
+            out.push_back(b.bannerId);
+        return out;
+    }
+    std::int64_t nowMs = 0;
+};
+
+TEST_F(BannerListTest, GroupsBySortOrderThenIdAndOneBannerEach) {
+    group(30, 1);
+    group(20, 2);
+    group(10, 2);     // same sort order as 20: group id order
+    group(40, 0, 99); // another place
+    banner(301, 30, 5);
+    banner(302, 30, 1); // first by priority
+    banner(201, 20, 3);
+    banner(101, 10, 3);
+    banner(102, 10, 3); // priority tie: banner id order keeps 101 first
+    banner(401, 40, 0);
+    EXPECT_EQ(ids(BannerLogic::findBannerList(BANNER_PLACE_MYPAGE)), (std::vector<int>{302, 101, 201}));
+    // The notice board's list: every shown banner, by descending priority, ties in id order.
+    EXPECT_EQ(ids(BannerLogic::findInformationBannerList(BANNER_PLACE_MYPAGE)),
+              (std::vector<int>{301, 302, 101, 102, 201}));
+}
+
+TEST_F(BannerListTest, HiddenBannersGiveWayToTheGroupsNextOne) {
+    group(1, 0);
+    group(2, 1);
+    banner(11, 1, 0, 0, "", 0, 0, 7); // no such date window: never active
+    banner(12, 1, 1, 42);             // unknown display condition
+    banner(13, 1, 2, 5);              // shown
+    banner(21, 2, 0, 99);             // the whole group hidden
+    EXPECT_EQ(ids(BannerLogic::findBannerList(BANNER_PLACE_MYPAGE)), std::vector<int>{13});
+}
+
+TEST_F(BannerListTest, HoursAfterTheAccountStartAndPlatform) {
+    group(1, 0);
+    group(2, 1);
+    group(3, 2);
+    group(4, 3);
+    banner(10, 1, 0, 0, "", 0, 24);
+    banner(20, 2, 0, 0, "", 2); // never on this platform
+    banner(30, 3, 0, 0, "", 3); // only on this platform
+    banner(40, 4, 0, 0, "", 1);
+    const std::int64_t start = DateUtil::timeValueOf(kStart);
+    at(start + 86399);
+    EXPECT_EQ(ids(BannerLogic::findBannerList(BANNER_PLACE_MYPAGE)), (std::vector<int>{30, 40}));
+    at(start + 86400);
+    EXPECT_EQ(ids(BannerLogic::findBannerList(BANNER_PLACE_MYPAGE)), (std::vector<int>{10, 30, 40}));
+}
+
+TEST_F(BannerListTest, SaleConditionFollowsItsPeriodAndPurchases) {
+    MSale sale;
+    sale.saleId = 5;
+    sale.maxBuyCount = 2;
+    sale.termFlg = 1;
+    sale.startDate = "2030-01-01 00:00:00";
+    sale.endDate = "2030-12-31 00:00:00";
+    MSaleDao::updateEntity(sale);
+    const DisplayControlType saleType = static_cast<DisplayControlType>(8);
+    EXPECT_TRUE(BannerLogic::isVisibleBanner(saleType, "5"));
+    EXPECT_FALSE(BannerLogic::isVisibleBanner(saleType, ""));
+    EXPECT_FALSE(BannerLogic::isVisibleBanner(saleType, "6")); // no such sale
+    TSaleBuyCount bought;
+    bought.accountId = 100001;
+    bought.saleId = 5;
+    bought.buyCount = 2;
+    TSaleBuyCountDao::updateEntity(bought);
+    EXPECT_FALSE(BannerLogic::isVisibleBanner(saleType, "5"));
+    bought.buyCount = 1;
+    TSaleBuyCountDao::updateEntity(bought);
+    at(DateUtil::timeValueOf("2031-01-01 00:00:00"));
+    EXPECT_FALSE(BannerLogic::isVisibleBanner(saleType, "5")); // the period is over
+}
+
+TEST_F(BannerListTest, IdFiltersKeepTheListsOrderAndEachBannerOnce) {
+    group(1, 0);
+    group(2, 1);
+    group(3, 2);
+    banner(11, 1, 0);
+    banner(21, 2, 0);
+    banner(31, 3, 0);
+    EXPECT_EQ(ids(BannerLogic::findBannerListByBannerId(BANNER_PLACE_MYPAGE, {31, 11, 11, 999})),
+              (std::vector<int>{11, 31}));
+    EXPECT_TRUE(BannerLogic::findBannerListByBannerId(BANNER_PLACE_MYPAGE, {}).empty());
+    EXPECT_EQ(ids(BannerLogic::findInformationBannerListByBannerId(BANNER_PLACE_MYPAGE, {21})),
+              std::vector<int>{21});
+}
+
+TEST_F(BannerListTest, GroupBannersByPriorityWithOrWithoutTheirDateWindow) {
+    banner(2, 5, 1);
+    banner(1, 5, 1, 0, "", 0, 0, 9); // closed window
+    banner(3, 5, 0);
+    EXPECT_EQ(ids(BannerLogic::getBannersFromGroupId(5, false)), (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(ids(BannerLogic::getBannersFromGroupId(5, true)), (std::vector<int>{3, 2}));
+}
+
+} // namespace

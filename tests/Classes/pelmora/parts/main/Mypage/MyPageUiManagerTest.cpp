@@ -1,0 +1,111 @@
+// The home HUD from the app's layout: its timelines by type, the all-prince controls
+// that hide a while after the last touch, its buttons and the one-time normal view.
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/loader/BaseNodeLoader.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+
+namespace {
+
+class MyPageUiManagerTest : public PartsFixture {
+protected:
+    void SetUp() override {
+        PartsFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        engine::NodeLoaderLibrary::getInstance()->registerNodeLoader(
+            "MyPageUiManager", BaseNodeLoader<MyPageUiManager>::loader());
+        ui = dynamic_cast<MyPageUiManager*>(PartsBase::loadUI("ccbi/parts/main/Mypage/MyPageUiManager"));
+        ASSERT_NE(ui, nullptr);
+        scene->addChild(ui);
+    }
+    bool shown(const char* name) { return ui->getNodeVisible(name); }
+
+    MyPageUiManager* ui = nullptr;
+};
+
+TEST_F(MyPageUiManagerTest, TimelineNamesByType) {
+    const std::vector<std::string> names = {"MemoryModeOpen", "AllModeOpen", "AllModeClose",
+                                            "CutInOpen",      "CutInClose",  "DefaultOpen"};
+    for (int type = 0; type < 6; ++type)
+        EXPECT_EQ(MyPageUiManager::convertEnumToString(type), names[static_cast<std::size_t>(type)]);
+    EXPECT_EQ(MyPageUiManager::convertEnumToString(-1), "");
+    EXPECT_EQ(MyPageUiManager::convertEnumToString(6), "");
+    ui->runAnimation(6); // nothing to run, nothing breaks
+    ui->runAnimation(MyPageUiManager::DefaultOpen);
+}
+
+TEST_F(MyPageUiManagerTest, AllPrinceControlsHideThreeSecondsAfterTheLastTouch) {
+    ui->onTouchBegin();
+    EXPECT_TRUE(shown("node_all_prince_mode"));
+    ui->setNodeVisible("node_swipe_prince", true); // the layout's timelines show it
+    ui->onTouchEnd();
+    seconds(2.5f);
+    EXPECT_TRUE(shown("node_all_prince_mode"));
+    ui->onTouchBegin(); // a new touch within the 3 s keeps them
+    seconds(1.0f);
+    EXPECT_TRUE(shown("node_all_prince_mode"));
+    ui->onTouchEnd();
+    seconds(2.9f);
+    EXPECT_TRUE(shown("node_all_prince_mode"));
+    seconds(0.2f);
+    EXPECT_FALSE(shown("node_all_prince_mode"));
+    EXPECT_FALSE(shown("node_swipe_prince"));
+}
+
+TEST_F(MyPageUiManagerTest, ButtonsCallTheirCallbacksOnTouchUpInsideOnly) {
+    std::vector<std::string> calls;
+    auto record = [&](const char* what) {
+        return [&calls, what](MyPageUiManager* manager) {
+            EXPECT_NE(manager, nullptr);
+            calls.push_back(what);
+        };
+    };
+    // No callback: nothing happens.
+    ui->onClickedExpandButton(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_TRUE(calls.empty());
+
+    ui->setCallbackExpand(record("expand"));
+    ui->setCallbackConstract(record("constract"));
+    ui->setCallbackPrinceChange(record("change"));
+    ui->setCallbackPrinceChangeLeft(record("left"));
+    ui->setCallbackPrinceChangeRight(record("right"));
+    ui->onClickedExpandButton(nullptr, PartsBase::kTouchUpOutside);
+    ui->onClickedExpandButton(nullptr, PartsBase::kTouchUpInside);
+    ui->onClickedConstractButton(nullptr, PartsBase::kTouchUpInside);
+    ui->onClickedPrinceChangeButton(nullptr, PartsBase::kTouchUpInside);
+    ui->onClickedEvent(ui->getObject("btn_swipe_left"), PartsBase::kTouchUpInside);
+    ui->onClickedEvent(ui->getObject("btn_swipe_right"), PartsBase::kTouchUpInside);
+    ui->onClickedEvent(ui->getObject("btn_expand"), PartsBase::kTouchUpInside); // another name
+    ui->onClickedEvent(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(calls, (std::vector<std::string>{"expand", "constract", "change", "left", "right"}));
+    // The selectors of the layout resolve only for the manager itself.
+    EXPECT_NE(ui->onResolveCCBCCControlSelector(ui, "onClickedEvent:"), nullptr);
+    EXPECT_EQ(ui->onResolveCCBCCControlSelector(nullptr, "onClickedEvent:"), nullptr);
+    EXPECT_EQ(ui->onResolveCCBCCControlSelector(ui, "onClickedOther"), nullptr);
+}
+
+TEST_F(MyPageUiManagerTest, NormalViewIsSetUpOnce) {
+    ui->setNodeVisible("node_all_prince_mode", true);
+    ui->setupNormalUIView();
+    EXPECT_TRUE(ui->isNormalViewShown());
+    EXPECT_FALSE(shown("node_all_prince_mode"));
+    ui->setNodeVisible("node_all_prince_mode", true);
+    ui->setupNormalUIView(); // changes nothing
+    EXPECT_TRUE(shown("node_all_prince_mode"));
+}
+
+TEST_F(MyPageUiManagerTest, AllPrinceViewShowsItsControlsAndStartsTheHideTimer) {
+    ui->setupPrinceAllModeView();
+    EXPECT_TRUE(shown("node_all_prince_mode"));
+    seconds(3.1f);
+    EXPECT_FALSE(shown("node_all_prince_mode"));
+    ui->setNodeVisible("node_swipe_prince", true);
+    ui->setupPrinceCutInModeView();
+    EXPECT_FALSE(shown("node_swipe_prince"));
+}
+
+} // namespace
