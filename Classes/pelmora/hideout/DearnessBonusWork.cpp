@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/MDearnessLevelDao.h"
 #include "Classes/pelmora/data/TAccountHideoutPrinceDao.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
+#include "Classes/pelmora/logic/CardLimitBreakLogic.h"
 #include "Classes/pelmora/logic/CharacterLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
@@ -47,4 +48,8 @@ int DearnessBonusWork::getDearnessLevel(const TUserCard& card) {
     const std::string characterId = CharacterLogic::getCharacterId(card.cardId);
     return TAccountHideoutPrinceDao::selectById(PlatformUtils::getAccountId<long long>(), characterId)
         .dearnessLevel;
+}
+
+int DearnessBonusWork::getDearnessBonus(const TUserCard& card) {
+    return getDearnessBonus(getDearnessLevel(card), CardLimitBreakLogic::isLove(card));
 }

@@ -15,6 +15,8 @@ public:
     // level, else of the first row of the level in the second level table; 0 when not in
     // love or when neither table has the level.
     static int getDearnessBonus(int dearnessLevel, bool isLove);
+    // The bonus of the card's dearness level when the card is in love, else 0.
+    static int getDearnessBonus(const TUserCard& card);
     // value plus value x bonus / 10000 rounded up; value itself for a bonus of 0.
     static int getDearnessBonusStatus(int value, int bonus);
 };

@@ -3,9 +3,29 @@
 #include <cstdint>
 #include <vector>
 
+class MCardLevelUpExp;
+
 class CardEnhanceLogic {
 public:
     CardEnhanceLogic() = delete;
+    // The experience row of the card's curve for the level: the base curve up to the
+    // master cap, the limit-break curve above it.
+    static const MCardLevelUpExp& getCardLevelUpExp(std::int64_t cardId, int level);
+    static int getCardLevelUpTotalExp(std::int64_t cardId, int level);
+    // A base id of 0 (nothing chosen) answers 0 in each of these.
+    static std::int64_t calcNeedGold(std::int64_t baseUserCardId,
+                                     const std::vector<std::int64_t>& materialIds);
+    static std::int64_t calcGetExp(std::int64_t baseUserCardId, const std::vector<std::int64_t>& materialIds);
+    static int calcLimitBreakCount(std::int64_t baseUserCardId, const std::vector<std::int64_t>& materialIds);
+    static int calcMaxLevel(std::int64_t baseUserCardId, int limitBreakGain);
+    static int calcLevelUp(std::int64_t baseUserCardId, int maxLevel, std::int64_t gainedExp);
+    // Experience still missing to the next level; the surplus (0 or less) at the cap.
+    static std::int64_t calcLevelUpNeedExp(std::int64_t baseUserCardId, int level, int maxLevel,
+                                           std::int64_t gainedExp);
+    // The whole preview of a feed; every output 0 without a base.
+    static void simulateEnhance(std::int64_t baseUserCardId, const std::vector<std::int64_t>& materialIds,
+                                int& currentLevel, int& resultLevel, int& resultMaxLevel,
+                                std::int64_t& gainedExp, int& limitBreakGain, std::int64_t& nextLevelExp);
     // How often the id is among the chosen materials.
     static int getSameMaterialCount(std::int64_t userCardId, const std::vector<std::int64_t>& materialIds);
     // Specific skill ids of the card's evolution line (may repeat).

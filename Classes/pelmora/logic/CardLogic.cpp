@@ -53,3 +53,8 @@ bool CardLogic::isPrinceCard(const TUserCard& card) {
 bool CardLogic::isPrinceCard(std::int64_t userCardId) {
     return isPrinceCardByCardId(TUserCardDao::selectById(userCardId).cardId);
 }
+
+int CardLogic::getMaxCardLevel(const TUserCard& card) {
+    const MCard& master = MCardDao::selectById(card.cardId);
+    return master.deckAssignType == 1 ? card.maxCardLevel : master.maxCardLevel;
+}

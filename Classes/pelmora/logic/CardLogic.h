@@ -25,4 +25,6 @@ public:
     static bool isPrinceCardByCardId(std::int64_t cardId);
     static bool isPrinceCard(const TUserCard& card);
     static bool isPrinceCard(std::int64_t userCardId);
+    // A prince's cap is the copy's own (raised by its breaks); other cards use the master's.
+    static int getMaxCardLevel(const TUserCard& card);
 };

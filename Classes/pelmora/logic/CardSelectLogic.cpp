@@ -33,3 +33,11 @@ std::int64_t CardSelectLogic::getMainCardId(std::int64_t cardId) {
     if (MAlternativeCardDao::isById(id)) id = MAlternativeCardDao::selectById(id).mainCardId;
     return id;
 }
+
+std::vector<std::int64_t> CardSelectLogic::getAllBaseCardIdList(std::int64_t mainCardId) {
+    std::vector<std::int64_t> ids{mainCardId};
+    auto [it, end] = MAlternativeCardDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.mainCardId == mainCardId) ids.push_back(it->second.cardId);
+    return ids;
+}

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class MCard;
 
@@ -24,6 +25,8 @@ public:
 
     // Match-all condition labelled with the text.
     static CardSelectCondtion createDefaultCondition(const std::string& text);
+    // The main card id and the ids of the cards that count as that prince's.
+    static std::vector<std::int64_t> getAllBaseCardIdList(std::int64_t mainCardId);
     // The card id that stands for the card's whole evolution family.
     static std::int64_t getMainCardId(std::int64_t cardId);
 };

@@ -1,7 +1,12 @@
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 
+#include <algorithm>
+
 #include "Classes/pelmora/data/card/CardTypes.h"
+#include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillLevelDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
 
 namespace {
 
@@ -34,4 +39,45 @@ int CardSkillLogic::getSkillCount(const TUserCard& userCard) {
     if (skills.empty()) return -1;
     return MCardSkillLevelDao::selectById(skills.front().skillId, skills.front().skillLevel)
         .activeConditionNum;
+}
+
+int CardSkillLogic::getSpecificSkillLevel(const TUserCard& userCard) {
+    for (const TUserCardSkill& skill : userCard.skillJson)
+        if (skill.skillDivision == static_cast<int>(SkillDivisionType::Specific)) return skill.skillLevel;
+    return 0;
+}
+
+int CardSkillLogic::getSpecificSkillLevel(std::int64_t userCardId) {
+    return getSpecificSkillLevel(TUserCardDao::selectById(userCardId));
+}
+
+int CardSkillLogic::getSpecificMaxSkillLevel(const TUserCard& userCard) {
+    for (const TUserCardSkill& skill : userCard.skillJson)
+        if (skill.skillDivision == static_cast<int>(SkillDivisionType::Specific))
+            return getMaxSkillLevel(skill.skillId, skill.skillLevel);
+    return 0;
+}
+
+int CardSkillLogic::getSpecificMaxSkillLevel(std::int64_t userCardId) {
+    return getSpecificMaxSkillLevel(TUserCardDao::selectById(userCardId));
+}
+
+void CardSkillLogic::storingHiddenSkillList(std::int64_t cardId, std::vector<std::int64_t>& out) {
+    std::vector<const MCardHaveSkill*> rows;
+    auto [it, end] = MCardHaveSkillDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.cardId == cardId) rows.push_back(&it->second);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const MCardHaveSkill* a, const MCardHaveSkill* b) { return a->seqNo < b->seqNo; });
+    for (const MCardHaveSkill* row : rows)
+        if (row->skillDivision == static_cast<int>(SkillDivisionType::Hidden) &&
+            MCardSkillDao::isById(row->skillId))
+            out.push_back(row->skillId);
+}
+
+std::map<SkillLogic::SpecialUpEffectType, int>
+CardSkillLogic::getSpecialUpEffectType(std::int64_t cardId, std::int64_t questGroupId) {
+    std::vector<std::int64_t> hidden;
+    storingHiddenSkillList(cardId, hidden);
+    return SkillLogic::getSpecialUpEffectType(hidden, questGroupId);
 }

@@ -1,10 +1,41 @@
 #include "Classes/pelmora/logic/DeckStatusLogic.h"
 
+#include <cstdlib>
+
+#include "Classes/pelmora/Config/ConfigSupporter.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeck.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
+#include "Classes/pelmora/hideout/DearnessBonusWork.h"
+#include "Classes/pelmora/logic/MemopiStatusLogic.h"
+#include "Classes/pelmora/logic/SkillLogic.h"
+
+namespace {
+
+void addCard(DeckTotalStatus& total, const TUserCard& card, int bonus) {
+    const int attr = MCardDao::selectById(card.cardId).attr;
+    total.hp += DearnessBonusWork::getDearnessBonusStatus(card.hp, bonus);
+    total.recovery += DearnessBonusWork::getDearnessBonusStatus(card.recoveryPoint, bonus);
+    total.attackByAttr[attr] += DearnessBonusWork::getDearnessBonusStatus(card.attackPoint, bonus);
+}
+
+// The piece counts under the attribute of the prince beside it.
+void addPiece(DeckTotalStatus& total, const TUserMemoryPiece& piece, const TUserCard& card) {
+    const auto relations = MemopiStatusLogic::getMemoryRelationValueMap(card.cardId);
+    const auto found = relations.find(piece.memoryPieceId);
+    const int relation = found == relations.end() ? 0 : found->second;
+    const int attr = MCardDao::selectById(card.cardId).attr;
+    total.hp += MemopiStatusLogic::calcRelationShipValue(piece.hp, relation);
+    total.recovery += MemopiStatusLogic::calcRelationShipValue(piece.recoveryPoint, relation);
+    total.attackByAttr[attr] += MemopiStatusLogic::calcRelationShipValue(piece.attackPoint, relation);
+}
+
+} // namespace
 
 int DeckStatusLogic::calcDeckCost(const TUserDeck& deck) {
     int cost = 0;
@@ -21,4 +52,83 @@ std::int64_t DeckStatusLogic::getUserCardIdBySlotNo(const std::vector<TUserDeckC
     for (const TUserDeckCard& slot : cards)
         if (slot.slotNo == slotNo) return slot.userCardId;
     return 0;
+}
+
+int DeckStatusLogic::getSlotNoByUserCardId(const std::vector<TUserDeckCard>& cards, std::int64_t userCardId) {
+    for (const TUserDeckCard& slot : cards)
+        if (slot.userCardId == userCardId) return slot.slotNo;
+    return 0;
+}
+
+std::int64_t DeckStatusLogic::getUserMemoryPieceIdBySlotNo(const std::vector<TUserDeckMemoryPiece>& pieces,
+                                                           int slotNo) {
+    for (const TUserDeckMemoryPiece& slot : pieces)
+        if (slot.slotNo == slotNo) return slot.userMemoryPieceId;
+    return 0;
+}
+
+int DeckStatusLogic::getSlotNoByUserMemoryPieceId(const std::vector<TUserDeckMemoryPiece>& pieces,
+                                                  std::int64_t userMemoryPieceId) {
+    for (const TUserDeckMemoryPiece& slot : pieces)
+        if (slot.userMemoryPieceId == userMemoryPieceId) return slot.slotNo;
+    return 0;
+}
+
+std::int64_t DeckStatusLogic::getLeaderUserCardId(const TUserDeck& deck) {
+    for (const TUserDeckCard& slot : deck.deckCardList)
+        if (slot.leaderFlg == 1) return slot.userCardId;
+    return 0;
+}
+
+DeckTotalStatus DeckStatusLogic::calcTotalStatus(const std::map<std::int64_t, std::int64_t>& cardToPiece) {
+    DeckTotalStatus total;
+    for (const auto& [userCardId, userMemoryPieceId] : cardToPiece) {
+        const TUserCard& card = TUserCardDao::selectById(userCardId);
+        total.cost += MCardDao::selectById(card.cardId).cost;
+        addCard(total, card, DearnessBonusWork::getDearnessBonus(card));
+        if (userMemoryPieceId == 0) continue;
+        const TUserMemoryPiece& piece = TUserMemoryPieceDao::selectById(userMemoryPieceId);
+        total.cost += MMemoryPieceDao::selectById(piece.memoryPieceId).cost;
+        addPiece(total, piece, card);
+    }
+    return total;
+}
+
+DeckTotalStatus DeckStatusLogic::calcTotalStatus(const TUserDeck& deck) {
+    std::map<std::int64_t, std::int64_t> cardToPiece;
+    for (const TUserDeckCard& slot : deck.deckCardList)
+        cardToPiece[slot.userCardId] = getUserMemoryPieceIdBySlotNo(deck.deckMemoryPieceList, slot.slotNo);
+    return calcTotalStatus(cardToPiece);
+}
+
+DeckTotalStatus DeckStatusLogic::calcTotalStatus(const TUserDeck& deck, const ConfigSupporter& supporter) {
+    DeckTotalStatus total = calcTotalStatus(deck);
+    const TUserCard& card = supporter.supportCardDto;
+    addCard(total, card, DearnessBonusWork::getDearnessBonus(supporter.dearnessLevel, supporter.isLove));
+    if (supporter.supportMemoryPiece.memoryPieceId != 0) addPiece(total, supporter.supportMemoryPiece, card);
+    return total;
+}
+
+TotalStatusEffect DeckStatusLogic::calcTotalStatusEffect(const TUserCard& card, std::int64_t questGroupId) {
+    TotalStatusEffect effect;
+    auto [have, haveEnd] = MCardHaveSkillDao::selectAll();
+    for (; have != haveEnd; ++have) {
+        const MCardHaveSkill& row = have->second;
+        if (row.cardId != card.cardId || row.skillDivision != 3 || !MCardSkillDao::isById(row.skillId))
+            continue;
+        auto [it, end] = MCardSkillEffectDao::selectAll();
+        for (; it != end; ++it) {
+            const MCardSkillEffect& e = it->second;
+            if (e.skillId != row.skillId || e.skillType < 1043 || e.skillType > 1045) continue;
+            bool applies = false;
+            for (std::int64_t id : SkillLogic::splitApplyParam(e.effectApplyParam))
+                applies = applies || id == questGroupId;
+            if (!applies) continue;
+            const int amount = static_cast<int>(std::strtol(e.skillEffectParam.c_str(), nullptr, 10));
+            (e.skillType == 1043   ? effect.hp
+             : e.skillType == 1044 ? effect.recovery
+                                   : effect.attack) += amount;
+        }
+    }
+    return effect;
 }

@@ -1,0 +1,376 @@
+#include "Classes/pelmora/logic/SortedCardContainer.h"
+
+#include <algorithm>
+#include <numeric>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/MCardSkillDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/hideout/DearnessBonusWork.h"
+#include "Classes/pelmora/logic/CardSelectLogic.h"
+#include "Classes/pelmora/logic/CardSkillLogic.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+
+namespace {
+
+const TUserCard kNoCard{};
+
+int cmp(std::int64_t a, std::int64_t b) {
+    return a > b ? 1 : (a < b ? -1 : 0);
+}
+
+// Master rows of one call, read once per card id.
+class RowCache {
+public:
+    const MCard& operator()(std::int64_t cardId) {
+        auto [it, inserted] = _rows.try_emplace(cardId, nullptr);
+        if (inserted) it->second = &MCardDao::selectById(cardId);
+        return *it->second;
+    }
+
+private:
+    std::unordered_map<std::int64_t, const MCard*> _rows;
+};
+
+// The first evolution row (key order) that yields the card, or null.
+const MCardEvolution* evolutionInto(std::int64_t cardId) {
+    auto [it, end] = MCardEvolutionDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.evoAfterCardId == cardId) return &it->second;
+    return nullptr;
+}
+
+} // namespace
+
+// What the key chains read of one card, taken once per sort.
+struct SortedCardContainer::SortKey {
+    const TUserCard* card = nullptr;
+    const MCard* master = nullptr;
+    bool prince = false;
+    int level = -1; // cardLevel of a prince, -1 otherwise
+    int value = -1; // the type's own figure (status, cost, breaks, skill level or count)
+    int classification = -1;
+    int reached = 0; // grow limit reached
+};
+
+void SortedCardContainer::setCardList(const std::list<TUserCard>& cards) {
+    _viewCardList.assign(cards.begin(), cards.end());
+    _allCardList = _viewCardList;
+}
+
+void SortedCardContainer::setCardList(const std::vector<TUserCard>& cards) {
+    _viewCardList = cards;
+    _allCardList = _viewCardList;
+}
+
+const TUserCard& SortedCardContainer::getUserCard(long index) const {
+    if (index < 0 || index >= static_cast<long>(_viewCardList.size())) return kNoCard;
+    return _viewCardList[static_cast<std::size_t>(index)];
+}
+
+const TUserCard& SortedCardContainer::getUserAllCard(long index) const {
+    if (index < 0 || index >= static_cast<long>(_allCardList.size())) return kNoCard;
+    return _allCardList[static_cast<std::size_t>(index)];
+}
+
+void SortedCardContainer::setCardProtectionExistsByUserCardId(long userCardId) {
+    for (TUserCard& card : _viewCardList)
+        if (card.userCardId == userCardId)
+            card.protectionExists = TUserCardDao::selectById(userCardId).protectionExists;
+    _allCardList = _viewCardList;
+}
+
+std::string SortedCardContainer::convertSortTypeToString(CardListViewSortType type) {
+    static const char* const kIds[] = {"01712", "01713", "01714", "01715", "01716",
+                                       "01717", "01718", "01719", "01720", "01721"};
+    const int t = static_cast<int>(type);
+    return CCINIParserManager::getInstance()->getCNLang(t >= 0 && t <= 9 ? kIds[t] : "01722");
+}
+
+int SortedCardContainer::keyChain(CardListViewSortType type, const SortKey& a, const SortKey& b) const {
+    const auto cardId32 = [](const SortKey& k) { return static_cast<std::int32_t>(k.card->cardId); };
+    const int attrSmaller = cmp(b.master->attr, a.master->attr);
+    const int cardIdSmaller = cmp(cardId32(b), cardId32(a));
+    const int userIdSmaller = cmp(b.card->userCardId, a.card->userCardId);
+    int d = 0;
+    switch (type) {
+    case CardListViewSortType::Level:
+        if ((d = cmp(a.level, b.level)) || (d = attrSmaller) || (d = cardIdSmaller)) return d;
+        return userIdSmaller;
+    case CardListViewSortType::AttackPoint:
+    case CardListViewSortType::RecoveryPoint:
+    case CardListViewSortType::Hp:
+        if ((d = cmp(a.value, b.value)) || (d = cardIdSmaller)) return d;
+        return userIdSmaller;
+    case CardListViewSortType::Cost:
+        if ((d = cmp(a.value, b.value)) || (d = cardIdSmaller) || (d = cmp(a.level, b.level))) return d;
+        return userIdSmaller;
+    case CardListViewSortType::Attr:
+        if ((d = attrSmaller) || (d = cmp(a.level, b.level)) || (d = cardIdSmaller)) return d;
+        return userIdSmaller;
+    case CardListViewSortType::Rarity:
+        if ((d = cmp(a.master->rare, b.master->rare)) || (d = cmp(a.level, b.level)) || (d = attrSmaller) ||
+            (d = cardIdSmaller))
+            return d;
+        return userIdSmaller;
+    case CardListViewSortType::GotDate:
+        return cmp(a.card->userCardId, b.card->userCardId);
+    case CardListViewSortType::LimitBreak:
+        if ((d = cmp(a.value, b.value)) || (d = attrSmaller) || (d = cardIdSmaller) ||
+            (d = cmp(a.level, b.level)))
+            return d;
+        return userIdSmaller;
+    case CardListViewSortType::SkillLevel:
+        if ((d = cmp(a.value, b.value)) || (d = cmp(b.classification, a.classification)) ||
+            (d = cmp(a.master->rare, b.master->rare)) || (d = cardIdSmaller))
+            return d;
+        return userIdSmaller;
+    case CardListViewSortType::KanaName: {
+        const int c = b.master->kanaName.compare(a.master->kanaName);
+        if ((d = cmp(c, 0)) || (d = cmp(cardId32(b) % 10000, cardId32(a) % 10000)) || (d = cardIdSmaller) ||
+            (d = cmp(b.card->cardLevel, a.card->cardLevel)))
+            return d;
+        return userIdSmaller;
+    }
+    case CardListViewSortType::SkillCount:
+        if ((d = cmp(b.value, a.value)) || (d = cmp(a.card->cardLevel, b.card->cardLevel)) ||
+            (d = cardIdSmaller))
+            return d;
+        return userIdSmaller;
+    }
+    return 0;
+}
+
+void SortedCardContainer::sort(CardListViewSortType type) {
+    _currentSortType = type;
+    const int t = static_cast<int>(type);
+    if (t < 0 || t > 11) return;
+
+    // The keys are read once per card; the order is the one the comparator chain gives.
+    RowCache rows;
+    std::unordered_map<std::int64_t, int> bonuses;
+    std::vector<SortKey> keys(_viewCardList.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const TUserCard& card = _viewCardList[i];
+        SortKey& k = keys[i];
+        k.card = &card;
+        k.master = &rows(card.cardId);
+        k.prince = k.master->deckAssignType == 1;
+        k.level = k.prince ? card.cardLevel : -1;
+        const auto boosted = [&](int v) {
+            auto [it, inserted] = bonuses.try_emplace(card.userCardId, 0);
+            if (inserted) it->second = DearnessBonusWork::getDearnessBonus(card);
+            return DearnessBonusWork::getDearnessBonusStatus(v, it->second);
+        };
+        switch (type) {
+        case CardListViewSortType::AttackPoint:
+            if (k.prince) k.value = boosted(card.attackPoint);
+            break;
+        case CardListViewSortType::RecoveryPoint:
+            if (k.prince) k.value = boosted(card.recoveryPoint);
+            break;
+        case CardListViewSortType::Hp:
+            if (k.prince) k.value = boosted(card.hp);
+            break;
+        case CardListViewSortType::Cost:
+            if (k.prince) k.value = k.master->cost;
+            break;
+        case CardListViewSortType::LimitBreak:
+            if (k.prince) k.value = card.limitBreakCount;
+            k.reached = card.limitBreakCount == k.master->maxLimitBreakCount;
+            break;
+        case CardListViewSortType::SkillLevel: {
+            const std::vector<TUserCardSkill> skills = CardSkillLogic::findSpecificSkill(card);
+            if (k.prince && !skills.empty()) {
+                k.value = skills.front().skillLevel;
+                if (MCardSkillDao::isById(skills.front().skillId))
+                    k.classification = MCardSkillDao::selectById(skills.front().skillId).classificationId;
+            }
+            k.reached =
+                CardSkillLogic::getSpecificSkillLevel(card) == CardSkillLogic::getSpecificMaxSkillLevel(card);
+            break;
+        }
+        case CardListViewSortType::SkillCount:
+            k.value = CardSkillLogic::getSkillCount(card);
+            break;
+        case CardListViewSortType::Level:
+        case CardListViewSortType::Attr:
+        case CardListViewSortType::Rarity:
+            k.reached = card.cardLevel == (k.prince ? card.maxCardLevel : k.master->maxCardLevel);
+            break;
+        default:
+            break;
+        }
+    }
+
+    const bool princesFirst = type != CardListViewSortType::Attr && type != CardListViewSortType::Rarity &&
+                              type != CardListViewSortType::GotDate;
+    const bool useComparator = _isHighPriorityMember && static_cast<bool>(_highPriorityMemberSortComparator);
+    std::vector<std::size_t> order(keys.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t li, std::size_t ri) {
+        const SortKey& l = keys[li];
+        const SortKey& r = keys[ri];
+        int d = 0;
+        if (princesFirst && (d = cmp(l.prince, r.prince))) return d > 0;
+        if (_isGrowLimit && (d = cmp(r.reached, l.reached))) return d > 0;
+        if (useComparator && (d = _highPriorityMemberSortComparator(*l.card, *r.card))) return d > 0;
+        d = _isAsc ? keyChain(type, r, l) : keyChain(type, l, r);
+        return d > 0;
+    });
+    std::vector<TUserCard> sorted;
+    sorted.reserve(order.size());
+    for (std::size_t i : order)
+        sorted.push_back(std::move(_viewCardList[i]));
+    _viewCardList = std::move(sorted);
+}
+
+bool SortedCardContainer::applySortAndFilter(
+    int sortType, const std::vector<int>& rarities, const std::vector<int>& attrs,
+    const std::vector<int>& cardTypes, const std::vector<int>& skillTypes, const std::vector<int>& evoTypes,
+    const std::vector<int>& leaderSkillTypes, long princeId, long eventId, const std::string& countryName,
+    const std::string& battleSkillText, const std::string& leaderSkillText, bool isAsc, bool isHighPriority,
+    bool isGrowLimit) {
+    std::vector<TUserCard> fallback = std::move(_viewCardList);
+    _isAsc = isAsc;
+    _isHighPriorityMember = isHighPriority;
+    _isGrowLimit = isGrowLimit;
+    _viewCardList.clear();
+
+    std::vector<TUserCard> view = getUserCardVectorSelectPrince(princeId, _allCardList);
+    view = getUserCardVectorSelectRarity(rarities, view);
+    view = getUserCardVectorSelectAttr(attrs, view);
+    view = getUserCardVectorSelectCard(cardTypes, view);
+    // The battle-skill classification step waits on ConfigSortPrince::checkBattleSkillType.
+    (void)skillTypes;
+    view = getUserCardVectorSelectEvolution(evoTypes, view);
+    // The leader-skill kind step waits on CardSkillLogic::findLeaderSkillSortType.
+    (void)leaderSkillTypes;
+    // The event step waits on SkillLogic::hasEnableEventSkill.
+    (void)eventId;
+    // The country step waits on CardCountryLogic::getPrinceListByCountryName.
+    (void)countryName;
+    view = getUserCardVectorInputBattleSkillText(battleSkillText, view);
+    view = getUserCardVectorInputLeaderSkillText(leaderSkillText, view);
+
+    if (view.empty()) {
+        _viewCardList = std::move(fallback);
+        return false;
+    }
+    _viewCardList = std::move(view);
+    // The saved state numbers the keys as the popup's buttons do.
+    static constexpr int kListType[] = {0, 1, 2, 3, 4, 8, 7, 9, 6, 5, 10, 11};
+    sort(static_cast<CardListViewSortType>(sortType >= 0 && sortType <= 11 ? kListType[sortType] : 0));
+    return true;
+}
+
+std::vector<TUserCard>
+SortedCardContainer::getUserCardVectorSelectPrince(long princeId, const std::vector<TUserCard>& cards) const {
+    if (princeId == 0) return cards;
+    const std::vector<std::int64_t> ids = CardSelectLogic::getAllBaseCardIdList(princeId);
+    const std::unordered_set<std::int64_t> wanted(ids.begin(), ids.end());
+    std::unordered_map<std::int64_t, std::int64_t> baseOf;
+    std::vector<TUserCard> out;
+    for (const TUserCard& card : cards) {
+        auto [it, inserted] = baseOf.try_emplace(card.cardId, card.cardId);
+        if (inserted)
+            for (int step = 0; step < 2; ++step)
+                if (const MCardEvolution* row = evolutionInto(it->second)) it->second = row->cardId;
+        if (wanted.count(it->second)) out.push_back(card);
+    }
+    return out;
+}
+
+std::vector<TUserCard>
+SortedCardContainer::getUserCardVectorSelectRarity(const std::vector<int>& rarities,
+                                                   const std::vector<TUserCard>& cards) const {
+    if (rarities.empty()) return cards;
+    RowCache rows;
+    std::vector<TUserCard> out;
+    for (int rare : rarities)
+        for (const TUserCard& card : cards)
+            if (rows(card.cardId).rare == rare) out.push_back(card);
+    return out;
+}
+
+std::vector<TUserCard>
+SortedCardContainer::getUserCardVectorSelectAttr(const std::vector<int>& attrs,
+                                                 const std::vector<TUserCard>& cards) const {
+    if (attrs.empty()) return cards;
+    RowCache rows;
+    std::vector<TUserCard> out;
+    for (int attr : attrs)
+        for (const TUserCard& card : cards)
+            if (rows(card.cardId).attr == attr) out.push_back(card);
+    return out;
+}
+
+std::vector<TUserCard>
+SortedCardContainer::getUserCardVectorSelectCard(const std::vector<int>& cardTypes,
+                                                 const std::vector<TUserCard>& cards) const {
+    if (cardTypes.empty()) return cards;
+    std::vector<TUserCard> out;
+    for (int series : cardTypes)
+        for (const TUserCard& card : cards) {
+            const std::int64_t of = card.cardId / 10000;
+            // Series 18 is shown with series 8.
+            if (of == series || (of == 18 && series == 8)) out.push_back(card);
+        }
+    return out;
+}
+
+bool SortedCardContainer::isSelectEvoType(long cardId, int characterType) const {
+    const MCardEvolution* row = evolutionInto(cardId);
+    if (characterType == 0) return row == nullptr;
+    return row && static_cast<int>(row->characterType) == characterType;
+}
+
+std::vector<TUserCard>
+SortedCardContainer::getUserCardVectorSelectEvolution(const std::vector<int>& evoTypes,
+                                                      const std::vector<TUserCard>& cards) const {
+    if (evoTypes.empty()) return cards;
+    RowCache rows;
+    std::vector<TUserCard> out;
+    for (const TUserCard& card : cards) {
+        if (rows(card.cardId).deckAssignType != 1) continue;
+        for (int type : evoTypes)
+            if (isSelectEvoType(card.cardId, type)) {
+                out.push_back(card);
+                break;
+            }
+    }
+    return out;
+}
+
+bool SortedCardContainer::compareSkillText(const std::vector<TUserCardSkill>& skills,
+                                           const std::string& text) const {
+    // The width and case folding of both texts waits on the StrUtil normalisation steps.
+    for (const TUserCardSkill& skill : skills) {
+        if (!MCardSkillDao::isById(skill.skillId)) continue;
+        if (MCardSkillDao::selectById(skill.skillId).skillDetail.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+std::vector<TUserCard>
+SortedCardContainer::getUserCardVectorInputBattleSkillText(const std::string& text,
+                                                           const std::vector<TUserCard>& cards) const {
+    if (text.empty()) return cards;
+    std::vector<TUserCard> out;
+    for (const TUserCard& card : cards)
+        if (compareSkillText(CardSkillLogic::findSpecificSkill(card), text)) out.push_back(card);
+    return out;
+}
+
+std::vector<TUserCard>
+SortedCardContainer::getUserCardVectorInputLeaderSkillText(const std::string& text,
+                                                           const std::vector<TUserCard>& cards) const {
+    if (text.empty()) return cards;
+    std::vector<TUserCard> out;
+    for (const TUserCard& card : cards)
+        if (compareSkillText(CardSkillLogic::findLeaderSkill(card), text)) out.push_back(card);
+    return out;
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The list model behind every prince list: the cards a screen may show, and the view
+// that the player's sort and filter choices leave of them.
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/data/card/TUserCard.h"
+#include "engine/base/Ref.h"
+
+// The list's numbering of the sort keys.
+enum class CardListViewSortType : int {
+    Level = 0,
+    AttackPoint = 1,
+    RecoveryPoint = 2,
+    Hp = 3,
+    Cost = 4,
+    Attr = 5,
+    Rarity = 6,
+    GotDate = 7,
+    LimitBreak = 8,
+    SkillLevel = 9,
+    KanaName = 10,
+    SkillCount = 11,
+};
+
+class SortedCardContainer : public engine::Ref {
+public:
+    // Positive: the first card goes first; negative: the second; 0: no decision.
+    using Comparator = std::function<int(const TUserCard&, const TUserCard&)>;
+
+    SortedCardContainer() = default;
+    ~SortedCardContainer() override = default;
+
+    // The view becomes the given cards in the given order, unsorted; the full list a copy.
+    void setCardList(const std::list<TUserCard>& cards);
+    void setCardList(const std::vector<TUserCard>& cards);
+    int getCardCount() const { return static_cast<int>(_viewCardList.size()); }
+    int getCardAllCount() const { return static_cast<int>(_allCardList.size()); }
+    // Positions outside the list answer the empty card.
+    const TUserCard& getUserCard(long index) const;
+    const TUserCard& getUserAllCard(long index) const;
+    const std::vector<TUserCard>& getAllUserCards() const { return _viewCardList; }
+    CardListViewSortType getCurrentSortType() const { return _currentSortType; }
+    void setHighPriorityMemberSortComparator(const Comparator& comparator) {
+        _highPriorityMemberSortComparator = comparator;
+    }
+    // Refreshes the lock of the shown copies of the card; the full list becomes the view.
+    void setCardProtectionExistsByUserCardId(long userCardId);
+
+    // Sorts the view by the key; a value outside the keys is stored and sorts nothing.
+    void sort(CardListViewSortType type);
+    static std::string convertSortTypeToString(CardListViewSortType type);
+
+    // Filters the full list, then sorts by the saved state's key (12 and above: level).
+    // A choice that leaves nothing keeps the old view and answers false.
+    bool applySortAndFilter(int sortType, const std::vector<int>& rarities, const std::vector<int>& attrs,
+                            const std::vector<int>& cardTypes, const std::vector<int>& skillTypes,
+                            const std::vector<int>& evoTypes, const std::vector<int>& leaderSkillTypes,
+                            long princeId, long eventId, const std::string& countryName,
+                            const std::string& battleSkillText, const std::string& leaderSkillText,
+                            bool isAsc, bool isHighPriority, bool isGrowLimit);
+
+    // Filter steps: an empty choice passes the cards through.
+    std::vector<TUserCard> getUserCardVectorSelectPrince(long princeId,
+                                                         const std::vector<TUserCard>& cards) const;
+    std::vector<TUserCard> getUserCardVectorSelectRarity(const std::vector<int>& rarities,
+                                                         const std::vector<TUserCard>& cards) const;
+    std::vector<TUserCard> getUserCardVectorSelectAttr(const std::vector<int>& attrs,
+                                                       const std::vector<TUserCard>& cards) const;
+    std::vector<TUserCard> getUserCardVectorSelectCard(const std::vector<int>& cardTypes,
+                                                       const std::vector<TUserCard>& cards) const;
+    std::vector<TUserCard> getUserCardVectorSelectEvolution(const std::vector<int>& evoTypes,
+                                                            const std::vector<TUserCard>& cards) const;
+    std::vector<TUserCard> getUserCardVectorInputBattleSkillText(const std::string& text,
+                                                                 const std::vector<TUserCard>& cards) const;
+    std::vector<TUserCard> getUserCardVectorInputLeaderSkillText(const std::string& text,
+                                                                 const std::vector<TUserCard>& cards) const;
+    bool isSelectEvoType(long cardId, int characterType) const;
+    bool compareSkillText(const std::vector<TUserCardSkill>& skills, const std::string& text) const;
+
+private:
+    struct SortKey;
+    int keyChain(CardListViewSortType type, const SortKey& a, const SortKey& b) const;
+
+    std::vector<TUserCard> _viewCardList;
+    std::vector<TUserCard> _allCardList;
+    Comparator _highPriorityMemberSortComparator;
+    CardListViewSortType _currentSortType = CardListViewSortType::Level;
+    bool _isAsc = false;
+    bool _isHighPriorityMember = false;
+    bool _isGrowLimit = false;
+};
