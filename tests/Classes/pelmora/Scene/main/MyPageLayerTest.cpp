@@ -16,7 +16,7 @@
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
