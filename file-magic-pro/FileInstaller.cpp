@@ -27,29 +27,6 @@ void plainFree(void*, void* mem) {
     std::free(mem);
 }
 
-std::string md5OfFile(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return {};
-    MD5_EX_CTX ctx;
-    MD5_EX_Init(&ctx);
-    unsigned char block[4096];
-    size_t n;
-    while ((n = std::fread(block, 1, sizeof block, f)) > 0)
-        MD5_EX_Update(&ctx, block, static_cast<unsigned long>(n));
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) return {};
-    unsigned char digest[16];
-    MD5_EX_Final(digest, &ctx);
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (unsigned char b : digest) {
-        out += hex[b >> 4];
-        out += hex[b & 15];
-    }
-    return out;
-}
-
 void removeQuietly(const std::string& path) {
     std::error_code ec;
     std::filesystem::remove(path, ec);
@@ -120,7 +97,7 @@ bool FileInstaller::matches(const std::string& path, std::int64_t expectedSize,
         std::string want = expectedMd5;
         for (char& c : want)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (md5OfFile(path) != want) return false;
+        if (MD5_EX_FileHex(path) != want) return false;
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "file-magic-pro/MD5.h"
 
+#include <cstdio>
+
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -190,4 +192,27 @@ extern "C" void MD5_EX_Final(unsigned char result[16], MD5_EX_CTX* ctx) {
     volatile unsigned char* bytes = reinterpret_cast<volatile unsigned char*>(ctx);
     for (std::size_t i = 0; i < sizeof *ctx; ++i)
         bytes[i] = 0;
+}
+
+std::string MD5_EX_FileHex(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return {};
+    MD5_EX_CTX ctx;
+    MD5_EX_Init(&ctx);
+    unsigned char block[4096];
+    std::size_t n;
+    while ((n = std::fread(block, 1, sizeof block, f)) > 0)
+        MD5_EX_Update(&ctx, block, static_cast<unsigned long>(n));
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return {};
+    unsigned char digest[16];
+    MD5_EX_Final(digest, &ctx);
+    static const char hex[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char b : digest) {
+        out += hex[b >> 4];
+        out += hex[b & 15];
+    }
+    return out;
 }

@@ -21,4 +21,9 @@ void MD5_EX_Final(unsigned char result[16], MD5_EX_CTX* ctx);
 
 #ifdef __cplusplus
 }
+
+#include <string>
+
+// Lower-case hex digest of a file's bytes; "" when it cannot be opened or read whole.
+std::string MD5_EX_FileHex(const std::string& path);
 #endif

@@ -419,20 +419,7 @@ std::int64_t ResourceDownloader::getDownloadPrinceResourceTotalSize() {
 
 std::string ResourceDownloader::getMD5(const std::string& path) {
     const std::string full = engine::FileUtils::getInstance()->fullPathForFilename(path);
-    std::FILE* f = std::fopen(full.c_str(), "rb");
-    if (!f) return {};
-    MD5_EX_CTX ctx;
-    MD5_EX_Init(&ctx);
-    unsigned char block[4096];
-    size_t n;
-    while ((n = std::fread(block, 1, sizeof block, f)) > 0)
-        MD5_EX_Update(&ctx, block, static_cast<unsigned long>(n));
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) return {};
-    unsigned char digest[16];
-    MD5_EX_Final(digest, &ctx);
-    return PlatformUtils::hextostr(digest);
+    return MD5_EX_FileHex(full);
 }
 
 void ResourceDownloader::getMD5Async(const std::string& path,
