@@ -1,5 +1,7 @@
 #include "Classes/pelmora/Config/ConfigUserData.h"
 
+#include <cjson/cJSON.h>
+
 #include "Classes/pelmora/data/UserDataManager.h"
 #include "engine/base/Log.h"
 
