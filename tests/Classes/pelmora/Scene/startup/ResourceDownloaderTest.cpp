@@ -117,7 +117,7 @@ public:
     }
     bool exists(const std::string& file) { return std::filesystem::exists(dir + "pelmora/main/" + file); }
 
-    sub2test::FakeJava java;
+    testsupport::FakeJava java;
     std::unique_ptr<fixture::FixtureServer> server;
 };
 

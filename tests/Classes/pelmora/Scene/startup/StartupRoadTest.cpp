@@ -257,7 +257,7 @@ protected:
             if (auto* layer = dynamic_cast<PelmoraCoreLayer*>(child)) return layer;
         return nullptr;
     }
-    sub2test::FakeJava java;
+    testsupport::FakeJava java;
 };
 
 TEST_F(DownloadSceneTest, TwoFilesThenTheTitleLogsInAgainWithoutDataLoads) {
