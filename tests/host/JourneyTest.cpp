@@ -102,4 +102,9 @@ TEST_F(JourneyRunTest, AWaitNotMetFailsNamingTheStep) {
     JourneyRunner runner(
         parse("frames 2\nnode _missing within 4\n"), [] { return 1; }, [] { return true; });
     EXPECT_EQ(run(runner, 20), JourneyRunner::State::Failed);
-    EXPECT_NE(runner.failure().find("line 2 (node _missing within 4)"), std::string::npos) << r
+    EXPECT_NE(runner.failure().find("line 2 (node _missing within 4)"), std::string::npos)
+        << runner.failure();
+    EXPECT_EQ(frame, 6);
+}
+
+} // namespace
