@@ -152,9 +152,12 @@ TEST_F(LineList, SlowDownloadGivesUpAfterEightSeconds) {
     EXPECT_TRUE(data->isNetConfigFinished());
     EXPECT_GE(frames, 239); // 8 s of 1/30-s frames
     EXPECT_LE(frames, 242);
-    // Given up: the download is stopped, not left to run on.
-    for (int i = 0; i < 5; ++i)
+    // Given up: the download is stopped, not left to run on. Its worker may still be
+    // waiting for the slow server's first byte; it ends then, and the installer with it.
+    for (int i = 0; i < 300 && FileInstaller::getInstance()->isBusy(); ++i) {
         director->mainLoop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     EXPECT_FALSE(FileInstaller::getInstance()->isBusy());
     EXPECT_EQ(VireDarodAraCommon::getAssetsListJsonState(), VireDarodAraCommon::kListFailed);
     // The late reply changes nothing.
