@@ -1,116 +1,317 @@
-// Loading a 20 MB master document into the tables, against cJSON's bare parse of
-// the same bytes. The figure is our load throughput over cJSON's.
+// Loading a 20 MB master document that holds every registered master table into the
+// tables, against cJSON's and simdjson's bare parse of the same bytes, and the memory
+// the loaded tables take against the document's size.
 #include <benchmark/benchmark.h>
 #include <cjson/cJSON.h>
+#include <malloc.h>
+#include <simdjson.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "Classes/pelmora/data/MAnimationDao.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MBannerDao.h"
+#include "Classes/pelmora/data/MBannerGroupDao.h"
+#include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
+#include "Classes/pelmora/data/MCampaignDao.h"
+#include "Classes/pelmora/data/MComicDao.h"
+#include "Classes/pelmora/data/MComicPrinceDao.h"
+#include "Classes/pelmora/data/MCvDao.h"
+#include "Classes/pelmora/data/MCvInsideDao.h"
+#include "Classes/pelmora/data/MDateActivationConditionDao.h"
+#include "Classes/pelmora/data/MDearnessLevelClothesQoroDao.h"
+#include "Classes/pelmora/data/MDearnessLevelDao.h"
+#include "Classes/pelmora/data/MExchangeItemDao.h"
+#include "Classes/pelmora/data/MGachaDao.h"
+#include "Classes/pelmora/data/MHideoutActionDao.h"
+#include "Classes/pelmora/data/MHideoutClothesGroupDao.h"
+#include "Classes/pelmora/data/MHowtoInfoDao.h"
+#include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/MKeyquestDao.h"
+#include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
+#include "Classes/pelmora/data/MLocalPushDao.h"
+#include "Classes/pelmora/data/MMasterOptionDao.h"
+#include "Classes/pelmora/data/MMasterVersionDao.h"
+#include "Classes/pelmora/data/MMessageTemplateDao.h"
+#include "Classes/pelmora/data/MMissionPassRewardDao.h"
+#include "Classes/pelmora/data/MMissionPassRewardSeasonDao.h"
+#include "Classes/pelmora/data/MPaymentItemDao.h"
+#include "Classes/pelmora/data/MPhotoBackgroundDao.h"
+#include "Classes/pelmora/data/MPhotoForegroundDao.h"
+#include "Classes/pelmora/data/MPhotoStampDao.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/MPlayerLevelDao.h"
+#include "Classes/pelmora/data/MPremiumMissionPassCampaignDao.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/MSaleDao.h"
+#include "Classes/pelmora/data/MSceneBgmDao.h"
+#include "Classes/pelmora/data/MStoryMovieDao.h"
+#include "Classes/pelmora/data/MStudioTweetMessageDao.h"
+#include "Classes/pelmora/data/MTipsDao.h"
+#include "Classes/pelmora/data/MTipsGroupDao.h"
+#include "Classes/pelmora/data/MTitleDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
+#include "Classes/pelmora/data/MWebAnimationDao.h"
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
-#include "Classes/zelklib/data/GameDataDao.h"
+#include "Classes/pelmora/data/card/MAlternativeCardDao.h"
+#include "Classes/pelmora/data/card/MCardCountryDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
+#include "Classes/pelmora/data/card/MCardLevelUpExpDao.h"
+#include "Classes/pelmora/data/card/MCardSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
+#include "Classes/pelmora/data/card/MCardSkillLevelDao.h"
+#include "Classes/pelmora/data/card/MCardStoryDao.h"
+#include "Classes/pelmora/data/card/MCardTextOptionDao.h"
+#include "Classes/pelmora/data/card/MCardViewOptionDao.h"
+#include "Classes/pelmora/data/card/MCardVoiceDao.h"
+#include "Classes/pelmora/data/card/MCharacterDao.h"
+#include "Classes/pelmora/data/card/MEvolutionSacrificeDao.h"
+#include "Classes/pelmora/data/card/MImageBoxQoroDao.h"
+#include "Classes/pelmora/data/card/MObjectResourceVersionDao.h"
+#include "Classes/pelmora/data/card/MPreloadCardDao.h"
+#include "Classes/pelmora/data/card/MPrinceStyleDao.h"
+#include "Classes/pelmora/data/card/MSkillTypeDao.h"
+#include "Classes/pelmora/data/card/MStyleOpenConditionDao.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceLimitBreakSkillDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceRelationshipCardDao.h"
+#include "Classes/pelmora/data/quest/MAreaBadgeQuestOpenConditionDao.h"
+#include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/data/quest/MAreaEffectDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupBadgeDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupEffectDao.h"
+#include "Classes/pelmora/data/quest/MBonusEffectDao.h"
+#include "Classes/pelmora/data/quest/MCardEntryConditionDao.h"
+#include "Classes/pelmora/data/quest/MDailyItemReceiveLimitDao.h"
+#include "Classes/pelmora/data/quest/MDamageRateDao.h"
+#include "Classes/pelmora/data/quest/MDetailAreaChangeDao.h"
+#include "Classes/pelmora/data/quest/MDetailMapEffectDao.h"
+#include "Classes/pelmora/data/quest/MKeyquestAreaDao.h"
+#include "Classes/pelmora/data/quest/MKeyquestFreeTimeDao.h"
+#include "Classes/pelmora/data/quest/MKeyquestOpenItemDao.h"
+#include "Classes/pelmora/data/quest/MNpcDao.h"
+#include "Classes/pelmora/data/quest/MNpcSkillLvDao.h"
+#include "Classes/pelmora/data/quest/MOpenConditionDao.h"
+#include "Classes/pelmora/data/quest/MPanelProbDao.h"
+#include "Classes/pelmora/data/quest/MQuestConditionDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupAreaStoryAppearanceDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupBadgeDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupBonusEffectTermDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupCompItemDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupOpenConditionWeekDao.h"
+#include "Classes/pelmora/data/quest/MQuestNpcDao.h"
+#include "Classes/pelmora/data/quest/MQuestPlayLimitCountDao.h"
+#include "Classes/pelmora/data/quest/MQuestRestrictionDao.h"
+#include "Classes/pelmora/data/quest/MQuestRootDao.h"
+#include "Classes/pelmora/data/quest/MScoreCoefficientDao.h"
+#include "Classes/pelmora/data/quest/MScoremodeDao.h"
+#include "Classes/pelmora/data/quest/MScoremodeMissionDao.h"
+#include "Classes/pelmora/data/quest/MSuddenQuestGroupDao.h"
+#include "Classes/pelmora/data/quest/MTermQuestEffectDao.h"
+#include "Classes/pelmora/data/quest/MVignetteEffectDao.h"
 #include "engine/base/Log.h"
 
 namespace {
 
-enum class BenchKind { None = 0, Fire = 1, Water = 2, Wind = 3 };
-
-// A card-like master row: the column mix of the big master tables.
-class MBenchRow {
-public:
-    int id = 0;
-    std::int64_t cardId = 0;
-    int type = 0;
-    int rarity = 0;
-    int cost = 0;
-    int hp = 0;
-    int atk = 0;
-    std::string name;
-    std::string description;
-    std::string imageId;
-    std::string startDate;
-    std::string endDate;
-    bool openFlg = false;
-    BenchKind kind = BenchKind::None;
-    std::vector<int> tagJson;
-    int sortNo = 0;
-    PELMORA_GAME_RECORD(MBenchRow)
-};
-const RecordSchema<MBenchRow>& MBenchRow::schema() {
-    static const RecordSchema<MBenchRow> s{
-        column<&MBenchRow::id>("id"),
-        column<&MBenchRow::cardId>("cardId"),
-        column<&MBenchRow::type>("type"),
-        column<&MBenchRow::rarity>("rarity"),
-        column<&MBenchRow::cost>("cost"),
-        column<&MBenchRow::hp>("hp"),
-        column<&MBenchRow::atk>("atk"),
-        column<&MBenchRow::name>("name"),
-        column<&MBenchRow::description>("description"),
-        column<&MBenchRow::imageId>("imageId"),
-        column<&MBenchRow::startDate>("startDate"),
-        column<&MBenchRow::endDate>("endDate"),
-        column<&MBenchRow::openFlg>("openFlg"),
-        column<&MBenchRow::kind>("kind"),
-        column<&MBenchRow::tagJson>("tagJson"),
-        column<&MBenchRow::sortNo>("sortNo"),
-    };
-    return s;
+bool endsWith(const std::string& s, const char* tail) {
+    const std::string t(tail);
+    return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
 }
 
-template <int N> class MBenchDao : public GameDataDao<MBenchDao<N>, MBenchRow, int> {
-public:
-    using Key = typename GameDataDao<MBenchDao<N>, MBenchRow, int>::Key;
-    static Key keyOf(const MBenchRow& r) { return Key(r.id); }
-};
-
-constexpr int kBenchTables = 24;
-
-template <int... N> void registerBenchTables(std::integer_sequence<int, N...>) {
-    (MasterDataManager::getInstance()->registRepository("MBench" + std::to_string(N),
-                                                        MBenchDao<N>::getInstance()),
-     ...);
-}
-
-std::string benchTable(int table, int rows) {
-    std::string t =
-        R"({"meta":["id","cardId","type","rarity","cost","hp","atk","name","description","imageId",)"
-        R"("startDate","endDate","openFlg","kind","tagJson","sortNo","unusedColumn"],"records":[)";
-    char buf[768];
-    for (int i = 1; i <= rows; ++i) {
-        std::snprintf(
-            buf, sizeof buf,
-            R"(%s[%d,"%lld",%d,%d,%d,%d,%d,"王子%d号 Prince %d","%s","img_%06d","2025-12-%02d 15:06:26",)"
-            R"("2026-01-%02d 04:59:59",%s,"%d",{"l":[%d,%d,%d]},%d,null])",
-            i > 1 ? "," : "", i, 100000000000000000LL + table * 1000000LL + i, i % 7, i % 5 + 1, i % 20,
-            1000 + i % 3000, 500 + i % 2000, i, table,
-            (i % 3) ? "A short description of the card, with a few words." : "", i, i % 28 + 1, i % 28 + 1,
-            (i % 2) ? "true" : "false", i % 4, i % 9, i % 11, i % 13, i);
-        t += buf;
+// One JSON cell in the form the server sends for a column of that name and kind.
+void appendCell(std::string& out, const std::string& name, const engine::Value& kind, int row, int column) {
+    char buf[160];
+    const int v = row * 31 + column;
+    switch (kind.getType()) {
+    case engine::Value::Type::INTEGER:
+        // Codes and flags arrive as decimal text, counts and ids as numbers.
+        if (endsWith(name, "Type") || endsWith(name, "Flg") || endsWith(name, "Status") ||
+            endsWith(name, "Visible"))
+            std::snprintf(buf, sizeof buf, "\"%d\"", v % 5);
+        else
+            std::snprintf(buf, sizeof buf, "%d", column == 0 ? row : v % 100000);
+        break;
+    case engine::Value::Type::STRING:
+        if (name.find("Date") != std::string::npos)
+            std::snprintf(buf, sizeof buf, "\"2026-%02d-%02d 15:06:26\"", v % 12 + 1, v % 28 + 1);
+        else if (endsWith(name, "Id") || column == 0)
+            std::snprintf(buf, sizeof buf, "\"%lld\"", 100000000000LL + (column == 0 ? row : v));
+        else if (v % 23 == 0)
+            std::snprintf(buf, sizeof buf, "\"第%d章\\nChapter %d of the story\"", row, row);
+        else if (v % 3 == 0)
+            std::snprintf(buf, sizeof buf, "\"\"");
+        else
+            std::snprintf(buf, sizeof buf, "\"王子%d号 Prince %d, a few words of text\"", row, v);
+        break;
+    case engine::Value::Type::BOOLEAN:
+        std::snprintf(buf, sizeof buf, "%s", v % 2 ? "true" : "false");
+        break;
+    default: // "...Json" lists
+        std::snprintf(buf, sizeof buf, "{\"l\":[%d,%d,%d]}", v % 9, v % 11, v % 13);
+        break;
     }
-    return t + "]}";
+    out += buf;
+}
+
+// A table of the document: its name, its rows in JSON and its row count once loaded.
+struct BenchTable {
+    std::string name;
+    std::function<std::string(std::size_t bytes)> json;
+    std::function<std::size_t()> count;
+};
+
+template <class Dao> BenchTable entry(const char* name) {
+    using R = typename Dao::RecordType;
+    return {name,
+            [](std::size_t bytes) {
+                const auto& schema = R::schema();
+                const engine::ValueMap kinds = R{}.toValueMap();
+                std::string t = "{\"meta\":[";
+                for (std::size_t c = 0; c < schema.size(); ++c)
+                    t += std::string(c ? "," : "") + "\"" + schema.at(c).name + "\"";
+                t += ",\"unusedColumn\"],\"records\":[";
+                for (int row = 1; t.size() < bytes; ++row) {
+                    t += row > 1 ? ",[" : "[";
+                    for (std::size_t c = 0; c < schema.size(); ++c) {
+                        if (c) t += ",";
+                        appendCell(t, schema.at(c).name, kinds.at(schema.at(c).name), row,
+                                   static_cast<int>(c));
+                    }
+                    t += ",null]";
+                }
+                return t + "]}";
+            },
+            [] { return static_cast<std::size_t>(Dao::countAll()); }};
+}
+
+const std::vector<BenchTable>& benchTables() {
+    static const std::vector<BenchTable> tables = {
+        entry<MMasterVersionDao>("MMasterVersion"),
+        entry<MAppConfigDao>("MAppConfig"),
+        entry<MMasterOptionDao>("MMasterOption"),
+        entry<MCardDao>("MCard"),
+        entry<MCardCountryDao>("MCardCountry"),
+        entry<MCharacterDao>("MCharacter"),
+        entry<MAlternativeCardDao>("MAlternativeCard"),
+        entry<MCardViewOptionDao>("MCardViewOption"),
+        entry<MCardTextOptionDao>("MCardTextOption"),
+        entry<MCardLevelUpExpDao>("MCardLevelUpExp"),
+        entry<MCardEvolutionDao>("MCardEvolution"),
+        entry<MEvolutionSacrificeDao>("MEvolutionSacrifice"),
+        entry<MObjectResourceVersionDao>("MObjectResourceVersion"),
+        entry<MPreloadCardDao>("MPreloadCard"),
+        entry<MImageBoxQoroDao>("MImageBoxQoro"),
+        entry<MCardHaveSkillDao>("MCardHaveSkill"),
+        entry<MCardSkillDao>("MCardSkill"),
+        entry<MCardSkillEffectDao>("MCardSkillEffect"),
+        entry<MCardSkillLevelDao>("MCardSkillLevel"),
+        entry<MSkillTypeDao>("MSkillType"),
+        entry<MCardStoryDao>("MCardStory"),
+        entry<MCardVoiceDao>("MCardVoice"),
+        entry<MVoiceDao>("MVoice"),
+        entry<MPrinceStyleDao>("MPrinceStyle"),
+        entry<MStyleOpenConditionDao>("MStyleOpenCondition"),
+        entry<MMemoryPieceDao>("MMemoryPiece"),
+        entry<MMemoryPieceLimitBreakSkillDao>("MMemoryPieceLimitBreakSkill"),
+        entry<MMemoryPieceRelationshipCardDao>("MMemoryPieceRelationshipCard"),
+        entry<MPlanEventDao>("MPlanEvent"),
+        entry<MKeyquestOpenGroupDao>("MKeyquestOpenGroup"),
+        entry<MQuestGroupDao>("MQuestGroup"),
+        entry<MStoryMovieDao>("MStoryMovie"),
+        entry<MWebAnimationDao>("MWebAnimation"),
+        entry<MAnimationDao>("MAnimation"),
+        entry<MItemDao>("MItem"),
+        entry<MHowtoInfoDao>("MHowtoInfo"),
+        entry<MBannerDao>("MBanner"),
+        entry<MExchangeItemDao>("MExchangeItem"),
+        entry<MHideoutActionDao>("MHideoutAction"),
+        entry<MHideoutClothesGroupDao>("MHideoutClothesGroup"),
+        entry<MDearnessLevelDao>("MDearnessLevel"),
+        entry<MDearnessLevelClothesQoroDao>("MDearnessLevelClothesQoro"),
+        entry<MLocalPushDao>("MLocalPush"),
+        entry<MPhotoStampDao>("MPhotoStamp"),
+        entry<MPlayerLevelDao>("MPlayerLevel"),
+        entry<MTitleDao>("MTitle"),
+        entry<MGachaDao>("MGacha"),
+        entry<MSaleDao>("MSale"),
+        entry<MPaymentItemDao>("MPaymentItem"),
+        entry<MKeyquestDao>("MKeyquest"),
+        entry<MDateActivationConditionDao>("MDateActivationCondition"),
+        entry<MSceneBgmDao>("MSceneBgm"),
+        entry<MCvDao>("MCv"),
+        entry<MCvInsideDao>("MCvInside"),
+        entry<MTipsGroupDao>("MTipsGroup"),
+        entry<MTipsDao>("MTips"),
+        entry<MAreaGroupDao>("MAreaGroup"),
+        entry<MAreaGroupBadgeDao>("MAreaGroupBadge"),
+        entry<MAreaBadgeQuestOpenConditionDao>("MAreaBadgeQuestOpenCondition"),
+        entry<MKeyquestOpenItemDao>("MKeyquestOpenItem"),
+        entry<MKeyquestFreeTimeDao>("MKeyquestFreeTime"),
+        entry<MNpcSkillLvDao>("MNpcSkillLv"),
+        entry<MBonusEffectDao>("MBonusEffect"),
+        entry<MQuestGroupBonusEffectTermDao>("MQuestGroupBonusEffectTerm"),
+        entry<MAreaEffectDao>("MAreaEffect"),
+        entry<MVignetteEffectDao>("MVignetteEffect"),
+        entry<MDetailMapEffectDao>("MDetailMapEffect"),
+        entry<MDetailAreaChangeDao>("MDetailAreaChange"),
+        entry<MQuestRestrictionDao>("MQuestRestriction"),
+        entry<MQuestPlayLimitCountDao>("MQuestPlayLimitCount"),
+        entry<MDailyItemReceiveLimitDao>("MDailyItemReceiveLimit"),
+        entry<MOpenConditionDao>("MOpenCondition"),
+        entry<MScoremodeMissionDao>("MScoremodeMission"),
+        entry<MScoreCoefficientDao>("MScoreCoefficient"),
+        entry<MQuestRootDao>("MQuestRoot"),
+        entry<MAreaDao>("MArea"),
+        entry<MAreaGroupEffectDao>("MAreaGroupEffect"),
+        entry<MQuestGroupAreaStoryAppearanceDao>("MQuestGroupAreaStoryAppearance"),
+        entry<MQuestGroupBadgeDao>("MQuestGroupBadge"),
+        entry<MQuestConditionDao>("MQuestCondition"),
+        entry<MQuestGroupOpenConditionWeekDao>("MQuestGroupOpenConditionWeek"),
+        entry<MTermQuestEffectDao>("MTermQuestEffect"),
+        entry<MPanelProbDao>("MPanelProb"),
+        entry<MDamageRateDao>("MDamageRate"),
+        entry<MQuestNpcDao>("MQuestNpc"),
+        entry<MKeyquestAreaDao>("MKeyquestArea"),
+        entry<MQuestDao>("MQuest"),
+        entry<MScoremodeDao>("MScoremode"),
+        entry<MSuddenQuestGroupDao>("MSuddenQuestGroup"),
+        entry<MQuestGroupCompItemDao>("MQuestGroupCompItem"),
+        entry<MCardEntryConditionDao>("MCardEntryCondition"),
+        entry<MNpcDao>("MNpc"),
+        entry<MBannerGroupDao>("MBannerGroup"),
+        entry<MCampaignDao>("MCampaign"),
+        entry<MMissionPassRewardSeasonDao>("MMissionPassRewardSeason"),
+        entry<MMissionPassRewardDao>("MMissionPassReward"),
+        entry<MPremiumMissionPassCampaignDao>("MPremiumMissionPassCampaign"),
+        entry<MMessageTemplateDao>("MMessageTemplate"),
+        entry<MPhotoForegroundDao>("MPhotoForeground"),
+        entry<MStudioTweetMessageDao>("MStudioTweetMessage"),
+        entry<MPhotoBackgroundDao>("MPhotoBackground"),
+        entry<MComicDao>("MComic"),
+        entry<MComicPrinceDao>("MComicPrince"),
+        entry<MBeginnerLessonGuideDao>("MBeginnerLessonGuide"),
+        entry<MTutorialDao>("MTutorial"),
+    };
+    return tables;
 }
 
 std::string makeDocument(std::size_t targetBytes) {
+    const std::size_t perTable = targetBytes / benchTables().size();
     std::string groups;
-    // The tables every build registers, with modest contents.
-    groups +=
-        R"("MMasterVersion":{"meta":["versionId","versionName","versionCode"],"records":[[1,"m1",1],[2,"m2",2]]})";
-    groups += R"(,"MAppConfig":{"meta":["name","val"],"records":[)";
-    for (int i = 0; i < 180; ++i)
-        groups += (i ? "," : "") + std::string("[\"config_key_") + std::to_string(i) + "\",\"" +
-                  std::to_string(i * 7) + "\"]";
-    groups += "]}";
-    groups +=
-        R"(,"MMasterOption":{"meta":["id","tableName","optionType"],"records":[[1,"MBench0",2],[2,"MBench1",1]]})";
-    const std::size_t perTable = targetBytes / kBenchTables;
-    const int rows = static_cast<int>(perTable / 300);
-    for (int t = 0; t < kBenchTables; ++t)
-        groups += ",\"MBench" + std::to_string(t) + "\":" + benchTable(t, rows);
+    for (const BenchTable& t : benchTables())
+        groups += (groups.empty() ? "\"" : ",\"") + t.name + "\":" + t.json(perTable);
     return "{\"master\":{" + groups + "}}";
 }
 
@@ -125,7 +326,39 @@ void setUp() {
     done = true;
     engine::setLogLevel(engine::LogLevel::Warn);
     PelmoraGameDataRegistrar::getInstance()->registAll();
-    registerBenchTables(std::make_integer_sequence<int, kBenchTables>{});
+    std::set<std::string> inDocument;
+    for (const BenchTable& t : benchTables())
+        inDocument.insert(t.name);
+    for (const auto& [name, repo] : MasterDataManager::getInstance()->repositories())
+        if (!inDocument.count(name))
+            std::fprintf(stderr, "master_load: %s is not in the document\n", name.c_str());
+}
+
+std::size_t residentBytes() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<std::size_t>(resident) * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// The memory one full load leaves in the tables, over the document's size.
+double residentRatio() {
+    setUp();
+    const std::string& doc = document();
+    MasterDataManager::getInstance()->clearTableData();
+    malloc_trim(0);
+    const std::size_t before = residentBytes();
+    if (!MasterDataManager::getInstance()->setTableData(doc.c_str(), "master", false)) return 0;
+    malloc_trim(0);
+    const std::size_t after = residentBytes();
+    std::size_t rows = 0;
+    for (const BenchTable& t : benchTables())
+        rows += t.count();
+    std::printf("tables: %zu, rows: %zu\n", benchTables().size(), rows);
+    MasterDataManager::getInstance()->clearTableData();
+    return after > before ? static_cast<double>(after - before) / static_cast<double>(doc.size()) : 0.0;
 }
 
 void BM_CJsonParse(benchmark::State& state) {
@@ -138,6 +371,17 @@ void BM_CJsonParse(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
 }
 
+void BM_SimdjsonParse(benchmark::State& state) {
+    const simdjson::padded_string doc(document());
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element root;
+        if (parser.parse(doc).get(root)) state.SkipWithError("simdjson parse failed");
+        benchmark::DoNotOptimize(root);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
+}
+
 void BM_MasterLoad(benchmark::State& state) {
     setUp();
     const std::string& doc = document();
@@ -146,10 +390,10 @@ void BM_MasterLoad(benchmark::State& state) {
         if (!ok) state.SkipWithError("load failed");
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
-    state.counters["rows"] = static_cast<double>(MBenchDao<0>::countAll() * kBenchTables);
 }
 
 BENCHMARK(BM_CJsonParse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SimdjsonParse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_MasterLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 class FigureReporter : public benchmark::ConsoleReporter {
@@ -162,10 +406,11 @@ public:
             if (r.run_type != Run::RT_Iteration) continue;
             double seconds = r.GetAdjustedRealTime(); // per iteration, in the run's unit (ms)
             if (r.benchmark_name().find("BM_CJsonParse") == 0) cjson = seconds;
+            if (r.benchmark_name().find("BM_SimdjsonParse") == 0) simdjson = seconds;
             if (r.benchmark_name().find("BM_MasterLoad") == 0) ours = seconds;
         }
     }
-    double cjson = 0, ours = 0;
+    double cjson = 0, simdjson = 0, ours = 0;
 };
 
 } // namespace
@@ -173,10 +418,14 @@ public:
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     std::printf("document: %zu bytes\n", document().size());
+    const double rss = residentRatio();
     FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    // Same bytes on both sides: throughput ratio = cJSON time / our time.
+    // Same bytes on every side: throughput ratio = their time / our time.
+    std::printf("master_load_vs_simdjson_ratio: %.3f\n",
+                reporter.ours > 0 ? reporter.simdjson / reporter.ours : 0.0);
+    std::printf("master_rss_vs_json_ratio: %.3f\n", rss);
     std::printf("master_load_vs_cjson_ratio: %.3f\n",
                 reporter.ours > 0 ? reporter.cjson / reporter.ours : 0.0);
     return 0;

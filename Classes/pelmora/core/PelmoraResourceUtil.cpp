@@ -131,14 +131,14 @@ std::string PelmoraResourceUtil::getPuzzleImagePath(int pieceType) {
         return format("images/ui/puzzle_pieces_%d.png", pieceType);
     return {};
 }
-std::string PelmoraResourceUtil::getPhotoStampFileName(std::int64_t stampId, int size) {
+std::string PelmoraResourceUtil::getPhotoStampFileName(int stampId, int size) {
     if (!MPhotoStampDao::isById(stampId)) return {};
     const std::string& file = MPhotoStampDao::selectById(stampId).imageFile;
     if (size == 1) return file;
     std::vector<std::string> parts = PlatformUtils::split(file, '.');
     return parts.size() == 2 ? parts[0] + "_s." + parts[1] : std::string();
 }
-std::string PelmoraResourceUtil::getPhotoStampPath(std::int64_t stampId, int size) {
+std::string PelmoraResourceUtil::getPhotoStampPath(int stampId, int size) {
     return format("images/stamp/%s", getPhotoStampFileName(stampId, size).c_str());
 }
 

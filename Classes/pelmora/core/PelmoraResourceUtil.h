@@ -61,8 +61,8 @@ public:
     static std::string getVotingItemIconPath(std::int64_t itemId);
     static std::string getKeyQuestIconPath(std::int64_t itemId);
     static std::string getPuzzleImagePath(int pieceType);
-    static std::string getPhotoStampFileName(std::int64_t stampId, int size);
-    static std::string getPhotoStampPath(std::int64_t stampId, int size);
+    static std::string getPhotoStampFileName(int stampId, int size);
+    static std::string getPhotoStampPath(int stampId, int size);
 
     // Backgrounds, monsters, hideout
     static std::string getQuestBackgroundPath(const std::string& name, int number);

@@ -1,5 +1,8 @@
 #include "Classes/pelmora/data/MAppConfig.h"
 
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/null/NullRecordRegistry.h"
+
 const RecordSchema<MAppConfig>& MAppConfig::schema() {
     static const RecordSchema<MAppConfig> s{
         column<&MAppConfig::name>("name"),
@@ -7,3 +10,5 @@ const RecordSchema<MAppConfig>& MAppConfig::schema() {
     };
     return s;
 }
+
+PELMORA_NULL_RECORD_ROW(MAppConfigDao, MAppConfig);

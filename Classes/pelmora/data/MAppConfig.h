@@ -1,5 +1,5 @@
 #pragma once
-// App-config row: a server-controlled setting by name.
+// A server-controlled setting by name.
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
@@ -10,4 +10,5 @@ public:
     std::string val;
 
     PELMORA_GAME_RECORD(MAppConfig)
+    bool operator==(const MAppConfig&) const = default;
 };

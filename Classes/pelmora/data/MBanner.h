@@ -1,5 +1,5 @@
 #pragma once
-// Banner master row (the columns read so far).
+// A banner: an image with an action, shown at its group's place while its window and display rule allow.
 #include <cstdint>
 #include <string>
 
@@ -10,15 +10,25 @@ enum class DisplayControlType : int {};
 
 class MBanner {
 public:
-    std::int64_t bannerId = 0;
+    int bannerId = 0;
     int bannerGroupId = 0;
-    std::int64_t dateActivationId = 0;
+    int dateActivationId = 0;
     int priority = 0;
     std::string imageId;
     std::string actionUrl;
     std::string actionParam;
+    std::string memo;
+    int testerOnly = 0;
+    int onlyOnSale = 0;
+    int disableFromStart = 0;
+    int incentiveId = 0;
+    int incentiveSeq = 0;
     DisplayControlType displayControlType{};
     std::string displayControlParam;
+    int platform = 0;
+    std::int64_t planEventId = 0;
+    int showDateFlg = 0;
 
     PELMORA_GAME_RECORD(MBanner)
+    bool operator==(const MBanner&) const = default;
 };

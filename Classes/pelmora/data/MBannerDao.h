@@ -1,10 +1,8 @@
 #pragma once
-#include <cstdint>
-
 #include "Classes/pelmora/data/MBanner.h"
 #include "Classes/zelklib/data/GameDataDao.h"
 
-class MBannerDao : public GameDataDao<MBannerDao, MBanner, std::int64_t> {
+class MBannerDao : public GameDataDao<MBannerDao, MBanner, int> {
 public:
     static Key keyOf(const MBanner& r) { return Key(r.bannerId); }
 };

@@ -1,5 +1,5 @@
 #pragma once
-// One page of a how-to-play help group.
+// One page of a how-to-play help topic.
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
@@ -16,4 +16,5 @@ public:
     std::string actionParam;
 
     PELMORA_GAME_RECORD(MHowtoInfo)
+    bool operator==(const MHowtoInfo&) const = default;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Local notification master row: kind and text.
+// A local notification: its kind and text.
 #include <cstdint>
 #include <string>
 
@@ -17,4 +17,5 @@ public:
     int minuteType = 0;
 
     PELMORA_GAME_RECORD(MLocalPush)
+    bool operator==(const MLocalPush&) const = default;
 };

@@ -1,7 +1,4 @@
 #pragma once
-#include <cstdint>
-#include <string>
-
 #include "Classes/pelmora/data/MLocalPush.h"
 #include "Classes/zelklib/data/GameDataDao.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Photo-studio stamp master row (the columns read so far).
+// A stamp of the photo studio.
 #include <cstdint>
 #include <string>
 
@@ -7,8 +7,16 @@
 
 class MPhotoStamp {
 public:
-    std::int64_t photoStampId = 0;
+    int photoStampId = 0;
+    std::string name;
     std::string imageFile;
+    int stampOpenType = 0;
+    std::int64_t openItemId = 0;
+    int cost = 0;
+    std::string startDate;
+    std::string endDate;
+    int seq = 0;
 
     PELMORA_GAME_RECORD(MPhotoStamp)
+    bool operator==(const MPhotoStamp&) const = default;
 };

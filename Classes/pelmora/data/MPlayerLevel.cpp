@@ -7,6 +7,10 @@ const RecordSchema<MPlayerLevel>& MPlayerLevel::schema() {
     static const RecordSchema<MPlayerLevel> s{
         column<&MPlayerLevel::playerLevel>("playerLevel"),
         column<&MPlayerLevel::exp>("exp"),
+        column<&MPlayerLevel::addStaminaLimit>("addStaminaLimit"),
+        column<&MPlayerLevel::addFriendLimit>("addFriendLimit"),
+        column<&MPlayerLevel::addCardLimit>("addCardLimit"),
+        column<&MPlayerLevel::addCostLimit>("addCostLimit"),
     };
     return s;
 }

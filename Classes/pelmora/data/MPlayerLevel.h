@@ -1,7 +1,6 @@
 #pragma once
-// One player rank and the total experience at which it is reached.
+// One player rank: the total experience at which it is reached and the limits it raises.
 #include <cstdint>
-#include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
 
@@ -9,6 +8,10 @@ class MPlayerLevel {
 public:
     int playerLevel = 0;
     std::int64_t exp = 0;
+    int addStaminaLimit = 0;
+    int addFriendLimit = 0;
+    int addCardLimit = 0;
+    int addCostLimit = 0;
 
     PELMORA_GAME_RECORD(MPlayerLevel)
     bool operator==(const MPlayerLevel&) const = default;

@@ -8,6 +8,11 @@ const RecordSchema<MTitle>& MTitle::schema() {
         column<&MTitle::titleId>("titleId"),
         column<&MTitle::titleName>("titleName"),
         column<&MTitle::needTitlePoint>("needTitlePoint"),
+        column<&MTitle::titleRank>("titleRank"),
+        column<&MTitle::titleBonusRate>("titleBonusRate"),
+        textColumn<&MTitle::objectType>("objectType"),
+        column<&MTitle::objectId>("objectId"),
+        column<&MTitle::amount>("amount"),
     };
     return s;
 }

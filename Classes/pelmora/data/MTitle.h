@@ -1,5 +1,5 @@
 #pragma once
-// A title of the score challenge and the title points it needs.
+// A title of the score challenge: the title points it needs and its reward.
 #include <cstdint>
 #include <string>
 
@@ -10,6 +10,11 @@ public:
     int titleId = 0;
     std::string titleName;
     std::int64_t needTitlePoint = 0;
+    int titleRank = 0;
+    int titleBonusRate = 0;
+    int objectType = 0;
+    std::int64_t objectId = 0;
+    int amount = 0;
 
     PELMORA_GAME_RECORD(MTitle)
     bool operator==(const MTitle&) const = default;

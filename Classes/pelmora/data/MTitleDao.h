@@ -1,6 +1,4 @@
 #pragma once
-#include <cstdint>
-
 #include "Classes/pelmora/data/MTitle.h"
 #include "Classes/zelklib/data/GameDataDao.h"
 

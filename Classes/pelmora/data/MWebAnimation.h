@@ -1,16 +1,28 @@
 #pragma once
-// Web animation master row (the columns read so far).
-#include <cstdint>
+// An episode of the web animation list.
 #include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
 
 class MWebAnimation {
 public:
-    std::int64_t webAnimationId = 0;
-    std::string imageId;
+    int webAnimationId = 0;
+    std::string title;
+    int seq = 0;
+    int informationId = 0;
+    int prequelAreaId = 0;
+    int backNumberFlag = 0;
     std::string showStartDate;
     std::string showEndDate;
+    std::string displayUpdDate;
+    std::string imageId;
+    std::string videoPath;
+    std::string previewVideoPath;
+    int animationNewFlag = 0;
+    int prequelNewFlag = 0;
+    std::string playTime;
+    std::string previewPlayTime;
 
     PELMORA_GAME_RECORD(MWebAnimation)
+    bool operator==(const MWebAnimation&) const = default;
 };

@@ -7,6 +7,11 @@
 #include "Classes/pelmora/data/MAnimationDao.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MBannerDao.h"
+#include "Classes/pelmora/data/MBannerGroupDao.h"
+#include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
+#include "Classes/pelmora/data/MCampaignDao.h"
+#include "Classes/pelmora/data/MComicDao.h"
+#include "Classes/pelmora/data/MComicPrinceDao.h"
 #include "Classes/pelmora/data/MCvDao.h"
 #include "Classes/pelmora/data/MCvInsideDao.h"
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
@@ -23,17 +28,25 @@
 #include "Classes/pelmora/data/MLocalPushDao.h"
 #include "Classes/pelmora/data/MMasterOptionDao.h"
 #include "Classes/pelmora/data/MMasterVersionDao.h"
+#include "Classes/pelmora/data/MMessageTemplateDao.h"
+#include "Classes/pelmora/data/MMissionPassRewardDao.h"
+#include "Classes/pelmora/data/MMissionPassRewardSeasonDao.h"
 #include "Classes/pelmora/data/MPaymentItemDao.h"
+#include "Classes/pelmora/data/MPhotoBackgroundDao.h"
+#include "Classes/pelmora/data/MPhotoForegroundDao.h"
 #include "Classes/pelmora/data/MPhotoStampDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MPlayerLevelDao.h"
+#include "Classes/pelmora/data/MPremiumMissionPassCampaignDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/MSaleDao.h"
 #include "Classes/pelmora/data/MSceneBgmDao.h"
 #include "Classes/pelmora/data/MStoryMovieDao.h"
+#include "Classes/pelmora/data/MStudioTweetMessageDao.h"
 #include "Classes/pelmora/data/MTipsDao.h"
 #include "Classes/pelmora/data/MTipsGroupDao.h"
 #include "Classes/pelmora/data/MTitleDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/MWebAnimationDao.h"
 #include "Classes/pelmora/data/MasterDataManager.h"
 #include "Classes/pelmora/data/TAccountByAttributeSupportDao.h"
@@ -79,6 +92,55 @@
 #include "Classes/pelmora/data/memopi/MMemoryPieceLimitBreakSkillDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceRelationshipCardDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
+#include "Classes/pelmora/data/quest/MAreaBadgeQuestOpenConditionDao.h"
+#include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/data/quest/MAreaEffectDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupBadgeDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupEffectDao.h"
+#include "Classes/pelmora/data/quest/MBonusEffectDao.h"
+#include "Classes/pelmora/data/quest/MCardEntryConditionDao.h"
+#include "Classes/pelmora/data/quest/MDailyItemReceiveLimitDao.h"
+#include "Classes/pelmora/data/quest/MDamageRateDao.h"
+#include "Classes/pelmora/data/quest/MDetailAreaChangeDao.h"
+#include "Classes/pelmora/data/quest/MDetailMapEffectDao.h"
+#include "Classes/pelmora/data/quest/MKeyquestAreaDao.h"
+#include "Classes/pelmora/data/quest/MKeyquestFreeTimeDao.h"
+#include "Classes/pelmora/data/quest/MKeyquestOpenItemDao.h"
+#include "Classes/pelmora/data/quest/MNpcDao.h"
+#include "Classes/pelmora/data/quest/MNpcSkillLvDao.h"
+#include "Classes/pelmora/data/quest/MOpenConditionDao.h"
+#include "Classes/pelmora/data/quest/MPanelProbDao.h"
+#include "Classes/pelmora/data/quest/MQuestConditionDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupAreaStoryAppearanceDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupBadgeDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupBonusEffectTermDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupCompItemDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupOpenConditionWeekDao.h"
+#include "Classes/pelmora/data/quest/MQuestNpcDao.h"
+#include "Classes/pelmora/data/quest/MQuestPlayLimitCountDao.h"
+#include "Classes/pelmora/data/quest/MQuestRestrictionDao.h"
+#include "Classes/pelmora/data/quest/MQuestRootDao.h"
+#include "Classes/pelmora/data/quest/MScoreCoefficientDao.h"
+#include "Classes/pelmora/data/quest/MScoremodeDao.h"
+#include "Classes/pelmora/data/quest/MScoremodeMissionDao.h"
+#include "Classes/pelmora/data/quest/MSuddenQuestGroupDao.h"
+#include "Classes/pelmora/data/quest/MTermQuestEffectDao.h"
+#include "Classes/pelmora/data/quest/MVignetteEffectDao.h"
+#include "Classes/pelmora/data/quest/TAreaEffectStatusDao.h"
+#include "Classes/pelmora/data/quest/TAreaGroupBadgeStatusDao.h"
+#include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
+#include "Classes/pelmora/data/quest/TAreaStatusDao.h"
+#include "Classes/pelmora/data/quest/TKeyquestStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestCalculateTmpDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupBadgeStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupCompItemStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/data/quest/TScoremodeRecodeDao.h"
+#include "Classes/pelmora/data/quest/TSuddenQuestStatusDao.h"
 
 namespace {
 PelmoraGameDataRegistrar* s_pelmoraGameDataRegistrar = nullptr;
@@ -116,6 +178,19 @@ void PelmoraGameDataRegistrar::registAll() {
         {"TAccountByAttributeSupport", TAccountByAttributeSupportDao::getInstance()},
         {"TEventBonusEffectTime", TEventBonusEffectTimeDao::getInstance()},
         {"TAccountHideoutPrince", TAccountHideoutPrinceDao::getInstance()},
+        {"TAreaGroupStatus", TAreaGroupStatusDao::getInstance()},
+        {"TAreaStatus", TAreaStatusDao::getInstance()},
+        {"TAreaGroupBadgeStatus", TAreaGroupBadgeStatusDao::getInstance()},
+        {"TKeyquestStatus", TKeyquestStatusDao::getInstance()},
+        {"TQuestLimitStatus", TQuestLimitStatusDao::getInstance()},
+        {"TQuestCalculateTmp", TQuestCalculateTmpDao::getInstance()},
+        {"TSuddenQuestStatus", TSuddenQuestStatusDao::getInstance()},
+        {"TQuestGroupStatus", TQuestGroupStatusDao::getInstance()},
+        {"TQuestGroupBadgeStatus", TQuestGroupBadgeStatusDao::getInstance()},
+        {"TQuestGroupCompItemStatus", TQuestGroupCompItemStatusDao::getInstance()},
+        {"TScoremodeRecode", TScoremodeRecodeDao::getInstance()},
+        {"TQuestStatus", TQuestStatusDao::getInstance()},
+        {"TAreaEffectStatus", TAreaEffectStatusDao::getInstance()},
     };
 
     // The master tables, in registration order. One line per table.
@@ -176,6 +251,55 @@ void PelmoraGameDataRegistrar::registAll() {
         {"MCvInside", MCvInsideDao::getInstance()},
         {"MTipsGroup", MTipsGroupDao::getInstance()},
         {"MTips", MTipsDao::getInstance()},
+        {"MAreaGroup", MAreaGroupDao::getInstance()},
+        {"MAreaGroupBadge", MAreaGroupBadgeDao::getInstance()},
+        {"MAreaBadgeQuestOpenCondition", MAreaBadgeQuestOpenConditionDao::getInstance()},
+        {"MKeyquestOpenItem", MKeyquestOpenItemDao::getInstance()},
+        {"MKeyquestFreeTime", MKeyquestFreeTimeDao::getInstance()},
+        {"MNpcSkillLv", MNpcSkillLvDao::getInstance()},
+        {"MBonusEffect", MBonusEffectDao::getInstance()},
+        {"MQuestGroupBonusEffectTerm", MQuestGroupBonusEffectTermDao::getInstance()},
+        {"MAreaEffect", MAreaEffectDao::getInstance()},
+        {"MVignetteEffect", MVignetteEffectDao::getInstance()},
+        {"MDetailMapEffect", MDetailMapEffectDao::getInstance()},
+        {"MDetailAreaChange", MDetailAreaChangeDao::getInstance()},
+        {"MQuestRestriction", MQuestRestrictionDao::getInstance()},
+        {"MQuestPlayLimitCount", MQuestPlayLimitCountDao::getInstance()},
+        {"MDailyItemReceiveLimit", MDailyItemReceiveLimitDao::getInstance()},
+        {"MOpenCondition", MOpenConditionDao::getInstance()},
+        {"MScoremodeMission", MScoremodeMissionDao::getInstance()},
+        {"MScoreCoefficient", MScoreCoefficientDao::getInstance()},
+        {"MQuestRoot", MQuestRootDao::getInstance()},
+        {"MArea", MAreaDao::getInstance()},
+        {"MAreaGroupEffect", MAreaGroupEffectDao::getInstance()},
+        {"MQuestGroupAreaStoryAppearance", MQuestGroupAreaStoryAppearanceDao::getInstance()},
+        {"MQuestGroupBadge", MQuestGroupBadgeDao::getInstance()},
+        {"MQuestCondition", MQuestConditionDao::getInstance()},
+        {"MQuestGroupOpenConditionWeek", MQuestGroupOpenConditionWeekDao::getInstance()},
+        {"MTermQuestEffect", MTermQuestEffectDao::getInstance()},
+        {"MPanelProb", MPanelProbDao::getInstance()},
+        {"MDamageRate", MDamageRateDao::getInstance()},
+        {"MQuestNpc", MQuestNpcDao::getInstance()},
+        {"MKeyquestArea", MKeyquestAreaDao::getInstance()},
+        {"MQuest", MQuestDao::getInstance()},
+        {"MScoremode", MScoremodeDao::getInstance()},
+        {"MSuddenQuestGroup", MSuddenQuestGroupDao::getInstance()},
+        {"MQuestGroupCompItem", MQuestGroupCompItemDao::getInstance()},
+        {"MCardEntryCondition", MCardEntryConditionDao::getInstance()},
+        {"MNpc", MNpcDao::getInstance()},
+        {"MBannerGroup", MBannerGroupDao::getInstance()},
+        {"MCampaign", MCampaignDao::getInstance()},
+        {"MMissionPassRewardSeason", MMissionPassRewardSeasonDao::getInstance()},
+        {"MMissionPassReward", MMissionPassRewardDao::getInstance()},
+        {"MPremiumMissionPassCampaign", MPremiumMissionPassCampaignDao::getInstance()},
+        {"MMessageTemplate", MMessageTemplateDao::getInstance()},
+        {"MPhotoForeground", MPhotoForegroundDao::getInstance()},
+        {"MStudioTweetMessage", MStudioTweetMessageDao::getInstance()},
+        {"MPhotoBackground", MPhotoBackgroundDao::getInstance()},
+        {"MComic", MComicDao::getInstance()},
+        {"MComicPrince", MComicPrinceDao::getInstance()},
+        {"MBeginnerLessonGuide", MBeginnerLessonGuideDao::getInstance()},
+        {"MTutorial", MTutorialDao::getInstance()},
     };
 
     for (const auto& [name, repo] : user)

@@ -1,5 +1,8 @@
 #include "Classes/pelmora/data/TEventBonusEffectTime.h"
 
+#include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
+#include "Classes/pelmora/data/null/NullRecordRegistry.h"
+
 const RecordSchema<TEventBonusEffectTime>& TEventBonusEffectTime::schema() {
     static const RecordSchema<TEventBonusEffectTime> s{
         column<&TEventBonusEffectTime::accountId>("accountId"),
@@ -9,3 +12,5 @@ const RecordSchema<TEventBonusEffectTime>& TEventBonusEffectTime::schema() {
     };
     return s;
 }
+
+PELMORA_NULL_RECORD_ROW(TEventBonusEffectTimeDao, TEventBonusEffectTime);

@@ -1,7 +1,6 @@
 #pragma once
-// The two bonus hours the player chose for an event (the columns read so far).
+// The two bonus hours of the day the player chose for an event.
 #include <cstdint>
-#include <string>
 
 #include "Classes/zelklib/data/RecordSchema.h"
 
@@ -13,4 +12,5 @@ public:
     int secondTime = 0;
 
     PELMORA_GAME_RECORD(TEventBonusEffectTime)
+    bool operator==(const TEventBonusEffectTime&) const = default;
 };

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <string>
 
 #include "Classes/pelmora/data/TEventBonusEffectTime.h"
 #include "Classes/zelklib/data/GameDataDao.h"
@@ -9,4 +8,8 @@ class TEventBonusEffectTimeDao
     : public GameDataDao<TEventBonusEffectTimeDao, TEventBonusEffectTime, std::int64_t, std::int64_t> {
 public:
     static Key keyOf(const TEventBonusEffectTime& r) { return Key(r.accountId, r.planEventId); }
+    // A player table is always replaced whole; single rows change through updateEntity.
+    void resetEntities(const cJSON* table, bool, bool) override {
+        GameDataDao::resetEntities(table, false, false);
+    }
 };

@@ -10,9 +10,11 @@
 //
 // Field kinds: int, std::int64_t, std::string, bool, enumerations (sent as
 // decimal strings), std::vector<int> and std::vector<SubRecord> for the "...Json"
-// columns ({"l": [...]}).
+// columns ({"l": [...]}). An int that the server sends as decimal text is a
+// textColumn.
 #include <cjson/cJSON.h>
 
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
@@ -46,9 +48,29 @@ inline const cJSON* listOf(const cJSON* item) {
     return nullptr;
 }
 
+// Leading decimal number of a text (white space skipped, optional sign; 0 without
+// digits), clamped to the 32-bit range.
+inline int parseTextInt(const char* text) {
+    long long v = std::strtoll(text, nullptr, 10);
+    if (v > INT_MAX) return INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+// The server sends text; a number is taken by its integer value, anything else is 0.
+inline int readTextIntJson(const cJSON* item) {
+    if (isJsonString(item)) return parseTextInt(item->valuestring);
+    if (isJsonNumber(item)) return item->valueint;
+    return 0;
+}
+
 // --- JSON value into a field ---
+// A number by its integer value (cJSON truncates and clamps it); true is 1.
 inline void readJson(int& f, const cJSON* item) {
-    f = isJsonNumber(item) ? item->valueint : 0;
+    if (isJsonNumber(item))
+        f = item->valueint;
+    else
+        f = item && (item->type & 0xFF) == cJSON_True ? 1 : 0;
 }
 inline void readJson(std::int64_t& f, const cJSON* item) {
     if (isJsonString(item)) {
@@ -76,10 +98,7 @@ inline void readJson(bool& f, const cJSON* item) {
     f = item && (item->type & 0xFF) == cJSON_True;
 }
 template <class E, std::enable_if_t<std::is_enum_v<E>, int> = 0> void readJson(E& f, const cJSON* item) {
-    if (isJsonString(item))
-        f = static_cast<E>(std::atoi(item->valuestring));
-    else
-        f = static_cast<E>(isJsonNumber(item) ? item->valueint : 0);
+    f = static_cast<E>(readTextIntJson(item));
 }
 inline void readJson(std::vector<int>& f, const cJSON* item) {
     f.clear();
@@ -188,6 +207,15 @@ RecordColumn<typename gamedata::MemberOf<decltype(Member)>::Record> column(const
     return {name, [](R& r, const cJSON* item) { gamedata::readJson(r.*Member, item); },
             [](R& r, const engine::Value& v) { gamedata::readValue(r.*Member, v); },
             [](const R& r) { return gamedata::writeValue(r.*Member); }};
+}
+
+// An int32 column that JSON delivers as decimal text.
+template <auto Member>
+RecordColumn<typename gamedata::MemberOf<decltype(Member)>::Record> textColumn(const char* name) {
+    using R = typename gamedata::MemberOf<decltype(Member)>::Record;
+    return {name, [](R& r, const cJSON* item) { r.*Member = gamedata::readTextIntJson(item); },
+            [](R& r, const engine::Value& v) { r.*Member = v.asInt(); },
+            [](const R& r) { return engine::Value(r.*Member); }};
 }
 
 template <class R> class RecordSchema {

@@ -109,7 +109,8 @@ TEST(GameDataDao, ResetEntitiesRoads) {
         {"last meta and records win", "",
          R"({"meta":["versionName"],"records":[[1]],"meta":["versionId","versionCode"],"records":[[8,9]]})",
          false, false, "8::9 "},
-        {"wrong kinds read as defaults", "", table(R"(["12",34,true])"), false, false, "0::0 "},
+        {"wrong kinds read as defaults; true is 1 in an int", "", table(R"(["12",34,true])"), false, false,
+         "0::1 "},
         {"row that is not an array is a default row", "", table(R"(5)"), false, false, "0::0 "},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,17 @@
+#pragma once
+// A group of banners shown at one place of one screen.
+#include <string>
+
+#include "Classes/zelklib/data/RecordSchema.h"
+
+class MBannerGroup {
+public:
+    int bannerGroupId = 0;
+    int bannerPlace = 0;
+    int sortOrder = 0;
+    std::string memo;
+    std::string groupName;
+
+    PELMORA_GAME_RECORD(MBannerGroup)
+    bool operator==(const MBannerGroup&) const = default;
+};

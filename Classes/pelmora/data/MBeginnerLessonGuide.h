@@ -1,0 +1,20 @@
+#pragma once
+// One guide step of a beginner lesson.
+#include <cstdint>
+#include <string>
+
+#include "Classes/zelklib/data/RecordSchema.h"
+
+class MBeginnerLessonGuide {
+public:
+    int beginnerLessonId = 0;
+    int seq = 0;
+    int dispAllCaseFlag = 0;
+    std::string sceneId;
+    int guideType = 0;
+    std::int64_t guideParam = 0;
+    int syncTutorialId = 0;
+
+    PELMORA_GAME_RECORD(MBeginnerLessonGuide)
+    bool operator==(const MBeginnerLessonGuide&) const = default;
+};

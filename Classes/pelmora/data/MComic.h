@@ -1,0 +1,15 @@
+#pragma once
+// A comic of the archive and its release time.
+#include <string>
+
+#include "Classes/zelklib/data/RecordSchema.h"
+
+class MComic {
+public:
+    int comicId = 0;
+    std::string comicTitle;
+    std::string startDate;
+
+    PELMORA_GAME_RECORD(MComic)
+    bool operator==(const MComic&) const = default;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// One stage of an area's look on the area map, reached by clearing its trigger quest.
+#include <cstdint>
+#include <string>
+
+#include "Classes/zelklib/data/RecordSchema.h"
+
+class MAreaEffect {
+public:
+    int areaEffectId = 0;
+    int targetAreaId = 0;
+    std::int64_t triggerQuestId = 0;
+    int areaIconVisible = 0;
+    std::string effectImageName;
+    std::string questBackgroundImageFile;
+    std::string iconImageName;
+    int targetPriority = 0;
+    std::string effectStartDate;
+    std::string effectEndDate;
+
+    PELMORA_GAME_RECORD(MAreaEffect)
+    bool operator==(const MAreaEffect&) const = default;
+};

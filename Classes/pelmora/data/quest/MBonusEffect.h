@@ -1,0 +1,18 @@
+#pragma once
+// A bonus effect: its kind, amount, targets and icon text.
+#include <string>
+
+#include "Classes/zelklib/data/RecordSchema.h"
+
+class MBonusEffect {
+public:
+    int bonusEffectId = 0;
+    int bonusEffectType = 0;
+    int bonusEffectTime = 0;
+    int bonusEffectParam = 0;
+    std::string targetParam;
+    std::string iconText;
+
+    PELMORA_GAME_RECORD(MBonusEffect)
+    bool operator==(const MBonusEffect&) const = default;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// A change of an area's name, background and music once its trigger quest is cleared.
+#include <cstdint>
+#include <string>
+
+#include "Classes/zelklib/data/RecordSchema.h"
+
+class MDetailAreaChange {
+public:
+    std::int64_t detailAreaChangeId = 0;
+    std::int64_t areaId = 0;
+    int priority = 0;
+    std::int64_t triggerQuestId = 0;
+    std::string areaBackGroundImageName;
+    std::string areaName;
+
+    PELMORA_GAME_RECORD(MDetailAreaChange)
+    bool operator==(const MDetailAreaChange&) const = default;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// A key-quest area and the tab it is listed under.
+#include <string>
+
+#include "Classes/zelklib/data/RecordSchema.h"
+
+class MKeyquestArea {
+public:
+    int keyquestAreaId = 0;
+    std::string keyquestAreaName;
+    std::string howToObtainKey;
+    int keyquestTabType = 0;
+
+    PELMORA_GAME_RECORD(MKeyquestArea)
+    bool operator==(const MKeyquestArea&) const = default;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// An NPC supporter: the card it fields, its level and its line.
+#include <cstdint>
+#include <string>
+
+#include "Classes/zelklib/data/RecordSchema.h"
+
+class MNpc {
+public:
+    std::int64_t npcId = 0;
+    std::int64_t cardId = 0;
+    int lv = 0;
+    std::string message;
+
+    PELMORA_GAME_RECORD(MNpc)
+    bool operator==(const MNpc&) const = default;
+};

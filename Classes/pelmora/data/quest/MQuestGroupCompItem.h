@@ -1,0 +1,18 @@
+#pragma once
+// A completion item of a quest group.
+#include <cstdint>
+#include <string>
+
+#include "Classes/zelklib/data/RecordSchema.h"
+
+class MQuestGroupCompItem {
+public:
+    std::int64_t questGroupCompItemId = 0;
+    std::int64_t questGroupId = 0;
+    std::int64_t lotteryId = 0;
+    std::string itemImageId;
+    int seqNo = 0;
+
+    PELMORA_GAME_RECORD(MQuestGroupCompItem)
+    bool operator==(const MQuestGroupCompItem&) const = default;
+};

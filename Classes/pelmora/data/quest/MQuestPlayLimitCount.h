@@ -1,0 +1,19 @@
+#pragma once
+// A limit on the plays of quest groups and when it resets.
+#include <cstdint>
+#include <string>
+
+#include "Classes/zelklib/data/RecordSchema.h"
+
+class MQuestPlayLimitCount {
+public:
+    std::int64_t questPlayLimitCountId = 0;
+    int playLimitCount = 0;
+    std::string resetTime;
+    int resetType = 0;
+    int clearResetFlg = 0;
+    std::string detail;
+
+    PELMORA_GAME_RECORD(MQuestPlayLimitCount)
+    bool operator==(const MQuestPlayLimitCount&) const = default;
+};

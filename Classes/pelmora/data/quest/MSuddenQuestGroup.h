@@ -1,0 +1,20 @@
+#pragma once
+// A sudden quest: a quest group that appears for a limited time.
+#include <cstdint>
+#include <string>
+
+#include "Classes/zelklib/data/RecordSchema.h"
+
+class MSuddenQuestGroup {
+public:
+    int suddenId = 0;
+    std::int64_t questGroupId = 0;
+    int dayPlayableCount = 0;
+    int battlePlayableMin = 0;
+    std::string popDicisionStartDate;
+    std::string popDicisionEndDate;
+    std::string popupMonsterImageId;
+
+    PELMORA_GAME_RECORD(MSuddenQuestGroup)
+    bool operator==(const MSuddenQuestGroup&) const = default;
+};

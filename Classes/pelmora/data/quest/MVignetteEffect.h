@@ -1,0 +1,17 @@
+#pragma once
+// An image that replaces an area group's vignette on the world map.
+#include <cstdint>
+#include <string>
+
+#include "Classes/zelklib/data/RecordSchema.h"
+
+class MVignetteEffect {
+public:
+    std::int64_t areaGroupId = 0;
+    int priority = 0;
+    std::int64_t triggerQuestId = 0;
+    std::string imageId;
+
+    PELMORA_GAME_RECORD(MVignetteEffect)
+    bool operator==(const MVignetteEffect&) const = default;
+};

@@ -1,0 +1,657 @@
+// Every quest and content table: registration, null records, column names, load
+// flags, cell conversions, key order and the tables that differ from the pattern.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Classes/pelmora/data/MAnimationDao.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MBannerDao.h"
+#include "Classes/pelmora/data/MBannerGroupDao.h"
+#include "Classes/pelmora/data/MBeginnerLessonGuideDao.h"
+#include "Classes/pelmora/data/MCampaignDao.h"
+#include "Classes/pelmora/data/MComicDao.h"
+#include "Classes/pelmora/data/MComicPrinceDao.h"
+#include "Classes/pelmora/data/MCvDao.h"
+#include "Classes/pelmora/data/MCvInsideDao.h"
+#include "Classes/pelmora/data/MDateActivationConditionDao.h"
+#include "Classes/pelmora/data/MHowtoInfoDao.h"
+#include "Classes/pelmora/data/MKeyquestDao.h"
+#include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
+#include "Classes/pelmora/data/MLocalPushDao.h"
+#include "Classes/pelmora/data/MMessageTemplateDao.h"
+#include "Classes/pelmora/data/MMissionPassRewardDao.h"
+#include "Classes/pelmora/data/MMissionPassRewardSeasonDao.h"
+#include "Classes/pelmora/data/MPhotoBackgroundDao.h"
+#include "Classes/pelmora/data/MPhotoForegroundDao.h"
+#include "Classes/pelmora/data/MPhotoStampDao.h"
+#include "Classes/pelmora/data/MPlayerLevelDao.h"
+#include "Classes/pelmora/data/MPremiumMissionPassCampaignDao.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/MSceneBgmDao.h"
+#include "Classes/pelmora/data/MStudioTweetMessageDao.h"
+#include "Classes/pelmora/data/MTipsDao.h"
+#include "Classes/pelmora/data/MTipsGroupDao.h"
+#include "Classes/pelmora/data/MTitleDao.h"
+#include "Classes/pelmora/data/MTutorialDao.h"
+#include "Classes/pelmora/data/MWebAnimationDao.h"
+#include "Classes/pelmora/data/MasterDataManager.h"
+#include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
+#include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
+#include "Classes/pelmora/data/UserDataManager.h"
+#include "Classes/pelmora/data/null/NullRecordRegistry.h"
+#include "Classes/pelmora/data/quest/MAreaBadgeQuestOpenConditionDao.h"
+#include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/data/quest/MAreaEffectDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupBadgeDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupEffectDao.h"
+#include "Classes/pelmora/data/quest/MBonusEffectDao.h"
+#include "Classes/pelmora/data/quest/MCardEntryConditionDao.h"
+#include "Classes/pelmora/data/quest/MDailyItemReceiveLimitDao.h"
+#include "Classes/pelmora/data/quest/MDamageRateDao.h"
+#include "Classes/pelmora/data/quest/MDetailAreaChangeDao.h"
+#include "Classes/pelmora/data/quest/MDetailMapEffectDao.h"
+#include "Classes/pelmora/data/quest/MKeyquestAreaDao.h"
+#include "Classes/pelmora/data/quest/MKeyquestFreeTimeDao.h"
+#include "Classes/pelmora/data/quest/MKeyquestOpenItemDao.h"
+#include "Classes/pelmora/data/quest/MMonsterDao.h"
+#include "Classes/pelmora/data/quest/MMonsterSkill.h"
+#include "Classes/pelmora/data/quest/MNpcDao.h"
+#include "Classes/pelmora/data/quest/MNpcSkillLvDao.h"
+#include "Classes/pelmora/data/quest/MOpenConditionDao.h"
+#include "Classes/pelmora/data/quest/MPanelProbDao.h"
+#include "Classes/pelmora/data/quest/MQuestConditionDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupAreaStoryAppearanceDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupBadgeDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupBonusEffectTermDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupCompItemDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupOpenConditionWeekDao.h"
+#include "Classes/pelmora/data/quest/MQuestNpcDao.h"
+#include "Classes/pelmora/data/quest/MQuestPlayLimitCountDao.h"
+#include "Classes/pelmora/data/quest/MQuestRestrictionDao.h"
+#include "Classes/pelmora/data/quest/MQuestRootDao.h"
+#include "Classes/pelmora/data/quest/MScoreCoefficientDao.h"
+#include "Classes/pelmora/data/quest/MScoremodeDao.h"
+#include "Classes/pelmora/data/quest/MScoremodeMissionDao.h"
+#include "Classes/pelmora/data/quest/MSuddenQuestGroupDao.h"
+#include "Classes/pelmora/data/quest/MTermQuestEffectDao.h"
+#include "Classes/pelmora/data/quest/MVignetteEffectDao.h"
+#include "Classes/pelmora/data/quest/TAreaEffectStatusDao.h"
+#include "Classes/pelmora/data/quest/TAreaGroupBadgeStatusDao.h"
+#include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
+#include "Classes/pelmora/data/quest/TAreaStatusDao.h"
+#include "Classes/pelmora/data/quest/TKeyquestStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestCalculateTmpDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupBadgeStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupCompItemStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/data/quest/TScoremodeRecodeDao.h"
+#include "Classes/pelmora/data/quest/TSuddenQuestStatusDao.h"
+#include "tests/Classes/pelmora/data/card/CardTableTestSupport.h"
+
+namespace {
+
+using cardtest::Json;
+using cardtest::load;
+
+enum class Home { Master, User, None };
+
+// One table seen through type-erased operations, so that one loop covers them all.
+struct Table {
+    std::string name;
+    Home home;
+    IGameDataRepository* repo;
+    std::size_t columnCount;
+    std::function<std::vector<std::string>()> columns;
+    std::function<engine::ValueMap()> defaults;
+    std::function<std::size_t()> count;
+    std::function<engine::ValueMap()> firstRow;
+    std::function<bool()> firstRowSurvivesMapRoundTrip;
+};
+
+template <class Dao> Table table(const char* name, Home home, std::size_t columnCount) {
+    using R = typename Dao::RecordType;
+    return {name,
+            home,
+            Dao::getInstance(),
+            columnCount,
+            [] {
+                std::vector<std::string> names;
+                for (std::size_t i = 0; i < R::schema().size(); ++i)
+                    names.emplace_back(R::schema().at(i).name);
+                return names;
+            },
+            [] { return R{}.toValueMap(); },
+            [] { return static_cast<std::size_t>(Dao::countAll()); },
+            [] {
+                auto [b, e] = Dao::selectAll();
+                return b == e ? engine::ValueMap{} : b->second.toValueMap();
+            },
+            [] {
+                auto [b, e] = Dao::selectAll();
+                if (b == e) return false;
+                R copy;
+                copy.setup(b->second.toValueMap());
+                return copy == b->second;
+            }};
+}
+
+const std::vector<Table>& allTables() {
+    static const std::vector<Table> tables = {
+        table<MAreaGroupDao>("MAreaGroup", Home::Master, 18),
+        table<TAreaGroupStatusDao>("TAreaGroupStatus", Home::User, 5),
+        table<TAreaStatusDao>("TAreaStatus", Home::User, 5),
+        table<TAreaGroupBadgeStatusDao>("TAreaGroupBadgeStatus", Home::User, 3),
+        table<MAreaGroupBadgeDao>("MAreaGroupBadge", Home::Master, 6),
+        table<MAreaBadgeQuestOpenConditionDao>("MAreaBadgeQuestOpenCondition", Home::Master, 3),
+        table<MKeyquestDao>("MKeyquest", Home::Master, 14),
+        table<MKeyquestOpenItemDao>("MKeyquestOpenItem", Home::Master, 5),
+        table<MKeyquestFreeTimeDao>("MKeyquestFreeTime", Home::Master, 2),
+        table<TKeyquestStatusDao>("TKeyquestStatus", Home::User, 4),
+        table<MNpcSkillLvDao>("MNpcSkillLv", Home::Master, 3),
+        table<MBonusEffectDao>("MBonusEffect", Home::Master, 6),
+        table<MQuestGroupBonusEffectTermDao>("MQuestGroupBonusEffectTerm", Home::Master, 6),
+        table<TEventBonusEffectTimeDao>("TEventBonusEffectTime", Home::User, 4),
+        table<MAreaEffectDao>("MAreaEffect", Home::Master, 10),
+        table<MVignetteEffectDao>("MVignetteEffect", Home::Master, 4),
+        table<MDetailMapEffectDao>("MDetailMapEffect", Home::Master, 16),
+        table<MDetailAreaChangeDao>("MDetailAreaChange", Home::Master, 6),
+        table<MQuestRestrictionDao>("MQuestRestriction", Home::Master, 5),
+        table<MQuestPlayLimitCountDao>("MQuestPlayLimitCount", Home::Master, 6),
+        table<TQuestLimitStatusDao>("TQuestLimitStatus", Home::User, 5),
+        table<MDailyItemReceiveLimitDao>("MDailyItemReceiveLimit", Home::Master, 2),
+        table<TQuestCalculateTmpDao>("TQuestCalculateTmp", Home::User, 5),
+        table<TSuddenQuestStatusDao>("TSuddenQuestStatus", Home::User, 5),
+        table<MTitleDao>("MTitle", Home::Master, 8),
+        table<MOpenConditionDao>("MOpenCondition", Home::Master, 7),
+        table<MScoremodeMissionDao>("MScoremodeMission", Home::Master, 9),
+        table<MScoreCoefficientDao>("MScoreCoefficient", Home::Master, 4),
+        table<MQuestRootDao>("MQuestRoot", Home::Master, 8),
+        table<MQuestGroupDao>("MQuestGroup", Home::Master, 29),
+        table<MAreaDao>("MArea", Home::Master, 12),
+        table<MAreaGroupEffectDao>("MAreaGroupEffect", Home::Master, 11),
+        table<MQuestGroupAreaStoryAppearanceDao>("MQuestGroupAreaStoryAppearance", Home::Master, 11),
+        table<TQuestGroupStatusDao>("TQuestGroupStatus", Home::User, 8),
+        table<TQuestGroupBadgeStatusDao>("TQuestGroupBadgeStatus", Home::User, 3),
+        table<MQuestGroupBadgeDao>("MQuestGroupBadge", Home::Master, 6),
+        table<TQuestGroupCompItemStatusDao>("TQuestGroupCompItemStatus", Home::User, 5),
+        table<MQuestConditionDao>("MQuestCondition", Home::Master, 2),
+        table<MQuestGroupOpenConditionWeekDao>("MQuestGroupOpenConditionWeek", Home::Master, 13),
+        table<MTermQuestEffectDao>("MTermQuestEffect", Home::Master, 6),
+        table<MPanelProbDao>("MPanelProb", Home::Master, 3),
+        table<MDamageRateDao>("MDamageRate", Home::Master, 4),
+        table<MQuestNpcDao>("MQuestNpc", Home::Master, 5),
+        table<MKeyquestAreaDao>("MKeyquestArea", Home::Master, 4),
+        table<TScoremodeRecodeDao>("TScoremodeRecode", Home::User, 6),
+        table<MQuestDao>("MQuest", Home::Master, 18),
+        table<MScoremodeDao>("MScoremode", Home::Master, 13),
+        table<TQuestStatusDao>("TQuestStatus", Home::User, 4),
+        table<TAreaEffectStatusDao>("TAreaEffectStatus", Home::User, 3),
+        table<MSuddenQuestGroupDao>("MSuddenQuestGroup", Home::Master, 7),
+        table<MKeyquestOpenGroupDao>("MKeyquestOpenGroup", Home::Master, 6),
+        table<MQuestGroupCompItemDao>("MQuestGroupCompItem", Home::Master, 5),
+        table<MCardEntryConditionDao>("MCardEntryCondition", Home::Master, 5),
+        table<MNpcDao>("MNpc", Home::Master, 4),
+        table<MBannerDao>("MBanner", Home::Master, 18),
+        table<MBannerGroupDao>("MBannerGroup", Home::Master, 5),
+        table<MCampaignDao>("MCampaign", Home::Master, 12),
+        table<MMissionPassRewardSeasonDao>("MMissionPassRewardSeason", Home::Master, 5),
+        table<MMissionPassRewardDao>("MMissionPassReward", Home::Master, 8),
+        table<MPremiumMissionPassCampaignDao>("MPremiumMissionPassCampaign", Home::Master, 4),
+        table<MHowtoInfoDao>("MHowtoInfo", Home::Master, 8),
+        table<MMessageTemplateDao>("MMessageTemplate", Home::Master, 5),
+        table<MLocalPushDao>("MLocalPush", Home::Master, 8),
+        table<MPhotoForegroundDao>("MPhotoForeground", Home::Master, 9),
+        table<MStudioTweetMessageDao>("MStudioTweetMessage", Home::Master, 5),
+        table<MPhotoBackgroundDao>("MPhotoBackground", Home::Master, 9),
+        table<MPhotoStampDao>("MPhotoStamp", Home::Master, 9),
+        table<MComicDao>("MComic", Home::Master, 3),
+        table<MWebAnimationDao>("MWebAnimation", Home::Master, 16),
+        table<MComicPrinceDao>("MComicPrince", Home::Master, 2),
+        table<MPlayerLevelDao>("MPlayerLevel", Home::Master, 6),
+        table<MBeginnerLessonGuideDao>("MBeginnerLessonGuide", Home::Master, 7),
+        table<MTutorialDao>("MTutorial", Home::Master, 9),
+        table<MAppConfigDao>("MAppConfig", Home::Master, 2),
+        table<MTipsGroupDao>("MTipsGroup", Home::Master, 3),
+        table<MTipsDao>("MTips", Home::Master, 7),
+        table<MAnimationDao>("MAnimation", Home::Master, 7),
+        table<MSceneBgmDao>("MSceneBgm", Home::Master, 4),
+        table<MCvDao>("MCv", Home::Master, 4),
+        table<MCvInsideDao>("MCvInside", Home::Master, 3),
+        table<MDateActivationConditionDao>("MDateActivationCondition", Home::Master, 13),
+        table<MMonsterDao>("MMonster", Home::None, 12),
+    };
+    return tables;
+}
+
+TEST(QuestContentTableFamily, EachTableIsRegisteredUnderItsNameWithItsManager) {
+    PelmoraGameDataRegistrar::getInstance()->registAll();
+    const auto& master = MasterDataManager::getInstance()->repositories();
+    const auto& user = UserDataManager::getInstance()->repositories();
+    for (const Table& t : allTables()) {
+        SCOPED_TRACE(t.name);
+        auto inMaster = master.find(t.name);
+        auto inUser = user.find(t.name);
+        EXPECT_EQ(t.home == Home::Master, inMaster != master.end() && inMaster->second == t.repo);
+        EXPECT_EQ(t.home == Home::User, inUser != user.end() && inUser->second == t.repo);
+        if (t.home == Home::None) {
+            EXPECT_EQ(master.end(), inMaster);
+            EXPECT_EQ(user.end(), inUser);
+        }
+        const NullRecordRegistry::Row* nullRow = NullRecordRegistry::find(t.name + "Dao");
+        ASSERT_NE(nullptr, nullRow);
+        EXPECT_TRUE(nullRow->isDefault());
+    }
+    EXPECT_EQ(0u, master.count("MMonsterSkill"));
+}
+
+// Text cells that a column does not keep as they arrive.
+const std::map<std::string, std::string>& textOverrides() {
+    static const std::map<std::string, std::string> m = {
+        {"MDateActivationCondition.startDate", "2026-01-02 03:04:05"},
+        {"MDateActivationCondition.endDate", "2026-02-03 04:05:06"},
+    };
+    return m;
+}
+
+// "meta" in reverse column order plus a name no record has; every int64 and text
+// cell is a decimal text beyond 2^53, every number cell a distinct integer, every
+// flag true.
+TEST(QuestContentTableFamily, EveryColumnLoadsUnderItsOwnNameAndSurvivesTheMapRoundTrip) {
+    for (const Table& t : allTables()) {
+        SCOPED_TRACE(t.name);
+        std::vector<std::string> names = t.columns();
+        ASSERT_EQ(t.columnCount, names.size());
+        const engine::ValueMap defaults = t.defaults();
+        ASSERT_EQ(names.size(), defaults.size()) << "duplicate column name";
+
+        Json meta(cJSON_CreateArray()), row(cJSON_CreateArray());
+        cJSON_AddItemToArray(meta.get(), cJSON_CreateString("noSuchColumn"));
+        cJSON_AddItemToArray(row.get(), cJSON_CreateString("ignored"));
+        engine::ValueMap expected;
+        for (std::size_t i = names.size(); i-- > 0;) {
+            const std::string& name = names[i];
+            cJSON_AddItemToArray(meta.get(), cJSON_CreateString(name.c_str()));
+            switch (defaults.at(name).getType()) {
+            case engine::Value::Type::STRING: {
+                auto o = textOverrides().find(t.name + "." + name);
+                std::string text = o != textOverrides().end()
+                                       ? o->second
+                                       : std::to_string(9007199254740993LL + static_cast<long long>(i) * 2);
+                cJSON_AddItemToArray(row.get(), cJSON_CreateString(text.c_str()));
+                expected[name] = engine::Value(text);
+                break;
+            }
+            case engine::Value::Type::INTEGER:
+                cJSON_AddItemToArray(row.get(), cJSON_CreateNumber(100 + static_cast<int>(i)));
+                expected[name] = engine::Value(100 + static_cast<int>(i));
+                break;
+            case engine::Value::Type::BOOLEAN:
+                cJSON_AddItemToArray(row.get(), cJSON_CreateTrue());
+                expected[name] = engine::Value(true);
+                break;
+            default:
+                ADD_FAILURE() << name << " has an unexpected kind";
+                cJSON_AddItemToArray(row.get(), cJSON_CreateNull());
+                break;
+            }
+        }
+        Json tableJson(cJSON_CreateObject());
+        cJSON_AddItemToObject(tableJson.get(), "meta", meta.release());
+        Json records(cJSON_CreateArray());
+        cJSON_AddItemToArray(records.get(), row.release());
+        cJSON_AddItemToObject(tableJson.get(), "records", records.release());
+
+        t.repo->resetEntities(tableJson.get(), false, false);
+        ASSERT_EQ(1u, t.count());
+        const engine::ValueMap stored = t.firstRow();
+        for (const auto& [name, value] : expected)
+            EXPECT_EQ(value, stored.at(name)) << name;
+        EXPECT_EQ(0u, stored.count("noSuchColumn"));
+        EXPECT_TRUE(t.firstRowSurvivesMapRoundTrip());
+        t.repo->resetEntities(nullptr, false, false);
+        EXPECT_EQ(0u, t.count());
+    }
+}
+
+// A table of one row whose first column (a player table's account) holds the value.
+std::string firstColumnTable(const Table& t, int value) {
+    return R"({"meta": [")" + t.columns()[0] + R"("], "records": [[)" + std::to_string(value) + "]]}";
+}
+
+TEST(QuestContentTableFamily, PlayerTablesIgnoreTheFlagsAndAreReplacedWhole) {
+    for (const Table& t : allTables()) {
+        if (t.home != Home::User) continue;
+        SCOPED_TRACE(t.name);
+        for (auto [update, del] : {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
+            Json base = cardtest::parse(firstColumnTable(t, 1));
+            t.repo->resetEntities(base.get(), false, false);
+            Json next = cardtest::parse(firstColumnTable(t, 2));
+            t.repo->resetEntities(next.get(), update, del);
+            ASSERT_EQ(1u, t.count());
+            EXPECT_EQ(engine::Value("2"), t.firstRow().at(t.columns()[0]));
+        }
+        t.repo->resetEntities(nullptr, false, false);
+    }
+}
+
+// One cell at a time: how each column kind reads a JSON cell. MQuest holds the
+// int64, int, int (text) and string kinds, MKeyquestOpenGroup the flag.
+struct CellCase {
+    const char* column;
+    const char* cell; // JSON
+    engine::Value expected;
+};
+
+class QuestCellConversion : public ::testing::TestWithParam<CellCase> {};
+
+TEST_P(QuestCellConversion, ReadsAsItsColumnKindSays) {
+    const CellCase& c = GetParam();
+    const std::string column = c.column;
+    engine::ValueMap stored;
+    if (column == "newFlg") {
+        load<MKeyquestOpenGroupDao>(std::string(R"({"meta": ["keyquestId", "newFlg"], "records": [[1, )") +
+                                    c.cell + "]]}");
+        ASSERT_EQ(1u, MKeyquestOpenGroupDao::countAll());
+        stored = MKeyquestOpenGroupDao::selectAll().first->second.toValueMap();
+        cardtest::clear<MKeyquestOpenGroupDao>();
+    } else {
+        const bool key = column == "questId";
+        load<MQuestDao>(std::string(R"({"meta": [")") + (key ? "questGroupId" : "questId") + R"(", ")" +
+                        column + R"("], "records": [[1, )" + c.cell + "]]}");
+        ASSERT_EQ(1u, MQuestDao::countAll());
+        stored = MQuestDao::selectAll().first->second.toValueMap();
+        cardtest::clear<MQuestDao>();
+    }
+    EXPECT_EQ(c.expected, stored.at(column)) << c.cell;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ColumnKinds, QuestCellConversion,
+    ::testing::Values(
+        // int64: text read like atoll (exact beyond 2^53), a number truncated toward zero
+        CellCase{"questId", R"("123")", engine::Value("123")},
+        CellCase{"questId", "123.9", engine::Value("123")}, CellCase{"questId", "-2.5", engine::Value("-2")},
+        CellCase{"questId", R"("9007199254740993")", engine::Value("9007199254740993")},
+        CellCase{"questId", "9007199254740993", engine::Value("9007199254740992")},
+        CellCase{"questId", "true", engine::Value("0")},
+        CellCase{"questId", R"(" \t-42ab")", engine::Value("-42")},
+        CellCase{"questId", R"("+7")", engine::Value("7")},
+        CellCase{"questId", R"("- 7")", engine::Value("0")},
+        CellCase{"questId", R"("99999999999999999999")", engine::Value("9223372036854775807")},
+        CellCase{"questId", R"("-9223372036854775808")", engine::Value("-9223372036854775808")},
+        CellCase{"questId", R"("-9223372036854775809")", engine::Value("-9223372036854775808")},
+        // int: the number's integer value, true 1, text 0
+        CellCase{"panelProbGroupId", "7.9", engine::Value(7)},
+        CellCase{"panelProbGroupId", "true", engine::Value(1)},
+        CellCase{"panelProbGroupId", "false", engine::Value(0)},
+        CellCase{"panelProbGroupId", R"("5")", engine::Value(0)},
+        CellCase{"panelProbGroupId", "1e12", engine::Value(2147483647)},
+        // int (text): the text's leading number
+        CellCase{"questEffectiveAttr", R"("3")", engine::Value(3)},
+        CellCase{"questEffectiveAttr", R"(" 42abc")", engine::Value(42)},
+        CellCase{"questEffectiveAttr", R"("-7")", engine::Value(-7)},
+        CellCase{"questEffectiveAttr", R"("abc")", engine::Value(0)},
+        CellCase{"questEffectiveAttr", R"("-99999999999")", engine::Value(-2147483647 - 1)},
+        // string: the text as received
+        CellCase{"questName", R"("a,b")", engine::Value("a,b")},
+        // bool: only JSON true
+        CellCase{"newFlg", "true", engine::Value(true)}, CellCase{"newFlg", "false", engine::Value(false)},
+        CellCase{"newFlg", "1", engine::Value(false)}, CellCase{"newFlg", R"("true")", engine::Value(false)},
+        CellCase{"newFlg", R"("1")", engine::Value(false)}));
+
+TEST(QuestContentTableFamily, BoolColumnsFromAnObjectAndAMap) {
+    MOpenCondition c;
+    Json object = cardtest::parse(R"({"viewPopupFlg": true, "priority": 2})");
+    c.setup(object.get());
+    EXPECT_TRUE(c.viewPopupFlg);
+    Json nullFlag = cardtest::parse(R"({"viewPopupFlg": null})");
+    c.setup(nullFlag.get());
+    EXPECT_FALSE(c.viewPopupFlg);
+    c.setup(engine::ValueMap{{"viewPopupFlg", engine::Value(true)}});
+    EXPECT_TRUE(c.viewPopupFlg);
+    EXPECT_EQ(engine::Value(true), c.toValueMap().at("viewPopupFlg"));
+}
+
+// Rows of MDetailMapEffect as "id/priority=effectCcbPath", in key order.
+std::string detailMapRows() {
+    std::string out;
+    auto [it, end] = MDetailMapEffectDao::selectAll();
+    for (; it != end; ++it)
+        out += (out.empty() ? "" : " ") + std::to_string(it->second.detailMapEffectId) + "/" +
+               std::to_string(it->second.priority) + "=" + it->second.effectCcbPath;
+    return out;
+}
+
+TEST(QuestContentTableFamily, DetailMapEffectUpdatesAddNewKeysOnly) {
+    const char* base =
+        R"({"meta": ["detailMapEffectId", "priority", "effectCcbPath"], "records": [[5, 1, "a"]]})";
+    const char* next = R"({"meta": ["detailMapEffectId", "priority", "effectCcbPath"],
+                          "records": [[5, 1, "b"], [6, 1, "c"], [6, 1, "d"]]})";
+    load<MDetailMapEffectDao>(base);
+    load<MDetailMapEffectDao>(next, true, false);
+    EXPECT_EQ("5/1=a 6/1=c", detailMapRows());
+
+    // A single row still overwrites; a removal and a full load work as for any table.
+    MDetailMapEffect row = MDetailMapEffectDao::selectById(5, 1);
+    row.effectCcbPath = "e";
+    MDetailMapEffectDao::updateEntity(row);
+    EXPECT_EQ("5/1=e 6/1=c", detailMapRows());
+    load<MDetailMapEffectDao>(R"({"meta": ["detailMapEffectId", "priority"], "records": [[6, 1]]})", true,
+                              true);
+    EXPECT_EQ("5/1=e", detailMapRows());
+    load<MDetailMapEffectDao>(next);
+    EXPECT_EQ("5/1=b 6/1=c", detailMapRows());
+    EXPECT_FALSE(MDetailMapEffectDao::isById(0, 0));
+    // An update without records leaves the rows.
+    load<MDetailMapEffectDao>(R"({"meta": ["detailMapEffectId"]})", true, false);
+    EXPECT_EQ(2u, MDetailMapEffectDao::countAll());
+    cardtest::clear<MDetailMapEffectDao>();
+
+    // The other effect tables take the new values of rows already present.
+    load<MVignetteEffectDao>(R"({"meta": ["areaGroupId", "priority", "imageId"], "records": [[5, 1, "a"]]})");
+    load<MVignetteEffectDao>(R"({"meta": ["areaGroupId", "priority", "imageId"], "records": [[5, 1, "b"]]})",
+                             true, false);
+    EXPECT_EQ("b", MVignetteEffectDao::selectById(5, 1).imageId);
+    cardtest::clear<MVignetteEffectDao>();
+}
+
+// Key tuples of a table, "a/b" per row, in selectAll order.
+inline std::string keyPartText(const std::string& v) {
+    return v;
+}
+template <class T> std::string keyPartText(const T& v) {
+    return std::to_string(static_cast<long long>(v));
+}
+
+template <class Dao> std::string keysOf() {
+    std::string out;
+    auto [it, end] = Dao::selectAll();
+    for (; it != end; ++it) {
+        std::string k;
+        bool first = true;
+        std::apply(
+            [&](const auto&... part) { ((k += (first ? "" : "/") + keyPartText(part), first = false), ...); },
+            it->first);
+        out += (out.empty() ? "" : " ") + k;
+    }
+    return out;
+}
+
+TEST(QuestContentTableFamily, SuddenQuestStatusOrdersTheDateTextByteByByte) {
+    load<TSuddenQuestStatusDao>(R"({"meta": ["accountId", "suddenId", "textDate", "playCount"],
+        "records": [[1, 2, "2026-01-01b", 1], [1, 2, "2026-01-01", 2], [1, 2, "\u00e92026", 3],
+                    [1, 1, "z", 4], [0, 9, "a", 5], [1, 2, "2026-01-01", 6]]})");
+    EXPECT_EQ("0/9/a 1/1/z 1/2/2026-01-01 1/2/2026-01-01b 1/2/\xc3\xa9"
+              "2026",
+              keysOf<TSuddenQuestStatusDao>());
+    EXPECT_EQ(2, TSuddenQuestStatusDao::selectById(1, 2, "2026-01-01").playCount);
+    EXPECT_FALSE(TSuddenQuestStatusDao::isById(1, 2, "2026-01-01 "));
+    EXPECT_FALSE(TSuddenQuestStatusDao::isById(1, 2, "2026-01-0"));
+    EXPECT_FALSE(TSuddenQuestStatusDao::isById(2, 2, "2026-01-01"));
+    cardtest::clear<TSuddenQuestStatusDao>();
+}
+
+TEST(QuestContentTableFamily, CompositeKeysOrderPartByPartAsSignedNumbers) {
+    load<MVignetteEffectDao>(
+        R"({"meta": ["areaGroupId", "priority"], "records": [[7, 0], [7, -1], [-1, 9]]})");
+    EXPECT_EQ("-1/9 7/-1 7/0", keysOf<MVignetteEffectDao>());
+
+    load<MDetailAreaChangeDao>(R"({"meta": ["detailAreaChangeId", "areaId", "priority", "areaName"],
+                                   "records": [[1, 30, 2, "x"], [1, 10, 5, "y"]]})");
+    EXPECT_EQ("1/10/5 1/30/2", keysOf<MDetailAreaChangeDao>());
+    EXPECT_EQ(&MDetailAreaChangeDao::NullObject, &MDetailAreaChangeDao::selectById(1, 10, 2));
+
+    load<TQuestGroupCompItemStatusDao>(R"({"meta": ["accountId", "questGroupCompItemId", "seqNo"],
+        "records": [["9007199254740993", 2, 1], [1, 2, 2], [1, 2, 1], [1, 1, 9]]})");
+    EXPECT_EQ("1/1/9 1/2/1 1/2/2 9007199254740993/2/1", keysOf<TQuestGroupCompItemStatusDao>());
+
+    load<MSceneBgmDao>(
+        R"({"meta": ["sceneId", "sceneKeyParam"], "records": [["A", "9"], ["A", "10"], ["", "1"]]})");
+    EXPECT_EQ("/1 A/10 A/9", keysOf<MSceneBgmDao>());
+
+    cardtest::clear<MVignetteEffectDao>();
+    cardtest::clear<MDetailAreaChangeDao>();
+    cardtest::clear<TQuestGroupCompItemStatusDao>();
+    cardtest::clear<MSceneBgmDao>();
+}
+
+TEST(QuestContentTableFamily, DetailAreaChangeSpellsItsBackgroundWithACapitalG) {
+    load<MDetailAreaChangeDao>(
+        R"({"meta": ["detailAreaChangeId", "areaBackgroundImageName"], "records": [[1, "a"]]})");
+    EXPECT_EQ("", MDetailAreaChangeDao::selectById(1, 0, 0).areaBackGroundImageName);
+    load<MDetailAreaChangeDao>(
+        R"({"meta": ["detailAreaChangeId", "areaBackGroundImageName"], "records": [[1, "a"]]})");
+    EXPECT_EQ("a", MDetailAreaChangeDao::selectById(1, 0, 0).areaBackGroundImageName);
+    load<MDetailMapEffectDao>(
+        R"({"meta": ["detailMapEffectId", "areaBackgroundImageName"], "records": [[1, "b"]]})");
+    EXPECT_EQ("b", MDetailMapEffectDao::selectById(1, 0).areaBackgroundImageName);
+    cardtest::clear<MDetailAreaChangeDao>();
+    cardtest::clear<MDetailMapEffectDao>();
+}
+
+TEST(QuestContentTableFamily, ScoreRecordsDifferingOnlyInTheirTermAreTwoRows) {
+    load<TScoremodeRecodeDao>(R"({"meta": ["accountId", "scoremodeId", "scoreType", "termType", "scoreParam"],
+        "records": [[8, 3, "0", "0", "9007199254740993"], [8, 3, "0", "2", 50], [8, 3, "2", "0", 4]]})");
+    EXPECT_EQ(3u, TScoremodeRecodeDao::countAll());
+    EXPECT_EQ(9007199254740993LL,
+              TScoremodeRecodeDao::selectById(8, 3, ScoreType{0}, TermType{0}).scoreParam);
+    EXPECT_EQ(50, TScoremodeRecodeDao::selectById(8, 3, ScoreType{0}, TermType{2}).scoreParam);
+    EXPECT_EQ(4, TScoremodeRecodeDao::selectById(8, 3, ScoreType{2}, TermType{0}).scoreParam);
+    EXPECT_FALSE(TScoremodeRecodeDao::isById(8, 3, ScoreType{2}, TermType{2}));
+
+    TScoremodeRecode fromMap;
+    fromMap.setup(engine::ValueMap{{"scoreType", engine::Value(2)}, {"accountId", engine::Value("8")}});
+    EXPECT_EQ(ScoreType{2}, fromMap.scoreType);
+    EXPECT_EQ(8, fromMap.accountId);
+
+    const engine::ValueMap defaults = TScoremodeRecode{}.toValueMap();
+    EXPECT_EQ(6u, defaults.size());
+    EXPECT_EQ(engine::Value("0"), defaults.at("accountId"));
+    EXPECT_EQ(engine::Value("0"), defaults.at("scoreParam"));
+    EXPECT_EQ(engine::Value(0), defaults.at("termType"));
+    cardtest::clear<TScoremodeRecodeDao>();
+}
+
+TEST(QuestContentTableFamily, MonsterRecordsReadTheirKeyAsNumberOrText) {
+    MMonster byNumber, byText;
+    byNumber.setup(engine::ValueMap{{"monsterId", engine::Value(30012)}, {"monsterHp", engine::Value(900)}});
+    byText.setup(engine::ValueMap{{"monsterId", engine::Value("30012")}, {"monsterHp", engine::Value(900)}});
+    EXPECT_EQ(30012, byNumber.monsterId);
+    EXPECT_EQ(byNumber, byText);
+
+    const engine::ValueMap defaults = MMonster{}.toValueMap();
+    EXPECT_EQ(12u, defaults.size());
+    EXPECT_EQ(engine::Value("0"), defaults.at("monsterId"));
+    EXPECT_EQ(engine::Value("0"), defaults.at("rewardGold"));
+
+    MMonster full = byText;
+    full.rewardGold = 9007199254740993LL;
+    full.specialBackEffectFile = "back";
+    MMonster back;
+    back.setup(full.toValueMap());
+    EXPECT_EQ(full, back);
+    EXPECT_EQ("", back.specialFrontEffectFile);
+
+    MMonsterSkill skill;
+    Json object = cardtest::parse(R"({"monsterId": "30012", "skillId": 7})");
+    skill.setup(object.get());
+    EXPECT_EQ(30012, skill.monsterId);
+    EXPECT_EQ(engine::Value("30012"), skill.toValueMap().at("monsterId"));
+    EXPECT_EQ(engine::Value(7), skill.toValueMap().at("skillId"));
+    MMonsterSkill again;
+    again.setup(skill.toValueMap());
+    EXPECT_EQ(skill, again);
+}
+
+std::int64_t localTime(int year, int month, int day) {
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&tm));
+}
+
+TEST(QuestContentTableFamily, DateWindowsHoldTheirWeekdaysInOrderAndDatesAsLocalTime) {
+    load<MDateActivationConditionDao>(R"({"meta": ["dateActivationId", "weekSat", "weekMon", "weekSun",
+        "startDate", "endDate"], "records": [[4, 1, 1, 0, "2026-03-01 00:00:00", "2026-03-31 23:59:59"]]})");
+    const MDateActivationCondition& d = MDateActivationConditionDao::selectById(4);
+    EXPECT_EQ((std::vector<int>{0, 1, 0, 0, 0, 0, 1}), d.week);
+    EXPECT_EQ(localTime(2026, 3, 1), d.startDate);
+    EXPECT_EQ(localTime(2026, 4, 1) - 1, d.endDate);
+    EXPECT_EQ(engine::Value("2026-03-01 00:00:00"), d.toValueMap().at("startDate"));
+    cardtest::clear<MDateActivationConditionDao>();
+}
+
+// One stored master-data document and one player-data reply, through the managers.
+TEST(QuestContentTableFamily, ManagersFillTheNewTablesByName) {
+    PelmoraGameDataRegistrar::getInstance()->registAll();
+    const char* master = R"({"master": {
+        "MAreaGroup": {"meta": ["areaGroupId", "areaGroupName", "areaVisible"], "records": [["7", "North", "1"]]},
+        "MQuest": {"meta": ["questId", "questGroupId", "questEffectiveAttr", "panelProbGroupId"],
+                   "records": [["9007199254740993", 70, "3", true], [5, 70, "x", 2]]},
+        "MMonster": {"meta": ["monsterId"], "records": [[1]]},
+        "MOpenCondition": {"meta": ["questGroupId", "priority", "viewPopupFlg"], "records": [[70, 1, true]]},
+        "MDetailAreaChange": {"meta": ["detailAreaChangeId", "areaId", "priority", "areaBackGroundImageName"],
+                              "records": [[1, 2, 3, "bg"]]},
+        "MBanner": {"meta": ["bannerId", "displayControlType", "platform"], "records": [[11, "5", "3"]]}
+    }})";
+    ASSERT_TRUE(MasterDataManager::getInstance()->setTableData(master, "master", true));
+    EXPECT_EQ("North", MAreaGroupDao::selectById(7).areaGroupName);
+    EXPECT_EQ(1, MAreaGroupDao::selectById(7).areaVisible);
+    EXPECT_EQ(3, MQuestDao::selectById(9007199254740993LL).questEffectiveAttr);
+    EXPECT_EQ(0, MQuestDao::selectById(5).questEffectiveAttr);
+    EXPECT_EQ(1, MQuestDao::selectById(9007199254740993LL).panelProbGroupId);
+    EXPECT_EQ(2, MQuestDao::selectById(5).panelProbGroupId);
+    EXPECT_EQ(0u, MMonsterDao::countAll()); // not registered: skipped
+    EXPECT_TRUE(MOpenConditionDao::selectById(70, 1).viewPopupFlg);
+    EXPECT_EQ("bg", MDetailAreaChangeDao::selectById(1, 2, 3).areaBackGroundImageName);
+    EXPECT_EQ(DisplayControlType{5}, MBannerDao::selectById(11).displayControlType);
+    EXPECT_EQ(3, MBannerDao::selectById(11).platform);
+
+    const char* user = R"({"user": {
+        "TQuestStatus": {"meta": ["accountId", "questId", "playStatus"], "records": [[8, 5, "2"]]},
+        "TAreaEffectStatus": {"meta": ["accountId", "areaEffectId", "viewStatus"], "records": [[8, 4, "1"]]}
+    }})";
+    ASSERT_TRUE(UserDataManager::getInstance()->setTableData(user, "user", true));
+    EXPECT_EQ(2, TQuestStatusDao::selectById(8, 5).playStatus);
+    EXPECT_EQ(1, TAreaEffectStatusDao::selectById(8, 4).viewStatus);
+
+    MasterDataManager::getInstance()->clearTableData();
+    UserDataManager::getInstance()->clearTableData();
+    EXPECT_EQ(0u, MQuestDao::countAll());
+    EXPECT_EQ(0u, TQuestStatusDao::countAll());
+}
+
+} // namespace
