@@ -6,39 +6,96 @@
 
 namespace {
 
-bool readBool(const cJSON* object, const char* key) {
-    const cJSON* item = cJSON_GetObjectItemCaseSensitive(object, key);
-    if (cJSON_IsBool(item)) return cJSON_IsTrue(item);
-    if (cJSON_IsNumber(item)) return item->valuedouble != 0;
-    return false;
+const engine::ValueMap& mapAt(const engine::ValueMap& map, const char* key) {
+    static const engine::ValueMap empty;
+    auto it = map.find(key);
+    if (it == map.end() || it->second.getType() != engine::Value::Type::MAP) return empty;
+    return it->second.asValueMap();
 }
 
-int readInt(const cJSON* object, const char* key) {
-    const cJSON* item = cJSON_GetObjectItemCaseSensitive(object, key);
-    if (cJSON_IsNumber(item)) return item->valueint;
-    if (cJSON_IsString(item) && item->valuestring) return std::atoi(item->valuestring);
-    return 0;
+std::string textAt(const engine::ValueMap& map, const char* key) {
+    auto it = map.find(key);
+    return it == map.end() ? std::string() : it->second.asString();
 }
 
 } // namespace
 
+void ConfigSupporter::copyData(const ConfigSupporter& o) {
+    accountId = o.accountId;
+    nickname = o.nickname;
+    lastPlayTime = o.lastPlayTime;
+    rank = o.rank;
+    isLeaderLimitBreakMax = o.isLeaderLimitBreakMax;
+    isLove = o.isLove;
+    dearnessLevel = o.dearnessLevel;
+    isFriendFull = o.isFriendFull;
+    attributeSupportType = o.attributeSupportType;
+    supportCardDto = o.supportCardDto;
+    supportMemoryPiece = o.supportMemoryPiece;
+    isFriend = o.isFriend;
+    usedTime = o.usedTime;
+    useAttrIcon = o.useAttrIcon;
+    iconAttr = o.iconAttr;
+    isNpc = o.isNpc;
+    npcId = o.npcId;
+    isOtherFriendList = o.isOtherFriendList;
+    isSpecialUpEffectTarget = o.isSpecialUpEffectTarget;
+}
+
 void ConfigSupporter::setup(const engine::ValueMap& map) {
-    cJSON* object = CCJSONConverter::getInstance()->convertDictionaryToJson(map);
-    setup(object);
-    cJSON_Delete(object);
+    const engine::ValueMap& user = mapAt(map, "supportUserDto");
+    if (!user.empty()) {
+        accountId = std::atoll(textAt(user, "accountId").c_str());
+        nickname = textAt(user, "nickname");
+        lastPlayTime = textAt(user, "lastLoginDate");
+        auto lv = user.find("lv");
+        rank = lv == user.end() ? 0 : lv->second.asInt();
+        if (auto it = user.find("rank"); it != user.end()) rank = it->second.asInt();
+        if (auto it = user.find("lastPlayTime"); it != user.end()) lastPlayTime = it->second.asString();
+        if (auto it = user.find("isLeaderLimitBreakMax"); it != user.end())
+            isLeaderLimitBreakMax = it->second.asBool();
+        if (auto it = user.find("isLove"); it != user.end()) isLove = it->second.asBool();
+        if (auto it = user.find("dearnessLevel"); it != user.end()) dearnessLevel = it->second.asInt();
+        if (auto it = user.find("isFriendFull"); it != user.end()) isFriendFull = it->second.asBool();
+    }
+    if (const engine::ValueMap& card = mapAt(map, "supportCardDto"); !card.empty()) {
+        supportCardDto = TUserCard{};
+        supportCardDto.setup(card);
+    }
+    if (const engine::ValueMap& piece = mapAt(map, "supportMemoryPiece"); !piece.empty()) {
+        supportMemoryPiece = TUserMemoryPiece{};
+        supportMemoryPiece.setup(piece);
+    }
+    if (auto it = map.find("attributeSupportType"); it != map.end() && it->second.asInt() <= 6)
+        attributeSupportType = it->second.asInt();
+}
+
+engine::ValueMap ConfigSupporter::putBack() {
+    engine::ValueMap user{
+        {"accountId", engine::Value(std::to_string(static_cast<long long>(accountId)))},
+        {"nickname", engine::Value(nickname)},
+        {"lastPlayTime", engine::Value(lastPlayTime)},
+        {"rank", engine::Value(rank)},
+    };
+    return {
+        {"supportUserDto", engine::Value(std::move(user))},
+        {"supportCardDto", engine::Value(supportCardDto.toValueMap())},
+    };
 }
 
 void ConfigSupporter::setup(const cJSON* object) {
-    const bool keptFriend = isFriend;
     *this = ConfigSupporter{};
-    isFriend = keptFriend;
     if (!cJSON_IsObject(object)) return;
-    if (const cJSON* user = cJSON_GetObjectItemCaseSensitive(object, "supportUserDto");
-        cJSON_IsObject(user)) {
-        isLeaderLimitBreakMax = readBool(user, "isLeaderLimitBreakMax");
-        isLove = readBool(user, "isLove");
-        dearnessLevel = readInt(user, "dearnessLevel");
-    }
+    // The lender's keys through the map reader; the records through their JSON readers,
+    // which also take skill lists given as text.
+    engine::ValueMap lender;
+    if (cJSON* user = cJSON_GetObjectItemCaseSensitive(object, "supportUserDto"); cJSON_IsObject(user))
+        lender.emplace("supportUserDto",
+                       engine::Value(CCJSONConverter::getInstance()->convertJsonToDictionary(user)));
+    if (const cJSON* type = cJSON_GetObjectItemCaseSensitive(object, "attributeSupportType");
+        cJSON_IsNumber(type))
+        lender.emplace("attributeSupportType", engine::Value(type->valueint));
+    setup(lender);
     if (const cJSON* card = cJSON_GetObjectItemCaseSensitive(object, "supportCardDto"); cJSON_IsObject(card))
         supportCardDto.setup(card);
     if (const cJSON* piece = cJSON_GetObjectItemCaseSensitive(object, "supportMemoryPiece");

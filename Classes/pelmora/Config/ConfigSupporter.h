@@ -1,27 +1,55 @@
 #pragma once
-// One supporter another player lends for a quest: the player's state towards the
-// prince, the support card and the memory piece equipped with it.
+// One supporter another player lends for a quest (or an NPC of the quest tables): the
+// lender's public data, the support card and the memory piece equipped with it.
+// Never sent by itself; its map form travels in supporter lists and saved quests.
 #include <cjson/cJSON.h>
+
+#include <cstdint>
+#include <string>
 
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPiece.h"
-#include "engine/base/Value.h"
+#include "Classes/zelklib/network/ConfigBase.h"
 
-class ConfigSupporter {
+class ConfigSupporter : public ConfigBase {
 public:
-    // One supporter object of the reply: "supportUserDto", "supportCardDto" and
-    // "supportMemoryPiece"; a missing part leaves its fields at their defaults.
+    ConfigSupporter() = default;
+    // Copies the supporter's data only, never the request state of the base.
+    ConfigSupporter(const ConfigSupporter& other) : ConfigBase() { copyData(other); }
+    ConfigSupporter& operator=(const ConfigSupporter& other) {
+        if (this != &other) copyData(other);
+        return *this;
+    }
+
+    // One supporter element of a reply or of saved data. Apart from the four basic
+    // lender keys, absent keys leave the members as they were.
+    void setup(const engine::ValueMap& map) override;
+    // The lender ("supportUserDto") and the card ("supportCardDto"); the flags and
+    // the memory piece are not written.
+    engine::ValueMap putBack() override;
+    // The same element as parsed JSON; starts from a fresh supporter.
     void setup(const cJSON* object);
-    // The same from a reply map. The friend flag is kept.
-    void setup(const engine::ValueMap& map);
 
-    // The lender is a friend: the after-quest friend request offer is skipped. Not
-    // changed by setup.
-    bool isFriend = false;
-
+    std::int64_t accountId = 0;
+    std::string nickname;
+    std::string lastPlayTime;
+    int rank = 0;
     bool isLeaderLimitBreakMax = false;
     bool isLove = false;
     int dearnessLevel = 0;
+    bool isFriendFull = false;
+    int attributeSupportType = 99; // 99: not an attribute supporter
     TUserCard supportCardDto;
-    TUserMemoryPiece supportMemoryPiece; // a piece id without a master row: none
+    TUserMemoryPiece supportMemoryPiece; // userMemoryPieceId 0: none
+    bool isFriend = false;
+    double usedTime = 0;
+    bool useAttrIcon = false;
+    int iconAttr = 0;
+    bool isNpc = false;
+    std::int64_t npcId = 0;
+    bool isOtherFriendList = false;
+    bool isSpecialUpEffectTarget = true;
+
+private:
+    void copyData(const ConfigSupporter& o);
 };

@@ -49,6 +49,22 @@ REQPATH(EventCoinRewardLayer, url, "event/reward/getCoinRewardList")
 REQPATH(PrinceDetailLayer, styleEquip, "card/style/equip")
 REQPATH(PrinceDetailLayer, styleRemove, "card/style/remove")
 
+REQPATH(ConfigQuest, playStart, "quest/play/start")
+REQPATH(ConfigQuest, battleStart, "quest/battle/start")
+REQPATH(ConfigQuest, battleFinish, "quest/battle/finish")
+REQPATH(ConfigQuest, playFinish, "quest/play/finish")
+REQPATH(ConfigQuest, scoremodeStart, "scoremode/play/start")
+REQPATH(ConfigQuest, scoremodeFinish, "scoremode/play/finish")
+REQPATH(ConfigQuest, puzzleMissionStart, "puzzlemission/play/start")
+REQPATH(ConfigQuest, puzzleMissionFinish, "puzzlemission/play/finish")
+REQPATH(ConfigQuest, rankingBattleResult, "rankingevent/battle/result")
+REQPATH(ConfigQuest, battleRetire, "quest/battle/retire")
+REQPATH(ConfigQuest, ultimateStart, "scoremodeultimate/play/start")
+REQPATH(ConfigQuest, ultimateFinish, "scoremodeultimate/play/finish")
+REQPATH(ConfigQuest, errorLogging, "client/error/logging")
+REQPATH(ConfigSupporterList, support, "quest/play/support")
+REQPATH(ConfigQuestContinue, API_QUEST_CONTINUE, "quest/continue/index")
+
 #undef REQPATH
 
 } // namespace reqpath

@@ -85,6 +85,28 @@ extern const std::string styleEquip;
 extern const std::string styleRemove;
 } // namespace PrinceDetailLayer
 
+namespace ConfigQuest {
+extern const std::string playStart;
+extern const std::string battleStart;
+extern const std::string battleFinish;
+extern const std::string playFinish;
+extern const std::string scoremodeStart;
+extern const std::string scoremodeFinish;
+extern const std::string puzzleMissionStart;
+extern const std::string puzzleMissionFinish;
+extern const std::string rankingBattleResult;
+extern const std::string battleRetire;
+extern const std::string ultimateStart;
+extern const std::string ultimateFinish;
+extern const std::string errorLogging;
+} // namespace ConfigQuest
+namespace ConfigSupporterList {
+extern const std::string support;
+}
+namespace ConfigQuestContinue {
+extern const std::string API_QUEST_CONTINUE;
+}
+
 // Every request path constant, for checks over all of them; rows are added by the
 // files that define constants.
 struct Row {

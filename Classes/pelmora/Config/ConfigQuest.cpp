@@ -1,0 +1,908 @@
+#include "Classes/pelmora/Config/ConfigQuest.h"
+
+#include <cjson/cJSON.h>
+
+#include <cstdlib>
+#include <limits>
+
+#include "Classes/pelmora/Config/ConfigErrorLogging.h"
+#include "Classes/pelmora/Config/ConfigSupporterList.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/data/TMyAccountDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/quest/MMonsterCustomDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/zelklib/network/LogRedaction.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "engine/base/Log.h"
+
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+
+namespace {
+
+// Reply readers: an absent key reads as 0, "", false or an empty container.
+const ValueMap& emptyMap() {
+    static const ValueMap m;
+    return m;
+}
+const ValueVector& emptyVec() {
+    static const ValueVector v;
+    return v;
+}
+bool has(const ValueMap& m, const char* key) {
+    return m.find(key) != m.end();
+}
+int getInt(const ValueMap& m, const char* key) {
+    auto it = m.find(key);
+    return it == m.end() ? 0 : it->second.asInt();
+}
+std::int64_t getLL(const ValueMap& m, const char* key) {
+    auto it = m.find(key);
+    return it == m.end() ? 0 : it->second.asInt64();
+}
+bool getBool(const ValueMap& m, const char* key) {
+    auto it = m.find(key);
+    return it != m.end() && it->second.asBool();
+}
+std::string getStr(const ValueMap& m, const char* key) {
+    auto it = m.find(key);
+    return it == m.end() ? std::string() : it->second.asString();
+}
+const ValueMap& getMap(const ValueMap& m, const char* key) {
+    auto it = m.find(key);
+    if (it == m.end() || it->second.getType() != Value::Type::MAP) return emptyMap();
+    return it->second.asValueMap();
+}
+const ValueVector& getVec(const ValueMap& m, const char* key) {
+    auto it = m.find(key);
+    if (it == m.end() || it->second.getType() != Value::Type::VECTOR) return emptyVec();
+    return it->second.asValueVector();
+}
+const ValueMap& asMap(const Value& v) {
+    return v.getType() == Value::Type::MAP ? v.asValueMap() : emptyMap();
+}
+Value text64(std::int64_t v) {
+    return Value(std::to_string(static_cast<long long>(v)));
+}
+
+// Bodies and replies go to the debug log with their secrets replaced.
+void logMap(const char* what, const ValueMap& map) {
+    cJSON* doc = CCJSONConverter::getInstance()->convertDictionaryToJson(map);
+    std::string text = LogRedaction::redactedJson(doc);
+    cJSON_Delete(doc);
+    engine::log(engine::LogLevel::Debug, "ConfigQuest %s: %s", what, text.c_str());
+}
+
+std::int64_t me() {
+    return PlatformUtils::getAccountId<long long>();
+}
+
+// The highest "playIndex" a finish reply may index; beyond it a stage is not filed.
+constexpr std::int64_t kMaxPlayIndex = 1000;
+
+} // namespace
+
+ConfigQuest* ConfigQuest::s_instance = nullptr;
+
+ConfigQuest* ConfigQuest::getInstance() {
+    if (!s_instance) {
+        s_instance = new ConfigQuest();
+        s_instance->init();
+    }
+    return s_instance;
+}
+
+void ConfigQuest::destroyInstance() {
+    if (s_instance) s_instance->release();
+    s_instance = nullptr;
+}
+
+ConfigQuest::ConfigQuest() = default;
+ConfigQuest::~ConfigQuest() = default;
+
+const std::string& ConfigQuest::pathOf(ApiType type) {
+    static const std::string none;
+    switch (type) {
+    case PLAY_START:
+        return reqpath::ConfigQuest::playStart;
+    case BATTLE_START:
+        return reqpath::ConfigQuest::battleStart;
+    case BATTLE_FINISH:
+        return reqpath::ConfigQuest::battleFinish;
+    case PLAY_FINISH:
+        return reqpath::ConfigQuest::playFinish;
+    case SCOREMODE_START:
+        return reqpath::ConfigQuest::scoremodeStart;
+    case SCOREMODE_FINISH:
+        return reqpath::ConfigQuest::scoremodeFinish;
+    case PUZZLE_MISSION_START:
+        return reqpath::ConfigQuest::puzzleMissionStart;
+    case PUZZLE_MISSION_FINISH:
+        return reqpath::ConfigQuest::puzzleMissionFinish;
+    case RANKING_BATTLE_RESULT:
+        return reqpath::ConfigQuest::rankingBattleResult;
+    case BATTLE_RETIRE:
+        return reqpath::ConfigQuest::battleRetire;
+    case ULTIMATE_START:
+        return reqpath::ConfigQuest::ultimateStart;
+    case ULTIMATE_FINISH:
+        return reqpath::ConfigQuest::ultimateFinish;
+    default:
+        return none;
+    }
+}
+
+void ConfigQuest::sendApi(ApiType type) {
+    isUltimate = false;
+    apiType = type;
+    if (type > ULTIMATE_FINISH || type < PLAY_START) return;
+    if (type == RANKING_BATTLE_RESULT) isGiveUp = true;
+    const std::string& path = pathOf(type);
+    if (!path.empty()) sendTo(path, false, false);
+    if (type == ULTIMATE_START) {
+        isUltimate = true;
+        isScoreMode = true;
+    } else if (type == ULTIMATE_FINISH) {
+        isUltimate = true;
+    }
+}
+
+ValueMap ConfigQuest::putBack() {
+    // The Ultimate challenge's quests wait for its season table; until then none is one.
+    switch (apiType) {
+    case PLAY_START:
+        return putBackPlayStart();
+    case BATTLE_START:
+    case SCOREMODE_START:
+        return putBackBattleStart();
+    case BATTLE_FINISH:
+    case SCOREMODE_FINISH:
+        return putBackBattleFinish();
+    case PLAY_FINISH:
+        return putBackPlayFinish();
+    case BATTLE_RETIRE:
+        return putBackBattleRetire();
+    // Puzzle-mission, ranking-event and Ultimate bodies wait for their event objects.
+    default:
+        break;
+    }
+    ValueMap body{
+        {"areaGroupId", text64(areaGroupId)},
+        {"areaType", Value(areaType)},
+        {"areaId", text64(areaId)},
+        {"questId", text64(questId)},
+        {"selectAreaId", text64(selectAreaId)},
+        {"title", Value(title)},
+        {"detail", Value(detail)},
+        {"playStatus", Value(playStatus)},
+        {"expireDate", Value(expireDate)},
+    };
+    return body;
+}
+
+void ConfigQuest::setup(const ValueMap& reply) {
+    if (getResultCode() != 0) return;
+    switch (apiType) {
+    case PLAY_START:
+        setupPlayStart(reply);
+        break;
+    case BATTLE_START:
+    case SCOREMODE_START:
+    case PUZZLE_MISSION_START:
+    case ULTIMATE_START:
+        setupBattleStart(reply);
+        break;
+    case BATTLE_FINISH:
+    case SCOREMODE_FINISH:
+    case ULTIMATE_FINISH:
+        setupBattleFinish(reply);
+        break;
+    case PLAY_FINISH:
+        setupPlayFinish(reply);
+        break;
+    case BATTLE_RETIRE:
+        setupBattleRetire(reply);
+        break;
+    default:
+        break;
+    }
+}
+
+// --- play start and finish ---
+
+ValueMap ConfigQuest::putBackPlayStart() {
+    ValueMap body{{"questId", text64(questId)}, {"deckId", Value(deckNo)}};
+    userCardId = pendingUserCardId;
+    if (userCardId != 0) {
+        body.emplace("userCardId", text64(userCardId));
+        pendingUserCardId = 0;
+    }
+    if (useTicketNum > 0) {
+        body.emplace("useTicketNum", text64(useTicketNum));
+        if (useStaminaItemNum > 0) body.emplace("useStaminaItemNum", text64(useStaminaItemNum));
+        if (useCoinToStaminaNum > 0) body.emplace("useCoinToStaminaNum", text64(useCoinToStaminaNum));
+    }
+    logMap("play start body", body);
+    return body;
+}
+
+void ConfigQuest::setupPlayStart(const ValueMap& reply) {
+    logMap("play start reply", reply);
+    const ValueMap& result = getMap(reply, "result");
+    if (result.empty()) return;
+    const std::int64_t account = me();
+    if (const ValueMap& q = getMap(result, "questStatus"); !q.empty()) {
+        TQuestStatus row = TQuestStatusDao::selectById(account, getLL(q, "questId"));
+        if (row.questId != 0) {
+            row.playStatus = getInt(q, "playStatus");
+            TQuestStatusDao::updateEntity(row);
+        }
+    }
+    if (const ValueMap& heal = getMap(result, "healResultDto"); !heal.empty()) {
+        if (has(heal, "stamina") && has(heal, "lastStaminaModSec") && has(heal, "lastStaminaUpdDate")) {
+            TAccount row = TAccountDao::selectById(account);
+            row.stamina = getInt(heal, "stamina");
+            row.lastStaminaModSec = getLL(heal, "lastStaminaModSec");
+            row.lastStaminaUpdDate = getStr(heal, "lastStaminaUpdDate");
+            TAccountDao::updateEntity(row);
+        }
+        TCoin coin = TCoinDao::selectById(account);
+        if (has(heal, "coin")) coin.coin = getLL(heal, "coin");
+        if (has(heal, "fcoin")) coin.fCoin = getLL(heal, "fcoin");
+        // A row that never existed is not made up from two absent balances.
+        if (coin.accountId != 0 || has(heal, "coin") || has(heal, "fcoin")) {
+            coin.accountId = account;
+            TCoinDao::updateEntity(coin);
+        }
+        // Item refills wait for the player's item table.
+    }
+    for (const Value& e : getVec(result, "tQuestStatusList")) {
+        TQuestStatus row;
+        row.setup(asMap(e));
+        TQuestStatusDao::updateEntity(row);
+    }
+    // The group, area and card-story statuses wait for their tables.
+    updateUserStatus(result);
+}
+
+ValueMap ConfigQuest::putBackPlayFinish() {
+    ValueMap body{{"questId", text64(questId)}};
+    if (userCardId != 0) body.emplace("userCardId", text64(userCardId));
+    ValueVector choices;
+    for (const auto& [story, prince] : storyPrinceChoiceMap)
+        choices.emplace_back(std::to_string(prince));
+    storyPrinceChoiceMap.clear();
+    body.emplace("storyPrinceChoiceList", Value(std::move(choices)));
+    body.emplace("keyquestId", text64(keyquestId));
+    body.emplace("cn_ai", Value(static_cast<long long>(autoplayCount)));
+    logMap("play finish body", body);
+    return body;
+}
+
+void ConfigQuest::setupPlayFinish(const ValueMap& reply) {
+    logMap("play finish reply", reply);
+    const ValueMap& result = getMap(reply, "result");
+    if (!result.empty()) {
+        isOpenedNewObject = getInt(result, "isOpenedNewObject");
+        compRewardList.clear();
+        if (has(result, "compRewardList")) compRewardList = getVec(result, "compRewardList");
+        if (has(result, "isOpenedRoadNow")) isOpenedRoadNow = getBool(result, "isOpenedRoadNow");
+        if (has(result, "isCurrentFinalQuest")) isCurrentFinalQuest = getBool(result, "isCurrentFinalQuest");
+        if (has(result, "updateEscortStatus")) updateEscortStatus = getInt(result, "updateEscortStatus");
+        // Completion flags and prince choices wait for their holders.
+    }
+    nowOpenAreaIds.clear();
+    if (has(result, "nowOpenAreaIds")) {
+        hasNewOpenedArea = true;
+        for (const Value& v : getVec(result, "nowOpenAreaIds"))
+            nowOpenAreaIds.push_back(v);
+    }
+    if (has(result, "openMainQuestAeraId")) openMainQuestAeraId = getLL(result, "openMainQuestAeraId");
+    updateUserData(reply, true);
+}
+
+void ConfigQuest::updateUserStatus(const ValueMap&) {
+    // Story and card-story statuses wait for their tables.
+}
+
+void ConfigQuest::updateQuestStatusCommon(const ValueMap& result) {
+    openAreaStoryQuestGroupIdList.clear();
+    const std::int64_t account = me();
+    // Group, area and area-group statuses wait for their tables.
+    for (const Value& e : getVec(result, "questList")) {
+        const ValueMap& q = asMap(e);
+        if (q.empty()) continue;
+        const std::int64_t id = getLL(q, "questId");
+        TQuestStatus row = TQuestStatusDao::selectById(account, id);
+        const int old = row.playStatus;
+        if (row.questId == 0) {
+            row = TQuestStatus{};
+            row.accountId = account;
+            row.questId = id;
+        }
+        row.playStatus = getInt(q, "playStatus");
+        TQuestStatusDao::updateEntity(row);
+        if (row.playStatus == 2 && old != 2) {
+            playQuestClearEffect = true;
+            questNewClearOnlyStory = true;
+            questNewClearId = id;
+        }
+    }
+}
+
+void ConfigQuest::updateUserData(const ValueMap& reply, bool withRewards) {
+    const ValueMap& result = getMap(reply, "result");
+    if (result.empty()) return;
+    updateQuestStatusCommon(result);
+    if (!withRewards) return;
+    const std::int64_t account = me();
+    for (const Value& e : getVec(result, "questRewardList")) {
+        const ValueMap& r = asMap(e);
+        switch (getInt(r, "o")) {
+        case 1: {
+            TUserCard card;
+            card.setup(getMap(r, "card"));
+            if (card.userCardId != 0) TUserCardDao::updateEntity(card);
+            break;
+        }
+        case 3: {
+            TAccount row = TAccountDao::selectById(account);
+            if (row.accountId == 0) break;
+            row.gold += getLL(r, "c");
+            // Only a configured positive limit caps; a missing entry must not wipe the gold.
+            const std::int64_t limit =
+                PelmoraAppConfig::getAsInt64(PelmoraAppConfigKey::APP_CONFIG_HAS_GOLD_LIMIT, 0);
+            if (limit > 0 && row.gold > limit) row.gold = limit;
+            TAccountDao::updateEntity(row);
+            break;
+        }
+        case 6: {
+            TCoin coin = TCoinDao::selectById(account);
+            coin.accountId = account;
+            coin.fCoin += getLL(r, "c");
+            TCoinDao::updateEntity(coin);
+            break;
+        }
+        // Items (2) and free draw points (9) wait for their tables.
+        default:
+            break;
+        }
+    }
+}
+
+// --- battle start ---
+
+ValueMap ConfigQuest::putBackBattleStart() {
+    const ConfigSupporter& s = configSupporter;
+    ValueMap body{{"questId", text64(questId)}, {"deckId", Value(deckNo)}};
+    if (s.accountId != 0) {
+        body.emplace("supportAccountId", text64(s.accountId));
+        body.emplace("supportLeaderCardId", text64(s.supportCardDto.userCardId));
+        if (s.useAttrIcon) body.emplace("supportAttrCardId", text64(s.supportCardDto.userCardId));
+        body.emplace("supportUserMemoryPieceId", text64(s.supportMemoryPiece.userMemoryPieceId));
+        body.emplace("supportMemoryPieceId", text64(s.supportMemoryPiece.memoryPieceId));
+    }
+    body.emplace("scoremodeId", Value(scoremodeId));
+    body.emplace("missionId", Value(missionId));
+    if (s.isNpc) body.emplace("npcId", text64(s.npcId));
+    logMap("battle start body", body);
+    return body;
+}
+
+bool ConfigQuest::checkResultDataKey(const ValueMap& reply, const ValueMap& container,
+                                     const std::string& key) {
+    if (container.find(key) != container.end()) return true;
+    resultDataError = reply;
+    engine::log(engine::LogLevel::Error, "ConfigQuest: battle start reply lacks \"%s\"", key.c_str());
+    return false;
+}
+
+void ConfigQuest::setupBattleStart(const ValueMap& reply) {
+    logMap("battle start reply", reply);
+    clearResultDataError();
+    stageList.clear();
+    supportUserCard.reset();
+    supportUserMemoryPiece.reset();
+    monsterList.clear();
+    monsterSkillList.clear();
+    hideoutPieceProbList.clear();
+    puzzleMissionId = 0;
+    progress = 0;
+    finishProgress = 0;
+    hideoutPieceMax = 0;
+
+    if (!checkResultDataKey(reply, reply, "result")) return;
+    const ValueMap& result = getMap(reply, "result");
+    // A battle without stages, or a stage without monsters or drops, cannot be played:
+    // an empty result is as faulty as a missing one.
+    auto faulty = [&](const char* why) {
+        resultDataError = reply;
+        engine::log(engine::LogLevel::Error, "ConfigQuest: battle start reply %s", why);
+    };
+    if (result.empty()) return faulty("has an empty result");
+    cardExp = getInt(result, "cardExp");
+    exp = getInt(result, "exp");
+    if (!checkResultDataKey(reply, result, "stageList")) return;
+    stageList = getVec(result, "stageList");
+    if (stageList.empty()) return faulty("has no stages");
+    for (const Value& stage : stageList) {
+        const ValueMap& s = asMap(stage);
+        if (!has(s, "monsterList")) return faulty("has a stage without monsters");
+        for (const Value& m : getVec(s, "monsterList"))
+            if (!has(asMap(m), "dropList")) return faulty("has a monster without drops");
+    }
+    setupRankingEventPointCoefficentFromStageList();
+    pointTotalFromServer = getLL(result, "eventPointTotal");
+    eventCoinTotal = getInt(result, "eventCoinTotal");
+    setupEventCoinCoefficentFromStageList();
+    if (!checkResultDataKey(reply, result, "monsterList")) return;
+    monsterList = MMonsterCustomDao::convertFromValueVector(getVec(result, "monsterList"));
+    if (!checkResultDataKey(reply, result, "monsterSkillList")) return;
+    monsterSkillList = MMonsterSkillCustomDao::convertFromValueVector(getVec(result, "monsterSkillList"));
+    supportUserCard = std::make_unique<TUserCard>();
+    if (configSupporter.isNpc) {
+        *supportUserCard = configSupporter.supportCardDto;
+    } else {
+        if (!checkResultDataKey(reply, result, "supportCard")) return;
+        supportUserCard->setup(getMap(result, "supportCard"));
+    }
+    if (configSupporter.isNpc) {
+        supportUserMemoryPiece = std::make_unique<TUserMemoryPiece>(configSupporter.supportMemoryPiece);
+    } else if (has(result, "supportMemoryPiece")) {
+        supportUserMemoryPiece = std::make_unique<TUserMemoryPiece>();
+        supportUserMemoryPiece->setup(getMap(result, "supportMemoryPiece"));
+    }
+    // Monster actions and stage events wait for MonsterSpecialAction and QuestStageEvent;
+    // score-mode mission rewards wait for ConfigScoreMode.
+    if (isPuzzleMission) {
+        if (has(result, "puzzleMissionId")) puzzleMissionId = getInt(result, "puzzleMissionId");
+        if (has(result, "progress")) progress = getLL(result, "progress");
+    }
+    updateUserStatus(result);
+    if (has(result, "hideoutPieceMax")) hideoutPieceMax = getInt(result, "hideoutPieceMax");
+    for (const Value& v : getVec(result, "hideoutPieceProbList"))
+        hideoutPieceProbList.push_back(v.asInt());
+
+    // The first resume data. The battle configuration (players, board, libraries) waits
+    // for ConfigQuestBattle; until then the map holds the quest in play and the phase keys.
+    ValueMap resume{{"configQuest", Value(putBackAll())}};
+    resume["restorePhase"] = Value(0);
+    resume["playerHP"] = Value(0);
+    resume["stageCounter"] = Value(0);
+    resume["goldNum"] = Value(0);
+    resume["itemNum"] = Value(0);
+    resume["feverLevel"] = Value(0.0f);
+    resume["boardBgEffectId"] = Value(0);
+    resume["cn_ai"] = Value(0);
+    PelmoraSaveDataManager::getInstance()->saveQuestData(resume);
+}
+
+void ConfigQuest::setupRankingEventPointCoefficentFromStageList() {
+    if (stageList.empty()) return;
+    const ValueMap& first = asMap(stageList.front());
+    pointFacilityRate = getInt(first, "facilityBonus");
+    pointTimeBonusRate = getInt(first, "pointBonusEffectRate");
+    pointBuffRate = getInt(first, "skillBonus");
+}
+
+void ConfigQuest::setupEventCoinCoefficentFromStageList() {
+    if (stageList.empty()) return;
+    const ValueMap& first = asMap(stageList.front());
+    skillCoinBonusRate = getInt(first, "skillCoinBonus");
+    appVersionId = getInt(first, "appVersionId");
+}
+
+bool ConfigQuest::sendResultDataErrorIfExist() {
+    if (resultDataError.empty()) return false;
+    char* json = CCJSONConverter::getInstance()->strFrom(resultDataError);
+    std::string text = json ? json : "";
+    std::free(json);
+    ConfigErrorLogging* log = ConfigErrorLogging::getInstance();
+    log->setQuestId(questId);
+    log->setText(text);
+    log->sendTo(reqpath::ConfigQuest::errorLogging, false, false);
+    clearResultDataError();
+    return true;
+}
+
+// --- battle finish and retire ---
+
+ValueVector ConfigQuest::stageSummaries() const {
+    ValueVector out;
+    for (const Value& stage : stageList) {
+        const ValueMap& s = asMap(stage);
+        ValueVector monsters;
+        for (const Value& mv : getVec(s, "monsterList")) {
+            const ValueMap& m = asMap(mv);
+            ValueMap summary{{"seq", Value(getInt(m, "seq"))}, {"monsterId", text64(getLL(m, "monsterId"))}};
+            if (has(m, "lotteryId")) summary.emplace("lotteryId", Value(getStr(m, "lotteryId")));
+            ValueVector drops;
+            for (const Value& dv : getVec(m, "dropList")) {
+                const ValueMap& d = asMap(dv);
+                ValueMap drop;
+                for (const char* k : {"o", "i", "c", "s"})
+                    if (has(d, k)) drop.emplace(k, Value(getInt(d, k)));
+                drops.emplace_back(std::move(drop));
+            }
+            summary.emplace("dropList", Value(std::move(drops)));
+            monsters.emplace_back(std::move(summary));
+        }
+        ValueMap summary{{"monsterList", Value(std::move(monsters))}};
+        if (sendPointBonusRates) {
+            summary.emplace("facilityBonus", Value(pointFacilityRate));
+            summary.emplace("pointBonusEffectRate", Value(pointTimeBonusRate));
+            summary.emplace("skillBonus", Value(pointBuffRate));
+        }
+        if (out.empty()) {
+            summary.emplace("skillCoinBonus", Value(skillCoinBonusRate));
+            summary.emplace("appVersionId", Value(appVersionId));
+        }
+        if (has(s, "targetingType")) summary.emplace("targetingType", Value(getStr(s, "targetingType")));
+        if (has(s, "playIndex")) summary.emplace("playIndex", Value(getStr(s, "playIndex")));
+        out.emplace_back(std::move(summary));
+    }
+    return out;
+}
+
+ValueMap ConfigQuest::putBackBattleFinish() {
+    const ConfigSupporter& s = configSupporter;
+    ValueMap body{{"questId", text64(questId)},
+                  {"deckId", Value(deckNo)},
+                  {"exp", Value(exp)},
+                  {"cardExp", Value(cardExp)}};
+    if (s.accountId != 0) {
+        body.emplace("supportAccountId", text64(s.accountId));
+        body.emplace("supportUserCardId", text64(s.supportCardDto.userCardId));
+        body.emplace("supportCardId", text64(s.supportCardDto.cardId));
+        body.emplace("friendFlag", Value(s.isFriend));
+        body.emplace("supportUserMemoryPieceId", text64(s.supportMemoryPiece.userMemoryPieceId));
+        body.emplace("supportMemoryPieceId", text64(s.supportMemoryPiece.memoryPieceId));
+    }
+    if (s.npcId != 0) body.emplace("npcId", text64(s.npcId));
+    if (userCardId != 0) body.emplace("userCardId", text64(userCardId));
+    body.emplace("score", text64(score));
+    body.emplace("useSkillCount", text64(useSkillCnt));
+    body.emplace("delPanelCount", text64(panelCnt));
+    body.emplace("obtainGold", text64(obtainGold));
+    body.emplace("scoremodeId", Value(scoremodeId));
+    body.emplace("missionId", Value(missionId));
+    if (isRankingEvent) body.emplace("eventPoint", text64(point));
+    body.emplace("questType", Value(isRankingEvent ? 1 : 0));
+    // "totalScore" of score-attack quests waits for the score-attack check over the tables.
+    body.emplace("stageList", Value(stageSummaries()));
+    body.emplace("hideoutPieceAppearCount", Value(static_cast<long long>(hideoutPieceAppearCount)));
+    body.emplace("hideoutPieceEraseCount", Value(static_cast<long long>(hideoutPieceEraseCount)));
+    body.emplace("eventPointTotal", text64(pointTotalFromServer));
+    body.emplace("eventCoinTotal", Value(eventCoinTotal));
+    body.emplace("discardFlg", Value(discardFlg));
+    body.emplace("hash", Value(battleParamHash));
+    body.emplace("cn_ai", Value(static_cast<long long>(autoplayCount)));
+    logMap("battle finish body", body);
+    return body;
+}
+
+void ConfigQuest::setupBattleFinish(const ValueMap& reply) {
+    logMap("battle finish reply", reply);
+    stageList.clear();
+    monsterList.clear();
+    monsterSkillList.clear();
+    gachaAnimList.clear();
+    playerLevelUpDto.clear();
+    cardList.clear();
+    levelUpCardList.clear();
+    dropList.clear();
+    dropItemList.clear();
+    dropIndexListByPlayIndex.clear();
+    tUserCardList.clear();
+    itemBuffResultList.clear();
+    cardExpDtoList.clear();
+    gold = 0;
+    playQuestClearEffect = false;
+    questNewClear = false;
+    questNewClearOnlyStory = false;
+    questNewClearId = -1;
+    skillBonus = 0;
+    previousTotalScore = -1;
+    hideoutPieceLimitFlag = false;
+    hideoutPieceLimitCount = 0;
+
+    const ValueMap& result = getMap(reply, "result");
+    if (result.empty()) return;
+    const std::int64_t account = me();
+    cardExp = getInt(result, "cardExp");
+    exp = getInt(result, "exp");
+    cardExpDtoList = getVec(result, "cardExpDtoList");
+    stageList = getVec(result, "stageList");
+    setupRankingEventPointCoefficentFromStageList();
+    pointTotalFromServer = getLL(result, "eventPointTotal");
+    playerLevelUpDto = getMap(result, "playerLevelUpDto");
+    tAccount = TAccountDao::selectById(account);
+
+    if (const ValueMap& q = getMap(result, "questStatus"); !q.empty()) {
+        const std::int64_t id = getLL(q, "questId");
+        const int status = getInt(q, "playStatus");
+        TQuestStatus row = TQuestStatusDao::selectById(account, id);
+        const bool firstClear = status == 3 && (row.questId == 0 || row.playStatus != 2);
+        if (row.questId == 0) {
+            row = TQuestStatus{};
+            row.accountId = account;
+            row.questId = id;
+        }
+        if (firstClear) {
+            playQuestClearEffect = true;
+            questNewClear = true;
+            questNewClearId = id;
+        }
+        row.playStatus = status;
+        TQuestStatusDao::updateEntity(row);
+    }
+    cardList = getVec(result, "cardList");
+    if (const TUserDeck& deck = TUserDeckDao::selectById(account, deckNo); deck.deckNo != 0)
+        for (const TUserDeckCard& slot : deck.deckCardList)
+            tUserCardList.push_back(TUserCardDao::selectById(slot.userCardId));
+    hideoutPieceLimitFlag = getBool(result, "hideoutPieceLimitFlag");
+    if (has(result, "hideoutPieceLimitCount"))
+        hideoutPieceLimitCount = getInt(result, "hideoutPieceLimitCount");
+
+    static const char* const kAfterKeys[] = {"afterHp",  "afterAttack", "afterHeal",    "afterMaxLevel",
+                                             "afterExp", "afterLevel",  "afterSaleGold"};
+    for (const Value& e : cardList) {
+        const ValueMap& c = getMap(asMap(e), "card");
+        bool complete = true;
+        for (const char* k : kAfterKeys)
+            complete = complete && has(c, k);
+        TUserCard row = TUserCardDao::selectById(getLL(c, "userCardId"));
+        // A partial entry must not zero a stored card; an unknown card is not created.
+        if (complete && row.userCardId != 0) {
+            row.hp = getInt(c, "afterHp");
+            row.attackPoint = getInt(c, "afterAttack");
+            row.recoveryPoint = getInt(c, "afterHeal");
+            row.luck = 0;
+            row.maxCardLevel = getInt(c, "afterMaxLevel");
+            row.totalExp = getInt(c, "afterExp");
+            row.cardLevel = getInt(c, "afterLevel");
+            row.saleGold = getInt(c, "afterSaleGold");
+            TUserCardDao::updateEntity(row);
+        } else {
+            engine::log(engine::LogLevel::Error, "ConfigQuest: finish card %lld skipped",
+                        static_cast<long long>(getLL(c, "userCardId")));
+        }
+        if (getInt(c, "beforeLevel") < getInt(c, "afterLevel")) levelUpCardList.push_back(e);
+        updateUserStatus(asMap(e));
+    }
+
+    for (const Value& stage : stageList) {
+        const ValueMap& s = asMap(stage);
+        const std::int64_t p = getLL(s, "playIndex");
+        // A negative or absurd index must neither index nor allocate.
+        const bool filed = p >= 0 && p <= kMaxPlayIndex;
+        if (!filed)
+            engine::log(engine::LogLevel::Error, "ConfigQuest: finish stage with playIndex %lld",
+                        static_cast<long long>(p));
+        else if (dropIndexListByPlayIndex.size() < static_cast<std::size_t>(p) + 1)
+            dropIndexListByPlayIndex.resize(static_cast<std::size_t>(p) + 1);
+        for (const Value& mv : getVec(s, "monsterList")) {
+            for (const Value& dv : getVec(asMap(mv), "dropList")) {
+                const ValueMap& d = asMap(dv);
+                const int o = getInt(d, "o");
+                if (o == 3) {
+                    gold += getLL(d, "c");
+                    continue;
+                }
+                if (o == 10) continue;
+                dropList.push_back(dv);
+                if (o != 1) {
+                    dropItemList.push_back(dv);
+                } else {
+                    const ValueMap& card = getMap(d, "card");
+                    const ValueMap& master = getMap(getMap(card, "masterObject"), "mCard");
+                    if (master.empty() || getInt(master, "deckAssignType") != 0) dropItemList.push_back(dv);
+                }
+                if (filed)
+                    dropIndexListByPlayIndex[static_cast<std::size_t>(p)].push_back(
+                        static_cast<int>(dropList.size() - 1));
+            }
+        }
+    }
+    if (!stageList.empty()) {
+        const ValueMap& first = asMap(stageList.front());
+        itemBuffResultList = getVec(first, "itemBuffDtoList");
+        skillBonus = getInt(first, "skillBonus");
+    }
+    // Item drops and buffs wait for the player's item table (ConfigGacha::updateUserItem).
+    if (gold != 0) {
+        TAccount row = TAccountDao::selectById(account);
+        if (row.accountId != 0) {
+            row.gold += gold;
+            TAccountDao::updateEntity(row);
+        }
+    }
+    for (const Value& dv : dropList) {
+        const ValueMap& d = asMap(dv);
+        if (getInt(d, "o") != 1) continue;
+        const ValueMap& card = getMap(d, "card");
+        const ValueMap& owned = getMap(card, "tUserCard");
+        gachaAnimList.emplace_back(ValueMap{{"cardId", text64(getLL(owned, "cardId"))},
+                                            {"userCardId", text64(getLL(owned, "userCardId"))},
+                                            {"newFlg", Value(getInt(card, "newCard") != 0)},
+                                            {"sendPresentBoxFlg", Value(false)}});
+    }
+    // The draw animation's hand-over waits for ConfigGacha::setGachaAnimData; score mode,
+    // puzzle missions, ranking events and badges wait for their objects.
+    compRewardListBattelFinish.clear();
+    if (has(result, "compRewardList")) compRewardListBattelFinish = getVec(result, "compRewardList");
+    ConfigSupporterList* supporters = ConfigSupporterList::getInstance();
+    supporters->_refreshAfterBattle = true;
+    if (configSupporter.isFriend) supporters->addUsedSupporter(configSupporter);
+    if (has(result, "questAccount")) {
+        const ValueMap& a = getMap(result, "questAccount");
+        TAccount row = TMyAccountDao::selectMyTAccount();
+        for (const char* k : {"accountActivity", "accountStatus", "accountProfile"})
+            if (has(a, k)) row.setup(getMap(a, k));
+        if (row.accountId != 0) TAccountDao::updateEntity(row);
+    }
+    for (const Value& v : getVec(result, "updateMaterialList")) {
+        TUserCard row;
+        row.setup(asMap(v));
+        if (row.userCardId != 0) TUserCardDao::updateEntity(row);
+    }
+}
+
+ValueMap ConfigQuest::putBackBattleRetire() {
+    ValueMap body{{"questId", text64(questId)},
+                  {"deckId", Value(deckNo)},
+                  {"exp", Value(exp)},
+                  {"cardExp", Value(cardExp)}};
+    if (configSupporter.accountId != 0) body.emplace("supportAccountId", text64(configSupporter.accountId));
+    if (userCardId != 0) body.emplace("userCardId", text64(userCardId));
+    body.emplace("questType", Value(0));
+    body.emplace("stageList", Value(stageSummaries()));
+    body.emplace("eventPointTotal", text64(pointTotalFromServer));
+    body.emplace("eventCoinTotal", Value(eventCoinTotal));
+    logMap("battle retire body", body);
+    return body;
+}
+
+void ConfigQuest::setupBattleRetire(const ValueMap& reply) {
+    logMap("battle retire reply", reply);
+    const ValueMap& result = getMap(reply, "result");
+    if (result.empty() || !has(result, "questAccount")) return;
+    const ValueMap& a = getMap(result, "questAccount");
+    TAccount row = TMyAccountDao::selectMyTAccount();
+    for (const char* k : {"accountActivity", "accountStatus", "accountProfile"})
+        if (has(a, k)) row.setup(getMap(a, k));
+    if (row.accountId != 0) TAccountDao::updateEntity(row);
+}
+
+void ConfigQuest::resetDataAfterRetired() {
+    pointTimeBonusRate = 0;
+    pointBuffRate = 0;
+    pointFacilityRate = 0;
+    skillCoinBonusRate = 0;
+    appVersionId = 0;
+}
+
+// --- the quest in play in the resume data ---
+
+ValueMap ConfigQuest::putBackAll() const {
+    ValueVector monsters = MMonsterCustomDao::convertToValueVector(monsterList);
+    ValueVector skills = MMonsterSkillCustomDao::convertToValueVector(monsterSkillList);
+    ValueVector bonus, probs;
+    for (int v : bonusEffectIdList)
+        bonus.emplace_back(v);
+    for (int v : hideoutPieceProbList)
+        probs.emplace_back(v);
+    ConfigSupporter supporter(configSupporter);
+    return {
+        {"areaGroupId", text64(areaGroupId)},
+        {"areaType", Value(areaType)},
+        {"areaId", text64(areaId)},
+        {"selectAreaId", text64(selectAreaId)},
+        {"questId", text64(questId)},
+        {"keyquestId", Value(keyquestId)},
+        {"playStatus", Value(playStatus)},
+        {"title", Value(title)},
+        {"detail", Value(detail)},
+        {"expireDate", Value(expireDate)},
+        {"userCardId", text64(pendingUserCardId)},
+        {"questGroupId", text64(questGroupId)},
+        {"isScoreMode", Value(isScoreMode ? 1 : 0)},
+        {"isPrinceStory", Value(isPrinceStory ? 1 : 0)},
+        {"isRankingEvent", Value(isRankingEvent ? 1 : 0)},
+        {"isPuzzleMission", Value(isPuzzleMission ? 1 : 0)},
+        {"cardExp", Value(cardExp)},
+        {"exp", Value(exp)},
+        {"stageList", Value(stageList)},
+        {"eventPointTotal", text64(pointTotalFromServer)},
+        {"eventCoinTotal", Value(eventCoinTotal)},
+        {"monsterList", Value(std::move(monsters))},
+        {"monsterSkillList", Value(std::move(skills))},
+        {"supportUserCard", Value(supportUserCard ? supportUserCard->toValueMap() : ValueMap{})},
+        {"supportUserMemoryPiece",
+         Value(supportUserMemoryPiece ? supportUserMemoryPiece->toValueMap() : ValueMap{})},
+        {"deckNo", Value(deckNo)},
+        {"configSupporter", Value(supporter.putBack())},
+        {"configSupporterFriendFlg", Value(configSupporter.isFriend ? 1 : 0)},
+        {"configSupporterNpcFlg", Value(configSupporter.isNpc ? 1 : 0)},
+        {"npcSupporterId", text64(configSupporter.npcId)},
+        {"_userCardId", text64(userCardId)},
+        {"missionId", Value(missionId)},
+        {"scoremodeId", Value(scoremodeId)},
+        {"_puzzleMissionId", Value(puzzleMissionId)},
+        {"_progress", text64(progress)},
+        {"_bonusEffectIds", Value(std::move(bonus))},
+        {"returnSceneId", Value(returnSceneId)},
+        {"beforeSceneId", Value(beforeSceneId)},
+        // Monster actions and stage events wait for MonsterSpecialAction and QuestStageEvent.
+        {"repetitionTicketUseCount", Value(repetitionTicketUseCount)},
+        {"_hideoutPieceMax", Value(hideoutPieceMax)},
+        {"_hideoutPieceProbList", Value(std::move(probs))},
+    };
+}
+
+void ConfigQuest::setupAll(const ValueMap& map) {
+    areaGroupId = getLL(map, "areaGroupId");
+    areaType = getInt(map, "areaType");
+    areaId = getLL(map, "areaId");
+    selectAreaId = getLL(map, "selectAreaId");
+    questId = getLL(map, "questId");
+    engine::log(engine::LogLevel::Debug, "questId = %lld", static_cast<long long>(questId));
+    // isUltimate waits for the Ultimate challenge's season table.
+    keyquestId = getInt(map, "keyquestId");
+    playStatus = getInt(map, "playStatus");
+    title = getStr(map, "title");
+    detail = getStr(map, "detail");
+    expireDate = getStr(map, "expireDate");
+    pendingUserCardId = getLL(map, "userCardId");
+    questGroupId = getLL(map, "questGroupId");
+    isScoreMode = getInt(map, "isScoreMode") != 0;
+    isPrinceStory = getInt(map, "isPrinceStory") != 0;
+    isRankingEvent = getInt(map, "isRankingEvent") != 0;
+    isPuzzleMission = getInt(map, "isPuzzleMission") != 0;
+    cardExp = getInt(map, "cardExp");
+    exp = getInt(map, "exp");
+    stageList = getVec(map, "stageList");
+    setupRankingEventPointCoefficentFromStageList();
+    pointTotalFromServer = getLL(map, "eventPointTotal");
+    eventCoinTotal = getInt(map, "eventCoinTotal");
+    setupEventCoinCoefficentFromStageList();
+    monsterList = MMonsterCustomDao::convertFromValueVector(getVec(map, "monsterList"));
+    monsterSkillList = MMonsterSkillCustomDao::convertFromValueVector(getVec(map, "monsterSkillList"));
+    if (const ValueMap& card = getMap(map, "supportUserCard"); !card.empty()) {
+        supportUserCard = std::make_unique<TUserCard>();
+        supportUserCard->setup(card);
+    }
+    if (const ValueMap& piece = getMap(map, "supportUserMemoryPiece"); !piece.empty()) {
+        supportUserMemoryPiece = std::make_unique<TUserMemoryPiece>();
+        supportUserMemoryPiece->setup(piece);
+    }
+    deckNo = getInt(map, "deckNo");
+    configSupporter.setup(getMap(map, "configSupporter"));
+    configSupporter.isFriend = getInt(map, "configSupporterFriendFlg") != 0;
+    configSupporter.isNpc = getInt(map, "configSupporterNpcFlg") != 0;
+    configSupporter.npcId = getLL(map, "npcSupporterId");
+    userCardId = getLL(map, "_userCardId");
+    missionId = getInt(map, "missionId");
+    scoremodeId = getInt(map, "scoremodeId");
+    puzzleMissionId = getInt(map, "_puzzleMissionId");
+    progress = getLL(map, "_progress");
+    bonusEffectIdList.clear();
+    for (const Value& v : getVec(map, "_bonusEffectIds"))
+        bonusEffectIdList.push_back(v.asInt());
+    returnSceneId = getInt(map, "returnSceneId");
+    beforeSceneId = getInt(map, "beforeSceneId");
+    repetitionTicketUseCount = getInt(map, "repetitionTicketUseCount");
+    lastPlayedQuestId = questId;
+    selectedTabIndexOfLastPlayedQuest = ConfigSupporterList::getInstance()->_currentTab;
+    if (has(map, "_hideoutPieceMax")) hideoutPieceMax = getInt(map, "_hideoutPieceMax");
+    for (const Value& v : getVec(map, "_hideoutPieceProbList"))
+        hideoutPieceProbList.push_back(v.asInt());
+}

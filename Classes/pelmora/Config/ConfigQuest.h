@@ -1,0 +1,195 @@
+#pragma once
+// The quest in play: what the quest screens chose, what the battle-start reply handed
+// out and what the finish replies brought back. Also the request object of every
+// quest-side server call: sendApi records the kind of request, and putBack and setup
+// dispatch on that kind.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigSupporter.h"
+#include "Classes/pelmora/data/TAccount.h"
+#include "Classes/pelmora/data/quest/MMonster.h"
+#include "Classes/pelmora/data/quest/MMonsterSkill.h"
+
+class ConfigQuest : public ConfigBase {
+public:
+    // The kind of the request last sent.
+    enum ApiType : std::int32_t {
+        PLAY_START = 0,
+        BATTLE_START = 1,
+        BATTLE_FINISH = 2,
+        PLAY_FINISH = 3,
+        SCOREMODE_START = 4,
+        SCOREMODE_FINISH = 5,
+        PUZZLE_MISSION_START = 6,
+        PUZZLE_MISSION_FINISH = 7,
+        RANKING_BATTLE_RESULT = 8,
+        BATTLE_RETIRE = 9,
+        SUMMARY = 10, // sends nothing
+        ULTIMATE_START = 11,
+        ULTIMATE_FINISH = 12,
+        NONE = 13, // the value at creation; sends nothing
+    };
+
+    static ConfigQuest* getInstance();
+    // Tests: drops the instance; the next getInstance starts from the defaults.
+    static void destroyInstance();
+    // The path sent for a kind; empty for the kinds that send nothing.
+    static const std::string& pathOf(ApiType type);
+
+    ConfigQuest();
+    ~ConfigQuest() override;
+
+    void sendApi(ApiType type);
+    engine::ValueMap putBack() override;
+    void setup(const engine::ValueMap& reply) override;
+
+    engine::ValueMap putBackPlayStart();
+    void setupPlayStart(const engine::ValueMap& reply);
+    engine::ValueMap putBackPlayFinish();
+    void setupPlayFinish(const engine::ValueMap& reply);
+    engine::ValueMap putBackBattleStart();
+    void setupBattleStart(const engine::ValueMap& reply);
+    engine::ValueMap putBackBattleFinish();
+    void setupBattleFinish(const engine::ValueMap& reply);
+    engine::ValueMap putBackBattleRetire();
+    void setupBattleRetire(const engine::ValueMap& reply);
+
+    // Reply readers shared by several requests; each takes the "result" map.
+    void updateUserStatus(const engine::ValueMap& result);
+    void updateQuestStatusCommon(const engine::ValueMap& result);
+    // Takes the whole reply.
+    void updateUserData(const engine::ValueMap& reply, bool withRewards);
+
+    void setupRankingEventPointCoefficentFromStageList();
+    void setupEventCoinCoefficentFromStageList();
+    bool checkResultDataKey(const engine::ValueMap& reply, const engine::ValueMap& container,
+                            const std::string& key);
+    void clearResultDataError() { resultDataError.clear(); }
+    // Sends a kept faulty battle-start reply to the error log once; true when one was kept.
+    bool sendResultDataErrorIfExist();
+
+    // The quest in play as the battle resume data keeps it, and its restore.
+    engine::ValueMap putBackAll() const;
+    void setupAll(const engine::ValueMap& map);
+
+    void resetDataAfterRetired();
+    void clearOpenAreaStoryQuestGroupIdList() { openAreaStoryQuestGroupIdList.clear(); }
+    void clearStoryPrinceChoiceMap() { storyPrinceChoiceMap.clear(); }
+
+    virtual ApiType getApiType() const { return apiType; }
+    virtual void setApiType(ApiType type) { apiType = type; }
+    virtual bool getIsGiveUp() const { return isGiveUp; }
+    virtual void setIsGiveUp(bool v) { isGiveUp = v; }
+    virtual std::int64_t getAutoplayCount() const { return autoplayCount; }
+    virtual void setAutoplayCount(std::int64_t v) { autoplayCount = v; }
+    virtual const std::int64_t& getGold() const { return gold; }
+    virtual const TAccount& getTAccount() const { return tAccount; }
+    virtual const std::vector<TUserCard>& getTUserCardList() const { return tUserCardList; }
+    std::int64_t getScore() const { return score; }
+    void setScore(std::int64_t v) { score = v; }
+
+    engine::ValueMap resultDataError;
+    std::int64_t areaGroupId = 0;
+    int areaType = 0;
+    std::int64_t areaId = 0;
+    std::int64_t selectAreaId = 0;
+    std::int64_t questId = 0;
+    int playStatus = 0;
+    std::int64_t questGroupId = 0;
+    int keyquestId = 0;
+    std::string title, detail, expireDate;
+    std::int64_t pendingUserCardId = 0;
+    bool isScoreMode = false;
+    bool isRankingEvent = false;
+    bool isPrinceStory = false;
+    bool isPuzzleMission = false;
+    int cardExp = 0;
+    engine::ValueVector cardExpDtoList;
+    int exp = 0;
+    engine::ValueVector stageList;
+    std::vector<MMonster> monsterList;
+    std::vector<MMonsterSkill> monsterSkillList;
+    std::unique_ptr<TUserCard> supportUserCard;
+    std::unique_ptr<TUserMemoryPiece> supportUserMemoryPiece;
+    int deckNo = 0;
+    ConfigSupporter configSupporter;
+    int beforeSceneId = 10;
+    engine::ValueMap puzzleMissionResult;
+    int repetitionTicketUseCount = 0;
+    int hideoutPieceMax = 0;
+    std::vector<int> hideoutPieceProbList;
+    bool isUltimate = false;
+    engine::ValueMap playerLevelUpDto;
+    engine::ValueVector cardList;
+    engine::ValueVector levelUpCardList;
+    engine::ValueVector gachaAnimList;
+    engine::ValueVector dropList;
+    engine::ValueVector dropItemList;
+    int newAreaPopupFlag = 0;
+    std::int64_t newAreaId = 0;
+    bool isOpenedRoadNow = false;
+    bool isResumedFromSaveData = false;
+    bool sendPointBonusRates = true;
+    bool isCurrentFinalQuest = false;
+    std::int64_t userCardId = 0;
+    int missionId = 0;
+    int scoremodeId = 0;
+    int returnSceneId = 271;
+    ApiType apiType = NONE;
+    int useTicketNum = 0, useStaminaItemNum = 0, useCoinToStaminaNum = 0;
+    TAccount tAccount;
+    int isOpenedNewObject = 0;
+    std::vector<TUserCard> tUserCardList;
+    engine::ValueVector compRewardList;
+    bool discardFlg = false;
+    std::int64_t victoryVoiceCardId = 0;
+    int updateEscortStatus = 0;
+    int scoremodeIdUltimate = 0;
+    std::int64_t autoplayCount = 0;
+    std::int64_t gold = 0;
+    std::int64_t useSkillCnt = 0, panelCnt = 0, obtainGold = 0;
+    std::string battleParamHash;
+    std::int64_t pointTotalFromServer = 0;
+    std::int64_t point = 0, pointBase = 0;
+    std::int64_t progress = 0;
+    std::int64_t totalScore = 0, totalDamage = 0;
+    int turnCount = 0, maxDamage = 0;
+    int eventCoinTotal = 0;
+    bool isGiveUp = false;
+    engine::ValueVector compRewardListBattelFinish;
+    bool questNewClear = false, questNewClearOnlyStory = false, playQuestClearEffect = false;
+    std::int64_t questNewClearId = 0;
+    std::vector<std::int64_t> questOpenIdList;
+    engine::ValueVector itemBuffResultList;
+    int skillBonus = 0;
+    std::int64_t storyOnlyStoryId = 0;
+    int puzzleMissionId = 0;
+    std::vector<int> bonusEffectIdList;
+    engine::ValueVector nowOpenAreaIds;
+    bool hasNewOpenedArea = false;
+    std::int64_t openMainQuestAeraId = 0;
+    std::vector<std::int64_t> openAreaStoryQuestGroupIdList;
+    std::int64_t hideoutPieceAppearCount = 0, hideoutPieceEraseCount = 0;
+    bool hideoutPieceLimitFlag = false;
+    int hideoutPieceLimitCount = 0;
+    std::int64_t lastPlayedQuestId = 0;
+    int selectedTabIndexOfLastPlayedQuest = -1;
+    std::vector<std::vector<int>> dropIndexListByPlayIndex;
+    std::map<std::int64_t, int> storyPrinceChoiceMap;
+    int pointTimeBonusRate = 0, pointBuffRate = 0, pointFacilityRate = 0, skillCoinBonusRate = 0,
+        appVersionId = 0;
+    std::int64_t finishProgress = 0;
+    std::int64_t previousTotalScore = -1;
+    std::int64_t newAreaQuestGroupId = 0;
+    bool isGatheringDreamBattle = false;
+
+private:
+    // The stage summaries of the finish and retire bodies.
+    engine::ValueVector stageSummaries() const;
+    static ConfigQuest* s_instance;
+    std::int64_t score = 0;
+};

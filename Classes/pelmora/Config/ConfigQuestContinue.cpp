@@ -1,0 +1,45 @@
+#include "Classes/pelmora/Config/ConfigQuestContinue.h"
+
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "engine/base/Log.h"
+
+// The battle's hand-over of the balances (updateTCoin) waits for ConfigQuestBattle,
+// which must check hasBalances first.
+const std::string& ConfigQuestContinue::API_QUEST_CONTINUE = reqpath::ConfigQuestContinue::API_QUEST_CONTINUE;
+
+ConfigQuestContinue* ConfigQuestContinue::s_instance = nullptr;
+
+ConfigQuestContinue* ConfigQuestContinue::getInstance() {
+    if (!s_instance) {
+        s_instance = new ConfigQuestContinue();
+        s_instance->init();
+    }
+    return s_instance;
+}
+
+void ConfigQuestContinue::destroyInstance() {
+    if (s_instance) s_instance->release();
+    s_instance = nullptr;
+}
+
+engine::ValueMap ConfigQuestContinue::putBack() {
+    return {{"questId", engine::Value(std::to_string(static_cast<long long>(questId)))}};
+}
+
+void ConfigQuestContinue::setup(const engine::ValueMap& reply) {
+    _hasCoin = false;
+    _hasFCoin = false;
+    auto r = reply.find("result");
+    if (r == reply.end() || r->second.getType() != engine::Value::Type::MAP) return;
+    const engine::ValueMap& result = r->second.asValueMap();
+    if (auto it = result.find("coin"); it != result.end()) {
+        coin = it->second.asInt();
+        _hasCoin = true;
+    }
+    if (auto it = result.find("fcoin"); it != result.end()) {
+        fCoin = it->second.asInt();
+        _hasFCoin = true;
+    }
+    if (!result.empty() && !hasBalances())
+        engine::log(engine::LogLevel::Error, "ConfigQuestContinue: reply without both coin balances");
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The supporters on offer for a quest ("quest/play/support"), kept per supporter tab
+// (0-4 the card attributes, 5 general, 6 event) and, for quest groups with their own
+// supporter pool, per tab and quest group; plus the recently used friends that the
+// next request asks the server to leave out.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigSupporter.h"
+#include "engine/base/Ref.h"
+
+class ConfigSupporterList : public ConfigBase {
+public:
+    static constexpr int kTabCount = 7;
+    enum ApiType : std::int32_t { SUPPORT_LIST = 0 };
+    using List = std::vector<ConfigSupporter*>;
+
+    static ConfigSupporterList* getInstance();
+    // Tests: drops the instance; the next getInstance starts clean.
+    static void destroyInstance();
+
+    void sendApi(ApiType type);
+    engine::ValueMap putBack() override;
+    void setup(const engine::ValueMap& reply) override;
+
+    engine::ValueMap putBackSupportList();
+    void setupSupportList(const engine::ValueMap& reply);
+    void setupCommonSupportList(const engine::ValueMap& result);
+    void setupLimitSupportList(const engine::ValueMap& result, std::int64_t questGroupId);
+    void setOmmitAccountIdList();
+
+    // Copies of the held lists, in order; empty for a tab outside 0-6.
+    List getSupporterListByTab(int tab) const;
+    List getFriendListByTab(int tab) const;
+    List getFriendShowListByTab(int tab) const;
+    List getLimitSupporterList(int tab, std::int64_t questGroupId) const;
+    List getLimitFriendList(int tab, std::int64_t questGroupId) const;
+    List getLimitFriendShowList(int tab, std::int64_t questGroupId) const;
+    bool isExistLimitSupporterList(int tab, std::int64_t questGroupId) const;
+    bool isExistLimitFriendList(int tab, std::int64_t questGroupId) const;
+    bool isExistLimitFriendShowList(int tab, std::int64_t questGroupId) const;
+
+    void clearSupporterListByTab(int tab);
+    void clearFriendListByTab(int tab);
+    void clearFriendListShowByTab(int tab);
+    void clearAllSupporterList();
+    void clearAllFriendList();
+    void clearAllFriendShowList();
+
+    // Most recently active first.
+    static bool compareSupporterData(const ConfigSupporter* a, const ConfigSupporter* b);
+
+    // A friend used in a finished battle, with its time of use.
+    void addUsedSupporter(const ConfigSupporter& supporter);
+
+    std::vector<ConfigSupporter> _usedSupporterHistory;
+    double _commonListTime = 0;
+    std::map<std::int64_t, double> _limitListTimes;
+    std::int64_t _questId = 0;
+    bool _refreshAfterBattle = false;
+    engine::ValueVector _omitAccountIdList;
+    bool _intervalApplies = true;
+    ApiType _apiType = SUPPORT_LIST;
+    bool _forceRefresh = false;
+    int _currentTab = -1;
+    std::int64_t _planEventId = 0;
+    std::int64_t _eventCoinId = 0;
+    bool _sendCurrentTab = false;
+
+private:
+    using Owned = std::vector<engine::RefPtr<ConfigSupporter>>;
+    static List view(const Owned& owned);
+    static bool validTab(int tab) { return tab >= 0 && tab < kTabCount; }
+    static Owned readList(const engine::ValueVector& elements, bool friends);
+
+    static ConfigSupporterList* s_instance;
+    std::array<Owned, kTabCount> _supporterListByTab;
+    // Friends are supporters marked as such; the friend entry of its own waits for ConfigFriend.
+    std::array<Owned, kTabCount> _friendListByTab;
+    std::array<List, kTabCount> _friendShowListByTab;
+    std::array<std::map<std::int64_t, Owned>, kTabCount> _limitSupporterLists;
+    std::array<std::map<std::int64_t, Owned>, kTabCount> _limitFriendLists;
+    std::array<std::map<std::int64_t, List>, kTabCount> _limitFriendShowLists;
+};

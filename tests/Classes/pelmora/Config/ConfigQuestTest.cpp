@@ -1,0 +1,656 @@
+// The quest in play: its bodies as the fixture server receives them, its reply readers
+// over fixture replies, the resume-data round trip and what reaches the log.
+#include <gtest/gtest.h>
+
+#include <cjson/cJSON.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/Config/ConfigErrorLogging.h"
+#include "Classes/pelmora/Config/ConfigLogin.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/sdk/LoginManager.h"
+#include "Classes/zelklib/network/HttpRequestCommon.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/network/HttpClient.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/platform/jni/JniRegistry.h"
+#include "engine/scene/Director.h"
+#include "tests/support/FixtureServer.h"
+#include "tests/support/Scenario.h"
+#include "tests/support/TempDir.h"
+
+using namespace std::chrono_literals;
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+
+namespace {
+
+struct Recorder : INetworkManager {
+    std::vector<std::string> events;
+    void eventConnectionStart(std::string) override {}
+    void eventConnectionEnd(std::string p, engine::Ref*) override { events.push_back("end " + p); }
+    void eventConnectionError(std::string p, engine::Ref*) override { events.push_back("error " + p); }
+    void eventConnectionReview() override {}
+    void eventConnectionUpdateApplication() override {}
+    void eventConnectionUpdateResource() override {}
+    void eventConnectionUpdateMaster(bool) override {}
+    void eventConnectionMaintenance(engine::ValueMap) override {}
+    void eventConnectionRetryNotify(engine::Ref*, bool) override {}
+};
+
+// A member of the sent "param" as compact JSON text; "" when absent.
+std::string member(const fixture::RecordedRequest& r, const char* key) {
+    if (!r.param) return "";
+    const cJSON* item = cJSON_GetObjectItemCaseSensitive(r.param.get(), key);
+    if (!item) return "";
+    char* text = cJSON_PrintUnformatted(item);
+    std::string out = text ? text : "";
+    std::free(text);
+    return out;
+}
+
+ValueMap parse(const std::string& json) {
+    cJSON* doc = cJSON_Parse(json.c_str());
+    EXPECT_NE(doc, nullptr) << json;
+    ValueMap m;
+    struct Keep : ConfigBase {
+        ValueMap* out;
+        void setup(const ValueMap& map) override { *out = map; }
+    } keep;
+    keep.out = &m;
+    keep.fromJSON(doc);
+    return m;
+}
+
+class ConfigQuestTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        fixture::FixtureServerOptions options;
+        options.scenarioDir = fixture::Scenario::path("quest");
+        options.rejectBadSignature = true;
+        server = std::make_unique<fixture::FixtureServer>(options);
+        ASSERT_TRUE(server->start());
+        ConfigEnvironment::getInstance()->setSettings(
+            {server->baseUrl(), "pelmora", server->baseUrl(), server->baseUrl() + "cdn/", "test"});
+        HttpRequestCommon::getInstance()->setClientName("Orvanel");
+        auto* jni = engine::JniRegistry::getInstance();
+        auto text = [jni](const char* cls, const char* method, std::string value) {
+            jni->registerStaticMethod(cls, method, "()Ljava/lang/String;",
+                                      [value](const engine::JniCall&) { return engine::JniValue(value); });
+        };
+        text("com.kolvex.zelklib.BuildInfo", "getVersionName", "1.2.3");
+        text("com.kolvex.zelklib.BuildInfo", "getModelName", "Pixel");
+        text("com.kolvex.zelklib.BuildInfo", "getOSVersion", "14");
+        text("com/kolvex/pelmora/android/AppInfo", "getAppName", "pelmora");
+        jni->registerStaticMethod("com.kolvex.zelklib.BuildInfo", "getVersionCode", "()I",
+                                  [](const engine::JniCall&) { return engine::JniValue(123); });
+        jni->registerStaticMethod("com/kolvex/pelmora/android/CommonSDK", "channelId", "()I",
+                                  [](const engine::JniCall&) { return engine::JniValue(7); });
+        _tmp = std::make_unique<testsupport::TempDir>("pelmora-quest");
+        dir = _tmp->path() + "/";
+        oldWritable = engine::FileUtils::getInstance()->getWritablePath();
+        engine::FileUtils::getInstance()->setWritablePath(dir);
+        engine::UserDefault::destroyInstance();
+        engine::UserDefault::setXMLFilePath(dir + "settings.xml");
+        PlatformUtils::resetForTests();
+        PlatformUtils::set64AccoutId("42");
+        PlatformUtils::_loginKey = "LOGINKEY-SECRET";
+        ConfigLogin::getInstance()->_gameServerId = 1;
+        TimeSyncLogic::getInstance()->resetForTesting();
+        PelmoraSaveDataManager::destroyInstance();
+        ConfigQuest::destroyInstance();
+        ConfigErrorLogging::destroyInstance();
+        quest = ConfigQuest::getInstance();
+        quest->setDelegate(&rec);
+        TAccount account;
+        account.accountId = 42;
+        account.gold = 1000;
+        TAccountDao::updateEntity(account);
+    }
+    void TearDown() override {
+        pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s);
+        ConfigQuest::destroyInstance();
+        ConfigErrorLogging::destroyInstance();
+        PelmoraSaveDataManager::destroyInstance();
+        server->stop();
+        engine::HttpClient::destroyInstance();
+        TimeSyncLogic::getInstance()->resetForTesting();
+        engine::Director::destroyInstance();
+        PlatformUtils::resetForTests();
+        engine::JniRegistry::getInstance()->clear();
+        engine::UserDefault::destroyInstance();
+        engine::UserDefault::setXMLFilePath("");
+        engine::FileUtils::getInstance()->setWritablePath(oldWritable);
+        TAccountDao::destroyInstance();
+        TCoinDao::destroyInstance();
+        TUserCardDao::destroyInstance();
+        TQuestStatusDao::destroyInstance();
+        MAppConfigDao::destroyInstance();
+        _tmp.reset();
+    }
+    bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds bound) {
+        auto deadline = std::chrono::steady_clock::now() + bound;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            bool waiting = HttpRequestCommon::getInstance()->getInFlightCount() > 0 &&
+                           engine::Director::getInstance()->getScheduler()->pendingMainThreadFunctions() == 0;
+            if (!waiting) engine::Director::getInstance()->mainLoop();
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
+    // Sends one kind and returns what the server received.
+    fixture::RecordedRequest send(ConfigQuest::ApiType type) {
+        server->clearRequests();
+        quest->sendApi(type);
+        EXPECT_TRUE(pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
+        engine::Director::getInstance()->mainLoop();
+        auto reqs = server->requests();
+        EXPECT_EQ(reqs.size(), 1u);
+        return reqs.empty() ? fixture::RecordedRequest{} : reqs.back();
+    }
+    void useFriend(bool attr) {
+        ConfigSupporter& s = quest->configSupporter;
+        s.accountId = 3000000001LL;
+        s.supportCardDto.userCardId = 7000001;
+        s.supportCardDto.cardId = 10002;
+        s.supportMemoryPiece.userMemoryPieceId = 5000000001LL;
+        s.supportMemoryPiece.memoryPieceId = 301;
+        s.isFriend = true;
+        s.useAttrIcon = attr;
+    }
+
+    std::unique_ptr<fixture::FixtureServer> server;
+    std::unique_ptr<testsupport::TempDir> _tmp;
+    std::string dir, oldWritable;
+    Recorder rec;
+    ConfigQuest* quest = nullptr;
+};
+
+TEST_F(ConfigQuestTest, FreshObjectAndKindsThatSendNothing) {
+    EXPECT_EQ(quest->apiType, ConfigQuest::NONE);
+    EXPECT_EQ(quest->returnSceneId, 271);
+    EXPECT_EQ(quest->beforeSceneId, 10);
+    EXPECT_EQ(quest->selectedTabIndexOfLastPlayedQuest, -1);
+    EXPECT_EQ(quest->previousTotalScore, -1);
+    EXPECT_TRUE(quest->sendPointBonusRates);
+    EXPECT_EQ(quest->configSupporter.attributeSupportType, 99);
+
+    quest->areaGroupId = 3000000002LL;
+    quest->questId = 1001;
+    quest->title = "t";
+    for (auto type : {ConfigQuest::SUMMARY, ConfigQuest::NONE}) {
+        quest->sendApi(type);
+        EXPECT_EQ(quest->apiType, type);
+        ValueMap body = quest->putBack();
+        EXPECT_EQ(body["areaGroupId"].asString(), "3000000002");
+        EXPECT_EQ(body["questId"].asString(), "1001");
+        EXPECT_EQ(body["title"].asString(), "t");
+        EXPECT_EQ(body.size(), 9u);
+    }
+    pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 2s);
+    EXPECT_TRUE(server->requests().empty());
+    // A reply for a kind that reads nothing changes nothing.
+    quest->exp = 5;
+    quest->fromJSON(R"({"status":0,"result":{"exp":9}})");
+    EXPECT_EQ(quest->exp, 5);
+}
+
+TEST_F(ConfigQuestTest, PlayStartAndFinishBodies) {
+    quest->questId = 3000000003LL;
+    quest->deckNo = 2;
+    quest->pendingUserCardId = 4000000004LL;
+    quest->useTicketNum = 2;
+    quest->useStaminaItemNum = 0;
+    quest->useCoinToStaminaNum = 1;
+    auto start = send(ConfigQuest::PLAY_START);
+    EXPECT_EQ(start.apiPath, "quest/play/start");
+    EXPECT_TRUE(start.hashValid);
+    EXPECT_EQ(member(start, "questId"), "\"3000000003\"");
+    EXPECT_EQ(member(start, "deckId"), "2");
+    EXPECT_EQ(member(start, "userCardId"), "\"4000000004\"");
+    EXPECT_EQ(member(start, "useTicketNum"), "\"2\"");
+    EXPECT_EQ(member(start, "useStaminaItemNum"), "");
+    EXPECT_EQ(member(start, "useCoinToStaminaNum"), "\"1\"");
+    EXPECT_EQ(quest->userCardId, 4000000004LL);
+    EXPECT_EQ(quest->pendingUserCardId, 0);
+    // The reply changed the stored stamina.
+    EXPECT_EQ(TAccountDao::selectById(42).stamina, 40);
+
+    quest->storyPrinceChoiceMap = {{20, 2}, {10, 1}};
+    quest->keyquestId = 5;
+    quest->autoplayCount = 3;
+    auto finish = send(ConfigQuest::PLAY_FINISH);
+    EXPECT_EQ(finish.apiPath, "quest/play/finish");
+    EXPECT_EQ(member(finish, "questId"), "\"3000000003\"");
+    EXPECT_EQ(member(finish, "userCardId"), "\"4000000004\"");
+    EXPECT_EQ(member(finish, "storyPrinceChoiceList"), R"(["1","2"])");
+    EXPECT_EQ(member(finish, "keyquestId"), "\"5\"");
+    EXPECT_EQ(member(finish, "cn_ai"), "3");
+    EXPECT_TRUE(quest->storyPrinceChoiceMap.empty());
+    EXPECT_EQ(TQuestStatusDao::selectById(42, 1001).playStatus, 2);
+}
+
+TEST_F(ConfigQuestTest, BattleStartBodies) {
+    struct Case {
+        const char* name;
+        std::function<void(ConfigQuestTest&)> arrange;
+        std::vector<std::pair<const char*, const char*>> expect; // "" means absent
+    };
+    const std::vector<Case> cases = {
+        {"friend",
+         [](ConfigQuestTest& t) { t.useFriend(false); },
+         {{"supportAccountId", "\"3000000001\""},
+          {"supportLeaderCardId", "\"7000001\""},
+          {"supportAttrCardId", ""},
+          {"supportUserMemoryPieceId", "\"5000000001\""},
+          {"supportMemoryPieceId", "\"301\""},
+          {"npcId", ""}}},
+        {"attribute",
+         [](ConfigQuestTest& t) { t.useFriend(true); },
+         {{"supportAccountId", "\"3000000001\""}, {"supportAttrCardId", "\"7000001\""}, {"npcId", ""}}},
+        {"npc",
+         [](ConfigQuestTest& t) {
+             t.quest->configSupporter.isNpc = true;
+             t.quest->configSupporter.npcId = 88;
+         },
+         {{"supportAccountId", ""}, {"supportLeaderCardId", ""}, {"npcId", "\"88\""}}},
+        {"none", [](ConfigQuestTest&) {}, {{"supportAccountId", ""}, {"npcId", ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        quest->configSupporter = ConfigSupporter{};
+        quest->questId = 1001;
+        quest->deckNo = 1;
+        quest->scoremodeId = 4;
+        quest->missionId = 6;
+        c.arrange(*this);
+        auto r = send(ConfigQuest::BATTLE_START);
+        EXPECT_EQ(r.apiPath, "quest/battle/start");
+        EXPECT_EQ(member(r, "questId"), "\"1001\"");
+        EXPECT_EQ(member(r, "deckId"), "1");
+        EXPECT_EQ(member(r, "scoremodeId"), "4");
+        EXPECT_EQ(member(r, "missionId"), "6");
+        for (const auto& [key, value] : c.expect)
+            EXPECT_EQ(member(r, key), value) << key;
+    }
+}
+
+TEST_F(ConfigQuestTest, BattleStartReplyFillsTheBattleAndSavesTheFirstResumeData) {
+    useFriend(false);
+    quest->questId = 1001;
+    send(ConfigQuest::BATTLE_START);
+    EXPECT_TRUE(quest->resultDataError.empty());
+    ASSERT_EQ(quest->stageList.size(), 3u);
+    EXPECT_EQ(quest->cardExp, 12);
+    EXPECT_EQ(quest->pointTotalFromServer, 3000000000LL);
+    EXPECT_EQ(quest->pointTimeBonusRate, 10);
+    EXPECT_EQ(quest->pointBuffRate, 20);
+    EXPECT_EQ(quest->pointFacilityRate, 5);
+    EXPECT_EQ(quest->skillCoinBonusRate, 7);
+    EXPECT_EQ(quest->appVersionId, 3);
+    ASSERT_EQ(quest->monsterList.size(), 2u);
+    EXPECT_EQ(quest->monsterList[1].monsterId, 9002);
+    EXPECT_EQ(quest->monsterList[1].monsterHp, 2);
+    ASSERT_EQ(quest->monsterSkillList.size(), 1u);
+    ASSERT_TRUE(quest->supportUserCard);
+    EXPECT_EQ(quest->supportUserCard->userCardId, 7000001);
+    ASSERT_TRUE(quest->supportUserMemoryPiece);
+    EXPECT_EQ(quest->supportUserMemoryPiece->userMemoryPieceId, 5000000001LL);
+
+    ValueMap saved;
+    ASSERT_EQ(PelmoraSaveDataManager::getInstance()->loadQuestData(saved), 0);
+    EXPECT_EQ(saved["restorePhase"].asInt(), 0);
+    EXPECT_EQ(saved["cn_ai"].asInt(), 0);
+    EXPECT_EQ(saved["configQuest"].asValueMap().at("questId").asString(), "1001");
+
+    // The finish body sends the start's stages back as summaries.
+    quest->setScore(3000000005LL);
+    quest->useSkillCnt = 4;
+    quest->autoplayCount = 2;
+    quest->battleParamHash = "abc";
+    auto finish = send(ConfigQuest::BATTLE_FINISH);
+    EXPECT_EQ(finish.apiPath, "quest/battle/finish");
+    EXPECT_EQ(member(finish, "score"), "\"3000000005\"");
+    EXPECT_EQ(member(finish, "useSkillCount"), "\"4\"");
+    EXPECT_EQ(member(finish, "supportCardId"), "\"10002\"");
+    EXPECT_EQ(member(finish, "friendFlag"), "true");
+    EXPECT_EQ(member(finish, "questType"), "0");
+    EXPECT_EQ(member(finish, "eventPoint"), "");
+    EXPECT_EQ(member(finish, "eventPointTotal"), "\"3000000000\"");
+    EXPECT_EQ(member(finish, "cn_ai"), "2");
+    EXPECT_EQ(member(finish, "discardFlg"), "false");
+    EXPECT_EQ(
+        member(finish, "stageList"),
+        R"([{"appVersionId":3,"facilityBonus":5,"monsterList":[{"dropList":[{"c":100,"i":0,"o":3,"s":0}],)"
+        R"("lotteryId":"77","monsterId":"9001","seq":1}],"playIndex":"0","pointBonusEffectRate":10,)"
+        R"("skillBonus":20,"skillCoinBonus":7},)"
+        R"({"facilityBonus":5,"monsterList":[{"dropList":[],"monsterId":"9002","seq":1}],)"
+        R"("playIndex":"1","pointBonusEffectRate":10,"skillBonus":20,"targetingType":"2"},)"
+        R"({"facilityBonus":5,"monsterList":[{"dropList":[{"c":1,"i":10002,"o":1}],"monsterId":"9001",)"
+        R"("seq":2}],"playIndex":"2","pointBonusEffectRate":10,"skillBonus":20}])");
+    EXPECT_EQ(quest->gold, 100);
+    EXPECT_EQ(TAccountDao::selectById(42).gold, 1100);
+    EXPECT_TRUE(quest->questNewClear);
+
+    auto retire = send(ConfigQuest::BATTLE_RETIRE);
+    EXPECT_EQ(retire.apiPath, "quest/battle/retire");
+    EXPECT_EQ(member(retire, "supportAccountId"), "\"3000000001\"");
+    EXPECT_EQ(member(retire, "questType"), "0");
+    EXPECT_EQ(member(retire, "hash"), "");
+}
+
+TEST_F(ConfigQuestTest, FaultyBattleStartRepliesAreLoggedOnceAndSaveNothing) {
+    const std::string good =
+        R"("stageList":[{"playIndex":0,"monsterList":[{"seq":1,"monsterId":"9001","dropList":[]}]}],)"
+        R"("monsterList":[],"monsterSkillList":[])";
+    const struct {
+        const char* name;
+        std::string reply;
+        bool npc;
+        bool faulty;
+    } cases[] = {
+        {"no result", R"({"status":0})", false, true},
+        {"empty result", R"({"status":0,"result":{}})", false, true},
+        {"no stages", R"({"status":0,"result":{"monsterList":[],"monsterSkillList":[],"supportCard":{}}})",
+         false, true},
+        {"empty stages", R"({"status":0,"result":{"stageList":[],"monsterList":[],"monsterSkillList":[]}})",
+         true, true},
+        {"stage without monsters",
+         R"({"status":0,"result":{"stageList":[{"playIndex":0}],"monsterList":[],)"
+         R"("monsterSkillList":[]}})",
+         true, true},
+        {"no monster skills",
+         R"({"status":0,"result":{"stageList":[{"monsterList":[{"dropList":[]}]}],"monsterList":[]}})", true,
+         true},
+        {"no support card", R"({"status":0,"result":{)" + good + "}}", false, true},
+        {"npc needs no support card", R"({"status":0,"result":{)" + good + "}}", true, false},
+        {"complete", R"({"status":0,"result":{)" + good + R"(,"supportCard":{"userCardId":"1"}}})", false,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
+        quest->configSupporter.isNpc = c.npc;
+        quest->questId = 1001;
+        quest->apiType = ConfigQuest::BATTLE_START;
+        quest->fromJSON(c.reply);
+        EXPECT_EQ(!quest->resultDataError.empty(), c.faulty);
+        EXPECT_EQ(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData(), !c.faulty);
+        if (!c.faulty) continue;
+        server->clearRequests();
+        EXPECT_TRUE(quest->sendResultDataErrorIfExist());
+        EXPECT_FALSE(quest->sendResultDataErrorIfExist());
+        ASSERT_TRUE(pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
+        auto reqs = server->requests();
+        ASSERT_EQ(reqs.size(), 1u);
+        EXPECT_EQ(reqs[0].apiPath, "client/error/logging");
+        EXPECT_EQ(member(reqs[0], "questId"), "\"1001\"");
+        EXPECT_EQ(member(reqs[0], "accountId"), "\"42\"");
+        ValueMap logged = parse(reqs[0].paramValue("text").value_or("{}"));
+        EXPECT_EQ(logged["status"].asInt(), 0);
+    }
+}
+
+TEST_F(ConfigQuestTest, FinishReplyReaders) {
+    TUserCard card;
+    card.userCardId = 501;
+    card.cardId = 10002;
+    card.hp = 900;
+    card.cardLevel = 7;
+    const std::string after = R"("afterHp":1000,"afterAttack":60,"afterHeal":11,"afterMaxLevel":50,)"
+                              R"("afterExp":300,"afterSaleGold":20)";
+    const struct {
+        const char* name;
+        std::string result;
+        std::int64_t gold;
+        int cardHp, cardLevel;
+        std::size_t indexLists;
+        std::size_t drops;
+    } cases[] = {
+        {"empty result", "{}", 0, 900, 7, 0, 0},
+        {"gold and a card drop on play 1",
+         R"({"stageList":[{"playIndex":1,"monsterList":[{"dropList":[{"o":3,"c":50},{"o":10,"c":5},)"
+         R"({"o":1,"i":3,"c":1,"card":{"newCard":1,"tUserCard":{"userCardId":"600","cardId":"3"}}}]}]}]})",
+         50, 900, 7, 2, 1},
+        {"negative playIndex",
+         R"({"stageList":[{"playIndex":-3,"monsterList":[{"dropList":[{"o":2,"i":9,"c":1},{"o":3,"c":5}]}]}]})",
+         5, 900, 7, 0, 1},
+        {"huge playIndex",
+         R"({"stageList":[{"playIndex":2000000000,"monsterList":[{"dropList":[{"o":2}]}]}]})", 0, 900, 7, 0,
+         1},
+        {"complete card entry",
+         R"({"cardList":[{"card":{"userCardId":"501","beforeLevel":7,"afterLevel":9,)" + after + "}}]}", 0,
+         1000, 9, 0, 0},
+        {"card entry without after keys",
+         R"({"cardList":[{"card":{"userCardId":"501","beforeLevel":7,"afterLevel":9}}]})", 0, 900, 7, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TUserCardDao::updateEntity(card);
+        TAccount account = TAccountDao::selectById(42);
+        account.gold = 1000;
+        TAccountDao::updateEntity(account);
+        quest->apiType = ConfigQuest::BATTLE_FINISH;
+        quest->gold = 77;
+        quest->fromJSON(R"({"status":0,"result":)" + c.result + "}");
+        EXPECT_EQ(quest->gold, c.gold);
+        EXPECT_EQ(TAccountDao::selectById(42).gold, 1000 + c.gold);
+        EXPECT_EQ(TUserCardDao::selectById(501).hp, c.cardHp);
+        EXPECT_EQ(TUserCardDao::selectById(501).cardLevel, c.cardLevel);
+        EXPECT_EQ(quest->dropIndexListByPlayIndex.size(), c.indexLists);
+        EXPECT_EQ(quest->dropList.size(), c.drops);
+    }
+    // The card drop became one draw-animation entry with its ids as text.
+    quest->fromJSON(
+        R"({"status":0,"result":{"stageList":[{"playIndex":0,"monsterList":[{"dropList":[)"
+        R"({"o":1,"card":{"newCard":1,"tUserCard":{"userCardId":"3000000009","cardId":"3"}}}]}]}]}})");
+    ASSERT_EQ(quest->gachaAnimList.size(), 1u);
+    const ValueMap& anim = quest->gachaAnimList[0].asValueMap();
+    EXPECT_EQ(anim.at("userCardId").asString(), "3000000009");
+    EXPECT_TRUE(anim.at("newFlg").asBool());
+    EXPECT_EQ(quest->dropIndexListByPlayIndex.at(0), std::vector<int>{0});
+}
+
+TEST_F(ConfigQuestTest, PlayFinishGoldRewardCapsOnlyWithAConfiguredLimit) {
+    const struct {
+        const char* name;
+        const char* limit; // nullptr: no entry
+        std::int64_t reward;
+        std::int64_t gold;
+    } cases[] = {
+        {"no entry", nullptr, 500, 1500},
+        {"below the cap", "2000", 500, 1500},
+        {"at the cap", "1500", 500, 1500},
+        {"over the cap", "1200", 500, 1200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MAppConfigDao::destroyInstance();
+        if (c.limit) {
+            MAppConfig row;
+            row.name = "has_gold_limit";
+            row.val = c.limit;
+            MAppConfigDao::updateEntity(row);
+        }
+        TAccount account = TAccountDao::selectById(42);
+        account.gold = 1000;
+        TAccountDao::updateEntity(account);
+        quest->apiType = ConfigQuest::PLAY_FINISH;
+        quest->fromJSON(R"({"status":0,"result":{"questRewardList":[{"o":3,"c":)" + std::to_string(c.reward) +
+                        "}]}}");
+        EXPECT_EQ(TAccountDao::selectById(42).gold, c.gold);
+    }
+}
+
+TEST_F(ConfigQuestTest, ResumeMapRoundTrip) {
+    quest->areaGroupId = 3000000001LL;
+    quest->areaType = 2;
+    quest->areaId = 3000000002LL;
+    quest->selectAreaId = 3000000003LL;
+    quest->questId = 3000000004LL;
+    quest->keyquestId = 5;
+    quest->playStatus = 1;
+    quest->title = "title";
+    quest->detail = "detail";
+    quest->expireDate = "2025-12-31 00:00:00";
+    quest->pendingUserCardId = 3000000005LL;
+    quest->questGroupId = 3000000006LL;
+    quest->isScoreMode = true;
+    quest->isPrinceStory = true;
+    quest->isRankingEvent = true;
+    quest->isPuzzleMission = true;
+    quest->cardExp = 7;
+    quest->exp = 8;
+    quest->stageList = {Value(ValueMap{{"playIndex", Value(0)}, {"skillBonus", Value(15)}})};
+    quest->pointTotalFromServer = 3000000007LL;
+    quest->eventCoinTotal = 9;
+    MMonster m;
+    m.monsterId = 3000000008LL;
+    m.monsterName = "m";
+    m.monsterHp = 10;
+    quest->monsterList = {m};
+    MMonsterSkill s;
+    s.monsterId = 3000000008LL;
+    s.skillId = 4;
+    quest->monsterSkillList = {s};
+    quest->supportUserCard = std::make_unique<TUserCard>();
+    quest->supportUserCard->userCardId = 3000000009LL;
+    quest->supportUserMemoryPiece = std::make_unique<TUserMemoryPiece>();
+    quest->supportUserMemoryPiece->userMemoryPieceId = 3000000010LL;
+    quest->deckNo = 3;
+    quest->configSupporter.accountId = 3000000011LL;
+    quest->configSupporter.nickname = "lender";
+    quest->configSupporter.rank = 30;
+    quest->configSupporter.supportCardDto.userCardId = 3000000012LL;
+    quest->configSupporter.isFriend = true;
+    quest->configSupporter.isNpc = true;
+    quest->configSupporter.npcId = 3000000013LL;
+    quest->userCardId = 3000000014LL;
+    quest->missionId = 11;
+    quest->scoremodeId = 12;
+    quest->puzzleMissionId = 13;
+    quest->progress = 3000000015LL;
+    quest->bonusEffectIdList = {1, 2};
+    quest->returnSceneId = 33;
+    quest->beforeSceneId = 32;
+    quest->repetitionTicketUseCount = 2;
+    quest->hideoutPieceMax = 4;
+    quest->hideoutPieceProbList = {10, 20};
+
+    // Through the resume file, as a restart reads it.
+    ASSERT_EQ(
+        PelmoraSaveDataManager::getInstance()->saveQuestData({{"configQuest", Value(quest->putBackAll())}}),
+        0);
+    ValueMap file;
+    ASSERT_EQ(PelmoraSaveDataManager::getInstance()->loadQuestData(file), 0);
+    ConfigQuest restored;
+    restored.setupAll(file["configQuest"].asValueMap());
+
+    EXPECT_EQ(restored.areaGroupId, quest->areaGroupId);
+    EXPECT_EQ(restored.areaType, 2);
+    EXPECT_EQ(restored.areaId, quest->areaId);
+    EXPECT_EQ(restored.selectAreaId, quest->selectAreaId);
+    EXPECT_EQ(restored.questId, quest->questId);
+    EXPECT_EQ(restored.keyquestId, 5);
+    EXPECT_EQ(restored.playStatus, 1);
+    EXPECT_EQ(restored.title, "title");
+    EXPECT_EQ(restored.detail, "detail");
+    EXPECT_EQ(restored.expireDate, quest->expireDate);
+    EXPECT_EQ(restored.pendingUserCardId, quest->pendingUserCardId);
+    EXPECT_EQ(restored.questGroupId, quest->questGroupId);
+    EXPECT_TRUE(restored.isScoreMode && restored.isPrinceStory && restored.isRankingEvent &&
+                restored.isPuzzleMission);
+    EXPECT_EQ(restored.cardExp, 7);
+    EXPECT_EQ(restored.exp, 8);
+    EXPECT_EQ(restored.stageList.size(), 1u);
+    EXPECT_EQ(restored.pointBuffRate, 15);
+    EXPECT_EQ(restored.pointTotalFromServer, quest->pointTotalFromServer);
+    EXPECT_EQ(restored.eventCoinTotal, 9);
+    ASSERT_EQ(restored.monsterList.size(), 1u);
+    EXPECT_EQ(restored.monsterList[0], m);
+    ASSERT_EQ(restored.monsterSkillList.size(), 1u);
+    EXPECT_EQ(restored.monsterSkillList[0], s);
+    ASSERT_TRUE(restored.supportUserCard);
+    EXPECT_EQ(restored.supportUserCard->userCardId, 3000000009LL);
+    ASSERT_TRUE(restored.supportUserMemoryPiece);
+    EXPECT_EQ(restored.supportUserMemoryPiece->userMemoryPieceId, 3000000010LL);
+    EXPECT_EQ(restored.deckNo, 3);
+    EXPECT_EQ(restored.configSupporter.accountId, 3000000011LL);
+    EXPECT_EQ(restored.configSupporter.nickname, "lender");
+    EXPECT_EQ(restored.configSupporter.rank, 30);
+    EXPECT_EQ(restored.configSupporter.supportCardDto.userCardId, 3000000012LL);
+    EXPECT_TRUE(restored.configSupporter.isFriend);
+    EXPECT_TRUE(restored.configSupporter.isNpc);
+    EXPECT_EQ(restored.configSupporter.npcId, 3000000013LL);
+    EXPECT_EQ(restored.userCardId, 3000000014LL);
+    EXPECT_EQ(restored.missionId, 11);
+    EXPECT_EQ(restored.scoremodeId, 12);
+    EXPECT_EQ(restored.puzzleMissionId, 13);
+    EXPECT_EQ(restored.progress, 3000000015LL);
+    EXPECT_EQ(restored.bonusEffectIdList, (std::vector<int>{1, 2}));
+    EXPECT_EQ(restored.returnSceneId, 33);
+    EXPECT_EQ(restored.beforeSceneId, 32);
+    EXPECT_EQ(restored.repetitionTicketUseCount, 2);
+    EXPECT_EQ(restored.hideoutPieceMax, 4);
+    EXPECT_EQ(restored.hideoutPieceProbList, (std::vector<int>{10, 20}));
+    EXPECT_EQ(restored.lastPlayedQuestId, quest->questId);
+
+    // An older save without the hideout keys and without supporter records keeps them.
+    ValueMap old = quest->putBackAll();
+    old.erase("_hideoutPieceMax");
+    old.erase("_hideoutPieceProbList");
+    old["supportUserCard"] = Value(ValueMap{});
+    restored.setupAll(old);
+    EXPECT_EQ(restored.hideoutPieceMax, 4);
+    ASSERT_TRUE(restored.supportUserCard);
+    EXPECT_EQ(restored.supportUserCard->userCardId, 3000000009LL);
+}
+
+TEST_F(ConfigQuestTest, GiveUpAndLogsWithoutSecrets) {
+    std::vector<std::string> lines;
+    std::mutex mutex;
+    int sink = engine::addLogSink([&](engine::LogLevel, const std::string& l) {
+        std::lock_guard<std::mutex> lock(mutex);
+        lines.push_back(l);
+    });
+    server->setReply("rankingevent/battle/result", R"({"status":0,"result":{}})");
+    quest->sendApi(ConfigQuest::RANKING_BATTLE_RESULT);
+    EXPECT_TRUE(quest->getIsGiveUp());
+    pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s);
+
+    quest->battleParamHash = "HASH-SECRET";
+    server->setReply(
+        "quest/battle/finish",
+        R"({"status":0,"result":{"loginKey":"LK-SECRET","questAccount":{"accountStatus":{"password":"PW-SECRET"}}}})");
+    send(ConfigQuest::BATTLE_FINISH);
+    engine::removeLogSink(sink);
+    std::string all;
+    for (const auto& l : lines)
+        all += l + "\n";
+    for (const char* secret : {"HASH-SECRET", "LK-SECRET", "PW-SECRET", "LOGINKEY-SECRET"})
+        EXPECT_EQ(all.find(secret), std::string::npos) << secret;
+    EXPECT_NE(all.find("battle finish body"), std::string::npos);
+    EXPECT_NE(all.find("<redacted>"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,173 @@
+// The supporter entry's map form and the supporter lists: tabs replaced by what an
+// answer carries, limited lists per quest group, and the friends left out.
+#include <gtest/gtest.h>
+
+#include <cjson/cJSON.h>
+
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigSupporter.h"
+#include "Classes/pelmora/Config/ConfigSupporterList.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "Classes/zelklib/utils/TimeUtil.h"
+
+using engine::Value;
+using engine::ValueMap;
+
+namespace {
+
+ValueMap parse(const std::string& json) {
+    cJSON* doc = cJSON_Parse(json.c_str());
+    EXPECT_NE(doc, nullptr) << json;
+    ValueMap m = CCJSONConverter::getInstance()->convertJsonToDictionary(doc);
+    cJSON_Delete(doc);
+    return m;
+}
+
+std::string entry(const char* account, const char* date) {
+    return std::string(R"({"supportUserDto":{"accountId":")") + account + R"(","lastLoginDate":")" + date +
+           R"(","lv":3},"supportCardDto":{"userCardId":"1","cardId":"2"}})";
+}
+
+class ConfigSupporterListTest : public ::testing::Test {
+protected:
+    void SetUp() override { ConfigSupporterList::destroyInstance(); }
+    void TearDown() override {
+        ConfigSupporterList::destroyInstance();
+        MAppConfigDao::destroyInstance();
+        MQuestDao::destroyInstance();
+        MQuestGroupDao::destroyInstance();
+    }
+    static void appConfig(const char* name, const char* val) {
+        MAppConfig row;
+        row.name = name;
+        row.val = val;
+        MAppConfigDao::updateEntity(row);
+    }
+};
+
+TEST(ConfigSupporterTest, MapFormReadAndWrittenBack) {
+    ConfigSupporter s;
+    s.setup(parse(R"({"supportUserDto":{"accountId":"3000000001","nickname":"n","lastLoginDate":"a","lv":12,)"
+                  R"("lastPlayTime":"b","isLove":true},"supportCardDto":{"userCardId":"7","cardId":"8"},)"
+                  R"("supportMemoryPiece":{"userMemoryPieceId":"9"},"attributeSupportType":7})"));
+    EXPECT_EQ(s.accountId, 3000000001LL);
+    EXPECT_EQ(s.rank, 12);
+    EXPECT_EQ(s.lastPlayTime, "b");
+    EXPECT_TRUE(s.isLove);
+    EXPECT_EQ(s.supportCardDto.cardId, 8);
+    EXPECT_EQ(s.supportMemoryPiece.userMemoryPieceId, 9);
+    EXPECT_EQ(s.attributeSupportType, 99);
+    s.setup(parse(R"({"supportUserDto":{},"attributeSupportType":6,"rank":1})"));
+    EXPECT_EQ(s.accountId, 3000000001LL); // an empty lender map keeps the lender
+    EXPECT_EQ(s.attributeSupportType, 6);
+
+    ConfigSupporter back;
+    back.setup(s.putBack());
+    EXPECT_EQ(back.accountId, 3000000001LL);
+    EXPECT_EQ(back.nickname, "n");
+    EXPECT_EQ(back.lastPlayTime, "b");
+    EXPECT_EQ(back.rank, 12);
+    EXPECT_EQ(back.supportCardDto.userCardId, 7);
+    EXPECT_FALSE(back.isLove);
+    EXPECT_EQ(back.supportMemoryPiece.userMemoryPieceId, 0);
+
+    ConfigSupporter copy(s);
+    EXPECT_EQ(copy.getReferenceCount(), 1u);
+    EXPECT_EQ(copy.supportCardDto, s.supportCardDto);
+}
+
+TEST_F(ConfigSupporterListTest, CommonAnswerReplacesOnlyItsTabsInDateOrder) {
+    auto* list = ConfigSupporterList::getInstance();
+    list->setup(parse(R"({"result":{"attributeSupportList":[{"attributeSupportTab":1,"supporterList":[)" +
+                      entry("5", "2024-05-01 10:00:00") + "]}]}}"));
+    ASSERT_EQ(list->getSupporterListByTab(1).size(), 1u);
+    list->setup(
+        parse(R"({"result":{"attributeSupportList":[{"attributeSupportTab":0,"friendList":[)" +
+              entry("11", "2024-05-01 10:00:00") + "," + entry("12", "2024-05-03 09:00:00") + "," +
+              entry("13", "2024-05-02 12:00:00") + R"(,{}]},{"attributeSupportTab":9,"supporterList":[)" +
+              entry("1", "2024-05-01 10:00:00") + R"(]},{"supporterList":[]},{"attributeSupportTab":6}]}})"));
+    auto friends = list->getFriendShowListByTab(0);
+    ASSERT_EQ(friends.size(), 3u);
+    EXPECT_EQ(friends[0]->accountId, 12);
+    EXPECT_EQ(friends[1]->accountId, 13);
+    EXPECT_EQ(friends[2]->accountId, 11);
+    EXPECT_TRUE(friends[0]->isFriend);
+    EXPECT_EQ(list->getSupporterListByTab(1).size(), 1u); // not in the answer: kept
+    EXPECT_TRUE(list->getSupporterListByTab(6).empty());
+    EXPECT_TRUE(list->getSupporterListByTab(-1).empty());
+    EXPECT_TRUE(list->getSupporterListByTab(7).empty());
+    // No list at all changes nothing.
+    list->setup(parse(R"({"result":{}})"));
+    EXPECT_EQ(list->getFriendListByTab(0).size(), 3u);
+}
+
+TEST_F(ConfigSupporterListTest, LimitedListsPerQuestGroup) {
+    MQuest quest;
+    quest.questId = 100;
+    quest.questGroupId = 5001;
+    MQuestDao::updateEntity(quest);
+    MQuestGroup group;
+    group.questGroupId = 5001;
+    group.joinConditionType = 1;
+    group.planEventId = 9;
+    MQuestGroupDao::updateEntity(group);
+    auto* list = ConfigSupporterList::getInstance();
+    list->_questId = 100;
+    const std::string answer =
+        R"({"result":{"attributeSupportList":[{"attributeSupportTab":2,"friendList":[)" +
+        entry("11", "2024-05-01 10:00:00") + "," + entry("12", "2024-05-03 09:00:00") + "]}]}}";
+    list->setup(parse(answer));
+    EXPECT_TRUE(list->isExistLimitFriendShowList(2, 5001));
+    EXPECT_FALSE(list->isExistLimitSupporterList(2, 5001));
+    auto shown = list->getLimitFriendShowList(2, 5001);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0]->accountId, 12);
+    EXPECT_TRUE(list->getFriendListByTab(2).empty());
+    EXPECT_EQ(list->_planEventId, 9);
+    const double first = list->_limitListTimes.at(5001);
+    list->setup(parse(answer));
+    EXPECT_EQ(list->_limitListTimes.at(5001), first);
+}
+
+TEST_F(ConfigSupporterListTest, BodyLeavesOutFriendsUsedTooOften) {
+    appConfig("same_support_ignore_term_min", "30");
+    appConfig("same_support_enabled_count", "2");
+    auto* list = ConfigSupporterList::getInstance();
+    const double now = TimeUtil::getTime();
+    auto use = [&](std::int64_t id, double minutesAgo) {
+        ConfigSupporter s;
+        s.accountId = id;
+        s.usedTime = now - minutesAgo * 60;
+        list->_usedSupporterHistory.push_back(s);
+    };
+    use(11, 40);
+    use(11, 20);
+    use(11, 5);
+    use(12, 10);
+    list->_questId = 100;
+    list->_currentTab = 3;
+    list->_sendCurrentTab = true;
+    ValueMap body = list->putBack();
+    EXPECT_EQ(body["questId"].asInt64(), 100);
+    ASSERT_EQ(body["ommitAccountIdList"].asValueVector().size(), 1u);
+    EXPECT_EQ(body["ommitAccountIdList"].asValueVector()[0].asString(), "11");
+    EXPECT_EQ(body["attributeSupportTab"].asInt(), 3);
+    EXPECT_EQ(list->_usedSupporterHistory.size(), 3u);
+    EXPECT_EQ(list->putBack().count("attributeSupportTab"), 0u);
+
+    // A count of 0: every friend still in the history is left out, in numeric order.
+    appConfig("same_support_enabled_count", "0");
+    list->_usedSupporterHistory.clear();
+    use(200, 1);
+    use(31, 1);
+    auto ids = list->putBack()["ommitAccountIdList"].asValueVector();
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_EQ(ids[0].asString(), "31");
+    EXPECT_EQ(ids[1].asString(), "200");
+}
+
+} // namespace
