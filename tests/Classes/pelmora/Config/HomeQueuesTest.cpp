@@ -14,6 +14,7 @@
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/TempDir.h"
 
@@ -28,6 +29,9 @@ protected:
         ConfigCompensation::destroyInstance();
         ConfigMaintenance::destroyInstance();
         ConfigAppVoice::destroyInstance();
+        // A request sent by a case is dropped with its worker, not left to answer
+        // into a torn-down process.
+        engine::HttpClient::destroyInstance();
         engine::AutoreleasePool::getInstance()->clear();
     }
     // The get reply as the request layer hands it over.
