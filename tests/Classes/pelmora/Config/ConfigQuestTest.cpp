@@ -33,6 +33,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/jni/JniRegistry.h"
 #include "engine/scene/Director.h"
+#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/Scenario.h"
 #include "tests/support/TempDir.h"
@@ -44,18 +45,8 @@ using engine::ValueVector;
 
 namespace {
 
-struct Recorder : INetworkManager {
-    std::vector<std::string> events;
-    void eventConnectionStart(std::string) override {}
-    void eventConnectionEnd(std::string p, engine::Ref*) override { events.push_back("end " + p); }
-    void eventConnectionError(std::string p, engine::Ref*) override { events.push_back("error " + p); }
-    void eventConnectionReview() override {}
-    void eventConnectionUpdateApplication() override {}
-    void eventConnectionUpdateResource() override {}
-    void eventConnectionUpdateMaster(bool) override {}
-    void eventConnectionMaintenance(engine::ValueMap) override {}
-    void eventConnectionRetryNotify(engine::Ref*, bool) override {}
-};
+// What the request layer tells its delegate.
+using Recorder = homefixture::Listener;
 
 // A member of the sent "param" as compact JSON text; "" when absent.
 std::string member(const fixture::RecordedRequest& r, const char* key) {
