@@ -4,9 +4,13 @@
 #include <cjson/cJSON.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "Classes/zelklib/data/IGameDataRepository.h"
 #include "engine/base/Value.h"
 
 namespace cardtest {
@@ -58,6 +62,49 @@ inline engine::Value toValue(const cJSON* j) {
 
 inline engine::ValueMap mapOf(const std::string& json) {
     return toValue(parse(json).get()).asValueMap();
+}
+
+// Which manager a table is registered with.
+enum class Home { Master, User, None };
+
+// One table seen through type-erased operations, so that one loop covers them all.
+struct Table {
+    std::string name;
+    Home home;
+    IGameDataRepository* repo;
+    std::size_t columnCount;
+    std::function<std::vector<std::string>()> columns;
+    std::function<engine::ValueMap()> defaults;
+    std::function<std::size_t()> count;
+    std::function<engine::ValueMap()> firstRow;
+    std::function<bool()> firstRowSurvivesMapRoundTrip;
+};
+
+template <class Dao> Table table(const char* name, Home home, std::size_t columnCount) {
+    using R = typename Dao::RecordType;
+    return {name,
+            home,
+            Dao::getInstance(),
+            columnCount,
+            [] {
+                std::vector<std::string> names;
+                for (std::size_t i = 0; i < R::schema().size(); ++i)
+                    names.emplace_back(R::schema().at(i).name);
+                return names;
+            },
+            [] { return R{}.toValueMap(); },
+            [] { return static_cast<std::size_t>(Dao::countAll()); },
+            [] {
+                auto [b, e] = Dao::selectAll();
+                return b == e ? engine::ValueMap{} : b->second.toValueMap();
+            },
+            [] {
+                auto [b, e] = Dao::selectAll();
+                if (b == e) return false;
+                R copy;
+                copy.setup(b->second.toValueMap());
+                return copy == b->second;
+            }};
 }
 
 } // namespace cardtest
