@@ -52,7 +52,7 @@ struct Options {
     std::string dataDir = "pelmora-data";
     std::string settingsFile = "resources/host-settings.json";
     std::string serverUrl; // empty: the embedded fixture game server
-    std::string scenario = "startup";
+    std::string scenario = "main-road";
     std::string resources = "resources"; // the app's bundled files, as in the package
     std::string journey;                 // steps to carry out (docs/formats/journey.md)
     std::string snapshotDir;             // empty: no pictures
@@ -67,7 +67,7 @@ void usage() {
                 "  --data-dir DIR the app's writable data folder (default ./pelmora-data)\n"
                 "  --settings F   the host settings file (default resources/host-settings.json)\n"
                 "  --server URL   the game server (default: the embedded fixture server)\n"
-                "  --scenario N   the embedded server's scenario (default startup)\n"
+                "  --scenario N   the embedded server's scenario (default main-road)\n"
                 "  --resources D  the app's bundled files (default ./resources)\n"
                 "  --journey F    carry out the steps of F (docs/formats/journey.md), then exit;\n"
                 "                 a wait not met in time exits with status 3\n"
