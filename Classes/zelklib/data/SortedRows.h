@@ -14,6 +14,12 @@
 
 namespace gamedata {
 
+// Positions 0..n-1 in the stable order that less(context, a, b) gives. One sort for every
+// table: a sort instantiated per record type made the table code slow to compile.
+std::vector<std::size_t> stableOrder(std::size_t n,
+                                     bool (*less)(const void* context, std::size_t a, std::size_t b),
+                                     const void* context);
+
 template <class Key, class Record, class Table> struct TableRow {
     using first_type = Key;
     using second_type = Record;
@@ -76,12 +82,15 @@ public:
     }
     void finishLoad() {
         if (!_sorted) {
-            std::stable_sort(_rows.begin(), _rows.end(),
-                             [](const value_type& a, const value_type& b) { return a.key() < b.key(); });
-            auto last = std::unique(_rows.begin(), _rows.end(), [](const value_type& a, const value_type& b) {
-                return !(a.key() < b.key()) && !(b.key() < a.key());
-            });
-            _rows.erase(last, _rows.end());
+            const std::vector<std::size_t> order = stableOrder(_rows.size(), &lessAt, &_rows);
+            std::vector<value_type> sorted;
+            sorted.reserve(_rows.size());
+            for (std::size_t i : order) {
+                // Equal keys come in load order: the first one stays.
+                if (!sorted.empty() && !(sorted.back().key() < _rows[i].key())) continue;
+                sorted.push_back(std::move(_rows[i]));
+            }
+            _rows.swap(sorted);
             _sorted = true;
         }
         // The growth slack of a big table is memory no row uses.
@@ -89,6 +98,10 @@ public:
     }
 
 private:
+    static bool lessAt(const void* rows, std::size_t a, std::size_t b) {
+        const auto& r = *static_cast<const std::vector<value_type>*>(rows);
+        return r[a].key() < r[b].key();
+    }
     template <class Rows> static auto lowerBound(Rows& rows, const Key& key) {
         return std::lower_bound(rows.begin(), rows.end(), key,
                                 [](const value_type& row, const Key& k) { return row.key() < k; });
