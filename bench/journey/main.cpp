@@ -7,6 +7,7 @@
 
 #include <picojson.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -215,7 +216,9 @@ int main() {
         {"download leave delay", framesOf(ResourceDownloadLayer::kLeaveFirstDelay, game)},
         {"title fade", framesOf(half, title)},
         {"network poll", framesOf(poll, title)},
-        {"login and sequence requests", run.secondTitleRequests},
+        // A wait started by a reply counts the reply's frame: the login's reply starts the
+        // sequence poll, the last sequence reply the music delay.
+        {"login and sequence requests", std::max(0, run.secondTitleRequests - 2)},
         {"sequence poll", framesOf(poll, title)},
         {"stop music delay", framesOf(LoginSequenceManager::kStopBgmDelay, title)},
     };
@@ -227,7 +230,7 @@ int main() {
     std::filesystem::remove_all(dir, ec);
     std::printf("launch_to_home_frames: %ld\n", run.homeFrame);
     std::printf("launch_to_home_minimum_frames: %ld\n", minimum);
-    std::printf("home_peak_resident_kb: %ld\n", run.peakKb);
+    std::printf("home_peak_resident_memory_kb: %ld\n", run.peakKb);
     std::printf("launch_to_home_extra_frames: %ld\n", run.homeFrame - minimum);
     return 0;
 }
