@@ -115,11 +115,15 @@ Run runJourney(const std::filesystem::path& dir) {
     const std::string journey = (dir / "journey").string();
     std::ofstream(journey) << journeyToHome();
     const std::string log = (dir / "out").string();
+    // The host's lines and its log go to a file: the figures are read from the lines.
     std::fflush(stdout);
+    std::fflush(stderr);
     const int saved = dup(1);
+    const int savedErr = dup(2);
     std::FILE* out = std::fopen(log.c_str(), "w");
-    if (saved < 0 || !out) fail("cannot redirect the host's output");
+    if (saved < 0 || savedErr < 0 || !out) fail("cannot redirect the host's output");
     dup2(fileno(out), 1);
+    dup2(fileno(out), 2);
     std::string dataDir = (dir / "data").string();
     std::vector<std::string> args = {"pelmora", "--fast", "--data-dir", dataDir, "--journey", journey};
     std::vector<char*> argv;
@@ -128,8 +132,11 @@ Run runJourney(const std::filesystem::path& dir) {
     argv.push_back(nullptr);
     const int status = host::hostMain(static_cast<int>(args.size()), argv.data());
     std::fflush(stdout);
+    std::fflush(stderr);
     dup2(saved, 1);
+    dup2(savedErr, 2);
     close(saved);
+    close(savedErr);
     std::fclose(out);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
