@@ -218,7 +218,9 @@ int main() {
         {"leave poll", framesOf(poll, title)},
         {"download scene fade", framesOf(half, title) + framesOf(half, game)},
         {"download tap", 1},
-        {"downloads", run.downloads},
+        // The installer sees a file done in the frame after it started it, and starts the
+        // next one in the frame after that.
+        {"downloads", 2L * run.downloads},
         {"download finish delay", framesOf(ResourceDownloader::kFinishDelay, game)},
         {"download leave delay", framesOf(ResourceDownloadLayer::kLeaveFirstDelay, game)},
         {"title fade", framesOf(half, title)},
