@@ -79,7 +79,7 @@ engine::Scene* PelmoraSceneManager::setupScene(int type, SceneParameter* paramet
     info.maskedFadeOut = type == kLoadingQuestBattle;
     info.maskedFadeIn = type == kQuestBattle;
     info.withFade = fadeNextChange;
-    info.duration = 0.4f;
+    info.duration = kFadeDuration;
     info.presenter = std::move(presenter);
     fadeNextChange = true;
     if (changeState != CHANGE_FADING_IN) {
