@@ -12,6 +12,8 @@
 #include "Classes/pelmora/loader/LayoutClassTable.h"
 
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestListLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
 #include "Classes/pelmora/Scene/startup/OpeningMovieLayer.h"
 #include "Classes/pelmora/Scene/startup/PublisherLayer.h"
 #include "Classes/pelmora/Scene/startup/RIREMessageLayer.h"
@@ -82,6 +84,8 @@
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "Classes/pelmora/parts/quest/QuestListItem.h"
+#include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 #include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -471,8 +475,8 @@ const LayoutClassRow kRows[] = {
     PENDING("QuestMissionScore"),
     PENDING("QuestOptionPopup"),
     PENDING("QuestBattleSkillList"),
-    PENDING("QuestMapLayer"),
-    PENDING("QuestMapDetail"),
+    ROW(Named, "QuestMapLayer", QuestMapLayerLoader),
+    ROW(BaseNode, "QuestMapDetail", QuestMapDetail),
     // rows 351-400
     PENDING("QuestMemberCell"),
     PENDING("QuestMemberTableCell"),
@@ -483,8 +487,8 @@ const LayoutClassRow kRows[] = {
     PENDING("QuestResultLv"),
     PENDING("QuestMemberAttrPopup"),
     PENDING("QuestMemberRestrictionPopup"),
-    PENDING("QuestListLayer"),
-    PENDING("QuestListItem"),
+    ROW(Named, "QuestListLayer", QuestListLayerLoader),
+    ROW(BaseNode, "QuestListItem", QuestListItem),
     PENDING("QuestRoadBonus"),
     PENDING("QuestResultTreasureLayer"),
     PENDING("QuestResultTreasurePrince"),
