@@ -12,6 +12,7 @@
 #include "Classes/pelmora/loader/LayoutClassTable.h"
 
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/Scene/startup/OpeningMovieLayer.h"
 #include "Classes/pelmora/Scene/startup/PublisherLayer.h"
@@ -83,6 +84,7 @@
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
@@ -477,10 +479,10 @@ const LayoutClassRow kRows[] = {
     PENDING("QuestMapDetail"),
     // rows 351-400
     PENDING("QuestMemberCell"),
-    PENDING("QuestMemberTableCell"),
-    PENDING("QuestMemberTableCellCN"),
+    ROW(BaseNode, "QuestMemberTableCell", QuestMemberTableCell),
+    ROW(BaseNode, "QuestMemberTableCellCN", QuestMemberTableCellCN),
     PENDING("QuestResultPopup"),
-    PENDING("QuestMemberLayer"),
+    ROW(Named, "QuestMemberLayer", QuestMemberLayerLoader),
     PENDING("QuestResultLayer"),
     PENDING("QuestResultLv"),
     PENDING("QuestMemberAttrPopup"),
