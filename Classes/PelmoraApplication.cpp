@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Scene/PelmoraCommandManager.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
+#include "Classes/pelmora/Scene/quest/PartyScreens.h"
 #include "Classes/pelmora/Scene/quest/QuestMapScreens.h"
 #include "Classes/pelmora/Scene/startup/StartupScreens.h"
 #include "Classes/pelmora/analytics/AdwareManager.h"
@@ -363,6 +364,7 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerStartupScreens();
     registerHomeScreens();
     registerQuestMapScreens();
+    registerPartyScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

@@ -14,6 +14,8 @@
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/Scene/startup/OpeningMovieLayer.h"
 #include "Classes/pelmora/Scene/startup/PublisherLayer.h"
 #include "Classes/pelmora/Scene/startup/RIREMessageLayer.h"
@@ -86,6 +88,8 @@
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
+#include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
+#include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -465,8 +469,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "ASCTPopupSection", ASCTPopupSection),
     PENDING("DreamPrinceSelectLayer"),
     PENDING("Dream10ConfirmPopup"),
-    PENDING("QuestSupporterList"),
-    PENDING("QuestSupporterListCell"),
+    ROW(Named, "QuestSupporterList", QuestSupporterListLoader),
+    ROW(BaseNode, "QuestSupporterListCell", QuestSupporterListCell),
     PENDING("QuestBattle"),
     PENDING("QuestSkillConfirmPopup"),
     PENDING("QuestBattleMenuPopup"),
@@ -479,10 +483,10 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "QuestMapDetail", QuestMapDetail),
     // rows 351-400
     PENDING("QuestMemberCell"),
-    PENDING("QuestMemberTableCell"),
-    PENDING("QuestMemberTableCellCN"),
+    ROW(BaseNode, "QuestMemberTableCell", QuestMemberTableCell),
+    ROW(BaseNode, "QuestMemberTableCellCN", QuestMemberTableCellCN),
     PENDING("QuestResultPopup"),
-    PENDING("QuestMemberLayer"),
+    ROW(Named, "QuestMemberLayer", QuestMemberLayerLoader),
     PENDING("QuestResultLayer"),
     PENDING("QuestResultLv"),
     PENDING("QuestMemberAttrPopup"),

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
@@ -454,8 +455,10 @@ void QuestListLayer::tableCellTouched(engine::TableView*, engine::TableViewCell*
     config->puzzleMissionId = 0;
     config->returnSceneId = _sceneType;
     _isLeaving = true;
-    // Waits for QuestSupporterListParameter (calling scene, ranking flag).
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_SELECT_SUPPORTER, nullptr));
+    QuestSupporterListParameter parameter;
+    parameter.previousSceneId = _sceneType;
+    parameter.isRankingEvent = ranking;
+    ApplicationManager::getInstance()->changeScene(SCENE_SELECT_SUPPORTER, parameter);
 }
 
 void QuestListLayer::showReachLimitPopup(const MQuestGroup& group) {

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayerParameter.h"
+#include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MQuestGroupCustomDao.h"
@@ -381,8 +382,9 @@ void QuestMapDetail::selectArea(std::int64_t areaId, engine::ControlButton* butt
         }
         quest->returnSceneId = SCENE_QUEST_MAP_DETAIL;
         PelmoraSoundManager::getInstance()->playLimitedBGM("00002", std::to_string(area.areaGroupId), true);
-        // Waits for QuestSupporterListParameter (calling scene 31, four flags false).
-        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_SELECT_SUPPORTER, nullptr));
+        QuestSupporterListParameter parameter;
+        parameter.previousSceneId = SCENE_QUEST_MAP_DETAIL;
+        ApplicationManager::getInstance()->changeScene(SCENE_SELECT_SUPPORTER, parameter);
         break;
     }
     case 2: {

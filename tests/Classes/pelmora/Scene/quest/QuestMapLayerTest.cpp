@@ -73,6 +73,8 @@ protected:
     // Home on the main-road account, then the area map of area group 1.
     void reachAreaMap() {
         startServer("main-road");
+        // The screens here do not need the scenario's downloads.
+        server->setReply("/json/json_6009_uo.json", emptyAssetList());
         recordScreen(SCENE_SELECT_SUPPORTER);
         openTitle();
         tapAndLogIn();
@@ -84,6 +86,7 @@ protected:
         ASSERT_TRUE(reach(SCENE_QUEST_MAP_DETAIL));
         ASSERT_TRUE(pumpUntil([&] { return topLayer<QuestMapLayer>() && idle(); }, 10s));
     }
+    static std::string emptyAssetList() { return R"({"assetslist": []})"; }
     bool tapNode(const std::string& name) {
         engine::Node* node = findNamed(engine::Director::getInstance()->getRunningScene(), name);
         if (!node || !node->getParent()) return false;
