@@ -87,6 +87,10 @@ bool QuestListItem::isGrayout() {
 void QuestListItem::installInfoTouch() {
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
     if (infoTouch) dispatcher->removeEventListener(infoTouch);
+    // The info button hears its touches through this listener only, so that a hold can be
+    // timed and the list still scrolls.
+    if (auto* button = dynamic_cast<engine::ControlButton*>(getObject("_itemInfoButton")))
+        button->setTouchEnabled(false);
     infoTouch = engine::EventListenerTouchOneByOne::create();
     infoTouch->setSwallowTouches(true);
     infoTouch->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
