@@ -147,9 +147,14 @@ void QuestMapDetail::onEnter() {
         setupArea(area, ++number);
 
     if (world2Type == 1 && callbackStoryBadge && areaStoryCount > 0) callbackStoryBadge(areaStoryCount);
-    // Focusing the map on the next area waits for the map scrolling; the owner's entering
-    // callback still hears that the (absent) focus animation has ended.
-    if (world2Type == 1 && callbackFinishedEnteringAnim) callbackFinishedEnteringAnim(false);
+    // Focusing the map on the next area waits for the map scrolling; the owner still hears
+    // the focus end when the focus-in would have, or the map would never unlock.
+    if (world2Type == 1)
+        scheduleOnce(
+            [this](float) {
+                if (callbackFinishedEnteringAnim) callbackFinishedEnteringAnim(false);
+            },
+            kFocusInSeconds, "focusInEnd");
 }
 
 void QuestMapDetail::setupArea(const MArea& area, int number) {

@@ -22,6 +22,7 @@ class QuestMapDetail : public PartsBase, public INetworkManager, public IWaitMan
 public:
     static constexpr const char* kLayoutFormat = "ccbi/parts/quest/QuestMapDetail%d%lld";
     static constexpr const char* kApiBonusGet = "quest/bonus/get";
+    static constexpr float kFocusInSeconds = 0.6f;
     using PartCallback = std::function<void(QuestMapDetail*)>;
 
     static QuestMapDetail* create();

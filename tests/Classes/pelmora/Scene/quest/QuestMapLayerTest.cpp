@@ -17,6 +17,7 @@
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/MQuestPlayLimitCountDao.h"
 #include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TAreaStatusDao.h"
@@ -180,6 +181,28 @@ TEST_F(QuestMapLayerTest, AnUnopenedCountryKeepsTheAreasLockedUnderItsPopup) {
     frames(5);
     EXPECT_EQ(currentType(), SCENE_QUEST_MAP_DETAIL);
     EXPECT_EQ(ConfigQuest::getInstance()->selectAreaId, 0);
+}
+
+TEST_F(QuestMapLayerTest, AWorld2MapUnlocksOnceItsFocusHasEnded) {
+    reachAreaMap();
+    MAreaGroup country = MAreaGroupDao::selectById(1);
+    country.areaGroupId = 21;
+    country.worldId = 2;
+    MAreaGroupDao::updateEntity(country);
+    TAreaGroupStatus opened;
+    opened.accountId = kAccount;
+    opened.areaGroupId = 21;
+    TAreaGroupStatusDao::updateEntity(opened);
+    ConfigQuest::getInstance()->areaGroupId = 21;
+    app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return topLayer<QuestMapLayer>() && topLayer<QuestMapLayer>()->_isWorld2TypeMap; }, 10s));
+    QuestMapLayer* map = topLayer<QuestMapLayer>();
+    EXPECT_FALSE(map->isTouchReady());
+    EXPECT_TRUE(map->getMapDetail()->isTouchLocked);
+    EXPECT_TRUE(pumpUntil([&] { return map->isTouchReady(); }, 5s));
+    EXPECT_FALSE(map->getMapDetail()->isTouchLocked);
+    EXPECT_EQ(map->getMapDetail()->world2Type, 1);
 }
 
 TEST_F(QuestMapLayerTest, SelectAreaByAreaTypeStatusCardsAndStamina) {
