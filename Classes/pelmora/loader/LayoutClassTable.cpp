@@ -11,7 +11,9 @@
 // When a class is built, turn its PENDING line into a ROW and include its header here.
 #include "Classes/pelmora/loader/LayoutClassTable.h"
 
+#include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
+#include "Classes/pelmora/Scene/main/WorldMapLayer.h"
 #include "Classes/pelmora/Scene/startup/OpeningMovieLayer.h"
 #include "Classes/pelmora/Scene/startup/PublisherLayer.h"
 #include "Classes/pelmora/Scene/startup/RIREMessageLayer.h"
@@ -82,6 +84,7 @@
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "Classes/pelmora/parts/main/keyquest/KeyquestCellNode.h"
 #include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -517,7 +520,7 @@ const LayoutClassRow kRows[] = {
     PENDING("MyPageBanner"),
     PENDING("MyPagePrinceCutin"),
     PENDING("MyPageBannerOnBanner"),
-    PENDING("WorldMapLayer"),
+    ROW(Named, "WorldMapLayer", WorldMapLayerLoader),
     PENDING("World2MapLayer"),
     PENDING("VignetteButtonCell"),
     PENDING("BadgeGetRewardPopup"),
@@ -530,9 +533,9 @@ const LayoutClassRow kRows[] = {
     PENDING("AreaStoryOpenListCell"),
     PENDING("WorldMapBannerNode"),
     PENDING("TrainingQuestAppearNode"),
-    PENDING("KeyquestAreaLayer"),
+    ROW(BaseNode, "KeyquestAreaLayer", KeyquestAreaLayer),
     PENDING("KeyquestQuestListLayer"),
-    PENDING("KeyquestCellNode"),
+    ROW(BaseNode, "KeyquestCellNode", KeyquestCellNode),
     PENDING("KeyquestKeyIcon"),
     PENDING("KeyquestItemReceivePopup"),
     PENDING("KeyquestItemShortagePopup"),

@@ -1,0 +1,49 @@
+#pragma once
+// One row of the key-quest lists: the key quest's banner, its world and progress for a
+// main story, its notice, information button and finish text.
+#include <functional>
+
+#include "Classes/pelmora/data/MKeyquest.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/layout/LayoutInterfaces.h"
+
+class KeyquestCellNode : public PartsBase, public engine::LayoutNodeLoaderListener {
+public:
+    static constexpr const char* kLayoutMain = "ccbi/parts/main/KeyquestCellNodeMain";
+    static constexpr const char* kLayoutEvent = "ccbi/parts/main/KeyquestCellNodeEvent";
+    static constexpr const char* kLayoutPlain = "ccbi/parts/main/KeyquestCellNode";
+
+    static KeyquestCellNode* create();
+    // Reads the layout of the row's form; null when it cannot be read or holds another
+    // class. The cell is not filled yet.
+    static KeyquestCellNode* createFromFile(const MKeyquest& row, bool isTopHierarchy);
+    const char* getTypeName() const override { return "KeyquestCellNode"; }
+
+    void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+
+    void setIsTopHierarchy(bool top) { _topHierarchy = top; }
+    void setDispData(const MKeyquest& row);
+    void setArrowDrawKeyquestId(long id) { _arrowDrawKeyquestId = id; }
+    int getCellKeyquestId() const { return _keyquest.keyquestId; }
+    void setCallbackOnClickedInfoButton(std::function<void(const MKeyquest&)> f) {
+        _callbackOnClickedInfoButton = std::move(f);
+    }
+    void setCallbackOnClickedTrainingReleaseButton(std::function<void(const MKeyquest&)> f) {
+        _callbackOnClickedTrainingReleaseButton = std::move(f);
+    }
+    void setMainStory(const MKeyquest& row);
+    bool setupLessonArrow();
+    void removeLessonArrow();
+
+    void onClickedInfoButton(engine::Ref* sender, unsigned int event);
+    void onClickedTrainingReleaseButton(engine::Ref* sender, unsigned int event);
+
+private:
+    MKeyquest _keyquest;
+    bool _topHierarchy = true;
+    long _arrowDrawKeyquestId = -1;
+    std::function<void(const MKeyquest&)> _callbackOnClickedInfoButton;
+    std::function<void(const MKeyquest&)> _callbackOnClickedTrainingReleaseButton;
+};
