@@ -159,6 +159,37 @@ bool KeyquestLogic::canOpen(const MKeyquest& keyquest) {
            MKeyquestOpenItemDao::selectById(keyquest.keyquestId).needItemAmount;
 }
 
+std::int64_t KeyquestLogic::getLimitTime(int keyquestId) {
+    std::int64_t remain = 0;
+    auto [it, end] = MKeyquestFreeTimeDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.keyquestId == keyquestId && activeWindow(it->second.dateActivationId))
+            remain = DateActivationConditionLogic::getPartRemainTime(it->second.dateActivationId,
+                                                                     static_cast<long>(now()));
+    if (TKeyquestStatusDao::isById(accountId(), keyquestId)) {
+        const std::int64_t limit =
+            DateUtil::timeValueOf(TKeyquestStatusDao::selectById(accountId(), keyquestId).limitDate);
+        if (now() < limit) return limit - now();
+    }
+    return remain;
+}
+
+int KeyquestLogic::calculateQuestLimitCount(int keyquestId) {
+    if (!MKeyquestOpenItemDao::isById(keyquestId)) return 0;
+    const int playable = MKeyquestOpenItemDao::selectById(keyquestId).playableCount;
+    if (playable <= 0 || !TKeyquestStatusDao::isById(accountId(), keyquestId)) return 0;
+    return playable - TKeyquestStatusDao::selectById(accountId(), keyquestId).playCount;
+}
+
+std::int64_t KeyquestLogic::findLongestQuestEndDate(int keyquestId) {
+    std::int64_t latest = 0;
+    for (const MKeyquestOpenGroup* g : openGroupsOf(keyquestId))
+        if (MQuestGroupDao::isById(g->questGroupId))
+            latest = std::max(
+                latest, DateUtil::timeValueOf(MQuestGroupDao::selectById(g->questGroupId).playableEndDate));
+    return latest;
+}
+
 // The quest effects that make a notice are not loaded by this client yet.
 std::string KeyquestLogic::getNoticeMessage(int) {
     return {};

@@ -1,6 +1,7 @@
 #pragma once
 // Rules over key quests: which ones an area or a tab lists, whether one can be played
 // or opened now, and what kind it is. Stateless; main thread only.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,13 @@ public:
     static bool isPlayable(int keyquestId);
     static int countKeyItem(int keyquestId);
     static bool canOpen(const MKeyquest& keyquest);
+    // Seconds the key quest stays open: to the status's limit, else to the end of
+    // today's window of its last free time active now; 0 when neither.
+    static std::int64_t getLimitTime(int keyquestId);
+    // Plays left of an opening with a play limit; 0 without one.
+    static int calculateQuestLimitCount(int keyquestId);
+    // The latest end of the key quest's quest groups (Unix time); 0 when none.
+    static std::int64_t findLongestQuestEndDate(int keyquestId);
     // The short notice of a key quest; empty when there is nothing to announce.
     static std::string getNoticeMessage(int keyquestId);
 };

@@ -2,10 +2,14 @@
 // One row of the key-quest lists: the key quest's banner, its world and progress for a
 // main story, its notice, information button and finish text.
 #include <functional>
+#include <set>
+#include <string>
 
 #include "Classes/pelmora/data/MKeyquest.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/layout/LayoutInterfaces.h"
+
+class MQuestGroup;
 
 class KeyquestCellNode : public PartsBase, public engine::LayoutNodeLoaderListener {
 public:
@@ -37,10 +41,24 @@ public:
     bool setupLessonArrow();
     void removeLessonArrow();
 
+    // The one-second refresh: masks, time left, key items and plays.
+    void updateDisplay(float dt);
+    void updateDisplayByNeedKey();
+    // Puts the label's x at the anchor's x less the anchor's width.
+    void alignLabel(const std::string& anchor, const std::string& label);
+    // The new mark: a playable key quest with a new-flagged group whose quests are not
+    // all played, looked for through its sub-areas.
+    bool isDispNewIcon(int keyquestId) const;
+    bool containsNewQuestByKeyquest(int keyquestId) const;
+    bool containsNewQuestFromQuestGroup(int keyquestId) const;
+    bool containsNewQuestFromQuestList(const MQuestGroup& group, long accountId) const;
+
     void onClickedInfoButton(engine::Ref* sender, unsigned int event);
     void onClickedTrainingReleaseButton(engine::Ref* sender, unsigned int event);
 
 private:
+    bool containsNewQuestByKeyquest(int keyquestId, std::set<int>& walked) const;
+
     MKeyquest _keyquest;
     bool _topHierarchy = true;
     long _arrowDrawKeyquestId = -1;
