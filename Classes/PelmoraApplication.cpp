@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Scene/PelmoraCommandManager.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
+#include "Classes/pelmora/Scene/main/KeyquestScreens.h"
 #include "Classes/pelmora/Scene/quest/PartyScreens.h"
 #include "Classes/pelmora/Scene/quest/QuestMapScreens.h"
 #include "Classes/pelmora/Scene/startup/StartupScreens.h"
@@ -365,6 +366,7 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerHomeScreens();
     registerQuestMapScreens();
     registerPartyScreens();
+    registerKeyquestScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

@@ -11,7 +11,9 @@
 // When a class is built, turn its PENDING line into a ROW and include its header here.
 #include "Classes/pelmora/loader/LayoutClassTable.h"
 
+#include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
+#include "Classes/pelmora/Scene/main/WorldMapLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
@@ -86,6 +88,7 @@
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "Classes/pelmora/parts/main/keyquest/KeyquestCellNode.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
@@ -525,7 +528,7 @@ const LayoutClassRow kRows[] = {
     PENDING("MyPageBanner"),
     PENDING("MyPagePrinceCutin"),
     PENDING("MyPageBannerOnBanner"),
-    PENDING("WorldMapLayer"),
+    ROW(Named, "WorldMapLayer", WorldMapLayerLoader),
     PENDING("World2MapLayer"),
     PENDING("VignetteButtonCell"),
     PENDING("BadgeGetRewardPopup"),
@@ -538,9 +541,9 @@ const LayoutClassRow kRows[] = {
     PENDING("AreaStoryOpenListCell"),
     PENDING("WorldMapBannerNode"),
     PENDING("TrainingQuestAppearNode"),
-    PENDING("KeyquestAreaLayer"),
+    ROW(BaseNode, "KeyquestAreaLayer", KeyquestAreaLayer),
     PENDING("KeyquestQuestListLayer"),
-    PENDING("KeyquestCellNode"),
+    ROW(BaseNode, "KeyquestCellNode", KeyquestCellNode),
     PENDING("KeyquestKeyIcon"),
     PENDING("KeyquestItemReceivePopup"),
     PENDING("KeyquestItemShortagePopup"),
