@@ -92,6 +92,7 @@
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
+#include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
@@ -496,7 +497,7 @@ const LayoutClassRow kRows[] = {
     PENDING("QuestMemberRestrictionPopup"),
     ROW(Named, "QuestListLayer", QuestListLayerLoader),
     ROW(BaseNode, "QuestListItem", QuestListItem),
-    PENDING("QuestRoadBonus"),
+    ROW(BaseNode, "QuestRoadBonus", QuestRoadBonus),
     PENDING("QuestResultTreasureLayer"),
     PENDING("QuestResultTreasurePrince"),
     PENDING("QuestResultTreasureChest"),

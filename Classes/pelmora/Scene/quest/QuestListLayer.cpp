@@ -27,6 +27,7 @@
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
+#include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -492,6 +493,29 @@ void QuestListLayer::dispPopup() {
     checkActionAfterPopup();
 }
 
+namespace {
+// The first reward of a list as a treasure; the list is emptied.
+bool showFirstReward(QuestListLayer* layer, engine::ValueVector& rewards) {
+    if (rewards.empty()) return false;
+    const engine::ValueMap reward = rewards.front().getType() == engine::Value::Type::MAP
+                                        ? rewards.front().asValueMap()
+                                        : engine::ValueMap{};
+    rewards.clear();
+    // A card reward waits for its resources before the box shows; the preload waits for
+    // ConfigCardResource's registration here, so it shows at once.
+    return QuestRoadBonus::showReward(layer, reward, "pelmora-popup-QuestRoadBonus",
+                                      [layer](QuestRoadBonus*) { layer->dispPopup(); }) != nullptr;
+}
+} // namespace
+
+bool QuestListLayer::showQuestCompPopup() {
+    return showFirstReward(this, ConfigQuest::getInstance()->compRewardList);
+}
+
+bool QuestListLayer::showQuestItemCompPopup() {
+    return showFirstReward(this, ConfigQuest::getInstance()->compRewardListBattelFinish);
+}
+
 bool QuestListLayer::showQuestEmptyPopup() {
     if (!_isTableReady || !_isEmptyPopupEnabled || !_cellList.empty()) return false;
     viewSingleButtonPopup(lang("01202"), lang("01187"), engine::CallFunc::create([] {
@@ -544,6 +568,13 @@ void QuestListLayer::keyBackClicked(engine::Event*) {
         else if (name == "pelmora-popup-QuestEmptyPopup")
             ApplicationManager::getInstance()->changeSceneExec(
                 SceneBuildInfo(ConfigQuest::getInstance()->beforeSceneId, nullptr));
+        return;
+    }
+    engine::Node* top = this;
+    while (top->getParent())
+        top = top->getParent();
+    if (auto* bonus = dynamic_cast<QuestRoadBonus*>(top->getChildByName("pelmora-popup-QuestRoadBonus"))) {
+        bonus->pressedBonus(nullptr, PartsBase::kTouchUpInside);
         return;
     }
     if (_isPopupQueueDone) pressedBack(nullptr);

@@ -73,9 +73,9 @@ public:
     void showList();
     void reload(bool resetOffset);
     void dispPopup();
-    bool showQuestCompPopup() { return false; }     // waits for QuestRoadBonus
-    bool showQuestItemCompPopup() { return false; } // waits for QuestRoadBonus
-    bool showRewardPopup() { return false; }        // waits for MissionClearNotification
+    bool showQuestCompPopup();
+    bool showQuestItemCompPopup();
+    bool showRewardPopup() { return false; } // waits for MissionClearNotification
     bool showQuestEmptyPopup();
     void checkActionAfterPopup() {} // the section tutorials wait for the tutorial requests
     void showReachLimitPopup(const MQuestGroup& group);

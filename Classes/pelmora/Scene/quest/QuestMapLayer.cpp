@@ -13,6 +13,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
+#include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -251,8 +252,14 @@ bool QuestMapLayer::showRoadOpenAnime() {
 }
 
 bool QuestMapLayer::showQuestCompPopup() {
-    // The completion treasure waits for QuestRoadBonus; its list is left for it.
-    return false;
+    engine::ValueVector& rewards = ConfigQuest::getInstance()->compRewardList;
+    if (rewards.empty()) return false;
+    const engine::ValueMap reward = rewards.front().getType() == engine::Value::Type::MAP
+                                        ? rewards.front().asValueMap()
+                                        : engine::ValueMap{};
+    rewards.clear();
+    return QuestRoadBonus::showReward(this, reward, "TresureGetLayer",
+                                      [this](QuestRoadBonus*) { dispPopup(); }) != nullptr;
 }
 
 bool QuestMapLayer::showMapNotOpenPopup() {
@@ -351,6 +358,10 @@ void QuestMapLayer::keyBackClicked(engine::Event*) {
     engine::Node* top = getParent() ? getParent() : this;
     if (auto* road = dynamic_cast<PartsBase*>(top->getChildByName("RootOpeningLayer"))) {
         if (auto click = road->getCallbackOnClickBtn()) click(road, nullptr, PartsBase::kTouchUpInside);
+        return;
+    }
+    if (auto* bonus = dynamic_cast<QuestRoadBonus*>(top->getChildByName("TresureGetLayer"))) {
+        bonus->pressedBonus(nullptr, PartsBase::kTouchUpInside);
         return;
     }
     if (popup && popup->getName() == "popup_event_end") {

@@ -26,6 +26,7 @@
 #include "Classes/pelmora/logic/TermQuestEffectLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+#include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -520,13 +521,30 @@ void QuestMapDetail::checkAllClear(int shiftGroup) {
 
 void QuestMapDetail::eventConnectionEnd(std::string apiPath, engine::Ref*) {
     if (apiPath == kApiBonusGet) {
-        // The road-bonus animation waits for the area animations; the next tap may ask again.
-        isRoadBonusRequesting = false;
-        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
+        showRoadBonusAnime();
     } else if (apiPath == ConfigQuest::pathOf(ConfigQuest::PLAY_FINISH) ||
                apiPath == "quest/play/registerAreaEffectStatus") {
         ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
     }
+}
+
+void QuestMapDetail::showRoadBonusAnime() {
+    const engine::ValueMap& result = PartsBaseObj::getDataMap(roadBonusConfig->getResultValueMap(), "result");
+    // Waits for ConfigQuestRoadBonus, which keeps its own road flag: the area map's queue
+    // reads the quest object's one.
+    if (PartsBaseObj::getDataBool(result, "isOpenedRoadNow"))
+        ConfigQuest::getInstance()->isOpenedRoadNow = true;
+    const engine::ValueVector& rewards = PartsBaseObj::getDataVec(result, "questRewardList");
+    const engine::ValueMap reward = !rewards.empty() && rewards.front().getType() == engine::Value::Type::MAP
+                                        ? rewards.front().asValueMap()
+                                        : engine::ValueMap{};
+    auto reopen = [this](QuestRoadBonus*) {
+        isRoadBonusRequesting = false;
+        roadBonus = nullptr;
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
+    };
+    roadBonus = QuestRoadBonus::showReward(this, reward, "TresureGetLayer", reopen);
+    if (!roadBonus) reopen(nullptr);
 }
 
 void QuestMapDetail::eventConnectionError(std::string, engine::Ref*) {

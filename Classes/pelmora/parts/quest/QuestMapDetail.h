@@ -14,6 +14,7 @@
 #include "Classes/zelklib/scene/IWaitManager.h"
 
 class ConfigCommonSimpleApi;
+class QuestRoadBonus;
 namespace engine {
 class ControlButton;
 }
@@ -105,7 +106,11 @@ public:
     static bool hasAvailableShowNextQuest(std::int64_t areaId);
     void checkAllClear(int shiftGroupSeq);
 
+    // The treasure of a road bonus; taking it reopens the map.
+    void showRoadBonusAnime();
+
     std::vector<std::int64_t> btnAreaIds;
+    QuestRoadBonus* roadBonus = nullptr; // on the scene root, not owned
     std::vector<MArea> areaList;
     ConfigCommonSimpleApi* roadBonusConfig = nullptr; // owned; waits for ConfigQuestRoadBonus
     engine::Node* nextIcon = nullptr;                 // child of a button

@@ -300,9 +300,11 @@ TEST_F(QuestMapLayerTest, SelectAreaByAreaTypeStatusCardsAndStamina) {
     }
 }
 
-TEST_F(QuestMapLayerTest, TwoQuickTapsOnARoadBonusAreaAskOnce) {
+TEST_F(QuestMapLayerTest, ARoadBonusIsAskedOnceAndItsTreasureReopensTheMap) {
     reachAreaMap();
-    server->setReply(QuestMapDetail::kApiBonusGet, R"({"status":0,"result":{}})");
+    server->setReply(
+        QuestMapDetail::kApiBonusGet,
+        R"({"status":0,"result":{"questRewardList":[{"o":3,"i":0,"c":100}],"isOpenedRoadNow":true}})");
     MArea area = MAreaDao::selectById(1);
     area.areaType = 2;
     MAreaDao::updateEntity(area);
@@ -310,13 +312,51 @@ TEST_F(QuestMapLayerTest, TwoQuickTapsOnARoadBonusAreaAskOnce) {
     detail->selectArea(1, nullptr);
     detail->selectArea(1, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return count(QuestMapDetail::kApiBonusGet) == 1; }, 5s));
-    frames(10);
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return findNamed(engine::Director::getInstance()->getRunningScene(), "TresureGetLayer") !=
+                   nullptr;
+        },
+        5s));
+    frames(40); // the box opens
     EXPECT_EQ(count(QuestMapDetail::kApiBonusGet), 1);
+    EXPECT_TRUE(detail->isRoadBonusRequesting);
     bool sentAsText = false;
     for (const fixture::RecordedRequest& r : server->requests())
         if (r.apiPath == QuestMapDetail::kApiBonusGet)
             sentAsText = r.paramText.find("\"questGroupId\":\"101\"") != std::string::npos;
     EXPECT_TRUE(sentAsText);
+
+    // Taking it (here by the back key) builds the map anew.
+    QuestMapLayer* before = topLayer<QuestMapLayer>();
+    before->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return topLayer<QuestMapLayer>() != before && topLayer<QuestMapLayer>() && idle(); }, 10s));
+    EXPECT_EQ(findNamed(engine::Director::getInstance()->getRunningScene(), "TresureGetLayer"), nullptr);
+}
+
+TEST_F(QuestMapLayerTest, ACompletionRewardOnTheQuestListHoldsTheQueueUntilTaken) {
+    reachAreaMap();
+    engine::ValueMap reward{{"o", engine::Value(3)}, {"i", engine::Value(0)}, {"c", engine::Value(50)}};
+    ConfigQuest::getInstance()->compRewardList = {engine::Value(reward), engine::Value(reward)};
+    ConfigQuest::getInstance()->selectAreaId = 1;
+    app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_LIST, nullptr));
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return findNamed(engine::Director::getInstance()->getRunningScene(),
+                             "pelmora-popup-QuestRoadBonus") != nullptr;
+        },
+        10s));
+    QuestListLayer* list = topLayer<QuestListLayer>();
+    EXPECT_TRUE(ConfigQuest::getInstance()->compRewardList.empty()) << "both rewards leave the list";
+    EXPECT_FALSE(list->_isPopupQueueDone);
+    frames(40);
+    list->keyBackClicked(nullptr); // takes the treasure
+    frames(2);
+    EXPECT_EQ(findNamed(engine::Director::getInstance()->getRunningScene(), "pelmora-popup-QuestRoadBonus"),
+              nullptr);
+    EXPECT_TRUE(list->_isPopupQueueDone);
+    EXPECT_EQ(currentType(), SCENE_QUEST_LIST);
 }
 
 TEST_F(QuestMapLayerTest, ARefusedLimitStatusStillListsTheQuestsAndLiftsTheCover) {
