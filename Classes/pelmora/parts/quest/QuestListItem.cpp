@@ -47,7 +47,8 @@ QuestListItem* QuestListItem::createNode() {
 }
 
 QuestListItem::~QuestListItem() {
-    if (infoTouch) engine::Director::getInstance()->getEventDispatcher()->removeEventListener(infoTouch);
+    if (infoTouch)
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(infoTouch.get());
 }
 
 engine::SEL_CCControlHandler QuestListItem::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -86,12 +87,13 @@ bool QuestListItem::isGrayout() {
 
 void QuestListItem::installInfoTouch() {
     engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    if (infoTouch) dispatcher->removeEventListener(infoTouch);
+    if (infoTouch) dispatcher->removeEventListener(infoTouch.get());
     // The info button hears its touches through this listener only, so that a hold can be
     // timed and the list still scrolls.
     if (auto* button = dynamic_cast<engine::ControlButton*>(getObject("_itemInfoButton")))
         button->setTouchEnabled(false);
-    infoTouch = engine::EventListenerTouchOneByOne::create();
+    infoTouch =
+        engine::RefPtr<engine::EventListenerTouchOneByOne>(engine::EventListenerTouchOneByOne::create());
     infoTouch->setSwallowTouches(true);
     infoTouch->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
         auto* button = dynamic_cast<engine::ControlButton*>(getObject("_itemInfoButton"));
@@ -127,7 +129,7 @@ void QuestListItem::installInfoTouch() {
             button->onTouchCancelled(touch, event);
         if (listView) listView->onTouchCancelled(touch, event);
     };
-    dispatcher->addEventListenerWithSceneGraphPriority(infoTouch, this);
+    dispatcher->addEventListenerWithSceneGraphPriority(infoTouch.get(), this);
 }
 
 void QuestListItem::updateTapHold(float dt) {

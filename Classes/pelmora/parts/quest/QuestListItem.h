@@ -7,9 +7,9 @@
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/quest/CellQuestStory.h"
+#include "engine/events/EventListenerTouch.h"
 
 namespace engine {
-class EventListenerTouchOneByOne;
 class ScrollView;
 } // namespace engine
 
@@ -68,5 +68,5 @@ private:
     void dispRemainTime();
     void dispPlayLimit();
     void setChapterLabel();
-    engine::EventListenerTouchOneByOne* infoTouch = nullptr; // registered with the dispatcher
+    engine::RefPtr<engine::EventListenerTouchOneByOne> infoTouch; // also held by the dispatcher
 };
