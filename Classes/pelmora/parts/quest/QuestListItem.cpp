@@ -1,14 +1,21 @@
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupCompItemDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupCompItemStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/SuddenQuestLogic.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -19,6 +26,7 @@
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Touch.h"
 #include "engine/layout/LayoutAnimationManager.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
@@ -220,26 +228,177 @@ void QuestListItem::setChapterLabel() {
                                                     record.chapterNo, record.rootSeqNo));
 }
 
+void QuestListItem::updateRemainTime(float) {
+    if (!record.remainTimeProvider) return;
+    setText("txt_time", PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02424"),
+                                              record.remainTimeProvider()));
+}
+
 void QuestListItem::dispRemainTime() {
+    const bool sudden = SuddenQuestLogic::isSuddenQuest(record.questGroupId);
     if (record.remainTimeProvider) {
         setNodeVisible("node_time", true);
-        setText("txt_time", record.remainTimeProvider());
-        schedule(
-            [this](float) {
-                setText("txt_time", record.remainTimeProvider ? record.remainTimeProvider() : "");
-            },
-            1.0f, "updateRemainTime");
-    } else if (!record.remainTimeText.empty()) {
+        setNodeVisible("img_time_sudden", sudden);
+        setNodeVisible("img_time_act", !sudden);
+        setNodeVisible("img_time_norm", false);
+        updateRemainTime(0);
+        schedule([this](float dt) { updateRemainTime(dt); }, 1.0f, "updateRemainTime");
+        return;
+    }
+    unschedule("updateRemainTime");
+    if (!record.remainTimeText.empty()) {
         setNodeVisible("node_time", true);
+        setNodeVisible("img_time_sudden", sudden);
+        setNodeVisible("img_time_act", false);
+        setNodeVisible("img_time_norm", !sudden);
         setText("txt_time", record.remainTimeText);
+    } else {
+        setNodeVisible("node_time", false);
     }
 }
 
 void QuestListItem::dispPlayLimit() {
-    setNodeVisible("node_limit", record.hasPlayLimit);
-    if (record.hasPlayLimit)
-        setText("txt_limit", PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02408"),
-                                                   record.remainingPlays));
+    if (!record.hasPlayLimit) {
+        setNodeVisible("node_limit", false);
+        setNodeVisible("node_grayout", false);
+        return;
+    }
+    setNodeVisible("node_limit", record.remainingPlays > 0);
+    setNodeVisible("node_grayout", record.remainingPlays == 0);
+    setText("txt_limit", PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02997"),
+                                               record.remainingPlays));
+}
+
+namespace {
+bool loads(const std::string& path) {
+    return engine::TextureCache::getInstance()->addImage(path) != nullptr;
+}
+std::string clearRewardImage(const MQuestGroup& group, bool complete) {
+    return "images/ui/" + group.clearRewardImageId + (complete ? "_02.png" : "_01.png");
+}
+} // namespace
+
+void QuestListItem::setClearRewardIcom() {
+    if (!getObject("_img_dropitem")) return;
+    const MQuestGroup& group = MQuestGroupDao::selectById(MQuestDao::selectById(questId).questGroupId);
+    if (record.dispType == CellQuestStory::DISP_STORY_ONLY && group.clearRewardLotteryId == 0) {
+        setNodeVisible("_img_dropitem", false);
+        return;
+    }
+    const TQuestGroupStatus& status =
+        TQuestGroupStatusDao::selectById(PlatformUtils::getAccountId<long long>(), group.questGroupId);
+    const std::string image = clearRewardImage(group, status.playStatus == 2);
+    if (!loads(image)) return;
+    setImg("_img_dropitem", image);
+    setNodeVisible("_img_dropitem", true);
+}
+
+void QuestListItem::setTreasureIcom() {
+    setNodeVisible("node_FreeQuestItemframe", true);
+    const MQuestGroup& group = MQuestGroupDao::selectById(MQuestDao::selectById(questId).questGroupId);
+    const std::int64_t account = PlatformUtils::getAccountId<long long>();
+    const std::string today = DateUtil::format("%Y-%m-%d", TimeSyncLogic::getInstance()->getSyncedUnixTime());
+    struct Info {
+        int seqNo;
+        std::string image;
+        bool obtained;
+    };
+    std::vector<Info> infos;
+    auto [begin, end] = MQuestGroupCompItemDao::selectAll();
+    for (auto it = begin; it != end; ++it) {
+        const MQuestGroupCompItem& item = it->second;
+        if (item.questGroupId != group.questGroupId) continue;
+        bool obtained = false;
+        auto [sBegin, sEnd] = TQuestGroupCompItemStatusDao::selectAll();
+        for (auto s = sBegin; s != sEnd && !obtained; ++s) {
+            const TQuestGroupCompItemStatus& got = s->second;
+            if (got.accountId != account || got.questGroupCompItemId != item.questGroupCompItemId) continue;
+            if (group.compType == 2) obtained = true;
+            // A daily item counts on the calendar day it was got, as written.
+            if (group.compType == 3) obtained = got.itemGetDate.compare(0, 10, today) == 0;
+        }
+        infos.push_back({item.seqNo, item.itemImageId, obtained});
+    }
+    int obtainedCount = 0;
+    for (const Info& info : infos)
+        obtainedCount += info.obtained ? 1 : 0;
+    for (int slot = 1; slot <= 4; ++slot) {
+        std::string image = "images/ui/ite_00004.png";
+        for (const Info& info : infos) {
+            if (info.seqNo != slot) continue;
+            if (info.obtained) {
+                const std::string got =
+                    (info.image.rfind("pri_", 0) == 0 ? "images/prince/" : "images/ui/") + info.image;
+                if (loads(got)) image = got;
+            }
+            break;
+        }
+        engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(image);
+        const std::string member = "_img_free_icon" + std::to_string(slot);
+        if (!texture) continue;
+        setImg(member, image);
+        const engine::Size size = texture->getContentSize();
+        if (size.width > 0 && size.height > 0) setNodeScale(member, 26 / size.width, 26 / size.height);
+        setNodeVisible(member, true);
+    }
+    if (getObject("_img_dropitem")) {
+        const std::string image = clearRewardImage(group, obtainedCount == static_cast<int>(infos.size()));
+        if (loads(image)) {
+            setImg("_img_dropitem", image);
+            setNodeVisible("_img_dropitem", true);
+        } else {
+            setNodeVisible("_img_dropitem", false);
+        }
+    }
+}
+
+void QuestListItem::setExchangeItemIcom() {
+    setNodeVisible("node_FreeQuestItemframe", false);
+    const std::int64_t groupId = MQuestDao::selectById(questId).questGroupId;
+    std::vector<MQuestGroupCompItem> items;
+    auto [begin, end] = MQuestGroupCompItemDao::selectAll();
+    for (auto it = begin; it != end; ++it)
+        if (it->second.questGroupId == groupId) items.push_back(it->second);
+    std::stable_sort(
+        items.begin(), items.end(),
+        [](const MQuestGroupCompItem& a, const MQuestGroupCompItem& b) { return a.seqNo < b.seqNo; });
+    setNodeVisible("_nodeExchangeItem", true);
+    for (int n = 1; n <= 4; ++n)
+        setNodeVisible("_imgExchangeItem" + std::to_string(n), false);
+    for (std::size_t n = 0; n < items.size() && n < 4; ++n) {
+        const std::string image = "images/ui/" + items[n].itemImageId;
+        if (!loads(image)) continue;
+        const std::string member = "_imgExchangeItem" + std::to_string(n + 1);
+        setImg(member, image);
+        setNodeVisible(member, true);
+    }
+    setClearRewardIcom();
+}
+
+void QuestListItem::setProgressIcon(int done, int count) {
+    for (int i = 1; i <= count && i <= 4; ++i) {
+        const std::string member = "_img_progress_icon" + std::to_string(i);
+        const char* image = i <= done ? "images/ui/ico_00006.png" : "images/ui/ico_00007.png";
+        if (loads(image)) setImg(member, image);
+        setNodeVisible(member, true);
+    }
+}
+
+void QuestListItem::dispRestrictionInfo(std::int64_t forQuestId) {
+    if (!getObject("node_restriction") || !getObject("img_restriction_continue_disable") ||
+        !getObject("img_restriction_npc") || !getObject("txt_restriction"))
+        return;
+    const MQuestGroup& group = MQuestGroupDao::selectById(record.questGroupId);
+    if (group.unquitableFlg == 1) return;
+    // NPC-only quests wait for QuestNpcSupportLogic; only the continue bar is shown.
+    (void)forQuestId;
+    const bool npcOnly = false;
+    const bool noContinue = group.continueEnableFlg != 1;
+    if (!npcOnly && !noContinue) return;
+    setNodeVisible("node_restriction", true);
+    setNodeVisible("img_restriction_continue_disable", noContinue);
+    setNodeVisible("img_restriction_npc", npcOnly);
+    setText("txt_restriction", CCINIParserManager::getInstance()->getCNLang(npcOnly ? "02422" : "02423"));
 }
 
 void QuestListItem::dispQuestInfo() {
@@ -248,7 +407,11 @@ void QuestListItem::dispQuestInfo() {
     for (const char* name :
          {"node_story", "node_mainStory", "node_eventStory", "node_rela", "node_special", "node_bonus"})
         setNodeVisible(name, false);
-    const MQuestGroup& group = MQuestGroupDao::selectById(record.questGroupId);
+    // Bonus labels wait for the bonus-effect rules.
+    if (MQuestGroupDao::selectById(record.questGroupId).unquitableFlg == 1) {
+        setNodeVisible("node_special", false);
+        setNodeVisible("node_bonus", false);
+    }
     if (SuddenQuestLogic::isSuddenQuest(record.questGroupId)) setImg("_img_bk", kFrameSudden);
     dispRemainTime();
     dispPlayLimit();
@@ -261,13 +424,13 @@ void QuestListItem::dispQuestInfo() {
     }
     setText("_txtEnemyLvLabel", record.monsterLevel);
     setText("_txtHpLabel", std::to_string(record.playCost));
-    (void)group;
 
     // The current quest: the first not yet cleared, or with replays the first cleared.
     const std::vector<MQuest> quests = questsOfGroupAscending(record.questGroupId);
     setNodeVisible("ccb_new", false);
     const std::int64_t account = PlatformUtils::getAccountId<long long>();
     const MQuest* current = nullptr;
+    int progress = 0;
     for (const MQuest& q : quests) {
         current = &q;
         if (!TQuestStatusDao::isById(account, q.questId)) {
@@ -279,8 +442,15 @@ void QuestListItem::dispQuestInfo() {
             setNodeVisible("ccb_new", true);
             break;
         }
-        if (status == 1 || status == 3) break;
-        if (status == 2 && record.replayFlg == 1) break;
+        if (status == 1) break;
+        if (status == 3) {
+            progress = q.questSeqNo;
+            break;
+        }
+        if (status == 2) {
+            progress = q.questSeqNo;
+            if (record.replayFlg == 1) break;
+        }
     }
     const MQuest empty;
     const MQuest& quest = current ? *current : empty;
@@ -298,6 +468,29 @@ void QuestListItem::dispQuestInfo() {
     relatedStoryId = quest.questBeforeStoryId;
     userCardId = record.userCardId;
     displayedCost = record.playCost;
+
+    switch (record.compType) {
+    case 1:
+        if (ConfigTutorialState::getInstance()->isForceTutorialFinished())
+            setProgressIcon(progress, static_cast<int>(quests.size()));
+        else
+            setProgressIcon(1, 2);
+        setClearRewardIcom();
+        break;
+    case 0:
+        setClearRewardIcom();
+        break;
+    case 4:
+        setExchangeItemIcom();
+        break;
+    case 6:
+        // The score badges wait for ScoreAttackLogic.
+        break;
+    default:
+        setTreasureIcom();
+        break;
+    }
+    dispRestrictionInfo(questId);
 }
 
 void QuestListItem::dispStoryOnlyInfo() {

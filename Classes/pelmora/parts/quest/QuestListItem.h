@@ -42,6 +42,12 @@ public:
     void onClickedRelationButton(engine::Ref* sender, unsigned int event);
     void onClickedBadgeDetailButton(engine::Ref* sender, unsigned int event);
     void updateTapHold(float dt);
+    void updateRemainTime(float dt);
+    void setClearRewardIcom();
+    void setTreasureIcom();
+    void setExchangeItemIcom();
+    void setProgressIcon(int done, int count);
+    void dispRestrictionInfo(std::int64_t forQuestId);
 
     int currentDispType = 0;
     std::int64_t questId = 0;

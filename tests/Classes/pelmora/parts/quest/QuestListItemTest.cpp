@@ -165,3 +165,34 @@ TEST_F(QuestListItemTest, HoldingTheInfoButtonOpensTheDetailUnlessMovedOrLiftedE
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(QuestListItemTest, ProgressMarksAndThePlayLimit) {
+    item->setProgressIcon(2, 5);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_TRUE(shown(("_img_progress_icon" + std::to_string(i)).c_str())) << i;
+
+    struct Case {
+        int plays; // -1: no limit
+        bool limitShown;
+        bool greyed;
+    } cases[] = {{-1, false, false}, {2, true, false}, {0, false, true}};
+    for (std::int64_t q = 1001; q <= 1003; ++q)
+        status(q, 2);
+    for (const Case& c : cases) {
+        CellQuestStory r = row(CellQuestStory::DISP_QUEST);
+        r.compType = 1; // progress marks: one per quest of the group
+        r.hasPlayLimit = c.plays >= 0;
+        r.remainingPlays = std::max(c.plays, 0);
+        fill(r);
+        EXPECT_EQ(shown("node_limit"), c.limitShown) << c.plays;
+        EXPECT_EQ(shown("node_grayout"), c.greyed) << c.plays;
+        EXPECT_FALSE(shown("ccb_new"));
+        // Before the first-run tutorial ends the row shows one of two marks done.
+        EXPECT_TRUE(shown("_img_progress_icon2"));
+        EXPECT_FALSE(shown("_img_progress_icon3"));
+    }
+}
+
+} // namespace
