@@ -484,7 +484,7 @@ const LayoutClassRow kRows[] = {
     PENDING("QuestOptionPopup"),
     PENDING("QuestBattleSkillList"),
     ROW(Named, "QuestMapLayer", QuestMapLayerLoader),
-    ROW(BaseNode, "QuestMapDetail", QuestMapDetail),
+    ROW(Named, "QuestMapDetail", QuestMapDetailLoader),
     // rows 351-400
     PENDING("QuestMemberCell"),
     ROW(BaseNode, "QuestMemberTableCell", QuestMemberTableCell),
@@ -495,7 +495,7 @@ const LayoutClassRow kRows[] = {
     PENDING("QuestResultLv"),
     PENDING("QuestMemberAttrPopup"),
     PENDING("QuestMemberRestrictionPopup"),
-    ROW(Named, "QuestListLayer", QuestListLayerLoader),
+    ROW(BaseNode, "QuestListLayer", QuestListLayer),
     ROW(BaseNode, "QuestListItem", QuestListItem),
     ROW(BaseNode, "QuestRoadBonus", QuestRoadBonus),
     PENDING("QuestResultTreasureLayer"),

@@ -106,5 +106,3 @@ private:
     void leaveByCaption();
     SceneCallback menuCallback();
 };
-
-PELMORA_NAMED_NODE_LOADER(QuestListLayerLoader, QuestListLayer, engine::LayerLoader);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Classes/pelmora/data/quest/MArea.h"
+#include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/network/INetworkManager.h"
 #include "Classes/zelklib/scene/IWaitManager.h"
@@ -150,3 +151,5 @@ private:
     void changeToQuestList();
     void runAfterOneSecond(std::function<void()> change);
 };
+
+PELMORA_NAMED_NODE_LOADER(QuestMapDetailLoader, QuestMapDetail, engine::NodeLoader);
