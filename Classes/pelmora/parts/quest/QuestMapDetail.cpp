@@ -45,6 +45,8 @@ std::vector<MArea> QuestMapDetail::areaIdList;
 namespace {
 constexpr const char* kFont = "fonts/ModeMinAStd-B.ttf";
 constexpr int kTagAreaName = 101;
+constexpr int kTagArrow = 102;
+constexpr int kTagNextIcon = 103;
 constexpr int kTagNewQuestBadge = 104;
 constexpr int kTagHighlight = 107;
 constexpr int kTagNewAreaMark = 108;
@@ -283,18 +285,40 @@ void QuestMapDetail::buttonSetting(engine::ControlButton* button, const MArea& a
 
     const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
     int newQuestCount = 0;
+    bool showNext = false;
+    bool showEvent = false;
     auto [begin, end] = TQuestGroupStatusDao::selectAll();
     for (auto it = begin; it != end; ++it) {
         const TQuestGroupStatus& g = it->second;
         if (g.accountId != accountId) continue;
         const MQuestGroup& q = MQuestGroupDao::selectById(g.questGroupId);
-        if (q.areaId != area.areaId || g.playStatus == 4 || g.playStatus > 1) continue;
-        if (!windowHolds(q, now)) continue;
-        if (q.joinConditionType != 2 ||
+        if (q.areaId != area.areaId) continue;
+        const int t = q.questGroupType;
+        const int p = g.playStatus;
+        if (p == 4) {
+            showNext = showNext || t == 0 || t == 17;
+            continue;
+        }
+        const bool window = windowHolds(q, now);
+        const bool weekOk = q.joinConditionType != 2 ||
+                            QuestOpenConditionCheckLogic::validTimeCondition(shiftGroup, q.questGroupId);
+        if (p <= 1 && window && weekOk) ++newQuestCount;
+        if ((t == 0 || t == 17) && p <= 1) showNext = true;
+        if (t == 3 && (p <= 1 || (p == 2 && q.replayFlg == 1)) && window && q.joinConditionType == 2 &&
             QuestOpenConditionCheckLogic::validTimeCondition(shiftGroup, q.questGroupId))
-            ++newQuestCount;
+            showEvent = true;
+        if ((t == 14 || t == 21) && world2Type == 1 && p <= 1 && window) showNext = true;
+        // Area stories and event countries wait for the area-story figures and event maps.
     }
-    // The next-quest, event and reward markers wait for their animation parts.
+    const TAreaStatus& areaStatus = TAreaStatusDao::selectById(accountId, area.areaId);
+    if (showNext) {
+        if (lastSelectedAreaId == 0) lastSelectedAreaId = getAreaId(area.areaGroupId, area, false);
+        showNextIcon(button, area, false);
+    } else if (showEvent) {
+        if (world2Type == 0) showEventIcon(button, area);
+    } else if (areaStatus.rewardObjectType != 0 && world2Type == 0) {
+        showClearRewardIcon(button, areaStatus.rewardObjectType);
+    }
     if (newQuestCount != 0) {
         if (LabeledAttensionBadge* badge = LabeledAttensionBadge::createFromFile()) {
             badge->setLabelText(std::to_string(newQuestCount));
@@ -305,6 +329,93 @@ void QuestMapDetail::buttonSetting(engine::ControlButton* button, const MArea& a
         }
     }
     if (TAreaStatusDao::selectById(accountId, area.areaId).playStatus == 4) button->setColor(kGrey);
+}
+
+namespace {
+engine::Node* markerOn(engine::ControlButton* button, const char* layout, float dx, float dy) {
+    engine::Node* marker = PartsBase::loadUI(layout);
+    if (!marker) return nullptr;
+    const engine::Size size = button->getContentSize();
+    marker->setPosition(engine::Vec2(size.width * 0.5f + dx, size.height + dy));
+    button->addChild(marker);
+    return marker;
+}
+} // namespace
+
+void QuestMapDetail::showNextIcon(engine::ControlButton* button, const MArea& area, bool raised) {
+    if (!ConfigTutorialState::getInstance()->isForceTutorialFinished()) return;
+    if (engine::Node* marker = markerOn(button, "ccbi/parts/anim/country/CountryNextIcon", 0, 10)) {
+        nextIcon = marker;
+        marker->setTag(kTagNextIcon);
+        if (world2Type == 1) {
+            marker->setScale(0.6f);
+            const bool atLast = area.areaId == lastSelectedAreaId;
+            marker->setPositionY(marker->getPositionY() + (atLast || raised ? 52 : 7));
+            marker->setVisible(!(atLast || (lastSelectedAreaId != 0 && area.areaId == newOpenedAreaId)));
+        }
+    }
+    nextIconArea = area;
+}
+
+void QuestMapDetail::showEventIcon(engine::ControlButton* button, const MArea& area) {
+    if (!ConfigTutorialState::getInstance()->isForceTutorialFinished() || nextIcon) return;
+    eventIcon = markerOn(button, "ccbi/parts/anim/country/CountryNextIcon2", 0, 10);
+    nextIconArea = area;
+}
+
+void QuestMapDetail::showClearRewardIcon(engine::ControlButton* button, int rewardType) {
+    const char* layout = rewardType == 1                        ? "ccbi/parts/anim/country/ItemIcon2"
+                         : rewardType == 5 || rewardType == 999 ? "ccbi/parts/anim/country/ItemIcon1"
+                                                                : nullptr;
+    if (layout) clearRewardIcon = markerOn(button, layout, 0, 10);
+}
+
+void QuestMapDetail::setImageTargetArea(int btnNo, const std::string& image) {
+    auto* button = dynamic_cast<engine::ControlButton*>(getObject(buttonName(btnNo)));
+    if (!button) return;
+    btnImageChange(image, button, false, false);
+    if (auto* label = dynamic_cast<engine::Label*>(button->getChildByTag(kTagAreaName)))
+        label->setLocalZOrder(1);
+}
+
+void QuestMapDetail::setImageTargetIcon(int btnNo) {
+    engine::Node* button = getObject(buttonName(btnNo));
+    if (!button) return;
+    if (engine::Sprite* target = engine::Sprite::create("images/ui/ico_00025.png")) {
+        target->setPosition(engine::Vec2(button->getContentSize().width * 0.5f, 0));
+        button->addChild(target, -1);
+    }
+}
+
+void QuestMapDetail::setAreaVisible(int btnNo, bool visible) {
+    engine::Node* button = getObject(buttonName(btnNo));
+    if (!button) return;
+    button->setAnchorPoint(engine::Vec2(0.5f, 0));
+    button->setVisible(visible);
+}
+
+void QuestMapDetail::showArrow(engine::Node* button, int angle) {
+    if (!button) return;
+    engine::Node* arrow = PartsBase::loadUI("ccbi/parts/tutorial/TutorialGuideArrow");
+    if (!arrow) return;
+    arrow->setTag(kTagArrow);
+    button->addChild(arrow);
+    arrow->setRotation(static_cast<float>(angle));
+    const engine::Vec2 at = arrow->getPosition();
+    const engine::Size size = button->getContentSize();
+    if (angle == 90)
+        arrow->setPosition(engine::Vec2(at.x + size.width - 20, at.y + size.height * 0.5f));
+    else if (angle == 270)
+        arrow->setPosition(engine::Vec2(at.x + 20, at.y + size.height * 0.5f));
+    else if (angle == 0)
+        arrow->setPosition(engine::Vec2(at.x + size.width * 0.5f, at.y + size.height - 20));
+    else
+        arrow->setPosition(engine::Vec2(at.x + size.width * 0.5f, at.y));
+}
+
+void QuestMapDetail::removeArrow(engine::Node* button) {
+    if (!button) return;
+    if (engine::Node* arrow = button->getChildByTag(kTagArrow)) arrow->removeFromParent();
 }
 
 void QuestMapDetail::btnEvent(engine::Ref* sender, unsigned int event) {

@@ -90,6 +90,15 @@ public:
     void showAreaName(engine::ControlButton* button, const MArea& area);
     void buttonSetting(engine::ControlButton* button, const MArea& area, int shiftGroupSeq,
                        const std::string& image);
+    void showNextIcon(engine::ControlButton* button, const MArea& area, bool raised);
+    void showEventIcon(engine::ControlButton* button, const MArea& area);
+    void showClearRewardIcon(engine::ControlButton* button, int rewardType);
+    // Tutorial helpers on "btn_area_<n>"; a missing button is ignored.
+    void setImageTargetArea(int btnNo, const std::string& image);
+    void setImageTargetIcon(int btnNo);
+    void setAreaVisible(int btnNo, bool visible);
+    void showArrow(engine::Node* button, int angle);
+    void removeArrow(engine::Node* button);
     // The entry popups of the area map; the queue's steps that this part plays.
     bool showIconChangeAnim() { return false; }    // waits for the area animations
     bool showNewAreaOpenedAnim() { return false; } // waits for the area animations
