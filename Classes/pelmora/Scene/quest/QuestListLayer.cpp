@@ -409,7 +409,7 @@ void QuestListLayer::tableCellTouched(engine::TableView*, engine::TableViewCell*
         // The card-limit popup of the ExpandCardLimit module is not in; the warehouse rule
         // still stops the start with the plain notice.
         if (PrinceWarehouseLogic::isOverCardLimit()) {
-            viewSingleButtonPopup(texts->getCNLang("01213"), texts->getCNLang("10001"),
+            viewSingleButtonPopup(texts->getCNLang("02482"), texts->getCNLang("10001"),
                                   engine::CallFunc::create([this] { hidePopup(false); }), "");
             return;
         }

@@ -278,8 +278,9 @@ bool QuestMapLayer::showMapNotOpenPopup() {
 }
 
 void QuestMapLayer::showCardLimitOverPopup() {
-    // Waits for the ExpandCardLimit module, whose popup offers the card-limit shop.
-    viewSingleButtonPopup(lang("01213"), lang("10001"),
+    // Waits for the ExpandCardLimit module, whose popup also offers the expansion and the
+    // warehouse; its message stands alone meanwhile.
+    viewSingleButtonPopup(lang("02482"), lang("10001"),
                           engine::CallFunc::create([this] { hidePopup(false); }), "");
 }
 
