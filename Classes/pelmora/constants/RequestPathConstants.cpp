@@ -64,6 +64,8 @@ REQPATH(ConfigQuest, ultimateFinish, "scoremodeultimate/play/finish")
 REQPATH(ConfigQuest, errorLogging, "client/error/logging")
 REQPATH(ConfigSupporterList, support, "quest/play/support")
 REQPATH(ConfigQuestContinue, API_QUEST_CONTINUE, "quest/continue/index")
+REQPATH(ConfigKeyquestEnter, enter, "quest/keyquest/enter")
+REQPATH(ConfigKeyquestOpen, open, "quest/keyquest/open")
 
 #undef REQPATH
 

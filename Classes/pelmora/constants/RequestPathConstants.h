@@ -106,6 +106,12 @@ extern const std::string support;
 namespace ConfigQuestContinue {
 extern const std::string API_QUEST_CONTINUE;
 }
+namespace ConfigKeyquestEnter {
+extern const std::string enter;
+}
+namespace ConfigKeyquestOpen {
+extern const std::string open;
+}
 
 // Every request path constant, for checks over all of them; rows are added by the
 // files that define constants.

@@ -11,7 +11,13 @@
 // When a class is built, turn its PENDING line into a ROW and include its header here.
 #include "Classes/pelmora/loader/LayoutClassTable.h"
 
+#include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
+#include "Classes/pelmora/Scene/main/WorldMapLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestListLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/Scene/startup/OpeningMovieLayer.h"
 #include "Classes/pelmora/Scene/startup/PublisherLayer.h"
 #include "Classes/pelmora/Scene/startup/RIREMessageLayer.h"
@@ -82,6 +88,12 @@
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "Classes/pelmora/parts/main/keyquest/KeyquestCellNode.h"
+#include "Classes/pelmora/parts/quest/QuestListItem.h"
+#include "Classes/pelmora/parts/quest/QuestMapDetail.h"
+#include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
+#include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
+#include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -461,8 +473,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "ASCTPopupSection", ASCTPopupSection),
     PENDING("DreamPrinceSelectLayer"),
     PENDING("Dream10ConfirmPopup"),
-    PENDING("QuestSupporterList"),
-    PENDING("QuestSupporterListCell"),
+    ROW(Named, "QuestSupporterList", QuestSupporterListLoader),
+    ROW(BaseNode, "QuestSupporterListCell", QuestSupporterListCell),
     PENDING("QuestBattle"),
     PENDING("QuestSkillConfirmPopup"),
     PENDING("QuestBattleMenuPopup"),
@@ -471,21 +483,21 @@ const LayoutClassRow kRows[] = {
     PENDING("QuestMissionScore"),
     PENDING("QuestOptionPopup"),
     PENDING("QuestBattleSkillList"),
-    PENDING("QuestMapLayer"),
-    PENDING("QuestMapDetail"),
+    ROW(Named, "QuestMapLayer", QuestMapLayerLoader),
+    ROW(Named, "QuestMapDetail", QuestMapDetailLoader),
     // rows 351-400
     PENDING("QuestMemberCell"),
-    PENDING("QuestMemberTableCell"),
-    PENDING("QuestMemberTableCellCN"),
+    ROW(BaseNode, "QuestMemberTableCell", QuestMemberTableCell),
+    ROW(BaseNode, "QuestMemberTableCellCN", QuestMemberTableCellCN),
     PENDING("QuestResultPopup"),
-    PENDING("QuestMemberLayer"),
+    ROW(Named, "QuestMemberLayer", QuestMemberLayerLoader),
     PENDING("QuestResultLayer"),
     PENDING("QuestResultLv"),
     PENDING("QuestMemberAttrPopup"),
     PENDING("QuestMemberRestrictionPopup"),
-    PENDING("QuestListLayer"),
-    PENDING("QuestListItem"),
-    PENDING("QuestRoadBonus"),
+    ROW(BaseNode, "QuestListLayer", QuestListLayer),
+    ROW(BaseNode, "QuestListItem", QuestListItem),
+    ROW(BaseNode, "QuestRoadBonus", QuestRoadBonus),
     PENDING("QuestResultTreasureLayer"),
     PENDING("QuestResultTreasurePrince"),
     PENDING("QuestResultTreasureChest"),
@@ -517,7 +529,7 @@ const LayoutClassRow kRows[] = {
     PENDING("MyPageBanner"),
     PENDING("MyPagePrinceCutin"),
     PENDING("MyPageBannerOnBanner"),
-    PENDING("WorldMapLayer"),
+    ROW(Named, "WorldMapLayer", WorldMapLayerLoader),
     PENDING("World2MapLayer"),
     PENDING("VignetteButtonCell"),
     PENDING("BadgeGetRewardPopup"),
@@ -530,9 +542,9 @@ const LayoutClassRow kRows[] = {
     PENDING("AreaStoryOpenListCell"),
     PENDING("WorldMapBannerNode"),
     PENDING("TrainingQuestAppearNode"),
-    PENDING("KeyquestAreaLayer"),
+    ROW(BaseNode, "KeyquestAreaLayer", KeyquestAreaLayer),
     PENDING("KeyquestQuestListLayer"),
-    PENDING("KeyquestCellNode"),
+    ROW(BaseNode, "KeyquestCellNode", KeyquestCellNode),
     PENDING("KeyquestKeyIcon"),
     PENDING("KeyquestItemReceivePopup"),
     PENDING("KeyquestItemShortagePopup"),

@@ -237,7 +237,8 @@ void PelmoraGlobalMenu::setQuestRibbon() {
     setNodeVisible("label_quest", false);
     if (!tutorialFinished()) return;
     for (int tab : {1, 2, 3}) {
-        for (const MKeyquest& keyquest : KeyquestLogic::findActiveKeyquests(tab)) {
+        for (const MKeyquest& keyquest :
+             KeyquestLogic::findActiveKeyquests(static_cast<KeyquestTabType>(tab))) {
             if (!KeyquestLogic::getNoticeMessage(keyquest.keyquestId).empty()) {
                 setNodeVisible("label_quest", true);
                 return;

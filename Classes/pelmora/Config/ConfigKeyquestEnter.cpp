@@ -1,0 +1,22 @@
+#include "Classes/pelmora/Config/ConfigKeyquestEnter.h"
+
+#include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+
+void ConfigKeyquestEnter::setup(const engine::ValueMap& reply) {
+    itemList.clear();
+    reservedList.clear();
+    auto it = reply.find("result");
+    if (it == reply.end() || it->second.getType() != engine::Value::Type::MAP) return;
+    const engine::ValueMap& result = it->second.asValueMap();
+    itemList = PartsBaseObj::getDataVec(result, "itemList");
+    // waits for ConfigGacha::updateUserItem: the received objects reach the player's
+    // tables with the next user-data load until then.
+    reservedList = PartsBaseObj::getDataVec(result, "reservedList");
+    if (!itemList.empty() && reservedList.empty())
+        ConfigMypage::getInstance()->hasUnreceivedKeyquestItem = false;
+}
+
+engine::ValueMap ConfigKeyquestEnter::putBack() {
+    return {{"keyquestAreaId", engine::Value(keyquestAreaId)}};
+}

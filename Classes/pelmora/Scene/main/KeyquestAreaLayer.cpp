@@ -1,0 +1,953 @@
+#include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "Classes/pelmora/Config/ConfigKeyquestEnter.h"
+#include "Classes/pelmora/Config/ConfigKeyquestOpen.h"
+#include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/MKeyquestDao.h"
+#include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupDao.h"
+#include "Classes/pelmora/data/quest/MKeyquestAreaDao.h"
+#include "Classes/pelmora/data/quest/MKeyquestOpenItemDao.h"
+#include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
+#include "Classes/pelmora/logic/DateBoundaryLogic.h"
+#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/parts/common/AbstractListboxView.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/main/keyquest/KeyquestCellNode.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutAnimationManager.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/renderer/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/TableView.h"
+
+namespace {
+
+constexpr const char* kSeConfirm = "11001";
+constexpr const char* kSeBack = "11002";
+constexpr int kListTagBase = 0;
+
+std::string text(const char* key) {
+    return CCINIParserManager::getInstance()->getCNLang(key);
+}
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
+}
+
+void changeScene(int sceneType) {
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, nullptr));
+}
+
+// The first open-group row of a key quest, in table order.
+const MKeyquestOpenGroup* firstOpenGroup(int keyquestId) {
+    auto [it, end] = MKeyquestOpenGroupDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.keyquestId == keyquestId) return &it->second;
+    return nullptr;
+}
+
+// The first open-group row that links the area as a sub-area.
+const MKeyquestOpenGroup* parentLinkOf(int keyquestAreaId) {
+    auto [it, end] = MKeyquestOpenGroupDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.keyquestAreaId != 0 && it->second.keyquestAreaId == keyquestAreaId) return &it->second;
+    return nullptr;
+}
+
+bool isTab(int value) {
+    return value == KEYQUEST_TAB_MAIN || value == KEYQUEST_TAB_EVENT || value == KEYQUEST_TAB_DAILY;
+}
+
+const MKeyquestArea* firstAreaOfTab(int tab) {
+    auto [it, end] = MKeyquestAreaDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.keyquestTabType == tab) return &it->second;
+    return nullptr;
+}
+
+} // namespace
+
+int KeyquestAreaLayer::s_previoutSceneId = SCENE_TOP_PAGE;
+KeyquestTabType KeyquestAreaLayer::s_keyquestTabType = KEYQUEST_TAB_MAIN;
+const std::set<KeyquestTabType> KeyquestAreaLayer::s_keyquestTabTypes = {
+    KEYQUEST_TAB_MAIN, KEYQUEST_TAB_EVENT, KEYQUEST_TAB_DAILY};
+const std::map<KeyquestTabType, std::string> KeyquestAreaLayer::s_tabButtonMemberNames = {
+    {KEYQUEST_TAB_MAIN, "ccbQuestTabMain"},
+    {KEYQUEST_TAB_EVENT, "ccbQuestTabEvent"},
+    {KEYQUEST_TAB_DAILY, "ccbQuestTabDaily"}};
+const std::map<KeyquestTabType, std::string> KeyquestAreaLayer::s_tabSelectTimeKeys = {
+    {KEYQUEST_TAB_MAIN, "pelmora:select_keyquest_area_tab_main_select_time"},
+    {KEYQUEST_TAB_EVENT, "pelmora:select_keyquest_area_tab_event_select_time"},
+    {KEYQUEST_TAB_DAILY, "pelmora:select_keyquest_area_tab_daily_select_time"}};
+const std::map<WorldId, int> KeyquestAreaLayer::s_worldSceneTypes = {{WORLD_ID_1, SCENE_QUEST_WORLDMAP},
+                                                                     {WORLD_ID_2, SCENE_QUEST_WORLD2MAP},
+                                                                     {WORLD_ID_3, SCENE_QUEST_WORLD3MAP}};
+
+// ---- construction
+
+KeyquestAreaLayer* KeyquestAreaLayer::create() {
+    auto* layer = new KeyquestAreaLayer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+KeyquestAreaLayer::KeyquestAreaLayer() {
+    for (KeyquestTabType tab : s_keyquestTabTypes) {
+        _listboxes[tab] = nullptr;
+        _isTopHierarchy[tab] = true;
+    }
+    for (int kind = 1; kind <= 3; ++kind)
+        _cellSizeCache[kind] = engine::Size::ZERO;
+}
+
+KeyquestAreaLayer::~KeyquestAreaLayer() {
+    if (ConfigMypage::getInstance()->getDelegate() == this) ConfigMypage::getInstance()->setDelegate(nullptr);
+    for (ConfigBase* request :
+         {static_cast<ConfigBase*>(_enterConfig), static_cast<ConfigBase*>(_openConfig)}) {
+        if (!request) continue;
+        request->setDelegate(nullptr);
+        request->release();
+    }
+    _enterConfig = nullptr;
+    _openConfig = nullptr;
+}
+
+void KeyquestAreaLayer::setSceneParameter(KeyquestAreaLayerParameter* parameter) {
+    s_previoutSceneId = SCENE_TOP_PAGE;
+    if (!parameter) return;
+    if (isTab(parameter->keyquestTabType))
+        s_keyquestTabType = static_cast<KeyquestTabType>(parameter->keyquestTabType);
+    if (MKeyquestAreaDao::isById(parameter->keyquestAreaId)) {
+        _keyquestAreaId = parameter->keyquestAreaId;
+        s_keyquestTabType = static_cast<KeyquestTabType>(
+            MKeyquestAreaDao::selectById(parameter->keyquestAreaId).keyquestTabType);
+    }
+    if (parameter->previousSceneId != 0) s_previoutSceneId = parameter->previousSceneId;
+}
+
+bool KeyquestAreaLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    if (!name) return false;
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler KeyquestAreaLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                              const char* name) {
+    if (target == this && name && std::string(name) == "btnQstBanner:")
+        return cccontrol_selector(KeyquestAreaLayer::btnQstBanner);
+    // waits for the score-challenge button: "btnScoreChallenge:".
+    return nullptr;
+}
+
+// ---- life
+
+void KeyquestAreaLayer::buildViews() {
+    PelmoraSoundManager::getInstance()->playBGM("00002", true);
+}
+
+void KeyquestAreaLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    setNodeVisible("node_base", false);
+}
+
+void KeyquestAreaLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    ConfigMypage::getInstance()->setDelegate(this);
+    ConfigMypage::getInstance()->sendToRestrictFunction();
+}
+
+void KeyquestAreaLayer::onExit() {
+    if (ConfigMypage::getInstance()->getDelegate() == this) ConfigMypage::getInstance()->setDelegate(nullptr);
+    PelmoraCoreLayer::onExit();
+}
+
+PelmoraCoreLayer::SceneCallback KeyquestAreaLayer::sceneChangeHandler() {
+    return [this](PelmoraSceneType type) {
+        if (checkClickNg(false)) return false;
+        sceneChangeHide();
+        const int target = type;
+        setCaptionEndAction([target] { changeScene(target); });
+        return true;
+    };
+}
+
+void KeyquestAreaLayer::initializeOnRestrictReply() {
+    if (_isInitialized) return;
+    _isInitialized = true;
+    showGlobalMainMenu(true, 0.4f, 0.2f, sceneChangeHandler());
+    showStatusBar(true, 0.5f, 0.2f, sceneChangeHandler(), true);
+    setCaption(SCENE_KEYQUEST_AREA, true, this);
+    // waits for BeginnerLessonInfoRepository: the guide-arrow mode and the lesson tabs.
+    // waits for ConfigSectionTutorial: the area's section tutorials.
+    resolveAreaAndTab();
+    createListbox();
+    setQuestTab();
+    setBackground();
+    setCaptionName(_keyquestAreaId);
+    showCaption();
+    // waits for ConfigScoreChallenge: "btnScoreChallenge:" stays as the layout has it.
+    requestEnterAPI();
+    runAnimationsForSequenceNamed(isTopHierarchy(s_keyquestTabType) ? "stay" : "banner_stay", 0);
+    setNodeVisible("node_base", true);
+}
+
+void KeyquestAreaLayer::resolveAreaAndTab() {
+    if (isTab(s_keyquestTabType)) {
+        if (const MKeyquestArea* area = firstAreaOfTab(s_keyquestTabType))
+            _keyquestAreaId = area->keyquestAreaId;
+        return;
+    }
+    // A sub-area: walk up through the parent key quests to the tab that holds it. The
+    // visited set keeps a ring of areas in the tables from walking for ever.
+    const int subArea = _keyquestAreaId;
+    int area = _keyquestAreaId;
+    bool parentFound = false;
+    std::set<int> visited;
+    while (!isTab(s_keyquestTabType) && visited.insert(area).second) {
+        const MKeyquestOpenGroup* link = parentLinkOf(area);
+        if (!link || !MKeyquestDao::isById(link->keyquestId)) break;
+        const MKeyquest& parent = MKeyquestDao::selectById(link->keyquestId);
+        if (!parentFound) showParentBanner(parent);
+        parentFound = true;
+        area = parent.keyquestAreaId;
+        s_keyquestTabType = static_cast<KeyquestTabType>(MKeyquestAreaDao::selectById(area).keyquestTabType);
+    }
+    if (!isTab(s_keyquestTabType)) {
+        // No tab above it: fall back to the main tab rather than leave the screen blank.
+        s_keyquestTabType = KEYQUEST_TAB_MAIN;
+        parentFound = false;
+    }
+    _isTopHierarchy[s_keyquestTabType] = !parentFound;
+    _keyquestAreaId = parentFound ? subArea : 1;
+}
+
+void KeyquestAreaLayer::showParentBanner(const MKeyquest& parent) {
+    _bannerInformationId = parent.informationId;
+    // waits for BannerLogic::getBannersFromGroupId with the active flag: the group's banner.
+    engine::Texture2D* texture = nullptr;
+    if (!parent.bannerImage.empty())
+        texture = engine::TextureCache::getInstance()->addImage(
+            PelmoraResourceUtil::getCheckImagePath("images/ui/", parent.bannerImage));
+    engine::Node* banner = getObject("qst_banner");
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(banner)) {
+        if (texture) sprite->setTexture(texture);
+        sprite->setVisible(texture != nullptr);
+    } else if (banner) {
+        banner->setVisible(texture != nullptr);
+    }
+}
+
+// ---- replies
+
+void KeyquestAreaLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    if (apiPath == ConfigMypage::API_RESTRICT_FUNCTION) {
+        initializeOnRestrictReply();
+    } else if (apiPath == reqpath::ConfigKeyquestEnter::enter) {
+        _isEntered = true;
+        if (AbstractListboxView* list = currentListbox()) list->setScrollEnable(true);
+        _isInputLocked = false;
+        // waits for KeyquestItemReceivePopup: with items in either list it shows them, and
+        // its button runs the date check; until then the check runs at once.
+        DateBoundaryLogic::checkChangeDate();
+    } else if (apiPath == reqpath::ConfigKeyquestOpen::open) {
+        if (_openConfig && _openConfig->hasTKeyquestStatus())
+            showKeyquestOpenPopup();
+        else
+            showFreeTimeNowPopup();
+    } else if (apiPath == "world/common/add") {
+        requestEnterAPI();
+    }
+    (void)request;
+}
+
+void KeyquestAreaLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    if (apiPath == "tutorial/exec/finish") {
+        // waits for TutorialMessageParts: the overlay under tag 101.
+        if (engine::Node* overlay = getChildByTag(101)) overlay->removeFromParent();
+        requestEnterAPI();
+        return;
+    }
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+// ---- guard, caption and leaving
+
+bool KeyquestAreaLayer::checkClickNg(bool withList) {
+    if (_captionEndAction) return true;
+    if (withList)
+        if (AbstractListboxView* list = currentListbox()) {
+            // A finger held still is a tap in progress, not a scroll: the list reports its
+            // cell touch while that finger is still down.
+            const engine::TableView* table = list->getTableView();
+            const bool scrolling = table && (table->isDecelerating() || table->isAnimating());
+            if (scrolling || list->isTouchMoved() || list->isNowAnimation()) return true;
+        }
+    if (!_isEntered) return true;
+    // waits for InformationPopup: an information popup that is not closed refuses taps.
+    return false;
+}
+
+void KeyquestAreaLayer::sceneChangeHide() {
+    hideCaption();
+    hideListbox();
+}
+
+void KeyquestAreaLayer::setCaptionEndAction(std::function<void()> action) {
+    _captionEndAction = std::move(action);
+    // Without a caption nothing reports the end of its hiding: leave at the next frame
+    // instead of staying locked.
+    if (!caption && _captionEndAction)
+        scheduleOnce([this](float) { notifyCaptionEndComplete(nullptr); }, 0.0f, "captionEndFallback");
+}
+
+void KeyquestAreaLayer::notifyCaptionStartComplete(Caption*) {
+    setCaptionEnable(true);
+}
+
+void KeyquestAreaLayer::notifyCaptionEndComplete(Caption*) {
+    if (!_captionEndAction) return;
+    // The action changes scene; keep it set so taps stay refused until the screen goes.
+    std::function<void()> action = _captionEndAction;
+    action();
+}
+
+void KeyquestAreaLayer::setCaptionName(int keyquestAreaId) {
+    if (!caption || !MKeyquestAreaDao::isById(keyquestAreaId)) return;
+    const std::string& name = MKeyquestAreaDao::selectById(keyquestAreaId).keyquestAreaName;
+    if (!name.empty()) caption->setCaptionName(name);
+}
+
+void KeyquestAreaLayer::pressedBack(Caption*) {
+    if (_captionEndAction || _isInputLocked) return;
+    if (isTopHierarchy(s_keyquestTabType)) {
+        playSE(kSeBack);
+        sceneChangeHide();
+        const int target = s_previoutSceneId;
+        setCaptionEndAction([target] { changeScene(target); });
+        return;
+    }
+    if (!checkClickNg(true)) goUpHierarchy();
+}
+
+void KeyquestAreaLayer::keyBackClicked(engine::Event*) {
+    if (_isInputLocked) return;
+    // waits for InformationPopup: an open information popup closes first.
+    if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
+        const std::string name = popup->getName();
+        hidePopup(false);
+        if (name == "TimeoverPopup") {
+            playSE(kSeConfirm);
+            return;
+        }
+        if (name == "KeyquestOpenPopup" || name == "FreeTimeNowPopup") refreshCurrentList();
+        if (name == "NoPlayablePopup") pressedBack(nullptr);
+        playSE(kSeBack);
+        return;
+    }
+    // waits for the key-quest popups (UsingKeyPopup, KeyquestItemShortagePopup, ...): each
+    // closes by name here.
+    pressedBack(nullptr);
+}
+
+void KeyquestAreaLayer::btnQstBanner(engine::Ref*, unsigned int) {
+    if (checkClickNg(false) || _bannerInformationId == 0) return;
+    playSE(kSeConfirm);
+    // waits for InformationPopup: shows the information of _bannerInformationId.
+}
+
+void KeyquestAreaLayer::runAnimationsForSequenceNamed(const char* name, float delay) {
+    auto* manager = dynamic_cast<engine::LayoutAnimationManager*>(getUserObject());
+    if (!manager || !name) return;
+    if (manager->getDelegate() == nullptr) manager->setDelegate(this);
+    if (delay <= 0) {
+        manager->runAnimationsForSequenceNamed(name);
+        return;
+    }
+    const std::string sequence = name;
+    runAction(engine::Sequence::create(
+        engine::DelayTime::create(delay), engine::CallFunc::create([this, sequence] {
+            if (auto* m = dynamic_cast<engine::LayoutAnimationManager*>(getUserObject()))
+                m->runAnimationsForSequenceNamed(sequence.c_str());
+        }),
+        nullptr));
+}
+
+void KeyquestAreaLayer::completedAnimationSequenceNamed(const char*) {
+    if (_animCallback) _animCallback();
+}
+
+void KeyquestAreaLayer::setBackground() {
+    auto* background = dynamic_cast<PartsBase*>(getObject("QuestBg"));
+    if (!background) return;
+    const WorldId world = getCurrentWorldId();
+    for (const MKeyquest& k : getMKeyquestList(KEYQUEST_TAB_MAIN))
+        if (k.worldId == world)
+            background->setImg("img_key_visual", PelmoraResourceUtil::getCheckImagePath(
+                                                     "images/backgrounds/", k.backgroundImageFile));
+    if (_listboxes[KEYQUEST_TAB_EVENT] && !_rows[KEYQUEST_TAB_EVENT].empty())
+        background->setImg("img_event_bg",
+                           PelmoraResourceUtil::getCheckImagePath(
+                               "images/backgrounds/", _rows[KEYQUEST_TAB_EVENT].front().backgroundImageFile));
+    const char* stay = s_keyquestTabType == KEYQUEST_TAB_EVENT   ? "eventStay"
+                       : s_keyquestTabType == KEYQUEST_TAB_DAILY ? "dailyStay"
+                                                                 : "mainStay";
+    background->runAnimationsForSequenceNamed(stay, 0);
+}
+
+void KeyquestAreaLayer::runBackgroundAnimation(KeyquestTabType tab, bool open) {
+    auto* background = dynamic_cast<PartsBase*>(getObject("QuestBg"));
+    if (!background) return;
+    const char* name = tab == KEYQUEST_TAB_MAIN    ? (open ? "mainOpen" : "mainClose")
+                       : tab == KEYQUEST_TAB_EVENT ? (open ? "eventOpen" : "eventClose")
+                                                   : "dailyStay";
+    background->runAnimationsForSequenceNamed(name, 0);
+}
+
+// ---- lists and tabs
+
+bool KeyquestAreaLayer::isTopHierarchy(KeyquestTabType tab) const {
+    auto it = _isTopHierarchy.find(tab);
+    return it == _isTopHierarchy.end() || it->second;
+}
+
+AbstractListboxView* KeyquestAreaLayer::currentListbox() const {
+    auto it = _listboxes.find(s_keyquestTabType);
+    return it == _listboxes.end() ? nullptr : it->second;
+}
+
+const std::vector<MKeyquest>& KeyquestAreaLayer::currentRows() const {
+    static const std::vector<MKeyquest> kNone;
+    auto it = _rows.find(s_keyquestTabType);
+    return it == _rows.end() ? kNone : it->second;
+}
+
+std::vector<MKeyquest> KeyquestAreaLayer::getMKeyquestList(KeyquestTabType tab) {
+    // waits for ConfigBeginnerLessonFixedId: lesson 9 puts its key quests first on the daily tab.
+    return KeyquestLogic::findActiveKeyquests(tab);
+}
+
+std::vector<MKeyquest> KeyquestAreaLayer::arrangeOpenedQuestToTop(const std::vector<MKeyquest>& rows) {
+    std::vector<MKeyquest> out = rows;
+    std::stable_partition(out.begin(), out.end(),
+                          [](const MKeyquest& k) { return KeyquestLogic::isPlayable(k); });
+    return out;
+}
+
+int KeyquestAreaLayer::cellKind(KeyquestTabType tab, const MKeyquest& row) const {
+    if (KeyquestLogic::isMainStory(row.keyquestId)) return 1;
+    if (KeyquestLogic::isEventQuest(row.keyquestId)) return 2;
+    return isTopHierarchy(tab) ? 3 : 4;
+}
+
+engine::Size KeyquestAreaLayer::cellSize(KeyquestTabType tab, long long index) {
+    const std::vector<MKeyquest>& rows = _rows[tab];
+    if (index < 0 || index >= static_cast<long long>(rows.size())) return engine::Size::ZERO;
+    const MKeyquest& row = rows[static_cast<std::size_t>(index)];
+    const int kind = cellKind(tab, row);
+    engine::Size size = _cellSizeCache[kind];
+    if (size.width == 0) {
+        if (KeyquestCellNode* cell = KeyquestCellNode::createFromFile(row, isTopHierarchy(tab))) {
+            size = cell->getContentSize();
+            if (kind == 4)
+                if (engine::Node* node = cell->getObject("hierarchy_cell_size_node"))
+                    size = engine::Size(node->getContentSize().width * node->getScaleX(),
+                                        node->getContentSize().height * node->getScaleY());
+        }
+        _cellSizeCache[kind] = size;
+    }
+    if (index == 0)
+        if (engine::Node* margin = getObject("margin_node")) size.height += margin->getContentSize().height;
+    return size;
+}
+
+void KeyquestAreaLayer::createListbox() {
+    engine::Node* area = getObject("_keyquestListArea");
+    if (!area) {
+        engine::log(engine::LogLevel::Error, "KeyquestAreaLayer: the layout has no _keyquestListArea");
+        return;
+    }
+    for (KeyquestTabType tab : s_keyquestTabTypes) {
+        std::vector<MKeyquest> rows =
+            isTopHierarchy(tab)
+                ? getMKeyquestList(tab)
+                : arrangeOpenedQuestToTop(KeyquestLogic::findActiveKeyquests(_keyquestAreaId));
+        _rows[tab] = rows;
+        if (rows.empty()) continue;
+        AbstractListboxView* list = AbstractListboxView::create(area->getContentSize());
+        if (!list) continue;
+        _listboxes[tab] = list;
+        list->setCellCount(static_cast<long long>(rows.size()));
+        list->setCallbackGetTagList([](int base) {
+            return std::vector<int>{base, base + 1000, base + 2000, base + 3000};
+        });
+        list->setCallbackCellTag([this, tab](long long index, int base) {
+            const std::vector<MKeyquest>& r = _rows[tab];
+            if (index < 0 || index >= static_cast<long long>(r.size())) return base;
+            switch (cellKind(tab, r[static_cast<std::size_t>(index)])) {
+            case 1:
+                return base + 1000;
+            case 2:
+                return base + 2000;
+            case 4:
+                return base + 3000;
+            default:
+                return base;
+            }
+        });
+        list->setCallbackTableCellSizeForIndex(
+            [this, tab](engine::TableView*, long long index) { return cellSize(tab, index); });
+        list->setCellNodeLoader([this, tab](long long index) -> engine::Node* {
+            const std::vector<MKeyquest>& r = _rows[tab];
+            if (index < 0 || index >= static_cast<long long>(r.size())) return nullptr;
+            KeyquestCellNode* cell =
+                KeyquestCellNode::createFromFile(r[static_cast<std::size_t>(index)], isTopHierarchy(tab));
+            if (!cell) return nullptr;
+            cell->setArrowDrawKeyquestId(_arrowKeyquestId);
+            cell->setCallbackOnClickedInfoButton([this](const MKeyquest&) {
+                if (checkClickNg(true)) return;
+                playSE(kSeConfirm);
+                // waits for InformationPopup: shows the row's informationId.
+            });
+            cell->setCallbackOnClickedTrainingReleaseButton([this](const MKeyquest& k) {
+                if (checkClickNg(true)) return;
+                playSE(kSeConfirm);
+                selectKeyquest(k);
+            });
+            return cell;
+        });
+        // A reused cell shows the row it now stands for, under that row's name.
+        list->setCellNodeSetupper([this, tab](engine::Node* node, long long index) {
+            const std::vector<MKeyquest>& r = _rows[tab];
+            auto* cell = dynamic_cast<KeyquestCellNode*>(node);
+            if (!cell || index < 0 || index >= static_cast<long long>(r.size())) return;
+            cell->setIsTopHierarchy(isTopHierarchy(tab));
+            cell->setDispData(r[static_cast<std::size_t>(index)]);
+            cell->setName(kCellNamePrefix + std::to_string(index));
+        });
+        list->_setCallbackOnCellTouched([this, tab](long long index) {
+            const std::vector<MKeyquest>& r = _rows[tab];
+            if (index < 0 || index >= static_cast<long long>(r.size()) || checkClickNg(true)) return;
+            playSE(kSeConfirm);
+            const MKeyquest row = r[static_cast<std::size_t>(index)];
+            selectKeyquest(row);
+        });
+        list->setCallbackCompletedShowList([this, tab] {
+            // waits for ConfigQuest's released-world flag: the scroll to a newly released world.
+            if (AbstractListboxView* l = _listboxes[tab]) l->setScrollEnable(_isEntered);
+        });
+        _arrowKeyquestId = -1;
+        list->reloadData();
+        list->setVisible(false);
+        list->setBounceable(true);
+        list->setScrollBarVisible(list->isNeedScrollBar());
+        area->addChild(list);
+        if (tab == KEYQUEST_TAB_MAIN && list->isNeedScrollBar()) {
+            // The first row of the current world stands at the top.
+            const WorldId world = getCurrentWorldId();
+            engine::Vec2 offset = list->getContentOffset();
+            if (rows.front().worldId != world) {
+                for (std::size_t i = 0; i < rows.size(); ++i) {
+                    offset.y += cellSize(tab, static_cast<long long>(i)).height;
+                    if (i + 1 < rows.size() && rows[i + 1].worldId == world) break;
+                }
+                list->setContentOffset(offset, false);
+            }
+        }
+    }
+    setNodeVisible("node_no_quest", true);
+    if (AbstractListboxView* list = currentListbox()) {
+        list->setVisible(true);
+        list->showList();
+        list->setScrollEnable(false);
+        setNodeVisible("node_no_quest", false);
+    }
+}
+
+void KeyquestAreaLayer::setQuestTab() {
+    // waits for QuestTabParts: the tab buttons, their new badges and pressed callbacks.
+    saveKeyquestTabTime(s_keyquestTabType);
+}
+
+void KeyquestAreaLayer::saveKeyquestTabTime(KeyquestTabType tab) {
+    auto key = s_tabSelectTimeKeys.find(tab);
+    if (key == s_tabSelectTimeKeys.end()) return;
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setStringForKey(
+        key->second.c_str(),
+        DateUtil::format("%Y-%m-%d %H:%M:%S", TimeSyncLogic::getInstance()->getSyncedUnixTime()));
+    store->flush();
+}
+
+void KeyquestAreaLayer::pressedQuestTab(KeyquestTabType tab) {
+    if (tab == s_keyquestTabType || checkClickNg(true)) return;
+    if (AbstractListboxView* list = currentListbox()) {
+        list->setCallbackCompletedHideList([this, tab] { switchToTab(tab); });
+        list->hideList();
+        list->setScrollEnable(false);
+    } else {
+        runAction(engine::Sequence::create(engine::DelayTime::create(0.3f),
+                                           engine::CallFunc::create([this, tab] { switchToTab(tab); }),
+                                           nullptr));
+    }
+    runBackgroundAnimation(s_keyquestTabType, false);
+    playSE(kSeConfirm);
+    saveKeyquestTabTime(tab);
+}
+
+void KeyquestAreaLayer::switchToTab(KeyquestTabType tab) {
+    AbstractListboxView* previous = currentListbox();
+    if (previous) previous->setVisible(false);
+    setNodeVisible("node_no_quest", true);
+    if (AbstractListboxView* next = _listboxes[tab]) {
+        next->setVisible(true);
+        next->showList();
+        if (previous) previous->setScrollEnable(false);
+        setNodeVisible("node_no_quest", false);
+    }
+    runBackgroundAnimation(tab, true);
+    s_keyquestTabType = tab;
+    if (const MKeyquestArea* area = firstAreaOfTab(tab)) {
+        _keyquestAreaId = area->keyquestAreaId;
+        setCaptionName(_keyquestAreaId);
+    }
+}
+
+void KeyquestAreaLayer::hideListbox() {
+    if (AbstractListboxView* list = currentListbox()) {
+        list->hideList();
+        list->setScrollEnable(false);
+        list->setCallbackCompletedHideList(nullptr);
+    }
+}
+
+void KeyquestAreaLayer::descendToSubArea(const MKeyquest& parent, int subAreaId) {
+    AbstractListboxView* list = currentListbox();
+    if (!list) return;
+    const KeyquestTabType tab = s_keyquestTabType;
+    list->setCallbackCompletedHideList([this, tab, parent, subAreaId] {
+        AbstractListboxView* l = _listboxes[tab];
+        if (!l) return;
+        _isTopHierarchy[tab] = false;
+        _arrowKeyquestId = -1;
+        _rows[tab] = arrangeOpenedQuestToTop(KeyquestLogic::findActiveKeyquests(subAreaId));
+        l->setCellCount(static_cast<long long>(_rows[tab].size()));
+        l->reloadData();
+        l->showList();
+        l->setScrollEnable(false);
+        _keyquestAreaId = subAreaId;
+        setCaptionName(subAreaId);
+        showParentBanner(parent);
+        runAnimationsForSequenceNamed("banner_in", 0);
+    });
+    list->hideList();
+    list->setScrollEnable(false);
+    runAnimationsForSequenceNamed("tab_out", 0);
+}
+
+void KeyquestAreaLayer::goUpHierarchy() {
+    AbstractListboxView* list = currentListbox();
+    const std::vector<MKeyquest>& current = currentRows();
+    if (!list || current.empty()) return;
+    const MKeyquest first = current.front();
+    const MKeyquestOpenGroup* link = parentLinkOf(first.keyquestAreaId);
+    // An area that nothing links leads back to its tab's top level.
+    const int upper = link ? MKeyquestDao::selectById(link->keyquestId).keyquestAreaId : 0;
+    const KeyquestTabType tab = s_keyquestTabType;
+    std::vector<MKeyquest> rows =
+        upper != 0 ? KeyquestLogic::findActiveKeyquests(upper) : getMKeyquestList(tab);
+    bool top = true;
+    for (const MKeyquest& r : rows)
+        if (parentLinkOf(r.keyquestAreaId)) top = false;
+    if (upper == 0 || isTab(MKeyquestAreaDao::selectById(upper).keyquestTabType)) top = true;
+    if (top && upper != 0) rows = getMKeyquestList(tab);
+    _isTopHierarchy[tab] = top;
+    list->setCallbackCompletedHideList([this, tab, rows, top, upper, first] {
+        AbstractListboxView* l = _listboxes[tab];
+        if (!l) return;
+        _arrowKeyquestId = -1;
+        _rows[tab] = top ? rows : arrangeOpenedQuestToTop(rows);
+        l->setCellCount(static_cast<long long>(_rows[tab].size()));
+        l->reloadData();
+        l->showList();
+        l->setScrollEnable(false);
+        l->setScrollBarVisible(l->isNeedScrollBar());
+        if (top) {
+            if (const MKeyquestArea* area = firstAreaOfTab(tab)) _keyquestAreaId = area->keyquestAreaId;
+        } else {
+            _keyquestAreaId = upper;
+        }
+        setCaptionName(_keyquestAreaId);
+        if (top) {
+            _bannerInformationId = 0;
+            setNodeVisible("qst_banner", false);
+            runAnimationsForSequenceNamed("tab_in", 0);
+        } else {
+            showParentBanner(first);
+            runAnimationsForSequenceNamed("banner_in", 0);
+        }
+    });
+    list->hideList();
+    list->setScrollEnable(false);
+    runAnimationsForSequenceNamed("banner_out", 0);
+    playSE(kSeBack);
+}
+
+// ---- selection and entry
+
+KeyquestAreaLayer::Selection KeyquestAreaLayer::decideKeyquest(const MKeyquest& k) {
+    if (KeyquestLogic::isMainStory(k.keyquestId)) {
+        const WorldId world = static_cast<WorldId>(k.worldId);
+        if (!QuestStatusLogic::isWorldAdded(world)) return Selection::WorldNotAdded;
+        return QuestStatusLogic::isChapterZeroCleared(world) ? Selection::MoveQuestList
+                                                             : Selection::ChapterZero;
+    }
+    if (KeyquestLogic::isPlayable(k)) return Selection::MoveQuestList;
+    if (k.purchaseDestType == 1 || k.purchaseDestType == 2) {
+        const int need = MKeyquestOpenItemDao::selectById(k.keyquestId).needItemAmount;
+        return KeyquestLogic::countKeyItem(k.keyquestId) < need ? Selection::TrainingKeyBuy
+                                                                : Selection::TrainingOpen;
+    }
+    if (KeyquestLogic::canOpen(k)) return Selection::UsingItem;
+    if (MKeyquestOpenItemDao::isById(k.keyquestId)) return Selection::ItemShortage;
+    return Selection::Timeover;
+}
+
+void KeyquestAreaLayer::selectKeyquest(const MKeyquest& k) {
+    const MKeyquestOpenItem& item = MKeyquestOpenItemDao::selectById(k.keyquestId);
+    switch (decideKeyquest(k)) {
+    case Selection::MoveQuestList:
+        moveQuestListScene(k);
+        break;
+    case Selection::ChapterZero:
+        moveToQuestListOfChaperZero(static_cast<WorldId>(k.worldId));
+        break;
+    case Selection::WorldNotAdded:
+        showWorldNotAddedPopup(k.worldId);
+        break;
+    case Selection::TrainingKeyBuy:
+        showTrainingKeyBuyPopup(item, KeyquestLogic::countKeyItem(k.keyquestId));
+        break;
+    case Selection::TrainingOpen:
+        showTrainingQuestOpenPopup(item, KeyquestLogic::countKeyItem(k.keyquestId));
+        break;
+    case Selection::UsingItem:
+        showUsingItemPopup(item);
+        break;
+    case Selection::ItemShortage:
+        showItemShortagePopup(k);
+        break;
+    case Selection::Timeover:
+        showTimeoverPopup();
+        break;
+    }
+}
+
+void KeyquestAreaLayer::moveQuestListScene(const MKeyquest& k) {
+    const MKeyquestOpenGroup* group = firstOpenGroup(k.keyquestId);
+    if (group && MKeyquestAreaDao::isById(group->keyquestAreaId) && currentListbox()) {
+        descendToSubArea(k, group->keyquestAreaId);
+        return;
+    }
+    if (KeyquestLogic::isMainStory(k.keyquestId)) {
+        auto world = s_worldSceneTypes.find(static_cast<WorldId>(k.worldId));
+        if (world == s_worldSceneTypes.end()) {
+            // A world without a map of its own: stay, usable, rather than leave for nowhere.
+            engine::log(engine::LogLevel::Warn,
+                        "KeyquestAreaLayer: key quest %d names world %d without a map", k.keyquestId,
+                        k.worldId);
+            return;
+        }
+        sceneChangeHide();
+        const int target = world->second;
+        setCaptionEndAction([target] { changeScene(target); });
+        return;
+    }
+    sceneChangeHide();
+    ConfigQuest::getInstance()->keyquestId = k.keyquestId;
+    if (!group) {
+        setCaptionEndAction([] { changeScene(SCENE_KEYQUEST_QUEST_LIST); });
+        return;
+    }
+    if (MPlanEventDao::isById(group->planEventId)) {
+        const MPlanEvent& event = MPlanEventDao::selectById(group->planEventId);
+        // waits for the plan event's show-end date column: the event's end closes its window.
+        if (DateUtil::isStillValidNow(TimeSyncLogic::getInstance()->getSyncedUnixTime(),
+                                      event.planEventStartDate, event.planEventEndDate)) {
+            // waits for ConfigEvent: the current event id; and for
+            // EventPuzzleMissionTopLayerParameter on the puzzle-mission top.
+            const int target = event.planEventType == 6 ? SCENE_PUZZLE_MISSION_TOP : SCENE_EVENT_TOP;
+            setCaptionEndAction([target] { changeScene(target); });
+            return;
+        }
+    }
+    if (group->areaGroupId < 1) {
+        setCaptionEndAction([] { changeScene(SCENE_KEYQUEST_QUEST_LIST); });
+        return;
+    }
+    ConfigQuest::getInstance()->areaGroupId = group->areaGroupId;
+    // waits for QuestMapLayerParameter: (false, true).
+    setCaptionEndAction([] { changeScene(SCENE_QUEST_MAP_DETAIL); });
+}
+
+void KeyquestAreaLayer::moveToQuestListOfChaperZero(WorldId world) {
+    const std::int64_t groupId = QuestStatusLogic::getFirstOpenedQuestGroupId(world);
+    if (!MQuestGroupDao::isById(groupId)) return;
+    const std::int64_t areaId = MQuestGroupDao::selectById(groupId).areaId;
+    if (!MAreaDao::isById(areaId)) return;
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setIntegerForKey(kCurrentWorldKey, world);
+    store->flush();
+    ConfigQuest::getInstance()->areaGroupId = MAreaDao::selectById(areaId).areaGroupId;
+    ConfigQuest::getInstance()->areaId = areaId;
+    // waits for QuestListLayerParameter: (46, 0, false).
+    changeScene(SCENE_QUEST_LIST);
+}
+
+WorldId KeyquestAreaLayer::getCurrentWorldId() {
+    const int stored = engine::UserDefault::getInstance()->getIntegerForKey(kCurrentWorldKey, -1);
+    if (stored != 2 && stored != 3) return WORLD_ID_1;
+    const std::string condition = PelmoraAppConfig::getAsString(APP_CONFIG_WORLD2_RELEASE_CONDITION, "");
+    const std::size_t dash = condition.find('-');
+    if (dash == std::string::npos) return WORLD_ID_1;
+    const std::string second = condition.substr(dash + 1, condition.find('-', dash + 1) - dash - 1);
+    char* end = nullptr;
+    const long index = std::strtol(second.c_str(), &end, 10);
+    if (second.empty() || end == second.c_str() || index < 0) return WORLD_ID_1;
+    std::vector<const MAreaGroup*> groups;
+    auto [it, last] = MAreaGroupDao::selectAll();
+    for (; it != last; ++it)
+        if (it->second.worldId == 1 && it->second.planEventId == 0 && it->second.areaVisible == 1)
+            groups.push_back(&it->second);
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const MAreaGroup* a, const MAreaGroup* b) { return a->seqNo < b->seqNo; });
+    if (static_cast<std::size_t>(index) >= groups.size()) return WORLD_ID_1;
+    const std::int64_t account = PlatformUtils::getAccountId<long long>();
+    if (!TAreaGroupStatusDao::isById(account, groups[static_cast<std::size_t>(index)]->areaGroupId))
+        return WORLD_ID_1;
+    return static_cast<WorldId>(stored);
+}
+
+void KeyquestAreaLayer::requestEnterAPI() {
+    if (!_enterConfig) {
+        _enterConfig = new ConfigKeyquestEnter();
+        _enterConfig->init();
+        _enterConfig->setDelegate(this);
+    }
+    _enterConfig->keyquestAreaId = _keyquestAreaId;
+    _enterConfig->sendTo(reqpath::ConfigKeyquestEnter::enter, false, false);
+}
+
+void KeyquestAreaLayer::requestOpenAPI(int keyquestId) {
+    playSE(kSeConfirm);
+    if (_openConfig) {
+        _openConfig->setDelegate(nullptr);
+        _openConfig->release();
+    }
+    _openConfig = new ConfigKeyquestOpen();
+    _openConfig->init();
+    _openConfig->keyquestId = keyquestId;
+    _openConfig->setDelegate(this);
+    _openConfig->sendTo(reqpath::ConfigKeyquestOpen::open, false, false);
+}
+
+// ---- popups
+
+void KeyquestAreaLayer::showWorldNotAddedPopup(int worldId) {
+    const char* title = "02798";
+    const char* message = "02799";
+    const char* button = "02800";
+    if (worldId == WORLD_ID_3) {
+        if (QuestStatusLogic::isActiveWorld3QuestGroup()) {
+            message = "03123";
+        } else {
+            title = "03181";
+            message = "03182";
+            button = "03183";
+        }
+    }
+    viewSingleButtonPopupNegative(text(title), text(message), text(button), engine::CallFunc::create([this] {
+                                      playSE(kSeBack);
+                                      hidePopup(false);
+                                  }),
+                                  engine::Color3B(187, 136, 68), "");
+}
+
+void KeyquestAreaLayer::refreshCurrentList() {
+    AbstractListboxView* list = currentListbox();
+    if (!list) return;
+    const KeyquestTabType tab = s_keyquestTabType;
+    if (!isTopHierarchy(tab)) {
+        _rows[tab] = arrangeOpenedQuestToTop(KeyquestLogic::findActiveKeyquests(_keyquestAreaId));
+        list->setCellCount(static_cast<long long>(_rows[tab].size()));
+    }
+    _arrowKeyquestId = -1;
+    list->reloadData();
+}
+
+void KeyquestAreaLayer::showKeyquestOpenPopup() {
+    viewSingleButtonPopup(text("00715"), text("10001"), engine::CallFunc::create([this] {
+                              hidePopup(false);
+                              playSE(kSeConfirm);
+                              refreshCurrentList();
+                          }),
+                          "KeyquestOpenPopup");
+}
+
+void KeyquestAreaLayer::showFreeTimeNowPopup() {
+    viewSingleButtonPopup(text("00716"), text("10001"), engine::CallFunc::create([this] {
+                              hidePopup(false);
+                              playSE(kSeConfirm);
+                              refreshCurrentList();
+                          }),
+                          "FreeTimeNowPopup");
+}
+
+void KeyquestAreaLayer::showNoPlayablePopup() {
+    viewSingleButtonPopup(text("00718"), text("10001"), engine::CallFunc::create([this] {
+                              playSE(kSeConfirm);
+                              pressedBack(nullptr);
+                          }),
+                          "NoPlayablePopup");
+}
+
+void KeyquestAreaLayer::showTimeoverPopup() {
+    viewSingleButtonPopup(text("00719"), text("10001"), engine::CallFunc::create([this] {
+                              hidePopup(false);
+                              playSE(kSeConfirm);
+                          }),
+                          "TimeoverPopup");
+}
+
+// waits for UsingKeyPopup: its OK button sends the open request for the item's key quest.
+void KeyquestAreaLayer::showUsingItemPopup(const MKeyquestOpenItem&) {}
+
+// waits for KeyquestItemShortagePopup.
+void KeyquestAreaLayer::showItemShortagePopup(const MKeyquest&) {}
+
+// waits for TrainingKeyBuyPopup: its buy and exchange buttons leave for 166 and 53.
+void KeyquestAreaLayer::showTrainingKeyBuyPopup(const MKeyquestOpenItem&, int) {}
+
+// waits for TrainingQuestOpenPopup: its open button sends the open request.
+void KeyquestAreaLayer::showTrainingQuestOpenPopup(const MKeyquestOpenItem&, int) {}

@@ -1,0 +1,158 @@
+#pragma once
+// The key-quest area screen (scene 46): one list of key quests per tab (main story,
+// event, daily). Inert until the restricted-function reply; taps are taken only after
+// the first "quest/keyquest/enter" reply, and every way out waits for the caption to
+// finish hiding.
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/data/MKeyquest.h"
+#include "Classes/pelmora/logic/KeyquestLogic.h"
+#include "Classes/pelmora/logic/QuestStatusLogic.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/zelklib/scene/SceneBuildInfo.h"
+
+class AbstractListboxView;
+class ConfigKeyquestEnter;
+class ConfigKeyquestOpen;
+class MKeyquestOpenItem;
+
+class KeyquestAreaLayerParameter : public SceneParameter {
+public:
+    KeyquestAreaLayerParameter() = default;
+    KeyquestAreaLayerParameter(int keyquestAreaId, int previousSceneId, int keyquestTabType)
+        : keyquestAreaId(keyquestAreaId), previousSceneId(previousSceneId), keyquestTabType(keyquestTabType) {
+    }
+    int keyquestAreaId = 0;
+    int previousSceneId = 0; // 0 keeps home
+    int keyquestTabType = 0; // taken only when it names a tab
+};
+
+class KeyquestAreaLayer : public PelmoraCoreLayer, public PartsBaseObj {
+public:
+    // What a tap on a key quest leads to; the first rule that holds wins.
+    enum class Selection {
+        MoveQuestList,  // into its quests, its map or its sub-area
+        ChapterZero,    // the first quest list of a world whose opening is not cleared
+        WorldNotAdded,  // a main story whose world the player does not have yet
+        TrainingKeyBuy, // a training key quest with too few keys
+        TrainingOpen,   // a training key quest with enough keys
+        UsingItem,      // can be opened with the owned keys
+        ItemShortage,   // has keys to open it, but too few are owned
+        Timeover,       // nothing opens it now
+    };
+
+    static constexpr const char* kLayout = "ccbi/scene/main/KeyquestAreaLayer";
+    static constexpr const char* kCurrentWorldKey = "pelmora:current_world_id";
+    static constexpr const char* kDefaultTabTime = "2010-01-01 00:00:00";
+    static constexpr const char* kCellNamePrefix = "keyquest_cell_";
+
+    static int s_previoutSceneId;
+    static KeyquestTabType s_keyquestTabType;
+    static const std::set<KeyquestTabType> s_keyquestTabTypes;
+    static const std::map<KeyquestTabType, std::string> s_tabButtonMemberNames;
+    static const std::map<KeyquestTabType, std::string> s_tabSelectTimeKeys;
+    static const std::map<WorldId, int> s_worldSceneTypes;
+
+    static KeyquestAreaLayer* create();
+    KeyquestAreaLayer();
+    ~KeyquestAreaLayer() override;
+    const char* getTypeName() const override { return "KeyquestAreaLayer"; }
+
+    void setSceneParameter(KeyquestAreaLayerParameter* parameter);
+    int getPreviousSceneId() const { return s_previoutSceneId; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    void buildViews() override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void completedAnimationSequenceNamed(const char* name) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    void runAnimationsForSequenceNamed(const char* name, float delay);
+    void setAnimCallback(std::function<void()> callback) { _animCallback = std::move(callback); }
+
+    // --- screen ---
+    void setCaptionName(int keyquestAreaId);
+    bool checkClickNg(bool withList);
+    void sceneChangeHide();
+    void setCaptionEndAction(std::function<void()> action);
+    void btnQstBanner(engine::Ref* sender, unsigned int event);
+    void setBackground();
+    void runBackgroundAnimation(KeyquestTabType tab, bool open);
+
+    // --- lists and tabs ---
+    std::vector<MKeyquest> getMKeyquestList(KeyquestTabType tab);
+    static std::vector<MKeyquest> arrangeOpenedQuestToTop(const std::vector<MKeyquest>& rows);
+    void createListbox();
+    void setQuestTab();
+    void pressedQuestTab(KeyquestTabType tab);
+    void saveKeyquestTabTime(KeyquestTabType tab);
+    void hideListbox();
+    AbstractListboxView* currentListbox() const;
+    const std::vector<MKeyquest>& currentRows() const;
+    void descendToSubArea(const MKeyquest& parent, int subAreaId);
+    void goUpHierarchy();
+
+    // --- selection and entry ---
+    static Selection decideKeyquest(const MKeyquest& keyquest);
+    void selectKeyquest(const MKeyquest& keyquest);
+    void moveQuestListScene(const MKeyquest& keyquest);
+    void moveToQuestListOfChaperZero(WorldId world);
+    static WorldId getCurrentWorldId();
+    void requestEnterAPI();
+    void requestOpenAPI(int keyquestId);
+
+    // --- popups ---
+    void showWorldNotAddedPopup(int worldId);
+    void showKeyquestOpenPopup();
+    void showFreeTimeNowPopup();
+    void showNoPlayablePopup();
+    void showTimeoverPopup();
+    void showUsingItemPopup(const MKeyquestOpenItem& item);
+    void showItemShortagePopup(const MKeyquest& keyquest);
+    void showTrainingKeyBuyPopup(const MKeyquestOpenItem& item, int owned);
+    void showTrainingQuestOpenPopup(const MKeyquestOpenItem& item, int owned);
+    void refreshCurrentList();
+
+    bool isEntered() const { return _isEntered; }
+    bool hasCaptionEndAction() const { return static_cast<bool>(_captionEndAction); }
+    int getKeyquestAreaId() const { return _keyquestAreaId; }
+    bool isTopHierarchy(KeyquestTabType tab) const;
+
+private:
+    void initializeOnRestrictReply();
+    void resolveAreaAndTab();
+    void showParentBanner(const MKeyquest& parent);
+    void switchToTab(KeyquestTabType tab);
+    engine::Size cellSize(KeyquestTabType tab, long long index);
+    int cellKind(KeyquestTabType tab, const MKeyquest& row) const;
+    SceneCallback sceneChangeHandler();
+
+    std::function<void()> _captionEndAction;
+    std::map<KeyquestTabType, AbstractListboxView*> _listboxes; // children of "_keyquestListArea"
+    std::map<KeyquestTabType, std::vector<MKeyquest>> _rows;
+    std::map<int, engine::Size> _cellSizeCache;
+    std::map<KeyquestTabType, bool> _isTopHierarchy;
+    ConfigKeyquestEnter* _enterConfig = nullptr; // owned
+    ConfigKeyquestOpen* _openConfig = nullptr;   // owned
+    int _keyquestAreaId = 1;
+    bool _isEntered = false;
+    bool _isInitialized = false;
+    int _bannerInformationId = 0;
+    int _arrowKeyquestId = -1;
+    bool _isInputLocked = false;
+    std::function<void()> _animCallback;
+};

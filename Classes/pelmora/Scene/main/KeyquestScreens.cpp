@@ -1,0 +1,43 @@
+#include "Classes/pelmora/Scene/main/KeyquestScreens.h"
+
+#include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
+#include "Classes/pelmora/Scene/main/WorldMapLayer.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+// The screen's layout with the screen class at its root; null (logged) otherwise.
+template <class Screen> Screen* readScreen(const char* path) {
+    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+    engine::Node* root =
+        reader->readNodeGraphFromFile(path, nullptr, engine::Director::getInstance()->getWinSize());
+    reader->release();
+    auto* screen = dynamic_cast<Screen*>(root);
+    if (!screen) engine::log(engine::LogLevel::Error, "%s has no screen layer at its root", path);
+    return screen;
+}
+
+} // namespace
+
+void registerKeyquestScreens() {
+    PelmoraSceneFactory::registerScreen(
+        SCENE_KEYQUEST_AREA,
+        [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            KeyquestAreaLayer* layer = readScreen<KeyquestAreaLayer>(row.layoutPath);
+            if (layer) layer->setSceneParameter(dynamic_cast<KeyquestAreaLayerParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
+        });
+    PelmoraSceneFactory::registerScreen(
+        SCENE_QUEST_WORLDMAP,
+        [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            WorldMapLayer* layer = readScreen<WorldMapLayer>(row.layoutPath);
+            if (layer) layer->setSceneParameter(dynamic_cast<WorldMapLayerParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
+        });
+}

@@ -1,0 +1,499 @@
+#include "Classes/pelmora/Scene/main/WorldMapLayer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupDao.h"
+#include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/main/worldmap/WorldMapPagingDisplay.h"
+#include "Classes/pelmora/parts/main/worldmap/WorldMapPagingLayout.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/events/Touch.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+
+constexpr const char* kSeConfirm = "11001";
+constexpr const char* kSeBack = "11002";
+const engine::Color3B kGrey(122, 122, 122);
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
+}
+
+void changeScene(int sceneType) {
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, nullptr));
+}
+
+std::string numbered(const char* format, int n) {
+    char name[64];
+    std::snprintf(name, sizeof(name), format, n);
+    return name;
+}
+
+// x mod n with the sign of x; x itself when n is 0.
+std::int64_t modOrSelf(std::int64_t x, std::int64_t n) {
+    return n == 0 ? x : x % n;
+}
+
+// The nearest ancestor that is a layout widget: the page that holds the button.
+engine::Layout* pageOf(engine::Node* node) {
+    for (engine::Node* p = node ? node->getParent() : nullptr; p; p = p->getParent())
+        if (auto* layout = dynamic_cast<engine::Layout*>(p)) return layout;
+    return nullptr;
+}
+
+bool touchInside(engine::Node* node, engine::Touch* touch) {
+    const engine::Vec2 local = node->convertToNodeSpace(touch->getLocation());
+    const engine::Size size = node->getContentSize();
+    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
+}
+
+} // namespace
+
+int WorldMapLayer::s_currentMapNo = -1;
+const std::vector<WorldId> WorldMapLayer::s_switchWorldIds = {WORLD_ID_2, WORLD_ID_3};
+
+WorldMapLayer* WorldMapLayer::create() {
+    auto* layer = new WorldMapLayer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+WorldMapLayer::WorldMapLayer() = default;
+
+WorldMapLayer::~WorldMapLayer() {
+    _mapNodes.clear();
+}
+
+bool WorldMapLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    if (!name) return false;
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler WorldMapLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                          const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "pressedWorld:") return cccontrol_selector(WorldMapLayer::pressedWorld);
+    if (n == "pressedArrow:") return cccontrol_selector(WorldMapLayer::pressedArrow);
+    if (n == "pressedStory:") return cccontrol_selector(WorldMapLayer::pressedStory);
+    // waits for the world switch: "pressedSwitchToWorld2:", "pressedSwitchToWorld3:".
+    return nullptr;
+}
+
+// ---- life
+
+PelmoraCoreLayer::SceneCallback WorldMapLayer::sceneChangeHandler() {
+    return [this](PelmoraSceneType type) {
+        const int target = type;
+        _captionEndAction = [target] { changeScene(target); };
+        hideCaption();
+        if (!caption) notifyCaptionEndComplete(nullptr);
+        return true;
+    };
+}
+
+void WorldMapLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    showGlobalMainMenu(true, 0, 0, sceneChangeHandler());
+    showStatusBar(true, 0.5f, 0.2f, sceneChangeHandler(), true);
+    setCaption(SCENE_QUEST_WORLDMAP, true, this);
+    _callbackPressedWorldBtn = [] { changeScene(SCENE_QUEST_MAP_DETAIL); };
+    setDispData();
+    setupAsPageView();
+    setupStoryButton();
+    setupSwitchButton();
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setIntegerForKey(kCurrentWorldKey, WORLD_ID_1);
+    store->flush();
+}
+
+void WorldMapLayer::buildViews() {
+    if (_sceneParameter && _sceneParameter->isFromWorldSwitch) setAllGlobalMenuEnable(false, false);
+    // waits for PelmoraSoundManager::playLimitedBGM: the area group's own music.
+    PelmoraSoundManager::getInstance()->playBGM("00002", true);
+}
+
+void WorldMapLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    // waits for the arrival transition of a world switch; the map opens at once until then.
+    showCaption();
+    _isTouchEnabled = true;
+    // waits for the tutorials and lessons of the after-transition routine.
+}
+
+// ---- building the map
+
+int WorldMapLayer::calcRotationGroup(std::int64_t accountId, std::int64_t now, int splitCount,
+                                     int timezoneOffset) {
+    const std::int64_t n = splitCount;
+    const std::int64_t day = (now + timezoneOffset) / 86400;
+    return static_cast<int>(modOrSelf(modOrSelf(accountId, n) + modOrSelf(day, n), n) + 1);
+}
+
+bool WorldMapLayer::isContainsQuestGroup(const std::vector<MArea>& areas, const MQuestGroup& group) {
+    return std::any_of(areas.begin(), areas.end(), [&](const MArea& a) { return a.areaId == group.areaId; });
+}
+
+std::string WorldMapLayer::checkCCBName(std::string name) {
+    const std::string suffix = ".ccbi";
+    if (name.size() < suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+        name += suffix;
+    return name;
+}
+
+void WorldMapLayer::setDispData() {
+    const std::int64_t account = PlatformUtils::getAccountId<long long>();
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    const int rotationGroup =
+        calcRotationGroup(account, now, PelmoraAppConfig::getAsInt(APP_CONFIG_ACCOUNT_SPLIT_COUNT, 0),
+                          PelmoraAppConfig::getAsInt(APP_CONFIG_SYSTEM_TIMEZONE_OFFSET, 32400));
+    (void)rotationGroup; // waits for QuestOpenConditionCheckLogic::validTimeCondition.
+
+    std::vector<MAreaGroup> groups;
+    auto [git, gend] = MAreaGroupDao::selectAll();
+    for (; git != gend; ++git)
+        if (git->second.worldId == 1 && git->second.areaVisible == 1 && git->second.planEventId == 0)
+            groups.push_back(git->second);
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const MAreaGroup& a, const MAreaGroup& b) { return a.seqNo < b.seqNo; });
+
+    _mapNodes.clear();
+    for (int i = 0; i < 2; ++i)
+        if (engine::Node* map = getObject(numbered("_map_%d", i))) _mapNodes.push_back(map);
+    // waits for MAreaGroupEffect: the map-wide and per-country effects.
+
+    int lastOpenMapNo = 0;
+    int k = 0;
+    for (const MAreaGroup& group : groups) {
+        ++k;
+        _areaGroupIds.push_back(group.areaGroupId);
+        resetTrainingQuestIcon(k);
+        auto* button = dynamic_cast<engine::ControlButton*>(getObject(numbered("btn_world_%d", k)));
+        if (!button) continue;
+        listenToButton(button);
+        button->setTag(k);
+        button->setColor(engine::Color3B::WHITE);
+        if (!TAreaGroupStatusDao::isById(account, group.areaGroupId)) {
+            button->setColor(kGrey);
+            continue;
+        }
+        const TAreaGroupStatus& status = TAreaGroupStatusDao::selectById(account, group.areaGroupId);
+        if (group.mapNo < 1000) lastOpenMapNo = group.mapNo;
+        if (status.playStatus != 0 && status.playStatus != 1) continue;
+
+        std::vector<MArea> areas;
+        auto [ait, aend] = MAreaDao::selectAll();
+        for (; ait != aend; ++ait)
+            if (ait->second.areaGroupId == group.areaGroupId) areas.push_back(ait->second);
+        int count = 0;
+        bool next = false;
+        auto [qit, qend] = TQuestGroupStatusDao::selectAll();
+        for (; qit != qend; ++qit) {
+            const TQuestGroupStatus& qs = qit->second;
+            if (qs.accountId != account || !MQuestGroupDao::isById(qs.questGroupId)) continue;
+            const MQuestGroup& quest = MQuestGroupDao::selectById(qs.questGroupId);
+            if (!isContainsQuestGroup(areas, quest)) continue;
+            const int ps = qs.playStatus;
+            if (ps <= 2) {
+                if (!DateUtil::isStillValidNow(now, quest.playableStartDate, quest.playableEndDate)) continue;
+                if (quest.joinConditionType == 2) {
+                    // waits for QuestOpenConditionCheckLogic: the group's weekly window with
+                    // the rotation group; until then it counts as open.
+                    if (ps != 2) ++count;
+                    if (quest.questGroupType == 11) setTrainingQuestIcon(k, quest.areaId);
+                } else if (ps != 2) {
+                    ++count;
+                }
+            }
+            if ((ps == 0 || ps == 1 || ps == 4) && (quest.questGroupType == 0 || quest.questGroupType == 17))
+                next = true;
+            if (quest.questRootId == 9 && !_hasSecondMap && qs.clearQuestCount > 0) _hasSecondMap = true;
+        }
+        const engine::Size size = button->getContentSize();
+        if (next) {
+            if (engine::Node* icon = PartsBase::loadUI(kNextIconLayout)) {
+                icon->setPosition(engine::Vec2(0.5f * size.width, 0.95f * size.height));
+                icon->setScale(0.8f);
+                button->addChild(icon);
+            }
+            if (s_currentMapNo == -1) s_currentMapNo = group.mapNo;
+        }
+        if (count > 0) {
+            _shownCounts[k] = std::min(count, kCountLimit);
+            if (LabeledAttensionBadge* badge = LabeledAttensionBadge::createFromFile()) {
+                badge->setLabelNumText(count, kCountLimit);
+                badge->setPosition(engine::Vec2(0.8f * size.width, 0.8f * size.height));
+                button->addChild(badge);
+            }
+        }
+    }
+
+    if (s_currentMapNo == -1) s_currentMapNo = lastOpenMapNo;
+    if (!_hasSecondMap) {
+        if (s_currentMapNo == 1) s_currentMapNo = 0;
+    } else {
+        // waits for BeginnerLessonInfoRepository: a guided lesson opens on the first page.
+        for (const char* member : {"node_arrow_left", "node_arrow_right"}) {
+            engine::Node* holder = getObject(member);
+            if (!holder) continue;
+            auto* arrow = dynamic_cast<PartsBase*>(PartsBase::loadUI(kArrowLayout));
+            if (!arrow) continue;
+            const bool left = std::string(member) == "node_arrow_left";
+            if (left) arrow->setRotation(180);
+            holder->addChild(arrow);
+            auto* button = dynamic_cast<engine::ControlButton*>(arrow->getObject("_btn_arrow"));
+            if (!button) continue;
+            button->setName(left ? "arrow_left" : "arrow_right");
+            button->setVisible(false);
+            button->addTargetWithActionForControlEvents(this, cccontrol_selector(WorldMapLayer::pressedArrow),
+                                                        engine::Control::EventType::TOUCH_UP_INSIDE);
+            (left ? _arrowLeftButton : _arrowRightButton) = button;
+        }
+    }
+    if (s_currentMapNo < 0) s_currentMapNo = 0;
+    _bgRight = dynamic_cast<engine::Sprite*>(getObject("_bg_right"));
+}
+
+int WorldMapLayer::getShownCount(int buttonNo) const {
+    auto it = _shownCounts.find(buttonNo);
+    return it == _shownCounts.end() ? 0 : it->second;
+}
+
+void WorldMapLayer::listenToButton(engine::ControlButton* button) {
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->removeEventListenersForTarget(button);
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [button](engine::Touch* touch, engine::Event* event) {
+        engine::Layout* page = pageOf(button);
+        if (!page || !button->isVisible() || !touchInside(button, touch)) return false;
+        if (!page->onTouchBegan(touch, event)) return false;
+        button->setHighlighted(true);
+        return true;
+    };
+    listener->onTouchMoved = [button](engine::Touch* touch, engine::Event* event) {
+        if (engine::Layout* page = pageOf(button)) page->onTouchMoved(touch, event);
+    };
+    listener->onTouchCancelled = [button](engine::Touch* touch, engine::Event* event) {
+        if (engine::Layout* page = pageOf(button)) page->onTouchCancelled(touch, event);
+        button->setHighlighted(false);
+    };
+    listener->onTouchEnded = [this, button](engine::Touch* touch, engine::Event* event) {
+        if (engine::Layout* page = pageOf(button)) page->onTouchEnded(touch, event);
+        button->setHighlighted(false);
+        pressedWorld(button, kTouchUpInside);
+    };
+    dispatcher->addEventListenerWithSceneGraphPriority(listener, button);
+}
+
+void WorldMapLayer::setupAsPageView() {
+    engine::Node* area = getObject("_disp_area");
+    if (!area) return;
+    const engine::Size size = area->getContentSize();
+    _pagingDisplay = WorldMapPagingDisplay::create();
+    if (!_pagingDisplay) return;
+    _pagingDisplay->setTouchEnabled(true);
+    _pagingDisplay->setContentSize(size);
+    _pagingDisplay->addEventListener([this](engine::Ref*, engine::PageView::EventType) { onPageTurned(); });
+    _pagingDisplay->pageChangedCallback = [this](std::int64_t page, int) {
+        if (page != s_currentMapNo) _isTouchEnabled = false;
+    };
+    _pagingDisplay->setCallbackHandleMove([this](engine::Touch*) { startBgOpacitySchedule(); });
+    const int pages = _hasSecondMap ? 2 : 1;
+    for (int p = 0; p < pages && p < static_cast<int>(_mapNodes.size()); ++p) {
+        engine::Node* map = _mapNodes[static_cast<std::size_t>(p)];
+        map->setPositionX(size.width / 2);
+        WorldMapPagingLayout* page = WorldMapPagingLayout::create();
+        if (!page) continue;
+        page->setTouchEnabled(true);
+        page->setContentSize(size);
+        map->retain();
+        map->removeFromParentAndCleanup(false);
+        page->addChild(map);
+        map->release();
+        page->setPagingDisplay(_pagingDisplay);
+        _pagingDisplay->addPage(page);
+    }
+    // A second map node that no page takes stays out of sight.
+    for (std::size_t p = static_cast<std::size_t>(pages); p < _mapNodes.size(); ++p)
+        _mapNodes[p]->setVisible(false);
+    _pagingDisplay->doLayout();
+    area->addChild(_pagingDisplay);
+    if (!_pagingDisplay->getPages().empty()) _lastPageX = _pagingDisplay->getPages().back()->getPositionX();
+    startBgOpacitySchedule();
+    _pagingDisplay->scrollToPage(s_currentMapNo);
+}
+
+void WorldMapLayer::setupStoryButton() {
+    setNodeVisible("node_story", true);
+}
+
+void WorldMapLayer::setupSwitchButton() {
+    // waits for the world switch: the buttons to worlds 2 and 3 and their open conditions.
+    for (WorldId world : s_switchWorldIds)
+        _worldAdded[world] = QuestStatusLogic::isWorldAdded(world);
+}
+
+void WorldMapLayer::resetTrainingQuestIcon(int buttonNo) {
+    // waits for TrainingQuestAppearNode: hidden until a training quest group is found.
+    setNodeVisible(numbered("ccb_training_%d", buttonNo), false);
+}
+
+void WorldMapLayer::setTrainingQuestIcon(int, std::int64_t) {
+    // waits for TrainingQuestAppearNode and QuestListLayerParameter: the icon leads to the
+    // area's quest list (31, 0, false).
+}
+
+// ---- paging
+
+void WorldMapLayer::onPageTurned() {
+    if (!_pagingDisplay) return;
+    s_currentMapNo = static_cast<int>(_pagingDisplay->getCurPageIndex());
+    if (_arrowRightButton) _arrowRightButton->setVisible(s_currentMapNo == 0);
+    if (_arrowLeftButton) _arrowLeftButton->setVisible(s_currentMapNo == 1);
+    _isTouchEnabled = true;
+    updateBgOpacity(0);
+    stopBgOpacitySchedule();
+}
+
+void WorldMapLayer::pressedArrow(engine::Ref* sender, unsigned int) {
+    if (!_isTouchEnabled || _isSwitchingWorld) return;
+    _isTouchEnabled = false;
+    playSE(kSeConfirm);
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    changeMap(node && node->getName() == "arrow_right" ? 1 : 0);
+}
+
+void WorldMapLayer::changeMap(int direction) {
+    if (!_pagingDisplay) return;
+    const ssize_t page = _pagingDisplay->getCurPageIndex();
+    ssize_t target = -1;
+    if (page == 0 && direction == 1) target = 1;
+    if (page == 1 && direction == 0) target = 0;
+    if (target < 0) return;
+    startBgOpacitySchedule();
+    _pagingDisplay->scrollToPage(target);
+}
+
+void WorldMapLayer::startBgOpacitySchedule() {
+    if (!_hasSecondMap || isScheduled("updateBgOpacity")) return;
+    schedule([this](float dt) { updateBgOpacity(dt); }, "updateBgOpacity");
+}
+
+void WorldMapLayer::stopBgOpacitySchedule() {
+    if (_hasSecondMap) unschedule("updateBgOpacity");
+}
+
+void WorldMapLayer::updateBgOpacity(float) {
+    if (!_hasSecondMap || _lastPageX == 0 || !_pagingDisplay || _pagingDisplay->getPages().empty()) return;
+    const float x = _pagingDisplay->getPages().back()->getPositionX();
+    if (_bgRight)
+        _bgRight->setOpacity(
+            static_cast<unsigned char>(std::clamp((1 - x / _lastPageX) * 255.0f, 0.0f, 255.0f)));
+}
+
+// ---- taps
+
+void WorldMapLayer::pressedWorld(engine::Ref* sender, unsigned int event) {
+    if (!_isTouchEnabled || _isSwitchingWorld) return;
+    _isTouchEnabled = false;
+    if (_pagingDisplay && _pagingDisplay->isMoved()) return;
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    const int tag = node ? node->getTag() : 0;
+    const std::int64_t areaGroupId = tag >= 1 && tag <= static_cast<int>(_areaGroupIds.size())
+                                         ? _areaGroupIds[static_cast<std::size_t>(tag - 1)]
+                                         : 0;
+    if (ConfigTutorialState::getInstance()->isForceTutorialFinished() &&
+        !TAreaGroupStatusDao::isById(PlatformUtils::getAccountId<long long>(), areaGroupId)) {
+        // The page view settles after the release and its page-turn event takes taps again;
+        // without one, take them again at once.
+        if (!_pagingDisplay) _isTouchEnabled = true;
+        return;
+    }
+    ConfigQuest::getInstance()->areaGroupId = areaGroupId;
+    if (event != kTouchUpInside) return;
+    playSE(kSeConfirm);
+    if (_callbackPressedWorldBtn) _callbackPressedWorldBtn();
+}
+
+void WorldMapLayer::pressedStory(engine::Ref* sender, unsigned int event) {
+    if (event != kTouchUpInside || !_isTouchEnabled || _isSwitchingWorld) return;
+    _isTouchEnabled = false;
+    if (auto* button = dynamic_cast<engine::ControlButton*>(sender)) button->setEnabled(false);
+    playSE(kSeConfirm);
+    changeScene(SCENE_PRINCE_MAIN_STORY);
+}
+
+// ---- leaving
+
+void WorldMapLayer::pressedBack(Caption*) {
+    if (!_isTouchEnabled) return;
+    _isTouchEnabled = false;
+    playSE(kSeBack);
+    _captionEndAction = [] {
+        ApplicationManager::getInstance()->backToParentSceneExec(
+            SceneBuildInfo(SCENE_KEYQUEST_AREA, nullptr));
+    };
+    hideCaption();
+    // Without a caption nothing reports the end of its hiding.
+    if (!caption) notifyCaptionEndComplete(nullptr);
+}
+
+void WorldMapLayer::notifyCaptionStartComplete(Caption*) {
+    setCaptionEnable(true);
+}
+
+void WorldMapLayer::notifyCaptionEndComplete(Caption*) {
+    if (_captionEndAction) {
+        std::function<void()> action = _captionEndAction;
+        action();
+    }
+}
+
+void WorldMapLayer::keyBackClicked(engine::Event*) {
+    if (PelmoraPopupBase* popup = getCurrentPopup(); popup && popup->isOpen()) {
+        const std::string name = popup->getName();
+        hidePopup(true);
+        if (name == "World2-Open-Condition-Popup") _isTouchEnabled = true;
+        return;
+    }
+    // waits for InformationPopup: an open one closes first.
+    pressedBack(nullptr);
+}
+
+// ---- replies
+
+void WorldMapLayer::eventConnectionEnd(std::string, engine::Ref*) {
+    // waits for the tutorials, lessons and world switch: their replies are handled here.
+}
+
+void WorldMapLayer::eventConnectionError(std::string apiPath, engine::Ref*) {
+    if (apiPath == "tutorial/exec/finish")
+        if (engine::Node* overlay = getChildByTag(101)) overlay->removeFromParent();
+    changeScene(SCENE_TOP_PAGE);
+}

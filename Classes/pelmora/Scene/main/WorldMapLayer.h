@@ -1,0 +1,116 @@
+#pragma once
+// The map of world 1 (scene 10): one button per country on one or two pages that the
+// player pages through sideways; a tap on a country the player has leads to its area
+// map (scene 31).
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/loader/BaseNodeLoader.h"
+#include "Classes/pelmora/logic/QuestStatusLogic.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/zelklib/scene/SceneBuildInfo.h"
+#include "engine/layout/StockLoaders.h"
+
+class MArea;
+class MQuestGroup;
+class WorldMapPagingDisplay;
+namespace engine {
+class ControlButton;
+class Sprite;
+} // namespace engine
+
+class WorldMapLayerParameter : public SceneParameter {
+public:
+    bool isFromWorldSwitch = false; // opened by switching back from world 2 or 3
+};
+
+class WorldMapLayer : public PelmoraCoreLayer, public PartsBaseObj {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/main/WorldMap";
+    static constexpr const char* kCurrentWorldKey = "pelmora:current_world_id";
+    static constexpr const char* kNextIconLayout = "ccbi/parts/anim/country/CountryNextIcon";
+    static constexpr const char* kArrowLayout = "ccbi/parts/anim/common/Arrow";
+    static constexpr int kCountLimit = 99;
+    static constexpr int kTouchUpInside = 32;
+
+    static int s_currentMapNo;
+    static const std::vector<WorldId> s_switchWorldIds;
+
+    static WorldMapLayer* create();
+    WorldMapLayer();
+    ~WorldMapLayer() override;
+    const char* getTypeName() const override { return "WorldMapLayer"; }
+
+    void setSceneParameter(WorldMapLayerParameter* parameter) { _sceneParameter = parameter; }
+    void setCallbackPressedWorldBtn(std::function<void()> callback) {
+        _callbackPressedWorldBtn = std::move(callback);
+    }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void buildViews() override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    // The player's rotation group: the shift groups turn by one every game day.
+    static int calcRotationGroup(std::int64_t accountId, std::int64_t now, int splitCount,
+                                 int timezoneOffset);
+    static bool isContainsQuestGroup(const std::vector<MArea>& areas, const MQuestGroup& group);
+    static std::string checkCCBName(std::string name);
+
+    void setDispData();
+    void setupAsPageView();
+    void setupStoryButton();
+    void setupSwitchButton();
+    void changeMap(int direction);
+    void updateBgOpacity(float dt);
+    void startBgOpacitySchedule();
+    void stopBgOpacitySchedule();
+    void resetTrainingQuestIcon(int buttonNo);
+    void setTrainingQuestIcon(int buttonNo, std::int64_t areaId);
+
+    void pressedWorld(engine::Ref* sender, unsigned int event);
+    void pressedArrow(engine::Ref* sender, unsigned int event);
+    void pressedStory(engine::Ref* sender, unsigned int event);
+
+    const std::vector<std::int64_t>& getAreaGroupIds() const { return _areaGroupIds; }
+    bool hasSecondMap() const { return _hasSecondMap; }
+    bool isTouchEnabled() const { return _isTouchEnabled; }
+    WorldMapPagingDisplay* getPagingDisplay() const { return _pagingDisplay; }
+    // The count shown on a button; 0 when it shows none.
+    int getShownCount(int buttonNo) const;
+
+private:
+    void listenToButton(engine::ControlButton* button);
+    void onPageTurned();
+    SceneCallback sceneChangeHandler();
+
+    std::function<void()> _captionEndAction;
+    std::vector<std::int64_t> _areaGroupIds;
+    std::function<void()> _callbackPressedWorldBtn;
+    WorldMapLayerParameter* _sceneParameter = nullptr; // not owned
+    bool _hasSecondMap = false;
+    std::vector<engine::Node*> _mapNodes;            // layout nodes, kept by their parents
+    WorldMapPagingDisplay* _pagingDisplay = nullptr; // child of "_disp_area"
+    engine::Sprite* _bgRight = nullptr;              // layout node
+    engine::ControlButton* _arrowLeftButton = nullptr;
+    engine::ControlButton* _arrowRightButton = nullptr;
+    float _lastPageX = 0;
+    bool _isTouchEnabled = false;
+    bool _isSwitchingWorld = false;
+    std::map<WorldId, bool> _worldAdded;
+    std::map<int, int> _shownCounts;
+};
+
+PELMORA_NAMED_NODE_LOADER(WorldMapLayerLoader, WorldMapLayer, engine::LayerLoader);

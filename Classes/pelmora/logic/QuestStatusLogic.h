@@ -1,0 +1,32 @@
+#pragma once
+// Whether the player may enter a quest group, and how far the player has come in each
+// world of the main story. Stateless; main thread only.
+#include <cstdint>
+
+class MQuestGroup;
+
+// A world of the main story: 1 is shown by the world map, 2 and 3 by their own maps.
+enum WorldId : int {
+    WORLD_ID_1 = 1,
+    WORLD_ID_2 = 2,
+    WORLD_ID_3 = 3,
+};
+
+class QuestStatusLogic {
+public:
+    QuestStatusLogic() = delete;
+    static bool isOpened(const MQuestGroup& group);
+    static bool isPlayable(const MQuestGroup& group);
+    static bool isPlayableByQuestId(std::int64_t questId);
+    // The world of the last active main-story key quest; 0 when none.
+    static int getLastReleasedWorldId();
+    static bool isActiveWorld3QuestGroup();
+    static std::int64_t getFirstOpenedQuestGroupId(WorldId world);
+    static bool isWorldAdded(WorldId world);
+    static bool isChapterZeroCleared(WorldId world);
+    static int getNewWorldReleasedTutorialId(WorldId world);
+    // The shift group of weekly open conditions for an account at a moment:
+    // ((account mod n) + (day mod n)) mod n + 1, days turning at the configured zone.
+    static int getShiftGroupSeq(std::int64_t accountId, std::int64_t now);
+    static int getShiftGroupSeq();
+};

@@ -1,0 +1,245 @@
+#include "Classes/pelmora/parts/main/keyquest/KeyquestCellNode.h"
+
+#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/MQuestGroup.h"
+#include "Classes/pelmora/data/quest/MKeyquestOpenItemDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/logic/DateActivationConditionLogic.h"
+#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/KeyquestLogic.h"
+#include "Classes/pelmora/logic/QuestStatusLogic.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+
+namespace {
+std::string text(const char* key) {
+    return CCINIParserManager::getInstance()->getCNLang(key);
+}
+
+const MKeyquestOpenGroup* firstOpenGroup(int keyquestId) {
+    auto [it, end] = MKeyquestOpenGroupDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.keyquestId == keyquestId) return &it->second;
+    return nullptr;
+}
+} // namespace
+
+KeyquestCellNode* KeyquestCellNode::create() {
+    return engine::createAutoreleased<KeyquestCellNode>();
+}
+
+KeyquestCellNode* KeyquestCellNode::createFromFile(const MKeyquest& row, bool isTopHierarchy) {
+    const char* path = KeyquestLogic::isMainStory(row.keyquestId)    ? kLayoutMain
+                       : KeyquestLogic::isEventQuest(row.keyquestId) ? kLayoutEvent
+                                                                     : kLayoutPlain;
+    auto* cell = dynamic_cast<KeyquestCellNode*>(PartsBase::loadUI(path));
+    if (cell) cell->_topHierarchy = isTopHierarchy;
+    return cell;
+}
+
+engine::SEL_CCControlHandler KeyquestCellNode::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                             const char* name) {
+    if (target == this && name) {
+        const std::string n = name;
+        if (n == "onClickedInfoButton" || n == "onClickedInfoButton:")
+            return cccontrol_selector(KeyquestCellNode::onClickedInfoButton);
+        if (n == "onClickedTrainingReleaseButton" || n == "onClickedTrainingReleaseButton:")
+            return cccontrol_selector(KeyquestCellNode::onClickedTrainingReleaseButton);
+    }
+    return PartsBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void KeyquestCellNode::onClickedInfoButton(engine::Ref*, unsigned int) {
+    if (_callbackOnClickedInfoButton) _callbackOnClickedInfoButton(_keyquest);
+}
+
+void KeyquestCellNode::onClickedTrainingReleaseButton(engine::Ref*, unsigned int) {
+    if (_callbackOnClickedTrainingReleaseButton) _callbackOnClickedTrainingReleaseButton(_keyquest);
+}
+
+void KeyquestCellNode::setDispData(const MKeyquest& row) {
+    _keyquest = row;
+    const char* timeline = "idle";
+    const std::string notice = KeyquestLogic::getNoticeMessage(row.keyquestId);
+    setNodeVisible("notice_balloon", !notice.empty());
+    if (!notice.empty())
+        if (auto* balloon = dynamic_cast<PartsBase*>(getObject("notice_balloon")))
+            balloon->setText("txt_effect", notice);
+    if (KeyquestLogic::isMainStory(row.keyquestId))
+        setMainStory(row);
+    else if (!KeyquestLogic::isEventQuest(row.keyquestId) && !_topHierarchy)
+        timeline = "hierarchy";
+    // waits for the event form: logo and bonus-time marks.
+    setNodeVisible("_infoButton", row.informationId > 0);
+    // waits for BannerLogic::getBannersFromGroupId with the active flag: the banner picture.
+    setText("txt_finish", text(row.timeRemainingType == 4   ? "02860"
+                               : row.timeRemainingType == 5 ? "02861"
+                                                            : "02862"));
+    updateDisplay(0);
+    if (isScheduled("updateDisplay")) unschedule("updateDisplay");
+    schedule([this](float dt) { updateDisplay(dt); }, 1.0f, "updateDisplay");
+    runAnimationsForSequenceNamed(timeline, 0);
+    if (_arrowDrawKeyquestId == row.keyquestId)
+        setupLessonArrow();
+    else
+        removeLessonArrow();
+}
+
+void KeyquestCellNode::setMainStory(const MKeyquest& row) {
+    if (!row.bannerImage.empty())
+        setImg("img_keyVisual", PelmoraResourceUtil::getCheckImagePath("images/ui/", row.bannerImage));
+    setText("txt_mainScene", PelmoraFormat::format(text("02863"), row.worldId));
+    // waits for ConfigQuest's released-world flag: a world released just now shows open.
+    const bool notOpen = !QuestStatusLogic::isWorldAdded(static_cast<WorldId>(row.worldId));
+    setNodeVisible("node_not_open", notOpen);
+    // waits for QuestStatusLogic::getMainQuestGroupLastClear and MQuestRoot: the chapter reached.
+    setNodeVisible("txt_nowScene", false);
+    setNodeVisible("label_nowScene", false);
+    if (notOpen) setNodeVisible("notice_balloon", false);
+}
+
+void KeyquestCellNode::updateDisplay(float) {
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    const bool playable = KeyquestLogic::isPlayable(_keyquest);
+    const bool training = _keyquest.purchaseDestType == 1 || _keyquest.purchaseDestType == 2;
+    setNodeVisible("_maskNode", !playable && !training);
+    setNodeVisible("_trainingMaskNode", !playable && training);
+    setNodeVisible("_nomaskNode", playable);
+
+    std::int64_t left = 0;
+    switch (_keyquest.timeRemainingType) {
+    case 1:
+    case 5:
+        left = DateActivationConditionLogic::getSpanRemainTime(_keyquest.dateActivationId,
+                                                               static_cast<long>(now));
+        break;
+    case 2:
+        left = DateActivationConditionLogic::getPartRemainTime(_keyquest.dateActivationId,
+                                                               static_cast<long>(now));
+        break;
+    case 3: {
+        const std::int64_t end = KeyquestLogic::findLongestQuestEndDate(_keyquest.keyquestId);
+        left = now < end ? end - now : 0;
+        break;
+    }
+    case 4: {
+        auto [it, end] = MKeyquestOpenGroupDao::selectAll();
+        for (; it != end; ++it) {
+            if (it->second.keyquestId != _keyquest.keyquestId ||
+                !MPlanEventDao::isById(it->second.planEventId))
+                continue;
+            const std::int64_t start =
+                DateUtil::timeValueOf(MPlanEventDao::selectById(it->second.planEventId).planEventStartDate);
+            if (now < start) left = start - now;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    const char* node = playable ? "_remainTimeNodeNormal" : "_remainTimeNodeMasked";
+    const char* right = playable ? "_remainTimeLabelNormalR" : "_remainTimeLabelMaskedR";
+    const char* leftLabel = playable ? "_remainTimeLabelNormalL" : "_remainTimeLabelMaskedL";
+    setNodeVisible(node, left > 0);
+    if (left > 0) {
+        setText(right, DateUtil::timeSpanString(left));
+        alignLabel(right, leftLabel);
+    }
+    updateDisplayByNeedKey();
+}
+
+void KeyquestCellNode::updateDisplayByNeedKey() {
+    const bool playable = KeyquestLogic::isPlayable(_keyquest);
+    const int id = _keyquest.keyquestId;
+    engine::Node* trainingMask = getObject("_trainingMaskNode");
+    const char* countLabel = trainingMask && trainingMask->isVisible() ? "_itemCountLabelTrainingMasked"
+                             : playable                                ? "_itemCountLabelNormal"
+                                                                       : "_itemCountLabelMasked";
+    setNodeVisible("_playableNoticeNode", false);
+    if (!MKeyquestOpenItemDao::isById(id)) {
+        setNodeVisible("ccb_new", isDispNewIcon(id));
+        setNodeVisible(countLabel, false);
+        setNodeVisible("_useItemLabel", false);
+        setNodeVisible("_itemIcon", false);
+        // Nothing here changes with time.
+        if (isScheduled("updateDisplay")) unschedule("updateDisplay");
+        return;
+    }
+    setText(countLabel, PelmoraFormat::format(text("02149"), KeyquestLogic::countKeyItem(id)));
+    setNodeVisible(countLabel, true);
+    setNodeVisible("_useItemLabel", true);
+    // waits for KeyquestKeyIcon: the key item's icon on "_itemIcon".
+    if (playable) {
+        setNodeVisible("_playableNoticeNode", true);
+        setNodeVisible("_nomaskNode", false);
+        setText("_playableRemainLabelR", DateUtil::timeSpanString(KeyquestLogic::getLimitTime(id)));
+        alignLabel("_playableRemainLabelR", "_playableRemainLabelL");
+        const int plays = KeyquestLogic::calculateQuestLimitCount(id);
+        setText("_playableCountLabel", PelmoraFormat::format(text("02150"), plays));
+        setNodeVisible("_playableCountLabel", plays > 0);
+        setNodeVisible("ccb_new", isDispNewIcon(id));
+        return;
+    }
+    setNodeVisible("ccb_new", false);
+    // waits for the free-time schedule rules: the next training time of a training key quest.
+}
+
+void KeyquestCellNode::alignLabel(const std::string& anchor, const std::string& label) {
+    engine::Node* a = getObject(anchor);
+    engine::Node* l = getObject(label);
+    if (a && l) l->setPositionX(a->getPositionX() - a->getContentSize().width);
+}
+
+bool KeyquestCellNode::isDispNewIcon(int keyquestId) const {
+    return KeyquestLogic::isPlayable(keyquestId) && containsNewQuestByKeyquest(keyquestId);
+}
+
+bool KeyquestCellNode::containsNewQuestByKeyquest(int keyquestId) const {
+    std::set<int> walked;
+    return containsNewQuestByKeyquest(keyquestId, walked);
+}
+
+bool KeyquestCellNode::containsNewQuestByKeyquest(int keyquestId, std::set<int>& walked) const {
+    // Master data may link sub-areas in a ring: a key quest already walked adds nothing.
+    if (!walked.insert(keyquestId).second) return false;
+    const MKeyquestOpenGroup* first = firstOpenGroup(keyquestId);
+    if (!first) return false;
+    if (first->keyquestAreaId < 1) return containsNewQuestFromQuestGroup(keyquestId);
+    for (const MKeyquest& child : KeyquestLogic::findActiveKeyquests(first->keyquestAreaId)) {
+        const MKeyquestOpenGroup* link = firstOpenGroup(child.keyquestId);
+        if (link && link->newFlg && containsNewQuestByKeyquest(child.keyquestId, walked)) return true;
+    }
+    return false;
+}
+
+bool KeyquestCellNode::containsNewQuestFromQuestGroup(int keyquestId) const {
+    for (const MQuestGroup& group : KeyquestLogic::findActiveQuests(keyquestId)) {
+        if (!MKeyquestOpenGroupDao::isById(keyquestId, group.questGroupId)) continue;
+        if (MKeyquestOpenGroupDao::selectById(keyquestId, group.questGroupId).newFlg &&
+            containsNewQuestFromQuestList(group, PlatformUtils::getAccountId<long>()))
+            return true;
+    }
+    return false;
+}
+
+bool KeyquestCellNode::containsNewQuestFromQuestList(const MQuestGroup& group, long accountId) const {
+    auto [it, end] = MQuestDao::selectAll();
+    for (; it != end; ++it) {
+        if (it->second.questGroupId != group.questGroupId) continue;
+        if (!TQuestStatusDao::isById(accountId, it->second.questId)) return true;
+        if (TQuestStatusDao::selectById(accountId, it->second.questId).playStatus == 0) return true;
+    }
+    return false;
+}
+
+// waits for the beginner-lesson guide arrow part.
+bool KeyquestCellNode::setupLessonArrow() {
+    return false;
+}
+
+void KeyquestCellNode::removeLessonArrow() {}

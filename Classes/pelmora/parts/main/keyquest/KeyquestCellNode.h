@@ -1,0 +1,67 @@
+#pragma once
+// One row of the key-quest lists: the key quest's banner, its world and progress for a
+// main story, its notice, information button and finish text.
+#include <functional>
+#include <set>
+#include <string>
+
+#include "Classes/pelmora/data/MKeyquest.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/layout/LayoutInterfaces.h"
+
+class MQuestGroup;
+
+class KeyquestCellNode : public PartsBase, public engine::LayoutNodeLoaderListener {
+public:
+    static constexpr const char* kLayoutMain = "ccbi/parts/main/KeyquestCellNodeMain";
+    static constexpr const char* kLayoutEvent = "ccbi/parts/main/KeyquestCellNodeEvent";
+    static constexpr const char* kLayoutPlain = "ccbi/parts/main/KeyquestCellNode";
+
+    static KeyquestCellNode* create();
+    // Reads the layout of the row's form; null when it cannot be read or holds another
+    // class. The cell is not filled yet.
+    static KeyquestCellNode* createFromFile(const MKeyquest& row, bool isTopHierarchy);
+    const char* getTypeName() const override { return "KeyquestCellNode"; }
+
+    void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+
+    void setIsTopHierarchy(bool top) { _topHierarchy = top; }
+    void setDispData(const MKeyquest& row);
+    void setArrowDrawKeyquestId(long id) { _arrowDrawKeyquestId = id; }
+    int getCellKeyquestId() const { return _keyquest.keyquestId; }
+    void setCallbackOnClickedInfoButton(std::function<void(const MKeyquest&)> f) {
+        _callbackOnClickedInfoButton = std::move(f);
+    }
+    void setCallbackOnClickedTrainingReleaseButton(std::function<void(const MKeyquest&)> f) {
+        _callbackOnClickedTrainingReleaseButton = std::move(f);
+    }
+    void setMainStory(const MKeyquest& row);
+    bool setupLessonArrow();
+    void removeLessonArrow();
+
+    // The one-second refresh: masks, time left, key items and plays.
+    void updateDisplay(float dt);
+    void updateDisplayByNeedKey();
+    // Puts the label's x at the anchor's x less the anchor's width.
+    void alignLabel(const std::string& anchor, const std::string& label);
+    // The new mark: a playable key quest with a new-flagged group whose quests are not
+    // all played, looked for through its sub-areas.
+    bool isDispNewIcon(int keyquestId) const;
+    bool containsNewQuestByKeyquest(int keyquestId) const;
+    bool containsNewQuestFromQuestGroup(int keyquestId) const;
+    bool containsNewQuestFromQuestList(const MQuestGroup& group, long accountId) const;
+
+    void onClickedInfoButton(engine::Ref* sender, unsigned int event);
+    void onClickedTrainingReleaseButton(engine::Ref* sender, unsigned int event);
+
+private:
+    bool containsNewQuestByKeyquest(int keyquestId, std::set<int>& walked) const;
+
+    MKeyquest _keyquest;
+    bool _topHierarchy = true;
+    long _arrowDrawKeyquestId = -1;
+    std::function<void(const MKeyquest&)> _callbackOnClickedInfoButton;
+    std::function<void(const MKeyquest&)> _callbackOnClickedTrainingReleaseButton;
+};

@@ -1,0 +1,517 @@
+#include "Classes/pelmora/parts/quest/QuestListItem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupCompItemDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupCompItemStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/SuddenQuestLogic.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/events/Touch.h"
+#include "engine/layout/LayoutAnimationManager.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/ScrollView.h"
+
+namespace {
+constexpr const char* kFrameQuest = "images/ui/tab_00057.png";
+constexpr const char* kFrameStoryQuest = "images/ui/tab_00003.png";
+constexpr const char* kFrameFree = "images/ui/tab_00004.png";
+constexpr const char* kFrameSudden = "images/ui/tab_00178.png";
+constexpr const char* kHoldKey = "updateTapHold";
+
+void runTimeline(engine::Node* node, const char* name) {
+    if (auto* part = dynamic_cast<PartsBase*>(node)) {
+        part->runAnimationsForSequenceNamed(name, 0);
+        return;
+    }
+    if (!node) return;
+    if (auto* manager = dynamic_cast<engine::LayoutAnimationManager*>(node->getUserObject()))
+        manager->runAnimationsForSequenceNamed(name);
+}
+} // namespace
+
+QuestListItem* QuestListItem::createNode() {
+    return dynamic_cast<QuestListItem*>(PartsBase::loadUI(kLayout));
+}
+
+QuestListItem::~QuestListItem() {
+    if (infoTouch)
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(infoTouch.get());
+}
+
+engine::SEL_CCControlHandler QuestListItem::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                          const char* name) {
+    if (target == this && name) {
+        const std::string n = name;
+        if (n == "onClickedSelectButton" || n == "onClickedSelectButton:")
+            return cccontrol_selector(QuestListItem::onClickedSelectButton);
+        if (n == "onClickedRelationButton" || n == "onClickedRelationButton:")
+            return cccontrol_selector(QuestListItem::onClickedRelationButton);
+        if (n == "onClickedBadgeDetailButton" || n == "onClickedBadgeDetailButton:")
+            return cccontrol_selector(QuestListItem::onClickedBadgeDetailButton);
+    }
+    return PartsBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void QuestListItem::onClickedSelectButton(engine::Ref*, unsigned int) {
+    if (!record.isDisabled && onSelect) onSelect(this);
+}
+void QuestListItem::onClickedRelationButton(engine::Ref*, unsigned int) {
+    if (!record.isDisabled && onRelation) onRelation(this);
+}
+void QuestListItem::onClickedBadgeDetailButton(engine::Ref*, unsigned int) {
+    if (!record.isDisabled && onBadgeDetail) onBadgeDetail(this);
+}
+
+bool QuestListItem::isActive() {
+    engine::Node* mask = getObject("node_mask");
+    return !(mask && mask->isVisible());
+}
+
+bool QuestListItem::isGrayout() {
+    engine::Node* cover = getObject("node_grayout");
+    return cover && cover->isVisible();
+}
+
+void QuestListItem::installInfoTouch() {
+    engine::EventDispatcher* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    if (infoTouch) dispatcher->removeEventListener(infoTouch.get());
+    // The info button hears its touches through this listener only, so that a hold can be
+    // timed and the list still scrolls.
+    if (auto* button = dynamic_cast<engine::ControlButton*>(getObject("_itemInfoButton")))
+        button->setTouchEnabled(false);
+    infoTouch =
+        engine::RefPtr<engine::EventListenerTouchOneByOne>(engine::EventListenerTouchOneByOne::create());
+    infoTouch->setSwallowTouches(true);
+    infoTouch->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) {
+        auto* button = dynamic_cast<engine::ControlButton*>(getObject("_itemInfoButton"));
+        if (!button || !button->onTouchBegan(touch, event)) return false;
+        touchStart = touch->getLocation();
+        touchMoved = false;
+        holdFired = false;
+        holdTime = 0;
+        schedule([this](float dt) { updateTapHold(dt); }, kHoldKey);
+        if (listView) listView->onTouchBegan(touch, event);
+        return true;
+    };
+    infoTouch->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) {
+        if (auto* button = dynamic_cast<engine::ControlButton*>(getObject("_itemInfoButton")))
+            button->onTouchMoved(touch, event);
+        const engine::Vec2 at = touch->getLocation();
+        if (std::fabs(at.x - touchStart.x) > kHoldMoveLimit ||
+            std::fabs(at.y - touchStart.y) > kHoldMoveLimit)
+            touchMoved = true;
+        if (listView) listView->onTouchMoved(touch, event);
+    };
+    infoTouch->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) {
+        if (!holdFired) {
+            unschedule(kHoldKey);
+            holdTime = 0;
+        }
+        if (auto* button = dynamic_cast<engine::ControlButton*>(getObject("_itemInfoButton")))
+            button->onTouchEnded(touch, event);
+        if (listView) listView->onTouchEnded(touch, event);
+    };
+    infoTouch->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) {
+        if (auto* button = dynamic_cast<engine::ControlButton*>(getObject("_itemInfoButton")))
+            button->onTouchCancelled(touch, event);
+        if (listView) listView->onTouchCancelled(touch, event);
+    };
+    dispatcher->addEventListenerWithSceneGraphPriority(infoTouch.get(), this);
+}
+
+void QuestListItem::updateTapHold(float dt) {
+    holdTime += dt;
+    if (holdTime < kHoldSeconds) return;
+    unschedule(kHoldKey);
+    holdFired = true;
+    holdTime = 0;
+    if (touchMoved) return;
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+    setIsMovePage(true);
+    // Waits for PrinceDetailLayerParameter: the detail screen opens without the card.
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_PRINCE_DETAIL, nullptr));
+}
+
+void QuestListItem::resetDisplay() {
+    runTimeline(getObject("ccb_new"), "idle");
+    runTimeline(getObject("ccb_attribute"), "Default Timeline");
+    for (int i = 1; i <= 4; ++i) {
+        setNodeVisible("_img_progress_icon" + std::to_string(i), false);
+        setNodeVisible("_img_free_icon" + std::to_string(i), false);
+    }
+    for (const char* name : {"node_FreeQuestItemframe", "node_heart", "node_restriction", "node_badge",
+                             "node_grayout", "node_bonus", "node_special", "node_time", "_nodeExchangeItem"})
+        setNodeVisible(name, false);
+    for (const char* name : {"_txtEnemyLvLabel", "_txtHpLabel", "txt_lv", "txt_hp"})
+        setNodeVisible(name, true);
+    if (!record.remainTimeProvider) unschedule("updateRemainTime");
+}
+
+void QuestListItem::onQuestInfoLoaded(engine::ScrollView* list) {
+    listView = list;
+    installInfoTouch();
+    resetDisplay();
+    currentDispType = record.dispType;
+    switch (record.dispType) {
+    case CellQuestStory::DISP_QUEST:
+        setImg("_img_bk", kFrameQuest);
+        setImg("_img_quest_icon", "images/ui/" + record.imageId);
+        setNodeVisible("node_lv", false);
+        setNodeVisible("node_storyCount", false);
+        setNodeVisible("node_chapter", true);
+        setBtnEnable("_itemInfoButton", false);
+        dispQuestInfo();
+        break;
+    case CellQuestStory::DISP_STORY_QUEST:
+        setImg("_img_bk", kFrameStoryQuest);
+        setImg("_img_quest_icon", PelmoraResourceUtil::getCardImagePath(record.cardId, 1));
+        setNodeVisible("node_lv", true);
+        setNodeVisible("node_storyCount", false);
+        setNodeVisible("node_chapter", false);
+        setText("_txt_lvValue", std::to_string(record.levelValue));
+        dispQuestInfo();
+        break;
+    case CellQuestStory::DISP_FREE_QUEST:
+        setImg("_img_bk", kFrameFree);
+        setImg("_img_quest_icon", "images/ui/" + record.imageId);
+        setNodeVisible("node_lv", false);
+        setNodeVisible("node_storyCount", false);
+        setNodeVisible("node_chapter", false);
+        setBtnEnable("_itemInfoButton", false);
+        dispQuestInfo();
+        break;
+    case CellQuestStory::DISP_STORY_ONLY:
+        dispStoryOnlyInfo();
+        break;
+    case CellQuestStory::DISP_INVALID:
+        engine::log(engine::LogLevel::Error, "assertion: onQuestInfoLoaded: row of no layout");
+        break;
+    default:
+        // The story modes wait for the story lists; the cell keeps its reset state.
+        break;
+    }
+    if (record.isDisabled || isGrayout()) {
+        setNodeVisible("node_grayout", true);
+        for (const char* name : {"ccb_new", "ccb_attribute", "node_restriction", "node_bonus", "node_special",
+                                 "node_time", "node_limit"})
+            setNodeVisible(name, false);
+    }
+    if (arrowDrawQuestId == questId)
+        setTutorialArrow();
+    else if (engine::Node* arrow = getChildByName("guideArrow"))
+        arrow->removeFromParentAndCleanup(true);
+}
+
+void QuestListItem::setChapterLabel() {
+    setText("_txt_chapValue", PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02400"),
+                                                    record.chapterNo, record.rootSeqNo));
+}
+
+void QuestListItem::updateRemainTime(float) {
+    if (!record.remainTimeProvider) return;
+    setText("txt_time", PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02424"),
+                                              record.remainTimeProvider()));
+}
+
+void QuestListItem::dispRemainTime() {
+    const bool sudden = SuddenQuestLogic::isSuddenQuest(record.questGroupId);
+    if (record.remainTimeProvider) {
+        setNodeVisible("node_time", true);
+        setNodeVisible("img_time_sudden", sudden);
+        setNodeVisible("img_time_act", !sudden);
+        setNodeVisible("img_time_norm", false);
+        updateRemainTime(0);
+        schedule([this](float dt) { updateRemainTime(dt); }, 1.0f, "updateRemainTime");
+        return;
+    }
+    unschedule("updateRemainTime");
+    if (!record.remainTimeText.empty()) {
+        setNodeVisible("node_time", true);
+        setNodeVisible("img_time_sudden", sudden);
+        setNodeVisible("img_time_act", false);
+        setNodeVisible("img_time_norm", !sudden);
+        setText("txt_time", record.remainTimeText);
+    } else {
+        setNodeVisible("node_time", false);
+    }
+}
+
+void QuestListItem::dispPlayLimit() {
+    if (!record.hasPlayLimit) {
+        setNodeVisible("node_limit", false);
+        setNodeVisible("node_grayout", false);
+        return;
+    }
+    setNodeVisible("node_limit", record.remainingPlays > 0);
+    setNodeVisible("node_grayout", record.remainingPlays == 0);
+    setText("txt_limit", PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02997"),
+                                               record.remainingPlays));
+}
+
+namespace {
+bool loads(const std::string& path) {
+    return engine::TextureCache::getInstance()->addImage(path) != nullptr;
+}
+std::string clearRewardImage(const MQuestGroup& group, bool complete) {
+    return "images/ui/" + group.clearRewardImageId + (complete ? "_02.png" : "_01.png");
+}
+} // namespace
+
+void QuestListItem::setClearRewardIcom() {
+    if (!getObject("_img_dropitem")) return;
+    const MQuestGroup& group = MQuestGroupDao::selectById(MQuestDao::selectById(questId).questGroupId);
+    if (record.dispType == CellQuestStory::DISP_STORY_ONLY && group.clearRewardLotteryId == 0) {
+        setNodeVisible("_img_dropitem", false);
+        return;
+    }
+    const TQuestGroupStatus& status =
+        TQuestGroupStatusDao::selectById(PlatformUtils::getAccountId<long long>(), group.questGroupId);
+    const std::string image = clearRewardImage(group, status.playStatus == 2);
+    if (!loads(image)) return;
+    setImg("_img_dropitem", image);
+    setNodeVisible("_img_dropitem", true);
+}
+
+void QuestListItem::setTreasureIcom() {
+    setNodeVisible("node_FreeQuestItemframe", true);
+    const MQuestGroup& group = MQuestGroupDao::selectById(MQuestDao::selectById(questId).questGroupId);
+    const std::int64_t account = PlatformUtils::getAccountId<long long>();
+    const std::string today = DateUtil::format("%Y-%m-%d", TimeSyncLogic::getInstance()->getSyncedUnixTime());
+    struct Info {
+        int seqNo;
+        std::string image;
+        bool obtained;
+    };
+    std::vector<Info> infos;
+    auto [begin, end] = MQuestGroupCompItemDao::selectAll();
+    for (auto it = begin; it != end; ++it) {
+        const MQuestGroupCompItem& item = it->second;
+        if (item.questGroupId != group.questGroupId) continue;
+        bool obtained = false;
+        auto [sBegin, sEnd] = TQuestGroupCompItemStatusDao::selectAll();
+        for (auto s = sBegin; s != sEnd && !obtained; ++s) {
+            const TQuestGroupCompItemStatus& got = s->second;
+            if (got.accountId != account || got.questGroupCompItemId != item.questGroupCompItemId) continue;
+            if (group.compType == 2) obtained = true;
+            // A daily item counts on the calendar day it was got, as written.
+            if (group.compType == 3) obtained = got.itemGetDate.compare(0, 10, today) == 0;
+        }
+        infos.push_back({item.seqNo, item.itemImageId, obtained});
+    }
+    int obtainedCount = 0;
+    for (const Info& info : infos)
+        obtainedCount += info.obtained ? 1 : 0;
+    for (int slot = 1; slot <= 4; ++slot) {
+        std::string image = "images/ui/ite_00004.png";
+        for (const Info& info : infos) {
+            if (info.seqNo != slot) continue;
+            if (info.obtained) {
+                const std::string got =
+                    (info.image.rfind("pri_", 0) == 0 ? "images/prince/" : "images/ui/") + info.image;
+                if (loads(got)) image = got;
+            }
+            break;
+        }
+        engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(image);
+        const std::string member = "_img_free_icon" + std::to_string(slot);
+        if (!texture) continue;
+        setImg(member, image);
+        const engine::Size size = texture->getContentSize();
+        if (size.width > 0 && size.height > 0) setNodeScale(member, 26 / size.width, 26 / size.height);
+        setNodeVisible(member, true);
+    }
+    if (getObject("_img_dropitem")) {
+        const std::string image = clearRewardImage(group, obtainedCount == static_cast<int>(infos.size()));
+        if (loads(image)) {
+            setImg("_img_dropitem", image);
+            setNodeVisible("_img_dropitem", true);
+        } else {
+            setNodeVisible("_img_dropitem", false);
+        }
+    }
+}
+
+void QuestListItem::setExchangeItemIcom() {
+    setNodeVisible("node_FreeQuestItemframe", false);
+    const std::int64_t groupId = MQuestDao::selectById(questId).questGroupId;
+    std::vector<MQuestGroupCompItem> items;
+    auto [begin, end] = MQuestGroupCompItemDao::selectAll();
+    for (auto it = begin; it != end; ++it)
+        if (it->second.questGroupId == groupId) items.push_back(it->second);
+    std::stable_sort(
+        items.begin(), items.end(),
+        [](const MQuestGroupCompItem& a, const MQuestGroupCompItem& b) { return a.seqNo < b.seqNo; });
+    setNodeVisible("_nodeExchangeItem", true);
+    for (int n = 1; n <= 4; ++n)
+        setNodeVisible("_imgExchangeItem" + std::to_string(n), false);
+    for (std::size_t n = 0; n < items.size() && n < 4; ++n) {
+        const std::string image = "images/ui/" + items[n].itemImageId;
+        if (!loads(image)) continue;
+        const std::string member = "_imgExchangeItem" + std::to_string(n + 1);
+        setImg(member, image);
+        setNodeVisible(member, true);
+    }
+    setClearRewardIcom();
+}
+
+void QuestListItem::setProgressIcon(int done, int count) {
+    for (int i = 1; i <= count && i <= 4; ++i) {
+        const std::string member = "_img_progress_icon" + std::to_string(i);
+        const char* image = i <= done ? "images/ui/ico_00006.png" : "images/ui/ico_00007.png";
+        if (loads(image)) setImg(member, image);
+        setNodeVisible(member, true);
+    }
+}
+
+void QuestListItem::dispRestrictionInfo(std::int64_t forQuestId) {
+    if (!getObject("node_restriction") || !getObject("img_restriction_continue_disable") ||
+        !getObject("img_restriction_npc") || !getObject("txt_restriction"))
+        return;
+    const MQuestGroup& group = MQuestGroupDao::selectById(record.questGroupId);
+    if (group.unquitableFlg == 1) return;
+    // NPC-only quests wait for QuestNpcSupportLogic; only the continue bar is shown.
+    (void)forQuestId;
+    const bool npcOnly = false;
+    const bool noContinue = group.continueEnableFlg != 1;
+    if (!npcOnly && !noContinue) return;
+    setNodeVisible("node_restriction", true);
+    setNodeVisible("img_restriction_continue_disable", noContinue);
+    setNodeVisible("img_restriction_npc", npcOnly);
+    setText("txt_restriction", CCINIParserManager::getInstance()->getCNLang(npcOnly ? "02422" : "02423"));
+}
+
+void QuestListItem::dispQuestInfo() {
+    setText("_txtQuestNameLabel", record.questGroupName);
+    setNodeVisible("node_quest", true);
+    for (const char* name :
+         {"node_story", "node_mainStory", "node_eventStory", "node_rela", "node_special", "node_bonus"})
+        setNodeVisible(name, false);
+    // Bonus labels wait for the bonus-effect rules.
+    if (MQuestGroupDao::selectById(record.questGroupId).unquitableFlg == 1) {
+        setNodeVisible("node_special", false);
+        setNodeVisible("node_bonus", false);
+    }
+    if (SuddenQuestLogic::isSuddenQuest(record.questGroupId)) setImg("_img_bk", kFrameSudden);
+    dispRemainTime();
+    dispPlayLimit();
+    const int t = record.questGroupType;
+    if (t == 0 || t == 4 || t == 5 || t == 17) {
+        setChapterLabel();
+        setNodeVisible("_txt_chapValue", true);
+    } else {
+        setNodeVisible("_txt_chapValue", false);
+    }
+    setText("_txtEnemyLvLabel", record.monsterLevel);
+    setText("_txtHpLabel", std::to_string(record.playCost));
+
+    // The current quest: the first not yet cleared, or with replays the first cleared.
+    const std::vector<MQuest> quests = questsOfGroupAscending(record.questGroupId);
+    setNodeVisible("ccb_new", false);
+    const std::int64_t account = PlatformUtils::getAccountId<long long>();
+    const MQuest* current = nullptr;
+    int progress = 0;
+    for (const MQuest& q : quests) {
+        current = &q;
+        if (!TQuestStatusDao::isById(account, q.questId)) {
+            setNodeVisible("ccb_new", true);
+            break;
+        }
+        const int status = TQuestStatusDao::selectById(account, q.questId).playStatus;
+        if (status == 0) {
+            setNodeVisible("ccb_new", true);
+            break;
+        }
+        if (status == 1) break;
+        if (status == 3) {
+            progress = q.questSeqNo;
+            break;
+        }
+        if (status == 2) {
+            progress = q.questSeqNo;
+            if (record.replayFlg == 1) break;
+        }
+    }
+    const MQuest empty;
+    const MQuest& quest = current ? *current : empty;
+    if (quest.questEffectiveAttr != 0) {
+        const std::string path = PelmoraResourceUtil::getCardAttrImagePath(quest.questEffectiveAttr, 0);
+        if (engine::TextureCache::getInstance()->addImage(path)) {
+            if (auto* attr = dynamic_cast<PartsBase*>(getObject("ccb_attribute")))
+                attr->setImg("img_attr", path);
+            setNodeVisible("ccb_attribute", true);
+        }
+    } else {
+        setNodeVisible("ccb_attribute", false);
+    }
+    questId = quest.questId;
+    relatedStoryId = quest.questBeforeStoryId;
+    userCardId = record.userCardId;
+    displayedCost = record.playCost;
+
+    switch (record.compType) {
+    case 1:
+        if (ConfigTutorialState::getInstance()->isForceTutorialFinished())
+            setProgressIcon(progress, static_cast<int>(quests.size()));
+        else
+            setProgressIcon(1, 2);
+        setClearRewardIcom();
+        break;
+    case 0:
+        setClearRewardIcom();
+        break;
+    case 4:
+        setExchangeItemIcom();
+        break;
+    case 6:
+        // The score badges wait for ScoreAttackLogic.
+        break;
+    default:
+        setTreasureIcom();
+        break;
+    }
+    dispRestrictionInfo(questId);
+}
+
+void QuestListItem::dispStoryOnlyInfo() {
+    // A story-only row stands for its first quest.
+    setImg("_img_bk", kFrameQuest);
+    setText("_txtQuestNameLabel", record.questGroupName);
+    setNodeVisible("node_quest", true);
+    for (const char* name : {"node_story", "node_mainStory", "node_eventStory"})
+        setNodeVisible(name, false);
+    const std::vector<MQuest> quests = questsOfGroupAscending(record.questGroupId);
+    questId = quests.empty() ? 0 : quests.front().questId;
+    relatedStoryId = record.storyId;
+    userCardId = record.userCardId;
+    displayedCost = 0;
+}
+
+void QuestListItem::setTutorialArrow() {
+    if (getChildByName("guideArrow")) return;
+    engine::Node* arrow = PartsBase::loadUI("ccbi/parts/tutorial/TutorialGuideArrow");
+    if (!arrow) return;
+    arrow->setName("guideArrow");
+    addChild(arrow);
+    arrowDrawQuestId = questId;
+}

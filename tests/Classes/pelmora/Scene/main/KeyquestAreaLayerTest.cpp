@@ -1,0 +1,385 @@
+// The key-quest area screen: what a tap on a key quest leads to and which world the
+// screen shows, over small tables; then the screen itself on the main road against the
+// fixture server, from home's quest button to the world map and on to the area map.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/main/HomeScreens.h"
+#include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
+#include "Classes/pelmora/Scene/main/KeyquestScreens.h"
+#include "Classes/pelmora/Scene/main/WorldMapLayer.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MDateActivationConditionDao.h"
+#include "Classes/pelmora/data/MKeyquestDao.h"
+#include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupDao.h"
+#include "Classes/pelmora/data/quest/MKeyquestAreaDao.h"
+#include "Classes/pelmora/data/quest/MKeyquestFreeTimeDao.h"
+#include "Classes/pelmora/data/quest/MKeyquestOpenItemDao.h"
+#include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/main/worldmap/WorldMapPagingDisplay.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Selection = KeyquestAreaLayer::Selection;
+
+constexpr std::int64_t kAccount = 100001;
+
+void appConfig(const std::string& name, const std::string& value) {
+    MAppConfig c;
+    c.name = name;
+    c.val = value;
+    MAppConfigDao::updateEntity(c);
+}
+
+// ---- the decision and the world, over tables filled here
+
+class KeyquestSelectionTest : public coretest::CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        PlatformUtils::set64AccoutId(std::to_string(kAccount));
+        TimeSyncLogic::getInstance()->resetForTesting();
+    }
+    void TearDown() override {
+        MKeyquestDao::destroyInstance();
+        MKeyquestOpenItemDao::destroyInstance();
+        MAppConfigDao::destroyInstance();
+        MAreaGroupDao::destroyInstance();
+        TAreaGroupStatusDao::destroyInstance();
+        TQuestGroupStatusDao::destroyInstance();
+        TUserItemDao::destroyInstance();
+        CoreTest::TearDown();
+    }
+    static MKeyquest keyquest(int id, int worldId, int purchaseDestType = 0) {
+        MKeyquest k;
+        k.keyquestId = id;
+        k.keyquestAreaId = 1;
+        k.worldId = worldId;
+        k.purchaseDestType = purchaseDestType;
+        MKeyquestDao::updateEntity(k);
+        return k;
+    }
+    static void openItem(int keyquestId, int need) {
+        MKeyquestOpenItem item;
+        item.keyquestId = keyquestId;
+        item.needItemId = 900 + keyquestId;
+        item.needItemAmount = need;
+        MKeyquestOpenItemDao::updateEntity(item);
+    }
+    static void owned(int keyquestId, int count) {
+        TUserItem item;
+        item.accountId = kAccount;
+        item.itemId = 900 + keyquestId;
+        item.num = count;
+        TUserItemDao::updateEntity(item);
+    }
+};
+
+TEST_F(KeyquestSelectionTest, TheFirstRuleThatHoldsDecidesATap) {
+    appConfig("init_world2_open_quest_group", "2001");
+    appConfig("init_world3_open_quest_group", "3001");
+    TQuestGroupStatus world3;
+    world3.accountId = kAccount;
+    world3.questGroupId = 3001;
+    world3.playStatus = 1;
+    TQuestGroupStatusDao::updateEntity(world3);
+
+    struct Case {
+        const char* what;
+        MKeyquest keyquest;
+        int need;  // open-item amount; -1 for no open-item row
+        int owned; // key items held
+        Selection expected;
+    } cases[] = {
+        {"world 1 main story", keyquest(1, 1), -1, 0, Selection::MoveQuestList},
+        {"world 2 not added yet", keyquest(2, 2), -1, 0, Selection::WorldNotAdded},
+        {"world 3 added, opening not cleared", keyquest(3, 3), -1, 0, Selection::ChapterZero},
+        {"training key, 2 of 3", keyquest(4, 0, 1), 3, 2, Selection::TrainingKeyBuy},
+        {"training key, 3 of 3", keyquest(5, 0, 2), 3, 3, Selection::TrainingOpen},
+        {"enough keys", keyquest(6, 0), 2, 5, Selection::UsingItem},
+        {"too few keys", keyquest(7, 0), 2, 1, Selection::ItemShortage},
+        {"nothing opens it", keyquest(8, 0), -1, 0, Selection::Timeover},
+    };
+    for (const Case& c : cases) {
+        if (c.need >= 0) openItem(c.keyquest.keyquestId, c.need);
+        owned(c.keyquest.keyquestId, c.owned);
+    }
+    for (const Case& c : cases)
+        EXPECT_EQ(KeyquestAreaLayer::decideKeyquest(c.keyquest), c.expected) << c.what;
+}
+
+TEST_F(KeyquestSelectionTest, TheStoredWorldHoldsOnlyWithTheReleaseConditionsAreaGroup) {
+    for (auto [id, seq] : {std::pair<std::int64_t, int>{11, 2}, {12, 1}, {13, 3}}) {
+        MAreaGroup g;
+        g.areaGroupId = id;
+        g.seqNo = seq;
+        g.worldId = 1;
+        g.areaVisible = 1;
+        MAreaGroupDao::updateEntity(g);
+    }
+    TAreaGroupStatus status; // the second by seqNo: index 1
+    status.accountId = kAccount;
+    status.areaGroupId = 11;
+    TAreaGroupStatusDao::updateEntity(status);
+
+    struct Case {
+        int stored; // -1: absent
+        const char* condition;
+        WorldId expected;
+    } cases[] = {
+        {-1, "1-1", WORLD_ID_1}, {1, "1-1", WORLD_ID_1}, {7, "1-1", WORLD_ID_1},
+        {2, "1-1", WORLD_ID_2},  {3, "1-1", WORLD_ID_3}, {2, "1-0", WORLD_ID_1}, // no status for index 0
+        {2, "1-3", WORLD_ID_1},  {2, "", WORLD_ID_1},    {2, "1-x", WORLD_ID_1},
+    };
+    for (const Case& c : cases) {
+        if (c.stored < 0)
+            store()->deleteValueForKey(KeyquestAreaLayer::kCurrentWorldKey);
+        else
+            store()->setIntegerForKey(KeyquestAreaLayer::kCurrentWorldKey, c.stored);
+        appConfig("world2_release_condition", c.condition);
+        EXPECT_EQ(KeyquestAreaLayer::getCurrentWorldId(), c.expected) << c.stored << " with " << c.condition;
+    }
+}
+
+// ---- the screens on the main road
+
+engine::Node* findNamed(engine::Node* node, const std::string& name) {
+    if (!node) return nullptr;
+    if (node->getName() == name) return node;
+    for (engine::Node* child : node->getChildren())
+        if (engine::Node* found = findNamed(child, name)) return found;
+    return nullptr;
+}
+
+class KeyquestRoadTest : public StartupRoadFixture {
+protected:
+    void SetUp() override {
+        StartupRoadFixture::SetUp();
+        registerHomeScreens();
+        registerKeyquestScreens();
+        registered.insert(registered.end(), {SCENE_TOP_PAGE, SCENE_KEYQUEST_AREA, SCENE_QUEST_WORLDMAP});
+        KeyquestAreaLayer::s_keyquestTabType = KEYQUEST_TAB_MAIN;
+        WorldMapLayer::s_currentMapNo = -1;
+    }
+    void TearDown() override {
+        StartupRoadFixture::TearDown();
+        ConfigMypage::destroyInstance();
+        ConfigQuest::destroyInstance();
+        MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+    }
+
+    template <class Layer> Layer* screen() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene) return nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* layer = dynamic_cast<Layer*>(child)) return layer;
+        return nullptr;
+    }
+    engine::Node* named(const std::string& name) const {
+        return findNamed(engine::Director::getInstance()->getRunningScene(), name);
+    }
+    engine::Vec2 centreOf(engine::Node* node) const {
+        const engine::Size size = node->getContentSize();
+        return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    }
+    bool tapNode(const std::string& name) {
+        engine::Node* node = named(name);
+        if (!node) return false;
+        const engine::Vec2 c = centreOf(node);
+        engine::input::tap(c.x, c.y);
+        frames(2);
+        return true;
+    }
+    std::vector<std::string> callsFrom(const std::string& first) const {
+        std::vector<std::string> out;
+        bool on = false;
+        for (const std::string& p : server->apiPaths()) {
+            on = on || p == first;
+            if (on) out.push_back(p);
+        }
+        return out;
+    }
+    void reachHome() {
+        openTitle();
+        tapAndLogIn();
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+        ASSERT_TRUE(pumpUntil([&] { return named("btn_quest") && idle(); }, 10s));
+        // The home screen takes taps once its entry chain has run.
+        frames(30);
+    }
+    // Home's quest button, then the key-quest area settled with its list.
+    KeyquestAreaLayer* openKeyquestArea() {
+        if (!pumpUntil(
+                [&] {
+                    tapNode("btn_quest");
+                    return currentType() == SCENE_KEYQUEST_AREA;
+                },
+                10s))
+            return nullptr;
+        if (!pumpUntil([&] { return screen<KeyquestAreaLayer>() && named("keyquest_cell_0") && idle(); },
+                       10s))
+            return nullptr;
+        return screen<KeyquestAreaLayer>();
+    }
+    bool settled(KeyquestAreaLayer* layer) {
+        return pumpUntil([&] { return layer->isEntered() && !layer->checkClickNg(true); }, 10s);
+    }
+};
+
+TEST_F(KeyquestRoadTest, HomeToTheWorldMapToTheAreaMapOfTheFirstCountry) {
+    startServer("main-road");
+    recordScreen(SCENE_QUEST_MAP_DETAIL);
+    fixture::Fault slow;
+    slow.delay = 1500ms; // taps before the enter reply
+    server->setFault("quest/keyquest/enter", slow);
+    reachHome();
+    KeyquestAreaLayer* area = openKeyquestArea();
+    ASSERT_NE(area, nullptr);
+
+    // Until the enter reply the cell does nothing.
+    EXPECT_FALSE(area->isEntered());
+    ASSERT_TRUE(tapNode("keyquest_cell_0"));
+    frames(10);
+    EXPECT_EQ(currentType(), SCENE_KEYQUEST_AREA);
+    EXPECT_FALSE(area->hasCaptionEndAction());
+
+    ASSERT_TRUE(settled(area));
+    EXPECT_EQ(callsFrom("quest/keyquest/restrictunction"),
+              (std::vector<std::string>{"quest/keyquest/restrictunction", "quest/keyquest/enter"}));
+    const std::vector<fixture::RecordedRequest> requests = server->requests();
+    auto enter = std::find_if(requests.begin(), requests.end(),
+                              [](const auto& r) { return r.apiPath == "quest/keyquest/enter"; });
+    ASSERT_NE(enter, requests.end());
+    EXPECT_EQ(enter->paramValue("keyquestAreaId"), "1");
+    EXPECT_EQ(named("keyquest_cell_1"), nullptr) << "one key quest on the main tab";
+
+    ASSERT_TRUE(tapNode("keyquest_cell_0"));
+    ASSERT_TRUE(reach(SCENE_QUEST_WORLDMAP));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return screen<WorldMapLayer>() && idle() && screen<WorldMapLayer>()->isTouchEnabled(); }, 10s));
+    WorldMapLayer* map = screen<WorldMapLayer>();
+    EXPECT_EQ(map->getAreaGroupIds(), std::vector<std::int64_t>{1});
+    auto* button = dynamic_cast<engine::ControlButton*>(named("btn_world_1"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getTag(), 1);
+    EXPECT_EQ(button->getColor(), engine::Color3B::WHITE);
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(WorldMapLayer::kCurrentWorldKey, -1), 1);
+
+    // A drag that starts on the button pages the map and opens nothing.
+    const engine::Vec2 c = centreOf(button);
+    engine::input::touchBegan(0, c.x, c.y);
+    frames(1);
+    engine::input::touchMoved(0, c.x - 40, c.y);
+    frames(1);
+    engine::input::touchEnded(0, c.x - 40, c.y);
+    frames(40);
+    EXPECT_EQ(currentType(), SCENE_QUEST_WORLDMAP);
+    EXPECT_TRUE(opened.empty());
+    ASSERT_TRUE(pumpUntil([&] { return map->isTouchEnabled(); }, 5s)) << "the settled page takes taps again";
+
+    ConfigQuest::getInstance()->areaGroupId = 0;
+    ASSERT_TRUE(tapNode("btn_world_1"));
+    ASSERT_TRUE(reach(SCENE_QUEST_MAP_DETAIL));
+    EXPECT_EQ(opened, std::vector<int>{SCENE_QUEST_MAP_DETAIL});
+    EXPECT_EQ(ConfigQuest::getInstance()->areaGroupId, 1);
+}
+
+TEST_F(KeyquestRoadTest, AWorldWithoutAMapExplainsItselfAndTheBackKeyClosesFirstThenGoesHome) {
+    startServer("main-road");
+    reachHome();
+    MKeyquest odd; // a main story of a world the player has not added, listed after world 1
+    odd.keyquestId = 2;
+    odd.keyquestAreaId = 1;
+    odd.seqNo = 2;
+    odd.worldId = 5;
+    MKeyquestDao::updateEntity(odd);
+    KeyquestAreaLayer* area = openKeyquestArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(settled(area));
+
+    ASSERT_TRUE(tapNode("keyquest_cell_1"));
+    frames(10);
+    EXPECT_EQ(currentType(), SCENE_KEYQUEST_AREA);
+    EXPECT_FALSE(area->hasCaptionEndAction());
+    ASSERT_NE(area->getCurrentPopup(), nullptr);
+    EXPECT_TRUE(area->getCurrentPopup()->isOpen());
+
+    engine::input::keyBack();
+    frames(20);
+    EXPECT_EQ(currentType(), SCENE_KEYQUEST_AREA) << "the first back closes the popup";
+    EXPECT_FALSE(area->getCurrentPopup() && area->getCurrentPopup()->isOpen());
+
+    engine::input::keyBack();
+    ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+}
+
+TEST_F(KeyquestRoadTest, AParentKeyquestOpensItsSubAreaAndBackComesUpAgain) {
+    startServer("main-road");
+    reachHome();
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    MDateActivationCondition open;
+    open.dateActivationId = 60;
+    open.startDate = now - 3600;
+    open.endDate = now + 86400;
+    open.week = std::vector<int>(7, 1);
+    MDateActivationConditionDao::updateEntity(open);
+    MKeyquestArea sub;
+    sub.keyquestAreaId = 5;
+    sub.keyquestAreaName = "Sub";
+    sub.keyquestTabType = 4;
+    MKeyquestAreaDao::updateEntity(sub);
+    for (auto [id, areaId, seq] : {std::tuple<int, int, int>{3, 1, 0}, {4, 5, 0}}) {
+        MKeyquest k;
+        k.keyquestId = id;
+        k.keyquestAreaId = areaId;
+        k.seqNo = seq;
+        k.dateActivationId = 60;
+        MKeyquestDao::updateEntity(k);
+    }
+    MKeyquestFreeTime free; // the parent is free now, so a tap leads into it
+    free.keyquestId = 3;
+    free.dateActivationId = 60;
+    MKeyquestFreeTimeDao::updateEntity(free);
+    MKeyquestOpenGroup link; // key quest 3 opens area 5
+    link.keyquestId = 3;
+    link.keyquestAreaId = 5;
+    MKeyquestOpenGroupDao::updateEntity(link);
+    MKeyquestOpenGroup map; // key quest 4 leads to an area group
+    map.keyquestId = 4;
+    map.questGroupId = 101;
+    map.areaGroupId = 1;
+    MKeyquestOpenGroupDao::updateEntity(map);
+
+    KeyquestAreaLayer* area = openKeyquestArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(settled(area));
+    ASSERT_NE(named("keyquest_cell_1"), nullptr) << "the parent before the main story";
+
+    ASSERT_TRUE(tapNode("keyquest_cell_0"));
+    ASSERT_TRUE(
+        pumpUntil([&] { return !area->isTopHierarchy(KEYQUEST_TAB_MAIN) && !area->checkClickNg(true); }, 5s));
+    EXPECT_EQ(area->getKeyquestAreaId(), 5);
+    ASSERT_EQ(area->currentRows().size(), 1u);
+    EXPECT_EQ(area->currentRows().front().keyquestId, 4);
+    EXPECT_EQ(currentType(), SCENE_KEYQUEST_AREA);
+
+    // Back on a sub-area goes up a level instead of leaving.
+    engine::input::keyBack();
+    ASSERT_TRUE(
+        pumpUntil([&] { return area->isTopHierarchy(KEYQUEST_TAB_MAIN) && !area->checkClickNg(true); }, 5s));
+    EXPECT_EQ(area->getKeyquestAreaId(), 1);
+    EXPECT_EQ(area->currentRows().size(), 2u);
+    EXPECT_EQ(currentType(), SCENE_KEYQUEST_AREA);
+}
+
+} // namespace

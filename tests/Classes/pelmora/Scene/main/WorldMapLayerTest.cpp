@@ -1,0 +1,167 @@
+// The world map of world 1 built from its layout over tables filled here: the rotation
+// group, one button per visible country, grey without the player's status, open counts
+// capped at 99, and one page unless the second map is reached.
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/main/KeyquestScreens.h"
+#include "Classes/pelmora/Scene/main/WorldMapLayer.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupDao.h"
+#include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/pelmora/parts/main/worldmap/WorldMapPagingDisplay.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::int64_t kAccount = 100001;
+
+TEST(WorldMapRotationGroup, ShiftGroupsTurnByOneEachGameDay) {
+    struct Case {
+        std::int64_t account, now;
+        int split, offset, expected;
+    } cases[] = {
+        {10, 100 * 86400, 7, 0, 6},                    // ((10 mod 7) + (100 mod 7)) mod 7 + 1
+        {10, 100 * 86400, 0, 0, 10 + 100 + 1},         // no split: the values unreduced
+        {1000001, 19000 * 86400, 3, 0, 1},             // ((2 + 1) mod 3) + 1
+        {1000001, 19000 * 86400 + 54000, 3, 32400, 2}, // 15:00 UTC is the next day at +9 h
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WorldMapLayer::calcRotationGroup(c.account, c.now, c.split, c.offset), c.expected)
+            << c.account << " " << c.now << " " << c.split;
+}
+
+class WorldMapLayerTest : public StartupRoadFixture {
+protected:
+    void SetUp() override {
+        StartupRoadFixture::SetUp();
+        PlatformUtils::set64AccoutId(std::to_string(kAccount));
+        registerKeyquestScreens();
+        registered.insert(registered.end(), {SCENE_KEYQUEST_AREA, SCENE_QUEST_WORLDMAP});
+        WorldMapLayer::s_currentMapNo = -1;
+    }
+    void TearDown() override {
+        StartupRoadFixture::TearDown();
+        MAreaGroupDao::destroyInstance();
+        MAreaDao::destroyInstance();
+        MQuestGroupDao::destroyInstance();
+        TAreaGroupStatusDao::destroyInstance();
+        TQuestGroupStatusDao::destroyInstance();
+        TAccountDao::destroyInstance();
+    }
+    static void country(std::int64_t id, int seqNo, int worldId, int areaVisible, bool owned) {
+        MAreaGroup g;
+        g.areaGroupId = id;
+        g.seqNo = seqNo;
+        g.worldId = worldId;
+        g.areaVisible = areaVisible;
+        MAreaGroupDao::updateEntity(g);
+        MArea a;
+        a.areaId = id * 10;
+        a.areaGroupId = id;
+        MAreaDao::updateEntity(a);
+        if (!owned) return;
+        TAreaGroupStatus s;
+        s.accountId = kAccount;
+        s.areaGroupId = id;
+        s.playStatus = 1;
+        TAreaGroupStatusDao::updateEntity(s);
+    }
+    // Open quest groups in the country's area, not cleared.
+    static void openGroups(std::int64_t countryId, int count, std::int64_t firstId) {
+        for (int i = 0; i < count; ++i) {
+            MQuestGroup g;
+            g.questGroupId = firstId + i;
+            g.areaId = countryId * 10;
+            g.questGroupType = 1;
+            g.playableStartDate = "2000-01-01 00:00:00";
+            g.playableEndDate = "2037-12-31 23:59:59";
+            MQuestGroupDao::updateEntity(g);
+            TQuestGroupStatus s;
+            s.accountId = kAccount;
+            s.questGroupId = g.questGroupId;
+            s.playStatus = 1;
+            TQuestGroupStatusDao::updateEntity(s);
+        }
+    }
+    WorldMapLayer* open() {
+        app->runWithSceneExec(SceneBuildInfo(SCENE_QUEST_WORLDMAP, nullptr));
+        if (!pumpUntil([&] { return map() && idle() && map()->isTouchEnabled(); }, 10s)) return nullptr;
+        return map();
+    }
+    WorldMapLayer* map() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene) return nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* layer = dynamic_cast<WorldMapLayer*>(child)) return layer;
+        return nullptr;
+    }
+    engine::ControlButton* button(int k) const {
+        return dynamic_cast<engine::ControlButton*>(map()->getObject("btn_world_" + std::to_string(k)));
+    }
+};
+
+TEST_F(WorldMapLayerTest, CountriesOfWorldOneInSeqNoOrderGreyWithoutStatusAndCountsCapped) {
+    country(3, 1, 1, 1, true);  // first by seqNo
+    country(1, 2, 1, 1, false); // not the player's yet: grey
+    country(2, 3, 1, 1, true);
+    country(4, 0, 2, 1, true); // another world
+    country(5, 0, 1, 0, true); // not shown on the map
+    openGroups(3, 150, 1000);
+    openGroups(2, 2, 5000);
+
+    WorldMapLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getAreaGroupIds(), (std::vector<std::int64_t>{3, 1, 2}));
+    for (int k = 1; k <= 3; ++k) {
+        ASSERT_NE(button(k), nullptr);
+        EXPECT_EQ(button(k)->getTag(), k);
+    }
+    EXPECT_EQ(button(1)->getColor(), engine::Color3B::WHITE);
+    EXPECT_EQ(button(2)->getColor(), engine::Color3B(122, 122, 122));
+    EXPECT_EQ(layer->getShownCount(1), 99);
+    EXPECT_EQ(layer->getShownCount(2), 0);
+    EXPECT_EQ(layer->getShownCount(3), 2);
+
+    EXPECT_FALSE(layer->hasSecondMap());
+    ASSERT_NE(layer->getPagingDisplay(), nullptr);
+    EXPECT_EQ(layer->getPagingDisplay()->getPages().size(), 1u);
+    EXPECT_FALSE(layer->getObject("_map_1")->isVisible());
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(WorldMapLayer::kCurrentWorldKey, -1), 1);
+}
+
+TEST_F(WorldMapLayerTest, AGreyCountryTakesNoTapAndTheMapStaysUsable) {
+    recordScreen(SCENE_QUEST_MAP_DETAIL);
+    TAccount account; // past the first-run tutorial, so a country needs the player's status
+    account.accountId = kAccount;
+    account.registerStatus = 1;
+    TAccountDao::updateEntity(account);
+    country(1, 1, 1, 1, false);
+    country(2, 2, 1, 1, true);
+    WorldMapLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    engine::ControlButton* grey = button(1);
+    ASSERT_NE(grey, nullptr);
+    const engine::Size size = grey->getContentSize();
+    engine::Vec2 c = grey->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    engine::input::tap(c.x, c.y);
+    frames(30);
+    EXPECT_TRUE(opened.empty());
+    ASSERT_TRUE(pumpUntil([&] { return layer->isTouchEnabled(); }, 5s));
+
+    engine::ControlButton* owned = button(2);
+    c = owned->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    engine::input::tap(c.x, c.y);
+    ASSERT_TRUE(reach(SCENE_QUEST_MAP_DETAIL));
+    EXPECT_EQ(ConfigQuest::getInstance()->areaGroupId, 2);
+    ConfigQuest::destroyInstance();
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+// The new mark of a key-quest cell: a playable key quest with a new-flagged group that
+// still holds an unplayed quest, found through sub-areas, and a ring of sub-areas in the
+// master data that must end the walk.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/data/MDateActivationConditionDao.h"
+#include "Classes/pelmora/data/MKeyquestDao.h"
+#include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/quest/MKeyquestFreeTimeDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/parts/main/keyquest/KeyquestCellNode.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/base/Ref.h"
+#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+
+namespace {
+
+constexpr std::int64_t kAccount = 100001;
+constexpr int kWindow = 60;
+
+class KeyquestCellNodeTest : public coretest::CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        PlatformUtils::set64AccoutId(std::to_string(kAccount));
+        TimeSyncLogic::getInstance()->resetForTesting();
+        const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+        MDateActivationCondition open;
+        open.dateActivationId = kWindow;
+        open.startDate = now - 3600;
+        open.endDate = now + 86400;
+        open.week = std::vector<int>(7, 1);
+        MDateActivationConditionDao::updateEntity(open);
+        cell = KeyquestCellNode::create();
+    }
+    void TearDown() override {
+        cell = nullptr;
+        MDateActivationConditionDao::destroyInstance();
+        MKeyquestDao::destroyInstance();
+        MKeyquestOpenGroupDao::destroyInstance();
+        MKeyquestFreeTimeDao::destroyInstance();
+        MQuestGroupDao::destroyInstance();
+        MQuestDao::destroyInstance();
+        TQuestGroupStatusDao::destroyInstance();
+        TQuestStatusDao::destroyInstance();
+        CoreTest::TearDown();
+    }
+    // A key quest in the area, free now (so playable).
+    static void keyquest(int id, int areaId) {
+        MKeyquest k;
+        k.keyquestId = id;
+        k.keyquestAreaId = areaId;
+        k.dateActivationId = kWindow;
+        MKeyquestDao::updateEntity(k);
+        MKeyquestFreeTime free;
+        free.keyquestId = id;
+        free.dateActivationId = kWindow;
+        MKeyquestFreeTimeDao::updateEntity(free);
+    }
+    static void link(int keyquestId, std::int64_t questGroupId, int subAreaId, bool newFlg) {
+        MKeyquestOpenGroup g;
+        g.keyquestId = keyquestId;
+        g.questGroupId = questGroupId;
+        g.keyquestAreaId = subAreaId;
+        g.newFlg = newFlg;
+        MKeyquestOpenGroupDao::updateEntity(g);
+    }
+    // An open quest group with one quest.
+    static void group(std::int64_t groupId, std::int64_t questId) {
+        MQuestGroup g;
+        g.questGroupId = groupId;
+        g.playableStartDate = "2000-01-01 00:00:00";
+        g.playableEndDate = "2037-12-31 23:59:59";
+        MQuestGroupDao::updateEntity(g);
+        TQuestGroupStatus s;
+        s.accountId = kAccount;
+        s.questGroupId = groupId;
+        s.playStatus = 1;
+        TQuestGroupStatusDao::updateEntity(s);
+        MQuest q;
+        q.questId = questId;
+        q.questGroupId = groupId;
+        MQuestDao::updateEntity(q);
+    }
+    static void played(std::int64_t questId, int playStatus) {
+        TQuestStatus s;
+        s.accountId = kAccount;
+        s.questId = questId;
+        s.playStatus = playStatus;
+        TQuestStatusDao::updateEntity(s);
+    }
+
+    engine::RefPtr<KeyquestCellNode> cell;
+};
+
+TEST_F(KeyquestCellNodeTest, ANewFlaggedGroupShowsTheMarkUntilEveryQuestIsPlayed) {
+    keyquest(1, 10);
+    link(1, 101, 0, true);
+    group(101, 1001);
+    EXPECT_TRUE(cell->isDispNewIcon(1)) << "a quest without a status";
+    played(1001, 0);
+    EXPECT_TRUE(cell->isDispNewIcon(1)) << "status 0 is not played";
+    played(1001, 2);
+    EXPECT_FALSE(cell->isDispNewIcon(1));
+
+    keyquest(2, 10);
+    link(2, 102, 0, false);
+    group(102, 1002);
+    EXPECT_FALSE(cell->isDispNewIcon(2)) << "the group is not new";
+}
+
+TEST_F(KeyquestCellNodeTest, TheMarkIsFoundThroughASubAreaAndARingOfSubAreasEndsTheWalk) {
+    keyquest(1, 10); // opens area 20
+    link(1, 0, 20, true);
+    keyquest(2, 20); // a new quest inside area 20
+    link(2, 101, 0, true);
+    group(101, 1001);
+    EXPECT_TRUE(cell->containsNewQuestByKeyquest(1));
+
+    keyquest(3, 30); // 3 opens area 40, whose key quest 4 opens area 30 again
+    link(3, 0, 40, true);
+    keyquest(4, 40);
+    link(4, 0, 30, true);
+    EXPECT_FALSE(cell->containsNewQuestByKeyquest(3));
+    EXPECT_FALSE(cell->isDispNewIcon(4));
+}
+
+} // namespace
