@@ -2,7 +2,10 @@
 // the fixture server: the supporter request, the tap that carries the supporter to the
 // party screen, the start's two requests and the hand-over to the battle; the start's
 // refusals and the first deck shown on their own.
+#include <cjson/cJSON.h>
+
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,10 +17,12 @@
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/Scene/startup/LoadingLayer.h"
-#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
@@ -42,9 +47,24 @@ engine::Node* findNamed(engine::Node* node, const std::string& name) {
     return nullptr;
 }
 
+// The request's own fields, without the common ones every request carries.
 std::string paramOf(const fixture::FixtureServer& server, const std::string& apiPath) {
-    for (const fixture::RecordedRequest& r : server.requests())
-        if (r.apiPath == apiPath) return r.paramText;
+    static const std::set<std::string> common{
+        "OSVersion",       "accountId",     "api",           "appVersion",   "buildVersion",
+        "channelid",       "channelname",   "checkKey",      "clientOffset", "deviceName",
+        "loginKey",        "masterVersion", "qoro_serverid", "qoro_userid",  "requestTime",
+        "resourceVersion", "sdkDeviceInfo", "sdkName",       "sdkSex",       "uuid"};
+    for (const fixture::RecordedRequest& r : server.requests()) {
+        if (r.apiPath != apiPath || !r.param) continue;
+        cJSON* own = cJSON_Duplicate(r.param.get(), true);
+        for (const std::string& key : common)
+            cJSON_DeleteItemFromObjectCaseSensitive(own, key.c_str());
+        char* text = cJSON_PrintUnformatted(own);
+        std::string out = text ? text : "";
+        cJSON_free(text);
+        cJSON_Delete(own);
+        return out;
+    }
     return "";
 }
 
@@ -76,12 +96,60 @@ protected:
         frames(2);
         return true;
     }
+    // The quest road's replies, as the main road's scenario gives them.
+    void serveQuestReplies() {
+        for (const char* api : {"quest/play/support", "quest/play/start", "quest/battle/start"}) {
+            const auto body =
+                fixture::Scenario::readFile(fixture::Scenario::path("main-road") + "/api/" + api + ".json");
+            ASSERT_TRUE(body.has_value()) << api;
+            server->setReply(api, *body);
+        }
+    }
+    // One playable quest and one deck of one prince, on top of the logged-in account.
+    static void fillQuestTables() {
+        MQuest quest;
+        quest.questId = 1001;
+        quest.questGroupId = 101;
+        quest.questName = "Q1";
+        MQuestDao::updateEntity(quest);
+        MQuestGroup group;
+        group.questGroupId = 101;
+        MQuestGroupDao::updateEntity(group);
+        for (std::int64_t id : {10001, 10002}) {
+            MCard card;
+            card.cardId = id;
+            card.attr = 1;
+            card.rare = 1;
+            MCardDao::updateEntity(card);
+        }
+        TAccount account = TMyAccountDao::selectMyTAccount();
+        account.attackCostLimit = 10;
+        TAccountDao::updateEntity(account);
+        TUserCard prince;
+        prince.userCardId = 5000001;
+        prince.cardId = 10001;
+        prince.cardLevel = 1;
+        TUserCardDao::updateEntity(prince);
+        TUserDeck deck;
+        deck.accountId = account.accountId;
+        deck.deckNo = 1;
+        deck.deckName = "Team A";
+        deck.mainDeckFlg = 1;
+        TUserDeckCard slot;
+        slot.slotNo = 1;
+        slot.userCardId = 5000001;
+        slot.leaderFlg = 1;
+        deck.deckCardList.push_back(slot);
+        TUserDeckDao::updateEntity(deck);
+    }
     // Home, then the quest chosen on the quest list: quest 1001 of group 101, area 1 of world 1.
     void reachSupporterChoice() {
         openTitle();
         tapAndLogIn();
         ASSERT_TRUE(reach(SCENE_TOP_PAGE));
         ASSERT_TRUE(pumpUntil([&] { return idle(); }, 10s));
+        serveQuestReplies();
+        fillQuestTables();
         ConfigQuest* quest = ConfigQuest::getInstance();
         quest->areaGroupId = 1;
         quest->selectAreaId = 1;
@@ -95,7 +163,7 @@ protected:
 };
 
 TEST_F(PartyRoadTest, SupporterTapPartyStartAndLoadingReachTheBattle) {
-    startServer("main-road");
+    startServer("startup");
     recordScreen(SCENE_QUEST_BATTLE);
     reachSupporterChoice();
 
@@ -146,19 +214,25 @@ TEST_F(PartyRoadTest, SupporterTapPartyStartAndLoadingReachTheBattle) {
     auto at = [&](const char* p) { return std::find(paths.begin(), paths.end(), p) - paths.begin(); };
     EXPECT_LT(at("quest/play/start"), at("quest/battle/start"));
 
-    LoadingLayer* loading = findOfType<LoadingLayer>(scene());
-    ASSERT_NE(loading, nullptr);
+    LoadingLayer* loading = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (loading = findOfType<LoadingLayer>(scene())) != nullptr; }, 5s));
     EXPECT_EQ(loading->getParam().tipsPlaceType, 3);
     EXPECT_EQ(loading->getParam().nextSceneType, SCENE_QUEST_BATTLE);
-    const auto entered = std::chrono::steady_clock::now();
-    ASSERT_TRUE(reach(SCENE_QUEST_BATTLE, 15s));
-    // A poll a second after the download and a second after the preload.
-    EXPECT_GE(std::chrono::steady_clock::now() - entered, 1900ms);
+    // A poll a second after the download and a second after the preload: two seconds of frames at least.
+    engine::Director* director = engine::Director::getInstance();
+    double shown = 0;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            shown += director->getDeltaTime();
+            return currentType() == SCENE_QUEST_BATTLE;
+        },
+        15s));
+    EXPECT_GE(shown, 1.9);
     EXPECT_EQ(opened, std::vector<int>{SCENE_QUEST_BATTLE});
 }
 
 TEST_F(PartyRoadTest, WithoutDecksThePartyIsEmptyAndCannotStart) {
-    startServer("main-road");
+    startServer("startup");
     reachSupporterChoice();
     ASSERT_TRUE(pumpUntil([&] { return idle() && HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
     std::vector<TUserDeck> decks;
