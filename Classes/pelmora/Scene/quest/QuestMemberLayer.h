@@ -69,8 +69,8 @@ public:
     void enableControll();
 
     // --- start ---
-    // The first refusal the shown deck meets (restriction and attribute as this screen knows them).
-    StartRefusal checkStart() const;
+    // The first refusal a deck meets for ConfigQuest's quest and supporter.
+    static StartRefusal checkStart(const TUserDeck& deck, int restrictionResult);
     void battleStart();
     void sendApiPlayStart();
     void requestPlayStart(float);

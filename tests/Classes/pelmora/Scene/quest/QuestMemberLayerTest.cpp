@@ -22,8 +22,10 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/quest/MCardEntryConditionDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 
@@ -261,6 +263,135 @@ TEST_F(PartyRoadTest, WithoutDecksThePartyIsEmptyAndCannotStart) {
     EXPECT_TRUE(party->isControlsEnabled());
     EXPECT_TRUE(server->apiPaths().empty());
     EXPECT_EQ(currentType(), SCENE_QUEST_MEMBER);
+}
+
+// A refused play start: the popup's button leaves for home (playable time over) or back to the
+// supporter choice with a fresh list (the lent card changed); no battle start is sent.
+TEST_F(PartyRoadTest, PlayStartCodesLeaveThroughTheirPopups) {
+    struct Case {
+        int status;
+        const char* popup;
+        int scene;
+        bool forceReload;
+    } cases[] = {
+        {63, "OutOfQuestPlayableTimePopup", SCENE_TOP_PAGE, false},
+        {41, "OutOfQuestPlayableTimePopup", SCENE_TOP_PAGE, false},
+        {88, "SupportUserCardChangedPopup", SCENE_SELECT_SUPPORTER, true},
+        {71, "SupportUserCardChangedPopup", SCENE_SELECT_SUPPORTER, true},
+    };
+    startServer("startup");
+    reachSupporterChoice();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        ASSERT_TRUE(
+            pumpUntil([&] { return idle() && HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
+        frames(40); // the supporter list's minimum cover
+        server->setReply("quest/play/start", R"({"status":)" + std::to_string(c.status) + R"(,"result":{}})");
+        ConfigQuest::getInstance()->configSupporter = ConfigSupporter();
+        app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MEMBER, nullptr));
+        QuestMemberLayer* party = nullptr;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                party = findOfType<QuestMemberLayer>(scene());
+                return currentType() == SCENE_QUEST_MEMBER && party && idle();
+            },
+            10s));
+        ConfigSupporterList::getInstance()->_forceRefresh = false;
+        server->clearRequests();
+        party->pressedStartButton();
+        ASSERT_TRUE(pumpUntil(
+            [&] { return party->getCurrentPopup() && party->getCurrentPopup()->getName() == c.popup; }, 10s));
+        EXPECT_EQ(ConfigSupporterList::getInstance()->_forceRefresh, c.forceReload);
+        frames(40);
+        EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/play/start"});
+        party->getCurrentPopup()->execSingleButtonPressed();
+        ASSERT_TRUE(reach(c.scene));
+        ASSERT_TRUE(
+            pumpUntil([&] { return idle() && HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
+    }
+}
+
+// The start's checks in their order: a duplicate prince before the cost, the cost before the
+// restriction, the restriction before the attribute condition.
+TEST(QuestMemberLayerStart, FirstRefusalOfTheDeck) {
+    struct Guard {
+        ~Guard() {
+            for (auto f : {+[] { MCardDao::destroyInstance(); }, +[] { TUserCardDao::destroyInstance(); },
+                           +[] { TAccountDao::destroyInstance(); }, +[] { MQuestDao::destroyInstance(); },
+                           +[] { MQuestGroupDao::destroyInstance(); },
+                           +[] { MCardEntryConditionDao::destroyInstance(); }})
+                f();
+            ConfigQuest::destroyInstance();
+        }
+    } guard;
+    ConfigQuest::destroyInstance();
+    MQuest quest;
+    quest.questId = 1001;
+    quest.questGroupId = 101;
+    MQuestDao::updateEntity(quest);
+    MQuestGroup group;
+    group.questGroupId = 101;
+    group.joinConditionType = 1;
+    MQuestGroupDao::updateEntity(group);
+    MCardEntryCondition allowed;
+    allowed.questGroupId = 101;
+    allowed.cardAttribute = 1;
+    MCardEntryConditionDao::updateEntity(allowed);
+    struct CardRow {
+        std::int64_t userCardId, cardId;
+        int attr, cost;
+    } rows[] = {{1, 10, 1, 3}, {2, 10, 1, 3}, {3, 11, 1, 4}, {4, 12, 2, 1}};
+    for (const CardRow& r : rows) {
+        MCard card;
+        card.cardId = r.cardId;
+        card.attr = r.attr;
+        card.cost = r.cost;
+        MCardDao::updateEntity(card);
+        TUserCard user;
+        user.userCardId = r.userCardId;
+        user.cardId = r.cardId;
+        TUserCardDao::updateEntity(user);
+    }
+    TAccount account;
+    account.attackCostLimit = 7;
+    TAccountDao::updateEntity(account);
+    ConfigQuest::getInstance()->questId = 1001;
+
+    auto deckOf = [](std::vector<std::int64_t> ids) {
+        TUserDeck deck;
+        int slot = 0;
+        for (std::int64_t id : ids) {
+            TUserDeckCard c;
+            c.slotNo = ++slot;
+            c.userCardId = id;
+            deck.deckCardList.push_back(c);
+        }
+        return deck;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::int64_t> ids;
+        int restriction;
+        QuestMemberLayer::StartRefusal refusal;
+    } cases[] = {
+        {"cost within the limit", {1, 3}, 0, QuestMemberLayer::START_OK},
+        {"the same prince twice, cost within", {1, 2}, 0, QuestMemberLayer::DUPLICATE_PRINCE},
+        {"the same prince twice and over the cost", {1, 2, 3}, 1, QuestMemberLayer::DUPLICATE_PRINCE},
+        {"over the cost", {1, 3, 4}, 1, QuestMemberLayer::COST_OVER},
+        {"restriction before attribute", {1, 4}, 1, QuestMemberLayer::RESTRICTION},
+        {"an attribute the group does not take", {1, 4}, 0, QuestMemberLayer::ATTRIBUTE},
+        {"an empty deck", {}, 0, QuestMemberLayer::START_OK},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QuestMemberLayer::checkStart(deckOf(c.ids), c.restriction), c.refusal) << c.what;
+
+    // Only a lent prince counts for the attribute; an NPC (account 0) does not.
+    ConfigSupporter& supporter = ConfigQuest::getInstance()->configSupporter;
+    supporter.supportCardDto.cardId = 12;
+    supporter.accountId = 0;
+    EXPECT_EQ(QuestMemberLayer::checkStart(deckOf({1}), 0), QuestMemberLayer::START_OK);
+    supporter.accountId = 200001;
+    EXPECT_EQ(QuestMemberLayer::checkStart(deckOf({1}), 0), QuestMemberLayer::ATTRIBUTE);
 }
 
 TEST(QuestMemberLayerDecks, FirstShownDeck) {
