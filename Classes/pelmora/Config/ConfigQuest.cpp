@@ -9,14 +9,20 @@
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
+#include "Classes/pelmora/data/card/MCardStoryCustomDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/quest/MMonsterCustomDao.h"
+#include "Classes/pelmora/data/quest/MQuest.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/zelklib/network/LogRedaction.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
@@ -602,6 +608,7 @@ void ConfigQuest::setupBattleFinish(const ValueMap& reply) {
     dropItemList.clear();
     dropIndexListByPlayIndex.clear();
     tUserCardList.clear();
+    tUserCardStoryStatusList.clear();
     itemBuffResultList.clear();
     cardExpDtoList.clear();
     gold = 0;
@@ -676,6 +683,7 @@ void ConfigQuest::setupBattleFinish(const ValueMap& reply) {
                         static_cast<long long>(getLL(c, "userCardId")));
         }
         if (getInt(c, "beforeLevel") < getInt(c, "afterLevel")) levelUpCardList.push_back(e);
+        collectReleasedStories(asMap(e));
         updateUserStatus(asMap(e));
     }
 
@@ -905,4 +913,57 @@ void ConfigQuest::setupAll(const ValueMap& map) {
     if (has(map, "_hideoutPieceMax")) hideoutPieceMax = getInt(map, "_hideoutPieceMax");
     for (const Value& v : getVec(map, "_hideoutPieceProbList"))
         hideoutPieceProbList.push_back(v.asInt());
+}
+
+// --- what the screens after the battle ask ---
+
+int ConfigQuest::getRetiredSceneId() const {
+    return returnSceneId == 271 ? 9 : returnSceneId;
+}
+
+bool ConfigQuest::isPlayAfterScenario(const MQuest& quest) const {
+    if (quest.questAfterStoryId == 0) return false;
+    if (MQuestGroupDao::selectById(quest.questGroupId).compType == 2)
+        return !compRewardListBattelFinish.empty();
+    return questNewClear;
+}
+
+bool ConfigQuest::isCoinEvent() const {
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    for (const Value& dv : dropList) {
+        const ValueMap& d = asMap(dv);
+        if (getInt(d, "o") != 2) continue;
+        const MItem& item = MItemDao::selectById(getLL(d, "i"));
+        if (!item.validStartDate.empty() && !item.validEndDate.empty() &&
+            (now < DateUtil::timeValueOf(item.validStartDate) ||
+             now > DateUtil::timeValueOf(item.validEndDate)))
+            continue;
+        if (item.itemType == 6) return true;
+    }
+    return false;
+}
+
+bool ConfigQuest::hasCardExpUprated(std::int64_t id) const {
+    for (const Value& v : cardExpDtoList) {
+        const ValueMap& e = asMap(v);
+        if (getLL(e, "userCardId") == id && getInt(e, "expBonusApplied") == 1) return true;
+    }
+    return false;
+}
+
+void ConfigQuest::collectReleasedStories(const ValueMap& entry) {
+    const ValueMap& card = getMap(entry, "card");
+    if (const ValueMap& status = getMap(entry, "userCardStoryStatus"); !status.empty()) {
+        TUserCardStoryStatus row;
+        row.setup(status);
+        if (row.playStatus == 0) tUserCardStoryStatusList.push_back(row);
+    }
+    const int before = getInt(card, "beforeLevel");
+    const int after = getInt(card, "afterLevel");
+    for (const MCardStory& story : MCardStoryCustomDao::selectByCardId(getLL(card, "cardId"))) {
+        if (story.cardStorySubType != 1 || story.param <= before || story.param > after) continue;
+        TUserCardStoryStatus row;
+        row.userCardId = getLL(card, "userCardId");
+        tUserCardStoryStatusList.push_back(row);
+    }
 }

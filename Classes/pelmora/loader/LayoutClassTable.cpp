@@ -12,6 +12,11 @@
 #include "Classes/pelmora/loader/LayoutClassTable.h"
 
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestResultLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestResultLv.h"
+#include "Classes/pelmora/Scene/quest/QuestResultMemberCell.h"
+#include "Classes/pelmora/Scene/quest/QuestResultMemberTableCell.h"
+#include "Classes/pelmora/Scene/quest/QuestResultPopup.h"
 #include "Classes/pelmora/Scene/startup/OpeningMovieLayer.h"
 #include "Classes/pelmora/Scene/startup/PublisherLayer.h"
 #include "Classes/pelmora/Scene/startup/RIREMessageLayer.h"
@@ -477,10 +482,10 @@ const LayoutClassRow kRows[] = {
     PENDING("QuestMemberCell"),
     PENDING("QuestMemberTableCell"),
     PENDING("QuestMemberTableCellCN"),
-    PENDING("QuestResultPopup"),
+    ROW(BaseNode, "QuestResultPopup", QuestResultPopup),
     PENDING("QuestMemberLayer"),
-    PENDING("QuestResultLayer"),
-    PENDING("QuestResultLv"),
+    ROW(BaseNode, "QuestResultLayer", QuestResultLayer),
+    ROW(BaseNode, "QuestResultLv", QuestResultLv),
     PENDING("QuestMemberAttrPopup"),
     PENDING("QuestMemberRestrictionPopup"),
     PENDING("QuestListLayer"),
@@ -495,8 +500,8 @@ const LayoutClassRow kRows[] = {
     PENDING("QuestStaminaRecoverConfirmPopup"),
     PENDING("TrainingKeyBuyPopup"),
     PENDING("TrainingQuestOpenPopup"),
-    PENDING("QuestResultMemberCell"),
-    PENDING("QuestResultMemberTableCell"),
+    ROW(BaseNode, "QuestResultMemberCell", QuestResultMemberCell),
+    ROW(BaseNode, "QuestResultMemberTableCell", QuestResultMemberTableCell),
     PENDING("SkillEffectAnimationWithGuard"),
     PENDING("GatheringDreamQuestBattle"),
     PENDING("DreamBall"),
