@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "engine/base/Log.h"
@@ -235,7 +236,15 @@ void QuestResultSequenceManager::backToTutorial() {
 void QuestResultSequenceManager::eventConnectionStart(std::string apiPath) {
     if (networkListener) networkListener->eventConnectionStart(apiPath);
 }
-void QuestResultSequenceManager::eventConnectionEnd(std::string, engine::Ref*) {
+void QuestResultSequenceManager::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    // A status the request layer lets through as a success has not finished the quest:
+    // the screen shows it as a failure and may retry, and the chain waits.
+    if (auto* config = dynamic_cast<ConfigBase*>(request); config && config->getResultCode() != 0) {
+        engine::log(engine::LogLevel::Warn, "QuestResultSequenceManager: %s answered status %d",
+                    apiPath.c_str(), config->getResultCode());
+        if (networkListener) networkListener->eventConnectionError(apiPath, request);
+        return;
+    }
     nextSequence(0);
 }
 void QuestResultSequenceManager::eventConnectionError(std::string apiPath, engine::Ref* request) {
