@@ -14,12 +14,19 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/MCardStoryCustomDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardQuestStatusDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/quest/MMonsterCustomDao.h"
 #include "Classes/pelmora/data/quest/MQuest.h"
+#include "Classes/pelmora/data/quest/TAreaEffectStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupCompItemStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/data/quest/TSuddenQuestStatusDao.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
@@ -195,7 +202,12 @@ ValueMap ConfigQuest::putBack() {
 }
 
 void ConfigQuest::setup(const ValueMap& reply) {
-    if (getResultCode() != 0) return;
+    if (getResultCode() != 0) {
+        // A failed finish must not leave the previous battle's results to be shown.
+        if (apiType == BATTLE_FINISH || apiType == SCOREMODE_FINISH || apiType == ULTIMATE_FINISH)
+            resetBattleFinishResults();
+        return;
+    }
     switch (apiType) {
     case PLAY_START:
         setupPlayStart(reply);
@@ -600,26 +612,7 @@ void ConfigQuest::setupBattleFinish(const ValueMap& reply) {
     stageList.clear();
     monsterList.clear();
     monsterSkillList.clear();
-    gachaAnimList.clear();
-    playerLevelUpDto.clear();
-    cardList.clear();
-    levelUpCardList.clear();
-    dropList.clear();
-    dropItemList.clear();
-    dropIndexListByPlayIndex.clear();
-    tUserCardList.clear();
-    tUserCardStoryStatusList.clear();
-    itemBuffResultList.clear();
-    cardExpDtoList.clear();
-    gold = 0;
-    playQuestClearEffect = false;
-    questNewClear = false;
-    questNewClearOnlyStory = false;
-    questNewClearId = -1;
-    skillBonus = 0;
-    previousTotalScore = -1;
-    hideoutPieceLimitFlag = false;
-    hideoutPieceLimitCount = 0;
+    resetBattleFinishResults();
 
     const ValueMap& result = getMap(reply, "result");
     if (result.empty()) return;
@@ -762,6 +755,7 @@ void ConfigQuest::setupBattleFinish(const ValueMap& reply) {
         row.setup(asMap(v));
         if (row.userCardId != 0) TUserCardDao::updateEntity(row);
     }
+    applyFinishStatusRows(result);
 }
 
 ValueMap ConfigQuest::putBackBattleRetire() {
@@ -966,4 +960,104 @@ void ConfigQuest::collectReleasedStories(const ValueMap& entry) {
         row.userCardId = getLL(card, "userCardId");
         tUserCardStoryStatusList.push_back(row);
     }
+}
+
+void ConfigQuest::resetBattleFinishResults() {
+    gachaAnimList.clear();
+    playerLevelUpDto.clear();
+    cardList.clear();
+    levelUpCardList.clear();
+    dropList.clear();
+    dropItemList.clear();
+    dropIndexListByPlayIndex.clear();
+    tUserCardList.clear();
+    tUserCardStoryStatusList.clear();
+    itemBuffResultList.clear();
+    cardExpDtoList.clear();
+    gold = 0;
+    playQuestClearEffect = false;
+    questNewClear = false;
+    questNewClearOnlyStory = false;
+    questNewClearId = -1;
+    skillBonus = 0;
+    previousTotalScore = -1;
+    hideoutPieceLimitFlag = false;
+    hideoutPieceLimitCount = 0;
+}
+
+void ConfigQuest::applyFinishStatusRows(const ValueMap& result) {
+    const std::int64_t account = me();
+    if (has(result, "tQuestLimitStatus")) {
+        TQuestLimitStatus row;
+        row.setup(getMap(result, "tQuestLimitStatus"));
+        TQuestLimitStatusDao::updateEntity(row);
+    }
+    for (const Value& v : itemBuffResultList) {
+        const ValueMap& b = asMap(v);
+        TUserItem item = TUserItemDao::selectById(account, getLL(b, "itemId"));
+        if (item.itemId == 0) continue;
+        item.num += getInt(b, "buffCount") - getInt(b, "baseCount");
+        TUserItemDao::updateEntity(item);
+    }
+    if (const ValueMap& q = getMap(result, "userCardQuestStatus"); !q.empty()) {
+        TUserCardQuestStatus row;
+        row.setup(q);
+        row.accountId = account;
+        TUserCardQuestStatusDao::updateEntity(row);
+    }
+    for (const Value& v : getVec(result, "itemCompStatusList")) {
+        TQuestGroupCompItemStatus row;
+        row.setup(asMap(v));
+        TQuestGroupCompItemStatusDao::updateEntity(row);
+    }
+    if (has(result, "suddenQuestGroupDto")) {
+        const ValueMap& g = getMap(result, "suddenQuestGroupDto");
+        suddenPopupMonsterImageId = getStr(g, "popupMonsterImageId");
+        suddenPlayableMin = getInt(g, "playableMin");
+        suddenLimitPlayableDate = getStr(g, "limitPlayableDate");
+        suddenQuestGroupId = getLL(g, "questGroupId");
+        suddenQuestId = getLL(g, "questId");
+        suddenId = getInt(g, "suddenId");
+        suddenTextDate = getStr(g, "textDate");
+        hasSuddenQuest = true;
+        TQuestGroupStatus group = TQuestGroupStatusDao::selectById(account, suddenQuestGroupId);
+        if (group.questGroupId == 0) {
+            group = TQuestGroupStatus{};
+            group.accountId = account;
+            group.questGroupId = suddenQuestGroupId;
+            group.playableEndDate = suddenLimitPlayableDate;
+        }
+        group.playStatus = 0;
+        TQuestGroupStatusDao::updateEntity(group);
+        TQuestStatus status = TQuestStatusDao::selectById(account, suddenQuestId);
+        status.accountId = account;
+        status.questId = suddenQuestId;
+        status.playStatus = 0;
+        TQuestStatusDao::updateEntity(status);
+        TSuddenQuestStatus sudden = TSuddenQuestStatusDao::selectById(account, suddenId, suddenTextDate);
+        if (sudden.suddenId == 0) {
+            sudden = TSuddenQuestStatus{};
+            sudden.accountId = account;
+            sudden.suddenId = suddenId;
+            sudden.textDate = suddenTextDate;
+        }
+        sudden.limitPlayable = suddenLimitPlayableDate;
+        TSuddenQuestStatusDao::updateEntity(sudden);
+    }
+    for (const Value& v : getVec(result, "tAreaEffectStatusList")) {
+        TAreaEffectStatus row;
+        row.setup(asMap(v));
+        TAreaEffectStatusDao::updateEntity(row);
+    }
+    if (has(result, "lastUseTicketDate") || has(result, "usedTicketCount")) {
+        TQuestGroupStatus group = TQuestGroupStatusDao::selectById(account, questGroupId);
+        if (group.questGroupId != 0) {
+            if (has(result, "lastUseTicketDate"))
+                group.lastUseTicketDate = getStr(result, "lastUseTicketDate");
+            if (has(result, "usedTicketCount")) group.usedTicketCount = getInt(result, "usedTicketCount");
+            TQuestGroupStatusDao::updateEntity(group);
+        }
+    }
+    // Mission results wait for MissionResult; memory-piece results for MemoryPieceInfo;
+    // score modes, puzzle missions, ranking events and badges for their objects.
 }

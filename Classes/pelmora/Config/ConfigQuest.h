@@ -208,7 +208,16 @@ public:
     }
     // The prince stories a finish card entry releases.
     void collectReleasedStories(const engine::ValueMap& entry);
+    // The finish reply's status rows: limits, items, card quests, sudden quests, tickets.
+    void applyFinishStatusRows(const engine::ValueMap& result);
+    // Clears the results of the last finish, also when a finish failed; the stages stay
+    // for the finish's retry.
+    void resetBattleFinishResults();
     std::vector<TUserCardStoryStatus> tUserCardStoryStatusList;
+    std::string suddenPopupMonsterImageId, suddenLimitPlayableDate, suddenTextDate;
+    int suddenPlayableMin = 0, suddenId = 0;
+    std::int64_t suddenQuestGroupId = 0, suddenQuestId = 0;
+    bool hasSuddenQuest = false;
 
 private:
     // The stage summaries of the finish and retire bodies.
