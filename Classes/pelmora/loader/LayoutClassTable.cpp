@@ -12,11 +12,15 @@
 #include "Classes/pelmora/loader/LayoutClassTable.h"
 
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestResultHideoutChest.h"
 #include "Classes/pelmora/Scene/quest/QuestResultLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestResultLv.h"
 #include "Classes/pelmora/Scene/quest/QuestResultMemberCell.h"
 #include "Classes/pelmora/Scene/quest/QuestResultMemberTableCell.h"
 #include "Classes/pelmora/Scene/quest/QuestResultPopup.h"
+#include "Classes/pelmora/Scene/quest/QuestResultTreasureChest.h"
+#include "Classes/pelmora/Scene/quest/QuestResultTreasureLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestResultTreasurePrince.h"
 #include "Classes/pelmora/Scene/startup/OpeningMovieLayer.h"
 #include "Classes/pelmora/Scene/startup/PublisherLayer.h"
 #include "Classes/pelmora/Scene/startup/RIREMessageLayer.h"
@@ -491,10 +495,10 @@ const LayoutClassRow kRows[] = {
     PENDING("QuestListLayer"),
     PENDING("QuestListItem"),
     PENDING("QuestRoadBonus"),
-    PENDING("QuestResultTreasureLayer"),
-    PENDING("QuestResultTreasurePrince"),
-    PENDING("QuestResultTreasureChest"),
-    PENDING("QuestResultHideoutChest"),
+    ROW(BaseNode, "QuestResultTreasureLayer", QuestResultTreasureLayer),
+    ROW(BaseNode, "QuestResultTreasurePrince", QuestResultTreasurePrince),
+    ROW(BaseNode, "QuestResultTreasureChest", QuestResultTreasureChest),
+    ROW(BaseNode, "QuestResultHideoutChest", QuestResultHideoutChest),
     PENDING("QuestFriendLayer"),
     PENDING("NewRingPrincePopup"),
     PENDING("QuestStaminaRecoverConfirmPopup"),
