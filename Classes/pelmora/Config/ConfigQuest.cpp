@@ -31,6 +31,7 @@
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/zelklib/network/LogRedaction.h"
+#include "Classes/zelklib/network/RequestSigning.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Log.h"
@@ -183,7 +184,13 @@ ValueMap ConfigQuest::putBack() {
         return putBackPlayFinish();
     case BATTLE_RETIRE:
         return putBackBattleRetire();
-    // Puzzle-mission, ranking-event and Ultimate bodies wait for their event objects.
+    case PUZZLE_MISSION_START:
+        return putBackPuzzleMissionStart();
+    case PUZZLE_MISSION_FINISH:
+        return putBackPuzzleMissionFinish();
+    case RANKING_BATTLE_RESULT:
+        return putBackRankingBattleResult();
+    // The Ultimate bodies wait for the challenge's season and theme tables.
     default:
         break;
     }
@@ -204,7 +211,8 @@ ValueMap ConfigQuest::putBack() {
 void ConfigQuest::setup(const ValueMap& reply) {
     if (getResultCode() != 0) {
         // A failed finish must not leave the previous battle's results to be shown.
-        if (apiType == BATTLE_FINISH || apiType == SCOREMODE_FINISH || apiType == ULTIMATE_FINISH)
+        if (apiType == BATTLE_FINISH || apiType == SCOREMODE_FINISH || apiType == ULTIMATE_FINISH ||
+            apiType == PUZZLE_MISSION_FINISH)
             resetBattleFinishResults();
         return;
     }
@@ -228,6 +236,12 @@ void ConfigQuest::setup(const ValueMap& reply) {
         break;
     case BATTLE_RETIRE:
         setupBattleRetire(reply);
+        break;
+    case PUZZLE_MISSION_FINISH:
+        setupPuzzleMissionFinish(reply);
+        break;
+    case RANKING_BATTLE_RESULT:
+        setupRankingBattleResult(reply);
         break;
     default:
         break;
@@ -594,13 +608,14 @@ ValueMap ConfigQuest::putBackBattleFinish() {
     body.emplace("missionId", Value(missionId));
     if (isRankingEvent) body.emplace("eventPoint", text64(point));
     body.emplace("questType", Value(isRankingEvent ? 1 : 0));
-    // "totalScore" of score-attack quests waits for the score-attack check over the tables.
+    if (isScoreAttackMode()) body.emplace("totalScore", text64(totalScore));
     body.emplace("stageList", Value(stageSummaries()));
     body.emplace("hideoutPieceAppearCount", Value(static_cast<long long>(hideoutPieceAppearCount)));
     body.emplace("hideoutPieceEraseCount", Value(static_cast<long long>(hideoutPieceEraseCount)));
     body.emplace("eventPointTotal", text64(pointTotalFromServer));
     body.emplace("eventCoinTotal", Value(eventCoinTotal));
     body.emplace("discardFlg", Value(discardFlg));
+    battleParamHash = makeBattleParamHash(body);
     body.emplace("hash", Value(battleParamHash));
     body.emplace("cn_ai", Value(static_cast<long long>(autoplayCount)));
     logMap("battle finish body", body);
@@ -1060,4 +1075,114 @@ void ConfigQuest::applyFinishStatusRows(const ValueMap& result) {
     }
     // Mission results wait for MissionResult; memory-piece results for MemoryPieceInfo;
     // score modes, puzzle missions, ranking events and badges for their objects.
+}
+
+std::string ConfigQuest::battleHashMessage(const ValueMap& body) {
+    auto text = [](const ValueMap& m, const char* key) -> std::string {
+        auto it = m.find(key);
+        if (it == m.end()) return "0";
+        if (it->second.getType() == Value::Type::STRING) return it->second.asString();
+        return std::to_string(static_cast<long long>(it->second.asInt64()));
+    };
+    std::string message;
+    for (const char* key : {"questId", "deckId", "exp", "cardExp", "score", "useSkillCount", "delPanelCount",
+                            "obtainGold", "eventPointTotal", "eventCoinTotal", "cn_ai"})
+        message += text(body, key) + "|";
+    std::string drops;
+    for (const Value& stage : getVec(body, "stageList"))
+        for (const Value& monster : getVec(asMap(stage), "monsterList"))
+            for (const Value& drop : getVec(asMap(monster), "dropList")) {
+                const ValueMap& d = asMap(drop);
+                if (!drops.empty()) drops += ";";
+                drops += text(d, "o") + "," + text(d, "i") + "," + text(d, "c");
+            }
+    return message + drops;
+}
+
+std::string ConfigQuest::makeBattleParamHash(const ValueMap& body) const {
+    ValueMap withCount = body;
+    withCount["cn_ai"] = Value(static_cast<long long>(autoplayCount));
+    return RequestSigning::battleHash(battleHashMessage(withCount));
+}
+
+// --- puzzle missions and ranking events ---
+
+ValueMap ConfigQuest::putBackPuzzleMissionStart() const {
+    const ConfigSupporter& s = configSupporter;
+    // The event id waits for ConfigEvent; until then no event is current.
+    ValueMap body{{"questId", text64(questId)},
+                  {"eventId", text64(0)},
+                  {"puzzleMissionId", Value(puzzleMissionId)},
+                  {"deckId", Value(deckNo)},
+                  {"supportAccountId", text64(s.accountId)},
+                  {"supportLeaderCardId", text64(s.supportCardDto.userCardId)}};
+    if (s.useAttrIcon) body.emplace("supportAttrCardId", text64(s.supportCardDto.userCardId));
+    body.emplace("supportUserMemoryPieceId", text64(s.supportMemoryPiece.userMemoryPieceId));
+    body.emplace("supportMemoryPieceId", text64(s.supportMemoryPiece.memoryPieceId));
+    if (!bonusEffectIdList.empty()) {
+        ValueVector ids;
+        for (int id : bonusEffectIdList)
+            ids.emplace_back(id);
+        body.emplace("bonusEffectIds", Value(std::move(ids)));
+    }
+    body.emplace("npcId", text64(s.npcId));
+    logMap("puzzle mission start body", body);
+    return body;
+}
+
+ValueMap ConfigQuest::putBackPuzzleMissionFinish() {
+    ValueMap body = putBackBattleFinish();
+    body["puzzleMissionId"] = Value(puzzleMissionId);
+    body["progress"] = text64(finishProgress);
+    body["discardFlg"] = Value(discardFlg);
+    return body;
+}
+
+ValueMap ConfigQuest::putBackRankingBattleResult() const {
+    ValueMap body{{"questType", Value(1)},
+                  {"questGroupId", text64(questGroupId)},
+                  {"questId", text64(questId)},
+                  {"eventPoint", text64(point)},
+                  {"cn_ai", Value(static_cast<long long>(autoplayCount))}};
+    logMap("ranking battle result body", body);
+    return body;
+}
+
+void ConfigQuest::setupPuzzleMissionFinish(const ValueMap& reply) {
+    setupBattleFinish(reply);
+    const ValueMap& result = getMap(reply, "result");
+    // The new jigsaw pieces and the event id wait for ConfigEvent's still data.
+    newPieces.clear();
+    hasNewPiece = false;
+    if (has(result, "puzzleBonusUseDto")) {
+        const ValueMap& bonus = getMap(result, "puzzleBonusUseDto");
+        TCoin coin = TCoinDao::selectById(me());
+        if (has(bonus, "coin")) coin.coin = getLL(bonus, "coin");
+        if (has(bonus, "fcoin")) coin.fCoin = getLL(bonus, "fcoin");
+        if (has(bonus, "coin") || has(bonus, "fcoin")) {
+            coin.accountId = me();
+            TCoinDao::updateEntity(coin);
+        }
+        if (has(bonus, "tUserItem")) {
+            TUserItem item;
+            item.setup(getMap(bonus, "tUserItem"));
+            TUserItemDao::updateEntity(item);
+        }
+    }
+    puzzleMissionRewardList.clear();
+    if (has(result, "missionRewardList")) puzzleMissionRewardList = getVec(result, "missionRewardList");
+}
+
+void ConfigQuest::setupRankingBattleResult(const ValueMap& reply) {
+    dropIndexListByPlayIndex.clear();
+    const ValueMap& result = getMap(reply, "result");
+    if (result.empty()) return;
+    // The event's own share of the reply waits for ConfigEvent::setupRankingBattleResult.
+    if (has(result, "questAccount")) {
+        const ValueMap& a = getMap(result, "questAccount");
+        TAccount row = TMyAccountDao::selectMyTAccount();
+        for (const char* k : {"accountActivity", "accountStatus", "accountProfile"})
+            if (has(a, k)) row.setup(getMap(a, k));
+        if (row.accountId != 0) TAccountDao::updateEntity(row);
+    }
 }

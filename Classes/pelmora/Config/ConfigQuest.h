@@ -213,6 +213,17 @@ public:
     // Clears the results of the last finish, also when a finish failed; the stages stay
     // for the finish's retry.
     void resetBattleFinishResults();
+    engine::ValueMap putBackPuzzleMissionStart() const;
+    engine::ValueMap putBackPuzzleMissionFinish();
+    engine::ValueMap putBackRankingBattleResult() const;
+    void setupPuzzleMissionFinish(const engine::ValueMap& reply);
+    void setupRankingBattleResult(const engine::ValueMap& reply);
+    std::vector<int> newPieces;
+    bool hasNewPiece = false;
+    engine::ValueVector puzzleMissionRewardList;
+    // The finish's "hash": a keyed code over the body values the server checks.
+    static std::string battleHashMessage(const engine::ValueMap& body);
+    std::string makeBattleParamHash(const engine::ValueMap& body) const;
     std::vector<TUserCardStoryStatus> tUserCardStoryStatusList;
     std::string suddenPopupMonsterImageId, suddenLimitPlayableDate, suddenTextDate;
     int suddenPlayableMin = 0, suddenId = 0;

@@ -33,6 +33,7 @@
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
+#include "Classes/zelklib/network/RequestSigning.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
@@ -326,9 +327,11 @@ TEST_F(ConfigQuestTest, BattleStartReplyFillsTheBattleAndSavesTheFirstResumeData
     quest->setScore(3000000005LL);
     quest->useSkillCnt = 4;
     quest->autoplayCount = 2;
-    quest->battleParamHash = "abc";
     auto finish = send(ConfigQuest::BATTLE_FINISH);
     EXPECT_EQ(finish.apiPath, "quest/battle/finish");
+    // The body's own code covers the values sent, under the shared key.
+    EXPECT_TRUE(finish.battleHashValid);
+    EXPECT_EQ(member(finish, "hash"), "\"" + quest->battleParamHash + "\"");
     EXPECT_EQ(member(finish, "score"), "\"3000000005\"");
     EXPECT_EQ(member(finish, "useSkillCount"), "\"4\"");
     EXPECT_EQ(member(finish, "supportCardId"), "\"10002\"");
@@ -721,6 +724,75 @@ TEST_F(ConfigQuestTest, ResumeMapRoundTrip) {
     EXPECT_EQ(restored.hideoutPieceMax, 4);
     ASSERT_TRUE(restored.supportUserCard);
     EXPECT_EQ(restored.supportUserCard->userCardId, 3000000009LL);
+}
+
+TEST_F(ConfigQuestTest, TheFinishHashFollowsItsRecipeAndTheServerRefusesAnotherKey) {
+    const ValueMap body{
+        {"questId", Value("1001")},
+        {"deckId", Value(1)},
+        {"exp", Value(10)},
+        {"score", Value("3000000005")},
+        {"cn_ai", Value(2)},
+        {"stageList",
+         Value(ValueVector{Value(ValueMap{
+             {"monsterList",
+              Value(ValueVector{Value(ValueMap{
+                  {"dropList",
+                   Value(ValueVector{
+                       Value(ValueMap{{"o", Value(3)}, {"c", Value(100)}}),
+                       Value(ValueMap{{"o", Value(2)}, {"i", Value(5)}, {"c", Value(1)}})})}})})}})})},
+    };
+    EXPECT_EQ(ConfigQuest::battleHashMessage(body), "1001|1|10|0|3000000005|0|0|0|0|0|2|3,0,100;2,5,1");
+
+    quest->questId = 1001;
+    EXPECT_TRUE(send(ConfigQuest::BATTLE_FINISH).battleHashValid);
+    RequestSigning::settings().battleHashKey = "another-key";
+    EXPECT_FALSE(send(ConfigQuest::BATTLE_FINISH).battleHashValid);
+    RequestSigning::settings().battleHashKey = RequestSigningSettings{}.battleHashKey;
+}
+
+TEST_F(ConfigQuestTest, PuzzleMissionAndRankingEventBodiesAndReplies) {
+    quest->questId = 1001;
+    quest->questGroupId = 3000000002LL;
+    quest->puzzleMissionId = 4;
+    quest->point = 30;
+    quest->autoplayCount = 3;
+    useFriend(true);
+    server->setReply("puzzlemission/play/start", R"({"status":0,"result":{}})");
+    auto start = send(ConfigQuest::PUZZLE_MISSION_START);
+    EXPECT_EQ(start.apiPath, "puzzlemission/play/start");
+    EXPECT_EQ(member(start, "supportAttrCardId"), member(start, "supportLeaderCardId"));
+    EXPECT_EQ(member(start, "supportLeaderCardId"), "\"7000001\"");
+    EXPECT_EQ(member(start, "bonusEffectIds"), ""); // none: no key at all
+    EXPECT_EQ(member(start, "puzzleMissionId"), "4");
+
+    server->setReply("rankingevent/battle/result",
+                     R"({"status":0,"result":{"questAccount":{"accountStatus":{"lv":9}}}})");
+    quest->dropIndexListByPlayIndex = {{0}, {1}};
+    auto ranking = send(ConfigQuest::RANKING_BATTLE_RESULT);
+    EXPECT_EQ(member(ranking, "questType"), "1");
+    EXPECT_EQ(member(ranking, "questGroupId"), "\"3000000002\"");
+    EXPECT_EQ(member(ranking, "eventPoint"), "\"30\"");
+    EXPECT_EQ(member(ranking, "cn_ai"), "3");
+    EXPECT_TRUE(quest->dropIndexListByPlayIndex.empty());
+    EXPECT_EQ(TAccountDao::selectById(42).lv, 9);
+
+    TCoin coin;
+    coin.accountId = 42;
+    coin.coin = 50;
+    coin.fCoin = 5;
+    TCoinDao::updateEntity(coin);
+    quest->finishProgress = 6;
+    server->setReply("puzzlemission/play/finish", R"({"status":0,"result":{"puzzleBonusUseDto":{"fcoin":2},)"
+                                                  R"("missionRewardList":[{"o":2,"i":5,"c":1}]}})");
+    auto finish = send(ConfigQuest::PUZZLE_MISSION_FINISH);
+    EXPECT_EQ(member(finish, "progress"), "\"6\"");
+    EXPECT_EQ(member(finish, "questId"), "\"1001\""); // the battle finish body underneath
+    EXPECT_TRUE(finish.battleHashValid);
+    EXPECT_EQ(TCoinDao::selectById(42).coin, 50);
+    EXPECT_EQ(TCoinDao::selectById(42).fCoin, 2);
+    EXPECT_EQ(quest->puzzleMissionRewardList.size(), 1u);
+    EXPECT_FALSE(quest->hasNewPiece);
 }
 
 TEST_F(ConfigQuestTest, GiveUpAndLogsWithoutSecrets) {
