@@ -13,6 +13,15 @@
 
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestResultHideoutChest.h"
+#include "Classes/pelmora/Scene/quest/QuestResultLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestResultLv.h"
+#include "Classes/pelmora/Scene/quest/QuestResultMemberCell.h"
+#include "Classes/pelmora/Scene/quest/QuestResultMemberTableCell.h"
+#include "Classes/pelmora/Scene/quest/QuestResultPopup.h"
+#include "Classes/pelmora/Scene/quest/QuestResultTreasureChest.h"
+#include "Classes/pelmora/Scene/quest/QuestResultTreasureLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestResultTreasurePrince.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/Scene/startup/OpeningMovieLayer.h"
 #include "Classes/pelmora/Scene/startup/PublisherLayer.h"
@@ -481,26 +490,26 @@ const LayoutClassRow kRows[] = {
     PENDING("QuestMemberCell"),
     ROW(BaseNode, "QuestMemberTableCell", QuestMemberTableCell),
     ROW(BaseNode, "QuestMemberTableCellCN", QuestMemberTableCellCN),
-    PENDING("QuestResultPopup"),
+    ROW(BaseNode, "QuestResultPopup", QuestResultPopup),
     ROW(BaseNode, "QuestMemberLayer", QuestMemberLayer),
-    PENDING("QuestResultLayer"),
-    PENDING("QuestResultLv"),
+    ROW(BaseNode, "QuestResultLayer", QuestResultLayer),
+    ROW(BaseNode, "QuestResultLv", QuestResultLv),
     PENDING("QuestMemberAttrPopup"),
     PENDING("QuestMemberRestrictionPopup"),
     PENDING("QuestListLayer"),
     PENDING("QuestListItem"),
     PENDING("QuestRoadBonus"),
-    PENDING("QuestResultTreasureLayer"),
-    PENDING("QuestResultTreasurePrince"),
-    PENDING("QuestResultTreasureChest"),
-    PENDING("QuestResultHideoutChest"),
+    ROW(BaseNode, "QuestResultTreasureLayer", QuestResultTreasureLayer),
+    ROW(BaseNode, "QuestResultTreasurePrince", QuestResultTreasurePrince),
+    ROW(BaseNode, "QuestResultTreasureChest", QuestResultTreasureChest),
+    ROW(BaseNode, "QuestResultHideoutChest", QuestResultHideoutChest),
     PENDING("QuestFriendLayer"),
     PENDING("NewRingPrincePopup"),
     PENDING("QuestStaminaRecoverConfirmPopup"),
     PENDING("TrainingKeyBuyPopup"),
     PENDING("TrainingQuestOpenPopup"),
-    PENDING("QuestResultMemberCell"),
-    PENDING("QuestResultMemberTableCell"),
+    ROW(BaseNode, "QuestResultMemberCell", QuestResultMemberCell),
+    ROW(BaseNode, "QuestResultMemberTableCell", QuestResultMemberTableCell),
     PENDING("SkillEffectAnimationWithGuard"),
     PENDING("GatheringDreamQuestBattle"),
     PENDING("DreamBall"),
