@@ -12,6 +12,7 @@
 #include "Classes/pelmora/loader/LayoutClassTable.h"
 
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestFriendLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestResultHideoutChest.h"
 #include "Classes/pelmora/Scene/quest/QuestResultLayer.h"
@@ -503,7 +504,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "QuestResultTreasurePrince", QuestResultTreasurePrince),
     ROW(BaseNode, "QuestResultTreasureChest", QuestResultTreasureChest),
     ROW(BaseNode, "QuestResultHideoutChest", QuestResultHideoutChest),
-    PENDING("QuestFriendLayer"),
+    ROW(BaseNode, "QuestFriendLayer", QuestFriendLayer),
     PENDING("NewRingPrincePopup"),
     PENDING("QuestStaminaRecoverConfirmPopup"),
     PENDING("TrainingKeyBuyPopup"),
