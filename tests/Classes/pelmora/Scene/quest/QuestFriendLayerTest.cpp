@@ -2,7 +2,9 @@
 // here, ends at home): the reply codes that go
 // straight on, the ones that explain themselves in a popup first, and a failed request,
 // which must not leave the close button dead.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -89,7 +91,11 @@ TEST_F(QuestFriendLayerTest, RepliesGoOnAtOnceOrAfterTheirPopup) {
             layer->keyBackClicked(nullptr); // the back key acts as the popup's button
         }
         ASSERT_TRUE(pumpUntil([&] { return currentType() == SCENE_TOP_PAGE && idle(); }, 10s));
-        EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"account/friend/approach"});
+        // One request; home's own entry requests follow it.
+        const std::vector<std::string> paths = server->apiPaths();
+        ASSERT_FALSE(paths.empty());
+        EXPECT_EQ(paths.front(), "account/friend/approach");
+        EXPECT_EQ(std::count(paths.begin(), paths.end(), "account/friend/approach"), 1);
     }
 }
 
