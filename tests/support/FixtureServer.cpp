@@ -60,6 +60,35 @@ std::string hmacSha256Hex(const std::string& key, const std::string& data) {
     return hexOf(out, len);
 }
 
+// The message of a battle finish's "hash" (docs/request-hash.md), from the sent param.
+std::string battleHashMessageOf(const cJSON* param) {
+    auto text = [](const cJSON* object, const char* key) -> std::string {
+        const cJSON* m = object ? cJSON_GetObjectItemCaseSensitive(object, key) : nullptr;
+        if (cJSON_IsString(m) && m->valuestring) return m->valuestring;
+        if (cJSON_IsNumber(m)) return std::to_string(static_cast<long long>(m->valuedouble));
+        if (cJSON_IsBool(m)) return cJSON_IsTrue(m) ? "1" : "0";
+        return "0";
+    };
+    std::string message;
+    for (const char* key : {"questId", "deckId", "exp", "cardExp", "score", "useSkillCount", "delPanelCount",
+                            "obtainGold", "eventPointTotal", "eventCoinTotal", "cn_ai"})
+        message += text(param, key) + "|";
+    std::string drops;
+    const cJSON* stages = cJSON_GetObjectItemCaseSensitive(param, "stageList");
+    const cJSON* stage = nullptr;
+    cJSON_ArrayForEach(stage, stages) {
+        const cJSON* monster = nullptr;
+        cJSON_ArrayForEach(monster, cJSON_GetObjectItemCaseSensitive(stage, "monsterList")) {
+            const cJSON* drop = nullptr;
+            cJSON_ArrayForEach(drop, cJSON_GetObjectItemCaseSensitive(monster, "dropList")) {
+                if (!drops.empty()) drops += ";";
+                drops += text(drop, "o") + "," + text(drop, "i") + "," + text(drop, "c");
+            }
+        }
+    }
+    return message + drops;
+}
+
 std::string checkKeyOf(const std::string& text) {
     unsigned char d[EVP_MAX_MD_SIZE];
     unsigned int len = 0;
@@ -430,6 +459,9 @@ RecordedRequest FixtureServer::record(const httplib::Request& req, const httplib
         rec.checkKeyValid =
             !member("checkKey").empty() &&
             member("checkKey") == checkKeyOf(member("uuid") + member("requestTime") + _options.checkKeySalt);
+        rec.battleHashValid =
+            !member("hash").empty() &&
+            member("hash") == hmacSha256Hex(_options.battleHashKey, battleHashMessageOf(rec.param.get()));
     }
 
     bool isGet = req.method == "GET" || req.method == "HEAD";

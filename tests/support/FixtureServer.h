@@ -66,6 +66,7 @@ struct RecordedRequest {
     std::string hash;                        // the decoded "hash" field
     bool hashValid = false;                  // "hash" matches the param text
     bool checkKeyValid = false;              // "checkKey" matches uuid and requestTime
+    bool battleHashValid = false;            // the param's own "hash" matches its finish values
 
     // The first header of that name, compared without case; "" when absent.
     std::string header(const std::string& name) const;
@@ -118,6 +119,8 @@ struct FixtureServerOptions {
     // The request signature the server checks (recorded in hashValid / checkKeyValid).
     std::string requestHashKey = kDefaultRequestHashKey;
     std::string checkKeySalt = kDefaultCheckKeySalt;
+    // The key of a battle finish's own "hash" (recorded in battleHashValid).
+    std::string battleHashKey = "pelmora-battle-hash-key";
     // Game API POSTs with a wrong "hash" or "checkKey" get HTTP 403 and status 2.
     bool rejectBadSignature = false;
 };

@@ -9,15 +9,29 @@
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/card/MCardStoryCustomDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardQuestStatusDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/quest/MMonsterCustomDao.h"
+#include "Classes/pelmora/data/quest/MQuest.h"
+#include "Classes/pelmora/data/quest/TAreaEffectStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupCompItemStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/data/quest/TSuddenQuestStatusDao.h"
+#include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/zelklib/network/LogRedaction.h"
+#include "Classes/zelklib/network/RequestSigning.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Log.h"
@@ -170,7 +184,13 @@ ValueMap ConfigQuest::putBack() {
         return putBackPlayFinish();
     case BATTLE_RETIRE:
         return putBackBattleRetire();
-    // Puzzle-mission, ranking-event and Ultimate bodies wait for their event objects.
+    case PUZZLE_MISSION_START:
+        return putBackPuzzleMissionStart();
+    case PUZZLE_MISSION_FINISH:
+        return putBackPuzzleMissionFinish();
+    case RANKING_BATTLE_RESULT:
+        return putBackRankingBattleResult();
+    // The Ultimate bodies wait for the challenge's season and theme tables.
     default:
         break;
     }
@@ -189,7 +209,13 @@ ValueMap ConfigQuest::putBack() {
 }
 
 void ConfigQuest::setup(const ValueMap& reply) {
-    if (getResultCode() != 0) return;
+    if (getResultCode() != 0) {
+        // A failed finish must not leave the previous battle's results to be shown.
+        if (apiType == BATTLE_FINISH || apiType == SCOREMODE_FINISH || apiType == ULTIMATE_FINISH ||
+            apiType == PUZZLE_MISSION_FINISH)
+            resetBattleFinishResults();
+        return;
+    }
     switch (apiType) {
     case PLAY_START:
         setupPlayStart(reply);
@@ -210,6 +236,12 @@ void ConfigQuest::setup(const ValueMap& reply) {
         break;
     case BATTLE_RETIRE:
         setupBattleRetire(reply);
+        break;
+    case PUZZLE_MISSION_FINISH:
+        setupPuzzleMissionFinish(reply);
+        break;
+    case RANKING_BATTLE_RESULT:
+        setupRankingBattleResult(reply);
         break;
     default:
         break;
@@ -576,13 +608,14 @@ ValueMap ConfigQuest::putBackBattleFinish() {
     body.emplace("missionId", Value(missionId));
     if (isRankingEvent) body.emplace("eventPoint", text64(point));
     body.emplace("questType", Value(isRankingEvent ? 1 : 0));
-    // "totalScore" of score-attack quests waits for the score-attack check over the tables.
+    if (isScoreAttackMode()) body.emplace("totalScore", text64(totalScore));
     body.emplace("stageList", Value(stageSummaries()));
     body.emplace("hideoutPieceAppearCount", Value(static_cast<long long>(hideoutPieceAppearCount)));
     body.emplace("hideoutPieceEraseCount", Value(static_cast<long long>(hideoutPieceEraseCount)));
     body.emplace("eventPointTotal", text64(pointTotalFromServer));
     body.emplace("eventCoinTotal", Value(eventCoinTotal));
     body.emplace("discardFlg", Value(discardFlg));
+    battleParamHash = makeBattleParamHash(body);
     body.emplace("hash", Value(battleParamHash));
     body.emplace("cn_ai", Value(static_cast<long long>(autoplayCount)));
     logMap("battle finish body", body);
@@ -594,25 +627,7 @@ void ConfigQuest::setupBattleFinish(const ValueMap& reply) {
     stageList.clear();
     monsterList.clear();
     monsterSkillList.clear();
-    gachaAnimList.clear();
-    playerLevelUpDto.clear();
-    cardList.clear();
-    levelUpCardList.clear();
-    dropList.clear();
-    dropItemList.clear();
-    dropIndexListByPlayIndex.clear();
-    tUserCardList.clear();
-    itemBuffResultList.clear();
-    cardExpDtoList.clear();
-    gold = 0;
-    playQuestClearEffect = false;
-    questNewClear = false;
-    questNewClearOnlyStory = false;
-    questNewClearId = -1;
-    skillBonus = 0;
-    previousTotalScore = -1;
-    hideoutPieceLimitFlag = false;
-    hideoutPieceLimitCount = 0;
+    resetBattleFinishResults();
 
     const ValueMap& result = getMap(reply, "result");
     if (result.empty()) return;
@@ -676,6 +691,7 @@ void ConfigQuest::setupBattleFinish(const ValueMap& reply) {
                         static_cast<long long>(getLL(c, "userCardId")));
         }
         if (getInt(c, "beforeLevel") < getInt(c, "afterLevel")) levelUpCardList.push_back(e);
+        collectReleasedStories(asMap(e));
         updateUserStatus(asMap(e));
     }
 
@@ -754,6 +770,7 @@ void ConfigQuest::setupBattleFinish(const ValueMap& reply) {
         row.setup(asMap(v));
         if (row.userCardId != 0) TUserCardDao::updateEntity(row);
     }
+    applyFinishStatusRows(result);
 }
 
 ValueMap ConfigQuest::putBackBattleRetire() {
@@ -905,4 +922,267 @@ void ConfigQuest::setupAll(const ValueMap& map) {
     if (has(map, "_hideoutPieceMax")) hideoutPieceMax = getInt(map, "_hideoutPieceMax");
     for (const Value& v : getVec(map, "_hideoutPieceProbList"))
         hideoutPieceProbList.push_back(v.asInt());
+}
+
+// --- what the screens after the battle ask ---
+
+int ConfigQuest::getRetiredSceneId() const {
+    return returnSceneId == 271 ? 9 : returnSceneId;
+}
+
+bool ConfigQuest::isPlayAfterScenario(const MQuest& quest) const {
+    if (quest.questAfterStoryId == 0) return false;
+    if (MQuestGroupDao::selectById(quest.questGroupId).compType == 2)
+        return !compRewardListBattelFinish.empty();
+    return questNewClear;
+}
+
+bool ConfigQuest::isCoinEvent() const {
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    for (const Value& dv : dropList) {
+        const ValueMap& d = asMap(dv);
+        if (getInt(d, "o") != 2) continue;
+        const MItem& item = MItemDao::selectById(getLL(d, "i"));
+        if (!item.validStartDate.empty() && !item.validEndDate.empty() &&
+            (now < DateUtil::timeValueOf(item.validStartDate) ||
+             now > DateUtil::timeValueOf(item.validEndDate)))
+            continue;
+        if (item.itemType == 6) return true;
+    }
+    return false;
+}
+
+bool ConfigQuest::hasCardExpUprated(std::int64_t id) const {
+    for (const Value& v : cardExpDtoList) {
+        const ValueMap& e = asMap(v);
+        if (getLL(e, "userCardId") == id && getInt(e, "expBonusApplied") == 1) return true;
+    }
+    return false;
+}
+
+void ConfigQuest::collectReleasedStories(const ValueMap& entry) {
+    const ValueMap& card = getMap(entry, "card");
+    if (const ValueMap& status = getMap(entry, "userCardStoryStatus"); !status.empty()) {
+        TUserCardStoryStatus row;
+        row.setup(status);
+        if (row.playStatus == 0) tUserCardStoryStatusList.push_back(row);
+    }
+    const int before = getInt(card, "beforeLevel");
+    const int after = getInt(card, "afterLevel");
+    for (const MCardStory& story : MCardStoryCustomDao::selectByCardId(getLL(card, "cardId"))) {
+        if (story.cardStorySubType != 1 || story.param <= before || story.param > after) continue;
+        TUserCardStoryStatus row;
+        row.userCardId = getLL(card, "userCardId");
+        tUserCardStoryStatusList.push_back(row);
+    }
+}
+
+void ConfigQuest::resetBattleFinishResults() {
+    gachaAnimList.clear();
+    playerLevelUpDto.clear();
+    cardList.clear();
+    levelUpCardList.clear();
+    dropList.clear();
+    dropItemList.clear();
+    dropIndexListByPlayIndex.clear();
+    tUserCardList.clear();
+    tUserCardStoryStatusList.clear();
+    itemBuffResultList.clear();
+    cardExpDtoList.clear();
+    gold = 0;
+    playQuestClearEffect = false;
+    questNewClear = false;
+    questNewClearOnlyStory = false;
+    questNewClearId = -1;
+    skillBonus = 0;
+    previousTotalScore = -1;
+    hideoutPieceLimitFlag = false;
+    hideoutPieceLimitCount = 0;
+}
+
+void ConfigQuest::applyFinishStatusRows(const ValueMap& result) {
+    const std::int64_t account = me();
+    if (has(result, "tQuestLimitStatus")) {
+        TQuestLimitStatus row;
+        row.setup(getMap(result, "tQuestLimitStatus"));
+        TQuestLimitStatusDao::updateEntity(row);
+    }
+    for (const Value& v : itemBuffResultList) {
+        const ValueMap& b = asMap(v);
+        TUserItem item = TUserItemDao::selectById(account, getLL(b, "itemId"));
+        if (item.itemId == 0) continue;
+        item.num += getInt(b, "buffCount") - getInt(b, "baseCount");
+        TUserItemDao::updateEntity(item);
+    }
+    if (const ValueMap& q = getMap(result, "userCardQuestStatus"); !q.empty()) {
+        TUserCardQuestStatus row;
+        row.setup(q);
+        row.accountId = account;
+        TUserCardQuestStatusDao::updateEntity(row);
+    }
+    for (const Value& v : getVec(result, "itemCompStatusList")) {
+        TQuestGroupCompItemStatus row;
+        row.setup(asMap(v));
+        TQuestGroupCompItemStatusDao::updateEntity(row);
+    }
+    if (has(result, "suddenQuestGroupDto")) {
+        const ValueMap& g = getMap(result, "suddenQuestGroupDto");
+        suddenPopupMonsterImageId = getStr(g, "popupMonsterImageId");
+        suddenPlayableMin = getInt(g, "playableMin");
+        suddenLimitPlayableDate = getStr(g, "limitPlayableDate");
+        suddenQuestGroupId = getLL(g, "questGroupId");
+        suddenQuestId = getLL(g, "questId");
+        suddenId = getInt(g, "suddenId");
+        suddenTextDate = getStr(g, "textDate");
+        hasSuddenQuest = true;
+        TQuestGroupStatus group = TQuestGroupStatusDao::selectById(account, suddenQuestGroupId);
+        if (group.questGroupId == 0) {
+            group = TQuestGroupStatus{};
+            group.accountId = account;
+            group.questGroupId = suddenQuestGroupId;
+            group.playableEndDate = suddenLimitPlayableDate;
+        }
+        group.playStatus = 0;
+        TQuestGroupStatusDao::updateEntity(group);
+        TQuestStatus status = TQuestStatusDao::selectById(account, suddenQuestId);
+        status.accountId = account;
+        status.questId = suddenQuestId;
+        status.playStatus = 0;
+        TQuestStatusDao::updateEntity(status);
+        TSuddenQuestStatus sudden = TSuddenQuestStatusDao::selectById(account, suddenId, suddenTextDate);
+        if (sudden.suddenId == 0) {
+            sudden = TSuddenQuestStatus{};
+            sudden.accountId = account;
+            sudden.suddenId = suddenId;
+            sudden.textDate = suddenTextDate;
+        }
+        sudden.limitPlayable = suddenLimitPlayableDate;
+        TSuddenQuestStatusDao::updateEntity(sudden);
+    }
+    for (const Value& v : getVec(result, "tAreaEffectStatusList")) {
+        TAreaEffectStatus row;
+        row.setup(asMap(v));
+        TAreaEffectStatusDao::updateEntity(row);
+    }
+    if (has(result, "lastUseTicketDate") || has(result, "usedTicketCount")) {
+        TQuestGroupStatus group = TQuestGroupStatusDao::selectById(account, questGroupId);
+        if (group.questGroupId != 0) {
+            if (has(result, "lastUseTicketDate"))
+                group.lastUseTicketDate = getStr(result, "lastUseTicketDate");
+            if (has(result, "usedTicketCount")) group.usedTicketCount = getInt(result, "usedTicketCount");
+            TQuestGroupStatusDao::updateEntity(group);
+        }
+    }
+    // Mission results wait for MissionResult; memory-piece results for MemoryPieceInfo;
+    // score modes, puzzle missions, ranking events and badges for their objects.
+}
+
+std::string ConfigQuest::battleHashMessage(const ValueMap& body) {
+    auto text = [](const ValueMap& m, const char* key) -> std::string {
+        auto it = m.find(key);
+        if (it == m.end()) return "0";
+        if (it->second.getType() == Value::Type::STRING) return it->second.asString();
+        return std::to_string(static_cast<long long>(it->second.asInt64()));
+    };
+    std::string message;
+    for (const char* key : {"questId", "deckId", "exp", "cardExp", "score", "useSkillCount", "delPanelCount",
+                            "obtainGold", "eventPointTotal", "eventCoinTotal", "cn_ai"})
+        message += text(body, key) + "|";
+    std::string drops;
+    for (const Value& stage : getVec(body, "stageList"))
+        for (const Value& monster : getVec(asMap(stage), "monsterList"))
+            for (const Value& drop : getVec(asMap(monster), "dropList")) {
+                const ValueMap& d = asMap(drop);
+                if (!drops.empty()) drops += ";";
+                drops += text(d, "o") + "," + text(d, "i") + "," + text(d, "c");
+            }
+    return message + drops;
+}
+
+std::string ConfigQuest::makeBattleParamHash(const ValueMap& body) const {
+    ValueMap withCount = body;
+    withCount["cn_ai"] = Value(static_cast<long long>(autoplayCount));
+    return RequestSigning::battleHash(battleHashMessage(withCount));
+}
+
+// --- puzzle missions and ranking events ---
+
+ValueMap ConfigQuest::putBackPuzzleMissionStart() const {
+    const ConfigSupporter& s = configSupporter;
+    // The event id waits for ConfigEvent; until then no event is current.
+    ValueMap body{{"questId", text64(questId)},
+                  {"eventId", text64(0)},
+                  {"puzzleMissionId", Value(puzzleMissionId)},
+                  {"deckId", Value(deckNo)},
+                  {"supportAccountId", text64(s.accountId)},
+                  {"supportLeaderCardId", text64(s.supportCardDto.userCardId)}};
+    if (s.useAttrIcon) body.emplace("supportAttrCardId", text64(s.supportCardDto.userCardId));
+    body.emplace("supportUserMemoryPieceId", text64(s.supportMemoryPiece.userMemoryPieceId));
+    body.emplace("supportMemoryPieceId", text64(s.supportMemoryPiece.memoryPieceId));
+    if (!bonusEffectIdList.empty()) {
+        ValueVector ids;
+        for (int id : bonusEffectIdList)
+            ids.emplace_back(id);
+        body.emplace("bonusEffectIds", Value(std::move(ids)));
+    }
+    body.emplace("npcId", text64(s.npcId));
+    logMap("puzzle mission start body", body);
+    return body;
+}
+
+ValueMap ConfigQuest::putBackPuzzleMissionFinish() {
+    ValueMap body = putBackBattleFinish();
+    body["puzzleMissionId"] = Value(puzzleMissionId);
+    body["progress"] = text64(finishProgress);
+    body["discardFlg"] = Value(discardFlg);
+    return body;
+}
+
+ValueMap ConfigQuest::putBackRankingBattleResult() const {
+    ValueMap body{{"questType", Value(1)},
+                  {"questGroupId", text64(questGroupId)},
+                  {"questId", text64(questId)},
+                  {"eventPoint", text64(point)},
+                  {"cn_ai", Value(static_cast<long long>(autoplayCount))}};
+    logMap("ranking battle result body", body);
+    return body;
+}
+
+void ConfigQuest::setupPuzzleMissionFinish(const ValueMap& reply) {
+    setupBattleFinish(reply);
+    const ValueMap& result = getMap(reply, "result");
+    // The new jigsaw pieces and the event id wait for ConfigEvent's still data.
+    newPieces.clear();
+    hasNewPiece = false;
+    if (has(result, "puzzleBonusUseDto")) {
+        const ValueMap& bonus = getMap(result, "puzzleBonusUseDto");
+        TCoin coin = TCoinDao::selectById(me());
+        if (has(bonus, "coin")) coin.coin = getLL(bonus, "coin");
+        if (has(bonus, "fcoin")) coin.fCoin = getLL(bonus, "fcoin");
+        if (has(bonus, "coin") || has(bonus, "fcoin")) {
+            coin.accountId = me();
+            TCoinDao::updateEntity(coin);
+        }
+        if (has(bonus, "tUserItem")) {
+            TUserItem item;
+            item.setup(getMap(bonus, "tUserItem"));
+            TUserItemDao::updateEntity(item);
+        }
+    }
+    puzzleMissionRewardList.clear();
+    if (has(result, "missionRewardList")) puzzleMissionRewardList = getVec(result, "missionRewardList");
+}
+
+void ConfigQuest::setupRankingBattleResult(const ValueMap& reply) {
+    dropIndexListByPlayIndex.clear();
+    const ValueMap& result = getMap(reply, "result");
+    if (result.empty()) return;
+    // The event's own share of the reply waits for ConfigEvent::setupRankingBattleResult.
+    if (has(result, "questAccount")) {
+        const ValueMap& a = getMap(result, "questAccount");
+        TAccount row = TMyAccountDao::selectMyTAccount();
+        for (const char* k : {"accountActivity", "accountStatus", "accountProfile"})
+            if (has(a, k)) row.setup(getMap(a, k));
+        if (row.accountId != 0) TAccountDao::updateEntity(row);
+    }
 }

@@ -11,8 +11,11 @@
 
 #include "Classes/pelmora/Config/ConfigSupporter.h"
 #include "Classes/pelmora/data/TAccount.h"
+#include "Classes/pelmora/data/card/TUserCardStoryStatus.h"
 #include "Classes/pelmora/data/quest/MMonster.h"
 #include "Classes/pelmora/data/quest/MMonsterSkill.h"
+
+class MQuest;
 
 class ConfigQuest : public ConfigBase {
 public:
@@ -186,6 +189,46 @@ public:
     std::int64_t previousTotalScore = -1;
     std::int64_t newAreaQuestGroupId = 0;
     bool isGatheringDreamBattle = false;
+
+    // --- what the screens after the battle ask ---
+    // The return scene; 271 (no scene) gives the home screen.
+    int getRetiredSceneId() const;
+    // Whether the quest's after story plays now: only after a new clear (or, in a
+    // completion group, with completion rewards).
+    bool isPlayAfterScenario(const MQuest& quest) const;
+    // A drop of the battle is an event coin within its dates.
+    bool isCoinEvent() const;
+    // Waits for the score-attack rules of the quest groups; until then no quest is one.
+    bool isScoreAttackMode() const { return false; }
+    bool hasCardExpUprated(std::int64_t userCardId) const;
+    std::int64_t getUserCardId() const { return userCardId; }
+    std::int64_t getPoint() const { return point; }
+    const std::vector<TUserCardStoryStatus>& getTUserCardStoryStatusList() const {
+        return tUserCardStoryStatusList;
+    }
+    // The prince stories a finish card entry releases.
+    void collectReleasedStories(const engine::ValueMap& entry);
+    // The finish reply's status rows: limits, items, card quests, sudden quests, tickets.
+    void applyFinishStatusRows(const engine::ValueMap& result);
+    // Clears the results of the last finish, also when a finish failed; the stages stay
+    // for the finish's retry.
+    void resetBattleFinishResults();
+    engine::ValueMap putBackPuzzleMissionStart() const;
+    engine::ValueMap putBackPuzzleMissionFinish();
+    engine::ValueMap putBackRankingBattleResult() const;
+    void setupPuzzleMissionFinish(const engine::ValueMap& reply);
+    void setupRankingBattleResult(const engine::ValueMap& reply);
+    std::vector<int> newPieces;
+    bool hasNewPiece = false;
+    engine::ValueVector puzzleMissionRewardList;
+    // The finish's "hash": a keyed code over the body values the server checks.
+    static std::string battleHashMessage(const engine::ValueMap& body);
+    std::string makeBattleParamHash(const engine::ValueMap& body) const;
+    std::vector<TUserCardStoryStatus> tUserCardStoryStatusList;
+    std::string suddenPopupMonsterImageId, suddenLimitPlayableDate, suddenTextDate;
+    int suddenPlayableMin = 0, suddenId = 0;
+    std::int64_t suddenQuestGroupId = 0, suddenQuestId = 0;
+    bool hasSuddenQuest = false;
 
 private:
     // The stage summaries of the finish and retire bodies.

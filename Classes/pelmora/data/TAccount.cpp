@@ -27,6 +27,7 @@ const RecordSchema<TAccount>& TAccount::schema() {
         column<&TAccount::leaderCardId>("leaderCardId"),
         column<&TAccount::leaderCardAttr>("leaderCardAttr"),
         column<&TAccount::leaderCardNationalOriginId>("leaderCardNationalOriginId"),
+        column<&TAccount::freeGachaPoint>("freeGachaPoint"),
     };
     return s;
 }

@@ -32,6 +32,7 @@ public:
     std::int64_t leaderCardId = 0;
     int leaderCardAttr = 0;
     int leaderCardNationalOriginId = 0;
+    int freeGachaPoint = 0; // the friend coin balance
 
     PELMORA_GAME_RECORD(TAccount)
 };

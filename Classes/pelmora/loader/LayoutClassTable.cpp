@@ -14,9 +14,19 @@
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestFriendLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestResultHideoutChest.h"
+#include "Classes/pelmora/Scene/quest/QuestResultLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestResultLv.h"
+#include "Classes/pelmora/Scene/quest/QuestResultMemberCell.h"
+#include "Classes/pelmora/Scene/quest/QuestResultMemberTableCell.h"
+#include "Classes/pelmora/Scene/quest/QuestResultPopup.h"
+#include "Classes/pelmora/Scene/quest/QuestResultTreasureChest.h"
+#include "Classes/pelmora/Scene/quest/QuestResultTreasureLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestResultTreasurePrince.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/Scene/startup/OpeningMovieLayer.h"
 #include "Classes/pelmora/Scene/startup/PublisherLayer.h"
@@ -473,7 +483,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "ASCTPopupSection", ASCTPopupSection),
     PENDING("DreamPrinceSelectLayer"),
     PENDING("Dream10ConfirmPopup"),
-    ROW(Named, "QuestSupporterList", QuestSupporterListLoader),
+    ROW(BaseNode, "QuestSupporterList", QuestSupporterList),
     ROW(BaseNode, "QuestSupporterListCell", QuestSupporterListCell),
     PENDING("QuestBattle"),
     PENDING("QuestSkillConfirmPopup"),
@@ -489,26 +499,26 @@ const LayoutClassRow kRows[] = {
     PENDING("QuestMemberCell"),
     ROW(BaseNode, "QuestMemberTableCell", QuestMemberTableCell),
     ROW(BaseNode, "QuestMemberTableCellCN", QuestMemberTableCellCN),
-    PENDING("QuestResultPopup"),
-    ROW(Named, "QuestMemberLayer", QuestMemberLayerLoader),
-    PENDING("QuestResultLayer"),
-    PENDING("QuestResultLv"),
+    ROW(BaseNode, "QuestResultPopup", QuestResultPopup),
+    ROW(BaseNode, "QuestMemberLayer", QuestMemberLayer),
+    ROW(BaseNode, "QuestResultLayer", QuestResultLayer),
+    ROW(BaseNode, "QuestResultLv", QuestResultLv),
     PENDING("QuestMemberAttrPopup"),
     PENDING("QuestMemberRestrictionPopup"),
     ROW(BaseNode, "QuestListLayer", QuestListLayer),
     ROW(BaseNode, "QuestListItem", QuestListItem),
     ROW(BaseNode, "QuestRoadBonus", QuestRoadBonus),
-    PENDING("QuestResultTreasureLayer"),
-    PENDING("QuestResultTreasurePrince"),
-    PENDING("QuestResultTreasureChest"),
-    PENDING("QuestResultHideoutChest"),
-    PENDING("QuestFriendLayer"),
+    ROW(BaseNode, "QuestResultTreasureLayer", QuestResultTreasureLayer),
+    ROW(BaseNode, "QuestResultTreasurePrince", QuestResultTreasurePrince),
+    ROW(BaseNode, "QuestResultTreasureChest", QuestResultTreasureChest),
+    ROW(BaseNode, "QuestResultHideoutChest", QuestResultHideoutChest),
+    ROW(BaseNode, "QuestFriendLayer", QuestFriendLayer),
     PENDING("NewRingPrincePopup"),
     PENDING("QuestStaminaRecoverConfirmPopup"),
     PENDING("TrainingKeyBuyPopup"),
     PENDING("TrainingQuestOpenPopup"),
-    PENDING("QuestResultMemberCell"),
-    PENDING("QuestResultMemberTableCell"),
+    ROW(BaseNode, "QuestResultMemberCell", QuestResultMemberCell),
+    ROW(BaseNode, "QuestResultMemberTableCell", QuestResultMemberTableCell),
     PENDING("SkillEffectAnimationWithGuard"),
     PENDING("GatheringDreamQuestBattle"),
     PENDING("DreamBall"),

@@ -34,6 +34,20 @@ RequestSigningSettings& RequestSigning::settings() {
     return s;
 }
 
+namespace {
+std::string hmacHex(const std::string& key, const std::string& message) {
+    unsigned char out[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+         reinterpret_cast<const unsigned char*>(message.data()), message.size(), out, &len);
+    return hex(out, len);
+}
+} // namespace
+
+std::string RequestSigning::battleHash(const std::string& message) {
+    return hmacHex(settings().battleHashKey, message);
+}
+
 std::string RequestSigning::requestHash(const std::string& paramText) {
     const std::string& key = settings().requestHashKey;
     unsigned char out[EVP_MAX_MD_SIZE];

@@ -12,6 +12,8 @@ struct RequestSigningSettings {
     std::string requestHashKey = "pelmora-request-hash-key";
     std::string replyDigestHeader = "X-Reply-Digest";
     std::string replyDigestSalt = "pelmora-fixture-reply-digest-salt"; // 33 characters
+    // The key of the battle finish's own "hash" over the values the server checks.
+    std::string battleHashKey = "pelmora-battle-hash-key";
 };
 
 class RequestSigning {
@@ -19,6 +21,8 @@ public:
     static RequestSigningSettings& settings();
     // 64 lowercase hex digits.
     static std::string requestHash(const std::string& paramText);
+    // 64 lowercase hex digits of the battle finish message (docs/request-hash.md).
+    static std::string battleHash(const std::string& message);
     // The digest header's value of a raw header block; "" when absent.
     static std::string findHeader(const std::string& headerBlock, const std::string& name);
     // True when the reply carries a digest equal to MD5(salt + body).

@@ -412,9 +412,8 @@ void QuestMemberLayer::pressedStartButton() {
     battleStart();
 }
 
-QuestMemberLayer::StartRefusal QuestMemberLayer::checkStart() const {
-    const TUserDeck* deck = shownDeck();
-    if (!deck) return START_OK;
+QuestMemberLayer::StartRefusal QuestMemberLayer::checkStart(const TUserDeck& shown, int restrictionResult) {
+    const TUserDeck* deck = &shown;
     const ConfigQuest* quest = ConfigQuest::getInstance();
     const MQuest& mQuest = MQuestDao::selectById(quest->questId);
     const MQuestGroup& group = MQuestGroupDao::selectById(mQuest.questGroupId);
@@ -442,7 +441,7 @@ QuestMemberLayer::StartRefusal QuestMemberLayer::checkStart() const {
         if (!cardIds.insert(TUserCardDao::selectById(slot.userCardId).cardId).second) return DUPLICATE_PRINCE;
     }
     if (TMyAccountDao::selectMyTAccount().attackCostLimit < cost) return COST_OVER;
-    if (_restrictionResult != 0) return RESTRICTION;
+    if (restrictionResult != 0) return RESTRICTION;
     if (!attrHolds) return ATTRIBUTE;
     return START_OK;
 }
@@ -455,10 +454,11 @@ void QuestMemberLayer::battleStart() {
         setIsMovePage(true);
         changeTo(SCENE_DECK_TOP, new DeckTopLayerParameter(deckIndex, skipCheck));
     };
-    switch (checkStart()) {
+    const StartRefusal refusal = checkStart(*deck, _restrictionResult);
+    switch (refusal) {
     case DUPLICATE_PRINCE:
     case COST_OVER: {
-        const bool duplicate = checkStart() == DUPLICATE_PRINCE;
+        const bool duplicate = refusal == DUPLICATE_PRINCE;
         auto* action = engine::CallFunc::create([toDeckTop] {
             playSe("11001");
             toDeckTop(true);

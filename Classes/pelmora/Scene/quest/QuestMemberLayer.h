@@ -10,10 +10,8 @@
 
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/data/deck/TUserDeck.h"
-#include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
-#include "engine/layout/StockLoaders.h"
 
 class LoopPageView;
 class QuestMemberTableCell;
@@ -71,8 +69,8 @@ public:
     void enableControll();
 
     // --- start ---
-    // The first refusal the shown deck meets (restriction and attribute as this screen knows them).
-    StartRefusal checkStart() const;
+    // The first refusal a deck meets for ConfigQuest's quest and supporter.
+    static StartRefusal checkStart(const TUserDeck& deck, int restrictionResult);
     void battleStart();
     void sendApiPlayStart();
     void requestPlayStart(float);
@@ -107,5 +105,3 @@ private:
     engine::Label* _dreamExplainLabel = nullptr; // retained
     std::vector<QuestMemberTableCell*> _cells;   // children of the pages, in page order
 };
-
-PELMORA_NAMED_NODE_LOADER(QuestMemberLayerLoader, QuestMemberLayer, engine::LayerLoader);

@@ -7,10 +7,8 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
-#include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
-#include "engine/layout/StockLoaders.h"
 
 class AbstractListboxView;
 class ConfigSupporter;
@@ -114,5 +112,3 @@ private:
     int _selectAttrType = 0;
     int _builtTab = kDefaultTab;
 };
-
-PELMORA_NAMED_NODE_LOADER(QuestSupporterListLoader, QuestSupporterList, engine::LayerLoader);

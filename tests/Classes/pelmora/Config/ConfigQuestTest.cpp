@@ -18,13 +18,22 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/quest/MQuest.h"
+#include "Classes/pelmora/data/quest/TAreaEffectStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/data/quest/TSuddenQuestStatusDao.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
+#include "Classes/zelklib/network/RequestSigning.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
@@ -318,9 +327,11 @@ TEST_F(ConfigQuestTest, BattleStartReplyFillsTheBattleAndSavesTheFirstResumeData
     quest->setScore(3000000005LL);
     quest->useSkillCnt = 4;
     quest->autoplayCount = 2;
-    quest->battleParamHash = "abc";
     auto finish = send(ConfigQuest::BATTLE_FINISH);
     EXPECT_EQ(finish.apiPath, "quest/battle/finish");
+    // The body's own code covers the values sent, under the shared key.
+    EXPECT_TRUE(finish.battleHashValid);
+    EXPECT_EQ(member(finish, "hash"), "\"" + quest->battleParamHash + "\"");
     EXPECT_EQ(member(finish, "score"), "\"3000000005\"");
     EXPECT_EQ(member(finish, "useSkillCount"), "\"4\"");
     EXPECT_EQ(member(finish, "supportCardId"), "\"10002\"");
@@ -460,6 +471,104 @@ TEST_F(ConfigQuestTest, FinishReplyReaders) {
     EXPECT_EQ(anim.at("userCardId").asString(), "3000000009");
     EXPECT_TRUE(anim.at("newFlg").asBool());
     EXPECT_EQ(quest->dropIndexListByPlayIndex.at(0), std::vector<int>{0});
+}
+
+TEST_F(ConfigQuestTest, FinishReplyReleasesStoriesAndStoresItsStatusRows) {
+    for (int param : {9, 10, 11, 12, 13}) {
+        MCardStory story;
+        story.cardId = 10002;
+        story.cardStorySeqNo = param;
+        story.cardStorySubType = 1;
+        story.param = param;
+        story.seqNo = param;
+        MCardStoryDao::updateEntity(story);
+    }
+    MCardStory secret; // opened by something other than the level
+    secret.cardId = 10002;
+    secret.cardStorySeqNo = 20;
+    secret.cardStorySubType = 3;
+    secret.param = 10;
+    MCardStoryDao::updateEntity(secret);
+    TUserItem item;
+    item.accountId = 42;
+    item.itemId = 5;
+    item.num = 4;
+    TUserItemDao::updateEntity(item);
+    quest->apiType = ConfigQuest::BATTLE_FINISH;
+    quest->fromJSON(
+        R"({"status":0,"result":{"cardList":[{"card":{"userCardId":"501","cardId":"10002","beforeLevel":9,)"
+        R"("afterLevel":12},"userCardStoryStatus":{"userCardId":"501","cardId":"10002","playStatus":0}}],)"
+        R"("stageList":[{"playIndex":0,"itemBuffDtoList":[{"itemId":5,"baseCount":2,"buffCount":3},)"
+        R"({"itemId":6,"baseCount":1,"buffCount":9}],"monsterList":[]}],)"
+        R"("tQuestLimitStatus":{"accountId":"42","questPlayLimitCountId":7,"questPlayCount":2},)"
+        R"("suddenQuestGroupDto":{"questGroupId":"900","questId":"9001","suddenId":3,"textDate":"d",)"
+        R"("limitPlayableDate":"2030-01-01 00:00:00","playableMin":30},)"
+        R"("tAreaEffectStatusList":[{"accountId":"42","areaEffectId":4,"viewStatus":1}]}})");
+    // The entry's own status, then one per level-opened story with param 10, 11 and 12.
+    ASSERT_EQ(quest->getTUserCardStoryStatusList().size(), 4u);
+    for (const TUserCardStoryStatus& s : quest->getTUserCardStoryStatusList())
+        EXPECT_EQ(s.userCardId, 501);
+    EXPECT_EQ(quest->levelUpCardList.size(), 1u);
+    EXPECT_EQ(TUserItemDao::selectById(42, 5).num, 5);
+    EXPECT_EQ(TUserItemDao::selectById(42, 6).itemId, 0); // not owned: not created
+    EXPECT_EQ(TQuestLimitStatusDao::selectById(42, 7).questPlayCount, 2);
+    EXPECT_TRUE(quest->hasSuddenQuest);
+    EXPECT_EQ(TQuestGroupStatusDao::selectById(42, 900).playableEndDate, "2030-01-01 00:00:00");
+    EXPECT_EQ(TQuestStatusDao::selectById(42, 9001).questId, 9001);
+    EXPECT_EQ(TSuddenQuestStatusDao::selectById(42, 3, "d").limitPlayable, "2030-01-01 00:00:00");
+    EXPECT_EQ(TAreaEffectStatusDao::selectById(42, 4).viewStatus, 1);
+    for (auto* destroy : {&MCardStoryDao::destroyInstance, &TUserItemDao::destroyInstance,
+                          &TQuestLimitStatusDao::destroyInstance, &TQuestGroupStatusDao::destroyInstance,
+                          &TSuddenQuestStatusDao::destroyInstance, &TAreaEffectStatusDao::destroyInstance})
+        destroy();
+}
+
+TEST_F(ConfigQuestTest, AFinishWithAStatusLetThroughLeavesNoOldResultsButKeepsTheStages) {
+    quest->apiType = ConfigQuest::BATTLE_FINISH;
+    quest->fromJSON(R"({"status":0,"result":{"stageList":[{"playIndex":0,"monsterList":[{"dropList":[)"
+                    R"({"o":2,"i":9,"c":1},{"o":3,"c":40}]}]}],"playerLevelUpDto":{"upLevel":1}}})");
+    ASSERT_EQ(quest->dropList.size(), 1u);
+    fixture::Fault fault;
+    fault.replyStatus = 99;
+    server->setFault("quest/battle/finish", fault);
+    send(ConfigQuest::BATTLE_FINISH);
+    EXPECT_TRUE(quest->dropList.empty());
+    EXPECT_TRUE(quest->playerLevelUpDto.empty());
+    EXPECT_EQ(quest->gold, 0);
+    EXPECT_EQ(quest->stageList.size(), 1u); // what a retry sends back
+}
+
+TEST_F(ConfigQuestTest, QueriesAfterTheBattle) {
+    for (auto [stored, retired] : {std::pair{271, 9}, {32, 32}, {47, 47}}) {
+        quest->returnSceneId = stored;
+        EXPECT_EQ(quest->getRetiredSceneId(), retired);
+    }
+    MQuestGroup group;
+    group.questGroupId = 2;
+    group.compType = 2;
+    MQuestGroupDao::updateEntity(group);
+    const struct {
+        const char* name;
+        std::int64_t afterStory, groupId;
+        bool newClear, compRewards, plays;
+    } cases[] = {
+        {"no after story", 0, 1, true, true, false},
+        {"new clear", 5, 1, true, false, true},
+        {"replay", 5, 1, false, true, false},
+        {"completion group with rewards", 5, 2, false, true, true},
+        {"completion group without rewards", 5, 2, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MQuest row;
+        row.questAfterStoryId = c.afterStory;
+        row.questGroupId = c.groupId;
+        quest->questNewClear = c.newClear;
+        quest->compRewardListBattelFinish.clear();
+        if (c.compRewards) quest->compRewardListBattelFinish.emplace_back(ValueMap{{"o", Value(2)}});
+        EXPECT_EQ(quest->isPlayAfterScenario(row), c.plays);
+    }
+    MQuestGroupDao::destroyInstance();
 }
 
 TEST_F(ConfigQuestTest, PlayFinishGoldRewardCapsOnlyWithAConfiguredLimit) {
@@ -615,6 +724,75 @@ TEST_F(ConfigQuestTest, ResumeMapRoundTrip) {
     EXPECT_EQ(restored.hideoutPieceMax, 4);
     ASSERT_TRUE(restored.supportUserCard);
     EXPECT_EQ(restored.supportUserCard->userCardId, 3000000009LL);
+}
+
+TEST_F(ConfigQuestTest, TheFinishHashFollowsItsRecipeAndTheServerRefusesAnotherKey) {
+    const ValueMap body{
+        {"questId", Value("1001")},
+        {"deckId", Value(1)},
+        {"exp", Value(10)},
+        {"score", Value("3000000005")},
+        {"cn_ai", Value(2)},
+        {"stageList",
+         Value(ValueVector{Value(ValueMap{
+             {"monsterList",
+              Value(ValueVector{Value(ValueMap{
+                  {"dropList",
+                   Value(ValueVector{
+                       Value(ValueMap{{"o", Value(3)}, {"c", Value(100)}}),
+                       Value(ValueMap{{"o", Value(2)}, {"i", Value(5)}, {"c", Value(1)}})})}})})}})})},
+    };
+    EXPECT_EQ(ConfigQuest::battleHashMessage(body), "1001|1|10|0|3000000005|0|0|0|0|0|2|3,0,100;2,5,1");
+
+    quest->questId = 1001;
+    EXPECT_TRUE(send(ConfigQuest::BATTLE_FINISH).battleHashValid);
+    RequestSigning::settings().battleHashKey = "another-key";
+    EXPECT_FALSE(send(ConfigQuest::BATTLE_FINISH).battleHashValid);
+    RequestSigning::settings().battleHashKey = RequestSigningSettings{}.battleHashKey;
+}
+
+TEST_F(ConfigQuestTest, PuzzleMissionAndRankingEventBodiesAndReplies) {
+    quest->questId = 1001;
+    quest->questGroupId = 3000000002LL;
+    quest->puzzleMissionId = 4;
+    quest->point = 30;
+    quest->autoplayCount = 3;
+    useFriend(true);
+    server->setReply("puzzlemission/play/start", R"({"status":0,"result":{}})");
+    auto start = send(ConfigQuest::PUZZLE_MISSION_START);
+    EXPECT_EQ(start.apiPath, "puzzlemission/play/start");
+    EXPECT_EQ(member(start, "supportAttrCardId"), member(start, "supportLeaderCardId"));
+    EXPECT_EQ(member(start, "supportLeaderCardId"), "\"7000001\"");
+    EXPECT_EQ(member(start, "bonusEffectIds"), ""); // none: no key at all
+    EXPECT_EQ(member(start, "puzzleMissionId"), "4");
+
+    server->setReply("rankingevent/battle/result",
+                     R"({"status":0,"result":{"questAccount":{"accountStatus":{"lv":9}}}})");
+    quest->dropIndexListByPlayIndex = {{0}, {1}};
+    auto ranking = send(ConfigQuest::RANKING_BATTLE_RESULT);
+    EXPECT_EQ(member(ranking, "questType"), "1");
+    EXPECT_EQ(member(ranking, "questGroupId"), "\"3000000002\"");
+    EXPECT_EQ(member(ranking, "eventPoint"), "\"30\"");
+    EXPECT_EQ(member(ranking, "cn_ai"), "3");
+    EXPECT_TRUE(quest->dropIndexListByPlayIndex.empty());
+    EXPECT_EQ(TAccountDao::selectById(42).lv, 9);
+
+    TCoin coin;
+    coin.accountId = 42;
+    coin.coin = 50;
+    coin.fCoin = 5;
+    TCoinDao::updateEntity(coin);
+    quest->finishProgress = 6;
+    server->setReply("puzzlemission/play/finish", R"({"status":0,"result":{"puzzleBonusUseDto":{"fcoin":2},)"
+                                                  R"("missionRewardList":[{"o":2,"i":5,"c":1}]}})");
+    auto finish = send(ConfigQuest::PUZZLE_MISSION_FINISH);
+    EXPECT_EQ(member(finish, "progress"), "\"6\"");
+    EXPECT_EQ(member(finish, "questId"), "\"1001\""); // the battle finish body underneath
+    EXPECT_TRUE(finish.battleHashValid);
+    EXPECT_EQ(TCoinDao::selectById(42).coin, 50);
+    EXPECT_EQ(TCoinDao::selectById(42).fCoin, 2);
+    EXPECT_EQ(quest->puzzleMissionRewardList.size(), 1u);
+    EXPECT_FALSE(quest->hasNewPiece);
 }
 
 TEST_F(ConfigQuestTest, GiveUpAndLogsWithoutSecrets) {

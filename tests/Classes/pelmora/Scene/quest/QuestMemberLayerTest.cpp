@@ -2,7 +2,10 @@
 // the fixture server: the supporter request, the tap that carries the supporter to the
 // party screen, the start's two requests and the hand-over to the battle; the start's
 // refusals and the first deck shown on their own.
+#include <cjson/cJSON.h>
+
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,11 +17,15 @@
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/Scene/startup/LoadingLayer.h"
-#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/quest/MCardEntryConditionDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 
@@ -42,9 +49,24 @@ engine::Node* findNamed(engine::Node* node, const std::string& name) {
     return nullptr;
 }
 
+// The request's own fields, without the common ones every request carries.
 std::string paramOf(const fixture::FixtureServer& server, const std::string& apiPath) {
-    for (const fixture::RecordedRequest& r : server.requests())
-        if (r.apiPath == apiPath) return r.paramText;
+    static const std::set<std::string> common{
+        "OSVersion",       "accountId",     "api",           "appVersion",   "buildVersion",
+        "channelid",       "channelname",   "checkKey",      "clientOffset", "deviceName",
+        "loginKey",        "masterVersion", "qoro_serverid", "qoro_userid",  "requestTime",
+        "resourceVersion", "sdkDeviceInfo", "sdkName",       "sdkSex",       "uuid"};
+    for (const fixture::RecordedRequest& r : server.requests()) {
+        if (r.apiPath != apiPath || !r.param) continue;
+        cJSON* own = cJSON_Duplicate(r.param.get(), true);
+        for (const std::string& key : common)
+            cJSON_DeleteItemFromObjectCaseSensitive(own, key.c_str());
+        char* text = cJSON_PrintUnformatted(own);
+        std::string out = text ? text : "";
+        cJSON_free(text);
+        cJSON_Delete(own);
+        return out;
+    }
     return "";
 }
 
@@ -76,12 +98,60 @@ protected:
         frames(2);
         return true;
     }
+    // The quest road's replies, as the main road's scenario gives them.
+    void serveQuestReplies() {
+        for (const char* api : {"quest/play/support", "quest/play/start", "quest/battle/start"}) {
+            const auto body =
+                fixture::Scenario::readFile(fixture::Scenario::path("main-road") + "/api/" + api + ".json");
+            ASSERT_TRUE(body.has_value()) << api;
+            server->setReply(api, *body);
+        }
+    }
+    // One playable quest and one deck of one prince, on top of the logged-in account.
+    static void fillQuestTables() {
+        MQuest quest;
+        quest.questId = 1001;
+        quest.questGroupId = 101;
+        quest.questName = "Q1";
+        MQuestDao::updateEntity(quest);
+        MQuestGroup group;
+        group.questGroupId = 101;
+        MQuestGroupDao::updateEntity(group);
+        for (std::int64_t id : {10001, 10002}) {
+            MCard card;
+            card.cardId = id;
+            card.attr = 1;
+            card.rare = 1;
+            MCardDao::updateEntity(card);
+        }
+        TAccount account = TMyAccountDao::selectMyTAccount();
+        account.attackCostLimit = 10;
+        TAccountDao::updateEntity(account);
+        TUserCard prince;
+        prince.userCardId = 5000001;
+        prince.cardId = 10001;
+        prince.cardLevel = 1;
+        TUserCardDao::updateEntity(prince);
+        TUserDeck deck;
+        deck.accountId = account.accountId;
+        deck.deckNo = 1;
+        deck.deckName = "Team A";
+        deck.mainDeckFlg = 1;
+        TUserDeckCard slot;
+        slot.slotNo = 1;
+        slot.userCardId = 5000001;
+        slot.leaderFlg = 1;
+        deck.deckCardList.push_back(slot);
+        TUserDeckDao::updateEntity(deck);
+    }
     // Home, then the quest chosen on the quest list: quest 1001 of group 101, area 1 of world 1.
     void reachSupporterChoice() {
         openTitle();
         tapAndLogIn();
         ASSERT_TRUE(reach(SCENE_TOP_PAGE));
         ASSERT_TRUE(pumpUntil([&] { return idle(); }, 10s));
+        serveQuestReplies();
+        fillQuestTables();
         ConfigQuest* quest = ConfigQuest::getInstance();
         quest->areaGroupId = 1;
         quest->selectAreaId = 1;
@@ -95,7 +165,7 @@ protected:
 };
 
 TEST_F(PartyRoadTest, SupporterTapPartyStartAndLoadingReachTheBattle) {
-    startServer("main-road");
+    startServer("startup");
     recordScreen(SCENE_QUEST_BATTLE);
     reachSupporterChoice();
 
@@ -146,19 +216,25 @@ TEST_F(PartyRoadTest, SupporterTapPartyStartAndLoadingReachTheBattle) {
     auto at = [&](const char* p) { return std::find(paths.begin(), paths.end(), p) - paths.begin(); };
     EXPECT_LT(at("quest/play/start"), at("quest/battle/start"));
 
-    LoadingLayer* loading = findOfType<LoadingLayer>(scene());
-    ASSERT_NE(loading, nullptr);
+    LoadingLayer* loading = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (loading = findOfType<LoadingLayer>(scene())) != nullptr; }, 5s));
     EXPECT_EQ(loading->getParam().tipsPlaceType, 3);
     EXPECT_EQ(loading->getParam().nextSceneType, SCENE_QUEST_BATTLE);
-    const auto entered = std::chrono::steady_clock::now();
-    ASSERT_TRUE(reach(SCENE_QUEST_BATTLE, 15s));
-    // A poll a second after the download and a second after the preload.
-    EXPECT_GE(std::chrono::steady_clock::now() - entered, 1900ms);
+    // A poll a second after the download and a second after the preload: two seconds of frames at least.
+    engine::Director* director = engine::Director::getInstance();
+    double shown = 0;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            shown += director->getDeltaTime();
+            return currentType() == SCENE_QUEST_BATTLE;
+        },
+        15s));
+    EXPECT_GE(shown, 1.9);
     EXPECT_EQ(opened, std::vector<int>{SCENE_QUEST_BATTLE});
 }
 
 TEST_F(PartyRoadTest, WithoutDecksThePartyIsEmptyAndCannotStart) {
-    startServer("main-road");
+    startServer("startup");
     reachSupporterChoice();
     ASSERT_TRUE(pumpUntil([&] { return idle() && HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
     std::vector<TUserDeck> decks;
@@ -187,6 +263,135 @@ TEST_F(PartyRoadTest, WithoutDecksThePartyIsEmptyAndCannotStart) {
     EXPECT_TRUE(party->isControlsEnabled());
     EXPECT_TRUE(server->apiPaths().empty());
     EXPECT_EQ(currentType(), SCENE_QUEST_MEMBER);
+}
+
+// A refused play start: the popup's button leaves for home (playable time over) or back to the
+// supporter choice with a fresh list (the lent card changed); no battle start is sent.
+TEST_F(PartyRoadTest, PlayStartCodesLeaveThroughTheirPopups) {
+    struct Case {
+        int status;
+        const char* popup;
+        int scene;
+        bool forceReload;
+    } cases[] = {
+        {63, "OutOfQuestPlayableTimePopup", SCENE_TOP_PAGE, false},
+        {41, "OutOfQuestPlayableTimePopup", SCENE_TOP_PAGE, false},
+        {88, "SupportUserCardChangedPopup", SCENE_SELECT_SUPPORTER, true},
+        {71, "SupportUserCardChangedPopup", SCENE_SELECT_SUPPORTER, true},
+    };
+    startServer("startup");
+    reachSupporterChoice();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        ASSERT_TRUE(
+            pumpUntil([&] { return idle() && HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
+        frames(40); // the supporter list's minimum cover
+        server->setReply("quest/play/start", R"({"status":)" + std::to_string(c.status) + R"(,"result":{}})");
+        ConfigQuest::getInstance()->configSupporter = ConfigSupporter();
+        app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MEMBER, nullptr));
+        QuestMemberLayer* party = nullptr;
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                party = findOfType<QuestMemberLayer>(scene());
+                return currentType() == SCENE_QUEST_MEMBER && party && idle();
+            },
+            10s));
+        ConfigSupporterList::getInstance()->_forceRefresh = false;
+        server->clearRequests();
+        party->pressedStartButton();
+        ASSERT_TRUE(pumpUntil(
+            [&] { return party->getCurrentPopup() && party->getCurrentPopup()->getName() == c.popup; }, 10s));
+        EXPECT_EQ(ConfigSupporterList::getInstance()->_forceRefresh, c.forceReload);
+        frames(40);
+        EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/play/start"});
+        party->getCurrentPopup()->execSingleButtonPressed();
+        ASSERT_TRUE(reach(c.scene));
+        ASSERT_TRUE(
+            pumpUntil([&] { return idle() && HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
+    }
+}
+
+// The start's checks in their order: a duplicate prince before the cost, the cost before the
+// restriction, the restriction before the attribute condition.
+TEST(QuestMemberLayerStart, FirstRefusalOfTheDeck) {
+    struct Guard {
+        ~Guard() {
+            for (auto f : {+[] { MCardDao::destroyInstance(); }, +[] { TUserCardDao::destroyInstance(); },
+                           +[] { TAccountDao::destroyInstance(); }, +[] { MQuestDao::destroyInstance(); },
+                           +[] { MQuestGroupDao::destroyInstance(); },
+                           +[] { MCardEntryConditionDao::destroyInstance(); }})
+                f();
+            ConfigQuest::destroyInstance();
+        }
+    } guard;
+    ConfigQuest::destroyInstance();
+    MQuest quest;
+    quest.questId = 1001;
+    quest.questGroupId = 101;
+    MQuestDao::updateEntity(quest);
+    MQuestGroup group;
+    group.questGroupId = 101;
+    group.joinConditionType = 1;
+    MQuestGroupDao::updateEntity(group);
+    MCardEntryCondition allowed;
+    allowed.questGroupId = 101;
+    allowed.cardAttribute = 1;
+    MCardEntryConditionDao::updateEntity(allowed);
+    struct CardRow {
+        std::int64_t userCardId, cardId;
+        int attr, cost;
+    } rows[] = {{1, 10, 1, 3}, {2, 10, 1, 3}, {3, 11, 1, 4}, {4, 12, 2, 1}};
+    for (const CardRow& r : rows) {
+        MCard card;
+        card.cardId = r.cardId;
+        card.attr = r.attr;
+        card.cost = r.cost;
+        MCardDao::updateEntity(card);
+        TUserCard user;
+        user.userCardId = r.userCardId;
+        user.cardId = r.cardId;
+        TUserCardDao::updateEntity(user);
+    }
+    TAccount account;
+    account.attackCostLimit = 7;
+    TAccountDao::updateEntity(account);
+    ConfigQuest::getInstance()->questId = 1001;
+
+    auto deckOf = [](std::vector<std::int64_t> ids) {
+        TUserDeck deck;
+        int slot = 0;
+        for (std::int64_t id : ids) {
+            TUserDeckCard c;
+            c.slotNo = ++slot;
+            c.userCardId = id;
+            deck.deckCardList.push_back(c);
+        }
+        return deck;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::int64_t> ids;
+        int restriction;
+        QuestMemberLayer::StartRefusal refusal;
+    } cases[] = {
+        {"cost within the limit", {1, 3}, 0, QuestMemberLayer::START_OK},
+        {"the same prince twice, cost within", {1, 2}, 0, QuestMemberLayer::DUPLICATE_PRINCE},
+        {"the same prince twice and over the cost", {1, 2, 3}, 1, QuestMemberLayer::DUPLICATE_PRINCE},
+        {"over the cost", {1, 3, 4}, 1, QuestMemberLayer::COST_OVER},
+        {"restriction before attribute", {1, 4}, 1, QuestMemberLayer::RESTRICTION},
+        {"an attribute the group does not take", {1, 4}, 0, QuestMemberLayer::ATTRIBUTE},
+        {"an empty deck", {}, 0, QuestMemberLayer::START_OK},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QuestMemberLayer::checkStart(deckOf(c.ids), c.restriction), c.refusal) << c.what;
+
+    // Only a lent prince counts for the attribute; an NPC (account 0) does not.
+    ConfigSupporter& supporter = ConfigQuest::getInstance()->configSupporter;
+    supporter.supportCardDto.cardId = 12;
+    supporter.accountId = 0;
+    EXPECT_EQ(QuestMemberLayer::checkStart(deckOf({1}), 0), QuestMemberLayer::START_OK);
+    supporter.accountId = 200001;
+    EXPECT_EQ(QuestMemberLayer::checkStart(deckOf({1}), 0), QuestMemberLayer::ATTRIBUTE);
 }
 
 TEST(QuestMemberLayerDecks, FirstShownDeck) {

@@ -1,0 +1,146 @@
+#include "Classes/pelmora/Scene/quest/QuestFriendLayer.h"
+
+#include "Classes/pelmora/Config/ConfigFriendAction.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
+#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/logic/CardStyleLogic.h"
+#include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/resource/ResourcePreloader.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/actions/ActionInstant.h"
+
+namespace {
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+} // namespace
+
+QuestFriendLayer* QuestFriendLayer::create() {
+    return engine::createAutoreleased<QuestFriendLayer>();
+}
+
+QuestFriendLayer::QuestFriendLayer() = default;
+
+QuestFriendLayer::~QuestFriendLayer() {
+    if (_configFriendApproach) {
+        _configFriendApproach->setDelegate(nullptr);
+        _configFriendApproach->release();
+    }
+}
+
+bool QuestFriendLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler QuestFriendLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                             const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "onClickedCloseButton") return cccontrol_selector(QuestFriendLayer::onClickedCloseButton);
+    if (n == "onClickedRequestButton") return cccontrol_selector(QuestFriendLayer::onClickedRequestButton);
+    return nullptr;
+}
+
+void QuestFriendLayer::startPreloadResource() {
+    const TUserCard& card = ConfigQuest::getInstance()->configSupporter.supportCardDto;
+    getResourcePreloader()->registerCard(static_cast<long>(CardStyleLogic::getDispCardId(card)), 1, false);
+    getResourcePreloader()->download(nullptr, true, true);
+}
+
+bool QuestFriendLayer::isFinishedPreloadResource() {
+    return getResourcePreloader()->isFinished();
+}
+
+void QuestFriendLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    setCaption(SCENE_QUEST_FRIEND, false, this);
+    const ConfigSupporter supporter = ConfigQuest::getInstance()->configSupporter;
+    setupPrince(CardStyleLogic::getDispCardId(supporter.supportCardDto));
+    if (supporter.isFriendFull) {
+        setNodeVisible("node_left", false);
+        setNodeVisible("node_right", false);
+        setNodeVisible("node_center", true);
+        setText("txt_request", lang("01167"));
+        setTextColor("txt_request", PartsBaseObj::_color3BAttention);
+    }
+    const int coin = PelmoraAppConfig::getAsInt(APP_CONFIG_GET_COIN_FROM_NO_FRIEND_SUPPORT, 0);
+    const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long>());
+    setText("txt_get", PartsBaseObj::longToStringWithComma(coin, false));
+    setText("txt_own", PartsBaseObj::longToStringWithComma(account.freeGachaPoint - coin, false));
+    setText("txt_user_name", supporter.nickname);
+    setText("txt_rank", PelmoraFormat::format("%d", supporter.rank));
+    setText("txt_lv", PelmoraFormat::format("%d", supporter.supportCardDto.cardLevel));
+}
+
+void QuestFriendLayer::setupPrince(std::int64_t) {
+    // The prince's picture waits for EmotionalPrince and PrinceImageUtil; "nodePrince" stays empty.
+    setNodeVisible("node_bk_background", false);
+}
+
+void QuestFriendLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
+}
+
+void QuestFriendLayer::onClickedRequestButton(engine::Ref*, unsigned int) {
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+    showLoadingConnect();
+    _isRequesting = true;
+    if (!_configFriendApproach) {
+        _configFriendApproach = new ConfigFriendApproach();
+        _configFriendApproach->init();
+    }
+    _configFriendApproach->setDelegate(this);
+    _configFriendApproach->setAccountId(ConfigQuest::getInstance()->configSupporter.accountId);
+    _configFriendApproach->sendTo(ConfigFriendApproach::API_PATH, false, false);
+}
+
+void QuestFriendLayer::onClickedCloseButton(engine::Ref*, unsigned int) {
+    if (_isRequesting) return;
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+    gotoNextScene();
+}
+
+void QuestFriendLayer::gotoNextScene() {
+    QuestResultSequenceManager::getInstance()->resumeSequence(this);
+}
+
+void QuestFriendLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    _isRequesting = false;
+    hideLoadingConnect();
+    const int rc = _configFriendApproach ? _configFriendApproach->getResultCode() : 0;
+    if (rc == 0 || rc == 30) {
+        gotoNextScene();
+        return;
+    }
+    const std::string message = getApiErrorMsg(apiPath, rc, _configFriendApproach->getErrorCode());
+    auto* action = engine::CallFunc::create([this] { gotoNextScene(); });
+    if (rc == 11 || rc == 19)
+        viewSingleButtonPopup(message, lang("10001"), action, kFriendMaxPopup);
+    else
+        viewSingleButtonPopup(lang("01168"), message, lang("10001"), action, kFriendMaxPopup,
+                              PartsBaseObj::_color3BMain);
+}
+
+void QuestFriendLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    // A failed request no longer holds the close button: the player can always leave.
+    _isRequesting = false;
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void QuestFriendLayer::keyBackClicked(engine::Event*) {
+    PelmoraPopupBase* popup = getCurrentPopup();
+    if (popup && popup->isOpen()) {
+        if (popup->getName() == kFriendMaxPopup)
+            popup->execSingleButtonPressed();
+        else
+            hidePopup(true);
+        return;
+    }
+    onClickedCloseButton(nullptr, PartsBase::kTouchUpInside);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The rank-up popup of the result screen: the rank before and after, the stamina the
+// rank-ups refilled and the account limits that grew. Its button hands control back to
+// the result screen and closes the popup.
+#include <string>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+
+class QuestResultPopup;
+
+class QuestResultPopupDelegate {
+public:
+    virtual ~QuestResultPopupDelegate() = default;
+    virtual void touchUpCenterBtn(QuestResultPopup*) {}
+};
+
+class QuestResultPopup : public PartsBase {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/quest/QuestResultPopup";
+    static QuestResultPopup* create();
+    const char* getTypeName() const override { return "QuestResultPopup"; }
+
+    void onEnter() override;
+    void btnEvent(engine::Ref* sender, unsigned int event) override;
+    void completedAnimationSequenceNamed(const char* sequence) override;
+
+    void setQuestResultPopupDelegate(QuestResultPopupDelegate* d) { popupDelegate = d; }
+    QuestResultPopupDelegate* getQuestResultPopupDelegate() const { return popupDelegate; }
+    void setLimitText(int row, int increase, const std::string& label);
+    // The stamina the rank-ups from `before` to `after` refill, each to its new limit.
+    static long long refilledStamina(int before, int after, int staminaLimitBefore);
+
+    QuestResultPopupDelegate* popupDelegate = nullptr; // not owned
+    bool buttonLocked = false;
+};

@@ -1,0 +1,81 @@
+#include "Classes/pelmora/Scene/quest/QuestResultTreasureChest.h"
+
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+
+namespace {
+template <class T> T* makePart() {
+    auto* p = new T();
+    if (!p->init()) {
+        delete p;
+        return nullptr;
+    }
+    p->autorelease();
+    return p;
+}
+} // namespace
+
+// ---- treasure chest
+
+QuestResultTreasureChest* QuestResultTreasureChest::create() {
+    return makePart<QuestResultTreasureChest>();
+}
+
+QuestResultTreasureChest* QuestResultTreasureChest::createFromCcb() {
+    return dynamic_cast<QuestResultTreasureChest*>(PartsBase::loadUI(kLayout));
+}
+
+void QuestResultTreasureChest::onEnter() {
+    PartsBase::onEnter();
+    runAnimationsForSequenceNamed(finishStarted ? "finish" : "close", 0);
+}
+
+void QuestResultTreasureChest::setDispData(int objectType, long objectId, int count, bool isNew) {
+    setTreasureBoxImg(objectType, objectId, count);
+    setTreasureIconImg(objectType, objectId, count, isNew);
+    setTreasureCountText(count);
+    listenForOpened();
+}
+
+void QuestResultTreasureChest::setTreasureBoxImg(int objectType, long objectId, int count) {
+    static const char* const kImages[3][3] = {
+        {"images/effect/efe_05000.png", "images/effect/efe_05001.png", "images/effect/efe_05002.png"},
+        {"images/effect/efe_05003.png", "images/effect/efe_05004.png", "images/effect/efe_05005.png"},
+        {"images/effect/efe_05006.png", "images/effect/efe_05007.png", "images/effect/efe_05008.png"},
+    };
+    const int grade = PelmoraResourceUtil::getTreasureBoxImgType(objectType, count, objectId);
+    if (grade < 1 || grade > 3) return;
+    setImg("_imgClose", kImages[grade - 1][0]);
+    setImg("_imgHalf", kImages[grade - 1][1]);
+    setImg("_imgOpen", kImages[grade - 1][2]);
+}
+
+void QuestResultTreasureChest::setTreasureIconImg(int objectType, long objectId, int, bool isNew) {
+    const std::string path = PelmoraResourceUtil::getObjectImagePath(objectType, objectId);
+    const bool hidden =
+        isNew && ((objectType == 1 && MCardDao::selectById(objectId).deckAssignType == 1) ||
+                  (objectType == 16 && MMemoryPieceDao::selectById(objectId).deckAssignType == 1));
+    if (hidden) {
+        pendingItemImage = path;
+        setItemImage(kHiddenImage);
+    } else {
+        setItemImage(path);
+    }
+}
+
+void QuestResultTreasureChest::setTreasureCountText(int count) {
+    setText("_txtNum", longToStringWithComma(count, true));
+}
+
+void QuestResultTreasureChest::startOpenAnimation() {
+    runAnimationsForSequenceNamed("open", 0);
+    PelmoraSoundManager::getInstance()->playSE("13014", false, 0);
+}
+
+void QuestResultTreasureChest::startFinishAnimation() {
+    runAnimationsForSequenceNamed("finish", 0);
+    finishStarted = true;
+    if (!pendingItemImage.empty()) setItemImage(pendingItemImage);
+}

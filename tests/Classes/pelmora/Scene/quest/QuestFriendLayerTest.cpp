@@ -1,0 +1,119 @@
+// The friend request after a quest against the fixture server (the result sequence, empty
+// here, ends at home): the reply codes that go
+// straight on, the ones that explain themselves in a popup first, and a failed request,
+// which must not leave the close button dead.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/main/HomeScreens.h"
+#include "Classes/pelmora/Scene/quest/QuestFriendLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class QuestFriendLayerTest : public StartupRoadFixture {
+protected:
+    void SetUp() override {
+        StartupRoadFixture::SetUp();
+        registerHomeScreens();
+        registered.push_back(SCENE_TOP_PAGE);
+        ConfigQuest::destroyInstance();
+        QuestResultSequenceManager::destroyInstance();
+    }
+    void TearDown() override {
+        StartupRoadFixture::TearDown();
+        ConfigMypage::destroyInstance();
+        ConfigQuest::destroyInstance();
+        QuestResultSequenceManager::destroyInstance();
+    }
+    QuestFriendLayer* friendLayer() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene) return nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* layer = dynamic_cast<QuestFriendLayer*>(child)) return layer;
+        return nullptr;
+    }
+    QuestFriendLayer* openFriendRequest() {
+        ConfigSupporter& s = ConfigQuest::getInstance()->configSupporter;
+        s = ConfigSupporter();
+        s.accountId = 200001;
+        s.nickname = "f";
+        s.rank = 12;
+        s.supportCardDto.cardId = 10002;
+        s.supportCardDto.cardLevel = 7;
+        app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_FRIEND, nullptr));
+        QuestFriendLayer* layer = nullptr;
+        EXPECT_TRUE(pumpUntil(
+            [&] { return currentType() == SCENE_QUEST_FRIEND && (layer = friendLayer()) && idle(); }, 10s));
+        return layer;
+    }
+};
+
+TEST_F(QuestFriendLayerTest, RepliesGoOnAtOnceOrAfterTheirPopup) {
+    struct Case {
+        int status;
+        bool popup;
+    } cases[] = {{0, false}, {30, false}, {11, true}, {19, true}, {12, true}};
+    startServer("startup");
+    openTitle();
+    tapAndLogIn();
+    ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+    ASSERT_TRUE(pumpUntil([&] { return idle(); }, 10s));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        server->setReply("account/friend/approach",
+                         R"({"status":)" + std::to_string(c.status) + R"(,"result":{}})");
+        QuestFriendLayer* layer = openFriendRequest();
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->getText("txt_user_name"), "f");
+        EXPECT_EQ(layer->getText("txt_rank"), "12");
+        EXPECT_EQ(layer->getText("txt_lv"), "7");
+        EXPECT_EQ(layer->getText("txt_get"), "0");
+
+        server->clearRequests();
+        layer->onClickedRequestButton(nullptr, 32);
+        layer->onClickedCloseButton(nullptr, 32); // ignored while the request runs
+        EXPECT_EQ(currentType(), SCENE_QUEST_FRIEND);
+        if (c.popup) {
+            ASSERT_TRUE(pumpUntil(
+                [&] {
+                    return layer->getCurrentPopup() && layer->getCurrentPopup()->getName() == "friend_max";
+                },
+                10s));
+            EXPECT_EQ(currentType(), SCENE_QUEST_FRIEND);
+            layer->keyBackClicked(nullptr); // the back key acts as the popup's button
+        }
+        ASSERT_TRUE(pumpUntil([&] { return currentType() == SCENE_TOP_PAGE && idle(); }, 10s));
+        // One request; home's own entry requests follow it.
+        const std::vector<std::string> paths = server->apiPaths();
+        ASSERT_FALSE(paths.empty());
+        EXPECT_EQ(paths.front(), "account/friend/approach");
+        EXPECT_EQ(std::count(paths.begin(), paths.end(), "account/friend/approach"), 1);
+    }
+}
+
+TEST_F(QuestFriendLayerTest, AFailedRequestLeavesTheCloseButtonWorking) {
+    startServer("startup");
+    openTitle();
+    tapAndLogIn();
+    ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+    ASSERT_TRUE(pumpUntil([&] { return idle(); }, 10s));
+    server->setReply("account/friend/approach", R"({"status":2,"result":{}})"); // an error status
+    QuestFriendLayer* layer = openFriendRequest();
+    ASSERT_NE(layer, nullptr);
+    layer->onClickedRequestButton(nullptr, 32);
+    ASSERT_TRUE(pumpUntil([&] { return !layer->isRequesting(); }, 10s));
+    if (layer->getCurrentPopup()) layer->hidePopup(false);
+    frames(5);
+    layer->onClickedCloseButton(nullptr, 32);
+    ASSERT_TRUE(pumpUntil([&] { return currentType() == SCENE_TOP_PAGE && idle(); }, 10s));
+}
+
+} // namespace

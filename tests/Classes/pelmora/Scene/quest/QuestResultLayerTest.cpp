@@ -1,0 +1,206 @@
+// The result screen from a real battle-finish reply: gold and experience counting by
+// frames, a touch that skips the count, the party gauges, the rank-up popup and the
+// last touch that sends "quest/play/finish" and returns to the quest list.
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/quest/QuestResultLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestResultLv.h"
+#include "Classes/pelmora/Scene/quest/QuestResultMemberCell.h"
+#include "Classes/pelmora/Scene/quest/QuestResultMemberTableCell.h"
+#include "Classes/pelmora/Scene/quest/QuestResultPopup.h"
+#include "Classes/pelmora/data/MPlayerLevelDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardLevelUpExpDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "tests/Classes/pelmora/Scene/quest/QuestResultFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A finish reply: 100 gold dropped, the account after the battle, one card's experience.
+std::string finishReply(int lvAfter, long long expAfter, int upLevel) {
+    return R"({"status":0,"result":{"stageList":[{"playIndex":0,"monsterList":[{"seq":1,"monsterId":"9001",)"
+           R"("dropList":[{"o":3,"c":100}]}]}],"questStatus":{"questId":"1001","playStatus":3},)"
+           R"("playerLevelUpDto":{"upLevel":)" +
+           std::to_string(upLevel) +
+           R"(},"cardList":[],"exp":30,"cardExp":10,)"
+           R"("cardExpDtoList":[{"userCardId":"5000001","exp":10}],)"
+           R"("questAccount":{"accountStatus":{"lv":)" +
+           std::to_string(lvAfter) + R"(,"exp":)" + std::to_string(expAfter) + "}}}}";
+}
+
+class QuestResultLayerTest : public QuestResultFixture {
+protected:
+    void SetUp() override {
+        QuestResultFixture::SetUp();
+        recordScreen(SCENE_QUEST_LIST);
+        TAccount account = TAccountDao::selectById(kAccount);
+        account.gold = 1000;
+        account.exp = 10;
+        account.lv = 1;
+        account.staminaLimit = 20;
+        TAccountDao::updateEntity(account);
+        for (auto [level, exp, stamina] : {std::tuple{1, 0, 0}, {2, 100, 2}, {3, 300, 2}}) {
+            MPlayerLevel row;
+            row.playerLevel = level;
+            row.exp = exp;
+            row.addStaminaLimit = stamina;
+            MPlayerLevelDao::updateEntity(row);
+        }
+        MCard master;
+        master.cardId = 10001;
+        master.maxCardLevel = 10;
+        master.levelUpId = 1;
+        MCardDao::updateEntity(master);
+        for (auto [level, total] : {std::pair{1, 0}, {2, 100}}) {
+            MCardLevelUpExp row;
+            row.levelUpId = 1;
+            row.cardLevel = level;
+            row.totalExp = total;
+            MCardLevelUpExpDao::updateEntity(row);
+        }
+        TUserCard card;
+        card.userCardId = 5000001;
+        card.cardId = 10001;
+        card.cardLevel = 1;
+        card.maxCardLevel = 10;
+        card.totalExp = 20;
+        card.hp = 500;
+        TUserCardDao::updateEntity(card);
+        TUserDeck deck;
+        deck.accountId = kAccount;
+        deck.deckNo = 1;
+        TUserDeckCard slot;
+        slot.slotNo = 1;
+        slot.userCardId = 5000001;
+        deck.deckCardList.push_back(slot);
+        TUserDeckDao::updateEntity(deck);
+    }
+    void TearDown() override {
+        QuestResultFixture::TearDown();
+        for (auto* destroy : {&MPlayerLevelDao::destroyInstance, &MCardDao::destroyInstance,
+                              &MCardLevelUpExpDao::destroyInstance, &TUserCardDao::destroyInstance,
+                              &TUserDeckDao::destroyInstance, &TQuestStatusDao::destroyInstance})
+            destroy();
+    }
+
+    // The battle's finish request against the fixture server, then the result screen.
+    void finishAndOpen(const std::string& reply) {
+        server->setReply("quest/battle/finish", reply);
+        recorder.events.clear();
+        quest->setDelegate(&recorder);
+        quest->sendApi(ConfigQuest::BATTLE_FINISH);
+        ASSERT_TRUE(pumpUntil([&] { return !recorder.events.empty(); }, 5s));
+        ASSERT_EQ(recorder.events.front(), "end quest/battle/finish");
+        quest->setDelegate(nullptr);
+        app->runWithSceneExec(SceneBuildInfo(SCENE_QUEST_RESULT, nullptr));
+        ASSERT_TRUE(pumpUntil([&] { return layer() && idle(); }, 10s));
+    }
+    QuestResultLayer* layer() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene) return nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* l = dynamic_cast<QuestResultLayer*>(child)) return l;
+        return nullptr;
+    }
+    void tapScreen() {
+        engine::input::tap(160, 284);
+        frames(1);
+    }
+
+    struct Recorder : INetworkManager {
+        std::vector<std::string> events;
+        void eventConnectionStart(std::string) override {}
+        void eventConnectionEnd(std::string p, engine::Ref*) override { events.push_back("end " + p); }
+        void eventConnectionError(std::string p, engine::Ref*) override { events.push_back("error " + p); }
+        void eventConnectionReview() override {}
+        void eventConnectionUpdateApplication() override {}
+        void eventConnectionUpdateResource() override {}
+        void eventConnectionUpdateMaster(bool) override {}
+        void eventConnectionRetryNotify(engine::Ref*, bool) override {}
+    } recorder;
+};
+
+TEST_F(QuestResultLayerTest, CountsGoldAndExperienceThenTheLastTouchFinishesTheQuest) {
+    finishAndOpen(finishReply(1, 40, 0));
+    QuestResultLayer* screen = layer();
+    EXPECT_EQ(screen->getText("txt_gold"), "1000");
+    EXPECT_EQ(screen->getText("txt_name"), "fx");
+    EXPECT_FALSE(screen->getNodeVisible("_touchScreen"));
+    EXPECT_FALSE(screen->getNodeVisible("node_rank_after"));
+    EXPECT_EQ(screen->getText("txt_expNext"), "90");
+
+    // 100 gold in steps of ceil(100 / 15) = 7, 30 experience in steps of 2.
+    ASSERT_TRUE(pumpUntil([&] { return screen->resultStep == 1; }, 5s));
+    std::vector<std::string> gold{screen->getText("txt_gold")};
+    while (screen->resultStep == 1 && gold.size() < 40) {
+        frames(1);
+        if (gold.back() != screen->getText("txt_gold")) gold.push_back(screen->getText("txt_gold"));
+    }
+    EXPECT_EQ(gold.front(), "1,007");
+    EXPECT_EQ(gold.back(), "1,100");
+    EXPECT_EQ(gold.size(), 15u);
+    EXPECT_EQ(screen->getText("txt_get_gold"), "100");
+    EXPECT_EQ(screen->getText("txt_getExp"), "30");
+    EXPECT_EQ(screen->getText("txt_expNext"), "60");
+    EXPECT_FLOAT_EQ(screen->getNodeScaleX("img_gaugeBar"), 0.4f);
+
+    // The party gauge runs; a touch ends it at once and the screen waits for the last touch.
+    ASSERT_EQ(screen->resultStep, 2);
+    QuestResultLv* gauge = screen->getMemberCell()->cell(1)->getLv();
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(gauge->gainedExp, 10);
+    EXPECT_FALSE(screen->getMemberCell()->cell(2)->getNodeVisible("img_prince"));
+    tapScreen();
+    EXPECT_EQ(screen->resultStep, 4);
+    EXPECT_TRUE(screen->getNodeVisible("_touchScreen"));
+    EXPECT_EQ(gauge->getText("txt_exp"), "+10");
+    EXPECT_FLOAT_EQ(gauge->getNodeScaleX("img_bar"), 0.3f);
+
+    server->clearRequests();
+    tapScreen();
+    tapScreen(); // the chain has started: a second touch does nothing
+    ASSERT_TRUE(reach(SCENE_QUEST_LIST, 10s));
+    EXPECT_EQ(opened, std::vector<int>{SCENE_QUEST_LIST});
+    EXPECT_EQ(calls(), std::vector<std::string>{"quest/play/finish"});
+    EXPECT_EQ(TQuestStatusDao::selectById(kAccount, 1001).playStatus, 2);
+}
+
+TEST_F(QuestResultLayerTest, ATouchDuringTheCountReachesEveryTarget) {
+    finishAndOpen(finishReply(1, 40, 0));
+    QuestResultLayer* screen = layer();
+    ASSERT_TRUE(pumpUntil([&] { return screen->resultStep == 1; }, 5s));
+    tapScreen();
+    frames(1);
+    EXPECT_EQ(screen->getText("txt_gold"), "1,100");
+    EXPECT_EQ(screen->getText("txt_get_gold"), "100");
+    EXPECT_EQ(screen->getText("txt_getExp"), "30");
+}
+
+TEST_F(QuestResultLayerTest, ARankUpShowsItsPopupAndItsButtonStartsTheParty) {
+    quest->deckNo = 9; // no such deck: an empty party and no victory voice
+    finishAndOpen(finishReply(2, 130, 1));
+    QuestResultLayer* screen = layer();
+    ASSERT_TRUE(pumpUntil([&] { return screen->getParent()->getChildByName("QuestResultPopup"); }, 10s));
+    auto* popup = dynamic_cast<QuestResultPopup*>(screen->getParent()->getChildByName("QuestResultPopup"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(screen->getNodeVisible("node_rank_after"));
+    EXPECT_EQ(screen->getText("txt_rank_after"), "2");
+    EXPECT_EQ(popup->getText("txt_rankBefore"), "RANK 1 →");
+    EXPECT_EQ(popup->getText("txt_rankAfter"), "2");
+    EXPECT_EQ(popup->getText("txt_recStaminaValue"), "22");
+    EXPECT_FALSE(screen->getMemberCell()->cell(1)->getNodeVisible("img_prince"));
+    EXPECT_EQ(screen->resultStep, 1);
+
+    screen->keyBackClicked(nullptr); // presses the popup's button
+    EXPECT_TRUE(popup->buttonLocked);
+    ASSERT_TRUE(pumpUntil([&] { return screen->resultStep == 2; }, 5s));
+    EXPECT_EQ(screen->getParent()->getChildByName("QuestResultPopup"), nullptr);
+}
+
+} // namespace

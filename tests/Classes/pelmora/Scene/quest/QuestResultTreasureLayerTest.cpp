@@ -1,0 +1,164 @@
+// The treasure screen opened by the after-battle chain from a real finish reply: chests
+// opened one by one by frames, the touches that end it, plays shown as a list, a new
+// prince's presentation, skip-all, and a play with more chests than the screen has places.
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/quest/QuestResultTreasureChest.h"
+#include "Classes/pelmora/Scene/quest/QuestResultTreasureLayer.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "tests/Classes/pelmora/Scene/quest/QuestResultFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string item(int id) {
+    return R"({"o":2,"i":)" + std::to_string(id) + R"(,"c":1})";
+}
+std::string newCard(int cardId) {
+    return R"({"o":1,"i":)" + std::to_string(cardId) +
+           R"(,"c":1,"card":{"newCard":1,"tUserCard":{"userCardId":"77",)" + R"("cardId":")" +
+           std::to_string(cardId) + R"("}}})";
+}
+// One stage per play, each with its drops.
+std::string finishReply(const std::vector<std::vector<std::string>>& plays) {
+    std::string stages;
+    for (std::size_t p = 0; p < plays.size(); ++p) {
+        std::string drops;
+        for (const std::string& d : plays[p])
+            drops += (drops.empty() ? "" : ",") + d;
+        stages += (p ? "," : "") + std::string(R"({"playIndex":)") + std::to_string(p) +
+                  R"(,"monsterList":[{"seq":1,"monsterId":"9001","dropList":[)" + drops + "]}]}";
+    }
+    return R"({"status":0,"result":{"stageList":[)" + stages +
+           R"(],"questStatus":{"questId":"1001","playStatus":3}}})";
+}
+
+class QuestResultTreasureLayerTest : public QuestResultFixture {
+protected:
+    void SetUp() override {
+        QuestResultFixture::SetUp();
+        for (int type : {SCENE_QUEST_RESULT, SCENE_QUEST_LIST})
+            recordScreen(type);
+        MCard prince;
+        prince.cardId = 10009;
+        prince.deckAssignType = 1;
+        prince.rare = 4;
+        prince.name = "p";
+        MCardDao::updateEntity(prince);
+        app->runWithSceneExec(SceneBuildInfo(SCENE_QUEST_RESULT, nullptr));
+        ASSERT_TRUE(pumpUntil([&] { return currentType() == SCENE_QUEST_RESULT && idle(); }, 10s));
+        opened.clear();
+    }
+    void TearDown() override {
+        QuestResultFixture::TearDown();
+        MCardDao::destroyInstance();
+    }
+    // The finish reply, then the chain from the result screen up to the treasure screen.
+    QuestResultTreasureLayer* open(const std::vector<std::vector<std::string>>& plays) {
+        server->setReply("quest/battle/finish", finishReply(plays));
+        quest->setDelegate(lastBuilt);
+        quest->sendApi(ConfigQuest::BATTLE_FINISH);
+        if (!pumpUntil(
+                [&] { return calls().size() == 1 && HttpRequestCommon::getInstance()->queueSize() == 0; },
+                5s))
+            return nullptr;
+        frames(2);
+        QuestResultSequenceManager::getInstance()->startSequence(lastBuilt);
+        if (!pumpUntil([&] { return screen() && idle(); }, 10s)) return nullptr;
+        return screen();
+    }
+    QuestResultTreasureLayer* screen() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene) return nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* l = dynamic_cast<QuestResultTreasureLayer*>(child)) return l;
+        return nullptr;
+    }
+    bool waitStep(QuestResultTreasureLayer* layer, int step) {
+        return pumpUntil([&] { return layer->treasureStep == step; }, 10s);
+    }
+    void touch() {
+        engine::input::tap(160, 420); // the full-screen touch button, away from the list
+        frames(1);
+    }
+};
+
+TEST_F(QuestResultTreasureLayerTest, OnePlayOpensEveryChestThenTwoTouchesGoBackToTheList) {
+    QuestResultTreasureLayer* layer = open({{item(5), item(6), item(7)}});
+    ASSERT_NE(layer, nullptr);
+    EXPECT_FALSE(layer->isMultipleTimes);
+    ASSERT_EQ(layer->treasureData.size(), 1u);
+    EXPECT_EQ(layer->treasureData[0].size(), 3u);
+    // Three chests in the one-row places, opened in order.
+    for (int t = 0; t < 3; ++t)
+        EXPECT_NE(layer->getTreasureChest(0, t), nullptr);
+    EXPECT_EQ(layer->getObject("node_once1_1")->getChildByTag(0), layer->getTreasureChest(0, 0));
+    ASSERT_TRUE(waitStep(layer, 9));
+    EXPECT_EQ(layer->playIndex, 1);
+    EXPECT_TRUE(opened.empty());
+    touch();
+    ASSERT_TRUE(waitStep(layer, 11));
+    touch();
+    ASSERT_TRUE(reach(SCENE_QUEST_LIST, 10s));
+    EXPECT_EQ(opened, std::vector<int>{SCENE_QUEST_LIST});
+    EXPECT_EQ(calls(), (std::vector<std::string>{"quest/battle/finish", "quest/play/finish"}));
+}
+
+TEST_F(QuestResultTreasureLayerTest, PlaysAreListedAndANewPrinceWaitsForTouches) {
+    QuestResultTreasureLayer* layer =
+        open({{}, {item(5), item(6), item(7), item(8), item(9)}, {newCard(10009)}});
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(layer->isMultipleTimes);
+    // Titles and chest rows: 1 + (1 + 2) + (1 + 1).
+    EXPECT_EQ(layer->getCellCount(), 6);
+    EXPECT_EQ(layer->getCellSize(0).height, 75);
+    EXPECT_EQ(layer->getCellSize(1).height, 35);
+    EXPECT_EQ(layer->getCellSize(2).height, 110);
+    EXPECT_EQ(layer->getLastTreasureCellIndex(1), 3);
+    ASSERT_NE(layer->getTableView(), nullptr);
+    EXPECT_NE(layer->getTreasureChest(1, 4), nullptr); // the second row's only chest
+
+    // The prince stops the sequence: appear (step 5) and detail (step 7) each wait for a touch.
+    ASSERT_TRUE(waitStep(layer, 5));
+    EXPECT_EQ(layer->playIndex, 2);
+    touch();
+    ASSERT_TRUE(waitStep(layer, 7));
+    touch();
+    ASSERT_TRUE(waitStep(layer, 11));
+    touch();
+    ASSERT_TRUE(reach(SCENE_QUEST_LIST, 10s));
+}
+
+TEST_F(QuestResultTreasureLayerTest, SkipAllGoesStraightToTheNextNewObject) {
+    QuestResultTreasureLayer* layer =
+        open({{item(5), item(6), item(7), item(8), item(9), item(10), newCard(10009), item(11)}});
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(waitStep(layer, 2));
+    layer->btnEvent("btn_skip_all");
+    EXPECT_TRUE(layer->isSkipAll);
+    EXPECT_EQ(layer->treasureStep, 4);
+    EXPECT_EQ(layer->treasureIndex, 6);
+    ASSERT_TRUE(waitStep(layer, 5));
+    layer->btnEvent("btn_touch");
+    ASSERT_TRUE(waitStep(layer, 7));
+    layer->btnEvent("btn_skip");
+    // No new object after it: the rest is shown opened and the touch announcement follows.
+    ASSERT_TRUE(waitStep(layer, 9));
+    EXPECT_TRUE(static_cast<QuestResultTreasureChest*>(layer->getTreasureChest(0, 7))->finishStarted);
+}
+
+TEST_F(QuestResultTreasureLayerTest, APlayWithMoreChestsThanPlacesDoesNotStall) {
+    std::vector<std::string> drops;
+    for (int i = 0; i < 17; ++i)
+        drops.push_back(item(100 + i));
+    QuestResultTreasureLayer* layer = open({drops});
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getTreasureChest(0, 0), nullptr);
+    ASSERT_TRUE(waitStep(layer, 9));
+}
+
+} // namespace
