@@ -11,6 +11,8 @@
 #include "Classes/pelmora/battle/cutin/QuestClearCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestFailedCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestLoseCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestSkillFriendCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestSkillRelationCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestStageStepCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestStartCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestTurnOverCutIn.h"
@@ -52,6 +54,23 @@ const std::vector<Kind>& kinds() {
         {"QuestLoseCutIn", [](auto d) { return QuestLoseCutIn::create(d); }, 2.2, 0.2},
         {"QuestFailedCutIn", [](auto d) { return QuestFailedCutIn::create(d); }, -1, 0.0, true},
         {"QuestTurnOverCutIn", [](auto d) { return QuestTurnOverCutIn::create(d); }, 0.2, 0.2},
+        {"QuestSkillLeaderCutIn",
+         [](auto d) {
+             auto* c = QuestSkillLeaderCutIn::create(d);
+             c->setSkillInfo(10001, "skill", "what it does");
+             return c;
+         },
+         1.65, 0.15},
+        {"QuestSkillFriendCutIn", [](auto d) { return QuestSkillFriendCutIn::create(d); }, 1.65, 0.15},
+        {"QuestSkillRelationCutIn one prince", [](auto d) { return QuestSkillRelationCutIn::create(d); },
+         0.15, 0.15},
+        {"QuestSkillRelationCutIn two princes",
+         [](auto d) {
+             auto* c = QuestSkillRelationCutIn::create(d);
+             c->setSkillInfo({10001, 10002}, {1}, "together", "go");
+             return c;
+         },
+         0.15, 0.15},
         {"QuestTurnResultCutIn no chain", [](auto d) { return turnResult(0, d); }, 2.0, 2.0},
         {"QuestTurnResultCutIn chain 1", [](auto d) { return turnResult(1, d); }, 1.15, 1.15},
         {"QuestTurnResultCutIn chain 5", [](auto d) { return turnResult(5, d); }, 2.15, 1.15},
