@@ -12,6 +12,7 @@
 #include "Classes/pelmora/battle/cutin/QuestFailedCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestLoseCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestSkillFriendCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestSkillPersonalCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestSkillRelationCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestStageStepCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestStartCutIn.h"
@@ -216,4 +217,52 @@ TEST_F(BattleCutInsTest, TurnResultWithTheOptionOffSkipsTheGrade) {
     EXPECT_EQ(run.reports, (std::vector<int>{0}));
     EXPECT_NEAR(run.reportedAt, 1.15, 0.12);
     run.layer->release();
+}
+
+TEST_F(BattleCutInsTest, PrinceSkillRunsItsEffectStepsOnceEach) {
+    engine::Node* label = QuestSkillPersonalCutIn::createSkillLabelNode("skill");
+    if (label) label->retain();
+    struct Case {
+        double tapAt; // < 0: no tap
+        int effects3and4;
+    };
+    for (const Case& c : {Case{-1, 2}, Case{0.2, 0}}) {
+        std::vector<std::string> order;
+        Run run;
+        show(run, [&](auto d) {
+            auto* cutIn = QuestSkillPersonalCutIn::create([&order, d](int r) {
+                order.push_back("done");
+                d(r);
+            });
+            cutIn->setSkillLabelNode(label);
+            cutIn->setSkillInfo(10001, 10001, "skill");
+            cutIn->setEffectCallback([&] { order.push_back("effect"); });
+            cutIn->setEffectCallback3([&] { order.push_back("effect3"); });
+            cutIn->setEffectCallback4([&] { order.push_back("effect4"); });
+            return cutIn;
+        });
+        if (c.tapAt >= 0) {
+            advance(run, c.tapAt);
+            tap();
+        }
+        advance(run, 3.0);
+        EXPECT_EQ(run.reports, (std::vector<int>{0})) << c.tapAt;
+        ASSERT_GE(order.size(), 2u);
+        EXPECT_EQ(order.front(), "effect") << c.tapAt;
+        EXPECT_EQ(order.back(), "done");
+        EXPECT_EQ(static_cast<int>(order.size()) - 2, c.effects3and4) << c.tapAt;
+        if (label) {
+            EXPECT_EQ(label->getParent(), nullptr) << c.tapAt; // handed back for the next one
+        }
+        run.layer->release();
+    }
+    QuestSkillPersonalCutIn::destroySkillLabelNode(label);
+    if (label) label->release();
+
+    // An empty skill name shows nothing and still reports.
+    Run empty;
+    show(empty, [](auto d) { return QuestSkillPersonalCutIn::create(d); });
+    advance(empty, 0.5);
+    EXPECT_EQ(empty.reports, (std::vector<int>{0}));
+    empty.layer->release();
 }
