@@ -12,6 +12,7 @@
 #include "Classes/pelmora/battle/cutin/QuestFailedCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestLoseCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestSkillFriendCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestSkillMemopiCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestSkillPersonalCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestSkillRelationCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestStageStepCutIn.h"
@@ -72,6 +73,13 @@ const std::vector<Kind>& kinds() {
              return c;
          },
          0.15, 0.15},
+        {"QuestSkillMemopiCutIn",
+         [](auto d) {
+             auto* c = QuestSkillMemopiCutIn::create(d);
+             c->setDispData({1, 2});
+             return c;
+         },
+         1.2, 0.0},
         {"QuestTurnResultCutIn no chain", [](auto d) { return turnResult(0, d); }, 2.0, 2.0},
         {"QuestTurnResultCutIn chain 1", [](auto d) { return turnResult(1, d); }, 1.15, 1.15},
         {"QuestTurnResultCutIn chain 5", [](auto d) { return turnResult(5, d); }, 2.15, 1.15},
@@ -265,4 +273,23 @@ TEST_F(BattleCutInsTest, PrinceSkillRunsItsEffectStepsOnceEach) {
     advance(empty, 0.5);
     EXPECT_EQ(empty.reports, (std::vector<int>{0}));
     empty.layer->release();
+}
+
+TEST_F(BattleCutInsTest, MemoryPieceRowIsCentred) {
+    // Six thumbnails 100 wide, 20 apart, anchored in the middle; two of them shown.
+    std::vector<engine::Node*> row;
+    for (int i = 0; i < 6; ++i) {
+        engine::Node* n = engine::Node::create();
+        n->setContentSize(engine::Size(100, 10));
+        n->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        n->setPositionX(120.0f * i);
+        scene->addChild(n);
+        row.push_back(n);
+    }
+    QuestSkillMemopiCutIn::layoutRow(row, 2);
+    const float expected[] = {-60, 60, 180, 300, 420, 540};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FLOAT_EQ(row[i]->getPositionX(), expected[i]) << i;
+    QuestSkillMemopiCutIn::layoutRow(row, 0);
+    EXPECT_FLOAT_EQ(row[0]->getPositionX(), 10 + 50); // half a gap, then half the width
 }
