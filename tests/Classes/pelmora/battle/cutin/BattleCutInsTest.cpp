@@ -13,6 +13,7 @@
 #include "Classes/pelmora/battle/cutin/QuestLoseCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestSkillFriendCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestSkillMemopiCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestSkillMonsterCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestSkillPersonalCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestSkillRelationCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestStageStepCutIn.h"
@@ -80,6 +81,15 @@ const std::vector<Kind>& kinds() {
              return c;
          },
          1.2, 0.0},
+        {"QuestSkillMonsterCutIn plain", [](auto d) { return QuestSkillMonsterCutIn::create(d); }, 1.15,
+         0.15},
+        {"QuestSkillMonsterCutIn named layout",
+         [](auto d) {
+             auto* c = QuestSkillMonsterCutIn::create(d);
+             c->setSkillEffect("no_such_effect");
+             return c;
+         },
+         0.15, 0.15},
         {"QuestTurnResultCutIn no chain", [](auto d) { return turnResult(0, d); }, 2.0, 2.0},
         {"QuestTurnResultCutIn chain 1", [](auto d) { return turnResult(1, d); }, 1.15, 1.15},
         {"QuestTurnResultCutIn chain 5", [](auto d) { return turnResult(5, d); }, 2.15, 1.15},
@@ -292,4 +302,29 @@ TEST_F(BattleCutInsTest, MemoryPieceRowIsCentred) {
         EXPECT_FLOAT_EQ(row[i]->getPositionX(), expected[i]) << i;
     QuestSkillMemopiCutIn::layoutRow(row, 0);
     EXPECT_FLOAT_EQ(row[0]->getPositionX(), 10 + 50); // half a gap, then half the width
+}
+
+TEST_F(BattleCutInsTest, EnemySkillPresentationAndText) {
+    struct Case {
+        bool raid, data, lastBoss, sd;
+        const char* effect;
+        int presentation;
+    };
+    const Case cases[] = {
+        {true, true, false, false, "", 1},    {false, true, true, false, "", 2},
+        {false, false, true, true, "x", 3},   {false, false, false, true, "x", 4},
+        {false, false, false, false, "x", 5}, {false, false, false, false, "", 6},
+    };
+    for (const Case& c : cases) {
+        QuestSkillMonsterCutIn* cutIn = QuestSkillMonsterCutIn::create(nullptr);
+        cutIn->setRaid(c.raid);
+        cutIn->setEnableCutinData(c.data);
+        cutIn->setLastBoss(c.lastBoss);
+        cutIn->setSDChara(c.sd);
+        cutIn->setSkillEffect(c.effect);
+        EXPECT_EQ(cutIn->presentation(), c.presentation);
+    }
+    QuestSkillMonsterCutIn* cutIn = QuestSkillMonsterCutIn::create(nullptr);
+    cutIn->setSkillInfo("first\\nsecond\\");
+    EXPECT_EQ(cutIn->getSkillText(), "first\nsecond\\");
 }
