@@ -46,7 +46,12 @@ public:
     void setConfig(std::shared_ptr<ConfigQuestBattle> c) override { config = std::move(c); }
     void restoreSetting() override { ++restored; }
     void playStageBgm() override { calls.emplace_back("playStageBgm"); }
-    void resumeQuestBattle() override { step("resumeQuestBattle", 0); }
+    int getRestorePhase() const override { return config ? config->getRestorePhase() : 0; }
+    void resumeQuestBattleReady() override { step("resumeReady", 0); }
+    void resumeQuestBattleEnemyTurn() override { step("resumeEnemyTurn", 0); }
+    void resumeQuestBattleStageEnd() override { step("resumeStageEnd", 0); }
+    void resumeQuestBattleQuestClear() override { step("resumeQuestClear", 0); }
+    void resumeQuestBattleQuestLose() override { step("resumeQuestLose", 0); }
     void entryPartyBeforeQuestStartPhase() override { step("entryPartyBefore", 2); }
     void entryEnemyBeforeQuestStartPhase() override { step("entryEnemyBefore", 3); }
     void playStageEventBeforeTransformStart() override { step("eventBeforeTransform", 4); }
@@ -190,7 +195,14 @@ TEST_F(QuestBattleControllerTest, ResumeDecisionAtSceneSetup) {
         bool file;
         int phase;
         bool resumes;
-    } cases[] = {{true, 2, true}, {true, 0, false}, {false, 2, false}};
+        const char* step;
+    } cases[] = {{true, 2, true, "resumeEnemyTurn"},
+                 {true, 1, true, "resumeReady"},
+                 {true, 3, true, "resumeQuestClear"},
+                 {true, 4, true, "resumeQuestLose"},
+                 {true, 5, true, "resumeStageEnd"},
+                 {true, 0, false, ""},
+                 {false, 2, false, ""}};
     for (const auto& k : cases) {
         SCOPED_TRACE(std::to_string(k.file) + "/" + std::to_string(k.phase));
         if (k.file)
@@ -206,12 +218,45 @@ TEST_F(QuestBattleControllerTest, ResumeDecisionAtSceneSetup) {
         ASSERT_GE(view->calls.size(), 2u);
         EXPECT_EQ(view->calls[0], "playStageBgm");
         if (k.resumes) {
-            EXPECT_EQ(view->calls, (std::vector<std::string>{"playStageBgm", "resumeQuestBattle"}));
+            EXPECT_EQ(view->calls, (std::vector<std::string>{"playStageBgm", k.step}));
         } else {
             EXPECT_EQ(view->calls, kNewBattleChain);
         }
         c->removeFromParent();
     }
+}
+
+// A view that builds none of the phases still reaches the ready phase through the
+// phases' own defaults.
+class BareView : public engine::Node, public QuestBattleView {
+public:
+    static BareView* make() {
+        auto* v = new BareView();
+        v->init();
+        v->autorelease();
+        return v;
+    }
+    int ready = 0;
+    void setConfig(std::shared_ptr<ConfigQuestBattle>) override {}
+    void restoreSetting() override {}
+    void execReady() override { ++ready; }
+    int getRestorePhase() const override { return 0; }
+    void resumeQuestBattleReady() override {}
+    void resumeQuestBattleEnemyTurn() override {}
+    void resumeQuestBattleStageEnd() override {}
+    void resumeQuestBattleQuestClear() override {}
+    void resumeQuestBattleQuestLose() override {}
+};
+
+TEST_F(QuestBattleControllerTest, DefaultPhasesReachTheReadyPhase) {
+    BareView* bare = nullptr;
+    QuestBattleController::setViewReader(
+        [&bare](const char*) -> engine::Node* { return bare = BareView::make(); });
+    ASSERT_NE(open(SCENE_QUEST_BATTLE), nullptr);
+    QuestBattleView::postViewEventNumber(1);
+    EXPECT_EQ(bare->ready, 1);
+    QuestBattleView::postViewEventNumber(29); // next stage: ring piece, stage start, same tail
+    EXPECT_EQ(bare->ready, 2);
 }
 
 TEST_F(QuestBattleControllerTest, RefusedScenesAndMissingView) {
