@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/battle/QuestSkill.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 
@@ -32,7 +33,10 @@ public:
     };
     // The recovery piece's type in the piece library.
     static constexpr int kRecoveryPanelType = 5;
-    static constexpr int kSkillSlotCount = 16;
+    // Skill-correction target kinds the battle state reads.
+    static constexpr int kTargetKindTurnTime = 11;
+    static constexpr int kTargetKindFever = 18;
+    static constexpr int kTargetKindPanelRate = 27;
 
     struct PanelProb {
         int panelType = 0;
@@ -186,8 +190,7 @@ public:
     engine::RefPtr<ConfigPuzzle> puzzleLib;
     bool isScoreModeUltimate = false;
     HideoutPieceInfo _hideoutPieceInfo;
-    // Skill corrections wait for QuestSkill; each slot keeps its saved map as read.
-    std::array<engine::ValueMap, kSkillSlotCount> skillCorrect;
+    SkillCorrectTable skillCorrect;
     int panelProbChangeCounter = 0;
 
 private:
