@@ -5,6 +5,8 @@
 
 #include "Classes/zelklib/layer/CoreLayer.h"
 
+class ConfigPeaceBoard;
+
 class PeaceBoardLayer : public CoreLayer {
 public:
     struct Cell {
@@ -14,6 +16,8 @@ public:
     };
 
     static PeaceBoardLayer* create();
+    // The geometry copied from the board configuration; the defaults without one.
+    static PeaceBoardLayer* createWithConfig(const ConfigPeaceBoard* config);
     PeaceBoardLayer();
     const char* getTypeName() const override { return "PeaceBoardLayer"; }
     bool init() override;

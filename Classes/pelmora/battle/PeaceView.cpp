@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/Animate.h"
@@ -13,8 +14,8 @@
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
-#include "engine/scene/Director.h"
 
 using engine::Sprite;
 using engine::SpriteFrame;
@@ -53,7 +54,8 @@ Sprite* spriteOf(SpriteFrame* frame, Texture2D* texture) {
 
 void setCascadeOpacityDeep(engine::Node* node) {
     node->setCascadeOpacityEnabled(true);
-    for (engine::Node* child : node->getChildren()) setCascadeOpacityDeep(child);
+    for (engine::Node* child : node->getChildren())
+        setCascadeOpacityDeep(child);
 }
 } // namespace
 
@@ -65,6 +67,48 @@ PeaceView* PeaceView::create() {
     }
     view->autorelease();
     return view;
+}
+
+std::string PeaceView::queryImagePath(const ConfigPeaceLib* lib, int index) {
+    if (!lib || index < 0 || index >= static_cast<int>(lib->patterns.size())) return "";
+    return lib->patterns[static_cast<size_t>(index)].url;
+}
+
+SpriteFrame* PeaceView::queryImageBySpriteFrame(const ConfigPeaceLib* lib, int index) {
+    const std::string path = queryImagePath(lib, index);
+    if (path.empty()) return nullptr;
+    const size_t slash = path.rfind('/');
+    return frameNamed(slash == std::string::npos ? path : path.substr(slash + 1));
+}
+
+Texture2D* PeaceView::queryImage(const ConfigPeaceLib* lib, int index) {
+    const std::string path = queryImagePath(lib, index);
+    if (path.empty()) return nullptr;
+    return engine::TextureCache::getInstance()->addImage(path);
+}
+
+PeaceView* PeaceView::createWithConfig(const ConfigPeaceLib* lib) {
+    if (!lib) return nullptr;
+    PeaceView* view = nullptr;
+    if (SpriteFrame* frame = queryImageBySpriteFrame(lib, 0)) {
+        view = createWithSpriteFrame(frame);
+    } else if (Texture2D* texture = queryImage(lib, 0)) {
+        view = createWithTexture(texture);
+    }
+    if (view) view->setupSelHilightImagePath(lib);
+    return view;
+}
+
+void PeaceView::setupSelHilightImagePath(const ConfigPeaceLib* lib) {
+    selHilightImagePath = queryImagePath(lib, 1);
+    if (Sprite* sprite = spriteOf(queryImageBySpriteFrame(lib, 1), queryImage(lib, 1)))
+        setSelHilightImage(sprite);
+}
+
+void PeaceView::changePeace(const ConfigPeaceLib* lib, int index, bool enhanced) {
+    if (!lib) return;
+    changePeaceImage(lib->colorType, lib->kind, queryImageBySpriteFrame(lib, index), queryImage(lib, index),
+                     queryImagePath(lib, 1), queryImageBySpriteFrame(lib, 1), queryImage(lib, 1), enhanced);
 }
 
 PeaceView* PeaceView::createWithTexture(Texture2D* texture) {
@@ -302,14 +346,13 @@ void PeaceView::applyTouchAction() {
     }
     const float b = baseScaleX;
     setScale(b * 0.5f);
-    touchAction = engine::Sequence::create(engine::ScaleTo::create(0.075f, b),
-                                           engine::ScaleTo::create(0.075f, b * 0.75f),
-                                           engine::ScaleTo::create(0.075f, b * 1.075f),
-                                           engine::CallFunc::create([this] {
-                                               setScaleX(baseScaleX);
-                                               setScaleY(baseScaleY);
-                                               touchAction = nullptr;
-                                           }));
+    touchAction = engine::Sequence::create(
+        engine::ScaleTo::create(0.075f, b), engine::ScaleTo::create(0.075f, b * 0.75f),
+        engine::ScaleTo::create(0.075f, b * 1.075f), engine::CallFunc::create([this] {
+            setScaleX(baseScaleX);
+            setScaleY(baseScaleY);
+            touchAction = nullptr;
+        }));
     runAction(touchAction);
 }
 
@@ -318,7 +361,8 @@ void PeaceView::applyEraseAction(float delay, float fadeDuration, const EraseDon
     erasing = true;
     setOpacity(255);
     setCascadeOpacityDeep(this);
-    runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::FadeTo::create(fadeDuration, 0),
+    runAction(engine::Sequence::create(engine::DelayTime::create(delay),
+                                       engine::FadeTo::create(fadeDuration, 0),
                                        engine::CallFuncN::create([done](engine::Node* node) {
                                            if (done) done(node);
                                        })));
@@ -425,4 +469,6 @@ void PeaceView::removeEffect() {
     dropLook(hideoutEffect);
 }
 
-void PeaceView::removeSkillStatusEffect() { dropLook(skillStatusEffect); }
+void PeaceView::removeSkillStatusEffect() {
+    dropLook(skillStatusEffect);
+}

@@ -9,6 +9,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 
+class ConfigPeaceLib;
 class PartsBase;
 namespace engine {
 class Action;
@@ -23,6 +24,14 @@ public:
 
     // A piece without a picture; the board owner sets colour, kind, cell and id.
     static PeaceView* create();
+    // The picture of the entry's pattern 0 (sprite frame first, else texture); none when
+    // the entry is missing or has neither. Colour, kind, cell and id are the owner's to set.
+    static PeaceView* createWithConfig(const ConfigPeaceLib* lib);
+    // A pattern's picture: the sprite frame named by the file part of its path, else the
+    // texture of the path; both null for an index outside the entry.
+    static engine::SpriteFrame* queryImageBySpriteFrame(const ConfigPeaceLib* lib, int index);
+    static engine::Texture2D* queryImage(const ConfigPeaceLib* lib, int index);
+    static std::string queryImagePath(const ConfigPeaceLib* lib, int index);
     static PeaceView* createWithTexture(engine::Texture2D* texture);
     static PeaceView* createWithSpriteFrame(engine::SpriteFrame* frame);
     ~PeaceView() override;
@@ -39,11 +48,15 @@ public:
     void setPeaceImageSpriteFrame(engine::SpriteFrame* frame);
     void setSelHilightImage(engine::Sprite* sprite);
     void setSelHilightImagePath(const std::string& path) { selHilightImagePath = path; }
+    void setupSelHilightImagePath(const ConfigPeaceLib* lib);
+    // Takes the entry's colour, kind and picture of `index`; the same colour and kind change nothing.
+    void changePeace(const ConfigPeaceLib* lib, int index, bool enhanced);
     // Takes a new picture (frame first, else texture), colour and kind; the same colour and
     // kind change nothing. The highlight comes from highlightFrame / highlightTexture.
-    void changePeaceImage(int newColorType, int newKind, engine::SpriteFrame* frame, engine::Texture2D* texture,
-                          const std::string& highlightPath, engine::SpriteFrame* highlightFrame,
-                          engine::Texture2D* highlightTexture, bool enhanced);
+    void changePeaceImage(int newColorType, int newKind, engine::SpriteFrame* frame,
+                          engine::Texture2D* texture, const std::string& highlightPath,
+                          engine::SpriteFrame* highlightFrame, engine::Texture2D* highlightTexture,
+                          bool enhanced);
     void applyProperPeaceSize(const engine::Size& size, float scale);
     engine::Size getContentBodySize() const;
     engine::Rect getBoundingBodyBox() const;
@@ -120,7 +133,7 @@ private:
     PartsBase* skillStatusEffect = nullptr;
     PartsBase* rainbowEffect = nullptr;
     PartsBase* hideoutEffect = nullptr;
-    engine::Action* touchAction = nullptr;       // not owned
+    engine::Action* touchAction = nullptr;          // not owned
     engine::RefPtr<engine::Action> bombFrameAction; // built once, kept
     int _id = 0;
 };

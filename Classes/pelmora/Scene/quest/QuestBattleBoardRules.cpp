@@ -15,7 +15,9 @@ Random::Random() {
     seed(device());
 }
 
-Random::Random(uint32_t value) { seed(value); }
+Random::Random(uint32_t value) {
+    seed(value);
+}
 
 void Random::seed(uint32_t value) {
     _state[0] = value;
@@ -47,7 +49,8 @@ int Random::draw(int a, int b) {
     const uint64_t bucket = 4294967295ull / range;
     const uint64_t limit = range * bucket;
     uint64_t out = next();
-    while (out >= limit) out = next();
+    while (out >= limit)
+        out = next();
     return static_cast<int>(static_cast<int64_t>(a) + static_cast<int64_t>(out / bucket));
 }
 
@@ -63,16 +66,24 @@ int questAttrToPeaceColorType(int attr) {
     return static_cast<unsigned>(attr - 1) <= 5u ? attr - 1 : 6;
 }
 
-bool isNormalPeaceByColorType(int colorType) { return static_cast<unsigned>(colorType) <= 4u; }
+bool isNormalPeaceByColorType(int colorType) {
+    return static_cast<unsigned>(colorType) <= 4u;
+}
 
 int getAdvantageAttr(int attr) {
     switch (attr) {
-    case 1: return 3;
-    case 2: return 1;
-    case 3: return 2;
-    case 4: return 5;
-    case 5: return 4;
-    default: return 0;
+    case 1:
+        return 3;
+    case 2:
+        return 1;
+    case 3:
+        return 2;
+    case 4:
+        return 5;
+    case 5:
+        return 4;
+    default:
+        return 0;
     }
 }
 
@@ -83,34 +94,52 @@ bool isAdvantageAttr(int attacker, int defender) {
 
 bool isDisadvantageAttr(int attacker, int defender) {
     switch (attacker) {
-    case 1: return defender == 2;
-    case 2: return defender == 3;
-    case 3: return defender == 1;
-    case 4: return defender == 5;
-    case 5: return defender == 4;
-    default: return false;
+    case 1:
+        return defender == 2;
+    case 2:
+        return defender == 3;
+    case 3:
+        return defender == 1;
+    case 4:
+        return defender == 5;
+    case 5:
+        return defender == 4;
+    default:
+        return false;
     }
 }
 
 engine::Color3B questAttrToSprColor(int attr) {
     switch (attr) {
-    case 1: return engine::Color3B(255, 136, 134);
-    case 2: return engine::Color3B(130, 225, 255);
-    case 3: return engine::Color3B(137, 230, 99);
-    case 4: return engine::Color3B(255, 200, 97);
-    case 5: return engine::Color3B(241, 191, 255);
-    default: return engine::Color3B(255, 255, 255);
+    case 1:
+        return engine::Color3B(255, 136, 134);
+    case 2:
+        return engine::Color3B(130, 225, 255);
+    case 3:
+        return engine::Color3B(137, 230, 99);
+    case 4:
+        return engine::Color3B(255, 200, 97);
+    case 5:
+        return engine::Color3B(241, 191, 255);
+    default:
+        return engine::Color3B(255, 255, 255);
     }
 }
 
 engine::Color3B getSkillLineEffectColor(int colorType) {
     switch (colorType) {
-    case 0: return engine::Color3B(158, 3, 0);
-    case 1: return engine::Color3B(6, 90, 158);
-    case 2: return engine::Color3B(59, 158, 25);
-    case 3: return engine::Color3B(158, 112, 0);
-    case 4: return engine::Color3B(112, 52, 255);
-    default: return engine::Color3B(255, 255, 255);
+    case 0:
+        return engine::Color3B(158, 3, 0);
+    case 1:
+        return engine::Color3B(6, 90, 158);
+    case 2:
+        return engine::Color3B(59, 158, 25);
+    case 3:
+        return engine::Color3B(158, 112, 0);
+    case 4:
+        return engine::Color3B(112, 52, 255);
+    default:
+        return engine::Color3B(255, 255, 255);
     }
 }
 
@@ -129,7 +158,9 @@ PeaceView* pieceAt(const Pieces& pieces, int x, int y) {
     return nullptr;
 }
 
-bool isLive(const PeaceView* piece) { return piece && !piece->erasing; }
+bool isLive(const PeaceView* piece) {
+    return piece && !piece->erasing;
+}
 
 bool isRainbowChain(const PeaceView* candidate, int chainColorType, int chainStartKind) {
     if (!candidate) return false;
@@ -141,13 +172,16 @@ bool isRainbowChain(const PeaceView* candidate, int chainColorType, int chainSta
     return false;
 }
 
-bool isAvailableChain(const PeaceView* head, const PeaceView* candidate, int chainColorType, int chainStartKind) {
+bool isAvailableChain(const PeaceView* head, const PeaceView* candidate, int chainColorType,
+                      int chainStartKind) {
     if (!head || !candidate || head == candidate) return false;
-    if (head->kind == PIECE_KIND_BOMB || head->kind == PIECE_KIND_RECOVERY || head->kind == PIECE_KIND_HIDEOUT) {
+    if (head->kind == PIECE_KIND_BOMB || head->kind == PIECE_KIND_RECOVERY ||
+        head->kind == PIECE_KIND_HIDEOUT) {
         return false;
     }
     if (!isRainbowChain(candidate, chainColorType, chainStartKind)) {
-        const bool colourMatches = head->colorType == candidate->colorType && head->colorType == chainColorType;
+        const bool colourMatches =
+            head->colorType == candidate->colorType && head->colorType == chainColorType;
         if (!colourMatches || (candidate->isSelected() && candidate->isSubSelected())) return false;
     }
     return isNeighbor(head->column, head->row, candidate->column, candidate->row);
@@ -161,10 +195,12 @@ bool isPeaceShapeContainPos(const engine::Vec2& point, const engine::Vec2& centr
     if (DispUtils::pointInRectangle(point, body)) return true;
     const engine::Vec2 topLeft(centre.x - w / 2, centre.y - h / 2);
     const engine::Vec2 bottomLeft(centre.x - w / 2, centre.y + h / 2);
-    if (DispUtils::pointInTriangle(point, topLeft, engine::Vec2(topLeft.x - tip, centre.y), bottomLeft)) return true;
+    if (DispUtils::pointInTriangle(point, topLeft, engine::Vec2(topLeft.x - tip, centre.y), bottomLeft))
+        return true;
     const engine::Vec2 topRight(centre.x + w / 2, centre.y - h / 2);
     const engine::Vec2 bottomRight(centre.x + w / 2, centre.y + h / 2);
-    return DispUtils::pointInTriangle(point, topRight, engine::Vec2(topRight.x + tip, centre.y), bottomRight) != 0;
+    return DispUtils::pointInTriangle(point, topRight, engine::Vec2(topRight.x + tip, centre.y),
+                                      bottomRight) != 0;
 }
 
 float hitFactor(const PeaceView* piece, bool inChain) {
@@ -178,7 +214,8 @@ std::vector<engine::Vec2> touchSamples(const engine::Vec2& from, const engine::V
     const float length = delta.length();
     if (length <= 0) return samples;
     const engine::Vec2 unit = delta / length;
-    for (float d = 0; d < length; d += 15.f) samples.push_back(from + unit * d);
+    for (float d = 0; d < length; d += 15.f)
+        samples.push_back(from + unit * d);
     return samples;
 }
 
@@ -313,7 +350,8 @@ std::vector<Cell> getEnableToClearPeaceList(const PeaceBoardLayer& board, const 
     return largest(groups, pieces, 6);
 }
 
-std::vector<Pieces> getEnableToClearRainbowPeaceGroupList(const PeaceBoardLayer& board, const Pieces& pieces) {
+std::vector<Pieces> getEnableToClearRainbowPeaceGroupList(const PeaceBoardLayer& board,
+                                                          const Pieces& pieces) {
     (void)board;
     std::vector<Pieces> result;
     for (int k = 0; k <= 4; ++k) {
@@ -358,8 +396,8 @@ std::vector<Pieces> getEnableToClearRainbowPeaceGroupList(const PeaceBoardLayer&
     return result;
 }
 
-bool checkAvailablePeace(const PeaceBoardLayer& board, const Pieces& pieces, const std::vector<int>& partyAttrs,
-                         bool groupSelect) {
+bool checkAvailablePeace(const PeaceBoardLayer& board, const Pieces& pieces,
+                         const std::vector<int>& partyAttrs, bool groupSelect) {
     if (getEnableToClearPeaceList(board, pieces, partyAttrs).size() >= 3) return true;
     for (const PeaceView* piece : pieces) {
         if (piece && (piece->kind == PIECE_KIND_HIDEOUT || piece->kind == PIECE_KIND_BOMB)) return true;
@@ -368,8 +406,8 @@ bool checkAvailablePeace(const PeaceBoardLayer& board, const Pieces& pieces, con
     return !getEnableToClearRainbowPeaceGroupList(board, pieces).empty();
 }
 
-std::vector<std::pair<Cell, int>> choosePeaceForAvoidShuffle(const PeaceBoardLayer& board, const Pieces& pieces,
-                                                             Random& random) {
+std::vector<std::pair<Cell, int>> choosePeaceForAvoidShuffle(const PeaceBoardLayer& board,
+                                                             const Pieces& pieces, Random& random) {
     std::vector<std::pair<Cell, int>> chosen;
     const GroupMap groups = getEnableToClearPeaceGroupMap(board, pieces);
     for (const auto& [id, cells] : groups) {
@@ -391,7 +429,8 @@ std::vector<std::pair<Cell, int>> choosePeaceForAvoidShuffle(const PeaceBoardLay
         random.draw(1, 1);
         random.shuffle(candidates);
         const Cell pick = candidates.front();
-        const bool taken = std::any_of(chosen.begin(), chosen.end(), [&](const auto& c) { return c.first == pick; });
+        const bool taken =
+            std::any_of(chosen.begin(), chosen.end(), [&](const auto& c) { return c.first == pick; });
         if (!taken) chosen.push_back({pick, first->colorType});
     }
     std::vector<std::pair<Cell, int>> firstTwo;
@@ -422,11 +461,13 @@ std::vector<std::pair<int, Cell>> getRainbowPeaceList(const PeaceBoardLayer& boa
     for (const PeaceView* piece : pieces) {
         if (!piece || piece->kind != PIECE_KIND_NORMAL) continue;
         const Cell cell{piece->column, piece->row};
-        const bool used = std::any_of(result.begin(), result.end(), [&](const auto& r) { return r.second == cell; });
+        const bool used =
+            std::any_of(result.begin(), result.end(), [&](const auto& r) { return r.second == cell; });
         if (!used) free.push_back(cell);
     }
     random.shuffle(free);
-    for (size_t i = 0; i < displaced.size() && i < free.size(); ++i) result.push_back({displaced[i], free[i]});
+    for (size_t i = 0; i < displaced.size() && i < free.size(); ++i)
+        result.push_back({displaced[i], free[i]});
     return result;
 }
 
@@ -436,11 +477,13 @@ ChainJudgement judgeChain(const Pieces& boardPieces, const ChainInput& input) {
     ChainJudgement judged;
     const PeaceView* head = input.chain.empty() ? nullptr : input.chain.back();
     int r = 0;
-    for (const PeaceView* piece : input.chain) r += piece->kind == PIECE_KIND_RAINBOW ? 1 : 0;
+    for (const PeaceView* piece : input.chain)
+        r += piece->kind == PIECE_KIND_RAINBOW ? 1 : 0;
     judged.rainbowCount = r;
     size_t minimum = 3;
     if (head) {
-        if (head->kind == PIECE_KIND_BOMB || head->kind == PIECE_KIND_RECOVERY || head->kind == PIECE_KIND_HIDEOUT) {
+        if (head->kind == PIECE_KIND_BOMB || head->kind == PIECE_KIND_RECOVERY ||
+            head->kind == PIECE_KIND_HIDEOUT) {
             minimum = 1;
         } else if (r >= 1) {
             minimum = 2;
@@ -452,7 +495,8 @@ ChainJudgement judgeChain(const Pieces& boardPieces, const ChainInput& input) {
     if (!input.groupSelect && head && head->kind != PIECE_KIND_BOMB && head->kind != PIECE_KIND_HIDEOUT &&
         !input.flickActive && r == 0 && input.bombChangeInterval > 0) {
         const size_t n = static_cast<size_t>(input.bombChangeInterval);
-        for (size_t pos = n; pos <= input.chain.size(); pos += n) input.chain[pos - 1]->setSwitchBombMode(true);
+        for (size_t pos = n; pos <= input.chain.size(); pos += n)
+            input.chain[pos - 1]->setSwitchBombMode(true);
     }
     judged.tracedLength = static_cast<int>(input.chain.size());
 
@@ -471,7 +515,8 @@ ChainJudgement judgeChain(const Pieces& boardPieces, const ChainInput& input) {
             if (!isLive(piece) || piece->kind != PIECE_KIND_NORMAL) continue;
             if (r == 1 && piece->colorType != input.chainColorType) continue;
             expanded.push_back(piece);
-            if (static_cast<unsigned>(piece->colorType) <= 5u) ++judged.rainbowErasePeaceCount[piece->colorType];
+            if (static_cast<unsigned>(piece->colorType) <= 5u)
+                ++judged.rainbowErasePeaceCount[piece->colorType];
         }
         chain = std::move(expanded);
         sweep.clear();
@@ -523,7 +568,8 @@ std::map<int, std::vector<Cell>> newPeaceCells(const PeaceBoardLayer& board, con
         const int count = it == gaps.end() ? 0 : it->second;
         const int p = board.evenColumnStartIndex == 1 ? 1 - (x % 2) : x % 2;
         std::vector<Cell>& column = cells[x];
-        for (int n = 2 * (count - 1); n >= 0; n -= 2) column.push_back({x, n + p});
+        for (int n = 2 * (count - 1); n >= 0; n -= 2)
+            column.push_back({x, n + p});
     }
     return cells;
 }

@@ -61,7 +61,8 @@ bool isLive(const PeaceView* piece);
 // The colour part of the chain rule; it looks at the candidate only.
 bool isRainbowChain(const PeaceView* candidate, int chainColorType, int chainStartKind);
 // Whether the candidate may follow the head, checked in the rule's order.
-bool isAvailableChain(const PeaceView* head, const PeaceView* candidate, int chainColorType, int chainStartKind);
+bool isAvailableChain(const PeaceView* head, const PeaceView* candidate, int chainColorType,
+                      int chainStartKind);
 
 // Hexagon with flat top and bottom around a cell's world centre; s is the board scale.
 bool isPeaceShapeContainPos(const engine::Vec2& point, const engine::Vec2& centre, float s, float factor);
@@ -96,11 +97,11 @@ GroupMap getEnableToClearPeaceGroupMap(const PeaceBoardLayer& board, const Piece
 std::vector<Cell> getEnableToClearPeaceList(const PeaceBoardLayer& board, const Pieces& pieces,
                                             const std::vector<int>& partyAttrs);
 std::vector<Pieces> getEnableToClearRainbowPeaceGroupList(const PeaceBoardLayer& board, const Pieces& pieces);
-bool checkAvailablePeace(const PeaceBoardLayer& board, const Pieces& pieces, const std::vector<int>& partyAttrs,
-                         bool groupSelect);
+bool checkAvailablePeace(const PeaceBoardLayer& board, const Pieces& pieces,
+                         const std::vector<int>& partyAttrs, bool groupSelect);
 // Cells to recolour so a group of two grows to three: (cell, colour), at most two.
-std::vector<std::pair<Cell, int>> choosePeaceForAvoidShuffle(const PeaceBoardLayer& board, const Pieces& pieces,
-                                                             Random& random);
+std::vector<std::pair<Cell, int>> choosePeaceForAvoidShuffle(const PeaceBoardLayer& board,
+                                                             const Pieces& pieces, Random& random);
 // The cells a rainbow pattern marks, moved to random normal pieces where they miss one.
 std::vector<std::pair<int, Cell>> getRainbowPeaceList(const PeaceBoardLayer& board, const Pieces& pieces,
                                                       const std::string& pattern, Random& random);
