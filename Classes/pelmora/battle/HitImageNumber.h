@@ -56,5 +56,5 @@ private:
     std::vector<engine::Sprite*> _sprites; // children, in layout order
     // Which sprites are which, for the layout.
     engine::Sprite* _turnIcon = nullptr;
-    engine::Sprite* _suffix = nullptr;
+    std::vector<engine::Sprite*> _suffixes;
 };

@@ -19,7 +19,6 @@ class PartsBase;
 class QuestEnemyHP;
 class QuestMonsterRemainTurn;
 class QuestSkillStatusIcon;
-class SkillEffectData;
 namespace engine {
 class EventListenerCustom;
 class FiniteTimeAction;
@@ -100,10 +99,10 @@ public:
     // Abnormal conditions (type 1 adds turns).
     bool checkGuardCondition(int type);
     bool checkGuardConditionBySkillType(int skillType);
-    bool checkGuardCondition(const SkillEffectData& effect);
-    bool addCondition(const SkillEffectData& effect, engine::Node* node, CallFunc callback);
-    // The effect's skill type and "skillEffectParam", for callers without the data class.
-    bool addCondition(int skillType, int skillEffectParam);
+    // A skill effect in its saved map form ("skillType", "skillEffectParam"); the node and
+    // callback are the caller's: the battle plays the looks itself.
+    bool checkGuardCondition(const engine::ValueMap& effect);
+    bool addCondition(const engine::ValueMap& effect, engine::Node* node, CallFunc callback);
     bool addConditionAddTurn(int type, int skillEffectParam);
     void onAttackedWithCondition();
     void onTurnEndAddEffectByCondition();

@@ -144,14 +144,8 @@ public:
     void onExit() override;
     void onAnimationEnded() override;
 
-    // Figure files of a card: "images/players/sd_%05lld.json" and ".atlas".
-    static std::string getSpineJsonPath(std::int64_t cardId);
-    static std::string getSpineAtlasPath(std::int64_t cardId);
-
 private:
     explicit QuestPlayer(int playerIndex) : _playerIndex(playerIndex) {}
-    engine::ValueMap configValues() const;
-    int configInt(const char* key) const;
     int flatBonus(SkillType type) const;
     void playMotion(int motion, const char* name);
 

@@ -9,15 +9,20 @@
 class PartsBase;
 namespace engine {
 class EventListenerTouchOneByOne;
-class Label;
+class ProgressTimer;
 class Sprite;
+class Touch;
 } // namespace engine
 
 class QuestSkillPeace : public engine::Node {
 public:
-    using SkillCallback = std::function<void(QuestSkillPeace*)>;
-    using TapCheckCallback = std::function<bool(QuestSkillPeace*)>;
+    enum SkillEffectType { kSeal = 0, kParalysis = 1 };
+    using Callback = std::function<void()>;
+    using TapCheckCallback = std::function<bool()>;
+    static constexpr const char* kMaskPath = "pelmora/images/quest/skill_peace_mask.png";
+    static constexpr const char* kFramePath = "images/ui/q109_prince_gage2.png";
 
+    // None when the portrait or the mask picture is missing.
     static QuestSkillPeace* createWithCardId(std::int64_t cardId, int attr);
     ~QuestSkillPeace() override;
     const char* getTypeName() const override { return "QuestSkillPeace"; }
@@ -30,47 +35,53 @@ public:
     void onExit() override;
 
     std::int64_t getCardId() const { return _cardId; }
-    void setSkillExecCallback(SkillCallback callback) { _skillExec = std::move(callback); }
+    void setSkillExecCallback(Callback callback) { _skillExec = std::move(callback); }
+    // An empty check is ignored: the current one stays.
     void setTapCheckCallback(TapCheckCallback callback);
-    void setSkillFullEffectCallback(SkillCallback callback) { _skillFull = std::move(callback); }
+    void setSkillFullEffectCallback(Callback callback) { _skillFull = std::move(callback); }
+    // The member's effect part in the battle layout; not owned.
+    void setEffect(PartsBase* effect);
 
-    // 0.0 to 1.0; a full gauge lights the button once.
     void setSkillRate(float rate);
-    float getSkillRate() const { return _skillRate; }
     void onSkillFull();
     void removeEffect();
-    // type: 13 seal, 16 paralysis.
-    void applySealEffect(int remain, int type);
+    void applySealEffect(int remain, SkillEffectType type);
     void setSealRemainValue(int remain);
-    int getSealRemainValue() const { return _sealRemain; }
     void removeSealEffect();
     void deleteSealEffect();
     void applyLockffect();
     void removeLockffect();
-    bool isSealed() const { return _sealEffect != nullptr; }
+    bool isSkillFull() const { return _skillFullFlag; }
+    bool isSealed() const { return _sealed; }
     bool isLocked() const { return _locked; }
 
-    // A tap: the skill callback fires when the check allows it.
-    bool tap();
+    void popAttackPointValue(int value);
+    void popAttackPointEffect(int value);
+    void popAttackPointEnd();
+
+    // The touch-began step; true when the touch is taken.
+    bool handleTouch(engine::Touch* touch);
 
 private:
+    void fadeOutOverlay(PartsBase* overlay, const Callback& then);
+
+    bool _tapEnable = false;
     std::int64_t _cardId = 0;
     int _attr = 0;
-    bool _tapEnable = true;
-    float _skillRate = 0.0f;
-    bool _full = false;
-    int _sealRemain = 0;
-    int _sealType = 0;
-    bool _locked = false;
+    engine::ProgressTimer* _skillGauge = nullptr; // child of the clipping node
     engine::Size _maskSize;
-    engine::Sprite* _portrait = nullptr;                          // child
-    engine::Sprite* _gauge = nullptr;                             // child
-    engine::Node* _fullEffect = nullptr;                          // child while lit
-    engine::Node* _sealEffect = nullptr;                          // child while sealed
-    engine::Label* _sealLabel = nullptr;                          // child of the seal effect
-    engine::Node* _lockEffect = nullptr;                          // child while locked
+    Callback _skillExec;
+    TapCheckCallback _tapCheck = [] { return true; };
+    Callback _skillFull;
+    PartsBase* _effect = nullptr;          // not owned: the battle layout's
+    engine::Sprite* _gaugeFrame = nullptr; // child of the clipping node
+    PartsBase* _attackPointParts = nullptr;
+    PartsBase* _tapAvailableParts = nullptr;
+    int _attackPointValue = 0;
+    PartsBase* _sealParts = nullptr;
+    bool _skillFullFlag = false;
+    bool _sealed = false;
     engine::EventListenerTouchOneByOne* _touchListener = nullptr; // owned by the dispatcher
-    SkillCallback _skillExec;
-    TapCheckCallback _tapCheck;
-    SkillCallback _skillFull;
+    PartsBase* _lockParts = nullptr;
+    bool _locked = false;
 };

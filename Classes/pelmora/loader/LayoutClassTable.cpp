@@ -12,6 +12,7 @@
 #include "Classes/pelmora/loader/LayoutClassTable.h"
 
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/startup/OpeningMovieLayer.h"
 #include "Classes/pelmora/Scene/startup/PublisherLayer.h"
 #include "Classes/pelmora/Scene/startup/RIREMessageLayer.h"
@@ -463,7 +464,7 @@ const LayoutClassRow kRows[] = {
     PENDING("Dream10ConfirmPopup"),
     PENDING("QuestSupporterList"),
     PENDING("QuestSupporterListCell"),
-    PENDING("QuestBattle"),
+    ROW(Named, "QuestBattle", QuestBattleLoader),
     PENDING("QuestSkillConfirmPopup"),
     PENDING("QuestBattleMenuPopup"),
     PENDING("QuestContinueConfirmPopup"),

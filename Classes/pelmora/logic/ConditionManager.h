@@ -7,7 +7,6 @@
 #include "engine/base/Value.h"
 
 class GameObject;
-class SkillEffectData;
 
 enum AbnormalConditionType : int { kAbnormalConditionNone = 0, kAbnormalConditionAddTurn = 1 };
 
@@ -72,7 +71,6 @@ public:
     void onTurnStart();
     void checkEnd();
     static int skillTypeToConditionType(int skillType);
-    static int skillTypeToConditionType(const SkillEffectData& effect);
     engine::Value putBack() const;
     void loadFromData(const engine::Value& data, GameObject* owner);
 

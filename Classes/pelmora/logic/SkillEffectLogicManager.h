@@ -1,7 +1,9 @@
 #pragma once
 // Timed skill effects held by the party or by one prince: per skill type and slot kind
 // one logic (damage cut by attribute, recovery by turn, damage to the enemies by turn),
-// aged at the end of each turn, player phase and stage, and saved as one map.
+// aged at the end of each turn, player phase and stage, and saved as one map. Effects come
+// in their saved map form ("skillType", "skillTargetType", "skillEffectId",
+// "skillEffectParam", "skillTargetParam", "effectApplyParams").
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -11,8 +13,6 @@
 #include <vector>
 
 #include "engine/base/Value.h"
-
-class SkillEffectData;
 
 struct SkillEffectLogicSubKey {
     int attribute = 0;
@@ -26,7 +26,7 @@ public:
     virtual ~ISkillEffectLogic() = default;
     virtual engine::ValueMap serialize() const = 0;
     virtual bool deserialize(const engine::ValueMap& map) = 0;
-    virtual bool merge(int ownerIndex, const SkillEffectData& data) = 0;
+    virtual bool merge(int ownerIndex, const engine::ValueMap& effect) = 0;
     virtual int getOwnerIndex(const SkillEffectLogicSubKey* key) const = 0;
     virtual int getValue(const SkillEffectLogicSubKey* key) const = 0;
     virtual int getEffectId(const SkillEffectLogicSubKey* key) const = 0;
@@ -47,7 +47,7 @@ protected:
 class SkillEffectLogicFactory {
 public:
     static std::unique_ptr<ISkillEffectLogic> createSkillEffectLogic(int ownerIndex,
-                                                                     const SkillEffectData& data);
+                                                                     const engine::ValueMap& effect);
     static std::unique_ptr<ISkillEffectLogic> createSkillEffectLogicWithSaveData(int skillType,
                                                                                  const engine::ValueMap& map);
 };
@@ -60,7 +60,7 @@ public:
     // Empty when the map cannot be read.
     static std::unique_ptr<SkillEffectLogicManager> createWithSaveData(const engine::ValueMap& map);
 
-    bool activate(int slotKind, const SkillEffectData& data, int ownerIndex);
+    bool activate(int slotKind, const engine::ValueMap& effect, int ownerIndex);
     void elapseTurn();
     void elapsePlayerPhase();
     void elapseStage();
@@ -82,7 +82,5 @@ public:
     bool deserialize(const engine::ValueMap& map);
 
 private:
-    void dropInactive();
-
     std::map<int, SlotMap> _logics;
 };

@@ -21,7 +21,7 @@
 #include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "engine/base/Value.h"
 #include "engine/layout/StockLoaders.h"
-#include "engine/math/Vec2.h"
+#include "engine/math/Geometry.h"
 
 class AutoBattleController;
 class BattleMemberLogicManager;
@@ -46,6 +46,7 @@ class QuestSkillConfirmPopup;
 class RenderEffectNode;
 class ShopCoinListPopup;
 class TurnTimer;
+struct DebugParamInfo;
 struct SkillData;
 namespace engine {
 class ControlButton;
@@ -206,10 +207,10 @@ public:
     const std::vector<QuestMonster*>& getMonsterList() const { return _monsterList; }
 
     // --- wiring and controls ---
-    void pressedMenu(engine::Ref* sender, int controlEvent);
-    void onClickAuto(engine::Ref* sender, int controlEvent);
-    void onClickAutoSkill(engine::Ref* sender, int controlEvent);
-    void pressedAutoplay(engine::Ref* sender, int controlEvent);
+    void pressedMenu(engine::Ref* sender, unsigned int controlEvent);
+    void onClickAuto(engine::Ref* sender, unsigned int controlEvent);
+    void onClickAutoSkill(engine::Ref* sender, unsigned int controlEvent);
+    void pressedAutoplay(engine::Ref* sender, unsigned int controlEvent);
     bool CanUseSysReturnBtn() const;
     void restoreSetting();
     void changeScene(int sceneType);
@@ -229,6 +230,8 @@ public:
     void onEndTurn(bool longDelay, bool scheduleNext);
     void resetTurnMode();
     void setupDebugParam();
+    // The built-in tuning entries, in their order.
+    static const std::vector<DebugParamInfo>& defaultDebugParams();
 
     // --- step queue, delays and view events ---
     void pushQueue(QueueStep step);
@@ -248,7 +251,7 @@ public:
     void sendToPuzzleMissionFinish();
     void sendToBattleRetire();
     void sendToContinue();
-    void checkFinishResult();
+    void popupFinishError(const char* layout);
     void onEndPlayerPhase(bool enemyActs);
     bool onHPLevelZero();
     void setLoseMode(float seconds);
@@ -259,9 +262,38 @@ public:
     void applyGameOver();
     void popupTips();
     void popupRetireConfirm();
+    void closeTipsAndRetire();
     void popupContinueConfirm();
     void onDefeatAll(float delay);
     void showStageClearEnd();
+
+    // --- entry steps (onEnter calls them; tests may too) ---
+    // Restores the resume file when it reads, else starts a new battle saved at phase 0.
+    void enterBattle();
+    void onTurnTimeUp();
+    void popupContinueDisable();
+    int getRetiredSceneId() const;
+
+    // --- what the battle asks of its configuration ---
+    void setRestorePhase(int phase);
+    int getIntervalMax() const;
+    bool isPuzzleMissionBattle() const;
+    bool isScoreModeBattle() const;
+    bool isUndefeatableQuest() const;
+    bool isContinueEnableQuest() const;
+    bool isUnquitableQuest() const;
+    int getStageNum() const;
+    int getStageCounter() const { return _stageCounter; }
+    float getPlayerHP() const { return _playerHP; }
+    void setPlayerHP(float hp) { _playerHP = hp; }
+    float getPlayerHPMax() const { return _playerHPMax; }
+    void setPlayerHPMax(float hp) { _playerHPMax = hp; }
+
+    // --- automatic play (the controller's buttons) ---
+    void toggleAutoMode();
+    void toggleAutoSkill();
+    void updateAutoBattle(float dt);
+    float getAutoSpeed() const;
 
     // --- resume data ---
     void saveQuestData(RestorePhase phase);
@@ -279,6 +311,22 @@ public:
         slot.reset(T::createWithSaveData(it->second.asValueMap()));
         return true;
     }
+
+    // Board operations the flow calls; the board's own files define them (until then
+    // QuestBattleFlowPending.cpp holds stand-ins).
+    bool checkAvailablePeace();
+    void doTurnResultEffect();
+    void resetSelectPeaceState();
+    bool touchBeganOnBoard(const engine::Vec2& point);
+    void touchMovedOnBoard(const engine::Vec2& point);
+    void touchEndedOnBoard(const engine::Vec2& point);
+    void setNextStagePuzzleMode();
+    void destroyMonsterView();
+    void setupPlayerView();
+    void setupMonsterView(int stage);
+    // Board and unit keys of the resume data.
+    void serializeBoardAndUnits(engine::ValueMap& map);
+    void restoreBoardAndUnits(const engine::ValueMap& map);
 
     // clang-format off
     // Board, chains and attacks
@@ -468,6 +516,12 @@ protected:
     bool _finishSent = false;
     int _lineChangeCount = 0;
     engine::ValueMap _restoredData; // the resume file read on entry; empty for a new battle
+    int _restorePhase = RESTORE_PHASE_NEW;
+    int _turnCounter = 0;
+    int _maxChain = 0;
+    bool _touchingChain = false;
+    bool _autoMode = false;
+    bool _autoSkill = false;
 };
 
 PELMORA_NAMED_NODE_LOADER(QuestBattleLoader, QuestBattle, engine::LayerLoader);

@@ -4,13 +4,14 @@
 // (a custom event named "ViewEventEnd…") whose handler starts the next phase. Request
 // and application events are forwarded to the view, which is every battle request's
 // delegate.
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 
-class QuestBattle;
 class QuestBattleModel;
+class QuestBattleView;
 namespace engine {
 class EventCustom;
 }
@@ -26,6 +27,11 @@ public:
 
     // Null for a scene type other than 11, 12, 136 and 137, or when the view cannot be read.
     static QuestBattleController* create(int sceneType);
+    // Scene types 11, 12, 136 and 137 open the battle through the scene factory.
+    static void registerScreens();
+    // Reads the view's node graph from a layout; tests put a stub view in its place.
+    using ViewReader = std::function<engine::Node*(const char* layout)>;
+    static void setViewReader(ViewReader reader);
     QuestBattleController();
     ~QuestBattleController() override;
     const char* getTypeName() const override { return "QuestBattleController"; }
@@ -56,10 +62,11 @@ public:
     // Events 2-30: each calls the view's next phase (see kViewEventNames).
     void onViewEvent(int number);
 
-    QuestBattle* getView() const { return _view; }
+    QuestBattleView* getView() const { return _view; }
     QuestBattleModel* getModel() const { return _model.get(); }
 
 private:
     std::unique_ptr<QuestBattleModel> _model;
-    QuestBattle* _view = nullptr; // a child of this layer; not owned
+    QuestBattleView* _view = nullptr;       // a child of this layer; not owned
+    PelmoraCoreLayer* _viewLayer = nullptr; // the same node as a layer (null for a non-layer view)
 };

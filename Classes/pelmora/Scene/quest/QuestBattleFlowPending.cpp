@@ -1,0 +1,215 @@
+// Stand-ins for what the battle's flow asks of classes that are not in yet: the board,
+// the units, the battle configuration, automatic play and the in-battle popups. Each
+// gives the answer of an empty board and a party without units, so the flow can run;
+// each goes when its class lands.
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/platform/UserDefault.h"
+
+namespace {
+const MQuestGroup& questGroup() {
+    return MQuestGroupDao::selectById(ConfigQuest::getInstance()->questGroupId);
+}
+} // namespace
+
+// --- configuration (waits for ConfigQuestBattle) ---
+
+int QuestBattle::getIntervalMax() const {
+    DebugParam* table = DebugParam::getInstance();
+    const int seconds = table->getUpper(isPuzzleMissionBattle() ? "MissionIntervalMax" : "IntervalMax");
+    return std::max(1, seconds);
+}
+
+bool QuestBattle::isPuzzleMissionBattle() const {
+    return ConfigQuest::getInstance()->isPuzzleMission;
+}
+
+bool QuestBattle::isScoreModeBattle() const {
+    return ConfigQuest::getInstance()->isScoreMode;
+}
+
+bool QuestBattle::isUndefeatableQuest() const {
+    return questGroup().undefeatableFlg == 1;
+}
+
+bool QuestBattle::isContinueEnableQuest() const {
+    return questGroup().continueEnableFlg == 1;
+}
+
+bool QuestBattle::isUnquitableQuest() const {
+    return questGroup().unquitableFlg == 1;
+}
+
+int QuestBattle::getStageNum() const {
+    return static_cast<int>(ConfigQuest::getInstance()->stageList.size());
+}
+
+void QuestBattle::setupBackground(const std::string&) {}
+
+// --- automatic play (waits for AutoBattleController) ---
+
+void QuestBattle::toggleAutoMode() {
+    _autoMode = !_autoMode;
+}
+
+void QuestBattle::toggleAutoSkill() {
+    _autoSkill = !_autoSkill;
+}
+
+void QuestBattle::updateAutoBattle(float) {}
+
+float QuestBattle::getAutoSpeed() const {
+    return 1.0f;
+}
+
+// --- in-battle popups (wait for their classes) ---
+
+void QuestBattle::showPopup(int, PopupCallback callback, float, bool) {
+    if (callback) callback(0);
+}
+
+void QuestBattle::popupTips() {
+    viewSingleButtonPopup("", "OK", engine::CallFunc::create([this] { closeTipsAndRetire(); }),
+                          "QuestBattleTips");
+}
+
+void QuestBattle::closeTipsAndRetire() {
+    sendToBattleRetire();
+}
+
+void QuestBattle::popupRetireConfirm() {
+    popupTips();
+}
+
+void QuestBattle::popupContinueDisable() {
+    viewSingleButtonPopup("", "OK", engine::CallFunc::create([this] { popupTips(); }),
+                          "pelmora-popup-ContinueDisable");
+}
+
+void QuestBattle::popupContinueConfirm() {
+    // The continue confirmation waits for QuestContinueConfirmPopup: no stones are offered.
+    popupRetireConfirm();
+}
+
+// --- board (waits for the board's own files) ---
+
+bool QuestBattle::checkAvailablePeace() {
+    return true;
+}
+
+void QuestBattle::doTurnResultEffect() {
+    onEndTurn(false, true);
+}
+
+void QuestBattle::resetSelectPeaceState() {
+    _selectedPeaceList.clear();
+    _lastSelectedPeace = nullptr;
+    _selectColorType = PEACE_COLOR_NONE;
+}
+
+bool QuestBattle::touchBeganOnBoard(const engine::Vec2&) {
+    return false;
+}
+
+void QuestBattle::touchMovedOnBoard(const engine::Vec2&) {}
+
+void QuestBattle::touchEndedOnBoard(const engine::Vec2&) {}
+
+void QuestBattle::setNextStagePuzzleMode() {
+    execDelay(1.0f, [this] { postViewEvent("MoveNextStage"); });
+}
+
+void QuestBattle::destroyMonsterView() {
+    _monsterList.clear();
+    _targetMonsterList.clear();
+}
+
+void QuestBattle::setupPlayerView() {}
+
+void QuestBattle::setupMonsterView(int) {}
+
+void QuestBattle::serializeBoardAndUnits(engine::ValueMap&) {}
+
+void QuestBattle::restoreBoardAndUnits(const engine::ValueMap&) {}
+
+void QuestBattle::setupPuzzlePeace() {}
+
+void QuestBattle::doResultJudge() {}
+
+void QuestBattle::moveToPeace(PeaceView*, const engine::Vec2&, const engine::Vec2&, float, float, Done done) {
+    if (done) done();
+}
+
+void QuestBattle::execPlayerSkill(SkillSlotKind, QuestPlayer*, bool, const SkillData&, Done done) {
+    if (done) done();
+}
+
+void QuestBattle::onExecPlayerSkill(QuestPlayer*, const SkillData&) {}
+
+void QuestBattle::attackToCharacter(QuestMonster* monster, float delay, std::function<bool()> predicate,
+                                    Done done) {
+    attackToCharacterExec(monster, delay, std::move(predicate), std::move(done));
+}
+
+void QuestBattle::attackToCharacterExec(QuestMonster*, float, std::function<bool()>, Done done) {
+    if (done) done();
+}
+
+void QuestBattle::completedSoulCSAAction(engine::Node* node) {
+    if (!node) return;
+    node->setTag(node->getTag() & ~2);
+    const engine::Vec2 position = node->getPosition();
+    const int pending = _soulCount--;
+    if (pending == 1) moveSoul(position);
+}
+
+void QuestBattle::doKnockBackMonster(QuestMonster*, QuestPlayer*, const engine::Vec2&, int, bool, int, int) {}
+
+bool QuestBattle::isDefeatAll() {
+    // With the units in, a monster with HP above 0 answers false.
+    return _monsterList.empty();
+}
+
+void QuestBattle::showReadyEffect() {}
+
+void QuestBattle::appearRingPeace(const engine::Vec2&, Done done) {
+    if (done) done();
+}
+
+void QuestBattle::updateForCheckToMonsterAttack(float) {}
+
+QuestPlayer* QuestBattle::getPlayerRandom() {
+    const std::vector<QuestPlayer*> players = getPlayerList();
+    return players.empty() ? nullptr : players[static_cast<size_t>(std::rand()) % players.size()];
+}
+
+void QuestBattle::moveSoul(const engine::Vec2&) {}
+
+int QuestBattle::calcRingAttackDamage() {
+    return 0;
+}
+
+void QuestBattle::resumeQuestBattleReady() {
+    execReady();
+}
+
+void QuestBattle::resumeQuestBattleEnemyTurn() {
+    setQuestMode(QUEST_MODE_TURN_RESULT);
+    doTurnResultEffect();
+}
+
+void QuestBattle::resumeQuestBattleStageEnd() {
+    showStageClear();
+}
+
+void QuestBattle::resumeQuestBattleQuestClear() {
+    executeCommand(isPuzzleMissionBattle() ? COMMAND_SEND_FINISH : COMMAND_QUEST_CLEAR, nullptr);
+}
+
+void QuestBattle::resumeQuestBattleQuestLose() {
+    setLoseModeWithContinueConfirm(true);
+}
