@@ -178,6 +178,14 @@ void decorateByKind(PeaceView* piece, bool rainbowStart) {
 void QuestBattle::setupPuzzlePeace() {
     ensurePieceBoard();
     if (!_pieceBoard || !_pieceContainer) return;
+    // A library without pieces, a board that cannot be walked or no piece chances give no
+    // board rather than a fill that never ends or a shuffle that repeats.
+    if (!_config || !_config->canSupplyPieces()) {
+        engine::log(engine::LogLevel::Error, "battle board: no board is set up");
+        _peaceViewList.clear();
+        _pieceContainer->removeAllChildren();
+        return;
+    }
     PeaceBoardLayer& board = *_pieceBoard;
     questboard::Cell ringCell{-1, -1};
     std::vector<questboard::Cell> recoveryCells;
@@ -474,7 +482,8 @@ std::vector<engine::Vec2> QuestBattle::getEnableToClearPeaceList() const {
 }
 
 bool QuestBattle::checkAvailablePeace() {
-    if (!_pieceBoard) return true; // no board, nothing to shuffle
+    // Without a board there is nothing a shuffle could change.
+    if (!_pieceBoard || _peaceViewList.empty()) return true;
     return questboard::checkAvailablePeace(*_pieceBoard, _peaceViewList,
                                            questparty::partyAttrs(getPlayerList()), _groupSelect);
 }
