@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/battle/QuestSkill.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 
@@ -21,6 +20,9 @@ class ConfigPlayer;
 class ConfigPuzzle;
 class QuestMonster;
 class QuestPlayer;
+namespace QuestSkill {
+struct SkillCorrectInfo;
+}
 
 class ConfigQuestBattle {
 public:
@@ -190,7 +192,9 @@ public:
     engine::RefPtr<ConfigPuzzle> puzzleLib;
     bool isScoreModeUltimate = false;
     HideoutPieceInfo _hideoutPieceInfo;
-    SkillCorrectTable skillCorrect;
+    // The skill corrections in force, by slot kind and skill type (the battle units' table
+    // form, spelt out so that this header needs no unit header).
+    std::array<std::map<int, QuestSkill::SkillCorrectInfo>, 16> skillCorrect;
     int panelProbChangeCounter = 0;
 
 private:
