@@ -520,9 +520,15 @@ std::vector<float> ConfigQuestBattle::getPanelWeights(int recoveryPiecesOnBoard)
     std::vector<float> weights;
     const int rest = 10000 - recovery;
     for (const PanelProb& p : configPanelProbs) {
-        // With the recovery piece holding every part the others have no share left.
-        const float share = rest > 0 ? static_cast<float>(p.panelProb) / static_cast<float>(rest) : 0.0f;
-        weights.push_back(p.panelType == kRecoveryPanelType ? c : (10000.0f - c) * share);
+        if (p.panelType == kRecoveryPanelType) {
+            weights.push_back(c);
+        } else if (rest <= 0) {
+            // The recovery piece holds every part: the others keep the chances as given
+            // (no share of nothing).
+            weights.push_back(static_cast<float>(p.panelProb));
+        } else {
+            weights.push_back((10000.0f - c) * static_cast<float>(p.panelProb) / static_cast<float>(rest));
+        }
     }
     return weights;
 }
