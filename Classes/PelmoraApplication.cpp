@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Scene/PelmoraCommandManager.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleController.h"
 #include "Classes/pelmora/Scene/startup/StartupScreens.h"
 #include "Classes/pelmora/analytics/AdwareManager.h"
 #include "Classes/pelmora/core/NotificationUtil.h"
@@ -361,6 +362,7 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     app->setCommandManager(m_commandManager.get());
     registerStartupScreens();
     registerHomeScreens();
+    QuestBattleController::registerScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

@@ -104,27 +104,9 @@ void QuestBattle::popupContinueConfirm() {
 
 // --- board (waits for the board's own files) ---
 
-bool QuestBattle::checkAvailablePeace() {
-    return true;
-}
-
 void QuestBattle::doTurnResultEffect() {
     onEndTurn(false, true);
 }
-
-void QuestBattle::resetSelectPeaceState() {
-    _selectedPeaceList.clear();
-    _lastSelectedPeace = nullptr;
-    _selectColorType = PEACE_COLOR_NONE;
-}
-
-bool QuestBattle::touchBeganOnBoard(const engine::Vec2&) {
-    return false;
-}
-
-void QuestBattle::touchMovedOnBoard(const engine::Vec2&) {}
-
-void QuestBattle::touchEndedOnBoard(const engine::Vec2&) {}
 
 void QuestBattle::setNextStagePuzzleMode() {
     execDelay(1.0f, [this] { postViewEvent("MoveNextStage"); });
@@ -142,14 +124,6 @@ void QuestBattle::setupMonsterView(int) {}
 void QuestBattle::serializeBoardAndUnits(engine::ValueMap&) {}
 
 void QuestBattle::restoreBoardAndUnits(const engine::ValueMap&) {}
-
-void QuestBattle::setupPuzzlePeace() {}
-
-void QuestBattle::doResultJudge() {}
-
-void QuestBattle::moveToPeace(PeaceView*, const engine::Vec2&, const engine::Vec2&, float, float, Done done) {
-    if (done) done();
-}
 
 void QuestBattle::execPlayerSkill(SkillSlotKind, QuestPlayer*, bool, const SkillData&, Done done) {
     if (done) done();
