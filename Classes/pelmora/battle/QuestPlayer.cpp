@@ -70,6 +70,8 @@ QuestPlayer* QuestPlayer::create(int playerIndex, ConfigPlayer* config) {
     return unit;
 }
 
+QuestPlayer::QuestPlayer(int playerIndex) : _playerIndex(playerIndex) {}
+
 QuestPlayer::~QuestPlayer() {
     _config = nullptr;
 }

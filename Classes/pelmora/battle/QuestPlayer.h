@@ -145,7 +145,7 @@ public:
     void onAnimationEnded() override;
 
 private:
-    explicit QuestPlayer(int playerIndex) : _playerIndex(playerIndex) {}
+    explicit QuestPlayer(int playerIndex);
     int flatBonus(SkillType type) const;
     void playMotion(int motion, const char* name);
 

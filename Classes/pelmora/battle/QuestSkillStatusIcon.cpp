@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -19,19 +20,11 @@ namespace {
 engine::Sprite* s_animNode = nullptr; // one reference kept for the class
 int s_animNodeUsers = 0;
 
-// The four blink times come from the battle's tuning table; a missing or zero entry keeps
-// the battle's default, since a zero-length forever cycle would never yield.
-// Waits for DebugParam (the battle's tuning table).
-float blinkTime(const char* name) {
-    struct Default {
-        const char* name;
-        float seconds;
-    };
-    static const Default defaults[] = {
-        {"IconFadeInD", 0.6f}, {"IconStayD", 0.8f}, {"IconFadeOutD", 0.6f}, {"IconHideD", 0.2f}};
-    for (const Default& d : defaults)
-        if (std::string(d.name) == name) return d.seconds;
-    return 0.0f;
+// The four blink times come from the battle's tuning table. A missing or zero entry
+// keeps the battle's default: a zero-length forever cycle would never let a frame end.
+float blinkTime(const char* name, float fallback) {
+    const float seconds = DebugParam::getInstance()->getAsFloat(name);
+    return seconds > 0 ? seconds : fallback;
 }
 
 void dispatch(const char* event) {
@@ -322,11 +315,11 @@ void QuestSkillStatusIcon::setupAnimNodeAction() {
     dispatch(kEventFadeOut);
     s_animNode->stopAllActions();
     auto* cycle = engine::Sequence::create(engine::CallFunc::create([] { dispatch(kEventIconSwitch); }),
-                                           engine::FadeIn::create(blinkTime("IconFadeInD")),
-                                           engine::DelayTime::create(blinkTime("IconStayD")),
+                                           engine::FadeIn::create(blinkTime("IconFadeInD", 0.6f)),
+                                           engine::DelayTime::create(blinkTime("IconStayD", 0.8f)),
                                            engine::CallFunc::create([] { dispatch(kEventFadeOut); }),
-                                           engine::FadeOut::create(blinkTime("IconFadeOutD")),
-                                           engine::DelayTime::create(blinkTime("IconHideD")));
+                                           engine::FadeOut::create(blinkTime("IconFadeOutD", 0.6f)),
+                                           engine::DelayTime::create(blinkTime("IconHideD", 0.2f)));
     auto* forever = engine::RepeatForever::create(cycle);
     forever->setTag(kAnimActionTag);
     s_animNode->runAction(forever);

@@ -73,7 +73,10 @@ void QuestBattle::showPopup(int, PopupCallback callback, float, bool) {
 }
 
 void QuestBattle::popupTips() {
-    viewSingleButtonPopup("", "OK", engine::CallFunc::create([this] { closeTipsAndRetire(); }),
+    viewSingleButtonPopup("", "OK", engine::CallFunc::create([this] {
+                              hidePopup(false);
+                              closeTipsAndRetire();
+                          }),
                           "QuestBattleTips");
 }
 
@@ -86,7 +89,11 @@ void QuestBattle::popupRetireConfirm() {
 }
 
 void QuestBattle::popupContinueDisable() {
-    viewSingleButtonPopup("", "OK", engine::CallFunc::create([this] { popupTips(); }),
+    // The tips open once this popup has closed: one standard popup at a time.
+    viewSingleButtonPopup("", "OK", engine::CallFunc::create([this] {
+                              hidePopup(false);
+                              execDelay(0.5f, [this] { popupTips(); });
+                          }),
                           "pelmora-popup-ContinueDisable");
 }
 

@@ -1,0 +1,219 @@
+// Every battle cut-in reports its end exactly once: with its layout, without it (the
+// art is missing on the road), and when tapped before or after its minimum time.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/battle/HitImageNumber.h"
+#include "Classes/pelmora/battle/cutin/QuestBossBattleStartCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestClearCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestFailedCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestLoseCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestSkillFriendCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestSkillRelationCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestStageStepCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestStartCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestTurnOverCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestTurnResultCutIn.h"
+#include "Classes/pelmora/battle/cutin/StageClearCutIn.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "engine/events/Input.h"
+#include "engine/scene/SceneDump.h"
+#include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
+
+namespace {
+using Factory = std::function<CutInLayer*(std::function<void(int)>)>;
+
+struct Kind {
+    const char* name;
+    Factory make;
+    double withLayout;    // seconds until the report; < 0: never
+    double withoutLayout; // the same when its layout is missing
+    bool stays = false;   // the backdrop stays on the scene after reporting
+};
+
+CutInLayer* turnResult(int chain, std::function<void(int)> done) {
+    return QuestTurnResultCutIn::create(chain, 10001, {}, std::move(done));
+}
+
+const std::vector<Kind>& kinds() {
+    static const std::vector<Kind> list = {
+        {"QuestStartCutIn", [](auto d) { return QuestStartCutIn::create(d); }, 1.55, 1.55},
+        {"QuestStageStepCutIn",
+         [](auto d) {
+             auto* c = QuestStageStepCutIn::create(d);
+             c->setStepInfo(2, 3);
+             return c;
+         },
+         1.0, 0.0},
+        {"QuestBossBattleStartCutIn", [](auto d) { return QuestBossBattleStartCutIn::create(d); }, 1.0, 0.0},
+        {"StageClearCutIn", [](auto d) { return StageClearCutIn::create(d); }, 1.7, 1.7},
+        {"QuestClearCutIn", [](auto d) { return QuestClearCutIn::create(d); }, 3.4, 3.4},
+        {"QuestLoseCutIn", [](auto d) { return QuestLoseCutIn::create(d); }, 2.2, 0.2},
+        {"QuestFailedCutIn", [](auto d) { return QuestFailedCutIn::create(d); }, -1, 0.0, true},
+        {"QuestTurnOverCutIn", [](auto d) { return QuestTurnOverCutIn::create(d); }, 0.2, 0.2},
+        {"QuestSkillLeaderCutIn",
+         [](auto d) {
+             auto* c = QuestSkillLeaderCutIn::create(d);
+             c->setSkillInfo(10001, "skill", "what it does");
+             return c;
+         },
+         1.65, 0.15},
+        {"QuestSkillFriendCutIn", [](auto d) { return QuestSkillFriendCutIn::create(d); }, 1.65, 0.15},
+        {"QuestSkillRelationCutIn one prince", [](auto d) { return QuestSkillRelationCutIn::create(d); },
+         0.15, 0.15},
+        {"QuestSkillRelationCutIn two princes",
+         [](auto d) {
+             auto* c = QuestSkillRelationCutIn::create(d);
+             c->setSkillInfo({10001, 10002}, {1}, "together", "go");
+             return c;
+         },
+         0.15, 0.15},
+        {"QuestTurnResultCutIn no chain", [](auto d) { return turnResult(0, d); }, 2.0, 2.0},
+        {"QuestTurnResultCutIn chain 1", [](auto d) { return turnResult(1, d); }, 1.15, 1.15},
+        {"QuestTurnResultCutIn chain 5", [](auto d) { return turnResult(5, d); }, 2.15, 1.15},
+    };
+    return list;
+}
+} // namespace
+
+class BattleCutInsTest : public BattleLayoutFixture {
+protected:
+    struct Run {
+        CutInLayer* layer = nullptr;
+        std::vector<int> reports;
+        double reportedAt = -1;
+        double t = 0;
+    };
+    void show(Run& run, const Factory& make) {
+        run.layer = make([&run](int r) {
+            run.reports.push_back(r);
+            if (run.reportedAt < 0) run.reportedAt = run.t;
+        });
+        ASSERT_NE(run.layer, nullptr);
+        run.layer->retain();
+        run.layer->setVisible(true);
+        scene->addChild(run.layer, 34, 10001);
+        run.layer->start();
+    }
+    void advance(Run& run, double seconds) {
+        const int n = static_cast<int>(seconds * 30 + 0.5);
+        for (int i = 0; i < n; ++i) {
+            run.t += 1.0 / 30;
+            frames(1);
+        }
+    }
+    void tap() {
+        engine::input::tap(160, 284);
+        frames(1);
+    }
+};
+
+TEST_F(BattleCutInsTest, EachReportsOnceByItself) {
+    for (bool layouts : {true, false}) {
+        for (const Kind& kind : kinds()) {
+            layouts ? useGameLayouts() : useNoLayouts();
+            Run run;
+            show(run, kind.make);
+            advance(run, 6.0);
+            const double expected = layouts ? kind.withLayout : kind.withoutLayout;
+            const std::string what =
+                std::string(kind.name) + (layouts ? " with" : " without") + " its layout";
+            if (expected < 0) {
+                EXPECT_TRUE(run.reports.empty()) << what;
+                EXPECT_NE(run.layer->getParent(), nullptr) << what; // the backdrop stays
+            } else {
+                EXPECT_EQ(run.reports, (std::vector<int>{0})) << what;
+                EXPECT_NEAR(run.reportedAt, expected, 0.12) << what;
+                EXPECT_EQ(run.layer->getParent() != nullptr, kind.stays) << what;
+            }
+            if (run.layer->getParent()) run.layer->removeFromParent();
+            run.layer->release();
+        }
+    }
+}
+
+TEST_F(BattleCutInsTest, TapsBeforeAndAfterTheMinimumTime) {
+    // A tap before the minimum time ends the cut-in when that time is reached (the
+    // turn result ignores it); a later tap ends it at once. Then the disappearance.
+    struct Case {
+        const char* name;
+        Factory make;
+        double tapAt, reportedAt;
+    };
+    const Case cases[] = {
+        {"StageClearCutIn early", [](auto d) { return StageClearCutIn::create(d); }, 0.5, 0.9},
+        {"StageClearCutIn late", [](auto d) { return StageClearCutIn::create(d); }, 1.0, 1.2},
+        {"QuestClearCutIn early", [](auto d) { return QuestClearCutIn::create(d); }, 0.5, 0.9},
+        {"QuestClearCutIn late", [](auto d) { return QuestClearCutIn::create(d); }, 2.0, 2.2},
+        {"QuestLoseCutIn early", [](auto d) { return QuestLoseCutIn::create(d); }, 0.5, 0.9},
+        {"QuestLoseCutIn late", [](auto d) { return QuestLoseCutIn::create(d); }, 1.5, 1.7},
+        {"QuestStartCutIn early", [](auto d) { return QuestStartCutIn::create(d); }, 0.5, 0.7},
+        {"QuestTurnResultCutIn early", [](auto d) { return turnResult(30, d); }, 1.0, 2.35},
+        {"QuestTurnResultCutIn late", [](auto d) { return turnResult(30, d); }, 1.4, 1.5},
+    };
+    for (const Case& c : cases) {
+        Run run;
+        show(run, c.make);
+        advance(run, c.tapAt);
+        tap();
+        run.t += 1.0 / 30;
+        advance(run, 4.0);
+        EXPECT_EQ(run.reports, (std::vector<int>{0})) << c.name;
+        EXPECT_NEAR(run.reportedAt, c.reportedAt, 0.1) << c.name;
+        run.layer->release();
+    }
+
+    // A tap on the failed cut-in never ends it.
+    Run failed;
+    show(failed, [](auto d) { return QuestFailedCutIn::create(d); });
+    advance(failed, 1.0);
+    tap();
+    advance(failed, 2.0);
+    EXPECT_TRUE(failed.reports.empty());
+    EXPECT_NE(failed.layer->getParent(), nullptr);
+    failed.layer->removeFromParent();
+    failed.layer->release();
+}
+
+TEST_F(BattleCutInsTest, TurnResultGradesAndFillsTheParty) {
+    QuestTurnResultCutIn::Thresholds t = QuestTurnResultCutIn::readThresholds();
+    EXPECT_EQ(t.nice, 4);
+    EXPECT_EQ(t.fantastic, 24);
+    struct Case {
+        int chain;
+        QuestTurnResultCutIn::Grade grade;
+    };
+    for (const Case& c :
+         {Case{3, QuestTurnResultCutIn::kGradeNone}, Case{4, QuestTurnResultCutIn::kGradeNice},
+          Case{8, QuestTurnResultCutIn::kGradeGreat}, Case{12, QuestTurnResultCutIn::kGradeExcellent},
+          Case{23, QuestTurnResultCutIn::kGradeExcellent}, Case{24, QuestTurnResultCutIn::kGradeFantastic}})
+        EXPECT_EQ(QuestTurnResultCutIn::gradeOf(c.chain, t), c.grade) << c.chain;
+    const int first[] = {0, 3, 3, 2, 2, 1, 1}; // by party size 0-6
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_EQ(QuestTurnResultCutIn::firstFantasticSlot(n), first[n]) << n;
+
+    // The stage counter shows its step text in its layout.
+    Run run;
+    show(run, [](auto d) {
+        auto* c = QuestStageStepCutIn::create(d);
+        c->setStepInfo(2, 3);
+        return c;
+    });
+    frames(2);
+    EXPECT_NE(engine::dumpSceneText(run.layer).find("2/3"), std::string::npos)
+        << engine::dumpSceneText(run.layer);
+    run.layer->release();
+}
+
+TEST_F(BattleCutInsTest, TurnResultWithTheOptionOffSkipsTheGrade) {
+    PelmoraOptionManager::getInstance()->setSkillCutIn(false, false);
+    Run run;
+    show(run, [](auto d) { return turnResult(30, d); });
+    advance(run, 3.0);
+    EXPECT_EQ(run.reports, (std::vector<int>{0}));
+    EXPECT_NEAR(run.reportedAt, 1.15, 0.12);
+    run.layer->release();
+}
