@@ -104,22 +104,9 @@ void QuestBattle::popupContinueConfirm() {
 
 // --- board (waits for the board's own files) ---
 
-void QuestBattle::doTurnResultEffect() {
-    onEndTurn(false, true);
-}
-
 void QuestBattle::setNextStagePuzzleMode() {
     execDelay(1.0f, [this] { postViewEvent("MoveNextStage"); });
 }
-
-void QuestBattle::destroyMonsterView() {
-    _monsterList.clear();
-    _targetMonsterList.clear();
-}
-
-void QuestBattle::setupPlayerView() {}
-
-void QuestBattle::setupMonsterView(int) {}
 
 void QuestBattle::serializeBoardAndUnits(engine::ValueMap&) {}
 
@@ -131,15 +118,6 @@ void QuestBattle::execPlayerSkill(SkillSlotKind, QuestPlayer*, bool, const Skill
 
 void QuestBattle::onExecPlayerSkill(QuestPlayer*, const SkillData&) {}
 
-void QuestBattle::attackToCharacter(QuestMonster* monster, float delay, std::function<bool()> predicate,
-                                    Done done) {
-    attackToCharacterExec(monster, delay, std::move(predicate), std::move(done));
-}
-
-void QuestBattle::attackToCharacterExec(QuestMonster*, float, std::function<bool()>, Done done) {
-    if (done) done();
-}
-
 void QuestBattle::completedSoulCSAAction(engine::Node* node) {
     if (!node) return;
     node->setTag(node->getTag() & ~2);
@@ -148,20 +126,11 @@ void QuestBattle::completedSoulCSAAction(engine::Node* node) {
     if (pending == 1) moveSoul(position);
 }
 
-void QuestBattle::doKnockBackMonster(QuestMonster*, QuestPlayer*, const engine::Vec2&, int, bool, int, int) {}
-
-bool QuestBattle::isDefeatAll() {
-    // With the units in, a monster with HP above 0 answers false.
-    return _monsterList.empty();
-}
-
 void QuestBattle::showReadyEffect() {}
 
 void QuestBattle::appearRingPeace(const engine::Vec2&, Done done) {
     if (done) done();
 }
-
-void QuestBattle::updateForCheckToMonsterAttack(float) {}
 
 QuestPlayer* QuestBattle::getPlayerRandom() {
     const std::vector<QuestPlayer*> players = getPlayerList();
