@@ -461,8 +461,9 @@ void ConfigQuest::setupBattleStart(const ValueMap& reply) {
         supportUserMemoryPiece = std::make_unique<TUserMemoryPiece>();
         supportUserMemoryPiece->setup(getMap(result, "supportMemoryPiece"));
     }
-    // Monster actions and stage events wait for MonsterSpecialAction and QuestStageEvent;
-    // score-mode mission rewards wait for ConfigScoreMode.
+    monsterSpecialAction.setupMonsterActionInfo(result);
+    questStageEvent.setup(result);
+    // Score-mode mission rewards wait for ConfigScoreMode.
     if (isPuzzleMission) {
         if (has(result, "puzzleMissionId")) puzzleMissionId = getInt(result, "puzzleMissionId");
         if (has(result, "progress")) progress = getLL(result, "progress");
@@ -843,7 +844,10 @@ ValueMap ConfigQuest::putBackAll() const {
         {"_bonusEffectIds", Value(std::move(bonus))},
         {"returnSceneId", Value(returnSceneId)},
         {"beforeSceneId", Value(beforeSceneId)},
-        // Monster actions and stage events wait for MonsterSpecialAction and QuestStageEvent.
+        {"monsterActionList", monsterSpecialAction.putBackMonsterActionList()},
+        {"monsterActionPatternProbList", monsterSpecialAction.putBackMonsterActionPatternProbList()},
+        {"monsterActionPriorityList", monsterSpecialAction.putBackMonsterActionPriorityList()},
+        {"stageEventList", questStageEvent.putBack()},
         {"repetitionTicketUseCount", Value(repetitionTicketUseCount)},
         {"_hideoutPieceMax", Value(hideoutPieceMax)},
         {"_hideoutPieceProbList", Value(std::move(probs))},
@@ -907,4 +911,6 @@ void ConfigQuest::setupAll(const ValueMap& map) {
     if (has(map, "_hideoutPieceMax")) hideoutPieceMax = getInt(map, "_hideoutPieceMax");
     for (const Value& v : getVec(map, "_hideoutPieceProbList"))
         hideoutPieceProbList.push_back(v.asInt());
+    monsterSpecialAction.setupMonsterActionInfo(map);
+    questStageEvent.setup(map);
 }
