@@ -141,6 +141,8 @@ public:
     // type, the entry at fallback modulo the list length. -1 for an empty list.
     int pickPeaceType(const std::vector<float>& weights, int draw, unsigned fallback) const;
     int getIntervalMax() const;
+    // Replays the piece draws (tests); the source is seeded from the system at start.
+    static void seedPieceRandom(unsigned seed);
     void setupHideoutPiece();
     // Whether the board can be filled: a library with entries and a board whose walk
     // steps advance, and at least one chance entry.
