@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "Classes/pelmora/Config/ConfigErrorLogging.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
@@ -472,11 +473,12 @@ void ConfigQuest::setupBattleStart(const ValueMap& reply) {
     for (const Value& v : getVec(result, "hideoutPieceProbList"))
         hideoutPieceProbList.push_back(v.asInt());
 
-    // The first resume data. The battle configuration (players, board, libraries) waits
-    // for ConfigQuestBattle; until then the map holds the quest in play and the phase keys.
-    ValueMap resume{{"configQuest", Value(putBackAll())}};
+    // The first resume data: a throw-away battle record set up from this reply.
+    ConfigQuestBattle battle;
+    battle.setup();
+    ValueMap resume = battle.putBack();
     resume["restorePhase"] = Value(0);
-    resume["playerHP"] = Value(0);
+    resume["playerHP"] = Value(battle.getTotalPlayerHP());
     resume["stageCounter"] = Value(0);
     resume["goldNum"] = Value(0);
     resume["itemNum"] = Value(0);

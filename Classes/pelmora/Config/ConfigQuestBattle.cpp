@@ -11,10 +11,14 @@
 #include "Classes/pelmora/Config/ConfigPlayer.h"
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/battle/QuestMonster.h"
+#include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/quest/MDamageRateDao.h"
 #include "Classes/pelmora/data/quest/MPanelProbDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/logic/SkillEffectLogicManager.h" // QuestPlayer's inline members need it
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/base/Log.h"
@@ -345,10 +349,7 @@ ValueMap ConfigQuestBattle::putBack() {
     map["hideoutPieceInfo"] = Value(std::move(hideout));
     map["configQuest"] = Value(quest->putBackAll());
     // The score-mode state's own map waits for ConfigScoreMode.
-    ValueVector corrections;
-    for (const ValueMap& slot : skillCorrect)
-        corrections.emplace_back(slot);
-    map["skillCorrect"] = Value(std::move(corrections));
+    map["skillCorrect"] = QuestSkill::putBack(skillCorrect);
     map["configStageTargetingType"] = Value(std::move(targeting));
     map["configPeaceSkillStatus"] = Value(configPeaceSkillStatus);
     return map;
@@ -452,9 +453,8 @@ bool ConfigQuestBattle::loadFromData(const ValueMap& map) {
     quest->setupAll(*mapAt(map, "configQuest"));
     // The score-mode state ("configScoreMode") waits for ConfigScoreMode.
 
-    const ValueVector& corrections = *vectorAt(map, "skillCorrect");
-    for (std::size_t i = 0; i < skillCorrect.size(); ++i)
-        skillCorrect[i] = i < corrections.size() ? corrections[i].asValueMap() : ValueMap{};
+    skillCorrect = SkillCorrectTable{};
+    QuestSkill::loadFromData(map.at("skillCorrect"), skillCorrect);
 
     configSupporterNpcFlg = quest->configSupporter.isNpc;
     // "previouseCheckDate" waits for the date-boundary logic.
@@ -520,9 +520,15 @@ std::vector<float> ConfigQuestBattle::getPanelWeights(int recoveryPiecesOnBoard)
     std::vector<float> weights;
     const int rest = 10000 - recovery;
     for (const PanelProb& p : configPanelProbs) {
-        // With the recovery piece holding every part the others have no share left.
-        const float share = rest > 0 ? static_cast<float>(p.panelProb) / static_cast<float>(rest) : 0.0f;
-        weights.push_back(p.panelType == kRecoveryPanelType ? c : (10000.0f - c) * share);
+        if (p.panelType == kRecoveryPanelType) {
+            weights.push_back(c);
+        } else if (rest <= 0) {
+            // The recovery piece holds every part: the others keep the chances as given
+            // (no share of nothing).
+            weights.push_back(static_cast<float>(p.panelProb));
+        } else {
+            weights.push_back((10000.0f - c) * static_cast<float>(p.panelProb) / static_cast<float>(rest));
+        }
     }
     return weights;
 }
@@ -539,6 +545,10 @@ int ConfigQuestBattle::pickPeaceType(const std::vector<float>& weights, int draw
         sum += weights[i];
     }
     return configPanelProbs[fallback % configPanelProbs.size()].panelType;
+}
+
+void ConfigQuestBattle::seedPieceRandom(unsigned seed) {
+    randomSource().seed(seed);
 }
 
 int ConfigQuestBattle::getPeaceTypeWithProb(int recoveryPiecesOnBoard) {
@@ -603,7 +613,9 @@ float ConfigQuestBattle::getDamageRateParam(DamageRateType type, int value) {
 float ConfigQuestBattle::panelCoefficient(const std::vector<int>& pieceCounts) {
     cacheForDamageRateMap();
     DamageRateType type = DAMAGE_RATE_PANEL;
-    // The skill-driven table (target kind 27) waits for QuestSkill's corrections.
+    if (!damageRateMap[DAMAGE_RATE_PANEL_SKILL].empty() &&
+        QuestSkill::hasTargetKind(skillCorrect, kTargetKindPanelRate))
+        type = DAMAGE_RATE_PANEL_SKILL;
     if (isPuzzleMission && !damageRateMap[DAMAGE_RATE_PANEL_MISSION].empty())
         type = DAMAGE_RATE_PANEL_MISSION;
     float sum = 0.0f;
@@ -639,6 +651,50 @@ float ConfigQuestBattle::calcAttrCorrect(int a, int b) {
 }
 
 int ConfigQuestBattle::correctFeverLevelAddCount(int count) const {
-    // Corrections of target kind 18 wait for QuestSkill.
-    return scoreModeInfo.isScoreMode ? count * 2 : count;
+    return QuestSkill::correct(scoreModeInfo.isScoreMode ? count * 2 : count, kTargetKindFever, skillCorrect);
+}
+
+float ConfigQuestBattle::calcAttrCorrect(QuestPlayer* player, QuestMonster* monster) {
+    if (!player || !monster) return 1.0f;
+    return calcAttrCorrect(player->getPlayerAttr(), monster->getAttr());
+}
+
+float ConfigQuestBattle::calcTotalDamage(QuestPlayer* player, QuestMonster* monster, int chainNum,
+                                         int hpRatePercent, bool critical, bool ignoreDefense,
+                                         int pieceColorType,
+                                         const std::vector<std::vector<int>>* pieceSkillLists) {
+    if (!player || !monster) return 1.0f;
+    const float attr = calcAttrCorrect(player, monster);
+    const int base = player->getAttackPoint(chainNum, hpRatePercent);
+    const float turn = calcTurnAttackPoint(base, player->getPeacesList(), chainNum);
+    // The attack bonus of piece statuses waits for ConfigPeaceSkillStatus.
+    const int bonus = 0;
+    (void)pieceColorType;
+    (void)pieceSkillLists;
+    const ConfigMonster* config = monster->getConfig();
+    const int corrected = player->correctAttackPointToMonster(
+        static_cast<int>(turn + static_cast<float>(bonus)), config ? config->getMonsterId() : 0);
+    const float crit = critical && player->getConfig() ? player->getConfig()->getCriticalDamageRate() : 1.0f;
+    float def = monster->getDefense();
+    if (ignoreDefense) def = 0.0f;
+    float raw = crit * (attr * static_cast<float>(corrected)) - def;
+    if (raw < 1.0f) raw = 1.0f;
+    const int dmg = monster->calcDamageFromPlayerWithValue(raw, player->getPlayerAttr());
+    return dmg < 1 ? 1.0f : static_cast<float>(dmg);
+}
+
+int ConfigQuestBattle::calcRingAttackPoint(int aliveMonsterCount) const {
+    const int total = _battleMemberDataManager ? _battleMemberDataManager->getTotalAttackPoint() : 0;
+    const float rate = DebugParam::getInstance()->getAsFloat("JewelDamageRate");
+    if (aliveMonsterCount <= 0) return 0;
+    return static_cast<int>(rate * static_cast<float>(total) / static_cast<float>(aliveMonsterCount));
+}
+
+int ConfigQuestBattle::getIntervalMax() const {
+    int total = DebugParam::getInstance()->getUpper(isPuzzleMission ? "MissionIntervalMax" : "IntervalMax");
+    if (total < 1) total = 1;
+    QuestSkill::eachWithTarget(skillCorrect, kTargetKindTurnTime,
+                               [&](SkillSlotKind, const QuestSkill::SkillCorrectInfo& r) { total += r.val; });
+    // The puzzle-mission bonus effects on the turn time wait for PuzzleMissionLogic.
+    return total;
 }

@@ -20,6 +20,9 @@ class ConfigPlayer;
 class ConfigPuzzle;
 class QuestMonster;
 class QuestPlayer;
+namespace QuestSkill {
+struct SkillCorrectInfo;
+}
 
 class ConfigQuestBattle {
 public:
@@ -32,7 +35,10 @@ public:
     };
     // The recovery piece's type in the piece library.
     static constexpr int kRecoveryPanelType = 5;
-    static constexpr int kSkillSlotCount = 16;
+    // Skill-correction target kinds the battle state reads.
+    static constexpr int kTargetKindTurnTime = 11;
+    static constexpr int kTargetKindFever = 18;
+    static constexpr int kTargetKindPanelRate = 27;
 
     struct PanelProb {
         int panelType = 0;
@@ -135,6 +141,8 @@ public:
     // type, the entry at fallback modulo the list length. -1 for an empty list.
     int pickPeaceType(const std::vector<float>& weights, int draw, unsigned fallback) const;
     int getIntervalMax() const;
+    // Replays the piece draws (tests); the source is seeded from the system at start.
+    static void seedPieceRandom(unsigned seed);
     void setupHideoutPiece();
     // Whether the board can be filled: a library with entries and a board whose walk
     // steps advance, and at least one chance entry.
@@ -186,8 +194,9 @@ public:
     engine::RefPtr<ConfigPuzzle> puzzleLib;
     bool isScoreModeUltimate = false;
     HideoutPieceInfo _hideoutPieceInfo;
-    // Skill corrections wait for QuestSkill; each slot keeps its saved map as read.
-    std::array<engine::ValueMap, kSkillSlotCount> skillCorrect;
+    // The skill corrections in force, by slot kind and skill type (the battle units' table
+    // form, spelt out so that this header needs no unit header).
+    std::array<std::map<int, QuestSkill::SkillCorrectInfo>, 16> skillCorrect;
     int panelProbChangeCounter = 0;
 
 private:

@@ -24,6 +24,8 @@
 #include "engine/math/Geometry.h"
 
 class AutoBattleController;
+class ConfigPeaceLib;
+class Random;
 class BattleMemberLogicManager;
 class ConfigQuestBattle;
 class CountdownClock;
@@ -332,6 +334,103 @@ public:
     // Board, chains and attacks
     // (declared by the board's own files: QuestBattleBoard*.cpp, QuestBattleChain*.cpp,
     // QuestBattleAttack*.cpp)
+    // clang-format on
+
+    // --- board: pieces, geometry, set-up and refill ---
+    // The battle's shared random source.
+    static Random s_random;
+    static int peaceColorTypeToQuestAttr(int colorType);
+    static int questAttrToPeaceColorType(int attr);
+    static bool isNormalPeaceByColorType(int colorType);
+    static int getAdvantageAttr(int attr);
+    static bool isAdvantageAttr(int attacker, int defender);
+    static bool isDisadvantageAttr(int attacker, int defender);
+    PeaceBoardLayer* getPieceBoard() const { return _pieceBoard; }
+    std::vector<PeaceView*> getPeaceViewList() const { return _peaceViewList; }
+    // The board layer and the node the pieces live in (tests and variants build them).
+    void setupPieceBoard(PeaceBoardLayer* board, engine::Node* container);
+    // Builds the board layer from the battle's board configuration when there is none yet.
+    void ensurePieceBoard();
+    engine::Vec2 getPeaceCenter(const engine::Vec2& cell) const;
+    engine::Vec2 getPeacePosition(const PeaceView* piece) const;
+    engine::Vec2 getCenterPeacePostion() const;
+    bool isPeaceShapeContainPos(const engine::Vec2& point, const engine::Vec2& cell, float factor) const;
+    PeaceView* getPeaceFromCell(int x, int y) const;
+    ConfigPeaceLib* getNormalPeaceLib(int type) const;
+    ConfigPeaceLib* getRandomPeaceLib(int recoveryPiecesOnBoard) const;
+    ConfigPeaceLib* getPeaceLibWithKind(int kind) const;
+    ConfigPeaceLib* getRandomPeaceLibWithHideoutPiece(int recoveryPiecesOnBoard) const;
+    void loadPuzzlePeaceFromData(const std::string& pieces, const std::vector<int>& ids,
+                                 const std::vector<int>& enhancedIds);
+    void fillTheGap(float delay);
+    std::map<int, std::vector<PeaceView*>> generatePeaceByGap(int recoveryCount,
+                                                              const std::map<int, int>& gaps);
+    void onEndFillTheGap();
+    void removePeace(engine::Node* node);
+    void changePeace(PeaceView* piece, ConfigPeaceLib* lib, bool enhanced);
+    std::string serializePuzzlePeace() const;
+    bool isDoubleCheck() const;
+    bool isBoardShown() const;
+    int getMovingPeaceCount() const { return _movingPeaceCount; }
+
+    // --- clearable groups ---
+    std::map<int, std::vector<engine::Vec2>> getEnableToClearPeaceGroupMap() const;
+    std::vector<engine::Vec2> getEnableToClearPeaceList() const;
+    bool changePeaceForAvoidShuffle();
+    std::vector<std::vector<PeaceView*>> getEnableToClearRainbowPeaceGroupList() const;
+    std::vector<PeaceView*> getEnableToClearRainbowPeaceList() const;
+    void doShuffle();
+
+    // --- chains: tracing and judgement ---
+    bool isRainbowChain(PeaceView* head, PeaceView* candidate) const;
+    bool isAvailableChain(PeaceView* head, PeaceView* candidate) const;
+    PeaceView* getTouchPeace(const engine::Vec2& point, int filter);
+    void selectPiece(PeaceView* piece);
+    void selectFeverPieces(const std::vector<PeaceView*>& pieces);
+    void deselectPeace(PeaceView* removed, PeaceView* newHead);
+    void peaceInfoClear();
+    void clearSelectedPieces();
+    void deselectGroup();
+    void selectGroup();
+    void showPieceLine();
+    void doSelHighlightEffect(PeaceView* piece);
+    void addHighlightLineEffect(PeaceView* from, PeaceView* to);
+    void removeHilightLineFrom(const engine::Vec2& cell);
+    int getSelTargetPeaceCount() const { return static_cast<int>(_selectedPeaceList.size()); }
+    const std::vector<PeaceView*>& getSelectedPeaceList() const { return _selectedPeaceList; }
+    bool isGroupSelect() const { return _groupSelect; }
+    void setHintMode(bool on) { _hintMode = on; }
+    void doCheckResultAction();
+    void applyChainCounter(const engine::Vec2& point);
+    int getChainCounter() const { return _chainCounter; }
+    const int* getErasePeaceCount() const { return _erasePeaceCount; }
+    int getTotalErasePeaceCount() const;
+    int getTotalRainbowErasePeaceCount() const;
+    // --- party attack bookkeeping ---
+    void clearErasePeaceCountForAttack();
+    void applyPlayerPreparedAttackFlg(const std::vector<int>& colourTypes);
+    void applyErasePeaceCountForAttack(const int* counts, bool chargeSkill, QuestPlayer* excluded,
+                                       bool recordForMission);
+    std::vector<int> getAttrListByCardIdList(const std::vector<std::int64_t>& cardIds) const;
+
+    // --- the party's attack, the enemies' turn, defeat and drops ---
+    void attackToEnemy(float delay);
+    void updateForCheckDamageMonsterByTurn(float dt);
+    QuestMonster* getTargetMonster() const;
+    // Drops defeated enemies from the targets, keeping the fighting order.
+    void resetTargetMonsterList();
+    void execMonsterAttack(QuestMonster* attacker, float delay, int damage, int effectKind, bool partyWide,
+                           std::function<bool()> done, Done partyDefeated);
+    void onDefeatMonster(QuestMonster* monster);
+    void applyDamageToPlayerHP(int damage);
+    int getGoldCounter() const { return _goldCounter; }
+    int getItemCounter() const { return _itemCount; }
+    int getPendingAttackCount() const { return _pendingAttackCount; }
+
+    // Pieces the last judgement handled (0: the chain was rejected).
+    int _judgedPeaceCount = 0;
+
+    // clang-format off
     // end of board, chains and attacks
     // clang-format on
 

@@ -73,7 +73,10 @@ void QuestBattle::showPopup(int, PopupCallback callback, float, bool) {
 }
 
 void QuestBattle::popupTips() {
-    viewSingleButtonPopup("", "OK", engine::CallFunc::create([this] { closeTipsAndRetire(); }),
+    viewSingleButtonPopup("", "OK", engine::CallFunc::create([this] {
+                              hidePopup(false);
+                              closeTipsAndRetire();
+                          }),
                           "QuestBattleTips");
 }
 
@@ -86,7 +89,11 @@ void QuestBattle::popupRetireConfirm() {
 }
 
 void QuestBattle::popupContinueDisable() {
-    viewSingleButtonPopup("", "OK", engine::CallFunc::create([this] { popupTips(); }),
+    // The tips open once this popup has closed: one standard popup at a time.
+    viewSingleButtonPopup("", "OK", engine::CallFunc::create([this] {
+                              hidePopup(false);
+                              execDelay(0.5f, [this] { popupTips(); });
+                          }),
                           "pelmora-popup-ContinueDisable");
 }
 
@@ -97,67 +104,19 @@ void QuestBattle::popupContinueConfirm() {
 
 // --- board (waits for the board's own files) ---
 
-bool QuestBattle::checkAvailablePeace() {
-    return true;
-}
-
-void QuestBattle::doTurnResultEffect() {
-    onEndTurn(false, true);
-}
-
-void QuestBattle::resetSelectPeaceState() {
-    _selectedPeaceList.clear();
-    _lastSelectedPeace = nullptr;
-    _selectColorType = PEACE_COLOR_NONE;
-}
-
-bool QuestBattle::touchBeganOnBoard(const engine::Vec2&) {
-    return false;
-}
-
-void QuestBattle::touchMovedOnBoard(const engine::Vec2&) {}
-
-void QuestBattle::touchEndedOnBoard(const engine::Vec2&) {}
-
 void QuestBattle::setNextStagePuzzleMode() {
     execDelay(1.0f, [this] { postViewEvent("MoveNextStage"); });
 }
 
-void QuestBattle::destroyMonsterView() {
-    _monsterList.clear();
-    _targetMonsterList.clear();
-}
-
-void QuestBattle::setupPlayerView() {}
-
-void QuestBattle::setupMonsterView(int) {}
-
 void QuestBattle::serializeBoardAndUnits(engine::ValueMap&) {}
 
 void QuestBattle::restoreBoardAndUnits(const engine::ValueMap&) {}
-
-void QuestBattle::setupPuzzlePeace() {}
-
-void QuestBattle::doResultJudge() {}
-
-void QuestBattle::moveToPeace(PeaceView*, const engine::Vec2&, const engine::Vec2&, float, float, Done done) {
-    if (done) done();
-}
 
 void QuestBattle::execPlayerSkill(SkillSlotKind, QuestPlayer*, bool, const SkillData&, Done done) {
     if (done) done();
 }
 
 void QuestBattle::onExecPlayerSkill(QuestPlayer*, const SkillData&) {}
-
-void QuestBattle::attackToCharacter(QuestMonster* monster, float delay, std::function<bool()> predicate,
-                                    Done done) {
-    attackToCharacterExec(monster, delay, std::move(predicate), std::move(done));
-}
-
-void QuestBattle::attackToCharacterExec(QuestMonster*, float, std::function<bool()>, Done done) {
-    if (done) done();
-}
 
 void QuestBattle::completedSoulCSAAction(engine::Node* node) {
     if (!node) return;
@@ -167,20 +126,11 @@ void QuestBattle::completedSoulCSAAction(engine::Node* node) {
     if (pending == 1) moveSoul(position);
 }
 
-void QuestBattle::doKnockBackMonster(QuestMonster*, QuestPlayer*, const engine::Vec2&, int, bool, int, int) {}
-
-bool QuestBattle::isDefeatAll() {
-    // With the units in, a monster with HP above 0 answers false.
-    return _monsterList.empty();
-}
-
 void QuestBattle::showReadyEffect() {}
 
 void QuestBattle::appearRingPeace(const engine::Vec2&, Done done) {
     if (done) done();
 }
-
-void QuestBattle::updateForCheckToMonsterAttack(float) {}
 
 QuestPlayer* QuestBattle::getPlayerRandom() {
     const std::vector<QuestPlayer*> players = getPlayerList();

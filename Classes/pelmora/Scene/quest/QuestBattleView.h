@@ -14,33 +14,48 @@ public:
     // Puts back the display settings the battle changed (texture format, frame interval).
     virtual void restoreSetting() = 0;
 
-    virtual void playStageBgm() = 0;
-    virtual void resumeQuestBattle() = 0;
-    virtual void entryPartyBeforeQuestStartPhase() = 0;
-    virtual void entryEnemyBeforeQuestStartPhase() = 0;
-    virtual void playStageEventBeforeTransformStart() = 0;
-    virtual void beforeTransformEffectPhase() = 0;
-    virtual void transformEnemyBeforeQuestStartPhase() = 0;
-    virtual void playStageEventBeforeStageStart() = 0;
-    virtual void playQuestStartCutIn() = 0;
-    virtual void entryPartyAfterQuestStartPhase() = 0;
-    virtual void playStageStepCutIn() = 0;
-    virtual void playLeaderAndFriendSkillCutIn() = 0;
-    virtual void beginLeaderSkillEffect() = 0;
-    virtual void beginFriendSkillEffect() = 0;
-    virtual void playMemoryPieceSkillCutIn() = 0;
-    virtual void beginMemoryPieceSkillEffectAll() = 0;
-    virtual void playStageEventStageStart() = 0;
-    virtual void beginRecoveryByStage() = 0;
-    virtual void beginEnemiesPreemptiveAttack() = 0;
-    virtual void playBattleStartSectionTutorial() = 0;
+    virtual void playStageBgm() {}
     virtual void execReady() = 0;
-    virtual void beginEnemySkillEffect() = 0;
-    virtual void beginEnemySkillEffectTutorial() = 0;
-    virtual void endEnemyPreemptiveAttack() = 0;
-    virtual void beginPlayerStageStartSkillEffectAll() = 0;
-    virtual void beginPlayerStageStartSkillEffect() = 0;
-    virtual void beginPlayerStageStartSkillEffectAllAtOnce() = 0;
-    virtual void playBoostItemCutIn() = 0;
-    virtual void playRingPieceAppearAnimation() = 0;
+
+    // The resume of an interrupted battle: picks the step by the restored phase (0 and 1
+    // ready, 2 enemy turn, 3 quest clear, 4 quest lose, 5 stage end; others none).
+    virtual void resumeQuestBattle();
+    virtual int getRestorePhase() const = 0;
+    virtual void resumeQuestBattleReady() = 0;
+    virtual void resumeQuestBattleEnemyTurn() = 0;
+    virtual void resumeQuestBattleStageEnd() = 0;
+    virtual void resumeQuestBattleQuestClear() = 0;
+    virtual void resumeQuestBattleQuestLose() = 0;
+
+    // The start-up phases. Each ends by posting its view event; a phase the view has
+    // nothing to show for posts it at once (these defaults).
+    virtual void entryPartyBeforeQuestStartPhase();
+    virtual void entryEnemyBeforeQuestStartPhase();
+    virtual void playStageEventBeforeTransformStart();
+    virtual void beforeTransformEffectPhase();
+    virtual void transformEnemyBeforeQuestStartPhase();
+    virtual void playStageEventBeforeStageStart();
+    virtual void playQuestStartCutIn();
+    virtual void entryPartyAfterQuestStartPhase();
+    virtual void playStageStepCutIn();
+    virtual void playLeaderAndFriendSkillCutIn();
+    virtual void beginLeaderSkillEffect();
+    virtual void beginFriendSkillEffect();
+    virtual void playMemoryPieceSkillCutIn();
+    virtual void beginMemoryPieceSkillEffectAll();
+    virtual void playStageEventStageStart();
+    virtual void beginRecoveryByStage();
+    virtual void beginEnemiesPreemptiveAttack();
+    virtual void playBattleStartSectionTutorial();
+    virtual void beginEnemySkillEffect();
+    virtual void beginEnemySkillEffectTutorial();
+    virtual void endEnemyPreemptiveAttack();
+    virtual void beginPlayerStageStartSkillEffectAll();
+    virtual void beginPlayerStageStartSkillEffect();
+    virtual void beginPlayerStageStartSkillEffectAllAtOnce();
+    virtual void playBoostItemCutIn();
+    virtual void playRingPieceAppearAnimation();
+
+    // Dispatches the view event of that number (1-30, the controller's table).
+    static void postViewEventNumber(int number);
 };

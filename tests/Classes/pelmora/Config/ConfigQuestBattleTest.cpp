@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/battle/QuestSkill.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -20,6 +21,7 @@
 #include "Classes/pelmora/data/quest/MDamageRateDao.h"
 #include "Classes/pelmora/data/quest/MPanelProbDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "engine/platform/FileUtils.h"
@@ -485,6 +487,35 @@ TEST_F(ConfigQuestBattleTest, FeverIncrementDoublesInScoreMode) {
     EXPECT_EQ(battle.correctFeverLevelAddCount(3), 3);
     battle.scoreModeInfo.isScoreMode = true;
     EXPECT_EQ(battle.correctFeverLevelAddCount(3), 6);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ConfigQuestBattleTest, TurnTimeAndRingDamageFromTheTuningTable) {
+    DebugParam::destroyInstance();
+    DebugParam::getInstance()->setup(
+        nullptr, {{"IntervalMax", "0000.0000", {}}, {"JewelDamageRate", "0001.5000", {}}}, 0, 0);
+    ConfigQuestBattle battle;
+    EXPECT_EQ(battle.getIntervalMax(), 1);
+    QuestSkill::SkillCorrectInfo turnTime;
+    turnTime.skillType = 7;
+    turnTime.targetKind = ConfigQuestBattle::kTargetKindTurnTime;
+    turnTime.val = 3;
+    battle.skillCorrect[3][7] = turnTime;
+    EXPECT_EQ(battle.getIntervalMax(), 4);
+    turnTime.countTurn = 0; // spent
+    battle.skillCorrect[3][7] = turnTime;
+    EXPECT_EQ(battle.getIntervalMax(), 1);
+
+    auto* player = new ConfigPlayer();
+    player->attackPoint = 100;
+    player->_userMemoryPieceAttackPoint = 20;
+    battle.getBattleMemberDataManager()->addMember(player);
+    EXPECT_EQ(battle.calcRingAttackPoint(2), 90);
+    EXPECT_EQ(battle.calcRingAttackPoint(0), 0);
+    DebugParam::destroyInstance();
 }
 
 } // namespace
