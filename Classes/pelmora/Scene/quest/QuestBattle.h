@@ -18,6 +18,7 @@
 
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleTypes.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleView.h"
 #include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "engine/base/Value.h"
 #include "engine/layout/StockLoaders.h"
@@ -62,7 +63,8 @@ class Sprite;
 class Texture2D;
 } // namespace engine
 
-class QuestBattle : public PelmoraCoreLayer {
+// The controller drives the screen through QuestBattleView.
+class QuestBattle : public PelmoraCoreLayer, public QuestBattleView {
 public:
     using Done = std::function<void()>;
     // A queued step: runs, calls its continuation once when done.
@@ -157,7 +159,7 @@ public:
     virtual void execPlayerSkill(SkillSlotKind slot, QuestPlayer* caster, bool silent, const SkillData& skill,
                                  Done done);
     virtual void onExecPlayerSkill(QuestPlayer* caster, const SkillData& skill);
-    virtual void execReady();
+    void execReady() override;
     virtual void doResultJudge();
     virtual void moveToPeace(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to, float delay,
                              float duration, Done done);
@@ -187,14 +189,14 @@ public:
     virtual void setTimerKeepChainCounter();
     virtual void setupBackground(const std::string& name);
     virtual void showPopup(int popupId, PopupCallback callback, float delay, bool flag);
-    virtual void resumeQuestBattleReady();
-    virtual void resumeQuestBattleEnemyTurn();
-    virtual void resumeQuestBattleStageEnd();
-    virtual void resumeQuestBattleQuestClear();
-    virtual void resumeQuestBattleQuestLose();
+    void resumeQuestBattleReady() override;
+    void resumeQuestBattleEnemyTurn() override;
+    void resumeQuestBattleStageEnd() override;
+    void resumeQuestBattleQuestClear() override;
+    void resumeQuestBattleQuestLose() override;
 
     // --- configuration and queries ---
-    void setConfig(std::shared_ptr<ConfigQuestBattle> config);
+    void setConfig(std::shared_ptr<ConfigQuestBattle> config) override;
     const std::shared_ptr<ConfigQuestBattle>& getConfig() const { return _config; }
     std::vector<QuestPlayer*> getPlayerList() const;
     int getQuestMode() const { return _questMode; }
@@ -214,13 +216,13 @@ public:
     void onClickAutoSkill(engine::Ref* sender, unsigned int controlEvent);
     void pressedAutoplay(engine::Ref* sender, unsigned int controlEvent);
     bool CanUseSysReturnBtn() const;
-    void restoreSetting();
+    void restoreSetting() override;
     void changeScene(int sceneType);
     bool isExistNavigationBar() const;
     void setupRenderEffectNode();
-    void playQuestStartCutIn();
+    void playQuestStartCutIn() override;
     void removeEffectAction(engine::Node* node);
-    int getRestorePhase() const;
+    int getRestorePhase() const override;
 
     // --- turn timer and turn mode ---
     void initializeTurnTimer();
@@ -243,9 +245,9 @@ public:
     void execDelay(float seconds, Done done);
     // Posts "ViewEventEnd" + name; the controller starts its next phase on it.
     void postViewEvent(const std::string& name);
-    void beforeTransformEffectPhase();
-    void playStageStepCutIn();
-    void playBoostItemCutIn();
+    void beforeTransformEffectPhase() override;
+    void playStageStepCutIn() override;
+    void playBoostItemCutIn() override;
 
     // --- finish, retire and continue ---
     void sendToBattleFinish();
@@ -589,7 +591,7 @@ protected:
     std::function<void()> _afterSectionTutorialCallback;
     std::vector<int> _monsterSkillTutorialTypes;
     std::bitset<13> _viewFlags;
-    AutoBattleController* _autoBattleController = nullptr;
+    AutoBattleController* _autoBattleController = nullptr; // owned
     engine::RefPtr<engine::ControlButton> buttonAuto, buttonAutoSkill;
     engine::RefPtr<engine::Sprite> iconAutoFast, iconAutoLock;
     std::vector<engine::Node*> _preemptiveAttackMonsterList;
@@ -605,8 +607,6 @@ protected:
     int _turnCounter = 0;
     int _maxChain = 0;
     bool _touchingChain = false;
-    bool _autoMode = false;
-    bool _autoSkill = false;
 };
 
 PELMORA_NAMED_NODE_LOADER(QuestBattleLoader, QuestBattle, engine::LayerLoader);

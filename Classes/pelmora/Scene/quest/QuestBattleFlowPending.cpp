@@ -3,6 +3,7 @@
 // gives the answer of an empty board and a party without units, so the flow can run;
 // each goes when its class lands.
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/logic/DebugParam.h"
@@ -16,22 +17,24 @@ const MQuestGroup& questGroup() {
 }
 } // namespace
 
-// --- configuration (waits for ConfigQuestBattle) ---
+// --- configuration: the battle's record when there is one, else the quest in play ---
 
 int QuestBattle::getIntervalMax() const {
+    if (_config) return _config->getIntervalMax();
     DebugParam* table = DebugParam::getInstance();
     const int seconds = table->getUpper(isPuzzleMissionBattle() ? "MissionIntervalMax" : "IntervalMax");
     return std::max(1, seconds);
 }
 
 bool QuestBattle::isPuzzleMissionBattle() const {
-    return ConfigQuest::getInstance()->isPuzzleMission;
+    return _config ? _config->isPuzzleMissionMode() : ConfigQuest::getInstance()->isPuzzleMission;
 }
 
 bool QuestBattle::isScoreModeBattle() const {
-    return ConfigQuest::getInstance()->isScoreMode;
+    return _config ? _config->isScoreModeBattle() : ConfigQuest::getInstance()->isScoreMode;
 }
 
+// The quest group's flags; the battle record does not carry them.
 bool QuestBattle::isUndefeatableQuest() const {
     return questGroup().undefeatableFlg == 1;
 }
@@ -45,26 +48,11 @@ bool QuestBattle::isUnquitableQuest() const {
 }
 
 int QuestBattle::getStageNum() const {
+    if (_config) return _config->getStageNum();
     return static_cast<int>(ConfigQuest::getInstance()->stageList.size());
 }
 
 void QuestBattle::setupBackground(const std::string&) {}
-
-// --- automatic play (waits for AutoBattleController) ---
-
-void QuestBattle::toggleAutoMode() {
-    _autoMode = !_autoMode;
-}
-
-void QuestBattle::toggleAutoSkill() {
-    _autoSkill = !_autoSkill;
-}
-
-void QuestBattle::updateAutoBattle(float) {}
-
-float QuestBattle::getAutoSpeed() const {
-    return 1.0f;
-}
 
 // --- in-battle popups (wait for their classes) ---
 
