@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -93,6 +94,12 @@ void QuestBattle::popupContinueConfirm() {
 // --- board (waits for the board's own files) ---
 
 void QuestBattle::doTurnResultEffect() {
+    // The turn's attacks and the enemies' turn are the action queue's; what is left of a
+    // turn here is its end: the clear when no enemy stands, else the next turn.
+    if (isDefeatAll()) {
+        onDefeatAll(1.25f);
+        return;
+    }
     onEndTurn(false, true);
 }
 
@@ -139,8 +146,9 @@ void QuestBattle::completedSoulCSAAction(engine::Node* node) {
 void QuestBattle::doKnockBackMonster(QuestMonster*, QuestPlayer*, const engine::Vec2&, int, bool, int, int) {}
 
 bool QuestBattle::isDefeatAll() {
-    // With the units in, a monster with HP above 0 answers false.
-    return _monsterList.empty();
+    for (QuestMonster* monster : _monsterList)
+        if (monster && monster->getHPValue() > 0) return false;
+    return true;
 }
 
 void QuestBattle::showReadyEffect() {}
