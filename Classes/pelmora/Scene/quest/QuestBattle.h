@@ -29,6 +29,7 @@ class ConfigPeaceLib;
 class Random;
 class BattleMemberLogicManager;
 class ConfigQuestBattle;
+class CutInLayer;
 class CountdownClock;
 class DebugParam;
 class DebugPrimitive;
@@ -221,6 +222,9 @@ public:
     bool isExistNavigationBar() const;
     void setupRenderEffectNode();
     void playQuestStartCutIn() override;
+    // Adds a cut-in at the cut-in level under its tag and starts it.
+    void addCutIn(CutInLayer* cutIn, int tag);
+    int currentStageIndex() const;
     void removeEffectAction(engine::Node* node);
     int getRestorePhase() const override;
 

@@ -521,8 +521,10 @@ TEST_F(QuestBattleTest, UndefeatableLossSendsTheFinish) {
     questGroup(0, 1);
     enter();
     battle->setLoseModeWithContinueConfirm(true);
-    frames(2);
-    EXPECT_EQ(ConfigQuest::getInstance()->apiType, ConfigQuest::BATTLE_FINISH);
+    EXPECT_NE(battle->getChildByTag(QuestBattle::CUTIN_LOSE_CONTINUE), nullptr);
+    ASSERT_TRUE(pumpUntil([] { return ConfigQuest::getInstance()->apiType == ConfigQuest::BATTLE_FINISH; },
+                          std::chrono::seconds(10)));
+    EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_LOSE);
 }
 
 } // namespace
