@@ -419,6 +419,20 @@ public:
                                        bool recordForMission);
     std::vector<int> getAttrListByCardIdList(const std::vector<std::int64_t>& cardIds) const;
 
+    // --- the party's attack, the enemies' turn, defeat and drops ---
+    void attackToEnemy(float delay);
+    void updateForCheckDamageMonsterByTurn(float dt);
+    QuestMonster* getTargetMonster() const;
+    // Drops defeated enemies from the targets, keeping the fighting order.
+    void resetTargetMonsterList();
+    void execMonsterAttack(QuestMonster* attacker, float delay, int damage, int effectKind, bool partyWide,
+                           std::function<bool()> done, Done partyDefeated);
+    void onDefeatMonster(QuestMonster* monster);
+    void applyDamageToPlayerHP(int damage);
+    int getGoldCounter() const { return _goldCounter; }
+    int getItemCounter() const { return _itemCount; }
+    int getPendingAttackCount() const { return _pendingAttackCount; }
+
     // Pieces the last judgement handled (0: the chain was rejected).
     int _judgedPeaceCount = 0;
 

@@ -1,8 +1,11 @@
 // The party's side of an attack: erased pieces booked for the princes of their colour.
+#include <algorithm>
 #include <cstdlib>
 
+#include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 
 namespace {
 // The tuning default of "SkillAddRate" (gauge points per erased piece).
@@ -27,4 +30,283 @@ void QuestBattle::applyErasePeaceCountForAttack(const int* counts, bool chargeSk
 
 std::vector<int> QuestBattle::getAttrListByCardIdList(const std::vector<std::int64_t>& cardIds) const {
     return questparty::attrsByCardIds(getPlayerList(), cardIds);
+}
+
+// ---- units of the stage ----
+
+namespace {
+constexpr const char* kDamageCheckKey = "QuestBattle::updateForCheckDamageMonsterByTurn";
+constexpr const char* kMonsterAttackKey = "QuestBattle::updateForCheckToMonsterAttack";
+constexpr float kFrame = 1.0f / 30.0f;
+// The longest an animation of a unit may hold the turn before it goes on without it.
+constexpr float kUnitActionTimeout = 3.0f;
+} // namespace
+
+void QuestBattle::setupPlayerView() {
+    if (!_battleMemberLogicManager || !getPlayerList().empty()) return;
+    engine::Node* layer = _playerLayer ? _playerLayer.get() : static_cast<engine::Node*>(this);
+    for (QuestPlayer* player : questparty::createPartyMembers(_config.get(), layer, _boardScale)) {
+        _battleMemberLogicManager->addMember(player);
+    }
+    const int total = questparty::partyTotalHp(_config.get());
+    if (total > 0) _playerHPMax = static_cast<float>(total);
+    if (_playerHP < 0 || _playerHP > _playerHPMax) _playerHP = _playerHPMax;
+}
+
+void QuestBattle::setupMonsterView(int stage) {
+    destroyMonsterView();
+    engine::Node* layer = _monsterLayer ? _monsterLayer.get() : static_cast<engine::Node*>(this);
+    _monsterList = questparty::createStageMonsters(_config.get(), stage, layer, _boardScale);
+    _targetMonsterList = _monsterList;
+}
+
+void QuestBattle::destroyMonsterView() {
+    for (QuestMonster* monster : _monsterList)
+        questparty::removeUnit(reinterpret_cast<engine::Node*>(monster));
+    _monsterList.clear();
+    _targetMonsterList.clear();
+    _ringAttackedMonster = nullptr;
+    _monsterAttackPending.clear();
+}
+
+bool QuestBattle::isDefeatAll() {
+    return std::none_of(_monsterList.begin(), _monsterList.end(),
+                        [](const QuestMonster* m) { return questparty::isAlive(m); });
+}
+
+QuestMonster* QuestBattle::getTargetMonster() const {
+    for (QuestMonster* monster : _targetMonsterList) {
+        if (questparty::isAlive(monster)) return monster;
+    }
+    return nullptr;
+}
+
+void QuestBattle::resetTargetMonsterList() {
+    std::vector<QuestMonster*> alive;
+    for (QuestMonster* monster : _monsterList) {
+        if (questparty::isAlive(monster)) alive.push_back(monster);
+    }
+    _targetMonsterList = alive;
+}
+
+// ---- turn result and the party's attack ----
+
+void QuestBattle::doTurnResultEffect() {
+    setQuestMode(QUEST_MODE_TURN_RESULT);
+    // The turn is spent: every enemy is a turn closer to acting.
+    for (QuestMonster* monster : _monsterList) {
+        if (questparty::isAlive(monster)) questparty::decrementTurnCount(monster);
+    }
+    clearQueue();
+    // Barrier breaks, the turn-result cut-in, attack-point and recovery figures and chain
+    // skills wait for their effects; the ring attack for the ring piece.
+    pushQueue([this](Done next) {
+        for (QuestPlayer* player : getPlayerList()) {
+            if (questparty::isPrepared(player)) _turnAttackPlayerList.push_back(player);
+        }
+        next();
+        return true;
+    });
+    pushQueue([this](Done next) {
+        setQuestMode(QUEST_MODE_ATTACK);
+        attackToEnemy(0);
+        next();
+        return true;
+    });
+    executeQueue();
+}
+
+void QuestBattle::attackToEnemy(float delay) {
+    _pendingAttackCount = 0;
+    resetTargetMonsterList();
+    QuestMonster* previous = _ringAttackedMonster;
+    _ringAttackedMonster = nullptr;
+    _damageVoicedMonsters.clear();
+    const int hpRate = static_cast<int>(getPlayerHpRate() * 100);
+    std::vector<std::vector<int>> erased(std::begin(_erasedPeaceIdList), std::end(_erasedPeaceIdList));
+    int accumulated = 0;
+    int stagger = 0;
+    for (QuestPlayer* player : getPlayerList()) {
+        if (!questparty::isPrepared(player)) continue;
+        QuestMonster* target = getTargetMonster();
+        if (!target) target = previous;
+        if (!target) continue;
+        if (target != previous) stagger = 0;
+        engine::Vec2 aim = questparty::attackFrontPos(target);
+        aim.x += static_cast<float>(std::rand() % 40 - 20);
+        const bool critical = std::rand() % 100 <= 10;
+        const int damage = questparty::calcMemberDamage(_config.get(), player, target, _chainCounter, hpRate,
+                                                        critical, erased);
+        const int index = stagger;
+        ++_pendingAttackCount;
+        questparty::memberAttack(
+            this, player, delay, aim,
+            [this, target, player, damage, critical, index] {
+                doKnockBackMonster(target, player, engine::Vec2::ZERO, damage, critical, index, 0);
+            },
+            [this] {
+                if (_pendingAttackCount > 0) --_pendingAttackCount;
+            },
+            delay + kUnitActionTimeout);
+        accumulated += damage;
+        // The next member goes for the next enemy once this one is sure to fall.
+        if (questparty::isAlive(target) && accumulated >= 0 && target == getTargetMonster()) {
+            // HP is read when the hit lands; the order of targets stays the fighting order.
+        }
+        previous = target;
+        stagger += 20;
+        delay += 0.2f;
+    }
+    _damageVoicedMonsters.clear();
+    unschedule(kDamageCheckKey);
+    schedule([this](float dt) { updateForCheckDamageMonsterByTurn(dt); }, kFrame, kDamageCheckKey);
+}
+
+void QuestBattle::updateForCheckDamageMonsterByTurn(float) {
+    if (_pendingAttackCount > 0 || _pendingSdCharaActionCount > 0) return;
+    unschedule(kDamageCheckKey);
+    changeAnimationInterval(kNormalInterval);
+    // Additional damage and the party's damage by turn wait for their skill effects.
+    pushQueue([this](Done next) {
+        unschedule(kMonsterAttackKey);
+        schedule([this](float dt) { updateForCheckToMonsterAttack(dt); }, kFrame, kMonsterAttackKey);
+        next();
+        return true;
+    });
+    executeQueue();
+}
+
+void QuestBattle::doKnockBackMonster(QuestMonster* monster, QuestPlayer*, const engine::Vec2&, int damage,
+                                     bool, int, int) {
+    if (!questparty::isAlive(monster)) return;
+    _monsterDamageSum += damage;
+    const bool defeated = questparty::damageMonster(monster, damage);
+    // Drops count and the targets move on when the hit lands, not when the animation ends.
+    if (defeated) onDefeatMonster(monster);
+    questparty::monsterKnockBack(
+        this, monster,
+        [this, monster, defeated] {
+            if (!defeated) return;
+            questparty::monsterDefeated(this, monster, nullptr, kUnitActionTimeout);
+        },
+        kUnitActionTimeout);
+}
+
+void QuestBattle::onDefeatMonster(QuestMonster* monster) {
+    if (!monster) return;
+    // The drop boxes and their absorbing animation wait for the item drops.
+    _goldCounter += questparty::goldOf(monster);
+    _itemCount += questparty::itemsOf(monster);
+    resetTargetMonsterList();
+}
+
+// ---- the enemies' turn ----
+
+void QuestBattle::updateForCheckToMonsterAttack(float) {
+    if (_pendingAttackCount > 0 || _pendingSdCharaActionCount > 0) return;
+    unschedule(kMonsterAttackKey);
+    if (isDefeatAll()) {
+        pushQueue([this](Done next) {
+            onDefeatAll(1.25f);
+            next();
+            return true;
+        });
+        executeQueue();
+        return;
+    }
+    bool acting = false;
+    for (QuestMonster* monster : _monsterList) {
+        acting |= questparty::isAlive(monster) && questparty::remainTurnCount(monster) < 1;
+    }
+    // Stage events of triggers 1 and 2 and the party's recovery by turn wait for their tables.
+    pushQueue([this, acting](Done next) {
+        onEndPlayerPhase(acting);
+        next();
+        return true;
+    });
+    pushQueue([this](Done next) {
+        if (_monsterLayer) _monsterLayer->setLocalZOrder(2);
+        next();
+        return true;
+    });
+    for (QuestMonster* monster : _monsterList) {
+        if (!questparty::isAlive(monster) || questparty::remainTurnCount(monster) >= 1) continue;
+        pushQueue([monster](Done next) {
+            questparty::showMonsterControls(monster, false);
+            next();
+            return true;
+        });
+        // Enemy skills per action wait for the enemy skill queue: every action is a normal attack.
+        pushQueue([this, monster](Done next) {
+            attackToCharacterExec(
+                monster, 0.5f, [next] { return next(), true; },
+                [this] {
+                    clearQueue();
+                    onHPLevelZero();
+                });
+            return true;
+        });
+    }
+    pushQueue([this](Done next) {
+        if (_monsterLayer) _monsterLayer->setLocalZOrder(0);
+        next();
+        return true;
+    });
+    pushQueue([this, acting](Done next) {
+        onEndTurn(acting, true);
+        next();
+        return true;
+    });
+    executeQueue();
+}
+
+void QuestBattle::attackToCharacter(QuestMonster* monster, float delay, std::function<bool()> done,
+                                    Done partyDefeated) {
+    // The enemy's battle skill waits for the enemy skill tables: a normal attack.
+    questparty::showMonsterControls(monster, false);
+    attackToCharacterExec(monster, delay, std::move(done), std::move(partyDefeated));
+}
+
+void QuestBattle::attackToCharacterExec(QuestMonster* monster, float delay, std::function<bool()> done,
+                                        Done partyDefeated) {
+    execMonsterAttack(monster, delay, questparty::monsterAttackDamage(monster), 5, false, std::move(done),
+                      std::move(partyDefeated));
+}
+
+void QuestBattle::execMonsterAttack(QuestMonster* attacker, float delay, int damage, int, bool,
+                                    std::function<bool()> done, Done partyDefeated) {
+    auto finish = [this, attacker, done, partyDefeated] {
+        if (attacker) {
+            questparty::resetTurnCount(attacker);
+            questparty::showMonsterControls(attacker, true);
+        }
+        if (_playerHP <= 0) {
+            if (partyDefeated) partyDefeated();
+        } else if (done) {
+            done();
+        }
+    };
+    auto hit = [this, damage] {
+        questparty::shakeParty(getPlayerList(), _playerHP - static_cast<float>(damage) > 0);
+        PelmoraSoundManager::getInstance()->playSE("12010", false, 0);
+    };
+    auto end = [this, damage, finish] {
+        applyDamageToPlayerHP(damage);
+        finish();
+    };
+    if (!attacker) {
+        execDelay(delay, [this, hit, end] {
+            hit();
+            execDelay(0.2f, end);
+        });
+        return;
+    }
+    questparty::monsterAttack(this, attacker, delay, questparty::partyMiddle(getPlayerList()), hit, end,
+                              delay + kUnitActionTimeout);
+}
+
+void QuestBattle::applyDamageToPlayerHP(int damage) {
+    if (damage <= 0) return;
+    // The quest's no-damage flag and the HP-hold rule wait for the quest state.
+    _playerHP = std::max(0.0f, _playerHP - static_cast<float>(damage));
 }

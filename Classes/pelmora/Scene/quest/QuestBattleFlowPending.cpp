@@ -93,28 +93,9 @@ void QuestBattle::popupContinueConfirm() {
 
 // --- board (waits for the board's own files) ---
 
-void QuestBattle::doTurnResultEffect() {
-    // The turn's attacks and the enemies' turn are the action queue's; what is left of a
-    // turn here is its end: the clear when no enemy stands, else the next turn.
-    if (isDefeatAll()) {
-        onDefeatAll(1.25f);
-        return;
-    }
-    onEndTurn(false, true);
-}
-
 void QuestBattle::setNextStagePuzzleMode() {
     execDelay(1.0f, [this] { postViewEvent("MoveNextStage"); });
 }
-
-void QuestBattle::destroyMonsterView() {
-    _monsterList.clear();
-    _targetMonsterList.clear();
-}
-
-void QuestBattle::setupPlayerView() {}
-
-void QuestBattle::setupMonsterView(int) {}
 
 void QuestBattle::serializeBoardAndUnits(engine::ValueMap&) {}
 
@@ -126,15 +107,6 @@ void QuestBattle::execPlayerSkill(SkillSlotKind, QuestPlayer*, bool, const Skill
 
 void QuestBattle::onExecPlayerSkill(QuestPlayer*, const SkillData&) {}
 
-void QuestBattle::attackToCharacter(QuestMonster* monster, float delay, std::function<bool()> predicate,
-                                    Done done) {
-    attackToCharacterExec(monster, delay, std::move(predicate), std::move(done));
-}
-
-void QuestBattle::attackToCharacterExec(QuestMonster*, float, std::function<bool()>, Done done) {
-    if (done) done();
-}
-
 void QuestBattle::completedSoulCSAAction(engine::Node* node) {
     if (!node) return;
     node->setTag(node->getTag() & ~2);
@@ -143,21 +115,11 @@ void QuestBattle::completedSoulCSAAction(engine::Node* node) {
     if (pending == 1) moveSoul(position);
 }
 
-void QuestBattle::doKnockBackMonster(QuestMonster*, QuestPlayer*, const engine::Vec2&, int, bool, int, int) {}
-
-bool QuestBattle::isDefeatAll() {
-    for (QuestMonster* monster : _monsterList)
-        if (monster && monster->getHPValue() > 0) return false;
-    return true;
-}
-
 void QuestBattle::showReadyEffect() {}
 
 void QuestBattle::appearRingPeace(const engine::Vec2&, Done done) {
     if (done) done();
 }
-
-void QuestBattle::updateForCheckToMonsterAttack(float) {}
 
 QuestPlayer* QuestBattle::getPlayerRandom() {
     const std::vector<QuestPlayer*> players = getPlayerList();
