@@ -371,6 +371,7 @@ public:
     std::string serializePuzzlePeace() const;
     bool isDoubleCheck() const;
     bool isBoardShown() const;
+    void setBoardShown(bool shown);
     int getMovingPeaceCount() const { return _movingPeaceCount; }
 
     // --- clearable groups ---
@@ -426,6 +427,10 @@ public:
     int getGoldCounter() const { return _goldCounter; }
     int getItemCounter() const { return _itemCount; }
     int getPendingAttackCount() const { return _pendingAttackCount; }
+
+    // --- stages ---
+    void setStageIndex(int clearedStages);
+    void readyFromNextStage();
 
     // Pieces the last judgement handled (0: the chain was rejected).
     int _judgedPeaceCount = 0;

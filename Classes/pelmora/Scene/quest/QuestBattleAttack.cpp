@@ -1,11 +1,15 @@
 // The party's side of an attack: erased pieces booked for the princes of their colour.
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
+#include "Classes/pelmora/Scene/quest/TurnTimer.h"
+#include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/2d/Label.h"
 
 namespace {
 // The tuning default of "SkillAddRate" (gauge points per erased piece).
@@ -309,4 +313,96 @@ void QuestBattle::applyDamageToPlayerHP(int damage) {
     if (damage <= 0) return;
     // The quest's no-damage flag and the HP-hold rule wait for the quest state.
     _playerHP = std::max(0.0f, _playerHP - static_cast<float>(damage));
+}
+
+// ---- stages ----
+
+void QuestBattle::setStageIndex(int clearedStages) {
+    _stageCounter = clearedStages;
+    const int stages = getStageNum();
+    const int current = std::min(clearedStages + 1, stages);
+    // The configuration's current stage index waits for its setter.
+    if (_stageStatus) _stageStatus->setString(std::to_string(current) + "/" + std::to_string(stages));
+}
+
+void QuestBattle::setNextStagePuzzleMode() {
+    setStageIndex(_stageCounter);
+    for (QuestPlayer* player : getPlayerList())
+        questparty::waitMembersOfAttr({player}, questparty::memberAttr(player));
+    // Item drops still on the field are settled at once.
+    for (const ItemDrop& drop : _itemDropList)
+        _itemCount += drop.count;
+    _itemDropList.clear();
+    setupMonsterView(_stageCounter);
+    _stageTurnCount = 0;
+    if (_turnTimer) _turnTimer->setTurnTime(getIntervalMax());
+    execDelay(0, [this] { readyFromNextStage(); });
+}
+
+void QuestBattle::readyFromNextStage() {
+    clearQueue();
+    execDelay(1.0f, [this] { postViewEvent("MoveNextStage"); });
+}
+
+// ---- resume data ----
+
+void QuestBattle::serializeBoardAndUnits(engine::ValueMap& map) {
+    map["peaceViewList"] = engine::Value(serializePuzzlePeace());
+    // Ids and enhanced bombs in the board text's order: by column, then row.
+    std::vector<PeaceView*> pieces;
+    for (PeaceView* piece : _peaceViewList) {
+        if (piece) pieces.push_back(piece);
+    }
+    std::stable_sort(pieces.begin(), pieces.end(), [](const PeaceView* a, const PeaceView* b) {
+        return a->column != b->column ? a->column < b->column : a->row < b->row;
+    });
+    engine::ValueVector ids;
+    engine::ValueVector enhanced;
+    for (const PeaceView* piece : pieces) {
+        ids.push_back(engine::Value(piece->getID()));
+        if (piece->kind == PIECE_KIND_BOMB && piece->isEnhancedBomb())
+            enhanced.push_back(engine::Value(piece->getID()));
+    }
+    map["peaceIdList"] = engine::Value(ids);
+    map["enhancedBombList"] = engine::Value(enhanced);
+    map["questPlayers"] = engine::Value(questparty::putBackMembers(getPlayerList()));
+    map["questMonsters"] = engine::Value(questparty::putBackMonsters(_monsterList));
+}
+
+namespace {
+std::vector<int> intList(const engine::ValueMap& map, const char* key) {
+    std::vector<int> out;
+    auto it = map.find(key);
+    if (it == map.end() || it->second.getType() != engine::Value::Type::VECTOR) return out;
+    for (const engine::Value& v : it->second.asValueVector())
+        out.push_back(v.asInt());
+    return out;
+}
+
+const engine::ValueVector& vectorAt(const engine::ValueMap& map, const char* key) {
+    static const engine::ValueVector kEmpty;
+    auto it = map.find(key);
+    return it == map.end() || it->second.getType() != engine::Value::Type::VECTOR
+               ? kEmpty
+               : it->second.asValueVector();
+}
+} // namespace
+
+void QuestBattle::restoreBoardAndUnits(const engine::ValueMap& map) {
+    setupPlayerView();
+    questparty::loadMembers(getPlayerList(), vectorAt(map, "questPlayers"));
+    setupMonsterView(_stageCounter);
+    questparty::loadMonsters(_monsterList, vectorAt(map, "questMonsters"));
+    resetTargetMonsterList();
+    auto text = map.find("peaceViewList");
+    if (text != map.end() && text->second.getType() == engine::Value::Type::STRING) {
+        loadPuzzlePeaceFromData(text->second.asString(), intList(map, "peaceIdList"),
+                                intList(map, "enhancedBombList"));
+        for (PeaceView* piece : _peaceViewList) {
+            if (piece) piece->setVisible(true);
+        }
+        setBoardShown(true);
+    } else {
+        setupPuzzlePeace();
+    }
 }

@@ -169,6 +169,10 @@ int partyTotalHp(const ConfigQuestBattle* config) {
     return config ? config->getTotalPlayerHP() : 0;
 }
 
+int hpOf(const QuestMonster* monster) {
+    return monster ? monster->getHPValue() : 0;
+}
+
 bool isAlive(const QuestMonster* monster) {
     return monster && monster->getHPValue() > 0;
 }
@@ -315,6 +319,37 @@ void monsterAttack(engine::Node* host, QuestMonster* monster, float delay, const
 void shakeParty(const std::vector<QuestPlayer*>& players, bool survives) {
     for (QuestPlayer* player : players) {
         if (player) player->doDamageShakeAction(0.1f, survives, 0.4f);
+    }
+}
+
+engine::ValueVector putBackMembers(const std::vector<QuestPlayer*>& players) {
+    engine::ValueVector saved;
+    for (const QuestPlayer* player : players) {
+        if (player) saved.push_back(engine::Value(player->putBack()));
+    }
+    return saved;
+}
+
+engine::ValueVector putBackMonsters(const std::vector<QuestMonster*>& monsters) {
+    engine::ValueVector saved;
+    for (const QuestMonster* monster : monsters) {
+        if (monster) saved.push_back(engine::Value(monster->putBack()));
+    }
+    return saved;
+}
+
+void loadMembers(const std::vector<QuestPlayer*>& players, const engine::ValueVector& saved) {
+    for (size_t i = 0; i < players.size() && i < saved.size(); ++i) {
+        if (players[i] && saved[i].getType() == engine::Value::Type::MAP)
+            players[i]->loadFromData(saved[i].asValueMap());
+    }
+}
+
+void loadMonsters(const std::vector<QuestMonster*>& monsters, const engine::ValueVector& saved) {
+    for (size_t i = 0; i < monsters.size() && i < saved.size(); ++i) {
+        if (monsters[i] && saved[i].getType() == engine::Value::Type::MAP) {
+            monsters[i]->loadFromData(saved[i].asValueMap());
+        }
     }
 }
 

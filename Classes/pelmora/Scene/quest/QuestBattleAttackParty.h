@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/base/Value.h"
 #include "engine/math/Geometry.h"
 
 class ConfigQuestBattle;
@@ -41,6 +42,7 @@ std::vector<QuestMonster*> createStageMonsters(ConfigQuestBattle* config, int st
                                                float scale);
 int partyTotalHp(const ConfigQuestBattle* config);
 bool isAlive(const QuestMonster* monster);
+int hpOf(const QuestMonster* monster);
 bool isPrepared(const QuestPlayer* player);
 int memberAttr(const QuestPlayer* player);
 int remainTurnCount(const QuestMonster* monster);
@@ -73,5 +75,12 @@ engine::Vec2 attackFrontPos(const QuestMonster* monster);
 void monsterAttack(engine::Node* host, QuestMonster* monster, float delay, const engine::Vec2& target,
                    Callback hit, Callback end, float timeout);
 void shakeParty(const std::vector<QuestPlayer*>& players, bool survives);
+
+// --- resume data of the units ---
+engine::ValueVector putBackMembers(const std::vector<QuestPlayer*>& players);
+engine::ValueVector putBackMonsters(const std::vector<QuestMonster*>& monsters);
+// Entry i of the saved list goes to unit i; missing entries leave their unit as built.
+void loadMembers(const std::vector<QuestPlayer*>& players, const engine::ValueVector& saved);
+void loadMonsters(const std::vector<QuestMonster*>& monsters, const engine::ValueVector& saved);
 
 } // namespace questparty

@@ -107,6 +107,10 @@ bool QuestBattle::isBoardShown() const {
     return _viewFlags.test(kBoardShownFlag);
 }
 
+void QuestBattle::setBoardShown(bool shown) {
+    _viewFlags.set(kBoardShownFlag, shown);
+}
+
 // ---- piece library ----
 
 ConfigPeaceLib* QuestBattle::getNormalPeaceLib(int type) const {

@@ -97,14 +97,6 @@ void QuestBattle::popupContinueConfirm() {
 
 // --- board (waits for the board's own files) ---
 
-void QuestBattle::setNextStagePuzzleMode() {
-    execDelay(1.0f, [this] { postViewEvent("MoveNextStage"); });
-}
-
-void QuestBattle::serializeBoardAndUnits(engine::ValueMap&) {}
-
-void QuestBattle::restoreBoardAndUnits(const engine::ValueMap&) {}
-
 void QuestBattle::execPlayerSkill(SkillSlotKind, QuestPlayer*, bool, const SkillData&, Done done) {
     if (done) done();
 }
