@@ -381,6 +381,8 @@ public:
     std::vector<std::vector<PeaceView*>> getEnableToClearRainbowPeaceGroupList() const;
     std::vector<PeaceView*> getEnableToClearRainbowPeaceList() const;
     void doShuffle();
+    // Drops every piece into place column by column; answers the seconds it takes.
+    float slideInPuzzlePeace();
 
     // --- chains: tracing and judgement ---
     bool isRainbowChain(PeaceView* head, PeaceView* candidate) const;

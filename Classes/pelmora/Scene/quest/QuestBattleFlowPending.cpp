@@ -111,8 +111,6 @@ void QuestBattle::completedSoulCSAAction(engine::Node* node) {
     if (pending == 1) moveSoul(position);
 }
 
-void QuestBattle::showReadyEffect() {}
-
 void QuestBattle::appearRingPeace(const engine::Vec2&, Done done) {
     if (done) done();
 }
