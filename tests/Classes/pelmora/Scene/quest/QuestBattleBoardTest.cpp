@@ -87,7 +87,7 @@ TEST_F(QuestBattleBoardTest, NewBoardFillsEveryCellOnce) {
     const PeaceView* first = at(0, 0);
     const PeaceView* last = at(6, 0);
     EXPECT_GT(first->getPositionY(), last->getPositionY()); // column 0 has not started yet
-    frames(120); // the battle runs its frames at 1/60 s
+    frames(120);                                            // the battle runs its frames at 1/60 s
     for (const PeaceView* p : battle->getPeaceViewList()) {
         EXPECT_TRUE(p->isVisible());
         EXPECT_TRUE(p->getPosition().equals(battle->getPeaceCenter(engine::Vec2(p->column, p->row))));
