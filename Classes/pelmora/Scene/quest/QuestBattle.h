@@ -430,6 +430,17 @@ public:
     int getItemCounter() const { return _itemCount; }
     int getPendingAttackCount() const { return _pendingAttackCount; }
 
+    // --- party and enemy entry ---
+    // Screen anchors: 0 bottom left, 1 bottom right, 2 centre, 3 top left, 4 top right.
+    engine::Vec2 getGameObjectPosition(int anchor, float x, float y) const;
+    // The party runs in from the right; the event goes out when the last member arrives.
+    void entryPlayer(std::string eventName);
+    void entryPartyBeforeQuestStartPhase();
+    void entryPartyAfterQuestStartPhase();
+    void entryEnemyBeforeQuestStartPhase();
+    void transformEnemyBeforeQuestStartPhase();
+    int _entryPlayerCount = 0;
+
     // --- stages ---
     void setStageIndex(int clearedStages);
     void readyFromNextStage();

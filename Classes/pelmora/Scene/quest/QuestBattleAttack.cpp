@@ -10,6 +10,7 @@
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
+#include "engine/scene/Director.h"
 
 namespace {
 // The tuning default of "SkillAddRate" (gauge points per erased piece).
@@ -405,4 +406,82 @@ void QuestBattle::restoreBoardAndUnits(const engine::ValueMap& map) {
     } else {
         setupPuzzlePeace();
     }
+}
+
+// ---- party and enemy entry ----
+
+namespace {
+// The party's places, x from the right edge and y from the bottom, by slot; the second
+// table leaves room for a system navigation bar.
+constexpr float kPlaces[6][2] = {{255, 710}, {195, 760}, {195, 670}, {115, 710}, {55, 760}, {55, 670}};
+constexpr float kPlacesWithNavigationBar[6][2] = {{255, 740}, {195, 800}, {195, 680},
+                                                  {135, 740}, {75, 800},  {75, 680}};
+} // namespace
+
+engine::Vec2 QuestBattle::getGameObjectPosition(int anchor, float x, float y) const {
+    const engine::Size size = engine::Director::getInstance()->getVisibleSize();
+    switch (anchor) {
+    case 1:
+        return engine::Vec2(size.width - x, y);
+    case 2:
+        return engine::Vec2(size.width / 2 + x, size.height / 2 + y);
+    case 3:
+        return engine::Vec2(x, size.height - y);
+    case 4:
+        return engine::Vec2(size.width - x, size.height - y);
+    default:
+        return engine::Vec2(x, y);
+    }
+}
+
+void QuestBattle::entryPlayer(std::string eventName) {
+    PelmoraSoundManager::getInstance()->playSE("13001", false, 0);
+    // The places from the tuning table on other screen heights wait for its entries.
+    const auto& places = isExistNavigationBar() ? kPlacesWithNavigationBar : kPlaces;
+    const float width = engine::Director::getInstance()->getVisibleSize().width;
+    const std::vector<QuestPlayer*> players = getPlayerList();
+    _entryPlayerCount = static_cast<int>(players.size());
+    if (players.empty()) {
+        _viewFlags.set(1);
+        postViewEvent(eventName);
+        return;
+    }
+    for (size_t i = 0; i < players.size() && i < 6; ++i) {
+        const engine::Vec2 place = getGameObjectPosition(1, places[i][0], places[i][1]) * _boardScale;
+        questparty::runInMember(
+            this, players[i], place, width,
+            [this, eventName] {
+                if (--_entryPlayerCount > 0) return;
+                _viewFlags.set(1);
+                postViewEvent(eventName);
+            },
+            kUnitActionTimeout);
+    }
+}
+
+void QuestBattle::entryPartyBeforeQuestStartPhase() {
+    // The last boss and small-figure enemies, which bring the party in first, wait for
+    // their battles; the party runs in after the quest-start cut-in.
+    postViewEvent("EntryPartyBeforeQuestStartPhase");
+}
+
+void QuestBattle::entryPartyAfterQuestStartPhase() {
+    if (_viewFlags.test(1)) {
+        postViewEvent("EntryPartyAfterQuestStartPhase");
+        return;
+    }
+    for (QuestPlayer* player : getPlayerList())
+        questparty::waitMember(player);
+    entryPlayer("EntryPartyAfterQuestStartPhase");
+}
+
+void QuestBattle::entryEnemyBeforeQuestStartPhase() {
+    for (QuestMonster* monster : _monsterList)
+        questparty::walkInMonster(monster, 1.0f);
+    execDelay(1.0f, [this] { postViewEvent("EntryEnemyBeforeQuestStartPhase"); });
+}
+
+void QuestBattle::transformEnemyBeforeQuestStartPhase() {
+    // No enemy transforms before the start until the boss forms are in.
+    postViewEvent("TransformEnemyBeforeQuestStartPhase");
 }

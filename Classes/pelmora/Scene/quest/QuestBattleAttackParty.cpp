@@ -12,6 +12,7 @@
 // After the effect manager: the member holds one.
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
+#include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 
@@ -351,6 +352,38 @@ void loadMonsters(const std::vector<QuestMonster*>& monsters, const engine::Valu
             monsters[i]->loadFromData(saved[i].asValueMap());
         }
     }
+}
+
+void runInMember(engine::Node* host, QuestPlayer* player, const engine::Vec2& place, float screenWidth,
+                 Callback arrive, float timeout) {
+    engine::RefPtr<QuestPlayer> keep(player);
+    auto once = onceWithTimeout(host, timeout, [keep, arrive = std::move(arrive)] {
+        if (arrive) arrive();
+    });
+    if (!player) {
+        once();
+        return;
+    }
+    player->setBasePos(place);
+    player->setPosition(engine::Vec2(place.x + screenWidth, place.y));
+    player->doRunMotion();
+    player->runAction(
+        engine::Sequence::create(engine::DelayTime::create(0),
+                                 engine::EaseQuadraticActionOut::create(engine::MoveTo::create(0.4f, place)),
+                                 engine::CallFunc::create([keep] { keep->doWaitMotion(true); }),
+                                 engine::DelayTime::create(0.5f), engine::CallFunc::create(once)));
+    player->setVisible(true);
+}
+
+void waitMember(QuestPlayer* player) {
+    if (player) player->doWaitMotion(true);
+}
+
+void walkInMonster(QuestMonster* monster, float duration) {
+    if (!monster) return;
+    const engine::Vec2 place = monster->getBasePos();
+    monster->setPosition(engine::Vec2(place.x - 640.f, place.y));
+    monster->runAction(engine::MoveTo::create(duration, place));
 }
 
 } // namespace questparty

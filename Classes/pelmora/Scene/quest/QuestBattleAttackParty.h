@@ -76,6 +76,15 @@ void monsterAttack(engine::Node* host, QuestMonster* monster, float delay, const
                    Callback hit, Callback end, float timeout);
 void shakeParty(const std::vector<QuestPlayer*>& players, bool survives);
 
+// --- entry ---
+// The member stands one screen width right of its place, runs to it in 0.4 s, waits 0.5 s
+// and arrives; arrive comes once, at most timeout seconds late.
+void runInMember(engine::Node* host, QuestPlayer* player, const engine::Vec2& place, float screenWidth,
+                 Callback arrive, float timeout);
+void waitMember(QuestPlayer* player);
+// Enemies walk in from the left over the duration.
+void walkInMonster(QuestMonster* monster, float duration);
+
 // --- resume data of the units ---
 engine::ValueVector putBackMembers(const std::vector<QuestPlayer*>& players);
 engine::ValueVector putBackMonsters(const std::vector<QuestMonster*>& monsters);

@@ -20,7 +20,9 @@
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -210,4 +212,21 @@ TEST_F(QuestBattleAttackTest, BoardAndUnitsComeBackFromTheResumeFile) {
     EXPECT_TRUE(battle->isBoardShown());
     ASSERT_EQ(battle->getMonsterList().size(), 1u);
     EXPECT_EQ(questparty::hpOf(battle->getMonsterList()[0]), hp);
+}
+
+TEST_F(QuestBattleAttackTest, PartyRunsInOnceAndReportsItsArrival) {
+    enter(500, 10, 1, 3);
+    int arrived = 0;
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->addCustomEventListener("ViewEventEndEntryPartyAfterQuestStartPhase",
+                                       [&arrived](engine::EventCustom*) { ++arrived; });
+    battle->entryPartyAfterQuestStartPhase();
+    EXPECT_EQ(arrived, 0); // still running in
+    frames(240);
+    EXPECT_EQ(arrived, 1);
+    // A second call after the run-in only reports.
+    battle->entryPartyAfterQuestStartPhase();
+    frames(2);
+    EXPECT_EQ(arrived, 2);
+    dispatcher->removeCustomEventListeners("ViewEventEndEntryPartyAfterQuestStartPhase");
 }
