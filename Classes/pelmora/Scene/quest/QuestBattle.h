@@ -377,6 +377,7 @@ public:
     std::string serializePuzzlePeace() const;
     bool isDoubleCheck() const;
     bool isBoardShown() const;
+    void setBoardShown(bool shown);
     int getMovingPeaceCount() const { return _movingPeaceCount; }
 
     // --- clearable groups ---
@@ -386,6 +387,8 @@ public:
     std::vector<std::vector<PeaceView*>> getEnableToClearRainbowPeaceGroupList() const;
     std::vector<PeaceView*> getEnableToClearRainbowPeaceList() const;
     void doShuffle();
+    // Drops every piece into place column by column; answers the seconds it takes.
+    float slideInPuzzlePeace();
 
     // --- chains: tracing and judgement ---
     bool isRainbowChain(PeaceView* head, PeaceView* candidate) const;
@@ -432,6 +435,21 @@ public:
     int getGoldCounter() const { return _goldCounter; }
     int getItemCounter() const { return _itemCount; }
     int getPendingAttackCount() const { return _pendingAttackCount; }
+
+    // --- party and enemy entry ---
+    // Screen anchors: 0 bottom left, 1 bottom right, 2 centre, 3 top left, 4 top right.
+    engine::Vec2 getGameObjectPosition(int anchor, float x, float y) const;
+    // The party runs in from the right; the event goes out when the last member arrives.
+    void entryPlayer(std::string eventName);
+    void entryPartyBeforeQuestStartPhase();
+    void entryPartyAfterQuestStartPhase();
+    void entryEnemyBeforeQuestStartPhase();
+    void transformEnemyBeforeQuestStartPhase();
+    int _entryPlayerCount = 0;
+
+    // --- stages ---
+    void setStageIndex(int clearedStages);
+    void readyFromNextStage();
 
     // Pieces the last judgement handled (0: the chain was rejected).
     int _judgedPeaceCount = 0;

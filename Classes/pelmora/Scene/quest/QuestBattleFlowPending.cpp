@@ -93,14 +93,6 @@ void QuestBattle::popupContinueConfirm() {
 
 // --- board (waits for the board's own files) ---
 
-void QuestBattle::setNextStagePuzzleMode() {
-    execDelay(1.0f, [this] { postViewEvent("MoveNextStage"); });
-}
-
-void QuestBattle::serializeBoardAndUnits(engine::ValueMap&) {}
-
-void QuestBattle::restoreBoardAndUnits(const engine::ValueMap&) {}
-
 void QuestBattle::execPlayerSkill(SkillSlotKind, QuestPlayer*, bool, const SkillData&, Done done) {
     if (done) done();
 }
@@ -114,8 +106,6 @@ void QuestBattle::completedSoulCSAAction(engine::Node* node) {
     const int pending = _soulCount--;
     if (pending == 1) moveSoul(position);
 }
-
-void QuestBattle::showReadyEffect() {}
 
 void QuestBattle::appearRingPeace(const engine::Vec2&, Done done) {
     if (done) done();
