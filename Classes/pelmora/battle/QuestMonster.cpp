@@ -7,6 +7,7 @@
 
 #include "Classes/pelmora/Config/ConfigMonster.h"
 #include "Classes/pelmora/battle/HitImageNumber.h"
+#include "Classes/pelmora/battle/QuestDamage.h"
 #include "Classes/pelmora/battle/QuestEnemyHP.h"
 #include "Classes/pelmora/battle/QuestMonsterRemainTurn.h"
 #include "Classes/pelmora/battle/QuestSkillStatusIcon.h"
@@ -604,15 +605,15 @@ void QuestMonster::doKnockBackAction(CallFunc done) {
     engine::Node* body = getBody();
     if (!body) return;
     body->stopAllActions();
-    // The shake waits for QuestDamage; its 0.4 s are kept so the battle's timing holds.
-    body->runAction(
-        engine::Sequence::create(engine::DelayTime::create(0.4f), engine::CallFunc::create([this, done] {
-                                     doWaitingAction();
-                                     if (done) done();
-                                 })));
+    auto* shake = QuestDamage::create(0.4f, 0, 10, 10, false);
+    body->runAction(engine::Sequence::create(shake, engine::CallFunc::create([this, done] {
+                                                 doWaitingAction();
+                                                 if (done) done();
+                                             })));
     if (_shadow) {
         _shadow->stopAllActions();
         adjustShadowPosition();
+        _shadow->runAction(shake->clone());
     }
 }
 
@@ -862,13 +863,12 @@ void QuestMonster::setupDoKnockBackActionCallbackToTransformParts() {
     if (!_transformParts) return;
     PartsBase* part = _transformParts;
     knockBackHook = [part](QuestMonster*, CallFunc then) {
-        // The shake waits for QuestDamage; its 0.4 s are kept.
-        part->runAction(
-            engine::Sequence::create(engine::DelayTime::create(0.4f), engine::CallFunc::create([part, then] {
-                                         part->setScale(1.0f);
-                                         part->setPosition(engine::Vec2::ZERO);
-                                         if (then) then();
-                                     })));
+        part->runAction(engine::Sequence::create(QuestDamage::create(0.4f, 0, 10, 10, false),
+                                                 engine::CallFunc::create([part, then] {
+                                                     part->setScale(1.0f);
+                                                     part->setPosition(engine::Vec2::ZERO);
+                                                     if (then) then();
+                                                 })));
     };
 }
 
