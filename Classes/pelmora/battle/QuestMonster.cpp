@@ -27,6 +27,7 @@
 #include "engine/events/EventListenerCustom.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/SceneDump.h"
 
 namespace {
 constexpr const char* kTargetMarkPath = "pelmora/images/quest/q015_targetmark.png";
@@ -905,4 +906,11 @@ void QuestMonster::onExit() {
     if (_showListener) getEventDispatcher()->removeEventListener(_showListener);
     _showListener = nullptr;
     GameObject::onExit();
+}
+
+void QuestMonster::dumpProperties(engine::DumpWriter& out) const {
+    GameObject::dumpProperties(out);
+    out.add("hp", _hp);
+    out.add("remainTurn", _remainTurnCount);
+    out.add("attackTurn", _attackTurnCount);
 }

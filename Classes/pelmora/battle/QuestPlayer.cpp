@@ -20,6 +20,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/SceneDump.h"
 
 namespace {
 constexpr const char* kShadowPath = "images/questEffect/shadow_small.png";
@@ -642,4 +643,12 @@ void QuestPlayer::hideSkillMaxEffect() {
 void QuestPlayer::onExit() {
     unschedule("updateShadow");
     GameObject::onExit();
+}
+
+void QuestPlayer::dumpProperties(engine::DumpWriter& out) const {
+    GameObject::dumpProperties(out);
+    out.add("player", _playerIndex);
+    out.add("card", std::to_string(_cardId));
+    out.add("motion", _currentMotion);
+    out.add("skill", _skillValue);
 }

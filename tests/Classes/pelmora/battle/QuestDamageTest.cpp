@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/pelmora/battle/AnimNumber.h"
+#include "Classes/pelmora/battle/VergeScaleTo.h"
 #include "engine/2d/Label.h"
 #include "engine/actions/ActionInterval.h"
 #include "tests/support/EngineFixture.h"
@@ -44,4 +45,16 @@ TEST_F(QuestDamageTest, NumberCountsOnALabel) {
     label->runAction(AnimNumber::create(1.0f, 100, 0));
     frames(1);
     EXPECT_EQ(label->getString(), "0"); // every value on the way is above the end
+}
+
+TEST_F(QuestDamageTest, VergeScaleWithoutWobbleIsALinearScale) {
+    engine::Node* node = engine::Node::create();
+    node->setScale(2.0f);
+    scene->addChild(node);
+    node->runAction(VergeScaleTo::create(1.0f, 1.0f, 0, 0, 5));
+    frames(15);
+    EXPECT_NEAR(node->getScaleX(), 1.5f, 1e-3);
+    EXPECT_NEAR(node->getScaleY(), 1.5f, 1e-3);
+    frames(15);
+    EXPECT_NEAR(node->getScaleX(), 1.0f, 1e-3);
 }
