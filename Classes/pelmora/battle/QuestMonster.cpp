@@ -62,10 +62,8 @@ QuestMonster* QuestMonster::create(ConfigMonster* config) {
 
 QuestMonster::QuestMonster() : _conditionManager(std::make_unique<ConditionManager>()) {}
 
-QuestMonster::~QuestMonster() {
-    if (_backEffect) _backEffect->removeFromParent();
-    if (_frontEffect) _frontEffect->removeFromParent();
-}
+// The effect parts are children of the enemy (or of its holders) and go with it.
+QuestMonster::~QuestMonster() = default;
 
 bool QuestMonster::initWithConfig(ConfigMonster* config) {
     if (!engine::Node::init()) return false;
