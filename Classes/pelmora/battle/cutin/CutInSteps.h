@@ -7,7 +7,7 @@ class Node;
 namespace CutInSteps {
 // Stops the node's actions, hides it and removes it with cleanup; nothing for none.
 void removeEffectAction(engine::Node* node);
-// Sparkle of an effect kind; skipped while the battle's effect sprites are missing.
+// Sparkle of an effect kind; skipped when its sheet is missing.
 void showKiraKiraEffect(engine::Node* parent, int effectKind, float x, float y, float delay, bool flip,
                         float scale, int repeats);
 } // namespace CutInSteps
