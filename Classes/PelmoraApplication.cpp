@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/KeyquestScreens.h"
 #include "Classes/pelmora/Scene/quest/PartyScreens.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleController.h"
 #include "Classes/pelmora/Scene/quest/QuestMapScreens.h"
 #include "Classes/pelmora/Scene/startup/StartupScreens.h"
 #include "Classes/pelmora/analytics/AdwareManager.h"
@@ -367,6 +368,7 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerQuestMapScreens();
     registerPartyScreens();
     registerKeyquestScreens();
+    QuestBattleController::registerScreens();
 }
 void PelmoraApplication::emptyImageCaches() {
     const std::string cache = PlatformUtils::getCachePath();

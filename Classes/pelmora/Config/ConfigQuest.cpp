@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "Classes/pelmora/Config/ConfigErrorLogging.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
@@ -492,8 +493,9 @@ void ConfigQuest::setupBattleStart(const ValueMap& reply) {
         supportUserMemoryPiece = std::make_unique<TUserMemoryPiece>();
         supportUserMemoryPiece->setup(getMap(result, "supportMemoryPiece"));
     }
-    // Monster actions and stage events wait for MonsterSpecialAction and QuestStageEvent;
-    // score-mode mission rewards wait for ConfigScoreMode.
+    monsterSpecialAction.setupMonsterActionInfo(result);
+    questStageEvent.setup(result);
+    // Score-mode mission rewards wait for ConfigScoreMode.
     if (isPuzzleMission) {
         if (has(result, "puzzleMissionId")) puzzleMissionId = getInt(result, "puzzleMissionId");
         if (has(result, "progress")) progress = getLL(result, "progress");
@@ -503,11 +505,12 @@ void ConfigQuest::setupBattleStart(const ValueMap& reply) {
     for (const Value& v : getVec(result, "hideoutPieceProbList"))
         hideoutPieceProbList.push_back(v.asInt());
 
-    // The first resume data. The battle configuration (players, board, libraries) waits
-    // for ConfigQuestBattle; until then the map holds the quest in play and the phase keys.
-    ValueMap resume{{"configQuest", Value(putBackAll())}};
+    // The first resume data: a throw-away battle record set up from this reply.
+    ConfigQuestBattle battle;
+    battle.setup();
+    ValueMap resume = battle.putBack();
     resume["restorePhase"] = Value(0);
-    resume["playerHP"] = Value(0);
+    resume["playerHP"] = Value(battle.getTotalPlayerHP());
     resume["stageCounter"] = Value(0);
     resume["goldNum"] = Value(0);
     resume["itemNum"] = Value(0);
@@ -858,7 +861,10 @@ ValueMap ConfigQuest::putBackAll() const {
         {"_bonusEffectIds", Value(std::move(bonus))},
         {"returnSceneId", Value(returnSceneId)},
         {"beforeSceneId", Value(beforeSceneId)},
-        // Monster actions and stage events wait for MonsterSpecialAction and QuestStageEvent.
+        {"monsterActionList", monsterSpecialAction.putBackMonsterActionList()},
+        {"monsterActionPatternProbList", monsterSpecialAction.putBackMonsterActionPatternProbList()},
+        {"monsterActionPriorityList", monsterSpecialAction.putBackMonsterActionPriorityList()},
+        {"stageEventList", questStageEvent.putBack()},
         {"repetitionTicketUseCount", Value(repetitionTicketUseCount)},
         {"_hideoutPieceMax", Value(hideoutPieceMax)},
         {"_hideoutPieceProbList", Value(std::move(probs))},
@@ -922,6 +928,8 @@ void ConfigQuest::setupAll(const ValueMap& map) {
     if (has(map, "_hideoutPieceMax")) hideoutPieceMax = getInt(map, "_hideoutPieceMax");
     for (const Value& v : getVec(map, "_hideoutPieceProbList"))
         hideoutPieceProbList.push_back(v.asInt());
+    monsterSpecialAction.setupMonsterActionInfo(map);
+    questStageEvent.setup(map);
 }
 
 // --- what the screens after the battle ask ---

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigSupporter.h"
+#include "Classes/pelmora/battle/MonsterSpecialAction.h"
+#include "Classes/pelmora/battle/QuestStageEvent.h"
 #include "Classes/pelmora/data/TAccount.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatus.h"
 #include "Classes/pelmora/data/quest/MMonster.h"
@@ -125,6 +127,22 @@ public:
     int repetitionTicketUseCount = 0;
     int hideoutPieceMax = 0;
     std::vector<int> hideoutPieceProbList;
+    // The enemies' action tables and the stage events of the battle in play.
+    MonsterSpecialAction monsterSpecialAction;
+    QuestStageEvent questStageEvent;
+    MonsterSpecialAction::MonsterAction findMonsterAction(std::int64_t id) const {
+        return monsterSpecialAction.findMonsterAction(id);
+    }
+    MonsterSpecialAction::MonsterActionPatternProb findMonsterActionPatternProb(std::int64_t id,
+                                                                                int hpRate) const {
+        return monsterSpecialAction.findMonsterActionPatternProb(id, hpRate);
+    }
+    MonsterSpecialAction::MonsterActionPriority findMonsterActionPriorityStartSkill(std::int64_t id) const {
+        return monsterSpecialAction.findMonsterActionPriorityStartSkill(id);
+    }
+    std::vector<MonsterSpecialAction::MonsterActionPriority> getMonsterActionPriorityList() const {
+        return monsterSpecialAction.getMonsterActionPriorityList();
+    }
     bool isUltimate = false;
     engine::ValueMap playerLevelUpDto;
     engine::ValueVector cardList;

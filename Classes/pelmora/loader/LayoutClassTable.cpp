@@ -14,6 +14,7 @@
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestFriendLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
@@ -485,7 +486,7 @@ const LayoutClassRow kRows[] = {
     PENDING("Dream10ConfirmPopup"),
     ROW(BaseNode, "QuestSupporterList", QuestSupporterList),
     ROW(BaseNode, "QuestSupporterListCell", QuestSupporterListCell),
-    PENDING("QuestBattle"),
+    ROW(Named, "QuestBattle", QuestBattleLoader),
     PENDING("QuestSkillConfirmPopup"),
     PENDING("QuestBattleMenuPopup"),
     PENDING("QuestContinueConfirmPopup"),

@@ -145,6 +145,9 @@ void CutInLayer::startAnimation() {
 }
 
 void CutInLayer::finish() {
+    // A second finish (a tap and the timeline's own end) must not report twice.
+    if (m_closing) return;
+    m_closing = true;
     m_finishable = false;
     if (m_endAnimationTime > 0)
         endAnimation();

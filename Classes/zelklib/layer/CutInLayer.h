@@ -73,6 +73,7 @@ protected:
     bool m_viewsBuilt = false;
     bool m_touching = false;
     bool m_finishable = false;
+    bool m_closing = false;
     CompleteCallback m_completeCallback;
 
 private:

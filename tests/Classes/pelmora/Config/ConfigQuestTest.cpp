@@ -322,6 +322,10 @@ TEST_F(ConfigQuestTest, BattleStartReplyFillsTheBattleAndSavesTheFirstResumeData
     EXPECT_EQ(saved["restorePhase"].asInt(), 0);
     EXPECT_EQ(saved["cn_ai"].asInt(), 0);
     EXPECT_EQ(saved["configQuest"].asValueMap().at("questId").asString(), "1001");
+    // The battle record's own keys: the reply's stages and the party with the supporter.
+    EXPECT_EQ(saved["configStage"].asValueVector().size(), 3u);
+    EXPECT_EQ(saved["configSetting"].asValueMap().at("questId").asString(), "1001");
+    EXPECT_EQ(saved["_battleMemberDataManager"].asValueMap().at("_memberList").asValueVector().size(), 1u);
 
     // The finish body sends the start's stages back as summaries.
     quest->setScore(3000000005LL);

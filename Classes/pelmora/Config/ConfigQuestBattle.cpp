@@ -1,0 +1,700 @@
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+
+#include "Classes/pelmora/Config/BattleMemberDataManager.h"
+#include "Classes/pelmora/Config/ConfigMonster.h"
+#include "Classes/pelmora/Config/ConfigPeaceBoard.h"
+#include "Classes/pelmora/Config/ConfigPlayer.h"
+#include "Classes/pelmora/Config/ConfigPuzzle.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/battle/QuestMonster.h"
+#include "Classes/pelmora/battle/QuestPlayer.h"
+#include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/data/quest/MDamageRateDao.h"
+#include "Classes/pelmora/data/quest/MPanelProbDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/logic/SkillEffectLogicManager.h" // QuestPlayer's inline members need it
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+
+namespace {
+
+const ValueMap* mapAt(const ValueMap& m, const char* key) {
+    auto it = m.find(key);
+    if (it == m.end() || it->second.getType() != Value::Type::MAP) return nullptr;
+    return &it->second.asValueMap();
+}
+const ValueVector* vectorAt(const ValueMap& m, const char* key) {
+    auto it = m.find(key);
+    if (it == m.end() || it->second.getType() != Value::Type::VECTOR) return nullptr;
+    return &it->second.asValueVector();
+}
+int intOf(const ValueMap& m, const char* key) {
+    auto it = m.find(key);
+    return it == m.end() ? 0 : it->second.asInt();
+}
+std::int64_t int64Of(const ValueMap& m, const char* key) {
+    auto it = m.find(key);
+    return it == m.end() ? 0 : ConfigQuestBattle::valueToInt64(it->second);
+}
+std::string textOf(const ValueMap& m, const char* key) {
+    auto it = m.find(key);
+    return it == m.end() ? std::string() : it->second.asString();
+}
+
+std::mt19937& randomSource() {
+    static std::mt19937 source{std::random_device{}()};
+    return source;
+}
+
+void writeIntMember(const char* key, int value, ValueMap& map) {
+    map[key] = Value(value);
+}
+void writeVectorOfIntMember(const char* key, const std::vector<int>& values, ValueMap& map) {
+    ValueVector list;
+    for (int v : values)
+        list.emplace_back(v);
+    map[key] = Value(std::move(list));
+}
+bool readIntMember(const char* key, int& target, const ValueMap& map) {
+    auto it = map.find(key);
+    if (it == map.end()) return false;
+    target = it->second.asInt();
+    return true;
+}
+bool readVectorOfIntMember(const char* key, std::vector<int>& target, const ValueMap& map) {
+    auto it = map.find(key);
+    if (it == map.end()) return false;
+    for (const Value& v : it->second.asValueVector())
+        target.push_back(v.asInt());
+    return true;
+}
+
+const MMonster& findMonster(const ConfigQuest& quest, std::int64_t monsterId) {
+    static const MMonster kDefault;
+    for (const MMonster& m : quest.monsterList)
+        if (m.monsterId == monsterId) return m;
+    return kDefault;
+}
+
+} // namespace
+
+// --- stages ---
+
+ConfigQuestBattle::StageInfo::StageInfo(std::vector<ConfigMonster*> list, int targeting)
+    : monsters(std::move(list)), targetingType(targeting) {}
+
+ConfigQuestBattle::StageInfo::~StageInfo() {
+    for (ConfigMonster* m : monsters)
+        if (m) m->release();
+}
+
+// --- lifetime ---
+
+ConfigQuestBattle::ConfigQuestBattle() : _battleMemberDataManager(BattleMemberDataManager::create()) {
+    for (int type = DAMAGE_RATE_PANEL; type <= DAMAGE_RATE_PANEL_MISSION; ++type)
+        damageRateMap[type];
+}
+
+ConfigQuestBattle::~ConfigQuestBattle() {
+    destroy();
+}
+
+void ConfigQuestBattle::destroy() {
+    if (_battleMemberDataManager) _battleMemberDataManager->clear();
+    configStage.clear();
+    puzzleLib.reset();
+    configPanelProbs.clear();
+}
+
+void ConfigQuestBattle::setup() {
+    destroy();
+    setupQuestSetting();
+    setupPlayers();
+    setupMonsters();
+    setupPuzzlePeace();
+    setupPuzzleLib();
+    setupScoreMode();
+    setupRankingEvent();
+    setupPuzzleMission();
+    setupScoreAttack();
+    setupHideoutPiece();
+}
+
+void ConfigQuestBattle::setupQuestSetting() {
+    const ConfigQuest* quest = ConfigQuest::getInstance();
+    questId = quest->questId;
+    const MQuest& row = MQuestDao::selectById(questId);
+    backgroundId = row.questBackgroundId;
+    normalBgmId = row.questBgmId;
+    bossBgmId = row.questBossBgmId;
+    questGroupId = quest->questGroupId;
+    tCoinSum = getTCoinSumFromDao();
+}
+
+void ConfigQuestBattle::setupPlayers() {
+    if (!_battleMemberDataManager) _battleMemberDataManager = BattleMemberDataManager::create();
+    if (_battleMemberDataManager) _battleMemberDataManager->setup();
+}
+
+ConfigMonster* ConfigQuestBattle::makeMonster(const ValueMap& map) {
+    const ConfigQuest* quest = ConfigQuest::getInstance();
+    auto* monster = new ConfigMonster();
+    monster->setup(map);
+    std::vector<MMonsterSkill> skills;
+    for (const MMonsterSkill& s : quest->monsterSkillList)
+        if (s.monsterId == monster->getMonsterId()) skills.push_back(s);
+    monster->setupCardSkillList(skills);
+    // The priority start skill and the seven action skills wait for the monster action
+    // tables of the quest state.
+    return monster;
+}
+
+void ConfigQuestBattle::setupMonsters() {
+    const ConfigQuest* quest = ConfigQuest::getInstance();
+    for (const Value& stageValue : quest->stageList) {
+        const ValueMap& stage = stageValue.asValueMap();
+        std::vector<ConfigMonster*> monsters;
+        if (const ValueVector* list = vectorAt(stage, "monsterList")) {
+            for (const Value& mv : *list) {
+                const ValueMap& entry = mv.asValueMap();
+                const std::int64_t monsterId = std::atoll(textOf(entry, "monsterId").c_str());
+                const MMonster& row = findMonster(*quest, monsterId);
+                ValueMap m;
+                m["name"] = Value(row.monsterName);
+                m["monsterId"] = Value(std::to_string(static_cast<long long>(monsterId)));
+                m["monsterImageId"] = Value(row.monsterImageId);
+                m["imageScaleType"] = Value(row.imageScaleType);
+                m["hp"] = Value(row.monsterHp);
+                m["turnCount"] = Value(row.monsterActionTurn);
+                m["monsterStrength"] = Value(row.monsterStrength);
+                m["defense"] = Value(row.monsterDefence);
+                m["lowerLimitHpPercent"] = Value(row.lowerLimitHpPercent);
+                if (const ValueVector* drops = vectorAt(entry, "dropList")) m["dropList"] = Value(*drops);
+                m["specialBackEffectFile"] = Value(row.specialBackEffectFile);
+                m["specialFrontEffectFile"] = Value(row.specialFrontEffectFile);
+                m["transformationEffectFile"] = Value(row.transformationEffectFile);
+                monsters.push_back(makeMonster(m));
+            }
+        }
+        auto* info = new StageInfo(std::move(monsters), intOf(stage, "targetingType"));
+        configStage.emplace_back(info);
+        info->release();
+    }
+}
+
+void ConfigQuestBattle::setupScoreMode() {
+    const ConfigQuest* quest = ConfigQuest::getInstance();
+    scoreModeInfo = ScoreModeInfo{};
+    scoreModeInfo.isScoreMode = quest->isScoreMode;
+    scoreModeInfo.scoremodeId = quest->scoremodeId;
+}
+
+void ConfigQuestBattle::setupRankingEvent() {
+    isRankingEvent = ConfigQuest::getInstance()->isRankingEvent;
+    rankingPoint = 0;
+    rankingPointBase = 0;
+}
+
+void ConfigQuestBattle::setupPuzzleMission() {
+    const ConfigQuest* quest = ConfigQuest::getInstance();
+    isPuzzleMission = quest->isPuzzleMission;
+    puzzleMissionId = quest->puzzleMissionId;
+}
+
+void ConfigQuestBattle::setupScoreAttack() {
+    // Score attack waits for the score-attack mode of the quest state; a fresh battle is none.
+    isScoreAttack = false;
+}
+
+void ConfigQuestBattle::setupTutorialBattleData(int number) {
+    // The scripted stages and background of the tutorial battles wait for their data;
+    // the party is the fixed one.
+    if (!_battleMemberDataManager) return;
+    _battleMemberDataManager->clear();
+    if (number == 1) _battleMemberDataManager->setupTutorialBattle1();
+    if (number == 2) _battleMemberDataManager->setupTutorialBattle2();
+}
+
+// --- accessors ---
+
+std::vector<ConfigMonster*> ConfigQuestBattle::getMonsterList(int stage) const {
+    if (stage < 0 || stage >= getStageNum() || !configStage[static_cast<std::size_t>(stage)]) return {};
+    return configStage[static_cast<std::size_t>(stage)]->monsters;
+}
+
+std::vector<ConfigPlayer*> ConfigQuestBattle::getPlayerList() const {
+    return _battleMemberDataManager ? _battleMemberDataManager->getMemberList()
+                                    : std::vector<ConfigPlayer*>{};
+}
+
+ConfigPlayer* ConfigQuestBattle::getLeaderPlayer() const {
+    return _battleMemberDataManager ? _battleMemberDataManager->getLeaderPrince() : nullptr;
+}
+
+ConfigPlayer* ConfigQuestBattle::getFriendPlayer() const {
+    return _battleMemberDataManager ? _battleMemberDataManager->getFriendPrince() : nullptr;
+}
+
+int ConfigQuestBattle::getTotalPlayerHP() const {
+    return _battleMemberDataManager ? _battleMemberDataManager->getTotalHp() : 0;
+}
+
+int ConfigQuestBattle::getTCoinSumFromDao() const {
+    const TCoin& coin = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
+    return static_cast<int>(coin.coin + coin.fCoin);
+}
+
+void ConfigQuestBattle::updateTCoin(int coin, int fCoin) {
+    TCoin row;
+    row.accountId = PlatformUtils::getAccountId<long long>();
+    row.coin = coin;
+    row.fCoin = fCoin;
+    TCoinDao::updateEntity(row);
+    tCoinSum = coin + fCoin;
+}
+
+Value ConfigQuestBattle::int64ToValue(std::int64_t value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld", static_cast<long long>(value));
+    return Value(text);
+}
+
+std::int64_t ConfigQuestBattle::valueToInt64(const Value& value) {
+    const std::string text = value.asString();
+    return text.empty() ? 0 : std::strtoll(text.c_str(), nullptr, 10);
+}
+
+// --- resume data ---
+
+ValueMap ConfigQuestBattle::putBack() {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    ValueMap map;
+    map["configSetting"] = Value(ValueMap{
+        {"questId", int64ToValue(questId)},
+        {"backgroundId", Value(backgroundId)},
+        {"questGroupId", int64ToValue(questGroupId)},
+        {"areaGroupId", int64ToValue(quest->areaGroupId)},
+        {"tCoinSum", Value(tCoinSum)},
+    });
+    if (_battleMemberDataManager)
+        map["_battleMemberDataManager"] = Value(_battleMemberDataManager->serialize());
+    if (quest->isUltimate) {
+        map["IsScoreMode_Ultimate"] = Value(1);
+        map["scoremodeIdUltimate"] = Value(quest->scoremodeIdUltimate);
+    }
+    ValueVector stages, targeting;
+    for (const auto& stage : configStage) {
+        ValueVector monsters;
+        if (stage)
+            for (ConfigMonster* m : stage->monsters)
+                if (m) monsters.emplace_back(m->putBack());
+        stages.emplace_back(std::move(monsters));
+        targeting.emplace_back(stage ? stage->targetingType : 0);
+    }
+    map["configStage"] = Value(std::move(stages));
+    ValueVector probs;
+    for (const PanelProb& p : configPanelProbs)
+        probs.emplace_back(ValueMap{{"panelType", Value(p.panelType)}, {"panelProb", Value(p.panelProb)}});
+    map["configPanelProbs"] = Value(std::move(probs));
+    map["panelProbChangeCounter"] = Value(panelProbChangeCounter);
+    map["hpHoldRate"] = Value(hpHoldRate);
+    map["genPeaceID"] = Value(genPeaceID);
+    const ScoreModeInfo& s = scoreModeInfo;
+    map["scoreModeInfo"] = Value(ValueMap{
+        {"isScoreMode", Value(s.isScoreMode ? 1 : 0)},
+        {"weeklyHiscore", int64ToValue(s.weeklyHiscore)},
+        {"score", int64ToValue(s.score)},
+        {"erasePanelCnt", Value(s.erasePanelCnt)},
+        {"scoremodeId", Value(s.scoremodeId)},
+        {"weakAttackCnt", int64ToValue(s.weakAttackCnt)},
+        {"maxChain", int64ToValue(s.maxChain)},
+        {"useSkillCnt", int64ToValue(s.useSkillCnt)},
+        {"useSkillCntSum", int64ToValue(s.useSkillCntSum)},
+        {"recoveryPoint", int64ToValue(s.recoveryPoint)},
+        {"bombUseCnt", int64ToValue(s.bombUseCnt)},
+    });
+    map["rankingEventInfo"] = Value(ValueMap{
+        {"isRankingEvent", Value(isRankingEvent ? 1 : 0)},
+        {"point", int64ToValue(rankingPoint)},
+        {"pointBase", int64ToValue(rankingPointBase)},
+    });
+    map["puzzleMissionInfo"] = Value(ValueMap{
+        {"isPuzzleMission", Value(isPuzzleMission ? 1 : 0)},
+        {"puzzleMissionId", Value(puzzleMissionId)},
+    });
+    map["scoreAttackInfo"] = Value(ValueMap{
+        {"isScoreAttack", Value(isScoreAttack ? 1 : 0)},
+        {"isContinued", Value(isContinued ? 1 : 0)},
+        {"turnCount", Value(turnCount)},
+        {"maxDamage", Value(maxDamage)},
+        {"totalDamage", int64ToValue(totalDamage)},
+    });
+    ValueMap hideout;
+    writeIntMember("_hideoutPieceInfo._max", _hideoutPieceInfo._max, hideout);
+    writeIntMember("_hideoutPieceInfo._appearCount", _hideoutPieceInfo._appearCount, hideout);
+    writeIntMember("_hideoutPieceInfo._eraseCount", _hideoutPieceInfo._eraseCount, hideout);
+    writeVectorOfIntMember("_hideoutPieceInfo._probTable", _hideoutPieceInfo._probTable, hideout);
+    map["hideoutPieceInfo"] = Value(std::move(hideout));
+    map["configQuest"] = Value(quest->putBackAll());
+    // The score-mode state's own map waits for ConfigScoreMode.
+    map["skillCorrect"] = QuestSkill::putBack(skillCorrect);
+    map["configStageTargetingType"] = Value(std::move(targeting));
+    map["configPeaceSkillStatus"] = Value(configPeaceSkillStatus);
+    return map;
+}
+
+bool ConfigQuestBattle::loadFromData(const ValueMap& map) {
+    destroy();
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    restorePhase = intOf(map, "restorePhase");
+
+    // A resume file missing a required part would resume a battle with holes in it.
+    static const char* const kRequiredMaps[] = {"configSetting", "configQuest", "scoreModeInfo",
+                                                "rankingEventInfo"};
+    static const char* const kRequiredLists[] = {"configStage", "configPanelProbs", "skillCorrect"};
+    for (const char* key : kRequiredMaps)
+        if (!mapAt(map, key)) {
+            engine::log(engine::LogLevel::Error, "battle resume data: \"%s\" missing or not a map", key);
+            return false;
+        }
+    for (const char* key : kRequiredLists)
+        if (!vectorAt(map, key)) {
+            engine::log(engine::LogLevel::Error, "battle resume data: \"%s\" missing or not a list", key);
+            return false;
+        }
+
+    const ValueMap& setting = *mapAt(map, "configSetting");
+    questId = int64Of(setting, "questId");
+    backgroundId = textOf(setting, "backgroundId");
+    questGroupId = int64Of(setting, "questGroupId");
+    quest->areaGroupId = int64Of(setting, "areaGroupId");
+    tCoinSum = intOf(setting, "tCoinSum");
+
+    if (const ValueMap* members = mapAt(map, "_battleMemberDataManager"))
+        _battleMemberDataManager = BattleMemberDataManager::createWithSaveData(*members);
+
+    quest->setupAll(*mapAt(map, "configQuest"));
+
+    for (const Value& stageValue : *vectorAt(map, "configStage")) {
+        std::vector<ConfigMonster*> monsters;
+        for (const Value& mv : stageValue.asValueVector())
+            monsters.push_back(makeMonster(mv.asValueMap()));
+        auto* info = new StageInfo(std::move(monsters), 0);
+        configStage.emplace_back(info);
+        info->release();
+    }
+
+    for (const Value& pv : *vectorAt(map, "configPanelProbs")) {
+        const ValueMap& p = pv.asValueMap();
+        configPanelProbs.push_back({intOf(p, "panelType"), intOf(p, "panelProb")});
+    }
+    panelProbChangeCounter = intOf(map, "panelProbChangeCounter");
+    hpHoldRate = intOf(map, "hpHoldRate");
+    readIntMember("genPeaceID", genPeaceID, map);
+
+    setupPuzzleLib();
+
+    const ValueMap& s = *mapAt(map, "scoreModeInfo");
+    scoreModeInfo.isScoreMode = intOf(s, "isScoreMode") != 0;
+    scoreModeInfo.weeklyHiscore = int64Of(s, "weeklyHiscore");
+    scoreModeInfo.erasePanelCnt = intOf(s, "erasePanelCnt");
+    scoreModeInfo.scoremodeId = intOf(s, "scoremodeId");
+    scoreModeInfo.maxChain = int64Of(s, "maxChain");
+    scoreModeInfo.weakAttackCnt = int64Of(s, "weakAttackCnt");
+    scoreModeInfo.score = int64Of(s, "score");
+    scoreModeInfo.useSkillCnt = int64Of(s, "useSkillCnt");
+    scoreModeInfo.useSkillCntSum = int64Of(s, "useSkillCntSum");
+    scoreModeInfo.recoveryPoint = int64Of(s, "recoveryPoint");
+    scoreModeInfo.bombUseCnt = int64Of(s, "bombUseCnt");
+
+    _hideoutPieceInfo = HideoutPieceInfo{};
+    if (const ValueMap* h = mapAt(map, "hideoutPieceInfo")) {
+        readIntMember("_hideoutPieceInfo._max", _hideoutPieceInfo._max, *h);
+        readIntMember("_hideoutPieceInfo._appearCount", _hideoutPieceInfo._appearCount, *h);
+        readIntMember("_hideoutPieceInfo._eraseCount", _hideoutPieceInfo._eraseCount, *h);
+        readVectorOfIntMember("_hideoutPieceInfo._probTable", _hideoutPieceInfo._probTable, *h);
+    }
+
+    const ValueMap& r = *mapAt(map, "rankingEventInfo");
+    isRankingEvent = intOf(r, "isRankingEvent") != 0;
+    rankingPoint = int64Of(r, "point");
+    rankingPointBase = int64Of(r, "pointBase");
+
+    if (const ValueMap* p = mapAt(map, "puzzleMissionInfo")) {
+        isPuzzleMission = intOf(*p, "isPuzzleMission") != 0;
+        puzzleMissionId = intOf(*p, "puzzleMissionId");
+    }
+    if (const ValueMap* a = mapAt(map, "scoreAttackInfo")) {
+        isScoreAttack = intOf(*a, "isScoreAttack") != 0;
+        isContinued = intOf(*a, "isContinued") != 0;
+        turnCount = intOf(*a, "turnCount");
+        maxDamage = intOf(*a, "maxDamage");
+        totalDamage = int64Of(*a, "totalDamage");
+    }
+
+    // A restored battle shows the quest's own background and music.
+    const MQuest& row = MQuestDao::selectById(questId);
+    backgroundId = row.questBackgroundId;
+    normalBgmId = row.questBgmId;
+    bossBgmId = row.questBossBgmId;
+
+    quest->setupAll(*mapAt(map, "configQuest"));
+    // The score-mode state ("configScoreMode") waits for ConfigScoreMode.
+
+    skillCorrect = SkillCorrectTable{};
+    QuestSkill::loadFromData(map.at("skillCorrect"), skillCorrect);
+
+    configSupporterNpcFlg = quest->configSupporter.isNpc;
+    // "previouseCheckDate" waits for the date-boundary logic.
+
+    if (const ValueVector* targeting = vectorAt(map, "configStageTargetingType"))
+        for (std::size_t i = 0; i < targeting->size() && i < configStage.size(); ++i)
+            if (configStage[i]) configStage[i]->targetingType = (*targeting)[i].asInt();
+
+    if (const ValueMap* status = mapAt(map, "configPeaceSkillStatus")) configPeaceSkillStatus = *status;
+
+    auto ultimate = map.find("IsScoreMode_Ultimate");
+    isScoreModeUltimate = ultimate != map.end() && ultimate->second.asInt() == 1;
+    if (map.count("scoremodeIdUltimate")) quest->scoremodeIdUltimate = intOf(map, "scoremodeIdUltimate");
+    return true;
+}
+
+// --- piece supply ---
+
+void ConfigQuestBattle::setupPuzzleLib() {
+    auto* files = engine::FileUtils::getInstance();
+    const std::string path = files->fullPathForFilename(ConfigPuzzle::kLibraryFile);
+    const std::string text = path.empty() ? std::string() : files->getStringFromFile(path);
+    ValueMap map = CCJSONConverter::getInstance()->dictionaryFrom(text.c_str());
+    if (map.empty())
+        engine::log(engine::LogLevel::Error, "piece library \"%s\" missing or unreadable",
+                    ConfigPuzzle::kLibraryFile);
+    puzzleLib.reset();
+    auto* lib = new ConfigPuzzle();
+    lib->setup(map);
+    puzzleLib = lib;
+    lib->release();
+}
+
+void ConfigQuestBattle::setupPuzzlePeace() {
+    changePanelProbByGroupId(MQuestDao::selectById(ConfigQuest::getInstance()->questId).panelProbGroupId, 0);
+}
+
+void ConfigQuestBattle::changePanelProbByGroupId(int group, int counter) {
+    configPanelProbs.clear();
+    auto [begin, end] = MPanelProbDao::selectAll();
+    for (auto it = begin; it != end; ++it)
+        if (it->second.panelProbGroupId == group)
+            configPanelProbs.push_back({it->second.panelType, it->second.panelProb});
+    panelProbChangeCounter = counter;
+}
+
+bool ConfigQuestBattle::decChangePanelProbCount() {
+    if (panelProbChangeCounter <= 0) return false;
+    --panelProbChangeCounter;
+    if (panelProbChangeCounter != 0) return false;
+    changePanelProbByGroupId(MQuestDao::selectById(questId).panelProbGroupId, 0);
+    return true;
+}
+
+std::vector<float> ConfigQuestBattle::getPanelWeights(int recoveryPiecesOnBoard) const {
+    int recovery = 0;
+    for (const PanelProb& p : configPanelProbs)
+        if (p.panelType == kRecoveryPanelType) recovery = p.panelProb;
+    float c = static_cast<float>(recovery);
+    if (recoveryPiecesOnBoard == 1) c *= 0.5f;
+    if (recoveryPiecesOnBoard > 1) c *= 0.25f;
+    if (isPuzzleMission) c = 0.0f;
+    std::vector<float> weights;
+    const int rest = 10000 - recovery;
+    for (const PanelProb& p : configPanelProbs) {
+        if (p.panelType == kRecoveryPanelType) {
+            weights.push_back(c);
+        } else if (rest <= 0) {
+            // The recovery piece holds every part: the others keep the chances as given
+            // (no share of nothing).
+            weights.push_back(static_cast<float>(p.panelProb));
+        } else {
+            weights.push_back((10000.0f - c) * static_cast<float>(p.panelProb) / static_cast<float>(rest));
+        }
+    }
+    return weights;
+}
+
+int ConfigQuestBattle::pickPeaceType(const std::vector<float>& weights, int draw, unsigned fallback) const {
+    if (configPanelProbs.empty()) return -1;
+    float sum = 0.0f;
+    for (std::size_t i = 0; i < weights.size() && i < configPanelProbs.size(); ++i) {
+        const float d = static_cast<float>(draw);
+        if (sum <= d && d < sum + weights[i]) {
+            if (configPanelProbs[i].panelType >= 0) return configPanelProbs[i].panelType;
+            break;
+        }
+        sum += weights[i];
+    }
+    return configPanelProbs[fallback % configPanelProbs.size()].panelType;
+}
+
+void ConfigQuestBattle::seedPieceRandom(unsigned seed) {
+    randomSource().seed(seed);
+}
+
+int ConfigQuestBattle::getPeaceTypeWithProb(int recoveryPiecesOnBoard) {
+    if (!puzzleLib || puzzleLib->getPeaceLibCount() == 0) return -1;
+    const std::vector<float> weights = getPanelWeights(recoveryPiecesOnBoard);
+    const int draw = static_cast<int>(randomSource()() % 10000u);
+    return pickPeaceType(weights, draw, static_cast<unsigned>(randomSource()()));
+}
+
+bool ConfigQuestBattle::canSupplyPieces() const {
+    if (!puzzleLib || puzzleLib->getPeaceLibCount() == 0) {
+        engine::log(engine::LogLevel::Error, "battle board: the piece library has no pieces");
+        return false;
+    }
+    const ConfigPeaceBoard* board = puzzleLib->getBoard();
+    if (!board || !board->hasWalkableSteps() || board->column <= 0 || board->row <= 0) {
+        engine::log(engine::LogLevel::Error,
+                    "battle board: the piece library's board is missing or has a step below 1");
+        return false;
+    }
+    bool anyChance = false;
+    for (const PanelProb& p : configPanelProbs)
+        anyChance = anyChance || p.panelProb > 0;
+    if (!anyChance) {
+        engine::log(engine::LogLevel::Error, "battle board: no piece chances for quest %lld",
+                    static_cast<long long>(questId));
+        return false;
+    }
+    return true;
+}
+
+void ConfigQuestBattle::setupHideoutPiece() {
+    const ConfigQuest* quest = ConfigQuest::getInstance();
+    _hideoutPieceInfo = HideoutPieceInfo{};
+    _hideoutPieceInfo._max = quest->hideoutPieceMax;
+    _hideoutPieceInfo._probTable = quest->hideoutPieceProbList;
+}
+
+// --- damage ---
+
+void ConfigQuestBattle::cacheForDamageRateMap() {
+    bool allFilled = true;
+    for (int type = DAMAGE_RATE_PANEL; type <= DAMAGE_RATE_PANEL_MISSION; ++type)
+        allFilled = !damageRateMap[type].empty() && allFilled;
+    if (allFilled) return;
+    auto [begin, end] = MDamageRateDao::selectAll();
+    for (auto it = begin; it != end; ++it) {
+        const MDamageRate& row = it->second;
+        if (row.rateType < DAMAGE_RATE_PANEL || row.rateType > DAMAGE_RATE_PANEL_MISSION) continue;
+        damageRateMap[row.rateType][row.rateTypeParam] = row.rateTypeSubParam;
+    }
+}
+
+float ConfigQuestBattle::getDamageRateParam(DamageRateType type, int value) {
+    const std::map<int, int>& table = damageRateMap[type];
+    if (table.empty()) return 0.0f;
+    value = std::min(value, table.rbegin()->first);
+    auto it = table.find(value);
+    return it == table.end() ? 0.0f : static_cast<float>(it->second) / 100.0f;
+}
+
+float ConfigQuestBattle::panelCoefficient(const std::vector<int>& pieceCounts) {
+    cacheForDamageRateMap();
+    DamageRateType type = DAMAGE_RATE_PANEL;
+    if (!damageRateMap[DAMAGE_RATE_PANEL_SKILL].empty() &&
+        QuestSkill::hasTargetKind(skillCorrect, kTargetKindPanelRate))
+        type = DAMAGE_RATE_PANEL_SKILL;
+    if (isPuzzleMission && !damageRateMap[DAMAGE_RATE_PANEL_MISSION].empty())
+        type = DAMAGE_RATE_PANEL_MISSION;
+    float sum = 0.0f;
+    for (int count : pieceCounts)
+        sum += getDamageRateParam(type, count);
+    return sum;
+}
+
+float ConfigQuestBattle::chainCoefficient(int chainNum) {
+    float factor;
+    if (isPuzzleMission) {
+        factor = 1.0f + static_cast<float>(chainNum - 1) / 100.0f;
+    } else {
+        cacheForDamageRateMap();
+        factor = getDamageRateParam(DAMAGE_RATE_CHAIN, chainNum);
+    }
+    return factor <= 1.0f ? 1.0f : factor;
+}
+
+float ConfigQuestBattle::calcTurnAttackPoint(int attackPoint, const std::vector<int>& pieceCounts,
+                                             int chainNum) {
+    return static_cast<float>(attackPoint) * panelCoefficient(pieceCounts) * chainCoefficient(chainNum);
+}
+
+float ConfigQuestBattle::calcAttrCorrect(int a, int b) {
+    auto beats = [](int x, int y) {
+        return (x == 1 && y == 3) || (x == 3 && y == 2) || (x == 2 && y == 1) || (x == 4 && y == 5) ||
+               (x == 5 && y == 4);
+    };
+    if (beats(a, b)) return 1.5f;
+    if (beats(b, a)) return 0.5f;
+    return 1.0f;
+}
+
+int ConfigQuestBattle::correctFeverLevelAddCount(int count) const {
+    return QuestSkill::correct(scoreModeInfo.isScoreMode ? count * 2 : count, kTargetKindFever, skillCorrect);
+}
+
+float ConfigQuestBattle::calcAttrCorrect(QuestPlayer* player, QuestMonster* monster) {
+    if (!player || !monster) return 1.0f;
+    return calcAttrCorrect(player->getPlayerAttr(), monster->getAttr());
+}
+
+float ConfigQuestBattle::calcTotalDamage(QuestPlayer* player, QuestMonster* monster, int chainNum,
+                                         int hpRatePercent, bool critical, bool ignoreDefense,
+                                         int pieceColorType,
+                                         const std::vector<std::vector<int>>* pieceSkillLists) {
+    if (!player || !monster) return 1.0f;
+    const float attr = calcAttrCorrect(player, monster);
+    const int base = player->getAttackPoint(chainNum, hpRatePercent);
+    const float turn = calcTurnAttackPoint(base, player->getPeacesList(), chainNum);
+    // The attack bonus of piece statuses waits for ConfigPeaceSkillStatus.
+    const int bonus = 0;
+    (void)pieceColorType;
+    (void)pieceSkillLists;
+    const ConfigMonster* config = monster->getConfig();
+    const int corrected = player->correctAttackPointToMonster(
+        static_cast<int>(turn + static_cast<float>(bonus)), config ? config->getMonsterId() : 0);
+    const float crit = critical && player->getConfig() ? player->getConfig()->getCriticalDamageRate() : 1.0f;
+    float def = monster->getDefense();
+    if (ignoreDefense) def = 0.0f;
+    float raw = crit * (attr * static_cast<float>(corrected)) - def;
+    if (raw < 1.0f) raw = 1.0f;
+    const int dmg = monster->calcDamageFromPlayerWithValue(raw, player->getPlayerAttr());
+    return dmg < 1 ? 1.0f : static_cast<float>(dmg);
+}
+
+int ConfigQuestBattle::calcRingAttackPoint(int aliveMonsterCount) const {
+    const int total = _battleMemberDataManager ? _battleMemberDataManager->getTotalAttackPoint() : 0;
+    const float rate = DebugParam::getInstance()->getAsFloat("JewelDamageRate");
+    if (aliveMonsterCount <= 0) return 0;
+    return static_cast<int>(rate * static_cast<float>(total) / static_cast<float>(aliveMonsterCount));
+}
+
+int ConfigQuestBattle::getIntervalMax() const {
+    int total = DebugParam::getInstance()->getUpper(isPuzzleMission ? "MissionIntervalMax" : "IntervalMax");
+    if (total < 1) total = 1;
+    QuestSkill::eachWithTarget(skillCorrect, kTargetKindTurnTime,
+                               [&](SkillSlotKind, const QuestSkill::SkillCorrectInfo& r) { total += r.val; });
+    // The puzzle-mission bonus effects on the turn time wait for PuzzleMissionLogic.
+    return total;
+}

@@ -1,0 +1,205 @@
+#pragma once
+// A running puzzle battle's configuration and every piece of its state that must
+// survive an interruption: quest, music and background, the party, the stages with
+// their monsters, piece chances and the piece library, damage-rate tables, skill
+// corrections and the bookkeeping of the special battle modes. putBack/loadFromData
+// carry it into and out of the battle resume data.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Value.h"
+
+class BattleMemberDataManager;
+class ConfigMonster;
+class ConfigPlayer;
+class ConfigPuzzle;
+class QuestMonster;
+class QuestPlayer;
+namespace QuestSkill {
+struct SkillCorrectInfo;
+}
+
+class ConfigQuestBattle {
+public:
+    // The tables of damageRateMap.
+    enum DamageRateType : int {
+        DAMAGE_RATE_PANEL = 0,
+        DAMAGE_RATE_CHAIN = 1,
+        DAMAGE_RATE_PANEL_SKILL = 2, // while a target-kind-27 correction is active
+        DAMAGE_RATE_PANEL_MISSION = 3,
+    };
+    // The recovery piece's type in the piece library.
+    static constexpr int kRecoveryPanelType = 5;
+    // Skill-correction target kinds the battle state reads.
+    static constexpr int kTargetKindTurnTime = 11;
+    static constexpr int kTargetKindFever = 18;
+    static constexpr int kTargetKindPanelRate = 27;
+
+    struct PanelProb {
+        int panelType = 0;
+        int panelProb = 0; // parts per 10000
+    };
+    struct ScoreModeInfo {
+        bool isScoreMode = false;
+        std::int64_t weeklyHiscore = 0;
+        int erasePanelCnt = 0;
+        int scoremodeId = 0;
+        std::int64_t useSkillCntSum = 0;
+        std::int64_t score = 0;
+        std::int64_t weakAttackCnt = 0;
+        std::int64_t maxChain = 0;
+        std::int64_t useSkillCnt = 0;
+        std::int64_t recoveryPoint = 0;
+        std::int64_t bombUseCnt = 0;
+    };
+    struct HideoutPieceInfo {
+        int _max = 0;
+        int _appearCount = 0;
+        int _eraseCount = 0;
+        std::vector<int> _probTable; // parts per 10000, by _appearCount
+    };
+    // One stage: its monsters (one reference each) in fighting order.
+    class StageInfo : public engine::Ref {
+    public:
+        StageInfo(std::vector<ConfigMonster*> monsters, int targetingType);
+        ~StageInfo() override;
+        std::vector<ConfigMonster*> monsters;
+        int targetingType = 0; // 1 turns the target mark off
+    };
+
+    ConfigQuestBattle();
+    ConfigQuestBattle(const ConfigQuestBattle&) = delete;
+    ConfigQuestBattle& operator=(const ConfigQuestBattle&) = delete;
+    virtual int getCurrentStageIndex() const { return currentStageIndex; }
+    virtual void setCurrentStageIndex(int index) { currentStageIndex = index; }
+    virtual int getHPHoldRate() const { return hpHoldRate; }
+    virtual void setHPHoldRate(int rate) { hpHoldRate = rate; }
+    virtual ~ConfigQuestBattle();
+
+    // --- set-up and lifetime ---
+    // A new battle from the quest state left by the quest-start and battle-start replies.
+    void setup();
+    void destroy();
+    void setupQuestSetting();
+    void setupPlayers();
+    void setupMonsters();
+    void setupScoreMode();
+    void setupRankingEvent();
+    void setupPuzzleMission();
+    void setupScoreAttack();
+    void setupTutorialBattleData(int number);
+
+    // --- resume data ---
+    // Restores the record; false (and a logged reason) when a required key is missing or
+    // has another form, in which case the record holds no stages.
+    bool loadFromData(const engine::ValueMap& map);
+    engine::ValueMap putBack();
+    static engine::Value int64ToValue(std::int64_t value);
+    static std::int64_t valueToInt64(const engine::Value& value);
+
+    // --- accessors ---
+    int getStageNum() const { return static_cast<int>(configStage.size()); }
+    // The stage's monsters (no new references); empty for an index outside the stages.
+    std::vector<ConfigMonster*> getMonsterList(int stage) const;
+    std::vector<ConfigPlayer*> getPlayerList() const;
+    ConfigPlayer* getLeaderPlayer() const;
+    ConfigPlayer* getFriendPlayer() const;
+    int getTotalPlayerHP() const;
+    BattleMemberDataManager* getBattleMemberDataManager() const { return _battleMemberDataManager.get(); }
+    std::string getQuestBackgroundId() const { return backgroundId; }
+    std::string getNormalBgmId() const { return normalBgmId; }
+    std::string getBossBgmId() const { return bossBgmId; }
+    std::int64_t getQuestId() const { return questId; }
+    std::int64_t getQuestGroupId() const { return questGroupId; }
+    int getRestorePhase() const { return restorePhase; }
+    void setRestorePhase(int phase) { restorePhase = phase; }
+    int generatePeaceID() { return genPeaceID++; }
+    int getTCoinSum() const { return tCoinSum; }
+    void setTCoinSum(int sum) { tCoinSum = sum; }
+    int getTCoinSumFromDao() const;
+    void updateTCoin(int coin, int fCoin);
+    bool isPuzzleMissionMode() const { return isPuzzleMission; }
+    bool isScoreModeBattle() const { return scoreModeInfo.isScoreMode; }
+    ConfigPuzzle* getPuzzleLib() const { return puzzleLib.get(); }
+
+    // --- piece supply ---
+    void setupPuzzleLib();
+    void setupPuzzlePeace();
+    void changePanelProbByGroupId(int group, int counter);
+    bool decChangePanelProbCount();
+    // The type of one new piece, or -1 when no piece can be made.
+    int getPeaceTypeWithProb(int recoveryPiecesOnBoard);
+    // The draw's weights, one per chance entry: the recovery piece damped while recovery
+    // pieces are on the board, the others filling what it leaves of 10000.
+    std::vector<float> getPanelWeights(int recoveryPiecesOnBoard) const;
+    // The entry whose weight range holds draw (0-9999); past the weights, or on a negative
+    // type, the entry at fallback modulo the list length. -1 for an empty list.
+    int pickPeaceType(const std::vector<float>& weights, int draw, unsigned fallback) const;
+    int getIntervalMax() const;
+    // Replays the piece draws (tests); the source is seeded from the system at start.
+    static void seedPieceRandom(unsigned seed);
+    void setupHideoutPiece();
+    // Whether the board can be filled: a library with entries and a board whose walk
+    // steps advance, and at least one chance entry.
+    bool canSupplyPieces() const;
+
+    // --- damage ---
+    void cacheForDamageRateMap();
+    float getDamageRateParam(DamageRateType type, int value);
+    float panelCoefficient(const std::vector<int>& pieceCounts);
+    float chainCoefficient(int chainNum);
+    float calcTurnAttackPoint(int attackPoint, const std::vector<int>& pieceCounts, int chainNum);
+    static float calcAttrCorrect(int playerAttr, int monsterAttr);
+    float calcAttrCorrect(QuestPlayer* player, QuestMonster* monster);
+    float calcTotalDamage(QuestPlayer* player, QuestMonster* monster, int chainNum, int hpRatePercent,
+                          bool critical, bool ignoreDefense, int pieceColorType,
+                          const std::vector<std::vector<int>>* pieceSkillLists);
+    int calcRingAttackPoint(int aliveMonsterCount) const;
+    int correctFeverLevelAddCount(int count) const;
+
+    // Fields, in the order the battle names them.
+    int restorePhase = 0; // RestorePhase
+    std::map<int, std::map<int, int>> damageRateMap;
+    std::vector<PanelProb> configPanelProbs;
+    std::int64_t questId = 0;
+    std::int64_t questGroupId = 0;
+    std::string backgroundId;
+    std::string normalBgmId;
+    std::string bossBgmId;
+    int tCoinSum = 0;
+    std::unique_ptr<BattleMemberDataManager> _battleMemberDataManager;
+    std::vector<engine::RefPtr<StageInfo>> configStage;
+    int currentStageIndex = 0;
+    int hpHoldRate = 999;
+    int genPeaceID = 100;
+    bool configSupporterNpcFlg = false;
+    // ConfigPeaceSkillStatus waits for its class; its saved map is kept as read.
+    engine::ValueMap configPeaceSkillStatus;
+    ScoreModeInfo scoreModeInfo;
+    bool isRankingEvent = false;
+    std::int64_t rankingPoint = 0;
+    std::int64_t rankingPointBase = 0;
+    bool isPuzzleMission = false;
+    int puzzleMissionId = 0;
+    bool isScoreAttack = false;
+    bool isContinued = false;
+    int turnCount = 0;
+    int maxDamage = 0;
+    std::int64_t totalDamage = 0;
+    engine::RefPtr<ConfigPuzzle> puzzleLib;
+    bool isScoreModeUltimate = false;
+    HideoutPieceInfo _hideoutPieceInfo;
+    // The skill corrections in force, by slot kind and skill type (the battle units' table
+    // form, spelt out so that this header needs no unit header).
+    std::array<std::map<int, QuestSkill::SkillCorrectInfo>, 16> skillCorrect;
+    int panelProbChangeCounter = 0;
+
+private:
+    // Builds one monster from its map, with its skills and actions from the quest state.
+    static ConfigMonster* makeMonster(const engine::ValueMap& map);
+};

@@ -1,0 +1,708 @@
+#include "Classes/pelmora/Scene/quest/AutoBattleController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <stdexcept>
+
+#include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/Config/ConfigPlayer.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/TurnTimer.h"
+#include "Classes/pelmora/battle/PeaceBoardLayer.h"
+#include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/sdk/LoginManager.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/Sprite.h"
+#include "engine/math/Geometry.h"
+#include "engine/renderer/TextureCache.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+
+constexpr int kNoColor = 6;
+constexpr int kKindNormal = 0;
+constexpr int kKindBomb = 2;
+constexpr int kKindRecovery = 3;
+constexpr int kKindRainbow = 4;
+constexpr int kKindHideout = 5;
+constexpr float kSkillHpRate = 0.7f;
+
+bool contains(const std::vector<int>& list, int v) {
+    return std::find(list.begin(), list.end(), v) != list.end();
+}
+
+bool live(const PeaceView* p) {
+    return p && !p->isErasing();
+}
+
+} // namespace
+
+AutoBattleController::AutoBattleController(QuestBattle* battle, TurnTimer* timer,
+                                           engine::ControlButton* autoButton,
+                                           engine::ControlButton* skillButton, engine::Sprite* fastMark,
+                                           engine::Sprite* lockMark)
+    : _battle(battle), _timer(timer), _autoButton(autoButton), _skillButton(skillButton), _fastMark(fastMark),
+      _lockMark(lockMark) {
+    if (battle && battle->getPieceBoard()) {
+        _columns = battle->getPieceBoard()->column;
+        _rows = battle->getPieceBoard()->row;
+    }
+}
+
+AutoBattleController::AutoBattleController(int columns, int rows) : _columns(columns), _rows(rows) {}
+
+AutoBattleController::~AutoBattleController() = default;
+
+// --- modes and settings ---
+
+void AutoBattleController::setupAutoUi() {
+    if (_autoButton) _autoButton->setZoomOnTouchDown(false);
+    if (_skillButton) _skillButton->setZoomOnTouchDown(false);
+    updateButton();
+    updateKeepScreenMode(getAutoMode());
+}
+
+bool AutoBattleController::isEnableAuto() {
+    if (_enableAuto == 1 || _enableAuto == 2) return _enableAuto == 1;
+    const std::int64_t questId = ConfigQuest::getInstance()->questId;
+    const bool enabled = MQuestDao::isById(questId) && MQuestDao::selectById(questId).isAutoBattleFlg == 1 &&
+                         ConfigMypage::getInstance()->isOpenFunction(FUNCTION_TYPE_AUTO_BATTLE) &&
+                         LoginManager::GetInstance()->_bGuildFinished;
+    _enableAuto = enabled ? 1 : 2;
+    return enabled;
+}
+
+int AutoBattleController::getAutoMode() {
+    if (!isEnableAuto()) return AUTO_MODE_OFF;
+    return static_cast<int>(PelmoraOptionManager::getInstance()->getAutoStatus());
+}
+
+void AutoBattleController::setAutoMode(int mode) {
+    PelmoraOptionManager::getInstance()->setAutoStatus(static_cast<unsigned>(mode), true);
+    if (mode == AUTO_MODE_OFF && _battle && !_battle->isGroupSelect()) {
+        _battle->resetSelectPeaceState();
+        resetVariable();
+    }
+    updateButton();
+    PlatformUtils::setKeepScreenOn(mode != AUTO_MODE_OFF);
+}
+
+void AutoBattleController::toggleAutoMode() {
+    const int mode = getAutoMode();
+    int next = mode;
+    if (mode == AUTO_MODE_OFF) next = AUTO_MODE_NORMAL;
+    if (mode == AUTO_MODE_NORMAL) next = AUTO_MODE_DOUBLE;
+    if (mode == AUTO_MODE_DOUBLE) next = AUTO_MODE_OFF;
+    setAutoMode(next);
+    updateKeepScreenMode(next);
+}
+
+bool AutoBattleController::isUseSkill() const {
+    return PelmoraOptionManager::getInstance()->getAutoSkill();
+}
+
+void AutoBattleController::setAutoSkill(bool on) {
+    PelmoraOptionManager::getInstance()->setAutoSkill(on, true);
+    updateButton();
+}
+
+void AutoBattleController::toggleAutoSkill() {
+    setAutoSkill(!isUseSkill());
+}
+
+float AutoBattleController::getAutoSpeed() {
+    return getAutoMode() == AUTO_MODE_DOUBLE ? 2.0f : 1.0f;
+}
+
+int AutoBattleController::getKeepScreenMode() const {
+    return PelmoraOptionManager::getInstance()->getKeepScreenOn() ? 1 : 2;
+}
+
+void AutoBattleController::updateKeepScreenMode(int mode) {
+    PlatformUtils::setKeepScreenOn(getKeepScreenMode() == 1 && mode != AUTO_MODE_OFF);
+}
+
+void AutoBattleController::finishBattle() {
+    PlatformUtils::setKeepScreenOn(false);
+}
+
+void AutoBattleController::updateButtonTexture(engine::ControlButton* button, const char* path) {
+    if (!button) return;
+    if (!engine::TextureCache::getInstance()->addImage(path)) return;
+    using State = engine::Control::State;
+    for (State state : {State::NORMAL, State::HIGH_LIGHTED, State::DISABLED, State::SELECTED})
+        button->setBackgroundSpriteForState(engine::Scale9Sprite::create(path), state);
+}
+
+void AutoBattleController::updateButton() {
+    const bool enabled = isEnableAuto();
+    if (!enabled) {
+        updateButtonTexture(_autoButton, "images/ui/btn_00329.png");
+        updateButtonTexture(_skillButton, "images/ui/btn_00330.png");
+        if (_autoButton) _autoButton->setEnabled(false);
+        if (_skillButton) _skillButton->setEnabled(false);
+        if (_fastMark) _fastMark->setVisible(false);
+        if (_lockMark) _lockMark->setVisible(false);
+        return;
+    }
+    const int mode = getAutoMode();
+    updateButtonTexture(_autoButton,
+                        mode == AUTO_MODE_OFF ? "images/ui/btn_00325.png" : "images/ui/btn_00327.png");
+    updateButtonTexture(_skillButton, isUseSkill() ? "images/ui/btn_00328.png" : "images/ui/btn_00326.png");
+    if (_autoButton) _autoButton->setEnabled(true);
+    if (_skillButton) _skillButton->setEnabled(true);
+    if (_fastMark) _fastMark->setVisible(mode == AUTO_MODE_DOUBLE);
+    if (_lockMark) _lockMark->setVisible(false);
+}
+
+// --- play ---
+
+void AutoBattleController::update() {
+    if (!_battle || !isEnableAuto() || getAutoMode() == AUTO_MODE_OFF || _battle->isWaitAuto()) return;
+    const bool groupSelect = _battle->isGroupSelect();
+    if (groupSelect) _countdown = std::min(_countdown, kGroupSelectActionFrames);
+    _countdown -= _timer ? _timer->getElapsedFrames() : 1.0f;
+    if (_countdown > 0.0f) return;
+    const float remainder = _countdown;
+    _countdown = (groupSelect ? kGroupSelectActionFrames : kActionFrames) + remainder;
+
+    const int mode = _battle->getQuestMode();
+    if (mode != _lastQuestMode &&
+        (mode == QUEST_MODE_PLAYER_TURN || _lastQuestMode == QUEST_MODE_PLAYER_TURN))
+        resetVariable();
+    if (mode == QUEST_MODE_READY) {
+        _battle->countDownForTurnMode();
+    } else if (mode == QUEST_MODE_PLAYER_TURN) {
+        if (groupSelect != _lastGroupSelect) {
+            _battle->resetSelectPeaceState();
+            resetVariable();
+        }
+        const float r = updatePuzzle();
+        if (r >= 0.0f) _countdown = remainder + r;
+        _lastGroupSelect = groupSelect;
+    }
+    _lastQuestMode = mode;
+}
+
+float AutoBattleController::updatePuzzle() {
+    const float hp = _battle->getPlayerHpRate();
+    const bool groupSelect = _battle->isGroupSelect();
+    // Firing a prince's skill waits for the skill data of the party's configuration.
+    if (_pendingPieces.empty()) {
+        if (PeaceView* recovery = getFirstPieceOf(kKindRecovery); recovery && hp <= kSkillHpRate) {
+            _battle->selectPiece(recovery);
+            // The recovery counter waits for the battle's recovery-piece bookkeeping.
+            finalizePuzzle();
+            return -1.0f;
+        }
+        if (PeaceView* hideout = getFirstPieceOf(kKindHideout)) {
+            _battle->selectPiece(hideout);
+            engine::Vec2 at(static_cast<float>(hideout->column), static_cast<float>(hideout->row));
+            _battle->executeCommand(QuestBattle::COMMAND_HIDEOUT_PIECE, &at);
+            finalizePuzzle();
+            return -1.0f;
+        }
+        if (PeaceView* bomb = getBombPiece()) {
+            _battle->selectPiece(bomb);
+            engine::Vec2 at(static_cast<float>(bomb->column), static_cast<float>(bomb->row));
+            _battle->executeCommand(QuestBattle::COMMAND_BOMB, &at);
+            finalizePuzzle();
+            return -1.0f;
+        }
+
+        const std::vector<PieceGroup> groups = getPieceGroup();
+        std::vector<int> chain;
+        if (groupSelect) {
+            const int target = selectTargetGroupIndex(groups);
+            if (target >= 0) chain = groups[static_cast<std::size_t>(target)].members;
+        } else {
+            // Flick erases wait for the battle's flick skill.
+            const std::vector<int> rainbows = indicesOf(getAllPieceOf(kKindRainbow));
+            const std::vector<int> pair = getAllClearPair(rainbows, groups);
+            if (pair.size() == 2) {
+                chain = selectAllClearPiece(groups, pair[0], pair[1]);
+            } else if (const std::vector<int> singles = getSingleClearRainbowPiece(rainbows, groups);
+                       !singles.empty()) {
+                chain = selectSingleClearPiece(groups, singles);
+            } else if (const int target = selectTargetGroupIndex(groups); target >= 0) {
+                chain =
+                    startFindPath(createNeighborIndexMap(groups[static_cast<std::size_t>(target)].members));
+            }
+        }
+        _pendingPieces = piecesOf(chain);
+        if (_pendingPieces.empty()) {
+            if (PeaceView* recovery = getFirstPieceOf(kKindRecovery)) {
+                _battle->selectPiece(recovery);
+                finalizePuzzle();
+            } else {
+                _battle->executeCommand(QuestBattle::COMMAND_NO_MOVE, nullptr);
+            }
+            return -1.0f;
+        }
+    }
+
+    if (groupSelect) {
+        _battle->selectFeverPieces(_pendingPieces);
+        _pendingPieces.clear();
+        finalizePuzzle();
+        return -1.0f;
+    }
+    PeaceView* next = _pendingPieces.front();
+    _pendingPieces.erase(_pendingPieces.begin());
+    _battle->selectPiece(next);
+    _battle->showPieceLine();
+    const int selected = _battle->getSelTargetPeaceCount();
+    PelmoraSoundManager::getInstance()->playSE("13003", false, static_cast<float>((selected - 1) * 100));
+    if (_pendingPieces.empty() || (_timer && _timer->getRemainingFrames() <= 1)) {
+        finalizePuzzle();
+        return -1.0f;
+    }
+    return 1.0f;
+}
+
+void AutoBattleController::finalizePuzzle() {
+    const bool groupSelect = _battle->isGroupSelect();
+    if (!groupSelect) PelmoraSoundManager::getInstance()->playSE("13004", false, 0.0f);
+    _battle->doCheckResultAction();
+    // The recovery-point pop-up of one chain waits for the battle's recovery display.
+    _battle->resetSelectPeaceState();
+    if (groupSelect) _battle->selectGroup();
+    if (_timer) _timer->logClearPiece();
+    _battle->setHintMode(false);
+    resetVariable();
+}
+
+void AutoBattleController::resetVariable() {
+    if (_battle) _battle->clearSelectedPieces();
+    _pendingPieces.clear();
+}
+
+// --- board analysis ---
+
+int AutoBattleController::getPieceIndex(const PeaceView* piece) const {
+    return piece ? piece->row + piece->column * _rows : -1;
+}
+
+std::pair<int, int> AutoBattleController::getPiecePoint(int index) const {
+    if (_rows <= 0) return {0, 0};
+    return {index / _rows, index % _rows};
+}
+
+int AutoBattleController::shiftIndex(int index, int direction) const {
+    const auto [x, y] = getPiecePoint(index);
+    int nx = x, ny = y;
+    switch (direction) {
+    case DIRECTION_UP:
+        if (y < 2) return -1;
+        ny = y - 2;
+        break;
+    case DIRECTION_UP_RIGHT:
+        if (x >= _columns - 1 || y < 1) return -1;
+        nx = x + 1;
+        ny = y - 1;
+        break;
+    case DIRECTION_DOWN_RIGHT:
+        if (x >= _columns - 1 || y >= _rows - 1) return -1;
+        nx = x + 1;
+        ny = y + 1;
+        break;
+    case DIRECTION_DOWN:
+        if (y >= _rows - 2) return -1;
+        ny = y + 2;
+        break;
+    case DIRECTION_DOWN_LEFT:
+        if (x < 1 || y >= _rows - 1) return -1;
+        nx = x - 1;
+        ny = y + 1;
+        break;
+    case DIRECTION_UP_LEFT:
+        if (x < 1 || y < 1) return -1;
+        nx = x - 1;
+        ny = y - 1;
+        break;
+    default:
+        return -1;
+    }
+    return ny + nx * _rows;
+}
+
+std::vector<int> AutoBattleController::getNeighborIndexList(int index) const {
+    std::vector<int> out;
+    for (int d = DIRECTION_UP; d <= DIRECTION_UP_LEFT; ++d)
+        if (const int n = shiftIndex(index, d); n >= 0) out.push_back(n);
+    return out;
+}
+
+bool AutoBattleController::isNeighbor(int a, int b) const {
+    return contains(getNeighborIndexList(a), b);
+}
+
+float AutoBattleController::getPieceDistance(int a, int b) const {
+    const auto [ax, ay] = getPiecePoint(a);
+    const auto [bx, by] = getPiecePoint(b);
+    return static_cast<float>(std::abs(ax - bx) + std::abs(ay - by));
+}
+
+PeaceView* AutoBattleController::getFirstPieceOf(int kind) const {
+    if (!_battle) return nullptr;
+    for (PeaceView* p : _battle->getPeaceViewList())
+        if (live(p) && p->kind == kind) return p;
+    return nullptr;
+}
+
+std::vector<PeaceView*> AutoBattleController::getAllPieceOf(int kind) const {
+    std::vector<PeaceView*> out;
+    if (!_battle) return out;
+    for (PeaceView* p : _battle->getPeaceViewList())
+        if (live(p) && p->kind == kind) out.push_back(p);
+    return out;
+}
+
+PeaceView* AutoBattleController::getBombPiece() const {
+    const std::vector<PeaceView*> bombs = getAllPieceOf(kKindBomb);
+    for (PeaceView* b : bombs)
+        if (b->isEnhancedBomb()) return b;
+    return bombs.empty() ? nullptr : bombs.front();
+}
+
+int AutoBattleController::convertPrinceAttributeToPieceColor(int attr) {
+    if (attr < 1 || attr > 5)
+        throw std::runtime_error(
+            "Invalid CardAttr detected, in AutoBattleController::convertPrinceAttributeToPieceColor.");
+    return attr - 1;
+}
+
+void AutoBattleController::loadPartyColorAndAttack(const std::map<int, int>& attackByColor) {
+    _partyAttack.clear();
+    for (int c = 0; c <= 4; ++c)
+        _partyAttack[c] = 0;
+    for (const auto& [color, attack] : attackByColor)
+        _partyAttack[color] += attack;
+}
+
+int AutoBattleController::partyAttackOf(int colorType) {
+    return _partyAttack[colorType];
+}
+
+int AutoBattleController::calculateSortScore(int colorType, int count) {
+    const int attack = partyAttackOf(colorType);
+    // Wraps like the 32-bit arithmetic it mirrors.
+    const std::uint32_t score = static_cast<std::uint32_t>(count) * 1000000u +
+                                (attack > 0 ? 1000000000u : 0u) + static_cast<std::uint32_t>(attack);
+    return static_cast<int>(score);
+}
+
+std::vector<AutoBattleController::PieceGroup> AutoBattleController::getPieceGroup() const {
+    std::map<int, int> cells;
+    if (_battle)
+        for (PeaceView* p : _battle->getPeaceViewList())
+            if (live(p) && p->kind == kKindNormal) cells[getPieceIndex(p)] = p->colorType;
+    return getPieceGroup(cells);
+}
+
+std::vector<AutoBattleController::PieceGroup>
+AutoBattleController::getPieceGroup(const std::map<int, int>& cells) const {
+    std::vector<PieceGroup> groups;
+    std::set<int> grouped;
+    for (const auto& [cell, color] : cells) {
+        if (grouped.count(cell)) continue;
+        std::vector<int> members = findPieceGroup(cells, cell, {});
+        std::sort(members.begin(), members.end());
+        grouped.insert(members.begin(), members.end());
+        groups.push_back({color, std::move(members)});
+    }
+    return groups;
+}
+
+std::vector<int> AutoBattleController::findPieceGroup(const std::map<int, int>& cells, int start,
+                                                      std::vector<int> group) const {
+    group.push_back(start);
+    const int color = cells.at(start);
+    for (int n : getNeighborIndexList(start)) {
+        auto it = cells.find(n);
+        if (it == cells.end() || it->second != color || contains(group, n)) continue;
+        group = findPieceGroup(cells, n, std::move(group));
+    }
+    return group;
+}
+
+int AutoBattleController::getPieceGroupIndex(const std::vector<PieceGroup>& groups, int index) {
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        if (contains(groups[i].members, index)) return static_cast<int>(i);
+    return -1;
+}
+
+int AutoBattleController::getPieceColor(int index, const std::vector<PieceGroup>& groups) {
+    const int g = getPieceGroupIndex(groups, index);
+    return g < 0 ? kNoColor : groups[static_cast<std::size_t>(g)].colorType;
+}
+
+std::vector<int> AutoBattleController::getNeighborGroupIndex(const std::vector<PieceGroup>& groups,
+                                                             int index) const {
+    std::vector<int> out;
+    for (int n : getNeighborIndexList(index)) {
+        const int g = getPieceGroupIndex(groups, n);
+        if (g >= 0 && !contains(out, g)) out.push_back(g);
+    }
+    return out;
+}
+
+int AutoBattleController::selectTargetGroupIndex(const std::vector<PieceGroup>& groups) {
+    int best = -1;
+    int bestScore = 0;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        if (groups[i].members.size() < 3) continue;
+        const int score = calculateSortScore(groups[i].colorType, static_cast<int>(groups[i].members.size()));
+        if (best < 0 || score > bestScore) {
+            best = static_cast<int>(i);
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+std::map<int, std::vector<int>>
+AutoBattleController::createNeighborIndexMap(const std::vector<int>& members) const {
+    std::map<int, std::vector<int>> map;
+    for (int m : members) {
+        std::vector<int>& list = map[m];
+        for (int n : getNeighborIndexList(m))
+            if (contains(members, n)) list.push_back(n);
+    }
+    return map;
+}
+
+std::vector<int>
+AutoBattleController::startFindPath(const std::map<int, std::vector<int>>& neighbourMap) const {
+    if (neighbourMap.empty()) return {};
+    std::vector<int> order;
+    for (const auto& [m, list] : neighbourMap)
+        order.push_back(m);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return neighbourMap.at(a).size() < neighbourMap.at(b).size(); });
+    FindPathLimiter limiter;
+    std::vector<int> best;
+    for (int m : order) {
+        std::vector<int> path = findPath(neighbourMap, {m}, limiter);
+        if (path.size() == neighbourMap.size()) return path;
+        if (path.size() > best.size()) best = std::move(path);
+        if (limiter.count >= kPathDeadEndLimit) break;
+    }
+    return best;
+}
+
+std::vector<int> AutoBattleController::findPath(const std::map<int, std::vector<int>>& neighbourMap,
+                                                std::vector<int> path, FindPathLimiter& limiter) const {
+    if (limiter.count >= kPathDeadEndLimit) return path;
+    std::vector<int> longest;
+    bool remembered = false;
+    auto it = neighbourMap.find(path.back());
+    if (it != neighbourMap.end()) {
+        for (int n : it->second) {
+            if (contains(path, n)) continue;
+            std::vector<int> next = path;
+            next.push_back(n);
+            if (next.size() == neighbourMap.size()) return next;
+            std::vector<int> sub = findPath(neighbourMap, std::move(next), limiter);
+            if (sub.size() == neighbourMap.size()) return sub;
+            if (sub.size() > longest.size()) {
+                longest = std::move(sub);
+                remembered = true;
+            }
+            if (limiter.count >= kPathDeadEndLimit) break;
+        }
+    }
+    if (remembered) return longest;
+    const int length = static_cast<int>(path.size());
+    if (length > limiter.longest) {
+        limiter.longest = length;
+        limiter.count = 1;
+    } else if (length == limiter.longest) {
+        ++limiter.count;
+    }
+    return path;
+}
+
+std::vector<int> AutoBattleController::getAllClearPair(const std::vector<int>& rainbows,
+                                                       const std::vector<PieceGroup>& groups) const {
+    for (std::size_t i = 0; i < rainbows.size(); ++i) {
+        for (std::size_t j = i + 1; j < rainbows.size(); ++j) {
+            const int a = rainbows[i], b = rainbows[j];
+            bool taken = isNeighbor(a, b);
+            if (!taken) {
+                const std::vector<int> ga = getNeighborGroupIndex(groups, a);
+                const std::vector<int> gb = getNeighborGroupIndex(groups, b);
+                for (int g : ga)
+                    taken = taken || contains(gb, g);
+            }
+            if (taken) return {a, b};
+        }
+    }
+    return {};
+}
+
+std::vector<int> AutoBattleController::selectAllClearPiece(const std::vector<PieceGroup>& groups, int a,
+                                                           int b) const {
+    if (isNeighbor(a, b)) return {a, b};
+    const std::vector<int> neighboursOfB = getNeighborIndexList(b);
+    std::vector<int> shared;
+    for (int n : getNeighborIndexList(a)) {
+        const int g = getPieceGroupIndex(groups, n);
+        if (g < 0 || contains(shared, g)) continue;
+        bool holdsB = false;
+        for (int nb : neighboursOfB)
+            holdsB = holdsB || contains(groups[static_cast<std::size_t>(g)].members, nb);
+        if (holdsB) shared.push_back(g);
+    }
+    if (shared.empty()) return {};
+    return findRainbowPath(groups[static_cast<std::size_t>(shared.back())].members, b, neighboursOfB, {a});
+}
+
+std::vector<int> AutoBattleController::findRainbowPath(const std::vector<int>& allowed, int target,
+                                                       const std::vector<int>& goals,
+                                                       std::vector<int> path) const {
+    if (path.empty()) return {};
+    if (contains(goals, path.back())) {
+        path.push_back(target);
+        return path;
+    }
+    std::vector<std::pair<int, float>> candidates;
+    for (int n : getNeighborIndexList(path.back()))
+        if (contains(allowed, n) && !contains(path, n))
+            candidates.emplace_back(n, getPieceDistance(n, target));
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const auto& l, const auto& r) { return l.second < r.second; });
+    for (const auto& [c, distance] : candidates) {
+        std::vector<int> next = path;
+        next.push_back(c);
+        std::vector<int> r = findRainbowPath(allowed, target, goals, std::move(next));
+        if (!r.empty()) return r;
+    }
+    return {};
+}
+
+std::vector<int>
+AutoBattleController::getSingleClearRainbowPiece(const std::vector<int>& rainbows,
+                                                 const std::vector<PieceGroup>& groups) const {
+    std::vector<int> out;
+    for (int r : rainbows)
+        if (!getNeighborGroupIndex(groups, r).empty()) out.push_back(r);
+    return out;
+}
+
+std::vector<int> AutoBattleController::selectSingleClearPiece(const std::vector<PieceGroup>& groups,
+                                                              const std::vector<int>& singles) {
+    std::map<int, std::pair<int, int>> pairs;
+    for (int s : singles)
+        for (int n : getNeighborIndexList(s)) {
+            const int color = getPieceColor(n, groups);
+            if (color != kNoColor && !pairs.count(color)) pairs[color] = {s, n};
+        }
+    std::map<int, int> totals;
+    for (int c = 0; c <= 4; ++c)
+        totals[c] = 0;
+    for (const PieceGroup& g : groups)
+        totals[g.colorType] += static_cast<int>(g.members.size());
+    std::vector<std::pair<int, int>> scored; // (colour, score)
+    for (const auto& [color, total] : totals)
+        scored.emplace_back(color, calculateSortScore(color, total));
+    std::stable_sort(scored.begin(), scored.end(),
+                     [](const auto& l, const auto& r) { return l.second > r.second; });
+    for (const auto& [color, score] : scored)
+        if (auto it = pairs.find(color); it != pairs.end()) return {it->second.first, it->second.second};
+    return {};
+}
+
+std::pair<std::vector<int>, int>
+AutoBattleController::selectFlickLine(const std::vector<PieceGroup>& groups) {
+    std::vector<int> best;
+    int bestState = 0;
+    int bestScore = -1;
+    auto judge = [&](int start, const std::function<int(int step)>& direction, int keepState,
+                     int reverseState) {
+        if (start <= 0) return;
+        std::vector<int> line;
+        int score = 0;
+        int cell = start;
+        for (int step = 0; cell > 0; ++step) {
+            const int color = getPieceColor(cell, groups);
+            if (color != kNoColor) {
+                line.push_back(cell);
+                score += partyAttackOf(color) * 10 + 1;
+            }
+            cell = shiftIndex(cell, direction(step));
+        }
+        if (line.size() < 2 || score <= bestScore) return;
+        bestScore = score;
+        if (std::rand() % 2 == 1) {
+            best = std::move(line);
+            bestState = keepState;
+        } else {
+            std::reverse(line.begin(), line.end());
+            best = std::move(line);
+            bestState = reverseState;
+        }
+    };
+    auto at = [&](int x, int y) { return y + x * _rows; };
+    for (int r = 1; r < _rows; ++r) {
+        const bool downFirst = r < _rows / 2;
+        judge(
+            at(0, r),
+            [downFirst](int step) {
+                return (step % 2 == 0) == downFirst ? DIRECTION_DOWN_RIGHT : DIRECTION_UP_RIGHT;
+            },
+            7, 3);
+    }
+    for (int c = 1; c < _columns; ++c)
+        judge(
+            at(c, 0), [](int) { return DIRECTION_DOWN; }, 1, 5);
+    std::vector<int> falling;
+    for (int c = _columns - 1; c >= 1; --c)
+        falling.push_back(at(c, 0));
+    for (int y = 0; y < _columns; ++y)
+        falling.push_back(at(0, y));
+    for (int s : falling)
+        judge(
+            s, [](int) { return DIRECTION_DOWN_RIGHT; }, 8, 4);
+    std::vector<int> rising;
+    for (int y = 0; y < _columns; ++y)
+        rising.push_back(at(0, y));
+    for (int c = 1; c < _columns; ++c)
+        rising.push_back(at(c, _rows - 1));
+    for (int s : rising)
+        judge(
+            s, [](int) { return DIRECTION_UP_RIGHT; }, 6, 2);
+    return {best, bestState};
+}
+
+std::pair<std::vector<PeaceView*>, int>
+AutoBattleController::selectFlickPiece(const std::vector<PieceGroup>& groups) {
+    auto [cells, state] = selectFlickLine(groups);
+    std::vector<PeaceView*> pieces = piecesOf(cells);
+    if (pieces.empty()) state = 0;
+    return {pieces, state};
+}
+
+std::vector<PeaceView*> AutoBattleController::piecesOf(const std::vector<int>& cells) const {
+    std::vector<PeaceView*> out;
+    if (!_battle) return out;
+    for (int c : cells) {
+        const auto [x, y] = getPiecePoint(c);
+        if (PeaceView* p = _battle->getPeaceFromCell(x, y)) out.push_back(p);
+    }
+    return out;
+}
+
+std::vector<int> AutoBattleController::indicesOf(const std::vector<PeaceView*>& pieces) const {
+    std::vector<int> out;
+    for (const PeaceView* p : pieces)
+        out.push_back(getPieceIndex(p));
+    return out;
+}

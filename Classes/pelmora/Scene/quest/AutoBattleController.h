@@ -1,0 +1,139 @@
+#pragma once
+// Plays the board on the player's behalf: started by the battle's per-frame render, it
+// starts the turn, fires a skill or uses a recovery, hideout or bomb piece when due, else
+// traces the best chain one piece per frame and judges it like a lifted finger. The
+// board analysis works on cell indices (index = row + column × rows).
+#include <map>
+#include <utility>
+#include <vector>
+
+class PeaceView;
+class QuestBattle;
+class QuestPlayer;
+class TurnTimer;
+namespace engine {
+class ControlButton;
+class Sprite;
+class Vec2;
+} // namespace engine
+
+class AutoBattleController {
+public:
+    enum AutoMode : int { AUTO_MODE_OFF = 0, AUTO_MODE_NORMAL = 1, AUTO_MODE_DOUBLE = 2 };
+    enum PieceDirection : int {
+        DIRECTION_UP = 0,
+        DIRECTION_UP_RIGHT = 1,
+        DIRECTION_DOWN_RIGHT = 2,
+        DIRECTION_DOWN = 3,
+        DIRECTION_DOWN_LEFT = 4,
+        DIRECTION_UP_LEFT = 5,
+    };
+    struct PieceGroup {
+        int colorType = 6;        // PeaceColorType
+        std::vector<int> members; // ascending cell indices
+    };
+    struct FindPathLimiter {
+        int longest = 0;
+        int count = 0;
+    };
+    static constexpr const char* kAutoModeKey = "pelmora:auto";
+    static constexpr const char* kAutoSkillKey = "pelmora:auto_skill";
+    static constexpr const char* kKeepScreenKey = "pelmora:keep_screen_on_flag";
+    // Frames between two actions (in group-select mode the shorter one).
+    static constexpr float kActionFrames = 14.0f;
+    static constexpr float kGroupSelectActionFrames = 6.0f;
+    static constexpr int kPathDeadEndLimit = 30;
+
+    // The buttons and marks are the battle's layout members (not owned; may be null).
+    AutoBattleController(QuestBattle* battle, TurnTimer* timer, engine::ControlButton* autoButton,
+                         engine::ControlButton* skillButton, engine::Sprite* fastMark,
+                         engine::Sprite* lockMark);
+    // Board analysis only, for a board of the given size (no battle attached).
+    AutoBattleController(int columns, int rows);
+    virtual ~AutoBattleController();
+
+    // --- modes and settings ---
+    void setupAutoUi();
+    bool isEnableAuto();
+    int getAutoMode();
+    void setAutoMode(int mode);
+    void toggleAutoMode();
+    bool isUseSkill() const;
+    void setAutoSkill(bool on);
+    void toggleAutoSkill();
+    float getAutoSpeed();
+    int getKeepScreenMode() const;
+    void updateKeepScreenMode(int mode);
+    void finishBattle();
+    void updateButton();
+    void updateButtonTexture(engine::ControlButton* button, const char* path);
+
+    // --- play ---
+    void update();
+    float updatePuzzle();
+    void finalizePuzzle();
+    void resetVariable();
+
+    // --- board analysis ---
+    int getPieceIndex(const PeaceView* piece) const;
+    std::pair<int, int> getPiecePoint(int index) const; // (column, row index)
+    int shiftIndex(int index, int direction) const;
+    std::vector<int> getNeighborIndexList(int index) const;
+    bool isNeighbor(int a, int b) const;
+    float getPieceDistance(int a, int b) const;
+    PeaceView* getFirstPieceOf(int kind) const;
+    std::vector<PeaceView*> getAllPieceOf(int kind) const;
+    PeaceView* getBombPiece() const;
+    // Prince attributes 1-5 map to colours 0-4; any other value throws std::runtime_error.
+    static int convertPrinceAttributeToPieceColor(int attr);
+    void loadPartyColorAndAttack(const std::vector<QuestPlayer*>& players);
+    // Per-colour attack totals (what loadPartyColorAndAttack reads from the players).
+    void loadPartyColorAndAttack(const std::map<int, int>& attackByColor);
+    int calculateSortScore(int colorType, int count);
+    std::vector<PieceGroup> getPieceGroup() const;
+    // Groups of a cell map (cell index → colour type of a live normal piece).
+    std::vector<PieceGroup> getPieceGroup(const std::map<int, int>& cells) const;
+    std::vector<int> findPieceGroup(const std::map<int, int>& cells, int start, std::vector<int> group) const;
+    static int getPieceGroupIndex(const std::vector<PieceGroup>& groups, int index);
+    static int getPieceColor(int index, const std::vector<PieceGroup>& groups);
+    std::vector<int> getNeighborGroupIndex(const std::vector<PieceGroup>& groups, int index) const;
+    int selectTargetGroupIndex(const std::vector<PieceGroup>& groups);
+    std::map<int, std::vector<int>> createNeighborIndexMap(const std::vector<int>& members) const;
+    std::vector<int> startFindPath(const std::map<int, std::vector<int>>& neighbourMap) const;
+    std::vector<int> findPath(const std::map<int, std::vector<int>>& neighbourMap, std::vector<int> path,
+                              FindPathLimiter& limiter) const;
+    std::vector<int> getAllClearPair(const std::vector<int>& rainbows,
+                                     const std::vector<PieceGroup>& groups) const;
+    std::vector<int> selectAllClearPiece(const std::vector<PieceGroup>& groups, int a, int b) const;
+    std::vector<int> findRainbowPath(const std::vector<int>& allowed, int target,
+                                     const std::vector<int>& goals, std::vector<int> path) const;
+    std::vector<int> getSingleClearRainbowPiece(const std::vector<int>& rainbows,
+                                                const std::vector<PieceGroup>& groups) const;
+    std::vector<int> selectSingleClearPiece(const std::vector<PieceGroup>& groups,
+                                            const std::vector<int>& singles);
+    // The best flick line as cell indices with its SkillFlickState (0 when none).
+    std::pair<std::vector<int>, int> selectFlickLine(const std::vector<PieceGroup>& groups);
+    std::pair<std::vector<PeaceView*>, int> selectFlickPiece(const std::vector<PieceGroup>& groups);
+
+    const std::map<int, int>& getPartyAttackTable() const { return _partyAttack; }
+
+private:
+    std::vector<PeaceView*> piecesOf(const std::vector<int>& cells) const;
+    std::vector<int> indicesOf(const std::vector<PeaceView*>& pieces) const;
+    int partyAttackOf(int colorType);
+
+    QuestBattle* _battle = nullptr; // the battle that owns this controller; not owned
+    TurnTimer* _timer = nullptr;    // the battle's; not owned
+    engine::ControlButton* _autoButton = nullptr;
+    engine::ControlButton* _skillButton = nullptr;
+    engine::Sprite* _fastMark = nullptr;
+    engine::Sprite* _lockMark = nullptr;
+    int _enableAuto = 0; // 0 not known yet, 1 available, 2 not available
+    int _columns = 0;
+    int _rows = 0;
+    std::map<int, int> _partyAttack;
+    float _countdown = 0.0f;
+    int _lastQuestMode = -1;
+    bool _lastGroupSelect = false;
+    std::vector<PeaceView*> _pendingPieces; // pieces on the board; not owned
+};

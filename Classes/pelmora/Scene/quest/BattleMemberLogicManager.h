@@ -1,0 +1,31 @@
+#pragma once
+// The battle party as live units: the scene's party members in party order (owned by
+// the scene graph) and the party-wide timed skill effects, saved into the battle's
+// resume data under the scene's key.
+#include <vector>
+
+#include "engine/base/Value.h"
+
+class QuestPlayer;
+
+class BattleMemberLogicManager {
+public:
+    static BattleMemberLogicManager* create();
+    // Null when the map cannot be read.
+    static BattleMemberLogicManager* createWithSaveData(const engine::ValueMap& map);
+    virtual ~BattleMemberLogicManager() = default;
+
+    virtual engine::ValueMap serialize() const;
+    virtual bool deserialize(const engine::ValueMap& map);
+
+    void addMember(QuestPlayer* player) { _memberList.push_back(player); }
+    // Forgets the units; their views are removed by the party view's owner.
+    void clearMember() { _memberList.clear(); }
+    const std::vector<QuestPlayer*>& getMemberList() const { return _memberList; }
+
+private:
+    BattleMemberLogicManager() = default;
+    std::vector<QuestPlayer*> _memberList; // children of the party layer; not owned
+    // The party's timed effects wait for SkillEffectLogicManager; their saved map is kept.
+    engine::ValueMap _skillEffectLogicManager;
+};

@@ -1,0 +1,345 @@
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestContinue.h"
+#include "Classes/pelmora/Scene/quest/AutoBattleController.h"
+#include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
+#include "Classes/pelmora/Scene/quest/TurnTimer.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/ProgressTimer.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/network/HttpClient.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+constexpr unsigned int kTouchUpInside = 32;
+constexpr const char* kRenderKey = "QuestBattle::render";
+} // namespace
+
+QuestBattle* QuestBattle::create() {
+    auto* battle = new QuestBattle();
+    if (!battle->init()) {
+        delete battle;
+        return nullptr;
+    }
+    battle->autorelease();
+    return battle;
+}
+
+QuestBattle::QuestBattle() : _battleMemberLogicManager(BattleMemberLogicManager::create()) {
+    _savedPixelFormat = static_cast<int>(engine::Texture2D::getDefaultAlphaPixelFormat());
+    engine::Texture2D::setDefaultAlphaPixelFormat(engine::Texture2D::PixelFormat::RGBA4444);
+    engine::Director::getInstance()->setAnimationInterval(kPlayerTurnInterval);
+    _savedReadTimeout = engine::HttpClient::getInstance()->getTimeoutForRead();
+    // The story's music may play on into the battle; the keep flag waits for its quest column.
+    PelmoraSoundManager::getInstance()->stopBGMNoWait(false);
+    // The forced first-run tutorial and the speed option wait for their settings; until
+    // then the battle runs at the normal speed.
+    ConfigQuest::getInstance()->setAutoplayCount(0);
+}
+
+QuestBattle::~QuestBattle() {
+    clearQueue();
+    delete _autoBattleController;
+    _autoBattleController = nullptr;
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    if (quest->getDelegate() == this) quest->setDelegate(nullptr);
+    ConfigQuestContinue* next = ConfigQuestContinue::getInstance();
+    if (next->getDelegate() == this) next->setDelegate(nullptr);
+    engine::HttpClient::getInstance()->setTimeoutForRead(_savedReadTimeout);
+    if (engine::Director::hasInstance()) engine::Director::getInstance()->getScheduler()->setTimeScale(1.0f);
+    for (PartsBase* part : _royalAttackLayoutList)
+        if (part) part->release();
+    _royalAttackLayoutList.clear();
+}
+
+void QuestBattle::setConfig(std::shared_ptr<ConfigQuestBattle> config) {
+    _config = std::move(config);
+}
+
+std::vector<QuestPlayer*> QuestBattle::getPlayerList() const {
+    if (!_battleMemberLogicManager) return {};
+    return _battleMemberLogicManager->getMemberList();
+}
+
+float QuestBattle::getPlayerHpRate() const {
+    return _playerHPMax == 0 ? 0.0f : _playerHP / _playerHPMax;
+}
+
+void QuestBattle::prohibitChangingTimeScale() {
+    _timeScaleFixed = true;
+    _timeScale = 1.0f;
+}
+
+// --- layout wiring ---
+
+engine::NodeLoader* QuestBattle::getLoader() {
+    return QuestBattleLoader::loader();
+}
+
+namespace {
+template <class T> bool bindTyped(engine::RefPtr<T>& slot, engine::Node* node, const char* name) {
+    auto* typed = dynamic_cast<T*>(node);
+    if (!typed) {
+        engine::log(engine::LogLevel::Error,
+                    "QuestBattle: layout member %s is missing or of the wrong kind (%s:%d)", name, __FILE__,
+                    __LINE__);
+        return true; // the name is ours; the member stays empty
+    }
+    if (slot.get() != typed) slot = typed;
+    return true;
+}
+} // namespace
+
+bool QuestBattle::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    struct NodeRow {
+        const char* name;
+        engine::RefPtr<engine::Node> QuestBattle::*slot;
+    };
+    static const NodeRow kNodes[] = {
+        {"_questBackLayer", &QuestBattle::_questBackLayer},
+        {"_feverBackLayer", &QuestBattle::_feverBackLayer},
+        {"_monsterLayer", &QuestBattle::_monsterLayer},
+        {"_playerLayer", &QuestBattle::_playerLayer},
+        {"_puzzleLayer", &QuestBattle::_puzzleLayer},
+        {"_puzzleBack", &QuestBattle::_puzzleBack},
+        {"_peaceBoard", &QuestBattle::_peaceBoard},
+        {"_feverFrame02", &QuestBattle::_feverFrame02},
+        {"_puzzleHeader", &QuestBattle::_puzzleHeader},
+        {"_peaceLayer", &QuestBattle::_peaceLayer},
+        {"_puzzleEffect", &QuestBattle::_puzzleEffect},
+        {"_playerHPBarBody", &QuestBattle::_playerHPBarBody},
+        {"_crownContainer", &QuestBattle::_crownContainer},
+        {"_effectLayer", &QuestBattle::_effectLayer},
+        {"_cutInLayer", &QuestBattle::_cutInLayer},
+        {"_auto_play", &QuestBattle::_auto_play},
+        {"_auto_play_tips", &QuestBattle::_auto_play_tips},
+        {"_headerBar", &QuestBattle::_headerBar},
+        {"_countDownBackLayer", &QuestBattle::_countDownBackLayer},
+        {"_missionPlateBase", &QuestBattle::_missionPlateBase},
+        {"_noMissionPlateBase", &QuestBattle::_noMissionPlateBase},
+        {"_princeTouchLayer", &QuestBattle::_princeTouchLayer},
+        {"_guardSkillFrameLeft", &QuestBattle::_guardSkillFrameLeft},
+        {"_guardSkillFrameRight", &QuestBattle::_guardSkillFrameRight},
+        {"_frameSideTop", &QuestBattle::_frameSideTop},
+        {"_frameSideLeft", &QuestBattle::_frameSideLeft},
+        {"_frameSideRight", &QuestBattle::_frameSideRight},
+        {"_frameEdgeLeft", &QuestBattle::_frameEdgeLeft},
+        {"_frameEdgeRight", &QuestBattle::_frameEdgeRight},
+        {"_hideoutPieceCountNode", &QuestBattle::_hideoutPieceCountNode},
+    };
+    for (const NodeRow& row : kNodes) {
+        if (member != row.name) continue;
+        if (!node) return bindTyped(this->*row.slot, node, name);
+        if ((this->*row.slot).get() != node) this->*row.slot = node;
+        return true;
+    }
+    struct SpriteRow {
+        const char* name;
+        engine::RefPtr<engine::Sprite> QuestBattle::*slot;
+    };
+    static const SpriteRow kSprites[] = {
+        {"_playerHPBarMeter", &QuestBattle::_playerHPBarMeter},
+        {"_playerHPBarMeterRecovery", &QuestBattle::_playerHPBarMeterRecovery},
+        {"_playerHPBarMeterRecoveryPred", &QuestBattle::_playerHPBarMeterRecoveryPred},
+        {"_playerHPBarMeterDamage", &QuestBattle::_playerHPBarMeterDamage},
+        {"_feverMeter", &QuestBattle::_feverMeter},
+        {"_puzzleBoardDim", &QuestBattle::_puzzleBoardDim},
+        {"iconAutoFast", &QuestBattle::iconAutoFast},
+        {"iconAutoLock", &QuestBattle::iconAutoLock},
+        {"_itemBoxIcon", &QuestBattle::_itemBoxIcon},
+        {"_feverTextSprite", &QuestBattle::_feverTextSprite},
+        {"_hideoutPieceCountMax", &QuestBattle::_hideoutPieceCountMax},
+        {"_hideoutPieceIcon", &QuestBattle::_hideoutPieceIcon},
+    };
+    for (const SpriteRow& row : kSprites)
+        if (member == row.name) return bindTyped(this->*row.slot, node, name);
+    struct LabelRow {
+        const char* name;
+        engine::RefPtr<engine::Label> QuestBattle::*slot;
+    };
+    static const LabelRow kLabels[] = {
+        {"_playerHPText", &QuestBattle::_playerHPText},
+        {"_numItemBox", &QuestBattle::_numItemBox},
+        {"_stageStatus", &QuestBattle::_stageStatus},
+        {"_numScore", &QuestBattle::_numScore},
+        {"_hideoutPieceCountLabel", &QuestBattle::_hideoutPieceCountLabel},
+    };
+    for (const LabelRow& row : kLabels)
+        if (member == row.name) return bindTyped(this->*row.slot, node, name);
+    struct ButtonRow {
+        const char* name;
+        engine::RefPtr<engine::ControlButton> QuestBattle::*slot;
+    };
+    static const ButtonRow kButtons[] = {
+        {"_menuButton", &QuestBattle::_menuButton},         {"buttonAuto", &QuestBattle::buttonAuto},
+        {"buttonAutoSkill", &QuestBattle::buttonAutoSkill}, {"_speedButton", &QuestBattle::_speedButton},
+        {"_autoplayButton", &QuestBattle::_autoplayButton},
+    };
+    for (const ButtonRow& row : kButtons) {
+        if (member != row.name) continue;
+        bindTyped(this->*row.slot, node, name);
+        if (row.slot == &QuestBattle::_autoplayButton && _autoplayButton)
+            _autoplayButton->addTargetWithActionForControlEvents(
+                this, cccontrol_selector(QuestBattle::pressedAutoplay), kTouchUpInside);
+        return true;
+    }
+    struct PartsRow {
+        const char* name;
+        engine::RefPtr<PartsBase> QuestBattle::*slot;
+    };
+    static const PartsRow kParts[] = {
+        {"_partsFeverFrame", &QuestBattle::_partsFeverFrame},
+        {"_startRing", &QuestBattle::_startRing},
+    };
+    for (const PartsRow& row : kParts)
+        if (member == row.name) return bindTyped(this->*row.slot, node, name);
+    if (member == "_playerHPMeterBase") return bindTyped(_playerHPMeterBase, node, name);
+    if (member == "_alertBackLayer") return bindTyped(_alertBackLayer, node, name);
+    for (int i = 0; i < 6; ++i) {
+        if (member == "_skillPeace" + std::to_string(i + 1)) {
+            if (node && _skillPeace[i].get() != node) _skillPeace[i] = node;
+            return true;
+        }
+        if (member == "_partsTapWait" + std::to_string(i + 1)) return bindTyped(_partsTapWait[i], node, name);
+    }
+    // The mission plate waits for QuestMissionPlate; its node is only kept out of the log.
+    if (member == "_missionPlate") return true;
+    return false;
+}
+
+engine::SEL_CCControlHandler QuestBattle::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                        const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string selector = name;
+    if (selector == "pressedMenu:") return cccontrol_selector(QuestBattle::pressedMenu);
+    if (selector == "onClickAuto") return cccontrol_selector(QuestBattle::onClickAuto);
+    if (selector == "onClickAutoSkill") return cccontrol_selector(QuestBattle::onClickAutoSkill);
+    return nullptr;
+}
+
+// --- controls ---
+
+bool QuestBattle::CanUseSysReturnBtn() const {
+    const int phase = getRestorePhase();
+    if (phase == RESTORE_PHASE_QUEST_CLEAR || phase == RESTORE_PHASE_QUEST_LOSE) return false;
+    if (_questMode != QUEST_MODE_READY && _questMode != QUEST_MODE_PLAYER_TURN) return false;
+    return _pauseCount <= 0;
+}
+
+void QuestBattle::pressedMenu(engine::Ref*, unsigned int controlEvent) {
+    if (controlEvent != kTouchUpInside) return;
+    if (!CanUseSysReturnBtn()) return;
+    executeCommand(COMMAND_MENU, nullptr);
+}
+
+void QuestBattle::onClickAuto(engine::Ref*, unsigned int controlEvent) {
+    if (controlEvent != kTouchUpInside) return;
+    PelmoraSoundManager::getInstance()->playSE("11001", false);
+    toggleAutoMode();
+}
+
+void QuestBattle::onClickAutoSkill(engine::Ref*, unsigned int controlEvent) {
+    if (controlEvent != kTouchUpInside) return;
+    PelmoraSoundManager::getInstance()->playSE("11001", false);
+    toggleAutoSkill();
+}
+
+void QuestBattle::pressedAutoplay(engine::Ref*, unsigned int controlEvent) {
+    if (controlEvent != kTouchUpInside) return;
+    // The edition's AI has no driver here: its button stays hidden (see setupQuestView).
+}
+
+void QuestBattle::keyBackClicked(engine::Event*) {
+    if (!CanUseSysReturnBtn()) return;
+    if (getCurrentPopup()) {
+        hidePopup(true);
+        return;
+    }
+    executeCommand(COMMAND_MENU, nullptr);
+}
+
+// --- pause nesting and settings ---
+
+void QuestBattle::scheduleRender() {
+    if (_renderScheduled) return;
+    schedule([this](float dt) { render(dt); }, kRenderInterval, kRenderKey);
+    _renderScheduled = true;
+}
+
+void QuestBattle::unscheduleRender() {
+    if (!_renderScheduled) return;
+    unschedule(kRenderKey);
+    _renderScheduled = false;
+}
+
+void QuestBattle::pauseInternal() {
+    if (_pauseCount == 0) unscheduleRender();
+    ++_pauseCount;
+}
+
+void QuestBattle::resumeInternal(float) {
+    if (_pauseCount <= 0) return;
+    --_pauseCount;
+    if (_pauseCount != 0) return;
+    scheduleRender();
+    if (_turnTimer) _turnTimer->resetPrevFrameRealTime();
+}
+
+void QuestBattle::changeAnimationInterval(double seconds) {
+    engine::Director::getInstance()->setAnimationInterval(seconds);
+}
+
+void QuestBattle::restoreSetting() {
+    engine::Texture2D::setDefaultAlphaPixelFormat(
+        static_cast<engine::Texture2D::PixelFormat>(_savedPixelFormat));
+    engine::Director::getInstance()->setAnimationInterval(kNormalInterval);
+}
+
+void QuestBattle::changeScene(int sceneType) {
+    restoreSetting();
+    ApplicationManager* app = ApplicationManager::getInstance();
+    app->setWaitManager(this);
+    if (sceneType == SCENE_PUZZLE_MISSION_RANKING || sceneType == SCENE_KEYQUEST_QUEST_LIST)
+        app->backToParentSceneExec(SceneBuildInfo(sceneType, nullptr));
+    else
+        app->changeSceneExec(SceneBuildInfo(sceneType, nullptr));
+}
+
+bool QuestBattle::isExistNavigationBar() const {
+    return std::fabs(PlatformUtils::getViewHiddenHeight()) > FLT_EPSILON;
+}
+
+void QuestBattle::removeEffectAction(engine::Node* node) {
+    if (!node) return;
+    node->stopAllActions();
+    node->setVisible(false);
+    node->removeFromParentAndCleanup(true);
+}
+
+void QuestBattle::setQuestMode(int mode) {
+    _questMode = mode;
+    if (mode >= QUEST_MODE_TURN_RESULT) hideCountdownClock();
+}
+
+void QuestBattle::pause() {
+    CoreLayer::pause();
+}
+
+void QuestBattle::preloadItems() {}
+void QuestBattle::unloadItems() {}

@@ -1,0 +1,648 @@
+#pragma once
+// The puzzle battle screen: the top layer of the battle scene. The battle controller
+// reads it from its layout, hands it the battle's configuration and drives its
+// start-up phases through view events; every turn, chain, attack, cut-in and finish
+// request then runs in this class on the main thread. Its operations are spread over
+// several files by theme (QuestBattle*.cpp); the board, chain and attack operations
+// sit in their own marked block below.
+#include <bitset>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleTypes.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleView.h"
+#include "Classes/pelmora/loader/BaseNodeLoader.h"
+#include "engine/base/Value.h"
+#include "engine/layout/StockLoaders.h"
+#include "engine/math/Geometry.h"
+
+class AutoBattleController;
+class ConfigPeaceLib;
+class Random;
+class BattleMemberLogicManager;
+class ConfigQuestBattle;
+class CutInLayer;
+class CountdownClock;
+class DebugParam;
+class DebugPrimitive;
+class PartsBase;
+class PeaceBoardLayer;
+class PeaceView;
+class PelmoraPopupBase;
+class PuzzleHighlightLine;
+class PuzzleMissionLogic;
+class QuestBattleMenuPopup;
+class QuestBattleScoreReport;
+class QuestContinueConfirmPopup;
+class QuestMissionPlate;
+class QuestMonster;
+class QuestOptionPopup;
+class QuestPlayer;
+class QuestSkillConfirmPopup;
+class RenderEffectNode;
+class ShopCoinListPopup;
+class TurnTimer;
+struct DebugParamInfo;
+struct SkillData;
+namespace engine {
+class ControlButton;
+class EventListenerCustom;
+class LayerColor;
+class Label;
+class ParticleSystem;
+class ProgressTimer;
+class Scale9Sprite;
+class Sprite;
+class Texture2D;
+} // namespace engine
+
+// The controller drives the screen through QuestBattleView.
+class QuestBattle : public PelmoraCoreLayer, public QuestBattleView {
+public:
+    using Done = std::function<void()>;
+    // A queued step: runs, calls its continuation once when done.
+    using QueueStep = std::function<bool(Done)>;
+    using CutInCallback = std::function<void(int)>;
+    using PopupCallback = std::function<bool(int)>;
+
+    static constexpr const char* kLayout = "ccbi/scene/quest/QuestBattleImproved";
+    // One battle frame as the engine's actions take it.
+    static constexpr float kRenderInterval = 0.033333335f;
+    static constexpr double kPlayerTurnInterval = 1.0 / 60.0;
+    static constexpr double kNormalInterval = 1.0 / 30.0;
+    static constexpr int kBattleRequestReadTimeout = 15;
+    static constexpr int kCutInZOrder = 34;
+    static constexpr int kEffectZOrder = 33;
+    static constexpr const char* kAppStateEvent = "APP_STATE_CHANGE";
+    static constexpr int kAppStatePause = 1001;
+
+    // Battle commands (executeCommand).
+    enum Command : int {
+        COMMAND_QUEST_CLEAR = 655,
+        COMMAND_QUEST_CLEAR_END = 656,
+        COMMAND_MENU = 657,
+        COMMAND_SHUFFLE = 658,
+        COMMAND_HINT = 662,
+        COMMAND_FEVER_START = 663,
+        COMMAND_FEVER_END = 664,
+        COMMAND_NO_MOVE = 665,
+        COMMAND_BOMB = 666,
+        COMMAND_CRITICAL = 667,
+        COMMAND_HIDEOUT_PIECE = 668,
+        COMMAND_SEND_FINISH = 670,
+        COMMAND_UNDEFEATABLE_END = 671,
+    };
+    // Cut-in ids (also the cut-in's tag).
+    enum CutIn : int {
+        CUTIN_QUEST_START = 10001,
+        CUTIN_QUEST_CLEAR = 10002,
+        CUTIN_STAGE_STEP = 10003,
+        CUTIN_STAGE_CLEAR = 10004,
+        CUTIN_QUEST_FAILED = 10005,
+        CUTIN_LOSE_UNDEFEATABLE = 10006,
+        CUTIN_LOSE_CONTINUE = 10007,
+        CUTIN_LEADER_SKILL = 10008,
+        CUTIN_FRIEND_SKILL = 10009,
+        CUTIN_MEMOPI_SKILL = 10010,
+        CUTIN_FEVER = 10012,
+        CUTIN_READY = 10013,
+        CUTIN_SHUFFLE = 10014,
+        CUTIN_BOSS_BATTLE = 10015,
+        CUTIN_BOOST_ITEM = 10024,
+    };
+
+    static QuestBattle* create();
+    QuestBattle();
+    ~QuestBattle() override;
+    const char* getTypeName() const override { return "QuestBattle"; }
+
+    // --- framework overrides ---
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void preloadItems() override;
+    void unloadItems() override;
+    void buildViews() override {}
+    void pause() override;
+    void onGamePause() override;
+    void notify(int eventId, void* data) override;
+    int executeCommand(int command, void* argument) override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionUpdateApplication() override;
+    void eventConnectionUpdateResource() override;
+    void eventConnectionUpdateMaster(bool flag) override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    engine::NodeLoader* getLoader() override;
+    void eventConnectionMaintenance(engine::ValueMap reply) override;
+    void onNodeLoaded(engine::Node*, engine::NodeLoader*) override {}
+
+    // --- the battle's own virtual operations, in slot order ---
+    virtual void setupQuestView();
+    virtual void pauseInternal();
+    virtual void resumeInternal(float delay);
+    virtual void render(float dt);
+    virtual void setupPuzzlePeace();
+    virtual void execPlayerSkill(SkillSlotKind slot, QuestPlayer* caster, bool silent, const SkillData& skill,
+                                 Done done);
+    virtual void onExecPlayerSkill(QuestPlayer* caster, const SkillData& skill);
+    void execReady() override;
+    virtual void doResultJudge();
+    virtual void moveToPeace(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to, float delay,
+                             float duration, Done done);
+    virtual void showCutIn(int cutInId, CutInCallback callback, float delay);
+    virtual void attackToCharacter(QuestMonster* monster, float delay, std::function<bool()> predicate,
+                                   Done done);
+    virtual void attackToCharacterExec(QuestMonster* monster, float delay, std::function<bool()> predicate,
+                                       Done done);
+    virtual void completedSoulCSAAction(engine::Node* node);
+    virtual void doKnockBackMonster(QuestMonster* monster, QuestPlayer* attacker, const engine::Vec2& point,
+                                    int damage, bool critical, int attackIndex, int attackCount);
+    virtual bool isDefeatAll();
+    virtual void showReadyEffect();
+    virtual void appearRingPeace(const engine::Vec2& point, Done done);
+    virtual void showStageClear();
+    virtual double getRemainTurnTime() const;
+    virtual void createCountdownClock();
+    virtual void changeAnimationInterval(double seconds);
+    virtual void updateForCheckToMonsterAttack(float dt);
+    virtual QuestPlayer* getPlayerRandom();
+    virtual engine::ValueMap serializeForData(RestorePhase phase);
+    virtual void moveSoul(const engine::Vec2& point);
+    virtual bool isSpecial() { return false; }
+    virtual bool isVisibleEnemyRemainTurn() { return true; }
+    virtual bool isShowStageStepCutIn() { return true; }
+    virtual int calcRingAttackDamage();
+    virtual void setTimerKeepChainCounter();
+    virtual void setupBackground(const std::string& name);
+    virtual void showPopup(int popupId, PopupCallback callback, float delay, bool flag);
+    void resumeQuestBattleReady() override;
+    void resumeQuestBattleEnemyTurn() override;
+    void resumeQuestBattleStageEnd() override;
+    void resumeQuestBattleQuestClear() override;
+    void resumeQuestBattleQuestLose() override;
+
+    // --- configuration and queries ---
+    void setConfig(std::shared_ptr<ConfigQuestBattle> config) override;
+    const std::shared_ptr<ConfigQuestBattle>& getConfig() const { return _config; }
+    std::vector<QuestPlayer*> getPlayerList() const;
+    int getQuestMode() const { return _questMode; }
+    void setQuestMode(int mode);
+    bool isWaitAuto() const { return _pauseCount > 0 || _movingPeaceCount > 0; }
+    float getPlayerHpRate() const;
+    void prohibitChangingTimeScale();
+    int getPauseCount() const { return _pauseCount; }
+    bool isRenderScheduled() const { return _renderScheduled; }
+    TurnTimer* getTurnTimer() const { return _turnTimer.get(); }
+    DebugParam* getDebugParam() const { return _debugParam; }
+    const std::vector<QuestMonster*>& getMonsterList() const { return _monsterList; }
+
+    // --- wiring and controls ---
+    void pressedMenu(engine::Ref* sender, unsigned int controlEvent);
+    void onClickAuto(engine::Ref* sender, unsigned int controlEvent);
+    void onClickAutoSkill(engine::Ref* sender, unsigned int controlEvent);
+    void pressedAutoplay(engine::Ref* sender, unsigned int controlEvent);
+    bool CanUseSysReturnBtn() const;
+    void restoreSetting() override;
+    void changeScene(int sceneType);
+    bool isExistNavigationBar() const;
+    void setupRenderEffectNode();
+    void playQuestStartCutIn() override;
+    // Adds a cut-in at the cut-in level under its tag and starts it.
+    void addCutIn(CutInLayer* cutIn, int tag);
+    int currentStageIndex() const;
+    void removeEffectAction(engine::Node* node);
+    int getRestorePhase() const override;
+
+    // --- turn timer and turn mode ---
+    void initializeTurnTimer();
+    void setupReadyMode();
+    void countDownForTurnMode();
+    void startTurn();
+    void updateTurnTimer();
+    void hideCountdownClock();
+    void onEndTurn(bool longDelay, bool scheduleNext);
+    void resetTurnMode();
+    void setupDebugParam();
+    // The built-in tuning entries, in their order.
+    static const std::vector<DebugParamInfo>& defaultDebugParams();
+
+    // --- step queue, delays and view events ---
+    void pushQueue(QueueStep step);
+    void executeQueue();
+    void clearQueue();
+    size_t getQueueSize() const { return _actionQueue.size(); }
+    void execDelay(float seconds, Done done);
+    // Posts "ViewEventEnd" + name; the controller starts its next phase on it.
+    void postViewEvent(const std::string& name);
+    void beforeTransformEffectPhase() override;
+    void playStageStepCutIn() override;
+    void playBoostItemCutIn() override;
+
+    // --- finish, retire and continue ---
+    void sendToBattleFinish();
+    void sendToScoreModePlayFinish();
+    void sendToPuzzleMissionFinish();
+    void sendToBattleRetire();
+    void sendToContinue();
+    void popupFinishError(const char* layout);
+    void onEndPlayerPhase(bool enemyActs);
+    bool onHPLevelZero();
+    void setLoseMode(float seconds);
+    void setLoseModeWithContinueConfirm(bool confirm);
+    void applyContinue();
+    void applyContinueDisable();
+    void applyUndefeatableLose();
+    void applyGameOver();
+    void popupTips();
+    void popupRetireConfirm();
+    void closeTipsAndRetire();
+    void popupContinueConfirm();
+    void onDefeatAll(float delay);
+    void showStageClearEnd();
+
+    // --- entry steps (onEnter calls them; tests may too) ---
+    // Restores the resume file when it reads, else starts a new battle saved at phase 0.
+    void enterBattle();
+    void onTurnTimeUp();
+    void popupContinueDisable();
+    int getRetiredSceneId() const;
+
+    // --- what the battle asks of its configuration ---
+    void setRestorePhase(int phase);
+    int getIntervalMax() const;
+    bool isPuzzleMissionBattle() const;
+    bool isScoreModeBattle() const;
+    bool isUndefeatableQuest() const;
+    bool isContinueEnableQuest() const;
+    bool isUnquitableQuest() const;
+    int getStageNum() const;
+    int getStageCounter() const { return _stageCounter; }
+    float getPlayerHP() const { return _playerHP; }
+    void setPlayerHP(float hp) { _playerHP = hp; }
+    float getPlayerHPMax() const { return _playerHPMax; }
+    void setPlayerHPMax(float hp) { _playerHPMax = hp; }
+
+    // --- automatic play (the controller's buttons) ---
+    void toggleAutoMode();
+    void toggleAutoSkill();
+    void updateAutoBattle(float dt);
+    float getAutoSpeed() const;
+
+    // --- resume data ---
+    void saveQuestData(RestorePhase phase);
+    bool restoreQuestData(const engine::ValueMap& data);
+    void setKeepSaveDataOnExit(bool keep) { _keepSaveDataOnExit = keep; }
+    bool isKeepSaveDataOnExit() const { return _keepSaveDataOnExit; }
+    void setReturningToTitle(bool returning) { _isReturningToTitle = returning; }
+
+    // Reads an owned member back from resume data: absent key → false, slot untouched.
+    template <class T>
+    static bool readSerializableObjectMember(const char* key, std::unique_ptr<T>& slot,
+                                             const engine::ValueMap& data) {
+        auto it = data.find(key);
+        if (it == data.end()) return false;
+        slot.reset(T::createWithSaveData(it->second.asValueMap()));
+        return true;
+    }
+
+    // Board operations the flow calls; the board's own files define them (until then
+    // QuestBattleFlowPending.cpp holds stand-ins).
+    bool checkAvailablePeace();
+    void doTurnResultEffect();
+    void resetSelectPeaceState();
+    bool touchBeganOnBoard(const engine::Vec2& point);
+    void touchMovedOnBoard(const engine::Vec2& point);
+    void touchEndedOnBoard(const engine::Vec2& point);
+    void setNextStagePuzzleMode();
+    void destroyMonsterView();
+    void setupPlayerView();
+    void setupMonsterView(int stage);
+    // Board and unit keys of the resume data.
+    void serializeBoardAndUnits(engine::ValueMap& map);
+    void restoreBoardAndUnits(const engine::ValueMap& map);
+
+    // clang-format off
+    // Board, chains and attacks
+    // (declared by the board's own files: QuestBattleBoard*.cpp, QuestBattleChain*.cpp,
+    // QuestBattleAttack*.cpp)
+    // clang-format on
+
+    // --- board: pieces, geometry, set-up and refill ---
+    // The battle's shared random source.
+    static Random s_random;
+    static int peaceColorTypeToQuestAttr(int colorType);
+    static int questAttrToPeaceColorType(int attr);
+    static bool isNormalPeaceByColorType(int colorType);
+    static int getAdvantageAttr(int attr);
+    static bool isAdvantageAttr(int attacker, int defender);
+    static bool isDisadvantageAttr(int attacker, int defender);
+    PeaceBoardLayer* getPieceBoard() const { return _pieceBoard; }
+    std::vector<PeaceView*> getPeaceViewList() const { return _peaceViewList; }
+    // The board layer and the node the pieces live in (tests and variants build them).
+    void setupPieceBoard(PeaceBoardLayer* board, engine::Node* container);
+    // Builds the board layer from the battle's board configuration when there is none yet.
+    void ensurePieceBoard();
+    engine::Vec2 getPeaceCenter(const engine::Vec2& cell) const;
+    engine::Vec2 getPeacePosition(const PeaceView* piece) const;
+    engine::Vec2 getCenterPeacePostion() const;
+    bool isPeaceShapeContainPos(const engine::Vec2& point, const engine::Vec2& cell, float factor) const;
+    PeaceView* getPeaceFromCell(int x, int y) const;
+    ConfigPeaceLib* getNormalPeaceLib(int type) const;
+    ConfigPeaceLib* getRandomPeaceLib(int recoveryPiecesOnBoard) const;
+    ConfigPeaceLib* getPeaceLibWithKind(int kind) const;
+    ConfigPeaceLib* getRandomPeaceLibWithHideoutPiece(int recoveryPiecesOnBoard) const;
+    void loadPuzzlePeaceFromData(const std::string& pieces, const std::vector<int>& ids,
+                                 const std::vector<int>& enhancedIds);
+    void fillTheGap(float delay);
+    std::map<int, std::vector<PeaceView*>> generatePeaceByGap(int recoveryCount,
+                                                              const std::map<int, int>& gaps);
+    void onEndFillTheGap();
+    void removePeace(engine::Node* node);
+    void changePeace(PeaceView* piece, ConfigPeaceLib* lib, bool enhanced);
+    std::string serializePuzzlePeace() const;
+    bool isDoubleCheck() const;
+    bool isBoardShown() const;
+    void setBoardShown(bool shown);
+    int getMovingPeaceCount() const { return _movingPeaceCount; }
+
+    // --- clearable groups ---
+    std::map<int, std::vector<engine::Vec2>> getEnableToClearPeaceGroupMap() const;
+    std::vector<engine::Vec2> getEnableToClearPeaceList() const;
+    bool changePeaceForAvoidShuffle();
+    std::vector<std::vector<PeaceView*>> getEnableToClearRainbowPeaceGroupList() const;
+    std::vector<PeaceView*> getEnableToClearRainbowPeaceList() const;
+    void doShuffle();
+    // Drops every piece into place column by column; answers the seconds it takes.
+    float slideInPuzzlePeace();
+
+    // --- chains: tracing and judgement ---
+    bool isRainbowChain(PeaceView* head, PeaceView* candidate) const;
+    bool isAvailableChain(PeaceView* head, PeaceView* candidate) const;
+    PeaceView* getTouchPeace(const engine::Vec2& point, int filter);
+    void selectPiece(PeaceView* piece);
+    void selectFeverPieces(const std::vector<PeaceView*>& pieces);
+    void deselectPeace(PeaceView* removed, PeaceView* newHead);
+    void peaceInfoClear();
+    void clearSelectedPieces();
+    void deselectGroup();
+    void selectGroup();
+    void showPieceLine();
+    void doSelHighlightEffect(PeaceView* piece);
+    void addHighlightLineEffect(PeaceView* from, PeaceView* to);
+    void removeHilightLineFrom(const engine::Vec2& cell);
+    int getSelTargetPeaceCount() const { return static_cast<int>(_selectedPeaceList.size()); }
+    const std::vector<PeaceView*>& getSelectedPeaceList() const { return _selectedPeaceList; }
+    bool isGroupSelect() const { return _groupSelect; }
+    void setHintMode(bool on) { _hintMode = on; }
+    void doCheckResultAction();
+    void applyChainCounter(const engine::Vec2& point);
+    int getChainCounter() const { return _chainCounter; }
+    const int* getErasePeaceCount() const { return _erasePeaceCount; }
+    int getTotalErasePeaceCount() const;
+    int getTotalRainbowErasePeaceCount() const;
+    // --- party attack bookkeeping ---
+    void clearErasePeaceCountForAttack();
+    void applyPlayerPreparedAttackFlg(const std::vector<int>& colourTypes);
+    void applyErasePeaceCountForAttack(const int* counts, bool chargeSkill, QuestPlayer* excluded,
+                                       bool recordForMission);
+    std::vector<int> getAttrListByCardIdList(const std::vector<std::int64_t>& cardIds) const;
+
+    // --- the party's attack, the enemies' turn, defeat and drops ---
+    void attackToEnemy(float delay);
+    void updateForCheckDamageMonsterByTurn(float dt);
+    QuestMonster* getTargetMonster() const;
+    // Drops defeated enemies from the targets, keeping the fighting order.
+    void resetTargetMonsterList();
+    void execMonsterAttack(QuestMonster* attacker, float delay, int damage, int effectKind, bool partyWide,
+                           std::function<bool()> done, Done partyDefeated);
+    void onDefeatMonster(QuestMonster* monster);
+    void applyDamageToPlayerHP(int damage);
+    int getGoldCounter() const { return _goldCounter; }
+    int getItemCounter() const { return _itemCount; }
+    int getPendingAttackCount() const { return _pendingAttackCount; }
+
+    // --- party and enemy entry ---
+    // Screen anchors: 0 bottom left, 1 bottom right, 2 centre, 3 top left, 4 top right.
+    engine::Vec2 getGameObjectPosition(int anchor, float x, float y) const;
+    // The party runs in from the right; the event goes out when the last member arrives.
+    void entryPlayer(std::string eventName);
+    void entryPartyBeforeQuestStartPhase();
+    void entryPartyAfterQuestStartPhase();
+    void entryEnemyBeforeQuestStartPhase();
+    void transformEnemyBeforeQuestStartPhase();
+    int _entryPlayerCount = 0;
+
+    // --- stages ---
+    void setStageIndex(int clearedStages);
+    void readyFromNextStage();
+
+    // Pieces the last judgement handled (0: the chain was rejected).
+    int _judgedPeaceCount = 0;
+
+    // clang-format off
+    // end of board, chains and attacks
+    // clang-format on
+
+protected:
+    void bindMember(const char* name, engine::Node* node);
+    void scheduleRender();
+    void unscheduleRender();
+    void finishRequestCommon(int apiType);
+    void onBattleRequestFailed(const std::string& apiPath, engine::Ref* request);
+
+    bool _isScoremodeUltimate = false;
+    bool _touchBeganFlag = false;
+    int _aiState = 0;
+    bool _aiEnabled = false;
+    std::vector<engine::Vec2> _aiTouchList;
+    float _aiThinkTime = 0;
+    std::map<std::int64_t, int> _cardSkillCountMap;
+    std::shared_ptr<ConfigQuestBattle> _config;
+
+    // Layout members: retained.
+    engine::RefPtr<engine::Node> _questBackLayer;
+    engine::RefPtr<engine::Sprite> _puzzleBoardDim;
+    PeaceBoardLayer* _pieceBoard = nullptr; // a child of the board frame; not owned
+    engine::RefPtr<engine::Node> _pieceContainer;
+    engine::RefPtr<engine::Node> _peaceBoard, _peaceLayer;
+    engine::RefPtr<engine::Node> _effectRoot;
+    std::unique_ptr<TurnTimer> _turnTimer;
+    engine::RefPtr<engine::Node> _countdownParent;
+    CountdownClock* _countdownClock = nullptr; // a child of _countdownParent; not owned
+    engine::RefPtr<engine::Node> _countDownBackLayer, _puzzleLayer, _headerBar, _feverBackLayer;
+    engine::RefPtr<engine::LayerColor> _alertBackLayer;
+    engine::RefPtr<engine::Node> _monsterLayer, _playerLayer;
+    engine::RefPtr<engine::Node> _puzzleBack, _feverFrame02;
+    engine::RefPtr<PartsBase> _partsFeverFrame;
+    engine::RefPtr<engine::Node> _puzzleHeader, _puzzleEffect, _effectLayer, _cutInLayer;
+    engine::RefPtr<engine::ControlButton> _menuButton, _speedButton, _autoplayButton;
+    engine::RefPtr<engine::Node> _auto_play, _auto_play_tips;
+    engine::RefPtr<engine::Label> _numItemBox, _stageStatus, _numScore, _playerHPText;
+    engine::RefPtr<engine::Scale9Sprite> _playerHPMeterBase;
+    engine::RefPtr<engine::Sprite> _playerHPBarMeter, _playerHPBarMeterRecovery, _playerHPBarMeterDamage;
+    engine::RefPtr<engine::Node> _playerHPBarBody, _crownContainer;
+    engine::RefPtr<engine::Sprite> _feverMeter, _itemBoxIcon;
+    engine::RefPtr<engine::Node> _skillPeace[6];
+    engine::RefPtr<PartsBase> _partsTapWait[6];
+    engine::RefPtr<engine::Node> _missionPlateBase, _noMissionPlateBase;
+    std::vector<PartsBase*> _royalAttackLayoutList;          // retained
+    std::vector<engine::Texture2D*> _royalAttackTextureList; // not owned; dropped from the cache
+    engine::RefPtr<engine::Node> _princeBonusNode;
+    QuestMissionPlate* _missionPlate = nullptr; // a layout member inside the battle; not owned
+    engine::RefPtr<engine::LayerColor> _dimLayer;
+    QuestBattleScoreReport* _scoreReport = nullptr; // a child of the battle; not owned
+    engine::RefPtr<engine::ProgressTimer> _feverMeterTimer;
+    engine::RefPtr<engine::Node> _hideoutPieceCountNode;
+    engine::RefPtr<engine::Sprite> _hideoutPieceIcon, _hideoutPieceCountMax;
+    engine::RefPtr<engine::Label> _hideoutPieceCountLabel;
+    bool _showSkillCutIn = true;
+    bool _popAttackPoint = true;
+    int _chainCounter = 0;
+    int _erasePeaceCount[6] = {};
+    std::unique_ptr<BattleMemberLogicManager> _battleMemberLogicManager;
+    std::vector<PeaceView*> _peaceViewList; // children of the piece container; not owned
+    float _boardScale = 1.0f;
+    int _questMode = QUEST_MODE_NONE;
+    engine::Vec2 _touchPos;
+    PeaceView* _lastSelectedPeace = nullptr;
+    DebugParam* _debugParam = nullptr;                        // the shared tuning table; not owned
+    engine::EventListenerCustom* _appStateListener = nullptr; // held by the dispatcher
+    std::vector<QuestMonster*> _monsterList;                  // children of _monsterLayer; not owned
+    std::vector<PeaceView*> _selectedPeaceList, _subSelectedPeaceList;
+    std::vector<PuzzleHighlightLine*> _highlightLineList;
+    engine::RefPtr<engine::Node> _princeTouchLayer;
+    engine::RefPtr<engine::Sprite> _feverTextSprite;
+    engine::RefPtr<PartsBase> _startRing;
+    engine::RefPtr<engine::Sprite> _playerHPBarMeterRecoveryPred;
+    PartsBase* _recoveryPointParts = nullptr;
+    int _recoveryPoint = 0;
+    PartsBase* _recoveryPointByTurnParts = nullptr;
+    int _recoveryPointByTurn = 0;
+    engine::RefPtr<engine::Node> _background, _feverBackground;
+    engine::RefPtr<engine::Node> _selHighlightEffectNode, _boardBgEffectNode;
+    engine::RefPtr<engine::Sprite> _boardBgGuardEffectNode;
+    engine::RefPtr<engine::Node> _guardSkillFrameLeft, _guardSkillFrameRight, _frameSideTop, _frameSideLeft,
+        _frameSideRight, _frameEdgeLeft, _frameEdgeRight;
+    PartsBase* _goEffect = nullptr;
+    engine::Node* _goEffectSub = nullptr;
+    engine::Node* _ringPeaceNode = nullptr;
+    engine::Node* _readyEffect1 = nullptr;
+    engine::Node* _readyEffect2 = nullptr;
+    engine::Vec2 _chainStartPos;
+    PeaceView* _lastTouchPeace = nullptr;
+    PeaceView* _touchBeganPeace = nullptr;
+    engine::Vec2 _flickLineStart, _flickLineEnd;
+    engine::Vec2 _homeEffectNodePos, _homePeaceBoardPos, _homeBoardDimPos;
+    engine::Node* _feverTextContainer = nullptr;
+    PartsBase* _feverTextParts = nullptr;
+    struct ItemDrop {
+        int count = 0;
+        engine::Node* box = nullptr;
+        engine::Node* shadow = nullptr;
+    };
+    std::vector<ItemDrop> _itemDropList;
+    int _absorbingItemCount = 0;
+    QuestSkillConfirmPopup* _skillConfirmPopup = nullptr;
+    QuestBattleMenuPopup* _menuPopup = nullptr;
+    QuestOptionPopup* _optionPopup = nullptr;
+    PelmoraPopupBase* _tipsPopup = nullptr;
+    QuestContinueConfirmPopup* _continueConfirmPopup = nullptr;
+    ShopCoinListPopup* _shopCoinListPopup = nullptr;
+    PelmoraPopupBase* _retireConfirmPopup = nullptr;
+    PelmoraPopupBase* _finishValidateErrorPopup = nullptr;
+    PelmoraPopupBase* _finishMissingErrorPopup = nullptr;
+    PelmoraPopupBase* _backKeyPopup = nullptr;
+    RenderEffectNode* _renderEffectNode = nullptr;
+    std::map<int, engine::Node*> _skillLabelNodeMap;
+    std::unordered_set<QuestMonster*> _damageVoicedMonsters;
+    DebugPrimitive* _debugPrimitive = nullptr;
+    std::deque<QueueStep> _actionQueue;
+    std::vector<QuestMonster*> _targetMonsterList;
+    QuestMonster* _ringAttackedMonster = nullptr;
+    std::vector<engine::ParticleSystem*> _particlePool[2];
+    int _playerIndexForImitatePrev = 0;
+    int _panelEraseTurn = 0;
+    int _rainbowErasePeaceCount[6] = {};
+    std::vector<int> _erasedPeaceIdList[6];
+    std::vector<QuestPlayer*> _turnAttackPlayerList;
+    int _savedPixelFormat = 0;
+    int _savedReadTimeout = 0;
+    engine::Vec2 _prevTouchPos;
+    int _stageTurnCount = 0;
+    int _stageCounter = 0;
+    int _goldCounter = 0;
+    int _itemCount = 0;
+    int _pendingAttackCount = 0;
+    int _pendingSdCharaActionCount = 0;
+    std::unordered_map<QuestMonster*, int> _monsterAttackPending;
+    int _monsterDamageSum = 0;
+    int _turnAttackPointTotal = 0;
+    int _soulCount = 0;
+    int _selectColorType = PEACE_COLOR_NONE;
+    int _selectKind = PIECE_KIND_NORMAL;
+    float _displayFeverLevel = 0;
+    float _feverLevel = 0;
+    float _playerHP = -1;
+    float _playerHPMax = 1;
+    bool _hintMode = false;
+    int _recoveryPeaceCounter = 0;
+    bool _ringReachedBottom = false;
+    bool _ringSequenceRunning = false;
+    bool _ringDamagePending = false;
+    int _pendingActionCount = 0;
+    int _movingPeaceCount = 0;
+    bool _groupSelect = false;
+    float _savedFeverLevel = 0;
+    int _pauseCount = 0;
+    bool _hpHoldActive = false;
+    int _boardBgEffectId = 0;
+    int _changeGuardState = 0;
+    bool _skillFullSePlayed = false;
+    int _flickState = 0;
+    std::string _monsterSkillName;
+    PuzzleMissionLogic* _puzzleMissionLogic = nullptr; // owned once puzzle missions are in
+    float _attackScoreRate = 0, _skillScoreRate = 0;
+    std::unordered_map<QuestPlayer*, int> _playerScoreMap;
+    bool _leavingScene = false;
+    bool _timeScaleFixed = false;
+    float _timeScale = 1.0f;
+    int _sectionTutorialId = 0;
+    std::vector<int> _sectionTutorialIdList;
+    std::function<void()> _monsterSkillTutorialNext;
+    std::function<void()> _afterSectionTutorialCallback;
+    std::vector<int> _monsterSkillTutorialTypes;
+    std::bitset<13> _viewFlags;
+    AutoBattleController* _autoBattleController = nullptr; // owned
+    engine::RefPtr<engine::ControlButton> buttonAuto, buttonAutoSkill;
+    engine::RefPtr<engine::Sprite> iconAutoFast, iconAutoLock;
+    std::vector<engine::Node*> _preemptiveAttackMonsterList;
+
+    // Flow state of this screen.
+    bool _renderScheduled = false;
+    bool _keepSaveDataOnExit = false;
+    bool _isReturningToTitle = false;
+    bool _finishSent = false;
+    int _lineChangeCount = 0;
+    engine::ValueMap _restoredData; // the resume file read on entry; empty for a new battle
+    int _restorePhase = RESTORE_PHASE_NEW;
+    int _turnCounter = 0;
+    int _maxChain = 0;
+    bool _touchingChain = false;
+};
+
+PELMORA_NAMED_NODE_LOADER(QuestBattleLoader, QuestBattle, engine::LayerLoader);

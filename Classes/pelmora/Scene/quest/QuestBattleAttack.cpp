@@ -1,0 +1,487 @@
+// The party's side of an attack: erased pieces booked for the princes of their colour.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
+#include "Classes/pelmora/Scene/quest/TurnTimer.h"
+#include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/2d/Label.h"
+#include "engine/scene/Director.h"
+
+namespace {
+// The tuning default of "SkillAddRate" (gauge points per erased piece).
+constexpr float kSkillAddRate = 1.0f;
+} // namespace
+
+void QuestBattle::clearErasePeaceCountForAttack() {
+    questparty::clearErasedCounts(getPlayerList());
+}
+
+void QuestBattle::applyPlayerPreparedAttackFlg(const std::vector<int>& colourTypes) {
+    // The speaker's voice 9 waits for the party voices of the battle.
+    questparty::prepareMembers(getPlayerList(), colourTypes, std::rand());
+}
+
+void QuestBattle::applyErasePeaceCountForAttack(const int* counts, bool chargeSkill, QuestPlayer* excluded,
+                                                bool recordForMission) {
+    // The puzzle-mission erase records wait for the mission's erase data.
+    (void)recordForMission;
+    questparty::bookErasedPieces(getPlayerList(), counts, chargeSkill, excluded, kSkillAddRate, false);
+}
+
+std::vector<int> QuestBattle::getAttrListByCardIdList(const std::vector<std::int64_t>& cardIds) const {
+    return questparty::attrsByCardIds(getPlayerList(), cardIds);
+}
+
+// ---- units of the stage ----
+
+namespace {
+constexpr const char* kDamageCheckKey = "QuestBattle::updateForCheckDamageMonsterByTurn";
+constexpr const char* kMonsterAttackKey = "QuestBattle::updateForCheckToMonsterAttack";
+constexpr float kFrame = 1.0f / 30.0f;
+// The longest an animation of a unit may hold the turn before it goes on without it.
+constexpr float kUnitActionTimeout = 3.0f;
+} // namespace
+
+void QuestBattle::setupPlayerView() {
+    if (!_battleMemberLogicManager || !getPlayerList().empty()) return;
+    engine::Node* layer = _playerLayer ? _playerLayer.get() : static_cast<engine::Node*>(this);
+    for (QuestPlayer* player : questparty::createPartyMembers(_config.get(), layer, _boardScale)) {
+        _battleMemberLogicManager->addMember(player);
+    }
+    const int total = questparty::partyTotalHp(_config.get());
+    if (total > 0) _playerHPMax = static_cast<float>(total);
+    if (_playerHP < 0 || _playerHP > _playerHPMax) _playerHP = _playerHPMax;
+}
+
+void QuestBattle::setupMonsterView(int stage) {
+    destroyMonsterView();
+    engine::Node* layer = _monsterLayer ? _monsterLayer.get() : static_cast<engine::Node*>(this);
+    _monsterList = questparty::createStageMonsters(_config.get(), stage, layer, _boardScale);
+    _targetMonsterList = _monsterList;
+}
+
+void QuestBattle::destroyMonsterView() {
+    for (QuestMonster* monster : _monsterList)
+        questparty::removeUnit(reinterpret_cast<engine::Node*>(monster));
+    _monsterList.clear();
+    _targetMonsterList.clear();
+    _ringAttackedMonster = nullptr;
+    _monsterAttackPending.clear();
+}
+
+bool QuestBattle::isDefeatAll() {
+    return std::none_of(_monsterList.begin(), _monsterList.end(),
+                        [](const QuestMonster* m) { return questparty::isAlive(m); });
+}
+
+QuestMonster* QuestBattle::getTargetMonster() const {
+    for (QuestMonster* monster : _targetMonsterList) {
+        if (questparty::isAlive(monster)) return monster;
+    }
+    return nullptr;
+}
+
+void QuestBattle::resetTargetMonsterList() {
+    std::vector<QuestMonster*> alive;
+    for (QuestMonster* monster : _monsterList) {
+        if (questparty::isAlive(monster)) alive.push_back(monster);
+    }
+    _targetMonsterList = alive;
+}
+
+// ---- turn result and the party's attack ----
+
+void QuestBattle::doTurnResultEffect() {
+    setQuestMode(QUEST_MODE_TURN_RESULT);
+    // The turn is spent: every enemy is a turn closer to acting.
+    for (QuestMonster* monster : _monsterList) {
+        if (questparty::isAlive(monster)) questparty::decrementTurnCount(monster);
+    }
+    clearQueue();
+    // Barrier breaks, the turn-result cut-in, attack-point and recovery figures and chain
+    // skills wait for their effects; the ring attack for the ring piece.
+    pushQueue([this](Done next) {
+        for (QuestPlayer* player : getPlayerList()) {
+            if (questparty::isPrepared(player)) _turnAttackPlayerList.push_back(player);
+        }
+        next();
+        return true;
+    });
+    pushQueue([this](Done next) {
+        setQuestMode(QUEST_MODE_ATTACK);
+        attackToEnemy(0);
+        next();
+        return true;
+    });
+    executeQueue();
+}
+
+void QuestBattle::attackToEnemy(float delay) {
+    _pendingAttackCount = 0;
+    resetTargetMonsterList();
+    QuestMonster* previous = _ringAttackedMonster;
+    _ringAttackedMonster = nullptr;
+    _damageVoicedMonsters.clear();
+    const int hpRate = static_cast<int>(getPlayerHpRate() * 100);
+    std::vector<std::vector<int>> erased(std::begin(_erasedPeaceIdList), std::end(_erasedPeaceIdList));
+    int accumulated = 0;
+    int stagger = 0;
+    for (QuestPlayer* player : getPlayerList()) {
+        if (!questparty::isPrepared(player)) continue;
+        QuestMonster* target = getTargetMonster();
+        if (!target) target = previous;
+        if (!target) continue;
+        if (target != previous) stagger = 0;
+        engine::Vec2 aim = questparty::attackFrontPos(target);
+        aim.x += static_cast<float>(std::rand() % 40 - 20);
+        const bool critical = std::rand() % 100 <= 10;
+        const int damage = questparty::calcMemberDamage(_config.get(), player, target, _chainCounter, hpRate,
+                                                        critical, erased);
+        const int index = stagger;
+        ++_pendingAttackCount;
+        questparty::memberAttack(
+            this, player, delay, aim,
+            [this, target, player, damage, critical, index] {
+                doKnockBackMonster(target, player, engine::Vec2::ZERO, damage, critical, index, 0);
+            },
+            [this] {
+                if (_pendingAttackCount > 0) --_pendingAttackCount;
+            },
+            delay + kUnitActionTimeout);
+        accumulated += damage;
+        // The next member goes for the next enemy once this one is sure to fall.
+        if (questparty::isAlive(target) && accumulated >= 0 && target == getTargetMonster()) {
+            // HP is read when the hit lands; the order of targets stays the fighting order.
+        }
+        previous = target;
+        stagger += 20;
+        delay += 0.2f;
+    }
+    _damageVoicedMonsters.clear();
+    unschedule(kDamageCheckKey);
+    schedule([this](float dt) { updateForCheckDamageMonsterByTurn(dt); }, kFrame, kDamageCheckKey);
+}
+
+void QuestBattle::updateForCheckDamageMonsterByTurn(float) {
+    if (_pendingAttackCount > 0 || _pendingSdCharaActionCount > 0) return;
+    unschedule(kDamageCheckKey);
+    changeAnimationInterval(kNormalInterval);
+    // Additional damage and the party's damage by turn wait for their skill effects.
+    pushQueue([this](Done next) {
+        unschedule(kMonsterAttackKey);
+        schedule([this](float dt) { updateForCheckToMonsterAttack(dt); }, kFrame, kMonsterAttackKey);
+        next();
+        return true;
+    });
+    executeQueue();
+}
+
+void QuestBattle::doKnockBackMonster(QuestMonster* monster, QuestPlayer*, const engine::Vec2&, int damage,
+                                     bool, int, int) {
+    if (!questparty::isAlive(monster)) return;
+    _monsterDamageSum += damage;
+    const bool defeated = questparty::damageMonster(monster, damage);
+    // Drops count and the targets move on when the hit lands, not when the animation ends.
+    if (defeated) onDefeatMonster(monster);
+    questparty::monsterKnockBack(
+        this, monster,
+        [this, monster, defeated] {
+            if (!defeated) return;
+            questparty::monsterDefeated(this, monster, nullptr, kUnitActionTimeout);
+        },
+        kUnitActionTimeout);
+}
+
+void QuestBattle::onDefeatMonster(QuestMonster* monster) {
+    if (!monster) return;
+    // The drop boxes and their absorbing animation wait for the item drops.
+    _goldCounter += questparty::goldOf(monster);
+    _itemCount += questparty::itemsOf(monster);
+    resetTargetMonsterList();
+}
+
+// ---- the enemies' turn ----
+
+void QuestBattle::updateForCheckToMonsterAttack(float) {
+    if (_pendingAttackCount > 0 || _pendingSdCharaActionCount > 0) return;
+    unschedule(kMonsterAttackKey);
+    if (isDefeatAll()) {
+        pushQueue([this](Done next) {
+            onDefeatAll(1.25f);
+            next();
+            return true;
+        });
+        executeQueue();
+        return;
+    }
+    bool acting = false;
+    for (QuestMonster* monster : _monsterList) {
+        acting |= questparty::isAlive(monster) && questparty::remainTurnCount(monster) < 1;
+    }
+    // Stage events of triggers 1 and 2 and the party's recovery by turn wait for their tables.
+    pushQueue([this, acting](Done next) {
+        onEndPlayerPhase(acting);
+        next();
+        return true;
+    });
+    pushQueue([this](Done next) {
+        if (_monsterLayer) _monsterLayer->setLocalZOrder(2);
+        next();
+        return true;
+    });
+    for (QuestMonster* monster : _monsterList) {
+        if (!questparty::isAlive(monster) || questparty::remainTurnCount(monster) >= 1) continue;
+        pushQueue([monster](Done next) {
+            questparty::showMonsterControls(monster, false);
+            next();
+            return true;
+        });
+        // Enemy skills per action wait for the enemy skill queue: every action is a normal attack.
+        pushQueue([this, monster](Done next) {
+            attackToCharacterExec(
+                monster, 0.5f, [next] { return next(), true; },
+                [this] {
+                    clearQueue();
+                    onHPLevelZero();
+                });
+            return true;
+        });
+    }
+    pushQueue([this](Done next) {
+        if (_monsterLayer) _monsterLayer->setLocalZOrder(0);
+        next();
+        return true;
+    });
+    pushQueue([this, acting](Done next) {
+        onEndTurn(acting, true);
+        next();
+        return true;
+    });
+    executeQueue();
+}
+
+void QuestBattle::attackToCharacter(QuestMonster* monster, float delay, std::function<bool()> done,
+                                    Done partyDefeated) {
+    // The enemy's battle skill waits for the enemy skill tables: a normal attack.
+    questparty::showMonsterControls(monster, false);
+    attackToCharacterExec(monster, delay, std::move(done), std::move(partyDefeated));
+}
+
+void QuestBattle::attackToCharacterExec(QuestMonster* monster, float delay, std::function<bool()> done,
+                                        Done partyDefeated) {
+    execMonsterAttack(monster, delay, questparty::monsterAttackDamage(monster), 5, false, std::move(done),
+                      std::move(partyDefeated));
+}
+
+void QuestBattle::execMonsterAttack(QuestMonster* attacker, float delay, int damage, int, bool,
+                                    std::function<bool()> done, Done partyDefeated) {
+    auto finish = [this, attacker, done, partyDefeated] {
+        if (attacker) {
+            questparty::resetTurnCount(attacker);
+            questparty::showMonsterControls(attacker, true);
+        }
+        if (_playerHP <= 0) {
+            if (partyDefeated) partyDefeated();
+        } else if (done) {
+            done();
+        }
+    };
+    auto hit = [this, damage] {
+        questparty::shakeParty(getPlayerList(), _playerHP - static_cast<float>(damage) > 0);
+        PelmoraSoundManager::getInstance()->playSE("12010", false, 0);
+    };
+    auto end = [this, damage, finish] {
+        applyDamageToPlayerHP(damage);
+        finish();
+    };
+    if (!attacker) {
+        execDelay(delay, [this, hit, end] {
+            hit();
+            execDelay(0.2f, end);
+        });
+        return;
+    }
+    questparty::monsterAttack(this, attacker, delay, questparty::partyMiddle(getPlayerList()), hit, end,
+                              delay + kUnitActionTimeout);
+}
+
+void QuestBattle::applyDamageToPlayerHP(int damage) {
+    if (damage <= 0) return;
+    // The quest's no-damage flag and the HP-hold rule wait for the quest state.
+    _playerHP = std::max(0.0f, _playerHP - static_cast<float>(damage));
+}
+
+// ---- stages ----
+
+void QuestBattle::setStageIndex(int clearedStages) {
+    _stageCounter = clearedStages;
+    const int stages = getStageNum();
+    const int current = std::min(clearedStages + 1, stages);
+    // The configuration's current stage index waits for its setter.
+    if (_stageStatus) _stageStatus->setString(std::to_string(current) + "/" + std::to_string(stages));
+}
+
+void QuestBattle::setNextStagePuzzleMode() {
+    setStageIndex(_stageCounter);
+    for (QuestPlayer* player : getPlayerList())
+        questparty::waitMembersOfAttr({player}, questparty::memberAttr(player));
+    // Item drops still on the field are settled at once.
+    for (const ItemDrop& drop : _itemDropList)
+        _itemCount += drop.count;
+    _itemDropList.clear();
+    setupMonsterView(_stageCounter);
+    _stageTurnCount = 0;
+    if (_turnTimer) _turnTimer->setTurnTime(getIntervalMax());
+    execDelay(0, [this] { readyFromNextStage(); });
+}
+
+void QuestBattle::readyFromNextStage() {
+    clearQueue();
+    execDelay(1.0f, [this] { postViewEvent("MoveNextStage"); });
+}
+
+// ---- resume data ----
+
+void QuestBattle::serializeBoardAndUnits(engine::ValueMap& map) {
+    map["peaceViewList"] = engine::Value(serializePuzzlePeace());
+    // Ids and enhanced bombs in the board text's order: by column, then row.
+    std::vector<PeaceView*> pieces;
+    for (PeaceView* piece : _peaceViewList) {
+        if (piece) pieces.push_back(piece);
+    }
+    std::stable_sort(pieces.begin(), pieces.end(), [](const PeaceView* a, const PeaceView* b) {
+        return a->column != b->column ? a->column < b->column : a->row < b->row;
+    });
+    engine::ValueVector ids;
+    engine::ValueVector enhanced;
+    for (const PeaceView* piece : pieces) {
+        ids.push_back(engine::Value(piece->getID()));
+        if (piece->kind == PIECE_KIND_BOMB && piece->isEnhancedBomb())
+            enhanced.push_back(engine::Value(piece->getID()));
+    }
+    map["peaceIdList"] = engine::Value(ids);
+    map["enhancedBombList"] = engine::Value(enhanced);
+    map["questPlayers"] = engine::Value(questparty::putBackMembers(getPlayerList()));
+    map["questMonsters"] = engine::Value(questparty::putBackMonsters(_monsterList));
+}
+
+namespace {
+std::vector<int> intList(const engine::ValueMap& map, const char* key) {
+    std::vector<int> out;
+    auto it = map.find(key);
+    if (it == map.end() || it->second.getType() != engine::Value::Type::VECTOR) return out;
+    for (const engine::Value& v : it->second.asValueVector())
+        out.push_back(v.asInt());
+    return out;
+}
+
+const engine::ValueVector& vectorAt(const engine::ValueMap& map, const char* key) {
+    static const engine::ValueVector kEmpty;
+    auto it = map.find(key);
+    return it == map.end() || it->second.getType() != engine::Value::Type::VECTOR
+               ? kEmpty
+               : it->second.asValueVector();
+}
+} // namespace
+
+void QuestBattle::restoreBoardAndUnits(const engine::ValueMap& map) {
+    setupPlayerView();
+    questparty::loadMembers(getPlayerList(), vectorAt(map, "questPlayers"));
+    setupMonsterView(_stageCounter);
+    questparty::loadMonsters(_monsterList, vectorAt(map, "questMonsters"));
+    resetTargetMonsterList();
+    auto text = map.find("peaceViewList");
+    if (text != map.end() && text->second.getType() == engine::Value::Type::STRING) {
+        loadPuzzlePeaceFromData(text->second.asString(), intList(map, "peaceIdList"),
+                                intList(map, "enhancedBombList"));
+        for (PeaceView* piece : _peaceViewList) {
+            if (piece) piece->setVisible(true);
+        }
+        setBoardShown(true);
+    } else {
+        setupPuzzlePeace();
+    }
+}
+
+// ---- party and enemy entry ----
+
+namespace {
+// The party's places, x from the right edge and y from the bottom, by slot; the second
+// table leaves room for a system navigation bar.
+constexpr float kPlaces[6][2] = {{255, 710}, {195, 760}, {195, 670}, {115, 710}, {55, 760}, {55, 670}};
+constexpr float kPlacesWithNavigationBar[6][2] = {{255, 740}, {195, 800}, {195, 680},
+                                                  {135, 740}, {75, 800},  {75, 680}};
+} // namespace
+
+engine::Vec2 QuestBattle::getGameObjectPosition(int anchor, float x, float y) const {
+    const engine::Size size = engine::Director::getInstance()->getVisibleSize();
+    switch (anchor) {
+    case 1:
+        return engine::Vec2(size.width - x, y);
+    case 2:
+        return engine::Vec2(size.width / 2 + x, size.height / 2 + y);
+    case 3:
+        return engine::Vec2(x, size.height - y);
+    case 4:
+        return engine::Vec2(size.width - x, size.height - y);
+    default:
+        return engine::Vec2(x, y);
+    }
+}
+
+void QuestBattle::entryPlayer(std::string eventName) {
+    PelmoraSoundManager::getInstance()->playSE("13001", false, 0);
+    // The places from the tuning table on other screen heights wait for its entries.
+    const auto& places = isExistNavigationBar() ? kPlacesWithNavigationBar : kPlaces;
+    const float width = engine::Director::getInstance()->getVisibleSize().width;
+    const std::vector<QuestPlayer*> players = getPlayerList();
+    _entryPlayerCount = static_cast<int>(players.size());
+    if (players.empty()) {
+        _viewFlags.set(1);
+        postViewEvent(eventName);
+        return;
+    }
+    for (size_t i = 0; i < players.size() && i < 6; ++i) {
+        const engine::Vec2 place = getGameObjectPosition(1, places[i][0], places[i][1]) * _boardScale;
+        questparty::runInMember(
+            this, players[i], place, width,
+            [this, eventName] {
+                if (--_entryPlayerCount > 0) return;
+                _viewFlags.set(1);
+                postViewEvent(eventName);
+            },
+            kUnitActionTimeout);
+    }
+}
+
+void QuestBattle::entryPartyBeforeQuestStartPhase() {
+    // The last boss and small-figure enemies, which bring the party in first, wait for
+    // their battles; the party runs in after the quest-start cut-in.
+    postViewEvent("EntryPartyBeforeQuestStartPhase");
+}
+
+void QuestBattle::entryPartyAfterQuestStartPhase() {
+    if (_viewFlags.test(1)) {
+        postViewEvent("EntryPartyAfterQuestStartPhase");
+        return;
+    }
+    for (QuestPlayer* player : getPlayerList())
+        questparty::waitMember(player);
+    entryPlayer("EntryPartyAfterQuestStartPhase");
+}
+
+void QuestBattle::entryEnemyBeforeQuestStartPhase() {
+    for (QuestMonster* monster : _monsterList)
+        questparty::walkInMonster(monster, 1.0f);
+    execDelay(1.0f, [this] { postViewEvent("EntryEnemyBeforeQuestStartPhase"); });
+}
+
+void QuestBattle::transformEnemyBeforeQuestStartPhase() {
+    // No enemy transforms before the start until the boss forms are in.
+    postViewEvent("TransformEnemyBeforeQuestStartPhase");
+}

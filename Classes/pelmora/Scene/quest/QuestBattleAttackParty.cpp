@@ -1,0 +1,389 @@
+#include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+#include "Classes/pelmora/Config/ConfigMonster.h"
+#include "Classes/pelmora/Config/ConfigPlayer.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/logic/ConditionManager.h"
+#include "Classes/pelmora/logic/SkillEffectLogicManager.h"
+// After the effect manager: the member holds one.
+#include "Classes/pelmora/battle/QuestMonster.h"
+#include "Classes/pelmora/battle/QuestPlayer.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+
+namespace {
+// Skill target kinds: 13 keeps the gauge from charging, 16 keeps the member out of attacks.
+constexpr int kTargetNoSkillCharge = 13;
+constexpr int kTargetNoAttack = 16;
+
+int colourOfAttr(int attr) {
+    return attr >= 1 && attr <= 6 ? attr - 1 : 6;
+}
+
+// A callback that runs once, from the unit's animation or, failing that, from the host
+// after the timeout.
+std::function<void()> onceWithTimeout(engine::Node* host, float timeout, std::function<void()> done) {
+    auto fired = std::make_shared<bool>(false);
+    std::function<void()> once = [fired, done = std::move(done)] {
+        if (*fired) return;
+        *fired = true;
+        if (done) done();
+    };
+    if (host) {
+        host->runAction(
+            engine::Sequence::create(engine::DelayTime::create(timeout), engine::CallFunc::create(once)));
+    }
+    return once;
+}
+} // namespace
+
+namespace questparty {
+
+std::vector<int> partyAttrs(const std::vector<QuestPlayer*>& players) {
+    std::vector<int> attrs;
+    for (const QuestPlayer* player : players) {
+        if (player) attrs.push_back(player->getPlayerAttr());
+    }
+    return attrs;
+}
+
+void waitMembersOfAttr(const std::vector<QuestPlayer*>& players, int attr) {
+    for (QuestPlayer* player : players) {
+        if (player && player->getPlayerAttr() == attr) player->doWaitMotion(true);
+    }
+}
+
+void waitUnpreparedMembers(const std::vector<QuestPlayer*>& players) {
+    for (QuestPlayer* player : players) {
+        if (player && !player->isPreparedAttack()) player->doWaitMotion(true);
+    }
+}
+
+void clearErasedCounts(const std::vector<QuestPlayer*>& players) {
+    for (QuestPlayer* player : players) {
+        if (player) player->peaces.clear();
+    }
+}
+
+QuestPlayer* prepareMembers(const std::vector<QuestPlayer*>& players, const std::vector<int>& colourTypes,
+                            int randomValue) {
+    const std::set<int> colours(colourTypes.begin(), colourTypes.end());
+    std::vector<QuestPlayer*> newlyPrepared;
+    for (int colour : colours) {
+        for (QuestPlayer* player : players) {
+            if (!player || colourOfAttr(player->getPlayerAttr()) != colour) continue;
+            if (player->hasSkillTargetKind(kTargetNoAttack)) continue;
+            player->setPreparedAttack(true);
+            const bool listed =
+                std::find(newlyPrepared.begin(), newlyPrepared.end(), player) != newlyPrepared.end();
+            if (!player->isPreparedAttackVoicePlayed() && !listed) newlyPrepared.push_back(player);
+        }
+    }
+    if (newlyPrepared.empty()) return nullptr;
+    QuestPlayer* speaker =
+        newlyPrepared[static_cast<size_t>(std::max(0, randomValue)) % newlyPrepared.size()];
+    speaker->setPreparedAttackVoicePlayed(true);
+    return speaker;
+}
+
+void bookErasedPieces(const std::vector<QuestPlayer*>& players, const int* counts, bool chargeSkill,
+                      const QuestPlayer* excluded, float skillAddRate, bool scoreMode) {
+    if (!counts) return;
+    for (QuestPlayer* player : players) {
+        if (!player) continue;
+        const int colour = colourOfAttr(player->getPlayerAttr());
+        if (colour > 5) continue;
+        const int a = counts[colour];
+        if (a <= 0) continue;
+        if (!player->hasSkillTargetKind(kTargetNoAttack)) player->peaces.push_back(a);
+        if (chargeSkill && !player->hasSkillTargetKind(kTargetNoSkillCharge) && player != excluded) {
+            const int pieces = scoreMode ? 2 * a : a;
+            player->setSkillValue(player->getSkillValue() +
+                                  static_cast<float>(static_cast<int>(skillAddRate * pieces)));
+        }
+    }
+}
+
+std::vector<int> attrsByCardIds(const std::vector<QuestPlayer*>& players,
+                                const std::vector<std::int64_t>& cardIds) {
+    std::vector<int> attrs;
+    for (std::int64_t id : cardIds) {
+        auto it = std::find_if(players.begin(), players.end(),
+                               [id](const QuestPlayer* p) { return p && p->getCardId() == id; });
+        attrs.push_back(it == players.end() ? 0 : (*it)->getPlayerAttr());
+    }
+    return attrs;
+}
+
+std::vector<QuestPlayer*> createPartyMembers(ConfigQuestBattle* config, engine::Node* layer, float scale) {
+    std::vector<QuestPlayer*> members;
+    if (!config) return members;
+    const std::vector<ConfigPlayer*> players = config->getPlayerList();
+    const float width = layer ? layer->getContentSize().width : 0.f;
+    const float step =
+        players.empty() ? 0.f : (width > 0 ? width : 640.f) / static_cast<float>(players.size());
+    int index = 0;
+    for (ConfigPlayer* data : players) {
+        QuestPlayer* player = QuestPlayer::create(index, data);
+        if (!player) continue;
+        player->setupView(scale);
+        const engine::Vec2 at(step * (static_cast<float>(index) + 0.5f), 0.f);
+        player->setPosition(at);
+        player->setBasePos(at);
+        if (layer) layer->addChild(player);
+        members.push_back(player);
+        ++index;
+    }
+    return members;
+}
+
+std::vector<QuestMonster*> createStageMonsters(ConfigQuestBattle* config, int stage, engine::Node* layer,
+                                               float scale) {
+    std::vector<QuestMonster*> monsters;
+    if (!config) return monsters;
+    const std::vector<ConfigMonster*> list = config->getMonsterList(stage);
+    const float width = layer && layer->getContentSize().width > 0 ? layer->getContentSize().width : 640.f;
+    const float step = list.empty() ? 0.f : width / static_cast<float>(list.size());
+    int index = 0;
+    for (ConfigMonster* data : list) {
+        QuestMonster* monster = QuestMonster::create(data);
+        if (!monster) continue;
+        monster->resetData(); // a new enemy enters with its full HP
+        monster->setPositionIndex(index);
+        monster->setupView(scale, true, 0, "", false);
+        const engine::Vec2 at(step * (static_cast<float>(index) + 0.5f), 0.f);
+        monster->setPosition(at);
+        monster->setBasePos(at);
+        if (layer) layer->addChild(monster);
+        monsters.push_back(monster);
+        ++index;
+    }
+    return monsters;
+}
+
+int partyTotalHp(const ConfigQuestBattle* config) {
+    return config ? config->getTotalPlayerHP() : 0;
+}
+
+int hpOf(const QuestMonster* monster) {
+    return monster ? monster->getHPValue() : 0;
+}
+
+bool isAlive(const QuestMonster* monster) {
+    return monster && monster->getHPValue() > 0;
+}
+
+bool isPrepared(const QuestPlayer* player) {
+    return player && player->isPreparedAttack();
+}
+
+int memberAttr(const QuestPlayer* player) {
+    return player ? player->getPlayerAttr() : 0;
+}
+
+int remainTurnCount(const QuestMonster* monster) {
+    return monster ? monster->getRemainTurnCount() : 0;
+}
+
+void decrementTurnCount(QuestMonster* monster) {
+    if (monster) monster->decrementTurnCount();
+}
+
+void resetTurnCount(QuestMonster* monster) {
+    if (monster) monster->resetTurnCount();
+}
+
+void showMonsterControls(QuestMonster* monster, bool show) {
+    if (!monster) return;
+    if (show) {
+        monster->showControlItem();
+    } else {
+        monster->hideControlItem();
+    }
+}
+
+engine::Vec2 partyMiddle(const std::vector<QuestPlayer*>& players) {
+    engine::Vec2 sum;
+    int n = 0;
+    for (const QuestPlayer* player : players) {
+        if (!player || !player->getParent()) continue;
+        sum += player->getParent()->convertToWorldSpace(player->getPosition());
+        ++n;
+    }
+    return n ? sum / static_cast<float>(n) : sum;
+}
+
+void removeUnit(engine::Node* unit) {
+    if (unit) unit->removeFromParent();
+}
+
+int goldOf(const QuestMonster* monster) {
+    return monster ? monster->getGoldNum() : 0;
+}
+
+int itemsOf(const QuestMonster* monster) {
+    return monster ? monster->getItemNum() : 0;
+}
+
+int calcMemberDamage(ConfigQuestBattle* config, QuestPlayer* player, QuestMonster* target, int chain,
+                     int hpRatePercent, bool critical, const std::vector<std::vector<int>>& erasedIds) {
+    if (!config || !player || !target) return 0;
+    const int colour = colourOfAttr(player->getPlayerAttr());
+    const float damage =
+        config->calcTotalDamage(player, target, chain, hpRatePercent, critical, false, colour, &erasedIds);
+    return std::max(1, static_cast<int>(damage));
+}
+
+void memberAttack(engine::Node* host, QuestPlayer* player, float delay, const engine::Vec2& aim, Callback hit,
+                  Callback end, float timeout) {
+    if (!player) {
+        if (hit) hit();
+        if (end) end();
+        return;
+    }
+    player->hideControlItem();
+    player->setPreparedAttack(false);
+    player->setPreparedAttackVoicePlayed(false);
+    engine::RefPtr<QuestPlayer> keep(player);
+    auto hitOnce = onceWithTimeout(host, timeout, [keep, hit = std::move(hit)] {
+        if (hit) hit();
+    });
+    auto endOnce = onceWithTimeout(host, timeout, [hitOnce, end = std::move(end)] {
+        hitOnce();
+        if (end) end();
+    });
+    const engine::Vec2 local = player->getParent() ? player->getParent()->convertToNodeSpace(aim) : aim;
+    player->doAttackAction(delay, local, hitOnce, endOnce);
+}
+
+bool damageMonster(QuestMonster* monster, int damage) {
+    if (!isAlive(monster)) return false;
+    return monster->setDamage(damage);
+}
+
+void monsterKnockBack(engine::Node* host, QuestMonster* monster, Callback done, float timeout) {
+    // The enemy stays alive until its callback has run, even when the stage takes it off.
+    engine::RefPtr<QuestMonster> keep(monster);
+    auto once = onceWithTimeout(host, timeout, [keep, done = std::move(done)] {
+        if (done) done();
+    });
+    if (!monster) {
+        once();
+        return;
+    }
+    monster->doKnockBackAction(once);
+}
+
+void monsterDefeated(engine::Node* host, QuestMonster* monster, Callback done, float timeout) {
+    engine::RefPtr<QuestMonster> keep(monster);
+    auto once = onceWithTimeout(host, timeout, [keep, done = std::move(done)] {
+        if (done) done();
+    });
+    if (!monster) {
+        once();
+        return;
+    }
+    monster->hideControlItem();
+    monster->doDefeatedAction(once);
+}
+
+int monsterAttackDamage(const QuestMonster* monster) {
+    return monster ? std::max(0, monster->getStrength()) : 0;
+}
+
+engine::Vec2 attackFrontPos(const QuestMonster* monster) {
+    if (!monster || !monster->getParent()) return engine::Vec2::ZERO;
+    return monster->getParent()->convertToWorldSpace(monster->getAttackFrontPos());
+}
+
+void monsterAttack(engine::Node* host, QuestMonster* monster, float delay, const engine::Vec2& target,
+                   Callback hit, Callback end, float timeout) {
+    auto hitOnce = onceWithTimeout(host, timeout, std::move(hit));
+    auto endOnce = onceWithTimeout(host, timeout, [hitOnce, end = std::move(end)] {
+        hitOnce();
+        if (end) end();
+    });
+    if (!monster) {
+        endOnce();
+        return;
+    }
+    const engine::Vec2 local =
+        monster->getParent() ? monster->getParent()->convertToNodeSpace(target) : target;
+    monster->doAttackAction(5, delay, hitOnce, endOnce, nullptr, local);
+}
+
+void shakeParty(const std::vector<QuestPlayer*>& players, bool survives) {
+    for (QuestPlayer* player : players) {
+        if (player) player->doDamageShakeAction(0.1f, survives, 0.4f);
+    }
+}
+
+engine::ValueVector putBackMembers(const std::vector<QuestPlayer*>& players) {
+    engine::ValueVector saved;
+    for (const QuestPlayer* player : players) {
+        if (player) saved.push_back(engine::Value(player->putBack()));
+    }
+    return saved;
+}
+
+engine::ValueVector putBackMonsters(const std::vector<QuestMonster*>& monsters) {
+    engine::ValueVector saved;
+    for (const QuestMonster* monster : monsters) {
+        if (monster) saved.push_back(engine::Value(monster->putBack()));
+    }
+    return saved;
+}
+
+void loadMembers(const std::vector<QuestPlayer*>& players, const engine::ValueVector& saved) {
+    for (size_t i = 0; i < players.size() && i < saved.size(); ++i) {
+        if (players[i] && saved[i].getType() == engine::Value::Type::MAP)
+            players[i]->loadFromData(saved[i].asValueMap());
+    }
+}
+
+void loadMonsters(const std::vector<QuestMonster*>& monsters, const engine::ValueVector& saved) {
+    for (size_t i = 0; i < monsters.size() && i < saved.size(); ++i) {
+        if (monsters[i] && saved[i].getType() == engine::Value::Type::MAP) {
+            monsters[i]->loadFromData(saved[i].asValueMap());
+        }
+    }
+}
+
+void runInMember(engine::Node* host, QuestPlayer* player, const engine::Vec2& place, float screenWidth,
+                 Callback arrive, float timeout) {
+    engine::RefPtr<QuestPlayer> keep(player);
+    auto once = onceWithTimeout(host, timeout, [keep, arrive = std::move(arrive)] {
+        if (arrive) arrive();
+    });
+    if (!player) {
+        once();
+        return;
+    }
+    player->setBasePos(place);
+    player->setPosition(engine::Vec2(place.x + screenWidth, place.y));
+    player->doRunMotion();
+    player->runAction(
+        engine::Sequence::create(engine::DelayTime::create(0),
+                                 engine::EaseQuadraticActionOut::create(engine::MoveTo::create(0.4f, place)),
+                                 engine::CallFunc::create([keep] { keep->doWaitMotion(true); }),
+                                 engine::DelayTime::create(0.5f), engine::CallFunc::create(once)));
+    player->setVisible(true);
+}
+
+void waitMember(QuestPlayer* player) {
+    if (player) player->doWaitMotion(true);
+}
+
+void walkInMonster(QuestMonster* monster, float duration) {
+    if (!monster) return;
+    const engine::Vec2 place = monster->getBasePos();
+    monster->setPosition(engine::Vec2(place.x - 640.f, place.y));
+    monster->runAction(engine::MoveTo::create(duration, place));
+}
+
+} // namespace questparty

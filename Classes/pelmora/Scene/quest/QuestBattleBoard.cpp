@@ -1,0 +1,571 @@
+// The battle's board: cell geometry, set-up, resume, refill, piece removal and the
+// clearable groups that keep the board playable.
+#include <algorithm>
+
+#include "Classes/pelmora/Config/ConfigPuzzle.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/TurnTimer.h"
+#include "Classes/pelmora/battle/PeaceBoardLayer.h"
+#include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
+
+namespace {
+// The board-shown bit of the view flags.
+constexpr size_t kBoardShownFlag = 2;
+
+// Tuning defaults of the refill (the tuning table's own values once it is in).
+constexpr float kPeaceFillDuration = 0.12f;
+constexpr float kPeaceFillDurationFever = 0.03f;
+
+engine::Vec2 toVec(const questboard::Cell& cell) {
+    return engine::Vec2(static_cast<float>(cell.x), static_cast<float>(cell.y));
+}
+} // namespace
+
+Random QuestBattle::s_random;
+
+int QuestBattle::peaceColorTypeToQuestAttr(int colorType) {
+    return questboard::peaceColorTypeToQuestAttr(colorType);
+}
+int QuestBattle::questAttrToPeaceColorType(int attr) {
+    return questboard::questAttrToPeaceColorType(attr);
+}
+bool QuestBattle::isNormalPeaceByColorType(int colorType) {
+    return questboard::isNormalPeaceByColorType(colorType);
+}
+int QuestBattle::getAdvantageAttr(int attr) {
+    return questboard::getAdvantageAttr(attr);
+}
+bool QuestBattle::isAdvantageAttr(int attacker, int defender) {
+    return questboard::isAdvantageAttr(attacker, defender);
+}
+bool QuestBattle::isDisadvantageAttr(int attacker, int defender) {
+    return questboard::isDisadvantageAttr(attacker, defender);
+}
+
+void QuestBattle::setupPieceBoard(PeaceBoardLayer* board, engine::Node* container) {
+    _pieceBoard = board;
+    _pieceContainer = container;
+}
+
+void QuestBattle::ensurePieceBoard() {
+    if (!_pieceBoard) {
+        ConfigPuzzle* puzzle = _config ? _config->getPuzzleLib() : nullptr;
+        PeaceBoardLayer* board = PeaceBoardLayer::createWithConfig(puzzle ? puzzle->getBoard() : nullptr);
+        if (!board) return;
+        engine::Node* frame = _peaceBoard ? _peaceBoard.get() : static_cast<engine::Node*>(this);
+        frame->addChild(board);
+        _pieceBoard = board;
+    }
+    if (!_pieceContainer) {
+        _pieceContainer = engine::Node::create();
+        _pieceBoard->addChild(_pieceContainer.get());
+    }
+}
+
+// ---- geometry ----
+
+engine::Vec2 QuestBattle::getPeaceCenter(const engine::Vec2& cell) const {
+    if (!_pieceBoard) return engine::Vec2::ZERO;
+    const PeaceBoardLayer& b = *_pieceBoard;
+    return engine::Vec2(_boardScale * (cell.x * b.peaceColumnWidth + b.peaceStartBaseX),
+                        _boardScale * (b.peaceStartBaseY - cell.y * b.peaceRowHeight));
+}
+
+engine::Vec2 QuestBattle::getPeacePosition(const PeaceView* piece) const {
+    if (!piece || !_pieceContainer) return engine::Vec2::ZERO;
+    const engine::Vec2 centre =
+        getPeaceCenter(engine::Vec2(static_cast<float>(piece->column), static_cast<float>(piece->row)));
+    return _pieceContainer->convertToWorldSpace(centre);
+}
+
+engine::Vec2 QuestBattle::getCenterPeacePostion() const {
+    if (!_pieceBoard || !_pieceContainer) return engine::Vec2::ZERO;
+    const engine::Vec2 cell(static_cast<float>(_pieceBoard->column / 2),
+                            static_cast<float>(_pieceBoard->row / 2));
+    return _pieceContainer->convertToWorldSpace(getPeaceCenter(cell));
+}
+
+bool QuestBattle::isPeaceShapeContainPos(const engine::Vec2& point, const engine::Vec2& cell,
+                                         float factor) const {
+    if (!_pieceContainer) return false;
+    const engine::Vec2 centre = _pieceContainer->convertToWorldSpace(getPeaceCenter(cell));
+    return questboard::isPeaceShapeContainPos(point, centre, _boardScale, factor);
+}
+
+PeaceView* QuestBattle::getPeaceFromCell(int x, int y) const {
+    return questboard::pieceAt(_peaceViewList, x, y);
+}
+
+bool QuestBattle::isBoardShown() const {
+    return _viewFlags.test(kBoardShownFlag);
+}
+
+void QuestBattle::setBoardShown(bool shown) {
+    _viewFlags.set(kBoardShownFlag, shown);
+}
+
+// ---- piece library ----
+
+ConfigPeaceLib* QuestBattle::getNormalPeaceLib(int type) const {
+    ConfigPuzzle* puzzle = _config ? _config->getPuzzleLib() : nullptr;
+    return puzzle ? puzzle->getPeaceLib(type) : nullptr;
+}
+
+ConfigPeaceLib* QuestBattle::getRandomPeaceLib(int recoveryPiecesOnBoard) const {
+    if (!_config) return nullptr;
+    const int type = _config->getPeaceTypeWithProb(recoveryPiecesOnBoard);
+    return type < 0 ? nullptr : getNormalPeaceLib(type);
+}
+
+ConfigPeaceLib* QuestBattle::getPeaceLibWithKind(int kind) const {
+    ConfigPuzzle* puzzle = _config ? _config->getPuzzleLib() : nullptr;
+    if (!puzzle) return nullptr;
+    for (const auto& lib : puzzle->getPeaceLibList()) {
+        if (lib && lib->kind == kind) return lib.get();
+    }
+    return nullptr;
+}
+
+ConfigPeaceLib* QuestBattle::getRandomPeaceLibWithHideoutPiece(int recoveryPiecesOnBoard) const {
+    // Hideout pieces wait for the hideout settings of the battle state.
+    return getRandomPeaceLib(recoveryPiecesOnBoard);
+}
+
+// ---- pieces ----
+
+namespace {
+// A board piece of a library entry at a cell, sized and placed; null without a picture.
+PeaceView* makePeace(QuestBattle& battle, PeaceBoardLayer& board, ConfigPeaceLib* lib, int x, int y,
+                     float scale) {
+    PeaceView* piece = PeaceView::createWithConfig(lib);
+    if (!piece) return nullptr;
+    piece->colorType = lib->colorType;
+    piece->kind = lib->kind;
+    piece->column = x;
+    piece->row = y;
+    piece->applyProperPeaceSize(engine::Size(board.peaceContentWidth, board.peaceContentHeight), scale);
+    piece->setPosition(battle.getPeaceCenter(engine::Vec2(static_cast<float>(x), static_cast<float>(y))));
+    return piece;
+}
+
+void decorateByKind(PeaceView* piece, bool rainbowStart) {
+    switch (piece->kind) {
+    case PIECE_KIND_RING:
+        piece->applyTwinkleEffect();
+        piece->applyArrowEffect();
+        break;
+    case PIECE_KIND_RECOVERY:
+        piece->applyTwinkleEffect();
+        break;
+    case PIECE_KIND_BOMB:
+        piece->applyBombEffect();
+        break;
+    case PIECE_KIND_RAINBOW:
+        piece->applyRainbowEffect(rainbowStart);
+        break;
+    case PIECE_KIND_HIDEOUT:
+        piece->applyHideoutPiece();
+        break;
+    default:
+        break;
+    }
+}
+} // namespace
+
+void QuestBattle::setupPuzzlePeace() {
+    ensurePieceBoard();
+    if (!_pieceBoard || !_pieceContainer) return;
+    // A library without pieces, a board that cannot be walked or no piece chances give no
+    // board rather than a fill that never ends or a shuffle that repeats.
+    if (!_config || !_config->canSupplyPieces()) {
+        engine::log(engine::LogLevel::Error, "battle board: no board is set up");
+        _peaceViewList.clear();
+        _pieceContainer->removeAllChildren();
+        return;
+    }
+    PeaceBoardLayer& board = *_pieceBoard;
+    questboard::Cell ringCell{-1, -1};
+    std::vector<questboard::Cell> recoveryCells;
+    std::vector<questboard::Cell> rainbowCells;
+    for (const PeaceView* piece : _peaceViewList) {
+        if (!piece) continue;
+        const questboard::Cell cell{piece->column, piece->row};
+        if (piece->kind == PIECE_KIND_RING && ringCell.x < 0) ringCell = cell;
+        if (piece->kind == PIECE_KIND_RECOVERY) recoveryCells.push_back(cell);
+        if (piece->kind == PIECE_KIND_RAINBOW) rainbowCells.push_back(cell);
+    }
+    const int recoveryCount = static_cast<int>(recoveryCells.size());
+    auto kept = [](const std::vector<questboard::Cell>& cells, const questboard::Cell& cell) {
+        return std::find(cells.begin(), cells.end(), cell) != cells.end();
+    };
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        _peaceViewList.clear();
+        _pieceContainer->removeAllChildren();
+        for (const questboard::Cell& cell : board.rowWalk()) {
+            ConfigPeaceLib* lib = nullptr;
+            if (cell == ringCell) {
+                lib = getPeaceLibWithKind(PIECE_KIND_RING);
+            } else if (kept(rainbowCells, cell)) {
+                lib = getPeaceLibWithKind(PIECE_KIND_RAINBOW);
+            } else if (kept(recoveryCells, cell)) {
+                lib = getPeaceLibWithKind(PIECE_KIND_RECOVERY);
+            } else {
+                lib = getRandomPeaceLib(recoveryCount);
+            }
+            if (!lib) continue;
+            PeaceView* piece = makePeace(*this, board, lib, cell.x, cell.y, _boardScale);
+            if (!piece) continue;
+            if (_config) piece->setID(_config->generatePeaceID());
+            piece->setVisible(false);
+            decorateByKind(piece, false);
+            _pieceContainer->addChild(piece);
+            _peaceViewList.push_back(piece);
+        }
+        if (attempt < 2 && checkAvailablePeace()) break;
+    }
+    _viewFlags.reset(kBoardShownFlag);
+}
+
+void QuestBattle::loadPuzzlePeaceFromData(const std::string& pieces, const std::vector<int>& ids,
+                                          const std::vector<int>& enhancedIds) {
+    ensurePieceBoard();
+    if (!_pieceBoard || !_pieceContainer) return;
+    _peaceViewList.clear();
+    _pieceContainer->removeAllChildren();
+    for (const questboard::SavedPeace& saved : questboard::parsePuzzlePeace(*_pieceBoard, pieces, ids)) {
+        // Bombs are made from their colour's normal piece and then changed.
+        const bool byColour = saved.kindDigit == PIECE_KIND_NORMAL || saved.kindDigit == PIECE_KIND_BOMB;
+        ConfigPeaceLib* lib =
+            byColour ? getNormalPeaceLib(saved.colorType) : getPeaceLibWithKind(saved.kindDigit);
+        if (!lib) continue;
+        PeaceView* piece = makePeace(*this, *_pieceBoard, lib, saved.cell.x, saved.cell.y, _boardScale);
+        if (!piece) continue;
+        piece->colorType = saved.colorType;
+        piece->setID(saved.id);
+        if (piece->kind == PIECE_KIND_RING || piece->kind == PIECE_KIND_RECOVERY) piece->applyTwinkleEffect();
+        if (piece->kind == PIECE_KIND_RING) piece->applyArrowEffect();
+        if (saved.kindDigit == 2) {
+            if (ConfigPeaceLib* bomb = getPeaceLibWithKind(PIECE_KIND_BOMB)) {
+                const bool enhanced =
+                    std::find(enhancedIds.begin(), enhancedIds.end(), saved.id) != enhancedIds.end();
+                piece->changePeace(bomb, 0, enhanced);
+                piece->colorType = saved.colorType;
+                piece->applyBombEffect();
+            }
+        } else if (saved.kindDigit == 4) {
+            piece->applyRainbowEffect(false);
+        } else if (saved.kindDigit == 5) {
+            piece->applyHideoutPiece();
+        }
+        _pieceContainer->addChild(piece);
+        _peaceViewList.push_back(piece);
+    }
+}
+
+void QuestBattle::fillTheGap(float delay) {
+    if (!_pieceBoard || !_pieceContainer) return;
+    PeaceBoardLayer& board = *_pieceBoard;
+    const float duration = _groupSelect ? kPeaceFillDurationFever : kPeaceFillDuration;
+    int recoveryCount = 0;
+    for (const PeaceView* piece : _peaceViewList) {
+        if (piece && piece->kind == PIECE_KIND_RECOVERY) ++recoveryCount;
+    }
+    _movingPeaceCount = 0;
+    const float start = delay + static_cast<float>(board.column - 1) * 0.0125f;
+    int moving = 0;
+    auto landed = [this] {
+        if (--_movingPeaceCount == 0) onEndFillTheGap();
+    };
+
+    const questboard::FallPlan plan = questboard::planFall(board, _peaceViewList);
+    for (const questboard::FallMove& move : plan.moves) {
+        PeaceView* piece = move.piece;
+        const engine::Vec2 from = piece->getPosition();
+        piece->row = move.toY;
+        const engine::Vec2 to =
+            getPeaceCenter(engine::Vec2(static_cast<float>(piece->column), static_cast<float>(piece->row)));
+        ++_movingPeaceCount;
+        ++moving;
+        moveToPeace(piece, from, to, start, duration, landed);
+    }
+
+    const std::vector<PeaceView*> before = _peaceViewList;
+    std::map<int, std::vector<PeaceView*>> fresh = generatePeaceByGap(recoveryCount, plan.gaps);
+    auto takeCells = [this](const std::map<int, std::vector<PeaceView*>>& columns) {
+        for (const auto& [x, pieces] : columns) {
+            for (PeaceView* piece : pieces) {
+                auto it = std::find_if(_peaceViewList.begin(), _peaceViewList.end(), [&](const PeaceView* p) {
+                    return p && p->column == piece->column && p->row == piece->row;
+                });
+                if (it != _peaceViewList.end()) _peaceViewList.erase(it);
+            }
+        }
+        for (const auto& [x, pieces] : columns)
+            _peaceViewList.insert(_peaceViewList.end(), pieces.begin(), pieces.end());
+    };
+    takeCells(fresh);
+
+    if (!checkAvailablePeace()) {
+        // Draw again, steering new normal pieces towards a neighbour's colour until two
+        // steered colours in a row agree.
+        _peaceViewList = before;
+        fresh.clear();
+        bool steering = true;
+        int lastColour = -1;
+        const std::map<int, std::vector<questboard::Cell>> cells =
+            questboard::newPeaceCells(board, plan.gaps);
+        for (int x = board.column - 1; x >= 0; --x) {
+            auto it = cells.find(x);
+            if (it == cells.end()) continue;
+            for (const questboard::Cell& cell : it->second) {
+                ConfigPeaceLib* lib = getRandomPeaceLibWithHideoutPiece(recoveryCount);
+                if (lib && steering && lib->kind == PIECE_KIND_NORMAL) {
+                    std::vector<int> colours;
+                    static constexpr int kNeighbours[6][2] = {{0, -2}, {0, 2},  {-1, -1},
+                                                              {-1, 1}, {1, -1}, {1, 1}};
+                    for (const auto& d : kNeighbours) {
+                        const PeaceView* n = getPeaceFromCell(cell.x + d[0], cell.y + d[1]);
+                        if (questboard::isLive(n) && n->kind == PIECE_KIND_NORMAL)
+                            colours.push_back(n->colorType);
+                    }
+                    if (!colours.empty()) {
+                        const int colour = colours[static_cast<size_t>(std::rand()) % colours.size()];
+                        if (ConfigPeaceLib* steered = getNormalPeaceLib(colour)) lib = steered;
+                        if (colour == lastColour) steering = false;
+                        lastColour = colour;
+                    }
+                }
+                if (!lib) continue;
+                PeaceView* piece = makePeace(*this, board, lib, cell.x, cell.y, _boardScale);
+                if (!piece) continue;
+                if (_config) piece->setID(_config->generatePeaceID());
+                fresh[x].push_back(piece);
+                _peaceViewList.push_back(piece);
+            }
+        }
+    }
+
+    for (const auto& [x, pieces] : fresh) {
+        const int gaps = plan.gaps.count(x) ? plan.gaps.at(x) : 0;
+        for (PeaceView* piece : pieces) {
+            _pieceContainer->addChild(piece);
+            decorateByKind(piece, true);
+            const engine::Vec2 to = getPeaceCenter(
+                engine::Vec2(static_cast<float>(piece->column), static_cast<float>(piece->row)));
+            const engine::Vec2 from(to.x,
+                                    to.y + board.peaceHeight * static_cast<float>(gaps + 1) * _boardScale);
+            piece->setPosition(from);
+            ++_movingPeaceCount;
+            ++moving;
+            moveToPeace(piece, from, to, start, duration, landed);
+        }
+    }
+    if (moving == 0) selectGroup();
+}
+
+void QuestBattle::moveToPeace(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to, float delay,
+                              float duration, Done done) {
+    if (!piece) {
+        if (done) done();
+        return;
+    }
+    constexpr float kJumpDuration = 0.1f;
+    constexpr float kJumpHeight = 3.0f;
+    piece->setPosition(from);
+    piece->runAction(engine::Sequence::create(
+        engine::DelayTime::create(delay), engine::MoveTo::create(duration, to),
+        engine::JumpBy::create(kJumpDuration, engine::Vec2::ZERO, kJumpHeight * _boardScale, 1),
+        engine::CallFunc::create([done] {
+            if (done) done();
+        })));
+}
+
+std::map<int, std::vector<PeaceView*>> QuestBattle::generatePeaceByGap(int recoveryCount,
+                                                                       const std::map<int, int>& gaps) {
+    std::map<int, std::vector<PeaceView*>> fresh;
+    if (!_pieceBoard) return fresh;
+    for (const auto& [x, cells] : questboard::newPeaceCells(*_pieceBoard, gaps)) {
+        for (const questboard::Cell& cell : cells) {
+            ConfigPeaceLib* lib = getRandomPeaceLibWithHideoutPiece(recoveryCount);
+            if (!lib) continue;
+            PeaceView* piece = makePeace(*this, *_pieceBoard, lib, cell.x, cell.y, _boardScale);
+            if (!piece) continue;
+            if (_config) piece->setID(_config->generatePeaceID());
+            fresh[x].push_back(piece);
+        }
+    }
+    return fresh;
+}
+
+void QuestBattle::onEndFillTheGap() {
+    // The ring's return to the top and the end of a changed piece chance wait for the
+    // ring piece and the piece-chance counter of the battle state.
+    if (!checkAvailablePeace() && !changePeaceForAvoidShuffle()) executeCommand(COMMAND_NO_MOVE, nullptr);
+    selectGroup();
+}
+
+void QuestBattle::removePeace(engine::Node* node) {
+    if (!node) return;
+    if (node == _lastSelectedPeace) _lastSelectedPeace = nullptr;
+    if (node == _lastTouchPeace) _lastTouchPeace = nullptr;
+    if (auto* piece = dynamic_cast<PeaceView*>(node)) {
+        _peaceViewList.erase(std::remove(_peaceViewList.begin(), _peaceViewList.end(), piece),
+                             _peaceViewList.end());
+    }
+    node->setVisible(false);
+    node->removeFromParent();
+}
+
+void QuestBattle::changePeace(PeaceView* piece, ConfigPeaceLib* lib, bool enhanced) {
+    if (!piece || !lib) return;
+    if (lib->colorType == piece->colorType && lib->kind == piece->kind) return;
+    if ((lib->kind != PIECE_KIND_NORMAL || piece->kind != PIECE_KIND_NORMAL) && _config) {
+        piece->setID(_config->generatePeaceID());
+    }
+    piece->changePeace(lib, 0, enhanced);
+    if (_pieceBoard) {
+        piece->applyProperPeaceSize(
+            engine::Size(_pieceBoard->peaceContentWidth, _pieceBoard->peaceContentHeight), _boardScale);
+    }
+    switch (piece->kind) {
+    case PIECE_KIND_RECOVERY:
+        piece->applyTwinkleEffect();
+        break;
+    case PIECE_KIND_BOMB:
+        piece->applyBombEffect();
+        break;
+    case PIECE_KIND_RAINBOW:
+        piece->applyRainbowEffect(true);
+        break;
+    case PIECE_KIND_HIDEOUT:
+        piece->applyHideoutPiece();
+        break;
+    default:
+        piece->removeEffect();
+        break;
+    }
+    // The piece's skill status waits for the piece status record of the battle state.
+}
+
+std::string QuestBattle::serializePuzzlePeace() const {
+    return questboard::serializePuzzlePeace(_peaceViewList);
+}
+
+bool QuestBattle::isDoubleCheck() const {
+    return questboard::isDoubleCheck(_peaceViewList);
+}
+
+// ---- clearable groups ----
+
+std::map<int, std::vector<engine::Vec2>> QuestBattle::getEnableToClearPeaceGroupMap() const {
+    std::map<int, std::vector<engine::Vec2>> groups;
+    if (!_pieceBoard) return groups;
+    for (const auto& [id, cells] : questboard::getEnableToClearPeaceGroupMap(*_pieceBoard, _peaceViewList)) {
+        std::vector<engine::Vec2>& out = groups[id];
+        for (const questboard::Cell& cell : cells)
+            out.push_back(toVec(cell));
+    }
+    return groups;
+}
+
+std::vector<engine::Vec2> QuestBattle::getEnableToClearPeaceList() const {
+    std::vector<engine::Vec2> out;
+    if (!_pieceBoard) return out;
+    for (const questboard::Cell& cell : questboard::getEnableToClearPeaceList(
+             *_pieceBoard, _peaceViewList, questparty::partyAttrs(getPlayerList()))) {
+        out.push_back(toVec(cell));
+    }
+    return out;
+}
+
+bool QuestBattle::checkAvailablePeace() {
+    // Without a board there is nothing a shuffle could change.
+    if (!_pieceBoard || _peaceViewList.empty()) return true;
+    return questboard::checkAvailablePeace(*_pieceBoard, _peaceViewList,
+                                           questparty::partyAttrs(getPlayerList()), _groupSelect);
+}
+
+bool QuestBattle::changePeaceForAvoidShuffle() {
+    if (!_pieceBoard) return false;
+    const auto chosen = questboard::choosePeaceForAvoidShuffle(*_pieceBoard, _peaceViewList, s_random);
+    if (chosen.empty()) return false;
+    for (const auto& [cell, colour] : chosen) {
+        PeaceView* piece = getPeaceFromCell(cell.x, cell.y);
+        ConfigPeaceLib* lib = getNormalPeaceLib(colour);
+        if (!piece || !lib) continue;
+        piece->changePeace(lib, 0, false);
+        piece->applyProperPeaceSize(
+            engine::Size(_pieceBoard->peaceContentWidth, _pieceBoard->peaceContentHeight), _boardScale);
+        if (PartsBase* part = DispUtils::PartsCreate("ccbi/parts/quest/pieceChange/PieceChange02")) {
+            piece->addChild(part, kEffectZOrder);
+        }
+    }
+    if (_crownContainer) {
+        if (PartsBase* part = DispUtils::PartsCreate("ccbi/parts/quest/pieceChange/PieceChange01")) {
+            _crownContainer->addChild(part);
+        }
+    }
+    return true;
+}
+
+std::vector<std::vector<PeaceView*>> QuestBattle::getEnableToClearRainbowPeaceGroupList() const {
+    if (!_pieceBoard) return {};
+    return questboard::getEnableToClearRainbowPeaceGroupList(*_pieceBoard, _peaceViewList);
+}
+
+std::vector<PeaceView*> QuestBattle::getEnableToClearRainbowPeaceList() const {
+    const auto groups = getEnableToClearRainbowPeaceGroupList();
+    if (groups.empty()) return {};
+    return groups[static_cast<size_t>(std::rand()) % groups.size()];
+}
+
+float QuestBattle::slideInPuzzlePeace() {
+    const float f = TurnTimer::getFrameRateForEngineAction();
+    if (!_pieceBoard) return 0;
+    float delay = 0;
+    for (int x = _pieceBoard->column - 1; x >= 0; --x) {
+        for (const questboard::Cell& cell : _pieceBoard->columnWalk()) {
+            if (cell.x != x) continue;
+            PeaceView* piece = getPeaceFromCell(cell.x, cell.y);
+            if (!piece) continue;
+            const engine::Vec2 to =
+                getPeaceCenter(engine::Vec2(static_cast<float>(cell.x), static_cast<float>(cell.y)));
+            piece->setPosition(engine::Vec2(to.x, to.y + _pieceBoard->boardHeight));
+            piece->setVisible(true);
+            piece->runAction(engine::Sequence::create(
+                engine::DelayTime::create(delay),
+                engine::EaseCubicActionOut::create(engine::MoveTo::create(18 * f, to))));
+        }
+        delay += 4 * f;
+    }
+    _viewFlags.set(kBoardShownFlag);
+    return static_cast<float>(_pieceBoard->column * 4 + 18) * f;
+}
+
+void QuestBattle::showReadyEffect() {
+    if (!isBoardShown()) slideInPuzzlePeace();
+    for (engine::Node** node : {&_readyEffect1, &_readyEffect2}) {
+        if (*node) removeEffectAction(*node);
+        *node = nullptr;
+    }
+    peaceInfoClear();
+    _lastSelectedPeace = nullptr;
+}
+
+void QuestBattle::doShuffle() {
+    setupPuzzlePeace();
+    const float t = slideInPuzzlePeace();
+    execDelay(t, [this] {
+        resumeInternal(0);
+        selectGroup();
+    });
+}

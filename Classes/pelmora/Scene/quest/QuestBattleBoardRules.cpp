@@ -1,0 +1,577 @@
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <random>
+
+#include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
+
+// ---- Random ----
+
+Random::Random() {
+    std::random_device device("default");
+    seed(device());
+}
+
+Random::Random(uint32_t value) {
+    seed(value);
+}
+
+void Random::seed(uint32_t value) {
+    _state[0] = value;
+    for (uint32_t i = 1; i < 624; ++i) {
+        _state[i] = 1812433253u * (_state[i - 1] ^ (_state[i - 1] >> 30)) + i;
+    }
+    _index = 624;
+}
+
+uint32_t Random::next() {
+    if (_index >= 624) {
+        for (int i = 0; i < 624; ++i) {
+            const uint32_t y = (_state[i] & 0x80000000u) | (_state[(i + 1) % 624] & 0x7fffffffu);
+            _state[i] = _state[(i + 397) % 624] ^ (y >> 1) ^ ((y & 1u) ? 2567483615u : 0u);
+        }
+        _index = 0;
+    }
+    uint32_t y = _state[_index++];
+    y ^= y >> 11;
+    y ^= (y << 7) & 2636928640u;
+    y ^= (y << 15) & 4022730752u;
+    y ^= y >> 18;
+    return y;
+}
+
+int Random::draw(int a, int b) {
+    if (b <= a) return a;
+    const uint64_t range = static_cast<uint64_t>(static_cast<int64_t>(b) - a) + 1;
+    const uint64_t bucket = 4294967295ull / range;
+    const uint64_t limit = range * bucket;
+    uint64_t out = next();
+    while (out >= limit)
+        out = next();
+    return static_cast<int>(static_cast<int64_t>(a) + static_cast<int64_t>(out / bucket));
+}
+
+namespace questboard {
+
+// ---- attributes ----
+
+int peaceColorTypeToQuestAttr(int colorType) {
+    return static_cast<unsigned>(colorType) <= 5u ? colorType + 1 : 0;
+}
+
+int questAttrToPeaceColorType(int attr) {
+    return static_cast<unsigned>(attr - 1) <= 5u ? attr - 1 : 6;
+}
+
+bool isNormalPeaceByColorType(int colorType) {
+    return static_cast<unsigned>(colorType) <= 4u;
+}
+
+int getAdvantageAttr(int attr) {
+    switch (attr) {
+    case 1:
+        return 3;
+    case 2:
+        return 1;
+    case 3:
+        return 2;
+    case 4:
+        return 5;
+    case 5:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+bool isAdvantageAttr(int attacker, int defender) {
+    const int beaten = getAdvantageAttr(attacker);
+    return beaten != 0 && beaten == defender;
+}
+
+bool isDisadvantageAttr(int attacker, int defender) {
+    switch (attacker) {
+    case 1:
+        return defender == 2;
+    case 2:
+        return defender == 3;
+    case 3:
+        return defender == 1;
+    case 4:
+        return defender == 5;
+    case 5:
+        return defender == 4;
+    default:
+        return false;
+    }
+}
+
+engine::Color3B questAttrToSprColor(int attr) {
+    switch (attr) {
+    case 1:
+        return engine::Color3B(255, 136, 134);
+    case 2:
+        return engine::Color3B(130, 225, 255);
+    case 3:
+        return engine::Color3B(137, 230, 99);
+    case 4:
+        return engine::Color3B(255, 200, 97);
+    case 5:
+        return engine::Color3B(241, 191, 255);
+    default:
+        return engine::Color3B(255, 255, 255);
+    }
+}
+
+engine::Color3B getSkillLineEffectColor(int colorType) {
+    switch (colorType) {
+    case 0:
+        return engine::Color3B(158, 3, 0);
+    case 1:
+        return engine::Color3B(6, 90, 158);
+    case 2:
+        return engine::Color3B(59, 158, 25);
+    case 3:
+        return engine::Color3B(158, 112, 0);
+    case 4:
+        return engine::Color3B(112, 52, 255);
+    default:
+        return engine::Color3B(255, 255, 255);
+    }
+}
+
+// ---- cells and the chain rule ----
+
+bool isNeighbor(int x1, int y1, int x2, int y2) {
+    const int dx = std::abs(x1 - x2);
+    const int dy = std::abs(y1 - y2);
+    return (dx == 0 && dy == 2) || (dx == 1 && dy == 1);
+}
+
+PeaceView* pieceAt(const Pieces& pieces, int x, int y) {
+    for (PeaceView* piece : pieces) {
+        if (piece && piece->column == x && piece->row == y) return piece;
+    }
+    return nullptr;
+}
+
+bool isLive(const PeaceView* piece) {
+    return piece && !piece->erasing;
+}
+
+bool isRainbowChain(const PeaceView* candidate, int chainColorType, int chainStartKind) {
+    if (!candidate) return false;
+    if (chainStartKind == PIECE_KIND_RAINBOW) {
+        return candidate->kind == PIECE_KIND_NORMAL || candidate->kind == PIECE_KIND_RAINBOW;
+    }
+    if (candidate->kind == PIECE_KIND_RAINBOW) return true;
+    if (candidate->kind == PIECE_KIND_NORMAL) return candidate->colorType == chainColorType;
+    return false;
+}
+
+bool isAvailableChain(const PeaceView* head, const PeaceView* candidate, int chainColorType,
+                      int chainStartKind) {
+    if (!head || !candidate || head == candidate) return false;
+    if (head->kind == PIECE_KIND_BOMB || head->kind == PIECE_KIND_RECOVERY ||
+        head->kind == PIECE_KIND_HIDEOUT) {
+        return false;
+    }
+    if (!isRainbowChain(candidate, chainColorType, chainStartKind)) {
+        const bool colourMatches =
+            head->colorType == candidate->colorType && head->colorType == chainColorType;
+        if (!colourMatches || (candidate->isSelected() && candidate->isSubSelected())) return false;
+    }
+    return isNeighbor(head->column, head->row, candidate->column, candidate->row);
+}
+
+bool isPeaceShapeContainPos(const engine::Vec2& point, const engine::Vec2& centre, float s, float factor) {
+    const float w = s * 58 * factor;
+    const float h = s * 98 * factor;
+    const float tip = s * 27 * factor;
+    const engine::Rect body(centre.x - w / 2, centre.y - h / 2, w, h);
+    if (DispUtils::pointInRectangle(point, body)) return true;
+    const engine::Vec2 topLeft(centre.x - w / 2, centre.y - h / 2);
+    const engine::Vec2 bottomLeft(centre.x - w / 2, centre.y + h / 2);
+    if (DispUtils::pointInTriangle(point, topLeft, engine::Vec2(topLeft.x - tip, centre.y), bottomLeft))
+        return true;
+    const engine::Vec2 topRight(centre.x + w / 2, centre.y - h / 2);
+    const engine::Vec2 bottomRight(centre.x + w / 2, centre.y + h / 2);
+    return DispUtils::pointInTriangle(point, topRight, engine::Vec2(topRight.x + tip, centre.y),
+                                      bottomRight) != 0;
+}
+
+float hitFactor(const PeaceView* piece, bool inChain) {
+    if (piece->isSelected() && piece->isSubSelected()) return 1.0f;
+    return inChain ? 0.6f : 1.4f;
+}
+
+std::vector<engine::Vec2> touchSamples(const engine::Vec2& from, const engine::Vec2& to) {
+    std::vector<engine::Vec2> samples;
+    const engine::Vec2 delta = to - from;
+    const float length = delta.length();
+    if (length <= 0) return samples;
+    const engine::Vec2 unit = delta / length;
+    for (float d = 0; d < length; d += 15.f)
+        samples.push_back(from + unit * d);
+    return samples;
+}
+
+// ---- board text ----
+
+std::string serializePuzzlePeace(const Pieces& pieces) {
+    Pieces sorted;
+    for (PeaceView* piece : pieces) {
+        if (piece) sorted.push_back(piece);
+    }
+    std::stable_sort(sorted.begin(), sorted.end(), [](const PeaceView* a, const PeaceView* b) {
+        return a->column != b->column ? a->column < b->column : a->row < b->row;
+    });
+    std::string text;
+    for (const PeaceView* piece : sorted) {
+        text += std::to_string(piece->colorType & 15);
+        text += std::to_string(piece->kind & 15);
+    }
+    return text;
+}
+
+bool isDoubleCheck(const Pieces& pieces) {
+    for (const PeaceView* piece : pieces) {
+        if (!isLive(piece)) continue;
+        int count = 0;
+        for (const PeaceView* other : pieces) {
+            if (isLive(other) && other->column == piece->column && other->row == piece->row) ++count;
+        }
+        if (count > 1) return false;
+    }
+    return true;
+}
+
+std::string convertEffectApplyParamsToString(const std::vector<long long>& values, size_t pieceCount) {
+    auto digits = [&](size_t i) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%016lld", i < values.size() ? values[i] : 0LL);
+        return std::string(text);
+    };
+    std::string text = digits(0) + digits(1) + digits(2).substr(9);
+    if (text.size() > pieceCount) text.resize(pieceCount);
+    return text;
+}
+
+std::vector<SavedPeace> parsePuzzlePeace(const PeaceBoardLayer& board, const std::string& text,
+                                         const std::vector<int>& ids) {
+    std::vector<SavedPeace> saved;
+    size_t i = 0;
+    for (const Cell& cell : board.columnWalk()) {
+        const size_t at = 2 * i;
+        if (at + 1 >= text.size()) break; // a short text reads no further than its end
+        const char colour = text[at];
+        const char kind = text[at + 1];
+        if (colour >= '0' && colour <= '9' && kind >= '0' && kind <= '9') {
+            saved.push_back({cell, colour - '0', kind - '0', i < ids.size() ? ids[i] : 0});
+        }
+        ++i;
+    }
+    return saved;
+}
+
+// ---- groups ----
+
+namespace {
+bool contains(const std::vector<Cell>& cells, const Cell& cell) {
+    return std::find(cells.begin(), cells.end(), cell) != cells.end();
+}
+
+constexpr int kGroupNeighbours[6][2] = {{0, -2}, {0, 2}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
+
+bool isGroupKind(int kind) {
+    return kind == PIECE_KIND_NORMAL || kind == PIECE_KIND_BOMB || kind == PIECE_KIND_HIDEOUT;
+}
+
+std::vector<Cell> largest(const GroupMap& groups, const Pieces& pieces, int colour) {
+    const std::vector<Cell>* best = nullptr;
+    for (const auto& [id, cells] : groups) {
+        if (cells.size() < 3) continue;
+        const PeaceView* first = pieceAt(pieces, cells[0].x, cells[0].y);
+        if (!first || (colour != 6 && first->colorType != colour)) continue;
+        if (!best || cells.size() > best->size()) best = &cells;
+    }
+    return best ? *best : std::vector<Cell>();
+}
+} // namespace
+
+GroupMap getEnableToClearPeaceGroupMap(const PeaceBoardLayer& board, const Pieces& pieces) {
+    GroupMap groups;
+    int id = 1;
+    for (int x = 0; x < board.column; ++x) {
+        for (int y = 0; y < board.row; ++y) {
+            if (!board.isCell(x, y)) continue;
+            const PeaceView* piece = pieceAt(pieces, x, y);
+            if (!isLive(piece) || !isGroupKind(piece->kind)) continue;
+            groups[id].push_back({x, y});
+            if (piece->kind == PIECE_KIND_NORMAL) {
+                for (const auto& d : kGroupNeighbours) {
+                    const Cell n{x + d[0], y + d[1]};
+                    const PeaceView* other = pieceAt(pieces, n.x, n.y);
+                    if (!isLive(other) || other->colorType != piece->colorType) continue;
+                    for (auto& [otherId, cells] : groups) {
+                        if (!contains(cells, n)) continue;
+                        if (otherId != id) {
+                            std::vector<Cell>& mine = groups[id];
+                            mine.insert(mine.end(), cells.begin(), cells.end());
+                            cells.clear();
+                        }
+                        break;
+                    }
+                }
+            }
+            ++id;
+        }
+    }
+    return groups;
+}
+
+std::vector<Cell> getEnableToClearPeaceList(const PeaceBoardLayer& board, const Pieces& pieces,
+                                            const std::vector<int>& partyAttrs) {
+    const GroupMap groups = getEnableToClearPeaceGroupMap(board, pieces);
+    for (const auto& [id, cells] : groups) {
+        if (cells.empty()) continue;
+        const PeaceView* first = pieceAt(pieces, cells[0].x, cells[0].y);
+        if (first && (first->kind == PIECE_KIND_BOMB || first->kind == PIECE_KIND_HIDEOUT)) return {};
+    }
+    for (int attr : partyAttrs) {
+        const int colour = questAttrToPeaceColorType(attr);
+        if (colour == 6) continue;
+        std::vector<Cell> best = largest(groups, pieces, colour);
+        if (!best.empty()) return best;
+    }
+    return largest(groups, pieces, 6);
+}
+
+std::vector<Pieces> getEnableToClearRainbowPeaceGroupList(const PeaceBoardLayer& board,
+                                                          const Pieces& pieces) {
+    (void)board;
+    std::vector<Pieces> result;
+    for (int k = 0; k <= 4; ++k) {
+        std::vector<std::pair<int, Pieces>> groups; // ids ascending
+        auto groupOf = [&](const PeaceView* piece) -> Pieces* {
+            for (auto& [id, members] : groups) {
+                if (std::find(members.begin(), members.end(), piece) != members.end()) return &members;
+            }
+            return nullptr;
+        };
+        int id = 1;
+        for (PeaceView* piece : pieces) {
+            if (!isLive(piece)) continue;
+            const bool rainbow = piece->kind == PIECE_KIND_RAINBOW;
+            if (!rainbow && !(piece->kind == PIECE_KIND_NORMAL && piece->colorType == k)) continue;
+            groups.push_back({id, {piece}});
+            const size_t mine = groups.size() - 1;
+            for (const auto& d : kGroupNeighbours) {
+                PeaceView* other = pieceAt(pieces, piece->column + d[0], piece->row + d[1]);
+                if (!isLive(other)) continue;
+                const bool otherRainbow = other->kind == PIECE_KIND_RAINBOW;
+                if (!rainbow && !otherRainbow && other->colorType != piece->colorType) continue;
+                Pieces* found = groupOf(other);
+                if (!found || found == &groups[mine].second) continue;
+                Pieces moved = std::move(*found);
+                found->clear();
+                groups[mine].second.insert(groups[mine].second.end(), moved.begin(), moved.end());
+            }
+            ++id;
+        }
+        for (const auto& [gid, members] : groups) {
+            if (members.size() < 2) continue;
+            bool hasRainbow = false;
+            bool hasNormal = false;
+            for (const PeaceView* p : members) {
+                hasRainbow |= p->kind == PIECE_KIND_RAINBOW;
+                hasNormal |= p->kind == PIECE_KIND_NORMAL;
+            }
+            if (hasRainbow && (k == 0 || hasNormal)) result.push_back(members);
+        }
+    }
+    return result;
+}
+
+bool checkAvailablePeace(const PeaceBoardLayer& board, const Pieces& pieces,
+                         const std::vector<int>& partyAttrs, bool groupSelect) {
+    if (getEnableToClearPeaceList(board, pieces, partyAttrs).size() >= 3) return true;
+    for (const PeaceView* piece : pieces) {
+        if (piece && (piece->kind == PIECE_KIND_HIDEOUT || piece->kind == PIECE_KIND_BOMB)) return true;
+    }
+    if (groupSelect) return false;
+    return !getEnableToClearRainbowPeaceGroupList(board, pieces).empty();
+}
+
+std::vector<std::pair<Cell, int>> choosePeaceForAvoidShuffle(const PeaceBoardLayer& board,
+                                                             const Pieces& pieces, Random& random) {
+    std::vector<std::pair<Cell, int>> chosen;
+    const GroupMap groups = getEnableToClearPeaceGroupMap(board, pieces);
+    for (const auto& [id, cells] : groups) {
+        if (cells.size() < 2) continue;
+        const PeaceView* first = pieceAt(pieces, cells[0].x, cells[0].y);
+        if (!first) continue;
+        std::vector<Cell> candidates;
+        for (const Cell& cell : cells) {
+            for (const auto& d : kGroupNeighbours) {
+                const Cell n{cell.x + d[0], cell.y + d[1]};
+                const PeaceView* other = pieceAt(pieces, n.x, n.y);
+                if (!isLive(other) || other->kind != PIECE_KIND_NORMAL) continue;
+                if (contains(cells, n) || contains(candidates, n)) continue;
+                candidates.push_back(n);
+            }
+        }
+        if (candidates.empty()) continue;
+        // One piece of the list, as the shared shuffle-and-take draws it.
+        random.draw(1, 1);
+        random.shuffle(candidates);
+        const Cell pick = candidates.front();
+        const bool taken =
+            std::any_of(chosen.begin(), chosen.end(), [&](const auto& c) { return c.first == pick; });
+        if (!taken) chosen.push_back({pick, first->colorType});
+    }
+    std::vector<std::pair<Cell, int>> firstTwo;
+    for (const auto& entry : chosen) {
+        if (firstTwo.size() == 2) break;
+        if (pieceAt(pieces, entry.first.x, entry.first.y)) firstTwo.push_back(entry);
+    }
+    return firstTwo;
+}
+
+std::vector<std::pair<int, Cell>> getRainbowPeaceList(const PeaceBoardLayer& board, const Pieces& pieces,
+                                                      const std::string& pattern, Random& random) {
+    std::vector<std::pair<int, Cell>> result;
+    std::vector<int> displaced;
+    const std::vector<Cell> cells = board.columnWalk();
+    for (size_t i = 0; i < cells.size() && i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if (c < '1' || c > '3') continue;
+        const PeaceView* piece = pieceAt(pieces, cells[i].x, cells[i].y);
+        if (piece && piece->kind == PIECE_KIND_NORMAL) {
+            result.push_back({c - '0', cells[i]});
+        } else {
+            displaced.push_back(c - '0');
+        }
+    }
+    if (displaced.empty()) return result;
+    std::vector<Cell> free;
+    for (const PeaceView* piece : pieces) {
+        if (!piece || piece->kind != PIECE_KIND_NORMAL) continue;
+        const Cell cell{piece->column, piece->row};
+        const bool used =
+            std::any_of(result.begin(), result.end(), [&](const auto& r) { return r.second == cell; });
+        if (!used) free.push_back(cell);
+    }
+    random.shuffle(free);
+    for (size_t i = 0; i < displaced.size() && i < free.size(); ++i)
+        result.push_back({displaced[i], free[i]});
+    return result;
+}
+
+// ---- judgement ----
+
+ChainJudgement judgeChain(const Pieces& boardPieces, const ChainInput& input) {
+    ChainJudgement judged;
+    const PeaceView* head = input.chain.empty() ? nullptr : input.chain.back();
+    int r = 0;
+    for (const PeaceView* piece : input.chain)
+        r += piece->kind == PIECE_KIND_RAINBOW ? 1 : 0;
+    judged.rainbowCount = r;
+    size_t minimum = 3;
+    if (head) {
+        if (head->kind == PIECE_KIND_BOMB || head->kind == PIECE_KIND_RECOVERY ||
+            head->kind == PIECE_KIND_HIDEOUT) {
+            minimum = 1;
+        } else if (r >= 1) {
+            minimum = 2;
+        }
+    }
+    judged.accepted = (input.flickActive && input.flickState != 0) || input.chain.size() >= minimum;
+    if (!judged.accepted) return judged;
+
+    if (!input.groupSelect && head && head->kind != PIECE_KIND_BOMB && head->kind != PIECE_KIND_HIDEOUT &&
+        !input.flickActive && r == 0 && input.bombChangeInterval > 0) {
+        const size_t n = static_cast<size_t>(input.bombChangeInterval);
+        for (size_t pos = n; pos <= input.chain.size(); pos += n)
+            input.chain[pos - 1]->setSwitchBombMode(true);
+    }
+    judged.tracedLength = static_cast<int>(input.chain.size());
+
+    Pieces chain = input.chain;
+    Pieces sweep = input.subSelected;
+    if (r >= 1) {
+        Pieces expanded;
+        for (PeaceView* piece : chain) {
+            if (piece->kind == PIECE_KIND_RAINBOW) {
+                expanded.push_back(piece);
+            } else if (static_cast<unsigned>(piece->colorType) <= 5u) {
+                --judged.rainbowErasePeaceCount[piece->colorType];
+            }
+        }
+        for (PeaceView* piece : boardPieces) {
+            if (!isLive(piece) || piece->kind != PIECE_KIND_NORMAL) continue;
+            if (r == 1 && piece->colorType != input.chainColorType) continue;
+            expanded.push_back(piece);
+            if (static_cast<unsigned>(piece->colorType) <= 5u)
+                ++judged.rainbowErasePeaceCount[piece->colorType];
+        }
+        chain = std::move(expanded);
+        sweep.clear();
+    }
+    judged.eraseSet = chain;
+    judged.eraseSet.insert(judged.eraseSet.end(), sweep.begin(), sweep.end());
+    // Ordered by id, which does not change from run to run as addresses do.
+    std::stable_sort(judged.eraseSet.begin(), judged.eraseSet.end(),
+                     [](const PeaceView* a, const PeaceView* b) { return a->getID() < b->getID(); });
+    Pieces unique;
+    for (PeaceView* piece : judged.eraseSet) {
+        if (std::find(unique.begin(), unique.end(), piece) == unique.end()) unique.push_back(piece);
+    }
+    judged.eraseSet = std::move(unique);
+    return judged;
+}
+
+// ---- refill ----
+
+FallPlan planFall(const PeaceBoardLayer& board, const Pieces& pieces) {
+    FallPlan plan;
+    for (int x = board.column - 1; x >= 0; --x) {
+        int gaps = 0;
+        for (int y = board.row - 1; y >= 0; --y) {
+            if (!board.isCell(x, y)) continue;
+            PeaceView* piece = nullptr;
+            // A live piece on the cell counts before an erasing one standing there too.
+            for (PeaceView* p : pieces) {
+                if (p && p->column == x && p->row == y && !p->erasing) {
+                    piece = p;
+                    break;
+                }
+            }
+            if (!piece) {
+                ++gaps;
+                continue;
+            }
+            if (gaps > 0) plan.moves.push_back({piece, y + 2 * gaps});
+        }
+        plan.gaps[x] = gaps;
+    }
+    return plan;
+}
+
+std::map<int, std::vector<Cell>> newPeaceCells(const PeaceBoardLayer& board, const std::map<int, int>& gaps) {
+    std::map<int, std::vector<Cell>> cells;
+    for (int x = board.column - 1; x >= 0; --x) {
+        auto it = gaps.find(x);
+        const int count = it == gaps.end() ? 0 : it->second;
+        const int p = board.evenColumnStartIndex == 1 ? 1 - (x % 2) : x % 2;
+        std::vector<Cell>& column = cells[x];
+        for (int n = 2 * (count - 1); n >= 0; n -= 2)
+            column.push_back({x, n + p});
+    }
+    return cells;
+}
+
+} // namespace questboard

@@ -1,0 +1,480 @@
+// Tracing a chain on the board and judging it when the finger lifts.
+#include <algorithm>
+
+#include "Classes/pelmora/Config/ConfigPuzzle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/battle/PeaceBoardLayer.h"
+#include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/battle/PuzzleHighlightLine.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/display/ImageManager.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+
+namespace {
+constexpr const char* kWhiteBall = "pelmora/images/quest/quest_white_ball.png";
+constexpr const char* kLineDot = "pelmora/images/quest/quest_white_ball1.png";
+constexpr const char* kStreakRing = "pelmora/images/quest/streak_ring.png";
+constexpr int kHighlightZOrder = 19;
+// Delay of the refill after a chain of one bomb or hideout piece, or with a rainbow.
+constexpr float kSubPeaceDelay3 = 0.1f;
+
+bool inList(const std::vector<PeaceView*>& list, const PeaceView* piece) {
+    return std::find(list.begin(), list.end(), piece) != list.end();
+}
+
+void playSe(const char* cue, float pitch = 0) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, pitch);
+}
+
+engine::Vec2 cellOf(const PeaceView* piece) {
+    return engine::Vec2(static_cast<float>(piece->column), static_cast<float>(piece->row));
+}
+
+// A normal piece is marked; rainbow and hideout pieces too; other kinds are not.
+bool marksWhenStarting(const PeaceView* piece) {
+    return piece->kind == PIECE_KIND_NORMAL || piece->kind == PIECE_KIND_RAINBOW ||
+           piece->kind == PIECE_KIND_HIDEOUT;
+}
+} // namespace
+
+bool QuestBattle::isRainbowChain(PeaceView*, PeaceView* candidate) const {
+    return questboard::isRainbowChain(candidate, _selectColorType, _selectKind);
+}
+
+bool QuestBattle::isAvailableChain(PeaceView* head, PeaceView* candidate) const {
+    return questboard::isAvailableChain(head, candidate, _selectColorType, _selectKind);
+}
+
+PeaceView* QuestBattle::getTouchPeace(const engine::Vec2& point, int filter) {
+    if (!_pieceContainer || !_pieceBoard) return nullptr;
+    PeaceView* best = nullptr;
+    float bestDistance = 0;
+    for (const questboard::Cell& cell : _pieceBoard->columnWalk()) {
+        PeaceView* piece = getPeaceFromCell(cell.x, cell.y);
+        if (!piece) continue;
+        if (filter != PEACE_COLOR_NONE && piece->colorType != filter && piece->kind != PIECE_KIND_RAINBOW)
+            continue;
+        const float factor = questboard::hitFactor(piece, inList(_selectedPeaceList, piece));
+        const engine::Vec2 at = cellOf(piece);
+        if (!isPeaceShapeContainPos(point, at, factor)) continue;
+        const float distance = getPeacePosition(piece).distance(point);
+        if (!best || distance < bestDistance) {
+            best = piece;
+            bestDistance = distance;
+        }
+    }
+    if (best) _lastTouchPeace = best;
+    PeaceView* answer = _lastTouchPeace;
+    return answer && answer->erasing ? nullptr : answer;
+}
+
+// ---- touches ----
+
+bool QuestBattle::touchBeganOnBoard(const engine::Vec2& point) {
+    _touchPos = point;
+    _prevTouchPos = point;
+    _lastSelectedPeace = nullptr;
+    if (_questMode != QUEST_MODE_PLAYER_TURN) return false;
+    _selectedPeaceList.clear();
+    _subSelectedPeaceList.clear();
+    _highlightLineList.clear();
+    if (_selHighlightEffectNode) _selHighlightEffectNode->removeAllChildren();
+    if (!checkAvailablePeace()) {
+        executeCommand(COMMAND_NO_MOVE, nullptr);
+        return false;
+    }
+    _lastTouchPeace = nullptr;
+    PeaceView* piece = getTouchPeace(point, PEACE_COLOR_NONE);
+    _lastSelectedPeace = piece;
+    _touchBeganPeace = piece;
+    _flickState = 0;
+    // Tracing goes on from a touch between pieces: a later move onto one starts the chain.
+    if (!piece) return true;
+    piece->setOpacity(216);
+    _selectColorType = piece->colorType;
+    _selectKind = piece->kind;
+    _selectedPeaceList.push_back(piece);
+    if (marksWhenStarting(piece)) piece->setSelected(true);
+    piece->applyTouchAction();
+    doSelHighlightEffect(piece);
+    if (_groupSelect) {
+        for (const auto& [id, cells] : getEnableToClearPeaceGroupMap()) {
+            if (cells.size() < 3 || std::find(cells.begin(), cells.end(), cellOf(piece)) == cells.end())
+                continue;
+            for (const engine::Vec2& cell : cells) {
+                PeaceView* member = getPeaceFromCell(static_cast<int>(cell.x), static_cast<int>(cell.y));
+                if (!member || inList(_selectedPeaceList, member)) continue;
+                member->setSelected(true);
+                _selectedPeaceList.push_back(member);
+            }
+        }
+    } else {
+        playSe("13003");
+    }
+    return true;
+}
+
+void QuestBattle::touchMovedOnBoard(const engine::Vec2& point) {
+    if (_pauseCount >= 1 || _movingPeaceCount >= 1 || _groupSelect) return;
+    // A flick-line skill replaces tracing; it waits for the flick state of the battle state.
+    for (const engine::Vec2& sample : questboard::touchSamples(_prevTouchPos, point)) {
+        const bool colourFilter = _lastSelectedPeace && _selectKind != PIECE_KIND_RAINBOW;
+        PeaceView* candidate = getTouchPeace(sample, colourFilter ? _selectColorType : PEACE_COLOR_NONE);
+        if (!candidate) continue;
+        PeaceView* head = _lastSelectedPeace;
+        if (head) {
+            const bool adjacent = isAvailableChain(head, candidate);
+            if (adjacent && !inList(_selectedPeaceList, candidate)) {
+                addHighlightLineEffect(head, candidate);
+                _selectedPeaceList.push_back(candidate);
+                candidate->setSelected(true);
+                _lastSelectedPeace = candidate;
+                if (candidate->kind == PIECE_KIND_NORMAL && _selectKind == PIECE_KIND_RAINBOW) {
+                    _selectKind = PIECE_KIND_NORMAL;
+                    _selectColorType = candidate->colorType;
+                }
+                candidate->applyTouchAction();
+                playSe("13003", static_cast<float>(_selectedPeaceList.size() - 1) * 100.f);
+            } else if (_selectedPeaceList.size() >= 2 &&
+                       candidate == _selectedPeaceList[_selectedPeaceList.size() - 2] &&
+                       (adjacent || candidate->isSelected())) {
+                PeaceView* removed = _selectedPeaceList.back();
+                removed->setSelected(false);
+                _selectedPeaceList.pop_back();
+                removeHilightLineFrom(cellOf(candidate));
+                deselectPeace(removed, candidate);
+                playSe("13004");
+            }
+        } else if (_questMode == QUEST_MODE_PLAYER_TURN && _selectedPeaceList.empty()) {
+            _lastSelectedPeace = candidate;
+            candidate->setOpacity(216);
+            _selectColorType = candidate->colorType;
+            _selectKind = candidate->kind;
+            _chainStartPos = _touchPos;
+            _selectedPeaceList.push_back(candidate);
+            if (marksWhenStarting(candidate)) candidate->setSelected(true);
+            candidate->applyTouchAction();
+            doSelHighlightEffect(candidate);
+            playSe("13003");
+        }
+    }
+    _prevTouchPos = point;
+}
+
+void QuestBattle::touchEndedOnBoard(const engine::Vec2&) {
+    PeaceView* head = _lastSelectedPeace;
+    if (!head || head->erasing) return;
+    if (!_groupSelect) playSe("13004");
+    engine::Vec2 cell = cellOf(head);
+    switch (head->kind) {
+    case PIECE_KIND_BOMB:
+        executeCommand(COMMAND_BOMB, &cell);
+        break;
+    case PIECE_KIND_RECOVERY:
+        _recoveryPeaceCounter += static_cast<int>(_selectedPeaceList.size());
+        break;
+    case PIECE_KIND_HIDEOUT:
+        executeCommand(COMMAND_HIDEOUT_PIECE, &cell);
+        break;
+    default:
+        break;
+    }
+    doCheckResultAction();
+    // The recovery point pop waits for the recovery display of the battle.
+    resetSelectPeaceState();
+    if (_groupSelect) selectGroup();
+    _hintMode = false;
+}
+
+// ---- selection ----
+
+void QuestBattle::selectPiece(PeaceView* piece) {
+    if (!piece) return;
+    if (_selectedPeaceList.empty()) piece->setOpacity(216);
+    _lastSelectedPeace = piece;
+    _selectedPeaceList.push_back(piece);
+    if (piece->kind == PIECE_KIND_NORMAL) {
+        piece->setSelected(true);
+        if (_selectColorType == PEACE_COLOR_NONE) _selectColorType = piece->colorType;
+    } else if (piece->kind == PIECE_KIND_RAINBOW || piece->kind == PIECE_KIND_HIDEOUT) {
+        piece->setSelected(true);
+    }
+    piece->applyTouchAction();
+}
+
+void QuestBattle::selectFeverPieces(const std::vector<PeaceView*>& pieces) {
+    if (pieces.empty()) return;
+    PeaceView* first = pieces.front();
+    _lastSelectedPeace = first;
+    if (first) {
+        first->setOpacity(216);
+        first->applyTouchAction();
+    }
+    for (PeaceView* piece : pieces) {
+        if (!piece) continue;
+        _selectedPeaceList.push_back(piece);
+        if (piece->kind == PIECE_KIND_NORMAL) {
+            piece->setSelected(true);
+            if (_selectColorType == PEACE_COLOR_NONE) _selectColorType = piece->colorType;
+        } else if (piece->kind == PIECE_KIND_RAINBOW || piece->kind == PIECE_KIND_HIDEOUT) {
+            piece->setSelected(true);
+        }
+    }
+}
+
+void QuestBattle::deselectPeace(PeaceView* removed, PeaceView* newHead) {
+    _lastSelectedPeace = newHead;
+    if (newHead) {
+        _selectColorType = newHead->colorType;
+        _selectKind = newHead->kind;
+    }
+    for (const PeaceView* piece : _selectedPeaceList) {
+        if (piece && piece->kind == PIECE_KIND_NORMAL) {
+            _selectColorType = piece->colorType;
+            _selectKind = PIECE_KIND_NORMAL;
+            return;
+        }
+    }
+    if (removed && removed->kind == PIECE_KIND_NORMAL) {
+        questparty::waitMembersOfAttr(getPlayerList(), peaceColorTypeToQuestAttr(removed->colorType));
+    }
+}
+
+void QuestBattle::resetSelectPeaceState() {
+    _selectedPeaceList.clear();
+    _highlightLineList.clear();
+    if (_selHighlightEffectNode) _selHighlightEffectNode->removeAllChildren();
+    peaceInfoClear();
+    if (_lastSelectedPeace) _lastSelectedPeace->setOpacity(255);
+    _lastSelectedPeace = nullptr;
+    _selectColorType = PEACE_COLOR_NONE;
+    questparty::waitUnpreparedMembers(getPlayerList());
+}
+
+void QuestBattle::peaceInfoClear() {
+    for (PeaceView* piece : _peaceViewList) {
+        if (!piece) continue;
+        piece->setSelected(false);
+        piece->setSubSelected(false);
+        piece->setHintMode(false);
+    }
+}
+
+void QuestBattle::clearSelectedPieces() {
+    _lastSelectedPeace = nullptr;
+    _selectColorType = PEACE_COLOR_NONE;
+    _selectedPeaceList.clear();
+    _subSelectedPeaceList.clear();
+    _highlightLineList.clear();
+    _flickState = 0;
+}
+
+void QuestBattle::deselectGroup() {
+    for (PeaceView* piece : _peaceViewList) {
+        if (!piece) continue;
+        piece->setSelected(false);
+        piece->setSubSelected(false);
+    }
+}
+
+void QuestBattle::selectGroup() {
+    if (!_groupSelect) return;
+    for (const auto& [id, cells] : getEnableToClearPeaceGroupMap()) {
+        if (cells.size() < 3) continue;
+        for (const engine::Vec2& cell : cells) {
+            if (PeaceView* piece = getPeaceFromCell(static_cast<int>(cell.x), static_cast<int>(cell.y))) {
+                piece->setSelected(true);
+                piece->setSubSelected(true);
+            }
+        }
+    }
+}
+
+void QuestBattle::showPieceLine() {
+    const size_t n = _selectedPeaceList.size();
+    if (n == 1) doSelHighlightEffect(_selectedPeaceList[0]);
+    if (n >= 2) addHighlightLineEffect(_selectedPeaceList[n - 2], _selectedPeaceList[n - 1]);
+}
+
+void QuestBattle::doSelHighlightEffect(PeaceView* piece) {
+    if (!piece) return;
+    engine::Sprite* ball = ImageManager::createSprite(kWhiteBall);
+    if (!ball) return;
+    if (!_selHighlightEffectNode) {
+        _selHighlightEffectNode = engine::Node::create();
+        addChild(_selHighlightEffectNode.get(), kHighlightZOrder);
+    }
+    ball->setPosition(getPeacePosition(piece));
+    ball->setScale(0.25f);
+    ball->setOpacity(0);
+    ball->runAction(engine::Spawn::create(engine::FadeIn::create(0.1f),
+                                          engine::ScaleTo::create(0.1f, 0.75f * _boardScale)));
+    _selHighlightEffectNode->addChild(ball);
+}
+
+void QuestBattle::addHighlightLineEffect(PeaceView* from, PeaceView* to) {
+    if (!from || !to) return;
+    PuzzleHighlightLine* line = PuzzleHighlightLine::createWithPos(kLineDot, cellOf(from), cellOf(to));
+    if (!line) return;
+    line->setupView(getPeacePosition(from), getPeacePosition(to));
+    if (!_selHighlightEffectNode) {
+        _selHighlightEffectNode = engine::Node::create();
+        addChild(_selHighlightEffectNode.get(), kHighlightZOrder);
+    }
+    _selHighlightEffectNode->addChild(line);
+    _highlightLineList.push_back(line);
+}
+
+void QuestBattle::removeHilightLineFrom(const engine::Vec2& cell) {
+    while (!_highlightLineList.empty()) {
+        PuzzleHighlightLine* line = _highlightLineList.back();
+        _highlightLineList.pop_back();
+        const bool startsHere = line->getStartMatrix() == cell;
+        line->stopAllActions();
+        line->setVisible(false);
+        line->removeFromParent();
+        if (startsHere) return;
+    }
+}
+
+// ---- judgement ----
+
+void QuestBattle::doResultJudge() {
+    _judgedPeaceCount = 0;
+    PeaceView* head = _lastSelectedPeace;
+    if (_soulCount > 0) {
+        moveSoul(head ? head->getPosition() : engine::Vec2::ZERO);
+        std::fill(std::begin(_erasePeaceCount), std::end(_erasePeaceCount), 0);
+        std::fill(std::begin(_rainbowErasePeaceCount), std::end(_rainbowErasePeaceCount), 0);
+        _soulCount = 0;
+    }
+    std::fill(std::begin(_erasePeaceCount), std::end(_erasePeaceCount), 0);
+    std::fill(std::begin(_rainbowErasePeaceCount), std::end(_rainbowErasePeaceCount), 0);
+
+    questboard::ChainInput input;
+    input.chain = _selectedPeaceList;
+    // The head is the traced chain's last piece.
+    if (head && (input.chain.empty() || input.chain.back() != head)) {
+        input.chain.erase(std::remove(input.chain.begin(), input.chain.end(), head), input.chain.end());
+        input.chain.push_back(head);
+    }
+    input.subSelected = _subSelectedPeaceList;
+    input.chainColorType = _selectColorType;
+    input.groupSelect = _groupSelect;
+    input.flickState = _flickState;
+    // The flick line, entrainment and a shorter bomb interval wait for their skill counters.
+    const questboard::ChainJudgement judged = questboard::judgeChain(_peaceViewList, input);
+    if (!judged.accepted) {
+        for (PeaceView* piece : _peaceViewList) {
+            if (piece && piece->isSelected()) piece->setSelected(false);
+        }
+        return;
+    }
+    for (int c = 0; c < 6; ++c)
+        _rainbowErasePeaceCount[c] = judged.rainbowErasePeaceCount[static_cast<size_t>(c)];
+    const int r = judged.rainbowCount;
+    std::vector<int> colours;
+    int handled = 0;
+    for (PeaceView* piece : judged.eraseSet) {
+        ++handled;
+        const bool coloured = static_cast<unsigned>(piece->colorType) <= 5u;
+        if (coloured) {
+            ++_erasePeaceCount[piece->colorType];
+            colours.push_back(piece->colorType);
+        }
+        if (piece->isSwitchBombMode()) {
+            if (piece->kind == PIECE_KIND_NORMAL && coloured)
+                _erasedPeaceIdList[piece->colorType].push_back(piece->getID());
+            if (ConfigPeaceLib* bomb = getPeaceLibWithKind(PIECE_KIND_BOMB)) {
+                const int colour = piece->colorType;
+                changePeace(piece, bomb, false);
+                // A bomb keeps the colour of the piece it came from.
+                piece->colorType = colour;
+            }
+            piece->setSwitchBombMode(false);
+            piece->setSelected(false);
+            if (engine::Sprite* ring = ImageManager::createSprite(kStreakRing)) {
+                ring->setBlendFunc(engine::BlendFunc::ADDITIVE);
+                ring->setOpacity(255);
+                ring->setScale(0.8f);
+                piece->addChild(ring, kEffectZOrder);
+                ring->runAction(
+                    engine::Sequence::create(engine::Spawn::create(engine::EaseCubicActionOut::create(
+                                                                       engine::ScaleTo::create(0.5f, 3.2f)),
+                                                                   engine::FadeTo::create(0.5f, 0)),
+                                             engine::Hide::create(), engine::RemoveSelf::create()));
+            }
+            continue;
+        }
+        // Turning pieces into recovery pieces waits for the recovery piece appearance.
+        if (piece->kind == PIECE_KIND_BOMB || piece->kind == PIECE_KIND_HIDEOUT) continue;
+        ++_soulCount;
+        piece->setLocalZOrder(piece->getLocalZOrder() + 1);
+        const float delay = r >= 1 ? 0.15f : 0.f;
+        const float fade = r >= 1 ? 0.1f : 0.002f;
+        piece->applyEraseAction(delay, fade, [this](engine::Node* node) {
+            if (_soulCount > 0) --_soulCount;
+            removePeace(node);
+        });
+    }
+    if (!judged.eraseSet.empty()) {
+        if (r == 1) {
+            playSe("12047");
+        } else if (r >= 2) {
+            playSe("12046");
+        } else if (head && head->kind == PIECE_KIND_RECOVERY) {
+            playSe("13033");
+        } else if (head && head->kind == PIECE_KIND_NORMAL) {
+            playSe(_groupSelect ? "13031" : "13006");
+        }
+    }
+    applyPlayerPreparedAttackFlg(colours);
+    applyErasePeaceCountForAttack(_erasePeaceCount, true, nullptr, true);
+    _judgedPeaceCount = handled;
+}
+
+void QuestBattle::doCheckResultAction() {
+    doResultJudge();
+    if (_judgedPeaceCount <= 0) return;
+    deselectGroup();
+    bool hasRainbow = false;
+    for (const PeaceView* piece : _selectedPeaceList)
+        hasRainbow |= piece && piece->kind == PIECE_KIND_RAINBOW;
+    const bool single = _selectKind == PIECE_KIND_BOMB || _selectKind == PIECE_KIND_HIDEOUT;
+    fillTheGap(single || hasRainbow ? kSubPeaceDelay3 : 0.001f);
+    const PeaceView* last = _selectedPeaceList.empty() ? nullptr : _selectedPeaceList.back();
+    applyChainCounter(last ? getPeacePosition(last) : engine::Vec2::ZERO);
+    // Fever level, attack-up by chain and the skill counters a chain uses wait for the
+    // fever gauge and the skill counters of the battle state.
+    for (const std::vector<PeaceView*>* list : {&_selectedPeaceList, &_subSelectedPeaceList}) {
+        for (const PeaceView* piece : *list) {
+            if (piece && static_cast<unsigned>(piece->colorType) <= 5u) {
+                _erasedPeaceIdList[piece->colorType].push_back(piece->getID());
+            }
+        }
+    }
+}
+
+void QuestBattle::applyChainCounter(const engine::Vec2&) {
+    ++_chainCounter;
+    // The hit count display waits for the battle's number effects.
+}
+
+int QuestBattle::getTotalErasePeaceCount() const {
+    int total = 0;
+    for (int c = 0; c < 5; ++c)
+        total += _erasePeaceCount[c];
+    return total;
+}
+
+int QuestBattle::getTotalRainbowErasePeaceCount() const {
+    int total = 0;
+    for (int c = 0; c < 5; ++c)
+        total += _rainbowErasePeaceCount[c];
+    return total;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The battle scene's top layer: owns the model, reads the battle view from its layout,
+// and steps the view through its start-up phases: each phase ends with a view event
+// (a custom event named "ViewEventEnd…") whose handler starts the next phase. Request
+// and application events are forwarded to the view, which is every battle request's
+// delegate.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+
+class QuestBattleModel;
+class QuestBattleView;
+namespace engine {
+class EventCustom;
+}
+
+class QuestBattleController : public PelmoraCoreLayer {
+public:
+    static constexpr const char* kBattleLayout = "ccbi/scene/quest/QuestBattleImproved";
+    static constexpr const char* kGatheringDreamLayout = "ccbi/scene/quest/GatheringDreamQuestBattleImproved";
+
+    // The view events, in registration order; index + 1 is the event's number.
+    static constexpr int kViewEventCount = 30;
+    static const char* const kViewEventNames[kViewEventCount];
+
+    // Null for a scene type other than 11, 12, 136 and 137, or when the view cannot be read.
+    static QuestBattleController* create(int sceneType);
+    // Scene types 11, 12, 136 and 137 open the battle through the scene factory.
+    static void registerScreens();
+    // Reads the view's node graph from a layout; tests put a stub view in its place.
+    using ViewReader = std::function<engine::Node*(const char* layout)>;
+    static void setViewReader(ViewReader reader);
+    QuestBattleController();
+    ~QuestBattleController() override;
+    const char* getTypeName() const override { return "QuestBattleController"; }
+
+    bool init(int sceneType);
+    bool initModel(int sceneType);
+    bool initView(int sceneType);
+    void registerEventListeners();
+    void unregisterEventListeners();
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    void onExitTransitionDidStart() override;
+    void pause() override;
+    void onGamePause() override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* reply) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* reply) override;
+    void eventConnectionUpdateApplication() override;
+    void eventConnectionUpdateResource() override;
+    void eventConnectionUpdateMaster(bool flag) override;
+    void eventConnectionMaintenance(engine::ValueMap reply) override;
+    void startPreloadResource() override;
+    bool isFinishedPreloadResource() override;
+
+    // The resume-or-start decision at the end of scene set-up.
+    void viewEventHandlerEndSceneSetup(engine::EventCustom* event);
+    // Events 2-30: each calls the view's next phase (see kViewEventNames).
+    void onViewEvent(int number);
+
+    QuestBattleView* getView() const { return _view; }
+    QuestBattleModel* getModel() const { return _model.get(); }
+
+private:
+    std::unique_ptr<QuestBattleModel> _model;
+    std::unique_ptr<QuestBattleView> _adapter; // for a battle screen without the interface
+    QuestBattleView* _view = nullptr;          // a child of this layer; not owned
+    PelmoraCoreLayer* _viewLayer = nullptr;    // the same node as a layer (null for a non-layer view)
+};

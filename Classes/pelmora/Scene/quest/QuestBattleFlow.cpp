@@ -1,0 +1,472 @@
+// The battle's entry and exit, its turn steps, the step queue, delays and view events.
+#include <algorithm>
+
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/AutoBattleController.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/TurnTimer.h"
+#include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
+#include "engine/events/Touch.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+// Remaining turn time, in seconds, for the observers of a running turn.
+constexpr int kEventRemainTurnTime = 65547;
+// A first touch in the ready state starts the turn only below this line.
+constexpr float kReadyTouchLimitY = 360.0f;
+constexpr const char* kResetTurnModeKey = "QuestBattle::resetTurnMode";
+constexpr const char* kLoseModeKey = "QuestBattle::setLoseMode";
+} // namespace
+
+// --- entry and exit ---
+
+void QuestBattle::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->discardFlg = false;
+    quest->setAutoplayCount(0);
+    // The ultimate score challenge's quests wait for its season table.
+    _isScoremodeUltimate = false;
+    _touchBeganFlag = false;
+    setupQuestView();
+    enterBattle();
+    setupBackground(std::string());
+    initializeTurnTimer();
+    createCountdownClock();
+    delete _autoBattleController;
+    _autoBattleController =
+        new AutoBattleController(this, _turnTimer.get(), buttonAuto.get(), buttonAutoSkill.get(),
+                                 iconAutoFast.get(), iconAutoLock.get());
+    _autoBattleController->setupAutoUi();
+    _autoBattleController->loadPartyColorAndAttack(getPlayerList());
+    _turnTimer->attachAutoBattleController(_autoBattleController,
+                                           [this] { return _autoBattleController->getAutoSpeed(); });
+    if (!isScoreModeBattle() && !isPuzzleMissionBattle() && _numScore) _numScore->setVisible(false);
+    scheduleRender();
+}
+
+void QuestBattle::enterBattle() {
+    PelmoraSaveDataManager* saves = PelmoraSaveDataManager::getInstance();
+    engine::ValueMap data;
+    if (saves->isExistQuestSaveData() &&
+        saves->loadQuestData(data) == PelmoraSaveDataManager::RESULT_SUCCESS && restoreQuestData(data)) {
+        _restoredData = std::move(data);
+        return;
+    }
+    setupPlayerView();
+    setupMonsterView(0);
+    if (_config) _playerHPMax = std::max(1, _config->getTotalPlayerHP());
+    _playerHP = _playerHPMax;
+    setupPuzzlePeace();
+    saveQuestData(RESTORE_PHASE_NEW);
+}
+
+void QuestBattle::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    // One frame later the controller resumes the saved phase or starts the battle.
+    execDelay(0, [this] { postViewEvent("SceneSetup"); });
+}
+
+void QuestBattle::onExit() {
+    _leavingScene = true;
+    if (_autoBattleController) _autoBattleController->finishBattle();
+    unscheduleRender();
+    unschedule(kResetTurnModeKey);
+    unschedule(kLoseModeKey);
+    if (_appStateListener) {
+        engine::Director::getInstance()->getEventDispatcher()->removeEventListener(_appStateListener);
+        _appStateListener = nullptr;
+    }
+    if (!_keepSaveDataOnExit && !_isReturningToTitle)
+        PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
+    PelmoraCoreLayer::onExit();
+}
+
+void QuestBattle::setupQuestView() {
+    setupDebugParam();
+    _viewFlags.reset(3);
+    _viewFlags.set(4);
+    _boardScale = 1.0f / engine::Director::getInstance()->getContentScaleFactor();
+    // The edition's AI has no driver: its button stays out of reach.
+    if (_autoplayButton) _autoplayButton->setVisible(false);
+    if (!_appStateListener) {
+        _appStateListener =
+            engine::EventListenerCustom::create(kAppStateEvent, [this](engine::EventCustom* event) {
+                const int* state = event ? static_cast<const int*>(event->getUserData()) : nullptr;
+                if (state && *state == kAppStatePause) onGamePause();
+            });
+        engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(
+            _appStateListener, 1);
+    }
+}
+
+// --- automatic play ---
+
+void QuestBattle::toggleAutoMode() {
+    if (_autoBattleController) _autoBattleController->toggleAutoMode();
+}
+
+void QuestBattle::toggleAutoSkill() {
+    if (_autoBattleController) _autoBattleController->toggleAutoSkill();
+}
+
+void QuestBattle::updateAutoBattle(float) {
+    if (_autoBattleController) _autoBattleController->update();
+}
+
+float QuestBattle::getAutoSpeed() const {
+    return _autoBattleController ? _autoBattleController->getAutoSpeed() : 1.0f;
+}
+
+// --- turn timer and turn mode ---
+
+void QuestBattle::initializeTurnTimer() {
+    DebugParam* table = DebugParam::getInstance();
+    const double fever = table->getUpper("FeverUpTime.FeverMax");
+    const double bonus = isPuzzleMissionBattle() ? table->getUpper("MissionFeverUpTime.FeverMax")
+                                                 : table->getUpper("FeverUpTime.FeverMax");
+    _turnTimer = std::make_unique<TurnTimer>(getIntervalMax(), fever, bonus);
+}
+
+void QuestBattle::createCountdownClock() {
+    // The dial waits for CountdownClock's number renderer; the battle runs without it.
+}
+
+double QuestBattle::getRemainTurnTime() const {
+    return _turnTimer ? _turnTimer->getRemainingTime() : 0.0;
+}
+
+void QuestBattle::updateTurnTimer() {
+    if (_turnTimer) _turnTimer->update();
+}
+
+void QuestBattle::hideCountdownClock() {
+    if (_countDownBackLayer) _countDownBackLayer->runAction(engine::FadeTo::create(0.1f, 0));
+}
+
+void QuestBattle::execReady() {
+    setupReadyMode();
+}
+
+void QuestBattle::setupReadyMode() {
+    saveQuestData(RESTORE_PHASE_READY);
+    setQuestMode(QUEST_MODE_READY);
+    changeAnimationInterval(kNormalInterval);
+    _maxChain = 0;
+    _chainCounter = 0;
+    _recoveryPeaceCounter = 0;
+    _recoveryPoint = 0;
+    _recoveryPointByTurn = 0;
+    std::fill(std::begin(_erasePeaceCount), std::end(_erasePeaceCount), 0);
+    for (auto& ids : _erasedPeaceIdList)
+        ids.clear();
+    _turnAttackPlayerList.clear();
+    _turnAttackPointTotal = 0;
+    showReadyEffect();
+    if (!checkAvailablePeace()) executeCommand(COMMAND_NO_MOVE, nullptr);
+}
+
+void QuestBattle::countDownForTurnMode() {
+    changeAnimationInterval(kPlayerTurnInterval);
+    resumeInternal(0);
+    hideCountdownClock();
+    startTurn();
+}
+
+void QuestBattle::startTurn() {
+    if (_turnTimer) _turnTimer->startTurn();
+    _hintMode = false;
+    setQuestMode(QUEST_MODE_PLAYER_TURN);
+    saveQuestData(RESTORE_PHASE_ENEMY_TURN);
+    double remain = std::max(0.0, getRemainTurnTime());
+    notify(kEventRemainTurnTime, &remain);
+    if (_countDownBackLayer) {
+        _countDownBackLayer->setVisible(true);
+        _countDownBackLayer->setOpacity(0);
+        _countDownBackLayer->runAction(engine::FadeTo::create(0.1f, 128));
+    }
+}
+
+void QuestBattle::setTimerKeepChainCounter() {
+    if (_turnTimer) _turnTimer->startTurn();
+    setQuestMode(QUEST_MODE_PLAYER_TURN);
+}
+
+void QuestBattle::render(float dt) {
+    if (_questMode == QUEST_MODE_PLAYER_TURN) {
+        updateTurnTimer();
+        double remain = getRemainTurnTime();
+        notify(kEventRemainTurnTime, &remain);
+        if (remain <= 0) {
+            onTurnTimeUp();
+        } else if (!_touchingChain && !_hintMode && _turnTimer && _turnTimer->isShowHint()) {
+            executeCommand(COMMAND_HINT, nullptr);
+            if (!checkAvailablePeace() && !_hintMode) executeCommand(COMMAND_NO_MOVE, nullptr);
+        }
+    }
+    updateAutoBattle(dt);
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    if (_timeScaleFixed)
+        scheduler->setTimeScale(1.0f);
+    else if (_questMode == QUEST_MODE_READY || _questMode == QUEST_MODE_PLAYER_TURN)
+        scheduler->setTimeScale(getAutoSpeed());
+    else
+        scheduler->setTimeScale(_timeScale);
+}
+
+void QuestBattle::onTurnTimeUp() {
+    if (_groupSelect) executeCommand(COMMAND_FEVER_END, nullptr);
+    _subSelectedPeaceList.clear();
+    _touchingChain = false;
+    resetSelectPeaceState();
+    setQuestMode(QUEST_MODE_TURN_RESULT);
+    ++_turnCounter;
+    doTurnResultEffect();
+}
+
+void QuestBattle::onEndTurn(bool longDelay, bool scheduleNext) {
+    if (_turnTimer) _turnTimer->setTurnTime(getIntervalMax());
+    _chainCounter = 0;
+    if (!scheduleNext) return;
+    scheduleOnce([this](float) { resetTurnMode(); }, longDelay ? 1.0f : 0.5f, kResetTurnModeKey);
+}
+
+void QuestBattle::resetTurnMode() {
+    if (isUndefeatableQuest() && _playerHP <= 0) return;
+    showCutIn(CUTIN_READY, nullptr, 0);
+}
+
+// --- touches ---
+
+bool QuestBattle::onTouchBegan(engine::Touch* touch, engine::Event* event) {
+    if (_aiEnabled || !touch) return false;
+    const engine::Vec2 point = touch->getLocation();
+    _touchPos = point;
+    if (_pauseCount > 0 || _movingPeaceCount > 0) return false;
+    if (_questMode == QUEST_MODE_READY) {
+        if (point.y >= kReadyTouchLimitY) return true;
+        countDownForTurnMode();
+        return onTouchBegan(touch, event);
+    }
+    if (_questMode != QUEST_MODE_PLAYER_TURN) return true;
+    if (_autoBattleController && _autoBattleController->getAutoMode() != AutoBattleController::AUTO_MODE_OFF)
+        return true;
+    if (!checkAvailablePeace()) {
+        executeCommand(COMMAND_NO_MOVE, nullptr);
+        return true;
+    }
+    _touchingChain = touchBeganOnBoard(point);
+    return true;
+}
+
+void QuestBattle::onTouchMoved(engine::Touch* touch, engine::Event*) {
+    if (!touch || !_touchingChain || _questMode != QUEST_MODE_PLAYER_TURN) return;
+    touchMovedOnBoard(touch->getLocation());
+}
+
+void QuestBattle::onTouchEnded(engine::Touch* touch, engine::Event*) {
+    if (!touch || !_touchingChain) return;
+    _touchingChain = false;
+    if (_turnTimer) _turnTimer->logClearPiece();
+    if (_questMode == QUEST_MODE_PLAYER_TURN) touchEndedOnBoard(touch->getLocation());
+}
+
+// --- step queue, delays, view events ---
+
+void QuestBattle::pushQueue(QueueStep step) {
+    if (step) _actionQueue.push_back(std::move(step));
+}
+
+void QuestBattle::executeQueue() {
+    // An empty step is skipped, so one bad push cannot stall the turn.
+    while (!_actionQueue.empty()) {
+        QueueStep step = std::move(_actionQueue.front());
+        _actionQueue.pop_front();
+        if (!step) continue;
+        auto called = std::make_shared<bool>(false);
+        step([this, called] {
+            if (*called) return; // a step that calls twice would run the next one twice
+            *called = true;
+            executeQueue();
+        });
+        return;
+    }
+}
+
+void QuestBattle::clearQueue() {
+    _actionQueue.clear();
+}
+
+void QuestBattle::execDelay(float seconds, Done done) {
+    auto* node = engine::Node::create();
+    addChild(node);
+    auto* wait = engine::DelayTime::create(std::max(0.0f, seconds));
+    auto* call = engine::CallFunc::create([node, done] {
+        if (done) done();
+        node->removeFromParent();
+    });
+    node->runAction(engine::Sequence::create(wait, call, nullptr));
+}
+
+void QuestBattle::postViewEvent(const std::string& name) {
+    if (_leavingScene) return;
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("ViewEventEnd" + name);
+}
+
+void QuestBattle::playBoostItemCutIn() {
+    // The boost-item banner belongs to puzzle missions; other battles go on at once.
+    postViewEvent("BoostItemCutIn");
+}
+
+void QuestBattle::playStageStepCutIn() {
+    if (isShowStageStepCutIn() && !isPuzzleMissionBattle()) {
+        showCutIn(
+            CUTIN_STAGE_STEP, [this](int) { postViewEvent("StageStepCutIn"); }, 0);
+        return;
+    }
+    execDelay(0.1f, [this] { postViewEvent("StageStepCutIn"); });
+}
+
+void QuestBattle::beforeTransformEffectPhase() {
+    postViewEvent("PlayEffectBeforeTransformEnemyStartPhase");
+}
+
+void QuestBattle::playQuestStartCutIn() {
+    if (_dimLayer) _dimLayer->setVisible(true);
+    showCutIn(
+        CUTIN_QUEST_START,
+        [this](int) {
+            if (_dimLayer) _dimLayer->setVisible(false);
+            postViewEvent("QuestStartCutIn");
+        },
+        0);
+}
+
+// --- stage clear, loss, continue ---
+
+void QuestBattle::onDefeatAll(float delay) {
+    setQuestMode(QUEST_MODE_ATTACK);
+    // Item drops are absorbed by the board's own step; the clear follows 0.2 s after.
+    execDelay(delay + 0.2f, [this] { showStageClear(); });
+}
+
+void QuestBattle::showStageClear() {
+    clearQueue();
+    pushQueue([this](Done next) {
+        // Stage-clear events (phase 5) wait for the stage event tables.
+        next();
+        return true;
+    });
+    pushQueue([this](Done next) {
+        destroyMonsterView();
+        ++_stageCounter;
+        next();
+        return true;
+    });
+    pushQueue([this](Done next) {
+        showStageClearEnd();
+        next();
+        return true;
+    });
+    executeQueue();
+}
+
+void QuestBattle::showStageClearEnd() {
+    if (_stageCounter >= getStageNum()) {
+        // The score report is immediate outside score modes.
+        saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
+        executeCommand(isPuzzleMissionBattle() ? COMMAND_SEND_FINISH : COMMAND_QUEST_CLEAR, nullptr);
+        return;
+    }
+    showCutIn(
+        CUTIN_STAGE_CLEAR,
+        [this](int) {
+            resumeInternal(0);
+            PelmoraSoundManager::getInstance()->playSE("13001", false);
+            setNextStagePuzzleMode();
+        },
+        0);
+}
+
+bool QuestBattle::onHPLevelZero() {
+    scheduleOnce([this](float) { setLoseMode(0); }, 2.0f, kLoseModeKey);
+    return true;
+}
+
+void QuestBattle::setLoseMode(float) {
+    setLoseModeWithContinueConfirm(true);
+}
+
+void QuestBattle::setLoseModeWithContinueConfirm(bool confirm) {
+    saveQuestData(RESTORE_PHASE_QUEST_LOSE);
+    if (isScoreModeBattle()) {
+        applyGameOver();
+    } else if (isUndefeatableQuest()) {
+        applyUndefeatableLose();
+    } else if (!isContinueEnableQuest()) {
+        applyContinueDisable();
+    } else if (confirm) {
+        showCutIn(
+            CUTIN_LOSE_CONTINUE, [this](int) { popupContinueConfirm(); }, 2.0f);
+    } else {
+        applyContinue();
+    }
+}
+
+void QuestBattle::applyGameOver() {
+    showCutIn(CUTIN_QUEST_FAILED, nullptr, 0.1f);
+    execDelay(0.5f, [this] { popupTips(); });
+}
+
+void QuestBattle::applyContinueDisable() {
+    showCutIn(CUTIN_QUEST_FAILED, nullptr, 0.1f);
+    execDelay(3.0f, [this] { popupContinueDisable(); });
+}
+
+void QuestBattle::applyUndefeatableLose() {
+    showCutIn(
+        CUTIN_LOSE_UNDEFEATABLE, [this](int) { executeCommand(COMMAND_UNDEFEATABLE_END, nullptr); }, 0);
+}
+
+void QuestBattle::applyContinue() {
+    _playerHP = _playerHPMax;
+    setupReadyMode();
+}
+
+void QuestBattle::onEndPlayerPhase(bool) {
+    // The configuration's, the party's and the enemies' end-of-phase hooks wait for
+    // their classes.
+}
+
+void QuestBattle::onGamePause() {
+    if (_menuPopup || _optionPopup || _continueConfirmPopup || _shopCoinListPopup || _tipsPopup ||
+        _retireConfirmPopup || _finishValidateErrorPopup || _finishMissingErrorPopup)
+        return;
+    if (getCurrentPopup()) return;
+    if (!CanUseSysReturnBtn()) return;
+    executeCommand(COMMAND_MENU, nullptr);
+}
+
+void QuestBattle::notify(int eventId, void* data) {
+    PelmoraCoreLayer::notify(eventId, data);
+}
+
+int QuestBattle::getRestorePhase() const {
+    return _config ? _config->getRestorePhase() : _restorePhase;
+}
+
+void QuestBattle::setRestorePhase(int phase) {
+    _restorePhase = phase;
+    if (_config) _config->setRestorePhase(phase);
+}

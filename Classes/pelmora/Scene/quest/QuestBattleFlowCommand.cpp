@@ -1,0 +1,72 @@
+// The battle's numbered commands.
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/TurnTimer.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/base/Log.h"
+
+int QuestBattle::executeCommand(int command, void* argument) {
+    switch (command) {
+    case COMMAND_QUEST_CLEAR:
+        PelmoraSoundManager::getInstance()->stopBGMNoWait(false);
+        showCutIn(
+            CUTIN_QUEST_CLEAR, [this](int) { executeCommand(COMMAND_QUEST_CLEAR_END, nullptr); }, 0);
+        return 0;
+    case COMMAND_QUEST_CLEAR_END:
+        return executeCommand(COMMAND_SEND_FINISH, nullptr);
+    case COMMAND_MENU:
+        showPopup(11001, nullptr, 0, !isUnquitableQuest());
+        PlatformUtils::setKeepScreenOn(false);
+        return 0;
+    case COMMAND_SHUFFLE:
+        // The shuffle itself is the board's (doShuffle).
+        return 0;
+    case COMMAND_HINT:
+        // The hint marks are the board's; the flag keeps the hint from repeating.
+        _hintMode = true;
+        return 0;
+    case COMMAND_FEVER_START:
+        if (_groupSelect) return 0;
+        if (_turnTimer) _turnTimer->startFever();
+        _groupSelect = true;
+        pauseInternal();
+        showCutIn(
+            CUTIN_FEVER, [this](int) { resumeInternal(0); }, 0);
+        PelmoraSoundManager::getInstance()->playSE("13030", false);
+        return 0;
+    case COMMAND_FEVER_END:
+        if (!_groupSelect) return 0;
+        _selectedPeaceList.clear();
+        _subSelectedPeaceList.clear();
+        _groupSelect = false;
+        return 0;
+    case COMMAND_NO_MOVE:
+        showCutIn(
+            CUTIN_SHUFFLE, [this](int) { executeCommand(COMMAND_SHUFFLE, nullptr); }, 0);
+        return 0;
+    case COMMAND_SEND_FINISH:
+        // Section tutorials of the battle wait for their request object; none is pending.
+        if (isPuzzleMissionBattle())
+            sendToPuzzleMissionFinish();
+        else if (isScoreModeBattle())
+            sendToScoreModePlayFinish();
+        else
+            sendToBattleFinish();
+        return 0;
+    case COMMAND_UNDEFEATABLE_END:
+        // The stage events of trigger 5 wait for their tables. Without one to send it,
+        // nothing would send the finish that the undefeatable loss ends in.
+        pushQueue([this](Done next) {
+            executeCommand(COMMAND_SEND_FINISH, nullptr);
+            next();
+            return true;
+        });
+        executeQueue();
+        return 0;
+    case 669:
+        if (argument) setQuestMode(*static_cast<int*>(argument));
+        return 0;
+    default:
+        return PelmoraCoreLayer::executeCommand(command, argument);
+    }
+}

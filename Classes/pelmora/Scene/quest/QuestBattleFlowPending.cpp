@@ -1,0 +1,144 @@
+// Stand-ins for what the battle's flow asks of classes that are not in yet: the board,
+// the units, the battle configuration, automatic play and the in-battle popups. Each
+// gives the answer of an empty board and a party without units, so the flow can run;
+// each goes when its class lands.
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/battle/QuestMonster.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/platform/UserDefault.h"
+
+namespace {
+const MQuestGroup& questGroup() {
+    return MQuestGroupDao::selectById(ConfigQuest::getInstance()->questGroupId);
+}
+} // namespace
+
+// --- configuration: the battle's record when there is one, else the quest in play ---
+
+int QuestBattle::getIntervalMax() const {
+    if (_config) return _config->getIntervalMax();
+    DebugParam* table = DebugParam::getInstance();
+    const int seconds = table->getUpper(isPuzzleMissionBattle() ? "MissionIntervalMax" : "IntervalMax");
+    return std::max(1, seconds);
+}
+
+bool QuestBattle::isPuzzleMissionBattle() const {
+    return _config ? _config->isPuzzleMissionMode() : ConfigQuest::getInstance()->isPuzzleMission;
+}
+
+bool QuestBattle::isScoreModeBattle() const {
+    return _config ? _config->isScoreModeBattle() : ConfigQuest::getInstance()->isScoreMode;
+}
+
+// The quest group's flags; the battle record does not carry them.
+bool QuestBattle::isUndefeatableQuest() const {
+    return questGroup().undefeatableFlg == 1;
+}
+
+bool QuestBattle::isContinueEnableQuest() const {
+    return questGroup().continueEnableFlg == 1;
+}
+
+bool QuestBattle::isUnquitableQuest() const {
+    return questGroup().unquitableFlg == 1;
+}
+
+int QuestBattle::getStageNum() const {
+    if (_config) return _config->getStageNum();
+    return static_cast<int>(ConfigQuest::getInstance()->stageList.size());
+}
+
+void QuestBattle::setupBackground(const std::string&) {}
+
+// --- in-battle popups (wait for their classes) ---
+
+void QuestBattle::showPopup(int, PopupCallback callback, float, bool) {
+    if (callback) callback(0);
+}
+
+void QuestBattle::popupTips() {
+    viewSingleButtonPopup("", "OK", engine::CallFunc::create([this] {
+                              hidePopup(false);
+                              closeTipsAndRetire();
+                          }),
+                          "QuestBattleTips");
+}
+
+void QuestBattle::closeTipsAndRetire() {
+    sendToBattleRetire();
+}
+
+void QuestBattle::popupRetireConfirm() {
+    popupTips();
+}
+
+void QuestBattle::popupContinueDisable() {
+    // The tips open once this popup has closed: one standard popup at a time.
+    viewSingleButtonPopup("", "OK", engine::CallFunc::create([this] {
+                              hidePopup(false);
+                              execDelay(0.5f, [this] { popupTips(); });
+                          }),
+                          "pelmora-popup-ContinueDisable");
+}
+
+void QuestBattle::popupContinueConfirm() {
+    // The continue confirmation waits for QuestContinueConfirmPopup: no stones are offered.
+    popupRetireConfirm();
+}
+
+// --- board (waits for the board's own files) ---
+
+void QuestBattle::execPlayerSkill(SkillSlotKind, QuestPlayer*, bool, const SkillData&, Done done) {
+    if (done) done();
+}
+
+void QuestBattle::onExecPlayerSkill(QuestPlayer*, const SkillData&) {}
+
+void QuestBattle::completedSoulCSAAction(engine::Node* node) {
+    if (!node) return;
+    node->setTag(node->getTag() & ~2);
+    const engine::Vec2 position = node->getPosition();
+    const int pending = _soulCount--;
+    if (pending == 1) moveSoul(position);
+}
+
+void QuestBattle::appearRingPeace(const engine::Vec2&, Done done) {
+    if (done) done();
+}
+
+QuestPlayer* QuestBattle::getPlayerRandom() {
+    const std::vector<QuestPlayer*> players = getPlayerList();
+    return players.empty() ? nullptr : players[static_cast<size_t>(std::rand()) % players.size()];
+}
+
+void QuestBattle::moveSoul(const engine::Vec2&) {}
+
+int QuestBattle::calcRingAttackDamage() {
+    return 0;
+}
+
+void QuestBattle::resumeQuestBattleReady() {
+    execReady();
+}
+
+void QuestBattle::resumeQuestBattleEnemyTurn() {
+    setQuestMode(QUEST_MODE_TURN_RESULT);
+    doTurnResultEffect();
+}
+
+void QuestBattle::resumeQuestBattleStageEnd() {
+    showStageClear();
+}
+
+void QuestBattle::resumeQuestBattleQuestClear() {
+    executeCommand(isPuzzleMissionBattle() ? COMMAND_SEND_FINISH : COMMAND_QUEST_CLEAR, nullptr);
+}
+
+void QuestBattle::resumeQuestBattleQuestLose() {
+    setLoseModeWithContinueConfirm(true);
+}

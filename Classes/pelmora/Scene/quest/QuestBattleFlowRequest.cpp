@@ -1,0 +1,251 @@
+// The battle's requests at its end (finish, retire, continue) and what it does with
+// their answers. A failed or unreadable battle start or finish keeps the resume file,
+// so the battle can be resumed however the player leaves the error.
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Config/ConfigQuestContinue.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/pelmora/startup/ConfigAllFileData.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/network/HttpClient.h"
+
+namespace {
+constexpr const char* kPathBattleStart = "quest/battle/start";
+constexpr const char* kPathBattleFinish = "quest/battle/finish";
+constexpr const char* kPathBattleRetire = "quest/battle/retire";
+constexpr const char* kPathContinue = "quest/continue/index";
+constexpr int kResultFinishValidateError = 57;
+constexpr int kResultFinishMissingError = 58;
+constexpr int kResultChangeLine = 4;
+
+std::string text(const char* key) {
+    return CCINIParserManager::getInstance()->getCNLang(key);
+}
+} // namespace
+
+// --- sending ---
+
+void QuestBattle::finishRequestCommon(int apiType) {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->setDelegate(this);
+    engine::HttpClient::getInstance()->setTimeoutForRead(kBattleRequestReadTimeout);
+    quest->sendApi(static_cast<ConfigQuest::ApiType>(apiType));
+}
+
+void QuestBattle::sendToBattleFinish() {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->setDelegate(this);
+    // Ranking-event points and score-attack totals wait for the configuration's modes.
+    if (!isSpecial()) showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
+    quest->hideoutPieceAppearCount = 0;
+    quest->hideoutPieceEraseCount = 0;
+    _finishSent = true;
+    finishRequestCommon(ConfigQuest::BATTLE_FINISH);
+}
+
+void QuestBattle::sendToScoreModePlayFinish() {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->obtainGold = _goldCounter;
+    quest->setDelegate(this);
+    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
+    finishRequestCommon(_isScoremodeUltimate ? ConfigQuest::ULTIMATE_FINISH : ConfigQuest::SCOREMODE_FINISH);
+}
+
+void QuestBattle::sendToPuzzleMissionFinish() {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->obtainGold = _goldCounter;
+    quest->setDelegate(this);
+    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
+    finishRequestCommon(ConfigQuest::PUZZLE_MISSION_FINISH);
+}
+
+void QuestBattle::sendToBattleRetire() {
+    ConfigQuest::getInstance()->setDelegate(this);
+    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
+    finishRequestCommon(ConfigQuest::BATTLE_RETIRE);
+}
+
+void QuestBattle::sendToContinue() {
+    ConfigQuestContinue* next = ConfigQuestContinue::getInstance();
+    next->setQuestId(ConfigQuest::getInstance()->questId);
+    next->setDelegate(this);
+    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
+    engine::HttpClient::getInstance()->setTimeoutForRead(kBattleRequestReadTimeout);
+    next->sendTo(ConfigQuestContinue::API_QUEST_CONTINUE);
+}
+
+// --- answers ---
+
+int QuestBattle::getRetiredSceneId() const {
+    const int scene = ConfigQuest::getInstance()->returnSceneId;
+    // 271 stands for "back home".
+    return scene == 271 || scene <= 0 ? SCENE_TOP_PAGE : scene;
+}
+
+void QuestBattle::popupFinishError(const char* layout) {
+    auto* popup = dynamic_cast<PelmoraPopupBase*>(readObject(layout));
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "QuestBattle: %s cannot be read; back to the title", layout);
+        changeScene(SCENE_APP_TOP);
+        return;
+    }
+    popup->setCallback(nullptr, engine::CallFunc::create([this] { changeScene(SCENE_APP_TOP); }));
+    addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+namespace {
+// What a finish answer leads to.
+enum class FinishCheck { Ok, ValidateError, MissingError, Failed };
+
+FinishCheck checkFinishReply(engine::Ref* request) {
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    if (!config) return FinishCheck::Failed;
+    switch (config->getResultCode()) {
+    case 0:
+        return FinishCheck::Ok;
+    case kResultFinishValidateError:
+        return FinishCheck::ValidateError;
+    case kResultFinishMissingError:
+        return FinishCheck::MissingError;
+    default:
+        // Any other code left the reply unread: the result screen would show the
+        // previous battle's results.
+        return FinishCheck::Failed;
+    }
+}
+} // namespace
+
+void QuestBattle::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    hideLoadingLayer(0, 0);
+    engine::HttpClient::getInstance()->setTimeoutForRead(_savedReadTimeout);
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    if (quest->getDelegate() == this) quest->setDelegate(nullptr);
+    ConfigQuestContinue* next = ConfigQuestContinue::getInstance();
+    if (next->getDelegate() == this) next->setDelegate(nullptr);
+    _keepSaveDataOnExit = false;
+
+    if (apiPath == kPathBattleFinish) {
+        switch (checkFinishReply(request)) {
+        case FinishCheck::Ok:
+            break;
+        case FinishCheck::ValidateError:
+            popupFinishError(QuestFinishValidateErrorPopup::kLayout);
+            return;
+        case FinishCheck::MissingError:
+            popupFinishError(QuestFinishMissingErrorPopup::kLayout);
+            return;
+        case FinishCheck::Failed:
+            engine::log(
+                engine::LogLevel::Error, "QuestBattle: the battle finish answer cannot be read (code %d)",
+                dynamic_cast<ConfigBase*>(request) ? dynamic_cast<ConfigBase*>(request)->getResultCode()
+                                                   : -1);
+            onBattleRequestFailed(apiPath, request);
+            return;
+        }
+        // Undefeatable quests and the story that follows them wait for their tables.
+        changeScene(SCENE_QUEST_RESULT);
+        return;
+    }
+    if (apiPath == kPathBattleRetire) {
+        quest->resetDataAfterRetired();
+        changeScene(getRetiredSceneId());
+        return;
+    }
+    if (apiPath == kPathContinue) {
+        if (_config) _config->updateTCoin(next->getCoin(), next->getFCoin());
+        applyContinue();
+        return;
+    }
+}
+
+void QuestBattle::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    hideLoadingLayer(0, 0);
+    if (apiPath != kPathBattleStart && apiPath != kPathBattleFinish) {
+        engine::HttpClient::getInstance()->setTimeoutForRead(_savedReadTimeout);
+        _keepSaveDataOnExit = true;
+        PelmoraCoreLayer::eventConnectionError(apiPath, request);
+        return;
+    }
+    onBattleRequestFailed(apiPath, request);
+}
+
+void QuestBattle::onBattleRequestFailed(const std::string& apiPath, engine::Ref* request) {
+    // However the player leaves this error, the battle can be resumed.
+    _keepSaveDataOnExit = true;
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    engine::RefPtr<engine::Ref> held(request);
+    auto resend = [this, held] {
+        auto* failed = dynamic_cast<ConfigBase*>(held.get());
+        if (!failed) return;
+        failed->setDelegate(this);
+        engine::HttpClient::getInstance()->setTimeoutForRead(kBattleRequestReadTimeout);
+        if (!failed->retryRequest()) failed->sendTo(failed->getApiPath());
+    };
+    ConfigAllFileData* lines = ConfigAllFileData::getInstance();
+    const int resultCode = config ? config->getResultCode() : 0;
+    if (config && resultCode == kResultChangeLine && isRequestRetriable(apiPath) && lines->canChangeLine()) {
+        lines->addChangeLinesTimes();
+        lines->changeNextLine();
+        stopAllActions();
+        resend();
+        return;
+    }
+    if (resultCode == kResultChangeLine) lines->resetChangeLineTimes();
+    const std::string message =
+        config ? getApiErrorMsg(apiPath, resultCode, config->getErrorCode(), request) : text("10264");
+    const bool canLogin = config ? config->getLoginAble() : true;
+    const bool canClose = config ? config->getCloseAble() : false;
+    const bool canRetry = !config || resultCode == kResultChangeLine || config->getRetryAble();
+    viewTrebleButtonPopup(message, text("10075"), engine::CallFunc::create([this] {
+                              PelmoraSoundManager::getInstance()->playSE("11001", false);
+                              _isReturningToTitle = true;
+                              changeScene(SCENE_APP_TOP);
+                          }),
+                          canLogin, text("10265"), engine::CallFunc::create([this] {
+                              PelmoraSoundManager::getInstance()->playSE("11001", false);
+                              hidePopup(false);
+                              changeScene(SCENE_SCORE_MODE_TOP);
+                          }),
+                          canClose, text("10266"), engine::CallFunc::create([this, resend] {
+                              PelmoraSoundManager::getInstance()->playSE("11001", false);
+                              hidePopup(false);
+                              resend();
+                          }),
+                          canRetry, "", false);
+}
+
+void QuestBattle::eventConnectionUpdateApplication() {
+    hideLoadingLayer(0, 0);
+    engine::HttpClient::getInstance()->setTimeoutForRead(_savedReadTimeout);
+    _keepSaveDataOnExit = true;
+    PelmoraCoreLayer::eventConnectionUpdateApplication();
+}
+
+void QuestBattle::eventConnectionUpdateResource() {
+    hideLoadingLayer(0, 0);
+    engine::HttpClient::getInstance()->setTimeoutForRead(_savedReadTimeout);
+    _keepSaveDataOnExit = true;
+    PelmoraCoreLayer::eventConnectionUpdateResource();
+}
+
+void QuestBattle::eventConnectionUpdateMaster(bool flag) {
+    hideLoadingLayer(0, 0);
+    engine::HttpClient::getInstance()->setTimeoutForRead(_savedReadTimeout);
+    _keepSaveDataOnExit = true;
+    PelmoraCoreLayer::eventConnectionUpdateMaster(flag);
+}
+
+void QuestBattle::eventConnectionMaintenance(engine::ValueMap reply) {
+    hideLoadingLayer(0, 0);
+    engine::HttpClient::getInstance()->setTimeoutForRead(_savedReadTimeout);
+    _keepSaveDataOnExit = true;
+    ApplicationManager::getInstance()->setWaitManager(nullptr);
+    PelmoraCoreLayer::eventConnectionMaintenance(std::move(reply));
+}

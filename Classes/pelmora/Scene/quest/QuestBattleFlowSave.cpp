@@ -1,0 +1,105 @@
+// The battle's resume data: what the scene adds to the configuration's own map, and
+// its restore on entry.
+#include <algorithm>
+
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "engine/base/Log.h"
+
+namespace {
+float floatOf(const engine::ValueMap& map, const char* key) {
+    auto it = map.find(key);
+    return it == map.end() ? 0.0f : it->second.asFloat();
+}
+int intOf(const engine::ValueMap& map, const char* key) {
+    auto it = map.find(key);
+    return it == map.end() ? 0 : it->second.asInt();
+}
+} // namespace
+
+engine::ValueMap QuestBattle::serializeForData(RestorePhase phase) {
+    // The configuration's own keys come first (the quest in play among them, which the
+    // title's check reads); a battle without its record still keeps the quest.
+    engine::ValueMap map = _config ? _config->putBack() : engine::ValueMap{};
+    if (!map.count("configQuest"))
+        map["configQuest"] = engine::Value(ConfigQuest::getInstance()->putBackAll());
+    serializeBoardAndUnits(map);
+    if (_battleMemberLogicManager)
+        map["_battleMemberLogicManager"] = engine::Value(_battleMemberLogicManager->serialize());
+    map["restorePhase"] = engine::Value(static_cast<int>(phase));
+    map["playerHP"] = engine::Value(_playerHP);
+    map["stageCounter"] = engine::Value(_stageCounter);
+    int items = _itemCount;
+    for (const ItemDrop& drop : _itemDropList)
+        items += drop.count;
+    map["itemNum"] = engine::Value(items);
+    map["goldNum"] = engine::Value(_goldCounter);
+    map["feverLevel"] = engine::Value(_feverLevel);
+    map["boardBgEffectId"] = engine::Value(_boardBgEffectId);
+    map["changeGuardState"] = engine::Value(_changeGuardState);
+    map["monsterDamageSum"] = engine::Value(_monsterDamageSum);
+    map["playerIndexForImitatePrev"] = engine::Value(_playerIndexForImitatePrev);
+    engine::ValueVector tutorials;
+    for (int id : _sectionTutorialIdList)
+        tutorials.push_back(engine::Value(id));
+    map["sectionTutorialIdList"] = engine::Value(tutorials);
+    map["eventId"] = engine::Value("0"); // the event in play waits for ConfigEvent
+    if (_isScoremodeUltimate) {
+        engine::ValueVector counts;
+        for (const auto& [index, count] : _cardSkillCountMap)
+            counts.push_back(engine::Value(count));
+        map["CardSkillCount"] = engine::Value(counts);
+    }
+    map["cn_ai"] = engine::Value(static_cast<long long>(ConfigQuest::getInstance()->getAutoplayCount()));
+    return map;
+}
+
+void QuestBattle::saveQuestData(RestorePhase phase) {
+    engine::ValueMap map = serializeForData(phase);
+    const int result = PelmoraSaveDataManager::getInstance()->saveQuestData(map);
+    if (result != PelmoraSaveDataManager::RESULT_SUCCESS)
+        engine::log(engine::LogLevel::Error, "QuestBattle: the resume file was not written (%d)", result);
+    setRestorePhase(phase);
+}
+
+bool QuestBattle::restoreQuestData(const engine::ValueMap& data) {
+    auto phase = data.find("restorePhase");
+    if (phase == data.end()) {
+        engine::log(engine::LogLevel::Error,
+                    "QuestBattle: the resume file has no phase; a new battle starts");
+        return false;
+    }
+    if (_config && !_config->loadFromData(data)) {
+        engine::log(engine::LogLevel::Error,
+                    "QuestBattle: the resume file's battle cannot be read; a new battle starts");
+        return false;
+    }
+    setRestorePhase(phase->second.asInt());
+    _playerHP = floatOf(data, "playerHP");
+    _stageCounter = intOf(data, "stageCounter");
+    _goldCounter = intOf(data, "goldNum");
+    _itemCount = intOf(data, "itemNum");
+    _monsterDamageSum = intOf(data, "monsterDamageSum");
+    _feverLevel = floatOf(data, "feverLevel");
+    _boardBgEffectId = intOf(data, "boardBgEffectId");
+    _changeGuardState = intOf(data, "changeGuardState");
+    if (data.count("playerIndexForImitatePrev"))
+        _playerIndexForImitatePrev = intOf(data, "playerIndexForImitatePrev");
+    auto ai = data.find("cn_ai");
+    ConfigQuest::getInstance()->setAutoplayCount(ai == data.end() ? 0 : ai->second.asInt64());
+    readSerializableObjectMember("_battleMemberLogicManager", _battleMemberLogicManager, data);
+    if (!_battleMemberLogicManager) _battleMemberLogicManager.reset(BattleMemberLogicManager::create());
+    _sectionTutorialIdList.clear();
+    auto tutorials = data.find("sectionTutorialIdList");
+    if (tutorials != data.end() && tutorials->second.getType() == engine::Value::Type::VECTOR)
+        for (const engine::Value& id : tutorials->second.asValueVector())
+            _sectionTutorialIdList.push_back(id.asInt());
+    if (_config) _playerHPMax = std::max(1, _config->getTotalPlayerHP());
+    restoreBoardAndUnits(data);
+    // A new battle's file restores the party at full strength.
+    if (_restorePhase == RESTORE_PHASE_NEW) _playerHP = _playerHPMax;
+    return true;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Small value types shared by the battle scene, its units and its board.
+
+// What a resume file continues with ("restorePhase"); a stored 0 resumes like READY.
+enum RestorePhase : int {
+    RESTORE_PHASE_NEW = 0,
+    RESTORE_PHASE_READY = 1,
+    RESTORE_PHASE_ENEMY_TURN = 2,
+    RESTORE_PHASE_QUEST_CLEAR = 3,
+    RESTORE_PHASE_QUEST_LOSE = 4,
+    RESTORE_PHASE_STAGE_END = 5,
+};
+
+// The battle's quest mode.
+enum QuestMode : int {
+    QUEST_MODE_NONE = 0,
+    QUEST_MODE_READY = 1,
+    QUEST_MODE_PLAYER_TURN = 2,
+    QUEST_MODE_TURN_RESULT = 3,
+    QUEST_MODE_ATTACK = 4,
+    QUEST_MODE_DREAM = 5,
+};
+
+// Kind of a board piece.
+enum PieceKind : int {
+    PIECE_KIND_NORMAL = 0,
+    PIECE_KIND_RING = 1,
+    PIECE_KIND_BOMB = 2,
+    PIECE_KIND_RECOVERY = 3,
+    PIECE_KIND_RAINBOW = 4,
+    PIECE_KIND_HIDEOUT = 5,
+};
+
+// Colour of a piece: 0-5 charge the princes of attribute 1-6; 6 is none.
+enum PeaceColorType : int {
+    PEACE_COLOR_RED = 0,
+    PEACE_COLOR_BLUE = 1,
+    PEACE_COLOR_GREEN = 2,
+    PEACE_COLOR_YELLOW = 3,
+    PEACE_COLOR_PURPLE = 4,
+    PEACE_COLOR_RECOVERY = 5,
+    PEACE_COLOR_NONE = 6,
+};
+
+// The slot a skill runs from (a plain number, as the master data carries it): 4 + i and
+// 10 + i are the memory-piece skills of the prince at party index i.
+using SkillSlotKind = int;
+constexpr SkillSlotKind SKILL_SLOT_LEADER = 0;
+constexpr SkillSlotKind SKILL_SLOT_FRIEND = 2;
+constexpr SkillSlotKind SKILL_SLOT_ACTIVE = 3;
+constexpr SkillSlotKind SKILL_SLOT_MEMOPI = 4;
+constexpr SkillSlotKind SKILL_SLOT_MEMOPI_SECOND = 10;

@@ -1,0 +1,60 @@
+#pragma once
+// The clock of a player's turn, in battle frames of a fixed 30 per second measured on
+// the app's clock (TimeUtil), so a slow frame takes more frames off and a stepped run
+// is deterministic. Fast auto-play stretches it by its speed; fever lengthens it.
+#include <functional>
+
+class AutoBattleController;
+
+class TurnTimer {
+public:
+    static constexpr int kFps = 30;
+    static constexpr int kHintFrames = 60;
+
+    TurnTimer(double turnSeconds, double feverSeconds, double feverExtensionSeconds);
+    virtual ~TurnTimer() = default;
+
+    static int getFps() { return kFps; }
+    static float getFrameRateForEngineAction() { return 0.033333335f; }
+    static int secondsToFrames(double seconds);
+    static double framesToSeconds(int frames) { return frames / static_cast<double>(kFps); }
+
+    // The controller is not owned; speed reads its auto-play speed (1 without it).
+    void attachAutoBattleController(AutoBattleController* controller, std::function<float()> speed = {});
+    AutoBattleController* getAutoBattleController() const { return _autoBattleController; }
+
+    void startTurn();
+    void resetPrevFrameRealTime();
+    void update();
+    void startFever();
+    void turnBack(double seconds);
+    void logClearPiece() { _framesSinceClear = 0; }
+    bool isShowHint() const;
+    int getRemainingFrames() const;
+    double getRemainingTime() const { return framesToSeconds(getRemainingFrames()); }
+    int getTotalFrames() const;
+    int getRemainingSecondsForCountdownClock() const;
+    float getRemainingRate() const;
+    void setTurnTime(double seconds) { _turnFrames = secondsToFrames(seconds); }
+    double getTurnTime() const { return framesToSeconds(_turnFrames); }
+    void setFeverTime(double seconds) { _feverFrames = secondsToFrames(seconds); }
+    double getFeverTime() const { return framesToSeconds(_feverFrames); }
+    float getFeverProgressRate() const;
+    bool isInFever() const { return _inFever; }
+    void forceFinishTurn();
+    float getElapsedFrames() const { return _elapsedFrames; }
+
+private:
+    AutoBattleController* _autoBattleController = nullptr;
+    std::function<float()> _autoSpeed;
+    int _initialTurnFrames = 0;
+    int _turnFrames = 0;
+    float _remainingFrames = 0;
+    int _feverFrames = 0;
+    int _feverExtensionFrames = 0;
+    float _feverRemainingFrames = 0;
+    bool _inFever = false;
+    double _prevFrameRealTime = 0;
+    float _elapsedFrames = 1;
+    float _framesSinceClear = 0;
+};

@@ -1,0 +1,76 @@
+#include "Classes/pelmora/battle/EffectObject.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "engine/2d/Animate.h"
+#include "engine/2d/Animation.h"
+#include "engine/2d/Sprite.h"
+#include "engine/2d/SpriteFrameCache.h"
+
+namespace {
+struct Kind {
+    const char* sheet;
+    const char* frameFormat;
+    int frames;
+};
+const Kind* kindOf(int kind) {
+    static const Kind kinds[] = {
+        {"questclear_effect_01", "questclear_effect_01_%02d.png", 30},
+        {"questclear_effect_02", "questclear_effect_02_%02d.png", 51},
+        {"q008_puzzle", "q008_puzzle_%02d.png", 20},
+        {"50_aef_zangeki_L", "aef_zangeki_L_%02d.png", 12},
+        {"55_aef_dageki_L", "aef_dageki_L_%02d.png", 11},
+        {"hiteffect", "hiteffect_%02d.png", 10},
+    };
+    return (kind >= 1 && kind <= 6) ? &kinds[kind - 1] : nullptr;
+}
+} // namespace
+
+std::string EffectObject::getEffectName(int kind, int number) {
+    const Kind* k = kindOf(kind);
+    if (!k) return "";
+    char name[64];
+    std::snprintf(name, sizeof name, k->frameFormat, number);
+    return name;
+}
+
+std::string EffectObject::getEffectPlistName(int kind) {
+    const Kind* k = kindOf(kind);
+    if (!k) return "";
+    char path[128];
+    std::snprintf(path, sizeof path, "%s%s.plist", "pelmora/images/quest/", k->sheet);
+    return path;
+}
+
+engine::Sprite* EffectObject::getEffectSprite(int kind, int frameIndex) {
+    const std::string name = getEffectName(kind, frameIndex + 1);
+    if (name.empty() || !engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) return nullptr;
+    return engine::Sprite::createWithSpriteFrameName(name);
+}
+
+void EffectObject::preloadSpriteSheet(int kind) {
+    const std::string plist = getEffectPlistName(kind);
+    if (!plist.empty()) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist);
+}
+
+void EffectObject::unloadSpriteSheet(int kind) {
+    const std::string plist = getEffectPlistName(kind);
+    if (!plist.empty()) engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(plist);
+}
+
+engine::Animate* EffectObject::getSpriteSheetEffect(int kind) {
+    const Kind* k = kindOf(kind);
+    if (!k) return nullptr;
+    preloadSpriteSheet(kind);
+    std::vector<engine::SpriteFrame*> frames;
+    for (int i = 1; i <= k->frames; ++i)
+        if (engine::SpriteFrame* f =
+                engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(getEffectName(kind, i)))
+            frames.push_back(f);
+    if (frames.empty()) return nullptr;
+    engine::Animation* animation = engine::Animation::createWithSpriteFrames(frames, 0.0333333f);
+    if (!animation) return nullptr;
+    animation->setLoops(1);
+    return engine::Animate::create(animation);
+}

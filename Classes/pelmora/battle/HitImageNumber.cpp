@@ -1,0 +1,140 @@
+#include "Classes/pelmora/battle/HitImageNumber.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/2d/Sprite.h"
+#include "engine/2d/SpriteFrameCache.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+
+namespace {
+std::string frameName(const char* format, const std::string& prefix, int n) {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, format, prefix.c_str(), n);
+    return buf;
+}
+std::string frameName(const std::string& prefix, const char* word) {
+    return prefix + "_" + word + ".png";
+}
+} // namespace
+
+HitImageNumber* HitImageNumber::create(const char* prefix) {
+    auto* number = new HitImageNumber();
+    if (!number->init(prefix)) {
+        delete number;
+        return nullptr;
+    }
+    number->autorelease();
+    return number;
+}
+
+bool HitImageNumber::init(const char* prefix) {
+    if (!engine::Node::init()) return false;
+    _prefix = prefix ? prefix : "";
+    _sprites.clear();
+    removeAllChildren();
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheetPath);
+    _number = -1;
+    _signedMark = _chainMode = _remainMode = _damagePoint = _datePoint = false;
+    _alignment = 0;
+    return true;
+}
+
+engine::Sprite* HitImageNumber::addSprite(const std::string& name) {
+    // A picture missing from the sheet is left out rather than drawn as nothing.
+    if (!engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) return nullptr;
+    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(name);
+    if (!sprite) return nullptr;
+    addChild(sprite);
+    _sprites.push_back(sprite);
+    return sprite;
+}
+
+void HitImageNumber::setNumber(int n) {
+    _number = n;
+    setupSprites();
+}
+
+void HitImageNumber::setupSprites() {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", _number);
+    _sprites.clear();
+    removeAllChildren();
+    _turnIcon = nullptr;
+    _suffixes.clear();
+    if (_remainMode) _turnIcon = addSprite("turn_17.png");
+    bool first = true;
+    for (const char* c = text; *c; ++c) {
+        if (*c < '0' || *c > '9') continue;
+        const int digit = *c - '0';
+        if (_signedMark && first && digit != 0) addSprite(frameName(_prefix, _number < 0 ? "minus" : "plus"));
+        first = false;
+        if (engine::Sprite* s = addSprite(frameName("%s_%02d.png", _prefix, digit == 0 ? 10 : digit)))
+            s->setName(kDigitName);
+    }
+    if (_chainMode)
+        if (engine::Sprite* s = addSprite("chain_17.png")) _suffixes.push_back(s);
+    if (_datePoint)
+        if (engine::Sprite* s = addSprite("point_11.png")) _suffixes.push_back(s);
+    adjustSprites();
+}
+
+void HitImageNumber::adjustSprites() {
+    float x = 0;
+    float halfDigit = 0;
+    for (engine::Sprite* s : _sprites)
+        s->setPosition(engine::Vec2::ZERO);
+    for (engine::Sprite* s : _sprites) {
+        const float w = s->getContentSize().width;
+        if (s == _turnIcon) {
+            s->setPositionX(w / 2);
+            x = w;
+        } else if (std::find(_suffixes.begin(), _suffixes.end(), s) != _suffixes.end()) {
+            s->setPositionX(x + _kerning + _chainSpace + w / 2);
+            x = x + _kerning + _chainSpace + w;
+        } else {
+            s->setPositionX(x + w / 2);
+            x += w - _kerning;
+            halfDigit = s->getContentSize().height / 2;
+        }
+    }
+    if (_turnIcon)
+        _turnIcon->setPositionY(_turnIcon->getPositionY() - (halfDigit - _turnIcon->getContentSize().height *
+                                                                             _turnIcon->getAnchorPoint().y));
+    const float shift = _alignment == 1 ? x / 2 : (_alignment == 2 ? x : 0);
+    if (shift != 0)
+        for (engine::Sprite* s : _sprites)
+            s->setPositionX(s->getPositionX() - shift);
+}
+
+void HitImageNumber::setColorOfNumber(const engine::Color3B& colour) {
+    for (engine::Sprite* s : _sprites)
+        if (s->getName() == kDigitName) s->setColor(colour);
+}
+
+void HitImageNumber::resetColorOfNumber() {
+    setColorOfNumber(engine::Color3B(255, 255, 255));
+}
+
+void HitImageNumber::doDecorationAction(float delay) {
+    const float r = getDispRatio();
+    for (std::size_t i = 0; i < _sprites.size(); ++i) {
+        engine::Sprite* s = _sprites[i];
+        const engine::Vec2 p = s->getPosition();
+        s->setOpacity(0);
+        s->runAction(engine::Sequence::create(
+            engine::DelayTime::create(delay + static_cast<float>(i) * 0.083333f),
+            engine::FadeIn::create(0.01f), engine::MoveTo::create(0.01f, engine::Vec2(p.x, p.y + 20 * r)),
+            engine::MoveTo::create(0.25f, engine::Vec2(p.x, p.y - 6 * r)),
+            engine::MoveTo::create(0.083333f, engine::Vec2(p.x, p.y + 5 * r)),
+            engine::MoveTo::create(0.041667f, p)));
+    }
+}
+
+engine::Rect HitImageNumber::getBoundingBox() const {
+    engine::Rect box = engine::Rect::ZERO;
+    for (engine::Node* child : getChildren())
+        box = box.unionWithRect(child->getBoundingBox());
+    return getNodeToParentTransform().apply(box);
+}

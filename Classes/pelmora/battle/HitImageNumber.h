@@ -1,0 +1,60 @@
+#pragma once
+// The battle's image-digit numbers (hits, damage, chains, points, remaining turns): one
+// sprite per digit from the sheet "pelmora/images/quest/quest_number.plist", with an
+// optional sign, turn icon and chain or point suffix.
+#include <string>
+#include <vector>
+
+#include "Classes/zelklib/layer/NodeObject.h"
+
+namespace engine {
+class Sprite;
+}
+
+class HitImageNumber : public NodeObject {
+public:
+    static constexpr const char* kSheetPath = "pelmora/images/quest/quest_number.plist";
+    static constexpr const char* kDigitName = "remainCount";
+
+    static HitImageNumber* create(const char* prefix);
+    const char* getTypeName() const override { return "HitImageNumber"; }
+    virtual bool init(const char* prefix);
+
+    // Rebuilds even when the number is unchanged.
+    void setNumber(int n);
+    int getNumber() const { return _number; }
+    void setSignedMark(bool v) { _signedMark = v; }
+    void setChainMode(bool v) { _chainMode = v; }
+    void setRemainMode(bool v) { _remainMode = v; }
+    void setDamagePointMode(bool v) { _damagePoint = v; }
+    void setDatePointModeFlag(bool v) { _datePoint = v; }
+    void setKerning(float k) { _kerning = k; }
+    void setChainSpace(float s) { _chainSpace = s; }
+    void setTextAlignment(int alignment) { _alignment = alignment; }
+    int getTextAlignment() const { return _alignment; }
+    void setColorOfNumber(const engine::Color3B& colour);
+    void resetColorOfNumber();
+    void adjustSprites();
+    void doDecorationAction(float delay);
+    engine::Rect getBoundingBox() const override;
+    const std::vector<engine::Sprite*>& getSprites() const { return _sprites; }
+
+private:
+    void setupSprites();
+    engine::Sprite* addSprite(const std::string& frameName);
+
+    int _number = -1;
+    bool _signedMark = false;
+    bool _chainMode = false;
+    bool _remainMode = false;
+    bool _damagePoint = false;
+    bool _datePoint = false;
+    float _kerning = 0;
+    float _chainSpace = 0;
+    int _alignment = 0;
+    std::string _prefix;
+    std::vector<engine::Sprite*> _sprites; // children, in layout order
+    // Which sprites are which, for the layout.
+    engine::Sprite* _turnIcon = nullptr;
+    std::vector<engine::Sprite*> _suffixes;
+};

@@ -1,0 +1,139 @@
+#pragma once
+// One piece on the puzzle board: its picture and looks (selection, hint, bomb, twinkle,
+// rainbow, hideout, arrow, skill-status mark), its cell, colour and kind, its selection
+// flags and its touch and erase animations. The board owner decides every rule.
+#include <functional>
+#include <string>
+
+#include "Classes/pelmora/Scene/quest/QuestBattleTypes.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
+
+class ConfigPeaceLib;
+class PartsBase;
+namespace engine {
+class Action;
+class Sprite;
+class SpriteFrame;
+class Texture2D;
+} // namespace engine
+
+class PeaceView : public engine::Node {
+public:
+    using EraseDone = std::function<void(engine::Node*)>;
+
+    // A piece without a picture; the board owner sets colour, kind, cell and id.
+    static PeaceView* create();
+    // The picture of the entry's pattern 0 (sprite frame first, else texture); none when
+    // the entry is missing or has neither. Colour, kind, cell and id are the owner's to set.
+    static PeaceView* createWithConfig(const ConfigPeaceLib* lib);
+    // A pattern's picture: the sprite frame named by the file part of its path, else the
+    // texture of the path; both null for an index outside the entry.
+    static engine::SpriteFrame* queryImageBySpriteFrame(const ConfigPeaceLib* lib, int index);
+    static engine::Texture2D* queryImage(const ConfigPeaceLib* lib, int index);
+    static std::string queryImagePath(const ConfigPeaceLib* lib, int index);
+    static PeaceView* createWithTexture(engine::Texture2D* texture);
+    static PeaceView* createWithSpriteFrame(engine::SpriteFrame* frame);
+    ~PeaceView() override;
+    const char* getTypeName() const override { return "PeaceView"; }
+
+    bool init() override;
+    void onExit() override;
+    virtual int getID() const { return _id; }
+    virtual void setID(int id) { _id = id; }
+
+    bool initWithPeaceTexture(engine::Texture2D* texture);
+    bool initWithPeaceSpriteFrame(engine::SpriteFrame* frame);
+    void setPeaceImage(engine::Texture2D* texture);
+    void setPeaceImageSpriteFrame(engine::SpriteFrame* frame);
+    void setSelHilightImage(engine::Sprite* sprite);
+    void setSelHilightImagePath(const std::string& path) { selHilightImagePath = path; }
+    void setupSelHilightImagePath(const ConfigPeaceLib* lib);
+    // Takes the entry's colour, kind and picture of `index`; the same colour and kind change nothing.
+    void changePeace(const ConfigPeaceLib* lib, int index, bool enhanced);
+    // Takes a new picture (frame first, else texture), colour and kind; the same colour and
+    // kind change nothing. The highlight comes from highlightFrame / highlightTexture.
+    void changePeaceImage(int newColorType, int newKind, engine::SpriteFrame* frame,
+                          engine::Texture2D* texture, const std::string& highlightPath,
+                          engine::SpriteFrame* highlightFrame, engine::Texture2D* highlightTexture,
+                          bool enhanced);
+    void applyProperPeaceSize(const engine::Size& size, float scale);
+    engine::Size getContentBodySize() const;
+    engine::Rect getBoundingBodyBox() const;
+    engine::Sprite* getPeaceImage() const { return peaceImage; }
+
+    void setSelected(bool on);
+    bool isSelected() const { return selected; }
+    void setSubSelected(bool on) { subSelected = on; }
+    bool isSubSelected() const { return subSelected; }
+    void setSwitchBombMode(bool on) { switchBombMode = on; }
+    bool isSwitchBombMode() const { return switchBombMode; }
+    void setSwitchRecoveryMode(bool on) { switchRecoveryMode = on; }
+    bool isSwitchRecoveryMode() const { return switchRecoveryMode; }
+    void setEnhancedBomb(bool on) { enhancedBomb = on; }
+    bool isEnhancedBomb() const { return enhancedBomb; }
+    void setHintMode(bool on);
+    bool isHintMode() const { return hintMode; }
+    bool isErasing() const { return erasing; }
+
+    void stopAllActionPeaceImage();
+    void runActionPeaceImage(engine::Action* action);
+    void applyTouchAction();
+    void clearTouchAction() { touchAction = nullptr; }
+    // Sets erasing, waits, fades out, then calls done once; a second call does nothing.
+    void applyEraseAction(float delay, float fadeDuration, const EraseDone& done);
+    engine::Action* getBombFrameAction();
+
+    void applyBombEffect();
+    void applyTwinkleEffect();
+    void applyRainbowEffect(bool start);
+    void applyHideoutPiece();
+    void applyArrowEffect();
+    void applySkillStatusEffect(int status);
+    void removeEffect();
+    void removeSkillStatusEffect();
+
+    PartsBase* getBombEffect() const { return bombEffect; }
+    PartsBase* getTwinkleEffect() const { return twinkleEffect; }
+    PartsBase* getRainbowEffect() const { return rainbowEffect; }
+    PartsBase* getHideoutEffect() const { return hideoutEffect; }
+    PartsBase* getArrowEffect() const { return arrowEffect; }
+    PartsBase* getSkillStatusEffect() const { return skillStatusEffect; }
+    engine::Sprite* getHintBall() const { return hintBall; }
+    engine::Sprite* getSelHilightImage() const { return selHilightImage; }
+
+    // Written by the board owner.
+    int colorType = 0;
+    int kind = 0;
+    float baseScaleX = 1.f;
+    float baseScaleY = 1.f;
+    int column = 0;
+    int row = 0;
+    bool erasing = false;
+
+private:
+    PartsBase* loadLook(const char* path, int z, engine::Node* parent);
+    void dropLook(PartsBase*& part);
+    void restartLookTimeline(PartsBase* part, const char* timeline);
+
+    bool selected = false;
+    bool subSelected = false;
+    bool hintMode = false;
+    bool switchBombMode = false;
+    bool switchRecoveryMode = false;
+    bool enhancedBomb = false;
+    std::string selHilightImagePath;
+    // Children, kept alive by the scene graph (not owned).
+    engine::Sprite* peaceImage = nullptr;
+    engine::Sprite* selHilightImage = nullptr;
+    engine::Sprite* hintBall = nullptr;
+    PartsBase* twinkleEffect = nullptr;
+    PartsBase* bombEffect = nullptr;
+    PartsBase* arrowEffect = nullptr;
+    PartsBase* skillStatusEffect = nullptr;
+    PartsBase* rainbowEffect = nullptr;
+    PartsBase* hideoutEffect = nullptr;
+    engine::Action* touchAction = nullptr;          // not owned
+    engine::RefPtr<engine::Action> bombFrameAction; // built once, kept
+    int _id = 0;
+};

@@ -1,0 +1,87 @@
+#pragma once
+// A prince's skill button under the board: portrait, gauge, full-gauge glow, seal,
+// paralysis and lock looks, and the pop-up of the prince's attack points.
+#include <cstdint>
+#include <functional>
+
+#include "engine/scene/Node.h"
+
+class PartsBase;
+namespace engine {
+class EventListenerTouchOneByOne;
+class ProgressTimer;
+class Sprite;
+class Touch;
+} // namespace engine
+
+class QuestSkillPeace : public engine::Node {
+public:
+    enum SkillEffectType { kSeal = 0, kParalysis = 1 };
+    using Callback = std::function<void()>;
+    using TapCheckCallback = std::function<bool()>;
+    static constexpr const char* kMaskPath = "pelmora/images/quest/skill_peace_mask.png";
+    static constexpr const char* kFramePath = "images/ui/q109_prince_gage2.png";
+
+    // None when the portrait or the mask picture is missing.
+    static QuestSkillPeace* createWithCardId(std::int64_t cardId, int attr);
+    ~QuestSkillPeace() override;
+    const char* getTypeName() const override { return "QuestSkillPeace"; }
+
+    virtual bool initWithCardId(std::int64_t cardId, int attr);
+    engine::Rect getBoundingBox() const override;
+    virtual bool getTapEnable() const { return _tapEnable; }
+    virtual void setTapEnable(bool enable) { _tapEnable = enable; }
+    void onEnter() override;
+    void onExit() override;
+
+    std::int64_t getCardId() const { return _cardId; }
+    void setSkillExecCallback(Callback callback) { _skillExec = std::move(callback); }
+    // An empty check is ignored: the current one stays.
+    void setTapCheckCallback(TapCheckCallback callback);
+    void setSkillFullEffectCallback(Callback callback) { _skillFull = std::move(callback); }
+    // The member's effect part in the battle layout; not owned.
+    void setEffect(PartsBase* effect);
+
+    void setSkillRate(float rate);
+    void onSkillFull();
+    void removeEffect();
+    void applySealEffect(int remain, SkillEffectType type);
+    void setSealRemainValue(int remain);
+    void removeSealEffect();
+    void deleteSealEffect();
+    void applyLockffect();
+    void removeLockffect();
+    bool isSkillFull() const { return _skillFullFlag; }
+    bool isSealed() const { return _sealed; }
+    bool isLocked() const { return _locked; }
+
+    void popAttackPointValue(int value);
+    void popAttackPointEffect(int value);
+    void popAttackPointEnd();
+
+    // The touch-began step; true when the touch is taken.
+    bool handleTouch(engine::Touch* touch);
+
+private:
+    void fadeOutOverlay(PartsBase* overlay, const Callback& then);
+
+    bool _tapEnable = false;
+    std::int64_t _cardId = 0;
+    int _attr = 0;
+    engine::ProgressTimer* _skillGauge = nullptr; // child of the clipping node
+    engine::Size _maskSize;
+    Callback _skillExec;
+    TapCheckCallback _tapCheck = [] { return true; };
+    Callback _skillFull;
+    PartsBase* _effect = nullptr;          // not owned: the battle layout's
+    engine::Sprite* _gaugeFrame = nullptr; // child of the clipping node
+    PartsBase* _attackPointParts = nullptr;
+    PartsBase* _tapAvailableParts = nullptr;
+    int _attackPointValue = 0;
+    PartsBase* _sealParts = nullptr;
+    bool _skillFullFlag = false;
+    bool _sealed = false;
+    engine::EventListenerTouchOneByOne* _touchListener = nullptr; // owned by the dispatcher
+    PartsBase* _lockParts = nullptr;
+    bool _locked = false;
+};

@@ -1,0 +1,60 @@
+#include "Classes/pelmora/battle/cutin/QuestBossBattleStartCutIn.h"
+
+#include <cstdio>
+
+#include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/scene/Director.h"
+
+QuestBossBattleStartCutIn* QuestBossBattleStartCutIn::create(const std::function<void(int)>& onComplete) {
+    auto* cutIn = new QuestBossBattleStartCutIn();
+    if (!cutIn->init()) {
+        delete cutIn;
+        return nullptr;
+    }
+    cutIn->setCompleteCallback(onComplete);
+    cutIn->autorelease();
+    return cutIn;
+}
+
+QuestBossBattleStartCutIn::QuestBossBattleStartCutIn() {
+    m_startAnimationTime = 2.0f;
+    m_endAnimationTime = 1.5f;
+    m_appearEffectType = kEffectNone;
+    m_disappearEffectType = kEffectNone;
+    m_updateEnabled = false;
+}
+
+void QuestBossBattleStartCutIn::setStepInfo(int current, int total) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%d/%d", current, total);
+    _stepText = text;
+}
+
+void QuestBossBattleStartCutIn::buildViews() {
+    if (_built) return;
+    _built = true;
+    if (!(_banner = engine::Sprite::create(kBannerPath))) return;
+    _banner->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    _banner->setPosition(engine::Vec2(engine::Director::getInstance()->getVisibleSize().width / 2, 454));
+    _banner->setScale(1);
+    _banner->setVisible(true);
+    addChild(_banner, 2);
+    _banner->runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.2f), engine::DelayTime::create(1.83333f),
+        engine::Spawn::create(engine::ScaleTo::create(0.13333f, 0.5f), engine::FadeOut::create(0.13333f)),
+        engine::CallFunc::create([this] { timeUpActionHandle(_banner); })));
+}
+
+void QuestBossBattleStartCutIn::startAnimation() {
+    setVisible(true);
+    PartsBase* part = DispUtils::PartsLoadUI(this, kLayoutPath, [this](PartsBase*) { finish(); });
+    if (!part) return;
+    const engine::Size size = engine::Director::getInstance()->getVisibleSize();
+    const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
+    part->setPosition(origin + engine::Vec2(size.width * 0.5f, size.height * 0.5f));
+    part->setText("_txtStep", _stepText);
+}

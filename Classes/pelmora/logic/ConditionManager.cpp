@@ -1,0 +1,98 @@
+#include "Classes/pelmora/logic/ConditionManager.h"
+
+ConditionAddTurn::ConditionAddTurn(const AddTurnConditionParameter* parameter)
+    : _value(parameter ? parameter->turns : 0) {}
+
+engine::Value ConditionAddTurn::putBack() {
+    return engine::Value(
+        engine::ValueMap{{"abnormalConditionType", kAbnormalConditionAddTurn}, {"addTurn", _value}});
+}
+
+std::unique_ptr<AddTurnConditionParameter> ConditionAddTurn::createAddTurnConditionParameter(int turns) {
+    return std::make_unique<AddTurnConditionParameter>(turns);
+}
+
+std::unique_ptr<BaseCondition> ConditionAddTurn::createConditionWithSaveData(const engine::ValueMap& map) {
+    auto it = map.find("addTurn");
+    const AddTurnConditionParameter p(it == map.end() ? 0 : it->second.asInt());
+    return std::make_unique<ConditionAddTurn>(&p);
+}
+
+std::unique_ptr<BaseCondition> ConditionFactory::createConditionWithSaveData(int type,
+                                                                             const engine::ValueMap& map) {
+    if (type == kAbnormalConditionAddTurn) return ConditionAddTurn::createConditionWithSaveData(map);
+    return nullptr;
+}
+
+bool ConditionManager::addCondition(int type, const BaseConditionParameter* parameter) {
+    if (type != kAbnormalConditionAddTurn) return false;
+    if (!_conditions.count(type))
+        _conditions[type] =
+            std::make_unique<ConditionAddTurn>(dynamic_cast<const AddTurnConditionParameter*>(parameter));
+    return true;
+}
+
+void ConditionManager::removeCondition(int type) {
+    _conditions.erase(type);
+}
+
+bool ConditionManager::hasCondition(int type) const {
+    return _conditions.count(type) != 0;
+}
+
+int ConditionManager::getValue(int type) const {
+    auto it = _conditions.find(type);
+    return it == _conditions.end() ? 0 : it->second->getValue();
+}
+
+void ConditionManager::onDamaged() {
+    for (auto& [type, c] : _conditions)
+        c->onDamaged();
+    checkEnd();
+}
+void ConditionManager::onAttacked() {
+    for (auto& [type, c] : _conditions)
+        c->onAttacked();
+    checkEnd();
+}
+void ConditionManager::onTurnEnd() {
+    for (auto& [type, c] : _conditions)
+        c->onTurnEnd();
+    checkEnd();
+}
+void ConditionManager::onTurnStart() {
+    for (auto& [type, c] : _conditions)
+        c->onTurnStart();
+    checkEnd();
+}
+
+void ConditionManager::checkEnd() {
+    for (auto it = _conditions.begin(); it != _conditions.end();) {
+        if (!it->second->getActive())
+            it = _conditions.erase(it);
+        else
+            ++it;
+    }
+}
+
+int ConditionManager::skillTypeToConditionType(int skillType) {
+    return skillType == 14 ? kAbnormalConditionAddTurn : kAbnormalConditionNone;
+}
+
+engine::Value ConditionManager::putBack() const {
+    engine::ValueVector list;
+    for (const auto& [type, c] : _conditions)
+        list.push_back(c->putBack());
+    return engine::Value(std::move(list));
+}
+
+void ConditionManager::loadFromData(const engine::Value& data, GameObject*) {
+    if (data.getType() != engine::Value::Type::VECTOR) return;
+    for (const engine::Value& v : data.asValueVector()) {
+        const engine::ValueMap& m = v.asValueMap();
+        auto it = m.find("abnormalConditionType");
+        const int type = it == m.end() ? 0 : it->second.asInt();
+        if (auto condition = ConditionFactory::createConditionWithSaveData(type, m))
+            _conditions[type] = std::move(condition);
+    }
+}

@@ -1,0 +1,76 @@
+#include "Classes/pelmora/logic/DebugParam.h"
+
+#include <cstdlib>
+#include <sstream>
+
+namespace {
+DebugParam* s_instance = nullptr;
+const std::string kAbsent = "0000.0000";
+} // namespace
+
+DebugParam* DebugParam::getInstance() {
+    if (!s_instance) s_instance = new DebugParam();
+    return s_instance;
+}
+
+void DebugParam::destroyInstance() {
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+void DebugParam::setup(void*, const std::vector<DebugParamInfo>& entries, int, int) {
+    _values.clear();
+    for (const DebugParamInfo& entry : entries)
+        _values[entry.name] = entry.value;
+}
+
+const std::string& DebugParam::valueOf(const std::string& name) const {
+    auto it = _values.find(name);
+    return it == _values.end() ? kAbsent : it->second;
+}
+
+float DebugParam::getAsFloat(const std::string& name) const {
+    return static_cast<float>(std::atof(valueOf(name).c_str()));
+}
+
+int DebugParam::getUpper(const std::string& name) const {
+    const std::vector<std::string> pieces = DebugParamUtil::split(valueOf(name), '.');
+    return pieces.empty() ? 0 : std::atoi(pieces[0].c_str());
+}
+
+int DebugParam::getLower(const std::string& name) const {
+    const std::vector<std::string> pieces = DebugParamUtil::split(valueOf(name), '.');
+    // The bare-digit entries have no second piece; they read 0 here.
+    return pieces.size() < 2 ? 0 : std::atoi(pieces[1].c_str());
+}
+
+namespace DebugParamUtil {
+
+std::vector<std::string> split(const std::string& text, char delimiter) {
+    std::vector<std::string> out;
+    return split(text, delimiter, out);
+}
+
+std::vector<std::string>& split(const std::string& text, char delimiter, std::vector<std::string>& out) {
+    std::istringstream stream(text);
+    std::string piece;
+    while (std::getline(stream, piece, delimiter))
+        out.push_back(piece);
+    return out;
+}
+
+int strToInt(const std::string& text) {
+    std::istringstream stream(text);
+    int value = 0;
+    if (!(stream >> value)) return 0;
+    return value;
+}
+
+float strToFloat(const std::string& text) {
+    std::istringstream stream(text);
+    float value = 0;
+    if (!(stream >> value)) return 0;
+    return value;
+}
+
+} // namespace DebugParamUtil

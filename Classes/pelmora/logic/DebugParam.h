@@ -1,0 +1,46 @@
+#pragma once
+// The battle's tuning table: named texts of two whole numbers joined by a point
+// ("0004.0120"), read as a float or as the number before or after the point. The
+// battle fills it with its built-in list when it builds its view; every reader asks
+// the one shared instance. A name that is not in the table reads "0000.0000".
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+struct DebugParamInfo {
+    std::string name;
+    std::string value;
+    std::function<void(const std::string&)> onChange; // carried, never called by the table
+};
+
+class DebugParam {
+public:
+    static DebugParam* getInstance();
+    static void destroyInstance();
+    virtual ~DebugParam() = default;
+
+    // Replaces the whole table; a later entry of one name wins. The owner and the two
+    // numbers are not used.
+    void setup(void* owner, const std::vector<DebugParamInfo>& entries, int, int);
+    float getAsFloat(const std::string& name) const;
+    int getUpper(const std::string& name) const;
+    int getLower(const std::string& name) const;
+    bool has(const std::string& name) const { return _values.count(name) > 0; }
+    size_t size() const { return _values.size(); }
+
+private:
+    DebugParam() = default;
+    const std::string& valueOf(const std::string& name) const;
+    std::map<std::string, std::string> _values;
+};
+
+namespace DebugParamUtil {
+// Pieces between the delimiters, as a line reader splits: "a..b" gives "a", "", "b";
+// a trailing delimiter gives no empty last piece; an empty text gives none.
+std::vector<std::string> split(const std::string& text, char delimiter);
+std::vector<std::string>& split(const std::string& text, char delimiter, std::vector<std::string>& out);
+// One leading number as a stream reads it; 0 when there is none.
+int strToInt(const std::string& text);
+float strToFloat(const std::string& text);
+} // namespace DebugParamUtil

@@ -1,0 +1,521 @@
+// The battle state record: set-up from the quest state, the resume map round trip, piece
+// supply and the damage-rate rules.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "Classes/pelmora/Config/BattleMemberDataManager.h"
+#include "Classes/pelmora/Config/ConfigMonster.h"
+#include "Classes/pelmora/Config/ConfigPeaceBoard.h"
+#include "Classes/pelmora/Config/ConfigPlayer.h"
+#include "Classes/pelmora/Config/ConfigPuzzle.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/battle/QuestSkill.h"
+#include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/quest/MDamageRateDao.h"
+#include "Classes/pelmora/data/quest/MPanelProbDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "engine/platform/FileUtils.h"
+#include "tests/support/TempDir.h"
+
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+
+namespace {
+
+const char* const kLibrary = R"({
+ "peaceBoard": {"column": 7, "row": 11, "evenColumnRowUnit": 1, "oddColumnStartIndex": 1,
+                "oddRowColumnUnit": 2, "evenColumnStartIndex": 0, "evenRowColumnUnit": 2},
+ "peacelist": [{"colorType": 0, "attr": 1, "kind": 0, "patterns": [{"type": 0, "url": "a/b/red.png"}]},
+               {},
+               {"colorType": 1, "attr": 2, "kind": 0},
+               {"colorType": 5, "attr": 6, "kind": 3}]
+})";
+
+class ConfigQuestBattleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _tmp = std::make_unique<testsupport::TempDir>("pelmora-battle");
+        auto* files = engine::FileUtils::getInstance();
+        oldWritable = files->getWritablePath();
+        oldPaths = files->getSearchPaths();
+        files->setWritablePath(_tmp->path() + "/");
+        files->addSearchPath(_tmp->path() + "/", true);
+        PlatformUtils::resetForTests();
+        PlatformUtils::set64AccoutId("42");
+        PelmoraSaveDataManager::destroyInstance();
+        ConfigQuest::destroyInstance();
+        writeLibrary(kLibrary);
+
+        MQuest q;
+        q.questId = 1001;
+        q.questGroupId = 101;
+        q.panelProbGroupId = 1;
+        q.questBackgroundId = "bg_1";
+        q.questBgmId = "bgm_n";
+        q.questBossBgmId = "bgm_b";
+        MQuestDao::updateEntity(q);
+        for (int type = 0; type < 5; ++type)
+            MPanelProbDao::updateEntity({1, type, 2000});
+        TCoin coin;
+        coin.accountId = 42;
+        coin.coin = 7;
+        coin.fCoin = 3;
+        TCoinDao::updateEntity(coin);
+    }
+    void TearDown() override {
+        ConfigQuest::destroyInstance();
+        PelmoraSaveDataManager::destroyInstance();
+        MQuestDao::destroyInstance();
+        MPanelProbDao::destroyInstance();
+        MDamageRateDao::destroyInstance();
+        MCardDao::destroyInstance();
+        TCoinDao::destroyInstance();
+        TUserCardDao::destroyInstance();
+        TUserDeckDao::destroyInstance();
+        auto* files = engine::FileUtils::getInstance();
+        files->setWritablePath(oldWritable);
+        files->setSearchPaths(oldPaths);
+        PlatformUtils::resetForTests();
+        _tmp.reset();
+    }
+    void writeLibrary(const std::string& text) {
+        _tmp->write(ConfigPuzzle::kLibraryFile, text);
+        engine::FileUtils::getInstance()->purgeCachedEntries();
+    }
+    // The quest state as the battle-start reply leaves it: one deck card, a friend and
+    // two stages.
+    void battleStartState() {
+        ConfigQuest* quest = ConfigQuest::getInstance();
+        quest->questId = 1001;
+        quest->questGroupId = 101;
+        quest->deckNo = 1;
+        MCard card;
+        card.cardId = 10001;
+        card.name = "prince";
+        card.attr = 1;
+        card.criticalDamageRate = 150;
+        MCardDao::updateEntity(card);
+        TUserCard owned;
+        owned.userCardId = 5000001;
+        owned.cardId = 10001;
+        owned.hp = 500;
+        owned.attackPoint = 50;
+        owned.recoveryPoint = 10;
+        TUserCardDao::updateEntity(owned);
+        TUserDeck deck;
+        deck.accountId = 42;
+        deck.deckNo = 1;
+        deck.deckCardList.push_back({});
+        deck.deckCardList.back().slotNo = 1;
+        deck.deckCardList.back().userCardId = 5000001;
+        deck.deckCardList.back().leaderFlg = 1;
+        TUserDeckDao::updateEntity(deck);
+        quest->configSupporter.supportCardDto.userCardId = 7000001;
+        quest->configSupporter.supportCardDto.cardId = 10001;
+        quest->configSupporter.supportCardDto.hp = 300;
+        quest->supportUserCard = std::make_unique<TUserCard>(quest->configSupporter.supportCardDto);
+        MMonster monster;
+        monster.monsterId = 9001;
+        monster.monsterName = "slime";
+        monster.monsterHp = 40;
+        monster.monsterActionTurn = 3;
+        quest->monsterList = {monster};
+        auto entry = [](const char* id) {
+            return Value(
+                ValueMap{{"seq", Value(1)}, {"monsterId", Value(id)}, {"dropList", Value(ValueVector{})}});
+        };
+        quest->stageList = {
+            Value(ValueMap{{"playIndex", Value(0)}, {"monsterList", Value(ValueVector{entry("9001")})}}),
+            Value(ValueMap{{"playIndex", Value(1)},
+                           {"targetingType", Value(1)},
+                           {"monsterList", Value(ValueVector{entry("9001"), entry("9999")})}}),
+        };
+    }
+
+    std::unique_ptr<testsupport::TempDir> _tmp;
+    std::string oldWritable;
+    std::vector<std::string> oldPaths;
+};
+
+TEST_F(ConfigQuestBattleTest, FreshRecord) {
+    ConfigQuestBattle battle;
+    EXPECT_EQ(battle.getHPHoldRate(), 999);
+    EXPECT_EQ(battle.generatePeaceID(), 100);
+    EXPECT_EQ(battle.generatePeaceID(), 101);
+    ASSERT_EQ(battle.damageRateMap.size(), 4u);
+    for (const auto& [type, table] : battle.damageRateMap)
+        EXPECT_TRUE(table.empty()) << type;
+    ASSERT_NE(battle.getBattleMemberDataManager(), nullptr);
+    EXPECT_TRUE(battle.getPlayerList().empty());
+    EXPECT_EQ(battle.getTotalPlayerHP(), 0);
+}
+
+TEST_F(ConfigQuestBattleTest, SetupBuildsPartyStagesAndChances) {
+    battleStartState();
+    ConfigQuestBattle battle;
+    battle.setup();
+
+    EXPECT_EQ(battle.getQuestId(), 1001);
+    EXPECT_EQ(battle.getQuestBackgroundId(), "bg_1");
+    EXPECT_EQ(battle.getBossBgmId(), "bgm_b");
+    EXPECT_EQ(battle.getTCoinSum(), 10);
+
+    const auto players = battle.getPlayerList();
+    ASSERT_EQ(players.size(), 2u);
+    ASSERT_NE(battle.getLeaderPlayer(), nullptr);
+    EXPECT_EQ(battle.getLeaderPlayer()->userCardId, 5000001);
+    ASSERT_NE(battle.getFriendPlayer(), nullptr);
+    EXPECT_EQ(battle.getFriendPlayer()->userCardId, 7000001);
+    EXPECT_FALSE(battle.getFriendPlayer()->leaderFlg);
+    EXPECT_EQ(battle.getTotalPlayerHP(), 800);
+
+    ASSERT_EQ(battle.getStageNum(), 2);
+    ASSERT_EQ(battle.getMonsterList(0).size(), 1u);
+    EXPECT_EQ(battle.getMonsterList(0)[0]->getName(), "slime");
+    EXPECT_EQ(battle.getMonsterList(0)[0]->getHP(), 40);
+    // An id the reply did not describe still makes a monster, from the default row.
+    ASSERT_EQ(battle.getMonsterList(1).size(), 2u);
+    EXPECT_EQ(battle.getMonsterList(1)[1]->getMonsterId(), 9999);
+    EXPECT_EQ(battle.getMonsterList(1)[1]->getHP(), 0);
+    EXPECT_EQ(battle.configStage[1]->targetingType, 1);
+    EXPECT_TRUE(battle.getMonsterList(2).empty());
+    EXPECT_TRUE(battle.getMonsterList(-1).empty());
+
+    ASSERT_EQ(battle.configPanelProbs.size(), 5u);
+    ASSERT_NE(battle.getPuzzleLib(), nullptr);
+    EXPECT_EQ(battle.getPuzzleLib()->getPeaceLibCount(), 3);
+
+    battle.destroy();
+    EXPECT_EQ(battle.getStageNum(), 0);
+    EXPECT_EQ(battle.getPuzzleLib(), nullptr);
+    EXPECT_TRUE(battle.configPanelProbs.empty());
+    EXPECT_EQ(battle.getQuestId(), 1001);
+}
+
+TEST_F(ConfigQuestBattleTest, EmptyStageListBuildsNoStage) {
+    ConfigQuest::getInstance()->questId = 1001;
+    ConfigQuestBattle battle;
+    battle.setup();
+    EXPECT_EQ(battle.getStageNum(), 0);
+}
+
+// Written into the resume file and read back in a fresh record, as a resumed battle does.
+TEST_F(ConfigQuestBattleTest, ResumeFileRoundTrip) {
+    battleStartState();
+    ConfigQuestBattle battle;
+    battle.setup();
+    battle.questId = 1001;
+    battle.rankingPoint = 5000000000LL;
+    battle.totalDamage = 9000000000LL;
+    battle.genPeaceID = 321;
+    battle.hpHoldRate = 80;
+    battle.panelProbChangeCounter = 2;
+    battle.backgroundId = "saved_bg";
+    battle._hideoutPieceInfo = {3, 1, 1, {500, 700}};
+    battle.scoreModeInfo.score = 4000000000LL;
+    ValueMap map = battle.putBack();
+    map["restorePhase"] = Value(2);
+    ASSERT_EQ(PelmoraSaveDataManager::getInstance()->saveQuestData(map),
+              PelmoraSaveDataManager::RESULT_SUCCESS);
+
+    ValueMap loaded;
+    ASSERT_EQ(PelmoraSaveDataManager::getInstance()->loadQuestData(loaded),
+              PelmoraSaveDataManager::RESULT_SUCCESS);
+    ConfigQuest::destroyInstance();
+    ConfigQuestBattle back;
+    ASSERT_TRUE(back.loadFromData(loaded));
+    EXPECT_EQ(back.getRestorePhase(), 2);
+    EXPECT_EQ(back.getQuestId(), 1001);
+    EXPECT_EQ(back.rankingPoint, 5000000000LL);
+    EXPECT_EQ(back.totalDamage, 9000000000LL);
+    EXPECT_EQ(back.scoreModeInfo.score, 4000000000LL);
+    EXPECT_EQ(back.genPeaceID, 321);
+    EXPECT_EQ(back.getHPHoldRate(), 80);
+    EXPECT_EQ(back.panelProbChangeCounter, 2);
+    EXPECT_EQ(back.configPanelProbs.size(), 5u);
+    EXPECT_EQ(back._hideoutPieceInfo._max, 3);
+    EXPECT_EQ(back._hideoutPieceInfo._probTable, (std::vector<int>{500, 700}));
+    // The quest's own background wins over the saved one.
+    EXPECT_EQ(back.getQuestBackgroundId(), "bg_1");
+    EXPECT_EQ(back.getNormalBgmId(), "bgm_n");
+    ASSERT_EQ(back.getStageNum(), 2);
+    EXPECT_EQ(back.getMonsterList(1)[0]->getName(), "slime");
+    EXPECT_EQ(back.configStage[1]->targetingType, 1);
+    ASSERT_EQ(back.getPlayerList().size(), 2u);
+    EXPECT_EQ(back.getTotalPlayerHP(), 800);
+    EXPECT_EQ(back.getFriendPlayer()->userCardId, 7000001);
+    EXPECT_EQ(ConfigQuest::getInstance()->questId, 1001);
+    EXPECT_NE(back.getPuzzleLib(), nullptr);
+}
+
+TEST_F(ConfigQuestBattleTest, ResumeMapOptionalAndOddKeys) {
+    ConfigQuest::getInstance()->questId = 1001;
+    ConfigQuestBattle battle;
+    battle.setup();
+    ValueMap map = battle.putBack();
+    map.erase("genPeaceID");
+    map["hideoutPieceInfo"] = Value(5);
+    map["configStage"] = Value(ValueVector{Value(ValueVector{}), Value(ValueVector{})});
+    map["configStageTargetingType"] = Value(ValueVector{Value(1), Value(0), Value(1)});
+    map["IsScoreMode_Ultimate"] = Value(2);
+
+    ConfigQuestBattle back;
+    back._hideoutPieceInfo = {4, 4, 4, {1}};
+    ASSERT_TRUE(back.loadFromData(map));
+    EXPECT_EQ(back.genPeaceID, 100);
+    EXPECT_EQ(back._hideoutPieceInfo._max, 0);
+    EXPECT_TRUE(back._hideoutPieceInfo._probTable.empty());
+    ASSERT_EQ(back.getStageNum(), 2);
+    EXPECT_EQ(back.configStage[0]->targetingType, 1);
+    EXPECT_EQ(back.configStage[1]->targetingType, 0);
+    EXPECT_FALSE(back.isScoreModeUltimate);
+
+    map["configStageTargetingType"] = Value(ValueVector{Value(1)});
+    map["IsScoreMode_Ultimate"] = Value(1);
+    ASSERT_TRUE(back.loadFromData(map));
+    EXPECT_EQ(back.configStage[1]->targetingType, 0);
+    EXPECT_TRUE(back.isScoreModeUltimate);
+}
+
+TEST_F(ConfigQuestBattleTest, DamagedResumeMapIsRefused) {
+    ConfigQuest::getInstance()->questId = 1001;
+    ConfigQuestBattle battle;
+    battle.setup();
+    const ValueMap good = battle.putBack();
+    for (const char* key :
+         {"configSetting", "configQuest", "configStage", "configPanelProbs", "skillCorrect"}) {
+        SCOPED_TRACE(key);
+        ValueMap map = good;
+        map[key] = Value(3);
+        ConfigQuestBattle back;
+        EXPECT_FALSE(back.loadFromData(map));
+        EXPECT_EQ(back.getStageNum(), 0);
+    }
+}
+
+TEST_F(ConfigQuestBattleTest, Int64TextForms) {
+    EXPECT_EQ(ConfigQuestBattle::int64ToValue(5000000000LL), Value("5000000000"));
+    EXPECT_EQ(ConfigQuestBattle::valueToInt64(Value("-12")), -12);
+    EXPECT_EQ(ConfigQuestBattle::valueToInt64(Value(77)), 77);
+    EXPECT_EQ(ConfigQuestBattle::valueToInt64(Value("")), 0);
+    EXPECT_EQ(ConfigQuestBattle::valueToInt64(Value()), 0);
+}
+
+TEST_F(ConfigQuestBattleTest, CoinTotalFromTheReply) {
+    ConfigQuestBattle battle;
+    battle.updateTCoin(120, 30);
+    EXPECT_EQ(battle.getTCoinSum(), 150);
+    EXPECT_EQ(TCoinDao::selectById(42).coin, 120);
+    EXPECT_EQ(TCoinDao::selectById(42).fCoin, 30);
+    EXPECT_EQ(battle.getTCoinSumFromDao(), 150);
+}
+
+// --- piece supply ---
+
+TEST_F(ConfigQuestBattleTest, PieceWeightsDampTheRecoveryPiece) {
+    ConfigQuestBattle battle;
+    battle.configPanelProbs = {{1, 2500}, {2, 2500}, {3, 2500}, {5, 2500}};
+    const struct {
+        int recoveryOnBoard;
+        bool mission;
+        float other, recovery;
+    } cases[] = {
+        {0, false, 2500.0f, 2500.0f},
+        {1, false, 8750.0f / 3.0f, 1250.0f},
+        {3, false, 3125.0f, 625.0f},
+        {0, true, 10000.0f / 3.0f, 0.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.recoveryOnBoard);
+        battle.isPuzzleMission = c.mission;
+        const auto w = battle.getPanelWeights(c.recoveryOnBoard);
+        ASSERT_EQ(w.size(), 4u);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(w[static_cast<std::size_t>(i)], c.other, 0.01f);
+        EXPECT_NEAR(w[3], c.recovery, 0.01f);
+    }
+}
+
+TEST_F(ConfigQuestBattleTest, DrawPicksByRangeAndFallsThrough) {
+    ConfigQuestBattle battle;
+    battle.configPanelProbs = {{0, 3000}, {1, 3000}};
+    const auto w = battle.getPanelWeights(0);
+    EXPECT_EQ(battle.pickPeaceType(w, 0, 0), 0);
+    EXPECT_EQ(battle.pickPeaceType(w, 2999, 0), 0);
+    EXPECT_EQ(battle.pickPeaceType(w, 3000, 0), 1);
+    // Chances that add up to 6000: a draw past them takes the fallback entry.
+    EXPECT_EQ(battle.pickPeaceType(w, 6000, 1), 1);
+    EXPECT_EQ(battle.pickPeaceType(w, 9999, 2), 0);
+    battle.configPanelProbs.clear();
+    EXPECT_EQ(battle.pickPeaceType({}, 10, 0), -1);
+}
+
+TEST_F(ConfigQuestBattleTest, RecoveryHoldingAllPartsStillDraws) {
+    ConfigQuestBattle battle;
+    battle.setupPuzzleLib();
+    battle.configPanelProbs = {{0, 0}, {5, 10000}};
+    const auto w = battle.getPanelWeights(0);
+    for (float v : w)
+        EXPECT_TRUE(std::isfinite(v));
+    for (int i = 0; i < 20; ++i) {
+        const int type = battle.getPeaceTypeWithProb(0);
+        EXPECT_TRUE(type == 0 || type == 5) << type;
+    }
+}
+
+TEST_F(ConfigQuestBattleTest, ChanceChangeCountsDown) {
+    MPanelProbDao::updateEntity({9, 2, 10000});
+    ConfigQuestBattle battle;
+    battle.questId = 1001;
+    battle.changePanelProbByGroupId(9, 3);
+    ASSERT_EQ(battle.configPanelProbs.size(), 1u);
+    EXPECT_FALSE(battle.decChangePanelProbCount());
+    EXPECT_FALSE(battle.decChangePanelProbCount());
+    EXPECT_TRUE(battle.decChangePanelProbCount());
+    EXPECT_EQ(battle.configPanelProbs.size(), 5u);
+    EXPECT_FALSE(battle.decChangePanelProbCount());
+    EXPECT_EQ(battle.panelProbChangeCounter, 0);
+}
+
+// A board that cannot be filled is refused before the battle starts drawing pieces:
+// an empty chance group, an empty library or a walk step below 1 never ends the fill.
+TEST_F(ConfigQuestBattleTest, UnfillableBoardsAreRefused) {
+    ConfigQuest::getInstance()->questId = 1001;
+    {
+        ConfigQuestBattle battle;
+        battle.setup();
+        EXPECT_TRUE(battle.canSupplyPieces());
+        battle.changePanelProbByGroupId(77, 0);
+        EXPECT_FALSE(battle.canSupplyPieces());
+        EXPECT_EQ(battle.getPeaceTypeWithProb(0), -1);
+    }
+    const char* const libraries[] = {
+        R"({"peaceBoard": {"column": 7, "row": 11, "oddRowColumnUnit": 2, "evenRowColumnUnit": 2},
+            "peacelist": [{"colorType": 0}]})",
+        R"({"peaceBoard": {"column": 7, "row": 11, "evenColumnRowUnit": 1, "oddRowColumnUnit": 0,
+            "evenRowColumnUnit": 2}, "peacelist": [{"colorType": 0}]})",
+        R"({"peaceBoard": {"column": 7, "row": 11, "evenColumnRowUnit": 1, "oddRowColumnUnit": 2,
+            "evenRowColumnUnit": 2}, "peacelist": []})",
+        R"({"peacelist": [{"colorType": 0}]})",
+        "not json",
+    };
+    for (const char* text : libraries) {
+        SCOPED_TRACE(text);
+        writeLibrary(text);
+        ConfigQuestBattle battle;
+        battle.setup();
+        EXPECT_FALSE(battle.canSupplyPieces());
+    }
+}
+
+TEST_F(ConfigQuestBattleTest, LibraryEntriesSkipEmptyObjects) {
+    ConfigQuestBattle battle;
+    battle.setupPuzzleLib();
+    ConfigPuzzle* lib = battle.getPuzzleLib();
+    ASSERT_NE(lib, nullptr);
+    ASSERT_EQ(lib->getPeaceLibCount(), 3);
+    EXPECT_EQ(lib->getPeaceLib(1)->colorType, 1);
+    EXPECT_TRUE(lib->getPeaceLib(1)->patterns.empty());
+    EXPECT_EQ(lib->getPeaceLib(2)->kind, 3);
+    EXPECT_EQ(lib->getPeaceLib(3), nullptr);
+    ASSERT_EQ(lib->getPeaceLib(0)->patterns.size(), 1u);
+    EXPECT_EQ(lib->getPeaceLib(0)->patterns[0].frameName(), "red.png");
+    ASSERT_NE(lib->getBoard(), nullptr);
+    EXPECT_EQ(lib->getBoard()->column, 7);
+}
+
+// --- damage ---
+
+TEST_F(ConfigQuestBattleTest, DamageRateLookups) {
+    ConfigQuestBattle battle;
+    battle.damageRateMap[0] = {{2, 100}, {3, 120}, {10, 300}};
+    const struct {
+        int key;
+        float factor;
+    } cases[] = {{2, 1.0f}, {3, 1.2f}, {15, 3.0f}, {1, 0.0f}, {5, 0.0f}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(battle.getDamageRateParam(ConfigQuestBattle::DAMAGE_RATE_PANEL, c.key), c.factor)
+            << c.key;
+    EXPECT_FLOAT_EQ(battle.getDamageRateParam(ConfigQuestBattle::DAMAGE_RATE_CHAIN, 4), 0.0f);
+}
+
+TEST_F(ConfigQuestBattleTest, CoefficientsFromTheMasterRows) {
+    MDamageRateDao::updateEntity({1, 0, 3, 100});
+    MDamageRateDao::updateEntity({2, 0, 4, 150});
+    MDamageRateDao::updateEntity({3, 1, 1, 100});
+    MDamageRateDao::updateEntity({4, 1, 2, 110});
+    MDamageRateDao::updateEntity({5, 7, 2, 900}); // not a table
+    ConfigQuestBattle battle;
+    EXPECT_FLOAT_EQ(battle.panelCoefficient({3, 4, 9}), 4.0f);
+    EXPECT_FLOAT_EQ(battle.panelCoefficient({}), 0.0f);
+    EXPECT_FLOAT_EQ(battle.chainCoefficient(1), 1.0f);
+    EXPECT_FLOAT_EQ(battle.chainCoefficient(2), 1.1f);
+    EXPECT_FLOAT_EQ(battle.chainCoefficient(0), 1.0f);
+    EXPECT_FLOAT_EQ(battle.calcTurnAttackPoint(100, {3, 4}, 2), 100.0f * 2.5f * 1.1f);
+    EXPECT_EQ(battle.damageRateMap.count(7), 0u);
+
+    battle.isPuzzleMission = true;
+    EXPECT_FLOAT_EQ(battle.chainCoefficient(5), 1.04f);
+    battle.damageRateMap[3] = {{1, 200}};
+    EXPECT_FLOAT_EQ(battle.panelCoefficient({3}), 2.0f);
+}
+
+TEST_F(ConfigQuestBattleTest, AttributeFactors) {
+    const struct {
+        int player, monster;
+        float factor;
+    } cases[] = {{1, 3, 1.5f}, {3, 2, 1.5f}, {2, 1, 1.5f}, {3, 1, 0.5f}, {1, 2, 0.5f},
+                 {4, 5, 1.5f}, {5, 4, 1.5f}, {1, 1, 1.0f}, {6, 3, 1.0f}, {1, 4, 1.0f}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(ConfigQuestBattle::calcAttrCorrect(c.player, c.monster), c.factor)
+            << c.player << " vs " << c.monster;
+}
+
+TEST_F(ConfigQuestBattleTest, FeverIncrementDoublesInScoreMode) {
+    ConfigQuestBattle battle;
+    EXPECT_EQ(battle.correctFeverLevelAddCount(3), 3);
+    battle.scoreModeInfo.isScoreMode = true;
+    EXPECT_EQ(battle.correctFeverLevelAddCount(3), 6);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ConfigQuestBattleTest, TurnTimeAndRingDamageFromTheTuningTable) {
+    DebugParam::destroyInstance();
+    DebugParam::getInstance()->setup(
+        nullptr, {{"IntervalMax", "0000.0000", {}}, {"JewelDamageRate", "0001.5000", {}}}, 0, 0);
+    ConfigQuestBattle battle;
+    EXPECT_EQ(battle.getIntervalMax(), 1);
+    QuestSkill::SkillCorrectInfo turnTime;
+    turnTime.skillType = 7;
+    turnTime.targetKind = ConfigQuestBattle::kTargetKindTurnTime;
+    turnTime.val = 3;
+    battle.skillCorrect[3][7] = turnTime;
+    EXPECT_EQ(battle.getIntervalMax(), 4);
+    turnTime.countTurn = 0; // spent
+    battle.skillCorrect[3][7] = turnTime;
+    EXPECT_EQ(battle.getIntervalMax(), 1);
+
+    auto* player = new ConfigPlayer();
+    player->attackPoint = 100;
+    player->_userMemoryPieceAttackPoint = 20;
+    battle.getBattleMemberDataManager()->addMember(player);
+    EXPECT_EQ(battle.calcRingAttackPoint(2), 90);
+    EXPECT_EQ(battle.calcRingAttackPoint(0), 0);
+    DebugParam::destroyInstance();
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+// The automatic player's board analysis on the standard 7 × 11 board: cell steps, colour
+// groups, the target group and its path, rainbow chains and the flick line.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "Classes/pelmora/Scene/quest/AutoBattleController.h"
+
+namespace {
+
+constexpr int kRows = 11;
+int at(int x, int y) {
+    return y + x * kRows;
+}
+
+class AutoBattleAnalysisTest : public ::testing::Test {
+protected:
+    AutoBattleController ai{7, kRows};
+};
+
+TEST_F(AutoBattleAnalysisTest, Steps) {
+    using D = AutoBattleController::PieceDirection;
+    const struct {
+        int from;
+        D direction;
+        int to;
+    } cases[] = {
+        {at(0, 4), AutoBattleController::DIRECTION_UP_LEFT, -1},
+        {at(0, 4), AutoBattleController::DIRECTION_DOWN_LEFT, -1},
+        {at(2, 0), AutoBattleController::DIRECTION_DOWN_LEFT, at(1, 1)},
+        {at(2, 0), AutoBattleController::DIRECTION_UP, -1},
+        {at(6, 10), AutoBattleController::DIRECTION_DOWN_RIGHT, -1},
+        {at(3, 5), AutoBattleController::DIRECTION_UP, at(3, 3)},
+        {at(3, 5), AutoBattleController::DIRECTION_DOWN, at(3, 7)},
+        {at(3, 9), AutoBattleController::DIRECTION_DOWN, -1},
+        {at(3, 5), AutoBattleController::DIRECTION_UP_RIGHT, at(4, 4)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ai.shiftIndex(c.from, c.direction), c.to) << c.from << " " << c.direction;
+    EXPECT_EQ(at(2, 0), 22);
+    EXPECT_EQ(ai.getPiecePoint(22), std::make_pair(2, 0));
+    EXPECT_EQ(ai.getNeighborIndexList(at(0, 0)), (std::vector<int>{at(1, 1), at(0, 2)})); // direction order
+    EXPECT_TRUE(ai.isNeighbor(at(1, 1), at(0, 0)));
+    EXPECT_FLOAT_EQ(ai.getPieceDistance(at(0, 0), at(2, 4)), 6.0f);
+    EXPECT_THROW(AutoBattleController::convertPrinceAttributeToPieceColor(6), std::runtime_error);
+    EXPECT_THROW(AutoBattleController::convertPrinceAttributeToPieceColor(0), std::runtime_error);
+    EXPECT_EQ(AutoBattleController::convertPrinceAttributeToPieceColor(5), 4);
+}
+
+TEST_F(AutoBattleAnalysisTest, GroupsAndTheTargetGroup) {
+    const auto groups = ai.getPieceGroup({{at(0, 0), 0}, {at(1, 1), 0}, {at(0, 2), 1}});
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].colorType, 0);
+    EXPECT_EQ(groups[0].members, (std::vector<int>{0, 12}));
+    EXPECT_EQ(groups[1].colorType, 1);
+    EXPECT_EQ(groups[1].members, (std::vector<int>{2}));
+    // A pair is never the target.
+    EXPECT_EQ(ai.selectTargetGroupIndex(groups), -1);
+
+    ai.loadPartyColorAndAttack(std::map<int, int>{{0, 120}});
+    EXPECT_EQ(ai.calculateSortScore(0, 3), 1000000120 + 3000000);
+    EXPECT_EQ(ai.calculateSortScore(1, 10), 10000000);
+    std::map<int, int> cells;
+    for (int y : {0, 2, 4})
+        cells[at(6, y)] = 0; // red group of 3
+    for (int y : {0, 2, 4, 6, 8, 10})
+        cells[at(2, y)] = 1; // blue column of 6
+    for (int y : {1, 3, 5, 7})
+        cells[at(3, y)] = 1; // joins the blue column
+    const auto big = ai.getPieceGroup(cells);
+    ASSERT_EQ(big.size(), 2u);
+    EXPECT_EQ(big[0].members.size(), 10u);
+    // The red group the party can attack with outranks the larger blue one.
+    EXPECT_EQ(ai.selectTargetGroupIndex(big), 1);
+}
+
+TEST_F(AutoBattleAnalysisTest, PathThroughAGroup) {
+    // A simple line is walked end to end on the first try.
+    const std::vector<int> line = {at(0, 0), at(1, 1), at(2, 2), at(3, 3), at(4, 4)};
+    const auto path = ai.startFindPath(ai.createNeighborIndexMap(line));
+    ASSERT_EQ(path.size(), line.size());
+    EXPECT_TRUE(path.front() == line.front() || path.front() == line.back());
+    for (std::size_t i = 1; i < path.size(); ++i)
+        EXPECT_TRUE(ai.isNeighbor(path[i - 1], path[i]));
+
+    // A star: no simple path takes every arm, the longest takes two.
+    const std::vector<int> star = {at(3, 5), at(3, 3), at(3, 7), at(2, 4), at(4, 6), at(2, 6)};
+    const auto best = ai.startFindPath(ai.createNeighborIndexMap(star));
+    EXPECT_GE(best.size(), 3u);
+    for (std::size_t i = 1; i < best.size(); ++i)
+        EXPECT_TRUE(ai.isNeighbor(best[i - 1], best[i]));
+    EXPECT_TRUE(ai.startFindPath({}).empty());
+}
+
+TEST_F(AutoBattleAnalysisTest, RainbowChains) {
+    // Touching rainbows join at once.
+    EXPECT_EQ(ai.getAllClearPair({at(1, 1), at(1, 3)}, {}), (std::vector<int>{at(1, 1), at(1, 3)}));
+    EXPECT_EQ(ai.selectAllClearPiece({}, at(1, 1), at(1, 3)), (std::vector<int>{at(1, 1), at(1, 3)}));
+
+    // Two rainbows bordering one red line are joined through it.
+    std::map<int, int> cells = {{at(2, 2), 0}, {at(3, 3), 0}, {at(4, 4), 0}};
+    const auto groups = ai.getPieceGroup(cells);
+    const std::vector<int> rainbows = {at(1, 1), at(5, 5)};
+    ASSERT_EQ(ai.getAllClearPair(rainbows, groups), rainbows);
+    EXPECT_EQ(ai.selectAllClearPiece(groups, at(1, 1), at(5, 5)),
+              (std::vector<int>{at(1, 1), at(2, 2), at(3, 3), at(4, 4), at(5, 5)}));
+
+    // One rainbow between a red group of 4 and a blue pair: blue princes pick blue.
+    std::map<int, int> two = {{at(2, 2), 0}, {at(2, 0), 0}, {at(3, 1), 0},
+                              {at(4, 0), 0}, {at(0, 2), 1}, {at(0, 4), 1}};
+    const auto g2 = ai.getPieceGroup(two);
+    ai.loadPartyColorAndAttack(std::map<int, int>{{1, 50}});
+    const std::vector<int> singles = ai.getSingleClearRainbowPiece({at(1, 1)}, g2);
+    ASSERT_EQ(singles, std::vector<int>{at(1, 1)});
+    EXPECT_EQ(ai.selectSingleClearPiece(g2, singles), (std::vector<int>{at(1, 1), at(0, 2)}));
+}
+
+TEST_F(AutoBattleAnalysisTest, FlickLine) {
+    EXPECT_EQ(ai.selectFlickLine({}), (std::pair<std::vector<int>, int>{{}, 0}));
+    // A red column: the column family finds it, in walking order or reversed.
+    std::map<int, int> cells;
+    for (int y : {0, 2, 4, 6})
+        cells[at(2, y)] = 0;
+    ai.loadPartyColorAndAttack(std::map<int, int>{{0, 10}});
+    const auto [line, state] = ai.selectFlickLine(ai.getPieceGroup(cells));
+    ASSERT_EQ(line.size(), 4u);
+    if (state == 1)
+        EXPECT_EQ(line, (std::vector<int>{at(2, 0), at(2, 2), at(2, 4), at(2, 6)}));
+    else
+        EXPECT_EQ(state, 5);
+}
+
+} // namespace

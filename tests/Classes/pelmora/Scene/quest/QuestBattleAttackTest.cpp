@@ -1,0 +1,232 @@
+// A turn of the battle with its units: the party attacks with the pieces of its colour,
+// a defeated enemy ends the stage, and an enemy whose turn has come hits the party.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigPuzzle.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
+#include "Classes/pelmora/battle/PeaceBoardLayer.h"
+#include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
+
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+
+class QuestBattleAttackTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        tmp = std::make_unique<testsupport::TempDir>("pelmora-attack");
+        auto* files = engine::FileUtils::getInstance();
+        oldWritable = files->getWritablePath();
+        oldPaths = files->getSearchPaths();
+        files->setWritablePath(tmp->path() + "/");
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        files->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        PlatformUtils::resetForTests();
+        PlatformUtils::set64AccoutId("42");
+        PelmoraSaveDataManager::destroyInstance();
+        ConfigQuest::destroyInstance();
+    }
+    void TearDown() override {
+        if (battle) battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+        ConfigQuest::destroyInstance();
+        PelmoraSaveDataManager::destroyInstance();
+        MQuestDao::destroyInstance();
+        MCardDao::destroyInstance();
+        TUserCardDao::destroyInstance();
+        TUserDeckDao::destroyInstance();
+        auto* files = engine::FileUtils::getInstance();
+        files->setWritablePath(oldWritable);
+        files->setSearchPaths(oldPaths);
+        PlatformUtils::resetForTests();
+        tmp.reset();
+        EngineFixture::TearDown();
+    }
+
+    // One red prince of the given HP against one enemy; the battle entered on the scene.
+    void enter(int princeHp, int monsterHp, int monsterStrength, int actionTurn) {
+        ConfigQuest* quest = ConfigQuest::getInstance();
+        quest->questId = 1001;
+        quest->questGroupId = 101;
+        quest->deckNo = 1;
+        MQuest q;
+        q.questId = 1001;
+        q.questGroupId = 101;
+        MQuestDao::updateEntity(q);
+        MCard card;
+        card.cardId = 10001;
+        card.name = "prince";
+        card.attr = 1;
+        card.criticalDamageRate = 150;
+        MCardDao::updateEntity(card);
+        TUserCard owned;
+        owned.userCardId = 5000001;
+        owned.cardId = 10001;
+        owned.hp = princeHp;
+        owned.attackPoint = 50;
+        owned.recoveryPoint = 10;
+        TUserCardDao::updateEntity(owned);
+        TUserDeck deck;
+        deck.accountId = 42;
+        deck.deckNo = 1;
+        deck.deckCardList.push_back({});
+        deck.deckCardList.back().slotNo = 1;
+        deck.deckCardList.back().userCardId = 5000001;
+        deck.deckCardList.back().leaderFlg = 1;
+        TUserDeckDao::updateEntity(deck);
+        MMonster monster;
+        monster.monsterId = 9001;
+        monster.monsterName = "m";
+        monster.monsterHp = monsterHp;
+        monster.monsterStrength = monsterStrength;
+        monster.monsterActionTurn = actionTurn;
+        quest->monsterList = {monster};
+        quest->stageList = {Value(ValueMap{
+            {"playIndex", Value(0)},
+            {"monsterList",
+             Value(ValueVector{Value(ValueMap{
+                 {"seq", Value(1)}, {"monsterId", Value("9001")}, {"dropList", Value(ValueVector{})}})})}})};
+        config = std::make_shared<ConfigQuestBattle>();
+        config->setup();
+        config->configPanelProbs.clear();
+        for (int type = 0; type < 5; ++type)
+            config->configPanelProbs.push_back({type, 2000});
+        battle = QuestBattle::create();
+        battle->setConfig(config);
+        scene->addChild(battle.get());
+        frames(2);
+    }
+
+    // Traces the red column 0 as a chain, so the red prince is prepared to attack.
+    void traceRedColumn() {
+        std::string text;
+        for (const PeaceBoardLayer::Cell& c : battle->getPieceBoard()->columnWalk()) {
+            text += std::to_string(c.x == 0 ? 0 : 1 + (c.x * 2 + c.y) % 4) + "0";
+        }
+        battle->loadPuzzlePeaceFromData(text, {}, {});
+        battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+        auto pos = [this](int x, int y) { return battle->getPeacePosition(battle->getPeaceFromCell(x, y)); };
+        ASSERT_TRUE(battle->touchBeganOnBoard(pos(0, 0)));
+        battle->touchMovedOnBoard(pos(0, 4));
+        battle->touchEndedOnBoard(pos(0, 4));
+        ASSERT_EQ(battle->getChainCounter(), 1);
+        ASSERT_EQ(battle->getErasePeaceCount()[0], 3);
+    }
+
+    std::unique_ptr<testsupport::TempDir> tmp;
+    std::string oldWritable;
+    std::vector<std::string> oldPaths;
+    std::shared_ptr<ConfigQuestBattle> config;
+    engine::RefPtr<QuestBattle> battle;
+};
+
+TEST_F(QuestBattleAttackTest, EntryBuildsPartyEnemiesAndBoard) {
+    enter(500, 10, 1, 3);
+    ASSERT_FALSE(battle->getPlayerList().empty());
+    ASSERT_EQ(battle->getMonsterList().size(), 1u);
+    EXPECT_EQ(battle->getPeaceViewList().size(), 39u);
+    EXPECT_FLOAT_EQ(battle->getPlayerHP(), 500);
+    EXPECT_FALSE(battle->isDefeatAll());
+    EXPECT_EQ(battle->getTargetMonster(), battle->getMonsterList()[0]);
+}
+
+TEST_F(QuestBattleAttackTest, PartyAttackDefeatsTheEnemyAndClearsTheStage) {
+    enter(500, 1, 1, 3);
+    traceRedColumn();
+    battle->doTurnResultEffect();
+    EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_ATTACK);
+    EXPECT_EQ(battle->getPendingAttackCount(), 1);
+    frames(150); // the attack, the knock-back and the defeat, each bounded in time
+    EXPECT_EQ(battle->getPendingAttackCount(), 0);
+    EXPECT_TRUE(battle->isDefeatAll());
+    EXPECT_EQ(battle->getTargetMonster(), nullptr);
+}
+
+TEST_F(QuestBattleAttackTest, EnemyWhoseTurnHasComeHitsTheParty) {
+    enter(500, 1000000, 120, 1);
+    battle->doTurnResultEffect(); // nobody prepared: no attack, the enemy's turn follows
+    frames(200);
+    EXPECT_FALSE(battle->isDefeatAll());
+    EXPECT_FLOAT_EQ(battle->getPlayerHP(), 380);
+    EXPECT_EQ(battle->getChainCounter(), 0);
+}
+
+TEST_F(QuestBattleAttackTest, AFatalHitEndsTheTurnWithTheLoss) {
+    enter(100, 1000000, 1000, 1);
+    battle->doTurnResultEffect();
+    frames(200);
+    EXPECT_FLOAT_EQ(battle->getPlayerHP(), 0);
+    EXPECT_EQ(battle->getQueueSize(), 0u);
+}
+
+TEST_F(QuestBattleAttackTest, BoardAndUnitsComeBackFromTheResumeFile) {
+    enter(500, 1000000, 1, 3);
+    traceRedColumn();
+    frames(30); // the refill lands
+    battle->doTurnResultEffect();
+    frames(150);
+    const int hp = questparty::hpOf(battle->getMonsterList()[0]);
+    ASSERT_LT(hp, 1000000);
+    battle->setQuestMode(QUEST_MODE_READY);
+    battle->saveQuestData(RESTORE_PHASE_READY);
+    const std::string board = battle->serializePuzzlePeace();
+    std::vector<int> ids;
+    for (const PeaceView* p : battle->getPeaceViewList())
+        ids.push_back(p->getID());
+    std::sort(ids.begin(), ids.end());
+    battle->setKeepSaveDataOnExit(true); // as when the process ends mid-battle
+    battle->removeFromParent();
+
+    battle = QuestBattle::create();
+    battle->setConfig(config);
+    scene->addChild(battle.get());
+    frames(2);
+    EXPECT_EQ(battle->getRestorePhase(), RESTORE_PHASE_READY);
+    EXPECT_EQ(battle->serializePuzzlePeace(), board);
+    std::vector<int> restored;
+    for (const PeaceView* p : battle->getPeaceViewList())
+        restored.push_back(p->getID());
+    std::sort(restored.begin(), restored.end());
+    EXPECT_EQ(restored, ids);
+    EXPECT_TRUE(battle->isBoardShown());
+    ASSERT_EQ(battle->getMonsterList().size(), 1u);
+    EXPECT_EQ(questparty::hpOf(battle->getMonsterList()[0]), hp);
+}
+
+TEST_F(QuestBattleAttackTest, PartyRunsInOnceAndReportsItsArrival) {
+    enter(500, 10, 1, 3);
+    int arrived = 0;
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->addCustomEventListener("ViewEventEndEntryPartyAfterQuestStartPhase",
+                                       [&arrived](engine::EventCustom*) { ++arrived; });
+    battle->entryPartyAfterQuestStartPhase();
+    EXPECT_EQ(arrived, 0); // still running in
+    frames(240);
+    EXPECT_EQ(arrived, 1);
+    // A second call after the run-in only reports.
+    battle->entryPartyAfterQuestStartPhase();
+    frames(2);
+    EXPECT_EQ(arrived, 2);
+    dispatcher->removeCustomEventListeners("ViewEventEndEntryPartyAfterQuestStartPhase");
+}

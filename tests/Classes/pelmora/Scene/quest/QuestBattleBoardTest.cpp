@@ -1,0 +1,185 @@
+// The battle's board inside the battle scene: a new board from the piece library, a
+// saved board read back, chains traced by touch positions, and the refill after them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigPuzzle.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/battle/PeaceBoardLayer.h"
+#include "Classes/pelmora/battle/PeaceView.h"
+#include "engine/platform/FileUtils.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+// Column 0 red (rows 0-10), everything else in colours that never touch their own.
+std::string boardText(const PeaceBoardLayer& board) {
+    std::string text;
+    for (const PeaceBoardLayer::Cell& c : board.columnWalk()) {
+        const int colour = c.x == 0 ? 0 : 1 + (c.x * 2 + c.y) % 4;
+        text += std::to_string(colour) + "0";
+    }
+    return text;
+}
+} // namespace
+
+class QuestBattleBoardTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        oldPaths = engine::FileUtils::getInstance()->getSearchPaths();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        config = std::make_shared<ConfigQuestBattle>();
+        config->setupPuzzleLib();
+        for (int type = 0; type < 5; ++type)
+            config->configPanelProbs.push_back({type, 2000});
+        battle.reset(QuestBattle::create());
+        battle->setConfig(config);
+        board = PeaceBoardLayer::createWithConfig(config->getPuzzleLib()->getBoard());
+        container = engine::Node::create();
+        board->addChild(container);
+        scene->addChild(board);
+        battle->setupPieceBoard(board, container);
+    }
+    void TearDown() override {
+        battle.reset();
+        engine::FileUtils::getInstance()->setSearchPaths(oldPaths);
+        EngineFixture::TearDown();
+    }
+
+    PeaceView* at(int x, int y) { return battle->getPeaceFromCell(x, y); }
+    engine::Vec2 pos(int x, int y) { return battle->getPeacePosition(at(x, y)); }
+
+    std::shared_ptr<ConfigQuestBattle> config;
+    engine::RefPtr<QuestBattle> battle;
+    PeaceBoardLayer* board = nullptr;
+    engine::Node* container = nullptr;
+    std::vector<std::string> oldPaths;
+};
+
+TEST_F(QuestBattleBoardTest, NewBoardFillsEveryCellOnce) {
+    battle->setupPuzzlePeace();
+    const std::vector<PeaceView*> pieces = battle->getPeaceViewList();
+    ASSERT_EQ(pieces.size(), 39u);
+    EXPECT_TRUE(battle->isDoubleCheck());
+    std::set<int> ids;
+    for (const PeaceView* p : pieces) {
+        ids.insert(p->getID());
+        EXPECT_TRUE(board->isCell(p->column, p->row));
+        EXPECT_LE(p->colorType, 4);
+        EXPECT_EQ(p->getParent(), container);
+    }
+    EXPECT_EQ(ids.size(), 39u);
+    EXPECT_EQ(battle->serializePuzzlePeace().size(), 78u);
+    EXPECT_FALSE(battle->isBoardShown()); // shown by the slide-in
+    EXPECT_TRUE(battle->checkAvailablePeace());
+
+    // The slide-in drops column 6 first and column 0 last: 7 x 4 + 18 frames in all.
+    const float t = battle->slideInPuzzlePeace();
+    EXPECT_NEAR(t, 46.0f / 30.0f, 1e-4);
+    EXPECT_TRUE(battle->isBoardShown());
+    frames(2);
+    const PeaceView* first = at(0, 0);
+    const PeaceView* last = at(6, 0);
+    EXPECT_GT(first->getPositionY(), last->getPositionY()); // column 0 has not started yet
+    frames(120);                                            // the battle runs its frames at 1/60 s
+    for (const PeaceView* p : battle->getPeaceViewList()) {
+        EXPECT_TRUE(p->isVisible());
+        EXPECT_TRUE(p->getPosition().equals(battle->getPeaceCenter(engine::Vec2(p->column, p->row))));
+    }
+}
+
+TEST_F(QuestBattleBoardTest, NoPieceChancesGiveNoBoardAndNoEndlessShuffle) {
+    config->configPanelProbs.clear();
+    battle->setupPuzzlePeace();
+    EXPECT_TRUE(battle->getPeaceViewList().empty());
+    EXPECT_TRUE(battle->checkAvailablePeace());
+}
+
+TEST_F(QuestBattleBoardTest, SavedBoardComesBackWithIdsAndBombs) {
+    std::string text = boardText(*board);
+    text[3] = '2'; // (0, 2) becomes a bomb
+    std::vector<int> ids;
+    for (int i = 0; i < 39; ++i)
+        ids.push_back(500 + i);
+    battle->loadPuzzlePeaceFromData(text, ids, {501});
+    ASSERT_EQ(battle->getPeaceViewList().size(), 39u);
+    EXPECT_EQ(battle->serializePuzzlePeace(), text);
+    PeaceView* bomb = at(0, 2);
+    ASSERT_NE(bomb, nullptr);
+    EXPECT_EQ(bomb->kind, PIECE_KIND_BOMB);
+    EXPECT_EQ(bomb->colorType, 0);
+    EXPECT_TRUE(bomb->isEnhancedBomb());
+    EXPECT_EQ(bomb->getID(), 501);
+    EXPECT_EQ(at(6, 10)->getID(), 538);
+    // A saved text shorter than the board restores what it holds.
+    battle->loadPuzzlePeaceFromData(text.substr(0, 10), {}, {});
+    EXPECT_EQ(battle->getPeaceViewList().size(), 5u);
+}
+
+TEST_F(QuestBattleBoardTest, TracedChainIsErasedAndTheColumnRefills) {
+    battle->loadPuzzlePeaceFromData(boardText(*board), {}, {});
+    battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+    PeaceView* top = at(0, 6);
+    ASSERT_TRUE(battle->touchBeganOnBoard(pos(0, 10)));
+    battle->touchMovedOnBoard(pos(0, 8));
+    battle->touchMovedOnBoard(pos(0, 6));
+    EXPECT_EQ(battle->getSelTargetPeaceCount(), 3);
+    battle->touchEndedOnBoard(pos(0, 6));
+    EXPECT_EQ(battle->getChainCounter(), 1);
+    EXPECT_EQ(battle->getErasePeaceCount()[0], 3);
+    EXPECT_EQ(battle->getSelTargetPeaceCount(), 0);
+    EXPECT_TRUE(top->erasing);
+    EXPECT_GT(battle->getMovingPeaceCount(), 0);
+    frames(30);
+    EXPECT_EQ(battle->getMovingPeaceCount(), 0);
+    const std::vector<PeaceView*> pieces = battle->getPeaceViewList();
+    EXPECT_EQ(pieces.size(), 39u);
+    EXPECT_TRUE(battle->isDoubleCheck());
+    // The three red pieces above fell three cells; three new pieces sit at the top.
+    EXPECT_EQ(at(0, 10)->colorType, 0);
+    EXPECT_EQ(at(0, 6)->colorType, 0);
+    for (const PeaceView* p : pieces) {
+        EXPECT_FALSE(p->erasing);
+        EXPECT_FLOAT_EQ(p->getPositionY(), battle->getPeaceCenter(engine::Vec2(p->column, p->row)).y);
+    }
+}
+
+TEST_F(QuestBattleBoardTest, SteppingBackShortensTheChainAndTwoPiecesAreRefused) {
+    battle->loadPuzzlePeaceFromData(boardText(*board), {}, {});
+    battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+    ASSERT_TRUE(battle->touchBeganOnBoard(pos(0, 0)));
+    battle->touchMovedOnBoard(pos(0, 2));
+    battle->touchMovedOnBoard(pos(0, 4));
+    battle->touchMovedOnBoard(pos(0, 2)); // back onto the second-last piece
+    EXPECT_EQ(battle->getSelTargetPeaceCount(), 2);
+    EXPECT_FALSE(at(0, 4)->isSelected());
+    battle->touchMovedOnBoard(pos(1, 1)); // another colour: not taken
+    EXPECT_EQ(battle->getSelTargetPeaceCount(), 2);
+    battle->touchEndedOnBoard(pos(0, 2));
+    EXPECT_EQ(battle->getChainCounter(), 0);
+    EXPECT_EQ(battle->getMovingPeaceCount(), 0);
+    for (const PeaceView* p : battle->getPeaceViewList()) {
+        EXPECT_FALSE(p->erasing);
+        EXPECT_FALSE(p->isSelected());
+    }
+}
+
+TEST_F(QuestBattleBoardTest, FastFingerAddsEveryPieceOnItsPath) {
+    battle->loadPuzzlePeaceFromData(boardText(*board), {}, {});
+    battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+    ASSERT_TRUE(battle->touchBeganOnBoard(pos(0, 0)));
+    battle->touchMovedOnBoard(pos(0, 10)); // one move across six pieces
+    EXPECT_EQ(battle->getSelTargetPeaceCount(), 6);
+    // Outside the player's turn nothing is traced.
+    battle->touchEndedOnBoard(pos(0, 10));
+    frames(30);
+    battle->setQuestMode(QUEST_MODE_READY);
+    EXPECT_FALSE(battle->touchBeganOnBoard(pos(0, 0)));
+    EXPECT_EQ(battle->getSelTargetPeaceCount(), 0);
+}

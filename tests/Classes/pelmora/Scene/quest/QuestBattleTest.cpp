@@ -1,0 +1,652 @@
+// The battle screen's flow on a driven clock: turns by frames, the resume file at each
+// phase, the end of a battle and what its server answers lead to.
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+
+#include <gtest/gtest.h>
+
+#include <cjson/cJSON.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/Config/ConfigLogin.h"
+#include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestContinue.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleController.h"
+#include "Classes/pelmora/Scene/quest/TurnTimer.h"
+#include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/quest/MPanelProbDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PopupButton.h"
+#include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/pelmora/startup/ConfigAllFileData.h"
+#include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/network/HttpRequestCommon.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/scene/SceneManager.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/events/Touch.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/network/HttpClient.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/platform/jni/JniRegistry.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/FixtureServer.h"
+#include "tests/support/Scenario.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+struct FakeRequest : ConfigBase {
+    static FakeRequest* make(const std::string& path, int result, bool retry = true) {
+        auto* r = new FakeRequest();
+        r->init();
+        held().emplace_back(r);
+        r->release();
+        r->m_apiPath = path;
+        r->m_resultCode = result;
+        r->m_loginAble = true;
+        r->m_closeAble = true;
+        r->m_retryAble = retry;
+        return r;
+    }
+    static std::vector<engine::RefPtr<FakeRequest>>& held() {
+        static std::vector<engine::RefPtr<FakeRequest>> requests;
+        return requests;
+    }
+    int retries = 0;
+    bool retryRequest() override {
+        ++retries;
+        return true;
+    }
+};
+
+struct RecordingSceneManager : SceneManager {
+    std::vector<int> built;
+    engine::Scene* changeScene(int sceneType, SceneParameter*) override {
+        built.push_back(sceneType);
+        return engine::Scene::create();
+    }
+    engine::Scene* runWithScene(int t, SceneParameter* p) override { return changeScene(t, p); }
+    engine::Scene* pushScene(int t, SceneParameter* p) override { return changeScene(t, p); }
+};
+
+// The battle with its sends recorded instead of reaching the network, and its
+// protected state in reach.
+struct TestBattle : QuestBattle {
+    static TestBattle* create() { return engine::createAutoreleased<TestBattle>(); }
+    std::vector<std::string> sent;
+    int menus = 0;
+    void showPopup(int popupId, PopupCallback, float, bool) override {
+        if (popupId == 11001) ++menus;
+    }
+    bool defeated = false;
+    bool isDefeatAll() override { return defeated; }
+    using QuestBattle::_monsterList;
+    using QuestBattle::_pauseCount;
+    using QuestBattle::_turnTimer;
+};
+
+// The phase the resume file holds; -1 without a readable file.
+int savedPhase() {
+    engine::ValueMap data;
+    if (PelmoraSaveDataManager::getInstance()->loadQuestData(data) != PelmoraSaveDataManager::RESULT_SUCCESS)
+        return -1;
+    auto it = data.find("restorePhase");
+    return it == data.end() ? -2 : it->second.asInt();
+}
+
+engine::Touch* touchAt(float x, float y) {
+    auto* touch = new engine::Touch();
+    touch->autorelease();
+    touch->setTouchInfo(1, engine::Vec2(x, y));
+    return touch;
+}
+
+class QuestBattleTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::clock::useSteppedTime(1000000);
+        root = std::make_unique<testsupport::TempFileRoot>();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        const std::string base = src ? src : ".";
+        engine::FileUtils::getInstance()->setSearchPaths(
+            {base + "/resources/", base + "/tests/fixtures/Classes/pelmora/"});
+        PlatformUtils::resetForTests();
+        PlatformUtils::set64AccoutId("100001");
+        PelmoraSaveDataManager::destroyInstance();
+        DebugParam::destroyInstance();
+        ConfigQuest::destroyInstance();
+        ConfigAllFileData::getInstance()->resetChangeLineTimes();
+        app = ApplicationManager::getInstance();
+        app->clearSceneHistory();
+        app->unLock();
+        sceneManager = new RecordingSceneManager();
+        app->setSceneManager(sceneManager);
+        PopupButton::set_DoNowDeleteCallBack(false);
+        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+        ConfigQuest* quest = ConfigQuest::getInstance();
+        quest->questId = 1001;
+        quest->questGroupId = 101;
+        quest->stageList = {engine::Value(engine::ValueMap{{"playIndex", engine::Value(0)}})};
+        questGroup(0, 0);
+        fixture::FixtureServerOptions options;
+        options.scenarioDir = fixture::Scenario::path("quest");
+        server = std::make_unique<fixture::FixtureServer>(options);
+        ASSERT_TRUE(server->start());
+        ConfigEnvironment::getInstance()->setSettings(
+            {server->baseUrl(), "pelmora", server->baseUrl(), server->baseUrl() + "cdn/", "test"});
+        HttpRequestCommon::getInstance()->setClientName("Orvanel");
+        engine::JniRegistry::getInstance()->registerStaticMethod(
+            "com.kolvex.zelklib.BuildInfo", "getVersionName", "()Ljava/lang/String;",
+            [](const engine::JniCall&) { return engine::JniValue(std::string("1.2.3")); });
+        PlatformUtils::_loginKey = "LOGINKEY-SECRET";
+        ConfigLogin::getInstance()->_gameServerId = 1;
+        TimeSyncLogic::getInstance()->resetForTesting();
+    }
+    void TearDown() override {
+        if (battle) battle->removeFromParent();
+        battle = nullptr;
+        pumpUntil(
+            [] {
+                return HttpRequestCommon::getInstance()->queueSize() == 0 &&
+                       HttpRequestCommon::getInstance()->getInFlightCount() == 0;
+            },
+            std::chrono::seconds(5));
+        server->stop();
+        HttpRequestCommon::destroyInstance();
+        TimeSyncLogic::getInstance()->resetForTesting();
+        engine::JniRegistry::getInstance()->clear();
+        app->setSceneManager(nullptr);
+        app->setWaitManager(nullptr);
+        app->unLock();
+        app->clearSceneHistory();
+        EngineFixture::TearDown();
+        engine::clock::useWallTime();
+        FakeRequest::held().clear();
+        sceneManager->release();
+        ConfigQuest::destroyInstance();
+        ConfigQuestContinue::destroyInstance();
+        DebugParam::destroyInstance();
+        PelmoraSaveDataManager::destroyInstance();
+        MQuestGroupDao::destroyInstance();
+        engine::HttpClient::destroyInstance();
+        PlatformUtils::resetForTests();
+        root.reset();
+        engine::NodeLoaderLibrary::destroyInstance();
+        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+        CCINIParserManager::destroyInstance();
+    }
+    void questGroup(int continueEnable, int undefeatable) {
+        MQuestGroup row;
+        row.questGroupId = 101;
+        row.continueEnableFlg = continueEnable;
+        row.undefeatableFlg = undefeatable;
+        MQuestGroupDao::updateEntity(row);
+    }
+    // A new battle on the stage; its entry writes the resume file.
+    TestBattle* enter() {
+        battle = TestBattle::create();
+        scene->addChild(battle);
+        frames(1);
+        return battle;
+    }
+    void seconds(float s) {
+        // The battle changes the frame interval; count frames of the interval in force.
+        const double interval = engine::Director::getInstance()->getAnimationInterval();
+        frames(static_cast<int>(s / interval + 0.5));
+    }
+    PelmoraPopupBase* popup() const { return battle ? battle->getCurrentPopup() : nullptr; }
+    void press(std::size_t button) {
+        ASSERT_NE(popup(), nullptr);
+        seconds(0.3f); // opening animation
+        popup()->pressButton(button);
+        frames(1);
+        seconds(0.3f);
+    }
+    PelmoraPopupBase* childPopup(const char* typeName) const {
+        for (engine::Node* child : battle->getChildren())
+            if (std::string(child->getTypeName()) == typeName) return dynamic_cast<PelmoraPopupBase*>(child);
+        return nullptr;
+    }
+
+    // Frames until done holds; the clock follows the frames, the server real time.
+    bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds bound) {
+        auto deadline = std::chrono::steady_clock::now() + bound;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    std::unique_ptr<fixture::FixtureServer> server;
+    std::unique_ptr<testsupport::TempFileRoot> root;
+    ApplicationManager* app = nullptr;
+    RecordingSceneManager* sceneManager = nullptr;
+    TestBattle* battle = nullptr;
+};
+
+TEST_F(QuestBattleTest, LayoutReadsIntoTheBattleWithEveryMemberTaken) {
+    std::vector<std::string> complaints;
+    int sink = engine::addLogSink([&](engine::LogLevel, const std::string& line) {
+        if (line.find("member") != std::string::npos || line.find("selector") != std::string::npos)
+            complaints.push_back(line);
+    });
+    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+    engine::Node* root = reader->readNodeGraphFromFile(QuestBattle::kLayout, nullptr, engine::Size());
+    reader->release();
+    engine::removeLogSink(sink);
+    ASSERT_NE(dynamic_cast<QuestBattle*>(root), nullptr);
+    EXPECT_TRUE(complaints.empty()) << complaints.front();
+}
+
+TEST_F(QuestBattleTest, ConstructionAndDestructionRestoreTheEngineSettings) {
+    engine::HttpClient::getInstance()->setTimeoutForRead(33);
+    enter();
+    EXPECT_DOUBLE_EQ(engine::Director::getInstance()->getAnimationInterval(),
+                     QuestBattle::kPlayerTurnInterval);
+    engine::HttpClient::getInstance()->setTimeoutForRead(15);
+    battle->restoreSetting();
+    EXPECT_DOUBLE_EQ(engine::Director::getInstance()->getAnimationInterval(), QuestBattle::kNormalInterval);
+    battle->removeFromParent();
+    battle = nullptr;
+    frames(1);
+    EXPECT_EQ(engine::HttpClient::getInstance()->getTimeoutForRead(), 33);
+}
+
+TEST_F(QuestBattleTest, PauseNestsAndSurplusResumesDoNothing) {
+    enter();
+    ASSERT_TRUE(battle->isRenderScheduled());
+    battle->pauseInternal();
+    battle->pauseInternal();
+    battle->resumeInternal(0);
+    EXPECT_FALSE(battle->isRenderScheduled());
+    battle->resumeInternal(0);
+    EXPECT_TRUE(battle->isRenderScheduled());
+    battle->resumeInternal(0);
+    EXPECT_EQ(battle->getPauseCount(), 0);
+    EXPECT_TRUE(battle->isRenderScheduled());
+}
+
+TEST_F(QuestBattleTest, MenuOpensOnlyInReadyOrTurnUnpausedAndBeforeTheEnd) {
+    enter();
+    struct Case {
+        const char* what;
+        int mode;
+        int pauses;
+        int phase;
+        int menus;
+    };
+    const Case cases[] = {
+        {"ready", QUEST_MODE_READY, 0, RESTORE_PHASE_READY, 1},
+        {"turn", QUEST_MODE_PLAYER_TURN, 0, RESTORE_PHASE_ENEMY_TURN, 1},
+        {"turn result", QUEST_MODE_TURN_RESULT, 0, RESTORE_PHASE_READY, 0},
+        {"attack", QUEST_MODE_ATTACK, 0, RESTORE_PHASE_READY, 0},
+        {"paused", QUEST_MODE_READY, 1, RESTORE_PHASE_READY, 0},
+        {"cleared", QUEST_MODE_READY, 0, RESTORE_PHASE_QUEST_CLEAR, 0},
+        {"lost", QUEST_MODE_PLAYER_TURN, 0, RESTORE_PHASE_QUEST_LOSE, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        battle->menus = 0;
+        battle->setQuestMode(c.mode);
+        battle->setRestorePhase(c.phase);
+        for (int i = 0; i < c.pauses; ++i)
+            battle->pauseInternal();
+        battle->pressedMenu(nullptr, 32);
+        battle->pressedMenu(nullptr, 64); // touch-up-outside never counts
+        EXPECT_EQ(battle->menus, c.menus);
+        for (int i = 0; i < c.pauses; ++i)
+            battle->resumeInternal(0);
+    }
+}
+
+TEST_F(QuestBattleTest, ATurnByFramesSavesItsPhases) {
+    enter();
+    EXPECT_EQ(savedPhase(), RESTORE_PHASE_NEW);
+    battle->execReady();
+    EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_READY);
+    EXPECT_EQ(savedPhase(), RESTORE_PHASE_READY);
+
+    // At y 360 the ready touch does not start the turn; just below it does.
+    EXPECT_TRUE(battle->onTouchBegan(touchAt(100, 360), nullptr));
+    EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_READY);
+    EXPECT_TRUE(battle->onTouchBegan(touchAt(100, 359), nullptr));
+    EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_PLAYER_TURN);
+    EXPECT_EQ(savedPhase(), RESTORE_PHASE_ENEMY_TURN);
+    EXPECT_DOUBLE_EQ(engine::Director::getInstance()->getAnimationInterval(),
+                     QuestBattle::kPlayerTurnInterval);
+
+    // Three seconds in, a five-second pause costs nothing.
+    seconds(3.0f);
+    const double before = battle->getRemainTurnTime();
+    EXPECT_NEAR(before, 7.0, 0.1);
+    battle->pauseInternal();
+    seconds(5.0f);
+    battle->resumeInternal(0);
+    frames(1);
+    EXPECT_NEAR(battle->getRemainTurnTime(), before, 0.1);
+
+    // The rest of the turn runs out; half a second later the next ready state begins.
+    seconds(7.2f);
+    EXPECT_NE(battle->getQuestMode(), QUEST_MODE_PLAYER_TURN);
+    seconds(1.0f);
+    EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_READY);
+    EXPECT_EQ(savedPhase(), RESTORE_PHASE_READY);
+    EXPECT_DOUBLE_EQ(engine::Director::getInstance()->getAnimationInterval(), QuestBattle::kNormalInterval);
+}
+
+TEST_F(QuestBattleTest, TouchesAreRefusedWhilePaused) {
+    enter();
+    battle->execReady();
+    battle->pauseInternal();
+    EXPECT_FALSE(battle->onTouchBegan(touchAt(100, 100), nullptr));
+    EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_READY);
+}
+
+TEST_F(QuestBattleTest, ResumeFileReadOnEntryAndKeptOrDeletedOnExit) {
+    // A file of a lost battle: entry restores its counters instead of starting anew.
+    engine::ValueMap data{{"restorePhase", engine::Value(4)}, {"playerHP", engine::Value(12.5f)},
+                          {"stageCounter", engine::Value(1)}, {"goldNum", engine::Value(30)},
+                          {"itemNum", engine::Value(2)},      {"cn_ai", engine::Value(3)}};
+    ASSERT_EQ(PelmoraSaveDataManager::getInstance()->saveQuestData(data),
+              PelmoraSaveDataManager::RESULT_SUCCESS);
+    enter();
+    EXPECT_EQ(battle->getRestorePhase(), RESTORE_PHASE_QUEST_LOSE);
+    EXPECT_FLOAT_EQ(battle->getPlayerHP(), 12.5f);
+    EXPECT_EQ(battle->getStageCounter(), 1);
+    EXPECT_EQ(ConfigQuest::getInstance()->getAutoplayCount(), 3);
+    EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_LOSE); // not rewritten as a new battle
+
+    struct Case {
+        const char* what;
+        bool keep;
+        bool toTitle;
+        bool fileAfter;
+    };
+    const Case cases[] = {
+        {"normal end", false, false, false},
+        {"connection failure", true, false, true},
+        {"back to title from the error", false, true, true},
+    };
+    battle->removeFromParent();
+    battle = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(PelmoraSaveDataManager::getInstance()->saveQuestData(data),
+                  PelmoraSaveDataManager::RESULT_SUCCESS);
+        enter();
+        battle->setKeepSaveDataOnExit(c.keep);
+        battle->setReturningToTitle(c.toTitle);
+        battle->removeFromParent();
+        battle = nullptr;
+        EXPECT_EQ(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData(), c.fileAfter);
+    }
+}
+
+TEST_F(QuestBattleTest, AnUnreadableResumeFileStartsANewBattle) {
+    const std::string file = PelmoraSaveDataManager::getInstance()->getQuestDataFile();
+    engine::FileUtils::getInstance()->writeStringToFile("PELMORA-broken", file);
+    enter();
+    EXPECT_EQ(savedPhase(), RESTORE_PHASE_NEW);
+}
+
+TEST_F(QuestBattleTest, ClearOfTheLastStageSavesPhaseThreeAndSendsTheFinishAfterTheCutIn) {
+    enter();
+    battle->execReady();
+    battle->onDefeatAll(1.25f);
+    seconds(1.6f);
+    EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_CLEAR);
+    EXPECT_NE(battle->getChildByTag(QuestBattle::CUTIN_QUEST_CLEAR), nullptr);
+    EXPECT_EQ(ConfigQuest::getInstance()->apiType, ConfigQuest::NONE);
+    seconds(3.4f);
+    EXPECT_EQ(battle->getChildByTag(QuestBattle::CUTIN_QUEST_CLEAR), nullptr);
+    EXPECT_EQ(ConfigQuest::getInstance()->apiType, ConfigQuest::BATTLE_FINISH);
+}
+
+TEST_F(QuestBattleTest, FinishAnswersByResultCode) {
+    struct Case {
+        const char* what;
+        int result;
+        std::vector<int> scenes; // after the answer (and the popup's button)
+        bool fileKeptOnExit;
+    };
+    const Case cases[] = {
+        {"success", 0, {SCENE_QUEST_RESULT}, false},
+        {"validation error", 57, {SCENE_APP_TOP}, false},
+        {"missing error", 58, {SCENE_APP_TOP}, false},
+        // Any other code left the reply unread: the battle is kept, not shown as won.
+        {"unlisted code", 99, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sceneManager->built.clear();
+        PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
+        enter();
+        FakeRequest* reply = FakeRequest::make("quest/battle/finish", c.result);
+        battle->eventConnectionEnd("quest/battle/finish", reply);
+        frames(2);
+        if (c.result == 57 || c.result == 58) {
+            PelmoraPopupBase* notice =
+                childPopup(c.result == 57 ? "QuestFinishValidateErrorPopup" : "QuestFinishMissingErrorPopup");
+            ASSERT_NE(notice, nullptr);
+            notice->close();
+            seconds(0.5f);
+        }
+        if (c.result == 99) {
+            ASSERT_NE(popup(), nullptr);
+            EXPECT_EQ(popup()->getButtonLabels().size(), 3u);
+        }
+        EXPECT_EQ(sceneManager->built, c.scenes);
+        battle->removeFromParent();
+        battle = nullptr;
+        EXPECT_EQ(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData(), c.fileKeptOnExit);
+    }
+}
+
+TEST_F(QuestBattleTest, FailedFinishKeepsTheBattleWhicheverButtonIsPressed) {
+    struct Case {
+        const char* what;
+        std::size_t button;
+        std::vector<int> scenes;
+        int retries;
+    };
+    const Case cases[] = {
+        {"to the title", 0, {SCENE_APP_TOP}, 0},
+        {"to the score-mode top", 1, {SCENE_SCORE_MODE_TOP}, 0},
+        {"retry", 2, {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sceneManager->built.clear();
+        enter();
+        FakeRequest* request = FakeRequest::make("quest/battle/finish", 1);
+        engine::HttpClient::getInstance()->setTimeoutForRead(15);
+        battle->eventConnectionError("quest/battle/finish", request);
+        EXPECT_EQ(engine::HttpClient::getInstance()->getTimeoutForRead(), 15); // kept for the resend
+        press(c.button);
+        EXPECT_EQ(sceneManager->built, c.scenes);
+        EXPECT_EQ(request->retries, c.retries);
+        EXPECT_EQ(request->getDelegate(), c.retries ? static_cast<INetworkManager*>(battle) : nullptr);
+        battle->removeFromParent();
+        battle = nullptr;
+        EXPECT_TRUE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData());
+    }
+}
+
+TEST_F(QuestBattleTest, ReplyThatIsNoRequestIsAConnectionError) {
+    enter();
+    battle->eventConnectionEnd("quest/battle/finish", nullptr);
+    frames(1);
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_TRUE(sceneManager->built.empty());
+    battle->removeFromParent();
+    battle = nullptr;
+    EXPECT_TRUE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData());
+}
+
+TEST_F(QuestBattleTest, ContinueAnswerRevivesTheParty) {
+    questGroup(1, 0);
+    enter();
+    battle->setPlayerHPMax(500);
+    battle->setPlayerHP(0);
+    battle->setLoseModeWithContinueConfirm(false);
+    EXPECT_FLOAT_EQ(battle->getPlayerHP(), 500);
+    EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_READY);
+    battle->setPlayerHP(0);
+    battle->eventConnectionEnd("quest/continue/index", FakeRequest::make("quest/continue/index", 0));
+    EXPECT_FLOAT_EQ(battle->getPlayerHP(), 500);
+}
+
+TEST_F(QuestBattleTest, UndefeatableLossSendsTheFinish) {
+    questGroup(0, 1);
+    enter();
+    battle->setLoseModeWithContinueConfirm(true);
+    EXPECT_NE(battle->getChildByTag(QuestBattle::CUTIN_LOSE_CONTINUE), nullptr);
+    ASSERT_TRUE(pumpUntil([] { return ConfigQuest::getInstance()->apiType == ConfigQuest::BATTLE_FINISH; },
+                          std::chrono::seconds(10)));
+    EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_LOSE);
+}
+
+} // namespace
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The same battle, its requests answered by the fixture game server.
+using QuestBattleServerTest = QuestBattleTest;
+
+TEST_F(QuestBattleServerTest, ClearSendsTheFinishAndItsAnswerOpensTheResult) {
+    enter();
+    EXPECT_EQ(savedPhase(), RESTORE_PHASE_NEW);
+    battle->execReady();
+    battle->onDefeatAll(1.25f);
+    ASSERT_TRUE(pumpUntil([this] { return !sceneManager->built.empty(); }, 10s));
+    EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/battle/finish"});
+    auto requests = server->requests();
+    ASSERT_EQ(requests.size(), 1u);
+    const cJSON* questId = cJSON_GetObjectItemCaseSensitive(requests[0].param.get(), "questId");
+    ASSERT_TRUE(cJSON_IsString(questId));
+    EXPECT_STREQ(questId->valuestring, "1001");
+    EXPECT_EQ(sceneManager->built, std::vector<int>{SCENE_QUEST_RESULT});
+    EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_CLEAR); // until the battle leaves
+    EXPECT_EQ(engine::HttpClient::getInstance()->getTimeoutForRead(), 50);
+    battle->removeFromParent();
+    battle = nullptr;
+    EXPECT_FALSE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData());
+}
+
+TEST_F(QuestBattleServerTest, FinishTransportFailureKeepsTheWonBattle) {
+    fixture::Fault fail;
+    fail.httpStatus = 500;
+    server->setFault("quest/battle/finish", fail);
+    enter();
+    battle->execReady();
+    battle->onDefeatAll(1.25f);
+    ASSERT_TRUE(pumpUntil([this] { return popup() != nullptr; }, 10s));
+    EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/battle/finish"});
+    EXPECT_TRUE(sceneManager->built.empty());
+    press(0); // back to the title
+    EXPECT_EQ(sceneManager->built, std::vector<int>{SCENE_APP_TOP});
+    battle->removeFromParent();
+    battle = nullptr;
+    EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_CLEAR);
+}
+
+TEST_F(QuestBattleServerTest, LossRetiresAndGoesBackWithoutAFinish) {
+    enter();
+    battle->execReady();
+    battle->setPlayerHP(0);
+    battle->onHPLevelZero();
+    ASSERT_TRUE(
+        pumpUntil([this] { return popup() && popup()->getName() == "pelmora-popup-ContinueDisable"; }, 10s));
+    EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_LOSE);
+    press(0);
+    ASSERT_TRUE(pumpUntil([this] { return popup() && popup()->getName() == "QuestBattleTips"; }, 10s));
+    press(0);
+    ASSERT_TRUE(pumpUntil([this] { return !sceneManager->built.empty(); }, 10s));
+    EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/battle/retire"});
+    EXPECT_EQ(sceneManager->built, std::vector<int>{SCENE_TOP_PAGE});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QuestBattleServerTest, ABattleOfOneWeakMonsterPlaysItselfToTheClear) {
+    MQuest quest;
+    quest.questId = 1001;
+    quest.questGroupId = 101;
+    quest.panelProbGroupId = 1;
+    quest.isAutoBattleFlg = 1;
+    MQuestDao::updateEntity(quest);
+    for (int type = 0; type < 5; ++type) {
+        MPanelProb prob;
+        prob.panelProbGroupId = 1;
+        prob.panelType = type;
+        prob.panelProb = 2000;
+        MPanelProbDao::updateEntity(prob);
+    }
+    ConfigMypage::getInstance()->restrictFunctionList = {engine::Value(
+        engine::ValueMap{{"functionType", engine::Value(6)}, {"playStatus", engine::Value(2)}})};
+    engine::UserDefault::getInstance()->setIntegerForKey("pelmora:auto", 1);
+    ConfigQuest* config = ConfigQuest::getInstance();
+    config->stageList = {engine::Value(
+        engine::ValueMap{{"playIndex", engine::Value(0)},
+                         {"monsterList", engine::Value(engine::ValueVector{engine::Value(engine::ValueMap{
+                                             {"seq", engine::Value(1)},
+                                             {"monsterId", engine::Value("9001")},
+                                             {"dropList", engine::Value(engine::ValueVector{})}})})}})};
+    MMonster monster;
+    monster.monsterId = 9001;
+    monster.monsterHp = 1;
+    monster.monsterStrength = 1;
+    monster.monsterActionTurn = 3;
+    config->monsterList = {monster};
+
+    QuestBattleController* controller = QuestBattleController::create(SCENE_QUEST_BATTLE);
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(dynamic_cast<QuestBattle*>(controller->getView()), nullptr);
+    std::vector<int> phases;
+    scene->addChild(controller);
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            const int phase = savedPhase();
+            if (phase >= 0 && (phases.empty() || phases.back() != phase)) phases.push_back(phase);
+            return !sceneManager->built.empty();
+        },
+        30s));
+    // New battle, ready, the turn (played by the auto-play), the clear; one finish.
+    EXPECT_EQ(phases, (std::vector<int>{RESTORE_PHASE_NEW, RESTORE_PHASE_READY, RESTORE_PHASE_ENEMY_TURN,
+                                        RESTORE_PHASE_QUEST_CLEAR}));
+    EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/battle/finish"});
+    EXPECT_EQ(sceneManager->built, std::vector<int>{SCENE_QUEST_RESULT});
+    controller->removeFromParent();
+    frames(1);
+    EXPECT_FALSE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData());
+    MQuestDao::destroyInstance();
+    MPanelProbDao::destroyInstance();
+    ConfigMypage::destroyInstance();
+}
+
+} // namespace

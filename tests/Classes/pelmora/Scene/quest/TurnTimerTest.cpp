@@ -1,0 +1,90 @@
+#include "Classes/pelmora/Scene/quest/TurnTimer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/Clock.h"
+
+namespace {
+
+// The timer on the stepped clock: one call to tick moves the clock by whole battle
+// frames (1/30 s) and updates the timer once.
+class TurnTimerTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::clock::useSteppedTime(1000000); }
+    void TearDown() override { engine::clock::useWallTime(); }
+    void tick(TurnTimer& timer, double seconds) {
+        engine::clock::advance(seconds);
+        timer.update();
+    }
+};
+
+TEST_F(TurnTimerTest, CountdownNumberOverTheLastSeconds) {
+    TurnTimer timer(10, 4, 4);
+    EXPECT_EQ(timer.getRemainingFrames(), 300);
+    struct Step {
+        int framesLeft;
+        int shown;
+    };
+    // Shown: (frames left + 1) / 30 rounded up.
+    const Step steps[] = {{90, 4}, {89, 3}, {60, 3}, {59, 2}, {29, 1}, {0, 1}};
+    for (const Step& s : steps) {
+        tick(timer, (timer.getRemainingFrames() - s.framesLeft) / 30.0);
+        SCOPED_TRACE(s.framesLeft);
+        EXPECT_EQ(timer.getRemainingFrames(), s.framesLeft);
+        EXPECT_EQ(timer.getRemainingSecondsForCountdownClock(), s.shown);
+    }
+    EXPECT_EQ(timer.getRemainingTime(), 0.0);
+}
+
+TEST_F(TurnTimerTest, PausedTimeDoesNotCount) {
+    TurnTimer timer(10, 4, 4);
+    tick(timer, 3);
+    EXPECT_EQ(timer.getRemainingFrames(), 210);
+    engine::clock::advance(5); // paused: no update ran
+    timer.resetPrevFrameRealTime();
+    tick(timer, 0);
+    EXPECT_EQ(timer.getRemainingFrames(), 210);
+}
+
+TEST_F(TurnTimerTest, AutoSpeedTwoTakesSixtyFramesASecond) {
+    TurnTimer timer(10, 4, 4);
+    timer.attachAutoBattleController(nullptr, [] { return 2.0f; });
+    tick(timer, 1);
+    EXPECT_EQ(timer.getRemainingFrames(), 240);
+    EXPECT_FLOAT_EQ(timer.getElapsedFrames(), 60.0f);
+}
+
+TEST_F(TurnTimerTest, FeverExtendsAndTurnBackCapsAtTheTurn) {
+    TurnTimer timer(10, 4, 2);
+    tick(timer, 2);
+    timer.startFever();
+    EXPECT_EQ(timer.getRemainingFrames(), 240 + 60);
+    EXPECT_EQ(timer.getTotalFrames(), 360);
+    EXPECT_FLOAT_EQ(timer.getFeverProgressRate(), 1.0f);
+    EXPECT_FLOAT_EQ(timer.getRemainingRate(), 1.0f);
+    timer.turnBack(1);
+    EXPECT_EQ(timer.getRemainingFrames(), 300); // shortened to the turn
+    tick(timer, 2);
+    EXPECT_FLOAT_EQ(timer.getFeverProgressRate(), 0.5f);
+    timer.startTurn();
+    EXPECT_FALSE(timer.isInFever());
+    EXPECT_EQ(timer.getRemainingFrames(), 300);
+}
+
+TEST_F(TurnTimerTest, HintAfterTwoSecondsWithoutAClear) {
+    TurnTimer timer(10, 4, 4);
+    tick(timer, 59 / 30.0);
+    EXPECT_FALSE(timer.isShowHint());
+    tick(timer, 1 / 30.0);
+    EXPECT_TRUE(timer.isShowHint());
+    timer.logClearPiece();
+    EXPECT_FALSE(timer.isShowHint());
+}
+
+TEST(TurnTimerFramesTest, SecondsRoundDown) {
+    EXPECT_EQ(TurnTimer::secondsToFrames(0.05), 1);
+    EXPECT_EQ(TurnTimer::secondsToFrames(0.03), 0);
+    EXPECT_EQ(TurnTimer::secondsToFrames(10), 300);
+}
+
+} // namespace

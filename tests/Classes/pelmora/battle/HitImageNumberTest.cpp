@@ -1,0 +1,150 @@
+#include "Classes/pelmora/battle/HitImageNumber.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/battle/ImageNumTime.h"
+#include "Classes/pelmora/battle/ImageNumWithSum.h"
+#include "Classes/pelmora/battle/ImageNumber.h"
+#include "Classes/pelmora/battle/QuestMonsterRemainTurn.h"
+#include "engine/2d/Sprite.h"
+#include "engine/2d/SpriteFrame.h"
+#include "engine/2d/SpriteFrameCache.h"
+#include "engine/renderer/Texture2D.h"
+#include "tests/support/EngineFixture.h"
+
+class HitImageNumberTest : public EngineFixture {
+protected:
+    // Frames of the given names, 20 x 10 each, straight into the cache.
+    void frames20(const std::vector<std::string>& names) {
+        std::vector<unsigned char> pixels(20 * 10 * 4, 255);
+        auto* texture = new engine::Texture2D();
+        ASSERT_TRUE(texture->initWithData(pixels.data(), pixels.size(),
+                                          engine::Texture2D::PixelFormat::RGBA8888, 20, 10,
+                                          engine::Size(20, 10)));
+        for (const std::string& name : names)
+            engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+                engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, 20, 10)), name);
+        texture->release();
+    }
+    void SetUp() override {
+        EngineFixture::SetUp();
+        std::vector<std::string> names{"turn_17.png", "chain_17.png", "chain_plus.png", "chain_minus.png"};
+        for (int d = 1; d <= 10; ++d) {
+            char n[32];
+            std::snprintf(n, sizeof n, "_%02d.png", d);
+            names.push_back(std::string("turn") + n);
+            names.push_back(std::string("chain") + n);
+        }
+        for (int d = 0; d <= 9; ++d)
+            names.push_back("img_" + std::to_string(d) + ".png");
+        names.push_back("img_colon.png");
+        names.push_back("img_slash.png");
+        frames20(names);
+    }
+    static std::vector<std::string> names(const HitImageNumber* n) {
+        std::vector<std::string> out;
+        for (engine::Sprite* s : n->getSprites())
+            out.push_back(s->getSpriteFrameName());
+        return out;
+    }
+    static std::vector<float> xs(const std::vector<engine::Sprite*>& sprites) {
+        std::vector<float> out;
+        for (engine::Sprite* s : sprites)
+            out.push_back(s->getPositionX());
+        return out;
+    }
+};
+
+TEST_F(HitImageNumberTest, PicturesByMode) {
+    struct Case {
+        const char* prefix;
+        bool remain, sign, chain;
+        int number;
+        std::vector<std::string> pictures;
+    };
+    const Case cases[] = {
+        {"turn", true, false, false, 0, {"turn_17.png", "turn_10.png"}},
+        {"chain",
+         false,
+         true,
+         false,
+         105,
+         {"chain_plus.png", "chain_01.png", "chain_10.png", "chain_05.png"}},
+        {"chain", false, true, false, -3, {"chain_minus.png", "chain_03.png"}},
+        {"chain", false, true, false, 0, {"chain_10.png"}},
+        {"chain", false, false, true, 12, {"chain_01.png", "chain_02.png", "chain_17.png"}},
+        {"point", false, false, false, 7, {}}, // pictures missing from the sheet are left out
+    };
+    for (const Case& c : cases) {
+        HitImageNumber* n = HitImageNumber::create(c.prefix);
+        n->setRemainMode(c.remain);
+        n->setSignedMark(c.sign);
+        n->setChainMode(c.chain);
+        n->setNumber(c.number);
+        EXPECT_EQ(names(n), c.pictures) << c.prefix << " " << c.number;
+    }
+}
+
+TEST_F(HitImageNumberTest, LayoutAndColour) {
+    HitImageNumber* n = HitImageNumber::create("chain");
+    n->setKerning(2);
+    n->setTextAlignment(1);
+    n->setNumber(123);
+    EXPECT_EQ(xs(n->getSprites()), (std::vector<float>{-17, 1, 19}));
+    n->setColorOfNumber(engine::Color3B(255, 225, 20));
+    EXPECT_EQ(n->getSprites()[0]->getColor(), engine::Color3B(255, 225, 20));
+    n->setNumber(123); // the same number rebuilds, in white
+    EXPECT_EQ(n->getSprites()[0]->getColor(), engine::Color3B(255, 255, 255));
+
+    ImageNumber* plain = ImageNumber::create("img");
+    plain->setKerning(2);
+    plain->setTextAlignment(1);
+    plain->setNumber(123);
+    EXPECT_EQ(xs(plain->getSprites()), (std::vector<float>{-27, -9, 9}));
+    plain->getSprites()[0]->setColor(engine::Color3B(1, 2, 3));
+    plain->setNumber(123); // unchanged: no rebuild
+    EXPECT_EQ(plain->getSprites()[0]->getColor(), engine::Color3B(1, 2, 3));
+}
+
+TEST_F(HitImageNumberTest, RemainTurnCounterColoursItsDigits) {
+    QuestMonsterRemainTurn* counter =
+        QuestMonsterRemainTurn::createQuestMonsterRemainTurn(3, 0.7f, engine::Vec2(5, 6));
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(names(counter->getHitImageNumberNode()),
+              (std::vector<std::string>{"turn_17.png", "turn_03.png"}));
+    counter->setColorToConditionAddTurnColor();
+    EXPECT_EQ(counter->getRemainCountNode()->getColor(), engine::Color3B(255, 225, 20));
+    EXPECT_EQ(counter->getHitImageNumberNode()->getSprites()[0]->getColor(), engine::Color3B(255, 255, 255));
+    counter->setNumber(2);
+    EXPECT_EQ(counter->getRemainCountNode()->getColor(), engine::Color3B(255, 255, 255));
+    EXPECT_FLOAT_EQ(counter->getRemainTurnPosition().x, 30); // after the 20-wide icon, kerning 2: 20 + 10
+}
+
+TEST_F(HitImageNumberTest, TimeAndSumNumbers) {
+    auto frameNames = [](const std::vector<engine::Sprite*>& sprites) {
+        std::string out;
+        for (engine::Sprite* s : sprites)
+            out += s->getSpriteFrameName().substr(4, s->getSpriteFrameName().size() - 8) + " ";
+        return out;
+    };
+    ImageNumTime* time = ImageNumTime::create("img");
+    double t = 75.5;
+    time->update(nullptr, 0, &t);
+    EXPECT_EQ(frameNames(time->getSprites()), "1 colon 1 5 colon 3 0 ");
+    time->setTime(9.25);
+    EXPECT_EQ(frameNames(time->getSprites()), "9 colon 1 5 ");
+    EXPECT_FLOAT_EQ(time->getSprites()[1]->getPositionX(), 20);
+
+    ImageNumWithSum* sum = ImageNumWithSum::create("img");
+    sum->setTotalNumber(10);
+    sum->setNumber(3, false);
+    EXPECT_EQ(frameNames(sum->getSprites()), "3 slash 1 0 ");
+    sum->setTotalNumber(12);
+    sum->setNumber(3, false); // unchanged number: no redraw
+    EXPECT_EQ(frameNames(sum->getSprites()), "3 slash 1 0 ");
+    sum->setNumber(3, true);
+    EXPECT_EQ(frameNames(sum->getSprites()), "3 slash 1 2 ");
+}

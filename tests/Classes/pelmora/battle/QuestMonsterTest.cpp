@@ -1,0 +1,205 @@
+#include "Classes/pelmora/battle/QuestMonster.h"
+#include "Classes/pelmora/battle/QuestSDCharaMonster.h"
+
+#include <gtest/gtest.h>
+
+#include "Classes/pelmora/Config/ConfigMonster.h"
+#include "Classes/pelmora/logic/ConditionManager.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+QuestSkill::SkillCorrectInfo cut(int type, int kind, int val, std::vector<std::int32_t> attrs) {
+    QuestSkill::SkillCorrectInfo r;
+    r.skillType = type;
+    r.targetKind = kind;
+    r.val = val;
+    r.attrList = std::move(attrs);
+    return r;
+}
+} // namespace
+
+class QuestMonsterTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        config = new ConfigMonster();
+        config->_hp = 1000;
+        config->_turnCount = 3;
+        config->_attr = 2;
+        config->_monsterStrength = 100;
+    }
+    void TearDown() override {
+        config->release();
+        EngineFixture::TearDown();
+    }
+    QuestMonster* enemy() {
+        QuestMonster* m = QuestMonster::create(config);
+        m->resetData();
+        return m;
+    }
+    ConfigMonster* config = nullptr;
+};
+
+TEST_F(QuestMonsterTest, HpRateTruncatesAndSurvivesAZeroMaximum) {
+    struct Case {
+        int hp, max, rate;
+    };
+    const Case cases[] = {{1, 3, 33}, {2, 3, 66}, {0, 3, 0}, {3, 3, 100}, {5, 0, 0}};
+    for (const Case& c : cases) {
+        config->_hp = c.max;
+        QuestMonster* m = QuestMonster::create(config);
+        m->setHPValue(c.hp);
+        EXPECT_EQ(m->getHPRate(), c.rate) << c.hp << " of " << c.max;
+    }
+}
+
+TEST_F(QuestMonsterTest, DamageStopsAtTheLowerLimitOrDefeats) {
+    struct Case {
+        int max, limit, hp, damage, hpAfter;
+        bool defeated;
+    };
+    const Case cases[] = {
+        {100, 0, 100, 150, 0, true},       {100, 0, 0, 10, 0, true},       {100, 0, 100, 40, 60, false},
+        {1000, 30, 400, 200, 300, false},  {1000, 30, 310, 5, 305, false}, // 30 % is not below 30
+        {1000, 30, 400, 5000, 300, false},
+    };
+    for (const Case& c : cases) {
+        config->_hp = c.max;
+        config->_lowerLimitHpPercent = c.limit;
+        QuestMonster* m = QuestMonster::create(config);
+        m->setHPValue(c.hp);
+        EXPECT_EQ(m->setDamage(c.damage), c.defeated) << c.hp << "-" << c.damage;
+        EXPECT_EQ(m->getHPValue(), c.hpAfter) << c.hp << "-" << c.damage;
+    }
+    config->_lowerLimitHpPercent = 0;
+    QuestMonster* m = enemy();
+    m->setHPValue(900);
+    m->setRecovery(500);
+    EXPECT_EQ(m->getHPValue(), 1000);
+}
+
+TEST_F(QuestMonsterTest, TurnsCountDownAndAddTurnDelays) {
+    QuestMonster* m = enemy();
+    m->setRemainTurnCount(1);
+    m->decrementTurnCount();
+    EXPECT_EQ(m->getRemainTurnCount(), 0);
+    EXPECT_EQ(m->getAttackTurnCount(), 1);
+    m->decrementTurnCount();
+    EXPECT_EQ(m->getRemainTurnCount(), 0);
+    EXPECT_EQ(m->getAttackTurnCount(), 1);
+
+    EXPECT_TRUE(m->checkGuardCondition(kAbnormalConditionNone));
+    EXPECT_FALSE(
+        m->addCondition(engine::ValueMap{{"skillType", 15}, {"skillEffectParam", 2}}, nullptr, nullptr));
+    EXPECT_TRUE(
+        m->addCondition(engine::ValueMap{{"skillType", 14}, {"skillEffectParam", 2}}, nullptr, nullptr));
+    EXPECT_FALSE(
+        m->addCondition(engine::ValueMap{{"skillType", 14}, {"skillEffectParam", 5}}, nullptr, nullptr));
+    int done = 0;
+    m->addTurnEffect([&] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(m->getRemainTurnCount(), 2);
+    m->onAttackedWithCondition(); // the attack ends the condition
+    EXPECT_FALSE(m->getConditionManager().hasCondition(kAbnormalConditionAddTurn));
+    m->resetTurnCount();
+    EXPECT_EQ(m->getRemainTurnCount(), 3);
+}
+
+TEST_F(QuestMonsterTest, DamageCutsAndLimitsByAttribute) {
+    QuestMonster* m = enemy();
+    m->applySkillCorrect(0, cut(8, 8, -50, {1}));
+    m->applySkillCorrect(3, cut(9, 8, -20, {9999}));
+    EXPECT_EQ(m->calcDamageFromPlayerWithValue(1000.9f, 1), 400);
+    EXPECT_EQ(m->calcDamageFromPlayerWithValue(1000, 2), 800);
+    m->applySkillCorrect(0, cut(50, 36, 500, {9999}));
+    m->applySkillCorrect(3, cut(51, 36, 300, {9999}));
+    m->applySkillCorrect(4, cut(52, 36, 100, {3})); // another attribute
+    EXPECT_EQ(m->calcDamageCutToParam(1000, 1), 300);
+    EXPECT_EQ(m->calcDamageCutToParam(200, 1), 200);
+    EXPECT_EQ(m->calcDamageCutToParam(1000, 3), 100);
+
+    // A cut of type 97 breaks at its chain count, taking every cut with it.
+    QuestSkill::SkillCorrectInfo breakable = cut(97, 8, -90, {9999});
+    breakable.chain = 5;
+    m->applySkillCorrect(5, breakable);
+    EXPECT_FALSE(m->execRemoveDamageCutUnderChainByTurnResult(4));
+    EXPECT_TRUE(m->execRemoveDamageCutUnderChainByTurnResult(5));
+    EXPECT_EQ(m->calcDamageFromPlayerWithValue(1000, 1), 1000);
+    EXPECT_EQ(m->calcDamageCutToParam(1000, 1), 300); // limits stay
+}
+
+TEST_F(QuestMonsterTest, ResumeDataRoundTrip) {
+    QuestMonster* m = enemy();
+    m->setHPValue(321);
+    m->setRemainTurnCount(2);
+    m->setRemainTurnCount(1);
+    m->decrementTurnCount();
+    m->addSpotActionOnce(3000000000LL);
+    m->addSpotActionOnce(7);
+    m->addSpotActionOnce(7);
+    m->applySkillCorrect(3, cut(35, 0, 20, {}));
+    m->addConditionAddTurn(kAbnormalConditionAddTurn, 2);
+    const engine::ValueMap saved = m->putBack();
+    const engine::ValueVector& spots = saved.at("spotActionOnceList").asValueVector();
+    ASSERT_EQ(spots.size(), 2u);
+    EXPECT_EQ(spots[0].asString(), "7");
+    EXPECT_EQ(spots[1].asString(), "3000000000");
+
+    QuestMonster* back = enemy();
+    int hooked = 0;
+    back->loadFromDataHook = [&](QuestMonster*) { ++hooked; };
+    back->loadFromData(saved);
+    EXPECT_EQ(back->getHPValue(), 321);
+    EXPECT_EQ(back->getRemainTurnCount(), 0);
+    EXPECT_EQ(back->getAttackTurnCount(), 1);
+    EXPECT_TRUE(back->hasSpotActionOnce(3000000000LL));
+    EXPECT_TRUE(back->hasSpotActionOnce(7));
+    EXPECT_EQ(back->getSkillCorrectTable(), m->getSkillCorrectTable());
+    EXPECT_EQ(back->getStrength(), 120);
+    EXPECT_EQ(back->getConditionManager().getValue(kAbnormalConditionAddTurn), 2);
+    EXPECT_EQ(hooked, 1);
+
+    QuestMonster* empty = enemy();
+    empty->addSpotActionOnce(9);
+    empty->loadFromData(engine::ValueMap{});
+    EXPECT_EQ(empty->getHPValue(), 0);
+    EXPECT_EQ(empty->getRemainTurnCount(), 0);
+    EXPECT_FALSE(empty->hasSpotActionOnce(9));
+}
+
+TEST_F(QuestMonsterTest, ViewFallsBackToTheDefaultPictureAndStillRunsItsMotions) {
+    config->_monsterImageId = "no_such_monster.png";
+    QuestMonster* m = enemy();
+    m->setupView(1.0f, true, 0, "", false);
+    scene->addChild(m);
+    // Without pictures there is no body: the battle's sequence still goes on.
+    int steps = 0;
+    m->doAttackAction(
+        0, 0.0f, [&] { ++steps; }, [&] { ++steps; }, [&] { ++steps; }, engine::Vec2::ZERO);
+    m->doDefeatedAction([&] { ++steps; });
+    frames(2);
+    EXPECT_EQ(steps, 4);
+    EXPECT_EQ(m->getHPValue(), 1000);
+}
+
+TEST_F(QuestMonsterTest, SmallFigureEnemyHopsAndReports) {
+    QuestSDCharaMonster* m = QuestSDCharaMonster::create(config);
+    m->setupView(1.0f, true, 0, "", false); // no figure files: no body
+    scene->addChild(m);
+    EXPECT_EQ(m->getDamageAtPlayerEffectId(), 5);
+    EXPECT_EQ(m->getMonsterObjectContentSize().width, 0);
+    ASSERT_NE(m->getBodyHolder(), nullptr);
+    std::vector<int> order;
+    m->doAttackAction(
+        0, 0.0f, [&] { order.push_back(1); }, [&] { order.push_back(2); }, [&] { order.push_back(3); },
+        engine::Vec2::ZERO); // a zero target is the skill hop
+    frames(13);              // the hop (0.2 s), then 0.2 s into the attack
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    frames(30);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(m->isWaitMotion());
+    EXPECT_TRUE(m->getBodyHolder()->getPosition().equals(engine::Vec2::ZERO));
+    int done = 0;
+    m->doDefeatedAction([&] { ++done; });
+    EXPECT_EQ(done, 1);
+}

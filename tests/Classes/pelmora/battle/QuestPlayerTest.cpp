@@ -1,0 +1,205 @@
+#include "Classes/pelmora/battle/QuestPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include "Classes/pelmora/Config/ConfigPlayer.h"
+#include "Classes/pelmora/battle/QuestSkillStatusIcon.h"
+#include "Classes/pelmora/logic/SkillEffectLogicManager.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+QuestSkill::SkillCorrectInfo rec(int type, int kind, int val) {
+    QuestSkill::SkillCorrectInfo r;
+    r.skillType = type;
+    r.targetKind = kind;
+    r.val = val;
+    return r;
+}
+
+engine::ValueMap skill(int division, int activeConditionNum, engine::ValueVector effects,
+                       int memopiDivision = 0) {
+    return engine::ValueMap{{"skillDivision", division},
+                            {"activeConditionNum", activeConditionNum},
+                            {"memopiSkillDivision", memopiDivision},
+                            {"effects", std::move(effects)}};
+}
+
+engine::Value effect(int type, int param, engine::ValueVector applyParams) {
+    return engine::Value(engine::ValueMap{
+        {"skillType", type}, {"skillEffectParam", param}, {"effectApplyParams", std::move(applyParams)}});
+}
+} // namespace
+
+class QuestPlayerTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        config = new ConfigPlayer();
+        config->cardId = 10001;
+        config->attr = 1;
+        config->hp = 500;
+        config->attackPoint = 1000;
+        config->recoveryPoint = 10;
+        config->skills.emplace_back(skill(1, 6, {}));
+    }
+    void TearDown() override {
+        config->release();
+        EngineFixture::TearDown();
+    }
+    QuestPlayer* member(int index = 0) { return QuestPlayer::create(index, config); }
+    ConfigPlayer* config = nullptr;
+};
+
+TEST_F(QuestPlayerTest, AttackPointCountsChainAndRangeConditions) {
+    QuestPlayer* p = member();
+    p->applySkillCorrect(3, rec(1045, 5, 200)); // flat bonus
+    p->applySkillCorrect(3, rec(1, 0, 20));
+    p->applySkillCorrect(0, rec(2, 0, -50));
+    EXPECT_EQ(p->getAttackPoint(3, 100), 720); // 1200 x 1.2 x 0.5
+
+    struct Case {
+        int chain, rangeType, rangeVal;
+        int chainCount, hpRate;
+        bool counts;
+    };
+    const Case cases[] = {
+        {5, 0, 0, 4, 100, false}, {5, 0, 0, 5, 100, true},  {0, 1, 80, 0, 80, true}, {0, 1, 80, 0, 79, false},
+        {0, 2, 30, 0, 30, true},  {0, 2, 30, 0, 31, false}, {0, 3, 0, 9, 50, false},
+    };
+    for (const Case& c : cases) {
+        QuestPlayer* q = member();
+        QuestSkill::SkillCorrectInfo r = rec(3, 0, 100);
+        r.chain = c.chain;
+        r.rangeType = c.rangeType;
+        r.rangeVal = c.rangeVal;
+        q->applySkillCorrect(3, r);
+        EXPECT_EQ(q->getAttackPoint(c.chainCount, c.hpRate), c.counts ? 2000 : 1000)
+            << c.chain << "/" << c.rangeType << "/" << c.rangeVal << " at " << c.chainCount << "/"
+            << c.hpRate;
+    }
+}
+
+TEST_F(QuestPlayerTest, FlatBonusesCountAfterTheirTurnsRunOut) {
+    QuestPlayer* p = member(1);
+    QuestSkill::SkillCorrectInfo spent = rec(1043, 7, 100);
+    spent.countTurn = 1;
+    p->applySkillCorrect(5, spent); // slot 4 + index
+    QuestSkill::execByTurn(p->getSkillCorrectTable());
+    EXPECT_FALSE(p->hasSkillTargetKind(7));
+    p->applySkillCorrect(3, rec(36, 4, 10));
+    EXPECT_EQ(p->getHPMaxValue(), 660); // (500 + 100) x 1.1
+}
+
+TEST_F(QuestPlayerTest, SkillGaugeMaximumAndClamping) {
+    QuestPlayer* p = member();
+    EXPECT_FLOAT_EQ(p->getSkillMaxValue(), 6.0f);
+    p->applySkillCorrect(3, rec(60, 21, -10));
+    EXPECT_FLOAT_EQ(p->getSkillMaxValue(), 1.0f);
+    p->applySkillCorrect(3, rec(60, 21, 24));
+    EXPECT_FLOAT_EQ(p->getSkillMaxValue(), 30.0f);
+    p->setSkillValue(-5);
+    EXPECT_FLOAT_EQ(p->getSkillValue(), 0.0f);
+    EXPECT_FALSE(p->isSkillMax());
+    p->setSkillValue(100);
+    EXPECT_FLOAT_EQ(p->getSkillValue(), 30.0f);
+    EXPECT_TRUE(p->isSkillMax());
+
+    config->skills.clear();
+    QuestPlayer* none = member();
+    EXPECT_FLOAT_EQ(none->getSkillMaxValue(), 1.0f); // no skill still needs one point
+
+    p->applySkillCorrect(3, rec(61, 22, 4));
+    p->resetSkillValue();
+    EXPECT_FLOAT_EQ(p->getSkillValue(), 4.0f);
+}
+
+TEST_F(QuestPlayerTest, GreaterCorrectionRenewsOnlyALongerOne) {
+    QuestPlayer* p = member();
+    QuestSkill::SkillCorrectInfo seal = rec(80, 13, 0);
+    seal.countTurn = 0;
+    p->applySkillCorrect(3, seal);
+    EXPECT_EQ(p->getSkillCorrect(3, 80).countTurn, 9999);
+
+    seal.countTurn = 3;
+    seal.val = 7;
+    EXPECT_TRUE(p->applySkillCorrectGreater(4, seal)); // a new one is stored and flagged
+    EXPECT_EQ(p->getSkillCorrect(4, 80).params, (std::vector<std::int64_t>{1}));
+    QuestSkill::SkillCorrectInfo shorter = seal;
+    shorter.countTurn = 2;
+    shorter.val = 99;
+    EXPECT_FALSE(p->applySkillCorrectGreater(4, shorter));
+    EXPECT_EQ(p->getSkillCorrect(4, 80).countTurn, 3);
+    EXPECT_EQ(p->getSkillCorrect(4, 80).params[0], 0);
+    QuestSkill::SkillCorrectInfo longer = seal;
+    longer.countTurn = 5;
+    longer.val = 99;
+    EXPECT_TRUE(p->applySkillCorrectGreater(4, longer));
+    EXPECT_EQ(p->getSkillCorrect(4, 80).countTurn, 5);
+    EXPECT_EQ(p->getSkillCorrect(4, 80).params[0], 1);
+    EXPECT_EQ(p->getSkillCorrect(4, 80).val, 7);
+}
+
+TEST_F(QuestPlayerTest, EventSkillsApplyOnlyToTheirQuestGroup) {
+    config->skills.emplace_back(
+        skill(3, 0,
+              {effect(35, 50, {engine::Value(101LL)}), effect(1045, 300, {engine::Value(999LL)}),
+               effect(38, 100, {}), effect(38, 100, {engine::Value(9001LL)}), effect(14, 5, {})}));
+    config->memopiSkills.emplace_back(skill(3, 0, {effect(1044, 40, {engine::Value(101LL)})}, 1));
+    config->memopiSkills.emplace_back(
+        skill(3, 0, {effect(1044, 70, {engine::Value(101LL)})}, 0)); // not an event skill
+    QuestPlayer* p = member(2);
+    p->applyEventSkill(101);
+    EXPECT_EQ(p->getAttackPoint(0, 100), 1500);
+    EXPECT_EQ(p->getRecoveryPoint(100), 50);
+    EXPECT_EQ(p->getSkillCorrect(6, 1044).val, 40);
+    EXPECT_EQ(p->correctAttackPointToMonster(1000, 9001), 2000);
+    EXPECT_EQ(p->correctAttackPointToMonster(1000, 9002), 1000);
+    EXPECT_TRUE(p->getSkillCorrect(3, 14).attrList.empty());
+    EXPECT_EQ(p->getSkillCorrect(3, 14).skillType, 0); // other types are not event records
+}
+
+TEST_F(QuestPlayerTest, ResumeDataRoundTrip) {
+    QuestPlayer* p = member();
+    p->applySkillCorrect(3, rec(1, 0, 20));
+    p->peaces = {3, 4};
+    p->setSkillValue(5);
+    p->_skillEffectLogicManager->activate(
+        3, engine::ValueMap{{"skillType", 9}, {"skillTargetParam", 2}, {"skillEffectParam", -30}}, 0);
+    engine::ValueMap saved = p->putBack();
+    saved["skillValue"] = 50.0f; // more than the maximum of 6
+
+    QuestPlayer* back = member();
+    back->peaces = {9};
+    back->loadFromData(saved);
+    EXPECT_EQ(back->getSkillCorrectTable(), p->getSkillCorrectTable());
+    EXPECT_EQ(back->getPeacesList(), (std::vector<int>{3, 4}));
+    EXPECT_EQ(back->getPeacesTotal(), 7);
+    EXPECT_FLOAT_EQ(back->getSkillValue(), 50.0f);
+    EXPECT_FLOAT_EQ(back->getDispSkillRatio(), 1.0f);
+    EXPECT_EQ(back->_skillEffectLogicManager->getSkillIconTypeSet(3), (std::set<int>{9}));
+
+    QuestPlayer* bare = member();
+    bare->loadFromData(engine::ValueMap{{"peaces", engine::ValueVector{}}});
+    EXPECT_TRUE(bare->getPeacesList().empty());
+    EXPECT_FLOAT_EQ(bare->getSkillValue(), 0.0f);
+    ASSERT_NE(bare->_skillEffectLogicManager, nullptr);
+}
+
+TEST_F(QuestPlayerTest, ViewWithoutFigureStillRuns) {
+    QuestPlayer* p = member();
+    p->setupView(1.0f);
+    scene->addChild(p);
+    EXPECT_EQ(p->getBodyNode(), nullptr);
+    ASSERT_NE(p->getStatusIcon(), nullptr);
+    int hit = 0, end = 0;
+    p->doAttackAction(
+        0.1f, engine::Vec2(100, 300), [&] { ++hit; }, [&] { ++end; });
+    frames(16); // 0.1 s wait, 0.2 s run, the hit 0.2 s into the attack
+    EXPECT_TRUE(p->isAwayFromBase());
+    EXPECT_EQ(hit, 1);
+    EXPECT_EQ(end, 0);
+    frames(30);
+    EXPECT_EQ(end, 1);
+    EXPECT_FALSE(p->isAwayFromBase());
+    EXPECT_TRUE(p->getMotionNode()->getPosition().equals(engine::Vec2::ZERO));
+}

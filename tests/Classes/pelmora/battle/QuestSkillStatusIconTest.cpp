@@ -1,0 +1,99 @@
+#include "Classes/pelmora/battle/QuestSkillStatusIcon.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
+
+namespace {
+using Set = std::set<QuestSkillStatusIconType>;
+
+QuestSkill::SkillCorrectInfo rec(int type, int kind, int val, std::vector<std::int32_t> attrs = {}) {
+    QuestSkill::SkillCorrectInfo r;
+    r.skillType = type;
+    r.targetKind = kind;
+    r.val = val;
+    r.attrList = std::move(attrs);
+    return r;
+}
+} // namespace
+
+class QuestSkillStatusIconTest : public BattleLayoutFixture {};
+
+TEST_F(QuestSkillStatusIconTest, IconSetOfATable) {
+    struct Case {
+        std::vector<QuestSkill::SkillCorrectInfo> records;
+        Set icons;
+    };
+    const Case cases[] = {
+        {{rec(1, 0, 20), rec(2, 0, -50)}, {kStatusIconAttackDown}}, // 1.2 x 0.5
+        {{rec(1, 0, 100), rec(2, 0, -50)}, {}},                     // exactly 10000
+        {{rec(1, 2, 10), rec(2, 4, -10), rec(3, 1, 30)},
+         {kStatusIconRecoveryUp, kStatusIconHpDown, kStatusIconDefenseUp}},
+        {{rec(8, 8, -50, {1}), rec(9, 8, -50, {9999})}, {kStatusIconDamageCutRed, kStatusIconDamageCut}},
+        {{rec(1036, 4, 50)}, {}},              // a type that never shows
+        {{rec(40, 4, 50)}, {kStatusIconHpUp}}, // the same record under another type
+        {{rec(50, 36, 300)}, {kStatusIconDamageLimit}},
+    };
+    for (const Case& c : cases) {
+        SkillCorrectTable table;
+        for (const auto& r : c.records)
+            table[3][r.skillType] = r;
+        table[5][77] = rec(77, 0, 90); // slot 5 never shows on a unit
+        EXPECT_EQ(QuestSkillStatusIcon::createIconTypeSet(QuestSkillStatusIcon::filteredTable(table, {0, 3})),
+                  c.icons)
+            << c.records.size() << " records, first type " << c.records[0].skillType;
+    }
+}
+
+TEST_F(QuestSkillStatusIconTest, TwoIconsSwitchInStep) {
+    auto* a = QuestSkillStatusIcon::create();
+    auto* b = QuestSkillStatusIcon::create();
+    scene->addChild(a);
+    scene->addChild(b);
+    frames(1);
+    a->updateStatus({kStatusIconAttackUp, kStatusIconDefenseUp});
+    b->updateStatus({kStatusIconRecoveryUp});
+    ASSERT_EQ(a->getLoadedIcons().size(), 2u);
+    ASSERT_NE(a->getLoadedIcons().at(kStatusIconAttackUp).parts, nullptr);
+    EXPECT_EQ(a->getDispIconType(), kStatusIconAttackUp); // shown at once, at full opacity
+    EXPECT_TRUE(a->isSwitching());
+    EXPECT_EQ(a->getOpacity(), 255);
+    EXPECT_TRUE(a->getLoadedIcons().at(kStatusIconAttackUp).parts->isVisible());
+    EXPECT_FALSE(a->getLoadedIcons().at(kStatusIconDefenseUp).parts->isVisible());
+
+    frames(50); // past the fade-out of the first blink
+    EXPECT_FALSE(a->isSwitching());
+    EXPECT_EQ(a->getOpacity(), b->getOpacity());
+    EXPECT_EQ(a->getDispIconType(), kStatusIconAttackUp);
+    frames(20); // the next blink starts at 2.2 s
+    EXPECT_EQ(a->getDispIconType(), kStatusIconDefenseUp);
+    EXPECT_EQ(b->getDispIconType(), kStatusIconRecoveryUp);
+    EXPECT_EQ(a->getOpacity(), b->getOpacity());
+    frames(66);
+    EXPECT_EQ(a->getDispIconType(), kStatusIconAttackUp);
+
+    // Removing the icon on display shows the next one at once.
+    a->updateStatus({kStatusIconDefenseUp});
+    EXPECT_EQ(a->getDispIconType(), kStatusIconDefenseUp);
+    EXPECT_TRUE(a->getLoadedIcons().at(kStatusIconDefenseUp).parts->isVisible());
+    a->updateStatus({});
+    a->switchNextIcon();
+    EXPECT_EQ(a->getDispIconType(), kStatusIconNone);
+
+    a->removeFromParent();
+    EXPECT_NE(QuestSkillStatusIcon::getAnimNode(), nullptr);
+    b->removeFromParent();
+    EXPECT_EQ(QuestSkillStatusIcon::getAnimNode(), nullptr);
+    scene->addChild(QuestSkillStatusIcon::create());
+    EXPECT_NE(QuestSkillStatusIcon::getAnimNode(), nullptr);
+}
+
+TEST_F(QuestSkillStatusIconTest, MissingIconLayoutsLeaveTheCycleWorking) {
+    useNoLayouts();
+    auto* icon = QuestSkillStatusIcon::create();
+    scene->addChild(icon);
+    icon->updateStatus({kStatusIconAttackUp, kStatusIconHpUp});
+    EXPECT_EQ(icon->getDispIconType(), kStatusIconAttackUp);
+    frames(140);
+    EXPECT_NE(icon->getDispIconType(), kStatusIconNone);
+}

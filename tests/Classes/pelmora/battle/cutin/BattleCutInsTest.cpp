@@ -1,0 +1,364 @@
+// Every battle cut-in reports its end exactly once: with its layout, without it (the
+// art is missing on the road), and when tapped before or after its minimum time.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/battle/HitImageNumber.h"
+#include "Classes/pelmora/battle/cutin/DateTurnResultCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestBossBattleStartCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestClearCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestFailedCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestLoseCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestSkillFriendCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestSkillMemopiCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestSkillMonsterCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestSkillPersonalCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestSkillRelationCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestStageStepCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestStartCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestTurnOverCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestTurnResultCutIn.h"
+#include "Classes/pelmora/battle/cutin/StageClearCutIn.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "engine/events/Input.h"
+#include "engine/scene/SceneDump.h"
+#include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
+
+namespace {
+using Factory = std::function<CutInLayer*(std::function<void(int)>)>;
+
+struct Kind {
+    const char* name;
+    Factory make;
+    double withLayout;    // seconds until the report; < 0: never
+    double withoutLayout; // the same when its layout is missing
+    bool stays = false;   // the backdrop stays on the scene after reporting
+};
+
+CutInLayer* turnResult(int chain, std::function<void(int)> done) {
+    return QuestTurnResultCutIn::create(chain, 10001, {}, std::move(done));
+}
+
+const std::vector<Kind>& kinds() {
+    static const std::vector<Kind> list = {
+        {"QuestStartCutIn", [](auto d) { return QuestStartCutIn::create(d); }, 1.55, 1.55},
+        {"QuestStageStepCutIn",
+         [](auto d) {
+             auto* c = QuestStageStepCutIn::create(d);
+             c->setStepInfo(2, 3);
+             return c;
+         },
+         1.0, 0.0},
+        {"QuestBossBattleStartCutIn", [](auto d) { return QuestBossBattleStartCutIn::create(d); }, 1.0, 0.0},
+        {"StageClearCutIn", [](auto d) { return StageClearCutIn::create(d); }, 1.7, 1.7},
+        {"QuestClearCutIn", [](auto d) { return QuestClearCutIn::create(d); }, 3.4, 3.4},
+        {"QuestLoseCutIn", [](auto d) { return QuestLoseCutIn::create(d); }, 2.2, 0.2},
+        {"QuestFailedCutIn", [](auto d) { return QuestFailedCutIn::create(d); }, -1, 0.0, true},
+        {"QuestTurnOverCutIn", [](auto d) { return QuestTurnOverCutIn::create(d); }, 0.2, 0.2},
+        {"QuestSkillLeaderCutIn",
+         [](auto d) {
+             auto* c = QuestSkillLeaderCutIn::create(d);
+             c->setSkillInfo(10001, "skill", "what it does");
+             return c;
+         },
+         1.65, 0.15},
+        {"QuestSkillFriendCutIn", [](auto d) { return QuestSkillFriendCutIn::create(d); }, 1.65, 0.15},
+        {"QuestSkillRelationCutIn one prince", [](auto d) { return QuestSkillRelationCutIn::create(d); },
+         0.15, 0.15},
+        {"QuestSkillRelationCutIn two princes",
+         [](auto d) {
+             auto* c = QuestSkillRelationCutIn::create(d);
+             c->setSkillInfo({10001, 10002}, {1}, "together", "go");
+             return c;
+         },
+         0.15, 0.15},
+        {"QuestSkillMemopiCutIn",
+         [](auto d) {
+             auto* c = QuestSkillMemopiCutIn::create(d);
+             c->setDispData({1, 2});
+             return c;
+         },
+         1.2, 0.0},
+        {"QuestSkillMonsterCutIn plain", [](auto d) { return QuestSkillMonsterCutIn::create(d); }, 1.15,
+         0.15},
+        {"QuestSkillMonsterCutIn named layout",
+         [](auto d) {
+             auto* c = QuestSkillMonsterCutIn::create(d);
+             c->setSkillEffect("no_such_effect");
+             return c;
+         },
+         0.15, 0.15},
+        {"QuestTurnResultCutIn no chain", [](auto d) { return turnResult(0, d); }, 2.0, 2.0},
+        {"QuestTurnResultCutIn chain 1", [](auto d) { return turnResult(1, d); }, 1.15, 1.15},
+        {"QuestTurnResultCutIn chain 5", [](auto d) { return turnResult(5, d); }, 2.15, 1.15},
+    };
+    return list;
+}
+} // namespace
+
+class BattleCutInsTest : public BattleLayoutFixture {
+protected:
+    struct Run {
+        CutInLayer* layer = nullptr;
+        std::vector<int> reports;
+        double reportedAt = -1;
+        double t = 0;
+    };
+    void show(Run& run, const Factory& make) {
+        run.layer = make([&run](int r) {
+            run.reports.push_back(r);
+            if (run.reportedAt < 0) run.reportedAt = run.t;
+        });
+        ASSERT_NE(run.layer, nullptr);
+        run.layer->retain();
+        run.layer->setVisible(true);
+        scene->addChild(run.layer, 34, 10001);
+        run.layer->start();
+    }
+    void advance(Run& run, double seconds) {
+        const int n = static_cast<int>(seconds * 30 + 0.5);
+        for (int i = 0; i < n; ++i) {
+            run.t += 1.0 / 30;
+            frames(1);
+        }
+    }
+    void tap() {
+        engine::input::tap(160, 284);
+        frames(1);
+    }
+};
+
+TEST_F(BattleCutInsTest, EachReportsOnceByItself) {
+    for (bool layouts : {true, false}) {
+        for (const Kind& kind : kinds()) {
+            layouts ? useGameLayouts() : useNoLayouts();
+            Run run;
+            show(run, kind.make);
+            advance(run, 6.0);
+            const double expected = layouts ? kind.withLayout : kind.withoutLayout;
+            const std::string what =
+                std::string(kind.name) + (layouts ? " with" : " without") + " its layout";
+            if (expected < 0) {
+                EXPECT_TRUE(run.reports.empty()) << what;
+                EXPECT_NE(run.layer->getParent(), nullptr) << what; // the backdrop stays
+            } else {
+                EXPECT_EQ(run.reports, (std::vector<int>{0})) << what;
+                EXPECT_NEAR(run.reportedAt, expected, 0.12) << what;
+                EXPECT_EQ(run.layer->getParent() != nullptr, kind.stays) << what;
+            }
+            if (run.layer->getParent()) run.layer->removeFromParent();
+            run.layer->release();
+        }
+    }
+}
+
+TEST_F(BattleCutInsTest, TapsBeforeAndAfterTheMinimumTime) {
+    // A tap before the minimum time ends the cut-in when that time is reached (the
+    // turn result ignores it); a later tap ends it at once. Then the disappearance.
+    struct Case {
+        const char* name;
+        Factory make;
+        double tapAt, reportedAt;
+    };
+    const Case cases[] = {
+        {"StageClearCutIn early", [](auto d) { return StageClearCutIn::create(d); }, 0.5, 0.9},
+        {"StageClearCutIn late", [](auto d) { return StageClearCutIn::create(d); }, 1.0, 1.2},
+        {"QuestClearCutIn early", [](auto d) { return QuestClearCutIn::create(d); }, 0.5, 0.9},
+        {"QuestClearCutIn late", [](auto d) { return QuestClearCutIn::create(d); }, 2.0, 2.2},
+        {"QuestLoseCutIn early", [](auto d) { return QuestLoseCutIn::create(d); }, 0.5, 0.9},
+        {"QuestLoseCutIn late", [](auto d) { return QuestLoseCutIn::create(d); }, 1.5, 1.7},
+        {"QuestStartCutIn early", [](auto d) { return QuestStartCutIn::create(d); }, 0.5, 0.7},
+        {"QuestTurnResultCutIn early", [](auto d) { return turnResult(30, d); }, 1.0, 2.35},
+        {"QuestTurnResultCutIn late", [](auto d) { return turnResult(30, d); }, 1.4, 1.5},
+    };
+    for (const Case& c : cases) {
+        Run run;
+        show(run, c.make);
+        advance(run, c.tapAt);
+        tap();
+        run.t += 1.0 / 30;
+        advance(run, 4.0);
+        EXPECT_EQ(run.reports, (std::vector<int>{0})) << c.name;
+        EXPECT_NEAR(run.reportedAt, c.reportedAt, 0.1) << c.name;
+        run.layer->release();
+    }
+
+    // A tap on the failed cut-in never ends it.
+    Run failed;
+    show(failed, [](auto d) { return QuestFailedCutIn::create(d); });
+    advance(failed, 1.0);
+    tap();
+    advance(failed, 2.0);
+    EXPECT_TRUE(failed.reports.empty());
+    EXPECT_NE(failed.layer->getParent(), nullptr);
+    failed.layer->removeFromParent();
+    failed.layer->release();
+}
+
+TEST_F(BattleCutInsTest, TurnResultGradesAndFillsTheParty) {
+    QuestTurnResultCutIn::Thresholds t = QuestTurnResultCutIn::readThresholds();
+    EXPECT_EQ(t.nice, 4);
+    EXPECT_EQ(t.fantastic, 24);
+    struct Case {
+        int chain;
+        QuestTurnResultCutIn::Grade grade;
+    };
+    for (const Case& c :
+         {Case{3, QuestTurnResultCutIn::kGradeNone}, Case{4, QuestTurnResultCutIn::kGradeNice},
+          Case{8, QuestTurnResultCutIn::kGradeGreat}, Case{12, QuestTurnResultCutIn::kGradeExcellent},
+          Case{23, QuestTurnResultCutIn::kGradeExcellent}, Case{24, QuestTurnResultCutIn::kGradeFantastic}})
+        EXPECT_EQ(QuestTurnResultCutIn::gradeOf(c.chain, t), c.grade) << c.chain;
+    const int first[] = {0, 3, 3, 2, 2, 1, 1}; // by party size 0-6
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_EQ(QuestTurnResultCutIn::firstFantasticSlot(n), first[n]) << n;
+
+    // The stage counter shows its step text in its layout.
+    Run run;
+    show(run, [](auto d) {
+        auto* c = QuestStageStepCutIn::create(d);
+        c->setStepInfo(2, 3);
+        return c;
+    });
+    frames(2);
+    EXPECT_NE(engine::dumpSceneText(run.layer).find("2/3"), std::string::npos)
+        << engine::dumpSceneText(run.layer);
+    run.layer->release();
+}
+
+TEST_F(BattleCutInsTest, TurnResultWithTheOptionOffSkipsTheGrade) {
+    PelmoraOptionManager::getInstance()->setSkillCutIn(false, false);
+    Run run;
+    show(run, [](auto d) { return turnResult(30, d); });
+    advance(run, 3.0);
+    EXPECT_EQ(run.reports, (std::vector<int>{0}));
+    EXPECT_NEAR(run.reportedAt, 1.15, 0.12);
+    run.layer->release();
+}
+
+TEST_F(BattleCutInsTest, PrinceSkillRunsItsEffectStepsOnceEach) {
+    engine::Node* label = QuestSkillPersonalCutIn::createSkillLabelNode("skill");
+    if (label) label->retain();
+    struct Case {
+        double tapAt; // < 0: no tap
+        int effects3and4;
+    };
+    for (const Case& c : {Case{-1, 2}, Case{0.2, 0}}) {
+        std::vector<std::string> order;
+        Run run;
+        show(run, [&](auto d) {
+            auto* cutIn = QuestSkillPersonalCutIn::create([&order, d](int r) {
+                order.push_back("done");
+                d(r);
+            });
+            cutIn->setSkillLabelNode(label);
+            cutIn->setSkillInfo(10001, 10001, "skill");
+            cutIn->setEffectCallback([&] { order.push_back("effect"); });
+            cutIn->setEffectCallback3([&] { order.push_back("effect3"); });
+            cutIn->setEffectCallback4([&] { order.push_back("effect4"); });
+            return cutIn;
+        });
+        if (c.tapAt >= 0) {
+            advance(run, c.tapAt);
+            tap();
+        }
+        advance(run, 3.0);
+        EXPECT_EQ(run.reports, (std::vector<int>{0})) << c.tapAt;
+        ASSERT_GE(order.size(), 2u);
+        EXPECT_EQ(order.front(), "effect") << c.tapAt;
+        EXPECT_EQ(order.back(), "done");
+        EXPECT_EQ(static_cast<int>(order.size()) - 2, c.effects3and4) << c.tapAt;
+        if (label) {
+            EXPECT_EQ(label->getParent(), nullptr) << c.tapAt; // handed back for the next one
+        }
+        run.layer->release();
+    }
+    QuestSkillPersonalCutIn::destroySkillLabelNode(label);
+    if (label) label->release();
+
+    // An empty skill name shows nothing and still reports.
+    Run empty;
+    show(empty, [](auto d) { return QuestSkillPersonalCutIn::create(d); });
+    advance(empty, 0.5);
+    EXPECT_EQ(empty.reports, (std::vector<int>{0}));
+    empty.layer->release();
+}
+
+TEST_F(BattleCutInsTest, MemoryPieceRowIsCentred) {
+    // Six thumbnails 100 wide, 20 apart, anchored in the middle; two of them shown.
+    std::vector<engine::Node*> row;
+    for (int i = 0; i < 6; ++i) {
+        engine::Node* n = engine::Node::create();
+        n->setContentSize(engine::Size(100, 10));
+        n->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        n->setPositionX(120.0f * i);
+        scene->addChild(n);
+        row.push_back(n);
+    }
+    QuestSkillMemopiCutIn::layoutRow(row, 2);
+    const float expected[] = {-60, 60, 180, 300, 420, 540};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FLOAT_EQ(row[i]->getPositionX(), expected[i]) << i;
+    QuestSkillMemopiCutIn::layoutRow(row, 0);
+    EXPECT_FLOAT_EQ(row[0]->getPositionX(), 10 + 50); // half a gap, then half the width
+}
+
+TEST_F(BattleCutInsTest, EnemySkillPresentationAndText) {
+    struct Case {
+        bool raid, data, lastBoss, sd;
+        const char* effect;
+        int presentation;
+    };
+    const Case cases[] = {
+        {true, true, false, false, "", 1},    {false, true, true, false, "", 2},
+        {false, false, true, true, "x", 3},   {false, false, false, true, "x", 4},
+        {false, false, false, false, "x", 5}, {false, false, false, false, "", 6},
+    };
+    for (const Case& c : cases) {
+        QuestSkillMonsterCutIn* cutIn = QuestSkillMonsterCutIn::create(nullptr);
+        cutIn->setRaid(c.raid);
+        cutIn->setEnableCutinData(c.data);
+        cutIn->setLastBoss(c.lastBoss);
+        cutIn->setSDChara(c.sd);
+        cutIn->setSkillEffect(c.effect);
+        EXPECT_EQ(cutIn->presentation(), c.presentation);
+    }
+    QuestSkillMonsterCutIn* cutIn = QuestSkillMonsterCutIn::create(nullptr);
+    cutIn->setSkillInfo("first\\nsecond\\");
+    EXPECT_EQ(cutIn->getSkillText(), "first\nsecond\\");
+}
+
+TEST_F(BattleCutInsTest, DateResultTellsTheEndingThenReports) {
+    // The number is the HitImageNumber of the points; it pops only with pictures, so
+    // the result comes at its moment through the number's action only when one exists.
+    int endings = 0;
+    Run run;
+    show(run, [&](auto d) {
+        auto* c = DateTurnResultCutIn::create(0, d);
+        c->setCallbackOnShowEndingPrince([&](DateTurnResultCutIn*) { ++endings; });
+        return c;
+    });
+    advance(run, 1.0);
+    tap(); // before 1.3 s: ignored
+    advance(run, 1.0);
+    EXPECT_TRUE(run.reports.empty());
+    tap();
+    advance(run, 0.2);
+    EXPECT_EQ(run.reports, (std::vector<int>{0}));
+    EXPECT_EQ(endings, 0);
+    run.layer->release();
+
+    Run scored;
+    show(scored, [&](auto d) {
+        auto* c = DateTurnResultCutIn::create(120, d);
+        c->setCallbackOnShowEndingPrince([&](DateTurnResultCutIn*) { ++endings; });
+        return c;
+    });
+    advance(scored, 4.0);
+    EXPECT_EQ(endings, 1);
+    EXPECT_EQ(scored.reports, (std::vector<int>{0}));
+    EXPECT_NEAR(scored.reportedAt, 0.75 + 1.5, 0.12);
+    scored.layer->release();
+}

@@ -1,0 +1,69 @@
+#include "Classes/pelmora/logic/DebugParam.h"
+
+#include <gtest/gtest.h>
+
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+
+namespace {
+
+class DebugParamTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DebugParam::destroyInstance();
+        table = DebugParam::getInstance();
+    }
+    void TearDown() override { DebugParam::destroyInstance(); }
+    DebugParam* table = nullptr;
+};
+
+TEST_F(DebugParamTest, BattleDefaultsReadAsTheBattleReadsThem) {
+    ASSERT_EQ(QuestBattle::defaultDebugParams().size(), 83u);
+    EXPECT_EQ(QuestBattle::defaultDebugParams().front().name, "dbgPrim");
+    EXPECT_EQ(QuestBattle::defaultDebugParams().back().name, "MissionPrinceBonusMoveToScale");
+    table->setup(nullptr, QuestBattle::defaultDebugParams(), 0, -1);
+    EXPECT_EQ(table->size(), 83u);
+    struct Case {
+        const char* name;
+        int upper, lower;
+        float asFloat;
+    };
+    const Case cases[] = {
+        {"FeverUpTime.FeverMax", 4, 120, 4.012f},
+        {"MissionFeverUpTime.FeverMax", 2, 70, 2.007f},
+        {"IntervalMax", 10, 0, 10.0f},
+        {"MissionIntervalMax", 30, 0, 30.0f},
+        {"Player1", 195, 840, 195.084f},
+        {"JewelDamageRate", 10, 0, 10.0f},
+        {"BOMB_PEACE_ERASE_DELAY", 1, 1500, 1.15f},
+        {"EffChScale", 1, 5000, 1.5f},
+        {"MissionChainNiceVoice", 10, 0, 10.0f}, // a bare number has no lower half
+        {"ChangeAllColor 0-4", 0, 0, 0.0f},
+        {"not-an-entry", 0, 0, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(table->getUpper(c.name), c.upper);
+        EXPECT_EQ(table->getLower(c.name), c.lower);
+        EXPECT_FLOAT_EQ(table->getAsFloat(c.name), c.asFloat);
+    }
+    EXPECT_FALSE(table->has("not-an-entry")); // a read adds nothing
+}
+
+TEST_F(DebugParamTest, SetupReplacesTheTableAndTheLastOfOneNameWins) {
+    table->setup(nullptr, {{"A", "0001.0000", {}}, {"B", "0003.0000", {}}}, 0, -1);
+    table->setup(nullptr, {{"A", "0001.0000", {}}, {"A", "0002.0000", {}}}, 0, -1);
+    EXPECT_EQ(table->getUpper("A"), 2);
+    EXPECT_FALSE(table->has("B"));
+}
+
+TEST(DebugParamUtilTest, SplitsAsALineReader) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(DebugParamUtil::split("a..b", '.'), (V{"a", "", "b"}));
+    EXPECT_EQ(DebugParamUtil::split("a.", '.'), (V{"a"}));
+    EXPECT_EQ(DebugParamUtil::split("", '.'), V{});
+    EXPECT_EQ(DebugParamUtil::strToInt("  42x"), 42);
+    EXPECT_EQ(DebugParamUtil::strToInt("x42"), 0);
+    EXPECT_FLOAT_EQ(DebugParamUtil::strToFloat("1.5"), 1.5f);
+}
+
+} // namespace
