@@ -67,7 +67,7 @@ void QuestBattle::setupMonsterView(int stage) {
 
 void QuestBattle::destroyMonsterView() {
     for (QuestMonster* monster : _monsterList)
-        questparty::removeUnit(reinterpret_cast<engine::Node*>(monster));
+        questparty::removeMonster(monster);
     _monsterList.clear();
     _targetMonsterList.clear();
     _ringAttackedMonster = nullptr;
