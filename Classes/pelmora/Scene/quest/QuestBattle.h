@@ -373,6 +373,8 @@ public:
                                                               const std::map<int, int>& gaps);
     void onEndFillTheGap();
     void removePeace(engine::Node* node);
+    // Drops every reference into the board before its pieces are removed.
+    void forgetBoardPieces();
     void changePeace(PeaceView* piece, ConfigPeaceLib* lib, bool enhanced);
     std::string serializePuzzlePeace() const;
     bool isDoubleCheck() const;

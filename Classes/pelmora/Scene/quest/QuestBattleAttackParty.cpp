@@ -218,8 +218,8 @@ engine::Vec2 partyMiddle(const std::vector<QuestPlayer*>& players) {
     return n ? sum / static_cast<float>(n) : sum;
 }
 
-void removeUnit(engine::Node* unit) {
-    if (unit) unit->removeFromParent();
+void removeMonster(QuestMonster* monster) {
+    if (monster) monster->removeFromParent();
 }
 
 int goldOf(const QuestMonster* monster) {

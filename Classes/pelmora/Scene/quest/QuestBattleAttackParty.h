@@ -50,7 +50,7 @@ void decrementTurnCount(QuestMonster* monster);
 void resetTurnCount(QuestMonster* monster);
 void showMonsterControls(QuestMonster* monster, bool show);
 engine::Vec2 partyMiddle(const std::vector<QuestPlayer*>& players);
-void removeUnit(engine::Node* unit);
+void removeMonster(QuestMonster* monster);
 int goldOf(const QuestMonster* monster);
 int itemsOf(const QuestMonster* monster);
 

@@ -102,7 +102,14 @@ bool QuestBattle::isPeaceShapeContainPos(const engine::Vec2& point, const engine
 }
 
 PeaceView* QuestBattle::getPeaceFromCell(int x, int y) const {
-    return questboard::pieceAt(_peaceViewList, x, y);
+    // A piece that fell onto a cell whose erased piece is still fading is the one there.
+    PeaceView* first = nullptr;
+    for (PeaceView* piece : _peaceViewList) {
+        if (!piece || piece->column != x || piece->row != y) continue;
+        if (!piece->erasing) return piece;
+        if (!first) first = piece;
+    }
+    return first;
 }
 
 bool QuestBattle::isBoardShown() const {
@@ -188,6 +195,7 @@ void QuestBattle::setupPuzzlePeace() {
     // board rather than a fill that never ends or a shuffle that repeats.
     if (!_config || !_config->canSupplyPieces()) {
         engine::log(engine::LogLevel::Error, "battle board: no board is set up");
+        forgetBoardPieces();
         _peaceViewList.clear();
         _pieceContainer->removeAllChildren();
         return;
@@ -207,6 +215,7 @@ void QuestBattle::setupPuzzlePeace() {
     auto kept = [](const std::vector<questboard::Cell>& cells, const questboard::Cell& cell) {
         return std::find(cells.begin(), cells.end(), cell) != cells.end();
     };
+    forgetBoardPieces();
     for (int attempt = 0; attempt < 3; ++attempt) {
         _peaceViewList.clear();
         _pieceContainer->removeAllChildren();
@@ -235,10 +244,19 @@ void QuestBattle::setupPuzzlePeace() {
     _viewFlags.reset(kBoardShownFlag);
 }
 
+void QuestBattle::forgetBoardPieces() {
+    // The pieces are about to go: nothing may point at them afterwards.
+    clearSelectedPieces();
+    _lastTouchPeace = nullptr;
+    _touchBeganPeace = nullptr;
+    if (_selHighlightEffectNode) _selHighlightEffectNode->removeAllChildren();
+}
+
 void QuestBattle::loadPuzzlePeaceFromData(const std::string& pieces, const std::vector<int>& ids,
                                           const std::vector<int>& enhancedIds) {
     ensurePieceBoard();
     if (!_pieceBoard || !_pieceContainer) return;
+    forgetBoardPieces();
     _peaceViewList.clear();
     _pieceContainer->removeAllChildren();
     for (const questboard::SavedPeace& saved : questboard::parsePuzzlePeace(*_pieceBoard, pieces, ids)) {

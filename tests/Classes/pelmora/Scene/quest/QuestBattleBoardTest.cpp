@@ -183,3 +183,18 @@ TEST_F(QuestBattleBoardTest, FastFingerAddsEveryPieceOnItsPath) {
     EXPECT_FALSE(battle->touchBeganOnBoard(pos(0, 0)));
     EXPECT_EQ(battle->getSelTargetPeaceCount(), 0);
 }
+
+TEST_F(QuestBattleBoardTest, ABoardRebuiltMidTraceLeavesNothingPointingAtOldPieces) {
+    battle->loadPuzzlePeaceFromData(boardText(*board), {}, {});
+    battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+    const engine::Vec2 first = pos(0, 0);
+    ASSERT_TRUE(battle->touchBeganOnBoard(first));
+    battle->touchMovedOnBoard(pos(0, 2));
+    battle->setupPuzzlePeace(); // a shuffle while the finger is down
+    frames(2);
+    EXPECT_EQ(battle->getSelTargetPeaceCount(), 0);
+    // Between pieces the last touched piece would answer: there is none now.
+    battle->touchMovedOnBoard(first + engine::Vec2(0, 2000));
+    battle->touchEndedOnBoard(first);
+    EXPECT_EQ(battle->getChainCounter(), 0);
+}
