@@ -252,6 +252,8 @@ void QuestSupporterList::onEnterTransitionDidFinish() {
     showCaption();
     ConfigQuest* quest = ConfigQuest::getInstance();
     ConfigSupporterList* list = _configSupporterList;
+    // Set up in onEnter; a screen torn down before it ran has no list to refresh.
+    if (!list) return;
     const MQuestGroup& group = MQuestGroupDao::selectById(MQuestDao::selectById(quest->questId).questGroupId);
     double fetched = list->_commonListTime;
     if (group.joinConditionType == 1) {
@@ -274,6 +276,7 @@ void QuestSupporterList::onEnterTransitionDidFinish() {
 
 void QuestSupporterList::sendSupportList(bool withTab) {
     ConfigSupporterList* list = _configSupporterList;
+    if (!list) return;
     if (!withTab) {
         list->_forceRefresh = false;
         list->_refreshAfterBattle = false;
