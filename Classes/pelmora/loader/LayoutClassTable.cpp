@@ -91,6 +91,7 @@
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "Classes/pelmora/parts/quest/SkillEffectAnimationWithGuard.h"
 #include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -506,7 +507,7 @@ const LayoutClassRow kRows[] = {
     PENDING("TrainingQuestOpenPopup"),
     ROW(BaseNode, "QuestResultMemberCell", QuestResultMemberCell),
     ROW(BaseNode, "QuestResultMemberTableCell", QuestResultMemberTableCell),
-    PENDING("SkillEffectAnimationWithGuard"),
+    ROW(BaseNode, "SkillEffectAnimationWithGuard", SkillEffectAnimationWithGuard),
     PENDING("GatheringDreamQuestBattle"),
     PENDING("DreamBall"),
     PENDING("DreamCounter"),
