@@ -98,6 +98,7 @@ QuestResultTreasureLayer::QuestResultTreasureLayer() {
 }
 
 QuestResultTreasureLayer::~QuestResultTreasureLayer() {
+    if (auto* chain = QuestResultSequenceManager::peekInstance()) chain->forgetListener(this);
     delete tableDataSource;
     delete tableDelegate;
 }
