@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigSupporter.h"
-#include "Classes/pelmora/Config/MissionResult.h"
 #include "Classes/pelmora/data/TAccount.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatus.h"
 #include "Classes/pelmora/data/quest/MMonster.h"
 #include "Classes/pelmora/data/quest/MMonsterSkill.h"
 
+class MissionResult;
 class MQuest;
 
 class ConfigQuest : public ConfigBase {
