@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigErrorLogging.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
+#include "Classes/pelmora/Config/MissionResult.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/MItemDao.h"
@@ -20,6 +21,7 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardQuestStatusDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/data/quest/MMonsterCustomDao.h"
 #include "Classes/pelmora/data/quest/MQuest.h"
 #include "Classes/pelmora/data/quest/TAreaEffectStatusDao.h"
@@ -774,6 +776,10 @@ void ConfigQuest::setupBattleFinish(const ValueMap& reply) {
         if (row.userCardId != 0) TUserCardDao::updateEntity(row);
     }
     applyFinishStatusRows(result);
+    for (const Value& v : getVec(result, "missionResultList"))
+        if (auto mission = MissionResult::fromValueMap(asMap(v))) missionResultList.push_back(*mission);
+    memoryPieceInfo.setup(reply);
+    MemoryPieceInfo::updateTUserMemoryPiece(reply);
 }
 
 ValueMap ConfigQuest::putBackBattleRetire() {
@@ -995,6 +1001,8 @@ void ConfigQuest::resetBattleFinishResults() {
     dropIndexListByPlayIndex.clear();
     tUserCardList.clear();
     tUserCardStoryStatusList.clear();
+    missionResultList.clear();
+    memoryPieceInfo = MemoryPieceInfo{};
     itemBuffResultList.clear();
     cardExpDtoList.clear();
     gold = 0;
@@ -1081,8 +1089,7 @@ void ConfigQuest::applyFinishStatusRows(const ValueMap& result) {
             TQuestGroupStatusDao::updateEntity(group);
         }
     }
-    // Mission results wait for MissionResult; memory-piece results for MemoryPieceInfo;
-    // score modes, puzzle missions, ranking events and badges for their objects.
+    // Score modes, puzzle missions, ranking events and badges wait for their objects.
 }
 
 std::string ConfigQuest::battleHashMessage(const ValueMap& body) {
@@ -1192,5 +1199,63 @@ void ConfigQuest::setupRankingBattleResult(const ValueMap& reply) {
         for (const char* k : {"accountActivity", "accountStatus", "accountProfile"})
             if (has(a, k)) row.setup(getMap(a, k));
         if (row.accountId != 0) TAccountDao::updateEntity(row);
+    }
+}
+
+// --- memory pieces after the battle ---
+
+namespace {
+std::int64_t textNumber(const ValueMap& m, const char* key) {
+    auto it = m.find(key);
+    if (it == m.end()) return 0;
+    if (it->second.getType() == Value::Type::STRING)
+        return std::strtoll(it->second.asString().c_str(), nullptr, 10);
+    return it->second.asInt64();
+}
+const ValueMap& memoryPieceInfoOf(const ValueMap& reply) {
+    return getMap(getMap(reply, "result"), "memoryPieceInfo");
+}
+} // namespace
+
+void ConfigQuest::MemoryPieceInfo::LimitBreakPiece::setup(const ValueMap& m) {
+    if (has(m, "userMemoryPieceId")) userMemoryPieceId = textNumber(m, "userMemoryPieceId");
+    if (has(m, "memoryPieceId")) memoryPieceId = textNumber(m, "memoryPieceId");
+    if (has(m, "beforeMaxLevel")) beforeMaxLevel = getInt(m, "beforeMaxLevel");
+    if (has(m, "afterMaxLevel")) afterMaxLevel = getInt(m, "afterMaxLevel");
+    if (has(m, "beforeLimitBreakCount")) beforeLimitBreakCount = getInt(m, "beforeLimitBreakCount");
+    if (has(m, "afterLimitBreakCount")) afterLimitBreakCount = getInt(m, "afterLimitBreakCount");
+}
+
+void ConfigQuest::MemoryPieceInfo::OverLimitBreakGrantItem::setup(const ValueMap& m) {
+    if (has(m, "memoryPieceId")) memoryPieceId = textNumber(m, "memoryPieceId");
+    if (has(m, "count")) count = getInt(m, "count");
+}
+
+void ConfigQuest::MemoryPieceInfo::setup(const ValueMap& reply) {
+    limitBreakPieceList.clear();
+    overLimitBreakGrantItemList.clear();
+    firstGetMemoryPieceIdList.clear();
+    const ValueMap& info = memoryPieceInfoOf(reply);
+    for (const Value& v : getVec(info, "limitBreakPieceList")) {
+        LimitBreakPiece piece;
+        piece.setup(asMap(v));
+        limitBreakPieceList.push_back(piece);
+    }
+    for (const Value& v : getVec(info, "overLimitBreakGrantItemList")) {
+        OverLimitBreakGrantItem item;
+        item.setup(asMap(v));
+        overLimitBreakGrantItemList.push_back(item);
+    }
+    for (const Value& v : getVec(info, "firstGetMemoryPieceIdList"))
+        firstGetMemoryPieceIdList.push_back(v.getType() == Value::Type::STRING
+                                                ? std::strtoll(v.asString().c_str(), nullptr, 10)
+                                                : v.asInt64());
+}
+
+void ConfigQuest::MemoryPieceInfo::updateTUserMemoryPiece(const ValueMap& reply) {
+    for (const Value& v : getVec(memoryPieceInfoOf(reply), "updateTUserMemoryPieceList")) {
+        TUserMemoryPiece row;
+        row.setup(asMap(v));
+        TUserMemoryPieceDao::updateEntity(row);
     }
 }

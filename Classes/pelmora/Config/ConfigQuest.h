@@ -17,6 +17,7 @@
 #include "Classes/pelmora/data/quest/MMonster.h"
 #include "Classes/pelmora/data/quest/MMonsterSkill.h"
 
+class MissionResult;
 class MQuest;
 
 class ConfigQuest : public ConfigBase {
@@ -239,6 +240,28 @@ public:
     std::vector<int> newPieces;
     bool hasNewPiece = false;
     engine::ValueVector puzzleMissionRewardList;
+    // What the battle did to memory pieces, from the finish reply.
+    struct MemoryPieceInfo {
+        struct LimitBreakPiece {
+            std::int64_t userMemoryPieceId = 0, memoryPieceId = 0;
+            int beforeMaxLevel = 0, afterMaxLevel = 0, beforeLimitBreakCount = 0, afterLimitBreakCount = 0;
+            void setup(const engine::ValueMap& map);
+        };
+        struct OverLimitBreakGrantItem {
+            std::int64_t memoryPieceId = 0;
+            int count = 0;
+            void setup(const engine::ValueMap& map);
+        };
+        std::vector<LimitBreakPiece> limitBreakPieceList;
+        std::vector<OverLimitBreakGrantItem> overLimitBreakGrantItemList;
+        std::vector<std::int64_t> firstGetMemoryPieceIdList;
+        // Both take the whole reply.
+        void setup(const engine::ValueMap& reply);
+        static void updateTUserMemoryPiece(const engine::ValueMap& reply);
+    };
+    MemoryPieceInfo memoryPieceInfo;
+    std::vector<MissionResult> missionResultList;
+    const std::vector<MissionResult>& getMissionResultList() const { return missionResultList; }
     // The finish's "hash": a keyed code over the body values the server checks.
     static std::string battleHashMessage(const engine::ValueMap& body);
     std::string makeBattleParamHash(const engine::ValueMap& body) const;

@@ -109,6 +109,8 @@
 #include "Classes/pelmora/data/quest/MKeyquestAreaDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestFreeTimeDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestOpenItemDao.h"
+#include "Classes/pelmora/data/quest/MMonsterAbnormalConditionEffectDao.h"
+#include "Classes/pelmora/data/quest/MMonsterAbnormalConditionResistanceDao.h"
 #include "Classes/pelmora/data/quest/MNpcDao.h"
 #include "Classes/pelmora/data/quest/MNpcSkillLvDao.h"
 #include "Classes/pelmora/data/quest/MOpenConditionDao.h"
@@ -282,6 +284,8 @@ void PelmoraGameDataRegistrar::registAll() {
         {"MTermQuestEffect", MTermQuestEffectDao::getInstance()},
         {"MPanelProb", MPanelProbDao::getInstance()},
         {"MDamageRate", MDamageRateDao::getInstance()},
+        {"MMonsterAbnormalConditionEffect", MMonsterAbnormalConditionEffectDao::getInstance()},
+        {"MMonsterAbnormalConditionResistance", MMonsterAbnormalConditionResistanceDao::getInstance()},
         {"MQuestNpc", MQuestNpcDao::getInstance()},
         {"MKeyquestArea", MKeyquestAreaDao::getInstance()},
         {"MQuest", MQuestDao::getInstance()},

@@ -105,6 +105,7 @@
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
+#include "Classes/pelmora/parts/quest/SkillEffectAnimationWithGuard.h"
 #include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -520,7 +521,7 @@ const LayoutClassRow kRows[] = {
     PENDING("TrainingQuestOpenPopup"),
     ROW(BaseNode, "QuestResultMemberCell", QuestResultMemberCell),
     ROW(BaseNode, "QuestResultMemberTableCell", QuestResultMemberTableCell),
-    PENDING("SkillEffectAnimationWithGuard"),
+    ROW(BaseNode, "SkillEffectAnimationWithGuard", SkillEffectAnimationWithGuard),
     PENDING("GatheringDreamQuestBattle"),
     PENDING("DreamBall"),
     PENDING("DreamCounter"),

@@ -59,6 +59,7 @@ QuestResultLayer* QuestResultLayer::create() {
 
 QuestResultLayer::~QuestResultLayer() {
     stopAllActions();
+    if (auto* chain = QuestResultSequenceManager::peekInstance()) chain->forgetListener(this);
 }
 
 bool QuestResultLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {

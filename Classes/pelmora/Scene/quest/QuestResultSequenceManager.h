@@ -16,6 +16,8 @@ public:
     using Step = std::function<void()>;
 
     static QuestResultSequenceManager* getInstance();
+    // The instance when there is one; never creates it.
+    static QuestResultSequenceManager* peekInstance() { return s_instance; }
     // Tests: drops the instance; the next getInstance starts empty.
     static void destroyInstance();
 
@@ -58,6 +60,10 @@ public:
     void eventConnectionMaintenance(engine::ValueMap reply) override;
     void eventConnectionRetryNotify(engine::Ref* request, bool flag) override;
 
+    // A screen that goes away stops being the listener, so no event reaches it afterwards.
+    void forgetListener(INetworkManager* listener) {
+        if (networkListener == listener) networkListener = nullptr;
+    }
     const std::deque<Step>& getSequenceList() const { return sequenceList; }
     INetworkManager* getNetworkListener() const { return networkListener; }
 
@@ -70,5 +76,7 @@ private:
     void replace(std::initializer_list<void (QuestResultSequenceManager::*)()> steps,
                  INetworkManager* listener);
     void open(int sceneType);
+    // The chain's end: the quest-finish request no longer reports to the chain.
+    void dropQuestDelegate();
     static QuestResultSequenceManager* s_instance;
 };

@@ -98,6 +98,7 @@ QuestResultTreasureLayer::QuestResultTreasureLayer() {
 }
 
 QuestResultTreasureLayer::~QuestResultTreasureLayer() {
+    if (auto* chain = QuestResultSequenceManager::peekInstance()) chain->forgetListener(this);
     delete tableDataSource;
     delete tableDelegate;
 }
@@ -170,7 +171,10 @@ bool QuestResultTreasureLayer::createTreasureData() {
             t.count = getDataInt(d, "c");
             t.isHideoutPiece = getDataBool(d, "hideoutPiece");
             if (t.objectType == kTypeCard) t.isNew = getDataInt(getDataMap(d, "card"), "newCard") != 0;
-            // New memory pieces wait for the finish reply's memory-piece results.
+            if (t.objectType == kTypeMemoryPiece) {
+                const auto& firsts = quest->memoryPieceInfo.firstGetMemoryPieceIdList;
+                t.isNew = std::find(firsts.begin(), firsts.end(), t.objectId) != firsts.end();
+            }
             treasures.push_back(t);
         }
         treasureData.push_back(std::move(treasures));

@@ -16,6 +16,7 @@
 #include "Classes/pelmora/Config/ConfigErrorLogging.h"
 #include "Classes/pelmora/Config/ConfigLogin.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/MissionResult.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
@@ -24,6 +25,7 @@
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/data/quest/MQuest.h"
 #include "Classes/pelmora/data/quest/TAreaEffectStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
@@ -525,6 +527,41 @@ TEST_F(ConfigQuestTest, FinishReplyReleasesStoriesAndStoresItsStatusRows) {
                           &TQuestLimitStatusDao::destroyInstance, &TQuestGroupStatusDao::destroyInstance,
                           &TSuddenQuestStatusDao::destroyInstance, &TAreaEffectStatusDao::destroyInstance})
         destroy();
+}
+
+TEST_F(ConfigQuestTest, FinishReplyMemoryPiecesAndMissionResults) {
+    quest->apiType = ConfigQuest::BATTLE_FINISH;
+    quest->fromJSON(
+        R"({"status":0,"result":{"memoryPieceInfo":{"limitBreakPieceList":[{"userMemoryPieceId":"123"}],)"
+        R"("overLimitBreakGrantItemList":[{"memoryPieceId":"301","count":2}],)"
+        R"("firstGetMemoryPieceIdList":["501",502],)"
+        R"("updateTUserMemoryPieceList":[{"userMemoryPieceId":"9000000001","memoryPieceId":"301"}]},)"
+        R"("missionResultList":[{"title":"t","needCount":"10","beforeCount":"3","afterCount":10,)"
+        R"("dispStartCount":"0","objectType":2,"objectId":"5","isComplete":true},)"
+        R"({"needCount":"1","beforeCount":"0","afterCount":"1","dispStartCount":"0","objectType":2,)"
+        R"("objectId":"5","isComplete":false}]}})");
+    const ConfigQuest::MemoryPieceInfo& info = quest->memoryPieceInfo;
+    ASSERT_EQ(info.limitBreakPieceList.size(), 1u);
+    EXPECT_EQ(info.limitBreakPieceList[0].userMemoryPieceId, 123);
+    EXPECT_EQ(info.limitBreakPieceList[0].afterMaxLevel, 0);
+    ASSERT_EQ(info.overLimitBreakGrantItemList.size(), 1u);
+    EXPECT_EQ(info.overLimitBreakGrantItemList[0].count, 2);
+    EXPECT_EQ(info.firstGetMemoryPieceIdList, (std::vector<std::int64_t>{501, 502}));
+    EXPECT_EQ(TUserMemoryPieceDao::selectById(9000000001LL).memoryPieceId, 301);
+    // The element without a title is left out; the other is read whole, without an end date.
+    ASSERT_EQ(quest->getMissionResultList().size(), 1u);
+    const MissionResult& mission = quest->getMissionResultList()[0];
+    EXPECT_EQ(mission.needCount, 10);
+    EXPECT_EQ(mission.afterCount, 10);
+    EXPECT_TRUE(mission.isComplete);
+    EXPECT_EQ(mission.missionEndDate, 0);
+
+    // The next finish keeps only its own lists.
+    quest->fromJSON(R"({"status":0,"result":{"memoryPieceInfo":{"firstGetMemoryPieceIdList":["7"]}}})");
+    EXPECT_TRUE(quest->memoryPieceInfo.limitBreakPieceList.empty());
+    EXPECT_EQ(quest->memoryPieceInfo.firstGetMemoryPieceIdList, std::vector<std::int64_t>{7});
+    EXPECT_TRUE(quest->getMissionResultList().empty());
+    TUserMemoryPieceDao::destroyInstance();
 }
 
 TEST_F(ConfigQuestTest, AFinishWithAStatusLetThroughLeavesNoOldResultsButKeepsTheStages) {

@@ -61,6 +61,8 @@
 #include "Classes/pelmora/data/quest/MKeyquestAreaDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestFreeTimeDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestOpenItemDao.h"
+#include "Classes/pelmora/data/quest/MMonsterAbnormalConditionEffectDao.h"
+#include "Classes/pelmora/data/quest/MMonsterAbnormalConditionResistanceDao.h"
 #include "Classes/pelmora/data/quest/MMonsterDao.h"
 #include "Classes/pelmora/data/quest/MMonsterSkill.h"
 #include "Classes/pelmora/data/quest/MNpcDao.h"
@@ -152,6 +154,8 @@ const std::vector<Table>& allTables() {
         table<MTermQuestEffectDao>("MTermQuestEffect", Home::Master, 6),
         table<MPanelProbDao>("MPanelProb", Home::Master, 3),
         table<MDamageRateDao>("MDamageRate", Home::Master, 4),
+        table<MMonsterAbnormalConditionEffectDao>("MMonsterAbnormalConditionEffect", Home::Master, 4),
+        table<MMonsterAbnormalConditionResistanceDao>("MMonsterAbnormalConditionResistance", Home::Master, 3),
         table<MQuestNpcDao>("MQuestNpc", Home::Master, 5),
         table<MKeyquestAreaDao>("MKeyquestArea", Home::Master, 4),
         table<TScoremodeRecodeDao>("TScoremodeRecode", Home::User, 6),

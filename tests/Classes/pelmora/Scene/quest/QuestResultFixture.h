@@ -24,7 +24,7 @@ protected:
         ConfigQuest::destroyInstance();
         ConfigTutorialState::destroyInstance();
         QuestResultSequenceManager::destroyInstance();
-        startServer("quest");
+        startServer(scenario());
         TAccount account;
         account.accountId = kAccount;
         account.registerStatus = 1;
@@ -51,6 +51,7 @@ protected:
         TAccountDao::destroyInstance();
     }
 
+    virtual std::string scenario() const { return "quest"; }
     // The game-server calls since the server started.
     std::vector<std::string> calls() const {
         std::vector<std::string> out;

@@ -91,7 +91,7 @@ protected:
 
     // The battle's finish request against the fixture server, then the result screen.
     void finishAndOpen(const std::string& reply) {
-        server->setReply("quest/battle/finish", reply);
+        if (!reply.empty()) server->setReply("quest/battle/finish", reply);
         recorder.events.clear();
         quest->setDelegate(&recorder);
         quest->sendApi(ConfigQuest::BATTLE_FINISH);
@@ -201,6 +201,28 @@ TEST_F(QuestResultLayerTest, ARankUpShowsItsPopupAndItsButtonStartsTheParty) {
     EXPECT_TRUE(popup->buttonLocked);
     ASSERT_TRUE(pumpUntil([&] { return screen->resultStep == 2; }, 5s));
     EXPECT_EQ(screen->getParent()->getChildByName("QuestResultPopup"), nullptr);
+}
+
+// The lead's main-road replies as they stand: nothing to count, no rank-up, no drops.
+class QuestResultMainRoadTest : public QuestResultLayerTest {
+protected:
+    std::string scenario() const override { return "main-road"; }
+};
+
+TEST_F(QuestResultMainRoadTest, WithNothingToCountTheScreenWaitsForItsLastTouchAndFinishesTheQuest) {
+    finishAndOpen("");
+    QuestResultLayer* screen = layer();
+    ASSERT_TRUE(pumpUntil([&] { return screen->resultStep == 2; }, 5s));
+    EXPECT_EQ(screen->getText("txt_gold"), "1000"); // never rewritten: the count ended at once
+    EXPECT_EQ(screen->getText("txt_get_gold"), "0");
+    // Without a touch the party gauge runs out by itself.
+    ASSERT_TRUE(pumpUntil([&] { return screen->getNodeVisible("_touchScreen"); }, 10s));
+    EXPECT_EQ(screen->resultStep, 4);
+    server->clearRequests();
+    tapScreen();
+    ASSERT_TRUE(reach(SCENE_QUEST_LIST, 10s));
+    EXPECT_EQ(calls(), std::vector<std::string>{"quest/play/finish"});
+    EXPECT_EQ(TQuestStatusDao::selectById(kAccount, 1001).playStatus, 2);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Scene/quest/QuestResultTreasureChest.h"
 #include "Classes/pelmora/Scene/quest/QuestResultTreasureLayer.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "tests/Classes/pelmora/Scene/quest/QuestResultFixture.h"
 
@@ -23,8 +24,8 @@ std::string newCard(int cardId) {
            R"(,"c":1,"card":{"newCard":1,"tUserCard":{"userCardId":"77",)" + R"("cardId":")" +
            std::to_string(cardId) + R"("}}})";
 }
-// One stage per play, each with its drops.
-std::string finishReply(const std::vector<std::vector<std::string>>& plays) {
+// One stage per play, each with its drops; `extra` adds members to "result".
+std::string finishReply(const std::vector<std::vector<std::string>>& plays, const std::string& extra = "") {
     std::string stages;
     for (std::size_t p = 0; p < plays.size(); ++p) {
         std::string drops;
@@ -34,7 +35,7 @@ std::string finishReply(const std::vector<std::vector<std::string>>& plays) {
                   R"(,"monsterList":[{"seq":1,"monsterId":"9001","dropList":[)" + drops + "]}]}";
     }
     return R"({"status":0,"result":{"stageList":[)" + stages +
-           R"(],"questStatus":{"questId":"1001","playStatus":3}}})";
+           R"(],"questStatus":{"questId":"1001","playStatus":3})" + extra + "}}";
 }
 
 class QuestResultTreasureLayerTest : public QuestResultFixture {
@@ -58,8 +59,9 @@ protected:
         MCardDao::destroyInstance();
     }
     // The finish reply, then the chain from the result screen up to the treasure screen.
-    QuestResultTreasureLayer* open(const std::vector<std::vector<std::string>>& plays) {
-        server->setReply("quest/battle/finish", finishReply(plays));
+    QuestResultTreasureLayer* open(const std::vector<std::vector<std::string>>& plays,
+                                   const std::string& extra = "") {
+        server->setReply("quest/battle/finish", finishReply(plays, extra));
         quest->setDelegate(lastBuilt);
         quest->sendApi(ConfigQuest::BATTLE_FINISH);
         if (!pumpUntil(
@@ -149,6 +151,33 @@ TEST_F(QuestResultTreasureLayerTest, SkipAllGoesStraightToTheNextNewObject) {
     // No new object after it: the rest is shown opened and the touch announcement follows.
     ASSERT_TRUE(waitStep(layer, 9));
     EXPECT_TRUE(static_cast<QuestResultTreasureChest*>(layer->getTreasureChest(0, 7))->finishStarted);
+}
+
+TEST_F(QuestResultTreasureLayerTest, AFirstMemoryPieceStopsTwiceWithoutAnimations) {
+    MMemoryPiece piece;
+    piece.memoryPieceId = 301;
+    piece.deckAssignType = 1;
+    MMemoryPieceDao::updateEntity(piece);
+    QuestResultTreasureLayer* layer = open({{item(5), R"({"o":16,"i":301,"c":1})"}},
+                                           R"(,"memoryPieceInfo":{"firstGetMemoryPieceIdList":["301"]})");
+    ASSERT_NE(layer, nullptr);
+    ASSERT_EQ(quest->memoryPieceInfo.firstGetMemoryPieceIdList.size(), 1u);
+    ASSERT_EQ(layer->treasureData[0].size(), 2u);
+    EXPECT_EQ(layer->treasureData[0][1].objectType, 16);
+    EXPECT_TRUE(layer->treasureData[0][1].isNew);
+    ASSERT_TRUE(layer->treasureData[0][1].isNewObject());
+    EXPECT_FALSE(layer->treasureData[0][0].isNewObject());
+    ASSERT_TRUE(waitStep(layer, 5));
+    EXPECT_EQ(layer->treasureIndex, 1);
+    frames(10);
+    EXPECT_EQ(layer->treasureStep, 5); // waits for a touch
+    touch();
+    ASSERT_TRUE(waitStep(layer, 7));
+    frames(10);
+    EXPECT_EQ(layer->treasureStep, 7);
+    touch();
+    ASSERT_TRUE(waitStep(layer, 9));
+    MMemoryPieceDao::destroyInstance();
 }
 
 TEST_F(QuestResultTreasureLayerTest, APlayWithMoreChestsThanPlacesDoesNotStall) {

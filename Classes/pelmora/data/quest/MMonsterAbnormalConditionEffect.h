@@ -1,0 +1,18 @@
+#pragma once
+// The effects shown when an abnormal condition takes hold of a monster or is resisted.
+// "abnormalCondition" holds an AbnormalConditionType code (1: add turn).
+#include <cstdint>
+#include <string>
+
+#include "Classes/zelklib/data/RecordSchema.h"
+
+class MMonsterAbnormalConditionEffect {
+public:
+    std::int64_t id = 0;
+    int abnormalCondition = 0;
+    std::string successEffectCcb;
+    std::string errorEffectCcb;
+
+    PELMORA_GAME_RECORD(MMonsterAbnormalConditionEffect)
+    bool operator==(const MMonsterAbnormalConditionEffect&) const = default;
+};
