@@ -1,5 +1,6 @@
 // The battle's entry and exit, its turn steps, the step queue, delays and view events.
 #include <algorithm>
+#include <exception>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
@@ -49,7 +50,13 @@ void QuestBattle::onEnter() {
         new AutoBattleController(this, _turnTimer.get(), buttonAuto.get(), buttonAutoSkill.get(),
                                  iconAutoFast.get(), iconAutoLock.get());
     _autoBattleController->setupAutoUi();
-    _autoBattleController->loadPartyColorAndAttack(getPlayerList());
+    try {
+        _autoBattleController->loadPartyColorAndAttack(getPlayerList());
+    } catch (const std::exception& error) {
+        // A prince of no piece colour (bad card data) leaves automatic play without the
+        // party's attack table; the battle itself goes on.
+        engine::log(engine::LogLevel::Error, "QuestBattle: %s", error.what());
+    }
     _turnTimer->attachAutoBattleController(_autoBattleController,
                                            [this] { return _autoBattleController->getAutoSpeed(); });
     if (!isScoreModeBattle() && !isPuzzleMissionBattle() && _numScore) _numScore->setVisible(false);
