@@ -23,6 +23,7 @@
 #include "Classes/pelmora/Scene/quest/TurnTimer.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
@@ -685,6 +686,31 @@ TEST_F(QuestBattleServerTest, ABattleOfOneWeakMonsterPlaysItselfToTheClear) {
     TUserCardDao::destroyInstance();
     TUserDeckDao::destroyInstance();
     ConfigMypage::destroyInstance();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QuestBattleServerTest, ContinueWithStonesSendsTheContinueAndRevives) {
+    server->setReply("quest/continue/index", R"({"status":0,"result":{"coin":4,"fcoin":0}})");
+    TCoin coin;
+    coin.accountId = 100001;
+    coin.coin = 5;
+    TCoinDao::updateEntity(coin);
+    questGroup(1, 0);
+    enter();
+    battle->setPlayerHPMax(500);
+    battle->setPlayerHP(0);
+    battle->setLoseModeWithContinueConfirm(true);
+    EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_LOSE);
+    ASSERT_TRUE(pumpUntil([this] { return popup() && popup()->getName() == "QuestContinueConfirm"; }, 10s));
+    press(0);
+    ASSERT_TRUE(pumpUntil([this] { return battle->getQuestMode() == QUEST_MODE_READY; }, 10s));
+    EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/continue/index"});
+    EXPECT_FLOAT_EQ(battle->getPlayerHP(), 500);
+    EXPECT_EQ(savedPhase(), RESTORE_PHASE_READY);
+    TCoinDao::destroyInstance();
 }
 
 } // namespace
