@@ -5,6 +5,7 @@
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestContinue.h"
+#include "Classes/pelmora/Scene/quest/AutoBattleController.h"
 #include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
 #include "Classes/pelmora/Scene/quest/TurnTimer.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -52,6 +53,8 @@ QuestBattle::QuestBattle() : _battleMemberLogicManager(BattleMemberLogicManager:
 
 QuestBattle::~QuestBattle() {
     clearQueue();
+    delete _autoBattleController;
+    _autoBattleController = nullptr;
     ConfigQuest* quest = ConfigQuest::getInstance();
     if (quest->getDelegate() == this) quest->setDelegate(nullptr);
     ConfigQuestContinue* next = ConfigQuestContinue::getInstance();

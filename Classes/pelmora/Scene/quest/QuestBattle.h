@@ -18,6 +18,7 @@
 
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleTypes.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleView.h"
 #include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "engine/base/Value.h"
 #include "engine/layout/StockLoaders.h"
@@ -28,6 +29,7 @@ class ConfigPeaceLib;
 class Random;
 class BattleMemberLogicManager;
 class ConfigQuestBattle;
+class CutInLayer;
 class CountdownClock;
 class DebugParam;
 class DebugPrimitive;
@@ -62,7 +64,8 @@ class Sprite;
 class Texture2D;
 } // namespace engine
 
-class QuestBattle : public PelmoraCoreLayer {
+// The controller drives the screen through QuestBattleView.
+class QuestBattle : public PelmoraCoreLayer, public QuestBattleView {
 public:
     using Done = std::function<void()>;
     // A queued step: runs, calls its continuation once when done.
@@ -157,7 +160,7 @@ public:
     virtual void execPlayerSkill(SkillSlotKind slot, QuestPlayer* caster, bool silent, const SkillData& skill,
                                  Done done);
     virtual void onExecPlayerSkill(QuestPlayer* caster, const SkillData& skill);
-    virtual void execReady();
+    void execReady() override;
     virtual void doResultJudge();
     virtual void moveToPeace(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to, float delay,
                              float duration, Done done);
@@ -187,14 +190,14 @@ public:
     virtual void setTimerKeepChainCounter();
     virtual void setupBackground(const std::string& name);
     virtual void showPopup(int popupId, PopupCallback callback, float delay, bool flag);
-    virtual void resumeQuestBattleReady();
-    virtual void resumeQuestBattleEnemyTurn();
-    virtual void resumeQuestBattleStageEnd();
-    virtual void resumeQuestBattleQuestClear();
-    virtual void resumeQuestBattleQuestLose();
+    void resumeQuestBattleReady() override;
+    void resumeQuestBattleEnemyTurn() override;
+    void resumeQuestBattleStageEnd() override;
+    void resumeQuestBattleQuestClear() override;
+    void resumeQuestBattleQuestLose() override;
 
     // --- configuration and queries ---
-    void setConfig(std::shared_ptr<ConfigQuestBattle> config);
+    void setConfig(std::shared_ptr<ConfigQuestBattle> config) override;
     const std::shared_ptr<ConfigQuestBattle>& getConfig() const { return _config; }
     std::vector<QuestPlayer*> getPlayerList() const;
     int getQuestMode() const { return _questMode; }
@@ -214,13 +217,16 @@ public:
     void onClickAutoSkill(engine::Ref* sender, unsigned int controlEvent);
     void pressedAutoplay(engine::Ref* sender, unsigned int controlEvent);
     bool CanUseSysReturnBtn() const;
-    void restoreSetting();
+    void restoreSetting() override;
     void changeScene(int sceneType);
     bool isExistNavigationBar() const;
     void setupRenderEffectNode();
-    void playQuestStartCutIn();
+    void playQuestStartCutIn() override;
+    // Adds a cut-in at the cut-in level under its tag and starts it.
+    void addCutIn(CutInLayer* cutIn, int tag);
+    int currentStageIndex() const;
     void removeEffectAction(engine::Node* node);
-    int getRestorePhase() const;
+    int getRestorePhase() const override;
 
     // --- turn timer and turn mode ---
     void initializeTurnTimer();
@@ -243,9 +249,9 @@ public:
     void execDelay(float seconds, Done done);
     // Posts "ViewEventEnd" + name; the controller starts its next phase on it.
     void postViewEvent(const std::string& name);
-    void beforeTransformEffectPhase();
-    void playStageStepCutIn();
-    void playBoostItemCutIn();
+    void beforeTransformEffectPhase() override;
+    void playStageStepCutIn() override;
+    void playBoostItemCutIn() override;
 
     // --- finish, retire and continue ---
     void sendToBattleFinish();
@@ -371,6 +377,7 @@ public:
     std::string serializePuzzlePeace() const;
     bool isDoubleCheck() const;
     bool isBoardShown() const;
+    void setBoardShown(bool shown);
     int getMovingPeaceCount() const { return _movingPeaceCount; }
 
     // --- clearable groups ---
@@ -380,6 +387,8 @@ public:
     std::vector<std::vector<PeaceView*>> getEnableToClearRainbowPeaceGroupList() const;
     std::vector<PeaceView*> getEnableToClearRainbowPeaceList() const;
     void doShuffle();
+    // Drops every piece into place column by column; answers the seconds it takes.
+    float slideInPuzzlePeace();
 
     // --- chains: tracing and judgement ---
     bool isRainbowChain(PeaceView* head, PeaceView* candidate) const;
@@ -426,6 +435,21 @@ public:
     int getGoldCounter() const { return _goldCounter; }
     int getItemCounter() const { return _itemCount; }
     int getPendingAttackCount() const { return _pendingAttackCount; }
+
+    // --- party and enemy entry ---
+    // Screen anchors: 0 bottom left, 1 bottom right, 2 centre, 3 top left, 4 top right.
+    engine::Vec2 getGameObjectPosition(int anchor, float x, float y) const;
+    // The party runs in from the right; the event goes out when the last member arrives.
+    void entryPlayer(std::string eventName);
+    void entryPartyBeforeQuestStartPhase();
+    void entryPartyAfterQuestStartPhase();
+    void entryEnemyBeforeQuestStartPhase();
+    void transformEnemyBeforeQuestStartPhase();
+    int _entryPlayerCount = 0;
+
+    // --- stages ---
+    void setStageIndex(int clearedStages);
+    void readyFromNextStage();
 
     // Pieces the last judgement handled (0: the chain was rejected).
     int _judgedPeaceCount = 0;
@@ -603,7 +627,7 @@ protected:
     std::function<void()> _afterSectionTutorialCallback;
     std::vector<int> _monsterSkillTutorialTypes;
     std::bitset<13> _viewFlags;
-    AutoBattleController* _autoBattleController = nullptr;
+    AutoBattleController* _autoBattleController = nullptr; // owned
     engine::RefPtr<engine::ControlButton> buttonAuto, buttonAutoSkill;
     engine::RefPtr<engine::Sprite> iconAutoFast, iconAutoLock;
     std::vector<engine::Node*> _preemptiveAttackMonsterList;
@@ -619,8 +643,6 @@ protected:
     int _turnCounter = 0;
     int _maxChain = 0;
     bool _touchingChain = false;
-    bool _autoMode = false;
-    bool _autoSkill = false;
 };
 
 PELMORA_NAMED_NODE_LOADER(QuestBattleLoader, QuestBattle, engine::LayerLoader);

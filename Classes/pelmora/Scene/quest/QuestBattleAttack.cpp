@@ -1,11 +1,16 @@
 // The party's side of an attack: erased pieces booked for the princes of their colour.
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
+#include "Classes/pelmora/Scene/quest/TurnTimer.h"
+#include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/2d/Label.h"
+#include "engine/scene/Director.h"
 
 namespace {
 // The tuning default of "SkillAddRate" (gauge points per erased piece).
@@ -309,4 +314,174 @@ void QuestBattle::applyDamageToPlayerHP(int damage) {
     if (damage <= 0) return;
     // The quest's no-damage flag and the HP-hold rule wait for the quest state.
     _playerHP = std::max(0.0f, _playerHP - static_cast<float>(damage));
+}
+
+// ---- stages ----
+
+void QuestBattle::setStageIndex(int clearedStages) {
+    _stageCounter = clearedStages;
+    const int stages = getStageNum();
+    const int current = std::min(clearedStages + 1, stages);
+    // The configuration's current stage index waits for its setter.
+    if (_stageStatus) _stageStatus->setString(std::to_string(current) + "/" + std::to_string(stages));
+}
+
+void QuestBattle::setNextStagePuzzleMode() {
+    setStageIndex(_stageCounter);
+    for (QuestPlayer* player : getPlayerList())
+        questparty::waitMembersOfAttr({player}, questparty::memberAttr(player));
+    // Item drops still on the field are settled at once.
+    for (const ItemDrop& drop : _itemDropList)
+        _itemCount += drop.count;
+    _itemDropList.clear();
+    setupMonsterView(_stageCounter);
+    _stageTurnCount = 0;
+    if (_turnTimer) _turnTimer->setTurnTime(getIntervalMax());
+    execDelay(0, [this] { readyFromNextStage(); });
+}
+
+void QuestBattle::readyFromNextStage() {
+    clearQueue();
+    execDelay(1.0f, [this] { postViewEvent("MoveNextStage"); });
+}
+
+// ---- resume data ----
+
+void QuestBattle::serializeBoardAndUnits(engine::ValueMap& map) {
+    map["peaceViewList"] = engine::Value(serializePuzzlePeace());
+    // Ids and enhanced bombs in the board text's order: by column, then row.
+    std::vector<PeaceView*> pieces;
+    for (PeaceView* piece : _peaceViewList) {
+        if (piece) pieces.push_back(piece);
+    }
+    std::stable_sort(pieces.begin(), pieces.end(), [](const PeaceView* a, const PeaceView* b) {
+        return a->column != b->column ? a->column < b->column : a->row < b->row;
+    });
+    engine::ValueVector ids;
+    engine::ValueVector enhanced;
+    for (const PeaceView* piece : pieces) {
+        ids.push_back(engine::Value(piece->getID()));
+        if (piece->kind == PIECE_KIND_BOMB && piece->isEnhancedBomb())
+            enhanced.push_back(engine::Value(piece->getID()));
+    }
+    map["peaceIdList"] = engine::Value(ids);
+    map["enhancedBombList"] = engine::Value(enhanced);
+    map["questPlayers"] = engine::Value(questparty::putBackMembers(getPlayerList()));
+    map["questMonsters"] = engine::Value(questparty::putBackMonsters(_monsterList));
+}
+
+namespace {
+std::vector<int> intList(const engine::ValueMap& map, const char* key) {
+    std::vector<int> out;
+    auto it = map.find(key);
+    if (it == map.end() || it->second.getType() != engine::Value::Type::VECTOR) return out;
+    for (const engine::Value& v : it->second.asValueVector())
+        out.push_back(v.asInt());
+    return out;
+}
+
+const engine::ValueVector& vectorAt(const engine::ValueMap& map, const char* key) {
+    static const engine::ValueVector kEmpty;
+    auto it = map.find(key);
+    return it == map.end() || it->second.getType() != engine::Value::Type::VECTOR
+               ? kEmpty
+               : it->second.asValueVector();
+}
+} // namespace
+
+void QuestBattle::restoreBoardAndUnits(const engine::ValueMap& map) {
+    setupPlayerView();
+    questparty::loadMembers(getPlayerList(), vectorAt(map, "questPlayers"));
+    setupMonsterView(_stageCounter);
+    questparty::loadMonsters(_monsterList, vectorAt(map, "questMonsters"));
+    resetTargetMonsterList();
+    auto text = map.find("peaceViewList");
+    if (text != map.end() && text->second.getType() == engine::Value::Type::STRING) {
+        loadPuzzlePeaceFromData(text->second.asString(), intList(map, "peaceIdList"),
+                                intList(map, "enhancedBombList"));
+        for (PeaceView* piece : _peaceViewList) {
+            if (piece) piece->setVisible(true);
+        }
+        setBoardShown(true);
+    } else {
+        setupPuzzlePeace();
+    }
+}
+
+// ---- party and enemy entry ----
+
+namespace {
+// The party's places, x from the right edge and y from the bottom, by slot; the second
+// table leaves room for a system navigation bar.
+constexpr float kPlaces[6][2] = {{255, 710}, {195, 760}, {195, 670}, {115, 710}, {55, 760}, {55, 670}};
+constexpr float kPlacesWithNavigationBar[6][2] = {{255, 740}, {195, 800}, {195, 680},
+                                                  {135, 740}, {75, 800},  {75, 680}};
+} // namespace
+
+engine::Vec2 QuestBattle::getGameObjectPosition(int anchor, float x, float y) const {
+    const engine::Size size = engine::Director::getInstance()->getVisibleSize();
+    switch (anchor) {
+    case 1:
+        return engine::Vec2(size.width - x, y);
+    case 2:
+        return engine::Vec2(size.width / 2 + x, size.height / 2 + y);
+    case 3:
+        return engine::Vec2(x, size.height - y);
+    case 4:
+        return engine::Vec2(size.width - x, size.height - y);
+    default:
+        return engine::Vec2(x, y);
+    }
+}
+
+void QuestBattle::entryPlayer(std::string eventName) {
+    PelmoraSoundManager::getInstance()->playSE("13001", false, 0);
+    // The places from the tuning table on other screen heights wait for its entries.
+    const auto& places = isExistNavigationBar() ? kPlacesWithNavigationBar : kPlaces;
+    const float width = engine::Director::getInstance()->getVisibleSize().width;
+    const std::vector<QuestPlayer*> players = getPlayerList();
+    _entryPlayerCount = static_cast<int>(players.size());
+    if (players.empty()) {
+        _viewFlags.set(1);
+        postViewEvent(eventName);
+        return;
+    }
+    for (size_t i = 0; i < players.size() && i < 6; ++i) {
+        const engine::Vec2 place = getGameObjectPosition(1, places[i][0], places[i][1]) * _boardScale;
+        questparty::runInMember(
+            this, players[i], place, width,
+            [this, eventName] {
+                if (--_entryPlayerCount > 0) return;
+                _viewFlags.set(1);
+                postViewEvent(eventName);
+            },
+            kUnitActionTimeout);
+    }
+}
+
+void QuestBattle::entryPartyBeforeQuestStartPhase() {
+    // The last boss and small-figure enemies, which bring the party in first, wait for
+    // their battles; the party runs in after the quest-start cut-in.
+    postViewEvent("EntryPartyBeforeQuestStartPhase");
+}
+
+void QuestBattle::entryPartyAfterQuestStartPhase() {
+    if (_viewFlags.test(1)) {
+        postViewEvent("EntryPartyAfterQuestStartPhase");
+        return;
+    }
+    for (QuestPlayer* player : getPlayerList())
+        questparty::waitMember(player);
+    entryPlayer("EntryPartyAfterQuestStartPhase");
+}
+
+void QuestBattle::entryEnemyBeforeQuestStartPhase() {
+    for (QuestMonster* monster : _monsterList)
+        questparty::walkInMonster(monster, 1.0f);
+    execDelay(1.0f, [this] { postViewEvent("EntryEnemyBeforeQuestStartPhase"); });
+}
+
+void QuestBattle::transformEnemyBeforeQuestStartPhase() {
+    // No enemy transforms before the start until the boss forms are in.
+    postViewEvent("TransformEnemyBeforeQuestStartPhase");
 }

@@ -12,6 +12,7 @@
 // After the effect manager: the member holds one.
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
+#include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 
@@ -169,6 +170,10 @@ int partyTotalHp(const ConfigQuestBattle* config) {
     return config ? config->getTotalPlayerHP() : 0;
 }
 
+int hpOf(const QuestMonster* monster) {
+    return monster ? monster->getHPValue() : 0;
+}
+
 bool isAlive(const QuestMonster* monster) {
     return monster && monster->getHPValue() > 0;
 }
@@ -316,6 +321,69 @@ void shakeParty(const std::vector<QuestPlayer*>& players, bool survives) {
     for (QuestPlayer* player : players) {
         if (player) player->doDamageShakeAction(0.1f, survives, 0.4f);
     }
+}
+
+engine::ValueVector putBackMembers(const std::vector<QuestPlayer*>& players) {
+    engine::ValueVector saved;
+    for (const QuestPlayer* player : players) {
+        if (player) saved.push_back(engine::Value(player->putBack()));
+    }
+    return saved;
+}
+
+engine::ValueVector putBackMonsters(const std::vector<QuestMonster*>& monsters) {
+    engine::ValueVector saved;
+    for (const QuestMonster* monster : monsters) {
+        if (monster) saved.push_back(engine::Value(monster->putBack()));
+    }
+    return saved;
+}
+
+void loadMembers(const std::vector<QuestPlayer*>& players, const engine::ValueVector& saved) {
+    for (size_t i = 0; i < players.size() && i < saved.size(); ++i) {
+        if (players[i] && saved[i].getType() == engine::Value::Type::MAP)
+            players[i]->loadFromData(saved[i].asValueMap());
+    }
+}
+
+void loadMonsters(const std::vector<QuestMonster*>& monsters, const engine::ValueVector& saved) {
+    for (size_t i = 0; i < monsters.size() && i < saved.size(); ++i) {
+        if (monsters[i] && saved[i].getType() == engine::Value::Type::MAP) {
+            monsters[i]->loadFromData(saved[i].asValueMap());
+        }
+    }
+}
+
+void runInMember(engine::Node* host, QuestPlayer* player, const engine::Vec2& place, float screenWidth,
+                 Callback arrive, float timeout) {
+    engine::RefPtr<QuestPlayer> keep(player);
+    auto once = onceWithTimeout(host, timeout, [keep, arrive = std::move(arrive)] {
+        if (arrive) arrive();
+    });
+    if (!player) {
+        once();
+        return;
+    }
+    player->setBasePos(place);
+    player->setPosition(engine::Vec2(place.x + screenWidth, place.y));
+    player->doRunMotion();
+    player->runAction(
+        engine::Sequence::create(engine::DelayTime::create(0),
+                                 engine::EaseQuadraticActionOut::create(engine::MoveTo::create(0.4f, place)),
+                                 engine::CallFunc::create([keep] { keep->doWaitMotion(true); }),
+                                 engine::DelayTime::create(0.5f), engine::CallFunc::create(once)));
+    player->setVisible(true);
+}
+
+void waitMember(QuestPlayer* player) {
+    if (player) player->doWaitMotion(true);
+}
+
+void walkInMonster(QuestMonster* monster, float duration) {
+    if (!monster) return;
+    const engine::Vec2 place = monster->getBasePos();
+    monster->setPosition(engine::Vec2(place.x - 640.f, place.y));
+    monster->runAction(engine::MoveTo::create(duration, place));
 }
 
 } // namespace questparty

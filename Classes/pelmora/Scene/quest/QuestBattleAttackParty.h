@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/base/Value.h"
 #include "engine/math/Geometry.h"
 
 class ConfigQuestBattle;
@@ -41,6 +42,7 @@ std::vector<QuestMonster*> createStageMonsters(ConfigQuestBattle* config, int st
                                                float scale);
 int partyTotalHp(const ConfigQuestBattle* config);
 bool isAlive(const QuestMonster* monster);
+int hpOf(const QuestMonster* monster);
 bool isPrepared(const QuestPlayer* player);
 int memberAttr(const QuestPlayer* player);
 int remainTurnCount(const QuestMonster* monster);
@@ -73,5 +75,21 @@ engine::Vec2 attackFrontPos(const QuestMonster* monster);
 void monsterAttack(engine::Node* host, QuestMonster* monster, float delay, const engine::Vec2& target,
                    Callback hit, Callback end, float timeout);
 void shakeParty(const std::vector<QuestPlayer*>& players, bool survives);
+
+// --- entry ---
+// The member stands one screen width right of its place, runs to it in 0.4 s, waits 0.5 s
+// and arrives; arrive comes once, at most timeout seconds late.
+void runInMember(engine::Node* host, QuestPlayer* player, const engine::Vec2& place, float screenWidth,
+                 Callback arrive, float timeout);
+void waitMember(QuestPlayer* player);
+// Enemies walk in from the left over the duration.
+void walkInMonster(QuestMonster* monster, float duration);
+
+// --- resume data of the units ---
+engine::ValueVector putBackMembers(const std::vector<QuestPlayer*>& players);
+engine::ValueVector putBackMonsters(const std::vector<QuestMonster*>& monsters);
+// Entry i of the saved list goes to unit i; missing entries leave their unit as built.
+void loadMembers(const std::vector<QuestPlayer*>& players, const engine::ValueVector& saved);
+void loadMonsters(const std::vector<QuestMonster*>& monsters, const engine::ValueVector& saved);
 
 } // namespace questparty

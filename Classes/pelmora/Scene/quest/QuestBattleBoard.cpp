@@ -7,10 +7,12 @@
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/TurnTimer.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
@@ -105,6 +107,10 @@ PeaceView* QuestBattle::getPeaceFromCell(int x, int y) const {
 
 bool QuestBattle::isBoardShown() const {
     return _viewFlags.test(kBoardShownFlag);
+}
+
+void QuestBattle::setBoardShown(bool shown) {
+    _viewFlags.set(kBoardShownFlag, shown);
 }
 
 // ---- piece library ----
@@ -522,12 +528,44 @@ std::vector<PeaceView*> QuestBattle::getEnableToClearRainbowPeaceList() const {
     return groups[static_cast<size_t>(std::rand()) % groups.size()];
 }
 
-void QuestBattle::doShuffle() {
-    setupPuzzlePeace();
-    // The slide-in of the board effects shows the pieces; without it they show at once.
-    for (PeaceView* piece : _peaceViewList) {
-        if (piece) piece->setVisible(true);
+float QuestBattle::slideInPuzzlePeace() {
+    const float f = TurnTimer::getFrameRateForEngineAction();
+    if (!_pieceBoard) return 0;
+    float delay = 0;
+    for (int x = _pieceBoard->column - 1; x >= 0; --x) {
+        for (const questboard::Cell& cell : _pieceBoard->columnWalk()) {
+            if (cell.x != x) continue;
+            PeaceView* piece = getPeaceFromCell(cell.x, cell.y);
+            if (!piece) continue;
+            const engine::Vec2 to =
+                getPeaceCenter(engine::Vec2(static_cast<float>(cell.x), static_cast<float>(cell.y)));
+            piece->setPosition(engine::Vec2(to.x, to.y + _pieceBoard->boardHeight));
+            piece->setVisible(true);
+            piece->runAction(engine::Sequence::create(
+                engine::DelayTime::create(delay),
+                engine::EaseCubicActionOut::create(engine::MoveTo::create(18 * f, to))));
+        }
+        delay += 4 * f;
     }
     _viewFlags.set(kBoardShownFlag);
-    selectGroup();
+    return static_cast<float>(_pieceBoard->column * 4 + 18) * f;
+}
+
+void QuestBattle::showReadyEffect() {
+    if (!isBoardShown()) slideInPuzzlePeace();
+    for (engine::Node** node : {&_readyEffect1, &_readyEffect2}) {
+        if (*node) removeEffectAction(*node);
+        *node = nullptr;
+    }
+    peaceInfoClear();
+    _lastSelectedPeace = nullptr;
+}
+
+void QuestBattle::doShuffle() {
+    setupPuzzlePeace();
+    const float t = slideInPuzzlePeace();
+    execDelay(t, [this] {
+        resumeInternal(0);
+        selectGroup();
+    });
 }

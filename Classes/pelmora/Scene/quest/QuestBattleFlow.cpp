@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/AutoBattleController.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/TurnTimer.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
@@ -42,9 +44,14 @@ void QuestBattle::onEnter() {
     setupBackground(std::string());
     initializeTurnTimer();
     createCountdownClock();
-    // The auto-play controller waits for AutoBattleController; the timer runs at speed 1
-    // unless the scene's own auto mode says otherwise.
-    if (_turnTimer) _turnTimer->attachAutoBattleController(nullptr, [this] { return getAutoSpeed(); });
+    delete _autoBattleController;
+    _autoBattleController =
+        new AutoBattleController(this, _turnTimer.get(), buttonAuto.get(), buttonAutoSkill.get(),
+                                 iconAutoFast.get(), iconAutoLock.get());
+    _autoBattleController->setupAutoUi();
+    _autoBattleController->loadPartyColorAndAttack(getPlayerList());
+    _turnTimer->attachAutoBattleController(_autoBattleController,
+                                           [this] { return _autoBattleController->getAutoSpeed(); });
     if (!isScoreModeBattle() && !isPuzzleMissionBattle() && _numScore) _numScore->setVisible(false);
     scheduleRender();
 }
@@ -59,6 +66,7 @@ void QuestBattle::enterBattle() {
     }
     setupPlayerView();
     setupMonsterView(0);
+    if (_config) _playerHPMax = std::max(1, _config->getTotalPlayerHP());
     _playerHP = _playerHPMax;
     setupPuzzlePeace();
     saveQuestData(RESTORE_PHASE_NEW);
@@ -72,6 +80,7 @@ void QuestBattle::onEnterTransitionDidFinish() {
 
 void QuestBattle::onExit() {
     _leavingScene = true;
+    if (_autoBattleController) _autoBattleController->finishBattle();
     unscheduleRender();
     unschedule(kResetTurnModeKey);
     unschedule(kLoseModeKey);
@@ -100,6 +109,24 @@ void QuestBattle::setupQuestView() {
         engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(
             _appStateListener, 1);
     }
+}
+
+// --- automatic play ---
+
+void QuestBattle::toggleAutoMode() {
+    if (_autoBattleController) _autoBattleController->toggleAutoMode();
+}
+
+void QuestBattle::toggleAutoSkill() {
+    if (_autoBattleController) _autoBattleController->toggleAutoSkill();
+}
+
+void QuestBattle::updateAutoBattle(float) {
+    if (_autoBattleController) _autoBattleController->update();
+}
+
+float QuestBattle::getAutoSpeed() const {
+    return _autoBattleController ? _autoBattleController->getAutoSpeed() : 1.0f;
 }
 
 // --- turn timer and turn mode ---
@@ -232,7 +259,9 @@ bool QuestBattle::onTouchBegan(engine::Touch* touch, engine::Event* event) {
         countDownForTurnMode();
         return onTouchBegan(touch, event);
     }
-    if (_questMode != QUEST_MODE_PLAYER_TURN || _autoMode) return true;
+    if (_questMode != QUEST_MODE_PLAYER_TURN) return true;
+    if (_autoBattleController && _autoBattleController->getAutoMode() != AutoBattleController::AUTO_MODE_OFF)
+        return true;
     if (!checkAvailablePeace()) {
         executeCommand(COMMAND_NO_MOVE, nullptr);
         return true;
@@ -434,9 +463,10 @@ void QuestBattle::notify(int eventId, void* data) {
 }
 
 int QuestBattle::getRestorePhase() const {
-    return _restorePhase;
+    return _config ? _config->getRestorePhase() : _restorePhase;
 }
 
 void QuestBattle::setRestorePhase(int phase) {
     _restorePhase = phase;
+    if (_config) _config->setRestorePhase(phase);
 }

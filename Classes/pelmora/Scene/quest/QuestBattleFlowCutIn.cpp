@@ -1,6 +1,16 @@
 // The battle's cut-ins by number. A cut-in whose art cannot be shown ends at once, so
 // that no flow waits forever on a missing part.
+#include <algorithm>
+
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/battle/cutin/QuestBossBattleStartCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestClearCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestFailedCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestLoseCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestStageStepCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestStartCutIn.h"
+#include "Classes/pelmora/battle/cutin/StageClearCutIn.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
@@ -11,9 +21,18 @@
 
 namespace {
 constexpr const char* kShuffleImage = "pelmora/images/quest/shuffle.png";
-// The quest-clear cut-in ends itself after this long.
-constexpr float kQuestClearSeconds = 3.2f;
 } // namespace
+
+void QuestBattle::addCutIn(CutInLayer* cutIn, int tag) {
+    if (!cutIn) return; // the cut-in has already reported
+    cutIn->setVisible(true);
+    addChild(cutIn, kCutInZOrder, tag);
+    cutIn->start();
+}
+
+int QuestBattle::currentStageIndex() const {
+    return _config ? _config->getCurrentStageIndex() : std::min(_stageCounter + 1, getStageNum());
+}
 
 void QuestBattle::showCutIn(int cutInId, CutInCallback callback, float delay) {
     auto finish = [callback](int result) {
@@ -50,33 +69,44 @@ void QuestBattle::showCutIn(int cutInId, CutInCallback callback, float delay) {
             engine::RemoveSelf::create(), nullptr));
         return;
     }
-    case CUTIN_QUEST_CLEAR: {
-        PelmoraSoundManager::getInstance()->playSE("13009", false);
-        // The clear banner waits for QuestClearCutIn; its holder keeps the cut-in's time
-        // and tag so that the flow reads the same as with the art.
-        auto* holder = engine::Node::create();
-        addChild(holder, kCutInZOrder, cutInId);
-        holder->runAction(engine::Sequence::create(engine::DelayTime::create(kQuestClearSeconds),
-                                                   engine::CallFunc::create([finish] { finish(0); }),
-                                                   engine::RemoveSelf::create(), nullptr));
+    case CUTIN_QUEST_START:
+        addCutIn(QuestStartCutIn::create(finish), cutInId);
         return;
-    }
+    case CUTIN_QUEST_CLEAR:
+        addCutIn(QuestClearCutIn::create(finish), cutInId);
+        PelmoraSoundManager::getInstance()->playSE("13009", false);
+        return;
+    case CUTIN_STAGE_STEP:
+        execDelay(0.5f, [this, finish, cutInId] {
+            QuestStageStepCutIn* cutIn = QuestStageStepCutIn::create(finish);
+            if (cutIn) cutIn->setStepInfo(currentStageIndex(), getStageNum());
+            addCutIn(cutIn, cutInId);
+        });
+        return;
     case CUTIN_STAGE_CLEAR:
         pauseInternal();
-        finish(0); // the banner waits for StageClearCutIn
+        addCutIn(StageClearCutIn::create(finish), cutInId);
         return;
     case CUTIN_QUEST_FAILED:
         PelmoraSoundManager::getInstance()->stopBGMNoWait(false);
-        finish(0); // waits for QuestFailedCutIn
+        addCutIn(QuestFailedCutIn::create(finish), cutInId);
+        return;
+    case CUTIN_LOSE_UNDEFEATABLE:
+        if (_dimLayer) _dimLayer->setVisible(true);
+        addCutIn(QuestLoseCutIn::create(finish), CUTIN_LOSE_CONTINUE);
+        return;
+    case CUTIN_LOSE_CONTINUE:
+        addCutIn(QuestLoseCutIn::create(finish), cutInId);
         return;
     case CUTIN_BOSS_BATTLE:
         PelmoraSoundManager::getInstance()->stopBGMNoWait(false);
-        finish(0); // waits for QuestBossBattleStartCutIn
+        execDelay(0.2f, [this, finish, cutInId] {
+            QuestBossBattleStartCutIn* cutIn = QuestBossBattleStartCutIn::create(finish);
+            if (cutIn) cutIn->setStepInfo(currentStageIndex(), getStageNum());
+            addCutIn(cutIn, cutInId);
+            PelmoraSoundManager::getInstance()->playSE("13007", false);
+        });
         return;
-    case CUTIN_QUEST_START:
-    case CUTIN_STAGE_STEP:
-    case CUTIN_LOSE_UNDEFEATABLE:
-    case CUTIN_LOSE_CONTINUE:
     case CUTIN_LEADER_SKILL:
     case CUTIN_FRIEND_SKILL:
     case CUTIN_MEMOPI_SKILL:
@@ -90,7 +120,8 @@ void QuestBattle::showCutIn(int cutInId, CutInCallback callback, float delay) {
     case 10021:
     case 10022:
     case 10023:
-        // Their parts wait for the cut-in classes; without art a cut-in ends at once.
+        // Skill, fever and special-quest banners wait for their data and parts; without
+        // them a cut-in ends at once.
         finish(0);
         return;
     default:

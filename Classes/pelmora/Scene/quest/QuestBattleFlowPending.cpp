@@ -3,7 +3,9 @@
 // gives the answer of an empty board and a party without units, so the flow can run;
 // each goes when its class lands.
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -16,22 +18,24 @@ const MQuestGroup& questGroup() {
 }
 } // namespace
 
-// --- configuration (waits for ConfigQuestBattle) ---
+// --- configuration: the battle's record when there is one, else the quest in play ---
 
 int QuestBattle::getIntervalMax() const {
+    if (_config) return _config->getIntervalMax();
     DebugParam* table = DebugParam::getInstance();
     const int seconds = table->getUpper(isPuzzleMissionBattle() ? "MissionIntervalMax" : "IntervalMax");
     return std::max(1, seconds);
 }
 
 bool QuestBattle::isPuzzleMissionBattle() const {
-    return ConfigQuest::getInstance()->isPuzzleMission;
+    return _config ? _config->isPuzzleMissionMode() : ConfigQuest::getInstance()->isPuzzleMission;
 }
 
 bool QuestBattle::isScoreModeBattle() const {
-    return ConfigQuest::getInstance()->isScoreMode;
+    return _config ? _config->isScoreModeBattle() : ConfigQuest::getInstance()->isScoreMode;
 }
 
+// The quest group's flags; the battle record does not carry them.
 bool QuestBattle::isUndefeatableQuest() const {
     return questGroup().undefeatableFlg == 1;
 }
@@ -45,26 +49,11 @@ bool QuestBattle::isUnquitableQuest() const {
 }
 
 int QuestBattle::getStageNum() const {
+    if (_config) return _config->getStageNum();
     return static_cast<int>(ConfigQuest::getInstance()->stageList.size());
 }
 
 void QuestBattle::setupBackground(const std::string&) {}
-
-// --- automatic play (waits for AutoBattleController) ---
-
-void QuestBattle::toggleAutoMode() {
-    _autoMode = !_autoMode;
-}
-
-void QuestBattle::toggleAutoSkill() {
-    _autoSkill = !_autoSkill;
-}
-
-void QuestBattle::updateAutoBattle(float) {}
-
-float QuestBattle::getAutoSpeed() const {
-    return 1.0f;
-}
 
 // --- in-battle popups (wait for their classes) ---
 
@@ -104,14 +93,6 @@ void QuestBattle::popupContinueConfirm() {
 
 // --- board (waits for the board's own files) ---
 
-void QuestBattle::setNextStagePuzzleMode() {
-    execDelay(1.0f, [this] { postViewEvent("MoveNextStage"); });
-}
-
-void QuestBattle::serializeBoardAndUnits(engine::ValueMap&) {}
-
-void QuestBattle::restoreBoardAndUnits(const engine::ValueMap&) {}
-
 void QuestBattle::execPlayerSkill(SkillSlotKind, QuestPlayer*, bool, const SkillData&, Done done) {
     if (done) done();
 }
@@ -125,8 +106,6 @@ void QuestBattle::completedSoulCSAAction(engine::Node* node) {
     const int pending = _soulCount--;
     if (pending == 1) moveSoul(position);
 }
-
-void QuestBattle::showReadyEffect() {}
 
 void QuestBattle::appearRingPeace(const engine::Vec2&, Done done) {
     if (done) done();

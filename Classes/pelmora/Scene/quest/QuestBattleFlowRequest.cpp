@@ -2,6 +2,7 @@
 // their answers. A failed or unreadable battle start or finish keeps the resume file,
 // so the battle can be resumed however the player leaves the error.
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Config/ConfigQuestContinue.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
@@ -158,7 +159,7 @@ void QuestBattle::eventConnectionEnd(std::string apiPath, engine::Ref* request) 
         return;
     }
     if (apiPath == kPathContinue) {
-        // The coin row is the configuration's (updateTCoin); the revival is ours.
+        if (_config) _config->updateTCoin(next->getCoin(), next->getFCoin());
         applyContinue();
         return;
     }

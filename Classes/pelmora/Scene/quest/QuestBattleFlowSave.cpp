@@ -1,6 +1,9 @@
 // The battle's resume data: what the scene adds to the configuration's own map, and
 // its restore on entry.
+#include <algorithm>
+
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
@@ -18,10 +21,11 @@ int intOf(const engine::ValueMap& map, const char* key) {
 } // namespace
 
 engine::ValueMap QuestBattle::serializeForData(RestorePhase phase) {
-    // The configuration's own keys come first; until its record is in, the quest in
-    // play is what the title's check and the restore read.
-    engine::ValueMap map;
-    map["configQuest"] = engine::Value(ConfigQuest::getInstance()->putBackAll());
+    // The configuration's own keys come first (the quest in play among them, which the
+    // title's check reads); a battle without its record still keeps the quest.
+    engine::ValueMap map = _config ? _config->putBack() : engine::ValueMap{};
+    if (!map.count("configQuest"))
+        map["configQuest"] = engine::Value(ConfigQuest::getInstance()->putBackAll());
     serializeBoardAndUnits(map);
     if (_battleMemberLogicManager)
         map["_battleMemberLogicManager"] = engine::Value(_battleMemberLogicManager->serialize());
@@ -68,6 +72,11 @@ bool QuestBattle::restoreQuestData(const engine::ValueMap& data) {
                     "QuestBattle: the resume file has no phase; a new battle starts");
         return false;
     }
+    if (_config && !_config->loadFromData(data)) {
+        engine::log(engine::LogLevel::Error,
+                    "QuestBattle: the resume file's battle cannot be read; a new battle starts");
+        return false;
+    }
     setRestorePhase(phase->second.asInt());
     _playerHP = floatOf(data, "playerHP");
     _stageCounter = intOf(data, "stageCounter");
@@ -88,6 +97,7 @@ bool QuestBattle::restoreQuestData(const engine::ValueMap& data) {
     if (tutorials != data.end() && tutorials->second.getType() == engine::Value::Type::VECTOR)
         for (const engine::Value& id : tutorials->second.asValueVector())
             _sectionTutorialIdList.push_back(id.asInt());
+    if (_config) _playerHPMax = std::max(1, _config->getTotalPlayerHP());
     restoreBoardAndUnits(data);
     // A new battle's file restores the party at full strength.
     if (_restorePhase == RESTORE_PHASE_NEW) _playerHP = _playerHPMax;

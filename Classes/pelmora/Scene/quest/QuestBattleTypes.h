@@ -42,12 +42,11 @@ enum PeaceColorType : int {
     PEACE_COLOR_NONE = 6,
 };
 
-// The slot a skill runs from: 4 + i and 10 + i are the memory-piece skills of the
-// prince at party index i.
-enum SkillSlotKind : int {
-    SKILL_SLOT_LEADER = 0,
-    SKILL_SLOT_FRIEND = 2,
-    SKILL_SLOT_ACTIVE = 3,
-    SKILL_SLOT_MEMOPI = 4,
-    SKILL_SLOT_MEMOPI_SECOND = 10,
-};
+// The slot a skill runs from (a plain number, as the master data carries it): 4 + i and
+// 10 + i are the memory-piece skills of the prince at party index i.
+using SkillSlotKind = int;
+constexpr SkillSlotKind SKILL_SLOT_LEADER = 0;
+constexpr SkillSlotKind SKILL_SLOT_FRIEND = 2;
+constexpr SkillSlotKind SKILL_SLOT_ACTIVE = 3;
+constexpr SkillSlotKind SKILL_SLOT_MEMOPI = 4;
+constexpr SkillSlotKind SKILL_SLOT_MEMOPI_SECOND = 10;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/battle/ImageNumTime.h"
+#include "Classes/pelmora/battle/ImageNumWithSum.h"
 #include "Classes/pelmora/battle/ImageNumber.h"
 #include "Classes/pelmora/battle/QuestMonsterRemainTurn.h"
 #include "engine/2d/Sprite.h"
@@ -38,6 +40,8 @@ protected:
         }
         for (int d = 0; d <= 9; ++d)
             names.push_back("img_" + std::to_string(d) + ".png");
+        names.push_back("img_colon.png");
+        names.push_back("img_slash.png");
         frames20(names);
     }
     static std::vector<std::string> names(const HitImageNumber* n) {
@@ -117,4 +121,30 @@ TEST_F(HitImageNumberTest, RemainTurnCounterColoursItsDigits) {
     counter->setNumber(2);
     EXPECT_EQ(counter->getRemainCountNode()->getColor(), engine::Color3B(255, 255, 255));
     EXPECT_FLOAT_EQ(counter->getRemainTurnPosition().x, 30); // after the 20-wide icon, kerning 2: 20 + 10
+}
+
+TEST_F(HitImageNumberTest, TimeAndSumNumbers) {
+    auto frameNames = [](const std::vector<engine::Sprite*>& sprites) {
+        std::string out;
+        for (engine::Sprite* s : sprites)
+            out += s->getSpriteFrameName().substr(4, s->getSpriteFrameName().size() - 8) + " ";
+        return out;
+    };
+    ImageNumTime* time = ImageNumTime::create("img");
+    double t = 75.5;
+    time->update(nullptr, 0, &t);
+    EXPECT_EQ(frameNames(time->getSprites()), "1 colon 1 5 colon 3 0 ");
+    time->setTime(9.25);
+    EXPECT_EQ(frameNames(time->getSprites()), "9 colon 1 5 ");
+    EXPECT_FLOAT_EQ(time->getSprites()[1]->getPositionX(), 20);
+
+    ImageNumWithSum* sum = ImageNumWithSum::create("img");
+    sum->setTotalNumber(10);
+    sum->setNumber(3, false);
+    EXPECT_EQ(frameNames(sum->getSprites()), "3 slash 1 0 ");
+    sum->setTotalNumber(12);
+    sum->setNumber(3, false); // unchanged number: no redraw
+    EXPECT_EQ(frameNames(sum->getSprites()), "3 slash 1 0 ");
+    sum->setNumber(3, true);
+    EXPECT_EQ(frameNames(sum->getSprites()), "3 slash 1 2 ");
 }

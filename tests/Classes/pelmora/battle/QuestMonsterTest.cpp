@@ -1,4 +1,5 @@
 #include "Classes/pelmora/battle/QuestMonster.h"
+#include "Classes/pelmora/battle/QuestSDCharaMonster.h"
 
 #include <gtest/gtest.h>
 
@@ -179,4 +180,26 @@ TEST_F(QuestMonsterTest, ViewFallsBackToTheDefaultPictureAndStillRunsItsMotions)
     frames(2);
     EXPECT_EQ(steps, 4);
     EXPECT_EQ(m->getHPValue(), 1000);
+}
+
+TEST_F(QuestMonsterTest, SmallFigureEnemyHopsAndReports) {
+    QuestSDCharaMonster* m = QuestSDCharaMonster::create(config);
+    m->setupView(1.0f, true, 0, "", false); // no figure files: no body
+    scene->addChild(m);
+    EXPECT_EQ(m->getDamageAtPlayerEffectId(), 5);
+    EXPECT_EQ(m->getMonsterObjectContentSize().width, 0);
+    ASSERT_NE(m->getBodyHolder(), nullptr);
+    std::vector<int> order;
+    m->doAttackAction(
+        0, 0.0f, [&] { order.push_back(1); }, [&] { order.push_back(2); }, [&] { order.push_back(3); },
+        engine::Vec2::ZERO); // a zero target is the skill hop
+    frames(13);              // the hop (0.2 s), then 0.2 s into the attack
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    frames(30);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(m->isWaitMotion());
+    EXPECT_TRUE(m->getBodyHolder()->getPosition().equals(engine::Vec2::ZERO));
+    int done = 0;
+    m->doDefeatedAction([&] { ++done; });
+    EXPECT_EQ(done, 1);
 }

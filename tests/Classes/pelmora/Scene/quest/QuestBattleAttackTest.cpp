@@ -2,6 +2,7 @@
 // a defeated enemy ends the stage, and an enemy whose turn has come hits the party.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
@@ -18,7 +20,9 @@
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -174,4 +178,55 @@ TEST_F(QuestBattleAttackTest, AFatalHitEndsTheTurnWithTheLoss) {
     frames(200);
     EXPECT_FLOAT_EQ(battle->getPlayerHP(), 0);
     EXPECT_EQ(battle->getQueueSize(), 0u);
+}
+
+TEST_F(QuestBattleAttackTest, BoardAndUnitsComeBackFromTheResumeFile) {
+    enter(500, 1000000, 1, 3);
+    traceRedColumn();
+    frames(30); // the refill lands
+    battle->doTurnResultEffect();
+    frames(150);
+    const int hp = questparty::hpOf(battle->getMonsterList()[0]);
+    ASSERT_LT(hp, 1000000);
+    battle->setQuestMode(QUEST_MODE_READY);
+    battle->saveQuestData(RESTORE_PHASE_READY);
+    const std::string board = battle->serializePuzzlePeace();
+    std::vector<int> ids;
+    for (const PeaceView* p : battle->getPeaceViewList())
+        ids.push_back(p->getID());
+    std::sort(ids.begin(), ids.end());
+    battle->setKeepSaveDataOnExit(true); // as when the process ends mid-battle
+    battle->removeFromParent();
+
+    battle = QuestBattle::create();
+    battle->setConfig(config);
+    scene->addChild(battle.get());
+    frames(2);
+    EXPECT_EQ(battle->getRestorePhase(), RESTORE_PHASE_READY);
+    EXPECT_EQ(battle->serializePuzzlePeace(), board);
+    std::vector<int> restored;
+    for (const PeaceView* p : battle->getPeaceViewList())
+        restored.push_back(p->getID());
+    std::sort(restored.begin(), restored.end());
+    EXPECT_EQ(restored, ids);
+    EXPECT_TRUE(battle->isBoardShown());
+    ASSERT_EQ(battle->getMonsterList().size(), 1u);
+    EXPECT_EQ(questparty::hpOf(battle->getMonsterList()[0]), hp);
+}
+
+TEST_F(QuestBattleAttackTest, PartyRunsInOnceAndReportsItsArrival) {
+    enter(500, 10, 1, 3);
+    int arrived = 0;
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->addCustomEventListener("ViewEventEndEntryPartyAfterQuestStartPhase",
+                                       [&arrived](engine::EventCustom*) { ++arrived; });
+    battle->entryPartyAfterQuestStartPhase();
+    EXPECT_EQ(arrived, 0); // still running in
+    frames(240);
+    EXPECT_EQ(arrived, 1);
+    // A second call after the run-in only reports.
+    battle->entryPartyAfterQuestStartPhase();
+    frames(2);
+    EXPECT_EQ(arrived, 2);
+    dispatcher->removeCustomEventListeners("ViewEventEndEntryPartyAfterQuestStartPhase");
 }

@@ -78,6 +78,20 @@ TEST_F(QuestBattleBoardTest, NewBoardFillsEveryCellOnce) {
     EXPECT_EQ(battle->serializePuzzlePeace().size(), 78u);
     EXPECT_FALSE(battle->isBoardShown()); // shown by the slide-in
     EXPECT_TRUE(battle->checkAvailablePeace());
+
+    // The slide-in drops column 6 first and column 0 last: 7 x 4 + 18 frames in all.
+    const float t = battle->slideInPuzzlePeace();
+    EXPECT_NEAR(t, 46.0f / 30.0f, 1e-4);
+    EXPECT_TRUE(battle->isBoardShown());
+    frames(2);
+    const PeaceView* first = at(0, 0);
+    const PeaceView* last = at(6, 0);
+    EXPECT_GT(first->getPositionY(), last->getPositionY()); // column 0 has not started yet
+    frames(120);                                            // the battle runs its frames at 1/60 s
+    for (const PeaceView* p : battle->getPeaceViewList()) {
+        EXPECT_TRUE(p->isVisible());
+        EXPECT_TRUE(p->getPosition().equals(battle->getPeaceCenter(engine::Vec2(p->column, p->row))));
+    }
 }
 
 TEST_F(QuestBattleBoardTest, NoPieceChancesGiveNoBoardAndNoEndlessShuffle) {

@@ -15,11 +15,15 @@
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigLogin.h"
+#include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestContinue.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleController.h"
 #include "Classes/pelmora/Scene/quest/TurnTimer.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/quest/MPanelProbDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
@@ -40,6 +44,7 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/platform/jni/JniRegistry.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FixtureServer.h"
@@ -91,6 +96,8 @@ struct TestBattle : QuestBattle {
     void showPopup(int popupId, PopupCallback, float, bool) override {
         if (popupId == 11001) ++menus;
     }
+    bool defeated = false;
+    bool isDefeatAll() override { return defeated; }
     using QuestBattle::_monsterList;
     using QuestBattle::_pauseCount;
     using QuestBattle::_turnTimer;
@@ -514,8 +521,10 @@ TEST_F(QuestBattleTest, UndefeatableLossSendsTheFinish) {
     questGroup(0, 1);
     enter();
     battle->setLoseModeWithContinueConfirm(true);
-    frames(2);
-    EXPECT_EQ(ConfigQuest::getInstance()->apiType, ConfigQuest::BATTLE_FINISH);
+    EXPECT_NE(battle->getChildByTag(QuestBattle::CUTIN_LOSE_CONTINUE), nullptr);
+    ASSERT_TRUE(pumpUntil([] { return ConfigQuest::getInstance()->apiType == ConfigQuest::BATTLE_FINISH; },
+                          std::chrono::seconds(10)));
+    EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_LOSE);
 }
 
 } // namespace
@@ -578,6 +587,66 @@ TEST_F(QuestBattleServerTest, LossRetiresAndGoesBackWithoutAFinish) {
     ASSERT_TRUE(pumpUntil([this] { return !sceneManager->built.empty(); }, 10s));
     EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/battle/retire"});
     EXPECT_EQ(sceneManager->built, std::vector<int>{SCENE_TOP_PAGE});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QuestBattleServerTest, ABattleOfOneWeakMonsterPlaysItselfToTheClear) {
+    MQuest quest;
+    quest.questId = 1001;
+    quest.questGroupId = 101;
+    quest.panelProbGroupId = 1;
+    quest.isAutoBattleFlg = 1;
+    MQuestDao::updateEntity(quest);
+    for (int type = 0; type < 5; ++type) {
+        MPanelProb prob;
+        prob.panelProbGroupId = 1;
+        prob.panelType = type;
+        prob.panelProb = 2000;
+        MPanelProbDao::updateEntity(prob);
+    }
+    ConfigMypage::getInstance()->restrictFunctionList = {engine::Value(
+        engine::ValueMap{{"functionType", engine::Value(6)}, {"playStatus", engine::Value(2)}})};
+    engine::UserDefault::getInstance()->setIntegerForKey("pelmora:auto", 1);
+    ConfigQuest* config = ConfigQuest::getInstance();
+    config->stageList = {engine::Value(
+        engine::ValueMap{{"playIndex", engine::Value(0)},
+                         {"monsterList", engine::Value(engine::ValueVector{engine::Value(engine::ValueMap{
+                                             {"seq", engine::Value(1)},
+                                             {"monsterId", engine::Value("9001")},
+                                             {"dropList", engine::Value(engine::ValueVector{})}})})}})};
+    MMonster monster;
+    monster.monsterId = 9001;
+    monster.monsterHp = 1;
+    monster.monsterStrength = 1;
+    monster.monsterActionTurn = 3;
+    config->monsterList = {monster};
+
+    QuestBattleController* controller = QuestBattleController::create(SCENE_QUEST_BATTLE);
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(dynamic_cast<QuestBattle*>(controller->getView()), nullptr);
+    std::vector<int> phases;
+    scene->addChild(controller);
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            const int phase = savedPhase();
+            if (phase >= 0 && (phases.empty() || phases.back() != phase)) phases.push_back(phase);
+            return !sceneManager->built.empty();
+        },
+        30s));
+    // New battle, ready, the turn (played by the auto-play), the clear; one finish.
+    EXPECT_EQ(phases, (std::vector<int>{RESTORE_PHASE_NEW, RESTORE_PHASE_READY, RESTORE_PHASE_ENEMY_TURN,
+                                        RESTORE_PHASE_QUEST_CLEAR}));
+    EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/battle/finish"});
+    EXPECT_EQ(sceneManager->built, std::vector<int>{SCENE_QUEST_RESULT});
+    controller->removeFromParent();
+    frames(1);
+    EXPECT_FALSE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData());
+    MQuestDao::destroyInstance();
+    MPanelProbDao::destroyInstance();
+    ConfigMypage::destroyInstance();
 }
 
 } // namespace

@@ -12,6 +12,9 @@
 #include "Classes/pelmora/battle/cutin/QuestFailedCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestLoseCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestSkillFriendCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestSkillMemopiCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestSkillMonsterCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestSkillPersonalCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestSkillRelationCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestStageStepCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestStartCutIn.h"
@@ -68,6 +71,22 @@ const std::vector<Kind>& kinds() {
          [](auto d) {
              auto* c = QuestSkillRelationCutIn::create(d);
              c->setSkillInfo({10001, 10002}, {1}, "together", "go");
+             return c;
+         },
+         0.15, 0.15},
+        {"QuestSkillMemopiCutIn",
+         [](auto d) {
+             auto* c = QuestSkillMemopiCutIn::create(d);
+             c->setDispData({1, 2});
+             return c;
+         },
+         1.2, 0.0},
+        {"QuestSkillMonsterCutIn plain", [](auto d) { return QuestSkillMonsterCutIn::create(d); }, 1.15,
+         0.15},
+        {"QuestSkillMonsterCutIn named layout",
+         [](auto d) {
+             auto* c = QuestSkillMonsterCutIn::create(d);
+             c->setSkillEffect("no_such_effect");
              return c;
          },
          0.15, 0.15},
@@ -216,4 +235,96 @@ TEST_F(BattleCutInsTest, TurnResultWithTheOptionOffSkipsTheGrade) {
     EXPECT_EQ(run.reports, (std::vector<int>{0}));
     EXPECT_NEAR(run.reportedAt, 1.15, 0.12);
     run.layer->release();
+}
+
+TEST_F(BattleCutInsTest, PrinceSkillRunsItsEffectStepsOnceEach) {
+    engine::Node* label = QuestSkillPersonalCutIn::createSkillLabelNode("skill");
+    if (label) label->retain();
+    struct Case {
+        double tapAt; // < 0: no tap
+        int effects3and4;
+    };
+    for (const Case& c : {Case{-1, 2}, Case{0.2, 0}}) {
+        std::vector<std::string> order;
+        Run run;
+        show(run, [&](auto d) {
+            auto* cutIn = QuestSkillPersonalCutIn::create([&order, d](int r) {
+                order.push_back("done");
+                d(r);
+            });
+            cutIn->setSkillLabelNode(label);
+            cutIn->setSkillInfo(10001, 10001, "skill");
+            cutIn->setEffectCallback([&] { order.push_back("effect"); });
+            cutIn->setEffectCallback3([&] { order.push_back("effect3"); });
+            cutIn->setEffectCallback4([&] { order.push_back("effect4"); });
+            return cutIn;
+        });
+        if (c.tapAt >= 0) {
+            advance(run, c.tapAt);
+            tap();
+        }
+        advance(run, 3.0);
+        EXPECT_EQ(run.reports, (std::vector<int>{0})) << c.tapAt;
+        ASSERT_GE(order.size(), 2u);
+        EXPECT_EQ(order.front(), "effect") << c.tapAt;
+        EXPECT_EQ(order.back(), "done");
+        EXPECT_EQ(static_cast<int>(order.size()) - 2, c.effects3and4) << c.tapAt;
+        if (label) {
+            EXPECT_EQ(label->getParent(), nullptr) << c.tapAt; // handed back for the next one
+        }
+        run.layer->release();
+    }
+    QuestSkillPersonalCutIn::destroySkillLabelNode(label);
+    if (label) label->release();
+
+    // An empty skill name shows nothing and still reports.
+    Run empty;
+    show(empty, [](auto d) { return QuestSkillPersonalCutIn::create(d); });
+    advance(empty, 0.5);
+    EXPECT_EQ(empty.reports, (std::vector<int>{0}));
+    empty.layer->release();
+}
+
+TEST_F(BattleCutInsTest, MemoryPieceRowIsCentred) {
+    // Six thumbnails 100 wide, 20 apart, anchored in the middle; two of them shown.
+    std::vector<engine::Node*> row;
+    for (int i = 0; i < 6; ++i) {
+        engine::Node* n = engine::Node::create();
+        n->setContentSize(engine::Size(100, 10));
+        n->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        n->setPositionX(120.0f * i);
+        scene->addChild(n);
+        row.push_back(n);
+    }
+    QuestSkillMemopiCutIn::layoutRow(row, 2);
+    const float expected[] = {-60, 60, 180, 300, 420, 540};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FLOAT_EQ(row[i]->getPositionX(), expected[i]) << i;
+    QuestSkillMemopiCutIn::layoutRow(row, 0);
+    EXPECT_FLOAT_EQ(row[0]->getPositionX(), 10 + 50); // half a gap, then half the width
+}
+
+TEST_F(BattleCutInsTest, EnemySkillPresentationAndText) {
+    struct Case {
+        bool raid, data, lastBoss, sd;
+        const char* effect;
+        int presentation;
+    };
+    const Case cases[] = {
+        {true, true, false, false, "", 1},    {false, true, true, false, "", 2},
+        {false, false, true, true, "x", 3},   {false, false, false, true, "x", 4},
+        {false, false, false, false, "x", 5}, {false, false, false, false, "", 6},
+    };
+    for (const Case& c : cases) {
+        QuestSkillMonsterCutIn* cutIn = QuestSkillMonsterCutIn::create(nullptr);
+        cutIn->setRaid(c.raid);
+        cutIn->setEnableCutinData(c.data);
+        cutIn->setLastBoss(c.lastBoss);
+        cutIn->setSDChara(c.sd);
+        cutIn->setSkillEffect(c.effect);
+        EXPECT_EQ(cutIn->presentation(), c.presentation);
+    }
+    QuestSkillMonsterCutIn* cutIn = QuestSkillMonsterCutIn::create(nullptr);
+    cutIn->setSkillInfo("first\\nsecond\\");
+    EXPECT_EQ(cutIn->getSkillText(), "first\nsecond\\");
 }

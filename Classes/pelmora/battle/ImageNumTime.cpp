@@ -1,0 +1,83 @@
+#include "Classes/pelmora/battle/ImageNumTime.h"
+
+#include <cstdio>
+#include <functional>
+
+#include "engine/2d/Sprite.h"
+#include "engine/2d/SpriteFrameCache.h"
+
+namespace {
+// Each character of a decimal text as "<prefix>_<d>.png".
+void digits(const char* text, const std::string& prefix, const std::function<void(const std::string&)>& add) {
+    for (const char* c = text; *c; ++c)
+        if (*c >= '0' && *c <= '9') add(prefix + "_" + *c + ".png");
+}
+} // namespace
+
+ImageNumTime* ImageNumTime::create(const char* prefix) {
+    auto* node = new ImageNumTime();
+    if (!node->init(prefix)) {
+        delete node;
+        return nullptr;
+    }
+    node->autorelease();
+    return node;
+}
+
+bool ImageNumTime::init(const char* prefix) {
+    if (!engine::Node::init()) return false;
+    _prefix = prefix ? prefix : "";
+    _sprites.clear();
+    removeAllChildren();
+    _time = -1.0;
+    _kerning = 0;
+    return true;
+}
+
+void ImageNumTime::update(ISubject*, int, void* data) {
+    if (data) setTime(*static_cast<double*>(data));
+}
+
+void ImageNumTime::add(const std::string& frameName, float& x) {
+    // A missing picture is left out.
+    if (!engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName)) return;
+    engine::Sprite* s = engine::Sprite::createWithSpriteFrameName(frameName);
+    if (!s) return;
+    s->setPosition(engine::Vec2(x, 0));
+    addChild(s);
+    _sprites.push_back(s);
+    x += s->getContentSize().width - _kerning;
+}
+
+void ImageNumTime::setTime(double t) {
+    if (t == _time) return;
+    _time = t;
+    _sprites.clear();
+    removeAllChildren();
+    float x = 0;
+    auto put = [&](const std::string& name) { add(name, x); };
+    const long long s = static_cast<long long>(t);
+    char text[32];
+    if (s > 59) {
+        const long long m = s / 60;
+        const long long r = s - 60 * m;
+        const long long f = static_cast<long long>((t - 60.0 * m - r) * 60.0);
+        std::snprintf(text, sizeof text, "%lld", m);
+        digits(text, _prefix, put);
+        put(_prefix + "_colon.png");
+        std::snprintf(text, sizeof text, "%lld", r);
+        digits(text, _prefix, put);
+        put(_prefix + "_colon.png");
+        std::snprintf(text, sizeof text, "%02lld", f);
+        text[2] = '\0';
+        digits(text, _prefix, put);
+    } else {
+        const long long f = static_cast<long long>((t - s) * 60.0);
+        std::snprintf(text, sizeof text, "%lld", s < 0 ? 0LL : s);
+        digits(text, _prefix, put);
+        put(_prefix + "_colon.png");
+        std::snprintf(text, sizeof text, "%02lld", f < 0 ? 0LL : f);
+        text[2] = '\0';
+        digits(text, _prefix, put);
+    }
+}

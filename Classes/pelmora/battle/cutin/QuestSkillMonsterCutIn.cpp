@@ -1,0 +1,190 @@
+#include "Classes/pelmora/battle/cutin/QuestSkillMonsterCutIn.h"
+
+#include "Classes/pelmora/data/card/MVoiceDao.h"
+#include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/2d/ClippingNode.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Director.h"
+
+namespace {
+engine::Color4B s_baseColour;
+engine::Color4B s_gradientStart;
+engine::Color4B s_gradientEnd;
+
+engine::Color4B colourOf(const char* rg, const char* ba) {
+    const DebugParam* t = DebugParam::getInstance();
+    auto byte = [](int v) { return static_cast<std::uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v)); };
+    return engine::Color4B(byte(t->getUpper(rg)), byte(t->getLower(rg)), byte(t->getUpper(ba)),
+                           byte(t->getLower(ba)));
+}
+
+std::string layoutUnder(const char* dir, const std::string& name) {
+    return std::string(dir) + "/" + name;
+}
+} // namespace
+
+QuestSkillMonsterCutIn* QuestSkillMonsterCutIn::create(const std::function<void(int)>& onComplete) {
+    s_baseColour = colourOf("FONT_BASE_COLOR[R.G]", "FONT_BASE_COLOR[B.A]");
+    s_gradientStart = colourOf("FONT_GRADIEND_ST[R.G]", "FONT_GRADIEND_ST[B.A]");
+    s_gradientEnd = colourOf("FONT_GRADIEND_ED[R.G]", "FONT_GRADIEND_ED[B.A]");
+    auto* cutIn = new QuestSkillMonsterCutIn();
+    if (!cutIn->init()) {
+        delete cutIn;
+        return nullptr;
+    }
+    cutIn->setCompleteCallback(onComplete);
+    cutIn->autorelease();
+    return cutIn;
+}
+
+QuestSkillMonsterCutIn::QuestSkillMonsterCutIn() {
+    m_appearEffectType = kEffectFade;
+    m_disappearEffectType = kEffectFade;
+    m_startAnimationTime = 0.15f;
+    m_endAnimationTime = 0.15f;
+    m_minimumDispTime = 0.1;
+}
+
+void QuestSkillMonsterCutIn::setSkillInfo(const std::string& text) {
+    _skillText.clear();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            _skillText += '\n';
+            ++i;
+        } else {
+            _skillText += text[i];
+        }
+    }
+}
+
+engine::Node* QuestSkillMonsterCutIn::createSkillLabel(const std::string& text,
+                                                       const engine::Vec2& position) {
+    DispUtils::OutlineLabelParam param;
+    param.textColor = s_baseColour;
+    param.gradientStart = s_gradientStart;
+    param.gradientEnd = s_gradientEnd;
+    param.gradientVector = engine::Vec2(0, -1);
+    param.fontSize = 20;
+    param.outlineSize = 2;
+    engine::Node* label = DispUtils::createOutlineLabelNode(text, "fonts/ModeMinAStd-B.ttf", &param);
+    if (label && param.outlineLabel)
+        label->setPosition(engine::Vec2(position.x - param.outlineLabel->getBoundingBox().size.width * 0.5f,
+                                        position.y - 5));
+    return label;
+}
+
+int QuestSkillMonsterCutIn::presentation() const {
+    if (_raid) return 1;
+    if (_enableCutinData) return 2;
+    if (_lastBoss) return 3;
+    if (_sdChara) return 4;
+    if (!_skillEffect.empty()) return 5;
+    return 6;
+}
+
+void QuestSkillMonsterCutIn::playVoiceLater(float delay, bool onlyWithRow) {
+    const std::int64_t id = _voiceId;
+    runAction(engine::Sequence::create(engine::DelayTime::create(delay),
+                                       engine::CallFunc::create([id, onlyWithRow] {
+                                           if (onlyWithRow && !MVoiceDao::isById(id)) return;
+                                           const std::string& cue = MVoiceDao::selectById(id).voiceFileId;
+                                           if (!cue.empty())
+                                               PelmoraSoundManager::getInstance()->playVOICE(cue.c_str());
+                                       })));
+}
+
+void QuestSkillMonsterCutIn::startAnimation() {
+    setVisible(true);
+    auto loadPart = [this](const std::string& path) {
+        return DispUtils::PartsLoadUI(this, path.c_str(), [this](PartsBase*) { finish(); });
+    };
+    switch (presentation()) {
+    case 1: {
+        if (PartsBase* part = loadPart("ccbi/parts/anim/raid/quest/QuestCutin")) {
+            part->setImg("_charaImg", _cutInImageId);
+            part->setImg("_charaShadow", _cutInImageId);
+            if (dynamic_cast<engine::Label*>(part->getObject("_skillName"))) {
+                part->setText("_skillName", _skillText);
+                auto* mask = dynamic_cast<engine::Sprite*>(part->getObject("_charaMask"));
+                auto* img = dynamic_cast<engine::Sprite*>(part->getObject("_charaImg"));
+                auto* shadow = dynamic_cast<engine::Sprite*>(part->getObject("_charaShadow"));
+                if (mask && mask->getParent() && img && shadow) {
+                    engine::Node* parent = mask->getParent();
+                    engine::RefPtr<engine::Node> keepMask(mask), keepImg(img), keepShadow(shadow);
+                    mask->setVisible(true);
+                    mask->removeFromParentAndCleanup(false);
+                    auto* clip = engine::ClippingNode::create(mask);
+                    clip->setAlphaThreshold(0.01f);
+                    for (engine::Sprite* s : {shadow, img}) {
+                        s->removeFromParentAndCleanup(false);
+                        clip->addChild(s);
+                    }
+                    parent->addChild(clip);
+                }
+            }
+            PelmoraSoundManager::getInstance()->playSE("12039", false);
+            playVoiceLater(0.5f, false);
+        }
+        break;
+    }
+    case 2:
+        if (PartsBase* part = loadPart(layoutUnder("ccbi/parts/quest/enemySkillCutin", _skillEffect))) {
+            part->setImg("img_prince", _cutInImageId);
+            part->setImg("img_prince2", _cutInImageId);
+            part->setText("txt_serif", _skillText);
+            playVoiceLater(0.3f, true);
+        }
+        break;
+    case 3:
+        if (PartsBase* part = loadPart("ccbi/parts/quest/LastBoss/Enemy_Cutin")) {
+            part->setImg("img_prince", _cutInImageId);
+            part->setText("txt_serif", MVoiceDao::selectById(_voiceId).voiceText);
+            playVoiceLater(0.23333f, false);
+        }
+        break;
+    case 4:
+        if (PartsBase* part = loadPart("ccbi/parts/quest/EnemyPrinceCutin")) {
+            part->setImg("img_prince", _cutInImageId);
+            part->setImg("img_prince2", _cutInImageId);
+            const bool hasRow = MVoiceDao::isById(_voiceId);
+            const std::string& line = MVoiceDao::selectById(_voiceId).voiceText;
+            part->setText("txt_serif", hasRow && !line.empty() ? line : _skillText);
+            playVoiceLater(0.3f, true);
+        }
+        break;
+    case 5:
+        loadPart(layoutUnder("ccbi/parts/quest/enemySkillCutin", _skillEffect));
+        break;
+    default: {
+        PartsBase* part = loadPart("ccbi/parts/quest/avility/AbilityBoss");
+        if (part && part->getObject("_skillName")) {
+            const engine::Size size = engine::Director::getInstance()->getVisibleSize();
+            const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
+            if (engine::Node* label = createSkillLabel(
+                    _skillText, origin + engine::Vec2(size.width * 0.5f, size.height * 0.5f + 20))) {
+                label->setScale(1, 0);
+                addChild(label);
+                label->runAction(engine::Sequence::create(
+                    engine::DelayTime::create(0.1f),
+                    engine::EaseCubicActionOut::create(engine::ScaleTo::create(0.1f, 1, 1)),
+                    engine::DelayTime::create(0.56667f), engine::ScaleTo::create(0.1f, 1, 0)));
+            }
+        }
+        PelmoraSoundManager::getInstance()->playSE("12001", false);
+        break;
+    }
+    }
+}
+
+bool QuestSkillMonsterCutIn::onTouchBegan(engine::Touch* touch, engine::Event* event) {
+    if (_raid || _lastBoss) return false;
+    return CutInLayer::onTouchBegan(touch, event);
+}

@@ -1,0 +1,68 @@
+#include "Classes/pelmora/battle/QuestBattleScoreReport.h"
+
+#include <gtest/gtest.h>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/events/Input.h"
+#include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
+
+class QuestBattleScoreReportTest : public BattleLayoutFixture {
+protected:
+    QuestBattleScoreReport* show(std::vector<int>& reports) {
+        QuestBattleScoreReport* r =
+            QuestBattleScoreReport::createScoreMode([&reports](int v) { reports.push_back(v); });
+        r->setStageNumScore(3, 5);
+        r->setMaxChainNumScore(12);
+        r->setScoreNumScore(1234567);
+        r->retain();
+        scene->addChild(r, 36);
+        r->start();
+        return r;
+    }
+    static std::string text(QuestBattleScoreReport* r, const char* member) {
+        auto* part = dynamic_cast<PartsBase*>(r->getChildByTag(QuestBattleScoreReport::kPartTag));
+        return part ? part->getText(member) : "(no part)";
+    }
+    void tap() {
+        engine::input::tap(160, 284);
+        frames(1);
+    }
+};
+
+TEST_F(QuestBattleScoreReportTest, RowsCountUpAndTapsSkipThenClose) {
+    std::vector<int> reports;
+    QuestBattleScoreReport* r = show(reports);
+    frames(1);
+    EXPECT_EQ(text(r, "_stageNum"), "3/5"); // a text row shows at once
+    EXPECT_EQ(text(r, "_scoreNum"), "0");
+    frames(30);
+    EXPECT_EQ(text(r, "_scoreNum"), "1,234,567");
+    EXPECT_TRUE(r->isComplete());
+    tap();
+    frames(2);
+    EXPECT_EQ(reports, (std::vector<int>{0}));
+    r->release();
+
+    // A tap during the count-up shows the final values and keeps the panel open.
+    std::vector<int> second;
+    QuestBattleScoreReport* s = show(second);
+    frames(5);
+    tap();
+    EXPECT_EQ(text(s, "_scoreNum"), "1,234,567");
+    EXPECT_EQ(text(s, "_maxChainNum"), "12");
+    frames(30);
+    EXPECT_TRUE(second.empty());
+    tap();
+    frames(2);
+    EXPECT_EQ(second, (std::vector<int>{0}));
+    s->release();
+}
+
+TEST_F(QuestBattleScoreReportTest, MissingLayoutClosesAtOnce) {
+    useNoLayouts();
+    std::vector<int> reports;
+    QuestBattleScoreReport* r = show(reports);
+    frames(2);
+    EXPECT_EQ(reports, (std::vector<int>{0}));
+    r->release();
+}
