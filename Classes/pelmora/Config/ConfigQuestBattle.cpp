@@ -547,6 +547,10 @@ int ConfigQuestBattle::pickPeaceType(const std::vector<float>& weights, int draw
     return configPanelProbs[fallback % configPanelProbs.size()].panelType;
 }
 
+void ConfigQuestBattle::seedPieceRandom(unsigned seed) {
+    randomSource().seed(seed);
+}
+
 int ConfigQuestBattle::getPeaceTypeWithProb(int recoveryPiecesOnBoard) {
     if (!puzzleLib || puzzleLib->getPeaceLibCount() == 0) return -1;
     const std::vector<float> weights = getPanelWeights(recoveryPiecesOnBoard);

@@ -20,10 +20,22 @@ void ChibiSelfy::setupView(std::int64_t cardId) {
     if (engine::Node* old = getBodyNode()) old->removeFromParent();
     loadSpine(PelmoraResourceUtil::getSpineJsonPath(cardId), PelmoraResourceUtil::getSpineAtlasPath(cardId),
               1.0f);
+    placeBody();
+}
+
+void ChibiSelfy::setupView(std::int64_t cardId, const engine::Color3B& colour) {
+    m_cardId = cardId;
+    if (engine::Node* old = getBodyNode()) old->removeFromParent();
+    loadSpine(PelmoraResourceUtil::getSpineJsonPath(cardId), PelmoraResourceUtil::getSpineAtlasPath(cardId),
+              colour, 1.0f);
+    placeBody();
+}
+
+void ChibiSelfy::placeBody() {
     engine::Node* body = getBodyNode();
     if (!body) {
         engine::log(engine::LogLevel::Warn, "ChibiSelfy: no figure for card %lld",
-                    static_cast<long long>(cardId));
+                    static_cast<long long>(m_cardId));
         return;
     }
     body->setPosition(engine::Vec2(0, -14));

@@ -17,6 +17,8 @@ public:
     // Loads the card's figure, puts its body at (0, -14) and plays "wait"; no body when
     // the card's files are missing.
     virtual void setupView(std::int64_t cardId);
+    // The same with the colour applied to the figure.
+    virtual void setupView(std::int64_t cardId, const engine::Color3B& colour);
     virtual void doRunAction();
     virtual void doWaitAction();
     virtual void doAttackAction();
@@ -26,7 +28,8 @@ public:
     // Run once when the current motion ends, then emptied.
     void setAnimEndedCallback(std::function<void()> action) { m_animEnded = std::move(action); }
     // Called with the figure when a touch ends inside its body's bounding box.
-    void setonTouchCallback(TouchCallback callback) { m_onTouch = std::move(callback); }
+    virtual void setonTouchCallback(TouchCallback callback) { m_onTouch = std::move(callback); }
+    virtual TouchCallback getonTouchCallback() const { return m_onTouch; }
     void setTouchEnable(bool enabled) { setUseTouchEvent(enabled); }
     const std::string& getCurrentMotion() const { return m_motion; }
 
@@ -36,6 +39,7 @@ public:
 
 private:
     void play(const char* motion);
+    void placeBody();
 
     std::int64_t m_cardId = 0;
     std::string m_motion;

@@ -1,8 +1,8 @@
 #include "Classes/pelmora/battle/QuestBattleScoreReport.h"
 
 #include <cstdio>
-#include <memory>
 
+#include "Classes/pelmora/battle/AnimNumber.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
@@ -93,20 +93,9 @@ void QuestBattleScoreReport::startAnimation() {
         if (!s.text.empty()) {
             ++_counted;
         } else {
-            // The count-up waits for AnimNumber; it steps once a frame over 0.7 s.
-            constexpr int kSteps = 21;
-            auto step = std::make_shared<int>(0);
-            const std::int64_t value = s.value;
-            label->runAction(engine::Sequence::create(
-                engine::DelayTime::create(wait),
-                engine::Repeat::create(
-                    engine::Sequence::create(engine::DelayTime::create(0.7f / kSteps),
-                                             engine::CallFunc::create([label, step, value] {
-                                                 ++*step;
-                                                 label->setString(grouped(value * *step / kSteps));
-                                             })),
-                    kSteps),
-                engine::CallFunc::create([this] { ++_counted; })));
+            label->runAction(engine::Sequence::create(engine::DelayTime::create(wait),
+                                                      AnimNumber::create(0.7f, 0, s.value, grouped),
+                                                      engine::CallFunc::create([this] { ++_counted; })));
         }
         ++k;
     }

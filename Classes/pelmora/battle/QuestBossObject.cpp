@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Classes/pelmora/battle/QuestDamage.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -17,9 +18,8 @@ namespace {
 void call(const QuestBossObject::CallFunc& f) {
     if (f) f();
 }
-// The damage shake waits for QuestDamage; its 0.4 s are kept so the battle's timing holds.
 engine::FiniteTimeAction* damageShake() {
-    return engine::DelayTime::create(0.4f);
+    return QuestDamage::create(0.4f, 0, 10, 10, false);
 }
 } // namespace
 

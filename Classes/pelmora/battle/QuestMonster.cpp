@@ -7,6 +7,7 @@
 
 #include "Classes/pelmora/Config/ConfigMonster.h"
 #include "Classes/pelmora/battle/HitImageNumber.h"
+#include "Classes/pelmora/battle/QuestDamage.h"
 #include "Classes/pelmora/battle/QuestEnemyHP.h"
 #include "Classes/pelmora/battle/QuestMonsterRemainTurn.h"
 #include "Classes/pelmora/battle/QuestSkillStatusIcon.h"
@@ -26,6 +27,7 @@
 #include "engine/events/EventListenerCustom.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/SceneDump.h"
 
 namespace {
 constexpr const char* kTargetMarkPath = "pelmora/images/quest/q015_targetmark.png";
@@ -60,10 +62,8 @@ QuestMonster* QuestMonster::create(ConfigMonster* config) {
 
 QuestMonster::QuestMonster() : _conditionManager(std::make_unique<ConditionManager>()) {}
 
-QuestMonster::~QuestMonster() {
-    if (_backEffect) _backEffect->removeFromParent();
-    if (_frontEffect) _frontEffect->removeFromParent();
-}
+// The effect parts are children of the enemy (or of its holders) and go with it.
+QuestMonster::~QuestMonster() = default;
 
 bool QuestMonster::initWithConfig(ConfigMonster* config) {
     if (!engine::Node::init()) return false;
@@ -604,15 +604,15 @@ void QuestMonster::doKnockBackAction(CallFunc done) {
     engine::Node* body = getBody();
     if (!body) return;
     body->stopAllActions();
-    // The shake waits for QuestDamage; its 0.4 s are kept so the battle's timing holds.
-    body->runAction(
-        engine::Sequence::create(engine::DelayTime::create(0.4f), engine::CallFunc::create([this, done] {
-                                     doWaitingAction();
-                                     if (done) done();
-                                 })));
+    auto* shake = QuestDamage::create(0.4f, 0, 10, 10, false);
+    body->runAction(engine::Sequence::create(shake, engine::CallFunc::create([this, done] {
+                                                 doWaitingAction();
+                                                 if (done) done();
+                                             })));
     if (_shadow) {
         _shadow->stopAllActions();
         adjustShadowPosition();
+        _shadow->runAction(shake->clone());
     }
 }
 
@@ -862,13 +862,12 @@ void QuestMonster::setupDoKnockBackActionCallbackToTransformParts() {
     if (!_transformParts) return;
     PartsBase* part = _transformParts;
     knockBackHook = [part](QuestMonster*, CallFunc then) {
-        // The shake waits for QuestDamage; its 0.4 s are kept.
-        part->runAction(
-            engine::Sequence::create(engine::DelayTime::create(0.4f), engine::CallFunc::create([part, then] {
-                                         part->setScale(1.0f);
-                                         part->setPosition(engine::Vec2::ZERO);
-                                         if (then) then();
-                                     })));
+        part->runAction(engine::Sequence::create(QuestDamage::create(0.4f, 0, 10, 10, false),
+                                                 engine::CallFunc::create([part, then] {
+                                                     part->setScale(1.0f);
+                                                     part->setPosition(engine::Vec2::ZERO);
+                                                     if (then) then();
+                                                 })));
     };
 }
 
@@ -905,4 +904,11 @@ void QuestMonster::onExit() {
     if (_showListener) getEventDispatcher()->removeEventListener(_showListener);
     _showListener = nullptr;
     GameObject::onExit();
+}
+
+void QuestMonster::dumpProperties(engine::DumpWriter& out) const {
+    GameObject::dumpProperties(out);
+    out.add("hp", _hp);
+    out.add("remainTurn", _remainTurnCount);
+    out.add("attackTurn", _attackTurnCount);
 }

@@ -197,6 +197,7 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    void dumpProperties(engine::DumpWriter& out) const override;
 
 protected:
     QuestMonster();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Classes/pelmora/Config/ConfigPlayer.h"
+#include "Classes/pelmora/battle/QuestDamage.h"
 #include "Classes/pelmora/battle/QuestSkillPeace.h"
 #include "Classes/pelmora/battle/QuestSkillStatusIcon.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -19,6 +20,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/SceneDump.h"
 
 namespace {
 constexpr const char* kShadowPath = "images/questEffect/shadow_small.png";
@@ -548,17 +550,15 @@ void QuestPlayer::doDamageShakeAction(float delay, bool backToWait, float shakeD
     if (!_motionNode) return;
     _motionNode->stopAllActions();
     _motionNode->setPosition(engine::Vec2::ZERO);
-    // The shake itself waits for QuestDamage; its time is kept.
-    std::vector<engine::FiniteTimeAction*> steps{engine::DelayTime::create(delay),
-                                                 engine::CallFunc::create([this] { doDamageMotion(); }),
-                                                 engine::DelayTime::create(shakeDuration)};
+    auto* shake = QuestDamage::create(shakeDuration, 0, 10, 10, false);
+    std::vector<engine::FiniteTimeAction*> steps{
+        engine::DelayTime::create(delay), engine::CallFunc::create([this] { doDamageMotion(); }), shake};
     if (backToWait) steps.push_back(engine::CallFunc::create([this] { doWaitMotion(true); }));
     _motionNode->runAction(engine::Sequence::create(steps));
     if (_shadowSprite) {
         _shadowSprite->stopAllActions();
         _shadowSprite->setPosition(engine::Vec2::ZERO);
-        _shadowSprite->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
-                                                          engine::DelayTime::create(shakeDuration)));
+        _shadowSprite->runAction(engine::Sequence::create(engine::DelayTime::create(delay), shake->clone()));
     }
 }
 
@@ -643,4 +643,12 @@ void QuestPlayer::hideSkillMaxEffect() {
 void QuestPlayer::onExit() {
     unschedule("updateShadow");
     GameObject::onExit();
+}
+
+void QuestPlayer::dumpProperties(engine::DumpWriter& out) const {
+    GameObject::dumpProperties(out);
+    out.add("player", _playerIndex);
+    out.add("card", std::to_string(_cardId));
+    out.add("motion", _currentMotion);
+    out.add("skill", _skillValue);
 }

@@ -143,6 +143,7 @@ public:
 
     void onExit() override;
     void onAnimationEnded() override;
+    void dumpProperties(engine::DumpWriter& out) const override;
 
 private:
     explicit QuestPlayer(int playerIndex);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/pelmora/Config/ConfigMonster.h"
+#include "Classes/pelmora/battle/QuestDamage.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/logic/DebugParam.h"
@@ -201,16 +202,16 @@ void QuestSDCharaMonster::doAttackNoAction(CallFunc done1, CallFunc done2, CallF
 
 void QuestSDCharaMonster::doKnockBackAction(CallFunc done) {
     if (!_bodyHolder) return call(done);
-    // The shake waits for QuestDamage; its 0.4 s are kept.
+    auto* shake = QuestDamage::create(0.4f, 0, 10, 10, false);
     _bodyHolder->runAction(engine::Sequence::create(engine::CallFunc::create([this] { doDamageMotion(); }),
-                                                    engine::DelayTime::create(0.4f),
-                                                    engine::CallFunc::create([this, done] {
+                                                    shake, engine::CallFunc::create([this, done] {
                                                         doWaitMotion();
                                                         call(done);
                                                     })));
     if (_shadow) {
         _shadow->stopAllActions();
         _shadow->setPosition(engine::Vec2::ZERO);
+        _shadow->runAction(shake->clone());
     }
 }
 

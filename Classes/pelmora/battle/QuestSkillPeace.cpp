@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "Classes/pelmora/battle/AnimNumber.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/ClippingNode.h"
+#include "engine/2d/Label.h"
 #include "engine/2d/ProgressTimer.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionEase.h"
@@ -314,8 +316,18 @@ void QuestSkillPeace::popAttackPointEffect(int value) {
             _attackPointParts->setScale(1.0f);
             _attackPointParts->setVisible(true);
         }
-        // The counting of the labels waits for AnimNumber; they show the value at once.
-        popAttackPointValue(value);
+        auto* first = dynamic_cast<engine::Label*>(_attackPointParts->getObject("_txtNumber1"));
+        auto* second = dynamic_cast<engine::Label*>(_attackPointParts->getObject("_txtNumber2"));
+        if (first && second) {
+            for (engine::Label* l : {first, second}) {
+                l->stopAllActions();
+                l->setScale(0.8f);
+                l->setOpacity(255);
+            }
+            auto* count = AnimNumber::create(0.2f, _attackPointValue, value);
+            first->runAction(count);
+            second->runAction(count->clone());
+        }
         const engine::Vec2 at =
             _effect->getPosition() + engine::Vec2(0, _gaugeFrame->getContentSize().height * 0.5f);
         _attackPointParts->setPosition(at);

@@ -15,6 +15,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/SceneDump.h"
 
 namespace {
 engine::Sprite* s_animNode = nullptr; // one reference kept for the class
@@ -333,4 +334,9 @@ int QuestSkillStatusIcon::getAnimNodeOpacity() {
 
 engine::Sprite* QuestSkillStatusIcon::getAnimNode() {
     return s_animNode;
+}
+
+void QuestSkillStatusIcon::dumpProperties(engine::DumpWriter& out) const {
+    engine::Node::dumpProperties(out);
+    out.add("icon", static_cast<int>(_dispType));
 }

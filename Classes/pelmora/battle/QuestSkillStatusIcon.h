@@ -57,6 +57,7 @@ public:
     void onExit() override;
     void update(float dt) override;
     bool init() override;
+    void dumpProperties(engine::DumpWriter& out) const override;
 
     static const char* layoutPath(QuestSkillStatusIconType type);
     static float adjustOffset(int adjustType);

@@ -53,9 +53,9 @@ void QuestBattle::setupPlayerView() {
     for (QuestPlayer* player : questparty::createPartyMembers(_config.get(), layer, _boardScale)) {
         _battleMemberLogicManager->addMember(player);
     }
+    // The HP itself is the entry's or the resume file's to set.
     const int total = questparty::partyTotalHp(_config.get());
     if (total > 0) _playerHPMax = static_cast<float>(total);
-    if (_playerHP < 0 || _playerHP > _playerHPMax) _playerHP = _playerHPMax;
 }
 
 void QuestBattle::setupMonsterView(int stage) {

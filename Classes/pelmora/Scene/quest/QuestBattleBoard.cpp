@@ -102,7 +102,14 @@ bool QuestBattle::isPeaceShapeContainPos(const engine::Vec2& point, const engine
 }
 
 PeaceView* QuestBattle::getPeaceFromCell(int x, int y) const {
-    return questboard::pieceAt(_peaceViewList, x, y);
+    // A piece that fell onto a cell whose erased piece is still fading is the one there.
+    PeaceView* first = nullptr;
+    for (PeaceView* piece : _peaceViewList) {
+        if (!piece || piece->column != x || piece->row != y) continue;
+        if (!piece->erasing) return piece;
+        if (!first) first = piece;
+    }
+    return first;
 }
 
 bool QuestBattle::isBoardShown() const {

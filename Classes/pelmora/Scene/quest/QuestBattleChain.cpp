@@ -194,7 +194,8 @@ void QuestBattle::touchEndedOnBoard(const engine::Vec2&) {
 // ---- selection ----
 
 void QuestBattle::selectPiece(PeaceView* piece) {
-    if (!piece) return;
+    // An erasing piece is on its way off the board and cannot join a chain.
+    if (!piece || piece->erasing) return;
     if (_selectedPeaceList.empty()) piece->setOpacity(216);
     _lastSelectedPeace = piece;
     _selectedPeaceList.push_back(piece);

@@ -95,6 +95,11 @@ protected:
         deck.deckCardList.back().userCardId = 5000001;
         deck.deckCardList.back().leaderFlg = 1;
         TUserDeckDao::updateEntity(deck);
+        // A friend with a card of its own, as the supporter screen leaves it.
+        quest->configSupporter.supportCardDto.userCardId = 7000001;
+        quest->configSupporter.supportCardDto.cardId = 10001;
+        quest->configSupporter.supportCardDto.hp = 0;
+        quest->supportUserCard = std::make_unique<TUserCard>(quest->configSupporter.supportCardDto);
         MMonster monster;
         monster.monsterId = 9001;
         monster.monsterName = "m";
@@ -156,7 +161,8 @@ TEST_F(QuestBattleAttackTest, PartyAttackDefeatsTheEnemyAndClearsTheStage) {
     traceRedColumn();
     battle->doTurnResultEffect();
     EXPECT_EQ(battle->getQuestMode(), QUEST_MODE_ATTACK);
-    EXPECT_EQ(battle->getPendingAttackCount(), 1);
+    // Both red members (the deck's and the friend) go in.
+    EXPECT_EQ(battle->getPendingAttackCount(), static_cast<int>(battle->getPlayerList().size()));
     frames(150); // the attack, the knock-back and the defeat, each bounded in time
     EXPECT_EQ(battle->getPendingAttackCount(), 0);
     EXPECT_TRUE(battle->isDefeatAll());

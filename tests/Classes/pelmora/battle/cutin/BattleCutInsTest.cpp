@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/pelmora/battle/HitImageNumber.h"
+#include "Classes/pelmora/battle/cutin/DateTurnResultCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestBossBattleStartCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestClearCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestFailedCutIn.h"
@@ -327,4 +328,37 @@ TEST_F(BattleCutInsTest, EnemySkillPresentationAndText) {
     QuestSkillMonsterCutIn* cutIn = QuestSkillMonsterCutIn::create(nullptr);
     cutIn->setSkillInfo("first\\nsecond\\");
     EXPECT_EQ(cutIn->getSkillText(), "first\nsecond\\");
+}
+
+TEST_F(BattleCutInsTest, DateResultTellsTheEndingThenReports) {
+    // The number is the HitImageNumber of the points; it pops only with pictures, so
+    // the result comes at its moment through the number's action only when one exists.
+    int endings = 0;
+    Run run;
+    show(run, [&](auto d) {
+        auto* c = DateTurnResultCutIn::create(0, d);
+        c->setCallbackOnShowEndingPrince([&](DateTurnResultCutIn*) { ++endings; });
+        return c;
+    });
+    advance(run, 1.0);
+    tap(); // before 1.3 s: ignored
+    advance(run, 1.0);
+    EXPECT_TRUE(run.reports.empty());
+    tap();
+    advance(run, 0.2);
+    EXPECT_EQ(run.reports, (std::vector<int>{0}));
+    EXPECT_EQ(endings, 0);
+    run.layer->release();
+
+    Run scored;
+    show(scored, [&](auto d) {
+        auto* c = DateTurnResultCutIn::create(120, d);
+        c->setCallbackOnShowEndingPrince([&](DateTurnResultCutIn*) { ++endings; });
+        return c;
+    });
+    advance(scored, 4.0);
+    EXPECT_EQ(endings, 1);
+    EXPECT_EQ(scored.reports, (std::vector<int>{0}));
+    EXPECT_NEAR(scored.reportedAt, 0.75 + 1.5, 0.12);
+    scored.layer->release();
 }

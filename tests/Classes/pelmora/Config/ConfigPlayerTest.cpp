@@ -1,0 +1,178 @@
+// Battle party data: a prince built from a deck slot, the supporter and a tutorial card,
+// its resume map round trip, and the party's member list.
+#include <gtest/gtest.h>
+
+#include <list>
+
+#include "Classes/pelmora/Config/BattleMemberDataManager.h"
+#include "Classes/pelmora/Config/ConfigPlayer.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSupporter.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+
+using engine::Value;
+using engine::ValueMap;
+
+namespace {
+
+class ConfigPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PlatformUtils::resetForTests();
+        PlatformUtils::set64AccoutId("42");
+        ConfigQuest::destroyInstance();
+        MCard card;
+        card.cardId = 10001;
+        card.name = "prince";
+        card.attr = 2;
+        card.criticalDamageRate = 150;
+        card.maxCardLevel = 10;
+        card.baseHp = 100;
+        card.maxHp = 190;
+        card.baseAttackPoint = 10;
+        card.maxAttackPoint = 55;
+        card.attackMotionType = 3;
+        card.attackMotionEffectId = 4;
+        MCardDao::updateEntity(card);
+        for (int i = 1; i <= 7; ++i) {
+            TUserCard owned;
+            owned.userCardId = 5000000 + i;
+            owned.cardId = 10001;
+            owned.hp = 100 * i;
+            owned.attackPoint = 10 * i;
+            TUserCardDao::updateEntity(owned);
+        }
+    }
+    void TearDown() override {
+        ConfigQuest::destroyInstance();
+        MCardDao::destroyInstance();
+        TUserCardDao::destroyInstance();
+        TUserDeckDao::destroyInstance();
+        TUserMemoryPieceDao::destroyInstance();
+        PlatformUtils::resetForTests();
+    }
+    static TUserDeckCard slot(int n, int leader) {
+        TUserDeckCard c;
+        c.slotNo = n;
+        c.userCardId = 5000000 + n;
+        c.leaderFlg = leader;
+        return c;
+    }
+};
+
+TEST_F(ConfigPlayerTest, DeckSlotSupporterAndRoundTrip) {
+    TUserMemoryPiece piece;
+    piece.userMemoryPieceId = 900;
+    piece.memoryPieceId = 31;
+    piece.attackPoint = 333;
+    piece.hp = 40;
+    TUserMemoryPieceDao::updateEntity(piece);
+    TUserDeckMemoryPiece slotPiece;
+    slotPiece.slotNo = 1;
+    slotPiece.userMemoryPieceId = 900;
+
+    ConfigPlayer own;
+    own.setup(slot(1, 1), std::list<TUserDeckMemoryPiece>{slotPiece});
+    EXPECT_EQ(own.getCardName(), "prince");
+    EXPECT_EQ(own.userCardId, 5000001);
+    EXPECT_TRUE(own.leaderFlg);
+    EXPECT_FALSE(own.friendFlg);
+    EXPECT_EQ(own.attr, 2);
+    EXPECT_FLOAT_EQ(own.getCriticalDamageRate(), 1.5f);
+    EXPECT_EQ(own.attackMotionType, 3);
+    // No relation with the card: the memory piece's own values.
+    EXPECT_EQ(own._userMemoryPieceAttackPoint, 333);
+    EXPECT_EQ(own.getTotalHp(), 140);
+    EXPECT_EQ(own.getTotalAttackPoint(), 343);
+
+    // A slot whose memory piece the player no longer owns has none.
+    slotPiece.userMemoryPieceId = 901;
+    ConfigPlayer gone;
+    gone.setup(slot(1, 1), std::list<TUserDeckMemoryPiece>{slotPiece});
+    EXPECT_EQ(gone.userMemoryPiece.userMemoryPieceId, 0);
+    EXPECT_EQ(gone._userMemoryPieceAttackPoint, 0);
+
+    ConfigSupporter supporter;
+    supporter.supportCardDto = TUserCardDao::selectById(5000007);
+    TUserMemoryPiece lent;
+    lent.userMemoryPieceId = 777; // not the player's own
+    lent.hp = 5;
+    ConfigPlayer friendPlayer;
+    friendPlayer.setup(supporter, &lent);
+    EXPECT_TRUE(friendPlayer.friendFlg);
+    EXPECT_FALSE(friendPlayer.leaderFlg);
+    EXPECT_EQ(friendPlayer.getTotalHp(), 705);
+
+    ConfigPlayer back;
+    const ValueMap saved = own.putBack();
+    EXPECT_EQ(saved.at("cardId"), Value("10001"));
+    back.setup(saved);
+    back.setupCardSkillList(saved);
+    back.setupUserMemoryPiece(saved);
+    back.setupMemopiSkillList(saved);
+    EXPECT_EQ(back.putBack(), saved);
+    EXPECT_EQ(back.userMemoryPiece.userMemoryPieceId, 900);
+}
+
+TEST_F(ConfigPlayerTest, TutorialStatsByLevel) {
+    const struct {
+        int maxLevel, level, hp, attack;
+    } cases[] = {{10, 1, 100, 10}, {10, 5, 140, 30}, {10, 10, 190, 55}, {1, 50, 100, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        MCard card = MCardDao::selectById(10001);
+        card.maxCardLevel = c.maxLevel;
+        MCardDao::updateEntity(card);
+        ConfigPlayer p;
+        p.setupTutorial({10001, 210001, 1, c.level, 1});
+        EXPECT_EQ(p.hp, c.hp);
+        EXPECT_EQ(p.attackPoint, c.attack);
+        EXPECT_TRUE(p.leaderFlg);
+        EXPECT_EQ(p.userCardId, 0);
+    }
+}
+
+TEST_F(ConfigPlayerTest, PartyFromTheDeck) {
+    TUserDeck deck;
+    deck.accountId = 42;
+    deck.deckNo = 2;
+    for (int n = 1; n <= 7; ++n)
+        deck.deckCardList.push_back(slot(n, n <= 2 ? 1 : 0));
+    TUserDeckDao::updateEntity(deck);
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->deckNo = 2;
+    quest->configSupporter.supportCardDto = TUserCardDao::selectById(5000007);
+
+    const struct {
+        bool supportCard;
+        std::size_t members;
+    } cases[] = {{true, 6}, {false, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.members);
+        if (c.supportCard)
+            quest->supportUserCard = std::make_unique<TUserCard>(quest->configSupporter.supportCardDto);
+        else
+            quest->supportUserCard.reset();
+        auto party = BattleMemberDataManager::create();
+        party->setup();
+        const auto members = party->getMemberList();
+        ASSERT_EQ(members.size(), c.members);
+        EXPECT_TRUE(members.back()->friendFlg);
+        EXPECT_EQ(party->getLeaderPrince(), members.front()); // the first of two leaders
+        EXPECT_EQ(party->getFriendPrince(), members.back());
+
+        auto back = BattleMemberDataManager::createWithSaveData(party->serialize());
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->getTotalHp(), party->getTotalHp());
+        EXPECT_EQ(back->getTotalAttackPoint(), party->getTotalAttackPoint());
+    }
+    EXPECT_FALSE(BattleMemberDataManager::createWithSaveData({}));
+    EXPECT_EQ(BattleMemberDataManager::create()->getTotalHp(), 0);
+    EXPECT_EQ(BattleMemberDataManager::create()->getLeaderPrince(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+#include "Classes/pelmora/battle/PeaceView.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigPuzzle.h"
+#include "engine/2d/Sprite.h"
+#include "engine/platform/FileUtils.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+engine::RefPtr<ConfigPeaceLib> entry(int colour, int kind, const char* image) {
+    engine::RefPtr<ConfigPeaceLib> lib(new ConfigPeaceLib());
+    lib->release();
+    lib->colorType = colour;
+    lib->kind = kind;
+    lib->patterns.push_back({0, image});
+    return lib;
+}
+} // namespace
+
+class PeaceViewTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        oldPaths = engine::FileUtils::getInstance()->getSearchPaths();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+    }
+    void TearDown() override {
+        engine::FileUtils::getInstance()->setSearchPaths(oldPaths);
+        EngineFixture::TearDown();
+    }
+    std::vector<std::string> oldPaths;
+};
+
+TEST_F(PeaceViewTest, MadeFromItsLibraryEntryOrNotAtAll) {
+    auto red = entry(0, PIECE_KIND_NORMAL, "pelmora/images/quest/peace_0.png");
+    PeaceView* piece = PeaceView::createWithConfig(red.get());
+    ASSERT_NE(piece, nullptr);
+    ASSERT_NE(piece->getPeaceImage(), nullptr);
+    EXPECT_EQ(piece->getPeaceImage()->getLocalZOrder(), 2);
+    // The owner writes colour and kind; the entry does not.
+    EXPECT_EQ(piece->colorType, 0);
+    EXPECT_EQ(PeaceView::createWithConfig(nullptr), nullptr);
+    auto missing = entry(1, PIECE_KIND_NORMAL, "pelmora/images/quest/none.png");
+    EXPECT_EQ(PeaceView::createWithConfig(missing.get()), nullptr);
+
+    piece->applyProperPeaceSize(engine::Size(49, 49), 1.0f);
+    EXPECT_FLOAT_EQ(piece->baseScaleX, 0.5f); // the picture is 98 wide
+    // A bare piece without any size keeps scale 1 instead of dividing by zero.
+    PeaceView* bare = PeaceView::create();
+    bare->applyProperPeaceSize(engine::Size(49, 49), 1.0f);
+    EXPECT_FLOAT_EQ(bare->baseScaleX, 1.0f);
+}
+
+TEST_F(PeaceViewTest, ChangeKeepsTheLookForTheSameColourAndKind) {
+    auto red = entry(0, PIECE_KIND_NORMAL, "pelmora/images/quest/peace_0.png");
+    auto blue = entry(1, PIECE_KIND_NORMAL, "pelmora/images/quest/peace_1.png");
+    auto bomb = entry(0, PIECE_KIND_BOMB, "pelmora/images/quest/peace_bomb.png");
+    PeaceView* piece = PeaceView::createWithConfig(red.get());
+    ASSERT_NE(piece, nullptr);
+    piece->changePeace(red.get(), 0, true);
+    EXPECT_FALSE(piece->isEnhancedBomb()); // nothing changed, not even the flag
+    piece->changePeace(blue.get(), 0, false);
+    EXPECT_EQ(piece->colorType, 1);
+    piece->changePeace(bomb.get(), 0, true);
+    EXPECT_EQ(piece->kind, PIECE_KIND_BOMB);
+    EXPECT_TRUE(piece->isEnhancedBomb());
+    EXPECT_NE(piece->getPeaceImage()->getNumberOfRunningActions(), 0u); // the bomb frames loop
+}
+
+TEST_F(PeaceViewTest, EraseRunsOnceAndHintMakesOneBall) {
+    PeaceView* piece = PeaceView::createWithConfig(entry(0, 0, "pelmora/images/quest/peace_0.png").get());
+    ASSERT_NE(piece, nullptr);
+    scene->addChild(piece);
+    int done = 0;
+    piece->applyEraseAction(0, 0.05f, [&done](engine::Node*) { ++done; });
+    piece->applyEraseAction(0, 0.05f, [&done](engine::Node*) { ++done; });
+    EXPECT_TRUE(piece->isErasing());
+    frames(20);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(piece->getOpacity(), 0);
+
+    PeaceView* hinted = PeaceView::createWithConfig(entry(0, 0, "pelmora/images/quest/peace_0.png").get());
+    scene->addChild(hinted);
+    hinted->setHintMode(true);
+    engine::Sprite* ball = hinted->getHintBall();
+    hinted->setHintMode(true);
+    EXPECT_EQ(hinted->getHintBall(), ball);
+    ASSERT_NE(ball, nullptr);
+    EXPECT_TRUE(ball->isVisible());
+    hinted->setHintMode(false);
+    EXPECT_FALSE(ball->isVisible());
+    // Missing status and effect layouts leave no mark and no crash.
+    hinted->applySkillStatusEffect(0);
+    hinted->applySkillStatusEffect(2);
+    EXPECT_EQ(hinted->getSkillStatusEffect(), nullptr);
+    hinted->applyBombEffect();
+    hinted->applyRainbowEffect(true);
+    EXPECT_EQ(hinted->getParent(), scene);
+}
