@@ -16,6 +16,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
+#include "engine/scene/SceneDump.h"
 
 using engine::Sprite;
 using engine::SpriteFrame;
@@ -159,6 +160,17 @@ bool PeaceView::init() {
 void PeaceView::onExit() {
     touchAction = nullptr;
     Node::onExit();
+}
+
+void PeaceView::dumpProperties(engine::DumpWriter& out) const {
+    Node::dumpProperties(out);
+    out.add("column", column);
+    out.add("row", row);
+    out.add("colorType", colorType);
+    out.add("kind", kind);
+    out.add("id", _id);
+    out.add("selected", selected);
+    out.add("erasing", erasing);
 }
 
 bool PeaceView::initWithPeaceTexture(Texture2D* texture) {

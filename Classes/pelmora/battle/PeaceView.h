@@ -39,6 +39,8 @@ public:
 
     bool init() override;
     void onExit() override;
+    // Cell, colour, kind, id and the selection and erase flags, for the scene dump.
+    void dumpProperties(engine::DumpWriter& out) const override;
     virtual int getID() const { return _id; }
     virtual void setID(int id) { _id = id; }
 

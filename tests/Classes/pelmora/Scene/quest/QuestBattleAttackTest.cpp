@@ -21,8 +21,10 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/SceneDump.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -235,4 +237,43 @@ TEST_F(QuestBattleAttackTest, PartyRunsInOnceAndReportsItsArrival) {
     frames(2);
     EXPECT_EQ(arrived, 2);
     dispatcher->removeCustomEventListeners("ViewEventEndEntryPartyAfterQuestStartPhase");
+}
+
+namespace {
+engine::Touch* touchAt(const engine::Vec2& at) {
+    auto* touch = new engine::Touch();
+    touch->autorelease();
+    touch->setTouchInfo(1, at);
+    return touch;
+}
+
+int countInDump(const std::string& dump, const std::string& needle) {
+    int n = 0;
+    for (size_t at = dump.find(needle); at != std::string::npos; at = dump.find(needle, at + 1))
+        ++n;
+    return n;
+}
+} // namespace
+
+TEST_F(QuestBattleAttackTest, ChainTracedByTouchesShowsInTheSceneDump) {
+    enter(500, 1000000, 1, 3);
+    std::string text;
+    for (const PeaceBoardLayer::Cell& c : battle->getPieceBoard()->columnWalk()) {
+        text += std::to_string(c.x == 0 ? 0 : 1 + (c.x * 2 + c.y) % 4) + "0";
+    }
+    battle->loadPuzzlePeaceFromData(text, {}, {});
+    EXPECT_EQ(countInDump(engine::dumpSceneText(scene), "PeaceView"), 39);
+    battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+    auto pos = [this](int x, int y) { return battle->getPeacePosition(battle->getPeaceFromCell(x, y)); };
+    ASSERT_TRUE(battle->onTouchBegan(touchAt(pos(0, 0)), nullptr));
+    battle->onTouchMoved(touchAt(pos(0, 2)), nullptr);
+    battle->onTouchMoved(touchAt(pos(0, 4)), nullptr);
+    EXPECT_EQ(countInDump(engine::dumpSceneText(scene), "selected=true"), 3);
+    battle->onTouchEnded(touchAt(pos(0, 4)), nullptr);
+    EXPECT_EQ(countInDump(engine::dumpSceneText(scene), "erasing=true"), 3);
+    frames(60);
+    const std::string after = engine::dumpSceneText(scene);
+    EXPECT_EQ(countInDump(after, "PeaceView"), 39);
+    EXPECT_EQ(countInDump(after, "erasing=true"), 0);
+    EXPECT_EQ(battle->getChainCounter(), 1);
 }
