@@ -162,6 +162,56 @@ public:
     int calcRingAttackPoint(int aliveMonsterCount) const;
     int correctFeverLevelAddCount(int count) const;
 
+    // --- skill corrections held by the battle ---
+    // The unit a change guard counts in; -1 in queries stands for any.
+    using ChangeGuardType = int;
+    using SkillCorrectList = std::vector<QuestSkill::SkillCorrectInfo>;
+    void applySkillCorrect(int slot, const QuestSkill::SkillCorrectInfo& info);
+    void setChangePanelWhenMoveStage(int slot, const QuestSkill::SkillCorrectInfo& info);
+    void setApplyPeaceStatusWhenMoveStage(int slot, const QuestSkill::SkillCorrectInfo& info);
+    void setSkillSlotIntervalMax(int slot, int skillType, int countTurn, int countStage, int val);
+    void setSkillSlotBombChangeInterval(int slot, int skillType, int interval);
+    void setSkillSlotBombWithEnhanced(int slot, int skillType);
+    void setRecoveryByStage(int slot, int skillType, int countStage, int val);
+    void setDamagePlayerByTurn(int slot, int skillType, int skillEffectId, int countTurn, int attr, int val);
+    void setSkillSlotPoisonByPeaceGuard(int slot, int skillType, int countTurn, int guardCount);
+    void setAdditionalDamage(int slot, int skillType, int skillEffectId, int val, int rangeVal);
+    int setChangeGuard(int skillType, int skillEffectId, ChangeGuardType type, int count);
+    bool isChangePanelWhenMoveStage() const;
+    SkillCorrectList getChangePanelWhenMoveStageSkillCorrect(int slot) const;
+    bool isApplyPeaceStatusWhenMoveStage() const;
+    SkillCorrectList getApplyPeaceStatusWhenMoveStageSkillCorrect(int slot) const;
+    bool isRecoveryByStage() const;
+    int correctRecoveryPointByStage(int recovery) const;
+    int getDamagePlayerByTurn() const;
+    bool isDamagePlayerByTurn() const { return getDamagePlayerByTurn() > 0; }
+    int getDamagePlayerByTurnEffectId() const;
+    int getDamagePlayerByTurnAttr() const;
+    bool isEraseEntrainment() const;
+    bool isEraseLineByFlick() const;
+    void decEraseEntrainment();
+    void decEraseLineByFlick();
+    SkillCorrectList getValidAttackUpByChainNumWithSlotKind(int slot, int chainNum) const;
+    bool isAdditionalDamage(int value) const;
+    int getAdditionalDamageValue(int base, int value) const;
+    int getAdditionalDamageEffectId() const;
+    int getBombChangeInterval() const;
+    bool hasBombWithEnhanced() const;
+    bool hasPoisonByPeaceGuardAll() const;
+    int getPoisonByPeaceGuardCount() const;
+    void decPoisonByPeaceGuardCount(int n);
+    int getChangeGuardType(int skillType) const;
+    int getChangeGuardCount(int skillType) const;
+    int getChangeGuardEffectId(int skillType) const;
+    int decChangeGuardCount(int skillType, int n);
+    bool hasChangeGuard(int skillType, ChangeGuardType type) const;
+    static std::string getChangeGuardTypeUnit(ChangeGuardType type);
+    void removeSkillByTargetKind(int targetKind);
+    void removeSkillByTargetKindWithSlotKind(int targetKind, int slot);
+    void execByTurn();
+    void execByEndPlayerPhase();
+    void execByStage();
+
     // Fields, in the order the battle names them.
     int restorePhase = 0; // RestorePhase
     std::map<int, std::map<int, int>> damageRateMap;

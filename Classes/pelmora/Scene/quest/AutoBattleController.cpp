@@ -236,7 +236,8 @@ float AutoBattleController::updatePuzzle() {
                     startFindPath(createNeighborIndexMap(groups[static_cast<std::size_t>(target)].members));
             }
         }
-        _pendingPieces = piecesOf(chain);
+        const std::vector<PeaceView*> pieces = piecesOf(chain);
+        _pendingPieces.assign(pieces.begin(), pieces.end());
         if (_pendingPieces.empty()) {
             if (PeaceView* recovery = getFirstPieceOf(kKindRecovery)) {
                 _battle->selectPiece(recovery);
@@ -249,14 +250,22 @@ float AutoBattleController::updatePuzzle() {
     }
 
     if (groupSelect) {
-        _battle->selectFeverPieces(_pendingPieces);
+        std::vector<PeaceView*> pieces;
+        for (const auto& p : _pendingPieces)
+            if (isOnBoard(p.get())) pieces.push_back(p.get());
         _pendingPieces.clear();
+        _battle->selectFeverPieces(pieces);
         finalizePuzzle();
         return -1.0f;
     }
-    PeaceView* next = _pendingPieces.front();
+    engine::RefPtr<PeaceView> next = _pendingPieces.front();
     _pendingPieces.erase(_pendingPieces.begin());
-    _battle->selectPiece(next);
+    // A piece that left the board since the chain was chosen ends the chain where it is.
+    if (!isOnBoard(next.get())) {
+        finalizePuzzle();
+        return -1.0f;
+    }
+    _battle->selectPiece(next.get());
     _battle->showPieceLine();
     const int selected = _battle->getSelTargetPeaceCount();
     PelmoraSoundManager::getInstance()->playSE("13003", false, static_cast<float>((selected - 1) * 100));
@@ -385,6 +394,12 @@ void AutoBattleController::loadPartyColorAndAttack(const std::map<int, int>& att
         _partyAttack[c] = 0;
     for (const auto& [color, attack] : attackByColor)
         _partyAttack[color] += attack;
+}
+
+bool AutoBattleController::isOnBoard(const PeaceView* piece) const {
+    if (!_battle || !live(piece) || !piece->getParent()) return false;
+    const std::vector<PeaceView*> board = _battle->getPeaceViewList();
+    return std::find(board.begin(), board.end(), piece) != board.end();
 }
 
 int AutoBattleController::partyAttackOf(int colorType) {

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Ref.h"
+
 class PeaceView;
 class QuestBattle;
 class QuestPlayer;
@@ -121,6 +123,7 @@ private:
     std::vector<PeaceView*> piecesOf(const std::vector<int>& cells) const;
     std::vector<int> indicesOf(const std::vector<PeaceView*>& pieces) const;
     int partyAttackOf(int colorType);
+    bool isOnBoard(const PeaceView* piece) const;
 
     QuestBattle* _battle = nullptr; // the battle that owns this controller; not owned
     TurnTimer* _timer = nullptr;    // the battle's; not owned
@@ -135,5 +138,6 @@ private:
     float _countdown = 0.0f;
     int _lastQuestMode = -1;
     bool _lastGroupSelect = false;
-    std::vector<PeaceView*> _pendingPieces; // pieces on the board; not owned
+    // The chain being traced; held, since the board may drop a piece before its turn comes.
+    std::vector<engine::RefPtr<PeaceView>> _pendingPieces;
 };

@@ -5,7 +5,6 @@
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
-#include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleModel.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleView.h"
 #include "Classes/pelmora/core/PelmoraPreloader.h"
@@ -69,67 +68,6 @@ QuestBattleController::ViewReader& viewReader() {
     return reader;
 }
 
-// Drives a battle screen that does not implement the view interface itself: each phase
-// goes to the screen's operation of that name when it has one, else to the interface's
-// default (the phase posts its event at once).
-#define QUEST_BATTLE_PHASE(name)                                                                             \
-    void name() override {                                                                                   \
-        auto call = [this](auto* b) {                                                                        \
-            if constexpr (requires { b->name(); })                                                           \
-                b->name();                                                                                   \
-            else                                                                                             \
-                QuestBattleView::name();                                                                     \
-        };                                                                                                   \
-        call(_battle);                                                                                       \
-    }
-
-class QuestBattleViewAdapter final : public QuestBattleView {
-public:
-    explicit QuestBattleViewAdapter(QuestBattle* battle) : _battle(battle) {}
-    void setConfig(std::shared_ptr<ConfigQuestBattle> config) override {
-        _battle->setConfig(std::move(config));
-    }
-    void restoreSetting() override { _battle->restoreSetting(); }
-    void execReady() override { _battle->execReady(); }
-    int getRestorePhase() const override { return _battle->getRestorePhase(); }
-    void resumeQuestBattleReady() override { _battle->resumeQuestBattleReady(); }
-    void resumeQuestBattleEnemyTurn() override { _battle->resumeQuestBattleEnemyTurn(); }
-    void resumeQuestBattleStageEnd() override { _battle->resumeQuestBattleStageEnd(); }
-    void resumeQuestBattleQuestClear() override { _battle->resumeQuestBattleQuestClear(); }
-    void resumeQuestBattleQuestLose() override { _battle->resumeQuestBattleQuestLose(); }
-    QUEST_BATTLE_PHASE(playStageBgm)
-    QUEST_BATTLE_PHASE(entryPartyBeforeQuestStartPhase)
-    QUEST_BATTLE_PHASE(entryEnemyBeforeQuestStartPhase)
-    QUEST_BATTLE_PHASE(playStageEventBeforeTransformStart)
-    QUEST_BATTLE_PHASE(beforeTransformEffectPhase)
-    QUEST_BATTLE_PHASE(transformEnemyBeforeQuestStartPhase)
-    QUEST_BATTLE_PHASE(playStageEventBeforeStageStart)
-    QUEST_BATTLE_PHASE(playQuestStartCutIn)
-    QUEST_BATTLE_PHASE(entryPartyAfterQuestStartPhase)
-    QUEST_BATTLE_PHASE(playStageStepCutIn)
-    QUEST_BATTLE_PHASE(playLeaderAndFriendSkillCutIn)
-    QUEST_BATTLE_PHASE(beginLeaderSkillEffect)
-    QUEST_BATTLE_PHASE(beginFriendSkillEffect)
-    QUEST_BATTLE_PHASE(playMemoryPieceSkillCutIn)
-    QUEST_BATTLE_PHASE(beginMemoryPieceSkillEffectAll)
-    QUEST_BATTLE_PHASE(playStageEventStageStart)
-    QUEST_BATTLE_PHASE(beginRecoveryByStage)
-    QUEST_BATTLE_PHASE(beginEnemiesPreemptiveAttack)
-    QUEST_BATTLE_PHASE(playBattleStartSectionTutorial)
-    QUEST_BATTLE_PHASE(beginEnemySkillEffect)
-    QUEST_BATTLE_PHASE(beginEnemySkillEffectTutorial)
-    QUEST_BATTLE_PHASE(endEnemyPreemptiveAttack)
-    QUEST_BATTLE_PHASE(beginPlayerStageStartSkillEffectAll)
-    QUEST_BATTLE_PHASE(beginPlayerStageStartSkillEffect)
-    QUEST_BATTLE_PHASE(beginPlayerStageStartSkillEffectAllAtOnce)
-    QUEST_BATTLE_PHASE(playBoostItemCutIn)
-    QUEST_BATTLE_PHASE(playRingPieceAppearAnimation)
-
-private:
-    QuestBattle* _battle; // the controller's child; not owned
-};
-#undef QUEST_BATTLE_PHASE
-
 bool isBattleScene(int sceneType) {
     return sceneType == SCENE_QUEST_TOP || sceneType == SCENE_QUEST_BATTLE ||
            sceneType == SCENE_TUTORIAL_QUEST_BATTLE || sceneType == SCENE_TUTORIAL_SECOND_QUEST_BATTLE;
@@ -188,12 +126,6 @@ bool QuestBattleController::initView(int sceneType) {
     // battle scene reads the ordinary layout meanwhile.
     engine::Node* root = viewReader()(kBattleLayout);
     auto* view = dynamic_cast<QuestBattleView*>(root);
-    if (!view) {
-        if (auto* battle = dynamic_cast<QuestBattle*>(root)) {
-            _adapter = std::make_unique<QuestBattleViewAdapter>(battle);
-            view = _adapter.get();
-        }
-    }
     if (!view) {
         engine::log(engine::LogLevel::Error, "battle: layout \"%s\" has no battle view", kBattleLayout);
         return false;

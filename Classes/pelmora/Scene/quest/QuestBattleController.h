@@ -67,7 +67,6 @@ public:
 
 private:
     std::unique_ptr<QuestBattleModel> _model;
-    std::unique_ptr<QuestBattleView> _adapter; // for a battle screen without the interface
-    QuestBattleView* _view = nullptr;          // a child of this layer; not owned
-    PelmoraCoreLayer* _viewLayer = nullptr;    // the same node as a layer (null for a non-layer view)
+    QuestBattleView* _view = nullptr;       // a child of this layer; not owned
+    PelmoraCoreLayer* _viewLayer = nullptr; // the same node as a layer (null for a non-layer view)
 };

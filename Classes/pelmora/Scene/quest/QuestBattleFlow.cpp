@@ -1,5 +1,6 @@
 // The battle's entry and exit, its turn steps, the step queue, delays and view events.
 #include <algorithm>
+#include <exception>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
@@ -18,6 +19,7 @@
 #include "engine/events/EventListenerCustom.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/ui/ControlButton.h"
 
 namespace {
@@ -49,7 +51,13 @@ void QuestBattle::onEnter() {
         new AutoBattleController(this, _turnTimer.get(), buttonAuto.get(), buttonAutoSkill.get(),
                                  iconAutoFast.get(), iconAutoLock.get());
     _autoBattleController->setupAutoUi();
-    _autoBattleController->loadPartyColorAndAttack(getPlayerList());
+    try {
+        _autoBattleController->loadPartyColorAndAttack(getPlayerList());
+    } catch (const std::exception& error) {
+        // A prince of no piece colour (bad card data) leaves automatic play without the
+        // party's attack table; the battle itself goes on.
+        engine::log(engine::LogLevel::Error, "QuestBattle: %s", error.what());
+    }
     _turnTimer->attachAutoBattleController(_autoBattleController,
                                            [this] { return _autoBattleController->getAutoSpeed(); });
     if (!isScoreModeBattle() && !isPuzzleMissionBattle() && _numScore) _numScore->setVisible(false);
@@ -98,6 +106,12 @@ void QuestBattle::setupQuestView() {
     _viewFlags.reset(3);
     _viewFlags.set(4);
     _boardScale = 1.0f / engine::Director::getInstance()->getContentScaleFactor();
+    if (!_dimLayer) {
+        // The dark cover of the quest start and the undefeatable loss.
+        _dimLayer = engine::LayerColor::create(engine::Color4B(0, 0, 0, 128));
+        _dimLayer->setVisible(false);
+        addChild(_dimLayer.get(), kEffectZOrder);
+    }
     // The edition's AI has no driver: its button stays out of reach.
     if (_autoplayButton) _autoplayButton->setVisible(false);
     if (!_appStateListener) {
@@ -347,7 +361,11 @@ void QuestBattle::playQuestStartCutIn() {
     showCutIn(
         CUTIN_QUEST_START,
         [this](int) {
-            if (_dimLayer) _dimLayer->setVisible(false);
+            if (_dimLayer) {
+                _dimLayer->runAction(engine::Sequence::create(engine::FadeTo::create(0.1f, 0),
+                                                              engine::Hide::create(),
+                                                              engine::FadeTo::create(0, 128), nullptr));
+            }
             postViewEvent("QuestStartCutIn");
         },
         0);

@@ -7,8 +7,10 @@
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/platform/UserDefault.h"
 
@@ -87,8 +89,22 @@ void QuestBattle::popupContinueDisable() {
 }
 
 void QuestBattle::popupContinueConfirm() {
-    // The continue confirmation waits for QuestContinueConfirmPopup: no stones are offered.
-    popupRetireConfirm();
+    // The continue confirmation's own layout waits for QuestContinueConfirmPopup: the
+    // standard two-button popup asks instead. Without stones only the retreat is offered.
+    const TCoin& coin = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
+    if (coin.coin + coin.fCoin <= 0) {
+        popupRetireConfirm();
+        return;
+    }
+    viewDoubleButtonPopup("", "OK", engine::CallFunc::create([this] {
+                              hidePopup(false);
+                              sendToContinue();
+                          }),
+                          "Cancel", engine::CallFunc::create([this] {
+                              hidePopup(false);
+                              execDelay(0.5f, [this] { popupRetireConfirm(); });
+                          }),
+                          "QuestContinueConfirm");
 }
 
 // --- board (waits for the board's own files) ---

@@ -519,3 +519,124 @@ TEST_F(ConfigQuestBattleTest, TurnTimeAndRingDamageFromTheTuningTable) {
 }
 
 } // namespace
+
+// --- skill corrections held by the battle ---
+
+namespace {
+
+TEST(ConfigQuestBattleSkillTest, CountsAndReplacement) {
+    ConfigQuestBattle battle;
+    QuestSkill::SkillCorrectInfo info;
+    info.skillType = 5;
+    info.targetKind = 18;
+    info.countTurn = 0;
+    info.countStage = 0;
+    battle.applySkillCorrect(2, info);
+    EXPECT_EQ(battle.skillCorrect[2].at(5).countTurn, QuestSkill::kUnlimited);
+    EXPECT_EQ(battle.skillCorrect[2].at(5).countStage, QuestSkill::kUnlimited);
+
+    info.countTurn = 2;
+    battle.applySkillCorrect(2, info);
+    battle.execByEndPlayerPhase();
+    EXPECT_TRUE(battle.skillCorrect[2].at(5).isActive());
+    battle.execByTurn();
+    battle.execByTurn();
+    EXPECT_FALSE(battle.skillCorrect[2].at(5).isActive());
+    battle.execByTurn();
+    EXPECT_EQ(battle.skillCorrect[2].at(5).countTurn, 0);
+
+    // One record per slot and skill type: the second write wins; other types add up.
+    battle.setAdditionalDamage(0, 7, 11, 30, 2);
+    battle.setAdditionalDamage(0, 7, 12, 50, 2);
+    EXPECT_EQ(battle.getAdditionalDamageValue(100, 2), 50);
+    battle.setAdditionalDamage(0, 8, 13, 30, 2);
+    EXPECT_EQ(battle.getAdditionalDamageValue(100, 3), 80);
+    EXPECT_EQ(battle.getAdditionalDamageValue(100, 1), 0);
+    EXPECT_FALSE(battle.isAdditionalDamage(1));
+    EXPECT_EQ(battle.getAdditionalDamageEffectId(), 13);
+
+    EXPECT_EQ(battle.getBombChangeInterval(), 6);
+    battle.setSkillSlotBombChangeInterval(1, 1, 8);
+    battle.setSkillSlotBombChangeInterval(1, 2, 4);
+    battle.setSkillSlotBombChangeInterval(1, 3, 0);
+    EXPECT_EQ(battle.getBombChangeInterval(), 4);
+
+    battle.removeSkillByTargetKindWithSlotKind(19, 16); // no such slot: nothing changes
+    EXPECT_EQ(battle.getBombChangeInterval(), 4);
+    battle.removeSkillByTargetKind(19);
+    EXPECT_EQ(battle.getBombChangeInterval(), 6);
+}
+
+TEST(ConfigQuestBattleSkillTest, PoisonGuardsAreConsumedInOrder) {
+    ConfigQuestBattle battle;
+    battle.setSkillSlotPoisonByPeaceGuard(0, 1, 5, 3);
+    battle.setSkillSlotPoisonByPeaceGuard(2, 1, 5, 4);
+    battle.setSkillSlotPoisonByPeaceGuard(4, 1, 5, 0); // guards all poison, never consumed
+    EXPECT_EQ(battle.getPoisonByPeaceGuardCount(), 7);
+    EXPECT_TRUE(battle.hasPoisonByPeaceGuardAll());
+    battle.decPoisonByPeaceGuardCount(5);
+    EXPECT_FALSE(battle.skillCorrect[0].at(1).isActive());
+    EXPECT_EQ(battle.skillCorrect[2].at(1).params, (std::vector<std::int64_t>{2}));
+    EXPECT_EQ(battle.getPoisonByPeaceGuardCount(), 2);
+    EXPECT_TRUE(battle.hasPoisonByPeaceGuardAll());
+}
+
+TEST(ConfigQuestBattleSkillTest, ChangeGuardsExcludeEachOther) {
+    ConfigQuestBattle battle;
+    EXPECT_EQ(battle.setChangeGuard(82, 9, 0, 3), 3);
+    EXPECT_EQ(battle.setChangeGuard(82, 9, 0, 3), 5);
+    EXPECT_TRUE(battle.hasChangeGuard(82, -1));
+    EXPECT_TRUE(battle.hasChangeGuard(82, 0));
+    EXPECT_FALSE(battle.hasChangeGuard(82, 1));
+    EXPECT_EQ(battle.setChangeGuard(83, 9, 0, 3), 3);
+    EXPECT_FALSE(battle.hasChangeGuard(82, -1));
+    EXPECT_TRUE(battle.hasChangeGuard(83, 0));
+    EXPECT_EQ(battle.setChangeGuard(50, 9, 0, 3), 0);
+    EXPECT_EQ(battle.getChangeGuardType(50), -1);
+    EXPECT_EQ(battle.decChangeGuardCount(83, 5), 0);
+    EXPECT_FALSE(battle.hasChangeGuard(83, -1));
+    EXPECT_EQ(battle.decChangeGuardCount(50, 1), 0);
+    EXPECT_EQ(ConfigQuestBattle::getChangeGuardTypeUnit(1), "chain");
+}
+
+TEST(ConfigQuestBattleSkillTest, ChargesAndTurnDamage) {
+    ConfigQuestBattle battle;
+    QuestSkill::SkillCorrectInfo erase;
+    erase.skillType = 3;
+    erase.targetKind = 31;
+    erase.val = 1;
+    battle.applySkillCorrect(0, erase);
+    EXPECT_TRUE(battle.isEraseEntrainment());
+    battle.decEraseEntrainment();
+    EXPECT_FALSE(battle.isEraseEntrainment());
+    battle.decEraseEntrainment(); // none left: nothing happens
+    EXPECT_EQ(battle.skillCorrect[0].at(3).val, 0);
+
+    EXPECT_FALSE(battle.isDamagePlayerByTurn());
+    EXPECT_EQ(battle.getDamagePlayerByTurnAttr(), 0);
+    battle.setDamagePlayerByTurn(1, 4, 77, 3, 2, 40);
+    battle.setDamagePlayerByTurn(2, 4, 78, 3, 5, 10);
+    EXPECT_EQ(battle.getDamagePlayerByTurn(), 50);
+    EXPECT_EQ(battle.getDamagePlayerByTurnEffectId(), 78);
+    EXPECT_EQ(battle.getDamagePlayerByTurnAttr(), 5);
+
+    QuestSkill::SkillCorrectInfo chainUp;
+    chainUp.skillType = 6;
+    chainUp.targetKind = 28;
+    chainUp.chain = 3;
+    battle.applySkillCorrect(4, chainUp);
+    EXPECT_EQ(battle.getValidAttackUpByChainNumWithSlotKind(4, 6).size(), 1u);
+    EXPECT_TRUE(battle.getValidAttackUpByChainNumWithSlotKind(4, 4).empty());
+    EXPECT_TRUE(battle.getValidAttackUpByChainNumWithSlotKind(3, 6).empty());
+
+    // The corrections travel through the resume map.
+    ConfigQuest::getInstance()->questId = 0;
+    ValueMap map = battle.putBack();
+    ConfigQuestBattle back;
+    ASSERT_TRUE(back.loadFromData(map));
+    EXPECT_EQ(back.getDamagePlayerByTurn(), 50);
+    EXPECT_EQ(back.skillCorrect[4].at(6).chain, 3);
+    ConfigQuest::destroyInstance();
+}
+
+} // namespace

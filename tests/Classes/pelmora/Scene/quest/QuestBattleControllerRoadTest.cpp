@@ -113,7 +113,6 @@ protected:
     }
     void TearDown() override {
         if (controller) controller->removeFromParent();
-        ai.reset();
         EngineFixture::TearDown();
         engine::clock::useWallTime();
         ConfigQuest::destroyInstance();
@@ -140,15 +139,15 @@ protected:
 
     std::unique_ptr<testsupport::TempFileRoot> root;
     QuestBattleController* controller = nullptr;
-    std::unique_ptr<AutoBattleController> ai;
 };
 
-TEST_F(QuestBattleControllerRoadTest, StartUpReachesTheReadyPhaseAndAutoPlayTakesTurns) {
+TEST_F(QuestBattleControllerRoadTest, StartUpHandsTheBattleToAutoPlayWhichClearsIt) {
     // One board and one run: the pieces and the battle's draws replay from a seed.
     const unsigned seed = 7;
     QuestBattle::s_random.seed(seed);
     ConfigQuestBattle::seedPieceRandom(seed);
     std::srand(seed);
+    PelmoraOptionManager::getInstance()->setAutoStatus(AutoBattleController::AUTO_MODE_NORMAL, true);
     controller = QuestBattleController::create(SCENE_QUEST_BATTLE);
     ASSERT_NE(controller, nullptr);
     scene->addChild(controller);
@@ -157,36 +156,20 @@ TEST_F(QuestBattleControllerRoadTest, StartUpReachesTheReadyPhaseAndAutoPlayTake
     EXPECT_EQ(view->getConfig(), controller->getModel()->getConfig());
     EXPECT_EQ(view->getConfig()->getStageNum(), 1);
 
-    for (int i = 0; i < 600 && view->getQuestMode() != QUEST_MODE_READY; ++i)
-        frames(1);
-    ASSERT_EQ(view->getQuestMode(), QUEST_MODE_READY);
-    EXPECT_FALSE(view->getPeaceViewList().empty());
-
-    ai = std::make_unique<AutoBattleController>(view, view->getTurnTimer(), nullptr, nullptr, nullptr,
-                                                nullptr);
-    ASSERT_TRUE(ai->isEnableAuto());
-    ai->loadPartyColorAndAttack(view->getPlayerList());
-    EXPECT_GT(ai->getPartyAttackTable().at(0), 0);
-    ai->setAutoMode(AutoBattleController::AUTO_MODE_NORMAL);
-    bool turnStarted = false, chained = false;
-    for (int i = 0; i < 1200 && !chained; ++i) {
-        ai->update();
+    // The start-up chain ends in the ready phase, whose turn the automatic player starts
+    // at once; from then on the battle plays itself. The red party's chains reach the
+    // one-HP monster and the quest is cleared.
+    bool turnStarted = false;
+    int phase = 0;
+    for (int i = 0; i < 3600 && phase != RESTORE_PHASE_QUEST_CLEAR; ++i) {
         frames(1);
         turnStarted = turnStarted || view->getQuestMode() == QUEST_MODE_PLAYER_TURN;
-        chained = chained || view->getChainCounter() > 0 || view->getQuestMode() > QUEST_MODE_PLAYER_TURN;
-    }
-    EXPECT_TRUE(turnStarted);
-    EXPECT_TRUE(chained);
-
-    // The red party's chains reach the one-HP monster: the quest is cleared.
-    int phase = 0;
-    for (int i = 0; i < 3000 && phase != RESTORE_PHASE_QUEST_CLEAR; ++i) {
-        ai->update();
-        frames(1);
         engine::ValueMap saved;
         if (i % 30 == 0 && PelmoraSaveDataManager::getInstance()->loadQuestData(saved) == 0)
             phase = saved["restorePhase"].asInt();
     }
+    EXPECT_TRUE(turnStarted);
+    EXPECT_FALSE(view->getPeaceViewList().empty());
     EXPECT_EQ(phase, RESTORE_PHASE_QUEST_CLEAR);
 }
 

@@ -18,10 +18,15 @@
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestContinue.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleController.h"
 #include "Classes/pelmora/Scene/quest/TurnTimer.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/quest/MPanelProbDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
@@ -365,14 +370,14 @@ TEST_F(QuestBattleTest, TouchesAreRefusedWhilePaused) {
 
 TEST_F(QuestBattleTest, ResumeFileReadOnEntryAndKeptOrDeletedOnExit) {
     // A file of a lost battle: entry restores its counters instead of starting anew.
-    engine::ValueMap data{{"restorePhase", engine::Value(4)}, {"playerHP", engine::Value(12.5f)},
+    engine::ValueMap data{{"restorePhase", engine::Value(4)}, {"playerHP", engine::Value(0.5f)},
                           {"stageCounter", engine::Value(1)}, {"goldNum", engine::Value(30)},
                           {"itemNum", engine::Value(2)},      {"cn_ai", engine::Value(3)}};
     ASSERT_EQ(PelmoraSaveDataManager::getInstance()->saveQuestData(data),
               PelmoraSaveDataManager::RESULT_SUCCESS);
     enter();
     EXPECT_EQ(battle->getRestorePhase(), RESTORE_PHASE_QUEST_LOSE);
-    EXPECT_FLOAT_EQ(battle->getPlayerHP(), 12.5f);
+    EXPECT_FLOAT_EQ(battle->getPlayerHP(), 0.5f);
     EXPECT_EQ(battle->getStageCounter(), 1);
     EXPECT_EQ(ConfigQuest::getInstance()->getAutoplayCount(), 3);
     EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_LOSE); // not rewritten as a new battle
@@ -610,7 +615,32 @@ TEST_F(QuestBattleServerTest, ABattleOfOneWeakMonsterPlaysItselfToTheClear) {
     ConfigMypage::getInstance()->restrictFunctionList = {engine::Value(
         engine::ValueMap{{"functionType", engine::Value(6)}, {"playStatus", engine::Value(2)}})};
     engine::UserDefault::getInstance()->setIntegerForKey("pelmora:auto", 1);
+    // A prince of each piece colour, so that every chain attacks.
+    TUserDeck deck;
+    deck.accountId = 100001;
+    deck.deckNo = 1;
+    for (int attr = 1; attr <= 5; ++attr) {
+        MCard card;
+        card.cardId = 10000 + attr;
+        card.name = "prince";
+        card.attr = attr;
+        card.criticalDamageRate = 150;
+        MCardDao::updateEntity(card);
+        TUserCard owned;
+        owned.userCardId = 5000000 + attr;
+        owned.cardId = card.cardId;
+        owned.hp = 500;
+        owned.attackPoint = 50;
+        owned.recoveryPoint = 10;
+        TUserCardDao::updateEntity(owned);
+        deck.deckCardList.push_back({});
+        deck.deckCardList.back().slotNo = attr;
+        deck.deckCardList.back().userCardId = owned.userCardId;
+        deck.deckCardList.back().leaderFlg = attr == 1 ? 1 : 0;
+    }
+    TUserDeckDao::updateEntity(deck);
     ConfigQuest* config = ConfigQuest::getInstance();
+    config->deckNo = 1;
     config->stageList = {engine::Value(
         engine::ValueMap{{"playIndex", engine::Value(0)},
                          {"monsterList", engine::Value(engine::ValueVector{engine::Value(engine::ValueMap{
@@ -624,6 +654,8 @@ TEST_F(QuestBattleServerTest, ABattleOfOneWeakMonsterPlaysItselfToTheClear) {
     monster.monsterActionTurn = 3;
     config->monsterList = {monster};
 
+    QuestBattle::s_random.seed(1);
+    std::srand(1);
     QuestBattleController* controller = QuestBattleController::create(SCENE_QUEST_BATTLE);
     ASSERT_NE(controller, nullptr);
     ASSERT_NE(dynamic_cast<QuestBattle*>(controller->getView()), nullptr);
@@ -635,7 +667,11 @@ TEST_F(QuestBattleServerTest, ABattleOfOneWeakMonsterPlaysItselfToTheClear) {
             if (phase >= 0 && (phases.empty() || phases.back() != phase)) phases.push_back(phase);
             return !sceneManager->built.empty();
         },
-        30s));
+        30s))
+        << "phases " << phases.size() << " mode " << controller->getView()->getRestorePhase() << " "
+        << dynamic_cast<QuestBattle*>(controller->getView())->getQuestMode() << " requests "
+        << server->apiPaths().size() << " hp "
+        << dynamic_cast<QuestBattle*>(controller->getView())->getPlayerHP();
     // New battle, ready, the turn (played by the auto-play), the clear; one finish.
     EXPECT_EQ(phases, (std::vector<int>{RESTORE_PHASE_NEW, RESTORE_PHASE_READY, RESTORE_PHASE_ENEMY_TURN,
                                         RESTORE_PHASE_QUEST_CLEAR}));
@@ -646,7 +682,35 @@ TEST_F(QuestBattleServerTest, ABattleOfOneWeakMonsterPlaysItselfToTheClear) {
     EXPECT_FALSE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData());
     MQuestDao::destroyInstance();
     MPanelProbDao::destroyInstance();
+    MCardDao::destroyInstance();
+    TUserCardDao::destroyInstance();
+    TUserDeckDao::destroyInstance();
     ConfigMypage::destroyInstance();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QuestBattleServerTest, ContinueWithStonesSendsTheContinueAndRevives) {
+    server->setReply("quest/continue/index", R"({"status":0,"result":{"coin":4,"fcoin":0}})");
+    TCoin coin;
+    coin.accountId = 100001;
+    coin.coin = 5;
+    TCoinDao::updateEntity(coin);
+    questGroup(1, 0);
+    enter();
+    battle->setPlayerHPMax(500);
+    battle->setPlayerHP(0);
+    battle->setLoseModeWithContinueConfirm(true);
+    EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_LOSE);
+    ASSERT_TRUE(pumpUntil([this] { return popup() && popup()->getName() == "QuestContinueConfirm"; }, 10s));
+    press(0);
+    ASSERT_TRUE(pumpUntil([this] { return battle->getQuestMode() == QUEST_MODE_READY; }, 10s));
+    EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/continue/index"});
+    EXPECT_FLOAT_EQ(battle->getPlayerHP(), 500);
+    EXPECT_EQ(savedPhase(), RESTORE_PHASE_READY);
+    TCoinDao::destroyInstance();
 }
 
 } // namespace
