@@ -21,6 +21,7 @@
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h" // QuestPlayer's inline members need it
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -54,7 +55,9 @@ std::string textOf(const ValueMap& m, const char* key) {
 }
 
 std::mt19937& randomSource() {
-    static std::mt19937 source{std::random_device{}()};
+    // A stepped (headless) run draws the same pieces every time.
+    static std::mt19937 source{engine::clock::isStepped() ? engine::clock::randomSeed()
+                                                          : std::random_device{}()};
     return source;
 }
 

@@ -7,10 +7,16 @@
 
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
+#include "engine/base/Clock.h"
 
 // ---- Random ----
 
 Random::Random() {
+    // A stepped (headless) run draws the same board every time.
+    if (engine::clock::isStepped()) {
+        seed(engine::clock::randomSeed());
+        return;
+    }
     std::random_device device("default");
     seed(device());
 }

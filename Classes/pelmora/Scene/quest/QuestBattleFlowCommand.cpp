@@ -19,7 +19,7 @@ int QuestBattle::executeCommand(int command, void* argument) {
         PlatformUtils::setKeepScreenOn(false);
         return 0;
     case COMMAND_SHUFFLE:
-        // The shuffle itself is the board's (doShuffle).
+        doShuffle();
         return 0;
     case COMMAND_HINT:
         // The hint marks are the board's; the flag keeps the hint from repeating.

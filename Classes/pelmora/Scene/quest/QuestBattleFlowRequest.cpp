@@ -159,7 +159,8 @@ void QuestBattle::eventConnectionEnd(std::string apiPath, engine::Ref* request) 
         return;
     }
     if (apiPath == kPathContinue) {
-        if (_config) _config->updateTCoin(next->getCoin(), next->getFCoin());
+        // A reply without both balances leaves the coins as they are.
+        if (_config && next->hasBalances()) _config->updateTCoin(next->getCoin(), next->getFCoin());
         applyContinue();
         return;
     }
