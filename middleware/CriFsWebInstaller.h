@@ -69,4 +69,10 @@ CriError criFsWebInstaller_GetStatusInfo(CriFsWebInstallerHn installer, CriFsWeb
 
 #ifdef __cplusplus
 }
+
+namespace middleware {
+// Transfers still running on their threads; a stepped headless run holds its frames for
+// them so that a download costs the same frames on every machine.
+int webInstallerRunningTransfers();
+} // namespace middleware
 #endif

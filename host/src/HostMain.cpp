@@ -25,6 +25,7 @@
 #include "engine/network/Downloader.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/jni/JavaThread.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/EngineShutdown.h"
@@ -36,6 +37,7 @@
 #include "host/src/HostServer.h"
 #include "host/src/HostSnapshot.h"
 #include "host/src/Journey.h"
+#include "middleware/CriFsWebInstaller.h"
 
 namespace host {
 
@@ -177,16 +179,20 @@ bool screenSettled() {
     return engine::Director::getInstance()->getRunningScene() || manager->isCurrentSceneUnbuilt();
 }
 
-// A stepped run lets no frame pass while a reply or a download is on its way and
+// A stepped run lets no frame pass while a reply, a download or a Java-side task is on its way and
 // has not been handed to the main thread yet: their cost in frames is then the same
 // on every machine.
 void waitForNetwork() {
+    // The Java side's answers (the publisher login among them) reach the main thread from its
+    // own thread; they count like replies.
+    engine::JavaThread::waitUntilIdle();
     using clock = std::chrono::steady_clock;
     const auto giveUp = clock::now() + std::chrono::seconds(60);
     auto* director = engine::Director::getInstance();
     while (director->getScheduler()->pendingMainThreadFunctions() == 0 &&
            (engine::HttpClient::getInstance()->getUnansweredCount() > 0 ||
-            engine::Downloader::getUnfinishedTaskCount() > 0)) {
+            engine::Downloader::getUnfinishedTaskCount() > 0 ||
+            middleware::webInstallerRunningTransfers() > 0)) {
         if (clock::now() > giveUp) {
             engine::log(engine::LogLevel::Warn, "host: the network is still busy after 60 s; frames go on");
             return;

@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneDump.h"
 
 namespace host {
 
@@ -83,9 +84,28 @@ bool parseJourney(const std::string& text, std::vector<JourneyStep>& steps, std:
     return true;
 }
 
+namespace {
+
+// "key=value" matches a node's type, tag or one of its dump fields; anything else its name.
+bool nodeMatches(engine::Node* node, const std::string& name) {
+    const std::size_t eq = name.find('=');
+    if (eq == std::string::npos || eq == 0) return node->getName() == name;
+    const std::string key = name.substr(0, eq);
+    const std::string value = name.substr(eq + 1);
+    if (key == "type") return node->getTypeName() == value;
+    if (key == "tag") return std::to_string(node->getTag()) == value;
+    engine::DumpWriter fields;
+    node->dumpProperties(fields);
+    for (const auto& [k, v] : fields.fields())
+        if (k == key && v == value) return true;
+    return false;
+}
+
+} // namespace
+
 engine::Node* findVisibleNode(engine::Node* root, const std::string& name) {
     if (!root || !root->isVisible()) return nullptr;
-    if (root->getName() == name) return root;
+    if (nodeMatches(root, name)) return root;
     for (engine::Node* child : root->getChildren())
         if (engine::Node* found = findVisibleNode(child, name)) return found;
     return nullptr;

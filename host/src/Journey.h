@@ -25,8 +25,8 @@ struct JourneyStep {
 // Steps of a journey text; false with a message naming the line on a bad line.
 bool parseJourney(const std::string& text, std::vector<JourneyStep>& steps, std::string& error);
 
-// The first visible node of that name under root, depth first in child order, whose
-// ancestors are visible too; null when there is none.
+// The first visible node of that name (or "key=value": type, tag or a dump field) under root, depth first in
+// child order, whose ancestors are visible too; null when there is none.
 engine::Node* findVisibleNode(engine::Node* root, const std::string& name);
 
 class JourneyRunner {

@@ -43,6 +43,8 @@ struct State {
     std::set<CriFsWebInstallerObj*> installers;
 };
 
+std::atomic<int> g_runningTransfers{0};
+
 State& st() {
     static State* s = new State;
     return *s;
@@ -218,6 +220,7 @@ void runTransfer(CriFsWebInstallerObj* inst, std::string url, std::string dst, S
         inst->info.status = err == CRIFSWEBINSTALLER_ERROR_NONE ? CRIFSWEBINSTALLER_STATUS_COMPLETE
                                                                 : CRIFSWEBINSTALLER_STATUS_ERROR;
     inst->running = false;
+    --g_runningTransfers;
 }
 
 // Joins a finished transfer thread (never blocks on a running one unless `wait`).
@@ -348,6 +351,7 @@ CriError criFsWebInstaller_Copy(CriFsWebInstallerHn installer, const CriChar8* u
     installer->cancel = false;
     installer->stopRequested = false;
     installer->running = true;
+    ++g_runningTransfers;
     installer->thread =
         std::thread(runTransfer, installer, std::string(url), std::string(dst_path), s.settings);
     return CRIERR_OK;
@@ -379,3 +383,7 @@ CriError criFsWebInstaller_GetStatusInfo(CriFsWebInstallerHn installer, CriFsWeb
 }
 
 } // extern "C"
+
+int middleware::webInstallerRunningTransfers() {
+    return g_runningTransfers.load();
+}

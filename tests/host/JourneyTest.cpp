@@ -108,3 +108,19 @@ TEST_F(JourneyRunTest, AWaitNotMetFailsNamingTheStep) {
 }
 
 } // namespace
+
+TEST_F(JourneyRunTest, FindsByNameTypeTagOrDumpField) {
+    engine::Node* first = makeNode("row", engine::Size(10, 10));
+    first->setTag(7);
+    engine::Node* second = makeNode("row", engine::Size(10, 10));
+    second->setTag(1001);
+    scene->addChild(first);
+    scene->addChild(second);
+    EXPECT_EQ(host::findVisibleNode(scene, "row"), first);
+    EXPECT_EQ(host::findVisibleNode(scene, "tag=1001"), second);
+    EXPECT_EQ(host::findVisibleNode(scene, "type=Scene"), scene);
+    EXPECT_EQ(host::findVisibleNode(scene, "tag=5"), nullptr);
+    EXPECT_EQ(host::findVisibleNode(scene, "colour=red"), nullptr);
+    // A leading '=' is no field: it is looked up as a name.
+    EXPECT_EQ(host::findVisibleNode(scene, "=row"), nullptr);
+}

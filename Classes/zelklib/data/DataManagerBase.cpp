@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <clocale>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -257,13 +258,16 @@ private:
         Slot& s = slot();
         const char c = *_p;
         if (c == '"') {
-            const char* q = _p + 1;
-            while (q < _end && *q != '"' && *q != '\\')
-                ++q;
+            const char* q = stringStop(_p + 1, _end);
             if (q >= _end) return false;
-            if (*q == '\\') return readNested(s); // escapes: cJSON decodes them
+            // Escapes (and a raw NUL, where cJSON's text ends) are cJSON's to read.
+            if (*q != '"') return readNested(s);
             s.text.assign(_p + 1, q);
             s.item.type = cJSON_String;
+            if (q - _p - 1 <= INT_MAX) {
+                s.item.type |= gamedata::kStringLengthInValueint;
+                s.item.valueint = static_cast<int>(q - _p - 1);
+            }
             _p = q + 1;
             return true;
         }
@@ -283,14 +287,48 @@ private:
         if (c == '[' || c == '{') return readNested(s);
         return false;
     }
-    bool literal(const char* word) {
-        std::size_t n = std::strlen(word);
-        if (static_cast<std::size_t>(_end - _p) < n || std::strncmp(_p, word, n) != 0) return false;
+    template <std::size_t N> bool literal(const char (&word)[N]) {
+        constexpr std::size_t n = N - 1;
+        if (static_cast<std::size_t>(_end - _p) < n || std::memcmp(_p, word, n) != 0) return false;
         _p += n;
         return true;
     }
+    // The first '"', '\\' or NUL from p on (end when none), eight bytes at a time.
+    static const char* stringStop(const char* p, const char* end) {
+        constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+        auto zeroByte = [](std::uint64_t x) { return (x - ones) & ~x & highs; };
+        while (end - p >= 8) {
+            std::uint64_t x;
+            std::memcpy(&x, p, 8);
+            if (zeroByte(x ^ (ones * '"')) | zeroByte(x ^ (ones * '\\')) | zeroByte(x)) break;
+            p += 8;
+        }
+        while (p < end && *p != '"' && *p != '\\' && *p != '\0')
+            ++p;
+        return p;
+    }
     // cJSON's number reader: up to 63 characters of the number alphabet, then strtod.
+    // A plain integer of up to 18 digits is converted directly: its double is the same
+    // correctly rounded value strtod gives.
     bool readNumber(Slot& s) {
+        {
+            const char* q = _p;
+            const bool negative = q < _end && *q == '-';
+            if (negative) ++q;
+            const char* digits = q;
+            long long v = 0;
+            while (q < _end && *q >= '0' && *q <= '9' && q - digits < 18)
+                v = v * 10 + (*q++ - '0');
+            const bool more = q < _end && ((*q >= '0' && *q <= '9') || *q == '.' || *q == 'e' || *q == 'E' ||
+                                           *q == '+' || *q == '-');
+            if (q > digits && !more) {
+                const double d =
+                    negative ? (v == 0 ? -0.0 : -static_cast<double>(v)) : static_cast<double>(v);
+                setNumber(s, d);
+                _p = q;
+                return true;
+            }
+        }
         char number[64];
         std::size_t i = 0;
         const char point = *localeconv()->decimal_point;
@@ -307,6 +345,11 @@ private:
         char* after = nullptr;
         double v = std::strtod(number, &after);
         if (after == number) return false;
+        setNumber(s, v);
+        _p += after - number;
+        return true;
+    }
+    static void setNumber(Slot& s, double v) {
         s.item.type = cJSON_Number;
         s.item.valuedouble = v;
         if (v >= INT_MAX)
@@ -315,8 +358,6 @@ private:
             s.item.valueint = INT_MIN;
         else
             s.item.valueint = static_cast<int>(v);
-        _p += after - number;
-        return true;
     }
 
     std::string _name;

@@ -1,6 +1,6 @@
 #pragma once
 // The table pattern every master and player table follows: the rows of one table
-// in an ordered map by key, reached through static lookups on a single instance.
+// in key order (SortedRows), reached through static lookups on a single instance.
 //
 //     class MFooDao : public GameDataDao<MFooDao, MFoo, int, std::string> {
 //     public:
@@ -23,6 +23,7 @@
 #include "Classes/zelklib/data/DataManagerBase.h"
 #include "Classes/zelklib/data/IGameDataRepository.h"
 #include "Classes/zelklib/data/RecordSchema.h"
+#include "Classes/zelklib/data/SortedRows.h"
 #include "Classes/zelklib/data/TableTeardown.h"
 #include "engine/base/Log.h"
 
@@ -70,7 +71,7 @@ template <class Derived, class Record, class... Keys> class GameDataDao : public
 public:
     using RecordType = Record;
     using Key = std::tuple<Keys...>;
-    using EntityMap = std::map<Key, Record>;
+    using EntityMap = gamedata::SortedRows<Key, Record, Derived>;
     using const_iterator = typename EntityMap::const_iterator;
 
     static const Record NullObject;
@@ -107,9 +108,7 @@ public:
         return e.find(Key(std::move(keys)...)) != e.end();
     }
     static std::size_t countAll() { return getInstance()->_entities.size(); }
-    static void updateEntity(const Record& row) {
-        getInstance()->_entities.insert_or_assign(Derived::keyOf(row), row);
-    }
+    static void updateEntity(const Record& row) { getInstance()->_entities.assign(row); }
     static void deleteEntity(const Record& row) { getInstance()->_entities.erase(Derived::keyOf(row)); }
 
     void resetEntities(const cJSON* table, bool update, bool del) override {
@@ -136,13 +135,15 @@ public:
                 if (f < 0 || (v->type & 0xFF) == cJSON_NULL) continue;
                 gamedata::readCell(r, schema.at(static_cast<std::size_t>(f)), v, name, number);
             }
-            if (del)
+            if (del) {
                 _entities.erase(Derived::keyOf(r));
-            else if (update)
-                _entities.insert_or_assign(Derived::keyOf(r), std::move(r));
-            else
-                insertFirst(_entities, std::move(r));
+            } else if (update) {
+                _entities.assign(std::move(r));
+            } else {
+                _entities.append(std::move(r));
+            }
         }
+        if (!update && !del) _entities.finishLoad();
     }
 
     std::unique_ptr<StagedTable> stageRows(const cJSON* meta, TableRows& rows) override {
@@ -159,9 +160,10 @@ public:
                 gamedata::readCell(r, schema.at(static_cast<std::size_t>(f)), values[i], rows.tableName(),
                                    rows.rowNumber());
             }
-            insertFirst(staged->rows, std::move(r));
+            staged->rows.append(std::move(r));
         }
         if (rows.failed()) return nullptr;
+        staged->rows.finishLoad();
         return staged;
     }
 
@@ -176,14 +178,8 @@ protected:
             columns.push_back(gamedata::isJsonString(c) ? schema.indexOf(c->valuestring) : -1);
         return columns;
     }
-    // A full load keeps the first row of a key. Rows mostly come in key order: hint at the end.
-    static void insertFirst(EntityMap& map, Record&& r) {
-        Key k = Derived::keyOf(r);
-        if (map.empty() || map.rbegin()->first < k)
-            map.emplace_hint(map.end(), std::move(k), std::move(r));
-        else
-            map.try_emplace(std::move(k), std::move(r));
-    }
+    // The row unless its key has one already (the first row of a key wins).
+    static void insertFirst(EntityMap& map, Record&& r) { map.insertIfAbsent(std::move(r)); }
 
 private:
     struct Staged final : StagedTable {

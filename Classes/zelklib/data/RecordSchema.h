@@ -31,6 +31,9 @@ namespace gamedata {
 template <class T, class = void> struct HasSchema : std::false_type {};
 template <class T> struct HasSchema<T, std::void_t<decltype(T::schema())>> : std::true_type {};
 
+// A flag of the table reader's own string items: the text's length is in valueint.
+constexpr int kStringLengthInValueint = 1 << 12;
+
 inline bool isJsonString(const cJSON* item) {
     return item && (item->type & 0xFF) == cJSON_String && item->valuestring;
 }
@@ -48,10 +51,33 @@ inline const cJSON* listOf(const cJSON* item) {
     return nullptr;
 }
 
+// Leading decimal number of a text as strtoll reads it in base 10 (white space skipped,
+// optional sign, 0 without digits, the 64-bit limit on overflow), without its locale
+// and error bookkeeping: tables read millions of these.
+inline long long parseDecimal(const char* p) {
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r'))
+        ++p;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+') ++p;
+    unsigned long long v = 0;
+    const unsigned long long limit = negative ? 9223372036854775808ULL : 9223372036854775807ULL;
+    bool over = false;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        const unsigned d = static_cast<unsigned>(*p - '0');
+        if (over || v > (limit - d) / 10) {
+            over = true;
+            continue;
+        }
+        v = v * 10 + d;
+    }
+    if (over) return negative ? LLONG_MIN : LLONG_MAX;
+    return negative ? static_cast<long long>(0ULL - v) : static_cast<long long>(v);
+}
+
 // Leading decimal number of a text (white space skipped, optional sign; 0 without
 // digits), clamped to the 32-bit range.
 inline int parseTextInt(const char* text) {
-    long long v = std::strtoll(text, nullptr, 10);
+    long long v = parseDecimal(text);
     if (v > INT_MAX) return INT_MAX;
     if (v < INT_MIN) return INT_MIN;
     return static_cast<int>(v);
@@ -74,7 +100,7 @@ inline void readJson(int& f, const cJSON* item) {
 }
 inline void readJson(std::int64_t& f, const cJSON* item) {
     if (isJsonString(item)) {
-        f = std::atoll(item->valuestring);
+        f = parseDecimal(item->valuestring);
     } else if (isJsonNumber(item)) {
         double d = item->valuedouble;
         // Saturate instead of the undefined conversion of an out-of-range double.
@@ -89,7 +115,9 @@ inline void readJson(std::int64_t& f, const cJSON* item) {
     }
 }
 inline void readJson(std::string& f, const cJSON* item) {
-    if (isJsonString(item))
+    if (isJsonString(item) && (item->type & kStringLengthInValueint))
+        f.assign(item->valuestring, static_cast<std::size_t>(item->valueint));
+    else if (isJsonString(item))
         f.assign(item->valuestring);
     else
         f.clear(); // text columns always arrive as strings; anything else reads as empty
@@ -122,7 +150,7 @@ inline void readValue(int& f, const engine::Value& v) {
     f = v.asInt();
 }
 inline void readValue(std::int64_t& f, const engine::Value& v) {
-    f = std::atoll(v.asString().c_str());
+    f = parseDecimal(v.asString().c_str());
 }
 inline void readValue(std::string& f, const engine::Value& v) {
     f = v.asString();

@@ -444,7 +444,7 @@ template <class Dao> std::string keysOf() {
         bool first = true;
         std::apply(
             [&](const auto&... part) { ((k += (first ? "" : "/") + keyPartText(part), first = false), ...); },
-            it->first);
+            it->key());
         out += (out.empty() ? "" : " ") + k;
     }
     return out;

@@ -302,6 +302,12 @@ TEST(DataManagerStreaming, SameRowsAsTheParsedTree) {
         R"({"meta":null,"records":[[38]]})",
         "[[39]]",
         "{" + meta + R"(,"records":[[40,2147483648,"big",false,{"l":[]},-1e300]]})",
+        // Integers around the direct conversion's limits: 2^53 + 1, 18 and 19 digits, minus zero.
+        "{" + meta +
+            R"(,"records":[[41,9007199254740993,"n",true,{"l":[]},999999999999999999],[42,-0,"m",false,{"l":[]},-123456789012345678],[43,-9223372036854775808,"o",true,{"l":[]},1000000000000000000]]})",
+        // 64-bit ids as text: spaces and a sign before, junk after, beyond the limit.
+        "{" + meta +
+            R"(,"records":[[44," +42x"],[45,"-9223372036854775809"],[46,"99999999999999999999"],[47,"\t7"]]})",
     };
     for (const auto& t : tables) {
         SCOPED_TRACE(t);

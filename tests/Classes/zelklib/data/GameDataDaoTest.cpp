@@ -1,7 +1,9 @@
 #include <cjson/cJSON.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,6 +94,10 @@ TEST(GameDataDao, ResetEntitiesRoads) {
          false, "3:b:1 5:a:1 "},
         {"update overwrites and inserts", R"([3,"x",0],[5,"y",0])", table(R"([3,"n",1],[7,"m",1])"), true,
          false, "3:n:1 5:y:0 7:m:1 "},
+        {"update inserts between rows and before the first", R"([3,"x",0],[5,"y",0])",
+         table(R"([4,"p",1],[1,"q",1])"), true, false, "1:q:1 3:x:0 4:p:1 5:y:0 "},
+        {"full load out of order comes out in key order", "",
+         table(R"([9,"a",1],[2,"b",1],[7,"c",1],[2,"d",1])"), false, false, "2:b:1 7:c:1 9:a:1 "},
         {"delete of an absent key changes nothing", R"([3,"x",0])", table(R"([9,"",0])"), false, true,
          "3:x:0 "},
         {"delete removes the named key", R"([3,"x",0],[4,"z",0])", table(R"([3])"), false, true, "4:z:0 "},
@@ -207,6 +213,38 @@ TEST(GameDataDao, ValueMapRoundTripAndObjectSetup) {
     EXPECT_EQ(fromObject.slot, 8);
     EXPECT_EQ(fromObject.accountId, 99);
     EXPECT_EQ(fromObject.name, "o");
+}
+
+// The table reader's own decimal conversion must read every text as strtoll does.
+TEST(GameDataDao, DecimalTextReadsAsStrtoll) {
+    const char* texts[] = {"",
+                           "0",
+                           "42",
+                           "-42",
+                           "+42",
+                           " \t\n\v\f\r17",
+                           "12abc",
+                           "abc",
+                           "-",
+                           "+-3",
+                           "00012",
+                           "9223372036854775807",
+                           "9223372036854775808",
+                           "-9223372036854775808",
+                           "-9223372036854775809",
+                           "123456789012345678901234567890",
+                           "-99999999999999999999999",
+                           "2147483648",
+                           "1e5",
+                           "3.9"};
+    for (const char* t : texts) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(gamedata::parseDecimal(t), std::strtoll(t, nullptr, 10));
+        const long long v = std::strtoll(t, nullptr, 10);
+        EXPECT_EQ(gamedata::parseTextInt(t), v > INT_MAX   ? INT_MAX
+                                             : v < INT_MIN ? INT_MIN
+                                                           : static_cast<int>(v));
+    }
 }
 
 } // namespace

@@ -314,7 +314,7 @@ template <class Dao> std::string keysOf() {
     for (; it != end; ++it) {
         std::string k;
         std::apply([&k](const auto&... part) { ((k += (k.empty() ? "" : "/") + keyPartText(part)), ...); },
-                   it->first);
+                   it->key());
         out += (out.empty() ? "" : " ") + k;
     }
     return out;
