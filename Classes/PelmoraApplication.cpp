@@ -12,6 +12,8 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/KeyquestScreens.h"
+#include "Classes/pelmora/Scene/quest/PartyScreens.h"
+#include "Classes/pelmora/Scene/quest/QuestMapScreens.h"
 #include "Classes/pelmora/Scene/startup/StartupScreens.h"
 #include "Classes/pelmora/analytics/AdwareManager.h"
 #include "Classes/pelmora/core/NotificationUtil.h"
@@ -362,6 +364,8 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     app->setCommandManager(m_commandManager.get());
     registerStartupScreens();
     registerHomeScreens();
+    registerQuestMapScreens();
+    registerPartyScreens();
     registerKeyquestScreens();
 }
 void PelmoraApplication::emptyImageCaches() {

@@ -14,6 +14,10 @@
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestListLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/Scene/startup/OpeningMovieLayer.h"
 #include "Classes/pelmora/Scene/startup/PublisherLayer.h"
 #include "Classes/pelmora/Scene/startup/RIREMessageLayer.h"
@@ -88,6 +92,11 @@
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemShortagePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
+#include "Classes/pelmora/parts/quest/QuestListItem.h"
+#include "Classes/pelmora/parts/quest/QuestMapDetail.h"
+#include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
+#include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
+#include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -467,8 +476,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "ASCTPopupSection", ASCTPopupSection),
     PENDING("DreamPrinceSelectLayer"),
     PENDING("Dream10ConfirmPopup"),
-    PENDING("QuestSupporterList"),
-    PENDING("QuestSupporterListCell"),
+    ROW(Named, "QuestSupporterList", QuestSupporterListLoader),
+    ROW(BaseNode, "QuestSupporterListCell", QuestSupporterListCell),
     PENDING("QuestBattle"),
     PENDING("QuestSkillConfirmPopup"),
     PENDING("QuestBattleMenuPopup"),
@@ -477,21 +486,21 @@ const LayoutClassRow kRows[] = {
     PENDING("QuestMissionScore"),
     PENDING("QuestOptionPopup"),
     PENDING("QuestBattleSkillList"),
-    PENDING("QuestMapLayer"),
-    PENDING("QuestMapDetail"),
+    ROW(Named, "QuestMapLayer", QuestMapLayerLoader),
+    ROW(BaseNode, "QuestMapDetail", QuestMapDetail),
     // rows 351-400
     PENDING("QuestMemberCell"),
-    PENDING("QuestMemberTableCell"),
-    PENDING("QuestMemberTableCellCN"),
+    ROW(BaseNode, "QuestMemberTableCell", QuestMemberTableCell),
+    ROW(BaseNode, "QuestMemberTableCellCN", QuestMemberTableCellCN),
     PENDING("QuestResultPopup"),
-    PENDING("QuestMemberLayer"),
+    ROW(Named, "QuestMemberLayer", QuestMemberLayerLoader),
     PENDING("QuestResultLayer"),
     PENDING("QuestResultLv"),
     PENDING("QuestMemberAttrPopup"),
     PENDING("QuestMemberRestrictionPopup"),
-    PENDING("QuestListLayer"),
-    PENDING("QuestListItem"),
-    PENDING("QuestRoadBonus"),
+    ROW(Named, "QuestListLayer", QuestListLayerLoader),
+    ROW(BaseNode, "QuestListItem", QuestListItem),
+    ROW(BaseNode, "QuestRoadBonus", QuestRoadBonus),
     PENDING("QuestResultTreasureLayer"),
     PENDING("QuestResultTreasurePrince"),
     PENDING("QuestResultTreasureChest"),

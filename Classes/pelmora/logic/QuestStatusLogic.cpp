@@ -12,6 +12,7 @@
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/KeyquestLogic.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
@@ -30,6 +31,11 @@ const TQuestGroupStatus* statusOf(std::int64_t questGroupId) {
     return &TQuestGroupStatusDao::selectById(accountId(), questGroupId);
 }
 
+// Remainder with the sign of x; a divisor of 0 leaves x as it is.
+std::int64_t modOrSelf(std::int64_t x, std::int64_t n) {
+    return n == 0 ? x : x % n;
+}
+
 } // namespace
 
 bool QuestStatusLogic::isOpened(const MQuestGroup& group) {
@@ -43,7 +49,9 @@ bool QuestStatusLogic::isPlayable(const MQuestGroup& group) {
     if (!isOpened(group)) return false;
     const MQuestGroup& row = MQuestGroupDao::selectById(group.questGroupId);
     if (!DateUtil::isStillValidNow(now(), row.playableStartDate, row.playableEndDate)) return false;
-    // waits for QuestOpenConditionCheckLogic: the weekly windows of join condition 2.
+    if (group.joinConditionType == 2 &&
+        !QuestOpenConditionCheckLogic::validTimeCondition(getShiftGroupSeq(), group.questGroupId))
+        return false;
     if (group.planEventId > 0) {
         const MPlanEvent& event = MPlanEventDao::selectById(row.planEventId);
         if (!DateUtil::isStillValidNow(now(), event.planEventStartDate, event.planEventEndDate)) return false;
@@ -108,4 +116,15 @@ bool QuestStatusLogic::isChapterZeroCleared(WorldId world) {
 
 int QuestStatusLogic::getNewWorldReleasedTutorialId(WorldId world) {
     return world == WORLD_ID_3 ? 160 : 0;
+}
+
+int QuestStatusLogic::getShiftGroupSeq(std::int64_t account, std::int64_t at) {
+    const std::int64_t n = PelmoraAppConfig::getAsInt64(APP_CONFIG_ACCOUNT_SPLIT_COUNT, 0);
+    const std::int64_t offset = PelmoraAppConfig::getAsInt64(APP_CONFIG_SYSTEM_TIMEZONE_OFFSET, 32400);
+    const std::int64_t days = (at + offset) / 86400;
+    return static_cast<int>(modOrSelf(modOrSelf(account, n) + modOrSelf(days, n), n) + 1);
+}
+
+int QuestStatusLogic::getShiftGroupSeq() {
+    return getShiftGroupSeq(accountId(), now());
 }

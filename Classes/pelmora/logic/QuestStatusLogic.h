@@ -25,4 +25,8 @@ public:
     static bool isWorldAdded(WorldId world);
     static bool isChapterZeroCleared(WorldId world);
     static int getNewWorldReleasedTutorialId(WorldId world);
+    // The shift group of weekly open conditions for an account at a moment:
+    // ((account mod n) + (day mod n)) mod n + 1, days turning at the configured zone.
+    static int getShiftGroupSeq(std::int64_t accountId, std::int64_t now);
+    static int getShiftGroupSeq();
 };

@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/ResourceLogger.h"
+#include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MPreloadCardDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
@@ -113,6 +115,17 @@ void ResourcePreloader::registerDeckMemberAll(unsigned flags) {
     sortUnique(ids);
     for (std::int64_t id : ids)
         registerCard(static_cast<long>(id), flags, false);
+}
+
+void ResourcePreloader::registerQuestMember(unsigned flags) {
+    const ConfigQuest* quest = ConfigQuest::getInstance();
+    const TUserDeck& deck =
+        TUserDeckDao::selectById(TMyAccountDao::selectMyTAccount().accountId, quest->deckNo);
+    for (const TUserDeckCard& c : deck.deckCardList)
+        registerCard(static_cast<long>(displayCardId(c.userCardId)), flags, false);
+    const TUserCard& support = quest->configSupporter.supportCardDto;
+    if (support.cardId != 0)
+        registerCard(static_cast<long>(CardStyleLogic::getDispCardId(support)), flags, false);
 }
 
 void ResourcePreloader::registerUserCardAll(unsigned flags) {

@@ -36,6 +36,8 @@ public:
     void registerMainDeckCard(unsigned flags);
     void registerFavoriteCard(unsigned flags);
     void registerDeckMemberAll(unsigned flags);
+    // The deck chosen for the quest in play and its supporter's card.
+    void registerQuestMember(unsigned flags);
     void registerUserCardAll(unsigned flags);
     void registerMemopi(long memoryPieceId);
     // A loose file: fetched when missing (the hideout and per-feature registrations).

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/startup/LoadingLayer.h"
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
 #include "Classes/pelmora/Scene/startup/StartupTouch.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
@@ -200,8 +201,8 @@ void StartPelmoraLayer::prepareToMoveToQuestBattle() {
 
 void StartPelmoraLayer::nextSceneToQuestBattle(float) {
     bindArchivesBeforeLeaving();
-    // waits for LoadingLayerParameter (loading scene): {tips 3, next scene 12}
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_LOADING_QUEST_BATTLE, nullptr));
+    ApplicationManager::getInstance()->changeSceneExec(
+        SceneBuildInfo(SCENE_LOADING_QUEST_BATTLE, new LoadingLayerParameter(3, "", SCENE_QUEST_BATTLE)));
 }
 
 void StartPelmoraLayer::discardSavedBattle() {

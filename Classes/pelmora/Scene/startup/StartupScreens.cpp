@@ -3,6 +3,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/startup/LoadingLayer.h"
 #include "Classes/pelmora/Scene/startup/RIREMessageLayer.h"
 #include "Classes/pelmora/Scene/startup/ResourceDownloadLayer.h"
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
@@ -33,4 +34,11 @@ void registerStartupScreens() {
             if (layer) layer->setSceneParameter(dynamic_cast<ResourceDownloadLayerParameter*>(parameter));
             return static_cast<engine::Layer*>(layer);
         });
+    auto loading = [](PelmoraSceneManager&, const PelmoraSceneFactory::Row&, SceneParameter* parameter) {
+        LoadingLayer* layer = LoadingLayer::create();
+        if (layer) layer->setSceneParameter(dynamic_cast<LoadingLayerParameter*>(parameter));
+        return static_cast<engine::Layer*>(layer);
+    };
+    PelmoraSceneFactory::registerScreen(SCENE_LOADING, loading);
+    PelmoraSceneFactory::registerScreen(SCENE_LOADING_QUEST_BATTLE, loading);
 }

@@ -1,0 +1,24 @@
+#include "Classes/pelmora/Scene/quest/PartyScreens.h"
+
+#include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
+
+void registerPartyScreens() {
+    PelmoraSceneFactory::registerScreen(
+        SCENE_SELECT_SUPPORTER,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            auto* layer = dynamic_cast<QuestSupporterList*>(manager.readSpriteBuilder(row.layoutPath));
+            if (layer) layer->setSceneParameter(dynamic_cast<QuestSupporterListParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
+        });
+    // The party screen's layout names its own class; both scene types read it.
+    auto party = [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter*) {
+        return static_cast<engine::Layer*>(
+            dynamic_cast<QuestMemberLayer*>(manager.readSpriteBuilder(row.layoutPath)));
+    };
+    PelmoraSceneFactory::registerScreen(SCENE_QUEST_MEMBER, party);
+    PelmoraSceneFactory::registerScreen(SCENE_PUZZLE_MISSION_MEMBER, party);
+}

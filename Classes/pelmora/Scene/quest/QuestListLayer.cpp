@@ -1,0 +1,612 @@
+#include "Classes/pelmora/Scene/quest/QuestListLayer.h"
+
+#include <algorithm>
+
+#include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
+#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/MQuestGroupCustomDao.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/MQuestPlayLimitCountDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/logic/DateBoundaryLogic.h"
+#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/PelmoraTimeUtils.h"
+#include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
+#include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
+#include "Classes/pelmora/logic/QuestStatusLogic.h"
+#include "Classes/pelmora/logic/SuddenQuestLogic.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/quest/QuestListItem.h"
+#include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/TableViewCell.h"
+
+namespace {
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+}
+std::int64_t me() {
+    return PlatformUtils::getAccountId<long long>();
+}
+
+// The status rows of one reply list into their table.
+template <class Dao, class Row> void storeRows(const engine::ValueMap& result, const char* key) {
+    auto it = result.find(key);
+    if (it == result.end() || it->second.getType() != engine::Value::Type::VECTOR) return;
+    for (const engine::Value& v : it->second.asValueVector()) {
+        if (v.getType() != engine::Value::Type::MAP) continue;
+        Row row;
+        row.setup(v.asValueMap());
+        Dao::updateEntity(row);
+    }
+}
+
+bool isStoryCellType(int type) {
+    switch (type) {
+    case 1:
+    case 4:
+    case 5:
+    case 6:
+    case 8:
+    case 9:
+    case 14:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+QuestListLayer* QuestListLayer::createWithSpriteBuilderFile(const char* file) {
+    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+    engine::Node* root = reader->readNodeGraphFromFile(file ? file : kLayout, nullptr,
+                                                       engine::Director::getInstance()->getWinSize());
+    reader->release();
+    auto* layer = dynamic_cast<QuestListLayer*>(root);
+    if (!layer)
+        engine::log(engine::LogLevel::Error, "QuestListLayer: %s has no quest list at its root", file);
+    return layer;
+}
+
+QuestListLayer::QuestListLayer() {
+    _limitStatusApi = new ConfigCommonSimpleApi();
+    _limitStatusApi->setDelegate(this);
+}
+
+QuestListLayer::~QuestListLayer() {
+    if (ConfigQuest::getInstance()->getDelegate() == this) ConfigQuest::getInstance()->setDelegate(nullptr);
+    if (_limitStatusApi) {
+        _limitStatusApi->setDelegate(nullptr);
+        _limitStatusApi->setCallback(nullptr);
+        _limitStatusApi->release();
+    }
+}
+
+void QuestListLayer::setSceneParameter(QuestListLayerParameter* parameter) {
+    _sceneParameter = parameter;
+    if (parameter) _pageState = parameter->pageState;
+}
+
+bool QuestListLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler QuestListLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
+    // The banner and supporter buttons wait for their panels.
+    return nullptr;
+}
+
+PelmoraCoreLayer::SceneCallback QuestListLayer::menuCallback() {
+    return [this](PelmoraSceneType type) {
+        ConfigQuest::getInstance()->keyquestId = 0;
+        _nextSceneType = type;
+        leaveByCaption();
+        if (_pageState == 0 && _questTable) _questTable->setVisible(false);
+        return true;
+    };
+}
+
+void QuestListLayer::setBeforeSceneId(int sceneId) {
+    ConfigQuest::getInstance()->beforeSceneId = sceneId;
+}
+
+void QuestListLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    setNodeVisible("node_select_attr", false);
+    showGlobalMainMenu(true, 0.4f, 0.2f, menuCallback());
+    showStatusBar(true, 0.5f, 0.2f, menuCallback(), true);
+    setCaption(_sceneType, true, this);
+    if (_sceneParameter && _sceneParameter->beforeSceneId != 0)
+        setBeforeSceneId(_sceneParameter->beforeSceneId);
+    setNodeVisible("btn_banner", false);
+    // The supporter panel waits for its page; its contents stay hidden. The resource log
+    // waits for ResourceLogger's upload.
+    setNodeVisible("node_setting_bonus_time", false);
+
+    _limitStatusApi->setCallback([this](const engine::ValueMap& result) { onLimitStatusReply(result); });
+    _isBackKeyEnabled = false;
+    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0, 0);
+    _limitStatusApi->sendTo(kApiLimitStatus, true, false);
+}
+
+void QuestListLayer::onLimitStatusReply(const engine::ValueMap& result) {
+    storeRows<TQuestLimitStatusDao, TQuestLimitStatus>(result, "tQuestLimitStatusList");
+    storeRows<TQuestStatusDao, TQuestStatus>(result, "tQuestStatusList");
+    storeRows<TQuestGroupStatusDao, TQuestGroupStatus>(result, "tQuestGroupStatusList");
+    _isLimitStatusLoaded = true;
+    showGlobalMainMenu(true, 0.4f, 0.2f, menuCallback());
+    showStatusBar(true, 0.5f, 0.2f, menuCallback(), true);
+    setupTableContents();
+    // The rows' icons wait for QuestIconLoader; the list is shown once the screen has entered.
+    schedule([this](float dt) { recievedEventQuestList(dt); }, 0.0f, kRecievedKey);
+    _isBackKeyEnabled = true;
+}
+
+void QuestListLayer::onLimitStatusFailed() {
+    // A refused status gets no callback: rather than a cover that never lifts, the list
+    // is built from the tables as they are and the player is told.
+    engine::log(engine::LogLevel::Warn, "quest list: %s answered status %d; listing from the stored statuses",
+                kApiLimitStatus, _limitStatusApi->getResultCode());
+    onLimitStatusReply(engine::ValueMap{});
+    viewSingleButtonPopup(getApiErrorMsg(_limitStatusApi), lang("10001"),
+                          engine::CallFunc::create([this] { hidePopup(false); }), "");
+}
+
+void QuestListLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
+    _isEnterFinished = true;
+}
+
+void QuestListLayer::recievedEventQuestList(float) {
+    if (!_isEnterFinished) return;
+    unschedule(kRecievedKey);
+    if (_pageState == 0) hideLoadingLayer(0, 0);
+    createTable();
+    if (_pageState == 0) {
+        showList();
+        dispPopup();
+    } else {
+        // The supporter page waits for its panel: the list is shown instead.
+        showList();
+        _isPopupQueueDone = true;
+    }
+}
+
+void QuestListLayer::setupTableContents() {
+    _isTableReady = true;
+    createQuestLayer();
+    createTableViewQuest();
+}
+
+void QuestListLayer::createQuestLayer() {
+    _areaId = ConfigQuest::getInstance()->selectAreaId;
+    // The sudden-quest cut-in, background and music wait for their parts.
+}
+
+void QuestListLayer::createTableViewQuest() {
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    std::vector<std::int64_t> runningEvents;
+    auto [eBegin, eEnd] = MPlanEventDao::selectAll();
+    for (auto it = eBegin; it != eEnd; ++it) {
+        const MPlanEvent& e = it->second;
+        const int t = e.planEventType;
+        if ((t == 1 || (t >= 3 && t <= 6)) &&
+            DateUtil::isStillValidNow(now, e.planEventStartDate, e.planEventEndDate))
+            runningEvents.push_back(e.planEventId);
+    }
+    std::vector<CellQuestStory> rows;
+    for (const MQuestGroup& group : MQuestGroupCustomDao::selectByAreaId(_areaId)) {
+        if (!DateUtil::isStillValidNow(now, group.playableStartDate, group.playableEndDate)) continue;
+        if (!QuestStatusLogic::isPlayable(group)) {
+            if (group.displayFlg != 1 || TQuestGroupStatusDao::isById(me(), group.questGroupId)) continue;
+            if (QuestOpenConditionCheckLogic::findNeedQuestGroupId(group.questGroupId).empty() &&
+                QuestOpenConditionCheckLogic::findNeedAreaBadgeCount(group.questGroupId) <= 0)
+                continue;
+            CellQuestStory locked = CellQuestStory::mQuestToCell(group);
+            locked.isDisabled = true;
+            rows.push_back(std::move(locked));
+            continue;
+        }
+        if (group.questGroupType == 9 &&
+            std::find_if(runningEvents.begin(), runningEvents.end(), [&](std::int64_t id) {
+                return id > 0 && id == group.planEventId;
+            }) == runningEvents.end())
+            continue;
+        CellQuestStory row = CellQuestStory::mQuestToCell(group);
+        // The bonus effects wait for their rules.
+        row.remainTimeText.clear();
+        if (SuddenQuestLogic::isSuddenQuest(group.questGroupId)) {
+            const std::int64_t groupId = group.questGroupId;
+            row.remainTimeProvider = [groupId] {
+                return PelmoraFormat::format(lang("01184"), SuddenQuestLogic::getRemainMinutes(groupId));
+            };
+            if (SuddenQuestLogic::getRemainMinutes(group.questGroupId) <= 0) continue;
+        }
+        rows.push_back(std::move(row));
+    }
+    setCellQuestStoryList(std::move(rows));
+    setSortTypeQuest();
+    _scoreAttackTutorialIndex = -1; // the score-attack tutorial waits for the tutorial requests
+}
+
+void QuestListLayer::sortQuest() {
+    const MArea& area = MAreaDao::selectById(_areaId);
+    const bool newFirst = MAreaDao::isById(_areaId) && area.questGroupSortType == 1;
+    std::sort(_cellList.begin(), _cellList.end(),
+              [newFirst](const CellQuestStory& a, const CellQuestStory& b) {
+                  if (newFirst) {
+                      const bool na = a.isNew(), nb = b.isNew();
+                      if (na != nb) return na;
+                      if (a.isDisabled != b.isDisabled) return !a.isDisabled;
+                  }
+                  return MQuestGroupDao::selectById(a.questGroupId).seqNo <
+                         MQuestGroupDao::selectById(b.questGroupId).seqNo;
+              });
+}
+
+void QuestListLayer::setSortTypeQuest() {
+    sortQuest();
+    reload(true);
+}
+
+engine::Size QuestListLayer::getHeaderSize() {
+    return engine::Size::ZERO;
+}
+
+void QuestListLayer::createTable() {
+    engine::Node* host = getObject("node_scroll");
+    if (!host) {
+        engine::log(engine::LogLevel::Error, "QuestListLayer: the layout has no node_scroll");
+        host = this;
+    }
+    if (_questTable) {
+        reload(true);
+        return;
+    }
+    engine::Size size = host->getContentSize();
+    if (size.width <= 0 || size.height <= 0) size = engine::Size(kCellWidth, kCellHeight * 4);
+    _questTable = engine::TableView::create(this, size);
+    _questTable->setDirection(engine::ScrollView::Direction::VERTICAL);
+    _questTable->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
+    _questTable->setDelegate(this);
+    _questTable->setName("quest_table");
+    _questTable->setVisible(false);
+    host->addChild(_questTable);
+    _questTable->reloadData();
+}
+
+void QuestListLayer::showList() {
+    if (_questTable) _questTable->setVisible(true);
+}
+
+void QuestListLayer::reload(bool) {
+    if (_questTable) _questTable->reloadData();
+}
+
+ssize_t QuestListLayer::numberOfCellsInTableView(engine::TableView*) {
+    return static_cast<ssize_t>(_cellList.size());
+}
+
+engine::Size QuestListLayer::cellSizeForTable(engine::TableView*) {
+    return engine::Size(kCellWidth, kCellHeight);
+}
+
+engine::TableViewCell* QuestListLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
+    engine::TableViewCell* cell = table->dequeueCell();
+    if (!cell) {
+        cell = engine::TableViewCell::create();
+        cell->setTag(kCellTag);
+        cell->setContentSize(engine::Size(kCellWidth, kCellHeight));
+    }
+    cell->setName("quest_row_" + std::to_string(idx));
+    auto* item = dynamic_cast<QuestListItem*>(cell->getChildByTag(kItemTag));
+    if (!item) {
+        item = QuestListItem::createNode();
+        if (!item) return cell;
+        item->setTag(kItemTag);
+        item->setAnchorPoint(engine::Vec2(0.5f, 0));
+        item->setPosition(engine::Vec2(kCellWidth / 2, 0));
+        cell->addChild(item);
+    }
+    if (idx >= 0 && idx < static_cast<ssize_t>(_cellList.size())) {
+        item->setQuestGroup(_cellList[static_cast<std::size_t>(idx)]);
+        item->setArrowDrawQuestId(-1);
+        item->onQuestInfoLoaded(table);
+    }
+    return cell;
+}
+
+void QuestListLayer::tableCellTouched(engine::TableView*, engine::TableViewCell* cell) {
+    if (_pageState != 0 || _isLeaving) return;
+    playSE("11001");
+    auto* item = cell ? dynamic_cast<QuestListItem*>(cell->getChildByTag(kItemTag)) : nullptr;
+    if (!item) {
+        _isLeaving = false;
+        return;
+    }
+    _selectedCell = item->record;
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    auto close = [this] {
+        playSE("11002");
+        hidePopup(false);
+    };
+
+    if (_selectedCell.isDisabled) {
+        const std::vector<std::int64_t> needed =
+            QuestOpenConditionCheckLogic::findNeedQuestGroupId(_selectedCell.questGroupId);
+        std::string message;
+        if (!needed.empty()) {
+            message =
+                "『" + MQuestGroupDao::selectById(needed.front()).questGroupName + texts->getCNLang("01186");
+        } else if (const int badges =
+                       QuestOpenConditionCheckLogic::findNeedAreaBadgeCount(_selectedCell.questGroupId);
+                   badges > 0) {
+            message = PelmoraFormat::format(texts->getCNLang("01189"), badges);
+        } else {
+            return;
+        }
+        viewSingleButtonPopupNegative(texts->getCNLang("01185"), message, texts->getCNLang("01187"),
+                                      engine::CallFunc::create(close), PartsBaseObj::_color3BSubBeige, "");
+        return;
+    }
+
+    const std::int64_t questId = item->questId;
+    const MQuest& quest = MQuestDao::selectById(questId);
+    const MQuestGroup& group = MQuestGroupDao::selectById(quest.questGroupId);
+    ConfigQuest* config = ConfigQuest::getInstance();
+    if (TQuestStatusDao::selectById(me(), questId).playStatus == 3) {
+        config->questId = questId;
+        config->questGroupId = _selectedCell.questGroupId;
+        config->userCardId = 0;
+        config->pendingUserCardId = 0;
+        // The after-story sequence waits for QuestResultSequenceManager; the play is finished here.
+        config->setDelegate(this);
+        config->sendApi(ConfigQuest::PLAY_FINISH);
+        return;
+    }
+    if (SuddenQuestLogic::isSuddenQuest(group.questGroupId) &&
+        SuddenQuestLogic::getRemainMinutes(group.questGroupId) <= 0) {
+        viewSingleButtonPopup(texts->getCNLang("01191"), texts->getCNLang("10001"),
+                              engine::CallFunc::create([this] {
+                                  playSE("11001");
+                                  hidePopup(false);
+                                  pressedBack(nullptr);
+                              }),
+                              "QuestListLayer-TimeoverPopup");
+        return;
+    }
+    if (_selectedCell.hasPlayLimit && _selectedCell.remainingPlays == 0) {
+        showReachLimitPopup(group);
+        return;
+    }
+    config->questId = questId;
+    config->questGroupId = _selectedCell.questGroupId;
+    const TAccount& account = TAccountDao::selectById(me());
+    const int cellType = item->currentDispType;
+    if (!isStoryCellType(cellType)) {
+        // The card-limit popup of the ExpandCardLimit module is not in; the warehouse rule
+        // still stops the start with the plain notice.
+        if (PrinceWarehouseLogic::isOverCardLimit()) {
+            viewSingleButtonPopup(texts->getCNLang("01213"), texts->getCNLang("10001"),
+                                  engine::CallFunc::create([this] { hidePopup(false); }), "");
+            return;
+        }
+        const int cost = item->displayedCost;
+        if (account.staminaLimit < cost) {
+            viewSingleButtonPopup(texts->getCNLang("01192"), texts->getCNLang("10001"),
+                                  engine::CallFunc::create([this] { hidePopup(false); }), "");
+            return;
+        }
+        if (cost > account.stamina && cost != 0) {
+            // The recovery popups wait for QuestStaminaRecoverConfirmPopup.
+            viewSingleButtonPopup(texts->getCNLang("01192"), texts->getCNLang("10001"),
+                                  engine::CallFunc::create([this] { hidePopup(false); }),
+                                  "QuestListRecoverStamina");
+            return;
+        }
+    }
+    if (group.areaId != 0) {
+        bool keyquestGroup = false;
+        auto [kBegin, kEnd] = MKeyquestOpenGroupDao::selectAll();
+        for (auto it = kBegin; it != kEnd && !keyquestGroup; ++it)
+            keyquestGroup = it->second.questGroupId == group.questGroupId;
+        if (!keyquestGroup) config->keyquestId = 0;
+    }
+    if (cellType == 1) {
+        // Waits for ScenarioSecondLayerParameter (story, quest and return scene).
+        _isLeaving = true;
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(22, nullptr));
+        return;
+    }
+    if (cellType == CellQuestStory::DISP_STORY_ONLY) {
+        config->userCardId = 0;
+        config->pendingUserCardId = 0;
+        config->storyOnlyStoryId = item->relatedStoryId;
+        config->useTicketNum = config->useStaminaItemNum = config->useCoinToStaminaNum = 0;
+        config->repetitionTicketUseCount = 0;
+        config->setDelegate(this);
+        config->sendApi(ConfigQuest::PLAY_START);
+        return;
+    }
+    const bool ranking = _selectedCell.questGroupType == 9;
+    if (!ranking) config->isRankingEvent = false;
+    config->isPuzzleMission = false;
+    config->puzzleMissionId = 0;
+    config->returnSceneId = _sceneType;
+    _isLeaving = true;
+    QuestSupporterListParameter parameter;
+    parameter.previousSceneId = _sceneType;
+    parameter.isRankingEvent = ranking;
+    ApplicationManager::getInstance()->changeScene(SCENE_SELECT_SUPPORTER, parameter);
+}
+
+void QuestListLayer::showReachLimitPopup(const MQuestGroup& group) {
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    const MQuestPlayLimitCount& limit = MQuestPlayLimitCountDao::selectById(group.questPlayLimitCountId);
+    std::string message = texts->getCNLang("03000");
+    std::string name;
+    if (limit.resetType == 0)
+        name = "每日";
+    else if (limit.resetType >= 1 && limit.resetType <= 7)
+        name = texts->getCNLang(std::to_string(3050 + limit.resetType - 1).insert(0, "0"));
+    if (!name.empty()) {
+        const std::tm at = PelmoraTimeUtils::createTimeStringToTm(limit.resetTime);
+        message += PelmoraFormat::format(texts->getCNLang("03001"), name, at.tm_hour, at.tm_min);
+    }
+    viewSingleButtonPopup(message, "OK", engine::CallFunc::create([this] {
+                              playSE("11001");
+                              hidePopup(false);
+                          }),
+                          "QuestListLayer-ReachLimitPopup");
+}
+
+void QuestListLayer::dispPopup() {
+    if (showQuestCompPopup()) return;
+    if (showQuestItemCompPopup()) return;
+    if (showRewardPopup()) return;
+    if (_isEnterFinished && DateBoundaryLogic::checkChangeDate()) return;
+    if (showQuestEmptyPopup()) return;
+    dispAdditionalPopup();
+    _isPopupQueueDone = true;
+    checkActionAfterPopup();
+}
+
+namespace {
+// The first reward of a list as a treasure; the list is emptied.
+bool showFirstReward(QuestListLayer* layer, engine::ValueVector& rewards) {
+    if (rewards.empty()) return false;
+    const engine::ValueMap reward = rewards.front().getType() == engine::Value::Type::MAP
+                                        ? rewards.front().asValueMap()
+                                        : engine::ValueMap{};
+    rewards.clear();
+    // A card reward waits for its resources before the box shows; the preload waits for
+    // ConfigCardResource's registration here, so it shows at once.
+    return QuestRoadBonus::showReward(layer, reward, "pelmora-popup-QuestRoadBonus",
+                                      [layer](QuestRoadBonus*) { layer->dispPopup(); }) != nullptr;
+}
+} // namespace
+
+bool QuestListLayer::showQuestCompPopup() {
+    return showFirstReward(this, ConfigQuest::getInstance()->compRewardList);
+}
+
+bool QuestListLayer::showQuestItemCompPopup() {
+    return showFirstReward(this, ConfigQuest::getInstance()->compRewardListBattelFinish);
+}
+
+bool QuestListLayer::showQuestEmptyPopup() {
+    if (!_isTableReady || !_isEmptyPopupEnabled || !_cellList.empty()) return false;
+    viewSingleButtonPopup(lang("01202"), lang("01187"), engine::CallFunc::create([] {
+                              playSE("11002");
+                              ApplicationManager::getInstance()->changeSceneExec(
+                                  SceneBuildInfo(ConfigQuest::getInstance()->beforeSceneId, nullptr));
+                          }),
+                          "pelmora-popup-QuestEmptyPopup");
+    return true;
+}
+
+void QuestListLayer::changeSceneToStoryList() {
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(91, nullptr));
+}
+
+void QuestListLayer::leaveByCaption() {
+    if (caption)
+        hideCaption();
+    else
+        notifyCaptionEndComplete(nullptr);
+}
+
+void QuestListLayer::pressedBack(Caption*) {
+    if (_isLeaving) return;
+    _isLeaving = true;
+    playSE("11002");
+    _nextSceneType = ConfigQuest::getInstance()->beforeSceneId;
+    if (_nextSceneType == 0) _nextSceneType = SCENE_QUEST_MAP_DETAIL;
+    leaveByCaption();
+}
+
+void QuestListLayer::notifyCaptionStartComplete(Caption*) {
+    setCaptionEnable(true);
+}
+
+void QuestListLayer::notifyCaptionEndComplete(Caption*) {
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
+}
+
+void QuestListLayer::keyBackClicked(engine::Event*) {
+    if (!_isBackKeyEnabled) return;
+    PelmoraPopupBase* popup = getCurrentPopup();
+    if (popup && popup->getName() != "popup_move_title") {
+        const std::string name = popup->getName();
+        hidePopup(false);
+        if (name == "QuestListLayer-TimeoverPopup")
+            pressedBack(nullptr);
+        else if (name == "QuestListLayer-ReachLimitPopup")
+            playSE("11001");
+        else if (name == "pelmora-popup-QuestEmptyPopup")
+            ApplicationManager::getInstance()->changeSceneExec(
+                SceneBuildInfo(ConfigQuest::getInstance()->beforeSceneId, nullptr));
+        return;
+    }
+    engine::Node* top = this;
+    while (top->getParent())
+        top = top->getParent();
+    if (auto* bonus = dynamic_cast<QuestRoadBonus*>(top->getChildByName("pelmora-popup-QuestRoadBonus"))) {
+        bonus->pressedBonus(nullptr, PartsBase::kTouchUpInside);
+        return;
+    }
+    if (_isPopupQueueDone) pressedBack(nullptr);
+}
+
+void QuestListLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    if (apiPath == kApiLimitStatus) {
+        if (request == _limitStatusApi && _limitStatusApi->getResultCode() != 0) onLimitStatusFailed();
+        return;
+    }
+    if (apiPath == ConfigQuest::pathOf(ConfigQuest::PLAY_FINISH)) {
+        const MQuest& quest = MQuestDao::selectById(ConfigQuest::getInstance()->questId);
+        viewSingleButtonPopup(PelmoraFormat::format(lang("01198"), quest.questName), lang("10001"),
+                              engine::CallFunc::create([this] {
+                                  playSE("11001");
+                                  ApplicationManager::getInstance()->deletePreviousScene();
+                                  ApplicationManager::getInstance()->changeSceneExec(
+                                      SceneBuildInfo(_sceneType, nullptr));
+                              }),
+                              "");
+        return;
+    }
+    if (apiPath == ConfigQuest::pathOf(ConfigQuest::PLAY_START)) {
+        // Waits for the story reader's parameters; the story-only quest opens the reader.
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(22, nullptr));
+    }
+}
+
+void QuestListLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    if (apiPath == kApiLimitStatus && !_isLimitStatusLoaded) {
+        // The base offers a retry; meanwhile the list stands on the stored statuses.
+        onLimitStatusReply(engine::ValueMap{});
+    }
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}

@@ -1,0 +1,110 @@
+#pragma once
+// The quests of one area (scene 32). Entering asks the server for the play-limit
+// statuses under a black cover, then lists the area's quest groups; a tap on a row runs
+// the play checks and leads on to the supporter choice.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestListLayerParameter.h"
+#include "Classes/pelmora/loader/BaseNodeLoader.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/quest/CellQuestStory.h"
+#include "engine/layout/StockLoaders.h"
+#include "engine/ui/TableView.h"
+
+class ConfigCommonSimpleApi;
+
+class QuestListLayer : public PelmoraCoreLayer,
+                       public engine::TableViewDataSource,
+                       public engine::TableViewDelegate,
+                       public PartsBaseObj {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/quest/QuestListLayer";
+    static constexpr const char* kApiLimitStatus = "quest/play/updateQuestLimitStatus";
+    static constexpr int kCellTag = 200;
+    static constexpr int kItemTag = 1001;
+    static constexpr float kCellWidth = 305.0f;
+    static constexpr float kCellHeight = 85.0f;
+    static constexpr const char* kRecievedKey = "recievedEventQuestList";
+
+    static QuestListLayer* createWithSpriteBuilderFile(const char* file);
+    QuestListLayer();
+    ~QuestListLayer() override;
+    const char* getTypeName() const override { return "QuestListLayer"; }
+
+    void setSceneParameter(QuestListLayerParameter* parameter);
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void buildViews() override {}
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    // Rows and table
+    virtual void setupTableContents();
+    virtual engine::Size getHeaderSize();
+    ssize_t numberOfCellsInTableView(engine::TableView* table) override;
+    engine::Size cellSizeForTable(engine::TableView* table) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
+    void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
+    virtual void playQuestBgm() {}
+    virtual void dispAdditionalPopup() {}
+    virtual void changeSceneToStoryList();
+
+    void recievedEventQuestList(float dt);
+    // Reads the limit-status reply into the status tables, then builds the rows.
+    void onLimitStatusReply(const engine::ValueMap& result);
+    // The reply whose status is not 0: the rows come from the tables as they are.
+    void onLimitStatusFailed();
+    void createQuestLayer();
+    void createTableViewQuest();
+    void setCellQuestStoryList(std::vector<CellQuestStory> rows) { _cellList = std::move(rows); }
+    void sortQuest();
+    void setSortTypeQuest();
+    void createTable();
+    void showList();
+    void reload(bool resetOffset);
+    void dispPopup();
+    bool showQuestCompPopup();
+    bool showQuestItemCompPopup();
+    bool showRewardPopup() { return false; } // waits for MissionClearNotification
+    bool showQuestEmptyPopup();
+    void checkActionAfterPopup() {} // the section tutorials wait for the tutorial requests
+    void showReachLimitPopup(const MQuestGroup& group);
+    void setBeforeSceneId(int sceneId);
+
+    engine::TableView* getQuestTable() const { return _questTable; }
+    const std::vector<CellQuestStory>& getCellList() const { return _cellList; }
+
+    QuestListLayerParameter* _sceneParameter = nullptr; // not owned
+    std::int64_t _areaId = 0;
+    ConfigCommonSimpleApi* _limitStatusApi = nullptr; // owned
+    int _nextSceneType = 0;
+    int _sceneType = SCENE_QUEST_LIST;
+    CellQuestStory _selectedCell;
+    bool _isEnterFinished = false;
+    bool _isLeaving = false;
+    bool _isPopupQueueDone = false;
+    engine::TableView* _questTable = nullptr; // child of "node_scroll"
+    int _pageState = 0;
+    std::vector<CellQuestStory> _cellList;
+    bool _isTableReady = false;
+    bool _isEmptyPopupEnabled = true;
+    int _scoreAttackTutorialIndex = -1;
+    bool _isBackKeyEnabled = true;
+    bool _isLimitStatusLoaded = false;
+
+private:
+    void leaveByCaption();
+    SceneCallback menuCallback();
+};
+
+PELMORA_NAMED_NODE_LOADER(QuestListLayerLoader, QuestListLayer, engine::LayerLoader);

@@ -1,0 +1,92 @@
+#pragma once
+// The area map of one country (scene 31): the country's map part in a pinch-zoom view,
+// the caption and global menu around it, and after a quest the queue of entry popups.
+// Area taps open only once that queue has nothing more to show.
+#include <cstdint>
+#include <functional>
+
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/loader/BaseNodeLoader.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/zelklib/scene/SceneBuildInfo.h"
+#include "engine/layout/StockLoaders.h"
+
+class QuestMapDetail;
+class PinchScrollView;
+
+class QuestMapLayerParameter : public SceneParameter {
+public:
+    bool _fromCountryMap = false;
+    bool _enterWithFocusInAndOut = false;
+};
+
+class QuestMapLayer : public PelmoraCoreLayer, public PartsBaseObj {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/quest/QuestMapLayer";
+    static constexpr int kScrollViewTag = 100;
+    static constexpr int kTutorialMessageTag = 200;
+    static constexpr unsigned int kWhiteCoverTag = 0xFADEFADEu;
+
+    static QuestMapLayer* createWithSpriteBuilderFile(const char* file);
+    QuestMapLayer();
+    ~QuestMapLayer() override;
+    const char* getTypeName() const override { return "QuestMapLayer"; }
+
+    void setSceneParameter(QuestMapLayerParameter* parameter) { _sceneParameter = parameter; }
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void buildViews() override;
+    void eventConnectionStart(std::string) override {}
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    static bool isWorld2TypeBasedWorld(int worldId) { return worldId == 2 || worldId == 3; }
+    // The entry popup queue: each step that shows something runs the queue again when it
+    // is dismissed; with nothing left the map takes taps.
+    void dispPopup();
+    bool showRoadOpenAnime();
+    bool showQuestCompPopup();
+    bool showRewardPopup() { return false; } // waits for MissionClearNotification
+    bool showMapNotOpenPopup();
+    void showCardLimitOverPopup();
+    void showQuestListRecoverStaminaPopup();
+    void onEnteringAnimFinished(bool again);
+    void onClickedStory(engine::Ref* sender, unsigned int event);
+    void onClickedReward(engine::Ref* sender, unsigned int event);
+
+    QuestMapDetail* getMapDetail() const { return _mapDetail; }
+    PinchScrollView* getScrollView() const;
+    bool isTouchReady() const { return _isTouchReady; }
+
+    QuestMapLayerParameter* _sceneParameter = nullptr; // not owned
+    std::int64_t _enterAreaGroupId = 0;
+    int _eventMapState = 0;
+    int _nextSceneType = 0;
+    std::int64_t _planEventId = 0;
+    std::function<void()> _captionEndAction;
+    QuestMapDetail* _mapDetail = nullptr; // child of the scroll view
+    bool _isTouchReady = false;
+    int _isWorld2TypeMap = 0;
+    bool _hasBadgeReward = false;
+    int _ownBadgeCount = 0;
+    int _totalBadgeCount = 1;
+    engine::Node* _whiteCover = nullptr; // child of the layer
+    int _sectionTutorialId = -1;
+    bool _isOpenAreaEffectRunning = false;
+    static bool _isAreaStoryRedirectPending;
+
+private:
+    // Hides the caption; without one the change happens at once.
+    void leaveByCaption();
+    void setupMapDetail(int prefix, std::int64_t areaGroupId);
+};
+
+PELMORA_NAMED_NODE_LOADER(QuestMapLayerLoader, QuestMapLayer, engine::LayerLoader);

@@ -1,0 +1,654 @@
+#include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
+
+#include <algorithm>
+#include <set>
+
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSupporterList.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Scene/prince/DeckTopLayerParameter.h"
+#include "Classes/pelmora/Scene/startup/LoadingLayer.h"
+#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/TMyAccountDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/quest/MCardEntryConditionDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/logic/DeckStatusLogic.h"
+#include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/parts/common/EventEffectController.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
+#include "Classes/pelmora/resource/ResourcePreloader.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/LayoutWidget.h"
+
+namespace {
+
+constexpr const char* kPlayStartKey = "QuestMemberLayer.requestPlayStart";
+constexpr const char* kBattleStartKey = "QuestMemberLayer.battleStart";
+constexpr int kSectionTutorialScene = SCENE_SELECT_SUPPORTER;
+const char* const kAttrKeys[] = {"PASSION", "COOL", "GENTLE", "CUTE", "SEXY"};
+
+void playSe(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
+}
+
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+void changeTo(int type, SceneParameter* parameter = nullptr) {
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, parameter));
+}
+
+bool useTableCell() {
+    return engine::UserDefault::getInstance()->getIntegerForKey(QuestMemberLayer::kDownLoadModeKey, 0) == 1;
+}
+
+} // namespace
+
+std::int64_t QuestMemberLayer::_selectedQuestId = 0;
+std::int64_t QuestMemberLayer::_selectedQuestGroupId = 0;
+
+QuestMemberLayer* QuestMemberLayer::create() {
+    return engine::createAutoreleased<QuestMemberLayer>();
+}
+
+QuestMemberLayer::QuestMemberLayer() = default;
+
+QuestMemberLayer::~QuestMemberLayer() {
+    if (_dreamExplainLabel) _dreamExplainLabel->release();
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    if (quest->getDelegate() == this) quest->setDelegate(nullptr);
+}
+
+void QuestMemberLayer::buildViews() {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    if (quest->questId == 0) quest->questId = _selectedQuestId;
+    if (quest->questGroupId == 0) quest->questGroupId = _selectedQuestGroupId;
+    // The scene music and background wait for the screen's dressing.
+    setIsMovePage(false);
+}
+
+bool QuestMemberLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (!name) return false;
+    if (target == this && std::string(name) == "gathering_dream_explain_text") {
+        auto* label = dynamic_cast<engine::Label*>(node);
+        if (!label) {
+            engine::log(
+                engine::LogLevel::Error,
+                "assert: Classes/pelmora/Scene/quest/QuestMemberLayer.cpp:%d gathering_dream_explain_text",
+                __LINE__);
+            return true;
+        }
+        label->retain();
+        if (_dreamExplainLabel) _dreamExplainLabel->release();
+        _dreamExplainLabel = label;
+        return true;
+    }
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler QuestMemberLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                             const char* name) {
+    if (target == this && name && std::string(name) == "btnEvent:")
+        return cccontrol_selector(QuestMemberLayer::btnEvent);
+    return nullptr;
+}
+
+bool QuestMemberLayer::isFinishedPreloadResource() {
+    return getResourcePreloader()->isFinished();
+}
+
+void QuestMemberLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    const MQuest& mQuest = MQuestDao::selectById(quest->questId);
+    const MQuestGroup& group = MQuestGroupDao::selectById(mQuest.questGroupId);
+    EventEffectController::getInstance()->setShowEventEffect(true, mQuest.questGroupId);
+
+    auto guard = [this](PelmoraSceneType type) {
+        if (!_controlsEnabled) return false;
+        leaveThroughCaption([type] { changeTo(type); });
+        return true;
+    };
+    showGlobalMainMenu(true, 0.4f, 0.2f, guard);
+    showStatusBar(true, 0.5f, 0.2f, guard, true);
+    if (quest->isScoreMode) setDispTitle();
+    setNodeVisible("node_debug", false);
+    setCaption(SCENE_QUEST_MEMBER, true, this);
+
+    if (engine::Node* dots = getObject("_deckGuideRoot")) {
+        dots->removeAllChildren();
+        const int n = PelmoraAppConfig::getAsInt(APP_CONFIG_CARD_DECK_MAX_DECKS_COUNT, 0);
+        for (int i = 0; i < n; ++i)
+            if (engine::Sprite* dot = engine::Sprite::create("images/ui/ico_00088.png")) {
+                dot->setPositionX(10.0f * i - 5.0f * (n - 1));
+                dots->addChild(dot);
+            }
+    }
+    setupFriendSkill();
+    setNodeVisible("node_puzzle_item_balloon", quest->isPuzzleMission);
+    setNodeVisible("node_status_root", false);
+    setNodeVisible("node_skill_root", true);
+    setText("txt_lvValue", group.monsterLevel);
+    // The term effects on the play cost wait for TermQuestEffectLogic; score mode for its orb table.
+    setText("txt_hpValue", std::to_string(group.playCost));
+    setText("txt_hp", lang("01226"));
+    setText("txt_start", lang("01227"));
+    if (caption) caption->setCaptionName(mQuest.questName);
+    if (mQuest.questEffectiveAttr != 0) {
+        if (auto* attr = dynamic_cast<PartsBase*>(getObject("ccb_attr")))
+            attr->setImg("img_attr", PelmoraResourceUtil::getCardAttrImagePath(mQuest.questEffectiveAttr, 0));
+    } else {
+        setNodeVisible("ccb_attr", false);
+    }
+    // The restriction plate waits for QuestMemberRestrictionPopup and the restriction rules.
+    setNodeVisible("node_restriction_warning", false);
+    setNodeVisible("node_unquitable", !quest->isGatheringDreamBattle && group.unquitableFlg == 1);
+
+    _deckList.clear();
+    auto [it, end] = TUserDeckDao::selectAll();
+    for (; it != end; ++it)
+        _deckList.push_back(it->second);
+    std::stable_sort(_deckList.begin(), _deckList.end(),
+                     [](const TUserDeck& a, const TUserDeck& b) { return a.deckNo < b.deckNo; });
+    createTableView();
+    const bool many = _deckList.size() > 1;
+    setNodeVisible("ccb_left", many);
+    setNodeVisible("ccb_right", many);
+    if (auto* left = dynamic_cast<PartsBase*>(getObject("ccb_left")))
+        left->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int) { pressedArrow(-1); });
+    if (auto* right = dynamic_cast<PartsBase*>(getObject("ccb_right")))
+        right->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int) { pressedArrow(1); });
+    updateDeckDisp();
+    setNodeColor("img_separator", engine::Color3B(206, 176, 130));
+    if (_dreamExplainLabel)
+        _dreamExplainLabel->setString(PelmoraFormat::format(_dreamExplainLabel->getString(), 0));
+}
+
+void QuestMemberLayer::setupFriendSkill() {
+    const ConfigSupporter& supporter = ConfigQuest::getInstance()->configSupporter;
+    const std::int64_t cardId = supporter.supportCardDto.cardId;
+    const MCardHaveSkill* leader = nullptr;
+    auto [it, end] = MCardHaveSkillDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.cardId == cardId && it->second.skillDivision == 2 &&
+            (!leader || it->second.seqNo < leader->seqNo))
+            leader = &it->second;
+    const MCardSkill* skill = leader ? &MCardSkillDao::selectById(leader->skillId) : nullptr;
+    if (cardId != 0 && skill && skill->skillId != 0) {
+        setText("txt_friend_skill", lang("01222") + skill->skillName);
+        setEllipsisText("txt_friend_skill_detail", skill->skillDetail, 1);
+        const bool shortened = getText("txt_friend_skill_detail") != skill->skillDetail;
+        setNodeVisible("btn_friend_skill", shortened);
+        // The skill popup the button opens waits for PrinceSkillPopup.
+        return;
+    }
+    setText("txt_friend_skill", PelmoraFormat::format(lang("01223"), lang("01222")));
+    setText("txt_friend_skill_detail", "");
+    setNodeVisible("btn_friend_skill", false);
+}
+
+int QuestMemberLayer::firstShownIndex(const std::vector<TUserDeck>& decks, int deckNo) {
+    if (deckNo > 0) {
+        for (std::size_t i = 0; i < decks.size(); ++i)
+            if (decks[i].deckNo == deckNo) return static_cast<int>(i);
+        return 0;
+    }
+    int shown = 0;
+    for (std::size_t i = 0; i < decks.size(); ++i)
+        if (decks[i].mainDeckFlg == 1) shown = static_cast<int>(i);
+    return shown;
+}
+
+void QuestMemberLayer::createTableView() {
+    if (_pageView) return;
+    engine::Node* scroll = getObject("node_scroll");
+    const float h = getNodeContentSizeHeight("node_base") - getNodeContentSizeHeight("node_position");
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    engine::Size pageSize(win.width, h);
+    if (scroll) {
+        scroll->setContentSize(
+            engine::Size(scroll->getContentSize().width, scroll->getContentSize().height + h));
+        pageSize.height = scroll->getContentSize().height;
+    }
+    _pageView = engine::createAutoreleased<LoopPageView>();
+    if (!_pageView) return;
+    _pageView->setContentSize(pageSize);
+    if (scroll) scroll->addChild(_pageView);
+    _pageView->pageChangedCallback = [](std::int64_t, int) {};
+    _pageView->pageChangeStartCallback = [this](std::int64_t now, std::int64_t before) {
+        pageScrollStarted(now, before);
+    };
+    _pageView->addEventListener([this](engine::Ref*, engine::PageView::EventType) { pageTurned(); });
+    _memberCellOffset = std::max(h, kMinimumCellOffset);
+    // The bonus marks and the restriction of each cell wait for the party screen's restriction rules.
+    const std::int64_t questGroupId = MQuestDao::selectById(ConfigQuest::getInstance()->questId).questGroupId;
+    const int shown = firstShownIndex(_deckList, ConfigQuest::getInstance()->deckNo);
+    for (const TUserDeck& deck : _deckList) {
+        engine::Layout* page = engine::Layout::create();
+        page->setContentSize(pageSize);
+        if (QuestMemberTableCell* cell = createQuestMemberCell(deck, questGroupId)) {
+            cell->setPositionY(-_memberCellOffset);
+            cell->setTag(kCellTag);
+            page->addChild(cell);
+            _cells.push_back(cell);
+        }
+        _pageView->addPage(page);
+    }
+    if (_deckList.empty()) return; // no deck: an empty party that cannot start
+    _shownDeckIndex = shown;
+    _pageView->scrollToPageImmediately(shown);
+}
+
+QuestMemberTableCell* QuestMemberLayer::createQuestMemberCell(const TUserDeck& deck,
+                                                              std::int64_t questGroupId) {
+    const bool table = useTableCell();
+    auto* cell = dynamic_cast<QuestMemberTableCell*>(
+        PartsBase::loadUI(table ? QuestMemberTableCell::kLayout : QuestMemberTableCellCN::kLayout));
+    if (!cell) return nullptr;
+    cell->setDispData(deck, 0, questGroupId);
+    // The thumbnails' taps and long taps wait for the bulk deck editor and the detail popups.
+    return cell;
+}
+
+const TUserDeck* QuestMemberLayer::shownDeck() const {
+    if (_shownDeckIndex < 0 || _shownDeckIndex >= static_cast<int>(_deckList.size())) return nullptr;
+    return &_deckList[_shownDeckIndex];
+}
+
+void QuestMemberLayer::updateDeckDisp() {
+    const TUserDeck* deck = shownDeck();
+    setBtnEnable("btn_start", deck != nullptr);
+    if (!deck) {
+        setText("txt_team", "");
+        return;
+    }
+    ConfigQuest::getInstance()->deckNo = deck->deckNo;
+    if (engine::Node* dots = getObject("_deckGuideRoot")) {
+        int i = 0;
+        for (engine::Node* child : dots->getChildren())
+            if (auto* dot = dynamic_cast<engine::Sprite*>(child))
+                dot->setTexture(i++ == _shownDeckIndex ? "images/ui/ico_00087.png"
+                                                       : "images/ui/ico_00088.png");
+    }
+    setText("txt_team", deck->deckName);
+    // The leader skill, the restriction and the mission warning wait for their parts.
+    showTotalStatus(*deck);
+}
+
+void QuestMemberLayer::showTotalStatus(const TUserDeck& deck) {
+    const ConfigSupporter& supporter = ConfigQuest::getInstance()->configSupporter;
+    const std::int64_t questGroupId = MQuestDao::selectById(ConfigQuest::getInstance()->questId).questGroupId;
+    // Increases: the members' hidden skills in this quest group; an NPC supporter's do not count.
+    int hpUp = 0, recoveryUp = 0;
+    std::map<int, int> attackUp;
+    auto addEffect = [&](const TUserCard& card) {
+        const TotalStatusEffect e = DeckStatusLogic::calcTotalStatusEffect(card, questGroupId);
+        hpUp += e.hp;
+        recoveryUp += e.recovery;
+        if (e.attack != 0) attackUp[MCardDao::selectById(card.cardId).attr] += e.attack;
+    };
+    for (const TUserDeckCard& slot : deck.deckCardList)
+        if (slot.userCardId != 0) addEffect(TUserCardDao::selectById(slot.userCardId));
+    if (supporter.supportCardDto.cardId != 0 && !supporter.isNpc) addEffect(supporter.supportCardDto);
+
+    const DeckTotalStatus total = DeckStatusLogic::calcTotalStatus(deck, supporter);
+    setText("_totalCostLabel", PelmoraFormat::format("%d", total.cost));
+    setText("_maxCostLabel", PelmoraFormat::format("%d", TMyAccountDao::selectMyTAccount().attackCostLimit));
+    auto show = [this](const std::string& plainNode, const std::string& upNode, const std::string& plainLabel,
+                       const std::string& upLabel, int value, int up) {
+        setNodeVisible(plainNode, up == 0);
+        setNodeVisible(upNode, up != 0);
+        if (up != 0)
+            setText(upLabel, PelmoraFormat::format("%d", value + up));
+        else
+            setText(plainLabel, PelmoraFormat::format("%d", value));
+    };
+    show("_node_normal_hp", "_node_up_hp", "_totalHpLabel", "_totalUpHpLabel", total.hp, hpUp);
+    show("_node_noraml_recovery", "_node_up_recovery", "_totalRecoveryLabel", "_totalUpRecoveryLabel",
+         total.recovery, recoveryUp);
+    for (int attr = 1; attr <= 5; ++attr) {
+        const std::string key = std::string("[") + kAttrKeys[attr - 1] + "]";
+        auto a = total.attackByAttr.find(attr);
+        auto u = attackUp.find(attr);
+        show("_normalAttrAttack" + key, "_upAttrAttack" + key, "_totalAttrAttackLabel" + key,
+             "_totalUpAttrAttackLabel" + key, a == total.attackByAttr.end() ? 0 : a->second,
+             u == attackUp.end() ? 0 : u->second);
+    }
+}
+
+void QuestMemberLayer::pageScrollStarted(std::int64_t newPage, std::int64_t previousPage) {
+    const int n = static_cast<int>(_deckList.size());
+    if (newPage == previousPage || n == 0) return;
+    _isPaging = true;
+    _pendingDeckIndex = newPage > previousPage ? (_shownDeckIndex + 1) % n : (_shownDeckIndex - 1 + n) % n;
+    if (_pageView) _pageView->setTouchEnabled(false);
+}
+
+void QuestMemberLayer::pageTurned() {
+    if (!_isPaging) return;
+    _isPaging = false;
+    if (_pageView) _pageView->setTouchEnabled(true);
+    _shownDeckIndex = _pendingDeckIndex;
+    updateDeckDisp();
+}
+
+void QuestMemberLayer::pressedArrow(int step) {
+    if (getIsMovePage() || !_controlsEnabled || _isPaging || !_pageView || _deckList.empty()) return;
+    _pageView->scrollToPage(_pageView->getCurPageIndex() + step);
+    updateDeckDisp();
+    _isPaging = true;
+}
+
+void QuestMemberLayer::btnEvent(engine::Ref* sender, unsigned int event) {
+    if (getIsMovePage() || !_controlsEnabled || (_pageView && _pageView->isMovingPage())) return;
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    if (!button || (event != PartsBase::kTouchUpInside && event != PartsBase::kTouchUpOutside)) return;
+    const std::string& name = button->getName();
+    if (name == "btn_start")
+        pressedStartButton();
+    else if (name == "btn_deck")
+        pressedDeckButton();
+    else if (name == "btn_switch")
+        pressedSwitchButton();
+    else if (name == "btn_leader_skill")
+        pressedLeaderSkillButton();
+    else if (name == "btn_friend_skill")
+        pressedFriendSkillButton();
+    // The ticket and automatic-building buttons wait for their parts.
+}
+
+void QuestMemberLayer::pressedDeckButton() {
+    playSe("11001");
+    setIsMovePage(true);
+    // The bulk deck editor's parameter waits for DeckSelectAtOnceLayerParameter.
+    changeTo(SCENE_DECK_SELECT_ATONCE);
+}
+
+void QuestMemberLayer::pressedSwitchButton() {
+    setNodeVisible("node_status_root", !getNodeVisible("node_status_root"));
+    setNodeVisible("node_skill_root", !getNodeVisible("node_skill_root"));
+}
+
+void QuestMemberLayer::pressedLeaderSkillButton() {
+    if (_leaderSkillAction) _leaderSkillAction();
+}
+
+void QuestMemberLayer::pressedFriendSkillButton() {
+    if (_friendSkillAction) _friendSkillAction();
+}
+
+void QuestMemberLayer::disableControll() {
+    _controlsEnabled = false;
+    if (_pageView) _pageView->setEnabled(false);
+}
+
+void QuestMemberLayer::enableControll() {
+    _controlsEnabled = true;
+    if (_pageView) _pageView->setEnabled(true);
+}
+
+void QuestMemberLayer::pressedStartButton() {
+    // The puzzle mission's orb and boost popups wait for their parts.
+    playSe(_ticketUseCount > 0 ? "11001" : "11003");
+    battleStart();
+}
+
+QuestMemberLayer::StartRefusal QuestMemberLayer::checkStart() const {
+    const TUserDeck* deck = shownDeck();
+    if (!deck) return START_OK;
+    const ConfigQuest* quest = ConfigQuest::getInstance();
+    const MQuest& mQuest = MQuestDao::selectById(quest->questId);
+    const MQuestGroup& group = MQuestGroupDao::selectById(mQuest.questGroupId);
+
+    bool attrHolds = true;
+    if (group.joinConditionType == 1) {
+        std::set<int> allowed, members;
+        auto [it, end] = MCardEntryConditionDao::selectAll();
+        for (; it != end; ++it)
+            if (it->second.questGroupId == mQuest.questGroupId) allowed.insert(it->second.cardAttribute);
+        for (const TUserDeckCard& slot : deck->deckCardList)
+            if (slot.userCardId != 0)
+                members.insert(MCardDao::selectById(TUserCardDao::selectById(slot.userCardId).cardId).attr);
+        if (quest->configSupporter.accountId != 0)
+            members.insert(MCardDao::selectById(quest->configSupporter.supportCardDto.cardId).attr);
+        for (int a : members)
+            if (!allowed.empty() && !allowed.count(a)) attrHolds = false;
+    }
+
+    // Memory pieces' cost counts too; DeckStatusLogic sums both.
+    const int cost = DeckStatusLogic::calcDeckCost(*deck);
+    std::set<std::int64_t> cardIds;
+    for (const TUserDeckCard& slot : deck->deckCardList) {
+        if (slot.userCardId == 0) continue;
+        if (!cardIds.insert(TUserCardDao::selectById(slot.userCardId).cardId).second) return DUPLICATE_PRINCE;
+    }
+    if (TMyAccountDao::selectMyTAccount().attackCostLimit < cost) return COST_OVER;
+    if (_restrictionResult != 0) return RESTRICTION;
+    if (!attrHolds) return ATTRIBUTE;
+    return START_OK;
+}
+
+void QuestMemberLayer::battleStart() {
+    const TUserDeck* deck = shownDeck();
+    if (!deck) return;
+    const int deckIndex = _shownDeckIndex;
+    auto toDeckTop = [this, deckIndex](bool skipCheck) {
+        setIsMovePage(true);
+        changeTo(SCENE_DECK_TOP, new DeckTopLayerParameter(deckIndex, skipCheck));
+    };
+    switch (checkStart()) {
+    case DUPLICATE_PRINCE:
+    case COST_OVER: {
+        const bool duplicate = checkStart() == DUPLICATE_PRINCE;
+        auto* action = engine::CallFunc::create([toDeckTop] {
+            playSe("11001");
+            toDeckTop(true);
+        });
+        viewSingleButtonPopup(lang(duplicate ? "01230" : "01231"), lang("10001"), action, "");
+        return;
+    }
+    case RESTRICTION:
+        // The restriction popup waits for QuestMemberRestrictionPopup.
+        return;
+    case ATTRIBUTE:
+        // The attribute popup waits for QuestMemberAttrPopup; its deck button opens the deck top.
+        toDeckTop(false);
+        return;
+    case START_OK:
+        break;
+    }
+    // The key quest's playable time waits for KeyquestLogic::isPlayable (the key-quest flag is never set
+    // before then); the ticket confirmation for the repetition tickets.
+    // The start voice waits for the voice table's player.
+    disableControll();
+    if (!ConfigTutorialState::getInstance()->isSectionTutorialFinished(kSectionTutorialScene, 0)) {
+        // Finishing the section tutorial first waits for ConfigSectionTutorial; the start goes on.
+        engine::log(engine::LogLevel::Warn,
+                    "QuestMemberLayer: section tutorial 33 unfinished; starting anyway");
+    }
+    sendApiPlayStart();
+}
+
+void QuestMemberLayer::sendApiPlayStart() {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->useTicketNum = quest->useStaminaItemNum = quest->useCoinToStaminaNum = 0;
+    quest->repetitionTicketUseCount = 0;
+    quest->setDelegate(this);
+    if (quest->isScoreMode) {
+        quest->sendApi(ConfigQuest::SCOREMODE_START);
+    } else if (quest->isPuzzleMission) {
+        quest->sendApi(ConfigQuest::PUZZLE_MISSION_START);
+    } else {
+        quest->useTicketNum = quest->repetitionTicketUseCount = _ticketUseCount;
+        quest->useStaminaItemNum = _recoveryItemCount;
+        quest->useCoinToStaminaNum = _recoveryCoinCount;
+        quest->sendApi(ConfigQuest::PLAY_START);
+    }
+    disableControll();
+}
+
+void QuestMemberLayer::requestPlayStart(float) {
+    sendApiPlayStart();
+}
+
+void QuestMemberLayer::sendApiBattleStart() {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->setDelegate(this);
+    quest->setIsGiveUp(false);
+    quest->sendApi(ConfigQuest::BATTLE_START);
+}
+
+void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    const bool isQuest = request == quest;
+    if (isQuest && quest->sendResultDataErrorIfExist()) {
+        const std::string message =
+            PelmoraFormat::format(lang("01236"), kResultDataErrorCode) + lang("01237");
+        auto* action = engine::CallFunc::create([this] {
+            playSe("11002");
+            leaveThroughCaption([] { changeTo(SCENE_APP_TOP); });
+        });
+        viewSingleButtonPopup(message, lang("10001"), action, "ResultDataErrorPopup");
+        return;
+    }
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    const int code = config ? config->getResultCode() : 0;
+    if (code != 0) {
+        const int error = config->getErrorCode();
+        if (code == 63 || code == 41) {
+            auto* action = engine::CallFunc::create([this] {
+                playSe("11002");
+                leaveThroughCaption([] { changeTo(SCENE_TOP_PAGE); });
+            });
+            viewSingleButtonPopup(getApiErrorMsg(apiPath, code, error), lang("01238"), action,
+                                  "OutOfQuestPlayableTimePopup");
+            return;
+        }
+        if (code == 88 || code == 71) {
+            ConfigSupporterList::getInstance()->_forceRefresh = true;
+            auto* action = engine::CallFunc::create([this] {
+                playSe("11002");
+                const int previous = ApplicationManager::getInstance()->getPreviousSceneId();
+                // The quest list's parameter (0, 1, false) waits for QuestListLayerParameter.
+                const int back = previous == SCENE_QUEST_LIST || previous == SCENE_KEYQUEST_QUEST_LIST
+                                     ? previous
+                                     : SCENE_SELECT_SUPPORTER;
+                leaveThroughCaption([back] { changeTo(back); });
+            });
+            viewSingleButtonPopup(lang(code == 88 ? "01240" : "01239"), lang("01241"), 160, action,
+                                  "SupportUserCardChangedPopup");
+            return;
+        }
+        if (isQuest) {
+            PelmoraCoreLayer::eventConnectionError(apiPath, request);
+            return;
+        }
+    }
+    if (apiPath == "tutorial/exec/finish") {
+        scheduleOnce([this](float dt) { requestPlayStart(dt); }, kBattleStartDelay, kPlayStartKey);
+    } else if (apiPath == "quest/play/start") {
+        // A story before the battle waits for the story screens; the battle starts at once.
+        scheduleOnce([this](float) { sendApiBattleStart(); }, kBattleStartDelay, kBattleStartKey);
+    } else if (apiPath == "quest/battle/start" || apiPath == "scoremode/play/start" ||
+               apiPath == "puzzlemission/play/start") {
+        const int mode = apiPath == "quest/battle/start" ? 3 : apiPath == "scoremode/play/start" ? 2 : 9;
+        setIsMovePage(true);
+        quest->setDelegate(nullptr);
+        changeTo(SCENE_LOADING_QUEST_BATTLE, new LoadingLayerParameter(mode, "", SCENE_QUEST_BATTLE));
+    }
+}
+
+void QuestMemberLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    if (apiPath == "tutorial/exec/start" || apiPath == "tutorial/exec/finish") return;
+    if (apiPath == "card/deck/exec") hideLoadingLayer(0, 0);
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+    enableControll();
+}
+
+void QuestMemberLayer::leaveThroughCaption(std::function<void()> change) {
+    _callbackOnCaptionEnd = std::move(change);
+    if (caption) {
+        hideCaption();
+        return;
+    }
+    auto run = std::move(_callbackOnCaptionEnd);
+    _callbackOnCaptionEnd = nullptr;
+    run();
+}
+
+void QuestMemberLayer::pressedBack(Caption*) {
+    if (!_controlsEnabled || getIsMovePage()) return;
+    setIsMovePage(true);
+    playSe("11002");
+    const int previous = ApplicationManager::getInstance()->getPreviousSceneId();
+    if (previous == SCENE_QUEST_LIST || previous == SCENE_KEYQUEST_QUEST_LIST) {
+        // The quest list's parameter (0, 1, false) waits for QuestListLayerParameter.
+        leaveThroughCaption([previous] {
+            ApplicationManager::getInstance()->backToParentSceneExec(SceneBuildInfo(previous, nullptr));
+        });
+    } else {
+        leaveThroughCaption([] { changeTo(SCENE_SELECT_SUPPORTER); });
+    }
+}
+
+void QuestMemberLayer::notifyCaptionStartComplete(Caption*) {
+    setCaptionEnable(true);
+}
+
+void QuestMemberLayer::notifyCaptionEndComplete(Caption*) {
+    if (!_callbackOnCaptionEnd) return;
+    auto run = std::move(_callbackOnCaptionEnd);
+    _callbackOnCaptionEnd = nullptr;
+    run();
+}
+
+void QuestMemberLayer::keyBackClicked(engine::Event*) {
+    if (PelmoraPopupBase* popup = getCurrentPopup()) {
+        const std::string& name = popup->getName();
+        if (name == "OutOfQuestPlayableTimePopup") {
+            leaveThroughCaption([] { changeTo(SCENE_TOP_PAGE); });
+        } else if (name == "SupportUserCardChangedPopup" || name == "ResultDataErrorPopup") {
+            if (name == "SupportUserCardChangedPopup") playSe("11002");
+            popup->execSingleButtonPressed();
+        } else {
+            hidePopup(true);
+        }
+        return;
+    }
+    // The member, skill and ticket popups this screen forwards to wait for their classes.
+    pressedBack(caption);
+}
+
+void QuestMemberLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
+    // The beginner lesson and the section tutorial parts wait for their request objects.
+}
+
+void QuestMemberLayer::onExit() {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    _selectedQuestId = quest->questId;
+    _selectedQuestGroupId = quest->questGroupId;
+    EventEffectController::getInstance()->setShowEventEffect(false, -1);
+    if (quest->getDelegate() == this) quest->setDelegate(nullptr);
+    PelmoraCoreLayer::onExit();
+}

@@ -1,0 +1,111 @@
+#pragma once
+// The party screen (scenes 34 and 219): the player's decks as looping pages with the
+// chosen supporter, the shown deck's totals and friend skill, and the start, which
+// checks the deck, sends the play start and the battle start and hands over to the
+// battle's loading scene.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/data/deck/TUserDeck.h"
+#include "Classes/pelmora/loader/BaseNodeLoader.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/zelklib/scene/SceneBuildInfo.h"
+#include "engine/layout/StockLoaders.h"
+
+class LoopPageView;
+class QuestMemberTableCell;
+
+class QuestMemberLayer : public PelmoraCoreLayer, public PartsBaseObj {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/quest/QuestMemberLayer";
+    static constexpr const char* kDownLoadModeKey = "CN_DownLoadMode";
+    static constexpr int kCellTag = 10002;
+    static constexpr float kMinimumCellOffset = 70.0f;
+    static constexpr float kBattleStartDelay = 0.1f;
+    static constexpr int kResultDataErrorCode = 50000;
+    // The start's refusals, in the order they are checked.
+    enum StartRefusal { START_OK = 0, DUPLICATE_PRINCE, COST_OVER, RESTRICTION, ATTRIBUTE };
+
+    static QuestMemberLayer* create();
+    QuestMemberLayer();
+    ~QuestMemberLayer() override;
+    const char* getTypeName() const override { return "QuestMemberLayer"; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    void buildViews() override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    bool isFinishedPreloadResource() override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+    virtual void btnEvent(engine::Ref* sender, unsigned int event);
+
+    // --- deck pages ---
+    void createTableView();
+    QuestMemberTableCell* createQuestMemberCell(const TUserDeck& deck, std::int64_t questGroupId);
+    void updateDeckDisp();
+    void showTotalStatus(const TUserDeck& deck);
+    void pageScrollStarted(std::int64_t newPage, std::int64_t previousPage);
+    void pageTurned();
+    void pressedArrow(int step);
+    // The deck shown first: ConfigQuest's deck number, else the last main deck, else page 0.
+    static int firstShownIndex(const std::vector<TUserDeck>& decks, int deckNo);
+
+    // --- buttons ---
+    void pressedDeckButton();
+    void pressedSwitchButton();
+    void pressedLeaderSkillButton();
+    void pressedFriendSkillButton();
+    void pressedStartButton();
+    void disableControll();
+    void enableControll();
+
+    // --- start ---
+    // The first refusal the shown deck meets (restriction and attribute as this screen knows them).
+    StartRefusal checkStart() const;
+    void battleStart();
+    void sendApiPlayStart();
+    void requestPlayStart(float);
+    void sendApiBattleStart();
+
+    const std::vector<TUserDeck>& getDeckList() const { return _deckList; }
+    int getShownDeckIndex() const { return _shownDeckIndex; }
+    bool isControlsEnabled() const { return _controlsEnabled; }
+    LoopPageView* getPageView() const { return _pageView; }
+
+    static std::int64_t _selectedQuestId;
+    static std::int64_t _selectedQuestGroupId;
+
+private:
+    void setupFriendSkill();
+    void leaveThroughCaption(std::function<void()> change);
+    const TUserDeck* shownDeck() const;
+
+    std::vector<TUserDeck> _deckList;
+    int _shownDeckIndex = -1;
+    int _pendingDeckIndex = -1;
+    LoopPageView* _pageView = nullptr; // child of "node_scroll"
+    bool _controlsEnabled = true;
+    bool _isPaging = false;
+    bool _isKeyquest = false;
+    int _restrictionResult = 0; // the restriction check's result code; 0 passes
+    std::function<void()> _callbackOnCaptionEnd;
+    std::function<void()> _leaderSkillAction;
+    std::function<void()> _friendSkillAction;
+    int _ticketUseCount = 0, _recoveryItemCount = 0, _recoveryCoinCount = 0;
+    float _memberCellOffset = 0;
+    engine::Label* _dreamExplainLabel = nullptr; // retained
+    std::vector<QuestMemberTableCell*> _cells;   // children of the pages, in page order
+};
+
+PELMORA_NAMED_NODE_LOADER(QuestMemberLayerLoader, QuestMemberLayer, engine::LayerLoader);

@@ -1,0 +1,510 @@
+#include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Classes/DefineFunc.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSupporterList.h"
+#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/parts/common/AbstractListboxView.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
+#include "Classes/pelmora/resource/ResourcePreloader.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/TimeUtil.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/events/Touch.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+
+constexpr const char* kReceiveKey = "QuestSupporterList.receiveSupportList";
+const char* const kAttrButtons[] = {"_allBtn",    "_passionBtn", "_coolBtn",
+                                    "_gentleBtn", "_cuteBtn",    "_sexyBtn"};
+
+void playSe(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0.0f);
+}
+
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+template <class T> bool bindRetained(T*& field, engine::Node* node, const char* name, int line) {
+    T* typed = dynamic_cast<T*>(node);
+    if (!typed) {
+        engine::log(engine::LogLevel::Error,
+                    "assert: Classes/pelmora/Scene/quest/QuestSupporterList.cpp:%d %s", line, name);
+        return true;
+    }
+    typed->retain();
+    if (field) field->release();
+    field = typed;
+    return true;
+}
+
+// Tab 0-4 follow the quest's attribute; the general tab otherwise.
+// Waits for QuestSupporterLogic: NPC supporters, event tabs and the last played tab.
+int activeTab(std::int64_t questId) {
+    const int attr = MQuestDao::selectById(questId).questEffectiveAttr;
+    return attr >= 1 && attr <= 5 ? attr - 1 : QuestSupporterList::kDefaultTab;
+}
+
+} // namespace
+
+int QuestSupporterList::_beforeSceneId = SCENE_QUEST_LIST;
+bool QuestSupporterList::_keepScrollOffsetY = false;
+std::array<float, 7> QuestSupporterList::_scrollOffsetYList{};
+
+QuestSupporterList* QuestSupporterList::create() {
+    return engine::createAutoreleased<QuestSupporterList>();
+}
+
+QuestSupporterList::QuestSupporterList() = default;
+
+QuestSupporterList::~QuestSupporterList() {
+    if (_configSupporterList && _configSupporterList->getDelegate() == this)
+        _configSupporterList->setDelegate(nullptr);
+    if (_updateFramePart) _updateFramePart->release();
+    if (_nodeList) _nodeList->release();
+}
+
+void QuestSupporterList::setSceneParameter(QuestSupporterListParameter* parameter) {
+    _sceneParameter = parameter;
+    if (!parameter) return;
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->isScoreMode = parameter->isScoreMode;
+    quest->isPrinceStory = parameter->isPrinceStory;
+    quest->isRankingEvent = parameter->isRankingEvent;
+    quest->isPuzzleMission = parameter->isPuzzleMission;
+}
+
+bool QuestSupporterList::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                   engine::Node* node) {
+    if (!name) return false;
+    if (target == this) {
+        const std::string member = name;
+        if (member == "update_supporter_frame") return bindRetained(_updateFramePart, node, name, __LINE__);
+        if (member == "node_list") return bindRetained(_nodeList, node, name, __LINE__);
+    }
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler QuestSupporterList::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                               const char* name) {
+    if (target != static_cast<PelmoraCoreLayer*>(this) || !name) return nullptr;
+    const std::string n = name;
+    if (n == "btnEditSupport") return cccontrol_selector(QuestSupporterList::btnEditSupport);
+    if (n == "pressedSelectAll") return cccontrol_selector(QuestSupporterList::pressedSelectAll);
+    if (n == "pressedSelectPassion") return cccontrol_selector(QuestSupporterList::pressedSelectPassion);
+    if (n == "pressedSelectCool") return cccontrol_selector(QuestSupporterList::pressedSelectCool);
+    if (n == "pressedSelectGentle") return cccontrol_selector(QuestSupporterList::pressedSelectGentle);
+    if (n == "pressedSelectCute") return cccontrol_selector(QuestSupporterList::pressedSelectCute);
+    if (n == "pressedSelectSexy") return cccontrol_selector(QuestSupporterList::pressedSelectSexy);
+    return nullptr;
+}
+
+void QuestSupporterList::startPreloadResource() {
+    const MArea& area = MAreaDao::selectById(ConfigQuest::getInstance()->selectAreaId);
+    if (area.areaBackgroundImageId.empty()) return;
+    getResourcePreloader()->registerBackgroundImage(area.areaBackgroundImageId);
+    getResourcePreloader()->download(nullptr, true, true);
+}
+
+bool QuestSupporterList::isFinishedPreloadResource() {
+    return getResourcePreloader()->isFinished();
+}
+
+void QuestSupporterList::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    _isSelectAttrVisible = true;
+    auto menu = [this](PelmoraSceneType type) {
+        leaveThroughCaption(
+            [type] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr)); });
+        if (_listView) _listView->hideList();
+        return true;
+    };
+    showGlobalMainMenu(true, 0, 0.2f, menu);
+    showStatusBar(true, 0, 0.2f, menu, true);
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    if (quest->isScoreMode) setDispTitle();
+    setCaption(SCENE_SELECT_SUPPORTER, true, this);
+    if (_sceneParameter) _beforeSceneId = _sceneParameter->previousSceneId;
+
+    _configSupporterList = ConfigSupporterList::getInstance();
+    _configSupporterList->setDelegate(this);
+    _configSupporterList->_currentTab = activeTab(quest->questId);
+    createTableView(questSupporters());
+
+    for (const char* n : {"node_tabs", "supporter_list_tab", "node_update_frame", "node_no_support_message"})
+        setNodeVisible(n, false);
+    _isUpdateFrameDisabled = !PelmoraAppConfig::getAsBool(APP_CONFIG_SUPPORT_UPDATE_ENABLE_FLG, false);
+    // The restriction message and the NPC-only case wait for QuestSupporterLogic and QuestNpcSupportLogic.
+    _isNpcOnly = false;
+    setNodeVisible("node_edit_support", true);
+    setNodeVisible("node_update_frame", !_isNpcOnly);
+    // The tab bar waits for SupporterListTab; the update frame needs none of it.
+    if (!_isUpdateFrameDisabled) setUpdateSupporterFrame();
+    setNodeVisible("node_btn_reset", false);
+
+    const MArea& area = MAreaDao::selectById(quest->selectAreaId);
+    if (quest->areaGroupId != 0 && !area.areaBackgroundImageId.empty()) {
+        auto* background = getObjectAs<engine::Sprite>("img_background");
+        engine::Texture2D* texture =
+            engine::TextureCache::getInstance()->addImage("images/backgrounds/" + area.areaBackgroundImageId);
+        if (background && texture) {
+            background->setTexture(texture);
+            const engine::Size win = engine::Director::getInstance()->getWinSize();
+            const engine::Size size = texture->getContentSize();
+            if (size.width > 0 && size.height > 0)
+                background->setScale(std::max(win.width / size.width, win.height / size.height));
+            background->setVisible(true);
+            setNodeVisible("ccb_background", false);
+        } else {
+            setNodeVisible("img_background", false);
+        }
+    }
+    _selectAttrType = 0;
+    updateSelectTab();
+}
+
+std::vector<ConfigSupporter*> QuestSupporterList::questSupporters() const {
+    // NPC supporters, then friends, then other players, each in the held order.
+    const int tab = _configSupporterList ? _configSupporterList->_currentTab : kDefaultTab;
+    ConfigSupporterList* list = ConfigSupporterList::getInstance();
+    std::vector<ConfigSupporter*> out = list->getFriendShowListByTab(tab);
+    for (ConfigSupporter* s : list->getSupporterListByTab(tab))
+        out.push_back(s);
+    return out;
+}
+
+void QuestSupporterList::createTableView(const std::vector<ConfigSupporter*>& supporters) {
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const bool full = DefineFunc::getInstance()->isFullScreen();
+    const engine::Size viewSize(win.width, win.height * (full ? 0.71f : 0.69f));
+    _shown = supporters;
+    _builtTab = _configSupporterList ? _configSupporterList->_currentTab : kDefaultTab;
+    _listView = AbstractListboxView::create(viewSize);
+    if (!_listView) return;
+    const std::int64_t questGroupId = MQuestDao::selectById(ConfigQuest::getInstance()->questId).questGroupId;
+    _listView->setCellNodeLoader([this, questGroupId]() -> engine::Node* {
+        auto* cell = dynamic_cast<QuestSupporterListCell*>(PartsBase::loadUI(kCellLayout));
+        if (!cell) return nullptr;
+        const int tab = _builtTab;
+        cell->setCallbackOnInfoBtn([this, tab] {
+            if (!_listView || tab < 0 || tab >= 7) return;
+            _scrollOffsetYList[tab] = _listView->getContentSize().height - _listView->getViewSize().height +
+                                      _listView->getContentOffset().y;
+        });
+        cell->setCallbackOnSupportListBtn([](ConfigSupporter*) {
+            // Another player's attribute supporters wait for ConfigOthersAttributeSupport and
+            // SupporterInfoPopup.
+        });
+        cell->setSpecialUpEffectTargetId(questGroupId);
+        return cell;
+    });
+    _listView->setCellNodeSetupper([this](engine::Node* node, long long index) {
+        auto* cell = dynamic_cast<QuestSupporterListCell*>(node);
+        if (cell && index >= 0 && index < static_cast<long long>(_shown.size()))
+            cell->setDispData(_shown[index]);
+    });
+    _listView->_setCallbackOnCellTouched([this](long long index) {
+        if (index >= 0 && index < static_cast<long long>(_shown.size())) selectSupporter(_shown[index]);
+    });
+    _listView->setCallbackCompletedShowList([this] {
+        setNodeVisible("node_tabs", true);
+        setNodeVisible("node_no_support_message", !_hasSupporter);
+        if (!_hasSupporter && !_isNpcOnly && _updateFramePart && !_isUpdateFrameShown) {
+            _isUpdateFrameShown = true;
+            _updateFramePart->runAnimationsForSequenceNamed("show", 0);
+        }
+    });
+    _listView->setCellCount(static_cast<long long>(_shown.size()));
+    _listView->reloadData();
+    _listView->setListVisible(false);
+    _listView->setPosition(engine::Vec2(0, win.height * 0.1f));
+    if (_nodeList) _nodeList->addChild(_listView);
+    _listView->setScrollBarVisible(_listView->isNeedScrollBar());
+
+    if (_keepScrollOffsetY && _builtTab >= 0 && _builtTab < 7 && _scrollOffsetYList[_builtTab] > 0) {
+        const float r = _listView->getContentSize().height - viewSize.height - _scrollOffsetYList[_builtTab];
+        if (r >= 0) _listView->setContentOffset(engine::Vec2(0, -r), false);
+    }
+    if (_builtTab >= 0 && _builtTab < 7) _scrollOffsetYList[_builtTab] = 0;
+    _hasSupporter = !_shown.empty();
+    _keepScrollOffsetY = false;
+}
+
+void QuestSupporterList::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    ConfigSupporterList* list = _configSupporterList;
+    const MQuestGroup& group = MQuestGroupDao::selectById(MQuestDao::selectById(quest->questId).questGroupId);
+    double fetched = list->_commonListTime;
+    if (group.joinConditionType == 1) {
+        auto it = list->_limitListTimes.find(group.questGroupId);
+        fetched = it == list->_limitListTimes.end() ? 0 : it->second;
+    }
+    const bool expired =
+        TimeUtil::getTime() - fetched > PelmoraAppConfig::getAsInt(APP_CONFIG_INTERVAL_GET_SUPPORT, 0);
+    // A change of event also refetches; that waits for QuestSupporterLogic::isDifferentEvent.
+    const bool ask =
+        ((expired || list->_refreshAfterBattle) && list->_intervalApplies) || list->_forceRefresh;
+    if (!ask) {
+        setNodeVisible("node_no_support_message", false);
+        if (_listView) _listView->showList();
+        list->_intervalApplies = true;
+        return;
+    }
+    sendSupportList(false);
+}
+
+void QuestSupporterList::sendSupportList(bool withTab) {
+    ConfigSupporterList* list = _configSupporterList;
+    if (!withTab) {
+        list->_forceRefresh = false;
+        list->_refreshAfterBattle = false;
+    }
+    list->_questId = ConfigQuest::getInstance()->questId;
+    list->_sendCurrentTab = withTab;
+    list->setDelegate(this);
+    list->sendApi(ConfigSupporterList::SUPPORT_LIST);
+    _requestTime = TimeUtil::getTime();
+    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
+}
+
+void QuestSupporterList::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    if (apiPath == "quest/play/support") {
+        _isButtonEnable = true;
+        const double waited = TimeUtil::getTime() - _requestTime;
+        const float delay = static_cast<float>(std::max(0.0, kMinimumCoverTime - waited));
+        scheduleOnce([this](float dt) { receiveSupportList(dt); }, delay, kReceiveKey);
+    }
+    // The section tutorial and the attribute supporters' replies wait for their request objects.
+}
+
+void QuestSupporterList::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    hideLoadingLayer(0, 0);
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void QuestSupporterList::receiveSupportList(float) {
+    unschedule(kReceiveKey);
+    hideLoadingLayer(0, 0);
+    showList();
+}
+
+void QuestSupporterList::showList() {
+    _shown = questSupporters();
+    _hasSupporter = !_shown.empty();
+    setNodeVisible("node_no_support_message", false);
+    if (!_listView) return;
+    _listView->setVisible(_hasSupporter);
+    _listView->setCellCount(static_cast<long long>(_shown.size()));
+    _listView->reloadData();
+    _listView->setListVisible(false);
+    _listView->showList();
+    _listView->setScrollBarVisible(_listView->isNeedScrollBar());
+    if (_hasSupporter && _isUpdateFrameShown && _updateFramePart) {
+        _isUpdateFrameShown = false;
+        _updateFramePart->runAnimationsForSequenceNamed("hide", 0);
+    }
+}
+
+void QuestSupporterList::tabClickedAction(int tabIndex) {
+    playSe("11001");
+    _configSupporterList->_currentTab = tabIndex;
+    resetOffset(tabIndex);
+    showList();
+}
+
+void QuestSupporterList::resetOffset(int tabIndex) {
+    if (tabIndex > 6 || !_listView) return;
+    _listView->forceStopScrolling(false);
+    _listView->setContentOffset(engine::Vec2(0, 0), false);
+}
+
+void QuestSupporterList::updateSelectTab() {
+    setNodeVisible("node_select_attr", _isSelectAttrVisible);
+    for (const char* b : kAttrButtons)
+        setBtnEnable(b, true);
+    const int pressed = _selectAttrType >= 1 && _selectAttrType <= 5 ? _selectAttrType : 0;
+    setBtnEnable(kAttrButtons[pressed], false);
+}
+
+void QuestSupporterList::selectAttr(int type) {
+    playSe("11001");
+    _selectAttrType = type;
+    updateSelectTab();
+}
+
+void QuestSupporterList::pressedSelectAll(engine::Ref*, unsigned int) {
+    selectAttr(0);
+}
+void QuestSupporterList::pressedSelectPassion(engine::Ref*, unsigned int) {
+    selectAttr(1);
+}
+void QuestSupporterList::pressedSelectCool(engine::Ref*, unsigned int) {
+    selectAttr(2);
+}
+void QuestSupporterList::pressedSelectGentle(engine::Ref*, unsigned int) {
+    selectAttr(3);
+}
+void QuestSupporterList::pressedSelectCute(engine::Ref*, unsigned int) {
+    selectAttr(4);
+}
+void QuestSupporterList::pressedSelectSexy(engine::Ref*, unsigned int) {
+    selectAttr(5);
+}
+
+void QuestSupporterList::btnEditSupport(engine::Ref* sender, unsigned int) {
+    if (!_isButtonEnable) return;
+    _isButtonEnable = false;
+    playSe("11001");
+    if (auto* button = dynamic_cast<engine::ControlButton*>(sender)) button->setEnabled(false);
+    leaveThroughCaption([] {
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_SUPPORTER_EDIT, nullptr));
+    });
+}
+
+void QuestSupporterList::setUpdateSupporterFrame() {
+    setNodeVisible("node_update_frame", true);
+    if (!_updateFramePart) return;
+    _updateFramePart->setCallbackOnClickBtn([this](PartsBase*, engine::Ref*, unsigned int) {
+        _isUpdateFrameShown = false;
+        _updateFramePart->runAnimationsForSequenceNamed("hide", 0);
+        updateSupport();
+    });
+}
+
+bool QuestSupporterList::listContains(const engine::Vec2& point) const {
+    if (!_listView || !_listView->getParent()) return false;
+    const engine::Vec2 origin = _listView->getParent()->convertToWorldSpace(_listView->getPosition());
+    const engine::Size size = _listView->getViewSize();
+    return engine::Rect(origin.x, origin.y, size.width, size.height).containsPoint(point);
+}
+
+bool QuestSupporterList::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    // The coin particle of every touch waits for the screen's particle helper.
+    _touchStartPos = touch->getLocation();
+    _isTouchInList = listContains(_touchStartPos);
+    return true;
+}
+
+void QuestSupporterList::onTouchMoved(engine::Touch* touch, engine::Event*) {
+    if (_isTouchInList) runSupporterUpdateFrameAnimation(touch);
+}
+
+void QuestSupporterList::onTouchEnded(engine::Touch* touch, engine::Event*) {
+    if (_isTouchInList) runSupporterUpdateFrameAnimation(touch);
+}
+
+void QuestSupporterList::runSupporterUpdateFrameAnimation(engine::Touch* touch) {
+    const engine::Vec2 at = touch->getLocation();
+    if (!listContains(at) || _isUpdateFrameDisabled || !_updateFramePart) return;
+    if (_touchStartPos.y - at.y > kPullDistance && !_isUpdateFrameShown) {
+        _isUpdateFrameShown = true;
+        _updateFramePart->runAnimationsForSequenceNamed("show", 0);
+        _touchStartPos = at;
+    } else if (at.y - _touchStartPos.y > kPullDistance && _isUpdateFrameShown) {
+        _isUpdateFrameShown = false;
+        _updateFramePart->runAnimationsForSequenceNamed("hide", 0);
+        _touchStartPos = at;
+    }
+}
+
+void QuestSupporterList::updateSupport() {
+    if (!_isButtonEnable) return;
+    _isButtonEnable = false;
+    playSe("11001");
+    const std::string message = PelmoraFormat::format(
+        lang("01276"), PelmoraAppConfig::getAsInt(APP_CONFIG_SAME_SUPPORT_IGNORE_TERM_MIN, 20),
+        PelmoraAppConfig::getAsInt(APP_CONFIG_SAME_SUPPORT_ENABLED_COUNT, 2));
+    auto* keep = engine::CallFunc::create([this] {
+        playSe("11002");
+        _isButtonEnable = true;
+        hidePopup(false);
+    });
+    auto* update = engine::CallFunc::create([this] {
+        playSe("11001");
+        hidePopup(false);
+        if (_listView) _listView->forceStopScrolling(false);
+        sendSupportList(true);
+    });
+    viewDoubleButtonPopup(lang("01275"), message, lang("01277"), keep, lang("01278"), update,
+                          kUpdateConfirmPopup, PartsBaseObj::_color3BAttention);
+}
+
+void QuestSupporterList::selectSupporter(ConfigSupporter* supporter) {
+    playSe("11001");
+    if (!supporter || supporter->supportCardDto.cardId == 0 || getIsMovePage()) return;
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->configSupporter = *supporter;
+    setIsMovePage(true);
+    const int next = quest->isPuzzleMission ? SCENE_PUZZLE_MISSION_MEMBER : SCENE_QUEST_MEMBER;
+    if (_listView) _listView->hideList();
+    leaveThroughCaption(
+        [next] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(next, nullptr)); });
+}
+
+void QuestSupporterList::leaveThroughCaption(std::function<void()> change) {
+    _callbackOnCaptionEnd = std::move(change);
+    if (caption) {
+        hideCaption();
+        return;
+    }
+    auto run = std::move(_callbackOnCaptionEnd);
+    _callbackOnCaptionEnd = nullptr;
+    run();
+}
+
+void QuestSupporterList::pressedBack(Caption*) {
+    playSe("11002");
+    const int back = _beforeSceneId;
+    if (_listView) _listView->hideList();
+    leaveThroughCaption(
+        [back] { ApplicationManager::getInstance()->backToParentSceneExec(SceneBuildInfo(back, nullptr)); });
+}
+
+void QuestSupporterList::notifyCaptionStartComplete(Caption*) {
+    setCaptionEnable(true);
+}
+
+void QuestSupporterList::notifyCaptionEndComplete(Caption*) {
+    if (!_callbackOnCaptionEnd) return;
+    auto run = std::move(_callbackOnCaptionEnd);
+    _callbackOnCaptionEnd = nullptr;
+    run();
+}
+
+void QuestSupporterList::keyBackClicked(engine::Event*) {
+    if (PelmoraPopupBase* popup = getCurrentPopup()) {
+        if (popup->getName() == kUpdateConfirmPopup) {
+            playSe("11002");
+            _isButtonEnable = true;
+        }
+        hidePopup(true);
+        return;
+    }
+    // The skill and attribute-supporter popups this screen forwards to wait for their classes.
+    pressedBack(caption);
+}
+
+void QuestSupporterList::onExit() {
+    if (_configSupporterList && _configSupporterList->getDelegate() == this)
+        _configSupporterList->setDelegate(nullptr);
+    PelmoraCoreLayer::onExit();
+}

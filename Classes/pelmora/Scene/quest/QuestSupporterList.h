@@ -1,0 +1,118 @@
+#pragma once
+// The supporter choice (scene 33): the supporters lent for the chosen quest, tab by tab,
+// fetched again only when the held lists are stale; a tap copies the supporter into the
+// quest in play and goes on to the party screen.
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/loader/BaseNodeLoader.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/zelklib/scene/SceneBuildInfo.h"
+#include "engine/layout/StockLoaders.h"
+
+class AbstractListboxView;
+class ConfigSupporter;
+class ConfigSupporterList;
+
+class QuestSupporterListParameter : public SceneParameter {
+public:
+    int previousSceneId = 0;
+    bool isScoreMode = false;
+    bool isPrinceStory = false;
+    bool isRankingEvent = false;
+    bool isPuzzleMission = false;
+};
+
+class QuestSupporterList : public PartsBaseObj, public PelmoraCoreLayer {
+public:
+    static constexpr const char* kCellLayout = "ccbi/parts/quest/QuestSupporterListCell";
+    static constexpr const char* kUpdateConfirmPopup = "update_support_confirm";
+    static constexpr float kMinimumCoverTime = 0.5f;
+    static constexpr float kPullDistance = 6.0f;
+    static constexpr int kDefaultTab = 5;
+
+    static QuestSupporterList* create();
+    QuestSupporterList();
+    ~QuestSupporterList() override;
+    const char* getTypeName() const override { return "QuestSupporterList"; }
+
+    void setSceneParameter(QuestSupporterListParameter* parameter);
+    void setDispData(const engine::ValueMap&) {}
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    void startPreloadResource() override;
+    bool isFinishedPreloadResource() override;
+    void buildViews() override {}
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+    void keyBackClicked(engine::Event* event) override;
+
+    void createTableView(const std::vector<ConfigSupporter*>& supporters);
+    void showList();
+    void receiveSupportList(float);
+    void tabClickedAction(int tabIndex);
+    void resetOffset(int tabIndex);
+    void updateSelectTab();
+    void pressedSelectAll(engine::Ref* sender, unsigned int event);
+    void pressedSelectPassion(engine::Ref* sender, unsigned int event);
+    void pressedSelectCool(engine::Ref* sender, unsigned int event);
+    void pressedSelectGentle(engine::Ref* sender, unsigned int event);
+    void pressedSelectCute(engine::Ref* sender, unsigned int event);
+    void pressedSelectSexy(engine::Ref* sender, unsigned int event);
+    void btnEditSupport(engine::Ref* sender, unsigned int event);
+    void setUpdateSupporterFrame();
+    void runSupporterUpdateFrameAnimation(engine::Touch* touch);
+    void updateSupport();
+    void selectSupporter(ConfigSupporter* supporter);
+
+    AbstractListboxView* getListView() const { return _listView; }
+    const std::vector<ConfigSupporter*>& getShownSupporters() const { return _shown; }
+    bool isButtonEnable() const { return _isButtonEnable; }
+    bool isUpdateFrameShown() const { return _isUpdateFrameShown; }
+
+    static int _beforeSceneId;
+    static bool _keepScrollOffsetY;
+    static std::array<float, 7> _scrollOffsetYList;
+
+private:
+    void selectAttr(int type);
+    void sendSupportList(bool withTab);
+    // Runs the change once the caption has hidden; at once when the screen has no caption.
+    void leaveThroughCaption(std::function<void()> change);
+    bool listContains(const engine::Vec2& point) const;
+    std::vector<ConfigSupporter*> questSupporters() const;
+
+    AbstractListboxView* _listView = nullptr;               // child of _nodeList
+    PartsBase* _updateFramePart = nullptr;                  // retained
+    engine::Node* _nodeList = nullptr;                      // retained
+    ConfigSupporterList* _configSupporterList = nullptr;    // not owned
+    QuestSupporterListParameter* _sceneParameter = nullptr; // not owned
+    std::vector<ConfigSupporter*> _shown;                   // not owned: entries of ConfigSupporterList
+    double _requestTime = 0;
+    bool _isTouchInList = false;
+    bool _isUpdateFrameShown = false;
+    engine::Vec2 _touchStartPos;
+    std::function<void()> _callbackOnCaptionEnd;
+    bool _isButtonEnable = true;
+    bool _isUpdateFrameDisabled = false;
+    bool _isNpcOnly = false;
+    bool _hasSupporter = false;
+    bool _isSelectAttrVisible = true;
+    int _selectAttrType = 0;
+    int _builtTab = kDefaultTab;
+};
+
+PELMORA_NAMED_NODE_LOADER(QuestSupporterListLoader, QuestSupporterList, engine::LayerLoader);

@@ -1,0 +1,43 @@
+#pragma once
+// The scene between two screens whose next one needs archives and preloaded items: it
+// downloads what its preloader has registered (for a battle: the party's and the
+// supporter's cards), preloads the next scene's items, then opens that scene.
+#include <string>
+
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/zelklib/scene/SceneBuildInfo.h"
+
+class LoadingLayerParameter : public SceneParameter {
+public:
+    LoadingLayerParameter() = default;
+    LoadingLayerParameter(int tipsPlaceType, std::string text, int nextSceneType)
+        : tipsPlaceType(tipsPlaceType), text(std::move(text)), nextSceneType(nextSceneType) {}
+
+    int tipsPlaceType = 0;
+    std::string text; // kept with the parameter; the loading scene shows no text of its own
+    int nextSceneType = 0;
+};
+
+class LoadingLayer : public PelmoraCoreLayer {
+public:
+    enum LoadingState { DOWNLOADING = 0, PRELOADING = 1, FINISHED = 2 };
+    // Seconds before the first preload poll and after the preload has finished.
+    static constexpr float kPollDelay = 1.0f;
+    static constexpr float kLeaveDelay = 1.0f;
+
+    static LoadingLayer* create();
+    const char* getTypeName() const override { return "LoadingLayer"; }
+
+    void setSceneParameter(LoadingLayerParameter* parameter);
+    const LoadingLayerParameter& getParam() const { return _param; }
+    int getLoadingState() const { return _loadingState; }
+
+    void onEnter() override;
+    void startPreload();
+    float getProgress() const;
+    void nextScene(float);
+
+private:
+    LoadingLayerParameter _param;
+    int _loadingState = DOWNLOADING;
+};

@@ -1,0 +1,12 @@
+#pragma once
+// Quest group queries beyond the key lookups.
+#include <cstdint>
+#include <vector>
+
+#include "Classes/pelmora/data/MQuestGroup.h"
+
+class MQuestGroupCustomDao {
+public:
+    // The area's groups by questRootSeqNo, questGroupId order among equals.
+    static std::vector<MQuestGroup> selectByAreaId(std::int64_t areaId);
+};

@@ -1,0 +1,135 @@
+#include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/quest/MAreaBadgeQuestOpenConditionDao.h"
+#include "Classes/pelmora/data/quest/MOpenConditionDao.h"
+#include "Classes/pelmora/data/quest/MQuestConditionDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupOpenConditionWeekDao.h"
+#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/PelmoraTimeUtils.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+
+namespace {
+int weekFlag(const MQuestGroupOpenConditionWeek& r, int weekday) {
+    switch (weekday) {
+    case 0:
+        return r.weekSun;
+    case 1:
+        return r.weekMon;
+    case 2:
+        return r.weekTues;
+    case 3:
+        return r.weekWed;
+    case 4:
+        return r.weekThur;
+    case 5:
+        return r.weekFri;
+    case 6:
+        return r.weekSat;
+    default:
+        return 0;
+    }
+}
+
+// Today's local date with the time of day of a 12-hour clock text.
+std::int64_t todayAt(const std::tm& today, const std::string& timeText) {
+    const std::tm t = PelmoraTimeUtils::createTimeStringToTm(timeText);
+    std::tm at = today;
+    at.tm_hour = t.tm_hour;
+    at.tm_min = t.tm_min;
+    at.tm_sec = t.tm_sec;
+    if (at.tm_year > 2037 - 1900) at.tm_year = 2037 - 1900;
+    return static_cast<std::int64_t>(std::mktime(&at));
+}
+} // namespace
+
+bool QuestOpenConditionCheckLogic::validTimeCondition(int shiftGroupSeq, std::int64_t questGroupId) {
+    return validTimeCondition(shiftGroupSeq, questGroupId, TimeSyncLogic::getInstance()->getSyncedUnixTime());
+}
+
+bool QuestOpenConditionCheckLogic::validTimeCondition(int shiftGroupSeq, std::int64_t questGroupId,
+                                                      std::int64_t now) {
+    const std::time_t nowT = static_cast<std::time_t>(now);
+    std::tm today{};
+    localtime_r(&nowT, &today);
+    bool anyRow = false;
+    auto [begin, end] = MQuestGroupOpenConditionWeekDao::selectAll();
+    for (auto it = begin; it != end; ++it) {
+        const MQuestGroupOpenConditionWeek& r = it->second;
+        if (r.openQuestGroupId != questGroupId) continue;
+        anyRow = true;
+        if (weekFlag(r, today.tm_wday) != 1 || r.shiftGroupSeq != shiftGroupSeq) continue;
+        if (todayAt(today, r.startTime) <= now && now <= todayAt(today, r.endTime)) return true;
+    }
+    return !anyRow;
+}
+
+bool QuestOpenConditionCheckLogic::validBaseTimeCondition(std::int64_t questGroupId) {
+    const MQuestGroup& g = MQuestGroupDao::selectById(questGroupId);
+    return DateUtil::isStillValidNow(TimeSyncLogic::getInstance()->getSyncedUnixTime(), g.playableStartDate,
+                                     g.playableEndDate);
+}
+
+int QuestOpenConditionCheckLogic::findNeedAreaBadgeCount(std::int64_t questGroupId) {
+    auto [begin, end] = MAreaBadgeQuestOpenConditionDao::selectAll();
+    for (auto it = begin; it != end; ++it)
+        if (it->second.openQuestGroupId == questGroupId) return it->second.needBadgeNum;
+    return 0;
+}
+
+std::vector<std::int64_t> QuestOpenConditionCheckLogic::findNeedQuestGroupId(std::int64_t questGroupId) {
+    // The open-status row of highest priority names the condition group.
+    const MOpenCondition* chosen = nullptr;
+    auto [begin, end] = MOpenConditionDao::selectAll();
+    for (auto it = begin; it != end; ++it) {
+        const MOpenCondition& r = it->second;
+        if (r.questGroupId != questGroupId || r.playStatus != 0) continue;
+        if (!chosen || r.priority > chosen->priority) chosen = &r;
+    }
+    std::vector<std::int64_t> out;
+    if (!chosen) return out;
+    auto [cBegin, cEnd] = MQuestConditionDao::selectAll();
+    for (auto it = cBegin; it != cEnd; ++it) {
+        const MQuestCondition& c = it->second;
+        if (c.conditionGroupId == chosen->conditionGroupId && MQuestGroupDao::isById(c.needQuestGroupId))
+            out.push_back(c.needQuestGroupId);
+    }
+    return out;
+}
+
+std::int64_t QuestOpenConditionCheckLogic::getWeekRemainTime(std::int64_t questGroupId) {
+    return getWeekRemainTime(questGroupId, TimeSyncLogic::getInstance()->getSyncedUnixTime());
+}
+
+std::int64_t QuestOpenConditionCheckLogic::getWeekRemainTime(std::int64_t questGroupId, std::int64_t now) {
+    const std::time_t nowT = static_cast<std::time_t>(now);
+    std::tm today{};
+    localtime_r(&nowT, &today);
+    std::int64_t result = 0;
+    auto [begin, end] = MQuestGroupOpenConditionWeekDao::selectAll();
+    for (auto it = begin; it != end; ++it) {
+        const MQuestGroupOpenConditionWeek& r = it->second;
+        if (r.openQuestGroupId != questGroupId || weekFlag(r, today.tm_wday) != 1) continue;
+        const std::int64_t start = todayAt(today, r.startTime);
+        const std::int64_t stop = todayAt(today, r.endTime);
+        if (start <= now && now <= stop) result = stop - now;
+    }
+    return result;
+}
+
+std::string QuestOpenConditionCheckLogic::makeRamainTimeString(std::int64_t seconds) {
+    CCINIParserManager* lang = CCINIParserManager::getInstance();
+    const std::int64_t days = seconds / 86400;
+    if (days >= 1) return PelmoraFormat::format(lang->getCNLang("02665"), std::min<std::int64_t>(days, 99));
+    const std::int64_t hours = seconds / 3600;
+    if (hours >= 1) return PelmoraFormat::format(lang->getCNLang("02666"), std::min<std::int64_t>(hours, 24));
+    const std::int64_t minutes = seconds / 60;
+    if (minutes >= 1)
+        return PelmoraFormat::format(lang->getCNLang("02667"), std::min<std::int64_t>(minutes, 60));
+    return lang->getCNLang("02668");
+}

@@ -1,0 +1,121 @@
+#include "Classes/pelmora/parts/quest/CellQuestStory.h"
+
+#include <algorithm>
+
+#include "Classes/pelmora/data/MQuestGroup.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/MQuestPlayLimitCountDao.h"
+#include "Classes/pelmora/data/quest/MQuestRootDao.h"
+#include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
+#include "Classes/pelmora/logic/TermQuestEffectLogic.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+
+bool Ascending(const MQuest& a, const MQuest& b) {
+    return a.questSeqNo < b.questSeqNo;
+}
+
+std::vector<MQuest> questsOfGroupAscending(std::int64_t questGroupId) {
+    std::vector<MQuest> out;
+    auto [begin, end] = MQuestDao::selectAll();
+    for (auto it = begin; it != end; ++it)
+        if (it->second.questGroupId == questGroupId) out.push_back(it->second);
+    std::stable_sort(out.begin(), out.end(), Ascending);
+    return out;
+}
+
+int CellQuestStory::dicideDispType(int type) {
+    switch (type) {
+    case 2:
+        return DISP_FREE_QUEST;
+    case 4:
+        return DISP_SIDE_STORY;
+    case 15:
+    case 16:
+    case 17:
+    case 20:
+    case 21:
+        return DISP_STORY_ONLY;
+    default:
+        return DISP_QUEST;
+    }
+}
+
+namespace {
+bool hasRemainTime(int type) {
+    switch (type) {
+    case 3:
+    case 6:
+    case 8:
+    case 9:
+    case 11:
+    case 13:
+    case 16:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+CellQuestStory CellQuestStory::mQuestToCell(const MQuestGroup& group) {
+    CellQuestStory c;
+    c.dispType = dicideDispType(group.questGroupType);
+    c.questGroupId = group.questGroupId;
+    c.areaId = group.areaId;
+    c.planEventId = group.planEventId;
+    c.questGroupName = group.questGroupName;
+    c.questGroupType = group.questGroupType;
+    c.joinConditionType = group.joinConditionType;
+    c.monsterLevel = group.monsterLevel;
+    c.imageId = group.questGroupImageId;
+    c.seqNo = group.seqNo;
+    c.playableStartDate = group.playableStartDate;
+    c.replayFlg = group.replayFlg;
+    c.compType = group.compType;
+    c.rootSeqNo = group.questRootSeqNo;
+    c.chapterNo = MQuestRootDao::selectById(group.questRootId).seqNo;
+    c.playCost = TermQuestEffectLogic::getQuestPlayCost(group.playCost, group.questGroupType);
+    c.userCardId = 0;
+
+    if (hasRemainTime(group.questGroupType)) {
+        std::int64_t remain = 0;
+        if (group.joinConditionType == 2) {
+            remain = QuestOpenConditionCheckLogic::getWeekRemainTime(group.questGroupId);
+        } else if (group.joinConditionType == 0) {
+            const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+            const std::int64_t start = DateUtil::timeValueOf(group.playableStartDate);
+            const std::int64_t end = DateUtil::timeValueOf(group.playableEndDate);
+            if (start <= now && now <= end) remain = end - now;
+        }
+        if (remain > 0) {
+            const std::int64_t maxHours =
+                PelmoraAppConfig::getAsInt(APP_CONFIG_QUEST_REMAIN_TIME_MAX_HOURS, 0);
+            if (maxHours < 1 || remain <= maxHours * 3600)
+                c.remainTimeText = QuestOpenConditionCheckLogic::makeRamainTimeString(remain);
+        }
+    }
+
+    if (MQuestPlayLimitCountDao::isById(group.questPlayLimitCountId)) {
+        const MQuestPlayLimitCount& limit = MQuestPlayLimitCountDao::selectById(group.questPlayLimitCountId);
+        const TQuestLimitStatus& used = TQuestLimitStatusDao::selectById(
+            PlatformUtils::getAccountId<long long>(), group.questPlayLimitCountId);
+        c.hasPlayLimit = true;
+        c.remainingPlays = std::max(0, limit.playLimitCount - used.questPlayCount);
+    }
+    return c;
+}
+
+bool CellQuestStory::isNew() const {
+    if (isDisabled) return false;
+    const std::int64_t account = PlatformUtils::getAccountId<long long>();
+    for (const MQuest& q : questsOfGroupAscending(questGroupId)) {
+        if (!TQuestStatusDao::isById(account, q.questId)) return true;
+        if (TQuestStatusDao::selectById(account, q.questId).playStatus == 0) return true;
+    }
+    return false;
+}

@@ -1,0 +1,573 @@
+#include "Classes/pelmora/parts/quest/QuestMapDetail.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/quest/QuestListLayerParameter.h"
+#include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
+#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/MQuestGroupCustomDao.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/TUserCardCustomDao.h"
+#include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/TAreaStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
+#include "Classes/pelmora/logic/QuestStatusLogic.h"
+#include "Classes/pelmora/logic/TermQuestEffectLogic.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+#include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
+#include "engine/ui/ControlButton.h"
+
+std::vector<MArea> QuestMapDetail::areaIdList;
+
+namespace {
+constexpr const char* kFont = "fonts/ModeMinAStd-B.ttf";
+constexpr int kTagAreaName = 101;
+constexpr int kTagNewQuestBadge = 104;
+constexpr int kTagHighlight = 107;
+constexpr int kTagNewAreaMark = 108;
+const engine::Color3B kGrey(122, 122, 122);
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+}
+
+std::string buttonName(int number) {
+    return "btn_area_" + std::to_string(number);
+}
+
+bool windowHolds(const MQuestGroup& g, std::int64_t now) {
+    return DateUtil::isStillValidNow(now, g.playableStartDate, g.playableEndDate);
+}
+
+bool hasAreaStatus(std::int64_t account, std::int64_t areaId) {
+    return TAreaStatusDao::isById(account, areaId);
+}
+
+// The statuses of the area group's areas, by area id.
+std::vector<TAreaStatus> areaStatusesOfGroup(std::int64_t areaGroupId) {
+    std::vector<std::int64_t> areas;
+    auto [aBegin, aEnd] = MAreaDao::selectAll();
+    for (auto it = aBegin; it != aEnd; ++it)
+        if (it->second.areaGroupId == areaGroupId) areas.push_back(it->second.areaId);
+    std::vector<TAreaStatus> out;
+    auto [sBegin, sEnd] = TAreaStatusDao::selectAll();
+    for (auto it = sBegin; it != sEnd; ++it)
+        if (std::find(areas.begin(), areas.end(), it->second.areaId) != areas.end())
+            out.push_back(it->second);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const TAreaStatus& a, const TAreaStatus& b) { return a.areaId < b.areaId; });
+    return out;
+}
+} // namespace
+
+QuestMapDetail* QuestMapDetail::create() {
+    auto* part = new QuestMapDetail();
+    if (!part->init()) {
+        delete part;
+        return nullptr;
+    }
+    part->autorelease();
+    return part;
+}
+
+QuestMapDetail::~QuestMapDetail() {
+    if (ConfigQuest::getInstance()->getDelegate() == this) ConfigQuest::getInstance()->setDelegate(nullptr);
+    if (roadBonusConfig) {
+        roadBonusConfig->setDelegate(nullptr);
+        roadBonusConfig->release();
+    }
+    if (ApplicationManager::getInstance()->getWaitManager() == this)
+        ApplicationManager::getInstance()->setWaitManager(nullptr);
+}
+
+engine::SEL_CCControlHandler QuestMapDetail::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                           const char* name) {
+    if (target == this && name && (std::string(name) == "btnEvent" || std::string(name) == "btnEvent:"))
+        return cccontrol_selector(QuestMapDetail::btnEvent);
+    return nullptr;
+}
+
+void QuestMapDetail::onEnter() {
+    PartsBase::onEnter();
+    isTouchLocked = true;
+    accountId = PlatformUtils::getAccountId<long long>();
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    shiftGroupSeq = QuestStatusLogic::getShiftGroupSeq(accountId, now);
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    const std::int64_t groupId = quest->areaGroupId;
+
+    areaList.clear();
+    auto [begin, end] = MAreaDao::selectAll(); // key order is areaId order
+    for (auto it = begin; it != end; ++it)
+        if (it->second.areaGroupId == groupId) areaList.push_back(it->second);
+
+    lastSelectedAreaId = getLastSelectedAreaId(groupId);
+    // The detail-map effects and country effects wait for the map effect rules.
+
+    openMainQuestAreaId = quest->openMainQuestAeraId;
+    quest->openMainQuestAeraId = 0;
+    if (!hasAvailableShowNextQuest(openMainQuestAreaId)) openMainQuestAreaId = 0;
+    if (quest->hasNewOpenedArea) {
+        quest->hasNewOpenedArea = false;
+        if (openMainQuestAreaId > 0) {
+            for (const engine::Value& v : quest->nowOpenAreaIds) {
+                if (v.asInt64() == openMainQuestAreaId) {
+                    newOpenedAreaId = openMainQuestAreaId;
+                    break;
+                }
+            }
+        }
+    }
+    checkAllClear(shiftGroupSeq);
+
+    int number = 0;
+    for (const MArea& area : areaList)
+        setupArea(area, ++number);
+
+    if (world2Type == 1 && callbackStoryBadge && areaStoryCount > 0) callbackStoryBadge(areaStoryCount);
+    // Focusing the map on the next area waits for the map scrolling; the owner still hears
+    // the focus end when the focus-in would have, or the map would never unlock.
+    if (world2Type == 1)
+        scheduleOnce(
+            [this](float) {
+                if (callbackFinishedEnteringAnim) callbackFinishedEnteringAnim(false);
+            },
+            kFocusInSeconds, "focusInEnd");
+}
+
+void QuestMapDetail::setupArea(const MArea& area, int number) {
+    if (area.areaType == 4) return; // outdoor prince figures wait for the area-story figures
+    auto* button = dynamic_cast<engine::ControlButton*>(getObject(buttonName(number)));
+    if (!button) return;
+    button->setTag(number);
+    areaBtnIdMap.emplace(area.areaId, number);
+    btnAreaIds.push_back(area.areaId);
+
+    // Area effects wait for their rules: every area shows its own icon.
+    const bool hasStatus = hasAreaStatus(accountId, area.areaId);
+    std::string image = PelmoraResourceUtil::getCheckImagePath("images/ui/", area.areaIconImageId);
+    bool highlight = false;
+    bool newMark = false;
+    if (world2Type == 1) {
+        if (hasStatus) {
+            highlight = true;
+            newMark = area.areaId == newOpenedAreaId && openMainQuestAreaId > 0;
+        } else {
+            image = PelmoraResourceUtil::getCheckImagePath("images/ui/", area.inactiveAreaIconImageId);
+        }
+    }
+    btnImageChange(image, button, highlight, newMark);
+    if (world2Type == 0 && area.areaType == 0) showAreaName(button, area);
+
+    const bool tutorialDone = ConfigTutorialState::getInstance()->isForceTutorialFinished();
+    if (tutorialDone && (world2Type == 1 || hasStatus)) {
+        buttonSetting(button, area, shiftGroupSeq, image);
+    } else if (world2Type == 0) {
+        if (area.areaType == 0) {
+            button->setColor(kGrey);
+        } else if (area.areaType == 3) {
+            button->setVisible(false);
+        } else if (area.areaType == 1 || area.areaType == 2) {
+            button->setVisible(false);
+            setRoadVisible(area.roadId, false);
+        }
+    }
+}
+
+void QuestMapDetail::btnImageChange(const std::string& image, engine::ControlButton* button, bool highlight,
+                                    bool newAreaMark) {
+    if (!button) return;
+    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(image);
+    if (!texture) return;
+    using State = engine::Control::State;
+    for (State s : {State::NORMAL, State::HIGH_LIGHTED, State::DISABLED, State::SELECTED})
+        if (engine::Scale9Sprite* sprite = engine::Scale9Sprite::create(image))
+            button->setBackgroundSpriteForState(sprite, s);
+    button->setPreferredSize(texture->getContentSize());
+    if (!highlight) return;
+    if (engine::Node* effect = PartsBase::loadUI("ccbi/parts/anim/country/Country_Map_Icon_Effect")) {
+        if (auto* part = dynamic_cast<PartsBase*>(effect))
+            part->runAnimationsForSequenceNamed("Default Timeline", 0);
+        effect->setTag(kTagHighlight);
+        effect->setPosition(engine::Vec2(17, 13.5f));
+        button->addChild(effect);
+    }
+    if (newAreaMark) {
+        const MArea& opened = MAreaDao::selectById(newOpenedAreaId);
+        if (engine::Sprite* mark = engine::Sprite::create(
+                PelmoraResourceUtil::getCheckImagePath("images/ui/", opened.inactiveAreaIconImageId))) {
+            mark->setTag(kTagNewAreaMark);
+            mark->setPosition(engine::Vec2(17, 13.5f));
+            button->addChild(mark);
+        }
+    }
+}
+
+void QuestMapDetail::setRoadVisible(std::int64_t roadNo, bool visible) {
+    char name[48];
+    std::snprintf(name, sizeof name, "img_road_%lld", static_cast<long long>(roadNo));
+    if (auto* road = dynamic_cast<engine::Sprite*>(getObject(name))) road->setVisible(visible);
+}
+
+void QuestMapDetail::showCost(engine::ControlButton* button, const MArea& area) {
+    const std::vector<MQuestGroup> groups = MQuestGroupCustomDao::selectByAreaId(area.areaId);
+    const MQuestGroup group = groups.empty() ? MQuestGroup{} : groups.front();
+    const int cost = TermQuestEffectLogic::getQuestPlayCost(group.playCost, group.questGroupType);
+    const std::string text =
+        PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02428"), cost);
+    engine::Label* label =
+        engine::Label::createWithTTF(text, kFont, 14, engine::Size::ZERO, engine::TextHAlignment::CENTER);
+    if (!label) return;
+    const engine::Size size = button->getContentSize();
+    label->setPosition(engine::Vec2(size.width * 0.5f, size.height - 27));
+    button->addChild(label);
+}
+
+void QuestMapDetail::showAreaName(engine::ControlButton* button, const MArea& area) {
+    const engine::Size size = button->getContentSize();
+    // Changed area names wait for the area change details.
+    engine::Label* label = engine::Label::createWithTTF(
+        area.areaName, kFont, 15, engine::Size(size.width, 19), engine::TextHAlignment::CENTER);
+    if (!label) return;
+    label->setColor(engine::Color3B(76, 52, 9));
+    label->setAnchorPoint(engine::Vec2(0.5f, 0));
+    label->setPosition(engine::Vec2(size.width * 0.5f, 0));
+    label->setTag(kTagAreaName);
+    button->addChild(label);
+}
+
+void QuestMapDetail::buttonSetting(engine::ControlButton* button, const MArea& area, int shiftGroup,
+                                   const std::string&) {
+    const bool hasStatus = hasAreaStatus(accountId, area.areaId);
+    if (area.areaType == 1 || area.areaType == 2) {
+        if (!hasStatus) return;
+        const int status = TAreaStatusDao::selectById(accountId, area.areaId).playStatus;
+        if (status == 0 || status == 1) {
+            button->setAnchorPoint(engine::Vec2(0.5f, 0));
+            if (area.areaType == 1) showCost(button, area);
+            setRoadVisible(area.roadId, false);
+        } else if (status == 2) {
+            button->setVisible(false);
+        } else if (status == 4) {
+            btnImageChange(area.areaType == 1 ? "images/ui/ico_00023.png" : "images/ui/ico_00024.png", button,
+                           false, false);
+            button->setAnchorPoint(engine::Vec2(0.5f, 0));
+            setRoadVisible(area.roadId, false);
+        }
+        return;
+    }
+    if (area.areaType != 0 || !hasStatus) return; // prince figures wait for the area-story figures
+
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    int newQuestCount = 0;
+    auto [begin, end] = TQuestGroupStatusDao::selectAll();
+    for (auto it = begin; it != end; ++it) {
+        const TQuestGroupStatus& g = it->second;
+        if (g.accountId != accountId) continue;
+        const MQuestGroup& q = MQuestGroupDao::selectById(g.questGroupId);
+        if (q.areaId != area.areaId || g.playStatus == 4 || g.playStatus > 1) continue;
+        if (!windowHolds(q, now)) continue;
+        if (q.joinConditionType != 2 ||
+            QuestOpenConditionCheckLogic::validTimeCondition(shiftGroup, q.questGroupId))
+            ++newQuestCount;
+    }
+    // The next-quest, event and reward markers wait for their animation parts.
+    if (newQuestCount != 0) {
+        if (LabeledAttensionBadge* badge = LabeledAttensionBadge::createFromFile()) {
+            badge->setLabelText(std::to_string(newQuestCount));
+            const engine::Size size = button->getContentSize();
+            badge->setPosition(engine::Vec2(size.width * 0.5f + 20, size.height - 35));
+            badge->setTag(kTagNewQuestBadge);
+            button->addChild(badge);
+        }
+    }
+    if (TAreaStatusDao::selectById(accountId, area.areaId).playStatus == 4) button->setColor(kGrey);
+}
+
+void QuestMapDetail::btnEvent(engine::Ref* sender, unsigned int event) {
+    if (event != kTouchUpInside && event != kTouchUpOutside) return;
+    // The first-run tutorial's own steps wait for the tutorial scenes.
+    if (isTouchLocked) return;
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    const int tag = button ? button->getTag() : 0;
+    const std::int64_t areaId = tag >= 1 && tag <= static_cast<int>(btnAreaIds.size())
+                                    ? btnAreaIds[static_cast<std::size_t>(tag - 1)]
+                                    : 0;
+    if (world2Type == 1)
+        selectAreaWorld2(areaId, button);
+    else
+        selectArea(areaId, button);
+}
+
+void QuestMapDetail::changeToQuestList() {
+    ApplicationManager::getInstance()->changeScene(SCENE_QUEST_LIST,
+                                                   QuestListLayerParameter(SCENE_QUEST_MAP_DETAIL, 0, false));
+}
+
+void QuestMapDetail::selectArea(std::int64_t areaId, engine::ControlButton* button) {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    const std::vector<TAreaStatus> statuses = areaStatusesOfGroup(quest->areaGroupId);
+    auto row = std::find_if(statuses.begin(), statuses.end(), [&](const TAreaStatus& s) {
+        return s.areaId == areaId && s.accountId == accountId;
+    });
+    if (row == statuses.end() || row->playStatus == 4) return;
+    const MArea& area = MAreaDao::selectById(areaId);
+    switch (area.areaType) {
+    case 0:
+        playSE("11001");
+        if (button) button->setEnabled(false);
+        quest->selectAreaId = areaId;
+        addAreaIdList(area);
+        changeToQuestList();
+        break;
+    case 1: {
+        playSE("11001");
+        if (button) button->setEnabled(false);
+        quest->selectAreaId = areaId;
+        addAreaIdList(area);
+        const std::vector<MQuestGroup> groups = MQuestGroupCustomDao::selectByAreaId(areaId);
+        const MQuestGroup group = groups.empty() ? MQuestGroup{} : groups.front();
+        std::int64_t questId = 0;
+        auto [qBegin, qEnd] = MQuestDao::selectAll();
+        for (auto it = qBegin; it != qEnd; ++it)
+            if (it->second.questGroupId == group.questGroupId &&
+                TQuestStatusDao::isById(accountId, it->second.questId))
+                questId = it->second.questId;
+        quest->questId = questId;
+        quest->questGroupId = group.questGroupId;
+        if (TQuestStatusDao::selectById(accountId, questId).playStatus == 3) {
+            quest->setDelegate(this);
+            quest->sendApi(ConfigQuest::PLAY_FINISH);
+            return;
+        }
+        const TAccount& account = TAccountDao::selectById(accountId);
+        if (static_cast<int>(TUserCardCustomDao::selectOutOfWarehouse().size()) > account.cardLimit) {
+            if (callbackCardLimitOver) {
+                callbackCardLimitOver(this);
+                if (button) button->setEnabled(true);
+            }
+            return;
+        }
+        const int cost = TermQuestEffectLogic::getQuestPlayCost(group.playCost, group.questGroupType);
+        if (account.staminaLimit < cost) {
+            if (callbackStaminaOver) {
+                callbackStaminaOver(this);
+                if (button) button->setEnabled(true);
+            }
+            return;
+        }
+        if (account.stamina < cost) {
+            if (callbackStamina) {
+                callbackStamina(this);
+                if (button) button->setEnabled(true);
+            }
+            return;
+        }
+        quest->returnSceneId = SCENE_QUEST_MAP_DETAIL;
+        PelmoraSoundManager::getInstance()->playLimitedBGM("00002", std::to_string(area.areaGroupId), true);
+        QuestSupporterListParameter parameter;
+        parameter.previousSceneId = SCENE_QUEST_MAP_DETAIL;
+        ApplicationManager::getInstance()->changeScene(SCENE_SELECT_SUPPORTER, parameter);
+        break;
+    }
+    case 2: {
+        if (isRoadBonusRequesting) return;
+        isRoadBonusRequesting = true;
+        playSE("11001");
+        if (button) button->setEnabled(false);
+        quest->selectAreaId = areaId;
+        addAreaIdList(area);
+        const std::vector<MQuestGroup> groups = MQuestGroupCustomDao::selectByAreaId(areaId);
+        const std::int64_t groupId = groups.empty() ? 0 : groups.front().questGroupId;
+        if (!roadBonusConfig) {
+            roadBonusConfig = new ConfigCommonSimpleApi();
+        }
+        roadBonusConfig->setDelegate(this);
+        roadBonusConfig->clearSendParam();
+        roadBonusConfig->addSendParam("questGroupId", engine::Value(std::to_string(groupId)));
+        roadBonusConfig->sendTo(kApiBonusGet, true, false);
+        break;
+    }
+    case 3:
+        playSE("11001");
+        selectHiddenArea(areaId, button);
+        break;
+    default:
+        break;
+    }
+}
+
+void QuestMapDetail::selectHiddenArea(std::int64_t areaId, engine::ControlButton* button) {
+    if (button) {
+        const int n = button->getTag();
+        if (engine::Node* node = getObject("efe_node_area_" + std::to_string(n))) {
+            node->setVisible(true);
+            if (auto* effect = dynamic_cast<PartsBase*>(getObject("efe_area_" + std::to_string(n))))
+                effect->runAnimationsForSequenceNamed("Default Timeline", 0);
+        }
+        button->setEnabled(false);
+    }
+    runAction(
+        engine::Sequence::create(engine::DelayTime::create(1.0f), engine::CallFunc::create([this, areaId] {
+                                     ConfigQuest::getInstance()->selectAreaId = areaId;
+                                     addAreaIdList(MAreaDao::selectById(areaId));
+                                     changeToQuestList();
+                                 })));
+}
+
+void QuestMapDetail::selectAreaWorld2(std::int64_t areaId, engine::ControlButton* button) {
+    if (isWorld2AreaSelected) return;
+    const MArea& area = MAreaDao::selectById(areaId);
+    if (area.areaType == 3) {
+        playSE("11001");
+        selectHiddenArea(areaId, button);
+        return;
+    }
+    if (area.areaType != 0) return;
+    if (button) button->setEnabled(false);
+    playSE("11001");
+    // The focus-out and the prince's jump wait for the map scrolling and area animations.
+    ConfigQuest::getInstance()->selectAreaId = areaId;
+    addAreaIdList(area);
+    if (button) isWorld2AreaSelected = true;
+    changeToQuestList();
+}
+
+void QuestMapDetail::addAreaIdList(const MArea& area) {
+    auto it = std::find_if(areaIdList.begin(), areaIdList.end(),
+                           [&](const MArea& a) { return a.areaGroupId == area.areaGroupId; });
+    if (it != areaIdList.end()) areaIdList.erase(it);
+    areaIdList.push_back(area);
+}
+
+std::int64_t QuestMapDetail::getLastSelectedAreaId(std::int64_t areaGroupId) {
+    std::int64_t result = 0;
+    const bool tutorialDone = ConfigTutorialState::getInstance()->isForceTutorialFinished();
+    for (const MArea& a : areaIdList)
+        if (a.areaGroupId == areaGroupId) result = tutorialDone ? a.areaId : 1;
+    return result;
+}
+
+std::int64_t QuestMapDetail::getAreaId(std::int64_t areaGroupId, const MArea& area, bool preferGiven) const {
+    std::int64_t id = getLastSelectedAreaId(areaGroupId);
+    if (id == 0 || preferGiven) id = area.areaId;
+    if (id == 0) id = areaList.empty() ? 0 : areaList.front().areaId;
+    return id;
+}
+
+std::int64_t QuestMapDetail::convertAreaIdToAreaBtnId(std::int64_t areaId) const {
+    auto it = std::find(btnAreaIds.begin(), btnAreaIds.end(), areaId);
+    return it == btnAreaIds.end() ? 0 : (it - btnAreaIds.begin()) + 1;
+}
+
+std::vector<std::int64_t> QuestMapDetail::getUnSelectedAreaBtnIds() const {
+    std::vector<std::int64_t> out;
+    for (std::size_t i = 0; i < btnAreaIds.size(); ++i)
+        if (btnAreaIds[i] != focusedAreaId) out.push_back(static_cast<std::int64_t>(i) + 1);
+    return out;
+}
+
+bool QuestMapDetail::hasAvailableShowNextQuest(std::int64_t areaId) {
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    for (const MQuestGroup& g : MQuestGroupCustomDao::selectByAreaId(areaId)) {
+        const int t = g.questGroupType;
+        if ((t == 0 || t == 14 || t == 17 || t == 21 || t == 23) && windowHolds(g, now)) return true;
+    }
+    return false;
+}
+
+void QuestMapDetail::checkAllClear(int shiftGroup) {
+    if (!ConfigTutorialState::getInstance()->isForceTutorialFinished() || lastSelectedAreaId != 0) return;
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    for (const MArea& area : areaList) {
+        if (area.areaType == 4) continue;
+        for (const MQuestGroup& g : MQuestGroupCustomDao::selectByAreaId(area.areaId)) {
+            const int t = g.questGroupType;
+            if (t != 0 && t != 14 && t != 17 && t != 21) continue;
+            if (!windowHolds(g, now)) continue;
+            if (g.joinConditionType == 2 &&
+                !QuestOpenConditionCheckLogic::validTimeCondition(shiftGroup, g.questGroupId))
+                continue;
+            if (!TQuestGroupStatusDao::isById(accountId, g.questGroupId) ||
+                TQuestGroupStatusDao::selectById(accountId, g.questGroupId).playStatus != 2)
+                return;
+        }
+    }
+    if (!areaList.empty()) lastSelectedAreaId = areaList.front().areaId;
+}
+
+void QuestMapDetail::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    if (apiPath == kApiBonusGet) {
+        showRoadBonusAnime();
+    } else if (apiPath == ConfigQuest::pathOf(ConfigQuest::PLAY_FINISH) ||
+               apiPath == "quest/play/registerAreaEffectStatus") {
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
+    }
+}
+
+void QuestMapDetail::showRoadBonusAnime() {
+    const engine::ValueMap& result = PartsBaseObj::getDataMap(roadBonusConfig->getResultValueMap(), "result");
+    // Waits for ConfigQuestRoadBonus, which keeps its own road flag: the area map's queue
+    // reads the quest object's one.
+    if (PartsBaseObj::getDataBool(result, "isOpenedRoadNow"))
+        ConfigQuest::getInstance()->isOpenedRoadNow = true;
+    const engine::ValueVector& rewards = PartsBaseObj::getDataVec(result, "questRewardList");
+    const engine::ValueMap reward = !rewards.empty() && rewards.front().getType() == engine::Value::Type::MAP
+                                        ? rewards.front().asValueMap()
+                                        : engine::ValueMap{};
+    auto reopen = [this](QuestRoadBonus*) {
+        isRoadBonusRequesting = false;
+        roadBonus = nullptr;
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
+    };
+    roadBonus = QuestRoadBonus::showReward(this, reward, "TresureGetLayer", reopen);
+    if (!roadBonus) reopen(nullptr);
+}
+
+void QuestMapDetail::eventConnectionError(std::string, engine::Ref*) {
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+}
+
+void QuestMapDetail::runAfterOneSecond(std::function<void()> change) {
+    runAction(engine::Sequence::create(engine::DelayTime::create(1.0f),
+                                       engine::CallFunc::create(std::move(change))));
+}
+
+void QuestMapDetail::waitrunWithScene(const SceneBuildInfo& info) {
+    runAfterOneSecond([info] { ApplicationManager::getInstance()->runWithSceneExec(info); });
+}
+void QuestMapDetail::waitchangeScene(const SceneBuildInfo& info) {
+    runAfterOneSecond([info] { ApplicationManager::getInstance()->changeSceneExec(info); });
+}
+void QuestMapDetail::waitPushScene(const SceneBuildInfo& info) {
+    runAfterOneSecond([info] { ApplicationManager::getInstance()->pushSceneExec(info); });
+}
+void QuestMapDetail::waitPopScene() {
+    runAfterOneSecond([] { ApplicationManager::getInstance()->popSceneExec(); });
+}
+void QuestMapDetail::waitChangePreviousScene() {
+    runAfterOneSecond([] { ApplicationManager::getInstance()->changePreviousScene(); });
+}

@@ -1,0 +1,152 @@
+#pragma once
+// The area map of one country: its area buttons, roads and markers, and what a tap on an
+// area leads to (the area's quest list, the supporter list of a single-quest area, a
+// road bonus or a hidden area's reveal). Taps are refused until the owning screen has
+// shown its entry popups and clears isTouchLocked.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "Classes/pelmora/data/quest/MArea.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/zelklib/network/INetworkManager.h"
+#include "Classes/zelklib/scene/IWaitManager.h"
+
+class ConfigCommonSimpleApi;
+class QuestRoadBonus;
+namespace engine {
+class ControlButton;
+}
+
+class QuestMapDetail : public PartsBase, public INetworkManager, public IWaitManager {
+public:
+    static constexpr const char* kLayoutFormat = "ccbi/parts/quest/QuestMapDetail%d%lld";
+    static constexpr const char* kApiBonusGet = "quest/bonus/get";
+    static constexpr float kFocusInSeconds = 0.6f;
+    using PartCallback = std::function<void(QuestMapDetail*)>;
+
+    static QuestMapDetail* create();
+    ~QuestMapDetail() override;
+    const char* getTypeName() const override { return "QuestMapDetail"; }
+
+    void onEnter() override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    void btnEvent(engine::Ref* sender, unsigned int event) override;
+
+    // INetworkManager
+    void eventConnectionStart(std::string) override {}
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionReview() override {}
+    void eventConnectionUpdateApplication() override {}
+    void eventConnectionUpdateResource() override {}
+    void eventConnectionUpdateMaster(bool) override {}
+    void eventConnectionRetryNotify(engine::Ref*, bool) override {}
+    // IWaitManager: the change runs one second later.
+    void waitrunWithScene(const SceneBuildInfo& info) override;
+    void waitchangeScene(const SceneBuildInfo& info) override;
+    void waitPushScene(const SceneBuildInfo& info) override;
+    void waitPopScene() override;
+    void waitChangePreviousScene() override;
+
+    virtual std::int64_t getAccountId() const { return accountId; }
+    virtual void setAccountId(std::int64_t id) { accountId = id; }
+    virtual PartCallback getCallbackCardLimitOver() const { return callbackCardLimitOver; }
+    virtual void setCallbackCardLimitOver(PartCallback f) { callbackCardLimitOver = std::move(f); }
+    virtual PartCallback getCallbackStamina() const { return callbackStamina; }
+    virtual void setCallbackStamina(PartCallback f) { callbackStamina = std::move(f); }
+    virtual PartCallback getCallbackStaminaOver() const { return callbackStaminaOver; }
+    virtual void setCallbackStaminaOver(PartCallback f) { callbackStaminaOver = std::move(f); }
+    virtual std::function<void(bool)> getCallbackFinishedEnteringAnim() const {
+        return callbackFinishedEnteringAnim;
+    }
+    virtual void setCallbackFinishedEnteringAnim(std::function<void(bool)> f) {
+        callbackFinishedEnteringAnim = std::move(f);
+    }
+    virtual std::function<void(std::int64_t, int)> getCallbackOutdoorChibi() const {
+        return callbackOutdoorChibi;
+    }
+    virtual void setCallbackOutdoorChibi(std::function<void(std::int64_t, int)> f) {
+        callbackOutdoorChibi = std::move(f);
+    }
+    virtual std::function<void(int)> getCallbackStoryBadge() const { return callbackStoryBadge; }
+    virtual void setCallbackStoryBadge(std::function<void(int)> f) { callbackStoryBadge = std::move(f); }
+    void setOpenAreaEffectFunctions(std::function<void()> start, std::function<void()> end) {
+        openAreaEffectStartFunction = std::move(start);
+        openAreaEffectEndFunction = std::move(end);
+    }
+    void setAllButtonEnableFunction(std::function<void(bool, bool)> f) {
+        allButtonEnableFunction = std::move(f);
+    }
+
+    // Area buttons
+    void btnImageChange(const std::string& image, engine::ControlButton* button, bool highlight,
+                        bool newAreaMark);
+    void setRoadVisible(std::int64_t roadNo, bool visible);
+    void showCost(engine::ControlButton* button, const MArea& area);
+    void showAreaName(engine::ControlButton* button, const MArea& area);
+    void buttonSetting(engine::ControlButton* button, const MArea& area, int shiftGroupSeq,
+                       const std::string& image);
+    // The entry popups of the area map; the queue's steps that this part plays.
+    bool showIconChangeAnim() { return false; }    // waits for the area animations
+    bool showNewAreaOpenedAnim() { return false; } // waits for the area animations
+
+    // Selection
+    void selectArea(std::int64_t areaId, engine::ControlButton* button);
+    void selectHiddenArea(std::int64_t areaId, engine::ControlButton* button);
+    void selectAreaWorld2(std::int64_t areaId, engine::ControlButton* button);
+    void selectAreaWorld2(std::int64_t areaId) { selectAreaWorld2(areaId, nullptr); }
+    static void addAreaIdList(const MArea& area);
+    static std::int64_t getLastSelectedAreaId(std::int64_t areaGroupId);
+    std::int64_t getAreaId(std::int64_t areaGroupId, const MArea& area, bool preferGiven) const;
+    std::int64_t convertAreaIdToAreaBtnId(std::int64_t areaId) const;
+    std::vector<std::int64_t> getUnSelectedAreaBtnIds() const;
+    static bool hasAvailableShowNextQuest(std::int64_t areaId);
+    void checkAllClear(int shiftGroupSeq);
+
+    // The treasure of a road bonus; taking it reopens the map.
+    void showRoadBonusAnime();
+
+    std::vector<std::int64_t> btnAreaIds;
+    QuestRoadBonus* roadBonus = nullptr; // on the scene root, not owned
+    std::vector<MArea> areaList;
+    ConfigCommonSimpleApi* roadBonusConfig = nullptr; // owned; waits for ConfigQuestRoadBonus
+    engine::Node* nextIcon = nullptr;                 // child of a button
+    engine::Node* eventIcon = nullptr;                // child of a button
+    engine::Node* emergencyIcon = nullptr;            // child of a button
+    engine::Node* clearRewardIcon = nullptr;          // child of a button
+    MArea nextIconArea;
+    bool isAreaAnimReserved = false;
+    bool isRoadBonusRequesting = false;
+    bool isWorld2AreaSelected = false;
+    int world2Type = 0;
+    std::int64_t focusedAreaId = 0;
+    std::int64_t lastSelectedAreaId = 0;
+    std::int64_t newOpenedAreaId = 0;
+    std::int64_t openMainQuestAreaId = 0;
+    float mapScale = 1.0f;
+    int areaStoryCount = 0;
+    bool isTouchLocked = false;
+    std::int64_t accountId = 0;
+    int shiftGroupSeq = 0;
+    PartCallback callbackCardLimitOver;
+    PartCallback callbackStamina;
+    PartCallback callbackStaminaOver;
+    std::function<void(bool)> callbackFinishedEnteringAnim;
+    std::function<void(std::int64_t, int)> callbackOutdoorChibi;
+    std::function<void(int)> callbackStoryBadge;
+    std::map<std::int64_t, int> areaBtnIdMap;
+    std::function<void()> openAreaEffectStartFunction;
+    std::function<void()> openAreaEffectEndFunction;
+    std::function<void(bool, bool)> allButtonEnableFunction;
+
+    // The last chosen area of each country, the most recent at the back.
+    static std::vector<MArea> areaIdList;
+
+private:
+    void setupArea(const MArea& area, int number);
+    void changeToQuestList();
+    void runAfterOneSecond(std::function<void()> change);
+};

@@ -1,0 +1,134 @@
+#include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
+
+#include <cstring>
+
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutAnimationManager.h"
+#include "engine/scene/Director.h"
+
+namespace {
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+}
+bool is(const char* name, const char* selector) {
+    const std::size_t n = std::strlen(selector);
+    return std::strncmp(name, selector, n) == 0 &&
+           (name[n] == '\0' || (name[n] == ':' && name[n + 1] == '\0'));
+}
+} // namespace
+
+QuestRoadBonus* QuestRoadBonus::create() {
+    auto* part = new QuestRoadBonus();
+    if (!part->init()) {
+        delete part;
+        return nullptr;
+    }
+    part->autorelease();
+    return part;
+}
+
+QuestRoadBonus::~QuestRoadBonus() {
+    if (imgBackground) imgBackground->release();
+}
+
+engine::SEL_CallFuncN QuestRoadBonus::onResolveCCBCCCallFuncSelector(engine::Ref* target, const char* name) {
+    if (target == this && name) {
+        if (is(name, "playSeOpenTreasureBox"))
+            return callfuncN_selector(QuestRoadBonus::playSeOpenTreasureBox);
+        if (is(name, "playSeGetTreasureBox")) return callfuncN_selector(QuestRoadBonus::playSeGetTreasureBox);
+    }
+    return PartsBase::onResolveCCBCCCallFuncSelector(target, name);
+}
+
+engine::SEL_CCControlHandler QuestRoadBonus::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                           const char* name) {
+    if (target == this && name && is(name, "btnBonus"))
+        return cccontrol_selector(QuestRoadBonus::pressedBonus);
+    return PartsBase::onResolveCCBCCControlSelector(target, name);
+}
+
+bool QuestRoadBonus::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (name && std::strcmp(name, "imgBackground") == 0) {
+        if (!node) {
+            engine::log(engine::LogLevel::Error,
+                        "assertion: Classes/pelmora/parts/quest/QuestRoadBonus: no imgBackground");
+            return false;
+        }
+        node->retain();
+        if (imgBackground) imgBackground->release();
+        imgBackground = node;
+        return true;
+    }
+    return PartsBase::onAssignCCBMemberVariable(target, name, node);
+}
+
+void QuestRoadBonus::setTreasureBoxImg(int type) {
+    if (type < 1 || type > 3) return;
+    const int first = 5000 + (type - 1) * 3;
+    const char* members[] = {"takarabako_1_open", "takarabako_1_half", "takarabako_1_close"};
+    for (int i = 0; i < 3; ++i)
+        setImg(members[i], "images/effect/efe_0" + std::to_string(first + i) + ".png");
+}
+
+void QuestRoadBonus::setupData(const std::string& rewardText, const std::string& rewardImage) {
+    if (imgBackground) imgBackground->setScale(3.0f);
+    setText("txt_num20180623", rewardText);
+    setImg("img_item1", rewardImage);
+    setImg("img_item2", rewardImage);
+}
+
+void QuestRoadBonus::pressedBonus(engine::Ref*, unsigned int event) {
+    if (event != kTouchUpInside) return;
+    playSE("11001");
+    if (callbackBonus) {
+        Callback callback = callbackBonus; // the owner may remove the part
+        callback(this);
+    }
+}
+
+void QuestRoadBonus::playSeOpenTreasureBox(engine::Node*) {
+    playSE("13014");
+}
+
+void QuestRoadBonus::playSeGetTreasureBox(engine::Node*) {
+    playSE("13015");
+}
+
+QuestRoadBonus* QuestRoadBonus::showReward(engine::Node* owner, const engine::ValueMap& reward,
+                                           const std::string& name, Callback taken) {
+    auto* part = dynamic_cast<QuestRoadBonus*>(PartsBase::loadUI(kLayout));
+    if (!part) {
+        engine::log(engine::LogLevel::Error, "QuestRoadBonus: %s does not load", kLayout);
+        return nullptr;
+    }
+    part->setName(name);
+    const int o = PartsBaseObj::getDataInt(reward, "o");
+    const long long c = PartsBaseObj::getDataLL(reward, "c");
+    const long long i = PartsBaseObj::getDataLL(reward, "i");
+    part->setTreasureBoxImg(PelmoraResourceUtil::getTreasureBoxImgType(o, c, i));
+    // The reward's name and picture wait for ConfigEvent; the count is shown meanwhile.
+    part->setupData(c > 0 ? "x" + std::to_string(c) : std::string(), std::string());
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    part->setPosition(engine::Vec2(win.width / 2, win.height / 2));
+    engine::Node* root = owner;
+    while (root && root->getParent())
+        root = root->getParent();
+    if (root) root->addChild(part);
+    auto arm = [taken](QuestRoadBonus* p) {
+        p->setCallbackBonus([taken](QuestRoadBonus* bonus) {
+            bonus->retain();
+            if (taken) taken(bonus);
+            bonus->removeFromParent();
+            bonus->release();
+        });
+    };
+    auto* manager = part->getAnimationManager();
+    if (manager && manager->getRunningSequenceName()) {
+        part->setAnimCallback([part, arm](const char*) { arm(part); });
+    } else {
+        arm(part); // nothing to wait for
+    }
+    return part;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The treasure box that hands the player a reward; its button tells the owner the
+// reward was taken.
+#include <functional>
+#include <string>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/base/Value.h"
+
+class QuestRoadBonus : public PartsBase {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/anim/country/TresureGetLayer";
+    using Callback = std::function<void(QuestRoadBonus*)>;
+
+    static QuestRoadBonus* create();
+    ~QuestRoadBonus() override;
+    const char* getTypeName() const override { return "QuestRoadBonus"; }
+
+    engine::SEL_CallFuncN onResolveCCBCCCallFuncSelector(engine::Ref* target, const char* name) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    virtual Callback getCallbackBonus() const { return callbackBonus; }
+    virtual void setCallbackBonus(Callback f) { callbackBonus = std::move(f); }
+
+    // 1 to 3; any other design leaves the layout's pictures.
+    void setTreasureBoxImg(int type);
+    void setupData(const std::string& rewardText, const std::string& rewardImage);
+    void pressedBonus(engine::Ref* sender, unsigned int event);
+    void playSeOpenTreasureBox(engine::Node* node);
+    void playSeGetTreasureBox(engine::Node* node);
+
+    // Loads the part for a reward ("o", "i", "c"), centres it in the window on the scene
+    // root above `owner` and, once its timeline has ended, lets the player take it:
+    // `taken` runs and the part goes. Null when the layout does not load.
+    static QuestRoadBonus* showReward(engine::Node* owner, const engine::ValueMap& reward,
+                                      const std::string& name, Callback taken);
+
+    Callback callbackBonus;
+    engine::Node* imgBackground = nullptr; // retained
+};

@@ -1,0 +1,65 @@
+#pragma once
+// One row of a supporter list: the lent prince's picture, name, level, leader skill,
+// memory piece, rarity, attribute and marks, and the event bonuses it brings to the
+// quest group it is shown for.
+#include <cstdint>
+#include <functional>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+
+class ConfigSupporter;
+class ConfigSupporterList;
+
+// Waits for ListboxCell (the list box's typed cell) before it is a base here.
+class QuestSupporterListCell : public PartsBase {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/quest/QuestSupporterListCell";
+    static constexpr const char* kPointUpLayout = "ccbi/parts/quest/QuestSupporterPointUp";
+    static constexpr int kPointUpTag = 201;
+
+    static QuestSupporterListCell* create();
+    const char* getTypeName() const override { return "QuestSupporterListCell"; }
+
+    void onEnter() override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+
+    void setupData();
+    void setDispData(ConfigSupporter* const& supporter);
+    void setMemoryPiece(const ConfigSupporter& supporter);
+    void setSpecialUpEffectTargetId(std::int64_t id) { _specialUpEffectTargetId = id; }
+    void setSpecialUpEffectDisp(std::int64_t id);
+    void setInfoButtonEnable(bool enable);
+
+    engine::Node* getTableView() const { return _tableView; }
+    void setTableView(engine::Node* view) { _tableView = view; }
+    void setCallbackOnInfoBtn(std::function<void()> f) { _callbackOnInfoBtn = std::move(f); }
+    std::function<void(ConfigSupporter*)> getCallbackOnSupportListBtn() const {
+        return _callbackOnSupportListBtn;
+    }
+    void setCallbackOnSupportListBtn(std::function<void(ConfigSupporter*)> f) {
+        _callbackOnSupportListBtn = std::move(f);
+    }
+    std::function<void(ConfigSupporter*)> getCallbackOnSkillDetailBtn() const {
+        return _callbackOnSkillDetailBtn;
+    }
+    void setCallbackOnSkillDetailBtn(std::function<void(ConfigSupporter*)> f) {
+        _callbackOnSkillDetailBtn = std::move(f);
+    }
+    bool getIsUltimate() const { return _isUltimate; }
+    void setIsUltimate(bool v) { _isUltimate = v; }
+    ConfigSupporter* getSupporter() const { return _supporter; }
+
+    void btnInfo(engine::Ref* sender, unsigned int event);
+    void onClickedSupportListButton(engine::Ref* sender, unsigned int event);
+
+private:
+    engine::Node* _tableView = nullptr;                  // not owned
+    ConfigSupporterList* _configSupporterList = nullptr; // not owned
+    ConfigSupporter* _supporter = nullptr;               // not owned: the list's entry
+    std::int64_t _specialUpEffectTargetId = 0;
+    std::function<void()> _callbackOnInfoBtn;
+    std::function<void(ConfigSupporter*)> _callbackOnSupportListBtn;
+    std::function<void(ConfigSupporter*)> _callbackOnSkillDetailBtn;
+    bool _isUltimate = false;
+};

@@ -1,0 +1,451 @@
+// The area map and the quest list after the login road of the main-road scenario: the
+// map takes taps once its entry queue is empty, an area opens its quest list, the list
+// asks for the limit statuses under a cover and lists the area's quests, and a row's
+// play checks decide where a tap leads.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/main/HomeScreens.h"
+#include "Classes/pelmora/Scene/main/MyPageLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestListLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestMapScreens.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupDao.h"
+#include "Classes/pelmora/data/quest/MQuestPlayLimitCountDao.h"
+#include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
+#include "Classes/pelmora/data/quest/TAreaStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/parts/common/LoadingLayerModule.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PinchScrollView.h"
+#include "Classes/pelmora/parts/quest/QuestListItem.h"
+#include "Classes/pelmora/parts/quest/QuestMapDetail.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/TableViewCell.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+constexpr std::int64_t kAccount = 100001;
+
+engine::Node* findNamed(engine::Node* node, const std::string& name) {
+    if (!node) return nullptr;
+    if (node->getName() == name) return node;
+    for (engine::Node* child : node->getChildren())
+        if (engine::Node* found = findNamed(child, name)) return found;
+    return nullptr;
+}
+
+template <class T> T* topLayer() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return nullptr;
+    for (engine::Node* child : scene->getChildren())
+        if (auto* layer = dynamic_cast<T*>(child)) return layer;
+    return nullptr;
+}
+
+class QuestMapLayerTest : public StartupRoadFixture {
+protected:
+    void SetUp() override {
+        StartupRoadFixture::SetUp();
+        registerHomeScreens();
+        registerQuestMapScreens();
+        registered.push_back(SCENE_TOP_PAGE);
+        registered.push_back(SCENE_QUEST_MAP_DETAIL);
+        registered.push_back(SCENE_QUEST_LIST);
+        QuestMapDetail::areaIdList.clear();
+    }
+    void TearDown() override {
+        StartupRoadFixture::TearDown();
+        ConfigMypage::destroyInstance();
+        ConfigQuest::destroyInstance();
+        QuestMapDetail::areaIdList.clear();
+    }
+
+    // Home on the main-road account, then the area map of area group 1.
+    void reachAreaMap() {
+        startServer("main-road");
+        // The screens here do not need the scenario's downloads.
+        server->setReply("/json/json_6009_uo.json", emptyAssetList());
+        recordScreen(SCENE_SELECT_SUPPORTER);
+        openTitle();
+        tapAndLogIn();
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+        ASSERT_TRUE(
+            pumpUntil([&] { return topLayer<MyPageLayer>() && !topLayer<MyPageLayer>()->uiLocked; }, 10s));
+        ConfigQuest::getInstance()->areaGroupId = 1;
+        app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
+        ASSERT_TRUE(reach(SCENE_QUEST_MAP_DETAIL));
+        ASSERT_TRUE(pumpUntil([&] { return topLayer<QuestMapLayer>() && idle(); }, 10s));
+    }
+    static std::string emptyAssetList() { return R"({"assetslist": []})"; }
+    bool tapNode(const std::string& name) {
+        engine::Node* node = findNamed(engine::Director::getInstance()->getRunningScene(), name);
+        if (!node || !node->getParent()) return false;
+        const engine::Size size = node->getContentSize();
+        const engine::Vec2 centre = node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+        engine::input::tap(centre.x, centre.y);
+        frames(2);
+        return true;
+    }
+    static bool coverShown(PelmoraCoreLayer* layer) {
+        LoadingLayerModule* m = layer->getLoadingLayerModule();
+        return m && m->getFadeLayer() != nullptr;
+    }
+    int count(const std::string& path) const {
+        const std::vector<std::string> paths = server->apiPaths();
+        return static_cast<int>(std::count(paths.begin(), paths.end(), path));
+    }
+    // The quest list of area 1, its rows built and shown.
+    QuestListLayer* reachQuestList() {
+        ConfigQuest::getInstance()->selectAreaId = 1;
+        app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_LIST, nullptr));
+        if (!reach(SCENE_QUEST_LIST)) return nullptr;
+        if (!pumpUntil(
+                [&] {
+                    QuestListLayer* list = topLayer<QuestListLayer>();
+                    return list && idle() && list->_isPopupQueueDone;
+                },
+                10s))
+            return nullptr;
+        return topLayer<QuestListLayer>();
+    }
+};
+
+TEST_F(QuestMapLayerTest, TheRoadFromTheAreaMapThroughTheQuestListToTheSupporterChoice) {
+    reachAreaMap();
+    QuestMapLayer* map = topLayer<QuestMapLayer>();
+    ASSERT_NE(map->getMapDetail(), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return map->isTouchReady(); }, 5s));
+    EXPECT_FALSE(map->getMapDetail()->isTouchLocked);
+    auto* button = dynamic_cast<engine::ControlButton*>(findNamed(map, "btn_area_1"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getTag(), 1);
+    EXPECT_EQ(map->getScrollView()->getTag(), QuestMapLayer::kScrollViewTag);
+
+    EXPECT_TRUE(tapNode("btn_area_1"));
+    ASSERT_TRUE(reach(SCENE_QUEST_LIST));
+    EXPECT_EQ(ConfigQuest::getInstance()->selectAreaId, 1);
+    ASSERT_EQ(QuestMapDetail::areaIdList.size(), 1u);
+    EXPECT_EQ(QuestMapDetail::areaIdList.back().areaId, 1);
+
+    QuestListLayer* list = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            list = topLayer<QuestListLayer>();
+            return list && idle() && list->_isPopupQueueDone;
+        },
+        10s));
+    EXPECT_EQ(count(QuestListLayer::kApiLimitStatus), 1);
+    EXPECT_TRUE(pumpUntil([&] { return !coverShown(list); }, 2s));
+    ASSERT_EQ(list->getCellList().size(), 1u);
+    engine::Node* row = findNamed(list, "quest_row_0");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getTag(), QuestListLayer::kCellTag);
+    auto* item = dynamic_cast<QuestListItem*>(row->getChildByTag(QuestListLayer::kItemTag));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->questId, 1001);
+
+    EXPECT_TRUE(tapNode("quest_row_0"));
+    ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }, 5s));
+    EXPECT_EQ(opened, std::vector<int>{SCENE_SELECT_SUPPORTER});
+    EXPECT_EQ(ConfigQuest::getInstance()->questId, 1001);
+    EXPECT_EQ(ConfigQuest::getInstance()->questGroupId, 101);
+    EXPECT_EQ(ConfigQuest::getInstance()->returnSceneId, SCENE_QUEST_LIST);
+}
+
+TEST_F(QuestMapLayerTest, AnUnopenedCountryKeepsTheAreasLockedUnderItsPopup) {
+    reachAreaMap();
+    TAreaGroupStatusDao::deleteEntity(TAreaGroupStatusDao::selectById(kAccount, 1));
+    app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            QuestMapLayer* m = topLayer<QuestMapLayer>();
+            return m && idle() && m->getCurrentPopup() &&
+                   m->getCurrentPopup()->getName() == "popup_event_end";
+        },
+        10s));
+    QuestMapLayer* map = topLayer<QuestMapLayer>();
+    EXPECT_FALSE(map->isTouchReady());
+    EXPECT_TRUE(map->getMapDetail()->isTouchLocked);
+    map->getMapDetail()->btnEvent(findNamed(map, "btn_area_1"), PartsBase::kTouchUpInside);
+    frames(5);
+    EXPECT_EQ(currentType(), SCENE_QUEST_MAP_DETAIL);
+    EXPECT_EQ(ConfigQuest::getInstance()->selectAreaId, 0);
+}
+
+TEST_F(QuestMapLayerTest, AWorld2MapUnlocksOnceItsFocusHasEnded) {
+    reachAreaMap();
+    MAreaGroup country = MAreaGroupDao::selectById(1);
+    country.areaGroupId = 21;
+    country.worldId = 2;
+    MAreaGroupDao::updateEntity(country);
+    TAreaGroupStatus opened;
+    opened.accountId = kAccount;
+    opened.areaGroupId = 21;
+    TAreaGroupStatusDao::updateEntity(opened);
+    ConfigQuest::getInstance()->areaGroupId = 21;
+    app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return topLayer<QuestMapLayer>() && topLayer<QuestMapLayer>()->_isWorld2TypeMap; }, 10s));
+    QuestMapLayer* map = topLayer<QuestMapLayer>();
+    EXPECT_FALSE(map->isTouchReady());
+    EXPECT_TRUE(map->getMapDetail()->isTouchLocked);
+    EXPECT_TRUE(pumpUntil([&] { return map->isTouchReady(); }, 5s));
+    EXPECT_FALSE(map->getMapDetail()->isTouchLocked);
+    EXPECT_EQ(map->getMapDetail()->world2Type, 1);
+}
+
+TEST_F(QuestMapLayerTest, SelectAreaByAreaTypeStatusCardsAndStamina) {
+    reachAreaMap();
+    recordScreen(SCENE_QUEST_LIST);
+    QuestMapLayer* map = topLayer<QuestMapLayer>();
+    QuestMapDetail* detail = map->getMapDetail();
+    int cardLimitCalls = 0, staminaCalls = 0, staminaOverCalls = 0;
+    detail->setCallbackCardLimitOver([&](QuestMapDetail*) { ++cardLimitCalls; });
+    detail->setCallbackStamina([&](QuestMapDetail*) { ++staminaCalls; });
+    detail->setCallbackStaminaOver([&](QuestMapDetail*) { ++staminaOverCalls; });
+
+    enum Outcome { NOTHING, LIST, SUPPORTERS, FINISH, CARD_LIMIT, STAMINA, STAMINA_OVER };
+    struct Case {
+        const char* what;
+        std::int64_t areaId;
+        int areaType;
+        int areaStatus; // -1: no row
+        int questStatus;
+        int cardLimit;
+        int stamina;
+        int staminaLimit;
+        int cost;
+        Outcome outcome;
+    } cases[] = {
+        {"normal area", 1, 0, 1, 1, 100, 50, 50, 0, LIST},
+        {"passed area", 1, 0, 4, 1, 100, 50, 50, 0, NOTHING},
+        {"no status row", 1, 0, -1, 1, 100, 50, 50, 0, NOTHING},
+        {"area 0 (a tag outside the buttons)", 0, 0, 1, 1, 100, 50, 50, 0, NOTHING},
+        {"single quest still open on the server", 1, 1, 1, 3, 100, 50, 50, 10, FINISH},
+        {"cards at the limit", 1, 1, 1, 1, 1, 50, 50, 10, SUPPORTERS},
+        {"one card over the limit", 1, 1, 1, 1, 0, 50, 50, 10, CARD_LIMIT},
+        {"stamina equal to the cost", 1, 1, 1, 1, 100, 10, 50, 10, SUPPORTERS},
+        {"stamina short", 1, 1, 1, 1, 100, 9, 50, 10, STAMINA},
+        {"cost over the limit, stamina short too", 1, 1, 1, 1, 100, 5, 9, 10, STAMINA_OVER},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MArea area = MAreaDao::selectById(1);
+        area.areaType = c.areaType;
+        MAreaDao::updateEntity(area);
+        TAreaStatus s;
+        s.accountId = kAccount;
+        s.areaId = 1;
+        s.playStatus = c.areaStatus;
+        if (c.areaStatus < 0)
+            TAreaStatusDao::deleteEntity(s);
+        else
+            TAreaStatusDao::updateEntity(s);
+        TQuestStatus q;
+        q.accountId = kAccount;
+        q.questId = 1001;
+        q.playStatus = c.questStatus;
+        TQuestStatusDao::updateEntity(q);
+        TAccount account = TAccountDao::selectById(kAccount);
+        account.cardLimit = c.cardLimit;
+        account.stamina = c.stamina;
+        account.staminaLimit = c.staminaLimit;
+        TAccountDao::updateEntity(account);
+        MQuestGroup group = MQuestGroupDao::selectById(101);
+        group.playCost = c.cost;
+        MQuestGroupDao::updateEntity(group);
+
+        opened.clear();
+        cardLimitCalls = staminaCalls = staminaOverCalls = 0;
+        const int finishes = count("quest/play/finish");
+        ConfigQuest::getInstance()->selectAreaId = 0;
+        detail->selectArea(c.areaId, nullptr);
+        if (c.outcome == FINISH) {
+            ASSERT_TRUE(pumpUntil([&] { return count("quest/play/finish") == finishes + 1; }, 5s));
+        }
+        frames(3);
+        EXPECT_EQ(opened, c.outcome == LIST         ? std::vector<int>{SCENE_QUEST_LIST}
+                          : c.outcome == SUPPORTERS ? std::vector<int>{SCENE_SELECT_SUPPORTER}
+                                                    : std::vector<int>{});
+        EXPECT_EQ(cardLimitCalls, c.outcome == CARD_LIMIT ? 1 : 0);
+        EXPECT_EQ(staminaCalls, c.outcome == STAMINA ? 1 : 0);
+        EXPECT_EQ(staminaOverCalls, c.outcome == STAMINA_OVER ? 1 : 0);
+        EXPECT_EQ(ConfigQuest::getInstance()->selectAreaId, c.outcome == NOTHING ? 0 : 1);
+        if (c.outcome == SUPPORTERS) {
+            EXPECT_EQ(ConfigQuest::getInstance()->returnSceneId, SCENE_QUEST_MAP_DETAIL);
+        }
+        // The map of the finished play is built anew; the next case works on it.
+        if (c.outcome == FINISH || c.outcome == LIST || c.outcome == SUPPORTERS) {
+            ASSERT_TRUE(
+                pumpUntil([&] { return idle() && HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s));
+            app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
+            ASSERT_TRUE(pumpUntil([&] { return topLayer<QuestMapLayer>() && idle(); }, 10s));
+            map = topLayer<QuestMapLayer>();
+            detail = map->getMapDetail();
+            detail->setCallbackCardLimitOver([&](QuestMapDetail*) { ++cardLimitCalls; });
+            detail->setCallbackStamina([&](QuestMapDetail*) { ++staminaCalls; });
+            detail->setCallbackStaminaOver([&](QuestMapDetail*) { ++staminaOverCalls; });
+        }
+    }
+}
+
+TEST_F(QuestMapLayerTest, ARoadBonusIsAskedOnceAndItsTreasureReopensTheMap) {
+    reachAreaMap();
+    server->setReply(
+        QuestMapDetail::kApiBonusGet,
+        R"({"status":0,"result":{"questRewardList":[{"o":3,"i":0,"c":100}],"isOpenedRoadNow":true}})");
+    MArea area = MAreaDao::selectById(1);
+    area.areaType = 2;
+    MAreaDao::updateEntity(area);
+    QuestMapDetail* detail = topLayer<QuestMapLayer>()->getMapDetail();
+    detail->selectArea(1, nullptr);
+    detail->selectArea(1, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return count(QuestMapDetail::kApiBonusGet) == 1; }, 5s));
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return findNamed(engine::Director::getInstance()->getRunningScene(), "TresureGetLayer") !=
+                   nullptr;
+        },
+        5s));
+    frames(40); // the box opens
+    EXPECT_EQ(count(QuestMapDetail::kApiBonusGet), 1);
+    EXPECT_TRUE(detail->isRoadBonusRequesting);
+    bool sentAsText = false;
+    for (const fixture::RecordedRequest& r : server->requests())
+        if (r.apiPath == QuestMapDetail::kApiBonusGet)
+            sentAsText = r.paramText.find("\"questGroupId\":\"101\"") != std::string::npos;
+    EXPECT_TRUE(sentAsText);
+
+    // Taking it (here by the back key) builds the map anew.
+    QuestMapLayer* before = topLayer<QuestMapLayer>();
+    before->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return topLayer<QuestMapLayer>() != before && topLayer<QuestMapLayer>() && idle(); }, 10s));
+    EXPECT_EQ(findNamed(engine::Director::getInstance()->getRunningScene(), "TresureGetLayer"), nullptr);
+}
+
+TEST_F(QuestMapLayerTest, ACompletionRewardOnTheQuestListHoldsTheQueueUntilTaken) {
+    reachAreaMap();
+    engine::ValueMap reward{{"o", engine::Value(3)}, {"i", engine::Value(0)}, {"c", engine::Value(50)}};
+    ConfigQuest::getInstance()->compRewardList = {engine::Value(reward), engine::Value(reward)};
+    ConfigQuest::getInstance()->selectAreaId = 1;
+    app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_LIST, nullptr));
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return findNamed(engine::Director::getInstance()->getRunningScene(),
+                             "pelmora-popup-QuestRoadBonus") != nullptr;
+        },
+        10s));
+    QuestListLayer* list = topLayer<QuestListLayer>();
+    EXPECT_TRUE(ConfigQuest::getInstance()->compRewardList.empty()) << "both rewards leave the list";
+    EXPECT_FALSE(list->_isPopupQueueDone);
+    frames(40);
+    list->keyBackClicked(nullptr); // takes the treasure
+    frames(2);
+    EXPECT_EQ(findNamed(engine::Director::getInstance()->getRunningScene(), "pelmora-popup-QuestRoadBonus"),
+              nullptr);
+    EXPECT_TRUE(list->_isPopupQueueDone);
+    EXPECT_EQ(currentType(), SCENE_QUEST_LIST);
+}
+
+TEST_F(QuestMapLayerTest, ARefusedLimitStatusStillListsTheQuestsAndLiftsTheCover) {
+    reachAreaMap();
+    fixture::Fault refused;
+    refused.replyStatus = 63;
+    refused.result = "{}";
+    server->setFault(QuestListLayer::kApiLimitStatus, refused);
+    QuestListLayer* list = reachQuestList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(count(QuestListLayer::kApiLimitStatus), 1);
+    EXPECT_TRUE(pumpUntil([&] { return !coverShown(list); }, 2s));
+    EXPECT_TRUE(list->_isBackKeyEnabled);
+    EXPECT_EQ(list->getCellList().size(), 1u);
+    EXPECT_NE(list->getCurrentPopup(), nullptr);
+}
+
+TEST_F(QuestMapLayerTest, TheRowChecksDecideWhereATapLeads) {
+    reachAreaMap();
+    enum Outcome { SUPPORTERS, FINISH, POPUP };
+    struct Case {
+        const char* what;
+        int questStatus;
+        int cost;
+        int stamina;
+        int staminaLimit;
+        int cardLimit;
+        int playsLeft; // -1: no play limit
+        Outcome outcome;
+        const char* popupName;
+    } cases[] = {
+        {"a play still open on the server is finished", 3, 0, 50, 50, 100, -1, FINISH, ""},
+        {"no plays left", 1, 0, 50, 50, 100, 0, POPUP, "QuestListLayer-ReachLimitPopup"},
+        {"more cards than the box", 1, 0, 50, 50, 0, -1, POPUP, ""},
+        {"cost over the stamina limit", 1, 60, 50, 50, 100, -1, POPUP, ""},
+        {"stamina short", 1, 40, 30, 50, 100, -1, POPUP, "QuestListRecoverStamina"},
+        {"stamina equal to the cost", 1, 30, 30, 50, 100, 2, SUPPORTERS, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TQuestStatus q;
+        q.accountId = kAccount;
+        q.questId = 1001;
+        q.playStatus = c.questStatus;
+        TQuestStatusDao::updateEntity(q);
+        TAccount account = TAccountDao::selectById(kAccount);
+        account.stamina = c.stamina;
+        account.staminaLimit = c.staminaLimit;
+        account.cardLimit = c.cardLimit;
+        TAccountDao::updateEntity(account);
+        MQuestGroup group = MQuestGroupDao::selectById(101);
+        group.playCost = c.cost;
+        group.questPlayLimitCountId = c.playsLeft < 0 ? 0 : 7;
+        MQuestGroupDao::updateEntity(group);
+        MQuestPlayLimitCount limit;
+        limit.questPlayLimitCountId = 7;
+        limit.playLimitCount = 3;
+        limit.resetType = 8;
+        MQuestPlayLimitCountDao::updateEntity(limit);
+        TQuestLimitStatus used;
+        used.accountId = kAccount;
+        used.questPlayLimitCountId = 7;
+        used.questPlayCount = 3 - std::max(c.playsLeft, 0);
+        TQuestLimitStatusDao::updateEntity(used);
+
+        QuestListLayer* list = reachQuestList();
+        ASSERT_NE(list, nullptr);
+        opened.clear();
+        const int finishes = count("quest/play/finish");
+        ASSERT_TRUE(tapNode("quest_row_0"));
+        frames(3);
+        if (c.outcome == FINISH) {
+            EXPECT_TRUE(pumpUntil([&] { return count("quest/play/finish") == finishes + 1; }, 5s));
+            EXPECT_EQ(ConfigQuest::getInstance()->questId, 1001);
+        }
+        if (c.outcome == SUPPORTERS) {
+            EXPECT_TRUE(pumpUntil([&] { return !opened.empty(); }, 5s));
+            EXPECT_EQ(opened, std::vector<int>{SCENE_SELECT_SUPPORTER});
+        } else {
+            EXPECT_TRUE(opened.empty());
+        }
+        if (c.outcome == POPUP) {
+            ASSERT_NE(list->getCurrentPopup(), nullptr);
+            if (*c.popupName) {
+                EXPECT_EQ(list->getCurrentPopup()->getName(), c.popupName);
+            }
+        }
+        pumpUntil([&] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s);
+    }
+}
+
+} // namespace

@@ -1,0 +1,201 @@
+// Quest-group rules read from the tables: who may enter a group, the daily shift group,
+// the weekly windows, and what a quest costs under term effects.
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupOpenConditionWeekDao.h"
+#include "Classes/pelmora/data/quest/MTermQuestEffectDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
+#include "Classes/pelmora/logic/QuestStatusLogic.h"
+#include "Classes/pelmora/logic/TermQuestEffectLogic.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+
+namespace {
+
+constexpr std::int64_t kAccount = 100001;
+
+class QuestStatusLogicTest : public coretest::CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        const char* tz = std::getenv("TZ");
+        oldTz = tz ? tz : "";
+        hadTz = tz != nullptr;
+        setenv("TZ", "UTC0", 1);
+        tzset();
+        writeFile(CCINIParserManager::kLanguageFile, "02669=AM\n02670=PM\n");
+        CCINIParserManager::destroyInstance();
+        PlatformUtils::set64AccoutId(std::to_string(kAccount));
+        TimeSyncLogic::getInstance()->resetForTesting();
+        TimeSyncLogic::setDeviceClockForTesting([this] { return now * 1000; });
+    }
+    void TearDown() override {
+        TimeSyncLogic::setDeviceClockForTesting(nullptr);
+        TimeSyncLogic::getInstance()->resetForTesting();
+        MAppConfigDao::destroyInstance();
+        MQuestGroupDao::destroyInstance();
+        TQuestGroupStatusDao::destroyInstance();
+        MTermQuestEffectDao::destroyInstance();
+        MQuestGroupOpenConditionWeekDao::destroyInstance();
+        PlatformUtils::set64AccoutId("");
+        CCINIParserManager::destroyInstance();
+        if (hadTz)
+            setenv("TZ", oldTz.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+        CoreTest::TearDown();
+    }
+    static void config(const char* name, const std::string& value) {
+        MAppConfig row;
+        row.name = name;
+        row.val = value;
+        MAppConfigDao::updateEntity(row);
+    }
+    static MQuestGroup group(std::int64_t id, int replay) {
+        MQuestGroup g;
+        g.questGroupId = id;
+        g.replayFlg = replay;
+        g.playableStartDate = "2000-01-01 00:00:00";
+        g.playableEndDate = "2030-01-01 00:00:00";
+        MQuestGroupDao::updateEntity(g);
+        return g;
+    }
+    static void status(std::int64_t groupId, int playStatus) {
+        TQuestGroupStatus s;
+        s.accountId = kAccount;
+        s.questGroupId = groupId;
+        s.playStatus = playStatus;
+        TQuestGroupStatusDao::updateEntity(s);
+    }
+    std::int64_t now = 1'700'000'000; // 2023-11-14 22:13:20 UTC
+    std::string oldTz;
+    bool hadTz = false;
+};
+
+TEST_F(QuestStatusLogicTest, AGroupIsOpenedByItsStatusAndReplayFlag) {
+    struct Case {
+        int status; // -99: no status row
+        int replay;
+        bool opened;
+    } cases[] = {{-99, 1, false}, {-1, 1, false}, {0, 0, true}, {1, 0, true},
+                 {2, 0, false},   {2, 1, true},   {3, 1, false}};
+    std::int64_t id = 500;
+    for (const Case& c : cases) {
+        const MQuestGroup g = group(++id, c.replay);
+        if (c.status != -99) status(id, c.status);
+        EXPECT_EQ(QuestStatusLogic::isOpened(g), c.opened) << "status " << c.status << " replay " << c.replay;
+    }
+}
+
+TEST_F(QuestStatusLogicTest, ThePlayableWindowIncludesBothEnds) {
+    MQuestGroup g = group(600, 0);
+    g.playableEndDate = "2023-11-14 22:13:20";
+    MQuestGroupDao::updateEntity(g);
+    status(600, 1);
+    EXPECT_TRUE(QuestStatusLogic::isPlayable(g));
+    now += 1;
+    EXPECT_FALSE(QuestStatusLogic::isPlayable(g));
+}
+
+TEST_F(QuestStatusLogicTest, TheShiftGroupStepsEveryDayAtTheZoneMidnight) {
+    config("account_split_count", "3");
+    // 15:00 UTC is midnight nine hours east.
+    const std::int64_t boundary = 19000LL * 86400 + 15 * 3600;
+    const int before = QuestStatusLogic::getShiftGroupSeq(1000001, boundary - 1);
+    const int at = QuestStatusLogic::getShiftGroupSeq(1000001, boundary);
+    const int next = QuestStatusLogic::getShiftGroupSeq(1000001, boundary + 86400);
+    const int after = QuestStatusLogic::getShiftGroupSeq(1000001, boundary + 2 * 86400);
+    EXPECT_EQ(at, before % 3 + 1);
+    EXPECT_EQ(next, at % 3 + 1);
+    EXPECT_EQ(after, next % 3 + 1);
+    EXPECT_EQ(after, before); // three groups: back to the first after three days
+    // Account 1000001 on day 19000 (counted from the zone's midnight): ((2 + 1) mod 3) + 1.
+    EXPECT_EQ(QuestStatusLogic::getShiftGroupSeq(1000001, 19000LL * 86400 - 32400), 1);
+}
+
+TEST_F(QuestStatusLogicTest, WithoutASplitCountTheShiftGroupMatchesNoWeekRow) {
+    // Account 10, day 19000: 10 + 19000 + 1.
+    EXPECT_EQ(QuestStatusLogic::getShiftGroupSeq(10, 19000LL * 86400 - 32400), 19011);
+    MQuestGroupOpenConditionWeek w;
+    w.questGroupOpenConditionWeeklyId = 1;
+    w.openQuestGroupId = 700;
+    w.weekSun = w.weekMon = w.weekTues = w.weekWed = w.weekThur = w.weekFri = w.weekSat = 1;
+    w.shiftGroupSeq = 1;
+    MQuestGroupOpenConditionWeekDao::updateEntity(w);
+    EXPECT_FALSE(QuestOpenConditionCheckLogic::validTimeCondition(19011, 700));
+    EXPECT_TRUE(QuestOpenConditionCheckLogic::validTimeCondition(19011, 701)); // no rows: never held back
+}
+
+TEST_F(QuestStatusLogicTest, AWeeklyWindowCountsItsLastSecondAndTheRemainingTime) {
+    // 2023-11-14 is a Tuesday.
+    MQuestGroupOpenConditionWeek w;
+    w.questGroupOpenConditionWeeklyId = 1;
+    w.openQuestGroupId = 800;
+    w.weekTues = 1;
+    w.startTime = "10:00:00 am";
+    w.endTime = "12:00:00 pm";
+    w.shiftGroupSeq = 2;
+    MQuestGroupOpenConditionWeekDao::updateEntity(w);
+    const std::int64_t eleven = 1699959600; // 2023-11-14 11:00:00 UTC
+    EXPECT_TRUE(QuestOpenConditionCheckLogic::validTimeCondition(2, 800, eleven));
+    EXPECT_FALSE(QuestOpenConditionCheckLogic::validTimeCondition(1, 800, eleven));
+    EXPECT_TRUE(QuestOpenConditionCheckLogic::validTimeCondition(2, 800, eleven + 3600));
+    EXPECT_FALSE(QuestOpenConditionCheckLogic::validTimeCondition(2, 800, eleven + 3601));
+    EXPECT_EQ(QuestOpenConditionCheckLogic::getWeekRemainTime(800, eleven), 3600);
+    EXPECT_EQ(QuestOpenConditionCheckLogic::getWeekRemainTime(800, eleven + 3601), 0);
+    EXPECT_EQ(QuestOpenConditionCheckLogic::getWeekRemainTime(800, eleven + 86400), 0); // Wednesday
+}
+
+TEST_F(QuestStatusLogicTest, PlayCostUnderTermEffects) {
+    struct Case {
+        int cost;
+        int percent;
+        int rounding;
+        int expected;
+    } cases[] = {{15, 50, 1, 8}, {15, 50, 2, 8}, {15, 50, 3, 7},  {15, 30, 1, 5}, {15, 30, 2, 5},
+                 {15, 30, 3, 4}, {1, 10, 3, 1},  {15, 50, 4, 15}, {0, 50, 1, 1}};
+    for (const Case& c : cases) {
+        MTermQuestEffectDao::destroyInstance();
+        MTermQuestEffect e;
+        e.termQuestEffectId = 1;
+        e.questGroupType = 0;
+        e.effectParam = c.percent;
+        e.rounding = c.rounding;
+        e.effectStartDate = "2000-01-01 00:00:00";
+        e.effectEndDate = "2030-01-01 00:00:00";
+        MTermQuestEffectDao::updateEntity(e);
+        EXPECT_EQ(TermQuestEffectLogic::getQuestPlayCost(c.cost, 0), c.expected)
+            << c.cost << " at " << c.percent << "% rounding " << c.rounding;
+        EXPECT_EQ(TermQuestEffectLogic::getQuestPlayCost(c.cost, 3), c.cost) << "another type is unchanged";
+    }
+    // The lowest id applies; an expired one is passed over.
+    MTermQuestEffectDao::destroyInstance();
+    MTermQuestEffect expired;
+    expired.termQuestEffectId = 1;
+    expired.effectParam = 10;
+    expired.rounding = 1;
+    expired.effectStartDate = "2000-01-01 00:00:00";
+    expired.effectEndDate = "2001-01-01 00:00:00";
+    MTermQuestEffect half = expired;
+    half.termQuestEffectId = 2;
+    half.effectParam = 50;
+    half.effectEndDate = "2030-01-01 00:00:00";
+    MTermQuestEffect third = half;
+    third.termQuestEffectId = 3;
+    third.effectParam = 200;
+    MTermQuestEffectDao::updateEntity(expired);
+    MTermQuestEffectDao::updateEntity(half);
+    MTermQuestEffectDao::updateEntity(third);
+    EXPECT_EQ(TermQuestEffectLogic::getQuestPlayCost(20, 0), 10);
+}
+
+} // namespace

@@ -1,0 +1,167 @@
+// The quest row cell from its layout: every fill starts from a reset, the current quest
+// follows the statuses, and the info button's long press.
+#include "Classes/pelmora/parts/quest/QuestListItem.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/events/Input.h"
+#include "engine/platform/FileUtils.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
+
+namespace {
+
+constexpr std::int64_t kAccount = 100001;
+
+class QuestListItemTest : public CustomClassPartsFixture {
+protected:
+    void SetUp() override {
+        CustomClassPartsFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+        PlatformUtils::set64AccoutId(std::to_string(kAccount));
+        for (int seq = 1; seq <= 3; ++seq) {
+            MQuest q;
+            q.questId = 1000 + seq;
+            q.questGroupId = 101;
+            q.questSeqNo = seq;
+            MQuestDao::updateEntity(q);
+        }
+        item = QuestListItem::createNode();
+        ASSERT_NE(item, nullptr);
+        scene->addChild(item);
+    }
+    void TearDown() override {
+        MQuestDao::destroyInstance();
+        MQuestGroupDao::destroyInstance();
+        TQuestStatusDao::destroyInstance();
+        PlatformUtils::set64AccoutId("");
+        CustomClassPartsFixture::TearDown();
+    }
+    static void status(std::int64_t questId, int playStatus) {
+        TQuestStatus s;
+        s.accountId = kAccount;
+        s.questId = questId;
+        s.playStatus = playStatus;
+        TQuestStatusDao::updateEntity(s);
+    }
+    static CellQuestStory row(int dispType) {
+        CellQuestStory r;
+        r.dispType = dispType;
+        r.questGroupId = 101;
+        r.questGroupName = "First quests";
+        r.playCost = 12;
+        return r;
+    }
+    void fill(const CellQuestStory& r) {
+        item->setQuestGroup(r);
+        item->onQuestInfoLoaded(nullptr);
+    }
+    bool shown(const char* name) { return item->getNodeVisible(name); }
+    QuestListItem* item = nullptr;
+};
+
+TEST_F(QuestListItemTest, AReusedCellKeepsNothingOfItsFormerRow) {
+    CellQuestStory timed = row(CellQuestStory::DISP_QUEST);
+    timed.remainTimeText = "1 h";
+    timed.hasPlayLimit = true;
+    timed.remainingPlays = 2;
+    timed.isDisabled = true;
+    fill(timed);
+    EXPECT_TRUE(shown("node_grayout"));
+    EXPECT_FALSE(shown("node_time")); // a disabled row hides its time and limit
+    EXPECT_FALSE(shown("ccb_new"));
+
+    CellQuestStory plain = row(CellQuestStory::DISP_FREE_QUEST);
+    plain.hasPlayLimit = true;
+    plain.remainingPlays = 2;
+    plain.remainTimeText = "1 h";
+    fill(plain);
+    EXPECT_FALSE(shown("node_grayout"));
+    EXPECT_TRUE(shown("node_time"));
+    EXPECT_TRUE(shown("node_limit"));
+    EXPECT_FALSE(shown("node_chapter"));
+    EXPECT_TRUE(shown("node_quest"));
+    EXPECT_EQ(item->getText("_txtHpLabel"), "12");
+
+    fill(row(CellQuestStory::DISP_QUEST));
+    EXPECT_FALSE(shown("node_time"));
+    EXPECT_FALSE(shown("node_limit"));
+    EXPECT_TRUE(shown("node_chapter"));
+    EXPECT_EQ(item->currentDispType, CellQuestStory::DISP_QUEST);
+}
+
+TEST_F(QuestListItemTest, TheCurrentQuestFollowsTheStatusesAndTheReplayFlag) {
+    struct Case {
+        const char* what;
+        std::vector<int> statuses; // of quests 1001..1003; -1: no row
+        int replay;
+        std::int64_t current;
+        bool newMark; // the cell's mark: the walk stopped at a quest not yet played
+        bool isNew;   // the row's rule: some quest of the group not yet played
+    } cases[] = {
+        {"first without a row", {-1, -1, -1}, 0, 1001, true, true},
+        {"second not played", {2, 0, 2}, 0, 1002, true, true},
+        {"second in play, third without a row", {2, 1, -1}, 0, 1002, false, true},
+        {"second still open on the server", {2, 3, 1}, 0, 1002, false, false},
+        {"all cleared, no replays", {2, 2, 2}, 0, 1003, false, false},
+        {"all cleared with replays", {2, 2, 2}, 1, 1001, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TQuestStatusDao::destroyInstance();
+        for (std::size_t i = 0; i < c.statuses.size(); ++i)
+            if (c.statuses[i] >= 0) status(1001 + static_cast<std::int64_t>(i), c.statuses[i]);
+        CellQuestStory r = row(CellQuestStory::DISP_QUEST);
+        r.replayFlg = c.replay;
+        fill(r);
+        EXPECT_EQ(item->questId, c.current);
+        EXPECT_EQ(shown("ccb_new"), c.newMark);
+        EXPECT_EQ(r.isNew(), c.isNew);
+    }
+    CellQuestStory locked = row(CellQuestStory::DISP_QUEST);
+    locked.isDisabled = true;
+    TQuestStatusDao::destroyInstance();
+    EXPECT_FALSE(locked.isNew());
+}
+
+TEST_F(QuestListItemTest, HoldingTheInfoButtonOpensTheDetailUnlessMovedOrLiftedEarly) {
+    SoundCues cues;
+    struct Case {
+        const char* what;
+        int holdFrames; // 30 a second
+        float move;
+        bool fires;
+    } cases[] = {
+        {"held half a second", 16, 0, true},
+        {"lifted after 0.4 s", 12, 0, false},
+        {"moved 7 points", 16, 7, false},
+        {"moved 6 points", 16, 6, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cues.started();                              // drops the cues of the former case
+        fill(row(CellQuestStory::DISP_STORY_QUEST)); // the story-quest row keeps the button on
+        engine::Node* button = item->getObject("_itemInfoButton");
+        ASSERT_NE(button, nullptr);
+        const engine::Vec2 at = button->convertToWorldSpace(
+            engine::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2));
+        engine::input::touchBegan(1, at.x, at.y);
+        if (c.move > 0) engine::input::touchMoved(1, at.x + c.move, at.y);
+        frames(c.holdFrames);
+        engine::input::touchEnded(1, at.x + c.move, at.y);
+        EXPECT_EQ(item->holdFired && !item->touchMoved, c.fires);
+        EXPECT_EQ(cues.started(), c.fires ? std::vector<std::string>{"11001"} : std::vector<std::string>{});
+        item->setIsMovePage(false);
+    }
+}
+
+} // namespace
