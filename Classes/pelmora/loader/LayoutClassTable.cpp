@@ -100,6 +100,9 @@
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestCellNode.h"
+#include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
+#include "Classes/pelmora/parts/main/keyquest/KeyquestItemShortagePopup.h"
+#include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
@@ -558,12 +561,12 @@ const LayoutClassRow kRows[] = {
     PENDING("KeyquestQuestListLayer"),
     ROW(BaseNode, "KeyquestCellNode", KeyquestCellNode),
     PENDING("KeyquestKeyIcon"),
-    PENDING("KeyquestItemReceivePopup"),
-    PENDING("KeyquestItemShortagePopup"),
+    ROW(BaseNode, "KeyquestItemReceivePopup", KeyquestItemReceivePopup),
+    ROW(BaseNode, "KeyquestItemShortagePopup", KeyquestItemShortagePopup),
     PENDING("KeyquestNoticePopup"),
     PENDING("PrinceStoryButton"),
     PENDING("PrinceStoryIcon"),
-    PENDING("UsingKeyPopup"),
+    ROW(BaseNode, "UsingKeyPopup", UsingKeyPopup),
     PENDING("CompensationPopup"),
     PENDING("GachaPrinceSimpleDetailPopup"),
     PENDING("QuestTabParts"),

@@ -25,6 +25,9 @@
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestCellNode.h"
+#include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
+#include "Classes/pelmora/parts/main/keyquest/KeyquestItemShortagePopup.h"
+#include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -268,9 +271,10 @@ void KeyquestAreaLayer::eventConnectionEnd(std::string apiPath, engine::Ref* req
         _isEntered = true;
         if (AbstractListboxView* list = currentListbox()) list->setScrollEnable(true);
         _isInputLocked = false;
-        // waits for KeyquestItemReceivePopup: with items in either list it shows them, and
-        // its button runs the date check; until then the check runs at once.
-        DateBoundaryLogic::checkChangeDate();
+        if (_enterConfig && (!_enterConfig->itemList.empty() || !_enterConfig->reservedList.empty()))
+            showItemReceivePopup();
+        else
+            DateBoundaryLogic::checkChangeDate();
     } else if (apiPath == reqpath::ConfigKeyquestOpen::open) {
         if (_openConfig && _openConfig->hasTKeyquestStatus())
             showKeyquestOpenPopup();
@@ -366,8 +370,19 @@ void KeyquestAreaLayer::keyBackClicked(engine::Event*) {
         playSE(kSeBack);
         return;
     }
-    // waits for the key-quest popups (UsingKeyPopup, KeyquestItemShortagePopup, ...): each
-    // closes by name here.
+    for (const char* name : {"pelmora-popup-UsingKeyPopup", "pelmora-popup-KeyquestItemShortagePopup",
+                             "pelmora-popup-KeyquestNoticePopup", "pelmora-popup-TrainingQuestOpenPopup",
+                             "pelmora-popup-TrainingKeyBuyPopup", "pelmora-popup-KeyquestItemReceivePopup",
+                             "pelmora-popup-KeyquestTutorialItemReceivePopup"}) {
+        auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(name));
+        if (!popup || !popup->isOpen()) continue;
+        const std::string n = name;
+        if (n != "pelmora-popup-KeyquestItemReceivePopup" &&
+            n != "pelmora-popup-KeyquestTutorialItemReceivePopup")
+            playSE(kSeBack);
+        popup->close();
+        return;
+    }
     pressedBack(nullptr);
 }
 
@@ -940,11 +955,74 @@ void KeyquestAreaLayer::showTimeoverPopup() {
                           "TimeoverPopup");
 }
 
-// waits for UsingKeyPopup: its OK button sends the open request for the item's key quest.
-void KeyquestAreaLayer::showUsingItemPopup(const MKeyquestOpenItem&) {}
+template <class Popup> void KeyquestAreaLayer::openKeyquestPopup(Popup* popup, const char* name, int zOrder) {
+    popup->setName(name);
+    popup->open();
+    addChild(popup, zOrder);
+}
 
-// waits for KeyquestItemShortagePopup.
-void KeyquestAreaLayer::showItemShortagePopup(const MKeyquest&) {}
+void KeyquestAreaLayer::showUsingItemPopup(const MKeyquestOpenItem& item) {
+    UsingKeyPopup* popup = UsingKeyPopup::createFromFile();
+    if (!popup) return;
+    popup->setDispData(item);
+    const int keyquestId = item.keyquestId;
+    popup->setCallbackOnOk([this, popup, keyquestId] {
+        popup->close();
+        requestOpenAPI(keyquestId);
+    });
+    popup->setCallbackOnCancel([popup] {
+        playSE(kSeBack);
+        popup->close();
+    });
+    openKeyquestPopup(popup, "pelmora-popup-UsingKeyPopup", kTopZOrder);
+}
+
+void KeyquestAreaLayer::leaveForShop(int sceneType) {
+    sceneChangeHide();
+    setCaptionEndAction([sceneType] { changeScene(sceneType); });
+    playSE(kSeConfirm);
+}
+
+void KeyquestAreaLayer::showItemShortagePopup(const MKeyquest& keyquest) {
+    KeyquestItemShortagePopup* popup = KeyquestItemShortagePopup::createFromFile();
+    if (!popup) return;
+    popup->setDispData(keyquest.keyquestId);
+    const int destination = keyquest.purchaseDestType;
+    popup->setCallbackOnOk([this, popup, destination] {
+        if (destination == 1 || destination == 2) {
+            leaveForShop(destination == 1 ? SCENE_SHOP_LIMITED_ITEM : SCENE_GACHA_EXCHANGE);
+        } else {
+            playSE(kSeConfirm);
+        }
+        popup->close();
+    });
+    if (destination == 1 || destination == 2)
+        popup->setCallbackOnCancel([popup] {
+            playSE(kSeConfirm);
+            popup->close();
+        });
+    openKeyquestPopup(popup, "pelmora-popup-KeyquestItemShortagePopup", kTopZOrder);
+}
+
+void KeyquestAreaLayer::showItemReceivePopup() {
+    KeyquestItemReceivePopup* popup = KeyquestItemReceivePopup::createFromFile();
+    if (!popup || !_enterConfig) {
+        DateBoundaryLogic::checkChangeDate();
+        return;
+    }
+    popup->setDispData(_enterConfig->itemList, _enterConfig->reservedList);
+    popup->setCallbackOnOk([this, popup] {
+        playSE(kSeConfirm);
+        popup->close();
+        if (AbstractListboxView* list = currentListbox()) {
+            _arrowKeyquestId = -1;
+            list->reloadData();
+        }
+        DateBoundaryLogic::checkChangeDate();
+    });
+    // waits for KeyquestNoticePopup: the info button explains how keys are obtained.
+    openKeyquestPopup(popup, "pelmora-popup-KeyquestItemReceivePopup", kTopZOrder);
+}
 
 // waits for TrainingKeyBuyPopup: its buy and exchange buttons leave for 166 and 53.
 void KeyquestAreaLayer::showTrainingKeyBuyPopup(const MKeyquestOpenItem&, int) {}

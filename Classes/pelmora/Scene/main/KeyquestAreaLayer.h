@@ -125,6 +125,7 @@ public:
     void showItemShortagePopup(const MKeyquest& keyquest);
     void showTrainingKeyBuyPopup(const MKeyquestOpenItem& item, int owned);
     void showTrainingQuestOpenPopup(const MKeyquestOpenItem& item, int owned);
+    void showItemReceivePopup();
     void refreshCurrentList();
 
     bool isEntered() const { return _isEntered; }
@@ -133,6 +134,9 @@ public:
     bool isTopHierarchy(KeyquestTabType tab) const;
 
 private:
+    static constexpr int kTopZOrder = 2147483647;
+    template <class Popup> void openKeyquestPopup(Popup* popup, const char* name, int zOrder);
+    void leaveForShop(int sceneType);
     void initializeOnRestrictReply();
     void resolveAreaAndTab();
     void showParentBanner(const MKeyquest& parent);

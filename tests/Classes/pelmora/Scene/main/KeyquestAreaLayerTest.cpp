@@ -23,6 +23,7 @@
 #include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/WorldMapPagingDisplay.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
@@ -231,8 +232,15 @@ protected:
             return nullptr;
         return screen<KeyquestAreaLayer>();
     }
+    // Entered, the list at rest and no popup left, not even one still closing.
     bool settled(KeyquestAreaLayer* layer) {
-        return pumpUntil([&] { return layer->isEntered() && !layer->checkClickNg(true); }, 10s);
+        return pumpUntil(
+            [&] {
+                for (engine::Node* child : layer->getChildren())
+                    if (dynamic_cast<PelmoraPopupBase*>(child)) return false;
+                return layer->isEntered() && !layer->checkClickNg(true);
+            },
+            10s);
     }
 };
 
@@ -380,6 +388,88 @@ TEST_F(KeyquestRoadTest, AParentKeyquestOpensItsSubAreaAndBackComesUpAgain) {
     EXPECT_EQ(area->getKeyquestAreaId(), 1);
     EXPECT_EQ(area->currentRows().size(), 2u);
     EXPECT_EQ(currentType(), SCENE_KEYQUEST_AREA);
+}
+
+TEST_F(KeyquestRoadTest, KeyItemsOpenAKeyquestThatThenLeadsToItsAreaGroup) {
+    startServer("main-road");
+    server->setReply("quest/keyquest/open",
+                     R"({"status":0,"result":{"tKeyquestStatus":{"accountId":"100001","keyquestId":6,)"
+                     R"("limitDate":"2037-01-01 00:00:00","playCount":0},)"
+                     R"("tUserItem":{"accountId":"100001","itemId":"900","num":1}}})");
+    recordScreen(SCENE_QUEST_MAP_DETAIL);
+    reachHome();
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    MDateActivationCondition open;
+    open.dateActivationId = 60;
+    open.startDate = now - 3600;
+    open.endDate = now + 86400;
+    open.week = std::vector<int>(7, 1);
+    MDateActivationConditionDao::updateEntity(open);
+    MKeyquest k; // before the main story, opened with two keys
+    k.keyquestId = 6;
+    k.keyquestAreaId = 1;
+    k.keyquestName = "Keyed";
+    k.dateActivationId = 60;
+    MKeyquestDao::updateEntity(k);
+    MKeyquestOpenGroup group;
+    group.keyquestId = 6;
+    group.questGroupId = 101;
+    group.areaGroupId = 1;
+    MKeyquestOpenGroupDao::updateEntity(group);
+    MKeyquestOpenItem item;
+    item.keyquestId = 6;
+    item.needItemId = 900;
+    item.needItemAmount = 2;
+    item.openTimeMinutes = 60;
+    MKeyquestOpenItemDao::updateEntity(item);
+    TUserItem keys;
+    keys.accountId = kAccount;
+    keys.itemId = 900;
+    keys.num = 1;
+    TUserItemDao::updateEntity(keys);
+
+    KeyquestAreaLayer* area = openKeyquestArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(settled(area));
+
+    // One key of two: the shortage popup, which the back key closes.
+    ASSERT_TRUE(tapNode("keyquest_cell_0"));
+    auto* shortage = area->getChildByName<PelmoraPopupBase*>("pelmora-popup-KeyquestItemShortagePopup");
+    ASSERT_NE(shortage, nullptr);
+    EXPECT_TRUE(shortage->isOpen());
+    engine::input::keyBack();
+    ASSERT_TRUE(
+        pumpUntil([&] { return !area->getChildByName("pelmora-popup-KeyquestItemShortagePopup"); }, 5s));
+    EXPECT_EQ(currentType(), SCENE_KEYQUEST_AREA);
+
+    // Three keys: the key-use popup; its OK sends the open request.
+    keys.num = 3;
+    TUserItemDao::updateEntity(keys);
+    ASSERT_TRUE(tapNode("keyquest_cell_0"));
+    auto* use = area->getChildByName<UsingKeyPopup*>("pelmora-popup-UsingKeyPopup");
+    ASSERT_NE(use, nullptr);
+    ASSERT_NE(use->members().label("_messageLabel2[1]"), nullptr);
+    EXPECT_EQ(use->members().label("_messageLabel2[1]")->getString(), "Keyed");
+    EXPECT_TRUE(use->members().node("_nodeTimeOnly")->isVisible()) << "no play limit: the time-only rows";
+    frames(10);
+    use->onClickedOkButton(nullptr, 32);
+    ASSERT_TRUE(pumpUntil([&] { return area->getCurrentPopup() && area->getCurrentPopup()->isOpen(); }, 10s));
+    EXPECT_EQ(area->getCurrentPopup()->getName(), "KeyquestOpenPopup");
+    const std::vector<fixture::RecordedRequest> requests = server->requests();
+    auto sent = std::find_if(requests.begin(), requests.end(),
+                             [](const auto& r) { return r.apiPath == "quest/keyquest/open"; });
+    ASSERT_NE(sent, requests.end());
+    EXPECT_EQ(sent->paramValue("keyquestId"), "6");
+    EXPECT_EQ(TUserItemDao::selectById(kAccount, 900).num, 1);
+    EXPECT_TRUE(KeyquestLogic::isPlayable(6));
+
+    // Opened: a tap leads to the key quest's area group.
+    engine::input::keyBack();
+    ASSERT_TRUE(settled(area));
+    ASSERT_TRUE(tapNode("keyquest_cell_0"));
+    ASSERT_TRUE(reach(SCENE_QUEST_MAP_DETAIL));
+    EXPECT_EQ(ConfigQuest::getInstance()->keyquestId, 6);
+    EXPECT_EQ(ConfigQuest::getInstance()->areaGroupId, 1);
 }
 
 } // namespace

@@ -1,0 +1,104 @@
+#include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
+
+#include <cstdlib>
+#include <map>
+#include <utility>
+
+#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/quest/MDailyItemReceiveLimitDao.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/main/keyquest/KeyquestPopupSupport.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/renderer/TextureCache.h"
+
+using keyquestpopup::text;
+
+namespace {
+
+// A map element's id given as text or as a number; 0 when it is neither.
+std::int64_t idOf(const engine::ValueMap& map, const char* key) {
+    auto it = map.find(key);
+    if (it == map.end()) return 0;
+    if (it->second.getType() == engine::Value::Type::STRING)
+        return std::strtoll(it->second.asString().c_str(), nullptr, 10);
+    return PartsBaseObj::getDataLL(map, key);
+}
+
+} // namespace
+
+KeyquestItemReceivePopup* KeyquestItemReceivePopup::create() {
+    return engine::createAutoreleased<KeyquestItemReceivePopup>();
+}
+
+KeyquestItemReceivePopup* KeyquestItemReceivePopup::createFromFile() {
+    return keyquestpopup::readPopup<KeyquestItemReceivePopup>(kLayout);
+}
+
+bool KeyquestItemReceivePopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                         engine::Node* node) {
+    if (PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node)) return true;
+    _members.bind(name, node);
+    return name != nullptr;
+}
+
+engine::SEL_CCControlHandler KeyquestItemReceivePopup::onResolveCCBCCControlSelector(engine::Ref*,
+                                                                                     const char* name) {
+    const std::string n = name ? name : "";
+    if (n == "onClickedOkButton" || n == "onClickedOkButton:")
+        return cccontrol_selector(KeyquestItemReceivePopup::onClickedOkButton);
+    if (n == "onClickedInfoButton" || n == "onClickedInfoButton:")
+        return cccontrol_selector(KeyquestItemReceivePopup::onClickedInfoButton);
+    return nullptr;
+}
+
+void KeyquestItemReceivePopup::onClickedOkButton(engine::Ref*, unsigned int) {
+    if (_onOk) _onOk();
+}
+
+void KeyquestItemReceivePopup::onClickedInfoButton(engine::Ref*, unsigned int) {
+    if (_onInfo) _onInfo();
+}
+
+void KeyquestItemReceivePopup::setDispData(const engine::ValueVector& itemList,
+                                           const engine::ValueVector& reservedList) {
+    constexpr int kItem = 2;
+    std::map<std::int64_t, std::pair<int, int>> counts; // item id -> received, reserved
+    for (const engine::Value& v : itemList) {
+        if (v.getType() != engine::Value::Type::MAP) continue;
+        const engine::ValueMap& m = v.asValueMap();
+        if (PartsBaseObj::getDataInt(m, "o") != kItem) continue;
+        counts[idOf(m, "i")].first += PartsBaseObj::getDataInt(m, "c");
+    }
+    for (const engine::Value& v : reservedList) {
+        if (v.getType() != engine::Value::Type::MAP) continue;
+        const engine::ValueMap& m = v.asValueMap();
+        counts[idOf(m, "itemId")].second += PartsBaseObj::getDataInt(m, "amount");
+    }
+    std::string none, part, full;
+    const std::int64_t account = PlatformUtils::getAccountId<long long>();
+    for (const auto& [itemId, c] : counts) {
+        const MItem& item = keyquestpopup::shownItem(itemId);
+        const int held = TUserItemDao::selectById(account, itemId).num;
+        const std::string heldLine =
+            MDailyItemReceiveLimitDao::isById(itemId)
+                ? PelmoraFormat::format(text("02153"), held,
+                                        MDailyItemReceiveLimitDao::selectById(itemId).maxAmount)
+                : PelmoraFormat::format(text("02154"), held);
+        const auto [received, reserved] = c;
+        if (reserved <= 0)
+            full += PelmoraFormat::format(text("02155"), item.itemName, received) + heldLine + "\n";
+        else if (received <= 0)
+            none += PelmoraFormat::format(text("02158"), item.itemName) + text("02159") + heldLine + "\n";
+        else
+            part += PelmoraFormat::format(text("02156"), item.itemName) +
+                    PelmoraFormat::format(text("02157"), received) + heldLine + "\n";
+        if (engine::Sprite* sprite = _members.sprite("_itemImageSprite")) {
+            if (engine::Texture2D* texture =
+                    engine::TextureCache::getInstance()->addImage("images/ui/" + item.itemImageId))
+                sprite->setTexture(texture);
+            sprite->setVisible(true);
+        }
+    }
+    _members.setText("_receivedItemLabel", none + part + full);
+}

@@ -1,0 +1,49 @@
+#include "Classes/pelmora/parts/main/keyquest/KeyquestPopupSupport.h"
+
+#include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
+#include "Classes/pelmora/parts/main/keyquest/KeyquestItemShortagePopup.h"
+#include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+
+namespace keyquestpopup {
+
+template <class Popup> Popup* readPopup(const char* layout) {
+    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+    engine::Node* root = reader->readNodeGraphFromFile(layout);
+    reader->release();
+    auto* popup = dynamic_cast<Popup*>(root);
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "%s has no popup at its root", layout);
+        return nullptr;
+    }
+    popup->initPopup();
+    popup->setCallback(engine::CallFunc::create([] {}),
+                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    return popup;
+}
+
+template UsingKeyPopup* readPopup<UsingKeyPopup>(const char*);
+template KeyquestItemShortagePopup* readPopup<KeyquestItemShortagePopup>(const char*);
+template KeyquestItemReceivePopup* readPopup<KeyquestItemReceivePopup>(const char*);
+
+const MItem& shownItem(std::int64_t itemId) {
+    const MItem& item = MItemDao::selectById(itemId);
+    if (item.validStartDate.empty() || item.validEndDate.empty()) return item;
+    if (!DateUtil::isStillValidNow(TimeSyncLogic::getInstance()->getSyncedUnixTime(), item.validStartDate,
+                                   item.validEndDate))
+        return MItemDao::NullObject;
+    return item;
+}
+
+std::string text(const char* key) {
+    return CCINIParserManager::getInstance()->getCNLang(key);
+}
+
+} // namespace keyquestpopup

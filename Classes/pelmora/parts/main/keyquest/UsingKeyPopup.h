@@ -1,0 +1,32 @@
+#pragma once
+// Asks whether to open a key quest with the owned key items.
+#include <functional>
+
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/main/keyquest/KeyquestPopupMembers.h"
+
+class MKeyquestOpenItem;
+
+class UsingKeyPopup : public PelmoraPopupBase {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/main/UsingKeyPopup";
+    static UsingKeyPopup* create();
+    // Null when the layout cannot be read or holds another class.
+    static UsingKeyPopup* createFromFile();
+    const char* getTypeName() const override { return "UsingKeyPopup"; }
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+
+    void setDispData(const MKeyquestOpenItem& item);
+    void setCallbackOnOk(std::function<void()> f) { _onOk = std::move(f); }
+    void setCallbackOnCancel(std::function<void()> f) { _onCancel = std::move(f); }
+    void onClickedOkButton(engine::Ref* sender, unsigned int event);
+    void onClickedCancelButton(engine::Ref* sender, unsigned int event);
+    const KeyquestPopupMembers& members() const { return _members; }
+
+private:
+    KeyquestPopupMembers _members;
+    std::function<void()> _onOk;
+    std::function<void()> _onCancel;
+};
