@@ -164,6 +164,8 @@ engine::Node* findNamed(engine::Node* node, const std::string& name) {
 
 class KeyquestRoadTest : public StartupRoadFixture {
 protected:
+    // The road's assets are the download scene's tests; these start with nothing missing.
+    void skipDownload() { server->setReply("/json/json_6009_uo.json", R"({"assetslist": []})"); }
     void SetUp() override {
         StartupRoadFixture::SetUp();
         registerHomeScreens();
@@ -246,6 +248,7 @@ protected:
 
 TEST_F(KeyquestRoadTest, HomeToTheWorldMapToTheAreaMapOfTheFirstCountry) {
     startServer("main-road");
+    skipDownload();
     recordScreen(SCENE_QUEST_MAP_DETAIL);
     fixture::Fault slow;
     slow.delay = 1500ms; // taps before the enter reply
@@ -304,6 +307,7 @@ TEST_F(KeyquestRoadTest, HomeToTheWorldMapToTheAreaMapOfTheFirstCountry) {
 
 TEST_F(KeyquestRoadTest, AWorldWithoutAMapExplainsItselfAndTheBackKeyClosesFirstThenGoesHome) {
     startServer("main-road");
+    skipDownload();
     reachHome();
     MKeyquest odd; // a main story of a world the player has not added, listed after world 1
     odd.keyquestId = 2;
@@ -333,6 +337,7 @@ TEST_F(KeyquestRoadTest, AWorldWithoutAMapExplainsItselfAndTheBackKeyClosesFirst
 
 TEST_F(KeyquestRoadTest, AParentKeyquestOpensItsSubAreaAndBackComesUpAgain) {
     startServer("main-road");
+    skipDownload();
     reachHome();
     const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
     MDateActivationCondition open;
@@ -392,6 +397,7 @@ TEST_F(KeyquestRoadTest, AParentKeyquestOpensItsSubAreaAndBackComesUpAgain) {
 
 TEST_F(KeyquestRoadTest, KeyItemsOpenAKeyquestThatThenLeadsToItsAreaGroup) {
     startServer("main-road");
+    skipDownload();
     server->setReply("quest/keyquest/open",
                      R"({"status":0,"result":{"tKeyquestStatus":{"accountId":"100001","keyquestId":6,)"
                      R"("limitDate":"2037-01-01 00:00:00","playCount":0},)"
