@@ -56,6 +56,7 @@
 #include "Classes/pelmora/data/MTipsDao.h"
 #include "Classes/pelmora/data/MTipsGroupDao.h"
 #include "Classes/pelmora/data/MTitleDao.h"
+#include "Classes/pelmora/data/MTopBackgroundDao.h"
 #include "Classes/pelmora/data/MTutorialDao.h"
 #include "Classes/pelmora/data/MWebAnimationDao.h"
 #include "Classes/pelmora/data/MasterDataManager.h"
@@ -100,6 +101,8 @@
 #include "Classes/pelmora/data/quest/MKeyquestAreaDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestFreeTimeDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestOpenItemDao.h"
+#include "Classes/pelmora/data/quest/MMonsterAbnormalConditionEffectDao.h"
+#include "Classes/pelmora/data/quest/MMonsterAbnormalConditionResistanceDao.h"
 #include "Classes/pelmora/data/quest/MNpcDao.h"
 #include "Classes/pelmora/data/quest/MNpcSkillLvDao.h"
 #include "Classes/pelmora/data/quest/MOpenConditionDao.h"
@@ -303,6 +306,9 @@ const std::vector<BenchTable>& benchTables() {
         entry<MComicPrinceDao>("MComicPrince"),
         entry<MBeginnerLessonGuideDao>("MBeginnerLessonGuide"),
         entry<MTutorialDao>("MTutorial"),
+        entry<MTopBackgroundDao>("MTopBackground"),
+        entry<MMonsterAbnormalConditionEffectDao>("MMonsterAbnormalConditionEffect"),
+        entry<MMonsterAbnormalConditionResistanceDao>("MMonsterAbnormalConditionResistance"),
     };
     return tables;
 }
