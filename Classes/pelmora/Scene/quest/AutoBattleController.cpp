@@ -26,12 +26,6 @@
 
 namespace {
 
-constexpr int kNoColor = 6;
-constexpr int kKindNormal = 0;
-constexpr int kKindBomb = 2;
-constexpr int kKindRecovery = 3;
-constexpr int kKindRainbow = 4;
-constexpr int kKindHideout = 5;
 constexpr float kSkillHpRate = 0.7f;
 
 bool contains(const std::vector<int>& list, int v) {
@@ -196,13 +190,13 @@ float AutoBattleController::updatePuzzle() {
     const bool groupSelect = _battle->isGroupSelect();
     // Firing a prince's skill waits for the skill data of the party's configuration.
     if (_pendingPieces.empty()) {
-        if (PeaceView* recovery = getFirstPieceOf(kKindRecovery); recovery && hp <= kSkillHpRate) {
+        if (PeaceView* recovery = getFirstPieceOf(PIECE_KIND_RECOVERY); recovery && hp <= kSkillHpRate) {
             _battle->selectPiece(recovery);
             // The recovery counter waits for the battle's recovery-piece bookkeeping.
             finalizePuzzle();
             return -1.0f;
         }
-        if (PeaceView* hideout = getFirstPieceOf(kKindHideout)) {
+        if (PeaceView* hideout = getFirstPieceOf(PIECE_KIND_HIDEOUT)) {
             _battle->selectPiece(hideout);
             engine::Vec2 at(static_cast<float>(hideout->column), static_cast<float>(hideout->row));
             _battle->executeCommand(QuestBattle::COMMAND_HIDEOUT_PIECE, &at);
@@ -224,7 +218,7 @@ float AutoBattleController::updatePuzzle() {
             if (target >= 0) chain = groups[static_cast<std::size_t>(target)].members;
         } else {
             // Flick erases wait for the battle's flick skill.
-            const std::vector<int> rainbows = indicesOf(getAllPieceOf(kKindRainbow));
+            const std::vector<int> rainbows = indicesOf(getAllPieceOf(PIECE_KIND_RAINBOW));
             const std::vector<int> pair = getAllClearPair(rainbows, groups);
             if (pair.size() == 2) {
                 chain = selectAllClearPiece(groups, pair[0], pair[1]);
@@ -239,7 +233,7 @@ float AutoBattleController::updatePuzzle() {
         const std::vector<PeaceView*> pieces = piecesOf(chain);
         _pendingPieces.assign(pieces.begin(), pieces.end());
         if (_pendingPieces.empty()) {
-            if (PeaceView* recovery = getFirstPieceOf(kKindRecovery)) {
+            if (PeaceView* recovery = getFirstPieceOf(PIECE_KIND_RECOVERY)) {
                 _battle->selectPiece(recovery);
                 finalizePuzzle();
             } else {
@@ -375,7 +369,7 @@ std::vector<PeaceView*> AutoBattleController::getAllPieceOf(int kind) const {
 }
 
 PeaceView* AutoBattleController::getBombPiece() const {
-    const std::vector<PeaceView*> bombs = getAllPieceOf(kKindBomb);
+    const std::vector<PeaceView*> bombs = getAllPieceOf(PIECE_KIND_BOMB);
     for (PeaceView* b : bombs)
         if (b->isEnhancedBomb()) return b;
     return bombs.empty() ? nullptr : bombs.front();
@@ -418,7 +412,7 @@ std::vector<AutoBattleController::PieceGroup> AutoBattleController::getPieceGrou
     std::map<int, int> cells;
     if (_battle)
         for (PeaceView* p : _battle->getPeaceViewList())
-            if (live(p) && p->kind == kKindNormal) cells[getPieceIndex(p)] = p->colorType;
+            if (live(p) && p->kind == PIECE_KIND_NORMAL) cells[getPieceIndex(p)] = p->colorType;
     return getPieceGroup(cells);
 }
 
@@ -456,7 +450,7 @@ int AutoBattleController::getPieceGroupIndex(const std::vector<PieceGroup>& grou
 
 int AutoBattleController::getPieceColor(int index, const std::vector<PieceGroup>& groups) {
     const int g = getPieceGroupIndex(groups, index);
-    return g < 0 ? kNoColor : groups[static_cast<std::size_t>(g)].colorType;
+    return g < 0 ? PEACE_COLOR_NONE : groups[static_cast<std::size_t>(g)].colorType;
 }
 
 std::vector<int> AutoBattleController::getNeighborGroupIndex(const std::vector<PieceGroup>& groups,
@@ -618,7 +612,7 @@ std::vector<int> AutoBattleController::selectSingleClearPiece(const std::vector<
     for (int s : singles)
         for (int n : getNeighborIndexList(s)) {
             const int color = getPieceColor(n, groups);
-            if (color != kNoColor && !pairs.count(color)) pairs[color] = {s, n};
+            if (color != PEACE_COLOR_NONE && !pairs.count(color)) pairs[color] = {s, n};
         }
     std::map<int, int> totals;
     for (int c = 0; c <= 4; ++c)
@@ -648,7 +642,7 @@ AutoBattleController::selectFlickLine(const std::vector<PieceGroup>& groups) {
         int cell = start;
         for (int step = 0; cell > 0; ++step) {
             const int color = getPieceColor(cell, groups);
-            if (color != kNoColor) {
+            if (color != PEACE_COLOR_NONE) {
                 line.push_back(cell);
                 score += partyAttackOf(color) * 10 + 1;
             }
