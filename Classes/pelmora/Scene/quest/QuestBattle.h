@@ -382,6 +382,54 @@ public:
     void setBoardShown(bool shown);
     int getMovingPeaceCount() const { return _movingPeaceCount; }
 
+    // --- board queries (never change the board) ---
+    enum SkillVerticalTarget { SKILL_VERTICAL_LEFT = 0, SKILL_VERTICAL_CENTER = 1, SKILL_VERTICAL_RIGHT = 2 };
+    enum SkillHorizonTarget { SKILL_HORIZON_TOP = 0, SKILL_HORIZON_MIDDLE = 1, SKILL_HORIZON_BOTTOM = 2 };
+    using Cells = std::vector<engine::Vec2>;
+    PeaceView* getPeaceFromMatrix(const engine::Vec2& cell) const;
+    bool isTargetablePeace(const engine::Vec2& cell, bool withRecovery) const;
+    int getRecoveryPeaceNum() const;
+    int getBombPeaceNum() const;
+    std::vector<PeaceView*> getPeaceListWithKind(int kind) const;
+    Cells getPeaceListAll() const;
+    int getPieceCountAll();
+    Cells getNormalPeaceListAll() const;
+    Cells getRecoveryPeaceListAll() const;
+    Cells getPeaceListWithColorType(int colorType) const;
+    std::vector<int> getPuzzlePeaceIdList() const;
+    std::vector<int> getPuzzlePeaceEnhancedBombList() const;
+    Cells getPeaceListOnBoard(const std::function<bool(const engine::Vec2&)>& predicate) const;
+    Cells getRandomPeaceList() const;
+    Cells getNeighborPeaceList(const engine::Vec2& cell,
+                               const std::function<bool(const PeaceView*)>& predicate) const;
+    Cells getNeighborSameColorPeaceList(const engine::Vec2& cell) const;
+    Cells getNeighborPeaceList(const engine::Vec2& cell) const;
+    Cells getVerticalPeaceList(int target, int width, bool anyKind) const;
+    Cells getHorizonPeaceList(int target, int width, bool anyKind) const;
+    Cells getCrossPeaceList(int width, bool anyKind) const;
+    Cells getCenterPeaceList(int rings, bool anyKind) const;
+    Cells getShufflePeaceList(const Cells& list, int count) const;
+    Cells getShufflePeaceList(const Cells& list, int min, int max) const;
+    Cells getRandomPeaceList(int min, int max) const;
+    Cells getPeaceListWithColorType(int colorType, int min, int max, bool withRecovery) const;
+    Cells getPeaceListWithoutColorType(int colorType, int min, int max) const;
+    Cells getRandomPeaceListWithoutTargetPeaceList(const Cells& excluded, int min, int max) const;
+    // The piece-status targets wait for the battle's piece-status record (ConfigPeaceSkillStatus).
+
+    // --- skill target areas and the touch-end effects of bombs and hideout pieces ---
+    std::vector<PeaceView*> getBombRangePeaceListByMatrix(const engine::Vec2& cell, bool enhanced) const;
+    std::vector<PeaceView*> getBombRangePeaceList(const PeaceView* bomb) const;
+    std::vector<PeaceView*> getHideoutPieceRangePieceListByMatrix(const engine::Vec2& cell) const;
+    Cells getPeacePointsByNotOverlapTheBombRange(int count, bool enhanced) const;
+    Cells getUnusedPeacePointsByNotOverlapTheBombRange(int count, bool enhanced, const Cells& used) const;
+    Cells getDesignationAreaErasePeaceList(const std::string& area, bool anyCell) const;
+    Cells getDesignationAreaPeaceListWithColorType(const std::string& area, int colorType,
+                                                   bool anyCell) const;
+    Cells getPeaceDataListToPoint(const std::string& area, const std::function<bool(int)>& test,
+                                  bool anyCell) const;
+    void doBombPeaceEffect(const engine::Vec2& cell);
+    void doHideoutPieceEffect(const engine::Vec2& cell);
+
     // --- clearable groups ---
     std::map<int, std::vector<engine::Vec2>> getEnableToClearPeaceGroupMap() const;
     std::vector<engine::Vec2> getEnableToClearPeaceList() const;

@@ -40,6 +40,12 @@ int QuestBattle::executeCommand(int command, void* argument) {
         _subSelectedPeaceList.clear();
         _groupSelect = false;
         return 0;
+    case COMMAND_BOMB:
+        if (argument) doBombPeaceEffect(*static_cast<engine::Vec2*>(argument));
+        return 0;
+    case COMMAND_HIDEOUT_PIECE:
+        if (argument) doHideoutPieceEffect(*static_cast<engine::Vec2*>(argument));
+        return 0;
     case COMMAND_NO_MOVE:
         showCutIn(
             CUTIN_SHUFFLE, [this](int) { executeCommand(COMMAND_SHUFFLE, nullptr); }, 0);

@@ -1,0 +1,528 @@
+// Questions about the pieces on the board, the shapes skills and special pieces act on, and
+// the touch-end effects of bombs and hideout pieces.
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/battle/PeaceBoardLayer.h"
+#include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+
+namespace {
+
+using Cells = QuestBattle::Cells;
+
+engine::Vec2 cellVec(int x, int y) {
+    return engine::Vec2(static_cast<float>(x), static_cast<float>(y));
+}
+
+engine::Vec2 cellOfPiece(const PeaceView* piece) {
+    return cellVec(piece->column, piece->row);
+}
+
+bool live(const PeaceView* piece) {
+    return piece && !piece->erasing;
+}
+
+// A cell given as floats names a piece only when both are whole numbers.
+bool wholeCell(const engine::Vec2& cell, int& x, int& y) {
+    if (cell.x != std::floor(cell.x) || cell.y != std::floor(cell.y)) return false;
+    if (std::fabs(cell.x) > 1e6f || std::fabs(cell.y) > 1e6f) return false;
+    x = static_cast<int>(cell.x);
+    y = static_cast<int>(cell.y);
+    return true;
+}
+
+bool contains(const Cells& cells, const engine::Vec2& cell) {
+    return std::find(cells.begin(), cells.end(), cell) != cells.end();
+}
+
+// The six neighbours, always in this order: above, below, upper left, lower left, upper
+// right, lower right.
+constexpr int kNeighbours[6][2] = {{0, -2}, {0, 2}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
+
+using Band = std::initializer_list<std::pair<int, int>>;
+
+// The fixed shapes of the erase skills, written for the 7 x 11 board.
+const std::vector<Band> kVertical[3] = {
+    {{{0, 0}, {0, 2}, {0, 4}, {0, 6}, {0, 8}, {0, 10}},
+     {{1, 3}, {1, 5}, {1, 7}},
+     {{1, 1}, {1, 9}},
+     {{2, 2}, {2, 4}, {2, 6}, {2, 8}},
+     {{2, 0}, {2, 10}},
+     {{3, 1}, {3, 3}, {3, 5}, {3, 7}, {3, 9}}},
+    {{{3, 1}, {3, 3}, {3, 5}, {3, 7}, {3, 9}},
+     {{2, 2}, {2, 4}, {2, 6}, {2, 8}},
+     {{2, 0}, {2, 10}},
+     {{4, 2}, {4, 4}, {4, 6}, {4, 8}},
+     {{4, 0}, {4, 10}},
+     {{5, 1}, {5, 3}, {5, 5}, {5, 7}, {5, 9}}},
+    {{{6, 0}, {6, 2}, {6, 4}, {6, 6}, {6, 8}, {6, 10}},
+     {{5, 3}, {5, 5}, {5, 7}},
+     {{5, 1}, {5, 9}},
+     {{4, 2}, {4, 4}, {4, 6}, {4, 8}},
+     {{4, 0}, {4, 10}},
+     {{3, 1}, {3, 3}, {3, 5}, {3, 7}, {3, 9}}},
+};
+
+const std::vector<Band> kHorizon[3] = {
+    {{{1, 1}, {2, 0}, {3, 1}, {4, 0}, {5, 1}},
+     {{0, 0}, {6, 0}},
+     {{0, 2}, {2, 2}, {4, 2}, {6, 2}},
+     {{1, 3}, {3, 3}, {5, 3}},
+     {{0, 4}, {2, 4}, {4, 4}, {6, 4}},
+     {{1, 5}, {3, 5}, {5, 5}}},
+    {{{1, 5}, {2, 6}, {3, 5}, {4, 6}, {5, 5}},
+     {{0, 6}, {6, 6}},
+     {{1, 7}, {3, 7}, {5, 7}},
+     {{0, 4}, {2, 4}, {4, 4}, {6, 4}},
+     {{0, 8}, {2, 8}, {4, 8}, {6, 8}},
+     {{1, 3}, {3, 3}, {5, 3}}},
+    {{{1, 9}, {2, 10}, {3, 9}, {4, 10}, {5, 9}},
+     {{0, 10}, {6, 10}},
+     {{0, 8}, {2, 8}, {4, 8}, {6, 8}},
+     {{1, 7}, {3, 7}, {5, 7}},
+     {{0, 6}, {2, 6}, {4, 6}, {6, 6}},
+     {{1, 5}, {3, 5}, {5, 5}}},
+};
+
+const std::vector<Band> kCross = {
+    {{3, 3}, {3, 5}, {3, 7}, {3, 9}, {2, 6}, {4, 6}},
+    {{3, 1}, {2, 4}, {1, 5}, {4, 4}, {5, 5}},
+    {{0, 4}, {0, 6}, {6, 4}, {6, 6}},
+    {{2, 0}, {4, 0}, {2, 10}, {4, 10}},
+    {{2, 2}, {4, 2}, {2, 8}, {4, 8}},
+    {{1, 3}, {5, 3}, {1, 7}, {5, 7}},
+};
+
+// The bands a width reaches: the first always, band n (1-based) from width n on.
+Cells bandCells(const std::vector<Band>& bands, int width, int dx = 0, int dy = 0) {
+    Cells cells;
+    const int reach = std::max(1, width);
+    for (size_t n = 0; n < bands.size() && static_cast<int>(n) < reach; ++n) {
+        for (const auto& [x, y] : bands[n])
+            cells.push_back(cellVec(x + dx, y + dy));
+    }
+    return cells;
+}
+
+} // namespace
+
+// ---- single pieces ----
+
+PeaceView* QuestBattle::getPeaceFromMatrix(const engine::Vec2& cell) const {
+    int x = 0, y = 0;
+    if (!wholeCell(cell, x, y)) return nullptr;
+    for (PeaceView* piece : _peaceViewList) {
+        if (piece && piece->column == x && piece->row == y) return piece;
+    }
+    return nullptr;
+}
+
+bool QuestBattle::isTargetablePeace(const engine::Vec2& cell, bool withRecovery) const {
+    int x = 0, y = 0;
+    if (!wholeCell(cell, x, y)) return false;
+    for (const PeaceView* piece : _peaceViewList) {
+        if (!live(piece) || piece->column != x || piece->row != y) continue;
+        switch (piece->kind) {
+        case PIECE_KIND_RING:
+        case PIECE_KIND_BOMB:
+        case PIECE_KIND_RAINBOW:
+        case PIECE_KIND_HIDEOUT:
+            return false;
+        case PIECE_KIND_RECOVERY:
+            return withRecovery;
+        default:
+            return true;
+        }
+    }
+    return false;
+}
+
+int QuestBattle::getRecoveryPeaceNum() const {
+    return static_cast<int>(getPeaceListWithKind(PIECE_KIND_RECOVERY).size());
+}
+
+int QuestBattle::getBombPeaceNum() const {
+    return static_cast<int>(getPeaceListWithKind(PIECE_KIND_BOMB).size());
+}
+
+// ---- lists over the board's pieces ----
+
+std::vector<PeaceView*> QuestBattle::getPeaceListWithKind(int kind) const {
+    std::vector<PeaceView*> out;
+    for (PeaceView* piece : _peaceViewList) {
+        if (piece && piece->kind == kind) out.push_back(piece);
+    }
+    return out;
+}
+
+Cells QuestBattle::getPeaceListAll() const {
+    Cells out;
+    for (const PeaceView* piece : _peaceViewList) {
+        if (live(piece)) out.push_back(cellOfPiece(piece));
+    }
+    return out;
+}
+
+int QuestBattle::getPieceCountAll() {
+    return static_cast<int>(getPeaceListAll().size());
+}
+
+Cells QuestBattle::getNormalPeaceListAll() const {
+    Cells out;
+    for (const PeaceView* piece : _peaceViewList) {
+        if (live(piece) && piece->kind == PIECE_KIND_NORMAL) out.push_back(cellOfPiece(piece));
+    }
+    return out;
+}
+
+Cells QuestBattle::getRecoveryPeaceListAll() const {
+    Cells out;
+    for (const PeaceView* piece : _peaceViewList) {
+        if (live(piece) && piece->kind == PIECE_KIND_RECOVERY) out.push_back(cellOfPiece(piece));
+    }
+    return out;
+}
+
+Cells QuestBattle::getPeaceListWithColorType(int colorType) const {
+    Cells out;
+    for (const PeaceView* piece : _peaceViewList) {
+        if (piece && piece->colorType == colorType && isTargetablePeace(cellOfPiece(piece), false))
+            out.push_back(cellOfPiece(piece));
+    }
+    return out;
+}
+
+std::vector<int> QuestBattle::getPuzzlePeaceIdList() const {
+    std::vector<const PeaceView*> pieces;
+    for (const PeaceView* piece : _peaceViewList) {
+        if (piece) pieces.push_back(piece);
+    }
+    std::stable_sort(pieces.begin(), pieces.end(), [](const PeaceView* a, const PeaceView* b) {
+        return a->column != b->column ? a->column < b->column : a->row < b->row;
+    });
+    std::vector<int> ids;
+    for (const PeaceView* piece : pieces)
+        ids.push_back(piece->getID());
+    return ids;
+}
+
+std::vector<int> QuestBattle::getPuzzlePeaceEnhancedBombList() const {
+    std::vector<int> ids;
+    for (const PeaceView* piece : _peaceViewList) {
+        if (piece && piece->isEnhancedBomb()) ids.push_back(piece->getID());
+    }
+    return ids;
+}
+
+// ---- board walks and neighbours ----
+
+Cells QuestBattle::getPeaceListOnBoard(const std::function<bool(const engine::Vec2&)>& predicate) const {
+    Cells out;
+    if (!_pieceBoard || !predicate) return out;
+    for (int x = 0; x < _pieceBoard->column; ++x) {
+        for (int y = 0; y < _pieceBoard->row; ++y) {
+            if (!_pieceBoard->isCell(x, y)) continue;
+            const engine::Vec2 cell = cellVec(x, y);
+            if (predicate(cell)) out.push_back(cell);
+        }
+    }
+    return out;
+}
+
+Cells QuestBattle::getRandomPeaceList() const {
+    return getPeaceListOnBoard([this](const engine::Vec2& cell) { return isTargetablePeace(cell, false); });
+}
+
+Cells QuestBattle::getNeighborPeaceList(const engine::Vec2& cell,
+                                        const std::function<bool(const PeaceView*)>& predicate) const {
+    Cells out;
+    int x = 0, y = 0;
+    if (!wholeCell(cell, x, y)) return out;
+    for (const auto& d : kNeighbours) {
+        const engine::Vec2 next = cellVec(x + d[0], y + d[1]);
+        const PeaceView* piece = getPeaceFromMatrix(next);
+        if (live(piece) && (!predicate || predicate(piece))) out.push_back(next);
+    }
+    return out;
+}
+
+Cells QuestBattle::getNeighborSameColorPeaceList(const engine::Vec2& cell) const {
+    const PeaceView* centre = getPeaceFromMatrix(cell);
+    if (!centre) return {};
+    const int colour = centre->colorType;
+    return getNeighborPeaceList(cell, [colour](const PeaceView* p) { return p->colorType == colour; });
+}
+
+Cells QuestBattle::getNeighborPeaceList(const engine::Vec2& cell) const {
+    return getNeighborPeaceList(cell, [](const PeaceView* p) { return p->kind == PIECE_KIND_NORMAL; });
+}
+
+// ---- fixed shapes ----
+
+namespace {
+Cells filterShape(const QuestBattle& battle, const Cells& shape, bool anyKind) {
+    Cells out;
+    for (const engine::Vec2& cell : shape) {
+        const bool keep =
+            anyKind ? live(battle.getPeaceFromMatrix(cell)) : battle.isTargetablePeace(cell, false);
+        if (keep) out.push_back(cell);
+    }
+    return out;
+}
+} // namespace
+
+Cells QuestBattle::getVerticalPeaceList(int target, int width, bool anyKind) const {
+    if (target < 0 || target > 2) return {};
+    return filterShape(*this, bandCells(kVertical[target], width), anyKind);
+}
+
+Cells QuestBattle::getHorizonPeaceList(int target, int width, bool anyKind) const {
+    if (target < 0 || target > 2) return {};
+    return filterShape(*this, bandCells(kHorizon[target], width), anyKind);
+}
+
+Cells QuestBattle::getCrossPeaceList(int width, bool anyKind) const {
+    return filterShape(*this, bandCells(kCross, width), anyKind);
+}
+
+Cells QuestBattle::getCenterPeaceList(int rings, bool anyKind) const {
+    if (!_pieceBoard) return {};
+    const int cx = _pieceBoard->column / 2;
+    const int cy = _pieceBoard->row / 2;
+    const std::vector<Band> bands = {
+        {{0, 0}, {0, -2}, {0, 2}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}},
+        {{-1, -3}, {-2, 0}, {-1, 3}, {1, -3}, {2, 0}, {1, 3}},
+        {{0, -4}, {2, -2}, {2, 2}, {0, 4}, {-2, 2}, {-2, -2}},
+    };
+    return filterShape(*this, bandCells(bands, rings, cx, cy), anyKind);
+}
+
+// ---- random draws ----
+
+Cells QuestBattle::getShufflePeaceList(const Cells& list, int count) const {
+    Cells copy = list;
+    s_random.shuffle(copy);
+    copy.resize(static_cast<size_t>(std::clamp(count, 0, static_cast<int>(copy.size()))));
+    return copy;
+}
+
+Cells QuestBattle::getShufflePeaceList(const Cells& list, int min, int max) const {
+    int n = s_random.draw(min, max);
+    n = std::min({n, max, static_cast<int>(list.size())});
+    return getShufflePeaceList(list, n);
+}
+
+Cells QuestBattle::getRandomPeaceList(int min, int max) const {
+    return getShufflePeaceList(getRandomPeaceList(), min, max);
+}
+
+Cells QuestBattle::getPeaceListWithColorType(int colorType, int min, int max, bool withRecovery) const {
+    Cells candidates;
+    for (const PeaceView* piece : _peaceViewList) {
+        if (piece && piece->colorType == colorType && isTargetablePeace(cellOfPiece(piece), withRecovery))
+            candidates.push_back(cellOfPiece(piece));
+    }
+    return getShufflePeaceList(candidates, min, max);
+}
+
+Cells QuestBattle::getPeaceListWithoutColorType(int colorType, int min, int max) const {
+    Cells candidates;
+    for (const PeaceView* piece : _peaceViewList) {
+        if (piece && piece->colorType != colorType && isTargetablePeace(cellOfPiece(piece), false))
+            candidates.push_back(cellOfPiece(piece));
+    }
+    return getShufflePeaceList(candidates, min, max);
+}
+
+Cells QuestBattle::getRandomPeaceListWithoutTargetPeaceList(const Cells& excluded, int min, int max) const {
+    const Cells candidates = getPeaceListOnBoard([this, &excluded](const engine::Vec2& cell) {
+        return isTargetablePeace(cell, false) && getPeaceFromMatrix(cell) && !contains(excluded, cell);
+    });
+    return getShufflePeaceList(candidates, min, max);
+}
+
+// ---- blast ranges ----
+
+namespace {
+// The two diagonal lines through (x, y), downward pairs first, then upward pairs.
+std::vector<std::pair<int, int>> diagonalCells(const PeaceBoardLayer& board, int x, int y) {
+    std::vector<std::pair<int, int>> cells;
+    const int m1 = std::max({(board.row - y) / 2 + 1, x + 1, board.column - x});
+    for (int i = 1; i < m1; ++i) {
+        cells.emplace_back(x - i, y + i);
+        cells.emplace_back(x + i, y + i);
+    }
+    const int m2 = std::max({y / 2 + 1, x + 1, board.column - x});
+    for (int i = 1; i < m2; ++i) {
+        cells.emplace_back(x - i, y - i);
+        cells.emplace_back(x + i, y - i);
+    }
+    return cells;
+}
+} // namespace
+
+namespace {
+// Only normal pieces that are not erasing are hit; cells off the board drop out.
+std::vector<PeaceView*> hitPieces(const QuestBattle& battle, const std::vector<std::pair<int, int>>& cells) {
+    std::vector<PeaceView*> out;
+    for (const auto& [x, y] : cells) {
+        PeaceView* piece = battle.getPeaceFromMatrix(cellVec(x, y));
+        if (live(piece) && piece->kind == PIECE_KIND_NORMAL) out.push_back(piece);
+    }
+    return out;
+}
+} // namespace
+
+std::vector<PeaceView*> QuestBattle::getBombRangePeaceListByMatrix(const engine::Vec2& cell,
+                                                                   bool enhanced) const {
+    int x = 0, y = 0;
+    if (!wholeCell(cell, x, y) || !_pieceBoard) return {};
+    std::vector<std::pair<int, int>> cells;
+    if (enhanced) {
+        cells = diagonalCells(*_pieceBoard, x, y);
+    } else {
+        for (const auto& d : {std::pair{0, 2}, {-1, 1}, {1, 1}, {0, -2}, {-1, -1}, {1, -1}})
+            cells.emplace_back(x + d.first, y + d.second);
+    }
+    return hitPieces(*this, cells);
+}
+
+std::vector<PeaceView*> QuestBattle::getBombRangePeaceList(const PeaceView* bomb) const {
+    if (!bomb || bomb->kind != PIECE_KIND_BOMB) return {};
+    return getBombRangePeaceListByMatrix(cellOfPiece(bomb), bomb->isEnhancedBomb());
+}
+
+std::vector<PeaceView*> QuestBattle::getHideoutPieceRangePieceListByMatrix(const engine::Vec2& cell) const {
+    int x = 0, y = 0;
+    if (!wholeCell(cell, x, y) || !_pieceBoard) return {};
+    std::vector<std::pair<int, int>> cells = diagonalCells(*_pieceBoard, x, y);
+    for (int k = 1; k < _pieceBoard->row; ++k) {
+        cells.emplace_back(x, y + k);
+        cells.emplace_back(x, y - k);
+    }
+    return hitPieces(*this, cells);
+}
+
+Cells QuestBattle::getPeacePointsByNotOverlapTheBombRange(int count, bool enhanced) const {
+    return getUnusedPeacePointsByNotOverlapTheBombRange(count, enhanced, {});
+}
+
+Cells QuestBattle::getUnusedPeacePointsByNotOverlapTheBombRange(int count, bool enhanced,
+                                                                const Cells& used) const {
+    if (count <= 0) return {};
+    std::vector<PeaceView*> blocked;
+    for (PeaceView* bomb : getPeaceListWithKind(PIECE_KIND_BOMB)) {
+        for (PeaceView* piece : getBombRangePeaceList(bomb))
+            blocked.push_back(piece);
+        blocked.push_back(bomb);
+    }
+    std::sort(blocked.begin(), blocked.end());
+    blocked.erase(std::unique(blocked.begin(), blocked.end()), blocked.end());
+
+    Cells candidates;
+    for (const PeaceView* piece : getPeaceListWithKind(PIECE_KIND_NORMAL)) {
+        if (!contains(used, cellOfPiece(piece))) candidates.push_back(cellOfPiece(piece));
+    }
+    Cells chosen;
+    int i = 0;
+    while (i < count) {
+        for (const PeaceView* piece : blocked) {
+            auto it = std::find(candidates.begin(), candidates.end(), cellOfPiece(piece));
+            if (it != candidates.end()) candidates.erase(it);
+        }
+        if (candidates.empty()) break;
+        const Cells drawn = getShufflePeaceList(candidates, 1, 1);
+        if (drawn.empty()) break;
+        chosen.push_back(drawn.front());
+        blocked = getBombRangePeaceListByMatrix(drawn.front(), enhanced);
+        if (PeaceView* piece = getPeaceFromMatrix(drawn.front())) blocked.push_back(piece);
+        ++i;
+    }
+    if (i < count) {
+        Cells avoid = chosen;
+        avoid.insert(avoid.end(), used.begin(), used.end());
+        for (const engine::Vec2& cell : getRandomPeaceListWithoutTargetPeaceList(avoid, count - i, count - i))
+            chosen.push_back(cell);
+    }
+    return chosen;
+}
+
+// ---- designation areas ----
+
+Cells QuestBattle::getPeaceDataListToPoint(const std::string& area, const std::function<bool(int)>& test,
+                                           bool anyCell) const {
+    Cells out;
+    if (!_pieceBoard || !test) return out;
+    size_t i = 0;
+    for (const PeaceBoardLayer::Cell& cell : _pieceBoard->columnWalk()) {
+        if (i >= area.size()) break;
+        const int digit = area[i++] - '0';
+        if (!test(digit)) continue;
+        const engine::Vec2 at = cellVec(cell.x, cell.y);
+        if (anyCell || isTargetablePeace(at, false)) out.push_back(at);
+    }
+    return out;
+}
+
+Cells QuestBattle::getDesignationAreaErasePeaceList(const std::string& area, bool anyCell) const {
+    return getPeaceDataListToPoint(
+        area, [](int d) { return d == 1; }, anyCell);
+}
+
+Cells QuestBattle::getDesignationAreaPeaceListWithColorType(const std::string& area, int colorType,
+                                                            bool anyCell) const {
+    if (!isNormalPeaceByColorType(colorType)) return {};
+    const int attr = peaceColorTypeToQuestAttr(colorType);
+    return getPeaceDataListToPoint(
+        area, [attr](int d) { return d == attr; }, anyCell);
+}
+
+// ---- touch-end effects ----
+
+namespace {
+template <class Range, class Count>
+void detonate(QuestBattle& battle, std::vector<PeaceView*>& selected, PeaceView* piece, const char* cue,
+              Range range, Count count) {
+    selected.clear();
+    engine::Node* part =
+        DispUtils::PartsLoadUI(&battle, "ccbi/parts/quest/bombEffects/bombEffectsTap", nullptr);
+    if (part) part->setPosition(battle.convertToNodeSpace(battle.getPeacePosition(piece)));
+    PelmoraSoundManager::getInstance()->playSE(cue, false);
+    count(true);
+    piece->applyEraseAction(0.f, 0.0001f, [&battle](engine::Node* node) { battle.removePeace(node); });
+    count(false);
+    selected.push_back(piece);
+    for (PeaceView* hit : range())
+        selected.push_back(hit);
+}
+} // namespace
+
+void QuestBattle::doBombPeaceEffect(const engine::Vec2& cell) {
+    PeaceView* bomb = getPeaceFromMatrix(cell);
+    if (!bomb || bomb->kind != PIECE_KIND_BOMB) return;
+    detonate(
+        *this, _selectedPeaceList, bomb, "13032", [this, bomb] { return getBombRangePeaceList(bomb); },
+        [this](bool beforeErase) {
+            if (beforeErase && _config) ++_config->scoreModeInfo.bombUseCnt;
+        });
+    _lastSelectedPeace = bomb;
+}
+
+void QuestBattle::doHideoutPieceEffect(const engine::Vec2& cell) {
+    PeaceView* piece = getPeaceFromMatrix(cell);
+    if (!piece || piece->kind != PIECE_KIND_HIDEOUT) return;
+    detonate(
+        *this, _selectedPeaceList, piece, "12047",
+        [this, piece] { return getHideoutPieceRangePieceListByMatrix(cellOfPiece(piece)); },
+        [this](bool beforeErase) {
+            if (!beforeErase && _config) ++_config->_hideoutPieceInfo._eraseCount;
+        });
+    _lastSelectedPeace = piece;
+}
