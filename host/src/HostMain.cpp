@@ -17,6 +17,7 @@
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigTerms.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/base/Clock.h"
@@ -203,6 +204,40 @@ void waitForNetwork() {
 
 } // namespace
 
+namespace {
+
+// The player tables a journey's "row" step reads.
+template <class Dao> void rowsOf(std::vector<std::vector<std::pair<std::string, std::string>>>& rows) {
+    const auto [begin, end] = Dao::selectAll();
+    for (auto it = begin; it != end; ++it) {
+        std::vector<std::pair<std::string, std::string>> fields;
+        for (const auto& [key, value] : it->second.toValueMap())
+            fields.emplace_back(key, value.asString());
+        rows.push_back(std::move(fields));
+    }
+}
+
+JourneyWorld journeyWorld(const HostServer& server, const std::string& dataDir) {
+    JourneyWorld world;
+    world.requests = [&server] {
+        std::vector<JourneyWorld::Request> out;
+        for (auto& [path, param] : server.requestLog())
+            out.push_back({std::move(path), std::move(param)});
+        return out;
+    };
+    world.dataDir = dataDir;
+    world.tableRows = [](const std::string& table, auto& rows) {
+        if (table == "TQuestStatus") {
+            rowsOf<TQuestStatusDao>(rows);
+            return true;
+        }
+        return false;
+    };
+    return world;
+}
+
+} // namespace
+
 int hostMain(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) return 2;
@@ -261,7 +296,8 @@ int hostMain(int argc, char** argv) {
 
     std::unique_ptr<JourneyRunner> journey;
     if (!o.journey.empty())
-        journey = std::make_unique<JourneyRunner>(std::move(steps), currentScreenType, screenSettled);
+        journey = std::make_unique<JourneyRunner>(std::move(steps), currentScreenType, screenSettled,
+                                                  journeyWorld(server, o.dataDir));
     std::unique_ptr<HostSnapshot> snapshot;
     if (!o.snapshotDir.empty()) {
         snapshot = std::make_unique<HostSnapshot>(std::filesystem::absolute(o.snapshotDir, ec).string());
@@ -294,6 +330,13 @@ int hostMain(int argc, char** argv) {
                 status = 3;
                 ++frame;
                 break;
+            }
+            if (state == JourneyRunner::State::Stopped) {
+                // As if the process were killed: nothing is closed or saved on the way out.
+                std::printf("journey %ld stopped\n", done);
+                std::fflush(stdout);
+                std::fflush(stderr);
+                std::_Exit(0);
             }
             if (state == JourneyRunner::State::Done) {
                 std::printf("journey %ld done\n", done);

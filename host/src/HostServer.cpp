@@ -55,6 +55,14 @@ std::vector<std::string> HostServer::takeNewRequests() {
     return lines;
 }
 
+std::vector<std::pair<std::string, std::string>> HostServer::requestLog() const {
+    std::vector<std::pair<std::string, std::string>> log;
+    if (!_embedded) return log;
+    for (const auto& r : _embedded->requests())
+        log.emplace_back(r.apiPath.empty() ? r.path : r.apiPath, r.paramText);
+    return log;
+}
+
 const std::string& gameServerBaseUrl() {
     return g_baseUrl;
 }

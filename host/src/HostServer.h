@@ -22,6 +22,9 @@ public:
     // The requests the embedded server received since the last call, one
     // "METHOD path" each (the API path for game requests); empty for another server.
     std::vector<std::string> takeNewRequests();
+    // Every request the embedded server received: its API path (else its path) and the
+    // text of its "param" field.
+    std::vector<std::pair<std::string, std::string>> requestLog() const;
 
 private:
     std::unique_ptr<fixture::FixtureServer> _embedded;

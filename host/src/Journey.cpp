@@ -1,7 +1,11 @@
 #include "host/src/Journey.h"
 
+#include <cjson/cJSON.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <sstream>
 
 #include "engine/base/Log.h"
@@ -69,10 +73,37 @@ bool parseJourney(const std::string& text, std::vector<JourneyStep>& steps, std:
                 return bad("frames takes a positive whole number");
             step.kind = JourneyStep::Kind::Frames;
             next = 2;
+        } else if (w[0] == "request" || w[0] == "norequest" || w[0] == "row") {
+            if (w.size() < 2 || w[1] == "within") return bad("a path or table name is missing");
+            step.kind = w[0] == "request"     ? JourneyStep::Kind::Request
+                        : w[0] == "norequest" ? JourneyStep::Kind::NoRequest
+                                              : JourneyStep::Kind::Row;
+            step.name = w[1];
+            for (; next < w.size() && w[next] != "within"; ++next) {
+                const std::size_t eq = w[next].find('=');
+                if (eq == std::string::npos || eq == 0) return bad("a check is written key=value");
+                step.fields.emplace_back(w[next].substr(0, eq), w[next].substr(eq + 1));
+            }
+            if (step.kind == JourneyStep::Kind::NoRequest && !step.fields.empty())
+                return bad("norequest takes only a path");
+            if (step.kind == JourneyStep::Kind::Row && step.fields.empty()) return bad("row needs a check");
+        } else if (w[0] == "file" || w[0] == "nofile") {
+            if (w.size() < 2) return bad("a file name is missing");
+            // Only names inside the data folder.
+            const std::string& name = w[1];
+            if (name.front() == '/' || name.find("..") != std::string::npos)
+                return bad("a file is named inside the data folder");
+            step.kind = w[0] == "file" ? JourneyStep::Kind::File : JourneyStep::Kind::NoFile;
+            step.name = name;
+        } else if (w[0] == "stop") {
+            step.kind = JourneyStep::Kind::Stop;
+            next = 1;
         } else {
             return bad("unknown step");
         }
-        if (step.kind != JourneyStep::Kind::Frames && w.size() > next) {
+        const bool waits = step.kind != JourneyStep::Kind::Frames && step.kind != JourneyStep::Kind::Stop &&
+                           step.kind != JourneyStep::Kind::NoRequest;
+        if (waits && w.size() > next) {
             if (w.size() != next + 2 || w[next] != "within" || !parseCount(w[next + 1], step.frames) ||
                 step.frames == 0)
                 return bad("a wait ends with 'within N' frames");
@@ -111,9 +142,42 @@ engine::Node* findVisibleNode(engine::Node* root, const std::string& name) {
     return nullptr;
 }
 
+namespace {
+
+// A field's value as compact JSON: a journey writes "1001" for a string, 1001 for a number.
+std::string valueText(const cJSON* item) {
+    char* text = cJSON_PrintUnformatted(item);
+    std::string out = text ? text : "";
+    cJSON_free(text);
+    return out;
+}
+
+// "a.0.b": object members by name, array elements by index.
+const cJSON* fieldAt(const cJSON* root, const std::string& key) {
+    const cJSON* at = root;
+    std::istringstream parts(key);
+    for (std::string part; at && std::getline(parts, part, '.');) {
+        if (cJSON_IsArray(at)) {
+            long index = 0;
+            if (!parseCount(part, index)) return nullptr;
+            at = cJSON_GetArrayItem(at, static_cast<int>(index));
+        } else {
+            at = cJSON_GetObjectItemCaseSensitive(at, part.c_str());
+        }
+    }
+    return at;
+}
+
+std::string stepFiles(const std::string& dataDir, const std::string& name) {
+    return (std::filesystem::path(dataDir) / name).string();
+}
+
+} // namespace
+
 JourneyRunner::JourneyRunner(std::vector<JourneyStep> steps, std::function<int()> screenType,
-                             std::function<bool()> settled)
-    : _steps(std::move(steps)), _screenType(std::move(screenType)), _settled(std::move(settled)) {
+                             std::function<bool()> settled, JourneyWorld world)
+    : _steps(std::move(steps)), _world(std::move(world)), _screenType(std::move(screenType)),
+      _settled(std::move(settled)) {
     if (_steps.empty()) _state = State::Done;
 }
 
@@ -126,8 +190,13 @@ JourneyRunner::State JourneyRunner::afterFrame(long frame) {
                 fail(step, frame, "not met within " + std::to_string(step.frames) + " frames");
             break;
         }
+        if (_state != State::Running) break;
         std::printf("step %ld line %d: %s\n", frame, step.line, step.text.c_str());
         _stepStart = frame;
+        if (step.kind == JourneyStep::Kind::Stop) {
+            _state = State::Stopped;
+            break;
+        }
         if (++_at == _steps.size()) _state = State::Done;
         // A tap or a count of frames needs frames to act; waits met at once go on.
         if (step.kind == JourneyStep::Kind::Tap || step.kind == JourneyStep::Kind::Frames) break;
@@ -154,6 +223,68 @@ bool JourneyRunner::stepDone(const JourneyStep& step, long frame) {
     }
     case JourneyStep::Kind::Frames:
         return frame - _stepStart >= step.frames;
+    case JourneyStep::Kind::Request:
+        return requestDone(step, frame);
+    case JourneyStep::Kind::NoRequest: {
+        const auto requests = _world.requests ? _world.requests() : std::vector<JourneyWorld::Request>{};
+        for (const auto& r : requests)
+            if (r.path == step.name) fail(step, frame, "the server got it");
+        return _state == State::Running;
+    }
+    case JourneyStep::Kind::File:
+    case JourneyStep::Kind::NoFile: {
+        std::error_code ec;
+        const bool exists = std::filesystem::exists(stepFiles(_world.dataDir, step.name), ec);
+        return exists == (step.kind == JourneyStep::Kind::File);
+    }
+    case JourneyStep::Kind::Row:
+        return rowDone(step, frame);
+    case JourneyStep::Kind::Stop:
+        return true;
+    }
+    return false;
+}
+
+bool JourneyRunner::requestDone(const JourneyStep& step, long frame) {
+    const auto requests = _world.requests ? _world.requests() : std::vector<JourneyWorld::Request>{};
+    for (std::size_t i = _requestCursor; i < requests.size(); ++i) {
+        if (requests[i].path != step.name) continue;
+        // The first such request after the last one a step met is the one checked.
+        std::unique_ptr<cJSON, void (*)(cJSON*)> param(cJSON_Parse(requests[i].paramJson.c_str()),
+                                                       cJSON_Delete);
+        for (const auto& [key, want] : step.fields) {
+            const cJSON* item = param ? fieldAt(param.get(), key) : nullptr;
+            if (!item) {
+                fail(step, frame, "the request has no " + key);
+                return false;
+            }
+            const std::string got = valueText(item);
+            if (got != want) {
+                fail(step, frame, "the request's " + key + " is " + got);
+                return false;
+            }
+        }
+        _requestCursor = i + 1;
+        return true;
+    }
+    return false;
+}
+
+bool JourneyRunner::rowDone(const JourneyStep& step, long frame) {
+    std::vector<std::vector<std::pair<std::string, std::string>>> rows;
+    if (!_world.tableRows || !_world.tableRows(step.name, rows)) {
+        fail(step, frame, "the host does not read that table");
+        return false;
+    }
+    for (const auto& row : rows) {
+        bool all = true;
+        for (const auto& [key, want] : step.fields) {
+            bool found = false;
+            for (const auto& [k, v] : row)
+                if (k == key && v == want) found = true;
+            all = all && found;
+        }
+        if (all) return true;
     }
     return false;
 }

@@ -13,13 +13,16 @@ class Node;
 namespace host {
 
 struct JourneyStep {
-    enum class Kind { Screen, Node, Tap, Frames };
+    enum class Kind { Screen, Node, Tap, Frames, Request, NoRequest, File, NoFile, Row, Stop };
     Kind kind = Kind::Frames;
     int sceneType = 0; // Screen
-    std::string name;  // Node, Tap
-    long frames = 0;   // Frames: how many; waits: the frame limit
-    int line = 0;      // in the file, for messages
-    std::string text;  // the line as written
+    std::string
+        name; // Node, Tap; the API path of Request, NoRequest; the file of File, NoFile; the table of Row
+    // Request, Row: "key=value" checks; a key may name a nested field ("stageList.0.seq").
+    std::vector<std::pair<std::string, std::string>> fields;
+    long frames = 0;  // Frames: how many; waits: the frame limit
+    int line = 0;     // in the file, for messages
+    std::string text; // the line as written
 };
 
 // Steps of a journey text; false with a message naming the line on a bad line.
@@ -29,15 +32,31 @@ bool parseJourney(const std::string& text, std::vector<JourneyStep>& steps, std:
 // child order, whose ancestors are visible too; null when there is none.
 engine::Node* findVisibleNode(engine::Node* root, const std::string& name);
 
+// What the journey can read of the run besides the scene: the requests the game server
+// received, the app's data folder and the player's tables.
+struct JourneyWorld {
+    struct Request {
+        std::string path;      // the API path of a game request, else the path
+        std::string paramJson; // its "param" field as JSON text; empty when there is none
+    };
+    std::function<std::vector<Request>()> requests;
+    std::string dataDir;
+    // The rows of a player table, each as "field" -> value text; false for a table it
+    // does not know.
+    std::function<bool(const std::string& table,
+                       std::vector<std::vector<std::pair<std::string, std::string>>>& rows)>
+        tableRows;
+};
+
 class JourneyRunner {
 public:
-    enum class State { Running, Done, Failed };
+    enum class State { Running, Done, Failed, Stopped };
     static constexpr long kDefaultLimit = 900;
 
     // screenType answers the scene type the app has reached (-1 before the first);
     // settled whether that screen is up with no change under way: taps wait for it.
     JourneyRunner(std::vector<JourneyStep> steps, std::function<int()> screenType,
-                  std::function<bool()> settled);
+                  std::function<bool()> settled, JourneyWorld world = {});
 
     // Called after every frame with the number of frames run so far.
     State afterFrame(long frame);
@@ -49,7 +68,12 @@ private:
     bool stepDone(const JourneyStep& step, long frame);
     void fail(const JourneyStep& step, long frame, const std::string& why);
 
+    bool requestDone(const JourneyStep& step, long frame);
+    bool rowDone(const JourneyStep& step, long frame);
+
     std::vector<JourneyStep> _steps;
+    JourneyWorld _world;
+    std::size_t _requestCursor = 0; // request steps are met in the order the server got them
     std::function<int()> _screenType;
     std::function<bool()> _settled;
     std::size_t _at = 0;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "tests/engine/events/EventsFixture.h"
 
 namespace {
@@ -45,6 +48,14 @@ TEST(JourneyParseTest, BadLinesNameTheirLine) {
         {"frames", "frames takes a positive whole number"},
         {"frames 0", "frames takes a positive whole number"},
         {"frames 99999999999", "frames takes a positive whole number"},
+        {"request", "a path or table name is missing"},
+        {"request a/b questId", "a check is written key=value"},
+        {"norequest a/b questId=1", "norequest takes only a path"},
+        {"norequest a/b within 5", "too many words"},
+        {"row TQuestStatus", "row needs a check"},
+        {"file ../outside", "a file is named inside the data folder"},
+        {"file /etc/passwd", "a file is named inside the data folder"},
+        {"stop now", "too many words"},
     };
     for (const Case& c : cases) {
         std::vector<JourneyStep> steps;
@@ -105,6 +116,80 @@ TEST_F(JourneyRunTest, AWaitNotMetFailsNamingTheStep) {
     EXPECT_NE(runner.failure().find("line 2 (node _missing within 4)"), std::string::npos)
         << runner.failure();
     EXPECT_EQ(frame, 6);
+}
+
+// Request steps read the server's requests in the order it got them: each checks the
+// first request of its path after the one the last request step met.
+TEST_F(JourneyRunTest, RequestStepsCheckFieldsInOrder) {
+    std::vector<host::JourneyWorld::Request> got;
+    host::JourneyWorld world;
+    world.requests = [&got] { return got; };
+    struct Case {
+        const char* journey;
+        std::vector<host::JourneyWorld::Request> requests;
+        JourneyRunner::State state;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"request a/start questId=\"1001\" deckId=1 list.0.id=[]\n",
+         {{"a/start", R"({"questId":"1001","deckId":1,"list":[{"id":[]}]})"}},
+         JourneyRunner::State::Done,
+         ""},
+        // A number where the server expects text is a different request.
+        {"request a/start questId=\"1001\"\n",
+         {{"a/start", R"({"questId":1001})"}},
+         JourneyRunner::State::Failed,
+         "the request's questId is 1001"},
+        {"request a/start deckId=1\n",
+         {{"a/start", R"({"questId":"1"})"}},
+         JourneyRunner::State::Failed,
+         "the request has no deckId"},
+        // The second step cannot meet the request the first one met.
+        {"request b/x\nrequest a/y\nrequest b/x within 3\n",
+         {{"b/x", ""}, {"a/y", ""}},
+         JourneyRunner::State::Failed,
+         "line 3 (request b/x within 3): not met"},
+        {"norequest a/finish\n", {{"a/start", ""}}, JourneyRunner::State::Done, ""},
+        {"norequest a/finish\n", {{"a/finish", ""}}, JourneyRunner::State::Failed, "the server got it"},
+    };
+    for (const Case& c : cases) {
+        got = c.requests;
+        JourneyRunner runner(
+            parse(c.journey), [] { return 1; }, [] { return true; }, world);
+        EXPECT_EQ(run(runner, 10), c.state) << c.journey;
+        EXPECT_NE(runner.failure().find(c.says), std::string::npos)
+            << c.journey << " -> " << runner.failure();
+    }
+}
+
+TEST_F(JourneyRunTest, FileRowAndStopSteps) {
+    const std::string dir = testing::TempDir() + "/journey-files";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    host::JourneyWorld world;
+    world.dataDir = dir;
+    int playStatus = 1;
+    world.tableRows = [&playStatus](const std::string& table, auto& rows) {
+        if (table != "TQuestStatus") return false;
+        rows.push_back({{"questId", "1001"}, {"playStatus", std::to_string(playStatus)}});
+        return true;
+    };
+    JourneyRunner runner(
+        parse("file save.bin within 5\nnofile save.bin within 5\nrow TQuestStatus questId=1001 playStatus=2\n"
+              "stop\nframes 5\n"),
+        [] { return 1; }, [] { return true; }, world);
+    EXPECT_EQ(run(runner, 2), JourneyRunner::State::Running);
+    std::ofstream(dir + "/save.bin") << "x";
+    EXPECT_EQ(run(runner, 2), JourneyRunner::State::Running);
+    std::filesystem::remove(dir + "/save.bin");
+    EXPECT_EQ(run(runner, 2), JourneyRunner::State::Running); // the row does not match yet
+    playStatus = 2;
+    EXPECT_EQ(run(runner, 2), JourneyRunner::State::Stopped);
+
+    JourneyRunner unknown(
+        parse("row TUnknown a=1\n"), [] { return 1; }, [] { return true; }, world);
+    EXPECT_EQ(run(unknown, 2), JourneyRunner::State::Failed);
+    EXPECT_NE(unknown.failure().find("does not read that table"), std::string::npos);
 }
 
 } // namespace
