@@ -152,15 +152,6 @@ bool parse(int argc, char** argv, Options& o) {
     return true;
 }
 
-bool readTextFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return !in.bad();
-}
-
 PelmoraSceneManager* sceneManager() {
     return dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
 }
@@ -244,12 +235,8 @@ int hostMain(int argc, char** argv) {
 
     std::vector<JourneyStep> steps;
     if (!o.journey.empty()) {
-        std::string text, error;
-        if (!readTextFile(o.journey, text)) {
-            std::fprintf(stderr, "pelmora: cannot read the journey %s\n", o.journey.c_str());
-            return 2;
-        }
-        if (!parseJourney(text, steps, error)) {
+        std::string error;
+        if (!loadJourney(o.journey, steps, error)) {
             std::fprintf(stderr, "pelmora: %s\n", error.c_str());
             return 2;
         }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -117,6 +118,59 @@ bool parseJourney(const std::string& text, std::vector<JourneyStep>& steps, std:
 
 namespace {
 
+bool loadJourneyFile(const std::filesystem::path& path, std::vector<JourneyStep>& steps, std::string& error,
+                     int depth) {
+    // Deep enough for any real journey; a file that includes itself stops here.
+    if (depth > 8) {
+        error = "journey: " + path.string() + ": includes nest too deep";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "journey: cannot read " + path.string();
+        return false;
+    }
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        std::istringstream words(raw);
+        std::string first, name, extra;
+        words >> first >> name >> extra;
+        if (first == "include") {
+            if (name.empty() || (!extra.empty() && extra[0] != '#')) {
+                error = "journey: " + path.string() + ": line " + std::to_string(lineNo) +
+                        ": include takes a file";
+                return false;
+            }
+            if (!loadJourneyFile(path.parent_path() / name, steps, error, depth + 1)) return false;
+            continue;
+        }
+        std::vector<JourneyStep> one;
+        if (!parseJourney(raw, one, error)) {
+            const std::string at = "line " + std::to_string(lineNo);
+            error =
+                "journey: " + path.string() + ": " + at + error.substr(std::string("journey: line 1").size());
+            return false;
+        }
+        for (JourneyStep& step : one) {
+            step.line = lineNo;
+            step.file = path.filename().string();
+            steps.push_back(std::move(step));
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool loadJourney(const std::string& path, std::vector<JourneyStep>& steps, std::string& error) {
+    steps.clear();
+    return loadJourneyFile(path, steps, error, 0);
+}
+
+namespace {
+
 // "key=value" matches a node's type, tag or one of its dump fields; anything else its name.
 bool nodeMatches(engine::Node* node, const std::string& name) {
     const std::size_t eq = name.find('=');
@@ -191,7 +245,8 @@ JourneyRunner::State JourneyRunner::afterFrame(long frame) {
             break;
         }
         if (_state != State::Running) break;
-        std::printf("step %ld line %d: %s\n", frame, step.line, step.text.c_str());
+        std::printf("step %ld %s%sline %d: %s\n", frame, step.file.c_str(), step.file.empty() ? "" : " ",
+                    step.line, step.text.c_str());
         _stepStart = frame;
         if (step.kind == JourneyStep::Kind::Stop) {
             _state = State::Stopped;
@@ -291,7 +346,8 @@ bool JourneyRunner::rowDone(const JourneyStep& step, long frame) {
 
 void JourneyRunner::fail(const JourneyStep& step, long frame, const std::string& why) {
     _state = State::Failed;
-    _failure = "journey: line " + std::to_string(step.line) + " (" + step.text + "): " + why + " (frame " +
+    _failure = "journey: " + (step.file.empty() ? "" : step.file + " ") + "line " +
+               std::to_string(step.line) + " (" + step.text + "): " + why + " (frame " +
                std::to_string(frame) + ")";
 }
 

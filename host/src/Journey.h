@@ -22,11 +22,15 @@ struct JourneyStep {
     std::vector<std::pair<std::string, std::string>> fields;
     long frames = 0;  // Frames: how many; waits: the frame limit
     int line = 0;     // in the file, for messages
+    std::string file; // the file's name when it came from one
     std::string text; // the line as written
 };
 
 // Steps of a journey text; false with a message naming the line on a bad line.
 bool parseJourney(const std::string& text, std::vector<JourneyStep>& steps, std::string& error);
+// Steps of a journey file, whose "include FILE" lines (relative to the file's folder) stand
+// for the steps of that file; false with a message naming the file and line.
+bool loadJourney(const std::string& path, std::vector<JourneyStep>& steps, std::string& error);
 
 // The first visible node of that name (or "key=value": type, tag or a dump field) under root, depth first in
 // child order, whose ancestors are visible too; null when there is none.
