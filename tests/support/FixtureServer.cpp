@@ -226,8 +226,60 @@ Reply Reply::json(std::string body, int httpStatus) {
 
 // ---- FixtureServer ----------------------------------------------------------------------
 
+namespace {
+
+// Faults a scenario names for itself in its scenario.json: {"faults": {"<target>": {"kind":
+// "drop", "count": 2, "httpStatus": 500, "replyStatus": 1, "delayMs": 100}}}.
+std::vector<std::pair<std::string, Fault>> scenarioFaults(const std::string& dir) {
+    std::vector<std::pair<std::string, Fault>> faults;
+    if (dir.empty()) return faults;
+    const std::optional<std::string> text = Scenario::readFile(dir + "/scenario.json");
+    if (!text) return faults;
+    cJSON* doc = cJSON_ParseWithLength(text->data(), text->size());
+    const cJSON* list = cJSON_GetObjectItemCaseSensitive(doc, "faults");
+    const cJSON* item = nullptr;
+    const cJSON* tables = cJSON_IsObject(list) ? list : static_cast<const cJSON*>(nullptr);
+    cJSON_ArrayForEach(item, tables) {
+        if (!cJSON_IsObject(item) || !item->string) continue;
+        static const std::pair<const char*, FaultKind> kKinds[] = {{"malformed", FaultKind::Malformed},
+                                                                   {"truncated", FaultKind::TruncatedBody},
+                                                                   {"cutoff", FaultKind::CutOff},
+                                                                   {"drop", FaultKind::Drop}};
+        Fault fault;
+        const cJSON* kind = cJSON_GetObjectItemCaseSensitive(item, "kind");
+        bool known = !cJSON_IsString(kind);
+        for (const auto& [name, value] : kKinds) {
+            if (cJSON_IsString(kind) && std::strcmp(kind->valuestring, name) == 0) {
+                fault.kind = value;
+                known = true;
+            }
+        }
+        if (!known) {
+            engine::log(LogLevel::Warn, "fixture scenario %s: unknown fault kind for %s", dir.c_str(),
+                        item->string);
+            continue;
+        }
+        const cJSON* count = cJSON_GetObjectItemCaseSensitive(item, "count");
+        if (cJSON_IsNumber(count)) fault.count = count->valueint;
+        const cJSON* http = cJSON_GetObjectItemCaseSensitive(item, "httpStatus");
+        if (cJSON_IsNumber(http)) fault.httpStatus = http->valueint;
+        const cJSON* status = cJSON_GetObjectItemCaseSensitive(item, "replyStatus");
+        if (cJSON_IsNumber(status)) fault.replyStatus = status->valueint;
+        const cJSON* delay = cJSON_GetObjectItemCaseSensitive(item, "delayMs");
+        if (cJSON_IsNumber(delay)) fault.delay = std::chrono::milliseconds(delay->valueint);
+        faults.emplace_back(item->string, fault);
+    }
+    cJSON_Delete(doc);
+    return faults;
+}
+
+} // namespace
+
 FixtureServer::FixtureServer(FixtureServerOptions options)
-    : _options(std::move(options)), _scenario(std::make_shared<Scenario>(_options.scenarioDir)) {}
+    : _options(std::move(options)), _scenario(std::make_shared<Scenario>(_options.scenarioDir)) {
+    for (auto& [target, fault] : scenarioFaults(_options.scenarioDir))
+        setFault(target, std::move(fault));
+}
 
 FixtureServer::~FixtureServer() {
     stop();
