@@ -255,6 +255,7 @@ public:
 
     // --- finish, retire and continue ---
     void sendToBattleFinish();
+    void setHideoutPieceCounts(ConfigQuest* quest) const;
     void sendToScoreModePlayFinish();
     void sendToPuzzleMissionFinish();
     void sendToBattleRetire();

@@ -43,15 +43,21 @@ void QuestBattle::sendToBattleFinish() {
     quest->setDelegate(this);
     // Ranking-event points and score-attack totals wait for the configuration's modes.
     if (!isSpecial()) showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
-    quest->hideoutPieceAppearCount = 0;
-    quest->hideoutPieceEraseCount = 0;
+    setHideoutPieceCounts(quest);
     _finishSent = true;
     finishRequestCommon(ConfigQuest::BATTLE_FINISH);
+}
+
+void QuestBattle::setHideoutPieceCounts(ConfigQuest* quest) const {
+    // The hideout pieces that appeared and were erased in this battle.
+    quest->hideoutPieceAppearCount = _config ? _config->_hideoutPieceInfo._appearCount : 0;
+    quest->hideoutPieceEraseCount = _config ? _config->_hideoutPieceInfo._eraseCount : 0;
 }
 
 void QuestBattle::sendToScoreModePlayFinish() {
     ConfigQuest* quest = ConfigQuest::getInstance();
     quest->obtainGold = _goldCounter;
+    setHideoutPieceCounts(quest);
     quest->setDelegate(this);
     showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
     finishRequestCommon(_isScoremodeUltimate ? ConfigQuest::ULTIMATE_FINISH : ConfigQuest::SCOREMODE_FINISH);
@@ -60,6 +66,7 @@ void QuestBattle::sendToScoreModePlayFinish() {
 void QuestBattle::sendToPuzzleMissionFinish() {
     ConfigQuest* quest = ConfigQuest::getInstance();
     quest->obtainGold = _goldCounter;
+    setHideoutPieceCounts(quest);
     quest->setDelegate(this);
     showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
     finishRequestCommon(ConfigQuest::PUZZLE_MISSION_FINISH);
