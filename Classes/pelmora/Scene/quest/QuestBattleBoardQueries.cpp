@@ -2,7 +2,6 @@
 // the touch-end effects of bombs and hideout pieces.
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
@@ -46,7 +45,9 @@ bool contains(const Cells& cells, const engine::Vec2& cell) {
 // right, lower right.
 constexpr int kNeighbours[6][2] = {{0, -2}, {0, 2}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
 
-using Band = std::initializer_list<std::pair<int, int>>;
+// A band owns its cells: an initializer_list element would point at an array that is gone
+// once the table's initialiser has run.
+using Band = std::vector<std::pair<int, int>>;
 
 // The fixed shapes of the erase skills, written for the 7 x 11 board.
 const std::vector<Band> kVertical[3] = {
