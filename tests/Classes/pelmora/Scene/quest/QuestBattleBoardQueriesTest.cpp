@@ -744,6 +744,11 @@ TEST_F(QuestBattleBoardQueriesTest, BombAndHideoutEffectsReplaceTheChainWithThei
         EXPECT_TRUE(piece->erasing);
         for (const PeaceView* hit : range)
             EXPECT_FALSE(hit->erasing); // the chain's judgement erases them
+        // A second touch on the piece going off changes nothing.
+        (battle.get()->*c.effect)(v(3, 5));
+        EXPECT_EQ(battle->getSelectedPeaceList(), expected);
+        EXPECT_EQ(config->scoreModeInfo.bombUseCnt, c.bombUses);
+        EXPECT_EQ(config->_hideoutPieceInfo._eraseCount, c.hideoutErases);
         battle->clearSelectedPieces();
         frames(3);
         // The erase ends in the piece leaving the board.
@@ -799,4 +804,57 @@ TEST_F(QuestBattleBoardQueriesTest, ABombReleasedByTouchErasesItsBlastRange) {
     frames(60);
     EXPECT_EQ(battle->getPeaceViewList().size(), 39u);
     EXPECT_TRUE(battle->isDoubleCheck());
+}
+
+TEST_F(QuestBattleBoardQueriesTest, PiecesFallenOntoAnErasingPieceAreStillHit) {
+    // Two chains at the foot of column 0: after the first refill the new pieces stand last in
+    // the list; the second chain's fall drops them onto cells whose erasing pieces are still
+    // there and come first in the list.
+    fill([](int x, int) { return x == 0 ? 0 : 1 + x % 4; });
+    battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+    const auto chainFoot = [&] {
+        const engine::Vec2 from = battle->getPeacePosition(at(0, 10));
+        ASSERT_TRUE(battle->touchBeganOnBoard(from));
+        battle->touchMovedOnBoard(battle->getPeacePosition(at(0, 8)));
+        battle->touchMovedOnBoard(battle->getPeacePosition(at(0, 6)));
+        battle->touchEndedOnBoard(battle->getPeacePosition(at(0, 6)));
+    };
+    chainFoot();
+    frames(60);
+    ASSERT_EQ(battle->getMovingPeaceCount(), 0);
+    for (int y = 6; y <= 10; y += 2)
+        at(0, y)->colorType = 0;
+    chainFoot();
+    ASSERT_EQ(battle->getChainCounter(), 2);
+
+    PeaceView* fallen = nullptr;
+    for (PeaceView* p : battle->getPeaceViewList())
+        if (p->column == 0 && p->row == 10 && !p->erasing) fallen = p;
+    ASSERT_NE(fallen, nullptr);
+    ASSERT_TRUE(battle->getPeaceFromMatrix(v(0, 10))->erasing); // the erasing one is found first
+    fallen->colorType = 3;
+    make(1, 9, PIECE_KIND_BOMB);
+
+    const auto hits = [&](const XYs& cells) { return asSet(cells).count({0, 10}) == 1; };
+    EXPECT_TRUE(battle->isTargetablePeace(v(0, 10), false));
+    EXPECT_TRUE(hits(xys(battle->getBombRangePeaceList(at(1, 9)))));
+    EXPECT_TRUE(hits(xys(battle->getHideoutPieceRangePieceListByMatrix(v(4, 6)))));
+    EXPECT_TRUE(hits(xys(battle->getHorizonPeaceList(2, 2, true))));
+    EXPECT_TRUE(hits(xys(battle->getNeighborPeaceList(v(1, 9)))));
+    EXPECT_TRUE(hits(xys(battle->getNeighborPeaceList(v(1, 9), [](const PeaceView*) { return true; }))));
+    // Colour lists take the colour of the live piece, once.
+    const XYs yellow = xys(battle->getPeaceListWithColorType(3));
+    EXPECT_TRUE(hits(yellow));
+    EXPECT_FALSE(hits(xys(battle->getPeaceListWithColorType(0))));
+    EXPECT_FALSE(hits(xys(battle->getPeaceListWithColorType(0, 39, 39, false))));
+    EXPECT_FALSE(hits(xys(battle->getPeaceListWithoutColorType(3, 39, 39))));
+    EXPECT_EQ(asSet(yellow).size(), yellow.size());
+    const XYs all = xys(battle->getPeaceListAll());
+    EXPECT_EQ(asSet(all).size(), all.size()) << "a cell listed twice";
+    // A bomb that fell there goes off.
+    fallen->kind = PIECE_KIND_BOMB;
+    battle->doBombPeaceEffect(v(0, 10));
+    EXPECT_EQ(config->scoreModeInfo.bombUseCnt, 1);
+    EXPECT_TRUE(fallen->erasing);
+    battle->clearSelectedPieces();
 }
