@@ -140,23 +140,31 @@ TEST_F(QuestBattleBoardQueriesTest, APositionNamesAPieceOnlyWhenBothAreWholeNumb
         bool found;
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
+    // clang-format off
     const Case cases[] = {
-        {4.f, 4.f, true},         {3.5f, 4.f, false},       // between (3, 4), which is no cell, and (4, 4)
-        {4.f, 4.5f, false},       {4.0000005f, 4.f, false}, // not rounded to the nearest cell
-        {3.9999995f, 4.f, false}, {-0.f, 0.f, true},
-        {-1.f, 0.f, false},       {7.f, 0.f, false},
+        {4.f, 4.f, true},
+        {3.5f, 4.f, false}, // between (3, 4), which is no cell, and (4, 4)
+        {4.f, 4.5f, false},
+        {4.0000005f, 4.f, false}, // not rounded to the nearest cell
+        {3.9999995f, 4.f, false},
+        {-0.f, 0.f, true},
+        {-1.f, 0.f, false},
+        {7.f, 0.f, false},
         {3.f, 4.f, false}, // no piece stands on a cell of the wrong parity
-        {nan, 4.f, false},        {4.f, std::numeric_limits<float>::infinity(), false},
-        {1e10f, 4.f, false},      {-1e10f, -1e10f, false},
+        {nan, 4.f, false},
+        {4.f, std::numeric_limits<float>::infinity(), false},
+        {1e10f, 4.f, false},
+        {-1e10f, -1e10f, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const PeaceView* p = battle->getPeaceFromMatrix(engine::Vec2(c.x, c.y));
         EXPECT_EQ(p != nullptr, c.found) << c.x << "," << c.y;
         if (p) {
             EXPECT_EQ(p, at(static_cast<int>(c.x), static_cast<int>(c.y)));
         }
-        EXPECT_FALSE(!c.found && battle->isTargetablePeace(engine::Vec2(c.x, c.y), true))
-            << c.x << "," << c.y;
+        // Every piece here is a normal one: a position that names none aims at none.
+        EXPECT_EQ(battle->isTargetablePeace(engine::Vec2(c.x, c.y), true), c.found) << c.x << "," << c.y;
     }
 }
 
