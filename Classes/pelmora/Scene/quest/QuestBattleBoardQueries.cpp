@@ -2,7 +2,6 @@
 // the touch-end effects of bombs and hideout pieces.
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
@@ -38,6 +37,36 @@ bool wholeCell(const engine::Vec2& cell, int& x, int& y) {
     return true;
 }
 
+// The live piece on a cell. While a refill runs, a fallen piece shares its cell with the
+// erasing piece it replaces, and that one may stand first in the list.
+PeaceView* livePieceAt(const std::vector<PeaceView*>& pieces, const engine::Vec2& cell) {
+    int x = 0, y = 0;
+    if (!wholeCell(cell, x, y)) return nullptr;
+    for (PeaceView* piece : pieces) {
+        if (live(piece) && piece->column == x && piece->row == y) return piece;
+    }
+    return nullptr;
+}
+
+// Skills aim at normal pieces (and recovery pieces when asked), never at special ones.
+bool targetableKind(int kind, bool withRecovery) {
+    switch (kind) {
+    case PIECE_KIND_RING:
+    case PIECE_KIND_BOMB:
+    case PIECE_KIND_RAINBOW:
+    case PIECE_KIND_HIDEOUT:
+        return false;
+    case PIECE_KIND_RECOVERY:
+        return withRecovery;
+    default:
+        return true;
+    }
+}
+
+bool targetable(const PeaceView* piece, bool withRecovery) {
+    return live(piece) && targetableKind(piece->kind, withRecovery);
+}
+
 bool contains(const Cells& cells, const engine::Vec2& cell) {
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
@@ -46,7 +75,9 @@ bool contains(const Cells& cells, const engine::Vec2& cell) {
 // right, lower right.
 constexpr int kNeighbours[6][2] = {{0, -2}, {0, 2}, {-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
 
-using Band = std::initializer_list<std::pair<int, int>>;
+// A band owns its cells: an initializer_list element would point at an array that is gone
+// once the table's initialiser has run.
+using Band = std::vector<std::pair<int, int>>;
 
 // The fixed shapes of the erase skills, written for the 7 x 11 board.
 const std::vector<Band> kVertical[3] = {
@@ -125,23 +156,7 @@ PeaceView* QuestBattle::getPeaceFromMatrix(const engine::Vec2& cell) const {
 }
 
 bool QuestBattle::isTargetablePeace(const engine::Vec2& cell, bool withRecovery) const {
-    int x = 0, y = 0;
-    if (!wholeCell(cell, x, y)) return false;
-    for (const PeaceView* piece : _peaceViewList) {
-        if (!live(piece) || piece->column != x || piece->row != y) continue;
-        switch (piece->kind) {
-        case PIECE_KIND_RING:
-        case PIECE_KIND_BOMB:
-        case PIECE_KIND_RAINBOW:
-        case PIECE_KIND_HIDEOUT:
-            return false;
-        case PIECE_KIND_RECOVERY:
-            return withRecovery;
-        default:
-            return true;
-        }
-    }
-    return false;
+    return targetable(livePieceAt(_peaceViewList, cell), withRecovery);
 }
 
 int QuestBattle::getRecoveryPeaceNum() const {
@@ -193,7 +208,7 @@ Cells QuestBattle::getRecoveryPeaceListAll() const {
 Cells QuestBattle::getPeaceListWithColorType(int colorType) const {
     Cells out;
     for (const PeaceView* piece : _peaceViewList) {
-        if (piece && piece->colorType == colorType && isTargetablePeace(cellOfPiece(piece), false))
+        if (piece && piece->colorType == colorType && targetable(piece, false))
             out.push_back(cellOfPiece(piece));
     }
     return out;
@@ -247,14 +262,15 @@ Cells QuestBattle::getNeighborPeaceList(const engine::Vec2& cell,
     if (!wholeCell(cell, x, y)) return out;
     for (const auto& d : kNeighbours) {
         const engine::Vec2 next = cellVec(x + d[0], y + d[1]);
-        const PeaceView* piece = getPeaceFromMatrix(next);
-        if (live(piece) && (!predicate || predicate(piece))) out.push_back(next);
+        const PeaceView* piece = livePieceAt(_peaceViewList, next);
+        if (piece && (!predicate || predicate(piece))) out.push_back(next);
     }
     return out;
 }
 
 Cells QuestBattle::getNeighborSameColorPeaceList(const engine::Vec2& cell) const {
-    const PeaceView* centre = getPeaceFromMatrix(cell);
+    const PeaceView* centre = livePieceAt(_peaceViewList, cell);
+    if (!centre) centre = getPeaceFromMatrix(cell);
     if (!centre) return {};
     const int colour = centre->colorType;
     return getNeighborPeaceList(cell, [colour](const PeaceView* p) { return p->colorType == colour; });
@@ -267,12 +283,11 @@ Cells QuestBattle::getNeighborPeaceList(const engine::Vec2& cell) const {
 // ---- fixed shapes ----
 
 namespace {
-Cells filterShape(const QuestBattle& battle, const Cells& shape, bool anyKind) {
+Cells filterShape(const std::vector<PeaceView*>& pieces, const Cells& shape, bool anyKind) {
     Cells out;
     for (const engine::Vec2& cell : shape) {
-        const bool keep =
-            anyKind ? live(battle.getPeaceFromMatrix(cell)) : battle.isTargetablePeace(cell, false);
-        if (keep) out.push_back(cell);
+        const PeaceView* piece = livePieceAt(pieces, cell);
+        if (anyKind ? piece != nullptr : targetable(piece, false)) out.push_back(cell);
     }
     return out;
 }
@@ -280,16 +295,16 @@ Cells filterShape(const QuestBattle& battle, const Cells& shape, bool anyKind) {
 
 Cells QuestBattle::getVerticalPeaceList(int target, int width, bool anyKind) const {
     if (target < 0 || target > 2) return {};
-    return filterShape(*this, bandCells(kVertical[target], width), anyKind);
+    return filterShape(_peaceViewList, bandCells(kVertical[target], width), anyKind);
 }
 
 Cells QuestBattle::getHorizonPeaceList(int target, int width, bool anyKind) const {
     if (target < 0 || target > 2) return {};
-    return filterShape(*this, bandCells(kHorizon[target], width), anyKind);
+    return filterShape(_peaceViewList, bandCells(kHorizon[target], width), anyKind);
 }
 
 Cells QuestBattle::getCrossPeaceList(int width, bool anyKind) const {
-    return filterShape(*this, bandCells(kCross, width), anyKind);
+    return filterShape(_peaceViewList, bandCells(kCross, width), anyKind);
 }
 
 Cells QuestBattle::getCenterPeaceList(int rings, bool anyKind) const {
@@ -301,7 +316,7 @@ Cells QuestBattle::getCenterPeaceList(int rings, bool anyKind) const {
         {{-1, -3}, {-2, 0}, {-1, 3}, {1, -3}, {2, 0}, {1, 3}},
         {{0, -4}, {2, -2}, {2, 2}, {0, 4}, {-2, 2}, {-2, -2}},
     };
-    return filterShape(*this, bandCells(bands, rings, cx, cy), anyKind);
+    return filterShape(_peaceViewList, bandCells(bands, rings, cx, cy), anyKind);
 }
 
 // ---- random draws ----
@@ -326,7 +341,7 @@ Cells QuestBattle::getRandomPeaceList(int min, int max) const {
 Cells QuestBattle::getPeaceListWithColorType(int colorType, int min, int max, bool withRecovery) const {
     Cells candidates;
     for (const PeaceView* piece : _peaceViewList) {
-        if (piece && piece->colorType == colorType && isTargetablePeace(cellOfPiece(piece), withRecovery))
+        if (piece && piece->colorType == colorType && targetable(piece, withRecovery))
             candidates.push_back(cellOfPiece(piece));
     }
     return getShufflePeaceList(candidates, min, max);
@@ -335,7 +350,7 @@ Cells QuestBattle::getPeaceListWithColorType(int colorType, int min, int max, bo
 Cells QuestBattle::getPeaceListWithoutColorType(int colorType, int min, int max) const {
     Cells candidates;
     for (const PeaceView* piece : _peaceViewList) {
-        if (piece && piece->colorType != colorType && isTargetablePeace(cellOfPiece(piece), false))
+        if (piece && piece->colorType != colorType && targetable(piece, false))
             candidates.push_back(cellOfPiece(piece));
     }
     return getShufflePeaceList(candidates, min, max);
@@ -370,11 +385,12 @@ std::vector<std::pair<int, int>> diagonalCells(const PeaceBoardLayer& board, int
 
 namespace {
 // Only normal pieces that are not erasing are hit; cells off the board drop out.
-std::vector<PeaceView*> hitPieces(const QuestBattle& battle, const std::vector<std::pair<int, int>>& cells) {
+std::vector<PeaceView*> hitPieces(const std::vector<PeaceView*>& pieces,
+                                  const std::vector<std::pair<int, int>>& cells) {
     std::vector<PeaceView*> out;
     for (const auto& [x, y] : cells) {
-        PeaceView* piece = battle.getPeaceFromMatrix(cellVec(x, y));
-        if (live(piece) && piece->kind == PIECE_KIND_NORMAL) out.push_back(piece);
+        PeaceView* piece = livePieceAt(pieces, cellVec(x, y));
+        if (piece && piece->kind == PIECE_KIND_NORMAL) out.push_back(piece);
     }
     return out;
 }
@@ -391,7 +407,7 @@ std::vector<PeaceView*> QuestBattle::getBombRangePeaceListByMatrix(const engine:
         for (const auto& d : {std::pair{0, 2}, {-1, 1}, {1, 1}, {0, -2}, {-1, -1}, {1, -1}})
             cells.emplace_back(x + d.first, y + d.second);
     }
-    return hitPieces(*this, cells);
+    return hitPieces(_peaceViewList, cells);
 }
 
 std::vector<PeaceView*> QuestBattle::getBombRangePeaceList(const PeaceView* bomb) const {
@@ -407,7 +423,7 @@ std::vector<PeaceView*> QuestBattle::getHideoutPieceRangePieceListByMatrix(const
         cells.emplace_back(x, y + k);
         cells.emplace_back(x, y - k);
     }
-    return hitPieces(*this, cells);
+    return hitPieces(_peaceViewList, cells);
 }
 
 Cells QuestBattle::getPeacePointsByNotOverlapTheBombRange(int count, bool enhanced) const {
@@ -505,7 +521,8 @@ void detonate(QuestBattle& battle, std::vector<PeaceView*>& selected, PeaceView*
 } // namespace
 
 void QuestBattle::doBombPeaceEffect(const engine::Vec2& cell) {
-    PeaceView* bomb = getPeaceFromMatrix(cell);
+    // A bomb already going off is not set off again.
+    PeaceView* bomb = livePieceAt(_peaceViewList, cell);
     if (!bomb || bomb->kind != PIECE_KIND_BOMB) return;
     detonate(
         *this, _selectedPeaceList, bomb, "13032", [this, bomb] { return getBombRangePeaceList(bomb); },
@@ -516,7 +533,7 @@ void QuestBattle::doBombPeaceEffect(const engine::Vec2& cell) {
 }
 
 void QuestBattle::doHideoutPieceEffect(const engine::Vec2& cell) {
-    PeaceView* piece = getPeaceFromMatrix(cell);
+    PeaceView* piece = livePieceAt(_peaceViewList, cell);
     if (!piece || piece->kind != PIECE_KIND_HIDEOUT) return;
     detonate(
         *this, _selectedPeaceList, piece, "12047",
