@@ -26,6 +26,7 @@
 
 class AutoBattleController;
 class ConfigPeaceLib;
+class ConfigQuest;
 class Random;
 class BattleMemberLogicManager;
 class ConfigQuestBattle;
