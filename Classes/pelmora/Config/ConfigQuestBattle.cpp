@@ -202,6 +202,8 @@ void ConfigQuestBattle::setupScoreMode() {
     scoreModeInfo = ScoreModeInfo{};
     scoreModeInfo.isScoreMode = quest->isScoreMode;
     scoreModeInfo.scoremodeId = quest->scoremodeId;
+    // The week's high score waits for ConfigScoreMode::getWeekHighScore.
+    resetStageScore();
 }
 
 void ConfigQuestBattle::setupRankingEvent() {

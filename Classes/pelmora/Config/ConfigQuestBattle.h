@@ -125,6 +125,51 @@ public:
     void updateTCoin(int coin, int fCoin);
     bool isPuzzleMissionMode() const { return isPuzzleMission; }
     bool isScoreModeBattle() const { return scoreModeInfo.isScoreMode; }
+
+    // --- score, ranking and battle modes (ConfigQuestBattleScore.cpp) ---
+    enum CoefficientType {
+        COEFFICIENT_DAMAGE = 0,
+        COEFFICIENT_MAX_CHAIN = 2,
+        COEFFICIENT_USE_SKILL = 3,
+        COEFFICIENT_WEAK_ATTACK = 4,
+        COEFFICIENT_RECOVERY = 5,
+        COEFFICIENT_BOMB_USE = 6,
+    };
+    bool isScoreMode() const { return scoreModeInfo.isScoreMode; }
+    std::int64_t getWeeklyHiscore() const { return scoreModeInfo.weeklyHiscore; }
+    void setErasePanelCnt(int count) { scoreModeInfo.erasePanelCnt = count; }
+    int getErasePanelCnt() const { return scoreModeInfo.erasePanelCnt; }
+    void setUseSkillCntSum(std::int64_t count) { scoreModeInfo.useSkillCntSum = count; }
+    std::int64_t getUseSkillCntSum() const { return scoreModeInfo.useSkillCntSum; }
+    static std::int64_t getScoreCoefficientParam(int scoremodeId, CoefficientType type);
+    std::int64_t calcScoreByDamage(int damage) const;
+    std::int64_t getWeakAttackScore() const;
+    std::int64_t getMaxChainScore() const;
+    std::int64_t getUseSkillScore() const;
+    std::int64_t getRecoveryPointScore() const;
+    std::int64_t getBombUseScore() const;
+    std::int64_t getStageTotalScore() const;
+    void resetStageScore();
+    bool isRankingEventBattle() const { return isRankingEvent; }
+    void setRankingPoint(std::int64_t point) { rankingPoint = point; }
+    std::int64_t getRankingPoint() const { return rankingPoint; }
+    void setRankingPointBase(std::int64_t point) { rankingPointBase = point; }
+    std::int64_t getRankingPointBase() const { return rankingPointBase; }
+    void addRankingPointBase(std::int64_t points);
+    int getPuzzleMissionId() const { return puzzleMissionId; }
+    void addScoreAttackTurnCount(int n);
+    void addScoreAttackDamage(int damage, int points);
+    void setScoreAttackContinued();
+    std::int64_t getScoreAttackTotalScore() const;
+    bool isContinueEnableQuest() const;
+    bool isUndefeatableQuest() const;
+    bool isUnquitableQuest() const;
+    bool isTwelfthLastBossBattle(bool onlyFirst) const;
+    bool isSDCharaMonsterBattle() const;
+    bool isSDCharaMonsterByPartTwoLastBattle() const;
+    bool isSDCharaMonsterByPartTwoBarrierLastBattle() const;
+    bool isTargetMarkEnabled(int stageIndex) const;
+    int getQuestRootPartNo() const;
     ConfigPuzzle* getPuzzleLib() const { return puzzleLib.get(); }
 
     // --- piece supply ---

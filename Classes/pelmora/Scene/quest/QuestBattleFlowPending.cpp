@@ -37,17 +37,17 @@ bool QuestBattle::isScoreModeBattle() const {
     return _config ? _config->isScoreModeBattle() : ConfigQuest::getInstance()->isScoreMode;
 }
 
-// The quest group's flags; the battle record does not carry them.
+// The quest group's flags: the battle record's quest group, else the quest in play's.
 bool QuestBattle::isUndefeatableQuest() const {
-    return questGroup().undefeatableFlg == 1;
+    return _config ? _config->isUndefeatableQuest() : questGroup().undefeatableFlg == 1;
 }
 
 bool QuestBattle::isContinueEnableQuest() const {
-    return questGroup().continueEnableFlg == 1;
+    return _config ? _config->isContinueEnableQuest() : questGroup().continueEnableFlg == 1;
 }
 
 bool QuestBattle::isUnquitableQuest() const {
-    return questGroup().unquitableFlg == 1;
+    return _config ? _config->isUnquitableQuest() : questGroup().unquitableFlg == 1;
 }
 
 int QuestBattle::getStageNum() const {
