@@ -30,7 +30,8 @@
 
 namespace {
 
-constexpr const char* kJourney = "resources/journeys/main-road";
+// The main road's first part, which the road and its variants share.
+constexpr const char* kJourney = "resources/journeys/main-road-to-battle";
 constexpr const char* kResources = "resources/";
 
 [[noreturn]] void fail(const std::string& why) {

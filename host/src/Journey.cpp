@@ -155,7 +155,8 @@ bool loadJourneyFile(const std::filesystem::path& path, std::vector<JourneyStep>
         }
         for (JourneyStep& step : one) {
             step.line = lineNo;
-            step.file = path.filename().string();
+            // Steps of an included file name it; the journey's own steps keep "line N".
+            if (depth > 0) step.file = path.filename().string();
             steps.push_back(std::move(step));
         }
     }

@@ -118,6 +118,34 @@ TEST_F(JourneyRunTest, AWaitNotMetFailsNamingTheStep) {
     EXPECT_EQ(frame, 6);
 }
 
+TEST(JourneyParseTest, IncludedFilesAndTheirErrors) {
+    const std::string dir = testing::TempDir() + "/journey-include";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir + "/parts");
+    std::ofstream(dir + "/parts/first") << "screen 63\ntap btn_go # go\n";
+    std::ofstream(dir + "/road") << "include parts/first\nframes 5\n";
+    std::ofstream(dir + "/loop") << "include loop\n";
+    std::ofstream(dir + "/bad") << "frames 1\ninclude parts/broken\n";
+    std::ofstream(dir + "/parts/broken") << "\nwalk home\n";
+
+    std::vector<JourneyStep> steps;
+    std::string error;
+    ASSERT_TRUE(host::loadJourney(dir + "/road", steps, error)) << error;
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[1].name, "btn_go");
+    EXPECT_EQ(steps[1].file, "first"); // a step of an included file names it
+    EXPECT_EQ(steps[1].line, 2);
+    EXPECT_EQ(steps[2].file, "");
+    EXPECT_EQ(steps[2].line, 2);
+
+    EXPECT_FALSE(host::loadJourney(dir + "/loop", steps, error));
+    EXPECT_NE(error.find("nest too deep"), std::string::npos) << error;
+    EXPECT_FALSE(host::loadJourney(dir + "/bad", steps, error));
+    EXPECT_NE(error.find("broken: line 2: unknown step"), std::string::npos) << error;
+    EXPECT_FALSE(host::loadJourney(dir + "/missing", steps, error));
+    EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
+}
+
 // Request steps read the server's requests in the order it got them: each checks the
 // first request of its path after the one the last request step met.
 TEST_F(JourneyRunTest, RequestStepsCheckFieldsInOrder) {
