@@ -64,6 +64,12 @@ void waitUnpreparedMembers(const std::vector<QuestPlayer*>& players) {
     }
 }
 
+void victoryMembers(const std::vector<QuestPlayer*>& players) {
+    for (QuestPlayer* player : players) {
+        if (player) player->doVictoryMotion();
+    }
+}
+
 void clearErasedCounts(const std::vector<QuestPlayer*>& players) {
     for (QuestPlayer* player : players) {
         if (player) player->peaces.clear();

@@ -22,6 +22,7 @@ std::vector<int> partyAttrs(const std::vector<QuestPlayer*>& players);
 // prepared to attack.
 void waitMembersOfAttr(const std::vector<QuestPlayer*>& players, int attr);
 void waitUnpreparedMembers(const std::vector<QuestPlayer*>& players);
+void victoryMembers(const std::vector<QuestPlayer*>& players);
 void clearErasedCounts(const std::vector<QuestPlayer*>& players);
 // Prepares the members of the colours; answers the one of the newly prepared that speaks.
 QuestPlayer* prepareMembers(const std::vector<QuestPlayer*>& players, const std::vector<int>& colourTypes,

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
@@ -152,9 +153,22 @@ void QuestBattle::resumeQuestBattleStageEnd() {
 }
 
 void QuestBattle::resumeQuestBattleQuestClear() {
-    executeCommand(isPuzzleMissionBattle() ? COMMAND_SEND_FINISH : COMMAND_QUEST_CLEAR, nullptr);
+    // The last-boss sequences of the special battles wait for their boss forms.
+    execDelay(0.5f, [this] {
+        questparty::victoryMembers(getPlayerList());
+        executeCommand(isPuzzleMissionBattle() ? COMMAND_SEND_FINISH : COMMAND_QUEST_CLEAR, nullptr);
+    });
 }
 
 void QuestBattle::resumeQuestBattleQuestLose() {
+    // Coins spent since the file was written paid for a continue: it is applied without asking.
+    if (_config) {
+        const int now = _config->getTCoinSumFromDao();
+        if (now < _config->getTCoinSum()) {
+            _config->setTCoinSum(now);
+            setLoseModeWithContinueConfirm(false);
+            return;
+        }
+    }
     setLoseModeWithContinueConfirm(true);
 }
