@@ -17,6 +17,7 @@
 #include "Classes/pelmora/Config/ConfigLogin.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Config/ConfigQuestContinue.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleController.h"
@@ -520,6 +521,33 @@ TEST_F(QuestBattleTest, ContinueAnswerRevivesTheParty) {
     battle->setPlayerHP(0);
     battle->eventConnectionEnd("quest/continue/index", FakeRequest::make("quest/continue/index", 0));
     EXPECT_FLOAT_EQ(battle->getPlayerHP(), 500);
+}
+
+// A loss taken up again from its file: coins spent since the file was written paid for
+// the continue, which comes at once; otherwise the player is asked again.
+TEST_F(QuestBattleTest, ResumedLossAppliesAPaidContinue) {
+    struct Case {
+        int coinsNow;
+        bool revived;
+    };
+    for (const Case c : {Case{3, true}, Case{10, false}, Case{20, false}}) {
+        questGroup(1, 0);
+        enter();
+        auto config = std::make_shared<ConfigQuestBattle>();
+        config->questGroupId = 101;
+        config->updateTCoin(c.coinsNow, 0);
+        config->setTCoinSum(10); // what the player had when the file was written
+        battle->setConfig(config);
+        battle->setPlayerHPMax(500);
+        battle->setPlayerHP(0);
+        battle->resumeQuestBattleQuestLose();
+        EXPECT_FLOAT_EQ(battle->getPlayerHP(), c.revived ? 500 : 0) << c.coinsNow;
+        EXPECT_EQ(config->getTCoinSum(), c.revived ? c.coinsNow : 10) << c.coinsNow;
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+    }
+    TCoinDao::destroyInstance();
 }
 
 TEST_F(QuestBattleTest, UndefeatableLossSendsTheFinish) {
