@@ -436,8 +436,9 @@ void QuestBattle::removePeace(engine::Node* node) {
     if (node == _lastSelectedPeace) _lastSelectedPeace = nullptr;
     if (node == _lastTouchPeace) _lastTouchPeace = nullptr;
     if (auto* piece = dynamic_cast<PeaceView*>(node)) {
-        _peaceViewList.erase(std::remove(_peaceViewList.begin(), _peaceViewList.end(), piece),
-                             _peaceViewList.end());
+        // No list may keep a piece that is about to be freed.
+        for (std::vector<PeaceView*>* list : {&_peaceViewList, &_selectedPeaceList, &_subSelectedPeaceList})
+            list->erase(std::remove(list->begin(), list->end(), piece), list->end());
     }
     node->setVisible(false);
     node->removeFromParent();
