@@ -19,6 +19,7 @@
 
 class MissionResult;
 class MQuest;
+class TQuestGroupStatus;
 
 class ConfigQuest : public ConfigBase {
 public:
@@ -69,6 +70,10 @@ public:
     void updateQuestStatusCommon(const engine::ValueMap& result);
     // Takes the whole reply.
     void updateUserData(const engine::ValueMap& reply, bool withRewards);
+    // What a first clear of a group opens: the new marks of the countries whose area
+    // stories it opened, and the first quests of the other groups it opened.
+    void setVisibleMapVignetteNewMark(const TQuestGroupStatus& cleared);
+    void setQuestIdsJustOpen(const TQuestGroupStatus& cleared);
 
     void setupRankingEventPointCoefficentFromStageList();
     void setupEventCoinCoefficentFromStageList();

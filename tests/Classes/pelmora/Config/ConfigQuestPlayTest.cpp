@@ -1,0 +1,305 @@
+// The play-start and play-finish readers over reply fixtures: which player rows they
+// change or leave alone, the new-area bookkeeping, the quest rewards, and what a first
+// clear of a group opens on the maps.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/card/TUserCardBookDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
+#include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupDao.h"
+#include "Classes/pelmora/data/quest/MOpenConditionDao.h"
+#include "Classes/pelmora/data/quest/MQuestConditionDao.h"
+#include "Classes/pelmora/data/quest/MQuestCustomDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
+#include "Classes/pelmora/data/quest/TAreaStatusDao.h"
+#include "Classes/pelmora/data/quest/TKeyquestStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+class ConfigQuestPlayTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        tmp = std::make_unique<testsupport::TempDir>("pelmora-quest-play");
+        engine::UserDefault::destroyInstance();
+        engine::UserDefault::setXMLFilePath(tmp->path() + "/settings.xml");
+        PelmoraOptionManager::destroyInstance();
+        PlatformUtils::resetForTests();
+        PlatformUtils::set64AccoutId("42");
+        TimeSyncLogic::getInstance()->resetForTesting();
+        ConfigQuest::destroyInstance();
+        quest = ConfigQuest::getInstance();
+        TAccount account;
+        account.accountId = 42;
+        account.gold = 1000;
+        account.freeGachaPoint = 10;
+        TAccountDao::updateEntity(account);
+    }
+    void TearDown() override {
+        ConfigQuest::destroyInstance();
+        PelmoraOptionManager::destroyInstance();
+        engine::UserDefault::destroyInstance();
+        engine::UserDefault::setXMLFilePath("");
+        PlatformUtils::resetForTests();
+        TimeSyncLogic::getInstance()->resetForTesting();
+        TAccountDao::destroyInstance();
+        TCoinDao::destroyInstance();
+        TUserItemDao::destroyInstance();
+        TUserCardDao::destroyInstance();
+        TUserCardBookDao::destroyInstance();
+        TUserCardStoryStatusDao::destroyInstance();
+        TQuestStatusDao::destroyInstance();
+        TQuestGroupStatusDao::destroyInstance();
+        TAreaStatusDao::destroyInstance();
+        TAreaGroupStatusDao::destroyInstance();
+        TKeyquestStatusDao::destroyInstance();
+        MQuestGroupDao::destroyInstance();
+        MQuestDao::destroyInstance();
+        MAreaDao::destroyInstance();
+        MAreaGroupDao::destroyInstance();
+        MOpenConditionDao::destroyInstance();
+        MQuestConditionDao::destroyInstance();
+        MAppConfigDao::destroyInstance();
+        tmp.reset();
+    }
+    void reply(ConfigQuest::ApiType type, const std::string& result) {
+        quest->apiType = type;
+        quest->fromJSON(R"({"status":0,"result":)" + result + "}");
+    }
+    static void group(std::int64_t id, std::int64_t area, int type, std::int64_t root = 0, int rootSeq = 0) {
+        MQuestGroup g;
+        g.questGroupId = id;
+        g.areaId = area;
+        g.questGroupType = type;
+        g.questRootId = root;
+        g.questRootSeqNo = rootSeq;
+        MQuestGroupDao::updateEntity(g);
+    }
+    static void area(std::int64_t id, std::int64_t country, int type = 0) {
+        MArea a;
+        a.areaId = id;
+        a.areaGroupId = country;
+        a.areaType = type;
+        MAreaDao::updateEntity(a);
+    }
+    static void opens(std::int64_t groupId, int conditionGroup, std::int64_t needs, int playStatus = 0,
+                      int priority = 1) {
+        MOpenCondition c;
+        c.questGroupId = groupId;
+        c.priority = priority;
+        c.playStatus = playStatus;
+        c.conditionGroupId = conditionGroup;
+        MOpenConditionDao::updateEntity(c);
+        MQuestCondition q;
+        q.conditionGroupId = conditionGroup;
+        q.needQuestGroupId = needs;
+        MQuestConditionDao::updateEntity(q);
+    }
+    static void questOf(std::int64_t id, std::int64_t groupId, int seq) {
+        MQuest q;
+        q.questId = id;
+        q.questGroupId = groupId;
+        q.questSeqNo = seq;
+        MQuestDao::updateEntity(q);
+    }
+    static bool mark(long country) {
+        return PelmoraOptionManager::getInstance()->getVisibleMapVignetteNewMark(country);
+    }
+
+    std::unique_ptr<testsupport::TempDir> tmp;
+    ConfigQuest* quest = nullptr;
+};
+
+TEST_F(ConfigQuestPlayTest, PlayStartReplyChangesOnlyTheRowsThePlayerHas) {
+    TQuestGroupStatus g;
+    g.accountId = 42;
+    g.questGroupId = 101;
+    TQuestGroupStatusDao::updateEntity(g);
+    TAreaStatus a;
+    a.accountId = 42;
+    a.areaId = 1;
+    TAreaStatusDao::updateEntity(a);
+    TUserCard card;
+    card.userCardId = 9000000001LL;
+    card.cardId = 10001;
+    TUserCardDao::updateEntity(card);
+    TUserCardStoryStatus story;
+    story.userCardId = card.userCardId;
+    story.cardId = card.cardId;
+    story.cardStorySeqNo = 2;
+    TUserCardStoryStatusDao::updateEntity(story);
+    TUserItem owned;
+    owned.accountId = 42;
+    owned.itemId = 5;
+    owned.num = 9;
+    TUserItemDao::updateEntity(owned);
+
+    reply(ConfigQuest::PLAY_START, R"({
+        "playStatus": 1,
+        "questGroupStatus": {"questGroupId": "101", "clearQuestCount": 3, "playableEndDate": "2030-01-01 00:00:00"},
+        "areaStatus": {"areaId": "1", "playStatus": 1},
+        "userCardStoryStatus": {"userCardId": "9000000001", "cardStorySeqNo": 2, "playStatus": 1},
+        "healResultDto": {"itemId": 5, "count": 4},
+        "tQuestGroupStatusList": [{"accountId": "42", "questGroupId": "202", "playStatus": 4}]})");
+    const TQuestGroupStatus& stored = TQuestGroupStatusDao::selectById(42, 101);
+    EXPECT_EQ(stored.clearQuestCount, 3);
+    EXPECT_EQ(stored.playStatus, 1); // the reply's top-level status
+    EXPECT_EQ(stored.playableEndDate, "2030-01-01 00:00:00");
+    EXPECT_EQ(TAreaStatusDao::selectById(42, 1).playStatus, 1);
+    EXPECT_EQ(TUserCardStoryStatusDao::selectById(card.userCardId, card.cardId, 2).playStatus, 1);
+    EXPECT_EQ(TUserItemDao::selectById(42, 5).num, 4); // replaced, not added
+    EXPECT_EQ(TQuestGroupStatusDao::selectById(42, 202).playStatus, 4);
+
+    // The same statuses for rows the player lacks create nothing.
+    const std::size_t groups = TQuestGroupStatusDao::countAll();
+    reply(ConfigQuest::PLAY_START, R"({
+        "questGroupStatus": {"questGroupId": "303", "clearQuestCount": 1},
+        "areaStatus": {"areaId": "7", "playStatus": 1},
+        "healResultDto": {"itemId": 6, "count": 4}})");
+    EXPECT_EQ(TQuestGroupStatusDao::countAll(), groups);
+    EXPECT_FALSE(TAreaStatusDao::isById(42, 7));
+    EXPECT_FALSE(TUserItemDao::isById(42, 6));
+}
+
+TEST_F(ConfigQuestPlayTest, PlayFinishStatusesAndNewAreaBookkeeping) {
+    area(1, 1, 1); // a story area
+    area(2, 1, 0);
+    area(3, 1, 0);
+    group(101, 1, 0);
+    group(102, 2, 0);
+    group(103, 3, 12);
+    TQuestGroupStatus seen;
+    seen.accountId = 42;
+    seen.questGroupId = 102;
+    seen.clearQuestCount = 5;
+    TQuestGroupStatusDao::updateEntity(seen);
+
+    // The cleared story-area group keeps the later group's popup down, not its area.
+    reply(ConfigQuest::PLAY_FINISH, R"({
+        "questGroupList": [
+            {"questGroupId": "101", "clearQuestCount": 1, "playStatus": 2},
+            {"questGroupId": "102", "clearQuestCount": 5, "playStatus": 0},
+            {"questGroupId": "103", "clearQuestCount": 0, "playStatus": 0}],
+        "areaList": [{"areaId": "2", "playStatus": 1, "clearQuestGroupCount": 3, "rewardObjectType": 2}],
+        "areaGroupList": [{"areaGroupId": "1", "clearAreaCount": 2, "playStatus": 1}],
+        "tKeyquestStatus": {"accountId": "42", "keyquestId": 4, "playCount": 2},
+        "nowOpenAreaIds": ["2"]})");
+    EXPECT_EQ(quest->newAreaPopupFlag, 0);
+    EXPECT_EQ(quest->newAreaId, 2);
+    EXPECT_EQ(quest->newAreaQuestGroupId, 102);
+    EXPECT_EQ(quest->openAreaStoryQuestGroupIdList, std::vector<std::int64_t>{103});
+    EXPECT_TRUE(quest->hasNewOpenedArea);
+    EXPECT_EQ(TQuestGroupStatusDao::selectById(42, 101).playStatus, 2);
+    const TAreaStatus& a = TAreaStatusDao::selectById(42, 2);
+    EXPECT_EQ(a.clearQuestGroupCount, 3);
+    EXPECT_EQ(a.rewardObjectType, 2);
+    EXPECT_EQ(TAreaGroupStatusDao::selectById(42, 1).clearAreaCount, 2);
+    EXPECT_EQ(TKeyquestStatusDao::selectById(42, 4).playCount, 2);
+
+    // Without the story area cleared first, the open group raises the popup.
+    reply(ConfigQuest::PLAY_FINISH, R"({"questGroupList": [{"questGroupId": "102", "playStatus": 4}]})");
+    EXPECT_EQ(quest->newAreaPopupFlag, 1);
+    EXPECT_TRUE(quest->openAreaStoryQuestGroupIdList.empty());
+}
+
+TEST_F(ConfigQuestPlayTest, QuestRewards) {
+    TUserItem owned;
+    owned.accountId = 42;
+    owned.itemId = 5;
+    owned.num = 9;
+    TUserItemDao::updateEntity(owned);
+    reply(ConfigQuest::PLAY_FINISH, R"({"questRewardList": [
+        {"o": 2, "i": 5, "c": 3},
+        {"o": 2, "i": 6, "c": 2},
+        {"o": 1, "card": {"userCardId": "9000000003", "cardId": "10005", "accountId": "42"}},
+        {"o": 9, "c": 7},
+        {"o": 6, "c": 4},
+        {"o": 77, "c": 1}]})");
+    EXPECT_EQ(TUserItemDao::selectById(42, 5).num, 12);
+    EXPECT_EQ(TUserItemDao::selectById(42, 6).num, 2);
+    EXPECT_EQ(TUserCardDao::selectById(9000000003LL).cardId, 10005);
+    ASSERT_TRUE(TUserCardBookDao::isById(42, 10005));
+    EXPECT_EQ(TUserCardBookDao::selectById(42, 10005).welcomePartyOpenFlg, 1);
+    EXPECT_EQ(TAccountDao::selectById(42).freeGachaPoint, 17);
+    EXPECT_EQ(TCoinDao::selectById(42).fCoin, 4);
+
+    // An owned card's book row is left as it was.
+    TUserCardBook book = TUserCardBookDao::selectById(42, 10005);
+    book.welcomePartyOpenFlg = 0;
+    TUserCardBookDao::updateEntity(book);
+    reply(ConfigQuest::PLAY_FINISH, R"({"questRewardList": [
+        {"o": 1, "card": {"userCardId": "9000000004", "cardId": "10005"}}]})");
+    EXPECT_EQ(TUserCardBookDao::selectById(42, 10005).welcomePartyOpenFlg, 0);
+}
+
+TEST_F(ConfigQuestPlayTest, AFirstClearMarksOtherCountriesAndListsTheQuestsItOpens) {
+    // Country 1 holds the cleared group 100; the root 7 also holds the groups that open.
+    area(10, 1);
+    area(20, 2);
+    area(30, 3);
+    group(100, 10, 0, 7, 1);
+    group(110, 20, 12, 7, 2); // a story in country 2: a mark
+    group(120, 10, 20, 7, 3); // a story in the own country: no mark
+    group(130, 30, 20, 7, 4); // opened only by a condition with playStatus 1: ignored
+    group(140, 10, 1, 7, 5);  // an ordinary group: its first quest is listed
+    group(150, 10, 1, 7, 6);  // opened, but without quests
+    opens(110, 1, 100);
+    opens(120, 2, 100);
+    opens(130, 3, 100, 1);
+    opens(140, 4, 100);
+    opens(150, 5, 100);
+    questOf(1402, 140, 2);
+    questOf(1401, 140, 1);
+    questOf(1400, 140, 1);
+
+    const struct {
+        const char* name;
+        const char* indexed; // app-config 173
+    } cases[] = {{"indexed lookup", nullptr}, {"plain scan", "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MAppConfigDao::destroyInstance();
+        if (c.indexed) {
+            MAppConfig row;
+            row.name = "qoro_road_bonus_treasure_switch";
+            row.val = c.indexed;
+            MAppConfigDao::updateEntity(row);
+        }
+        PelmoraOptionManager::destroyInstance();
+        engine::UserDefault::destroyInstance();
+        std::remove((tmp->path() + "/settings.xml").c_str());
+        TQuestGroupStatusDao::destroyInstance();
+        reply(ConfigQuest::PLAY_FINISH,
+              R"({"questGroupList": [{"questGroupId": "100", "clearQuestCount": 1}]})");
+        EXPECT_TRUE(mark(2));
+        EXPECT_FALSE(mark(1));
+        EXPECT_FALSE(mark(3));
+        // Quests of equal sequence come by id.
+        EXPECT_EQ(quest->questOpenIdList, std::vector<std::int64_t>{1400});
+    }
+
+    // Reported again with the same count, the group opens nothing anew.
+    quest->questOpenIdList = {55};
+    reply(ConfigQuest::PLAY_FINISH, R"({"questGroupList": [{"questGroupId": "100", "clearQuestCount": 1}]})");
+    EXPECT_EQ(quest->questOpenIdList, std::vector<std::int64_t>{55});
+}
+
+} // namespace
