@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "Classes/pelmora/Config/ConfigErrorLogging.h"
+#include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Config/MissionResult.h"
@@ -101,9 +102,6 @@ void logMap(const char* what, const ValueMap& map) {
 std::int64_t me() {
     return PlatformUtils::getAccountId<long long>();
 }
-
-// The highest "playIndex" a finish reply may index; beyond it a stage is not filed.
-constexpr std::int64_t kMaxPlayIndex = 1000;
 
 } // namespace
 
@@ -608,7 +606,7 @@ void ConfigQuest::setupBattleFinish(const ValueMap& reply) {
         itemBuffResultList = getVec(first, "itemBuffDtoList");
         skillBonus = getInt(first, "skillBonus");
     }
-    // Item drops and buffs wait for the player's item table (ConfigGacha::updateUserItem).
+    ConfigGacha::getInstance()->updateUserItem(dropItemList);
     if (gold != 0) {
         TAccount row = TAccountDao::selectById(account);
         if (row.accountId != 0) {
@@ -626,8 +624,8 @@ void ConfigQuest::setupBattleFinish(const ValueMap& reply) {
                                             {"newFlg", Value(getInt(card, "newCard") != 0)},
                                             {"sendPresentBoxFlg", Value(false)}});
     }
-    // The draw animation's hand-over waits for ConfigGacha::setGachaAnimData; score mode,
-    // puzzle missions, ranking events and badges wait for their objects.
+    ConfigGacha::getInstance()->setGachaAnimData(gachaAnimList);
+    // Score mode, puzzle missions, ranking events and badges wait for their objects.
     compRewardListBattelFinish.clear();
     if (has(result, "compRewardList")) compRewardListBattelFinish = getVec(result, "compRewardList");
     ConfigSupporterList* supporters = ConfigSupporterList::getInstance();

@@ -1,12 +1,17 @@
 // The play-start and play-finish readers over reply fixtures: which player rows they
 // change or leave alone, the new-area bookkeeping, the quest rewards, and what a first
-// clear of a group opens on the maps.
+// clear of a group opens on the maps. Also the tutorial's battle result read from its
+// local file and the received objects stored through the gacha object.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
@@ -16,6 +21,7 @@
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/MOpenConditionDao.h"
@@ -30,8 +36,12 @@
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "tests/support/TempDir.h"
+
+using engine::Value;
+using engine::ValueMap;
 
 namespace {
 
@@ -45,6 +55,7 @@ public:
         PlatformUtils::resetForTests();
         PlatformUtils::set64AccoutId("42");
         TimeSyncLogic::getInstance()->resetForTesting();
+        oldSearchPaths = engine::FileUtils::getInstance()->getSearchPaths();
         ConfigQuest::destroyInstance();
         quest = ConfigQuest::getInstance();
         TAccount account;
@@ -78,6 +89,9 @@ public:
         MOpenConditionDao::destroyInstance();
         MQuestConditionDao::destroyInstance();
         MAppConfigDao::destroyInstance();
+        TUserDeckDao::destroyInstance();
+        ConfigGacha::destroyInstance();
+        engine::FileUtils::getInstance()->setSearchPaths(oldSearchPaths);
         tmp.reset();
     }
     void reply(ConfigQuest::ApiType type, const std::string& result) {
@@ -124,7 +138,17 @@ public:
         return PelmoraOptionManager::getInstance()->getVisibleMapVignetteNewMark(country);
     }
 
+    // Serves the tutorial's result file from the temporary folder.
+    void tutorialFile(const std::string& text) {
+        const std::string dir = tmp->path() + "/res/pelmora/data";
+        std::system(("mkdir -p '" + dir + "'").c_str());
+        std::ofstream(dir + "/tutorialQuestResult2.json") << text;
+        engine::FileUtils::getInstance()->purgeCachedEntries();
+        engine::FileUtils::getInstance()->setSearchPaths({tmp->path() + "/res"});
+    }
+
     std::unique_ptr<testsupport::TempDir> tmp;
+    std::vector<std::string> oldSearchPaths;
     ConfigQuest* quest = nullptr;
 };
 
@@ -300,6 +324,104 @@ TEST_F(ConfigQuestPlayTest, AFirstClearMarksOtherCountriesAndListsTheQuestsItOpe
     quest->questOpenIdList = {55};
     reply(ConfigQuest::PLAY_FINISH, R"({"questGroupList": [{"questGroupId": "100", "clearQuestCount": 1}]})");
     EXPECT_EQ(quest->questOpenIdList, std::vector<std::int64_t>{55});
+}
+
+TEST_F(ConfigQuestPlayTest, TutorialBattleResultFromItsLocalFile) {
+    TUserCard leader;
+    leader.userCardId = 9000000010LL;
+    leader.cardLevel = 3;
+    leader.hp = 100;
+    TUserCardDao::updateEntity(leader);
+    TUserDeck deck;
+    deck.accountId = 42;
+    deck.deckNo = 1;
+    TUserDeckCard slot;
+    slot.userCardId = leader.userCardId;
+    deck.deckCardList.push_back(slot);
+    TUserDeckDao::updateEntity(deck);
+    tutorialFile(R"({"result": {
+        "cardExp": 30, "exp": 20, "eventPointTotal": "7", "playerLevelUpDto": {"upLevel": 1},
+        "stageList": [
+            {"playIndex": 0, "facilityBonus": 5,
+             "monsterList": [{"dropList": [{"o": 2, "i": 5, "c": 1}, {"o": 3, "c": 300}]}]},
+            {"playIndex": 2, "monsterList": [{"dropList": [{"o": 2, "i": 5, "c": 2}]}]},
+            {"playIndex": -4, "monsterList": [{"dropList": [{"o": 2, "i": 6, "c": 1}]}]}],
+        "cardList": [
+            {"card": {"userCardId": "9000000010", "afterHp": 150, "afterLevel": 3, "beforeLevel": 3,
+                      "maxLevel": 40}},
+            {"card": {"userCardId": "9000000099", "afterHp": 1, "afterLevel": 2, "beforeLevel": 1}}],
+        "questAccount": {"accountStatus": {"lv": 4}}}})");
+
+    // Twice gives the state of once, apart from the tables it adds to.
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        quest->setupTutorialBattleResultData();
+        EXPECT_EQ(quest->cardExp, 30);
+        EXPECT_EQ(quest->pointTotalFromServer, 7);
+        EXPECT_EQ(quest->pointFacilityRate, 5);
+        EXPECT_EQ(quest->dropList.size(), 3u); // the gold is not a drop
+        const std::vector<std::vector<int>> byPlay{{0}, {}, {1}};
+        EXPECT_EQ(quest->dropIndexListByPlayIndex, byPlay); // the negative index is not filed
+        ASSERT_EQ(quest->tUserCardList.size(), 1u);
+        EXPECT_EQ(quest->tUserCardList[0].hp, round == 1 ? 100 : 150); // as before this call
+        EXPECT_EQ(quest->levelUpCardList.size(), 1u);
+        EXPECT_EQ(TUserItemDao::selectById(42, 5).num, 3 * round);
+    }
+    const TUserCard& stored = TUserCardDao::selectById(leader.userCardId);
+    EXPECT_EQ(stored.hp, 150);
+    EXPECT_EQ(stored.maxCardLevel, 40);
+    EXPECT_FALSE(TUserCardDao::isById(9000000099LL)); // not made up from the file
+    EXPECT_EQ(TAccountDao::selectById(42).lv, 4);
+
+    // A missing or result-less file empties the result state and changes no table.
+    for (const char* text : {"", R"({"status": 0})", "{not json"}) {
+        SCOPED_TRACE(text);
+        tutorialFile(text);
+        quest->setupTutorialBattleResultData();
+        EXPECT_TRUE(quest->dropList.empty());
+        EXPECT_TRUE(quest->dropIndexListByPlayIndex.empty());
+        EXPECT_TRUE(quest->tUserCardList.empty());
+        EXPECT_EQ(TUserItemDao::selectById(42, 5).num, 6);
+    }
+    EXPECT_TRUE(ConfigQuest::loadFromJson("").empty());
+}
+
+TEST_F(ConfigQuestPlayTest, TheShippedTutorialResultReads) {
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->purgeCachedEntries();
+    engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources"});
+    const engine::ValueMap file = ConfigQuest::loadFromJson("pelmora/data/tutorialQuestResult2.json");
+    ASSERT_EQ(file.count("result"), 1u);
+    quest->setupTutorialBattleResultData();
+    EXPECT_GT(quest->exp, 0);
+    EXPECT_FALSE(quest->stageList.empty());
+}
+
+TEST_F(ConfigQuestPlayTest, ReceivedObjectsReachThePlayersTables) {
+    ConfigGacha* gacha = ConfigGacha::getInstance();
+    gacha->updateUserItem({
+        Value(ValueMap{{"objectType", Value(2)}, {"itemId", Value(5)}, {"count", Value(3)}}),
+        Value(ValueMap{{"o", Value(2)}, {"i", Value(5)}, {"c", Value(2)}}),
+        Value(ValueMap{
+            {"objectType", Value(1)},
+            {"tUserCard", Value(ValueMap{{"userCardId", Value("9000000020")}, {"cardId", Value(7)}})}}),
+        Value(ValueMap{
+            {"o", Value(1)},
+            {"card", Value(ValueMap{{"newCard", Value(1)},
+                                    {"tUserCard", Value(ValueMap{{"userCardId", Value("9000000021")}})}})}}),
+        Value(ValueMap{{"objectType", Value(2)},
+                       {"itemId", Value(6)},
+                       {"count", Value(9)},
+                       {"sendPresentBoxFlg", Value(true)}}),
+        Value(ValueMap{{"o", Value(11)}, {"i", Value(8)}, {"c", Value(1)}}),
+    });
+    EXPECT_EQ(TUserItemDao::selectById(42, 5).num, 5);
+    EXPECT_TRUE(TUserCardDao::isById(9000000020LL));
+    EXPECT_TRUE(TUserCardDao::isById(9000000021LL));
+    EXPECT_FALSE(TUserItemDao::isById(42, 6)); // went to the present box
+    EXPECT_FALSE(TUserItemDao::isById(42, 8)); // not an item
+    EXPECT_TRUE(gacha->getIsSendPresentBox());
+    EXPECT_TRUE(gacha->getHasNewCard());
 }
 
 } // namespace
