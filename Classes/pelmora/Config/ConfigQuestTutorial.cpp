@@ -72,16 +72,20 @@ void ConfigQuest::setupTutorialBattleResultData() {
     for (const Value& e : cardList) {
         const ValueMap& c = PartsBaseObj::getDataMap(asMap(e), "card");
         TUserCard row = TUserCardDao::selectById(PartsBaseObj::getDataLL(c, "userCardId"));
-        // A card the player does not have is not made up from the file.
+        // A card the player does not have is not made up from the file, and a column
+        // changes only when the file gives it.
         if (row.userCardId != 0) {
-            row.hp = PartsBaseObj::getDataInt(c, "afterHp");
-            row.attackPoint = PartsBaseObj::getDataInt(c, "afterAttack");
-            row.recoveryPoint = PartsBaseObj::getDataInt(c, "afterHeal");
+            auto take = [&c](const char* key, auto& column) {
+                if (c.count(key)) column = PartsBaseObj::getDataInt(c, key);
+            };
+            take("afterHp", row.hp);
+            take("afterAttack", row.attackPoint);
+            take("afterHeal", row.recoveryPoint);
             row.luck = 0;
-            row.maxCardLevel = PartsBaseObj::getDataInt(c, "maxLevel");
-            row.totalExp = PartsBaseObj::getDataInt(c, "afterExp");
-            row.cardLevel = PartsBaseObj::getDataInt(c, "afterLevel");
-            row.saleGold = PartsBaseObj::getDataInt(c, "afterSaleGold");
+            take("maxLevel", row.maxCardLevel);
+            take("afterExp", row.totalExp);
+            take("afterLevel", row.cardLevel);
+            take("afterSaleGold", row.saleGold);
             TUserCardDao::updateEntity(row);
         }
         if (PartsBaseObj::getDataInt(c, "beforeLevel") < PartsBaseObj::getDataInt(c, "afterLevel"))

@@ -331,6 +331,7 @@ TEST_F(ConfigQuestPlayTest, TutorialBattleResultFromItsLocalFile) {
     leader.userCardId = 9000000010LL;
     leader.cardLevel = 3;
     leader.hp = 100;
+    leader.attackPoint = 77;
     TUserCardDao::updateEntity(leader);
     TUserDeck deck;
     deck.accountId = 42;
@@ -370,6 +371,7 @@ TEST_F(ConfigQuestPlayTest, TutorialBattleResultFromItsLocalFile) {
     const TUserCard& stored = TUserCardDao::selectById(leader.userCardId);
     EXPECT_EQ(stored.hp, 150);
     EXPECT_EQ(stored.maxCardLevel, 40);
+    EXPECT_EQ(stored.attackPoint, 77);                // not in the file: kept
     EXPECT_FALSE(TUserCardDao::isById(9000000099LL)); // not made up from the file
     EXPECT_EQ(TAccountDao::selectById(42).lv, 4);
 
