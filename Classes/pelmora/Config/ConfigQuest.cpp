@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigErrorLogging.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Config/ConfigReward.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Config/MissionResult.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -631,6 +632,7 @@ void ConfigQuest::setupBattleFinish(const ValueMap& reply) {
     ConfigSupporterList* supporters = ConfigSupporterList::getInstance();
     supporters->_refreshAfterBattle = true;
     if (configSupporter.isFriend) supporters->addUsedSupporter(configSupporter);
+    ConfigReward::getInstance()->setupCompFlg(result);
     if (has(result, "questAccount")) {
         const ValueMap& a = getMap(result, "questAccount");
         TAccount row = TMyAccountDao::selectMyTAccount();

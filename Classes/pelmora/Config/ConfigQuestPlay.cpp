@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigReward.h"
 #include "Classes/pelmora/data/MQuestGroupCustomDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -206,8 +207,9 @@ void ConfigQuest::setupPlayFinish(const ValueMap& reply) {
         if (has(result, "isOpenedRoadNow")) isOpenedRoadNow = getBool(result, "isOpenedRoadNow");
         if (has(result, "isCurrentFinalQuest")) isCurrentFinalQuest = getBool(result, "isCurrentFinalQuest");
         if (has(result, "updateEscortStatus")) updateEscortStatus = getInt(result, "updateEscortStatus");
-        // The completion flags wait for ConfigReward::setupCompFlg; the chosen princes
-        // ("selectedPrinceChoiceList") wait for the story tables' TSelectedStoryPrinceChoice.
+        ConfigReward::getInstance()->setupCompFlg(result);
+        // The chosen princes ("selectedPrinceChoiceList") wait for the story tables'
+        // TSelectedStoryPrinceChoice.
         nowOpenAreaIds.clear();
         if (has(result, "nowOpenAreaIds")) {
             hasNewOpenedArea = true;

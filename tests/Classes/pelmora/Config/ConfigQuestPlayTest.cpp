@@ -13,6 +13,7 @@
 
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigReward.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -91,6 +92,7 @@ public:
         MAppConfigDao::destroyInstance();
         TUserDeckDao::destroyInstance();
         ConfigGacha::destroyInstance();
+        ConfigReward::destroyInstance();
         engine::FileUtils::getInstance()->setSearchPaths(oldSearchPaths);
         tmp.reset();
     }
@@ -424,6 +426,35 @@ TEST_F(ConfigQuestPlayTest, ReceivedObjectsReachThePlayersTables) {
     EXPECT_FALSE(TUserItemDao::isById(42, 8)); // not an item
     EXPECT_TRUE(gacha->getIsSendPresentBox());
     EXPECT_TRUE(gacha->getHasNewCard());
+}
+
+TEST_F(ConfigQuestPlayTest, CompletionFlagsAndSentItemsWaitForTheirScreens) {
+    ConfigReward::destroyInstance();
+    ConfigReward* reward = ConfigReward::getInstance();
+    // The play finish hands its completion flags over.
+    reply(ConfigQuest::PLAY_FINISH, R"({"meetPrinceCompFlg": 1, "princeMemoriesCompFlg": 1})");
+    EXPECT_TRUE(reward->getMeetPrinceCompFlg());
+    EXPECT_TRUE(reward->getPrinceMemoriesCompFlg());
+    // A later reply can clear the meetings but not the memories; a reply without a key keeps it.
+    reward->setupCompFlg(ValueMap{{"meetPrinceCompFlg", Value(0)}, {"princeMemoriesCompFlg", Value(0)}});
+    EXPECT_FALSE(reward->getMeetPrinceCompFlg());
+    EXPECT_TRUE(reward->getPrinceMemoriesCompFlg());
+    reward->setMeetPrinceCompFlg(true);
+    reward->setupCompFlg(ValueMap{});
+    EXPECT_TRUE(reward->getMeetPrinceCompFlg());
+
+    auto sent = [](std::int64_t id) {
+        return ValueMap{{"questSendItemList",
+                         Value(engine::ValueVector{Value(ValueMap{
+                             {"i", Value(std::to_string(id))}, {"o", Value(2)}, {"c", Value(3)}})})}};
+    };
+    reward->setupQuestSendItem(sent(5));
+    reward->setupQuestSendItem(sent(3000000001LL));
+    reward->setupQuestSendItem(ValueMap{});
+    ASSERT_EQ(reward->questSendItemList.size(), 2u);
+    EXPECT_EQ(reward->questSendItemList[0].objectId, 5);
+    EXPECT_EQ(reward->questSendItemList[1].objectId, 3000000001LL); // not cut to 32 bits
+    EXPECT_EQ(reward->questSendItemList[1].count, 3);
 }
 
 } // namespace
