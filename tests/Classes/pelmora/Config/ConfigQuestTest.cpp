@@ -986,4 +986,38 @@ TEST_F(ConfigQuestTest, WorldRequests) {
     MQuestGroupDao::destroyInstance();
 }
 
+TEST_F(ConfigQuestTest, RetireBodyAndReply) {
+    quest->questId = 1001;
+    quest->deckNo = 1;
+    quest->sendPointBonusRates = false;
+    quest->skillCoinBonusRate = 7;
+    quest->stageList = {
+        Value(ValueMap{
+            {"monsterList",
+             Value(ValueVector{Value(ValueMap{
+                 {"monsterId", Value("5000000001")},
+                 {"dropList", Value(ValueVector{Value(ValueMap{{"o", Value(2)}, {"c", Value(4)}})})}})})}}),
+        Value(ValueMap{{"playIndex", Value(1)}}),
+        Value(ValueMap{}),
+    };
+    server->setReply("quest/battle/retire",
+                     R"({"status":0,"result":{"questAccount":{"accountStatus":{"lv":9,"stamina":12}}}})");
+    auto retire = send(ConfigQuest::BATTLE_RETIRE);
+    // No supporter and no prince story: neither id is sent; no rates without the flag.
+    EXPECT_EQ(member(retire, "supportAccountId"), "");
+    EXPECT_EQ(member(retire, "userCardId"), "");
+    EXPECT_EQ(
+        member(retire, "stageList"),
+        R"([{"appVersionId":0,"monsterList":[{"dropList":[{"c":4,"o":2}],"monsterId":"5000000001","seq":0}],)"
+        R"("skillCoinBonus":7},{"monsterList":[],"playIndex":"1"},{"monsterList":[]}])");
+    const TAccount& account = TAccountDao::selectById(42);
+    EXPECT_EQ(account.lv, 9);
+    EXPECT_EQ(account.stamina, 12);
+    EXPECT_EQ(account.gold, 1000); // the rest of the row is kept
+
+    server->setReply("quest/battle/retire", R"({"status":0,"result":{"other":1}})");
+    send(ConfigQuest::BATTLE_RETIRE);
+    EXPECT_EQ(TAccountDao::selectById(42).lv, 9);
+}
+
 } // namespace
