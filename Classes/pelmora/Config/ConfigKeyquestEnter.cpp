@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Config/ConfigKeyquestEnter.h"
 
+#include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
@@ -10,8 +11,7 @@ void ConfigKeyquestEnter::setup(const engine::ValueMap& reply) {
     if (it == reply.end() || it->second.getType() != engine::Value::Type::MAP) return;
     const engine::ValueMap& result = it->second.asValueMap();
     itemList = PartsBaseObj::getDataVec(result, "itemList");
-    // waits for ConfigGacha::updateUserItem: the received objects reach the player's
-    // tables with the next user-data load until then.
+    ConfigGacha::getInstance()->updateUserItem(itemList);
     reservedList = PartsBaseObj::getDataVec(result, "reservedList");
     if (!itemList.empty() && reservedList.empty())
         ConfigMypage::getInstance()->hasUnreceivedKeyquestItem = false;

@@ -6,7 +6,9 @@
 #include <limits>
 
 #include "Classes/pelmora/Config/ConfigErrorLogging.h"
+#include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Config/ConfigReward.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Config/MissionResult.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -101,9 +103,6 @@ void logMap(const char* what, const ValueMap& map) {
 std::int64_t me() {
     return PlatformUtils::getAccountId<long long>();
 }
-
-// The highest "playIndex" a finish reply may index; beyond it a stage is not filed.
-constexpr std::int64_t kMaxPlayIndex = 1000;
 
 } // namespace
 
@@ -269,45 +268,6 @@ ValueMap ConfigQuest::putBackPlayStart() {
     return body;
 }
 
-void ConfigQuest::setupPlayStart(const ValueMap& reply) {
-    logMap("play start reply", reply);
-    const ValueMap& result = getMap(reply, "result");
-    if (result.empty()) return;
-    const std::int64_t account = me();
-    if (const ValueMap& q = getMap(result, "questStatus"); !q.empty()) {
-        TQuestStatus row = TQuestStatusDao::selectById(account, getLL(q, "questId"));
-        if (row.questId != 0) {
-            row.playStatus = getInt(q, "playStatus");
-            TQuestStatusDao::updateEntity(row);
-        }
-    }
-    if (const ValueMap& heal = getMap(result, "healResultDto"); !heal.empty()) {
-        if (has(heal, "stamina") && has(heal, "lastStaminaModSec") && has(heal, "lastStaminaUpdDate")) {
-            TAccount row = TAccountDao::selectById(account);
-            row.stamina = getInt(heal, "stamina");
-            row.lastStaminaModSec = getLL(heal, "lastStaminaModSec");
-            row.lastStaminaUpdDate = getStr(heal, "lastStaminaUpdDate");
-            TAccountDao::updateEntity(row);
-        }
-        TCoin coin = TCoinDao::selectById(account);
-        if (has(heal, "coin")) coin.coin = getLL(heal, "coin");
-        if (has(heal, "fcoin")) coin.fCoin = getLL(heal, "fcoin");
-        // A row that never existed is not made up from two absent balances.
-        if (coin.accountId != 0 || has(heal, "coin") || has(heal, "fcoin")) {
-            coin.accountId = account;
-            TCoinDao::updateEntity(coin);
-        }
-        // Item refills wait for the player's item table.
-    }
-    for (const Value& e : getVec(result, "tQuestStatusList")) {
-        TQuestStatus row;
-        row.setup(asMap(e));
-        TQuestStatusDao::updateEntity(row);
-    }
-    // The group, area and card-story statuses wait for their tables.
-    updateUserStatus(result);
-}
-
 ValueMap ConfigQuest::putBackPlayFinish() {
     ValueMap body{{"questId", text64(questId)}};
     if (userCardId != 0) body.emplace("userCardId", text64(userCardId));
@@ -320,97 +280,6 @@ ValueMap ConfigQuest::putBackPlayFinish() {
     body.emplace("cn_ai", Value(static_cast<long long>(autoplayCount)));
     logMap("play finish body", body);
     return body;
-}
-
-void ConfigQuest::setupPlayFinish(const ValueMap& reply) {
-    logMap("play finish reply", reply);
-    const ValueMap& result = getMap(reply, "result");
-    if (!result.empty()) {
-        isOpenedNewObject = getInt(result, "isOpenedNewObject");
-        compRewardList.clear();
-        if (has(result, "compRewardList")) compRewardList = getVec(result, "compRewardList");
-        if (has(result, "isOpenedRoadNow")) isOpenedRoadNow = getBool(result, "isOpenedRoadNow");
-        if (has(result, "isCurrentFinalQuest")) isCurrentFinalQuest = getBool(result, "isCurrentFinalQuest");
-        if (has(result, "updateEscortStatus")) updateEscortStatus = getInt(result, "updateEscortStatus");
-        // Completion flags and prince choices wait for their holders.
-    }
-    nowOpenAreaIds.clear();
-    if (has(result, "nowOpenAreaIds")) {
-        hasNewOpenedArea = true;
-        for (const Value& v : getVec(result, "nowOpenAreaIds"))
-            nowOpenAreaIds.push_back(v);
-    }
-    if (has(result, "openMainQuestAeraId")) openMainQuestAeraId = getLL(result, "openMainQuestAeraId");
-    updateUserData(reply, true);
-}
-
-void ConfigQuest::updateUserStatus(const ValueMap&) {
-    // Story and card-story statuses wait for their tables.
-}
-
-void ConfigQuest::updateQuestStatusCommon(const ValueMap& result) {
-    openAreaStoryQuestGroupIdList.clear();
-    const std::int64_t account = me();
-    // Group, area and area-group statuses wait for their tables.
-    for (const Value& e : getVec(result, "questList")) {
-        const ValueMap& q = asMap(e);
-        if (q.empty()) continue;
-        const std::int64_t id = getLL(q, "questId");
-        TQuestStatus row = TQuestStatusDao::selectById(account, id);
-        const int old = row.playStatus;
-        if (row.questId == 0) {
-            row = TQuestStatus{};
-            row.accountId = account;
-            row.questId = id;
-        }
-        row.playStatus = getInt(q, "playStatus");
-        TQuestStatusDao::updateEntity(row);
-        if (row.playStatus == 2 && old != 2) {
-            playQuestClearEffect = true;
-            questNewClearOnlyStory = true;
-            questNewClearId = id;
-        }
-    }
-}
-
-void ConfigQuest::updateUserData(const ValueMap& reply, bool withRewards) {
-    const ValueMap& result = getMap(reply, "result");
-    if (result.empty()) return;
-    updateQuestStatusCommon(result);
-    if (!withRewards) return;
-    const std::int64_t account = me();
-    for (const Value& e : getVec(result, "questRewardList")) {
-        const ValueMap& r = asMap(e);
-        switch (getInt(r, "o")) {
-        case 1: {
-            TUserCard card;
-            card.setup(getMap(r, "card"));
-            if (card.userCardId != 0) TUserCardDao::updateEntity(card);
-            break;
-        }
-        case 3: {
-            TAccount row = TAccountDao::selectById(account);
-            if (row.accountId == 0) break;
-            row.gold += getLL(r, "c");
-            // Only a configured positive limit caps; a missing entry must not wipe the gold.
-            const std::int64_t limit =
-                PelmoraAppConfig::getAsInt64(PelmoraAppConfigKey::APP_CONFIG_HAS_GOLD_LIMIT, 0);
-            if (limit > 0 && row.gold > limit) row.gold = limit;
-            TAccountDao::updateEntity(row);
-            break;
-        }
-        case 6: {
-            TCoin coin = TCoinDao::selectById(account);
-            coin.accountId = account;
-            coin.fCoin += getLL(r, "c");
-            TCoinDao::updateEntity(coin);
-            break;
-        }
-        // Items (2) and free draw points (9) wait for their tables.
-        default:
-            break;
-        }
-    }
 }
 
 // --- battle start ---
@@ -738,7 +607,7 @@ void ConfigQuest::setupBattleFinish(const ValueMap& reply) {
         itemBuffResultList = getVec(first, "itemBuffDtoList");
         skillBonus = getInt(first, "skillBonus");
     }
-    // Item drops and buffs wait for the player's item table (ConfigGacha::updateUserItem).
+    ConfigGacha::getInstance()->updateUserItem(dropItemList);
     if (gold != 0) {
         TAccount row = TAccountDao::selectById(account);
         if (row.accountId != 0) {
@@ -756,13 +625,14 @@ void ConfigQuest::setupBattleFinish(const ValueMap& reply) {
                                             {"newFlg", Value(getInt(card, "newCard") != 0)},
                                             {"sendPresentBoxFlg", Value(false)}});
     }
-    // The draw animation's hand-over waits for ConfigGacha::setGachaAnimData; score mode,
-    // puzzle missions, ranking events and badges wait for their objects.
+    ConfigGacha::getInstance()->setGachaAnimData(gachaAnimList);
+    // Score mode, puzzle missions, ranking events and badges wait for their objects.
     compRewardListBattelFinish.clear();
     if (has(result, "compRewardList")) compRewardListBattelFinish = getVec(result, "compRewardList");
     ConfigSupporterList* supporters = ConfigSupporterList::getInstance();
     supporters->_refreshAfterBattle = true;
     if (configSupporter.isFriend) supporters->addUsedSupporter(configSupporter);
+    ConfigReward::getInstance()->setupCompFlg(result);
     if (has(result, "questAccount")) {
         const ValueMap& a = getMap(result, "questAccount");
         TAccount row = TMyAccountDao::selectMyTAccount();

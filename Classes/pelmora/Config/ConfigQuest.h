@@ -19,6 +19,7 @@
 
 class MissionResult;
 class MQuest;
+class TQuestGroupStatus;
 
 class ConfigQuest : public ConfigBase {
 public:
@@ -69,6 +70,10 @@ public:
     void updateQuestStatusCommon(const engine::ValueMap& result);
     // Takes the whole reply.
     void updateUserData(const engine::ValueMap& reply, bool withRewards);
+    // What a first clear of a group opens: the new marks of the countries whose area
+    // stories it opened, and the first quests of the other groups it opened.
+    void setVisibleMapVignetteNewMark(const TQuestGroupStatus& cleared);
+    void setQuestIdsJustOpen(const TQuestGroupStatus& cleared);
 
     void setupRankingEventPointCoefficentFromStageList();
     void setupEventCoinCoefficentFromStageList();
@@ -83,18 +88,137 @@ public:
     void setupAll(const engine::ValueMap& map);
 
     void resetDataAfterRetired();
+    // The first-run tutorial's battle result, from the reply that ships with the app.
+    void setupTutorialBattleResultData();
+    // A JSON file of the app as a map; empty when the path is empty or the file missing or empty.
+    static engine::ValueMap loadFromJson(const char* path);
+    // The highest "playIndex" a finish reply may index; beyond it a stage is not filed.
+    static constexpr std::int64_t kMaxPlayIndex = 1000;
     void clearOpenAreaStoryQuestGroupIdList() { openAreaStoryQuestGroupIdList.clear(); }
     void clearStoryPrinceChoiceMap() { storyPrinceChoiceMap.clear(); }
 
+    // --- accessors of the fields below ---
+    virtual std::int64_t getUserCardId() const { return userCardId; }
+    virtual void setUserCardId(std::int64_t v) { userCardId = v; }
+    virtual int getMissionId() const { return missionId; }
+    virtual void setMissionId(int v) { missionId = v; }
+    virtual int getScoremodeId() const { return scoremodeId; }
+    virtual void setScoremodeId(int v) { scoremodeId = v; }
+    virtual int getReturnSceneId() const { return returnSceneId; }
+    virtual void setReturnSceneId(int v) { returnSceneId = v; }
     virtual ApiType getApiType() const { return apiType; }
-    virtual void setApiType(ApiType type) { apiType = type; }
-    virtual bool getIsGiveUp() const { return isGiveUp; }
-    virtual void setIsGiveUp(bool v) { isGiveUp = v; }
+    virtual void setApiType(ApiType v) { apiType = v; }
+    virtual const TAccount& getTAccount() const { return tAccount; }
+    virtual int getIsOpenedNewObject() const { return isOpenedNewObject; }
+    virtual void setIsOpenedNewObject(int v) { isOpenedNewObject = v; }
+    virtual const std::vector<TUserCard>& getTUserCardList() const { return tUserCardList; }
+    virtual const std::vector<TUserCardStoryStatus>& getTUserCardStoryStatusList() const {
+        return tUserCardStoryStatusList;
+    }
+    virtual const engine::ValueVector& getCompRewardList() const { return compRewardList; }
+    virtual bool getDiscardFlg() const { return discardFlg; }
+    virtual void setDiscardFlg(bool v) { discardFlg = v; }
+    virtual std::int64_t getVictoryVoiceCardId() const { return victoryVoiceCardId; }
+    virtual void setVictoryVoiceCardId(std::int64_t v) { victoryVoiceCardId = v; }
+    virtual int getUpdateEscortStatus() const { return updateEscortStatus; }
+    virtual void setUpdateEscortStatus(int v) { updateEscortStatus = v; }
+    virtual int getScoremodeIdUltimate() const { return scoremodeIdUltimate; }
+    virtual void setScoremodeIdUltimate(int v) { scoremodeIdUltimate = v; }
     virtual std::int64_t getAutoplayCount() const { return autoplayCount; }
     virtual void setAutoplayCount(std::int64_t v) { autoplayCount = v; }
     virtual const std::int64_t& getGold() const { return gold; }
-    virtual const TAccount& getTAccount() const { return tAccount; }
-    virtual const std::vector<TUserCard>& getTUserCardList() const { return tUserCardList; }
+    virtual const int& getTitlePaint() const { return titlePaint; }
+    virtual const std::int64_t& getReceivedItemId() const { return receivedItemId; }
+    virtual const int& getReceivedItemCount() const { return receivedItemCount; }
+    virtual const bool& getIsHighScore() const { return isHighScore; }
+    virtual const engine::ValueMap& getScoremodeAccountDto() const { return scoremodeAccountDto; }
+    virtual const std::int64_t& getScoreReviced() const { return scoreReviced; }
+    virtual const std::int64_t& getScoreBonusRate() const { return scoreBonusRate; }
+    virtual const std::int64_t& getAddScore() const { return addScore; }
+    virtual engine::ValueVector getTitleRewardList() const { return titleRewardList; }
+    virtual void setTitleRewardList(const engine::ValueVector& v) { titleRewardList = v; }
+    virtual std::int64_t getUseSkillCnt() const { return useSkillCnt; }
+    virtual void setUseSkillCnt(std::int64_t v) { useSkillCnt = v; }
+    virtual std::int64_t getPanelCnt() const { return panelCnt; }
+    virtual void setPanelCnt(std::int64_t v) { panelCnt = v; }
+    virtual std::int64_t getObtainGold() const { return obtainGold; }
+    virtual void setObtainGold(std::int64_t v) { obtainGold = v; }
+    virtual std::int64_t getPointTotalFromServer() const { return pointTotalFromServer; }
+    virtual void setPointTotalFromServer(std::int64_t v) { pointTotalFromServer = v; }
+    virtual std::int64_t getPoint() const { return point; }
+    virtual void setPoint(std::int64_t v) { point = v; }
+    virtual std::int64_t getPointBase() const { return pointBase; }
+    virtual void setPointBase(std::int64_t v) { pointBase = v; }
+    virtual std::int64_t getProgress() const { return progress; }
+    virtual void setProgress(std::int64_t v) { progress = v; }
+    virtual const engine::ValueMap& getPuzzleMissionStatusDto() const { return puzzleMissionStatusDto; }
+    virtual const engine::ValueVector& getPuzzleMissionRewardList() const { return puzzleMissionRewardList; }
+    virtual std::vector<int> getNewPieces() const { return newPieces; }
+    virtual bool getHasNewPiece() const { return hasNewPiece; }
+    virtual void setHasNewPiece(bool v) { hasNewPiece = v; }
+    virtual std::int64_t getTotalScore() const { return totalScore; }
+    virtual void setTotalScore(std::int64_t v) { totalScore = v; }
+    virtual std::int64_t getTotalDamage() const { return totalDamage; }
+    virtual void setTotalDamage(std::int64_t v) { totalDamage = v; }
+    virtual int getTurnCount() const { return turnCount; }
+    virtual void setTurnCount(int v) { turnCount = v; }
+    virtual int getMaxDamage() const { return maxDamage; }
+    virtual void setMaxDamage(int v) { maxDamage = v; }
+    virtual int getEventCoinTotal() const { return eventCoinTotal; }
+    virtual void setEventCoinTotal(int v) { eventCoinTotal = v; }
+    virtual bool getIsGiveUp() const { return isGiveUp; }
+    virtual void setIsGiveUp(bool v) { isGiveUp = v; }
+    virtual const engine::ValueVector& getCompRewardListBattelFinish() const {
+        return compRewardListBattelFinish;
+    }
+    virtual bool getQuestNewClear() const { return questNewClear; }
+    virtual void setQuestNewClear(bool v) { questNewClear = v; }
+    virtual bool getQuestNewClearOnlyStory() const { return questNewClearOnlyStory; }
+    virtual void setQuestNewClearOnlyStory(bool v) { questNewClearOnlyStory = v; }
+    virtual bool getPlayQuestClearEffect() const { return playQuestClearEffect; }
+    virtual void setPlayQuestClearEffect(bool v) { playQuestClearEffect = v; }
+    virtual std::int64_t getQuestNewClearId() const { return questNewClearId; }
+    virtual void setQuestNewClearId(std::int64_t v) { questNewClearId = v; }
+    virtual std::vector<std::int64_t> getQuestOpenIdList() const { return questOpenIdList; }
+    virtual void setQuestOpenIdList(const std::vector<std::int64_t>& v) { questOpenIdList = v; }
+    virtual const engine::ValueVector& getItemBuffResultList() const { return itemBuffResultList; }
+    virtual int getSkillBonus() const { return skillBonus; }
+    virtual void setSkillBonus(int v) { skillBonus = v; }
+    virtual const std::int64_t& getSupportInterval() const { return supportInterval; }
+    virtual std::int64_t getStoryOnlyStoryId() const { return storyOnlyStoryId; }
+    virtual void setStoryOnlyStoryId(std::int64_t v) { storyOnlyStoryId = v; }
+    virtual const std::vector<MissionResult>& getMissionResultList() const { return missionResultList; }
+    virtual int getPuzzleMissionId() const { return puzzleMissionId; }
+    virtual void setPuzzleMissionId(int v) { puzzleMissionId = v; }
+    virtual std::vector<int> getBonusEffectIdList() const { return bonusEffectIdList; }
+    virtual void setBonusEffectIdList(const std::vector<int>& v) { bonusEffectIdList = v; }
+    virtual const engine::ValueVector& getNowOpenAreaIds() const { return nowOpenAreaIds; }
+    virtual bool getHasNewOpenedArea() const { return hasNewOpenedArea; }
+    virtual void setHasNewOpenedArea(bool v) { hasNewOpenedArea = v; }
+    virtual std::int64_t getOpenMainQuestAeraId() const { return openMainQuestAeraId; }
+    virtual void setOpenMainQuestAeraId(std::int64_t v) { openMainQuestAeraId = v; }
+    virtual std::vector<std::int64_t> getOpenAreaStoryQuestGroupIdList() const {
+        return openAreaStoryQuestGroupIdList;
+    }
+    virtual void setOpenAreaStoryQuestGroupIdList(const std::vector<std::int64_t>& v) {
+        openAreaStoryQuestGroupIdList = v;
+    }
+    virtual std::int64_t getHideoutPieceAppearCount() const { return hideoutPieceAppearCount; }
+    virtual void setHideoutPieceAppearCount(std::int64_t v) { hideoutPieceAppearCount = v; }
+    virtual std::int64_t getHideoutPieceEraseCount() const { return hideoutPieceEraseCount; }
+    virtual void setHideoutPieceEraseCount(std::int64_t v) { hideoutPieceEraseCount = v; }
+    virtual bool getHideoutPieceLimitFlag() const { return hideoutPieceLimitFlag; }
+    virtual void setHideoutPieceLimitFlag(bool v) { hideoutPieceLimitFlag = v; }
+    virtual int getHideoutPieceLimitCount() const { return hideoutPieceLimitCount; }
+    virtual void setHideoutPieceLimitCount(int v) { hideoutPieceLimitCount = v; }
+    virtual std::int64_t getLastPlayedQuestId() const { return lastPlayedQuestId; }
+    virtual void setLastPlayedQuestId(std::int64_t v) { lastPlayedQuestId = v; }
+    virtual int getSelectedTabIndexOfLastPlayedQuest() const { return selectedTabIndexOfLastPlayedQuest; }
+    virtual void setSelectedTabIndexOfLastPlayedQuest(int v) { selectedTabIndexOfLastPlayedQuest = v; }
+    virtual bool getHasNewReleasedWorldFlag() const { return hasNewReleasedWorldFlag; }
+    virtual void setHasNewReleasedWorldFlag(bool v) { hasNewReleasedWorldFlag = v; }
+    virtual bool getLastEpisodeOfChapterZeroFlag() const { return lastEpisodeOfChapterZeroFlag; }
+    virtual void setLastEpisodeOfChapterZeroFlag(bool v) { lastEpisodeOfChapterZeroFlag = v; }
     std::int64_t getScore() const { return score; }
     void setScore(std::int64_t v) { score = v; }
 
@@ -208,6 +332,19 @@ public:
     std::int64_t previousTotalScore = -1;
     std::int64_t newAreaQuestGroupId = 0;
     bool isGatheringDreamBattle = false;
+    // Score-mode results of the finish reply.
+    int titlePaint = 0;
+    std::int64_t receivedItemId = 0;
+    int receivedItemCount = 0;
+    bool isHighScore = false;
+    engine::ValueMap scoremodeAccountDto;
+    std::int64_t scoreReviced = 0, scoreBonusRate = 0, addScore = 0;
+    engine::ValueVector titleRewardList;
+    engine::ValueMap puzzleMissionStatusDto;
+    // When the supporter list is fetched again (seconds since 1970).
+    std::int64_t supportInterval = 0;
+    bool hasNewReleasedWorldFlag = false, lastEpisodeOfChapterZeroFlag = false;
+    // The badge reward lists wait for QuestBadgeRewardDto and AreaBagdeReward.
 
     // --- what the screens after the battle ask ---
     // The return scene; 271 (no scene) gives the home screen.
@@ -220,11 +357,6 @@ public:
     // Waits for the score-attack rules of the quest groups; until then no quest is one.
     bool isScoreAttackMode() const { return false; }
     bool hasCardExpUprated(std::int64_t userCardId) const;
-    std::int64_t getUserCardId() const { return userCardId; }
-    std::int64_t getPoint() const { return point; }
-    const std::vector<TUserCardStoryStatus>& getTUserCardStoryStatusList() const {
-        return tUserCardStoryStatusList;
-    }
     // The prince stories a finish card entry releases.
     void collectReleasedStories(const engine::ValueMap& entry);
     // The finish reply's status rows: limits, items, card quests, sudden quests, tickets.
@@ -261,7 +393,6 @@ public:
     };
     MemoryPieceInfo memoryPieceInfo;
     std::vector<MissionResult> missionResultList;
-    const std::vector<MissionResult>& getMissionResultList() const { return missionResultList; }
     // The finish's "hash": a keyed code over the body values the server checks.
     static std::string battleHashMessage(const engine::ValueMap& body);
     std::string makeBattleParamHash(const engine::ValueMap& body) const;

@@ -3,8 +3,7 @@
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "engine/base/Log.h"
 
-// The battle's hand-over of the balances (updateTCoin) waits for ConfigQuestBattle,
-// which must check hasBalances first.
+// The battle hands the balances over (updateTCoin) only when hasBalances says both came.
 const std::string& ConfigQuestContinue::API_QUEST_CONTINUE = reqpath::ConfigQuestContinue::API_QUEST_CONTINUE;
 
 ConfigQuestContinue* ConfigQuestContinue::s_instance = nullptr;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 
 namespace {
@@ -101,4 +102,44 @@ void ConfigSupporter::setup(const cJSON* object) {
     if (const cJSON* piece = cJSON_GetObjectItemCaseSensitive(object, "supportMemoryPiece");
         cJSON_IsObject(piece))
         supportMemoryPiece.setup(piece);
+}
+
+void ConfigSupporter::setupNpcSupporter(long cardId, int, long npc, bool eventUprate, bool otherFriendList,
+                                        bool, int dearness) {
+    accountId = 0;
+    const MCard& card = MCardDao::selectById(cardId);
+    nickname = card.cardId > 0 ? card.name : std::string();
+    lastPlayTime = "-";
+    rank = 0;
+    // The NPC's own card waits for QuestNpcSupportLogic::createNpcUserCard; until then
+    // the card is a plain one of the master row.
+    supportCardDto = TUserCard{};
+    supportCardDto.cardId = cardId;
+    isNpc = true;
+    isOtherFriendList = otherFriendList;
+    isLeaderLimitBreakMax = false;
+    dearnessLevel = dearness;
+    isFriend = false;
+    npcId = npc;
+    isSpecialUpEffectTarget = eventUprate;
+}
+
+void ConfigSupporter::setTutorialSupporterData() {
+    constexpr std::int64_t kTutorialCardId = 37;
+    accountId = 99999;
+    nickname = "Orvanel";
+    lastPlayTime = "2014/11/11 11:11:11";
+    rank = 3;
+    const MCard& master = MCardDao::selectById(kTutorialCardId);
+    supportCardDto = TUserCard{};
+    supportCardDto.userCardId = 99999;
+    supportCardDto.cardId = kTutorialCardId;
+    supportCardDto.cardLevel = 3;
+    supportCardDto.maxCardLevel = master.maxCardLevel;
+    supportCardDto.accountId = 99999999;
+    supportCardDto.attackPoint = master.baseAttackPoint;
+    supportCardDto.hp = master.baseHp;
+    supportCardDto.recoveryPoint = master.baseRecoveryPoint;
+    supportCardDto.luck = 0;
+    supportCardDto.saleGold = master.baseSaleGold;
 }

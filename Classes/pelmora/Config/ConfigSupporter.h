@@ -29,6 +29,12 @@ public:
     engine::ValueMap putBack() override;
     // The same element as parsed JSON; starts from a fresh supporter.
     void setup(const cJSON* object);
+    // Fills the supporter as an NPC of the quest tables; the level and the sixth
+    // argument are accepted for the callers' sake and not used.
+    void setupNpcSupporter(long cardId, int level, long npcId, bool eventUprate, bool otherFriendList, bool,
+                           int dearnessLevel);
+    // The fixed supporter of the first-run tutorial; members it does not name keep their values.
+    void setTutorialSupporterData();
 
     std::int64_t accountId = 0;
     std::string nickname;

@@ -66,6 +66,10 @@ REQPATH(ConfigSupporterList, support, "quest/play/support")
 REQPATH(ConfigQuestContinue, API_QUEST_CONTINUE, "quest/continue/index")
 REQPATH(ConfigKeyquestEnter, enter, "quest/keyquest/enter")
 REQPATH(ConfigKeyquestOpen, open, "quest/keyquest/open")
+REQPATH(ConfigOthersAttributeSupport, others, "account/attribute-support/others")
+REQPATH(ConfigSupportDeckUpdate, exec, "account/attribute-support/exec")
+REQPATH(ConfigWorld, badgeRewardInWorld, "world/common/badgeRewardInWorld")
+REQPATH(ConfigWorld, add, "world/common/add")
 
 #undef REQPATH
 

@@ -112,6 +112,16 @@ extern const std::string enter;
 namespace ConfigKeyquestOpen {
 extern const std::string open;
 }
+namespace ConfigOthersAttributeSupport {
+extern const std::string others;
+}
+namespace ConfigSupportDeckUpdate {
+extern const std::string exec;
+}
+namespace ConfigWorld {
+extern const std::string badgeRewardInWorld;
+extern const std::string add;
+} // namespace ConfigWorld
 
 // Every request path constant, for checks over all of them; rows are added by the
 // files that define constants.

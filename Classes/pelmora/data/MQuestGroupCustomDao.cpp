@@ -14,3 +14,14 @@ std::vector<MQuestGroup> MQuestGroupCustomDao::selectByAreaId(std::int64_t areaI
     });
     return out;
 }
+
+std::vector<MQuestGroup> MQuestGroupCustomDao::selectByRootId(std::int64_t questRootId) {
+    std::vector<MQuestGroup> out;
+    auto [begin, end] = MQuestGroupDao::selectAll();
+    for (auto it = begin; it != end; ++it)
+        if (it->second.questRootId == questRootId) out.push_back(it->second);
+    std::stable_sort(out.begin(), out.end(), [](const MQuestGroup& a, const MQuestGroup& b) {
+        return a.questRootSeqNo < b.questRootSeqNo;
+    });
+    return out;
+}

@@ -9,4 +9,6 @@ class MQuestGroupCustomDao {
 public:
     // The area's groups by questRootSeqNo, questGroupId order among equals.
     static std::vector<MQuestGroup> selectByAreaId(std::int64_t areaId);
+    // The groups of one quest root in table order, stably sorted by questRootSeqNo.
+    static std::vector<MQuestGroup> selectByRootId(std::int64_t questRootId);
 };

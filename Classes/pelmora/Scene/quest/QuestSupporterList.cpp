@@ -209,8 +209,8 @@ void QuestSupporterList::createTableView(const std::vector<ConfigSupporter*>& su
                                       _listView->getContentOffset().y;
         });
         cell->setCallbackOnSupportListBtn([](ConfigSupporter*) {
-            // Another player's attribute supporters wait for ConfigOthersAttributeSupport and
-            // SupporterInfoPopup.
+            // Another player's attribute supporters (ConfigOthersAttributeSupport) wait for
+            // SupporterInfoPopup to show them.
         });
         cell->setSpecialUpEffectTargetId(questGroupId);
         return cell;

@@ -15,11 +15,16 @@
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigErrorLogging.h"
 #include "Classes/pelmora/Config/ConfigLogin.h"
+#include "Classes/pelmora/Config/ConfigOthersAttributeSupport.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSupportDeckUpdate.h"
+#include "Classes/pelmora/Config/ConfigWorld.h"
 #include "Classes/pelmora/Config/MissionResult.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/TAccountByAttributeSupportDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
@@ -58,6 +63,12 @@ namespace {
 
 // What the request layer tells its delegate.
 using Recorder = homefixture::Listener;
+
+// A request object of the test's own, released at the end of its scope.
+struct Releaser {
+    void operator()(engine::Ref* r) const { r->release(); }
+};
+template <class T> using Owned = std::unique_ptr<T, Releaser>;
 
 // A member of the sent "param" as compact JSON text; "" when absent.
 std::string member(const fixture::RecordedRequest& r, const char* key) {
@@ -147,6 +158,8 @@ public:
         TUserCardDao::destroyInstance();
         TQuestStatusDao::destroyInstance();
         MAppConfigDao::destroyInstance();
+        TAccountByAttributeSupportDao::destroyInstance();
+        TQuestGroupStatusDao::destroyInstance();
         _tmp.reset();
     }
     bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds bound) {
@@ -159,6 +172,18 @@ public:
             std::this_thread::sleep_for(1ms);
         }
         return true;
+    }
+    // Sends another request object on its path and returns what the server received.
+    fixture::RecordedRequest sendOther(ConfigBase& request, const std::string& path) {
+        server->clearRequests();
+        request.setDelegate(&rec);
+        request.sendTo(path, false, false);
+        EXPECT_TRUE(pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
+        engine::Director::getInstance()->mainLoop();
+        request.setDelegate(nullptr);
+        auto reqs = server->requests();
+        EXPECT_EQ(reqs.size(), 1u);
+        return reqs.empty() ? fixture::RecordedRequest{} : reqs.back();
     }
     // Sends one kind and returns what the server received.
     fixture::RecordedRequest send(ConfigQuest::ApiType type) {
@@ -861,6 +886,138 @@ TEST_F(ConfigQuestTest, GiveUpAndLogsWithoutSecrets) {
         EXPECT_EQ(all.find(secret), std::string::npos) << secret;
     EXPECT_NE(all.find("battle finish body"), std::string::npos);
     EXPECT_NE(all.find("<redacted>"), std::string::npos);
+}
+
+TEST_F(ConfigQuestTest, OtherPlayersAttributeSupporters) {
+    Owned<ConfigOthersAttributeSupport> others(new ConfigOthersAttributeSupport());
+    others->otherAccountId = 3000000007LL;
+    auto sent = sendOther(*others, "account/attribute-support/others");
+    EXPECT_EQ(sent.apiPath, "account/attribute-support/others");
+    EXPECT_EQ(member(sent, "otherAccountId"), "3000000007");
+    // The empty element is skipped; a type above 6 is not an attribute slot.
+    ASSERT_EQ(others->getSupporterList().size(), 2u);
+    const ConfigSupporter* first = others->getSupporterList()[0];
+    EXPECT_EQ(first->accountId, 3000000007LL);
+    EXPECT_EQ(first->rank, 12);
+    EXPECT_EQ(first->supportCardDto.userCardId, 8000000001LL);
+    EXPECT_EQ(first->supportMemoryPiece.userMemoryPieceId, 8100000001LL);
+    EXPECT_EQ(first->attributeSupportType, 2);
+    EXPECT_EQ(others->getSupporterList()[1]->rank, 30);
+    EXPECT_EQ(others->getSupporterList()[1]->attributeSupportType, 99);
+
+    // A later reply replaces the list; what a popup still holds stays readable.
+    others->fromJSON(R"({"status":0,"result":{"otherAttributeSupportList":[]}})");
+    EXPECT_TRUE(others->getSupporterList().empty());
+    EXPECT_EQ(first->supportCardDto.userCardId, 8000000001LL);
+    others->fromJSON(R"({"status":0,"result":{"somethingElse":1}})");
+    EXPECT_TRUE(others->getSupporterList().empty());
+}
+
+TEST_F(ConfigQuestTest, SupportDeckUpdateSendsOnlyChangedSlots) {
+    TAccountByAttributeSupport slot;
+    slot.accountId = 42;
+    slot.attributeSupportType = 1;
+    slot.userCardId = 7000000001LL;
+    slot.userMemoryPieceId = 5;
+    TAccountByAttributeSupportDao::updateEntity(slot);
+    const struct {
+        const char* name;
+        std::vector<std::int64_t> cards, pieces;
+        const char* expect; // the list sent; nullptr: no own fields at all
+    } cases[] = {
+        {"nothing changed", {0, 7000000001LL, 0, 0, 0, 0, 0}, {0, 5, 0, 0, 0, 0, 0}, "[]"},
+        {"one new slot and a changed piece",
+         {0, 7000000001LL, 0, 0, 0, 0, 7000000009LL},
+         {0, 6, 0, 0, 0, 0, 0},
+         R"([{"attributeSupportType":1,"userCardId":7000000001,"userMemoryPieceId":6},)"
+         R"({"attributeSupportType":6,"userCardId":7000000009,"userMemoryPieceId":0}])"},
+        {"six slots", {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Owned<ConfigSupportDeckUpdate> update(new ConfigSupportDeckUpdate());
+        update->userCardIdList = c.cards;
+        update->userMemoryPieceIdList = c.pieces;
+        int calls = 0;
+        update->setCallback([&](const ValueMap&) { ++calls; });
+        auto sent = sendOther(*update, reqpath::ConfigSupportDeckUpdate::exec);
+        EXPECT_EQ(sent.apiPath, "account/attribute-support/exec");
+        EXPECT_EQ(member(sent, "attributeSupportRequestList"), c.expect ? c.expect : "");
+        EXPECT_EQ(update->userCardIdList.empty(), c.expect != nullptr);
+        EXPECT_EQ(calls, 1);
+        update->fromJSON(R"({"status":0,"result":{}})");
+        EXPECT_EQ(calls, 1); // once per setting
+    }
+}
+
+TEST_F(ConfigQuestTest, WorldRequests) {
+    MQuestGroup group;
+    group.questGroupId = 5001;
+    group.areaId = 50;
+    MQuestGroupDao::updateEntity(group);
+    Owned<ConfigWorld> world(new ConfigWorld());
+    world->init();
+    world->setWorldId(3);
+    world->setWorldIdList({4, 5});
+    world->setCurrentWorldId(2);
+    auto badges = sendOther(*world, "world/common/badgeRewardInWorld");
+    EXPECT_EQ(member(badges, "worldId"), "3");
+    EXPECT_EQ(member(badges, "worldIdList"), "[4,5]");
+    EXPECT_EQ(member(badges, "currentWorldId"), "2");
+    ASSERT_EQ(world->getBadgeRewardList().size(), 2u);
+    EXPECT_EQ(world->getBadgeRewardList()[0].objectId, 4000000005LL);
+    EXPECT_EQ(world->getBadgeRewardList()[1].objectId, 0);
+    EXPECT_EQ(world->getBadgeRewardList()[1].count, 500);
+
+    // Adding worlds applies the quest statuses and leaves no new-area popup pending.
+    sendOther(*world, "world/common/add");
+    EXPECT_TRUE(world->getBadgeRewardList().empty());
+    EXPECT_EQ(TQuestStatusDao::selectById(42, 50011).playStatus, 1);
+    EXPECT_EQ(quest->newAreaId, 50);
+    EXPECT_EQ(quest->newAreaPopupFlag, 0);
+
+    sendOther(*world, "world/common/badgeRewardInWorld");
+    ASSERT_FALSE(world->getBadgeRewardList().empty());
+    fixture::Fault fault;
+    fault.replyStatus = 99; // a status the request layer lets through to the reader
+    server->setFault("world/common/badgeRewardInWorld", fault);
+    sendOther(*world, "world/common/badgeRewardInWorld");
+    EXPECT_TRUE(world->getBadgeRewardList().empty());
+    MQuestGroupDao::destroyInstance();
+}
+
+TEST_F(ConfigQuestTest, RetireBodyAndReply) {
+    quest->questId = 1001;
+    quest->deckNo = 1;
+    quest->sendPointBonusRates = false;
+    quest->skillCoinBonusRate = 7;
+    quest->stageList = {
+        Value(ValueMap{
+            {"monsterList",
+             Value(ValueVector{Value(ValueMap{
+                 {"monsterId", Value("5000000001")},
+                 {"dropList", Value(ValueVector{Value(ValueMap{{"o", Value(2)}, {"c", Value(4)}})})}})})}}),
+        Value(ValueMap{{"playIndex", Value(1)}}),
+        Value(ValueMap{}),
+    };
+    server->setReply("quest/battle/retire",
+                     R"({"status":0,"result":{"questAccount":{"accountStatus":{"lv":9,"stamina":12}}}})");
+    auto retire = send(ConfigQuest::BATTLE_RETIRE);
+    // No supporter and no prince story: neither id is sent; no rates without the flag.
+    EXPECT_EQ(member(retire, "supportAccountId"), "");
+    EXPECT_EQ(member(retire, "userCardId"), "");
+    EXPECT_EQ(
+        member(retire, "stageList"),
+        R"([{"appVersionId":0,"monsterList":[{"dropList":[{"c":4,"o":2}],"monsterId":"5000000001","seq":0}],)"
+        R"("skillCoinBonus":7},{"monsterList":[],"playIndex":"1"},{"monsterList":[]}])");
+    const TAccount& account = TAccountDao::selectById(42);
+    EXPECT_EQ(account.lv, 9);
+    EXPECT_EQ(account.stamina, 12);
+    EXPECT_EQ(account.gold, 1000); // the rest of the row is kept
+
+    server->setReply("quest/battle/retire", R"({"status":0,"result":{"other":1}})");
+    send(ConfigQuest::BATTLE_RETIRE);
+    EXPECT_EQ(TAccountDao::selectById(42).lv, 9);
 }
 
 } // namespace

@@ -6,10 +6,12 @@
 
 #include <string>
 
+#include "Classes/pelmora/Config/ConfigDeckSaveTemporary.h"
 #include "Classes/pelmora/Config/ConfigSupporter.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
 #include "Classes/zelklib/utils/TimeUtil.h"
@@ -78,6 +80,80 @@ TEST(ConfigSupporterTest, MapFormReadAndWrittenBack) {
     ConfigSupporter copy(s);
     EXPECT_EQ(copy.getReferenceCount(), 1u);
     EXPECT_EQ(copy.supportCardDto, s.supportCardDto);
+}
+
+TEST(ConfigSupporterTest, NpcAndTutorialSupporters) {
+    MCard card;
+    card.cardId = 37;
+    card.name = "Master37";
+    card.maxCardLevel = 50;
+    card.baseHp = 300;
+    card.baseAttackPoint = 120;
+    card.baseRecoveryPoint = 40;
+    card.baseSaleGold = 90;
+    MCardDao::updateEntity(card);
+
+    ConfigSupporter npc;
+    npc.accountId = 5;
+    npc.isFriend = true;
+    npc.setupNpcSupporter(37, 10, 9001, false, true, false, 2);
+    EXPECT_EQ(npc.accountId, 0);
+    EXPECT_EQ(npc.nickname, "Master37");
+    EXPECT_EQ(npc.lastPlayTime, "-");
+    EXPECT_TRUE(npc.isNpc);
+    EXPECT_FALSE(npc.isFriend);
+    EXPECT_TRUE(npc.isOtherFriendList);
+    EXPECT_FALSE(npc.isSpecialUpEffectTarget);
+    EXPECT_EQ(npc.npcId, 9001);
+    EXPECT_EQ(npc.dearnessLevel, 2);
+    npc.setupNpcSupporter(999, 1, 9002, true, false, false, 0);
+    EXPECT_EQ(npc.nickname, ""); // no master row
+
+    ConfigSupporter tutorial;
+    tutorial.isLove = true;
+    tutorial.setTutorialSupporterData();
+    EXPECT_EQ(tutorial.accountId, 99999);
+    EXPECT_EQ(tutorial.rank, 3);
+    EXPECT_EQ(tutorial.lastPlayTime, "2014/11/11 11:11:11");
+    EXPECT_EQ(tutorial.supportCardDto.userCardId, 99999);
+    EXPECT_EQ(tutorial.supportCardDto.accountId, 99999999);
+    EXPECT_EQ(tutorial.supportCardDto.maxCardLevel, 50);
+    EXPECT_EQ(tutorial.supportCardDto.hp, 300);
+    EXPECT_EQ(tutorial.supportCardDto.attackPoint, 120);
+    EXPECT_EQ(tutorial.supportCardDto.recoveryPoint, 40);
+    EXPECT_EQ(tutorial.supportCardDto.saleGold, 90);
+    EXPECT_TRUE(tutorial.isLove); // not named: kept
+    MCardDao::destroyInstance();
+}
+
+TEST(ConfigDeckSaveTemporaryTest, SavedEditsAreHandedBackOnce) {
+    ConfigDeckSaveTemporary::destroyInstance();
+    ConfigDeckSaveTemporary* store = ConfigDeckSaveTemporary::getInstance();
+    EXPECT_TRUE(store->getDeckData().empty());
+    EXPECT_FALSE(store->isNeedReadData());
+    TUserDeck deck;
+    deck.deckNo = 2;
+    deck.deckCardList.resize(3);
+    store->setDeckData({deck});
+    store->setDeckChangeFlag(true);
+    EXPECT_TRUE(store->isNeedReadData());
+    const std::vector<TUserDeck> back = store->getDeckData();
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].deckCardList.size(), 3u);
+    EXPECT_FALSE(store->isNeedReadData());
+    EXPECT_FALSE(store->isDeckChage());
+    ConfigDeckSaveTemporary::destroyInstance();
+    EXPECT_EQ(ConfigDeckSaveTemporary::getInstance()->deckNo, 1); // a fresh store
+    ConfigDeckSaveTemporary::destroyInstance();
+
+    ConfigSupportDeckSaveTemporary* support = ConfigSupportDeckSaveTemporary::getInstance();
+    support->isSaved = true;
+    support->userCardIds.assign(6, 1);
+    support->userMemoryPieceIds.assign(7, 1);
+    EXPECT_FALSE(support->hasUsableEdit()); // six slots are not an edit to take over
+    support->userCardIds.push_back(1);
+    EXPECT_TRUE(support->hasUsableEdit());
+    ConfigSupportDeckSaveTemporary::destroyInstance();
 }
 
 TEST_F(ConfigSupporterListTest, CommonAnswerReplacesOnlyItsTabsInDateOrder) {

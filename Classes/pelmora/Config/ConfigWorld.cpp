@@ -1,0 +1,59 @@
+#include "Classes/pelmora/Config/ConfigWorld.h"
+
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+
+namespace {
+ConfigWorld* s_instance = nullptr;
+}
+
+ConfigWorld* ConfigWorld::getInstance() {
+    if (!s_instance) {
+        s_instance = new ConfigWorld();
+        s_instance->init();
+    }
+    return s_instance;
+}
+
+void ConfigWorld::destroyInstance() {
+    if (s_instance) s_instance->release();
+    s_instance = nullptr;
+}
+
+ValueMap ConfigWorld::putBack() {
+    ValueVector worlds;
+    for (int id : worldIdList)
+        worlds.emplace_back(id);
+    return {{"worldId", Value(worldId)},
+            {"worldIdList", Value(std::move(worlds))},
+            {"currentWorldId", Value(currentWorldId)}};
+}
+
+void ConfigWorld::setup(const ValueMap& reply) {
+    badgeRewardList.clear();
+    if (getResultCode() != 0) return;
+    const ValueMap& result = PartsBaseObj::getDataMap(reply, "result");
+    if (result.empty()) return;
+    if (result.count("questStatusCommonDtoList")) {
+        ConfigQuest* quest = ConfigQuest::getInstance();
+        for (const Value& v : PartsBaseObj::getDataVec(result, "questStatusCommonDtoList")) {
+            quest->updateQuestStatusCommon(v.getType() == Value::Type::MAP ? v.asValueMap()
+                                                                           : PartsBaseObj::_retMap);
+            // Worlds reached here never leave the quest list's new-area popup pending.
+            quest->newAreaPopupFlag = 0;
+        }
+    }
+    for (const Value& v : PartsBaseObj::getDataVec(result, "badgeRewardList")) {
+        const ValueMap& m = v.getType() == Value::Type::MAP ? v.asValueMap() : PartsBaseObj::_retMap;
+        BadgeRewardInfo info;
+        if (m.count("badgeId")) info.badgeId = PartsBaseObj::getDataInt(m, "badgeId");
+        if (m.count("objectType")) info.objectType = PartsBaseObj::getDataInt(m, "objectType");
+        if (m.count("objectId")) info.objectId = PartsBaseObj::getDataLL(m, "objectId");
+        if (m.count("count")) info.count = PartsBaseObj::getDataInt(m, "count");
+        badgeRewardList.push_back(info);
+    }
+}
