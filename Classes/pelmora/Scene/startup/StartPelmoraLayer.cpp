@@ -18,6 +18,7 @@
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
+#include "Classes/pelmora/logic/GameDataLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -430,24 +431,129 @@ void StartPelmoraLayer::eventConnectionEnd(std::string apiPath, engine::Ref* req
     (void)request;
 }
 
+namespace {
+enum class ErrorGroup { FreeData, GameData, Login, Other };
+
+ErrorGroup errorGroupOf(const std::string& path) {
+    if (path == kFreeDataPath) return ErrorGroup::FreeData;
+    if (path == kLoginPath) return ErrorGroup::Login;
+    // The data loader hands its master-data failures on with their own paths.
+    if (path == "load/static/master/stable" || path == "load/data/userAll" ||
+        path == "load/static/master/stableDynamic")
+        return ErrorGroup::GameData;
+    return ErrorGroup::Other;
+}
+
+constexpr int kTransportFailure = 4;
+constexpr int kErrorCloseOnly = 20001;
+constexpr int kErrorServerText = 20002;
+} // namespace
+
 void StartPelmoraLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == kFreeDataPath) {
+    _IsSendLogin = false;
+    const ErrorGroup group = errorGroupOf(apiPath);
+    if (group == ErrorGroup::FreeData) {
         // Free data is optional: its failure goes on like its success.
         eventConnectionEnd(apiPath, request);
         return;
     }
-    if (apiPath == kLoginPath) {
-        _IsSendLogin = false;
+    if (group == ErrorGroup::Login) {
         _isCheckingSDKLoginTime = false;
         stopRepeat("checkSDKLoginStateTime");
     }
-    auto callback = std::move(_connectionErrorCallback);
-    _connectionErrorCallback = nullptr;
-    if (callback) {
-        callback(apiPath, request);
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    if (!config) {
+        engine::log(engine::LogLevel::Error, "StartPelmoraLayer: error of %s without its request",
+                    apiPath.c_str());
+        PelmoraCoreLayer::eventConnectionError(apiPath, request);
         return;
     }
-    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+    const bool retryAble = config->getRetryAble();
+    const bool closeAble = config->getCloseAble();
+    const bool loginAble = config->getLoginAble();
+    const int resultCode = config->getResultCode();
+    const int errorCode = config->getErrorCode();
+    auto composed = [&] { return getApiErrorMsg(apiPath, resultCode, errorCode, request); };
+
+    engine::CallFunc* toTitle = engine::CallFunc::create([] {
+        startup::playConfirmSound();
+        changeTo(SCENE_APP_TOP);
+    });
+    engine::CallFunc* close = engine::CallFunc::create([this] {
+        startup::playConfirmSound();
+        hidePopup(false);
+    });
+    auto showPopup = [&](const std::string& message, engine::CallFunc* third, bool showThird,
+                         bool backKeyToTitle) {
+        viewTrebleButtonPopup(message, text("10075"), toTitle, loginAble, text("10265"), close, closeAble,
+                              text("10266"), third, showThird, "", backKeyToTitle);
+    };
+
+    if (group == ErrorGroup::Other) {
+        if (errorCode == kErrorCloseOnly || errorCode == kErrorServerText) {
+            const std::string message = errorCode == kErrorServerText ? getApiErrorMsg(request) : composed();
+            engine::CallFunc* closeOnly = engine::CallFunc::create([this] {
+                startup::playConfirmSound();
+                hidePopup(false);
+            });
+            showPopup(message, closeOnly, resultCode == kTransportFailure || retryAble, false);
+            return;
+        }
+        auto callback = std::move(_connectionErrorCallback);
+        _connectionErrorCallback = nullptr;
+        if (callback) {
+            callback(apiPath, request);
+            return;
+        }
+        PelmoraCoreLayer::eventConnectionError(apiPath, request);
+        return;
+    }
+
+    // Game data and login: resend the same request, silently or from the popup.
+    engine::RefPtr<engine::Ref> held(request);
+    std::function<void()> resend;
+    std::string message;
+    if (group == ErrorGroup::GameData) {
+        message = errorCode == kErrorServerText ? getApiErrorMsg(request) : composed();
+        resend = [this, held] {
+            auto* failed = static_cast<ConfigBase*>(held.get());
+            // The loader goes on with its own steps once the resent request is in.
+            failed->setDelegate(gameDataLogic ? static_cast<INetworkManager*>(gameDataLogic) : this);
+            failed->retryRequest();
+        };
+    } else {
+        message = composed();
+        resend = [this] {
+            ConfigLogin::getInstance()->setDelegate(this);
+            ConfigLogin::getInstance()->sendTo(kLoginPath);
+            _IsSendLogin = true;
+        };
+    }
+    engine::CallFunc* retry = engine::CallFunc::create([this, resend] {
+        startup::playConfirmSound();
+        hidePopup(false);
+        resend();
+    });
+    if (resultCode != kTransportFailure) {
+        showPopup(message, retry, retryAble, true);
+        return;
+    }
+    ConfigAllFileData* lines = ConfigAllFileData::getInstance();
+    if (isRequestRetriable(apiPath)) {
+        if (lines->canChangeLine()) {
+            lines->addChangeLinesTimes();
+            lines->changeNextLine();
+            stopAllActions();
+            runAction(engine::CallFunc::create(resend));
+            return;
+        }
+        lines->resetChangeLineTimes();
+    } else {
+        // The next attempt, whoever makes it, starts on a fresh line.
+        lines->changeNextLine();
+        lines->resetChangeLineTimes();
+    }
+    showPopup(message, retry, true, true);
 }
 
 void StartPelmoraLayer::eventConnectionReview() {
