@@ -109,6 +109,11 @@
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "Classes/pelmora/parts/quest/SkillEffectAnimationWithGuard.h"
+#include "Classes/pelmora/parts/startup/CacheMenuPopup.h"
+#include "Classes/pelmora/parts/startup/DeleteUserAccountAttentionPopup.h"
+#include "Classes/pelmora/parts/startup/DeleteUserAccountConfirmPopup.h"
+#include "Classes/pelmora/parts/startup/TitleMenuPopup.h"
+#include "Classes/pelmora/parts/startup/TrackingExplanationPopup.h"
 #include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -153,7 +158,7 @@ const LayoutClassRow kRows[] = {
     PENDING("ChangeDeviceSuccessPopup"),
     PENDING("ChangeDeviceErrorPopup"),
     ROW(Named, "StartPelmoraLayer", StartPelmoraLayerLoader),
-    PENDING("CacheMenuPopup"),
+    ROW(BaseNode, "CacheMenuPopup", CacheMenuPopup),
     PENDING("PrincePicker"),
     ROW(BaseNode, "ResourceDownloadLayer", ResourceDownloadLayer),
     PENDING("PrincePickerListPage"),
@@ -164,10 +169,10 @@ const LayoutClassRow kRows[] = {
     PENDING("TermsLayer"),
     PENDING("TermsPopupBase"),
     PENDING("TermsLayer"),
-    PENDING("TrackingExplanationPopup"),
-    PENDING("TitleMenuPopup"),
-    PENDING("DeleteUserAccountAttentionPopup"),
-    PENDING("DeleteUserAccountConfirmPopup"),
+    ROW(BaseNode, "TrackingExplanationPopup", TrackingExplanationPopup),
+    ROW(BaseNode, "TitleMenuPopup", TitleMenuPopup),
+    ROW(BaseNode, "DeleteUserAccountAttentionPopup", DeleteUserAccountAttentionPopup),
+    ROW(BaseNode, "DeleteUserAccountConfirmPopup", DeleteUserAccountConfirmPopup),
     PENDING("PrinceTopLayer"),
     PENDING("PrinceTopMainMenus"),
     PENDING("PrinceTrainingTopLayer"),
