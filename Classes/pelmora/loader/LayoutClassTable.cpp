@@ -109,6 +109,7 @@
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "Classes/pelmora/parts/quest/SkillEffectAnimationWithGuard.h"
+#include "Classes/pelmora/parts/startup/CN_GGMenuPopup.h"
 #include "Classes/pelmora/parts/startup/CacheMenuPopup.h"
 #include "Classes/pelmora/parts/startup/DeleteUserAccountAttentionPopup.h"
 #include "Classes/pelmora/parts/startup/DeleteUserAccountConfirmPopup.h"
@@ -958,7 +959,7 @@ const LayoutClassRow kRows[] = {
     PENDING("MemopiModeLayer"),
     ROW(BaseNode, "MemopiSelectParts", MemopiSelectParts),
     ROW(BaseNode, "CommonPressButton", CommonPressButton),
-    PENDING("CN_GGMenuPopup"),
+    ROW(BaseNode, "CN_GGMenuPopup", CN_GGMenuPopup),
     PENDING("CN_SerListPopup_Dev"),
     PENDING("CN_UserAgreementPopup"),
     PENDING("CN_UserAgreementPopupConfirm"),

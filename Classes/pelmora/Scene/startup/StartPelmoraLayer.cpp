@@ -21,7 +21,9 @@
 #include "Classes/pelmora/logic/GameDataLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/startup/CN_GGMenuPopup.h"
 #include "Classes/pelmora/resource/HideoutPrinceCpkManager.h"
 #include "Classes/pelmora/resource/ResourceManager.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
@@ -740,6 +742,10 @@ void StartPelmoraLayer::keyBackClicked(engine::Event*) {
     // The agreement and age popups wait for their classes (menus and settings).
     PelmoraPopupBase* popup = getCurrentPopup();
     if (!popup) {
+        if (auto* menu = dynamic_cast<CN_GGMenuPopup*>(getChildByName(kResourceMenuName))) {
+            menu->execBackKey();
+            return;
+        }
         LoginManager::GetInstance()->exit();
         return;
     }
@@ -763,9 +769,86 @@ engine::SEL_CallFuncN StartPelmoraLayer::onResolveCCBCCCallFuncSelector(engine::
     return nullptr;
 }
 
-engine::SEL_CCControlHandler StartPelmoraLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    // The title's buttons wait for their popups and screens (menus and settings, help).
+engine::SEL_CCControlHandler StartPelmoraLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                              const char* name) {
+    if (target == this && name && std::strcmp(name, "onClickedResource") == 0)
+        return cccontrol_selector(StartPelmoraLayer::onClickedResource);
+    // The other buttons wait for their popups and screens (menus and settings, help).
     return nullptr;
+}
+
+// ---- the server line and resource menu
+
+void StartPelmoraLayer::onClickedResource(engine::Ref*, unsigned int) {
+    // A login under way keeps the title busy; the menu's callbacks would clear that mark.
+    if (s_IsAlreadyTouched) return;
+    s_IsAlreadyTouched = true;
+    startup::playConfirmSound();
+    CN_GGMenuPopup* popup = CN_GGMenuPopup::createPopup();
+    if (!popup) {
+        s_IsAlreadyTouched = false;
+        return;
+    }
+    popup->setCallbackOnSelFinish([](CN_GGMenuPopup*) {
+        startup::playConfirmSound();
+        s_IsAlreadyTouched = false;
+    });
+    popup->setCallbackOnRecover([this](CN_GGMenuPopup*) { cleanDownloadedArchives(kRepair); });
+    popup->setCallbackOnDeleteCache([this](CN_GGMenuPopup*) { cleanDownloadedArchives(kCacheDeletion); });
+    popup->setCallbackOnBack([](CN_GGMenuPopup* menu) {
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        menu->close();
+        menu->removeFromParentAndCleanup(true);
+        s_IsAlreadyTouched = false;
+        ConfigEnvironment* environment = ConfigEnvironment::getInstance();
+        environment->reSetEnvironment();
+        engine::log("设置CDN下载路径(4)");
+        VireDarodAraCommon::setAssetsServerUrl(environment->getConnectedAssetDownloadUrl());
+    });
+    popup->open();
+    popup->setName(kResourceMenuName);
+    popup->showGGPopup(this);
+}
+
+const StartPelmoraLayer::ArchiveCleaning StartPelmoraLayer::kCacheDeletion = {"pri_",  "10358", "10356",
+                                                                              "10357", "10001", false};
+const StartPelmoraLayer::ArchiveCleaning StartPelmoraLayer::kRepair = {"maincn_", "10096", "10329",
+                                                                       "10099",   "10100", true};
+
+void StartPelmoraLayer::cleanDownloadedArchives(const ArchiveCleaning& kind) {
+    startup::playConfirmSound();
+    s_IsAlreadyTouched = false;
+    const std::string progress = text(kind.progressText);
+    const std::string title = text(kind.titleText);
+    ConfigAllFileData* files = ConfigAllFileData::getInstance();
+    // The deletion runs on its own schedule: the layer stays until its last report.
+    engine::RefPtr<StartPelmoraLayer> self(this);
+    files->cleanRes(
+        [this, self, &kind, title] {
+            hidePopup(false);
+            viewSingleButtonPopup_SysBtnDisable(title, text(kind.resultText), text(kind.resultButton),
+                                                engine::CallFunc::create([this] {
+                                                    startup::playConfirmSound();
+                                                    hidePopup(false);
+                                                    s_IsAlreadyTouched = true;
+                                                }),
+                                                "", PartsBaseObj::_color3BMain);
+        },
+        [this, self, progress](const std::string& count) {
+            if (currentPopup) currentPopup->setItemStringAt(1, progress + count);
+        },
+        [this, self, progress, title](int total) {
+            hidePopup(false);
+            viewNoButtonPopup_SysBtnDisable(title, progress + "0/" + std::to_string(total), "",
+                                            PartsBaseObj::_color3BMain);
+        },
+        kind.prefix);
+    if (kind.emptiesCaches) {
+        // The caches go at once, while the archives are still being deleted one by one.
+        files->deleteAllCacheImages();
+        files->deleteAllCacheMovies();
+        files->deleteAllCacheStoryVoices();
+    }
 }
 
 bool StartPelmoraLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
