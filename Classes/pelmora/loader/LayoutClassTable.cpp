@@ -29,6 +29,7 @@
 #include "Classes/pelmora/Scene/quest/QuestResultTreasureLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestResultTreasurePrince.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
+#include "Classes/pelmora/Scene/startup/ChangeDeviceCheckLayer.h"
 #include "Classes/pelmora/Scene/startup/OpeningMovieLayer.h"
 #include "Classes/pelmora/Scene/startup/PublisherLayer.h"
 #include "Classes/pelmora/Scene/startup/RIREMessageLayer.h"
@@ -111,10 +112,14 @@
 #include "Classes/pelmora/parts/quest/SkillEffectAnimationWithGuard.h"
 #include "Classes/pelmora/parts/startup/CN_GGMenuPopup.h"
 #include "Classes/pelmora/parts/startup/CacheMenuPopup.h"
+#include "Classes/pelmora/parts/startup/ChangeDeviceCheckPopup.h"
+#include "Classes/pelmora/parts/startup/ChangeDeviceErrorPopup.h"
+#include "Classes/pelmora/parts/startup/ChangeDeviceSuccessPopup.h"
 #include "Classes/pelmora/parts/startup/DeleteUserAccountAttentionPopup.h"
 #include "Classes/pelmora/parts/startup/DeleteUserAccountConfirmPopup.h"
 #include "Classes/pelmora/parts/startup/TitleMenuPopup.h"
 #include "Classes/pelmora/parts/startup/TrackingExplanationPopup.h"
+#include "Classes/pelmora/parts/takeover/TakeoverPopups.h"
 #include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -154,10 +159,10 @@ const LayoutClassRow kRows[] = {
     ROW(Named, "RIREMessageLayer", RIREMessageLayerLoader),
     ROW(Named, "SoundAlertLayer", SoundAlertLayerLoader),
     ROW(BaseNode, "OpeningMovieLayer", OpeningMovieLayer),
-    PENDING("ChangeDeviceCheckLayer"),
-    PENDING("ChangeDeviceCheckPopup"),
-    PENDING("ChangeDeviceSuccessPopup"),
-    PENDING("ChangeDeviceErrorPopup"),
+    ROW(Named, "ChangeDeviceCheckLayer", ChangeDeviceCheckLayerLoader),
+    ROW(BaseNode, "ChangeDeviceCheckPopup", ChangeDeviceCheckPopup),
+    ROW(BaseNode, "ChangeDeviceSuccessPopup", ChangeDeviceSuccessPopup),
+    ROW(BaseNode, "ChangeDeviceErrorPopup", ChangeDeviceErrorPopup),
     ROW(Named, "StartPelmoraLayer", StartPelmoraLayerLoader),
     ROW(BaseNode, "CacheMenuPopup", CacheMenuPopup),
     PENDING("PrincePicker"),
@@ -629,9 +634,9 @@ const LayoutClassRow kRows[] = {
     PENDING("TakeoverIssuedNode"),
     PENDING("TakeoverConfirmText"),
     PENDING("TakeoverConfirmNode"),
-    PENDING("IssuedPasswordPopup"),
+    ROW(BaseNode, "IssuedPasswordPopup", IssuedPasswordPopup),
     PENDING("TakeoverPassConfigNode"),
-    PENDING("TakeoverInputErrorPopup"),
+    ROW(BaseNode, "TakeoverInputErrorPopup", TakeoverInputErrorPopup),
     PENDING("TakeoverAISupportLayer"),
     ROW(BaseNode, "EventBannerCellNode", EventBannerCellNode),
     PENDING("InformationCellNode"),

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigQoroFreeData.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/startup/ChangeDeviceSequenceManager.h"
 #include "Classes/pelmora/Scene/startup/LoginSequenceManager.h"
 #include "Classes/pelmora/Scene/startup/ResourceDownloadLayer.h"
 #include "Classes/pelmora/Scene/startup/ResourceDownloader.h"
@@ -773,8 +774,26 @@ engine::SEL_CCControlHandler StartPelmoraLayer::onResolveCCBCCControlSelector(en
                                                                               const char* name) {
     if (target == this && name && std::strcmp(name, "onClickedResource") == 0)
         return cccontrol_selector(StartPelmoraLayer::onClickedResource);
+    if (target == this && name && std::strcmp(name, "onClickedChangeDevice") == 0)
+        return cccontrol_selector(StartPelmoraLayer::onClickedChangeDevice);
     // The other buttons wait for their popups and screens (menus and settings, help).
     return nullptr;
+}
+
+// ---- the device change
+
+void StartPelmoraLayer::onClickedChangeDevice(engine::Ref*, unsigned int) {
+    // A login under way would meet a second "account/login" of the device change.
+    if (s_IsAlreadyTouched) return;
+    s_IsAlreadyTouched = true;
+    startup::playConfirmSound();
+    PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
+    scheduleOnce([this](float dt) { nextSceneToChangeDeviceCheck(dt); }, kPollInterval,
+                 "nextSceneToChangeDeviceCheck");
+}
+
+void StartPelmoraLayer::nextSceneToChangeDeviceCheck(float) {
+    ChangeDeviceSequenceManager::getInstance()->startSequence(this);
 }
 
 // ---- the server line and resource menu

@@ -109,6 +109,9 @@ public:
     // The resource button: the server line and resource menu.
     void onClickedResource(engine::Ref* sender, unsigned int event);
     static constexpr const char* kResourceMenuName = "pelmora-popup-GG";
+    // The device change button: the device change sequence after 0.1 s.
+    void onClickedChangeDevice(engine::Ref* sender, unsigned int event);
+    void nextSceneToChangeDeviceCheck(float dt);
     void titleCallFunc(engine::Node* node);
 
     void setEventConnectionCallback(std::function<void()> onEnd,
