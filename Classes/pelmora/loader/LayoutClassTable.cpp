@@ -159,7 +159,7 @@ const LayoutClassRow kRows[] = {
     ROW(Named, "RIREMessageLayer", RIREMessageLayerLoader),
     ROW(Named, "SoundAlertLayer", SoundAlertLayerLoader),
     ROW(BaseNode, "OpeningMovieLayer", OpeningMovieLayer),
-    ROW(Named, "ChangeDeviceCheckLayer", ChangeDeviceCheckLayerLoader),
+    ROW(BaseNode, "ChangeDeviceCheckLayer", ChangeDeviceCheckLayer),
     ROW(BaseNode, "ChangeDeviceCheckPopup", ChangeDeviceCheckPopup),
     ROW(BaseNode, "ChangeDeviceSuccessPopup", ChangeDeviceSuccessPopup),
     ROW(BaseNode, "ChangeDeviceErrorPopup", ChangeDeviceErrorPopup),

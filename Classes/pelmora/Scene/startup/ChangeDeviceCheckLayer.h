@@ -6,8 +6,6 @@
 #include <string>
 
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
-#include "Classes/pelmora/loader/BaseNodeLoader.h"
-#include "engine/layout/StockLoaders.h"
 
 class ConfigChangeDevice;
 class ConfigLogin;
@@ -47,5 +45,3 @@ private:
     ConfigLogin* _login = nullptr;            // owned
     ConfigChangeDevice* _migration = nullptr; // owned
 };
-
-PELMORA_NAMED_NODE_LOADER(ChangeDeviceCheckLayerLoader, ChangeDeviceCheckLayer, engine::LayerLoader);
