@@ -36,6 +36,7 @@
 #include "Classes/pelmora/Scene/startup/ResourceDownloadLayer.h"
 #include "Classes/pelmora/Scene/startup/SoundAlertLayer.h"
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
+#include "Classes/pelmora/Scene/takeover/TakeoverIntegratedLayer.h"
 #include "Classes/pelmora/loader/AndroidNode.h"
 #include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/pelmora/loader/IOSNode.h"
@@ -119,6 +120,8 @@
 #include "Classes/pelmora/parts/startup/DeleteUserAccountConfirmPopup.h"
 #include "Classes/pelmora/parts/startup/TitleMenuPopup.h"
 #include "Classes/pelmora/parts/startup/TrackingExplanationPopup.h"
+#include "Classes/pelmora/parts/takeover/TakeoverPanels.h"
+#include "Classes/pelmora/parts/takeover/TakeoverPassConfigNode.h"
 #include "Classes/pelmora/parts/takeover/TakeoverPopups.h"
 #include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
@@ -627,15 +630,15 @@ const LayoutClassRow kRows[] = {
     PENDING("SerialListItem"),
     PENDING("SerialGotItemPopup"),
     PENDING("SerialPopupItem"),
-    PENDING("TakeoverIntegratedLayer"),
-    PENDING("TakeoverTopNode"),
-    PENDING("TakeoverGuideText"),
-    PENDING("TakeoverIssueNode"),
-    PENDING("TakeoverIssuedNode"),
-    PENDING("TakeoverConfirmText"),
-    PENDING("TakeoverConfirmNode"),
+    ROW(BaseNode, "TakeoverIntegratedLayer", TakeoverIntegratedLayer),
+    ROW(BaseNode, "TakeoverTopNode", TakeoverTopNode),
+    ROW(BaseNode, "TakeoverGuideText", TakeoverGuideText),
+    ROW(BaseNode, "TakeoverIssueNode", TakeoverIssueNode),
+    ROW(BaseNode, "TakeoverIssuedNode", TakeoverIssuedNode),
+    ROW(BaseNode, "TakeoverConfirmText", TakeoverConfirmText),
+    ROW(BaseNode, "TakeoverConfirmNode", TakeoverConfirmNode),
     ROW(BaseNode, "IssuedPasswordPopup", IssuedPasswordPopup),
-    PENDING("TakeoverPassConfigNode"),
+    ROW(BaseNode, "TakeoverPassConfigNode", TakeoverPassConfigNode),
     ROW(BaseNode, "TakeoverInputErrorPopup", TakeoverInputErrorPopup),
     PENDING("TakeoverAISupportLayer"),
     ROW(BaseNode, "EventBannerCellNode", EventBannerCellNode),
