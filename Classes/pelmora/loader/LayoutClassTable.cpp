@@ -36,6 +36,7 @@
 #include "Classes/pelmora/Scene/startup/ResourceDownloadLayer.h"
 #include "Classes/pelmora/Scene/startup/SoundAlertLayer.h"
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
+#include "Classes/pelmora/Scene/startup/TermsLayer.h"
 #include "Classes/pelmora/Scene/takeover/TakeoverIntegratedLayer.h"
 #include "Classes/pelmora/loader/AndroidNode.h"
 #include "Classes/pelmora/loader/BaseNodeLoader.h"
@@ -175,9 +176,9 @@ const LayoutClassRow kRows[] = {
     PENDING("BirthDayAnimLayer"),
     PENDING("LoginJackLayer"),
     ROW(BaseNode, "CommonLoadingPopup", CommonLoadingPopup),
-    PENDING("TermsLayer"),
-    PENDING("TermsPopupBase"),
-    PENDING("TermsLayer"),
+    ROW(Named, "TermsLayer", TermsLayerLoader),
+    ROW(BaseNode, "TermsPopupBase", TermsPopupBase),
+    ROW(Named, "TermsLayer", TermsLayerLoader),
     ROW(BaseNode, "TrackingExplanationPopup", TrackingExplanationPopup),
     ROW(BaseNode, "TitleMenuPopup", TitleMenuPopup),
     ROW(BaseNode, "DeleteUserAccountAttentionPopup", DeleteUserAccountAttentionPopup),
