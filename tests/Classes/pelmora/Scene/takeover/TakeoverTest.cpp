@@ -63,7 +63,7 @@ TEST_F(TransferPasswordRulesTest, EveryFaultOnItsOwnLineThenTheClosingText) {
          "12",
          "0254302544"}, // a two-byte letter breaks the ASCII rule, counts 2 bytes
         {"\xC3\xA9\xC3\xA9", "02541\n02542\n0254302544"}, // all three rules
-        {"", "02541\n0254202544"}, // nothing at all: no letter, no digit, too short
+        {"", "02541\n0254202544"},                        // nothing at all: no letter, no digit, too short
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.password);
