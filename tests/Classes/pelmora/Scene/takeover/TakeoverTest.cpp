@@ -14,12 +14,16 @@
 #include "Classes/pelmora/parts/takeover/TakeoverPanels.h"
 #include "Classes/pelmora/parts/takeover/TakeoverPassConfigNode.h"
 #include "Classes/pelmora/parts/takeover/TakeoverPopups.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/2d/Label.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FakeJava.h"
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -220,6 +224,32 @@ TEST_F(TakeoverTest, TheTopPanelAfterAnyTransferReplySendsNothing) {
     ASSERT_NE(again, nullptr);
     frames(10);
     EXPECT_EQ(calls(), std::vector<std::string>{"account/change-device/status"});
+}
+
+TEST_F(TakeoverTest, TheConfirmPanelMailsTheLabelsAsShownEachPartEncoded) {
+    // A language file whose mail texts carry the separators that must be encoded.
+    std::filesystem::create_directories(dir + "lang/pelmora/data/appv6009");
+    std::ofstream(dir + "lang/pelmora/data/appv6009/language_cn.ini")
+        << "02537=Transfer & move?\n02538=ID %s / %s\n";
+    engine::FileUtils::getInstance()->addSearchPath(dir + "lang/", true);
+    CCINIParserManager::destroyInstance();
+    startServer("takeover");
+    PlatformUtils::set64AccoutId("100001");
+    ConfigTakeoverIssue::getInstance()->setPassword("abc123");
+    app->runWithSceneExec(SceneBuildInfo(SCENE_TAKEOVER_INTEGRATED_CONFIRM, nullptr));
+    auto* confirm = waitForPanel<TakeoverConfirmNode>();
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_NE(confirm->getConfirmText(), nullptr);
+    EXPECT_EQ(confirm->getConfirmText()->getAccountIdLabel(), "ID: 100001");
+    EXPECT_EQ(confirm->getConfirmText()->getPasswordLabel(), "Password: abc123");
+    findButton(confirm, "Send by mail")->sendActionsForControlEvents(32u);
+    CCINIParserManager::destroyInstance();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "mailto:?subject=" + StrUtil::urlencode("Transfer & move?") +
+                             "&body=" + StrUtil::urlencode("ID ID: 100001 / Password: abc123"));
+    // The two separators are the only unencoded ones.
+    EXPECT_EQ(std::count(opened[0].begin(), opened[0].end(), '&'), 1);
+    EXPECT_EQ(std::count(opened[0].begin(), opened[0].end(), '?'), 1);
 }
 
 TEST_F(TakeoverTest, AnInputErrorTallerThanOneLineGrowsItsFrame) {
