@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 
+#include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/ScrollView.h"
@@ -210,6 +212,38 @@ void ScrollViewLoader::onHandlePropTypeCheck(Node* node, Node* parent, const cha
     NodeLoader::onHandlePropTypeCheck(node, parent, name, value, reader);
 }
 
+// --- EditBox ---
+
+EditBoxLoader* EditBoxLoader::loader() {
+    return makeLoader<EditBoxLoader>();
+}
+
+Node* EditBoxLoader::createNode(Node*, LayoutReader*) {
+    return EditBox::create(Size(100, 30), Scale9Sprite::create());
+}
+
+LayoutPropertyType EditBoxLoader::propertyTypeOf(const std::string& name) const {
+    if (name == "placeHolder" || name == "text") return LayoutPropertyType::String;
+    if (name == "maxLength" || name == "fontSize") return LayoutPropertyType::Integer;
+    return NodeLoader::propertyTypeOf(name);
+}
+
+void EditBoxLoader::onHandlePropTypeString(Node* node, Node* parent, const char* name,
+                                           const std::string& value, LayoutReader* reader) {
+    auto* box = dynamic_cast<EditBox*>(node);
+    if (box && is(name, "placeHolder")) return box->setPlaceHolder(value);
+    if (box && is(name, "text")) return box->setText(value);
+    NodeLoader::onHandlePropTypeString(node, parent, name, value, reader);
+}
+
+void EditBoxLoader::onHandlePropTypeInteger(Node* node, Node* parent, const char* name, int value,
+                                            LayoutReader* reader) {
+    auto* box = dynamic_cast<EditBox*>(node);
+    if (box && is(name, "maxLength")) return box->setMaxLength(value);
+    if (box && is(name, "fontSize")) return box->setFontSize(value);
+    NodeLoader::onHandlePropTypeInteger(node, parent, name, value, reader);
+}
+
 // --- Menus ---
 
 MenuLoader* MenuLoader::loader() {
@@ -272,6 +306,7 @@ void MenuItemImageLoader::onHandlePropTypeCheck(Node* node, Node* parent, const 
 void registerUiNodeLoaders(NodeLoaderLibrary* library) {
     library->registerNodeLoader("ControlButton", ControlButtonLoader::loader());
     library->registerNodeLoader("ScrollView", ScrollViewLoader::loader());
+    library->registerNodeLoader("EditBox", EditBoxLoader::loader());
     library->registerNodeLoader("Menu", MenuLoader::loader());
     library->registerNodeLoader("MenuItemImage", MenuItemImageLoader::loader());
 }

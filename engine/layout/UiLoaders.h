@@ -1,5 +1,5 @@
 #pragma once
-// Loaders of the engine's touch widgets: control buttons, scroll views and menus.
+// Loaders of the engine's touch widgets: control buttons, scroll views, text fields and menus.
 #include "engine/layout/StockLoaders.h"
 
 namespace engine {
@@ -43,6 +43,18 @@ public:
                                  LayoutReader* reader) override;
     void onHandlePropTypeCheck(Node* node, Node* parent, const char* name, bool value,
                                LayoutReader* reader) override;
+};
+
+// A text field; the node's size in the file is the field's size.
+class EditBoxLoader : public NodeLoader {
+public:
+    static EditBoxLoader* loader();
+    Node* createNode(Node* parent, LayoutReader* reader) override;
+    LayoutPropertyType propertyTypeOf(const std::string& name) const override;
+    void onHandlePropTypeString(Node* node, Node* parent, const char* name, const std::string& value,
+                                LayoutReader* reader) override;
+    void onHandlePropTypeInteger(Node* node, Node* parent, const char* name, int value,
+                                 LayoutReader* reader) override;
 };
 
 class MenuLoader : public LayerLoader {

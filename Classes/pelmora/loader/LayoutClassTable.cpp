@@ -29,12 +29,15 @@
 #include "Classes/pelmora/Scene/quest/QuestResultTreasureLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestResultTreasurePrince.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
+#include "Classes/pelmora/Scene/startup/ChangeDeviceCheckLayer.h"
 #include "Classes/pelmora/Scene/startup/OpeningMovieLayer.h"
 #include "Classes/pelmora/Scene/startup/PublisherLayer.h"
 #include "Classes/pelmora/Scene/startup/RIREMessageLayer.h"
 #include "Classes/pelmora/Scene/startup/ResourceDownloadLayer.h"
 #include "Classes/pelmora/Scene/startup/SoundAlertLayer.h"
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
+#include "Classes/pelmora/Scene/startup/TermsLayer.h"
+#include "Classes/pelmora/Scene/takeover/TakeoverIntegratedLayer.h"
 #include "Classes/pelmora/loader/AndroidNode.h"
 #include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/pelmora/loader/IOSNode.h"
@@ -109,6 +112,18 @@
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "Classes/pelmora/parts/quest/SkillEffectAnimationWithGuard.h"
+#include "Classes/pelmora/parts/startup/CN_GGMenuPopup.h"
+#include "Classes/pelmora/parts/startup/CacheMenuPopup.h"
+#include "Classes/pelmora/parts/startup/ChangeDeviceCheckPopup.h"
+#include "Classes/pelmora/parts/startup/ChangeDeviceErrorPopup.h"
+#include "Classes/pelmora/parts/startup/ChangeDeviceSuccessPopup.h"
+#include "Classes/pelmora/parts/startup/DeleteUserAccountAttentionPopup.h"
+#include "Classes/pelmora/parts/startup/DeleteUserAccountConfirmPopup.h"
+#include "Classes/pelmora/parts/startup/TitleMenuPopup.h"
+#include "Classes/pelmora/parts/startup/TrackingExplanationPopup.h"
+#include "Classes/pelmora/parts/takeover/TakeoverPanels.h"
+#include "Classes/pelmora/parts/takeover/TakeoverPassConfigNode.h"
+#include "Classes/pelmora/parts/takeover/TakeoverPopups.h"
 #include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
@@ -148,12 +163,12 @@ const LayoutClassRow kRows[] = {
     ROW(Named, "RIREMessageLayer", RIREMessageLayerLoader),
     ROW(Named, "SoundAlertLayer", SoundAlertLayerLoader),
     ROW(BaseNode, "OpeningMovieLayer", OpeningMovieLayer),
-    PENDING("ChangeDeviceCheckLayer"),
-    PENDING("ChangeDeviceCheckPopup"),
-    PENDING("ChangeDeviceSuccessPopup"),
-    PENDING("ChangeDeviceErrorPopup"),
+    ROW(BaseNode, "ChangeDeviceCheckLayer", ChangeDeviceCheckLayer),
+    ROW(BaseNode, "ChangeDeviceCheckPopup", ChangeDeviceCheckPopup),
+    ROW(BaseNode, "ChangeDeviceSuccessPopup", ChangeDeviceSuccessPopup),
+    ROW(BaseNode, "ChangeDeviceErrorPopup", ChangeDeviceErrorPopup),
     ROW(Named, "StartPelmoraLayer", StartPelmoraLayerLoader),
-    PENDING("CacheMenuPopup"),
+    ROW(BaseNode, "CacheMenuPopup", CacheMenuPopup),
     PENDING("PrincePicker"),
     ROW(BaseNode, "ResourceDownloadLayer", ResourceDownloadLayer),
     PENDING("PrincePickerListPage"),
@@ -161,13 +176,13 @@ const LayoutClassRow kRows[] = {
     PENDING("BirthDayAnimLayer"),
     PENDING("LoginJackLayer"),
     ROW(BaseNode, "CommonLoadingPopup", CommonLoadingPopup),
-    PENDING("TermsLayer"),
-    PENDING("TermsPopupBase"),
-    PENDING("TermsLayer"),
-    PENDING("TrackingExplanationPopup"),
-    PENDING("TitleMenuPopup"),
-    PENDING("DeleteUserAccountAttentionPopup"),
-    PENDING("DeleteUserAccountConfirmPopup"),
+    ROW(Named, "TermsLayer", TermsLayerLoader),
+    ROW(BaseNode, "TermsPopupBase", TermsPopupBase),
+    ROW(Named, "TermsLayer", TermsLayerLoader),
+    ROW(BaseNode, "TrackingExplanationPopup", TrackingExplanationPopup),
+    ROW(BaseNode, "TitleMenuPopup", TitleMenuPopup),
+    ROW(BaseNode, "DeleteUserAccountAttentionPopup", DeleteUserAccountAttentionPopup),
+    ROW(BaseNode, "DeleteUserAccountConfirmPopup", DeleteUserAccountConfirmPopup),
     PENDING("PrinceTopLayer"),
     PENDING("PrinceTopMainMenus"),
     PENDING("PrinceTrainingTopLayer"),
@@ -616,16 +631,16 @@ const LayoutClassRow kRows[] = {
     PENDING("SerialListItem"),
     PENDING("SerialGotItemPopup"),
     PENDING("SerialPopupItem"),
-    PENDING("TakeoverIntegratedLayer"),
-    PENDING("TakeoverTopNode"),
-    PENDING("TakeoverGuideText"),
-    PENDING("TakeoverIssueNode"),
-    PENDING("TakeoverIssuedNode"),
-    PENDING("TakeoverConfirmText"),
-    PENDING("TakeoverConfirmNode"),
-    PENDING("IssuedPasswordPopup"),
-    PENDING("TakeoverPassConfigNode"),
-    PENDING("TakeoverInputErrorPopup"),
+    ROW(BaseNode, "TakeoverIntegratedLayer", TakeoverIntegratedLayer),
+    ROW(BaseNode, "TakeoverTopNode", TakeoverTopNode),
+    ROW(BaseNode, "TakeoverGuideText", TakeoverGuideText),
+    ROW(BaseNode, "TakeoverIssueNode", TakeoverIssueNode),
+    ROW(BaseNode, "TakeoverIssuedNode", TakeoverIssuedNode),
+    ROW(BaseNode, "TakeoverConfirmText", TakeoverConfirmText),
+    ROW(BaseNode, "TakeoverConfirmNode", TakeoverConfirmNode),
+    ROW(BaseNode, "IssuedPasswordPopup", IssuedPasswordPopup),
+    ROW(BaseNode, "TakeoverPassConfigNode", TakeoverPassConfigNode),
+    ROW(BaseNode, "TakeoverInputErrorPopup", TakeoverInputErrorPopup),
     PENDING("TakeoverAISupportLayer"),
     ROW(BaseNode, "EventBannerCellNode", EventBannerCellNode),
     PENDING("InformationCellNode"),
@@ -953,7 +968,7 @@ const LayoutClassRow kRows[] = {
     PENDING("MemopiModeLayer"),
     ROW(BaseNode, "MemopiSelectParts", MemopiSelectParts),
     ROW(BaseNode, "CommonPressButton", CommonPressButton),
-    PENDING("CN_GGMenuPopup"),
+    ROW(BaseNode, "CN_GGMenuPopup", CN_GGMenuPopup),
     PENDING("CN_SerListPopup_Dev"),
     PENDING("CN_UserAgreementPopup"),
     PENDING("CN_UserAgreementPopupConfirm"),

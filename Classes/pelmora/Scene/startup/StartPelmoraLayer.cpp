@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigQoroFreeData.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/startup/ChangeDeviceSequenceManager.h"
 #include "Classes/pelmora/Scene/startup/LoginSequenceManager.h"
 #include "Classes/pelmora/Scene/startup/ResourceDownloadLayer.h"
 #include "Classes/pelmora/Scene/startup/ResourceDownloader.h"
@@ -18,9 +19,12 @@
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
+#include "Classes/pelmora/logic/GameDataLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/startup/CN_GGMenuPopup.h"
 #include "Classes/pelmora/resource/HideoutPrinceCpkManager.h"
 #include "Classes/pelmora/resource/ResourceManager.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
@@ -430,24 +434,129 @@ void StartPelmoraLayer::eventConnectionEnd(std::string apiPath, engine::Ref* req
     (void)request;
 }
 
+namespace {
+enum class ErrorGroup { FreeData, GameData, Login, Other };
+
+ErrorGroup errorGroupOf(const std::string& path) {
+    if (path == kFreeDataPath) return ErrorGroup::FreeData;
+    if (path == kLoginPath) return ErrorGroup::Login;
+    // The data loader hands its master-data failures on with their own paths.
+    if (path == "load/static/master/stable" || path == "load/data/userAll" ||
+        path == "load/static/master/stableDynamic")
+        return ErrorGroup::GameData;
+    return ErrorGroup::Other;
+}
+
+constexpr int kTransportFailure = 4;
+constexpr int kErrorCloseOnly = 20001;
+constexpr int kErrorServerText = 20002;
+} // namespace
+
 void StartPelmoraLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
-    if (apiPath == kFreeDataPath) {
+    _IsSendLogin = false;
+    const ErrorGroup group = errorGroupOf(apiPath);
+    if (group == ErrorGroup::FreeData) {
         // Free data is optional: its failure goes on like its success.
         eventConnectionEnd(apiPath, request);
         return;
     }
-    if (apiPath == kLoginPath) {
-        _IsSendLogin = false;
+    if (group == ErrorGroup::Login) {
         _isCheckingSDKLoginTime = false;
         stopRepeat("checkSDKLoginStateTime");
     }
-    auto callback = std::move(_connectionErrorCallback);
-    _connectionErrorCallback = nullptr;
-    if (callback) {
-        callback(apiPath, request);
+    auto* config = dynamic_cast<ConfigBase*>(request);
+    if (!config) {
+        engine::log(engine::LogLevel::Error, "StartPelmoraLayer: error of %s without its request",
+                    apiPath.c_str());
+        PelmoraCoreLayer::eventConnectionError(apiPath, request);
         return;
     }
-    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+    const bool retryAble = config->getRetryAble();
+    const bool closeAble = config->getCloseAble();
+    const bool loginAble = config->getLoginAble();
+    const int resultCode = config->getResultCode();
+    const int errorCode = config->getErrorCode();
+    auto composed = [&] { return getApiErrorMsg(apiPath, resultCode, errorCode, request); };
+
+    engine::CallFunc* toTitle = engine::CallFunc::create([] {
+        startup::playConfirmSound();
+        changeTo(SCENE_APP_TOP);
+    });
+    engine::CallFunc* close = engine::CallFunc::create([this] {
+        startup::playConfirmSound();
+        hidePopup(false);
+    });
+    auto showPopup = [&](const std::string& message, engine::CallFunc* third, bool showThird,
+                         bool backKeyToTitle) {
+        viewTrebleButtonPopup(message, text("10075"), toTitle, loginAble, text("10265"), close, closeAble,
+                              text("10266"), third, showThird, "", backKeyToTitle);
+    };
+
+    if (group == ErrorGroup::Other) {
+        if (errorCode == kErrorCloseOnly || errorCode == kErrorServerText) {
+            const std::string message = errorCode == kErrorServerText ? getApiErrorMsg(request) : composed();
+            engine::CallFunc* closeOnly = engine::CallFunc::create([this] {
+                startup::playConfirmSound();
+                hidePopup(false);
+            });
+            showPopup(message, closeOnly, resultCode == kTransportFailure || retryAble, false);
+            return;
+        }
+        auto callback = std::move(_connectionErrorCallback);
+        _connectionErrorCallback = nullptr;
+        if (callback) {
+            callback(apiPath, request);
+            return;
+        }
+        PelmoraCoreLayer::eventConnectionError(apiPath, request);
+        return;
+    }
+
+    // Game data and login: resend the same request, silently or from the popup.
+    engine::RefPtr<engine::Ref> held(request);
+    std::function<void()> resend;
+    std::string message;
+    if (group == ErrorGroup::GameData) {
+        message = errorCode == kErrorServerText ? getApiErrorMsg(request) : composed();
+        resend = [this, held] {
+            auto* failed = static_cast<ConfigBase*>(held.get());
+            // The loader goes on with its own steps once the resent request is in.
+            failed->setDelegate(gameDataLogic ? static_cast<INetworkManager*>(gameDataLogic) : this);
+            failed->retryRequest();
+        };
+    } else {
+        message = composed();
+        resend = [this] {
+            ConfigLogin::getInstance()->setDelegate(this);
+            ConfigLogin::getInstance()->sendTo(kLoginPath);
+            _IsSendLogin = true;
+        };
+    }
+    engine::CallFunc* retry = engine::CallFunc::create([this, resend] {
+        startup::playConfirmSound();
+        hidePopup(false);
+        resend();
+    });
+    if (resultCode != kTransportFailure) {
+        showPopup(message, retry, retryAble, true);
+        return;
+    }
+    ConfigAllFileData* lines = ConfigAllFileData::getInstance();
+    if (isRequestRetriable(apiPath)) {
+        if (lines->canChangeLine()) {
+            lines->addChangeLinesTimes();
+            lines->changeNextLine();
+            stopAllActions();
+            runAction(engine::CallFunc::create(resend));
+            return;
+        }
+        lines->resetChangeLineTimes();
+    } else {
+        // The next attempt, whoever makes it, starts on a fresh line.
+        lines->changeNextLine();
+        lines->resetChangeLineTimes();
+    }
+    showPopup(message, retry, true, true);
 }
 
 void StartPelmoraLayer::eventConnectionReview() {
@@ -634,6 +743,10 @@ void StartPelmoraLayer::keyBackClicked(engine::Event*) {
     // The agreement and age popups wait for their classes (menus and settings).
     PelmoraPopupBase* popup = getCurrentPopup();
     if (!popup) {
+        if (auto* menu = dynamic_cast<CN_GGMenuPopup*>(getChildByName(kResourceMenuName))) {
+            menu->execBackKey();
+            return;
+        }
         LoginManager::GetInstance()->exit();
         return;
     }
@@ -657,9 +770,104 @@ engine::SEL_CallFuncN StartPelmoraLayer::onResolveCCBCCCallFuncSelector(engine::
     return nullptr;
 }
 
-engine::SEL_CCControlHandler StartPelmoraLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    // The title's buttons wait for their popups and screens (menus and settings, help).
+engine::SEL_CCControlHandler StartPelmoraLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                              const char* name) {
+    if (target == this && name && std::strcmp(name, "onClickedResource") == 0)
+        return cccontrol_selector(StartPelmoraLayer::onClickedResource);
+    if (target == this && name && std::strcmp(name, "onClickedChangeDevice") == 0)
+        return cccontrol_selector(StartPelmoraLayer::onClickedChangeDevice);
+    // The other buttons wait for their popups and screens (menus and settings, help).
     return nullptr;
+}
+
+// ---- the device change
+
+void StartPelmoraLayer::onClickedChangeDevice(engine::Ref*, unsigned int) {
+    // A login under way would meet a second "account/login" of the device change.
+    if (s_IsAlreadyTouched) return;
+    s_IsAlreadyTouched = true;
+    startup::playConfirmSound();
+    PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
+    scheduleOnce([this](float dt) { nextSceneToChangeDeviceCheck(dt); }, kPollInterval,
+                 "nextSceneToChangeDeviceCheck");
+}
+
+void StartPelmoraLayer::nextSceneToChangeDeviceCheck(float) {
+    ChangeDeviceSequenceManager::getInstance()->startSequence(this);
+}
+
+// ---- the server line and resource menu
+
+void StartPelmoraLayer::onClickedResource(engine::Ref*, unsigned int) {
+    // A login under way keeps the title busy; the menu's callbacks would clear that mark.
+    if (s_IsAlreadyTouched) return;
+    s_IsAlreadyTouched = true;
+    startup::playConfirmSound();
+    CN_GGMenuPopup* popup = CN_GGMenuPopup::createPopup();
+    if (!popup) {
+        s_IsAlreadyTouched = false;
+        return;
+    }
+    popup->setCallbackOnSelFinish([](CN_GGMenuPopup*) {
+        startup::playConfirmSound();
+        s_IsAlreadyTouched = false;
+    });
+    popup->setCallbackOnRecover([this](CN_GGMenuPopup*) { cleanDownloadedArchives(kRepair); });
+    popup->setCallbackOnDeleteCache([this](CN_GGMenuPopup*) { cleanDownloadedArchives(kCacheDeletion); });
+    popup->setCallbackOnBack([](CN_GGMenuPopup* menu) {
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        menu->close();
+        menu->removeFromParentAndCleanup(true);
+        s_IsAlreadyTouched = false;
+        ConfigEnvironment* environment = ConfigEnvironment::getInstance();
+        environment->reSetEnvironment();
+        engine::log("设置CDN下载路径(4)");
+        VireDarodAraCommon::setAssetsServerUrl(environment->getConnectedAssetDownloadUrl());
+    });
+    popup->open();
+    popup->setName(kResourceMenuName);
+    popup->showGGPopup(this);
+}
+
+const StartPelmoraLayer::ArchiveCleaning StartPelmoraLayer::kCacheDeletion = {"pri_",  "10358", "10356",
+                                                                              "10357", "10001", false};
+const StartPelmoraLayer::ArchiveCleaning StartPelmoraLayer::kRepair = {"maincn_", "10096", "10329",
+                                                                       "10099",   "10100", true};
+
+void StartPelmoraLayer::cleanDownloadedArchives(const ArchiveCleaning& kind) {
+    startup::playConfirmSound();
+    s_IsAlreadyTouched = false;
+    const std::string progress = text(kind.progressText);
+    const std::string title = text(kind.titleText);
+    ConfigAllFileData* files = ConfigAllFileData::getInstance();
+    // The deletion runs on its own schedule: the layer stays until its last report.
+    engine::RefPtr<StartPelmoraLayer> self(this);
+    files->cleanRes(
+        [this, self, &kind, title] {
+            hidePopup(false);
+            viewSingleButtonPopup_SysBtnDisable(title, text(kind.resultText), text(kind.resultButton),
+                                                engine::CallFunc::create([this] {
+                                                    startup::playConfirmSound();
+                                                    hidePopup(false);
+                                                    s_IsAlreadyTouched = true;
+                                                }),
+                                                "", PartsBaseObj::_color3BMain);
+        },
+        [this, self, progress](const std::string& count) {
+            if (currentPopup) currentPopup->setItemStringAt(1, progress + count);
+        },
+        [this, self, progress, title](int total) {
+            hidePopup(false);
+            viewNoButtonPopup_SysBtnDisable(title, progress + "0/" + std::to_string(total), "",
+                                            PartsBaseObj::_color3BMain);
+        },
+        kind.prefix);
+    if (kind.emptiesCaches) {
+        // The caches go at once, while the archives are still being deleted one by one.
+        files->deleteAllCacheImages();
+        files->deleteAllCacheMovies();
+        files->deleteAllCacheStoryVoices();
+    }
 }
 
 bool StartPelmoraLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {

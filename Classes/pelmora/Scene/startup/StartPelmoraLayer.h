@@ -106,6 +106,12 @@ public:
     void nextSceneToResourceDownload(float dt);
     void nextSceneToForceResourceDownload(float dt);
     void playTitleCall(float dt);
+    // The resource button: the server line and resource menu.
+    void onClickedResource(engine::Ref* sender, unsigned int event);
+    static constexpr const char* kResourceMenuName = "pelmora-popup-GG";
+    // The device change button: the device change sequence after 0.1 s.
+    void onClickedChangeDevice(engine::Ref* sender, unsigned int event);
+    void nextSceneToChangeDeviceCheck(float dt);
     void titleCallFunc(engine::Node* node);
 
     void setEventConnectionCallback(std::function<void()> onEnd,
@@ -126,6 +132,18 @@ public:
     static bool _IsSendLogin;
 
 private:
+    // One of the menu's two deletions of downloaded archives.
+    struct ArchiveCleaning {
+        const char* prefix;
+        const char* progressText;
+        const char* titleText;
+        const char* resultText;
+        const char* resultButton;
+        bool emptiesCaches;
+    };
+    static const ArchiveCleaning kCacheDeletion;
+    static const ArchiveCleaning kRepair;
+    void cleanDownloadedArchives(const ArchiveCleaning& kind);
     void scheduleRepeat(void (StartPelmoraLayer::*step)(float), const char* key);
     void stopRepeat(const char* key);
     void continueAfterDeviceToken();

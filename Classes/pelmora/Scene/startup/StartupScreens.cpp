@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Scene/startup/RIREMessageLayer.h"
 #include "Classes/pelmora/Scene/startup/ResourceDownloadLayer.h"
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
+#include "Classes/pelmora/Scene/takeover/TakeoverIntegratedLayer.h"
 #include "engine/scene/Director.h"
 
 void registerStartupScreens() {
@@ -41,4 +42,14 @@ void registerStartupScreens() {
     };
     PelmoraSceneFactory::registerScreen(SCENE_LOADING, loading);
     PelmoraSceneFactory::registerScreen(SCENE_LOADING_QUEST_BATTLE, loading);
+    // The account transfer scene: one host, its panel chosen by the scene type.
+    auto takeover = [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter*) {
+        auto* layer = dynamic_cast<TakeoverIntegratedLayer*>(manager.readSpriteBuilder(row.layoutPath));
+        if (layer) layer->setSceneType(row.type);
+        return static_cast<engine::Layer*>(layer);
+    };
+    for (int type : {SCENE_TAKEOVER_INTEGRATED, SCENE_TAKEOVER_INTEGRATED_TOP, SCENE_TAKEOVER_INTEGRATED_GUID,
+                     SCENE_TAKEOVER_INTEGRATED_ISSUE, SCENE_TAKEOVER_INTEGRATED_ISSUED,
+                     SCENE_TAKEOVER_INTEGRATED_CONFIRM, SCENE_TAKEOVER_INTEGRATED_CONFIG})
+        PelmoraSceneFactory::registerScreen(type, takeover);
 }

@@ -163,7 +163,16 @@ TEST_F(StartupRoadTest, FailuresPerRoadCall) {
         server->setFault(c.path, fault);
         openTitle();
         tapAndLogIn();
-        // A road that stops waits under its popup; a few seconds show it does not go on.
+        // A road that stops waits under its popup; a few seconds after the failed call
+        // show it does not go on (on a busy machine the call itself can take a while).
+        if (!c.reachesHome) {
+            ASSERT_TRUE(pumpUntil(
+                [&] {
+                    const std::vector<std::string> sent = apiCalls(*server);
+                    return std::find(sent.begin(), sent.end(), c.path) != sent.end();
+                },
+                15s));
+        }
         const bool home = reach(SCENE_TOP_PAGE, c.reachesHome ? 15s : 3s);
         EXPECT_EQ(home, c.reachesHome);
         if (!c.reachesHome) {

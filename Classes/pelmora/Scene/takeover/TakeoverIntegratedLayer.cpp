@@ -1,0 +1,157 @@
+#include "Classes/pelmora/Scene/takeover/TakeoverIntegratedLayer.h"
+
+#include <cstring>
+
+#include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
+#include "Classes/pelmora/Config/ConfigTakeoverIssue.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/startup/StartupTouch.h"
+#include "Classes/pelmora/parts/startup/StartupPopupSupport.h"
+#include "Classes/pelmora/parts/takeover/TakeoverIntegratedNode.h"
+#include "Classes/pelmora/parts/takeover/TakeoverPassConfigNode.h"
+#include "Classes/pelmora/parts/takeover/TakeoverPopups.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ScrollView.h"
+
+namespace {
+const TakeoverIntegratedLayer::PanelRow kPanels[] = {
+    {SCENE_TAKEOVER_INTEGRATED_TOP, "ccbi/parts/takeover/TakeoverTopNode", "01531"},
+    {SCENE_TAKEOVER_INTEGRATED_GUID, "ccbi/parts/takeover/TakeoverGuideText", "01532"},
+    {SCENE_TAKEOVER_INTEGRATED_ISSUE, "ccbi/parts/takeover/TakeoverIssueNode2", "01533"},
+    {SCENE_TAKEOVER_INTEGRATED_CONFIG, "ccbi/parts/takeover/TakeoverPassConfigNode", "01533"},
+    {SCENE_TAKEOVER_INTEGRATED_ISSUED, "ccbi/parts/takeover/TakeoverIssuedNode", "01535"},
+    {SCENE_TAKEOVER_INTEGRATED_CONFIRM, "ccbi/parts/takeover/TakeoverConfirmNode", "01536"},
+};
+constexpr float kHeaderHeight = 95.f;
+constexpr float kFooterHeight = 65.f;
+
+std::string text(const char* key) {
+    return CCINIParserManager::getInstance()->getCNLang(key);
+}
+} // namespace
+
+const TakeoverIntegratedLayer::PanelRow& TakeoverIntegratedLayer::panelRowOf(int sceneType) {
+    for (const PanelRow& row : kPanels)
+        if (row.sceneType == sceneType) return row;
+    return kPanels[0];
+}
+
+TakeoverIntegratedLayer* TakeoverIntegratedLayer::create() {
+    auto* layer = new TakeoverIntegratedLayer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+void TakeoverIntegratedLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    if (_sceneType == SCENE_TAKEOVER_INTEGRATED_TOP) {
+        ConfigChangeDeviceStatus* status = ConfigChangeDeviceStatus::getInstance();
+        status->setDelegate(this);
+        status->sendTo(ConfigChangeDeviceStatus::API_PATH, false, false);
+        return;
+    }
+    showPanel(_sceneType);
+}
+
+void TakeoverIntegratedLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    if (apiPath != ConfigChangeDeviceStatus::API_PATH) return;
+    // waits for the account-linking panels (friends and account linking): with linking
+    // active the scene would show 180 or 181 here.
+    if (ConfigChangeDeviceStatus::getInstance()->getIsActivateIntegrate())
+        engine::log(engine::LogLevel::Warn, "TakeoverIntegratedLayer: account linking panels are not built");
+    showPanel(SCENE_TAKEOVER_INTEGRATED_TOP);
+}
+
+void TakeoverIntegratedLayer::showPanel(int sceneType) {
+    const PanelRow& row = panelRowOf(sceneType);
+    auto* panel = dynamic_cast<TakeoverIntegratedNode*>(startuppopup::readLayout(row.layout));
+    if (!panel) {
+        engine::log(engine::LogLevel::Error, "TakeoverIntegratedLayer: %s yields no panel", row.layout);
+        return;
+    }
+    // waits for the caption (common parts): its title is text row.caption.
+    panel->initViews();
+    panel->setConnectionErrorCallback([this](std::string path, engine::Ref* request) {
+        PelmoraCoreLayer::eventConnectionError(path, request);
+    });
+    panel->setPopupCallback([this](const char* message) {
+        viewSingleButtonPopup(message ? message : "", text("10001"),
+                              engine::CallFunc::create([this] { hidePopup(false); }), "");
+    });
+    if (row.sceneType == SCENE_TAKEOVER_INTEGRATED_CONFIG)
+        panel->setCommonPopupCallback([this](const char* name) { showCommonPopup(name); });
+    panel->setPopupDelegate(this);
+    panel->setWaitManager(this);
+
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    const engine::Size area(win.width, win.height - kHeaderHeight - kFooterHeight);
+    if (_scrollView) _scrollView->removeFromParentAndCleanup(true);
+    _scrollView = engine::ScrollView::create(area);
+    _scrollView->setDirection(engine::ScrollView::Direction::VERTICAL);
+    _scrollView->setPosition(engine::Vec2(0, kFooterHeight));
+    addChild(_scrollView);
+    panel->positionControl(area);
+    const float height = std::max(panel->getContentSize().height, area.height);
+    _scrollView->setContentSize(engine::Size(area.width, height));
+    panel->setPosition(engine::Vec2(0, height - panel->getContentSize().height));
+    _scrollView->addChild(panel);
+    _scrollView->setContentOffset(_scrollView->minContainerOffset());
+    _panel = panel;
+}
+
+void TakeoverIntegratedLayer::showCommonPopup(const char* name) {
+    if (!name) return;
+    ConfigTakeoverIssue* issue = ConfigTakeoverIssue::getInstance();
+    if (std::strcmp(name, TakeoverPassConfigNode::kInputErrorPopup) == 0) {
+        TakeoverInputErrorPopup* popup = TakeoverInputErrorPopup::createFromFile();
+        if (!popup) return;
+        popup->setName(name);
+        popup->open();
+        popup->disp(issue->getErrorMessage().c_str());
+        addChild(popup, kInputErrorZOrder);
+        issue->setErrorMessage("");
+        return;
+    }
+    if (std::strcmp(name, TakeoverPassConfigNode::kPasswordSetPopup) == 0) {
+        viewSingleButtonPopup(text("01540"), text("10001"), engine::CallFunc::create([this] {
+                                  startup::playConfirmSound();
+                                  hidePopup(false);
+                                  if (_panel) _panel->reloadViews();
+                              }),
+                              name);
+    }
+}
+
+void TakeoverIntegratedLayer::keyBackClicked(engine::Event*) {
+    if (auto* error =
+            dynamic_cast<TakeoverInputErrorPopup*>(getChildByName(TakeoverPassConfigNode::kInputErrorPopup));
+        error && error->isOpen()) {
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        error->close();
+        return;
+    }
+    if (currentPopup && currentPopup->isOpen()) {
+        if (currentPopup->getName() == TakeoverPassConfigNode::kPasswordSetPopup) {
+            startup::playConfirmSound();
+            hidePopup(false);
+            if (_panel) _panel->reloadViews();
+            return;
+        }
+        hidePopup(true);
+        return;
+    }
+    if (_sceneType == SCENE_TAKEOVER_INTEGRATED_ISSUED) {
+        ApplicationManager::getInstance()->backToParentSceneExec(
+            SceneBuildInfo(SCENE_TAKEOVER_INTEGRATED_TOP, nullptr));
+        return;
+    }
+    ApplicationManager::getInstance()->changePreviousScene();
+}

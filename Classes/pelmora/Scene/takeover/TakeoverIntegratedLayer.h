@@ -1,0 +1,46 @@
+#pragma once
+// The account transfer scene: one panel at a time in a vertical scroll area, chosen
+// by the scene type it was opened under. The panels ask it for popups, error handling
+// and deferred scene changes.
+#include <string>
+
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+
+class TakeoverIntegratedNode;
+namespace engine {
+class ScrollView;
+}
+
+class TakeoverIntegratedLayer : public PelmoraCoreLayer {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/takeover/TakeoverIntegratedLayer";
+    static constexpr int kInputErrorZOrder = 2147483644;
+
+    struct PanelRow {
+        int sceneType;
+        const char* layout;
+        const char* caption;
+    };
+    // The panel of a scene type; a type without a row gets the top panel's.
+    static const PanelRow& panelRowOf(int sceneType);
+
+    static TakeoverIntegratedLayer* create();
+    const char* getTypeName() const override { return "TakeoverIntegratedLayer"; }
+
+    void setSceneType(int type) { _sceneType = type; }
+    int getSceneType() const { return _sceneType; }
+    void onEnter() override;
+    void buildViews() override {}
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+
+    void showPanel(int sceneType);
+    TakeoverIntegratedNode* getPanel() const { return _panel; }
+    // The named popups of the password setting panel.
+    void showCommonPopup(const char* name);
+
+private:
+    int _sceneType = 0;
+    TakeoverIntegratedNode* _panel = nullptr;  // inside _scrollView
+    engine::ScrollView* _scrollView = nullptr; // child of the layer
+};

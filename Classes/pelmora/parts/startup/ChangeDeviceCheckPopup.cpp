@@ -1,0 +1,144 @@
+#include "Classes/pelmora/parts/startup/ChangeDeviceCheckPopup.h"
+
+#include <cstring>
+
+#include "Classes/pelmora/Scene/startup/StartupTouch.h"
+#include "Classes/pelmora/parts/startup/StartupPopupSupport.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/Sprite.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+constexpr unsigned int kUpInside = static_cast<unsigned int>(engine::Control::EventType::TOUCH_UP_INSIDE);
+}
+
+ChangeDeviceCheckPopup* ChangeDeviceCheckPopup::createPopup() {
+    return startuppopup::createFromLayout<ChangeDeviceCheckPopup>(kLayout);
+}
+
+ChangeDeviceCheckPopup::~ChangeDeviceCheckPopup() {
+    for (engine::EditBox* box : {_accountField, _passField, _passwordModePassField})
+        if (box && box->getDelegate() == this) box->setDelegate(nullptr);
+    startup::releaseMember(_accountField);
+    startup::releaseMember(_passField);
+    startup::releaseMember(_passwordModePassField);
+    startup::releaseMember(_okButton);
+    startup::releaseMember(_radioButton);
+    startup::releaseMember(_noEnableOkButton);
+    startup::releaseMember(_checkedImage);
+}
+
+void ChangeDeviceCheckPopup::onEnter() {
+    PelmoraPopupBase::onEnter();
+    if (_accountField) {
+        _accountField->setDelegate(this);
+        _accountField->setMaxLength(kAccountIdMaxLength);
+    }
+    if (_passField) {
+        _passField->setDelegate(this);
+        _passField->setMaxLength(kPasswordMaxLength);
+    }
+    if (_passwordModePassField) {
+        _passwordModePassField->setDelegate(this);
+        _passwordModePassField->setMaxLength(kPasswordMaxLength);
+        _passwordModePassField->setInputFlag(engine::EditBox::InputFlag::PASSWORD);
+    }
+    updatePasswordPartsVisibility();
+    updateButton();
+}
+
+std::string ChangeDeviceCheckPopup::getAccountText() const {
+    return _accountField ? _accountField->getText() : std::string();
+}
+
+std::string ChangeDeviceCheckPopup::getPasswordText() const {
+    return _passField ? _passField->getText() : std::string();
+}
+
+void ChangeDeviceCheckPopup::updatePasswordPartsVisibility() {
+    if (_checkedImage) _checkedImage->setVisible(_isPassDisp);
+    if (_passField) _passField->setVisible(_isPassDisp);
+    if (_passwordModePassField) _passwordModePassField->setVisible(!_isPassDisp);
+}
+
+void ChangeDeviceCheckPopup::updateButton() {
+    const bool filled = !getAccountText().empty() && !getPasswordText().empty();
+    if (_okButton) _okButton->setVisible(filled);
+    if (_noEnableOkButton) _noEnableOkButton->setVisible(!filled);
+}
+
+void ChangeDeviceCheckPopup::editBoxTextChanged(engine::EditBox*, const std::string&) {
+    // Both password fields hold the same text whichever one is typed in.
+    if (_passField && _passwordModePassField) {
+        if (_isPassDisp)
+            _passwordModePassField->setText(_passField->getText());
+        else
+            _passField->setText(_passwordModePassField->getText());
+    }
+    updateButton();
+}
+
+void ChangeDeviceCheckPopup::editBoxEditingDidEnd(engine::EditBox*) {
+    updateButton();
+}
+
+void ChangeDeviceCheckPopup::editBoxReturn(engine::EditBox*) {
+    updateButton();
+}
+
+void ChangeDeviceCheckPopup::onClickedOkButton(engine::Ref*, unsigned int event) {
+    if (event == kUpInside && _onOk) _onOk(this);
+}
+
+void ChangeDeviceCheckPopup::onClickedBackButton(engine::Ref*, unsigned int event) {
+    if (event == kUpInside && _onBack) _onBack(this);
+}
+
+void ChangeDeviceCheckPopup::onClickedRadioButton(engine::Ref*, unsigned int event) {
+    if (event == kUpInside && _onRadio) _onRadio(this);
+    _isPassDisp = !_isPassDisp;
+    updatePasswordPartsVisibility();
+}
+
+bool ChangeDeviceCheckPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                       engine::Node* node) {
+    if (target == this && name) {
+        const std::string member = name;
+        bool known = true;
+        bool bound = false;
+        if (member == "_accountField")
+            bound = startup::bindMember(_accountField, node);
+        else if (member == "_passField")
+            bound = startup::bindMember(_passField, node);
+        else if (member == "_passwordModePassField")
+            bound = startup::bindMember(_passwordModePassField, node);
+        else if (member == "_okButton")
+            bound = startup::bindMember(_okButton, node);
+        else if (member == "_radioButton")
+            bound = startup::bindMember(_radioButton, node);
+        else if (member == "_noEnableOkButton")
+            bound = startup::bindMember(_noEnableOkButton, node);
+        else if (member == "_checkedImage")
+            bound = startup::bindMember(_checkedImage, node);
+        else
+            known = false;
+        if (known) {
+            if (!bound) startup::logMissingMember(kSource, __func__, __LINE__);
+            return true;
+        }
+    }
+    return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+}
+
+engine::SEL_CCControlHandler ChangeDeviceCheckPopup::onResolveCCBCCControlSelector(engine::Ref*,
+                                                                                   const char* name) {
+    if (!name) return nullptr;
+    if (std::strcmp(name, "onClickedOkButton") == 0)
+        return cccontrol_selector(ChangeDeviceCheckPopup::onClickedOkButton);
+    if (std::strcmp(name, "onClickedBackButton") == 0)
+        return cccontrol_selector(ChangeDeviceCheckPopup::onClickedBackButton);
+    if (std::strcmp(name, "onClickedRadioButton") == 0)
+        return cccontrol_selector(ChangeDeviceCheckPopup::onClickedRadioButton);
+    return nullptr;
+}

@@ -1,0 +1,103 @@
+#include "Classes/pelmora/parts/takeover/TakeoverPopups.h"
+
+#include <cstring>
+#include <string>
+
+#include "Classes/pelmora/Scene/startup/StartupTouch.h"
+#include "Classes/pelmora/parts/startup/StartupPopupSupport.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Scale9Sprite.h"
+
+TakeoverInputErrorPopup* TakeoverInputErrorPopup::createFromFile() {
+    return startuppopup::createFromLayout<TakeoverInputErrorPopup>(kLayout);
+}
+
+TakeoverInputErrorPopup::~TakeoverInputErrorPopup() {
+    startup::releaseMember(_frameImg);
+    startup::releaseMember(_cautionLabel);
+    startup::releaseMember(_titleNode);
+    startup::releaseMember(_backBtnNode);
+}
+
+void TakeoverInputErrorPopup::disp(const char* message) {
+    if (!_cautionLabel) return;
+    _cautionLabel->setDimensions(kTextWidth, 0.f);
+    _cautionLabel->setString(message ? message : "");
+    const float height = _cautionLabel->getContentSize().height;
+    if (height <= kOneLineHeight) return;
+    const float extra = height - kOneLineHeight;
+    if (_frameImg) {
+        const engine::Size size = _frameImg->getContentSize();
+        _frameImg->setPreferredSize(engine::Size(size.width, size.height + extra));
+    }
+    if (_titleNode) _titleNode->setPositionY(_titleNode->getPositionY() + extra / 2);
+    if (_backBtnNode) _backBtnNode->setPositionY(_backBtnNode->getPositionY() - extra / 2);
+}
+
+void TakeoverInputErrorPopup::onClickedBackButton(engine::Ref*, unsigned int) {
+    PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+    close();
+}
+
+void TakeoverInputErrorPopup::completedAnimationSequenceNamed(const char* sequence) {
+    if (sequence && std::strcmp(sequence, "end") == 0) {
+        removeFromParent();
+        return;
+    }
+    PelmoraPopupBase::completedAnimationSequenceNamed(sequence);
+}
+
+bool TakeoverInputErrorPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                        engine::Node* node) {
+    if (target == this && name) {
+        const std::string member = name;
+        bool known = true;
+        bool bound = false;
+        if (member == "_frameImg")
+            bound = startup::bindMember(_frameImg, node);
+        else if (member == "_cautionLabel")
+            bound = startup::bindMember(_cautionLabel, node);
+        else if (member == "_titleNode")
+            bound = startup::bindMember(_titleNode, node);
+        else if (member == "_backBtnNode")
+            bound = startup::bindMember(_backBtnNode, node);
+        else
+            known = false;
+        if (known) {
+            if (!bound) startup::logMissingMember(kSource, __func__, __LINE__);
+            return true;
+        }
+    }
+    return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+}
+
+engine::SEL_CCControlHandler TakeoverInputErrorPopup::onResolveCCBCCControlSelector(engine::Ref*,
+                                                                                    const char* name) {
+    if (name && std::strcmp(name, "onClickedBackButton") == 0)
+        return cccontrol_selector(TakeoverInputErrorPopup::onClickedBackButton);
+    return nullptr;
+}
+
+IssuedPasswordPopup* IssuedPasswordPopup::createFromFile() {
+    return startuppopup::createFromLayout<IssuedPasswordPopup>(kLayout);
+}
+
+void IssuedPasswordPopup::onClickedOkButton(engine::Ref*, unsigned int) {
+    close();
+}
+
+void IssuedPasswordPopup::completedAnimationSequenceNamed(const char* sequence) {
+    if (sequence && std::strcmp(sequence, "end") == 0) {
+        removeFromParent();
+        return;
+    }
+    PelmoraPopupBase::completedAnimationSequenceNamed(sequence);
+}
+
+engine::SEL_CCControlHandler IssuedPasswordPopup::onResolveCCBCCControlSelector(engine::Ref*,
+                                                                                const char* name) {
+    if (name && std::strcmp(name, "onClickedOkButton") == 0)
+        return cccontrol_selector(IssuedPasswordPopup::onClickedOkButton);
+    return nullptr;
+}

@@ -1,0 +1,127 @@
+// The terms scene from its layouts, against the fixture server's terms text: the
+// panels the buttons and the back key lead to, the web view of the text, and what
+// agreeing stores and opens.
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigTerms.h"
+#include "Classes/pelmora/Scene/startup/RIREMessageLayer.h"
+#include "Classes/pelmora/Scene/startup/TermsLayer.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+engine::ControlButton* findButton(engine::Node* node, const std::string& title) {
+    if (auto* b = dynamic_cast<engine::ControlButton*>(node);
+        b && b->getTitleForState(engine::Control::State::NORMAL) == title)
+        return b;
+    for (engine::Node* child : node->getChildren())
+        if (engine::ControlButton* b = findButton(child, title)) return b;
+    return nullptr;
+}
+
+class TermsSceneTest : public StartupRoadFixture {
+protected:
+    void SetUp() override {
+        StartupRoadFixture::SetUp();
+        ConfigTerms::destroyInstance();
+    }
+    void TearDown() override {
+        StartupRoadFixture::TearDown();
+        ConfigTerms::destroyInstance();
+        ConfigTerms::setAddresses("", "");
+    }
+    TermsLayer* terms() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene) return nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* layer = dynamic_cast<TermsLayer*>(child)) return layer;
+        return nullptr;
+    }
+    engine::Node* panel() const {
+        return terms() && terms()->getNodeBase()
+                   ? terms()->getNodeBase()->getChildByTag(TermsLayer::kPanelTag)
+                   : nullptr;
+    }
+    // Opens the scene and waits for the prompt.
+    TermsLayer* open(bool contentServed) {
+        startServer("startup");
+        ConfigTerms::setAddresses(server->baseUrl() + "terms/version.json",
+                                  server->baseUrl() + "terms/content.json");
+        if (contentServed) server->setReply("/terms/content.json", R"({"version":3,"content":"Rule one."})");
+        recordScreen(SCENE_RIRE_MESSAAGE, [this](SceneParameter* p) {
+            auto* param = dynamic_cast<RIREMessageLayerParam*>(p);
+            nextAfterNotice = param ? param->nextSceneType : -1;
+            titleConfigNotice = param && param->isUseTitleConfig;
+        });
+        app->runWithSceneExec(SceneBuildInfo(SCENE_TERMS, nullptr));
+        if (!pumpUntil([&] { return panel() != nullptr && idle(); }, 10s)) return nullptr;
+        return terms();
+    }
+    void press(const char* title) {
+        engine::ControlButton* b = findButton(panel(), title);
+        ASSERT_NE(b, nullptr) << title;
+        b->sendActionsForControlEvents(32u);
+        frames(2);
+    }
+    int nextAfterNotice = 0;
+    bool titleConfigNotice = true;
+};
+
+TEST_F(TermsSceneTest, PanelsFollowTheButtonsAndTheBackKey) {
+    TermsLayer* layer = open(true);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getTermsAnimType(), TermsAnimType::Prompt);
+    EXPECT_EQ(layer->getWebView(), nullptr);
+    struct Step {
+        const char* button; // null: the back key
+        TermsAnimType shown;
+        bool webView;
+    } steps[] = {
+        {"Read the terms", TermsAnimType::Text, true}, {"Back", TermsAnimType::Prompt, false},
+        {"Decline", TermsAnimType::Declined, false},   {nullptr, TermsAnimType::Prompt, false},
+        {"Read the terms", TermsAnimType::Text, true}, {nullptr, TermsAnimType::Prompt, false},
+        {nullptr, TermsAnimType::Declined, false}, // the back key on the prompt declines
+        {"Back", TermsAnimType::Prompt, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.button ? s.button : "back key");
+        if (s.button)
+            press(s.button);
+        else
+            layer->keyBackClicked(nullptr);
+        frames(2);
+        EXPECT_EQ(layer->getTermsAnimType(), s.shown);
+        EXPECT_EQ(layer->getWebView() != nullptr, s.webView);
+        // One panel and its background, however often the panels changed.
+        EXPECT_EQ(layer->getNodeBase()->getChildren().size(), 2u);
+        EXPECT_NE(panel(), nullptr);
+    }
+    EXPECT_EQ(currentType(), SCENE_TERMS);
+}
+
+TEST_F(TermsSceneTest, AgreeingStoresTheVersionOnlyWhenTheTextCameAndGoesToTheNotice) {
+    struct Case {
+        bool contentServed;
+        int stored;
+    } cases[] = {{true, 3}, {false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.contentServed);
+        TearDown();
+        SetUp();
+        PelmoraOptionManager::getInstance()->saveIntByKey(ConfigTerms::kAgreedVersionKey, 0, true);
+        TermsLayer* layer = open(c.contentServed);
+        ASSERT_NE(layer, nullptr); // a failed fetch still shows the prompt
+        press("Agree");
+        ASSERT_TRUE(reach(SCENE_RIRE_MESSAAGE));
+        EXPECT_EQ(nextAfterNotice, SCENE_SOUND_ALERT);
+        EXPECT_FALSE(titleConfigNotice);
+        EXPECT_EQ(PelmoraOptionManager::getInstance()->getIntByKey(ConfigTerms::kAgreedVersionKey), c.stored);
+    }
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+// What the title makes of a failed request of its road: a silent resend on the next
+// server line, the three-button popup with the server's or the composed text, or the
+// request's own continuation.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string faultResult(int errorCode, bool retry, bool close, bool login) {
+    auto flag = [](bool b) { return b ? "true" : "false"; };
+    return "{\"errorCode\":" + std::to_string(errorCode) +
+           ",\"errorMsg\":\"10024\",\"retryAble\":" + flag(retry) + ",\"closeAble\":" + flag(close) +
+           ",\"loginAble\":" + flag(login) + "}";
+}
+
+class TitleConnectionErrorTest : public StartupRoadFixture {
+protected:
+    size_t sent(const std::string& path) const {
+        const std::vector<std::string> calls = server->apiPaths();
+        return static_cast<size_t>(std::count(calls.begin(), calls.end(), path));
+    }
+    PelmoraPopupBase* waitForPopup() {
+        if (!pumpUntil(
+                [&] {
+                    return title() && title()->getCurrentPopup() &&
+                           title()->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
+                },
+                15s))
+            return nullptr;
+        return title()->getCurrentPopup();
+    }
+    static bool mentions(PelmoraPopupBase* popup, const std::string& part) {
+        for (const std::string& t : popup->getTexts())
+            if (t.find(part) != std::string::npos) return true;
+        return false;
+    }
+};
+
+TEST_F(TitleConnectionErrorTest, LoginTransportFailuresMoveThroughThreeLinesThenOfferTheResend) {
+    startServer("startup");
+    // Every line of the packaged network configuration leads to the fixture server.
+    const char* src = std::getenv("PELMORA_SOURCE_DIR");
+    engine::FileUtils::getInstance()->setDefaultResourceRootPath(std::string(src ? src : ".") +
+                                                                 "/resources/");
+    ConfigEnvironment::setLocalServerBaseUrl(server->baseUrl());
+    fixture::Fault cut; // a reply cut short: the client cannot resend it on its own
+    cut.kind = fixture::FaultKind::CutOff;
+    server->setFault("account/login", cut);
+    ConfigAllFileData* lines = ConfigAllFileData::getInstance();
+    const int firstLine = lines->getSelectedServerListIndex();
+    openTitle();
+    tapAndLogIn();
+    PelmoraPopupBase* popup = waitForPopup();
+    ASSERT_NE(popup, nullptr);
+    // The first try and three silent resends, each after a line change; then the popup
+    // with the resend button although a dropped reply carries no retry flag.
+    EXPECT_EQ(sent("account/login"), 4u);
+    EXPECT_EQ(lines->getChangeLineTimes(), 0);
+    EXPECT_EQ(lines->getSelectedServerListIndex(), firstLine); // 1 → 2 → 3 → 1
+    const std::vector<std::string> labels = popup->getButtonLabels();
+    ASSERT_FALSE(labels.empty());
+    EXPECT_EQ(labels.back(), "10266");
+
+    // The resend from the popup goes on with the road once the server answers again.
+    server->clearFault("account/login");
+    recordScreen(SCENE_TOP_PAGE);
+    popup->pressButton(labels.size() - 1);
+    EXPECT_TRUE(reach(SCENE_TOP_PAGE));
+    EXPECT_EQ(sent("account/login"), 5u);
+}
+
+// Server errors of the road, by group: the text shown, the third button and where it leads.
+TEST_F(TitleConnectionErrorTest, ServerErrorsByGroup) {
+    struct Case {
+        const char* path;
+        int errorCode;
+        bool retryFlag;
+        const char* shown;   // the server's own text "10024", or a composed one
+        bool thirdShown;     // "10266" in the button row
+        bool thirdResends;   // pressing it sends the request again
+        bool backKeyToTitle; // the back key on the popup leaves for the title
+    } cases[] = {
+        {"load/static/master/stable", 20002, true, "10024", true, true, true},
+        {"load/static/master/stable", 105, false, "10028", false, false, true},
+        {"account/login", 20002, true, "10028", true, true, true},
+        {"guild/organize/inclusive", 20001, true, "10023", true, false, false},
+        {"guild/organize/inclusive", 20002, false, "10024", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.errorCode));
+        TearDown();
+        SetUp();
+        opened.clear();
+        startServer("startup");
+        recordScreen(SCENE_TOP_PAGE);
+        fixture::Fault fault;
+        fault.replyStatus = 2;
+        fault.count = 1;
+        fault.result = faultResult(c.errorCode, c.retryFlag, true, true);
+        server->setFault(c.path, fault);
+        openTitle();
+        tapAndLogIn();
+        PelmoraPopupBase* popup = waitForPopup();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(mentions(popup, c.shown));
+        const std::vector<std::string> labels = popup->getButtonLabels();
+        const bool third = std::find(labels.begin(), labels.end(), "10266") != labels.end();
+        EXPECT_EQ(third, c.thirdShown);
+        EXPECT_EQ(title()->backKeyReturnsToTitle, c.backKeyToTitle);
+        if (!third) continue;
+        const size_t before = sent(c.path);
+        popup->pressButton(labels.size() - 1);
+        if (c.thirdResends) {
+            EXPECT_TRUE(reach(SCENE_TOP_PAGE));
+            EXPECT_EQ(sent(c.path), before + 1);
+        } else {
+            frames(30);
+            EXPECT_EQ(sent(c.path), before);
+            EXPECT_NE(currentType(), SCENE_TOP_PAGE);
+            EXPECT_TRUE(title()->getCurrentPopup() == nullptr || !title()->getCurrentPopup()->isOpen());
+        }
+    }
+}
+
+TEST_F(TitleConnectionErrorTest, ALoginErrorWithOnlyTheCloseButtonStillLeavesByTheBackKey) {
+    startServer("startup");
+    fixture::Fault fault;
+    fault.replyStatus = 2;
+    fault.result = faultResult(105, false, true, false);
+    server->setFault("account/login", fault);
+    openTitle();
+    tapAndLogIn();
+    PelmoraPopupBase* popup = waitForPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getButtonLabels(), std::vector<std::string>{"10265"});
+    StartPelmoraLayer* first = title();
+    title()->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return title() && title() != first && idle(); }, 10s));
+    EXPECT_EQ(currentType(), SCENE_APP_TOP);
+}
+
+} // namespace

@@ -1,0 +1,278 @@
+// The account transfer scene against the fixture server: the panels' road from the top
+// to the password setting, the transfer password rules, the registration and its
+// popups, the mail address, and that the password stays out of the log.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
+#include "Classes/pelmora/Config/ConfigTakeoverIssue.h"
+#include "Classes/pelmora/Scene/takeover/TakeoverIntegratedLayer.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/takeover/TakeoverPanels.h"
+#include "Classes/pelmora/parts/takeover/TakeoverPassConfigNode.h"
+#include "Classes/pelmora/parts/takeover/TakeoverPopups.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/utils/StrUtil.h"
+#include "engine/2d/Label.h"
+#include "engine/base/Log.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/FakeJava.h"
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+engine::ControlButton* findButton(engine::Node* node, const std::string& title) {
+    if (auto* b = dynamic_cast<engine::ControlButton*>(node);
+        b && b->getTitleForState(engine::Control::State::NORMAL) == title)
+        return b;
+    for (engine::Node* child : node->getChildren())
+        if (engine::ControlButton* b = findButton(child, title)) return b;
+    return nullptr;
+}
+
+void setConfig(PelmoraAppConfigKey key, int value) {
+    MAppConfig row;
+    row.name = PelmoraAppConfig::getConfigKeyString(key);
+    row.val = std::to_string(value);
+    MAppConfigDao::updateEntity(row);
+}
+
+class TransferPasswordRulesTest : public EngineFixture {};
+
+// Cases of the transfer password rules with limits of 6 and 12 bytes.
+TEST_F(TransferPasswordRulesTest, EveryFaultOnItsOwnLineThenTheClosingText) {
+    MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+    setConfig(APP_CONFIG_TAKEOVER_PW_LENGTH_MIN, 6);
+    setConfig(APP_CONFIG_TAKEOVER_PW_LENGTH_MAX, 12);
+    struct Case {
+        std::string password;
+        std::string error;
+    } cases[] = {
+        {"abc123", ""},
+        {"abcdef123456", ""},
+        {"abcdefgh", "0254102544"},      // letters only
+        {"12345678", "0254102544"},      // digits only
+        {"ab12", "0254202544"},          // too short (the texts file is absent: keys stand)
+        {"abcdef1234567", "0254202544"}, // too long
+        {"abc 123", "0254302544"},
+        {"abc\xC3\xA9"
+         "12",
+         "0254302544"}, // a two-byte letter breaks the ASCII rule, counts 2 bytes
+        {"\xC3\xA9\xC3\xA9", "02541\n02542\n0254302544"}, // all three rules
+        {"", "02541\n0254202544"},                        // nothing at all: no letter, no digit, too short
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.password);
+        EXPECT_EQ(TakeoverPassConfigNode::validatePassword(c.password), c.error);
+    }
+    // Without the two entries both limits are 0: any password is too long.
+    MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+    EXPECT_EQ(TakeoverPassConfigNode::validatePassword("abc123"), "0254202544");
+}
+
+class TakeoverTest : public StartupRoadFixture {
+protected:
+    void SetUp() override {
+        StartupRoadFixture::SetUp();
+        ConfigTakeoverIssue::destroyInstance();
+        ConfigChangeDeviceStatus::destroyInstance();
+        setConfig(APP_CONFIG_TAKEOVER_PW_LENGTH_MIN, 6);
+        setConfig(APP_CONFIG_TAKEOVER_PW_LENGTH_MAX, 12);
+        java.on("com/kolvex/pelmora/android/ReviewInterface", "openWebView", "(Ljava/lang/String;)V",
+                [this](const engine::JniCall& call) {
+                    opened.push_back(call.arg(0).asString());
+                    return engine::JniValue();
+                });
+        logSink =
+            engine::addLogSink([this](engine::LogLevel, const std::string& line) { logged += line + "\n"; });
+    }
+    void TearDown() override {
+        engine::removeLogSink(logSink);
+        ConfigTakeoverIssue::destroyInstance();
+        StartupRoadFixture::TearDown();
+    }
+    TakeoverIntegratedLayer* host() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene) return nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* layer = dynamic_cast<TakeoverIntegratedLayer*>(child)) return layer;
+        return nullptr;
+    }
+    template <class T> T* waitForPanel() {
+        T* panel = nullptr;
+        pumpUntil(
+            [&] {
+                panel = host() ? dynamic_cast<T*>(host()->getPanel()) : nullptr;
+                return panel != nullptr && idle();
+            },
+            10s);
+        return panel;
+    }
+    std::vector<std::string> calls() const {
+        std::vector<std::string> out;
+        for (const std::string& p : server->apiPaths())
+            if (!p.empty()) out.push_back(p);
+        return out;
+    }
+    TakeoverInputErrorPopup* inputError() const {
+        return dynamic_cast<TakeoverInputErrorPopup*>(
+            host()->getChildByName(TakeoverPassConfigNode::kInputErrorPopup));
+    }
+    // The road from the top panel to the password setting.
+    TakeoverPassConfigNode* openPasswordSetting() {
+        app->runWithSceneExec(SceneBuildInfo(SCENE_TAKEOVER_INTEGRATED_TOP, nullptr));
+        auto* top = waitForPanel<TakeoverTopNode>();
+        if (!top) return nullptr;
+        if (!pumpUntil([&] { return ConfigTakeoverIssue::getInstance()->isLoaded(); }, 10s)) return nullptr;
+        findButton(top, "Set a transfer password")->sendActionsForControlEvents(32u);
+        auto* issue = waitForPanel<TakeoverIssueNode>();
+        if (!issue) return nullptr;
+        findButton(issue, "Issue")->sendActionsForControlEvents(32u);
+        return waitForPanel<TakeoverPassConfigNode>();
+    }
+    testsupport::FakeJava java;
+    std::vector<std::string> opened;
+    std::string logged;
+    int logSink = 0;
+};
+
+TEST_F(TakeoverTest, FromTheTopToARegisteredPasswordAndItsMail) {
+    startServer("takeover");
+    TakeoverPassConfigNode* setting = openPasswordSetting();
+    ASSERT_NE(setting, nullptr);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"account/change-device/status",
+                                                 "account/change-device/changePassCheck",
+                                                 "account/change-device/showPass"}));
+    EXPECT_FALSE(setting->isReconfig());
+
+    // A rejected password is never sent; the error popup shows every fault.
+    server->clearRequests();
+    setting->getInputField()->simulateTyping("abc");
+    findButton(setting, "Set")->sendActionsForControlEvents(32u);
+    frames(2);
+    ASSERT_NE(inputError(), nullptr);
+    EXPECT_TRUE(calls().empty());
+    TakeoverInputErrorPopup* error = inputError();
+    error->retain();
+    host()->keyBackClicked(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return error->getParent() == nullptr; }, 5s));
+    error->release();
+
+    // Typed in the plain field while shown, registered from the masked one: one text.
+    findButton(setting, "Show password")->sendActionsForControlEvents(32u);
+    setting->getPlainInputField()->simulateTyping("123");
+    EXPECT_EQ(setting->getInputField()->getText(), "abc123");
+    findButton(setting, "Set")->sendActionsForControlEvents(32u);
+    findButton(setting, "Set")->sendActionsForControlEvents(32u); // pending: nothing more
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            PelmoraPopupBase* p = host()->getCurrentPopup();
+            return p && p->getName() == TakeoverPassConfigNode::kPasswordSetPopup &&
+                   p->getState() == PelmoraPopupBase::kOpen;
+        },
+        10s));
+    const std::vector<fixture::RecordedRequest> sent = server->requests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].apiPath, "account/change-device/registerPassword");
+    EXPECT_EQ(sent[0].paramValue("password").value_or(""), "abc123");
+    EXPECT_EQ(logged.find("abc123"), std::string::npos) << "the password reached the log";
+
+    // Closing the notice shows the resetting mode.
+    host()->getCurrentPopup()->pressButton(0);
+    frames(2);
+    EXPECT_TRUE(setting->isReconfig());
+    findButton(setting, "Send by mail")->sendActionsForControlEvents(32u);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "mailto:?subject=02545&body=02546");
+}
+
+TEST_F(TakeoverTest, ARegistrationRefusedWithCode80ShowsTheServersMessage) {
+    startServer("takeover");
+    server->setReply("account/change-device/registerPassword",
+                     R"({"status":80,"result":{"errorMessage":"already used"}})");
+    TakeoverPassConfigNode* setting = openPasswordSetting();
+    ASSERT_NE(setting, nullptr);
+    setting->getInputField()->simulateTyping("abc123");
+    findButton(setting, "Set")->sendActionsForControlEvents(32u);
+    ASSERT_TRUE(pumpUntil([&] { return inputError() != nullptr; }, 10s));
+    std::string shown;
+    for (engine::Node* n : inputError()->getBase()->getChildren())
+        if (n->getName() == "_cautionLabel") shown = dynamic_cast<engine::Label*>(n)->getString();
+    EXPECT_EQ(shown, "already used");
+    EXPECT_FALSE(setting->isReconfig());
+    EXPECT_EQ(setting->getInputField()->getText(), "abc123");
+    EXPECT_EQ(ConfigTakeoverIssue::getInstance()->getErrorMessage(), ""); // handed to the popup once
+}
+
+TEST_F(TakeoverTest, TheTopPanelAfterAnyTransferReplySendsNothing) {
+    startServer("takeover");
+    app->runWithSceneExec(SceneBuildInfo(SCENE_TAKEOVER_INTEGRATED_TOP, nullptr));
+    ASSERT_NE(waitForPanel<TakeoverTopNode>(), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return ConfigTakeoverIssue::getInstance()->isLoaded(); }, 10s));
+    server->clearRequests();
+    app->changeSceneExec(SceneBuildInfo(SCENE_TAKEOVER_INTEGRATED_TOP, nullptr));
+    frames(2);
+    TakeoverTopNode* again = waitForPanel<TakeoverTopNode>();
+    ASSERT_NE(again, nullptr);
+    frames(10);
+    EXPECT_EQ(calls(), std::vector<std::string>{"account/change-device/status"});
+}
+
+TEST_F(TakeoverTest, TheConfirmPanelMailsTheLabelsAsShownEachPartEncoded) {
+    // A language file whose mail texts carry the separators that must be encoded.
+    std::filesystem::create_directories(dir + "lang/pelmora/data/appv6009");
+    std::ofstream(dir + "lang/pelmora/data/appv6009/language_cn.ini")
+        << "02537=Transfer & move?\n02538=ID %s / %s\n";
+    engine::FileUtils::getInstance()->addSearchPath(dir + "lang/", true);
+    CCINIParserManager::destroyInstance();
+    startServer("takeover");
+    PlatformUtils::set64AccoutId("100001");
+    ConfigTakeoverIssue::getInstance()->setPassword("abc123");
+    app->runWithSceneExec(SceneBuildInfo(SCENE_TAKEOVER_INTEGRATED_CONFIRM, nullptr));
+    auto* confirm = waitForPanel<TakeoverConfirmNode>();
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_NE(confirm->getConfirmText(), nullptr);
+    EXPECT_EQ(confirm->getConfirmText()->getAccountIdLabel(), "ID: 100001");
+    EXPECT_EQ(confirm->getConfirmText()->getPasswordLabel(), "Password: abc123");
+    findButton(confirm, "Send by mail")->sendActionsForControlEvents(32u);
+    CCINIParserManager::destroyInstance();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], "mailto:?subject=" + StrUtil::urlencode("Transfer & move?") +
+                             "&body=" + StrUtil::urlencode("ID ID: 100001 / Password: abc123"));
+    // The two separators are the only unencoded ones.
+    EXPECT_EQ(std::count(opened[0].begin(), opened[0].end(), '&'), 1);
+    EXPECT_EQ(std::count(opened[0].begin(), opened[0].end(), '?'), 1);
+}
+
+TEST_F(TakeoverTest, AnInputErrorTallerThanOneLineGrowsItsFrame) {
+    TakeoverInputErrorPopup* popup = TakeoverInputErrorPopup::createFromFile();
+    ASSERT_NE(popup, nullptr);
+    engine::RefPtr<TakeoverInputErrorPopup> held(popup);
+    auto member = [&](const char* name) {
+        for (engine::Node* n : popup->getBase()->getChildren())
+            if (n->getName() == name) return n;
+        return static_cast<engine::Node*>(nullptr);
+    };
+    const float frameBefore = member("_frameImg")->getContentSize().height;
+    const float titleBefore = member("_titleNode")->getPositionY();
+    const float backBefore = member("_backBtnNode")->getPositionY();
+    popup->disp("one");
+    EXPECT_FLOAT_EQ(member("_frameImg")->getContentSize().height, frameBefore);
+    popup->disp("line one\nline two\nline three\nline four");
+    const float height = member("_cautionLabel")->getContentSize().height;
+    ASSERT_GT(height, TakeoverInputErrorPopup::kOneLineHeight);
+    const float extra = height - TakeoverInputErrorPopup::kOneLineHeight;
+    EXPECT_FLOAT_EQ(member("_frameImg")->getContentSize().height, frameBefore + extra);
+    EXPECT_FLOAT_EQ(member("_titleNode")->getPositionY(), titleBefore + extra / 2);
+    EXPECT_FLOAT_EQ(member("_backBtnNode")->getPositionY(), backBefore - extra / 2);
+}
+
+} // namespace
