@@ -1,5 +1,6 @@
 #pragma once
-// The gacha state object; here only its modes, the tabs of the gacha top.
+// The gacha state object; here its modes, the tabs of the gacha top, and what the gacha
+// top is opened with.
 
 class ConfigGacha {
 public:
@@ -9,4 +10,17 @@ public:
         GACHA_MODE_EVENT = 2,
         GACHA_MODE_FRIEND_POINT = 3,
     };
+
+    static ConfigGacha* getInstance();
+    static void destroyInstance();
+
+    void setGachaMode(GachaMode mode) { gachaMode = mode; }
+    GachaMode getGachaMode() const { return gachaMode; }
+    void setReturnGachaId(long id) { returnGachaId = id; }
+    long getReturnGachaId() const { return returnGachaId; }
+
+private:
+    ConfigGacha() = default;
+    GachaMode gachaMode = GACHA_MODE_PRINCE;
+    long returnGachaId = 0;
 };
