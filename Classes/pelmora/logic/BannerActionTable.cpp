@@ -109,12 +109,12 @@ NetworkHandleDelegate* attach(PelmoraCoreLayer* layer, bool withWaitTarget,
 // One plain request object per path for the requests whose own objects are not in yet;
 // they live as long as the process, as the singletons they stand in for would.
 ConfigCommonSimpleApi* plainRequest(const char* path) {
-    static std::vector<std::pair<std::string, ConfigCommonSimpleApi*>> requests;
-    for (auto& [p, request] : requests)
+    static auto* requests = new std::vector<std::pair<std::string, ConfigCommonSimpleApi*>>();
+    for (auto& [p, request] : *requests)
         if (p == path) return request;
     auto* request = new ConfigCommonSimpleApi();
     request->init();
-    requests.emplace_back(path, request);
+    requests->emplace_back(path, request);
     return request;
 }
 
@@ -147,7 +147,7 @@ BannerAction ticketExchange(std::int64_t exchangeGroupId) {
         // waits for ConfigTicketExchange (its group id, select attribute 1 and return scene).
         ConfigCommonSimpleApi* request = plainRequest(kApiTicketExchangeGroupList);
         request->clearSendParam();
-        request->addSendParam("exchangeGroupId", engine::Value(static_cast<double>(exchangeGroupId)));
+        request->addSendParam("exchangeGroupId", engine::Value(static_cast<long long>(exchangeGroupId)));
         NetworkHandleDelegate* delegate = attach(layer, true, [request](const std::string&) {
             NetworkHandleDelegate* self = NetworkHandleDelegate::getInstance();
             if (request->getResultCode() == kResultExchangePeriodOver) {
