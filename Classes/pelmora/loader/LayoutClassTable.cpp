@@ -98,6 +98,7 @@
 #include "Classes/pelmora/parts/common/UserCellFriend.h"
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageBanner.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestCellNode.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
@@ -541,7 +542,7 @@ const LayoutClassRow kRows[] = {
     PENDING("MyPageQuestButton"),
     PENDING("MyPageHideoutAndStoryButton"),
     PENDING("MyPageHideoutButton"),
-    PENDING("MyPageBanner"),
+    ROW(BaseNode, "MyPageBanner", MyPageBanner),
     PENDING("MyPagePrinceCutin"),
     PENDING("MyPageBannerOnBanner"),
     ROW(Named, "WorldMapLayer", WorldMapLayerLoader),

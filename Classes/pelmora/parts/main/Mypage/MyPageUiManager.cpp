@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageBanner.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/base/Selectors.h"
 #include "engine/scene/Node.h"
@@ -13,6 +14,7 @@ constexpr const char* kTimelines[] = {"MemoryModeOpen", "AllModeOpen", "AllModeC
                                       "CutInOpen",      "CutInClose",  "DefaultOpen"};
 constexpr const char* kAllPrinceMode = "node_all_prince_mode";
 constexpr const char* kSwipePrince = "node_swipe_prince";
+constexpr const char* kBanner = "ccb_MyPageBanner";
 } // namespace
 
 MyPageUiManager* MyPageUiManager::create() {
@@ -51,33 +53,62 @@ bool MyPageUiManager::onAssignCCBMemberVariable(engine::Ref*, const char* name, 
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
-// --- forwarding (the parts are not in yet: every call below waits for its part class) ---
+// --- forwarding (each is a no-op while its part is absent; the parts not in yet wait for their class) ---
 
 void MyPageUiManager::setupRestricted() {} // waits for MyPageLeftButtons, MyPageRightButtons
 void MyPageUiManager::setupBadgeImage() {} // waits for MyPageLeftButtons, MyPageRightButtons
 bool MyPageUiManager::checkOpenedTab() {   // waits for MyPageLeftButtons
     return false;
 }
-void MyPageUiManager::setupBanner() {}               // waits for MyPageBanner
-void MyPageUiManager::setupBannerChangeSchedule() {} // waits for MyPageBanner
-void MyPageUiManager::startTriangleEffectBanner() {} // waits for MyPageBanner
-void MyPageUiManager::stopTriangleEffectBanner() {}  // waits for MyPageBanner
-bool MyPageUiManager::isImgLoadedBanner() {          // waits for MyPageBanner
-    return false;
+MyPageBanner* MyPageUiManager::banner() const {
+    return dynamic_cast<MyPageBanner*>(getObject(kBanner));
 }
-std::function<void()> MyPageUiManager::getCallbackOnImgLoadedBanner() { // waits for MyPageBanner
-    return {};
+void MyPageUiManager::setupBanner() {
+    MyPageBanner* strip = banner();
+    if (!strip) return;
+    BannerCallback touched = m_bannerTouch;
+    strip->setCallbackOnBannerTouch([touched](MBanner& row) {
+        if (touched) touched(row);
+    });
+    strip->setupBanner();
 }
-void MyPageUiManager::setCallbackOnImgLoadedBanner(std::function<void()>) {} // waits for MyPageBanner
-void MyPageUiManager::setEnableTouchBanner(bool) {}                          // waits for MyPageBanner
-void MyPageUiManager::bannerDefaultOpenAnimation() {}                        // waits for MyPageBanner
-void MyPageUiManager::bannerOpenAnimation() {}                               // waits for MyPageBanner
-void MyPageUiManager::bannerCloseAnimation() {}                              // waits for MyPageBanner
-void MyPageUiManager::showBannerOnBaneer() {}                                // waits for MyPageBannerOnBanner
-void MyPageUiManager::showRaffleNotify() {}                                  // waits for MyPageRaffleNotify
-void MyPageUiManager::showMyPageShopBannerOnBanner() {}                      // waits for myPageShopSale
-void MyPageUiManager::openHideoutAndStoryButton() {}  // waits for MyPageHideoutAndStoryButton
-void MyPageUiManager::closeHideoutAndStoryButton() {} // waits for MyPageHideoutAndStoryButton
+void MyPageUiManager::setupBannerChangeSchedule() {
+    if (MyPageBanner* strip = banner()) strip->setupBannerChangeSchedule();
+}
+void MyPageUiManager::startTriangleEffectBanner() {
+    if (MyPageBanner* strip = banner()) strip->startTriangleEffect();
+}
+void MyPageUiManager::stopTriangleEffectBanner() {
+    if (MyPageBanner* strip = banner()) strip->stopTriangleEffect();
+}
+bool MyPageUiManager::isImgLoadedBanner() {
+    MyPageBanner* strip = banner();
+    return strip && strip->isImgLoaded();
+}
+std::function<void()> MyPageUiManager::getCallbackOnImgLoadedBanner() {
+    MyPageBanner* strip = banner();
+    return strip ? strip->getCallbackOnImgLoaded() : std::function<void()>();
+}
+void MyPageUiManager::setCallbackOnImgLoadedBanner(std::function<void()> callback) {
+    if (MyPageBanner* strip = banner()) strip->setCallbackOnImgLoaded(std::move(callback));
+}
+void MyPageUiManager::setEnableTouchBanner(bool enable) {
+    if (MyPageBanner* strip = banner()) strip->setEnableTouch(enable);
+}
+void MyPageUiManager::bannerDefaultOpenAnimation() {
+    if (MyPageBanner* strip = banner()) strip->runAnimation(MyPageBanner::DefaultOpen);
+}
+void MyPageUiManager::bannerOpenAnimation() {
+    if (MyPageBanner* strip = banner()) strip->runAnimation(MyPageBanner::Open);
+}
+void MyPageUiManager::bannerCloseAnimation() {
+    if (MyPageBanner* strip = banner()) strip->runAnimation(MyPageBanner::Close);
+}
+void MyPageUiManager::showBannerOnBaneer() {}           // waits for MyPageBannerOnBanner
+void MyPageUiManager::showRaffleNotify() {}             // waits for MyPageRaffleNotify
+void MyPageUiManager::showMyPageShopBannerOnBanner() {} // waits for myPageShopSale
+void MyPageUiManager::openHideoutAndStoryButton() {}    // waits for MyPageHideoutAndStoryButton
+void MyPageUiManager::closeHideoutAndStoryButton() {}   // waits for MyPageHideoutAndStoryButton
 
 // Kept so that the carousel and the banner over it take them once they are in.
 void MyPageUiManager::setCallbackOnBannerTouch(BannerCallback callback) {

@@ -10,6 +10,7 @@
 #include "engine/layout/LayoutInterfaces.h"
 
 class MBanner;
+class MyPageBanner;
 class MyPageUiManager;
 
 class MyPageUiManager : public PartsBase, public engine::LayoutNodeLoaderListener {
@@ -97,10 +98,11 @@ public:
 
 private:
     void press(const ManagerCallback& callback);
+    MyPageBanner* banner() const;
     void startAllModeHideTimer();
 
     engine::ValueMap m_shopSaleMap;
-    // waits for MyPageLeftButtons, MyPageRightButtons, MyPageBanner, MyPageRaffleNotify,
+    // waits for MyPageLeftButtons, MyPageRightButtons, MyPageRaffleNotify,
     // MyPageBannerOnBanner and myPageShopSale: until they exist their members go to the name map.
     int m_normalViewShown = 0;
     std::string m_saleStart;
