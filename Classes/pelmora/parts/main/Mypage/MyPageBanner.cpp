@@ -119,9 +119,8 @@ void MyPageBanner::setupBanner() {
         if (m_touchNode) m_touchNode->getEventDispatcher()->removeEventListenersForTarget(m_touchNode);
         return;
     }
-    // The pictures may arrive after the screen is gone: the part lives until then.
-    engine::RefPtr<MyPageBanner> self(this);
-    m_loader->load(banners, [self, banners] { self->buildPages(banners); });
+    // The loader goes with the part and cancels what is still on its way.
+    m_loader->load(banners, [this, banners] { buildPages(banners); });
 }
 
 void MyPageBanner::buildPages(const std::list<MBanner>& banners) {
