@@ -99,6 +99,7 @@
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageBanner.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageBannerOnBanner.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestCellNode.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
@@ -544,7 +545,7 @@ const LayoutClassRow kRows[] = {
     PENDING("MyPageHideoutButton"),
     ROW(BaseNode, "MyPageBanner", MyPageBanner),
     PENDING("MyPagePrinceCutin"),
-    PENDING("MyPageBannerOnBanner"),
+    ROW(BaseNode, "MyPageBannerOnBanner", MyPageBannerOnBanner),
     ROW(Named, "WorldMapLayer", WorldMapLayerLoader),
     PENDING("World2MapLayer"),
     PENDING("VignetteButtonCell"),

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
 #include "Classes/pelmora/data/MBanner.h"
@@ -508,8 +509,12 @@ void MyPageLayer::guardedChangeScene(int sceneType, SceneParameter* parameter) {
 }
 
 void MyPageLayer::onStoryPressed() {
-    // waits for NewStoryListLayerParameter (back to home, tab 1).
-    guardedChangeScene(SCENE_NEW_STORY_LIST, nullptr);
+    if (uiLocked || touchBlocked) return;
+    auto* parameter = new NewStoryListLayerParameter();
+    parameter->beforeSceneId = SCENE_TOP_PAGE;
+    parameter->isTypeGiven = true;
+    parameter->listType = 1;
+    guardedChangeScene(SCENE_NEW_STORY_LIST, parameter);
 }
 
 void MyPageLayer::onFriendPressed() {

@@ -1,8 +1,10 @@
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 
+#include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageBanner.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageBannerOnBanner.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/base/Selectors.h"
 #include "engine/scene/Node.h"
@@ -15,6 +17,7 @@ constexpr const char* kTimelines[] = {"MemoryModeOpen", "AllModeOpen", "AllModeC
 constexpr const char* kAllPrinceMode = "node_all_prince_mode";
 constexpr const char* kSwipePrince = "node_swipe_prince";
 constexpr const char* kBanner = "ccb_MyPageBanner";
+constexpr const char* kBannerOnBanner = "ccb_BannerOnBanner";
 } // namespace
 
 MyPageUiManager* MyPageUiManager::create() {
@@ -104,7 +107,31 @@ void MyPageUiManager::bannerOpenAnimation() {
 void MyPageUiManager::bannerCloseAnimation() {
     if (MyPageBanner* strip = banner()) strip->runAnimation(MyPageBanner::Close);
 }
-void MyPageUiManager::showBannerOnBaneer() {}           // waits for MyPageBannerOnBanner
+void MyPageUiManager::showBannerOnBaneer() {
+    auto* over = dynamic_cast<MyPageBannerOnBanner*>(getObject(kBannerOnBanner));
+    if (!over) return;
+    BannerCallback touched = m_bannerOnBannerTouch;
+    over->setCallbackOnBannerTouch([touched](MBanner& row) {
+        if (touched) touched(row);
+    });
+    over->setupBanner();
+    over->setVisible(false);
+    if (ConfigMypage::getInstance()->raffleNotifyVisible || !over->isExistBanner()) {
+        over->setEnableTouch(false);
+        return;
+    }
+    if (over->isImgLoaded()) {
+        over->setVisible(true);
+        over->runAnimation();
+        return;
+    }
+    std::function<void()> before = over->getCallbackOnImgLoaded();
+    over->setCallbackOnImgLoaded([over, before] {
+        if (before) before();
+        over->setVisible(true);
+        over->runAnimation();
+    });
+}
 void MyPageUiManager::showRaffleNotify() {}             // waits for MyPageRaffleNotify
 void MyPageUiManager::showMyPageShopBannerOnBanner() {} // waits for myPageShopSale
 void MyPageUiManager::openHideoutAndStoryButton() {}    // waits for MyPageHideoutAndStoryButton

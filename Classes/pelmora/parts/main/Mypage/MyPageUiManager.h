@@ -102,8 +102,8 @@ private:
     void startAllModeHideTimer();
 
     engine::ValueMap m_shopSaleMap;
-    // waits for MyPageLeftButtons, MyPageRightButtons, MyPageRaffleNotify,
-    // MyPageBannerOnBanner and myPageShopSale: until they exist their members go to the name map.
+    // waits for MyPageLeftButtons, MyPageRightButtons, MyPageRaffleNotify and myPageShopSale:
+    // until they exist their members go to the name map.
     int m_normalViewShown = 0;
     std::string m_saleStart;
     std::string m_saleEnd;

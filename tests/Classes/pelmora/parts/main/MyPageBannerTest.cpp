@@ -24,6 +24,7 @@
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageBannerCellLayout.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageBannerOnBanner.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/base/Scheduler.h"
@@ -331,6 +332,42 @@ TEST_F(MyPageBannerTest, ACellCopyShowsTheSameBannerAndReportsToTheSameCallback)
     copy->execProcessOnBannerTouched();
     cell->execProcessOnBannerTouched();
     EXPECT_EQ(reported, (std::vector<int>{7, 7}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MyPageBannerTest, TheBannerOverTheStripShowsTheFirstBannerOfItsPlaceOnceItsPictureIsIn) {
+    for (int id : {21, 22}) {
+        MBannerGroup g;
+        g.bannerGroupId = id;
+        g.bannerPlace = MyPageBannerOnBanner::kPlace;
+        g.sortOrder = 30 - id; // the second group comes first
+        MBannerGroupDao::updateEntity(g);
+        MBanner b;
+        b.bannerId = id;
+        b.bannerGroupId = id;
+        b.imageId = "banner/b.png";
+        b.dateActivationId = 1;
+        MBannerDao::updateEntity(b);
+    }
+    auto* over =
+        dynamic_cast<MyPageBannerOnBanner*>(PartsBase::loadUI("ccbi/parts/main/Mypage/MyPageBannerOnBanner"));
+    ASSERT_NE(over, nullptr);
+    scene->addChild(over);
+    frames(1);
+    over->setCallbackOnBannerTouch([this](MBanner& row) { tapped.push_back(row.bannerId); });
+    over->invokeButtonEvent(MyPageBannerOnBanner::kButton); // no picture yet
+    EXPECT_TRUE(tapped.empty());
+    EXPECT_FALSE(over->isExistBanner());
+
+    over->setupBanner();
+    EXPECT_TRUE(over->isExistBanner());
+    EXPECT_TRUE(over->isImgLoaded()); // already in the cache
+    EXPECT_EQ(over->getBanner().bannerId, 22);
+    over->invokeButtonEvent(MyPageBannerOnBanner::kButton);
+    EXPECT_EQ(tapped, std::vector<int>{22});
 }
 
 } // namespace
