@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/logic/SpecialEffectLogic.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 
 class ShopCoinLayerParameter : public SceneParameter {
@@ -118,4 +119,14 @@ class CampaignTopLayerParameter : public SceneParameter {
 public:
     std::string topCcbPath;
     int campaignId = 0;
+};
+
+class SpecialEffectLayerParameter : public SceneParameter {
+public:
+    static constexpr int kReturnLoginSequence = 1; // any other kind returns to the home screen
+    static constexpr int kReturnHome = 2;
+    std::string commonCcbFile;
+    std::string baseCcbFile;
+    std::vector<SpecialEffectLogic::SpecialEffectCard> cardList;
+    int returnKind = kReturnHome;
 };

@@ -30,6 +30,7 @@
 #include "Classes/pelmora/logic/IRewardAdBannerAction.h"
 #include "Classes/pelmora/logic/NetworkHandleDelegate.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/logic/SpecialEffectLogic.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/OAuthWebview.h"
@@ -209,12 +210,11 @@ BannerAction specialEffect(const std::string& effectId) {
         NetworkHandleDelegate* delegate = attach(layer, false, [request](const std::string&) {
             NetworkHandleDelegate* self = NetworkHandleDelegate::getInstance();
             self->busy = false;
-            const engine::ValueMap& reply = request->getResultValueMap();
-            if (reply.find("result") == reply.end()) return;
+            SpecialEffectLayerParameter* parameter =
+                SpecialEffectLogic::createLayerParameter(request->getResultValueMap());
+            if (!parameter) return;
             self->target = nullptr;
-            // waits for SpecialEffectLogic and SpecialEffectLayerParameter: the reply's effect
-            // goes to the effect screen, which returns to the home screen.
-            changeTo(SCENE_SPECIAL_EFFECT);
+            changeTo(SCENE_SPECIAL_EFFECT, parameter);
         });
         delegate->busy = true;
         send(request, delegate, kApiSpecialEffect);

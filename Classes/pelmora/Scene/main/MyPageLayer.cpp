@@ -13,6 +13,7 @@
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/logic/MyPageThemeLogic.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/logic/SpecialEffectLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PelmoraStatusBar.h"
@@ -399,10 +400,13 @@ void MyPageLayer::onBannerTouched(const MBanner& banner) {
     }
     const long long effectId = std::atoll(banner.actionParam.c_str());
     simpleApiRequest->addSendParam("specialEffectId", engine::Value(std::to_string(effectId)));
-    simpleApiRequest->setCallback([](const engine::ValueMap&) {
-        // waits for SpecialEffectLogic and SpecialEffectLayerParameter: the reply's
-        // "specialEffect" becomes the effect shown, returning to the home screen.
-        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_SPECIAL_EFFECT, nullptr));
+    ConfigCommonSimpleApi* request = simpleApiRequest;
+    simpleApiRequest->setCallback([request](const engine::ValueMap&) {
+        // The presentation, back to the home screen at its end.
+        if (SpecialEffectLayerParameter* parameter =
+                SpecialEffectLogic::createLayerParameter(request->getResultValueMap()))
+            ApplicationManager::getInstance()->changeSceneExec(
+                SceneBuildInfo(SCENE_SPECIAL_EFFECT, parameter));
     });
     simpleApiRequest->sendTo(kApiSpecialEffect);
 }

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/logic/NetworkHandleDelegate.h"
+#include "Classes/pelmora/logic/SpecialEffectLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -100,7 +101,9 @@ protected:
 };
 
 TEST_F(BannerActionRequestTest, ASpecialEffectIsAskedForOnceAtATimeAndAFailureDoesNotBlockTheNext) {
-    server->setReply("event/banner/specialEffect", R"({"status":0,"result":{"specialEffect":{}}})");
+    server->setReply(
+        "event/banner/specialEffect",
+        R"({"status":0,"result":{"specialEffect":{"commonCcbFile":"c","baseCcbFile":"b","cardList":[{"cardId":5,"voiceId":"7","voiceText":"hi"}]}}})");
     fixture::Fault slow;
     slow.delay = 300ms;
     slow.count = 1;
@@ -111,6 +114,11 @@ TEST_F(BannerActionRequestTest, ASpecialEffectIsAskedForOnceAtATimeAndAFailureDo
     EXPECT_EQ(sent(), std::vector<std::string>{"event/banner/specialEffect"});
     EXPECT_EQ(lastBody(), R"({"specialEffectId":"31"})");
     EXPECT_EQ(manager->types, std::vector<int>{SCENE_SPECIAL_EFFECT});
+    auto* effect = manager->last<SpecialEffectLayerParameter>();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->returnKind, SpecialEffectLayerParameter::kReturnHome);
+    ASSERT_EQ(effect->cardList.size(), 1u);
+    EXPECT_EQ(effect->cardList[0].voiceId, 7);
     // The completion, not the screen, saw the end.
     EXPECT_TRUE(screen->events.empty());
 
@@ -126,6 +134,62 @@ TEST_F(BannerActionRequestTest, ASpecialEffectIsAskedForOnceAtATimeAndAFailureDo
     settle();
     EXPECT_EQ(sent().size(), 3u);
     EXPECT_EQ(manager->types, (std::vector<int>{SCENE_SPECIAL_EFFECT, SCENE_SPECIAL_EFFECT}));
+
+    // A reply without a presentation leaves the player where they are, and the next tap sends.
+    server->setReply("event/banner/specialEffect", R"({"status":0,"result":{}})");
+    run("SCENE_SPECIAL_EFFECT", "34");
+    settle();
+    EXPECT_EQ(manager->types.size(), 2u);
+    run("SCENE_SPECIAL_EFFECT", "35");
+    settle();
+    EXPECT_EQ(sent().size(), 5u);
+}
+
+TEST(SpecialEffectLogicTest, CardsKeepTheirOrderAndNumbersReadTheSameAsNumbersOrTexts) {
+    const engine::ValueMap reply = {
+        {"result",
+         engine::Value(engine::ValueMap{
+             {"specialEffect",
+              engine::Value(engine::ValueMap{
+                  {"commonCcbFile", engine::Value("ccbi/common")},
+                  {"baseCcbFile", engine::Value("ccbi/base")},
+                  {"cardList", engine::Value(engine::ValueVector{
+                                   engine::Value(engine::ValueMap{{"cardId", engine::Value(9000000001LL)},
+                                                                  {"voiceId", engine::Value(3)},
+                                                                  {"voiceText", engine::Value("a")}}),
+                                   engine::Value(engine::ValueMap{{"cardId", engine::Value("9000000001")},
+                                                                  {"voiceId", engine::Value("x")},
+                                                                  {"voiceText", engine::Value("b")}}),
+                                   engine::Value(engine::ValueMap{{"cardId", engine::Value(2)}})})}})}})}};
+    std::unique_ptr<SpecialEffectLayerParameter> parameter(SpecialEffectLogic::createLayerParameter(reply));
+    ASSERT_NE(parameter, nullptr);
+    EXPECT_EQ(parameter->commonCcbFile, "ccbi/common");
+    EXPECT_EQ(parameter->baseCcbFile, "ccbi/base");
+    ASSERT_EQ(parameter->cardList.size(), 3u);
+    EXPECT_EQ(parameter->cardList[0].cardId, 9000000001LL);
+    EXPECT_EQ(parameter->cardList[1].cardId, 9000000001LL);
+    EXPECT_EQ(parameter->cardList[2].cardId, 2);
+    EXPECT_EQ(parameter->cardList[0].voiceId, 3);
+    EXPECT_EQ(parameter->cardList[1].voiceId, 0); // not a number
+    EXPECT_EQ(parameter->cardList[1].voiceText, "b");
+    EXPECT_EQ(parameter->cardList[2].voiceText, "");
+
+    // Without the effect, or with one of its keys missing, there is nothing to show.
+    EXPECT_EQ(SpecialEffectLogic::createLayerParameter({}), nullptr);
+    EXPECT_EQ(SpecialEffectLogic::createLayerParameter({{"result", engine::Value(engine::ValueMap{})}}),
+              nullptr);
+    engine::ValueMap partial = reply.at("result").asValueMap().at("specialEffect").asValueMap();
+    partial.erase("baseCcbFile");
+    EXPECT_EQ(SpecialEffectLogic::createLayerParameter(
+                  {{"result", engine::Value(engine::ValueMap{{"specialEffect", engine::Value(partial)}})}}),
+              nullptr);
+    // An empty card list still opens the presentation.
+    partial["baseCcbFile"] = engine::Value("ccbi/base");
+    partial["cardList"] = engine::Value(engine::ValueVector{});
+    std::unique_ptr<SpecialEffectLayerParameter> empty(SpecialEffectLogic::createLayerParameter(
+        {{"result", engine::Value(engine::ValueMap{{"specialEffect", engine::Value(partial)}})}}));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->cardList.empty());
 }
 
 TEST_F(BannerActionRequestTest, TheExchangeListOpensItsSecondTabOnlyForExactlyOne) {
