@@ -17,6 +17,7 @@
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PelmoraStatusBar.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
@@ -508,8 +509,14 @@ void MyPageLayer::guardedChangeScene(int sceneType, SceneParameter* parameter) {
         return;
     }
     uiLocked = true;
-    // waits for MyPageLeftButtons: an open left tab starts its closing timeline here.
+    closeLeftTab();
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, parameter));
+}
+
+void MyPageLayer::closeLeftTab() {
+    // Not waited for: the change of screen goes on at once.
+    if (uiManager && uiManager->checkOpenedTab())
+        uiManager->setAnimationbackLeftTab(MyPageLeftButtons::Close);
 }
 
 void MyPageLayer::onStoryPressed() {
@@ -559,7 +566,7 @@ std::string noteOf(const engine::ValueMap& entry) {
 
 void MyPageLayer::onCommunityPressed() {
     if (uiLocked || touchBlocked) return;
-    // waits for MyPageLeftButtons: an open left tab starts its closing timeline here.
+    closeLeftTab(); // also when the guild turns out to be closed
     const engine::ValueMap entry =
         ConfigMypage::getInstance()->getRestrictFunctionData(FUNCTION_TYPE_COMMUNITY);
     if (!isOpen(entry)) {
@@ -586,6 +593,7 @@ void MyPageLayer::onHideoutPressed(PartsBase*) {
     touchBlocked = true;
     setAllGlobalMenuEnable(false, false);
     setStatusBarButtonEnable(false);
+    closeLeftTab();
     // waits for MyPageHideoutButton (its press effect first) and HideoutTutorialWork (the
     // first visit's story instead).
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_HIDEOUT, nullptr));
@@ -594,9 +602,12 @@ void MyPageLayer::onHideoutPressed(PartsBase*) {
 void MyPageLayer::setupSubButtonCallbacks() {
     if (!uiManager) return;
     uiManager->setAnimCallback([this](const char*) { uiLocked = false; });
-    // waits for MyPageHideoutAndStoryButton, MyPageLeftButtons and MyPageRightButtons: the
-    // on...Pressed handlers are installed on them; the information and memory-mode
-    // buttons wait for InformationPopup and the memory-piece mode.
+    // waits for MyPageHideoutAndStoryButton and MyPageRightButtons: the hideout, story,
+    // present, mission and beginner-lesson handlers are installed on them; the information
+    // and memory-mode buttons wait for InformationPopup and the memory-piece mode.
+    uiManager->setCallBackOnClickedFriendButton([this](MyPageLeftButtons*) { onFriendPressed(); });
+    uiManager->setCallBackOnClickedPartyButton([this](MyPageLeftButtons*) { onPartyPressed(); });
+    uiManager->setCallBackOnClickedCommunityButton([this](MyPageLeftButtons*) { onCommunityPressed(); });
     uiManager->setCallbackExpand([this](MyPageUiManager* ui) {
         if (uiLocked || touchBlocked) return;
         uiLocked = true;

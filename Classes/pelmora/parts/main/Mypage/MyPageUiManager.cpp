@@ -5,6 +5,7 @@
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageBanner.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageBannerOnBanner.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/base/Selectors.h"
 #include "engine/scene/Node.h"
@@ -17,6 +18,7 @@ constexpr const char* kTimelines[] = {"MemoryModeOpen", "AllModeOpen", "AllModeC
 constexpr const char* kAllPrinceMode = "node_all_prince_mode";
 constexpr const char* kSwipePrince = "node_swipe_prince";
 constexpr const char* kBanner = "ccb_MyPageBanner";
+constexpr const char* kLeftButtons = "ccb_MyPageLeftButtons";
 constexpr const char* kBannerOnBanner = "ccb_BannerOnBanner";
 } // namespace
 
@@ -58,10 +60,35 @@ bool MyPageUiManager::onAssignCCBMemberVariable(engine::Ref*, const char* name, 
 
 // --- forwarding (each is a no-op while its part is absent; the parts not in yet wait for their class) ---
 
-void MyPageUiManager::setupRestricted() {} // waits for MyPageLeftButtons, MyPageRightButtons
-void MyPageUiManager::setupBadgeImage() {} // waits for MyPageLeftButtons, MyPageRightButtons
-bool MyPageUiManager::checkOpenedTab() {   // waits for MyPageLeftButtons
-    return false;
+MyPageLeftButtons* MyPageUiManager::leftButtons() const {
+    return dynamic_cast<MyPageLeftButtons*>(getObject(kLeftButtons));
+}
+// waits for MyPageRightButtons and MyPageHideoutAndStoryButton: theirs follow the left column's.
+void MyPageUiManager::setupRestricted() {
+    if (MyPageLeftButtons* left = leftButtons()) left->setupRestricted();
+}
+void MyPageUiManager::setupBadgeImage() { // waits for MyPageRightButtons: its badges follow
+    if (MyPageLeftButtons* left = leftButtons()) left->setupBadgeImage();
+}
+bool MyPageUiManager::checkOpenedTab() {
+    MyPageLeftButtons* left = leftButtons();
+    return left && left->checkOpenedTab();
+}
+void MyPageUiManager::setAnimCallbackLeftTab(AnimCallback callback) {
+    if (MyPageLeftButtons* left = leftButtons()) left->setAnimCallback(std::move(callback));
+}
+void MyPageUiManager::setAnimationbackLeftTab(int type) {
+    if (MyPageLeftButtons* left = leftButtons())
+        left->runAnimation(static_cast<MyPageLeftButtons::AnimationType>(type));
+}
+void MyPageUiManager::setCallBackOnClickedCommunityButton(LeftCallback callback) {
+    if (MyPageLeftButtons* left = leftButtons()) left->setCallbackCommunity(std::move(callback));
+}
+void MyPageUiManager::setCallBackOnClickedPartyButton(LeftCallback callback) {
+    if (MyPageLeftButtons* left = leftButtons()) left->setCallbackParty(std::move(callback));
+}
+void MyPageUiManager::setCallBackOnClickedFriendButton(LeftCallback callback) {
+    if (MyPageLeftButtons* left = leftButtons()) left->setCallbackFriend(std::move(callback));
 }
 MyPageBanner* MyPageUiManager::banner() const {
     return dynamic_cast<MyPageBanner*>(getObject(kBanner));
@@ -181,7 +208,7 @@ void MyPageUiManager::setupPrinceAllModeView() {
     bannerCloseAnimation();
     closeHideoutAndStoryButton();
     startAllModeHideTimer();
-    // waits for MyPageLeftButtons: its tab is locked here.
+    if (MyPageLeftButtons* left = leftButtons()) left->lockAnimation();
 }
 
 void MyPageUiManager::setupClosePrinceModeView() {
@@ -189,7 +216,7 @@ void MyPageUiManager::setupClosePrinceModeView() {
     bannerOpenAnimation();
     bannerOpenAnimation();
     openHideoutAndStoryButton();
-    // waits for MyPageLeftButtons: its tab is unlocked here.
+    if (MyPageLeftButtons* left = leftButtons()) left->unlockAnimation();
 }
 
 void MyPageUiManager::setupPrinceCutInModeView() {

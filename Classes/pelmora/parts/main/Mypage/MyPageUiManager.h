@@ -11,6 +11,7 @@
 
 class MBanner;
 class MyPageBanner;
+class MyPageLeftButtons;
 class MyPageUiManager;
 
 class MyPageUiManager : public PartsBase, public engine::LayoutNodeLoaderListener {
@@ -25,6 +26,7 @@ public:
     };
     using ManagerCallback = std::function<void(MyPageUiManager*)>;
     using BannerCallback = std::function<void(const MBanner&)>;
+    using LeftCallback = std::function<void(MyPageLeftButtons*)>;
     static constexpr float kAllModeHideDelay = 3.0f;
     static constexpr float kSaleTickInterval = 0.1f;
 
@@ -55,6 +57,12 @@ public:
     void setupRestricted();
     void setupBadgeImage();
     bool checkOpenedTab();
+    // The left column's one-shot timeline-end callback and its timelines.
+    void setAnimCallbackLeftTab(AnimCallback callback);
+    void setAnimationbackLeftTab(int type);
+    void setCallBackOnClickedCommunityButton(LeftCallback callback);
+    void setCallBackOnClickedPartyButton(LeftCallback callback);
+    void setCallBackOnClickedFriendButton(LeftCallback callback);
     void setupBanner();
     void setupBannerChangeSchedule();
     void startTriangleEffectBanner();
@@ -99,10 +107,11 @@ public:
 private:
     void press(const ManagerCallback& callback);
     MyPageBanner* banner() const;
+    MyPageLeftButtons* leftButtons() const;
     void startAllModeHideTimer();
 
     engine::ValueMap m_shopSaleMap;
-    // waits for MyPageLeftButtons, MyPageRightButtons, MyPageRaffleNotify and myPageShopSale:
+    // waits for MyPageRightButtons, MyPageRaffleNotify and myPageShopSale:
     // until they exist their members go to the name map.
     int m_normalViewShown = 0;
     std::string m_saleStart;
