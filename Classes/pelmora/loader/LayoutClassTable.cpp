@@ -101,6 +101,7 @@
 #include "Classes/pelmora/parts/main/Mypage/MyPageBanner.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageBannerOnBanner.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageRightButtons.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestCellNode.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
@@ -539,7 +540,7 @@ const LayoutClassRow kRows[] = {
     PENDING("TiesStoryEmergencePopup"),
     ROW(Named, "MyPageLayer", MyPageLayerLoader),
     ROW(BaseNode, "MyPageUiManager", MyPageUiManager),
-    PENDING("MyPageRightButtons"),
+    ROW(BaseNode, "MyPageRightButtons", MyPageRightButtons),
     ROW(BaseNode, "MyPageLeftButtons", MyPageLeftButtons),
     PENDING("MyPageQuestButton"),
     PENDING("MyPageHideoutAndStoryButton"),

@@ -602,9 +602,13 @@ void MyPageLayer::onHideoutPressed(PartsBase*) {
 void MyPageLayer::setupSubButtonCallbacks() {
     if (!uiManager) return;
     uiManager->setAnimCallback([this](const char*) { uiLocked = false; });
-    // waits for MyPageHideoutAndStoryButton and MyPageRightButtons: the hideout, story,
-    // present, mission and beginner-lesson handlers are installed on them; the information
-    // and memory-mode buttons wait for InformationPopup and the memory-piece mode.
+    // waits for MyPageHideoutAndStoryButton: the hideout and story handlers are installed on
+    // it; the information and memory-mode buttons wait for InformationPopup and the
+    // memory-piece mode.
+    uiManager->setCallBackOnClickedPresentButton([this](MyPageRightButtons*) { onPresentPressed(); });
+    uiManager->setCallBackOnClickedMissionButton([this](MyPageRightButtons*) { onMissionPressed(); });
+    uiManager->setCallBackOnClickedBeginnerLessonButton(
+        [this](MyPageRightButtons*) { onBeginnerLessonPressed(); });
     uiManager->setCallBackOnClickedFriendButton([this](MyPageLeftButtons*) { onFriendPressed(); });
     uiManager->setCallBackOnClickedPartyButton([this](MyPageLeftButtons*) { onPartyPressed(); });
     uiManager->setCallBackOnClickedCommunityButton([this](MyPageLeftButtons*) { onCommunityPressed(); });

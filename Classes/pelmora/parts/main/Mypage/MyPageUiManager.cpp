@@ -6,6 +6,7 @@
 #include "Classes/pelmora/parts/main/Mypage/MyPageBanner.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageBannerOnBanner.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageRightButtons.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/base/Selectors.h"
 #include "engine/scene/Node.h"
@@ -19,6 +20,7 @@ constexpr const char* kAllPrinceMode = "node_all_prince_mode";
 constexpr const char* kSwipePrince = "node_swipe_prince";
 constexpr const char* kBanner = "ccb_MyPageBanner";
 constexpr const char* kLeftButtons = "ccb_MyPageLeftButtons";
+constexpr const char* kRightButtons = "ccb_MyPageRightButtons";
 constexpr const char* kBannerOnBanner = "ccb_BannerOnBanner";
 } // namespace
 
@@ -63,12 +65,32 @@ bool MyPageUiManager::onAssignCCBMemberVariable(engine::Ref*, const char* name, 
 MyPageLeftButtons* MyPageUiManager::leftButtons() const {
     return dynamic_cast<MyPageLeftButtons*>(getObject(kLeftButtons));
 }
-// waits for MyPageRightButtons and MyPageHideoutAndStoryButton: theirs follow the left column's.
+MyPageRightButtons* MyPageUiManager::rightButtons() const {
+    return dynamic_cast<MyPageRightButtons*>(getObject(kRightButtons));
+}
+// waits for MyPageHideoutAndStoryButton: its restriction follows the columns'.
 void MyPageUiManager::setupRestricted() {
     if (MyPageLeftButtons* left = leftButtons()) left->setupRestricted();
+    if (MyPageRightButtons* right = rightButtons()) right->setupRestricted();
 }
-void MyPageUiManager::setupBadgeImage() { // waits for MyPageRightButtons: its badges follow
+void MyPageUiManager::setupBadgeImage() {
     if (MyPageLeftButtons* left = leftButtons()) left->setupBadgeImage();
+    if (MyPageRightButtons* right = rightButtons()) right->setupBadgeImage();
+}
+void MyPageUiManager::setCallBackOnClickedInformationButton(RightCallback callback) {
+    if (MyPageRightButtons* right = rightButtons()) right->setCallbackInformation(std::move(callback));
+}
+void MyPageUiManager::setCallBackOnClickedMissionButton(RightCallback callback) {
+    if (MyPageRightButtons* right = rightButtons()) right->setCallbackMission(std::move(callback));
+}
+void MyPageUiManager::setCallBackOnClickedPresentButton(RightCallback callback) {
+    if (MyPageRightButtons* right = rightButtons()) right->setCallbackPresent(std::move(callback));
+}
+void MyPageUiManager::setCallBackOnClickedMemoryModeButton(RightCallback callback) {
+    if (MyPageRightButtons* right = rightButtons()) right->setCallbackMemopiModeBtn(std::move(callback));
+}
+void MyPageUiManager::setCallBackOnClickedBeginnerLessonButton(RightCallback callback) {
+    if (MyPageRightButtons* right = rightButtons()) right->setCallbackBeginnerLessonBtn(std::move(callback));
 }
 bool MyPageUiManager::checkOpenedTab() {
     MyPageLeftButtons* left = leftButtons();

@@ -12,6 +12,7 @@
 class MBanner;
 class MyPageBanner;
 class MyPageLeftButtons;
+class MyPageRightButtons;
 class MyPageUiManager;
 
 class MyPageUiManager : public PartsBase, public engine::LayoutNodeLoaderListener {
@@ -27,6 +28,7 @@ public:
     using ManagerCallback = std::function<void(MyPageUiManager*)>;
     using BannerCallback = std::function<void(const MBanner&)>;
     using LeftCallback = std::function<void(MyPageLeftButtons*)>;
+    using RightCallback = std::function<void(MyPageRightButtons*)>;
     static constexpr float kAllModeHideDelay = 3.0f;
     static constexpr float kSaleTickInterval = 0.1f;
 
@@ -63,6 +65,11 @@ public:
     void setCallBackOnClickedCommunityButton(LeftCallback callback);
     void setCallBackOnClickedPartyButton(LeftCallback callback);
     void setCallBackOnClickedFriendButton(LeftCallback callback);
+    void setCallBackOnClickedInformationButton(RightCallback callback);
+    void setCallBackOnClickedMissionButton(RightCallback callback);
+    void setCallBackOnClickedPresentButton(RightCallback callback);
+    void setCallBackOnClickedMemoryModeButton(RightCallback callback);
+    void setCallBackOnClickedBeginnerLessonButton(RightCallback callback);
     void setupBanner();
     void setupBannerChangeSchedule();
     void startTriangleEffectBanner();
@@ -108,10 +115,11 @@ private:
     void press(const ManagerCallback& callback);
     MyPageBanner* banner() const;
     MyPageLeftButtons* leftButtons() const;
+    MyPageRightButtons* rightButtons() const;
     void startAllModeHideTimer();
 
     engine::ValueMap m_shopSaleMap;
-    // waits for MyPageRightButtons, MyPageRaffleNotify and myPageShopSale:
+    // waits for MyPageRaffleNotify and myPageShopSale:
     // until they exist their members go to the name map.
     int m_normalViewShown = 0;
     std::string m_saleStart;
