@@ -20,6 +20,7 @@
 #include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Touch.h"
@@ -33,8 +34,12 @@ constexpr int kCoinEvent = 4;
 constexpr float kSlideOutTime = 0.5f;
 const engine::Vec2 kSlideOutPosition(-172.0f, 0.0f);
 
-template <class T> bool bind(T*& slot, engine::Node* node) {
+template <class T> bool bind(T*& slot, engine::Node* node, const char* name) {
     T* next = dynamic_cast<T*>(node);
+    if (!next)
+        engine::log(engine::LogLevel::Error,
+                    "Classes/pelmora/parts/main/Mypage/MyPageBanner function:%s line:%d",
+                    "onAssignCCBMemberVariable", __LINE__);
     if (next == slot) return true;
     if (next) next->retain();
     if (slot) slot->release();
@@ -83,10 +88,10 @@ MyPageBanner::~MyPageBanner() {
 bool MyPageBanner::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (name && target == this) {
         const std::string member = name;
-        if (member == "node_banner") return bind(m_bannerNode, node);
-        if (member == "node_touch_banner") return bind(m_touchNode, node);
-        if (member == "node_effect") return bind(m_effectNode, node);
-        if (member == "node_triangle_effect") return bind(m_triangle, node);
+        if (member == "node_banner") return bind(m_bannerNode, node, name);
+        if (member == "node_touch_banner") return bind(m_touchNode, node, name);
+        if (member == "node_effect") return bind(m_effectNode, node, name);
+        if (member == "node_triangle_effect") return bind(m_triangle, node, name);
     }
     return PartsBase::onAssignCCBMemberVariable(target, name, node);
 }
@@ -97,10 +102,14 @@ void MyPageBanner::onEnter() {
         m_touchNode->getEventDispatcher()->removeEventListenersForTarget(m_touchNode);
         auto* listener = engine::EventListenerTouchOneByOne::create();
         listener->setSwallowTouches(false);
-        listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-        listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-        listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-        listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
+        listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
+            return onTouchNodeBegan(t, e);
+        };
+        listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchNodeMoved(t, e); };
+        listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchNodeEnded(t, e); };
+        listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) {
+            onTouchNodeCanceled(t, e);
+        };
         m_touchNode->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, m_touchNode);
     }
     if (m_effectNode) m_effectNode->removeAllChildren();
@@ -329,23 +338,24 @@ void MyPageBanner::completedAnimationSequenceNamed(const char* sequence) {
 
 // ---- taps
 
-bool MyPageBanner::onTouchBegan(engine::Touch* touch, engine::Event*) {
+bool MyPageBanner::onTouchNodeBegan(engine::Touch* touch, engine::Event*) {
     if (!m_touchEnabled || !inside(m_touchNode, touch)) return false;
     m_touching = true;
     m_scroll->handleTouchBegan(touch->getLocation(), 0.0f);
     return true;
 }
 
-void MyPageBanner::onTouchMoved(engine::Touch* touch, engine::Event*) {
-    if (!m_touching) return;
+void MyPageBanner::onTouchNodeMoved(engine::Touch* touch, engine::Event*) {
+    if (!m_touchEnabled || !m_touching) return;
     m_scroll->handleTouchMoved(touch->getLocation());
     if (m_scroll->isDragging) m_touching = false;
 }
 
-void MyPageBanner::onTouchEnded(engine::Touch* touch, engine::Event*) {
+void MyPageBanner::onTouchNodeEnded(engine::Touch* touch, engine::Event*) {
+    if (!m_touchEnabled) return; // a press under a disabled strip never completes
+    m_scroll->handleTouchEnded(touch->getLocation());
     if (!m_touching) return;
     m_touching = false;
-    m_scroll->handleTouchEnded(touch->getLocation());
     if (!inside(m_bannerNode, touch) || !m_pageView) return;
     const ssize_t index = m_pageView->getCurPageIndex();
     if (index < 0 || index >= static_cast<ssize_t>(m_pageView->getPages().size())) return;
@@ -354,6 +364,6 @@ void MyPageBanner::onTouchEnded(engine::Touch* touch, engine::Event*) {
         cell->execProcessOnBannerTouched();
 }
 
-void MyPageBanner::onTouchCancelled(engine::Touch*, engine::Event*) {
-    m_touching = false;
+void MyPageBanner::onTouchNodeCanceled(engine::Touch*, engine::Event*) {
+    if (m_touchEnabled) m_touching = false;
 }

@@ -73,10 +73,10 @@ public:
 
     LoopPageView* getPageView() const { return m_pageView; }
 
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
-    void onTouchMoved(engine::Touch* touch, engine::Event* event);
-    void onTouchEnded(engine::Touch* touch, engine::Event* event);
-    void onTouchCancelled(engine::Touch* touch, engine::Event* event);
+    bool onTouchNodeBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchNodeMoved(engine::Touch* touch, engine::Event* event);
+    void onTouchNodeEnded(engine::Touch* touch, engine::Event* event);
+    void onTouchNodeCanceled(engine::Touch* touch, engine::Event* event);
 
 private:
     void buildPages(const std::list<MBanner>& banners);
