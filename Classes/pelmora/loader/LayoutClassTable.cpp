@@ -101,7 +101,13 @@
 #include "Classes/pelmora/parts/common/UserCellFriend.h"
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
+#include "Classes/pelmora/parts/main/KeyquestKeyIcon.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageBanner.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageBannerOnBanner.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageRightButtons.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "Classes/pelmora/parts/main/TrainingQuestAppearNode.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestCellNode.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemShortagePopup.h"
@@ -551,14 +557,14 @@ const LayoutClassRow kRows[] = {
     PENDING("TiesStoryEmergencePopup"),
     ROW(Named, "MyPageLayer", MyPageLayerLoader),
     ROW(BaseNode, "MyPageUiManager", MyPageUiManager),
-    PENDING("MyPageRightButtons"),
-    PENDING("MyPageLeftButtons"),
+    ROW(BaseNode, "MyPageRightButtons", MyPageRightButtons),
+    ROW(BaseNode, "MyPageLeftButtons", MyPageLeftButtons),
     PENDING("MyPageQuestButton"),
     PENDING("MyPageHideoutAndStoryButton"),
     PENDING("MyPageHideoutButton"),
-    PENDING("MyPageBanner"),
+    ROW(BaseNode, "MyPageBanner", MyPageBanner),
     PENDING("MyPagePrinceCutin"),
-    PENDING("MyPageBannerOnBanner"),
+    ROW(BaseNode, "MyPageBannerOnBanner", MyPageBannerOnBanner),
     ROW(Named, "WorldMapLayer", WorldMapLayerLoader),
     PENDING("World2MapLayer"),
     PENDING("VignetteButtonCell"),
@@ -571,11 +577,11 @@ const LayoutClassRow kRows[] = {
     PENDING("AreaStoryOpenListPopup"),
     PENDING("AreaStoryOpenListCell"),
     PENDING("WorldMapBannerNode"),
-    PENDING("TrainingQuestAppearNode"),
+    ROW(BaseNode, "TrainingQuestAppearNode", TrainingQuestAppearNode),
     ROW(BaseNode, "KeyquestAreaLayer", KeyquestAreaLayer),
     PENDING("KeyquestQuestListLayer"),
     ROW(BaseNode, "KeyquestCellNode", KeyquestCellNode),
-    PENDING("KeyquestKeyIcon"),
+    ROW(BaseNode, "KeyquestKeyIcon", KeyquestKeyIcon),
     ROW(BaseNode, "KeyquestItemReceivePopup", KeyquestItemReceivePopup),
     ROW(BaseNode, "KeyquestItemShortagePopup", KeyquestItemShortagePopup),
     PENDING("KeyquestNoticePopup"),

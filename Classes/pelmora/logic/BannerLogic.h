@@ -3,6 +3,9 @@
 // window, time since the account started, display condition, platform) and their order.
 #include <list>
 #include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigGacha.h"
 
 #include "Classes/pelmora/data/MBanner.h"
 
@@ -34,6 +37,17 @@ public:
                                         const int& campaignId, bool& keepsInformationPopup);
     static BannerAction getBannerAction(const std::string& actionName, const std::string& actionParam,
                                         const int& campaignId);
+    static BannerAction getBannerAction(const MBanner& banner, const int& campaignId);
+    // The gacha top in a mode with the given gachas listed; back to the home screen.
+    static BannerAction changeGachaScceneByModeAndGachaId(ConfigGacha::GachaMode mode,
+                                                          std::vector<long> gachaIds);
+    // The campaign top of a campaign (its layout path as far as it is known).
+    static void moveToCampaignTop(int campaignId);
+    // Closes the layer's notice-board popup, if it has one.
+    static void closeInformationPopup(PelmoraCoreLayer* layer);
+    // Claims an incentive; the address opens once the server has recorded the claim.
+    static void sendIncentiveRequest(int incentiveId, int incentiveSeq, const std::string& url,
+                                     PelmoraCoreLayer* layer);
     // One banner per group (a shown banner of display type 3 lets the next one in too), groups
     // by sort order, banners by ascending priority; ties keep key order.
     static std::list<MBanner> findBannerList(BannerPlaceType place);

@@ -166,10 +166,10 @@ void LoopPageView::updatePagesForLoop() {
     } else if (_curPageIdx == last) {
         engine::Layout* page = _pages.front();
         page->retain();
-        removePage(page);
+        removePage(page); // clamps the index to the shorter list already
         addPage(page);
         page->release();
-        --_curPageIdx;
+        _curPageIdx = last - 1;
         if (lastNotifiedPage != -1) --lastNotifiedPage;
         doLayout();
     }

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/logic/NetworkHandleDelegate.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -276,6 +277,11 @@ void PelmoraCoreLayer::onEnterTransitionDidFinish() {
 
 void PelmoraCoreLayer::onExit() {
     m_enterTransitionFinished = false;
+    // A banner request still on its way must not report to a screen that is gone.
+    if (NetworkHandleDelegate* banner = NetworkHandleDelegate::s_instance) {
+        if (banner->target == this) banner->target = nullptr;
+        if (banner->waitTarget == this) banner->waitTarget = nullptr;
+    }
     if (changeDateListener) {
         getEventDispatcher()->removeEventListener(changeDateListener);
         changeDateListener = nullptr;

@@ -6,15 +6,18 @@
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
 #include "Classes/pelmora/data/MBanner.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/logic/MyPageThemeLogic.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/logic/SpecialEffectLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PelmoraStatusBar.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
@@ -398,10 +401,13 @@ void MyPageLayer::onBannerTouched(const MBanner& banner) {
     }
     const long long effectId = std::atoll(banner.actionParam.c_str());
     simpleApiRequest->addSendParam("specialEffectId", engine::Value(std::to_string(effectId)));
-    simpleApiRequest->setCallback([](const engine::ValueMap&) {
-        // waits for SpecialEffectLogic and SpecialEffectLayerParameter: the reply's
-        // "specialEffect" becomes the effect shown, returning to the home screen.
-        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_SPECIAL_EFFECT, nullptr));
+    ConfigCommonSimpleApi* request = simpleApiRequest;
+    simpleApiRequest->setCallback([request](const engine::ValueMap&) {
+        // The presentation, back to the home screen at its end.
+        if (SpecialEffectLayerParameter* parameter =
+                SpecialEffectLogic::createLayerParameter(request->getResultValueMap()))
+            ApplicationManager::getInstance()->changeSceneExec(
+                SceneBuildInfo(SCENE_SPECIAL_EFFECT, parameter));
     });
     simpleApiRequest->sendTo(kApiSpecialEffect);
 }
@@ -503,13 +509,23 @@ void MyPageLayer::guardedChangeScene(int sceneType, SceneParameter* parameter) {
         return;
     }
     uiLocked = true;
-    // waits for MyPageLeftButtons: an open left tab starts its closing timeline here.
+    closeLeftTab();
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, parameter));
 }
 
+void MyPageLayer::closeLeftTab() {
+    // Not waited for: the change of screen goes on at once.
+    if (uiManager && uiManager->checkOpenedTab())
+        uiManager->setAnimationbackLeftTab(MyPageLeftButtons::Close);
+}
+
 void MyPageLayer::onStoryPressed() {
-    // waits for NewStoryListLayerParameter (back to home, tab 1).
-    guardedChangeScene(SCENE_NEW_STORY_LIST, nullptr);
+    if (uiLocked || touchBlocked) return;
+    auto* parameter = new NewStoryListLayerParameter();
+    parameter->beforeSceneId = SCENE_TOP_PAGE;
+    parameter->isTypeGiven = true;
+    parameter->listType = 1;
+    guardedChangeScene(SCENE_NEW_STORY_LIST, parameter);
 }
 
 void MyPageLayer::onFriendPressed() {
@@ -550,7 +566,7 @@ std::string noteOf(const engine::ValueMap& entry) {
 
 void MyPageLayer::onCommunityPressed() {
     if (uiLocked || touchBlocked) return;
-    // waits for MyPageLeftButtons: an open left tab starts its closing timeline here.
+    closeLeftTab(); // also when the guild turns out to be closed
     const engine::ValueMap entry =
         ConfigMypage::getInstance()->getRestrictFunctionData(FUNCTION_TYPE_COMMUNITY);
     if (!isOpen(entry)) {
@@ -577,6 +593,7 @@ void MyPageLayer::onHideoutPressed(PartsBase*) {
     touchBlocked = true;
     setAllGlobalMenuEnable(false, false);
     setStatusBarButtonEnable(false);
+    closeLeftTab();
     // waits for MyPageHideoutButton (its press effect first) and HideoutTutorialWork (the
     // first visit's story instead).
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_HIDEOUT, nullptr));
@@ -585,9 +602,16 @@ void MyPageLayer::onHideoutPressed(PartsBase*) {
 void MyPageLayer::setupSubButtonCallbacks() {
     if (!uiManager) return;
     uiManager->setAnimCallback([this](const char*) { uiLocked = false; });
-    // waits for MyPageHideoutAndStoryButton, MyPageLeftButtons and MyPageRightButtons: the
-    // on...Pressed handlers are installed on them; the information and memory-mode
-    // buttons wait for InformationPopup and the memory-piece mode.
+    // waits for MyPageHideoutAndStoryButton: the hideout and story handlers are installed on
+    // it; the information and memory-mode buttons wait for InformationPopup and the
+    // memory-piece mode.
+    uiManager->setCallBackOnClickedPresentButton([this](MyPageRightButtons*) { onPresentPressed(); });
+    uiManager->setCallBackOnClickedMissionButton([this](MyPageRightButtons*) { onMissionPressed(); });
+    uiManager->setCallBackOnClickedBeginnerLessonButton(
+        [this](MyPageRightButtons*) { onBeginnerLessonPressed(); });
+    uiManager->setCallBackOnClickedFriendButton([this](MyPageLeftButtons*) { onFriendPressed(); });
+    uiManager->setCallBackOnClickedPartyButton([this](MyPageLeftButtons*) { onPartyPressed(); });
+    uiManager->setCallBackOnClickedCommunityButton([this](MyPageLeftButtons*) { onCommunityPressed(); });
     uiManager->setCallbackExpand([this](MyPageUiManager* ui) {
         if (uiLocked || touchBlocked) return;
         uiLocked = true;

@@ -117,6 +117,8 @@ public:
     void setupSubButtonCallbacks();
     // A change of screen from a HUD button; nothing while the screen is locked.
     void guardedChangeScene(int sceneType, SceneParameter* parameter);
+    // An open left drawer starts closing.
+    void closeLeftTab();
     // The handlers of the button columns and the hideout-and-story pair.
     void onHideoutPressed(PartsBase* button);
     void onStoryPressed();

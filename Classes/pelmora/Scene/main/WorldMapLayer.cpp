@@ -5,6 +5,7 @@
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Scene/quest/QuestListLayerParameter.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
@@ -15,6 +16,7 @@
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/main/TrainingQuestAppearNode.h"
 #include "Classes/pelmora/parts/main/worldmap/WorldMapPagingDisplay.h"
 #include "Classes/pelmora/parts/main/worldmap/WorldMapPagingLayout.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -360,13 +362,26 @@ void WorldMapLayer::setupSwitchButton() {
 }
 
 void WorldMapLayer::resetTrainingQuestIcon(int buttonNo) {
-    // waits for TrainingQuestAppearNode: hidden until a training quest group is found.
-    setNodeVisible(numbered("ccb_training_%d", buttonNo), false);
+    // Hidden until a training quest group is found.
+    if (auto* marker =
+            dynamic_cast<TrainingQuestAppearNode*>(getObject(numbered("ccb_training_%d", buttonNo))))
+        marker->setVisible(false);
 }
 
-void WorldMapLayer::setTrainingQuestIcon(int, std::int64_t) {
-    // waits for TrainingQuestAppearNode and QuestListLayerParameter: the icon leads to the
-    // area's quest list (31, 0, false).
+void WorldMapLayer::setTrainingQuestIcon(int buttonNo, std::int64_t areaId) {
+    auto* marker = dynamic_cast<TrainingQuestAppearNode*>(getObject(numbered("ccb_training_%d", buttonNo)));
+    // The first training quest group found keeps the marker.
+    if (!marker || marker->isVisible()) return;
+    if (buttonNo < 1 || static_cast<std::size_t>(buttonNo) > _areaGroupIds.size()) return;
+    marker->setVisible(true);
+    const std::int64_t areaGroupId = _areaGroupIds[static_cast<std::size_t>(buttonNo - 1)];
+    marker->setCallbackOnButton([areaGroupId, areaId] {
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+        ConfigQuest::getInstance()->areaGroupId = areaGroupId;
+        ConfigQuest::getInstance()->areaId = areaId;
+        ApplicationManager::getInstance()->changeSceneExec(
+            SceneBuildInfo(SCENE_QUEST_LIST, new QuestListLayerParameter(SCENE_QUEST_MAP_DETAIL, 0, false)));
+    });
 }
 
 // ---- paging

@@ -114,3 +114,17 @@ TEST_F(ImprovedPageViewTest, LoopWithTwoPagesMakesFour) {
     EXPECT_EQ(view->getCurPageIndex(), 1); // index 0 got a neighbour in front
     EXPECT_EQ(view->getPage(1)->getTag(), 100);
 }
+
+TEST_F(ImprovedPageViewTest, LoopKeepsThePageShownAtEitherEnd) {
+    auto* view = engine::createAutoreleased<LoopPageView>();
+    pages(view, 3);
+    const std::vector<int> ends = {0, 2};
+    for (int end : ends) {
+        SCOPED_TRACE(end);
+        view->setCurPageIndex(end);
+        const int shown = view->getPage(end)->getTag();
+        view->updatePagesForLoop();
+        EXPECT_EQ(view->getCurPageIndex(), 1);
+        EXPECT_EQ(view->getPage(1)->getTag(), shown);
+    }
+}

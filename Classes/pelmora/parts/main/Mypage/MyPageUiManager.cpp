@@ -1,7 +1,12 @@
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 
+#include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageBanner.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageBannerOnBanner.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageRightButtons.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/base/Selectors.h"
 #include "engine/scene/Node.h"
@@ -13,6 +18,10 @@ constexpr const char* kTimelines[] = {"MemoryModeOpen", "AllModeOpen", "AllModeC
                                       "CutInOpen",      "CutInClose",  "DefaultOpen"};
 constexpr const char* kAllPrinceMode = "node_all_prince_mode";
 constexpr const char* kSwipePrince = "node_swipe_prince";
+constexpr const char* kBanner = "ccb_MyPageBanner";
+constexpr const char* kLeftButtons = "ccb_MyPageLeftButtons";
+constexpr const char* kRightButtons = "ccb_MyPageRightButtons";
+constexpr const char* kBannerOnBanner = "ccb_BannerOnBanner";
 } // namespace
 
 MyPageUiManager* MyPageUiManager::create() {
@@ -51,33 +60,131 @@ bool MyPageUiManager::onAssignCCBMemberVariable(engine::Ref*, const char* name, 
     return PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
-// --- forwarding (the parts are not in yet: every call below waits for its part class) ---
+// --- forwarding (each is a no-op while its part is absent; the parts not in yet wait for their class) ---
 
-void MyPageUiManager::setupRestricted() {} // waits for MyPageLeftButtons, MyPageRightButtons
-void MyPageUiManager::setupBadgeImage() {} // waits for MyPageLeftButtons, MyPageRightButtons
-bool MyPageUiManager::checkOpenedTab() {   // waits for MyPageLeftButtons
-    return false;
+MyPageLeftButtons* MyPageUiManager::leftButtons() const {
+    return dynamic_cast<MyPageLeftButtons*>(getObject(kLeftButtons));
 }
-void MyPageUiManager::setupBanner() {}               // waits for MyPageBanner
-void MyPageUiManager::setupBannerChangeSchedule() {} // waits for MyPageBanner
-void MyPageUiManager::startTriangleEffectBanner() {} // waits for MyPageBanner
-void MyPageUiManager::stopTriangleEffectBanner() {}  // waits for MyPageBanner
-bool MyPageUiManager::isImgLoadedBanner() {          // waits for MyPageBanner
-    return false;
+MyPageRightButtons* MyPageUiManager::rightButtons() const {
+    return dynamic_cast<MyPageRightButtons*>(getObject(kRightButtons));
 }
-std::function<void()> MyPageUiManager::getCallbackOnImgLoadedBanner() { // waits for MyPageBanner
-    return {};
+// waits for MyPageHideoutAndStoryButton: its restriction follows the columns'.
+void MyPageUiManager::setupRestricted() {
+    if (MyPageLeftButtons* left = leftButtons()) left->setupRestricted();
+    if (MyPageRightButtons* right = rightButtons()) right->setupRestricted();
 }
-void MyPageUiManager::setCallbackOnImgLoadedBanner(std::function<void()>) {} // waits for MyPageBanner
-void MyPageUiManager::setEnableTouchBanner(bool) {}                          // waits for MyPageBanner
-void MyPageUiManager::bannerDefaultOpenAnimation() {}                        // waits for MyPageBanner
-void MyPageUiManager::bannerOpenAnimation() {}                               // waits for MyPageBanner
-void MyPageUiManager::bannerCloseAnimation() {}                              // waits for MyPageBanner
-void MyPageUiManager::showBannerOnBaneer() {}                                // waits for MyPageBannerOnBanner
-void MyPageUiManager::showRaffleNotify() {}                                  // waits for MyPageRaffleNotify
-void MyPageUiManager::showMyPageShopBannerOnBanner() {}                      // waits for myPageShopSale
-void MyPageUiManager::openHideoutAndStoryButton() {}  // waits for MyPageHideoutAndStoryButton
-void MyPageUiManager::closeHideoutAndStoryButton() {} // waits for MyPageHideoutAndStoryButton
+void MyPageUiManager::setupBadgeImage() {
+    if (MyPageLeftButtons* left = leftButtons()) left->setupBadgeImage();
+    if (MyPageRightButtons* right = rightButtons()) right->setupBadgeImage();
+}
+void MyPageUiManager::setCallBackOnClickedInformationButton(RightCallback callback) {
+    if (MyPageRightButtons* right = rightButtons()) right->setCallbackInformation(std::move(callback));
+}
+void MyPageUiManager::setCallBackOnClickedMissionButton(RightCallback callback) {
+    if (MyPageRightButtons* right = rightButtons()) right->setCallbackMission(std::move(callback));
+}
+void MyPageUiManager::setCallBackOnClickedPresentButton(RightCallback callback) {
+    if (MyPageRightButtons* right = rightButtons()) right->setCallbackPresent(std::move(callback));
+}
+void MyPageUiManager::setCallBackOnClickedMemoryModeButton(RightCallback callback) {
+    if (MyPageRightButtons* right = rightButtons()) right->setCallbackMemopiModeBtn(std::move(callback));
+}
+void MyPageUiManager::setCallBackOnClickedBeginnerLessonButton(RightCallback callback) {
+    if (MyPageRightButtons* right = rightButtons()) right->setCallbackBeginnerLessonBtn(std::move(callback));
+}
+bool MyPageUiManager::checkOpenedTab() {
+    MyPageLeftButtons* left = leftButtons();
+    return left && left->checkOpenedTab();
+}
+void MyPageUiManager::setAnimCallbackLeftTab(AnimCallback callback) {
+    if (MyPageLeftButtons* left = leftButtons()) left->setAnimCallback(std::move(callback));
+}
+void MyPageUiManager::setAnimationbackLeftTab(int type) {
+    if (MyPageLeftButtons* left = leftButtons())
+        left->runAnimation(static_cast<MyPageLeftButtons::AnimationType>(type));
+}
+void MyPageUiManager::setCallBackOnClickedCommunityButton(LeftCallback callback) {
+    if (MyPageLeftButtons* left = leftButtons()) left->setCallbackCommunity(std::move(callback));
+}
+void MyPageUiManager::setCallBackOnClickedPartyButton(LeftCallback callback) {
+    if (MyPageLeftButtons* left = leftButtons()) left->setCallbackParty(std::move(callback));
+}
+void MyPageUiManager::setCallBackOnClickedFriendButton(LeftCallback callback) {
+    if (MyPageLeftButtons* left = leftButtons()) left->setCallbackFriend(std::move(callback));
+}
+MyPageBanner* MyPageUiManager::banner() const {
+    return dynamic_cast<MyPageBanner*>(getObject(kBanner));
+}
+void MyPageUiManager::setupBanner() {
+    MyPageBanner* strip = banner();
+    if (!strip) return;
+    BannerCallback touched = m_bannerTouch;
+    strip->setCallbackOnBannerTouch([touched](MBanner& row) {
+        if (touched) touched(row);
+    });
+    strip->setupBanner();
+}
+void MyPageUiManager::setupBannerChangeSchedule() {
+    if (MyPageBanner* strip = banner()) strip->setupBannerChangeSchedule();
+}
+void MyPageUiManager::startTriangleEffectBanner() {
+    if (MyPageBanner* strip = banner()) strip->startTriangleEffect();
+}
+void MyPageUiManager::stopTriangleEffectBanner() {
+    if (MyPageBanner* strip = banner()) strip->stopTriangleEffect();
+}
+bool MyPageUiManager::isImgLoadedBanner() {
+    MyPageBanner* strip = banner();
+    return strip && strip->isImgLoaded();
+}
+std::function<void()> MyPageUiManager::getCallbackOnImgLoadedBanner() {
+    MyPageBanner* strip = banner();
+    return strip ? strip->getCallbackOnImgLoaded() : std::function<void()>();
+}
+void MyPageUiManager::setCallbackOnImgLoadedBanner(std::function<void()> callback) {
+    if (MyPageBanner* strip = banner()) strip->setCallbackOnImgLoaded(std::move(callback));
+}
+void MyPageUiManager::setEnableTouchBanner(bool enable) {
+    if (MyPageBanner* strip = banner()) strip->setEnableTouch(enable);
+}
+void MyPageUiManager::bannerDefaultOpenAnimation() {
+    if (MyPageBanner* strip = banner()) strip->runAnimation(MyPageBanner::DefaultOpen);
+}
+void MyPageUiManager::bannerOpenAnimation() {
+    if (MyPageBanner* strip = banner()) strip->runAnimation(MyPageBanner::Open);
+}
+void MyPageUiManager::bannerCloseAnimation() {
+    if (MyPageBanner* strip = banner()) strip->runAnimation(MyPageBanner::Close);
+}
+void MyPageUiManager::showBannerOnBaneer() {
+    auto* over = dynamic_cast<MyPageBannerOnBanner*>(getObject(kBannerOnBanner));
+    if (!over) return;
+    BannerCallback touched = m_bannerOnBannerTouch;
+    over->setCallbackOnBannerTouch([touched](MBanner& row) {
+        if (touched) touched(row);
+    });
+    over->setupBanner();
+    over->setVisible(false);
+    if (ConfigMypage::getInstance()->raffleNotifyVisible || !over->isExistBanner()) {
+        over->setEnableTouch(false);
+        return;
+    }
+    if (over->isImgLoaded()) {
+        over->setVisible(true);
+        over->runAnimation();
+        return;
+    }
+    std::function<void()> before = over->getCallbackOnImgLoaded();
+    over->setCallbackOnImgLoaded([over, before] {
+        if (before) before();
+        over->setVisible(true);
+        over->runAnimation();
+    });
+}
+void MyPageUiManager::showRaffleNotify() {}             // waits for MyPageRaffleNotify
+void MyPageUiManager::showMyPageShopBannerOnBanner() {} // waits for myPageShopSale
+void MyPageUiManager::openHideoutAndStoryButton() {}    // waits for MyPageHideoutAndStoryButton
+void MyPageUiManager::closeHideoutAndStoryButton() {}   // waits for MyPageHideoutAndStoryButton
 
 // Kept so that the carousel and the banner over it take them once they are in.
 void MyPageUiManager::setCallbackOnBannerTouch(BannerCallback callback) {
@@ -123,7 +230,7 @@ void MyPageUiManager::setupPrinceAllModeView() {
     bannerCloseAnimation();
     closeHideoutAndStoryButton();
     startAllModeHideTimer();
-    // waits for MyPageLeftButtons: its tab is locked here.
+    if (MyPageLeftButtons* left = leftButtons()) left->lockAnimation();
 }
 
 void MyPageUiManager::setupClosePrinceModeView() {
@@ -131,7 +238,7 @@ void MyPageUiManager::setupClosePrinceModeView() {
     bannerOpenAnimation();
     bannerOpenAnimation();
     openHideoutAndStoryButton();
-    // waits for MyPageLeftButtons: its tab is unlocked here.
+    if (MyPageLeftButtons* left = leftButtons()) left->unlockAnimation();
 }
 
 void MyPageUiManager::setupPrinceCutInModeView() {

@@ -10,6 +10,9 @@
 #include "engine/layout/LayoutInterfaces.h"
 
 class MBanner;
+class MyPageBanner;
+class MyPageLeftButtons;
+class MyPageRightButtons;
 class MyPageUiManager;
 
 class MyPageUiManager : public PartsBase, public engine::LayoutNodeLoaderListener {
@@ -24,6 +27,8 @@ public:
     };
     using ManagerCallback = std::function<void(MyPageUiManager*)>;
     using BannerCallback = std::function<void(const MBanner&)>;
+    using LeftCallback = std::function<void(MyPageLeftButtons*)>;
+    using RightCallback = std::function<void(MyPageRightButtons*)>;
     static constexpr float kAllModeHideDelay = 3.0f;
     static constexpr float kSaleTickInterval = 0.1f;
 
@@ -54,6 +59,17 @@ public:
     void setupRestricted();
     void setupBadgeImage();
     bool checkOpenedTab();
+    // The left column's one-shot timeline-end callback and its timelines.
+    void setAnimCallbackLeftTab(AnimCallback callback);
+    void setAnimationbackLeftTab(int type);
+    void setCallBackOnClickedCommunityButton(LeftCallback callback);
+    void setCallBackOnClickedPartyButton(LeftCallback callback);
+    void setCallBackOnClickedFriendButton(LeftCallback callback);
+    void setCallBackOnClickedInformationButton(RightCallback callback);
+    void setCallBackOnClickedMissionButton(RightCallback callback);
+    void setCallBackOnClickedPresentButton(RightCallback callback);
+    void setCallBackOnClickedMemoryModeButton(RightCallback callback);
+    void setCallBackOnClickedBeginnerLessonButton(RightCallback callback);
     void setupBanner();
     void setupBannerChangeSchedule();
     void startTriangleEffectBanner();
@@ -97,11 +113,14 @@ public:
 
 private:
     void press(const ManagerCallback& callback);
+    MyPageBanner* banner() const;
+    MyPageLeftButtons* leftButtons() const;
+    MyPageRightButtons* rightButtons() const;
     void startAllModeHideTimer();
 
     engine::ValueMap m_shopSaleMap;
-    // waits for MyPageLeftButtons, MyPageRightButtons, MyPageBanner, MyPageRaffleNotify,
-    // MyPageBannerOnBanner and myPageShopSale: until they exist their members go to the name map.
+    // waits for MyPageRaffleNotify and myPageShopSale:
+    // until they exist their members go to the name map.
     int m_normalViewShown = 0;
     std::string m_saleStart;
     std::string m_saleEnd;

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/logic/KeyquestLogic.h"
 #include "Classes/pelmora/logic/QuestStatusLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/parts/main/KeyquestKeyIcon.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
@@ -173,7 +174,11 @@ void KeyquestCellNode::updateDisplayByNeedKey() {
     setText(countLabel, PelmoraFormat::format(text("02149"), KeyquestLogic::countKeyItem(id)));
     setNodeVisible(countLabel, true);
     setNodeVisible("_useItemLabel", true);
-    // waits for KeyquestKeyIcon: the key item's icon on "_itemIcon".
+    if (auto* icon = dynamic_cast<KeyquestKeyIcon*>(getObject("_itemIcon"))) {
+        icon->setIconImage(
+            PelmoraResourceUtil::getKeyQuestIconPath(MKeyquestOpenItemDao::selectById(id).needItemId));
+        icon->setVisible(true);
+    }
     if (playable) {
         setNodeVisible("_playableNoticeNode", true);
         setNodeVisible("_nomaskNode", false);

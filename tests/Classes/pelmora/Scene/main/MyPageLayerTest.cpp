@@ -160,7 +160,9 @@ TEST_F(MyPageLayerTest, AFailedHomeRequestUnlocksUnderItsPopupAndTheRetryGoesOn)
 
 TEST_F(MyPageLayerTest, ASpecialEffectBannerAsksForItsEffectThenOpensTheEffectScreen) {
     startServer("startup");
-    server->setReply("event/banner/specialEffect", R"({"status":0,"result":{"specialEffect":{}}})");
+    server->setReply(
+        "event/banner/specialEffect",
+        R"({"status":0,"result":{"specialEffect":{"commonCcbFile":"c","baseCcbFile":"b","cardList":[{"cardId":5,"voiceId":"7","voiceText":"hi"}]}}})");
     recordScreen(SCENE_SPECIAL_EFFECT);
     reachHome();
     ASSERT_TRUE(pumpUntil([&] { return !home()->uiLocked; }, 10s));

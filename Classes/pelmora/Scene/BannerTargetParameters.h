@@ -1,0 +1,132 @@
+#pragma once
+// The arguments of screens that banners and notices lead to and whose layers are not in
+// the tree yet; each class moves to its layer's header when that layer is built.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/logic/SpecialEffectLogic.h"
+#include "Classes/zelklib/scene/SceneBuildInfo.h"
+
+class ShopCoinLayerParameter : public SceneParameter {
+public:
+    explicit ShopCoinLayerParameter(int value = 0) : value(value) {}
+    int value = 0;
+};
+
+class GachaLayerParameter : public SceneParameter {
+public:
+    static constexpr int kNoReturnScene = 271; // SCENE_LAST
+    int returnSceneType = kNoReturnScene;
+    bool flag = false;
+    std::vector<std::int64_t> gachaIds;
+};
+
+class GachaExchangeLayerParameter : public SceneParameter {
+public:
+    int tab = 0; // 0 or 1
+    bool keepScrollOffset = false;
+};
+
+class JewelExchangeLayerParameter : public SceneParameter {
+public:
+    std::int64_t eventId = 0;
+    bool flag = false;
+    bool resetTab = false;
+};
+
+class EventPuzzleMissionExchangeLayerParameter : public SceneParameter {
+public:
+    std::int64_t eventId = 0;
+    bool flag = false;
+    bool resetTab = false;
+};
+
+class EventPuzzleMissionTopLayerParameter : public SceneParameter {
+public:
+    bool isEntryScan = false; // the screen plays its scan effect on entry and clears it
+};
+
+class MovieLayerParameter : public SceneParameter {
+public:
+    static constexpr int kKindBanner = 3;
+    int kind = 0;
+    int value1 = 0;
+    int value2 = 0;
+    std::string movieName;
+    std::string nextActionName;
+    std::string nextActionParam;
+    bool flag = true;
+    int campaignId = 0; // a banner movie started on the campaign top returns there
+};
+
+class WebMovieLayerParameter : public SceneParameter {
+public:
+    std::string url;
+};
+
+// waits for PrinceEventStoryLayer::createDefaultSceneParam: until the layer is in, its
+// default is this object as it is constructed.
+class PrinceEventStoryLayerParameter : public SceneParameter {};
+
+class PrinceEventStoryDetailLayerParameter : public SceneParameter {
+public:
+    int eventId = 0;
+};
+
+class NewStoryListLayerParameter : public SceneParameter {
+public:
+    int beforeSceneId = 0;
+    bool reset = false;
+    bool isTypeGiven = false; // false keeps the list's previous type
+    int listType = 0;
+};
+
+class MissionTopLayerParameter : public SceneParameter {
+public:
+    static constexpr int kDefaultTab = 4;
+    int tab = kDefaultTab; // 0 to 3, 4 the screen's default
+};
+
+class ScenarioSecondLayerParameter : public SceneParameter {
+public:
+    std::int64_t storyId = 0;
+};
+
+class ComicArchiveLayerParameter : public SceneParameter {
+public:
+    std::string returnSceneName;
+};
+
+class PrinceTrainingTopLayerParameter : public SceneParameter {
+public:
+    int beforeSceneId = 0;
+    std::int64_t baseCardId = 0;
+    bool flag = false;
+    float value1 = 0.0f;
+    float value2 = 0.0f;
+    float value3 = 0.0f;
+    bool isApplyMode = false;  // the prince-mode flag below is applied once when set
+    bool isPrinceMode = false; // true princes, false memory pieces
+};
+
+class ArchivePrinceSelectLayerParameter : public SceneParameter {
+public:
+    int value = 0;
+};
+
+class CampaignTopLayerParameter : public SceneParameter {
+public:
+    std::string topCcbPath;
+    int campaignId = 0;
+};
+
+class SpecialEffectLayerParameter : public SceneParameter {
+public:
+    static constexpr int kReturnLoginSequence = 1; // any other kind returns to the home screen
+    static constexpr int kReturnHome = 2;
+    std::string commonCcbFile;
+    std::string baseCcbFile;
+    std::vector<SpecialEffectLogic::SpecialEffectCard> cardList;
+    int returnKind = kReturnHome;
+};

@@ -1,0 +1,615 @@
+// What a banner's or notice's link does: the action table by name, the requests some
+// actions send first, and the popups and outside links of the others.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
+#include "Classes/pelmora/Config/ConfigEvent.h"
+#include "Classes/pelmora/Config/ConfigIncentiveRecieve.h"
+#include "Classes/pelmora/Config/ConfigLogInBonus.h"
+#include "Classes/pelmora/Config/ConfigNaviVoice.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSuggestionboxTop.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestListLayerParameter.h"
+#include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
+#include "Classes/pelmora/core/JavaBridges.h"
+#include "Classes/pelmora/core/WebViewUtil.h"
+#include "Classes/pelmora/data/MGachaDao.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/logic/BannerLogic.h"
+#include "Classes/pelmora/logic/IRewardAdBannerAction.h"
+#include "Classes/pelmora/logic/NetworkHandleDelegate.h"
+#include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/logic/SpecialEffectLogic.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/platform/OAuthWebview.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/StrUtil.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+using Run = std::function<void(PelmoraCoreLayer*)>;
+
+constexpr const char* kApiExchangeList = "exchange/object/list";
+constexpr const char* kApiTicketExchangeGroupList = "exchange/object/grouplist";
+constexpr const char* kApiLoginBonusReplay = "campaign/login-bonus/replay";
+constexpr const char* kApiCampaignTop = "event/campaign-top/get";
+constexpr const char* kApiSpecialEffect = "event/banner/specialEffect";
+constexpr int kResultExchangePeriodOver = 69;
+constexpr int kPlanEventPuzzleMission = 6;
+constexpr const char* kConfirmSe = "11001";
+
+// The partner app of the cross-promotion link and the codes its page is opened with.
+constexpr const char* kPartnerPackage = "jp.merlowin.app";
+constexpr const char* kPartnerCampaignCode = "pelmora";
+constexpr const char* kPartnerEventCode = "banner";
+
+// Numbers in parameters read as the C library reads them: leading blanks and a sign, then
+// digits up to the first other character; none gives 0.
+int toInt(const std::string& text) {
+    return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+}
+
+std::int64_t toInt64(const std::string& text) {
+    return static_cast<std::int64_t>(std::strtoll(text.c_str(), nullptr, 10));
+}
+
+int currentSceneType() {
+    auto* manager = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+    return manager ? manager->getCurrentPelmoraSceneType() : 0;
+}
+
+std::string currentSceneName() {
+    auto* manager = dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager());
+    return manager ? manager->getCurrentPelmoraSceneTypeToString()
+                   : PelmoraSceneManager::getPelmoraSceneTypeToString(0);
+}
+
+std::string text(const char* key) {
+    return CCINIParserManager::getInstance()->getCNLang(key);
+}
+
+void changeTo(int sceneType, SceneParameter* parameter = nullptr) {
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, parameter));
+}
+
+BannerAction sceneChange(int sceneType) {
+    return BannerAction(BannerAction::SceneChange, [sceneType](PelmoraCoreLayer*) { changeTo(sceneType); });
+}
+
+// A scene change with a parameter made afresh by `make` for every run.
+template <class Make> BannerAction sceneChangeWith(int sceneType, Make make) {
+    return BannerAction(BannerAction::SceneChange,
+                        [sceneType, make](PelmoraCoreLayer*) { changeTo(sceneType, make()); });
+}
+
+// Puts the shared delegate between a request and the screen that ran the action.
+NetworkHandleDelegate* attach(PelmoraCoreLayer* layer, bool withWaitTarget,
+                              NetworkHandleDelegate::Completion completion) {
+    NetworkHandleDelegate* delegate = NetworkHandleDelegate::getInstance();
+    delegate->target = layer;
+    if (withWaitTarget) delegate->waitTarget = layer;
+    delegate->completion = std::move(completion);
+    return delegate;
+}
+
+// One plain request object per path for the requests whose own objects are not in yet;
+// they live as long as the process, as the singletons they stand in for would.
+ConfigCommonSimpleApi* plainRequest(const char* path) {
+    static auto* requests = new std::vector<std::pair<std::string, ConfigCommonSimpleApi*>>();
+    for (auto& [p, request] : *requests)
+        if (p == path) return request;
+    auto* request = new ConfigCommonSimpleApi();
+    request->init();
+    requests->emplace_back(path, request);
+    return request;
+}
+
+void send(ConfigBase* request, NetworkHandleDelegate* delegate, const char* path) {
+    request->setDelegate(delegate);
+    request->sendTo(path, false, false);
+}
+
+// ---- request actions
+
+BannerAction gachaExchange(const std::string& param) {
+    const int tab = param == "1" ? 1 : 0;
+    return BannerAction(BannerAction::SceneChange, [tab](PelmoraCoreLayer* layer) {
+        // waits for ConfigGachaExchange: the list goes through a plain request until it is in.
+        ConfigCommonSimpleApi* request = plainRequest(kApiExchangeList);
+        NetworkHandleDelegate* delegate = attach(layer, false, [tab, request](const std::string&) {
+            auto* parameter = new GachaExchangeLayerParameter();
+            parameter->tab = tab;
+            parameter->keepScrollOffset = false;
+            changeTo(SCENE_GACHA_EXCHANGE, parameter);
+            NetworkHandleDelegate::getInstance()->target = nullptr;
+            request->setDelegate(nullptr);
+        });
+        send(request, delegate, kApiExchangeList);
+    });
+}
+
+BannerAction ticketExchange(std::int64_t exchangeGroupId) {
+    return BannerAction(BannerAction::SceneChange, [exchangeGroupId](PelmoraCoreLayer* layer) {
+        // waits for ConfigTicketExchange (its group id, select attribute 1 and return scene).
+        ConfigCommonSimpleApi* request = plainRequest(kApiTicketExchangeGroupList);
+        request->clearSendParam();
+        request->addSendParam("exchangeGroupId", engine::Value(static_cast<long long>(exchangeGroupId)));
+        NetworkHandleDelegate* delegate = attach(layer, true, [request](const std::string&) {
+            NetworkHandleDelegate* self = NetworkHandleDelegate::getInstance();
+            if (request->getResultCode() == kResultExchangePeriodOver) {
+                // The exchange period has ended: say so and stay.
+                auto* screen = dynamic_cast<PelmoraCoreLayer*>(self->target);
+                if (!screen) return;
+                // waits for InformationPopup: an open notice board is closed first.
+                screen->viewSingleButtonPopup(
+                    "由于交换时间已结束\n无法交换。", "确定",
+                    engine::CallFunc::create([screen] { screen->hidePopup(false); }), "");
+                return;
+            }
+            changeTo(SCENE_TICKET_EXCHANGE);
+            self->target = nullptr;
+        });
+        send(request, delegate, kApiTicketExchangeGroupList);
+    });
+}
+
+BannerAction loginBonusReplay() {
+    return BannerAction(BannerAction::SceneChange, [](PelmoraCoreLayer* layer) {
+        ConfigLogInBonus* request = ConfigLogInBonus::getInstance();
+        NetworkHandleDelegate* delegate = attach(layer, true, [](const std::string&) {
+            ConfigLogInBonus* bonus = ConfigLogInBonus::getInstance();
+            int kind = -1;
+            if (bonus->isExistEventLoginBonus())
+                kind = 2;
+            else if (bonus->isAdventLoginBonus())
+                kind = bonus->isCountAdventlLoginBonus() ? 4 : 3;
+            if (kind < 0) return;
+            auto* parameter = new LogInBonusParameter();
+            parameter->kind = kind;
+            parameter->info = bonus->getLogInBonusInfo();
+            changeTo(SCENE_LOGIN_BONUS, parameter);
+        });
+        send(request, delegate, kApiLoginBonusReplay);
+    });
+}
+
+BannerAction campaignTop(int campaignId) {
+    return BannerAction(BannerAction::SceneChange, [campaignId](PelmoraCoreLayer* layer) {
+        // waits for ConfigCampaign: a campaign whose top layout is known opens at once.
+        ConfigCommonSimpleApi* request = plainRequest(kApiCampaignTop);
+        NetworkHandleDelegate* delegate = attach(layer, false, [campaignId](const std::string&) {
+            BannerLogic::moveToCampaignTop(campaignId);
+            NetworkHandleDelegate::getInstance()->target = nullptr;
+        });
+        send(request, delegate, kApiCampaignTop);
+    });
+}
+
+BannerAction specialEffect(const std::string& effectId) {
+    return BannerAction(BannerAction::SceneChange, [effectId](PelmoraCoreLayer* layer) {
+        // A second tap while the first request is on its way sends nothing.
+        if (NetworkHandleDelegate::s_instance && NetworkHandleDelegate::s_instance->busy) return;
+        ConfigCommonSimpleApi* request = plainRequest(kApiSpecialEffect);
+        request->clearSendParam();
+        request->addSendParam("specialEffectId", engine::Value(effectId));
+        NetworkHandleDelegate* delegate = attach(layer, false, [request](const std::string&) {
+            NetworkHandleDelegate* self = NetworkHandleDelegate::getInstance();
+            self->busy = false;
+            SpecialEffectLayerParameter* parameter =
+                SpecialEffectLogic::createLayerParameter(request->getResultValueMap());
+            if (!parameter) return;
+            self->target = nullptr;
+            changeTo(SCENE_SPECIAL_EFFECT, parameter);
+        });
+        delegate->busy = true;
+        send(request, delegate, kApiSpecialEffect);
+    });
+}
+
+BannerAction incentive(PelmoraAppConfigKey key, int incentiveId, bool closesNotice) {
+    return BannerAction(BannerAction::Other, [key, incentiveId, closesNotice](PelmoraCoreLayer* layer) {
+        BannerLogic::sendIncentiveRequest(incentiveId, 1, PelmoraAppConfig::getAsString(key, ""), layer);
+        if (closesNotice) BannerLogic::closeInformationPopup(layer);
+    });
+}
+
+// "address,incentive id,incentive sequence"; empty pieces are dropped before they are read.
+BannerAction questionnaire(const std::string& param) {
+    const std::vector<std::string> pieces = StrUtil::componentsSeparatedByString(param, ",");
+    const std::string address = pieces.empty() ? std::string() : pieces[0];
+    int incentiveId = 0;
+    int incentiveSeq = 0;
+    if (pieces.size() >= 3) {
+        incentiveId = toInt(pieces[1]);
+        incentiveSeq = toInt(pieces[2]);
+    }
+    if (address.empty()) return BannerAction(BannerAction::Other, [](PelmoraCoreLayer*) {});
+    // waits for TIncentiveStatusDao: a claimed reward opens the page without a request.
+    if (incentiveId == 0) {
+        return BannerAction(BannerAction::Other, [address](PelmoraCoreLayer*) {
+            ReviewInterface::openWebView(WebViewUtil::replaceAccountId(address).c_str());
+        });
+    }
+    return BannerAction(BannerAction::Other, [address, incentiveId, incentiveSeq](PelmoraCoreLayer* layer) {
+        BannerLogic::sendIncentiveRequest(incentiveId, incentiveSeq, WebViewUtil::replaceAccountId(address),
+                                          layer);
+    });
+}
+
+// ---- actions that stay on the screen
+
+BannerAction singleButtonPopup(const std::string& message) {
+    return BannerAction(BannerAction::Popup, [message](PelmoraCoreLayer* layer) {
+        if (!layer) return;
+        layer->viewSingleButtonPopup(message, text("10001"), engine::CallFunc::create([layer] {
+                                         PelmoraSoundManager::getInstance()->playSE(kConfirmSe, false, 0.0f);
+                                         layer->hidePopup(false);
+                                     }),
+                                     "");
+    });
+}
+
+BannerAction rewardAd() {
+    return BannerAction(BannerAction::Other, [](PelmoraCoreLayer* layer) {
+        if (auto* screen = dynamic_cast<IRewardAdBannerAction*>(layer)) screen->startRewardAd();
+    });
+}
+
+BannerAction partnerPage(const std::string& address) {
+    return BannerAction(BannerAction::Popup, [address](PelmoraCoreLayer*) {
+        const bool installed = Installed::isAppInstalled(kPartnerPackage);
+        std::string url = address;
+        url += "?campaign=";
+        url += kPartnerCampaignCode;
+        url += "&eventid=";
+        url += kPartnerEventCode;
+        url += "&playerid=" + std::to_string(PlatformUtils::getAccountId<long long>());
+        url += "&gps_adid=" + PlatformUtils::getAdId();
+        url += installed ? "&ins=1" : "&ins=0";
+        ReviewInterface::openWebView(url.c_str());
+    });
+}
+
+BannerAction princeStudio() {
+    const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
+    const int openLevel = PelmoraAppConfig::getAsInt(APP_CONFIG_FAVORITE_PRINCE_OPEN_LEVEL, 0);
+    if (account.lv < openLevel) {
+        return BannerAction(BannerAction::Popup, [openLevel](PelmoraCoreLayer* layer) {
+            if (!layer) return;
+            const std::string level = std::to_string(openLevel);
+            layer->viewSingleButtonPopup(
+                CCINIParserManager::getInstance()->getCNLang("01591", "1", level.c_str()), text("10001"),
+                engine::CallFunc::create([layer] {
+                    PelmoraSoundManager::getInstance()->playSE(kConfirmSe, false, 0.0f);
+                    layer->hidePopup(false);
+                }),
+                "");
+        });
+    }
+    // waits for FavoritePrinceStudioLogic::isSelectedFavoritePrince and getTransitionFunc: an
+    // open studio with a favourite prince goes in through the studio's transition; until then
+    // the player is told to choose one first.
+    return BannerAction(BannerAction::Popup, [](PelmoraCoreLayer* layer) {
+        if (!layer) return;
+        layer->viewSingleButtonPopup(text("01592"), text("10001"), engine::CallFunc::create([layer] {
+                                         PelmoraSoundManager::getInstance()->playSE(kConfirmSe, false, 0.0f);
+                                         changeTo(SCENE_FAVORITE_PRINCE);
+                                         layer->hidePopup(false);
+                                     }),
+                                     "");
+    });
+}
+
+BannerAction gachaTopById(const std::string& param) {
+    std::vector<long> ids;
+    for (const std::string& piece : PlatformUtils::split(param, ',')) {
+        const std::int64_t id = toInt64(piece);
+        if (MGachaDao::isById(static_cast<int>(id))) ids.push_back(static_cast<long>(id));
+    }
+    return BannerLogic::changeGachaScceneByModeAndGachaId(ConfigGacha::GACHA_MODE_PRINCE, ids);
+}
+
+BannerAction gachaTop(const std::string& param) {
+    ConfigGacha::GachaMode mode = ConfigGacha::GACHA_MODE_PRINCE;
+    if (param == "2")
+        mode = ConfigGacha::GACHA_MODE_MEMORY_PIECE;
+    else if (param == "3")
+        mode = ConfigGacha::GACHA_MODE_EVENT;
+    else if (param == "4")
+        mode = ConfigGacha::GACHA_MODE_FRIEND_POINT;
+    return BannerLogic::changeGachaScceneByModeAndGachaId(mode, {});
+}
+
+BannerAction jewelExchange(std::int64_t eventId) {
+    if (MPlanEventDao::selectById(eventId).planEventType == kPlanEventPuzzleMission) {
+        return sceneChangeWith(SCENE_PUZZLE_MISSION_EXCHANGE, [eventId] {
+            auto* parameter = new EventPuzzleMissionExchangeLayerParameter();
+            parameter->eventId = eventId;
+            parameter->flag = true;
+            parameter->resetTab = true;
+            return parameter;
+        });
+    }
+    return sceneChangeWith(SCENE_JEWEL_EXCHANGE, [eventId] {
+        auto* parameter = new JewelExchangeLayerParameter();
+        parameter->eventId = eventId;
+        parameter->flag = true;
+        parameter->resetTab = true;
+        return parameter;
+    });
+}
+
+BannerAction scenarioSecond(std::int64_t storyId) {
+    return sceneChangeWith(SCENE_SCENARIO_SECOND_TOP, [storyId] {
+        auto* parameter = new ScenarioSecondLayerParameter();
+        parameter->storyId = storyId;
+        return parameter;
+    });
+}
+
+} // namespace
+
+// ---- the table
+
+BannerAction BannerLogic::getBannerAction(const std::string& name, const std::string& param,
+                                          const int& campaignId, bool& keepsInformationPopup) {
+    keepsInformationPopup = false;
+    if (name == "SCENE_TOP_PAGE") return sceneChange(SCENE_TOP_PAGE);
+    if (name == "SCENE_PRINCE_TOP") return sceneChange(SCENE_PRINCE_TOP);
+    if (name == "SCENE_SHOP_TOP") return sceneChange(SCENE_SHOP_TOP);
+    if (name == "SCENE_SHOP_LIMITED_ITEM") return sceneChange(SCENE_SHOP_LIMITED_ITEM);
+    if (name == "SCENE_SHOP_COIN") {
+        const int value = toInt(param);
+        return sceneChangeWith(SCENE_SHOP_COIN, [value] { return new ShopCoinLayerParameter(value); });
+    }
+    if (name == "SCENE_FRIEND") return sceneChange(SCENE_FRIEND);
+    if (name == "SCENE_EVENT_TOP") {
+        ConfigEvent::getInstance()->setEventId(static_cast<long>(toInt(param)));
+        return sceneChange(SCENE_EVENT_TOP);
+    }
+    if (name == "SCENE_QUEST_LIST") {
+        const std::int64_t areaId = toInt64(param);
+        return BannerAction(BannerAction::SceneChange, [areaId](PelmoraCoreLayer*) {
+            ConfigQuest* quest = ConfigQuest::getInstance();
+            quest->areaGroupId = MAreaDao::selectById(areaId).areaGroupId;
+            quest->areaId = areaId;
+            changeTo(SCENE_QUEST_LIST, new QuestListLayerParameter(currentSceneType(), 0, false));
+        });
+    }
+    if (name == "SCENE_KEYQUEST_AREA") {
+        const int areaId = toInt(param);
+        return sceneChangeWith(SCENE_KEYQUEST_AREA, [areaId] {
+            return new KeyquestAreaLayerParameter(areaId, SCENE_TOP_PAGE, 0);
+        });
+    }
+    if (name == "SCENE_KEYQUEST_AREA_QUEST_TAB") {
+        const int tab = toInt(param);
+        return sceneChangeWith(SCENE_KEYQUEST_AREA,
+                               [tab] { return new KeyquestAreaLayerParameter(0, SCENE_TOP_PAGE, tab); });
+    }
+    if (name == "SCENE_KEYQUEST_QUEST_LIST") {
+        const int keyquestId = toInt(param);
+        return BannerAction(BannerAction::SceneChange, [keyquestId](PelmoraCoreLayer*) {
+            ConfigQuest::getInstance()->keyquestId = keyquestId;
+            changeTo(SCENE_KEYQUEST_QUEST_LIST);
+        });
+    }
+    if (name == "SCENE_GACHA_TOP") return gachaTop(param);
+    if (name == "SCENE_GACHA_EXCHANGE") return gachaExchange(param);
+    if (name == "SCENE_SERIAL_TOP") return sceneChange(SCENE_SERIAL_TOP);
+    if (name == "SCENE_GUILD_TOP") {
+        // waits for GuildBelongingDao::isJoinedGuild: a guild member goes to the guild top
+        // (115) instead.
+        return sceneChange(SCENE_GUILD_ENTRANCE);
+    }
+    if (name == "SCENE_SPECIAL_EFFECT") return specialEffect(param);
+    if (name == "SCENE_CAMPAIGN_TOP") return campaignTop(toInt(param));
+    if (name == "InformationDetailPopup") {
+        keepsInformationPopup = true;
+        // waits for InformationPopup: the notice board opens at this notice.
+        return BannerAction(BannerAction::Popup, [](PelmoraCoreLayer*) {});
+    }
+    if (name == "FriendReviewPopup") {
+        // waits for FriendReviewPopup and TAccountInvite: the review popup with the invite code.
+        return BannerAction(BannerAction::Popup, [](PelmoraCoreLayer*) {});
+    }
+    if (name == "SCENE_COLLABORATE_TOP") return sceneChange(SCENE_COLLABORATE_TOP);
+    if (name == "SingleButtonPopup") return singleButtonPopup(param);
+    if (name == "SCENE_MAP_DETAIL") {
+        const int areaGroupId = toInt(param);
+        return BannerAction(BannerAction::SceneChange, [areaGroupId](PelmoraCoreLayer*) {
+            ConfigQuest::getInstance()->areaGroupId = static_cast<std::int64_t>(areaGroupId);
+            auto* parameter = new QuestMapLayerParameter();
+            parameter->_fromCountryMap = false;
+            parameter->_enterWithFocusInAndOut = true;
+            changeTo(SCENE_QUEST_MAP_DETAIL, parameter);
+        });
+    }
+    if (name == "SCENE_AWARD_EVENT_TOP") return sceneChange(SCENE_AWARD_EVENT_TOP);
+    if (name == "SCENE_TAKEOVER_INTEGRATED") return sceneChange(SCENE_TAKEOVER_INTEGRATED_TOP);
+    if (name == "ORVANEL_LINE_INVITE_URL") return incentive(APP_CONFIG_ORVANEL_LINE_INVITE_URL, 1, true);
+    if (name == "ORVANEL_TWITTER_URL") return incentive(APP_CONFIG_ORVANEL_TWITTER_URL, 6, false);
+    if (name == "BRUNMIS_IOS_INSTALL_URL") return incentive(APP_CONFIG_BRUNMIS_IOS_INSTALL_URL, 4, true);
+    if (name == "BRUNMIS_ANDROID_INSTALL_URL")
+        return incentive(APP_CONFIG_BRUNMIS_ANDROID_INSTALL_URL, 5, true);
+    if (name == "ENQUETE_INCENTIVE") return questionnaire(param);
+    if (name == "SCENE_TICKET_EXCHANGE") return ticketExchange(toInt64(param));
+    if (name == "SCENE_JEWEL_EXCHANGE") return jewelExchange(toInt64(param));
+    if (name == "SCENE_SUGGESTIONBOX_TOP") {
+        return BannerAction(BannerAction::SceneChange, [](PelmoraCoreLayer*) {
+            ConfigSuggestionboxTop::getInstance()->setReturnSceneType(SCENE_TOP_PAGE);
+            ConfigSuggestionboxTop::getInstance()->setIsVisibleMenu(true);
+            changeTo(SCENE_SUGGESTIONBOX_TOP);
+        });
+    }
+    if (name == "SCENE_MOVIE") {
+        const int campaign = campaignId;
+        return sceneChangeWith(SCENE_MOVIE, [param, campaign] {
+            auto* parameter = new MovieLayerParameter();
+            parameter->kind = MovieLayerParameter::kKindBanner;
+            parameter->movieName = param;
+            parameter->campaignId = campaign;
+            return parameter;
+        });
+    }
+    if (name == "SCENE_FAVORITE_PRINCE") return sceneChange(SCENE_FAVORITE_PRINCE);
+    if (name == "SCENE_EVENT_STORY") {
+        const int eventId = toInt(param);
+        if (eventId < 1)
+            return sceneChangeWith(SCENE_PRINCE_EVENT_STORY,
+                                   [] { return new PrinceEventStoryLayerParameter(); });
+        return sceneChangeWith(SCENE_PRINCE_EVENT_STORY_DETAIL, [eventId] {
+            auto* parameter = new PrinceEventStoryDetailLayerParameter();
+            parameter->eventId = eventId;
+            return parameter;
+        });
+    }
+    if (name == "SCENE_ANIM_LIST") return sceneChange(SCENE_ANIM_LIST);
+    if (name == "SCENE_WEB_MOVIE") {
+        return sceneChangeWith(SCENE_WEB_MOVIE, [param] {
+            auto* parameter = new WebMovieLayerParameter();
+            parameter->url = param;
+            return parameter;
+        });
+    }
+    if (name == "SCENE_EVENT_LOGIN_BONUS") return loginBonusReplay();
+    if (name == "SCENE_BEGINNER_LESSON_TOP") return sceneChange(SCENE_BEGINNER_LESSON_TOP);
+    if (name == "SCENE_NEW_STORY_LIST") {
+        const int listType = toInt(param);
+        return BannerAction(BannerAction::SceneChange, [listType](PelmoraCoreLayer*) {
+            auto* parameter = new NewStoryListLayerParameter();
+            parameter->beforeSceneId = currentSceneType();
+            parameter->isTypeGiven = listType != 0;
+            parameter->listType = listType;
+            changeTo(SCENE_NEW_STORY_LIST, parameter);
+        });
+    }
+    if (name == "SCENE_SCORE_MODE_TOP") return sceneChange(SCENE_SCORE_MODE_TOP);
+    if (name == "SCENE_QUEST_WORLDMAP") return sceneChange(SCENE_QUEST_WORLDMAP);
+    if (name == "SCENE_MISSION_TOP") {
+        const int number = toInt(param);
+        const int tab = number >= 1 && number <= 4 ? number - 1 : MissionTopLayerParameter::kDefaultTab;
+        return sceneChangeWith(SCENE_MISSION_TOP, [tab] {
+            auto* parameter = new MissionTopLayerParameter();
+            parameter->tab = tab;
+            return parameter;
+        });
+    }
+    if (name == "SCENE_CELEBRATION_LAYER") return sceneChange(SCENE_CELEBRATION_LAYER);
+    if (name == "SCENE_RAFFLE_TOP") return sceneChange(SCENE_RAFFLE_TOP);
+    if (name == "SCENE_LV_FOUND_LAYER") return sceneChange(SCENE_SHOP_PRINCE_FOUND_LAYER);
+    if (name == "SCENE_SCENARIO_SECOND_TOP") return scenarioSecond(toInt64(param));
+    if (name == "CHOICE_BASED_SCENARIO") {
+        // waits for MStoryDao and TSelectedStoryPrinceChoice: once the player's choice for the
+        // story can be read, a made choice opens the story as SCENE_SCENARIO_SECOND_TOP does.
+        return BannerAction();
+    }
+    if (name == "SCENE_PUZZLE_MISSION_TOP") {
+        ConfigEvent::getInstance()->setEventId(static_cast<long>(toInt(param)));
+        return sceneChangeWith(SCENE_PUZZLE_MISSION_TOP, [] {
+            auto* parameter = new EventPuzzleMissionTopLayerParameter();
+            parameter->isEntryScan = true;
+            return parameter;
+        });
+    }
+    if (name == "COLLABORATE_MERLOWIN") return partnerPage(param);
+    if (name == "SCENE_FAVORITE_PRINCE_STUDIO") return princeStudio();
+    if (name == "COMIC_ARCHIVE") {
+        return BannerAction(BannerAction::SceneChange, [](PelmoraCoreLayer*) {
+            auto* parameter = new ComicArchiveLayerParameter();
+            parameter->returnSceneName = currentSceneName();
+            changeTo(SCENE_COMIC_ARCHIVE, parameter);
+        });
+    }
+    if (name == "SCENE_PRINCE_TRAINING_TOP") {
+        const bool princes = toInt(param) == 0;
+        return BannerAction(BannerAction::SceneChange, [princes](PelmoraCoreLayer*) {
+            auto* parameter = new PrinceTrainingTopLayerParameter();
+            parameter->beforeSceneId = currentSceneType();
+            parameter->isApplyMode = true;
+            parameter->isPrinceMode = princes;
+            changeTo(SCENE_PRINCE_TRAINING_TOP, parameter);
+        });
+    }
+    if (name == "SCENE_ARCHIVE_PRINCE_SELECT") {
+        const int value = toInt(param);
+        return sceneChangeWith(SCENE_ARCHIVE_PRINCE_SELECT, [value] {
+            auto* parameter = new ArchivePrinceSelectLayerParameter();
+            parameter->value = value;
+            return parameter;
+        });
+    }
+    if (name == "SCENE_GACHA_TOP_BY_GACHA_ID") return gachaTopById(param);
+    if (name == "SCENE_HIDEOUT") return sceneChange(SCENE_HIDEOUT);
+    if (name == "REWARD_AD") return rewardAd();
+    engine::log(engine::LogLevel::Debug, "BannerLogic: no action named %s", name.c_str());
+    return BannerAction();
+}
+
+BannerAction BannerLogic::getBannerAction(const std::string& actionName, const std::string& actionParam,
+                                          const int& campaignId) {
+    bool keeps = false;
+    return getBannerAction(actionName, actionParam, campaignId, keeps);
+}
+
+BannerAction BannerLogic::getBannerAction(const MBanner& banner, const int& campaignId) {
+    return getBannerAction(banner.actionUrl, banner.actionParam, campaignId);
+}
+
+BannerAction BannerLogic::changeGachaScceneByModeAndGachaId(ConfigGacha::GachaMode mode,
+                                                            std::vector<long> gachaIds) {
+    return BannerAction(BannerAction::SceneChange, [mode, gachaIds](PelmoraCoreLayer*) {
+        ConfigNaviVoice::getInstance()->setIsPlayNaviVoice(mode == ConfigGacha::GACHA_MODE_PRINCE);
+        ConfigGacha::getInstance()->setGachaMode(mode);
+        ConfigGacha::getInstance()->setReturnGachaId(0);
+        auto* parameter = new GachaLayerParameter();
+        parameter->returnSceneType = SCENE_TOP_PAGE;
+        parameter->flag = false;
+        parameter->gachaIds.assign(gachaIds.begin(), gachaIds.end());
+        changeTo(SCENE_GACHA_TOP, parameter);
+    });
+}
+
+void BannerLogic::moveToCampaignTop(int campaignId) {
+    // waits for ConfigCampaign::findCampaign: the campaign's top layout path.
+    auto* parameter = new CampaignTopLayerParameter();
+    parameter->campaignId = campaignId;
+    changeTo(SCENE_CAMPAIGN_TOP, parameter);
+}
+
+void BannerLogic::closeInformationPopup(PelmoraCoreLayer*) {
+    // waits for InformationPopup: the layer's first notice board is closed.
+}
+
+void BannerLogic::sendIncentiveRequest(int incentiveId, int incentiveSeq, const std::string& url,
+                                       PelmoraCoreLayer* layer) {
+    auto* request = new ConfigIncentiveRecieve();
+    request->init();
+    request->setSendIncentiveRequest(SendIncentiveRequest{incentiveId, incentiveSeq});
+    NetworkHandleDelegate* delegate = attach(layer, false, [request, url](const std::string& path) {
+        // waits for TIncentiveStatusDao: the claim is stored as status 1 first.
+        ReviewInterface::openWebView(url.c_str());
+        NetworkHandleDelegate* self = NetworkHandleDelegate::getInstance();
+        if (self->target) self->target->eventConnectionEnd(path, request);
+        self->target = nullptr;
+        self->completion = nullptr; // it holds the request: drop it before the request goes
+        request->setDelegate(nullptr);
+        request->release();
+    });
+    send(request, delegate, ConfigIncentiveRecieve::API_PATH);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The listener of the requests that banner actions send. The action runs on whatever screen
+// showed the banner, so the delegate passes start and error events on to that screen and
+// runs the action's own completion, 0.1 s after a successful end, from the scheduler.
+// One instance for the process; main thread only.
+#include <functional>
+#include <string>
+
+#include "Classes/zelklib/network/INetworkManager.h"
+#include "Classes/zelklib/scene/IWaitManager.h"
+#include "engine/base/Ref.h"
+
+class NetworkHandleDelegate : public engine::Ref, public INetworkManager, public IWaitManager {
+public:
+    using Completion = std::function<void(const std::string& apiPath)>;
+    static constexpr float kCompletionDelay = 0.1f;
+
+    static NetworkHandleDelegate* s_instance;
+    static NetworkHandleDelegate* getInstance();
+    // Tests: drops the instance with its scheduled call.
+    static void destroyInstance();
+
+    ~NetworkHandleDelegate() override;
+
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionStart(std::string apiPath) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionReview() override;
+    void eventConnectionUpdateApplication() override;
+    void eventConnectionUpdateResource() override;
+    void eventConnectionUpdateMaster(bool flag) override;
+    void eventConnectionMaintenance(engine::ValueMap map) override;
+    void eventConnectionRetryNotify(engine::Ref* request, bool retry) override;
+
+    void waitrunWithScene(const SceneBuildInfo& info) override;
+    void waitchangeScene(const SceneBuildInfo& info) override;
+    void waitPushScene(const SceneBuildInfo& info) override;
+    void waitPopScene() override;
+    void waitChangePreviousScene() override;
+
+    void invokeDelayedFunction(float dt);
+
+    INetworkManager* target = nullptr;  // the screen that ran the last request action; not owned
+    IWaitManager* waitTarget = nullptr; // not owned
+    Completion completion;
+    std::function<void()> delayedCall;
+    bool busy = false; // a special-effect request is on its way
+
+private:
+    NetworkHandleDelegate() = default;
+};

@@ -1,0 +1,283 @@
+// Banner actions that ask the server first, end to end against the fixture server: what
+// they send, what the screen that ran them is told, and what opens once the reply is in.
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/logic/BannerLogic.h"
+#include "Classes/pelmora/logic/NetworkHandleDelegate.h"
+#include "Classes/pelmora/logic/SpecialEffectLogic.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using homefixture::HomeRequestTest;
+
+constexpr const char* kReview = "com/kolvex/pelmora/android/ReviewInterface";
+
+class RecordingSceneManager : public PelmoraSceneManager {
+public:
+    engine::Scene* changeScene(int type, SceneParameter* parameter) override {
+        types.push_back(type);
+        parameters.emplace_back(parameter);
+        return nullptr;
+    }
+    template <class T> T* last() const {
+        return parameters.empty() ? nullptr : dynamic_cast<T*>(parameters.back().get());
+    }
+    std::vector<int> types;
+    std::vector<std::unique_ptr<SceneParameter>> parameters;
+};
+
+// The screen that showed the banner: what it is told of the requests.
+class Screen : public PelmoraCoreLayer {
+public:
+    void eventConnectionEnd(std::string path, engine::Ref*) override { events.push_back("end " + path); }
+    void eventConnectionError(std::string path, engine::Ref*) override { events.push_back("error " + path); }
+    std::vector<std::string> events;
+};
+
+class BannerActionRequestTest : public HomeRequestTest {
+protected:
+    void SetUp() override {
+        HomeRequestTest::SetUp();
+        startTestScene();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths(
+            {std::string(src ? src : ".") + "/tests/fixtures/Classes/pelmora/"});
+        manager = new RecordingSceneManager();
+        ApplicationManager::getInstance()->setSceneManager(manager);
+        screen = new Screen();
+        ASSERT_TRUE(screen->init());
+        engine::Director::getInstance()->getRunningScene()->addChild(screen);
+        screen->release();
+        engine::JniRegistry::getInstance()->registerStaticMethod(
+            kReview, "openWebView", "(Ljava/lang/String;)V", [this](const engine::JniCall& c) {
+                opened.push_back(c.arg(0).asString());
+                return engine::JniValue();
+            });
+    }
+    void TearDown() override {
+        NetworkHandleDelegate::destroyInstance();
+        HomeRequestTest::TearDown();
+        ApplicationManager::getInstance()->setSceneManager(nullptr);
+        manager->release();
+        ApplicationManager::destroyInstance();
+        MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+        engine::shutdownEngine();
+        engine::NodeLoaderLibrary::destroyInstance();
+        CCINIParserManager::destroyInstance();
+    }
+    void run(const std::string& name, const std::string& param) {
+        BannerLogic::getBannerAction(name, param, 0).execute(screen);
+    }
+    std::vector<std::string> sent() const {
+        std::vector<std::string> out;
+        for (const std::string& path : server->apiPaths())
+            if (!path.empty()) out.push_back(path);
+        return out;
+    }
+    // The transport idle, then the delegate's delayed completion.
+    void settle() {
+        waitIdle();
+        auto until = std::chrono::steady_clock::now() + 300ms;
+        pumpUntil([until] { return std::chrono::steady_clock::now() > until; }, 1s);
+    }
+    RecordingSceneManager* manager = nullptr;
+    Screen* screen = nullptr;
+    std::vector<std::string> opened;
+};
+
+TEST_F(BannerActionRequestTest, ASpecialEffectIsAskedForOnceAtATimeAndAFailureDoesNotBlockTheNext) {
+    server->setReply(
+        "event/banner/specialEffect",
+        R"({"status":0,"result":{"specialEffect":{"commonCcbFile":"c","baseCcbFile":"b","cardList":[{"cardId":5,"voiceId":"7","voiceText":"hi"}]}}})");
+    fixture::Fault slow;
+    slow.delay = 300ms;
+    slow.count = 1;
+    server->setFault("event/banner/specialEffect", slow);
+    run("SCENE_SPECIAL_EFFECT", "31");
+    run("SCENE_SPECIAL_EFFECT", "31"); // a second tap while the first is on its way
+    settle();
+    EXPECT_EQ(sent(), std::vector<std::string>{"event/banner/specialEffect"});
+    EXPECT_EQ(lastBody(), R"({"specialEffectId":"31"})");
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_SPECIAL_EFFECT});
+    auto* effect = manager->last<SpecialEffectLayerParameter>();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->returnKind, SpecialEffectLayerParameter::kReturnHome);
+    ASSERT_EQ(effect->cardList.size(), 1u);
+    EXPECT_EQ(effect->cardList[0].voiceId, 7);
+    // The completion, not the screen, saw the end.
+    EXPECT_TRUE(screen->events.empty());
+
+    fixture::Fault broken;
+    broken.httpStatus = 500;
+    broken.count = 1;
+    server->setFault("event/banner/specialEffect", broken);
+    run("SCENE_SPECIAL_EFFECT", "32");
+    settle();
+    EXPECT_EQ(screen->events, std::vector<std::string>{"error event/banner/specialEffect"});
+    EXPECT_EQ(manager->types.size(), 1u);
+    run("SCENE_SPECIAL_EFFECT", "33");
+    settle();
+    EXPECT_EQ(sent().size(), 3u);
+    EXPECT_EQ(manager->types, (std::vector<int>{SCENE_SPECIAL_EFFECT, SCENE_SPECIAL_EFFECT}));
+
+    // A reply without a presentation leaves the player where they are, and the next tap sends.
+    server->setReply("event/banner/specialEffect", R"({"status":0,"result":{}})");
+    run("SCENE_SPECIAL_EFFECT", "34");
+    settle();
+    EXPECT_EQ(manager->types.size(), 2u);
+    run("SCENE_SPECIAL_EFFECT", "35");
+    settle();
+    EXPECT_EQ(sent().size(), 5u);
+}
+
+TEST(SpecialEffectLogicTest, CardsKeepTheirOrderAndNumbersReadTheSameAsNumbersOrTexts) {
+    const engine::ValueMap reply = {
+        {"result",
+         engine::Value(engine::ValueMap{
+             {"specialEffect",
+              engine::Value(engine::ValueMap{
+                  {"commonCcbFile", engine::Value("ccbi/common")},
+                  {"baseCcbFile", engine::Value("ccbi/base")},
+                  {"cardList", engine::Value(engine::ValueVector{
+                                   engine::Value(engine::ValueMap{{"cardId", engine::Value(9000000001LL)},
+                                                                  {"voiceId", engine::Value(3)},
+                                                                  {"voiceText", engine::Value("a")}}),
+                                   engine::Value(engine::ValueMap{{"cardId", engine::Value("9000000001")},
+                                                                  {"voiceId", engine::Value("x")},
+                                                                  {"voiceText", engine::Value("b")}}),
+                                   engine::Value(engine::ValueMap{{"cardId", engine::Value(2)}})})}})}})}};
+    std::unique_ptr<SpecialEffectLayerParameter> parameter(SpecialEffectLogic::createLayerParameter(reply));
+    ASSERT_NE(parameter, nullptr);
+    EXPECT_EQ(parameter->commonCcbFile, "ccbi/common");
+    EXPECT_EQ(parameter->baseCcbFile, "ccbi/base");
+    ASSERT_EQ(parameter->cardList.size(), 3u);
+    EXPECT_EQ(parameter->cardList[0].cardId, 9000000001LL);
+    EXPECT_EQ(parameter->cardList[1].cardId, 9000000001LL);
+    EXPECT_EQ(parameter->cardList[2].cardId, 2);
+    EXPECT_EQ(parameter->cardList[0].voiceId, 3);
+    EXPECT_EQ(parameter->cardList[1].voiceId, 0); // not a number
+    EXPECT_EQ(parameter->cardList[1].voiceText, "b");
+    EXPECT_EQ(parameter->cardList[2].voiceText, "");
+
+    // Without the effect, or with one of its keys missing, there is nothing to show.
+    EXPECT_EQ(SpecialEffectLogic::createLayerParameter({}), nullptr);
+    EXPECT_EQ(SpecialEffectLogic::createLayerParameter({{"result", engine::Value(engine::ValueMap{})}}),
+              nullptr);
+    engine::ValueMap partial = reply.at("result").asValueMap().at("specialEffect").asValueMap();
+    partial.erase("baseCcbFile");
+    EXPECT_EQ(SpecialEffectLogic::createLayerParameter(
+                  {{"result", engine::Value(engine::ValueMap{{"specialEffect", engine::Value(partial)}})}}),
+              nullptr);
+    // An empty card list still opens the presentation.
+    partial["baseCcbFile"] = engine::Value("ccbi/base");
+    partial["cardList"] = engine::Value(engine::ValueVector{});
+    std::unique_ptr<SpecialEffectLayerParameter> empty(SpecialEffectLogic::createLayerParameter(
+        {{"result", engine::Value(engine::ValueMap{{"specialEffect", engine::Value(partial)}})}}));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->cardList.empty());
+}
+
+TEST_F(BannerActionRequestTest, TheExchangeListOpensItsSecondTabOnlyForExactlyOne) {
+    server->setReply("exchange/object/list", R"({"status":0,"result":{}})");
+    struct Row {
+        const char* param;
+        int tab;
+    };
+    for (const Row& row : {Row{"1", 1}, Row{"01", 0}, Row{"", 0}}) {
+        SCOPED_TRACE(row.param);
+        run("SCENE_GACHA_EXCHANGE", row.param);
+        settle();
+        EXPECT_EQ(lastApiPath(), "exchange/object/list");
+        ASSERT_NE(manager->last<GachaExchangeLayerParameter>(), nullptr);
+        EXPECT_EQ(manager->last<GachaExchangeLayerParameter>()->tab, row.tab);
+        EXPECT_FALSE(manager->last<GachaExchangeLayerParameter>()->keepScrollOffset);
+    }
+    EXPECT_EQ(manager->types.size(), 3u);
+}
+
+TEST_F(BannerActionRequestTest, AnEndedTicketExchangeSaysSoAndStays) {
+    fixture::Fault ended;
+    ended.replyStatus = 69;
+    ended.count = 1;
+    server->setFault("exchange/object/grouplist", ended);
+    run("SCENE_TICKET_EXCHANGE", "5000000007");
+    settle();
+    EXPECT_EQ(lastBody(), R"({"exchangeGroupId":5000000007})");
+    EXPECT_TRUE(manager->types.empty());
+    ASSERT_NE(screen->getCurrentPopup(), nullptr);
+    EXPECT_EQ(screen->getCurrentPopup()->getButtonLabels(), std::vector<std::string>{"确定"});
+
+    screen->hidePopup(false);
+    server->setReply("exchange/object/grouplist", R"({"status":0,"result":{}})");
+    run("SCENE_TICKET_EXCHANGE", "7");
+    settle();
+    EXPECT_EQ(manager->types, std::vector<int>{SCENE_TICKET_EXCHANGE});
+}
+
+TEST_F(BannerActionRequestTest, AnIncentiveClaimOpensItsPageOnlyOnceTheServerHasIt) {
+    MAppConfig url;
+    url.name = "orvanel_twitter_url";
+    url.val = "https://t.invalid/pelmora";
+    MAppConfigDao::updateEntity(url);
+    server->setReply("incentive/recieve", R"({"status":0,"result":{}})");
+    fixture::Fault slow;
+    slow.delay = 300ms;
+    slow.count = 1;
+    server->setFault("incentive/recieve", slow);
+    const BannerAction action = BannerLogic::getBannerAction("ORVANEL_TWITTER_URL", "", 0);
+    EXPECT_EQ(action.type, BannerAction::Other);
+    action.execute(screen);
+    ASSERT_TRUE(pumpUntil([this] { return !server->requests().empty(); }, 5s));
+    EXPECT_TRUE(opened.empty());
+    settle();
+    EXPECT_EQ(lastBody(), R"({"incentiveId":6,"incentiveSeq":1})");
+    EXPECT_EQ(opened, std::vector<std::string>{"https://t.invalid/pelmora"});
+    EXPECT_EQ(screen->events, std::vector<std::string>{"end incentive/recieve"});
+}
+
+TEST_F(BannerActionRequestTest, TheQuestionnaireClaimsOnlyWithAnAddressAndBothNumbers) {
+    server->setReply("incentive/recieve", R"({"status":0,"result":{}})");
+    struct Row {
+        const char* param;
+        const char* body; // nullptr: nothing is sent
+        const char* opened;
+    };
+    // Empty pieces are dropped before the pieces are read.
+    const Row rows[] = {
+        {"https://q.invalid/{%accountID}", nullptr, "https://q.invalid/100001"},
+        {",7,8", nullptr, "7"},
+        {"https://q.invalid/a,0,2", nullptr, "https://q.invalid/a"},
+        {"https://q.invalid/b,3,2", R"({"incentiveId":3,"incentiveSeq":2})", "https://q.invalid/b"},
+        {"", nullptr, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.param);
+        server->clearRequests();
+        opened.clear();
+        run("ENQUETE_INCENTIVE", row.param);
+        settle();
+        if (row.body) {
+            EXPECT_EQ(lastBody(), row.body);
+        } else {
+            EXPECT_TRUE(server->requests().empty());
+        }
+        EXPECT_EQ(opened, row.opened ? std::vector<std::string>{row.opened} : std::vector<std::string>{});
+    }
+}
+
+} // namespace

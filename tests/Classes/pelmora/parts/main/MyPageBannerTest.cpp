@@ -1,0 +1,373 @@
+// The home banner strip from its layout: pages from the home banners whose pictures are
+// in the download cache, the 5-second turn, taps and drags, the slide in and out, the
+// event-bonus hours, and the pages' copies.
+#include "Classes/pelmora/parts/main/Mypage/MyPageBanner.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigEnvironment.h"
+#include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/data/MBannerDao.h"
+#include "Classes/pelmora/data/MBannerGroupDao.h"
+#include "Classes/pelmora/data/MDateActivationConditionDao.h"
+#include "Classes/pelmora/data/MPlanEvent.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TEventBonusEffectTime.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageBannerCellLayout.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageBannerOnBanner.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/base/Scheduler.h"
+#include "engine/events/Input.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
+#include "file-magic-pro/FileInstaller.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/FixtureServer.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+constexpr const char* kLayout = "ccbi/parts/main/Mypage/MyPageBanner";
+constexpr const char* kStart = "2030-01-10 12:00:00";
+
+class MyPageBannerTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        tmp = std::make_unique<testsupport::TempDir>("pelmora-banner");
+        oldWritable = engine::FileUtils::getInstance()->getWritablePath();
+        engine::FileUtils::getInstance()->setWritablePath(tmp->path() + "/");
+        PlatformUtils::resetForTests();
+        PlatformUtils::set64AccoutId("100001");
+        const std::string src = std::getenv("PELMORA_SOURCE_DIR") ? std::getenv("PELMORA_SOURCE_DIR") : ".";
+        // Two pictures already downloaded.
+        const std::string cache = tmp->path() + "/pelmora/cache/volatile/";
+        std::filesystem::create_directories(cache + "banner");
+        for (const char* name : {"a", "b"})
+            std::filesystem::copy_file(src + "/tests/fixtures/Classes/pelmora/images/ui/btn_00004.png",
+                                       cache + "banner/" + name + ".png");
+        oldSearchPaths = engine::FileUtils::getInstance()->getSearchPaths();
+        engine::FileUtils::getInstance()->setSearchPaths({cache, src + "/resources/"});
+        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+        // The asset server has no picture that is not in the cache already.
+        server = std::make_unique<fixture::FixtureServer>();
+        ASSERT_TRUE(server->start());
+        ConfigEnvironment::getInstance()->setSettings(
+            {server->baseUrl(), "pelmora", server->baseUrl(), server->baseUrl() + "cdn/", "test"});
+
+        clearTables();
+        TAccount account;
+        account.accountId = 100001;
+        account.startGameDate = kStart;
+        TAccountDao::updateEntity(account);
+        MDateActivationCondition open;
+        open.dateActivationId = 1;
+        open.startDate = 0;
+        open.endDate = 4102444800; // 2100
+        open.week = std::vector<int>(7, 1);
+        MDateActivationConditionDao::updateEntity(open);
+        MBannerGroup group;
+        group.bannerGroupId = 1;
+        group.bannerPlace = MyPageBanner::kPlaceMyPage;
+        MBannerGroupDao::updateEntity(group);
+        // One banner per group is shown: each banner has a group of its own.
+        banner(1, "banner/a.png", 1);
+        banner(2, "banner/b.png", 2);
+        banner(3, "banner/missing.png", 3);
+        nowMs = (DateUtil::timeValueOf(kStart) + 10 * 86400) * 1000;
+        TimeSyncLogic::setDeviceClockForTesting([this] { return nowMs; });
+        TimeSyncLogic::getInstance()->resetForTesting();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        FileInstaller::destroyInstance();
+        server->stop();
+        ConfigEnvironment::destroyInstance();
+        clearTables();
+        ConfigMypage::destroyInstance();
+        TimeSyncLogic::setDeviceClockForTesting(nullptr);
+        TimeSyncLogic::getInstance()->resetForTesting();
+        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+        engine::NodeLoaderLibrary::destroyInstance();
+        engine::FileUtils::getInstance()->setSearchPaths(oldSearchPaths);
+        engine::FileUtils::getInstance()->setWritablePath(oldWritable);
+        PlatformUtils::resetForTests();
+    }
+    static void clearTables() {
+        MBannerDao::getInstance()->resetEntities(nullptr, false, false);
+        MBannerGroupDao::getInstance()->resetEntities(nullptr, false, false);
+        MDateActivationConditionDao::getInstance()->resetEntities(nullptr, false, false);
+        TAccountDao::getInstance()->resetEntities(nullptr, false, false);
+    }
+    static void banner(int id, const char* image, int group) {
+        MBannerGroup g;
+        g.bannerGroupId = group;
+        g.bannerPlace = MyPageBanner::kPlaceMyPage;
+        g.sortOrder = id;
+        MBannerGroupDao::updateEntity(g);
+        MBanner b;
+        b.bannerId = id;
+        b.bannerGroupId = group;
+        b.imageId = image;
+        b.dateActivationId = 1;
+        b.actionUrl = "SCENE_TOP_PAGE";
+        b.actionParam = std::to_string(id);
+        MBannerDao::updateEntity(b);
+    }
+    // The strip of the home banners with these ids, on the scene, pages built.
+    MyPageBanner* strip(std::vector<std::int64_t> ids) {
+        ConfigMypage::getInstance()->bannerIdList = ids;
+        auto* part = dynamic_cast<MyPageBanner*>(PartsBase::loadUI(kLayout));
+        EXPECT_NE(part, nullptr);
+        if (!part) return nullptr;
+        part->setPosition(160, 110);
+        scene->addChild(part);
+        part->setCallbackOnBannerTouch([this](MBanner& row) { tapped.push_back(row.bannerId); });
+        part->setupBanner();
+        // A picture that is not in the cache is asked for first; its failure ends the wait.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        frames(2);
+        while (!ids.empty() && !part->isImgLoaded() && std::chrono::steady_clock::now() < deadline) {
+            frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return part;
+    }
+    static int shownBanner(MyPageBanner* part) {
+        LoopPageView* view = part->getPageView();
+        if (!view || view->getPages().empty()) return 0;
+        auto* cell = dynamic_cast<MyPageBannerCellLayout*>(
+            view->getPages()[static_cast<std::size_t>(view->getCurPageIndex())]);
+        return cell ? cell->getBannerData().bannerId : 0;
+    }
+    void seconds(float s) { frames(static_cast<int>(s * 30.f + 0.5f)); }
+
+    std::unique_ptr<fixture::FixtureServer> server;
+    std::unique_ptr<testsupport::TempDir> tmp;
+    std::string oldWritable;
+    std::vector<std::string> oldSearchPaths;
+    std::int64_t nowMs = 0;
+    std::vector<int> tapped;
+};
+
+TEST_F(MyPageBannerTest, TwoBannersTurnEveryFiveSecondsOneNever) {
+    MyPageBanner* part = strip({1, 2, 3});
+    ASSERT_NE(part, nullptr);
+    ASSERT_TRUE(part->isImgLoaded());
+    ASSERT_NE(part->getPageView(), nullptr);
+    // The banner whose picture is missing has no page.
+    EXPECT_EQ(part->getPageView()->getPages().size(), 2u);
+    // Each turn comes 5 s after the last one settled.
+    std::vector<int> shown{shownBanner(part)};
+    std::vector<int> turnFrames;
+    for (int frame = 1; frame <= 30 * 21; ++frame) {
+        frames(1);
+        if (shownBanner(part) != shown.back()) {
+            shown.push_back(shownBanner(part));
+            turnFrames.push_back(frame);
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<int>{1, 2, 1, 2, 1}));
+    ASSERT_EQ(turnFrames.size(), 4u);
+    EXPECT_EQ(turnFrames[0], 150);
+    for (std::size_t i = 1; i < turnFrames.size(); ++i) {
+        const int gap = turnFrames[i] - turnFrames[i - 1];
+        EXPECT_GE(gap, 150);
+        EXPECT_LE(gap, 165); // the wait starts again once the page has settled
+    }
+
+    part->removeFromParent();
+    MyPageBanner* single = strip({2});
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(single->getPageView()->getPages().size(), 1u);
+    seconds(11.0f);
+    EXPECT_EQ(shownBanner(single), 2);
+    EXPECT_FALSE(
+        engine::Director::getInstance()->getScheduler()->isScheduled(MyPageBanner::kRotationKey, single));
+}
+
+TEST_F(MyPageBannerTest, ATapReportsThePageShownAndADragReportsNothing) {
+    MyPageBanner* part = strip({1, 2});
+    ASSERT_NE(part, nullptr);
+    engine::input::tap(160, 110);
+    EXPECT_EQ(tapped, std::vector<int>{shownBanner(part)});
+
+    // A drag turns the page but is no tap.
+    tapped.clear();
+    const int before = shownBanner(part);
+    engine::input::touchBegan(0, 220, 110);
+    for (float x = 200; x >= 60; x -= 20) {
+        engine::input::touchMoved(0, x, 110);
+        frames(1);
+    }
+    engine::input::touchEnded(0, 60, 110);
+    seconds(1.0f);
+    EXPECT_TRUE(tapped.empty());
+    EXPECT_NE(shownBanner(part), before);
+
+    // Touches off, or outside the strip: nothing.
+    part->setEnableTouch(false);
+    engine::input::tap(160, 110);
+    part->setEnableTouch(true);
+    engine::input::tap(160, 400);
+    EXPECT_TRUE(tapped.empty());
+}
+
+TEST_F(MyPageBannerTest, NoPicturesOrNoBanners) {
+    MyPageBanner* part = strip({3});
+    ASSERT_NE(part, nullptr);
+    EXPECT_TRUE(part->isImgLoaded());
+    EXPECT_TRUE(part->getPageView()->getPages().empty());
+    engine::input::tap(160, 110);
+    EXPECT_TRUE(tapped.empty());
+    part->removeFromParent();
+
+    MyPageBanner* none = strip({});
+    ASSERT_NE(none, nullptr);
+    EXPECT_FALSE(none->isVisible());
+    EXPECT_FALSE(none->isImgLoaded());
+    EXPECT_EQ(none->getPageView(), nullptr);
+}
+
+TEST_F(MyPageBannerTest, SlidesInAndOutByItsStates) {
+    MyPageBanner* part = strip({1});
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->getState(), MyPageBanner::Closed);
+    part->runAnimation(MyPageBanner::Close); // not open: ignored
+    EXPECT_EQ(part->getState(), MyPageBanner::Closed);
+    part->runAnimation(MyPageBanner::DefaultOpen);
+    EXPECT_EQ(part->getState(), MyPageBanner::Opening);
+    part->runAnimation(MyPageBanner::Open); // already opening: ignored
+    seconds(0.5f);
+    EXPECT_EQ(part->getState(), MyPageBanner::Opened);
+    part->runAnimation(MyPageBanner::Close);
+    EXPECT_EQ(part->getState(), MyPageBanner::Closing);
+    part->runAnimation(MyPageBanner::Open); // closing: ignored
+    seconds(0.5f);
+    EXPECT_EQ(part->getState(), MyPageBanner::Closed);
+
+    // Closing while it is still opening slides the content out at once.
+    part->runAnimation(MyPageBanner::Open);
+    frames(2);
+    part->runAnimation(MyPageBanner::Close);
+    EXPECT_EQ(part->getState(), MyPageBanner::Closing);
+    seconds(0.6f);
+    EXPECT_EQ(part->getState(), MyPageBanner::Closed);
+    EXPECT_EQ(part->getObject("node_content")->getPosition(), engine::Vec2(-172, 0));
+
+    part->runAnimation(MyPageBanner::DefaultTimeline);
+    EXPECT_EQ(part->getState(), MyPageBanner::Opened);
+    EXPECT_EQ(MyPageBanner::convertEnumToString(static_cast<MyPageBanner::AnimationType>(5)), "");
+}
+
+TEST_F(MyPageBannerTest, BonusHoursRunFromTheirStartForThePeriodWithinTheEvent) {
+    MPlanEvent event;
+    event.planEventStartDate = "2030-01-01 00:00:00";
+    event.planEventEndDate = "2030-01-31 23:59:59";
+    MPlanEvent lateStart = event;
+    lateStart.planEventStartDate = "2030-01-10 23:00:00";
+    auto at = [](const char* text) { return DateUtil::timeValueOf(text); };
+    struct Row {
+        int first, second;
+        const MPlanEvent* event;
+        const char* now;
+        bool running;
+    };
+    const Row rows[] = {
+        // Across midnight: yesterday's second window still runs.
+        {12, 22, &event, "2030-01-15 01:00:00", true},
+        {22, 12, &event, "2030-01-15 01:00:00", true},
+        {12, 22, &event, "2030-01-15 01:59:59", true},
+        {12, 22, &event, "2030-01-15 02:00:00", false},
+        {12, 22, &event, "2030-01-15 12:00:00", true},
+        {12, 22, &event, "2030-01-15 15:59:59", true},
+        {12, 22, &event, "2030-01-15 16:00:00", false},
+        {12, 22, &event, "2030-01-15 22:30:00", true},
+        // Equal hours: one window a day.
+        {9, 9, &event, "2030-01-15 10:00:00", true},
+        {9, 9, &event, "2030-01-15 08:00:00", false},
+        // A window that starts before the event counts when it ends inside it.
+        {10, 22, &lateStart, "2030-01-10 23:30:00", true},
+        {10, 22, &lateStart, "2030-01-11 01:00:00", true},
+        {10, 22, &lateStart, "2030-01-11 02:00:00", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.first) + "/" + std::to_string(row.second) + " at " + row.now);
+        TEventBonusEffectTime hours;
+        hours.firstTime = row.first;
+        hours.secondTime = row.second;
+        EXPECT_EQ(MyPageBanner::isBonusTimeRunning(hours, *row.event, at(row.now), 4), row.running);
+    }
+}
+
+TEST_F(MyPageBannerTest, ACellCopyShowsTheSameBannerAndReportsToTheSameCallback) {
+    MBanner row;
+    row.bannerId = 7;
+    row.imageId = "banner/a.png";
+    MyPageBannerCellLayout* cell = MyPageBannerCellLayout::create();
+    cell->setBannerData(row);
+    cell->setBannerData(row);
+    int images = 0;
+    for (engine::Node* child : cell->getChildren())
+        images += child->getTag() == MyPageBannerCellLayout::kImageTag;
+    EXPECT_EQ(images, 1);
+    std::vector<int> reported;
+    cell->setCallbackOnBannerTouch([&reported](MBanner& b) { reported.push_back(b.bannerId); });
+    auto* copy = dynamic_cast<MyPageBannerCellLayout*>(cell->clone());
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->getChildByTag(MyPageBannerCellLayout::kImageTag), nullptr);
+    EXPECT_EQ(copy->getChildByTag(MyPageBannerCellLayout::kImageTag)->getContentSize(),
+              cell->getChildByTag(MyPageBannerCellLayout::kImageTag)->getContentSize());
+    copy->execProcessOnBannerTouched();
+    cell->execProcessOnBannerTouched();
+    EXPECT_EQ(reported, (std::vector<int>{7, 7}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MyPageBannerTest, TheBannerOverTheStripShowsTheFirstBannerOfItsPlaceOnceItsPictureIsIn) {
+    for (int id : {21, 22}) {
+        MBannerGroup g;
+        g.bannerGroupId = id;
+        g.bannerPlace = MyPageBannerOnBanner::kPlace;
+        g.sortOrder = 30 - id; // the second group comes first
+        MBannerGroupDao::updateEntity(g);
+        MBanner b;
+        b.bannerId = id;
+        b.bannerGroupId = id;
+        b.imageId = "banner/b.png";
+        b.dateActivationId = 1;
+        MBannerDao::updateEntity(b);
+    }
+    auto* over =
+        dynamic_cast<MyPageBannerOnBanner*>(PartsBase::loadUI("ccbi/parts/main/Mypage/MyPageBannerOnBanner"));
+    ASSERT_NE(over, nullptr);
+    scene->addChild(over);
+    frames(1);
+    over->setCallbackOnBannerTouch([this](MBanner& row) { tapped.push_back(row.bannerId); });
+    over->invokeButtonEvent(MyPageBannerOnBanner::kButton); // no picture yet
+    EXPECT_TRUE(tapped.empty());
+    EXPECT_FALSE(over->isExistBanner());
+
+    over->setupBanner();
+    EXPECT_TRUE(over->isExistBanner());
+    EXPECT_TRUE(over->isImgLoaded()); // already in the cache
+    EXPECT_EQ(over->getBanner().bannerId, 22);
+    over->invokeButtonEvent(MyPageBannerOnBanner::kButton);
+    EXPECT_EQ(tapped, std::vector<int>{22});
+}
+
+} // namespace
