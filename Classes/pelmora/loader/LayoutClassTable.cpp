@@ -103,6 +103,8 @@
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemShortagePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
+#include "Classes/pelmora/parts/quest/QuestBattleMenuPopup.h"
+#include "Classes/pelmora/parts/quest/QuestContinueConfirmPopup.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
@@ -492,8 +494,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "QuestSupporterListCell", QuestSupporterListCell),
     ROW(Named, "QuestBattle", QuestBattleLoader),
     PENDING("QuestSkillConfirmPopup"),
-    PENDING("QuestBattleMenuPopup"),
-    PENDING("QuestContinueConfirmPopup"),
+    ROW(Named, "QuestBattleMenuPopup", QuestBattleMenuPopupLoader),
+    ROW(Named, "QuestContinueConfirmPopup", QuestContinueConfirmPopupLoader),
     PENDING("QuestMissionPlate"),
     PENDING("QuestMissionScore"),
     PENDING("QuestOptionPopup"),
