@@ -108,6 +108,7 @@
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
+#include "Classes/pelmora/parts/quest/QuestOptionPopup.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "Classes/pelmora/parts/quest/SkillEffectAnimationWithGuard.h"
@@ -498,7 +499,7 @@ const LayoutClassRow kRows[] = {
     ROW(Named, "QuestContinueConfirmPopup", QuestContinueConfirmPopupLoader),
     PENDING("QuestMissionPlate"),
     PENDING("QuestMissionScore"),
-    PENDING("QuestOptionPopup"),
+    ROW(BaseNode, "QuestOptionPopup", QuestOptionPopup),
     PENDING("QuestBattleSkillList"),
     ROW(Named, "QuestMapLayer", QuestMapLayerLoader),
     ROW(Named, "QuestMapDetail", QuestMapDetailLoader),

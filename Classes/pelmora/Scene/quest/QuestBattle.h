@@ -306,6 +306,7 @@ public:
     PelmoraPopupBase* getRetireConfirmPopup() const { return _retireConfirmPopup; }
     QuestContinueConfirmPopup* getContinueConfirmPopup() const { return _continueConfirmPopup; }
     CommonRemindPopup* getContinueRemindPopup() const { return _continueRemindPopup; }
+    QuestOptionPopup* getOptionPopup() const { return _optionPopup; }
     void onDefeatAll(float delay);
     void showStageClearEnd();
 

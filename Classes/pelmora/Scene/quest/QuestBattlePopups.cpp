@@ -3,14 +3,17 @@
 // the answer into the popup's tag and close it; the popup's closed step reads the tag.
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/AutoBattleController.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/data/MTips.h"
 #include "Classes/pelmora/logic/TipsLogic.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/quest/QuestBattleMenuPopup.h"
 #include "Classes/pelmora/parts/quest/QuestContinueConfirmPopup.h"
+#include "Classes/pelmora/parts/quest/QuestOptionPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "engine/actions/ActionInstant.h"
@@ -164,8 +167,25 @@ void QuestBattle::popupBattleMenu(bool retreatAllowed) {
 }
 
 void QuestBattle::popupOption(Done onClose) {
-    // The option popup waits for QuestOptionPopup: the menu comes back at once.
-    if (onClose) onClose();
+    const bool autoAvailable = _autoBattleController && _autoBattleController->isEnableAuto();
+    QuestOptionPopup* popup = QuestOptionPopup::createPopup(
+        _timeScaleFixed, autoAvailable,
+        [this, onClose] {
+            PelmoraOptionManager* options = PelmoraOptionManager::getInstance();
+            _showSkillCutIn = options->getSkillCutIn();
+            _timeScale = options->getBattleSpeedFlag() ? options->getBattleSpeed() : 1.0f;
+            _optionPopup = nullptr;
+            if (onClose) onClose();
+        },
+        false);
+    _optionPopup = popup;
+    if (!popup) {
+        // Without the popup the paused battle would be left with nothing open.
+        if (onClose) onClose();
+        return;
+    }
+    topOf(this)->addChild(popup);
+    popup->open();
 }
 
 // --- retire ---

@@ -32,12 +32,14 @@
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
 #include "Classes/pelmora/parts/quest/QuestBattleMenuPopup.h"
 #include "Classes/pelmora/parts/quest/QuestContinueConfirmPopup.h"
+#include "Classes/pelmora/parts/quest/QuestOptionPopup.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/network/ConfigBase.h"
@@ -811,6 +813,32 @@ TEST_F(QuestBattleServerTest, MenuPausesGivingUpAsksFirstAndEndsWithTheRetire) {
     pressOn(battle->getTipsPopup(), 0);
     ASSERT_TRUE(pumpUntil([this] { return !sceneManager->built.empty(); }, 10s));
     EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/battle/retire"});
+}
+
+TEST_F(QuestBattleServerTest, OptionsFromTheMenuKeepTheBattlePausedAndReturnToTheMenu) {
+    enter();
+    battle->realPopups = true;
+    battle->execReady();
+    battle->pressedMenu(nullptr, 32);
+    ASSERT_NE(menu(), nullptr);
+    menu()->pressedOption(nullptr, 32);
+    EXPECT_EQ(menu(), nullptr);
+    QuestOptionPopup* options = battle->getOptionPopup();
+    ASSERT_NE(options, nullptr);
+    EXPECT_FALSE(options->getObject("nodeKeepScreen")->isVisible()); // no automatic play here
+    battle->showPopup(QuestBattle::kPopupMenu, nullptr, 0, true);    // refused while it is open
+    battle->keyBackClicked(nullptr);                                 // the popup takes its own key
+    EXPECT_EQ(menu(), nullptr);
+    EXPECT_EQ(battle->getOptionPopup(), options);
+    seconds(0.3f);
+    options->onClickBack(nullptr, 32);
+    EXPECT_EQ(battle->getOptionPopup(), nullptr);
+    ASSERT_NE(menu(), nullptr);
+    EXPECT_TRUE(giveupEnabled(menu()));
+    EXPECT_EQ(battle->getPauseCount(), 1);
+    menu()->pressedResume(nullptr, 32);
+    EXPECT_EQ(battle->getPauseCount(), 0);
+    PelmoraOptionManager::destroyInstance();
 }
 
 TEST_F(QuestBattleServerTest, ContinueWithoutStonesOffersTheStonesAndEveryBackReturnsToTheQuestion) {
