@@ -841,6 +841,40 @@ TEST_F(QuestBattleServerTest, OptionsFromTheMenuKeepTheBattlePausedAndReturnToTh
     PelmoraOptionManager::destroyInstance();
 }
 
+TEST_F(QuestBattleServerTest, TheRetireQuestionFollowsTheBattleMode) {
+    struct Case {
+        const char* what;
+        bool puzzleMission, scoreMode;
+        int tickets;
+        std::vector<std::string> texts;
+        bool onTheBattle; // else on the scene root
+    };
+    const Case cases[] = {
+        {"normal", false, false, 0, {"01302", "01303", "01301"}, false},
+        {"score mode", false, true, 0, {"01300", "01301"}, false},
+        {"repetition ticket", false, false, 2, {"01289", "01290"}, true},
+        {"puzzle mission with tickets", true, false, 2, {"01284", "01285", "01286", "01287", "01288"}, false},
+    };
+    enter();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConfigQuest* quest = ConfigQuest::getInstance();
+        quest->isPuzzleMission = c.puzzleMission;
+        quest->isScoreMode = c.scoreMode;
+        quest->repetitionTicketUseCount = c.tickets;
+        int cancels = 0;
+        battle->popupRetireConfirm([&] { ++cancels; });
+        PelmoraPopupBase* retire = battle->getRetireConfirmPopup();
+        ASSERT_NE(retire, nullptr);
+        EXPECT_EQ(retire->getTexts(), c.texts);
+        EXPECT_EQ(retire->getParent(), c.onTheBattle ? static_cast<engine::Node*>(battle) : scene);
+        pressOn(retire, 0);
+        EXPECT_EQ(battle->getRetireConfirmPopup(), nullptr);
+        EXPECT_EQ(cancels, 1);
+    }
+    EXPECT_TRUE(server->apiPaths().empty());
+}
+
 TEST_F(QuestBattleServerTest, ContinueWithoutStonesOffersTheStonesAndEveryBackReturnsToTheQuestion) {
     questGroup(1, 0);
     enter();
