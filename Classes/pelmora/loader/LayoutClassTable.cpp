@@ -112,9 +112,12 @@
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemShortagePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
+#include "Classes/pelmora/parts/quest/QuestBattleMenuPopup.h"
+#include "Classes/pelmora/parts/quest/QuestContinueConfirmPopup.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
+#include "Classes/pelmora/parts/quest/QuestOptionPopup.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "Classes/pelmora/parts/quest/SkillEffectAnimationWithGuard.h"
@@ -513,11 +516,11 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "QuestSupporterListCell", QuestSupporterListCell),
     ROW(Named, "QuestBattle", QuestBattleLoader),
     PENDING("QuestSkillConfirmPopup"),
-    PENDING("QuestBattleMenuPopup"),
-    PENDING("QuestContinueConfirmPopup"),
+    ROW(Named, "QuestBattleMenuPopup", QuestBattleMenuPopupLoader),
+    ROW(Named, "QuestContinueConfirmPopup", QuestContinueConfirmPopupLoader),
     PENDING("QuestMissionPlate"),
     PENDING("QuestMissionScore"),
-    PENDING("QuestOptionPopup"),
+    ROW(BaseNode, "QuestOptionPopup", QuestOptionPopup),
     PENDING("QuestBattleSkillList"),
     ROW(Named, "QuestMapLayer", QuestMapLayerLoader),
     ROW(Named, "QuestMapDetail", QuestMapDetailLoader),

@@ -265,13 +265,12 @@ void QuestBattle::pressedAutoplay(engine::Ref*, unsigned int controlEvent) {
     // The edition's AI has no driver here: its button stays hidden (see setupQuestView).
 }
 
-void QuestBattle::keyBackClicked(engine::Event*) {
-    if (!CanUseSysReturnBtn()) return;
+void QuestBattle::keyBackClicked(engine::Event* event) {
     if (getCurrentPopup()) {
-        hidePopup(true);
+        if (CanUseSysReturnBtn()) hidePopup(true);
         return;
     }
-    executeCommand(COMMAND_MENU, nullptr);
+    keyBackClickedPopup(event);
 }
 
 // --- pause nesting and settings ---

@@ -29,6 +29,7 @@ class ConfigPeaceLib;
 class ConfigQuest;
 class Random;
 class BattleMemberLogicManager;
+class CommonRemindPopup;
 class ConfigQuestBattle;
 class CutInLayer;
 class CountdownClock;
@@ -271,9 +272,41 @@ public:
     void applyUndefeatableLose();
     void applyGameOver();
     void popupTips();
-    void popupRetireConfirm();
+    // The closing request of a lost or abandoned battle, by battle mode.
     void closeTipsAndRetire();
     void popupContinueConfirm();
+
+    // --- in-battle popups ---
+    // The menu's popup id; popup buttons write the answer into the popup's tag.
+    static constexpr int kPopupMenu = 11001;
+    static constexpr int kPopupTagPositive = 10;
+    static constexpr int kPopupTagNegative = 11;
+    static constexpr int kPopupLocalZOrder = 35;
+    static constexpr const char* kContinueDisableName = "pelmora-popup-ContinueDisable";
+    static constexpr const char* kStoneBuyConfirmName = "pelmora-popup-StoneBuyConfirm";
+    static constexpr const char* kTargetMarkDisableName = "pelmora-popup-TargetMarkDisable";
+    static constexpr const char* kSkillListName = "pelmora-popup-QuestBattleSkillList";
+    static constexpr const char* kTipsName = "QuestBattleTips";
+    // Text popups on the base popup layout (not yet open); null when it cannot be read.
+    PelmoraPopupBase* popupCommon(const std::vector<std::string>& lines, int fontSize);
+    PelmoraPopupBase* popupCommonWithCaption(const std::string& caption,
+                                             const std::vector<std::string>& lines, int fontSize);
+    void popupBattleMenu(bool retreatAllowed);
+    void popupRetireConfirm(Done onCancel = nullptr);
+    PelmoraPopupBase* popupPuzzleMissionRetire();
+    PelmoraPopupBase* popupRepetitionTicketRetire();
+    void popupOption(Done onClose);
+    void popupStoneBuyConfirm();
+    void popupTargetMarkDisable();
+    bool closePopupTargetMarkDisable(bool playSound);
+    // Which open popup the back key acts on; always true.
+    bool keyBackClickedPopup(engine::Event* event);
+    QuestBattleMenuPopup* getMenuPopup() const { return _menuPopup; }
+    PelmoraPopupBase* getTipsPopup() const { return _tipsPopup; }
+    PelmoraPopupBase* getRetireConfirmPopup() const { return _retireConfirmPopup; }
+    QuestContinueConfirmPopup* getContinueConfirmPopup() const { return _continueConfirmPopup; }
+    CommonRemindPopup* getContinueRemindPopup() const { return _continueRemindPopup; }
+    QuestOptionPopup* getOptionPopup() const { return _optionPopup; }
     void onDefeatAll(float delay);
     void showStageClearEnd();
 
@@ -619,6 +652,7 @@ protected:
     PelmoraPopupBase* _finishValidateErrorPopup = nullptr;
     PelmoraPopupBase* _finishMissingErrorPopup = nullptr;
     PelmoraPopupBase* _backKeyPopup = nullptr;
+    CommonRemindPopup* _continueRemindPopup = nullptr;
     RenderEffectNode* _renderEffectNode = nullptr;
     std::map<int, engine::Node*> _skillLabelNodeMap;
     std::unordered_set<QuestMonster*> _damageVoicedMonsters;

@@ -1,5 +1,5 @@
 // Stand-ins for what the battle's flow asks of classes that are not in yet: the board,
-// the units, the battle configuration, automatic play and the in-battle popups. Each
+// the units, the battle configuration, and automatic play. Each
 // gives the answer of an empty board and a party without units, so the flow can run;
 // each goes when its class lands.
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -8,7 +8,6 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
-#include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -57,56 +56,6 @@ int QuestBattle::getStageNum() const {
 }
 
 void QuestBattle::setupBackground(const std::string&) {}
-
-// --- in-battle popups (wait for their classes) ---
-
-void QuestBattle::showPopup(int, PopupCallback callback, float, bool) {
-    if (callback) callback(0);
-}
-
-void QuestBattle::popupTips() {
-    viewSingleButtonPopup("", "OK", engine::CallFunc::create([this] {
-                              hidePopup(false);
-                              closeTipsAndRetire();
-                          }),
-                          "QuestBattleTips");
-}
-
-void QuestBattle::closeTipsAndRetire() {
-    sendToBattleRetire();
-}
-
-void QuestBattle::popupRetireConfirm() {
-    popupTips();
-}
-
-void QuestBattle::popupContinueDisable() {
-    // The tips open once this popup has closed: one standard popup at a time.
-    viewSingleButtonPopup("", "OK", engine::CallFunc::create([this] {
-                              hidePopup(false);
-                              execDelay(0.5f, [this] { popupTips(); });
-                          }),
-                          "pelmora-popup-ContinueDisable");
-}
-
-void QuestBattle::popupContinueConfirm() {
-    // The continue confirmation's own layout waits for QuestContinueConfirmPopup: the
-    // standard two-button popup asks instead. Without stones only the retreat is offered.
-    const TCoin& coin = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
-    if (coin.coin + coin.fCoin <= 0) {
-        popupRetireConfirm();
-        return;
-    }
-    viewDoubleButtonPopup("", "OK", engine::CallFunc::create([this] {
-                              hidePopup(false);
-                              sendToContinue();
-                          }),
-                          "Cancel", engine::CallFunc::create([this] {
-                              hidePopup(false);
-                              execDelay(0.5f, [this] { popupRetireConfirm(); });
-                          }),
-                          "QuestContinueConfirm");
-}
 
 // --- board (waits for the board's own files) ---
 

@@ -33,9 +33,14 @@
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
+#include "Classes/pelmora/parts/quest/QuestBattleMenuPopup.h"
+#include "Classes/pelmora/parts/quest/QuestContinueConfirmPopup.h"
+#include "Classes/pelmora/parts/quest/QuestOptionPopup.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/pelmora/startup/ConfigAllFileData.h"
 #include "Classes/zelklib/network/ConfigBase.h"
@@ -52,6 +57,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/jni/JniRegistry.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/Scenario.h"
@@ -99,7 +105,9 @@ struct TestBattle : QuestBattle {
     static TestBattle* create() { return engine::createAutoreleased<TestBattle>(); }
     std::vector<std::string> sent;
     int menus = 0;
-    void showPopup(int popupId, PopupCallback, float, bool) override {
+    bool realPopups = false;
+    void showPopup(int popupId, PopupCallback callback, float delay, bool retreat) override {
+        if (realPopups) return QuestBattle::showPopup(popupId, std::move(callback), delay, retreat);
         if (popupId == 11001) ++menus;
     }
     bool defeated = false;
@@ -226,6 +234,24 @@ protected:
         popup()->pressButton(button);
         frames(1);
         seconds(0.3f);
+    }
+    // A popup of the battle by name: on the scene root or on the battle itself.
+    PelmoraPopupBase* named(const char* name) const {
+        if (auto* p = dynamic_cast<PelmoraPopupBase*>(scene->getChildByName(name))) return p;
+        return battle ? dynamic_cast<PelmoraPopupBase*>(battle->getChildByName(name)) : nullptr;
+    }
+    // Presses a button of an open popup of the battle, then lets it close.
+    void pressOn(PelmoraPopupBase* p, std::size_t button) {
+        ASSERT_NE(p, nullptr);
+        seconds(0.3f);
+        p->pressButton(button);
+        frames(1);
+        seconds(0.3f);
+    }
+    QuestBattleMenuPopup* menu() const {
+        for (engine::Node* child : scene->getChildren())
+            if (auto* m = dynamic_cast<QuestBattleMenuPopup*>(child)) return m;
+        return nullptr;
     }
     PelmoraPopupBase* childPopup(const char* typeName) const {
         for (engine::Node* child : battle->getChildren())
@@ -611,12 +637,12 @@ TEST_F(QuestBattleServerTest, LossRetiresAndGoesBackWithoutAFinish) {
     battle->execReady();
     battle->setPlayerHP(0);
     battle->onHPLevelZero();
-    ASSERT_TRUE(
-        pumpUntil([this] { return popup() && popup()->getName() == "pelmora-popup-ContinueDisable"; }, 10s));
+    ASSERT_TRUE(pumpUntil([this] { return named("pelmora-popup-ContinueDisable") != nullptr; }, 10s));
     EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_LOSE);
-    press(0);
-    ASSERT_TRUE(pumpUntil([this] { return popup() && popup()->getName() == "QuestBattleTips"; }, 10s));
-    press(0);
+    EXPECT_EQ(named("pelmora-popup-ContinueDisable")->getButtonLabels(), std::vector<std::string>{"10001"});
+    pressOn(named("pelmora-popup-ContinueDisable"), 0);
+    ASSERT_TRUE(pumpUntil([this] { return named("QuestBattleTips") != nullptr; }, 10s));
+    pressOn(named("QuestBattleTips"), 0);
     ASSERT_TRUE(pumpUntil([this] { return !sceneManager->built.empty(); }, 10s));
     EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/battle/retire"});
     EXPECT_EQ(sceneManager->built, std::vector<int>{SCENE_TOP_PAGE});
@@ -742,13 +768,191 @@ TEST_F(QuestBattleServerTest, ContinueWithStonesSendsTheContinueAndRevives) {
     battle->setPlayerHP(0);
     battle->setLoseModeWithContinueConfirm(true);
     EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_LOSE);
-    ASSERT_TRUE(pumpUntil([this] { return popup() && popup()->getName() == "QuestContinueConfirm"; }, 10s));
-    press(0);
+    ASSERT_TRUE(pumpUntil([this] { return battle->getContinueConfirmPopup() != nullptr; }, 10s));
+    QuestContinueConfirmPopup* confirm = battle->getContinueConfirmPopup();
+    EXPECT_EQ(confirm->getStoneCount(), 5);
+    seconds(0.3f);
+    confirm->onClickedOkButton(nullptr, 32);
+    seconds(0.3f);
+    ASSERT_NE(battle->getContinueRemindPopup(), nullptr);
+    EXPECT_EQ(battle->getContinueRemindPopup()->getName(), "popupContinueConfirm");
+    EXPECT_TRUE(server->apiPaths().empty()); // nothing is paid before the reminder is answered
+    seconds(0.3f);
+    battle->getContinueRemindPopup()->onClickedOkButton(nullptr, 32);
     ASSERT_TRUE(pumpUntil([this] { return battle->getQuestMode() == QUEST_MODE_READY; }, 10s));
     EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/continue/index"});
     EXPECT_FLOAT_EQ(battle->getPlayerHP(), 500);
     EXPECT_EQ(savedPhase(), RESTORE_PHASE_READY);
     TCoinDao::destroyInstance();
+}
+
+} // namespace
+
+namespace {
+
+bool giveupEnabled(QuestBattleMenuPopup* menu) {
+    auto* button = dynamic_cast<engine::ControlButton*>(menu ? menu->getMember("btn_giveup") : nullptr);
+    return button && button->isEnabled();
+}
+
+TEST_F(QuestBattleServerTest, MenuPausesGivingUpAsksFirstAndEndsWithTheRetire) {
+    MQuestGroup row;
+    row.questGroupId = 101;
+    row.unquitableFlg = 1;
+    MQuestGroupDao::updateEntity(row);
+    enter();
+    battle->realPopups = true;
+    battle->execReady();
+
+    // Refused outside the ready and turn modes; another popup id only pauses.
+    battle->setQuestMode(QUEST_MODE_TURN_RESULT);
+    battle->showPopup(QuestBattle::kPopupMenu, nullptr, 0, true);
+    EXPECT_EQ(menu(), nullptr);
+    EXPECT_EQ(battle->getPauseCount(), 0);
+    battle->setQuestMode(QUEST_MODE_READY);
+    battle->showPopup(5, nullptr, 0, true);
+    EXPECT_EQ(menu(), nullptr);
+    EXPECT_EQ(battle->getPauseCount(), 1);
+    battle->resumeInternal(0);
+
+    // The menu button of a quest that cannot be quit: no give-up; resume un-pauses.
+    battle->pressedMenu(nullptr, 32);
+    ASSERT_NE(menu(), nullptr);
+    EXPECT_EQ(battle->getMenuPopup(), menu());
+    EXPECT_EQ(battle->getPauseCount(), 1);
+    EXPECT_FALSE(giveupEnabled(menu()));
+    battle->pressedMenu(nullptr, 32); // a second menu never opens over the first
+    menu()->pressedResume(nullptr, 32);
+    EXPECT_EQ(menu(), nullptr);
+    EXPECT_EQ(battle->getMenuPopup(), nullptr);
+    EXPECT_EQ(battle->getPauseCount(), 0);
+
+    // The back key opens it with give-up allowed; the retire question's no brings the
+    // same menu back, still paused.
+    battle->keyBackClicked(nullptr);
+    ASSERT_TRUE(giveupEnabled(menu()));
+    menu()->pressedGiveup(nullptr, 32);
+    EXPECT_EQ(menu(), nullptr);
+    PelmoraPopupBase* retire = battle->getRetireConfirmPopup();
+    ASSERT_NE(retire, nullptr);
+    EXPECT_EQ(retire->getTexts(), (std::vector<std::string>{"01302", "01303", "01301"}));
+    EXPECT_EQ(retire->getButtonLabels(), (std::vector<std::string>{"01297", "01298"}));
+    pressOn(retire, 0);
+    EXPECT_EQ(battle->getRetireConfirmPopup(), nullptr);
+    ASSERT_TRUE(giveupEnabled(menu()));
+    EXPECT_EQ(battle->getPauseCount(), 1);
+
+    // Yes: the failed cut-in, the tips, and their button sends the retire.
+    menu()->pressedGiveup(nullptr, 32);
+    pressOn(battle->getRetireConfirmPopup(), 1);
+    ASSERT_TRUE(pumpUntil([this] { return battle->getTipsPopup() != nullptr; }, 10s));
+    EXPECT_TRUE(server->apiPaths().empty());
+    EXPECT_EQ(battle->getTipsPopup()->getTexts().front(), "01292");
+    pressOn(battle->getTipsPopup(), 0);
+    ASSERT_TRUE(pumpUntil([this] { return !sceneManager->built.empty(); }, 10s));
+    EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/battle/retire"});
+}
+
+TEST_F(QuestBattleServerTest, OptionsFromTheMenuKeepTheBattlePausedAndReturnToTheMenu) {
+    enter();
+    battle->realPopups = true;
+    battle->execReady();
+    battle->pressedMenu(nullptr, 32);
+    ASSERT_NE(menu(), nullptr);
+    menu()->pressedOption(nullptr, 32);
+    EXPECT_EQ(menu(), nullptr);
+    QuestOptionPopup* options = battle->getOptionPopup();
+    ASSERT_NE(options, nullptr);
+    EXPECT_FALSE(options->getObject("nodeKeepScreen")->isVisible()); // no automatic play here
+    battle->showPopup(QuestBattle::kPopupMenu, nullptr, 0, true);    // refused while it is open
+    battle->keyBackClicked(nullptr);                                 // the popup takes its own key
+    EXPECT_EQ(menu(), nullptr);
+    EXPECT_EQ(battle->getOptionPopup(), options);
+    seconds(0.3f);
+    options->onClickBack(nullptr, 32);
+    EXPECT_EQ(battle->getOptionPopup(), nullptr);
+    ASSERT_NE(menu(), nullptr);
+    EXPECT_TRUE(giveupEnabled(menu()));
+    EXPECT_EQ(battle->getPauseCount(), 1);
+    menu()->pressedResume(nullptr, 32);
+    EXPECT_EQ(battle->getPauseCount(), 0);
+    PelmoraOptionManager::destroyInstance();
+}
+
+TEST_F(QuestBattleServerTest, TheRetireQuestionFollowsTheBattleMode) {
+    struct Case {
+        const char* what;
+        bool puzzleMission, scoreMode;
+        int tickets;
+        std::vector<std::string> texts;
+        bool onTheBattle; // else on the scene root
+    };
+    const Case cases[] = {
+        {"normal", false, false, 0, {"01302", "01303", "01301"}, false},
+        {"score mode", false, true, 0, {"01300", "01301"}, false},
+        {"repetition ticket", false, false, 2, {"01289", "01290"}, true},
+        {"puzzle mission with tickets", true, false, 2, {"01284", "01285", "01286", "01287", "01288"}, false},
+    };
+    enter();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConfigQuest* quest = ConfigQuest::getInstance();
+        quest->isPuzzleMission = c.puzzleMission;
+        quest->isScoreMode = c.scoreMode;
+        quest->repetitionTicketUseCount = c.tickets;
+        int cancels = 0;
+        battle->popupRetireConfirm([&] { ++cancels; });
+        PelmoraPopupBase* retire = battle->getRetireConfirmPopup();
+        ASSERT_NE(retire, nullptr);
+        EXPECT_EQ(retire->getTexts(), c.texts);
+        EXPECT_EQ(retire->getParent(), c.onTheBattle ? static_cast<engine::Node*>(battle) : scene);
+        pressOn(retire, 0);
+        EXPECT_EQ(battle->getRetireConfirmPopup(), nullptr);
+        EXPECT_EQ(cancels, 1);
+    }
+    EXPECT_TRUE(server->apiPaths().empty());
+}
+
+TEST_F(QuestBattleServerTest, ContinueWithoutStonesOffersTheStonesAndEveryBackReturnsToTheQuestion) {
+    questGroup(1, 0);
+    enter();
+    battle->realPopups = true;
+    battle->popupContinueConfirm();
+    QuestContinueConfirmPopup* confirm = battle->getContinueConfirmPopup();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_FALSE(confirm->hasStone());
+    ASSERT_NE(confirm->getAttentionLabel(), nullptr);
+    EXPECT_FALSE(confirm->getAttentionLabel()->isVisible());
+    confirm->setDispAttentionText("attention");
+    EXPECT_TRUE(confirm->getAttentionLabel()->isVisible());
+    EXPECT_FLOAT_EQ(confirm->getAttentionLabel()->getPositionY(), -10);
+    EXPECT_FLOAT_EQ(confirm->getImageNode()->getPositionY(), 40);
+
+    // OK without stones: the stone offer, whose back key asks again.
+    seconds(0.3f);
+    confirm->onClickedOkButton(nullptr, 32);
+    confirm->onClickedCancelButton(nullptr, 32); // the first answer holds
+    seconds(0.3f);
+    EXPECT_EQ(battle->getContinueConfirmPopup(), nullptr);
+    EXPECT_EQ(battle->getRetireConfirmPopup(), nullptr);
+    PelmoraPopupBase* offer = named("pelmora-popup-StoneBuyConfirm");
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->getTexts(), (std::vector<std::string>{"01295", "01296"}));
+    seconds(0.3f);
+    battle->keyBackClicked(nullptr);
+    seconds(0.3f);
+    EXPECT_EQ(named("pelmora-popup-StoneBuyConfirm"), nullptr);
+    ASSERT_NE(battle->getContinueConfirmPopup(), nullptr);
+
+    // Back on the question is its cancel: the retire question, whose no asks again.
+    seconds(0.3f);
+    battle->keyBackClicked(nullptr);
+    seconds(0.3f);
+    ASSERT_NE(battle->getRetireConfirmPopup(), nullptr);
+    EXPECT_EQ(battle->getContinueConfirmPopup(), nullptr);
+    pressOn(battle->getRetireConfirmPopup(), 0);
+    EXPECT_NE(battle->getContinueConfirmPopup(), nullptr);
+    EXPECT_TRUE(server->apiPaths().empty());
 }
 
 } // namespace

@@ -1,0 +1,436 @@
+// The battle's own popups: the menu and what it leads to, the lost-battle flow, the tips
+// that end a lost or abandoned battle, and which popup the back key acts on. Buttons write
+// the answer into the popup's tag and close it; the popup's closed step reads the tag.
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/AutoBattleController.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/constants/PaletteConstants.h"
+#include "Classes/pelmora/data/MTips.h"
+#include "Classes/pelmora/logic/TipsLogic.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/CommonRemindPopup.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/quest/QuestBattleMenuPopup.h"
+#include "Classes/pelmora/parts/quest/QuestContinueConfirmPopup.h"
+#include "Classes/pelmora/parts/quest/QuestOptionPopup.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+constexpr const char* kFont = "fonts/ModeMinAStd-B.ttf";
+constexpr const char* kBaseLayout = "ccbi/parts/common/PelmoraPopupBase";
+constexpr const char* kNegativeImage = "images/ui/btn_00007.png";
+constexpr const char* kPositiveImage = "images/ui/btn_00004.png";
+const engine::Size kButtonSize(PelmoraPopupBase::kDefaultButtonWidth, PelmoraPopupBase::kButtonHeight);
+
+std::string text(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false);
+}
+
+engine::Node* topOf(engine::Node* node) {
+    while (node && node->getParent())
+        node = node->getParent();
+    return node;
+}
+
+PelmoraPopupBase* readBasePopup() {
+    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+    engine::Node* root = reader->readNodeGraphFromFile(kBaseLayout);
+    reader->release();
+    auto* popup = dynamic_cast<PelmoraPopupBase*>(root);
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "QuestBattle: no popup from %s", kBaseLayout);
+        return nullptr;
+    }
+    popup->initPopup();
+    return popup;
+}
+
+// The answer of a button: its cue, the tag (none when tag is 0), then the close.
+engine::CallFunc* answer(PelmoraPopupBase* popup, const char* cue, int tag) {
+    return engine::CallFunc::create([popup, cue, tag] {
+        playSE(cue);
+        if (tag) popup->setTag(tag);
+        popup->close();
+    });
+}
+
+void addTwoButtons(PelmoraPopupBase* popup) {
+    popup->addItemButtonGroupSettings(
+        {{text("01297"), kNegativeImage, answer(popup, "11002", QuestBattle::kPopupTagNegative)},
+         {text("01298"), kPositiveImage, answer(popup, "11001", QuestBattle::kPopupTagPositive)}},
+        kButtonSize);
+}
+
+void addOneButton(PelmoraPopupBase* popup, int tag) {
+    popup->addItemButtonGroupSettings({{text("10001"), kPositiveImage, answer(popup, "11001", tag)}},
+                                      kButtonSize);
+}
+
+float quarterBelow() {
+    return -0.25f * engine::Director::getInstance()->getVisibleSize().height;
+}
+
+} // namespace
+
+// --- text popups ---
+
+PelmoraPopupBase* QuestBattle::popupCommon(const std::vector<std::string>& lines, int fontSize) {
+    PelmoraPopupBase* popup = readBasePopup();
+    if (!popup) return nullptr;
+    for (const std::string& line : lines)
+        popup->addTitleString(line, palette::PartsBaseObj::_color3BMain, kFont, fontSize);
+    topOf(this)->addChild(popup);
+    return popup;
+}
+
+PelmoraPopupBase* QuestBattle::popupCommonWithCaption(const std::string& caption,
+                                                      const std::vector<std::string>& lines, int fontSize) {
+    PelmoraPopupBase* popup = readBasePopup();
+    if (!popup) return nullptr;
+    popup->addTitleString(caption, palette::PartsBaseObj::_color3BSubBeige, kFont, fontSize);
+    for (const std::string& line : lines)
+        popup->addTitleString(line, palette::PartsBaseObj::_color3BMain, kFont, fontSize);
+    addChild(popup, kPopupLocalZOrder);
+    return popup;
+}
+
+// --- the menu ---
+
+void QuestBattle::showPopup(int popupId, PopupCallback, float, bool retreatAllowed) {
+    if (_menuPopup || _tipsPopup || _continueConfirmPopup || _shopCoinListPopup || _retireConfirmPopup ||
+        _optionPopup)
+        return;
+    if (getCurrentPopup() && getCurrentPopup()->isOpen()) return;
+    if (_finishMissingErrorPopup || _finishValidateErrorPopup || _continueRemindPopup) return;
+    // The battle types without a menu (3 and 4) wait for the battle record's type.
+    if (_questMode != QUEST_MODE_READY && _questMode != QUEST_MODE_PLAYER_TURN) return;
+    if (_pauseCount > 0) return;
+    pauseInternal();
+    if (popupId != kPopupMenu) return;
+    playSE("11001");
+    popupBattleMenu(retreatAllowed);
+}
+
+void QuestBattle::popupBattleMenu(bool retreatAllowed) {
+    QuestBattleMenuPopup::Mode mode = QuestBattleMenuPopup::MODE_NORMAL;
+    if (isScoreModeBattle())
+        mode = QuestBattleMenuPopup::MODE_SCORE;
+    else if (isPuzzleMissionBattle())
+        mode = QuestBattleMenuPopup::MODE_PUZZLE_MISSION;
+    else if (_config && _config->isScoreAttack)
+        mode = QuestBattleMenuPopup::MODE_SCORE_ATTACK;
+    QuestBattleMenuPopup* menu = QuestBattleMenuPopup::createPopup(mode, getPlayerList());
+    if (!menu) {
+        // Without a menu nothing would ever resume the battle.
+        resumeInternal(0);
+        return;
+    }
+    _menuPopup = menu;
+    const ConfigQuest* quest = ConfigQuest::getInstance();
+    menu->setScore(_config ? static_cast<long>(_config->scoreModeInfo.score) : 0);
+    if (mode == QuestBattleMenuPopup::MODE_PUZZLE_MISSION) {
+        // The mission cell and the boost items wait for MissionEventCell and the bonus tables.
+    } else if (mode == QuestBattleMenuPopup::MODE_SCORE_ATTACK) {
+        // The maximum damage and the group's high score wait for ScoreAttackLogic.
+        menu->setScoreAttack(_turnCounter, 0, 0);
+    } else {
+        menu->setHiscore(_config ? static_cast<long>(_config->scoreModeInfo.weeklyHiscore) : 0);
+    }
+    menu->setTitle(_isScoremodeUltimate ? text("10182") : quest->title);
+    menu->setHiscoreVisable(!_isScoremodeUltimate);
+    // The last-boss battle's fixed 1/1 waits for the last-boss rules.
+    menu->setStageStep(currentStageIndex(), getStageNum());
+    menu->setCallback([this, retreatAllowed](int button) {
+        if (button == QuestBattleMenuPopup::BUTTON_GIVE_UP)
+            popupRetireConfirm([this, retreatAllowed] { popupBattleMenu(retreatAllowed); });
+        else if (button == QuestBattleMenuPopup::BUTTON_OPTION)
+            popupOption([this, retreatAllowed] { popupBattleMenu(retreatAllowed); });
+        else
+            resumeInternal(0);
+        return true;
+    });
+    menu->setOnCloseCallback([this] { _menuPopup = nullptr; });
+    menu->setGiveupEnable(retreatAllowed);
+    menu->show(this);
+}
+
+void QuestBattle::popupOption(Done onClose) {
+    const bool autoAvailable = _autoBattleController && _autoBattleController->isEnableAuto();
+    QuestOptionPopup* popup = QuestOptionPopup::createPopup(
+        _timeScaleFixed, autoAvailable,
+        [this, onClose] {
+            PelmoraOptionManager* options = PelmoraOptionManager::getInstance();
+            _showSkillCutIn = options->getSkillCutIn();
+            _timeScale = options->getBattleSpeedFlag() ? options->getBattleSpeed() : 1.0f;
+            _optionPopup = nullptr;
+            if (onClose) onClose();
+        },
+        false);
+    _optionPopup = popup;
+    if (!popup) {
+        // Without the popup the paused battle would be left with nothing open.
+        if (onClose) onClose();
+        return;
+    }
+    topOf(this)->addChild(popup);
+    popup->open();
+}
+
+// --- retire ---
+
+PelmoraPopupBase* QuestBattle::popupPuzzleMissionRetire() {
+    PelmoraPopupBase* popup = readBasePopup();
+    if (!popup) return nullptr;
+    const engine::Color3B& main = palette::PartsBaseObj::_color3BMain;
+    popup->addTitleString(text("01284"), main, kFont, 12);
+    const std::pair<const char*, const engine::Color3B*> lines[] = {
+        {"01285", &main},
+        {"01286", &main},
+        {"01287", &main},
+        {"01288", &palette::PartsBaseObj::_color3BAttention}};
+    for (const auto& [id, colour] : lines) {
+        PopupItemString* item = popup->addItemString(text(id), *colour, kFont, 12);
+        if (!item) continue;
+        item->setTopSpacing(2);
+        item->setDialogAlignment(kDialogItemAlignmentLeft);
+        item->setHorizontalAlignment(engine::TextHAlignment::LEFT);
+        item->setDimensions(engine::Size(260, item->getItemContentSize().height));
+    }
+    topOf(this)->addChild(popup);
+    return popup;
+}
+
+PelmoraPopupBase* QuestBattle::popupRepetitionTicketRetire() {
+    PelmoraPopupBase* popup = readBasePopup();
+    if (!popup) return nullptr;
+    popup->addTitleString(text("01289"), palette::PartsBaseObj::_color3BMain, kFont, 12);
+    popup->addTitleString(text("01290"), palette::PartsBaseObj::_color3BAttention, kFont, 12);
+    addChild(popup);
+    return popup;
+}
+
+void QuestBattle::popupRetireConfirm(Done onCancel) {
+    PelmoraPopupBase* popup = nullptr;
+    if (isPuzzleMissionBattle())
+        popup = popupPuzzleMissionRetire();
+    else if (ConfigQuest::getInstance()->repetitionTicketUseCount > 0)
+        popup = popupRepetitionTicketRetire();
+    else if (isScoreModeBattle())
+        popup = popupCommon({text("01300"), text("01301")}, 12);
+    else
+        popup = popupCommon({text("01302"), text("01303"), text("01301")}, 12);
+    _retireConfirmPopup = popup;
+    if (!popup) return;
+    addTwoButtons(popup);
+    popup->setCallback(nullptr, engine::CallFunc::create([this, popup, onCancel] {
+                           const int tag = popup->getTag();
+                           popup->removeFromParent();
+                           _retireConfirmPopup = nullptr;
+                           if (tag == kPopupTagPositive)
+                               applyGameOver();
+                           else if (tag == kPopupTagNegative && onCancel)
+                               onCancel();
+                       }));
+    popup->open();
+}
+
+// --- the end of a lost or abandoned battle ---
+
+void QuestBattle::popupTips() {
+    // The last-boss tip (01291) waits for the last-boss rules.
+    TipsPlaceType place = TIPS_PLACE_QUEST_BATTLE;
+    if (isScoreModeBattle())
+        place = TIPS_PLACE_SCORE_MODE_BATTLE;
+    else if (isPuzzleMissionBattle())
+        place = TIPS_PLACE_PUZZLE_MISSION_BATTLE;
+    else if (isContinueEnableQuest())
+        place = TIPS_PLACE_CONTINUE_QUEST_BATTLE;
+    const MTips tip = TipsLogic::getTipsWithCateogory(place);
+    PelmoraPopupBase* popup = popupCommonWithCaption(text("01292"), {tip.tipsText}, 16);
+    _tipsPopup = popup;
+    if (!popup) return;
+    popup->setName(kTipsName);
+    addOneButton(popup, 0);
+    popup->setBasePosition(engine::Vec2(0, quarterBelow()));
+    popup->setCallback(nullptr, engine::CallFunc::create([this, popup] {
+                           _tipsPopup = nullptr;
+                           popup->removeFromParent();
+                           // A finished section tutorial's report waits for the section tutorials.
+                           closeTipsAndRetire();
+                       }));
+    popup->open();
+}
+
+void QuestBattle::closeTipsAndRetire() {
+    if (isScoreModeBattle()) {
+        sendToScoreModePlayFinish();
+    } else if (isPuzzleMissionBattle()) {
+        // The discard flag of the mission's record waits for the puzzle-mission request.
+        sendToPuzzleMissionFinish();
+    } else {
+        // The ranking event's own retire finish waits for its request.
+        sendToBattleRetire();
+    }
+}
+
+// --- the lost-battle flow ---
+
+void QuestBattle::popupContinueConfirm() {
+    QuestContinueConfirmPopup* popup = QuestContinueConfirmPopup::createPopup();
+    _continueConfirmPopup = popup;
+    if (!popup) return;
+    popup->setCallbackOnOk([](QuestContinueConfirmPopup* p) {
+        playSE("11001");
+        p->setTag(kPopupTagPositive);
+        p->close();
+    });
+    popup->setCallbackOnCancel([](QuestContinueConfirmPopup* p) {
+        playSE("11002");
+        p->setTag(kPopupTagNegative);
+        p->close();
+    });
+    popup->setCallback(nullptr, engine::CallFunc::create([this, popup] {
+                           const int tag = popup->getTag();
+                           const bool stones = popup->hasStone();
+                           popup->retain();
+                           popup->removeFromParent();
+                           _continueConfirmPopup = nullptr;
+                           if (tag == kPopupTagPositive && stones) {
+                               CommonRemindPopup* remind = CommonRemindPopup::createPopup();
+                               _continueRemindPopup = remind;
+                               if (remind) {
+                                   remind->setName("popupContinueConfirm");
+                                   remind->setDisplayText(text("01299"));
+                                   if (_config && _config->isScoreAttack)
+                                       remind->setDisplayAttentionText(text("01283"));
+                                   remind->setCallbackOnSelect([this](CommonRemindPopup* r) {
+                                       playSE("11001");
+                                       r->close();
+                                       _continueRemindPopup = nullptr;
+                                       sendToContinue();
+                                   });
+                                   remind->setCallbackOnClose([this](CommonRemindPopup* r) {
+                                       playSE("11002");
+                                       r->close();
+                                       _continueRemindPopup = nullptr;
+                                       popupContinueConfirm();
+                                   });
+                                   remind->open();
+                                   remind->show(this);
+                               }
+                           } else if (tag == kPopupTagPositive) {
+                               popupStoneBuyConfirm();
+                           } else if (tag == kPopupTagNegative) {
+                               popupRetireConfirm([this] { popupContinueConfirm(); });
+                           }
+                           popup->release();
+                       }));
+    if (_config && _config->isScoreAttack) popup->setDispAttentionText(text("01283"));
+    popup->show(this);
+    popup->open();
+}
+
+void QuestBattle::popupStoneBuyConfirm() {
+    PelmoraPopupBase* popup = popupCommon({text("01295"), text("01296")}, 16);
+    if (!popup) return;
+    addTwoButtons(popup);
+    popup->setCallback(nullptr, engine::CallFunc::create([this, popup] {
+                           const int tag = popup->getTag();
+                           popup->removeFromParent();
+                           // The coin list waits for ShopCoinListPopup: buying comes back to
+                           // the question as its back button does.
+                           if (tag == kPopupTagPositive || tag == kPopupTagNegative) popupContinueConfirm();
+                       }));
+    popup->setName(kStoneBuyConfirmName);
+    popup->open();
+}
+
+void QuestBattle::popupContinueDisable() {
+    PelmoraPopupBase* popup = popupCommon({text("01293"), text("01294")}, 16);
+    if (!popup) return;
+    addOneButton(popup, kPopupTagPositive);
+    popup->setCallback(nullptr, engine::CallFunc::create([this, popup] {
+                           const int tag = popup->getTag();
+                           popup->removeFromParent();
+                           if (tag == kPopupTagPositive) popupTips();
+                       }));
+    popup->setBasePosition(engine::Vec2(0, quarterBelow()));
+    popup->setName(kContinueDisableName);
+    popup->setLocalZOrder(kPopupLocalZOrder);
+    popup->open();
+}
+
+// --- the target-mark notice ---
+
+void QuestBattle::popupTargetMarkDisable() {
+    PelmoraPopupBase* popup = popupCommon({text("01309")}, 16);
+    if (!popup) return;
+    addOneButton(popup, kPopupTagPositive);
+    popup->setCallback(nullptr, engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    popup->setBasePosition(engine::Vec2(0, quarterBelow()));
+    popup->setName(kTargetMarkDisableName);
+    popup->setLocalZOrder(kPopupLocalZOrder);
+    popup->open();
+}
+
+bool QuestBattle::closePopupTargetMarkDisable(bool playSound) {
+    auto* popup = dynamic_cast<PelmoraPopupBase*>(topOf(this)->getChildByName(kTargetMarkDisableName));
+    if (!popup) return false;
+    if (playSound) playSE("11002");
+    popup->setTag(kPopupTagPositive);
+    popup->close();
+    return true;
+}
+
+// --- the back key ---
+
+bool QuestBattle::keyBackClickedPopup(engine::Event*) {
+    engine::Node* root = topOf(this);
+    auto named = [root](const char* name) {
+        return dynamic_cast<PelmoraPopupBase*>(root->getChildByName(name));
+    };
+    auto answerBack = [](PelmoraPopupBase* popup, int tag) {
+        playSE("11002");
+        if (tag) popup->setTag(tag);
+        popup->close();
+    };
+    if (_optionPopup) return true; // the option popup takes its own keys
+    if (_retireConfirmPopup) {
+        answerBack(_retireConfirmPopup, kPopupTagNegative);
+    } else if (_continueRemindPopup) {
+        CommonRemindPopup* remind = _continueRemindPopup;
+        playSE("11002");
+        remind->close();
+        _continueRemindPopup = nullptr;
+        popupContinueConfirm();
+    } else if (_continueConfirmPopup) {
+        answerBack(_continueConfirmPopup, kPopupTagNegative);
+    } else if (_tipsPopup) {
+        answerBack(_tipsPopup, 0);
+    } else if (PelmoraPopupBase* disable = named(kContinueDisableName)) {
+        answerBack(disable, kPopupTagPositive);
+    } else if (PelmoraPopupBase* buy = named(kStoneBuyConfirmName)) {
+        answerBack(buy, kPopupTagNegative);
+    } else if (_shopCoinListPopup) {
+        // The coin list's own back key waits for ShopCoinListPopup.
+    } else if (root->getChildByName(kSkillListName)) {
+        // The skill list's OK button waits for QuestBattleSkillList.
+    } else if (_menuPopup) {
+        _menuPopup->invokeClickedKeyBackButton();
+    } else if (CanUseSysReturnBtn()) {
+        showPopup(kPopupMenu, nullptr, 0, true);
+    }
+    return true;
+}

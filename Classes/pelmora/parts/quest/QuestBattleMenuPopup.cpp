@@ -1,0 +1,191 @@
+#include "Classes/pelmora/parts/quest/QuestBattleMenuPopup.h"
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+// The members the menu looks up by name.
+const char* const kMemberNames[] = {"_container",  "_title",          "_stageNum",           "_scoreNum",
+                                    "_hiscoreNum", "_turnNum",        "_maxDamageNum",       "btn_giveup",
+                                    "ccb_mission", "node_boost_item", "node_boost_item_icon"};
+} // namespace
+
+const char* QuestBattleMenuPopup::layoutFor(Mode mode) {
+    switch (mode) {
+    case MODE_SCORE:
+        return "ccbi/parts/quest/QuestBattleScoreModeMenuPopup";
+    case MODE_PUZZLE_MISSION:
+        return "ccbi/parts/quest/QuestBattlePuzzleMissionMenuPopup";
+    case MODE_SCORE_ATTACK:
+        return "ccbi/parts/quest/QuestBattleScoreAttackMenuPopup";
+    default:
+        return "ccbi/parts/quest/QuestBattleMenuPopup";
+    }
+}
+
+QuestBattleMenuPopup* QuestBattleMenuPopup::create() {
+    return engine::createAutoreleased<QuestBattleMenuPopup>();
+}
+
+QuestBattleMenuPopup* QuestBattleMenuPopup::createPopup(Mode mode, const std::vector<QuestPlayer*>& players) {
+    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+    engine::Node* root = reader->readNodeGraphFromFile(layoutFor(mode));
+    reader->release();
+    auto* popup = dynamic_cast<QuestBattleMenuPopup*>(root);
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "QuestBattleMenuPopup: no menu from %s", layoutFor(mode));
+        return nullptr;
+    }
+    if (mode == MODE_NORMAL) {
+        if (engine::Node* container = popup->getMember("_container"))
+            container->setPositionY(container->getPositionY() - PlatformUtils::getViewHiddenHeight() / 4);
+    }
+    popup->m_partyPlayers = players;
+    return popup;
+}
+
+QuestBattleMenuPopup::~QuestBattleMenuPopup() {
+    if (m_hiscoreCaption) m_hiscoreCaption->release();
+    for (auto& member : m_members)
+        member.second->release();
+}
+
+bool QuestBattleMenuPopup::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    const std::string n = name ? name : "";
+    if (n == "txt_hiscore") {
+        auto* label = dynamic_cast<engine::Label*>(node);
+        if (!label) engine::log(engine::LogLevel::Error, "QuestBattleMenuPopup: txt_hiscore is not a label");
+        if (label) label->retain();
+        if (m_hiscoreCaption) m_hiscoreCaption->release();
+        m_hiscoreCaption = label;
+        return true;
+    }
+    for (const char* known : kMemberNames) {
+        if (n != known) continue;
+        if (!node) return true;
+        node->retain();
+        m_members.emplace_back(n, node);
+        return true;
+    }
+    return false;
+}
+
+engine::SEL_CCControlHandler QuestBattleMenuPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                 const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "pressed_btn_giveup:") return cccontrol_selector(QuestBattleMenuPopup::pressedGiveup);
+    if (n == "pressed_btn_option:") return cccontrol_selector(QuestBattleMenuPopup::pressedOption);
+    if (n == "pressed_btn_resume:") return cccontrol_selector(QuestBattleMenuPopup::pressedResume);
+    if (n == "pressed_btn_skill:") return cccontrol_selector(QuestBattleMenuPopup::pressedSkill);
+    return nullptr;
+}
+
+engine::Node* QuestBattleMenuPopup::getMember(const std::string& name) const {
+    for (const auto& member : m_members)
+        if (member.first == name) return member.second;
+    return nullptr;
+}
+
+void QuestBattleMenuPopup::show(engine::Node* anyNode) {
+    if (!anyNode) return;
+    engine::Node* top = anyNode;
+    while (top->getParent())
+        top = top->getParent();
+    top->addChild(this);
+}
+
+void QuestBattleMenuPopup::close(bool notify) {
+    // The callback may drop the last other reference to the menu.
+    retain();
+    if (notify && m_buttonCallback) m_buttonCallback(m_selectedButton);
+    removeFromParent();
+    release();
+}
+
+void QuestBattleMenuPopup::setLabel(const char* member, const std::string& text) {
+    if (auto* label = dynamic_cast<engine::Label*>(getMember(member))) label->setString(text);
+}
+
+void QuestBattleMenuPopup::setTitle(const std::string& title) {
+    setLabel("_title", title);
+}
+
+void QuestBattleMenuPopup::setStageStep(int current, int count) {
+    setLabel("_stageNum", std::to_string(current) + "/" + std::to_string(count));
+}
+
+void QuestBattleMenuPopup::setScore(long score) {
+    setLabel("_scoreNum", PartsBaseObj::longToStringWithComma(score, false));
+}
+
+void QuestBattleMenuPopup::setHiscore(long score) {
+    setLabel("_hiscoreNum", PartsBaseObj::longToStringWithComma(score, false));
+}
+
+void QuestBattleMenuPopup::setHiscoreVisable(bool visible) {
+    if (m_hiscoreCaption) m_hiscoreCaption->setVisible(visible);
+}
+
+void QuestBattleMenuPopup::setScoreAttack(int turnCount, int maxDamage, long hiscore) {
+    const std::string turns = std::to_string(turnCount);
+    setLabel("_turnNum", CCINIParserManager::getInstance()->getCNLang("02396", "1", turns.c_str()));
+    setLabel("_maxDamageNum", PartsBaseObj::longToStringWithComma(maxDamage, false));
+    setHiscore(hiscore);
+}
+
+void QuestBattleMenuPopup::setGiveupEnable(bool enable) {
+    auto* button = dynamic_cast<engine::ControlButton*>(getMember("btn_giveup"));
+    if (!button) return;
+    button->setEnabled(enable);
+    const char* image = enable ? kGiveupEnabledImage : kGiveupDisabledImage;
+    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(image);
+    if (!texture) return;
+    for (auto state : {engine::Control::State::NORMAL, engine::Control::State::DISABLED})
+        if (auto* sprite = engine::Scale9Sprite::create(image))
+            button->setBackgroundSpriteForState(sprite, state);
+    button->setPreferredSize(texture->getContentSize());
+}
+
+void QuestBattleMenuPopup::select(int button, const char* sound) {
+    PelmoraSoundManager::getInstance()->playSE(sound, false);
+    m_selectedButton = button;
+    if (m_onCloseCallback) m_onCloseCallback();
+    close(true);
+}
+
+void QuestBattleMenuPopup::pressedGiveup(engine::Ref*, unsigned int) {
+    select(BUTTON_GIVE_UP, "11001");
+}
+
+void QuestBattleMenuPopup::pressedOption(engine::Ref*, unsigned int) {
+    select(BUTTON_OPTION, "11001");
+}
+
+void QuestBattleMenuPopup::pressedResume(engine::Ref*, unsigned int) {
+    select(BUTTON_RESUME, "11002");
+}
+
+void QuestBattleMenuPopup::pressedSkill(engine::Ref*, unsigned int) {
+    // The party's skill list waits for QuestBattleSkillList; the menu stays open meanwhile.
+    PelmoraSoundManager::getInstance()->playSE("11001", false);
+}
+
+void QuestBattleMenuPopup::invokeClickedKeyBackButton() {
+    if (engine::Node* hint = getChildByName("EventHintPopup")) {
+        // An open mission hint takes the key and closes.
+        hint->removeFromParent();
+        return;
+    }
+    pressedResume(nullptr, 32);
+}

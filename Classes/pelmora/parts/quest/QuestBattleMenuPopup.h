@@ -1,0 +1,78 @@
+#pragma once
+// The battle's pause menu: the quest's title, the stage step, the score and a high score
+// (or the score-attack figures), and the give-up, option, resume and skill-list buttons.
+// It only reports which button closed it; the battle decides what follows.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/loader/BaseNodeLoader.h"
+#include "engine/layout/NodeLoader.h"
+#include "engine/layout/StockLoaders.h"
+#include "engine/scene/Layer.h"
+
+class QuestPlayer;
+namespace engine {
+class ControlButton;
+class Label;
+} // namespace engine
+
+class QuestBattleMenuPopup : public engine::Layer,
+                             public engine::LayoutMemberVariableAssigner,
+                             public engine::LayoutSelectorResolver {
+public:
+    enum Mode { MODE_NORMAL = 0, MODE_SCORE = 1, MODE_PUZZLE_MISSION = 2, MODE_SCORE_ATTACK = 3 };
+    enum Button { BUTTON_NONE = 0, BUTTON_GIVE_UP = 1, BUTTON_OPTION = 2, BUTTON_RESUME = 3 };
+    static constexpr const char* kGiveupEnabledImage = "images/ui/btn_00004.png";
+    static constexpr const char* kGiveupDisabledImage = "images/ui/btn_00041.png";
+
+    static const char* layoutFor(Mode mode);
+    static QuestBattleMenuPopup* create();
+    // Null when the mode's layout yields no menu root.
+    static QuestBattleMenuPopup* createPopup(Mode mode, const std::vector<QuestPlayer*>& players);
+    ~QuestBattleMenuPopup() override;
+    const char* getTypeName() const override { return "QuestBattleMenuPopup"; }
+
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    bool onAssignCCBCustomProperty(engine::Ref*, const char*, const engine::Value&) override { return false; }
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::Ref*, const char*) override {
+        return nullptr;
+    }
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+
+    void setCallback(const std::function<bool(int)>& f) { m_buttonCallback = f; }
+    void setOnCloseCallback(const std::function<void()>& f) { m_onCloseCallback = f; }
+    // Adds the menu to the topmost ancestor of the node.
+    void show(engine::Node* anyNode);
+    void close(bool notify);
+    void setTitle(const std::string& title);
+    void setStageStep(int current, int count);
+    void setScore(long score);
+    void setHiscore(long score);
+    void setHiscoreVisable(bool visible);
+    void setScoreAttack(int turnCount, int maxDamage, long hiscore);
+    void setGiveupEnable(bool enable);
+    void invokeClickedKeyBackButton();
+    int getSelectedButton() const { return m_selectedButton; }
+    const std::vector<QuestPlayer*>& getPartyPlayers() const { return m_partyPlayers; }
+    engine::Node* getMember(const std::string& name) const;
+
+    void pressedGiveup(engine::Ref* sender, unsigned int event);
+    void pressedOption(engine::Ref* sender, unsigned int event);
+    void pressedResume(engine::Ref* sender, unsigned int event);
+    void pressedSkill(engine::Ref* sender, unsigned int event);
+
+private:
+    void select(int button, const char* sound);
+    void setLabel(const char* member, const std::string& text);
+
+    std::function<bool(int)> m_buttonCallback;
+    std::function<void()> m_onCloseCallback;
+    int m_selectedButton = BUTTON_NONE;
+    std::vector<QuestPlayer*> m_partyPlayers;                     // not owned
+    engine::Label* m_hiscoreCaption = nullptr;                    // retained
+    std::vector<std::pair<std::string, engine::Node*>> m_members; // retained
+};
+
+PELMORA_NAMED_NODE_LOADER(QuestBattleMenuPopupLoader, QuestBattleMenuPopup, engine::LayerLoader);

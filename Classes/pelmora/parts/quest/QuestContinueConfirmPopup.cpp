@@ -1,0 +1,103 @@
+#include "Classes/pelmora/parts/quest/QuestContinueConfirmPopup.h"
+
+#include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/parts/common/CommonPopupBinding.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+
+namespace {
+constexpr const char* kSource = "Classes/pelmora/parts/quest/QuestContinueConfirmPopup";
+} // namespace
+
+QuestContinueConfirmPopup* QuestContinueConfirmPopup::create() {
+    return engine::createAutoreleased<QuestContinueConfirmPopup>();
+}
+
+QuestContinueConfirmPopup* QuestContinueConfirmPopup::createPopup() {
+    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+    engine::Node* root = reader->readNodeGraphFromFile(kLayout);
+    reader->release();
+    auto* popup = dynamic_cast<QuestContinueConfirmPopup*>(root);
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "QuestContinueConfirmPopup: no popup from %s", kLayout);
+        return nullptr;
+    }
+    popup->initPopup();
+    if (popup->m_attention) popup->m_attention->setVisible(false);
+    return popup;
+}
+
+QuestContinueConfirmPopup::~QuestContinueConfirmPopup() {
+    commonpopup::releaseLabel(m_stoneText);
+    commonpopup::releaseLabel(m_attention);
+    if (m_image) m_image->release();
+}
+
+bool QuestContinueConfirmPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                          engine::Node* node) {
+    const std::string n = name ? name : "";
+    if (n == "txt_title2_2") {
+        commonpopup::bindLabel(m_stoneText, node, kSource, __LINE__);
+        return true;
+    }
+    if (n == "txt_attention") {
+        commonpopup::bindLabel(m_attention, node, kSource, __LINE__);
+        return true;
+    }
+    if (n == "node_img") {
+        if (!node) engine::log(engine::LogLevel::Error, "%s:%d: node_img is missing", kSource, __LINE__);
+        if (node != m_image) {
+            if (node) node->retain();
+            if (m_image) m_image->release();
+            m_image = node;
+        }
+        return true;
+    }
+    return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+}
+
+engine::SEL_CCControlHandler QuestContinueConfirmPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                      const char* name) {
+    const std::string n = name ? name : "";
+    if (n == "onClickedOkButton") return cccontrol_selector(QuestContinueConfirmPopup::onClickedOkButton);
+    if (n == "onClickedCancelButton")
+        return cccontrol_selector(QuestContinueConfirmPopup::onClickedCancelButton);
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void QuestContinueConfirmPopup::show(engine::Node* parent) {
+    setDispData();
+    if (parent) parent->addChild(this, kZOrder);
+}
+
+void QuestContinueConfirmPopup::setDispData() {
+    const TCoin& coin = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
+    m_stoneCount = static_cast<int>(coin.coin + coin.fCoin);
+    if (!m_stoneText) return;
+    const std::string count = std::to_string(m_stoneCount);
+    m_stoneText->setString(CCINIParserManager::getInstance()->getCNLang("02397", "1", count.c_str()));
+}
+
+void QuestContinueConfirmPopup::setDispAttentionText(const std::string& text) {
+    if (!m_attention) return;
+    m_attention->setVisible(true);
+    m_attention->setString(text);
+    m_attention->setPositionY(-10);
+    if (m_image) m_image->setPositionY(40);
+}
+
+void QuestContinueConfirmPopup::onClickedOkButton(engine::Ref*, unsigned int) {
+    if (m_buttonLocked) return;
+    m_buttonLocked = true;
+    if (m_onOk) m_onOk(this);
+}
+
+void QuestContinueConfirmPopup::onClickedCancelButton(engine::Ref*, unsigned int) {
+    if (m_buttonLocked) return;
+    m_buttonLocked = true;
+    if (m_onCancel) m_onCancel(this);
+}

@@ -1,0 +1,225 @@
+#include "Classes/pelmora/parts/quest/QuestOptionPopup.h"
+
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/ControlSlider.h"
+
+namespace {
+const char* const kSliderNames[3] = {"sliderBgm", "sliderSe", "sliderVoice"};
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false);
+}
+} // namespace
+
+QuestOptionPopup* QuestOptionPopup::create() {
+    return engine::createAutoreleased<QuestOptionPopup>();
+}
+
+QuestOptionPopup* QuestOptionPopup::createPopup(bool hideAnimationSpeed, bool showKeepScreen,
+                                                std::function<void()> onClose, bool dateVariant) {
+    auto* popup = dynamic_cast<QuestOptionPopup*>(PartsBase::loadUI(dateVariant ? kDateLayout : kLayout));
+    if (!popup) return nullptr;
+    popup->setName(getPopupName());
+    popup->initialize(hideAnimationSpeed, showKeepScreen, std::move(onClose));
+    return popup;
+}
+
+QuestOptionPopup::~QuestOptionPopup() {
+    for (engine::ControlSlider*& slider : m_sliders)
+        if (slider) slider->release();
+}
+
+engine::ControlButton* QuestOptionPopup::button(const char* name) const {
+    return dynamic_cast<engine::ControlButton*>(getObject(name));
+}
+
+engine::SEL_CCControlHandler QuestOptionPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                             const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "onClickCutinOn") return cccontrol_selector(QuestOptionPopup::onClickCutinOn);
+    if (n == "onClickCutinOff") return cccontrol_selector(QuestOptionPopup::onClickCutinOff);
+    if (n == "onClickAnimationSpeedNormal")
+        return cccontrol_selector(QuestOptionPopup::onClickAnimationSpeedNormal);
+    if (n == "onClickAnimationSpeedFast")
+        return cccontrol_selector(QuestOptionPopup::onClickAnimationSpeedFast);
+    if (n == "onClickKeepScreenOff") return cccontrol_selector(QuestOptionPopup::onClickKeepScreenOff);
+    if (n == "onClickKeepScreenOn") return cccontrol_selector(QuestOptionPopup::onClickKeepScreenOn);
+    if (n == "onClickBack") return cccontrol_selector(QuestOptionPopup::onClickBack);
+    return nullptr;
+}
+
+void QuestOptionPopup::onNodeLoaded() {
+    m_optionManager = PelmoraOptionManager::getInstance();
+    using Handler = void (QuestOptionPopup::*)(engine::Ref*, unsigned int);
+    const Handler handlers[3] = {&QuestOptionPopup::changeBgmVolume, &QuestOptionPopup::changeSeVolume,
+                                 &QuestOptionPopup::changeVoiceVolume};
+    for (int i = 0; i < 3; ++i) {
+        engine::Node* placeholder = getObject(kSliderNames[i]);
+        if (!placeholder || !placeholder->getParent()) {
+            engine::log(engine::LogLevel::Error, "QuestOptionPopup: no %s in the layout", kSliderNames[i]);
+            continue;
+        }
+        engine::ControlSlider* slider = engine::ControlSlider::create(
+            "images/ui/gag_00002.png", "images/ui/gag_00014.png", "images/ui/btn_00060.png");
+        if (!slider) continue;
+        slider->setContentSize(placeholder->getContentSize());
+        slider->setAnchorPoint(placeholder->getAnchorPoint());
+        slider->setPosition(placeholder->getPosition());
+        slider->setMinimumValue(0);
+        slider->setMaximumValue(1);
+        slider->setName(kSliderNames[i]);
+        placeholder->getParent()->addChild(slider);
+        placeholder->removeFromParent();
+        slider->retain();
+        m_sliders[i] = slider;
+    }
+    PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
+    const float volumes[3] = {sound->getBGMVolume(), sound->getSEVolume(), sound->getVoiceVolume()};
+    for (int i = 0; i < 3; ++i)
+        if (m_sliders[i]) m_sliders[i]->setValue(volumes[i]);
+    // The handlers are added after the first values, so loading writes nothing.
+    for (int i = 0; i < 3; ++i)
+        if (m_sliders[i])
+            m_sliders[i]->addTargetWithActionForControlEvents(
+                this, static_cast<engine::Control::Handler>(handlers[i]),
+                static_cast<unsigned int>(engine::Control::EventType::VALUE_CHANGED));
+    m_cutinOn = m_optionManager->getSkillCutIn();
+    changeCutin(m_cutinOn);
+    m_animationSpeedFast = m_optionManager->getBattleSpeedFlag();
+    changeAnimationSpeed(m_animationSpeedFast);
+    m_keepScreenOn = m_optionManager->getKeepScreenOn();
+    changeKeepScreenMode(m_keepScreenOn);
+}
+
+void QuestOptionPopup::removeRow(const char* row, std::initializer_list<const char*> above, int extra) {
+    engine::Node* node = getObject(row);
+    if (!node) return;
+    node->setVisible(false);
+    const int h = static_cast<int>(node->getContentSize().height);
+    const int h2 = h / 2;
+    if (auto* frame = dynamic_cast<engine::Scale9Sprite*>(getObject("frame"))) {
+        engine::Size size = frame->getContentSize();
+        size.height -= static_cast<float>(h);
+        frame->setPreferredSize(size);
+    }
+    if (engine::Node* title = getObject("labelTitle")) title->setPositionY(title->getPositionY() - h2);
+    for (const char* name : above)
+        if (engine::Node* n = getObject(name)) n->setPositionY(n->getPositionY() - (h2 + extra));
+    if (engine::Node* buttons = getObject("nodeButton")) buttons->setPositionY(buttons->getPositionY() + h2);
+}
+
+void QuestOptionPopup::initialize(bool hideAnimationSpeed, bool showKeepScreen,
+                                  std::function<void()> onClose) {
+    m_hideAnimationSpeed = hideAnimationSpeed;
+    m_showKeepScreen = showKeepScreen;
+    m_onCloseCallback = std::move(onClose);
+    if (!showKeepScreen) {
+        m_keepScreenOn = false;
+        if (engine::ControlButton* off = button("buttonKeepScreenOff")) {
+            off->setEnabled(false);
+            if (engine::ControlButton* on = button("buttonKeepScreenOn")) on->setEnabled(false);
+            removeRow("nodeKeepScreen", {"nodeSound", "nodeCutin", "nodeAnimationSpeed"}, 3);
+        }
+    }
+    if (hideAnimationSpeed) {
+        m_animationSpeedFast = false;
+        if (engine::ControlButton* normal = button("buttonAnimationSpeedNormal")) {
+            normal->setEnabled(false);
+            if (engine::ControlButton* fast = button("buttonAnimationSpeedFast")) fast->setEnabled(false);
+            removeRow("nodeAnimationSpeed", {"nodeSound", "nodeCutin"}, 5);
+        }
+    }
+}
+
+void QuestOptionPopup::paint(const char* chosen, const char* other) {
+    const std::pair<const char*, const char*> rows[] = {{chosen, kSelectedImage}, {other, kUnselectedImage}};
+    for (const auto& [name, image] : rows) {
+        engine::ControlButton* b = button(name);
+        if (!b) continue;
+        if (auto* sprite = engine::Scale9Sprite::create(image))
+            b->setBackgroundSpriteForState(sprite, engine::Control::State::NORMAL);
+    }
+}
+
+void QuestOptionPopup::changeCutin(bool on) {
+    paint(on ? "buttonCutinOn" : "buttonCutinOff", on ? "buttonCutinOff" : "buttonCutinOn");
+    if (on == m_cutinOn) return;
+    m_optionManager->setSkillCutIn(on, false);
+    m_cutinOn = on;
+}
+
+void QuestOptionPopup::changeAnimationSpeed(bool fast) {
+    paint(fast ? "buttonAnimationSpeedFast" : "buttonAnimationSpeedNormal",
+          fast ? "buttonAnimationSpeedNormal" : "buttonAnimationSpeedFast");
+    if (fast == m_animationSpeedFast) return;
+    m_optionManager->setBattleSpeedFlag(fast, false);
+    m_animationSpeedFast = fast;
+}
+
+void QuestOptionPopup::changeKeepScreenMode(bool on) {
+    paint(on ? "buttonKeepScreenOn" : "buttonKeepScreenOff",
+          on ? "buttonKeepScreenOff" : "buttonKeepScreenOn");
+    if (on == m_keepScreenOn) return;
+    m_optionManager->setKeepScreenOn(on, false);
+    m_keepScreenOn = on;
+}
+
+void QuestOptionPopup::changeBgmVolume(engine::Ref*, unsigned int) {
+    if (!m_sliders[0]) return;
+    const float value = m_sliders[0]->getValue();
+    PelmoraSoundManager::getInstance()->setBGMVolume(value);
+    m_optionManager->setBGMVolume(value, false);
+}
+
+void QuestOptionPopup::changeSeVolume(engine::Ref*, unsigned int) {
+    if (!m_sliders[1]) return;
+    const float value = m_sliders[1]->getValue();
+    PelmoraSoundManager::getInstance()->setSEVolume(value);
+    m_optionManager->setSEVolume(value, false);
+}
+
+void QuestOptionPopup::changeVoiceVolume(engine::Ref*, unsigned int) {
+    if (!m_sliders[2]) return;
+    const float value = m_sliders[2]->getValue();
+    PelmoraSoundManager::getInstance()->setVoiceVolume(value);
+    m_optionManager->setVoiceVolume(value, false);
+}
+
+#define QUEST_OPTION_SWITCH(handler, change, value)                                                          \
+    void QuestOptionPopup::handler(engine::Ref*, unsigned int event) {                                       \
+        if (!isAllowInput(event)) return;                                                                    \
+        playSE("11001");                                                                                     \
+        change(value);                                                                                       \
+    }
+QUEST_OPTION_SWITCH(onClickCutinOn, changeCutin, true)
+QUEST_OPTION_SWITCH(onClickCutinOff, changeCutin, false)
+QUEST_OPTION_SWITCH(onClickAnimationSpeedNormal, changeAnimationSpeed, false)
+QUEST_OPTION_SWITCH(onClickAnimationSpeedFast, changeAnimationSpeed, true)
+QUEST_OPTION_SWITCH(onClickKeepScreenOff, changeKeepScreenMode, false)
+QUEST_OPTION_SWITCH(onClickKeepScreenOn, changeKeepScreenMode, true)
+#undef QUEST_OPTION_SWITCH
+
+void QuestOptionPopup::onClickBack(engine::Ref*, unsigned int event) {
+    if (!isAllowInput(event)) return;
+    playSE("11002");
+    m_optionManager->flush();
+    if (m_onCloseCallback) m_onCloseCallback();
+    close();
+}
+
+void QuestOptionPopup::onKeyBackClicked(engine::Event*) {
+    onClickBack(this, 32);
+}
+
+void QuestOptionPopup::onTouchedOutOfFrame() {
+    onKeyBackClicked(nullptr);
+}
+
+void QuestOptionPopup::onCompletedClose() {
+    removeFromParent();
+}

@@ -1,0 +1,128 @@
+// The battle's option popup from its layout: which rows it keeps, what its switches and
+// sliders store, and when the store is written.
+#include "Classes/pelmora/parts/quest/QuestOptionPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/events/Input.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/ui/ControlSlider.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+class QuestOptionPopupTest : public CustomClassPartsFixture {
+protected:
+    void SetUp() override {
+        CustomClassPartsFixture::SetUp();
+        root = std::make_unique<testsupport::TempFileRoot>();
+        PelmoraOptionManager::destroyInstance();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+    }
+    void TearDown() override {
+        PelmoraOptionManager::destroyInstance();
+        CustomClassPartsFixture::TearDown();
+        root.reset();
+    }
+    QuestOptionPopup* open(bool hideSpeed, bool showKeepScreen) {
+        QuestOptionPopup* popup = QuestOptionPopup::createPopup(
+            hideSpeed, showKeepScreen, [this] { ++closes; }, false);
+        if (!popup) return nullptr;
+        scene->addChild(popup);
+        popup->open();
+        return popup;
+    }
+    std::unique_ptr<testsupport::TempFileRoot> root;
+    int closes = 0;
+};
+
+float y(QuestOptionPopup* p, const char* member) {
+    return p->getObject(member)->getPositionY();
+}
+
+TEST_F(QuestOptionPopupTest, HiddenRowsCloseTheirGap) {
+    struct Case {
+        const char* what;
+        bool hideSpeed, showKeepScreen;
+        bool speedShown, keepShown;
+        float frameHeight, soundDown, cutinDown, speedDown, titleDown, buttonsUp;
+    };
+    // Rows 40 high in a 340 frame: a hidden keep-screen row moves the rows above it 20 + 3
+    // down, a hidden speed row moves its own rows above 20 + 5 down.
+    const Case cases[] = {
+        {"all rows", false, true, true, true, 340, 0, 0, 0, 0, 0},
+        {"no automatic play", false, false, true, false, 300, 23, 23, 23, 20, 20},
+        {"fixed speed", true, true, false, true, 300, 25, 25, 0, 20, 20},
+        {"both removed", true, false, false, false, 260, 48, 48, 23, 40, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QuestOptionPopup* plain = QuestOptionPopup::createPopup(false, true, nullptr, false);
+        QuestOptionPopup* popup =
+            QuestOptionPopup::createPopup(c.hideSpeed, c.showKeepScreen, nullptr, false);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getName(), "QuestOptionPopup");
+        EXPECT_EQ(popup->getObject("nodeAnimationSpeed")->isVisible(), c.speedShown);
+        EXPECT_EQ(popup->getObject("nodeKeepScreen")->isVisible(), c.keepShown);
+        auto* frame = dynamic_cast<engine::Scale9Sprite*>(popup->getObject("frame"));
+        ASSERT_NE(frame, nullptr);
+        EXPECT_FLOAT_EQ(frame->getContentSize().height, c.frameHeight);
+        EXPECT_FLOAT_EQ(y(plain, "nodeSound") - y(popup, "nodeSound"), c.soundDown);
+        EXPECT_FLOAT_EQ(y(plain, "nodeCutin") - y(popup, "nodeCutin"), c.cutinDown);
+        EXPECT_FLOAT_EQ(y(plain, "nodeAnimationSpeed") - y(popup, "nodeAnimationSpeed"), c.speedDown);
+        EXPECT_FLOAT_EQ(y(plain, "labelTitle") - y(popup, "labelTitle"), c.titleDown);
+        EXPECT_FLOAT_EQ(y(popup, "nodeButton") - y(plain, "nodeButton"), c.buttonsUp);
+        EXPECT_FALSE(popup->isKeepScreenOn() && !c.showKeepScreen);
+    }
+}
+
+TEST_F(QuestOptionPopupTest, SwitchesAndVolumesAreStoredOnlyWhenClosed) {
+    QuestOptionPopup* popup = open(false, true);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->getSlider(0), nullptr);
+    ASSERT_NE(popup->getSlider(2), nullptr);
+
+    popup->onClickCutinOff(nullptr, 32); // while opening: ignored
+    EXPECT_TRUE(popup->isCutinOn());
+    seconds(0.3f);
+    popup->onClickCutinOn(nullptr, 32); // already on: nothing changes
+    EXPECT_TRUE(popup->isCutinOn());
+    EXPECT_TRUE(PelmoraOptionManager::getInstance()->getSkillCutIn());
+    popup->onClickCutinOff(nullptr, 64); // not a touch-up-inside
+    EXPECT_TRUE(popup->isCutinOn());
+    popup->onClickCutinOff(nullptr, 32);
+    popup->onClickAnimationSpeedFast(nullptr, 32);
+    popup->onClickKeepScreenOn(nullptr, 32);
+    EXPECT_FALSE(PelmoraOptionManager::getInstance()->getSkillCutIn());
+    EXPECT_TRUE(PelmoraOptionManager::getInstance()->getBattleSpeedFlag());
+    EXPECT_TRUE(PelmoraOptionManager::getInstance()->getKeepScreenOn());
+
+    // A slider at 0 mutes its channel at once.
+    popup->getSlider(0)->setValue(0);
+    popup->getSlider(2)->setValue(0.25f);
+    EXPECT_FLOAT_EQ(PelmoraSoundManager::getInstance()->getBGMVolume(), 0);
+    EXPECT_FLOAT_EQ(PelmoraSoundManager::getInstance()->getVoiceVolume(), 0.25f);
+
+    // The back key closes it as the back button does: the store is written, once.
+    EXPECT_EQ(closes, 0);
+    EXPECT_FALSE(engine::UserDefault::isXMLFileExist());
+    engine::input::keyBack();
+    EXPECT_TRUE(engine::UserDefault::isXMLFileExist());
+    EXPECT_EQ(closes, 1);
+    engine::input::keyBack();
+    EXPECT_EQ(closes, 1);
+    seconds(0.3f);
+    EXPECT_EQ(scene->getChildByName("QuestOptionPopup"), nullptr);
+}
+
+} // namespace
