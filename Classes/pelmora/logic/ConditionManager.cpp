@@ -1,5 +1,7 @@
 #include "Classes/pelmora/logic/ConditionManager.h"
 
+#include "Classes/pelmora/logic/SkillData.h"
+
 ConditionAddTurn::ConditionAddTurn(const AddTurnConditionParameter* parameter)
     : _value(parameter ? parameter->turns : 0) {}
 
@@ -77,6 +79,10 @@ void ConditionManager::checkEnd() {
 
 int ConditionManager::skillTypeToConditionType(int skillType) {
     return skillType == 14 ? kAbnormalConditionAddTurn : kAbnormalConditionNone;
+}
+
+int ConditionManager::skillTypeToConditionType(const SkillEffectData& effect) {
+    return skillTypeToConditionType(effect.skillType);
 }
 
 engine::Value ConditionManager::putBack() const {
