@@ -11,6 +11,7 @@
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/logic/SkillCodes.h"
 #include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -18,10 +19,6 @@
 #include "engine/ui/ControlButton.h"
 
 namespace {
-// The seals that enemy skills put on a prince's skill meter.
-constexpr int kSkillTargetKindSealA = 13;
-constexpr int kSkillTargetKindSealB = 16;
-
 // The prince's battle skill: the last card skill of the specific division.
 SkillData specificSkillOf(const QuestPlayer* prince) {
     SkillData skill;
@@ -171,8 +168,9 @@ void QuestBattleAI::doAIPlayDecision() {
 
     if (PelmoraAppConfig::getAsBool(APP_CONFIG_CN_AI_SKILL_ENABLE, false)) {
         for (QuestPlayer* prince : _host->getPlayerList()) {
-            if (!prince || !prince->isSkillMax() || prince->hasSkillTargetKind(kSkillTargetKindSealA) ||
-                prince->hasSkillTargetKind(kSkillTargetKindSealB))
+            if (!prince || !prince->isSkillMax() ||
+                prince->hasSkillTargetKind(SKILL_TARGET_KIND_SKILL_SEAL) ||
+                prince->hasSkillTargetKind(SKILL_TARGET_KIND_SKILL_SEAL_OTHER))
                 continue;
             _host->onExecPlayerSkill(prince, specificSkillOf(prince));
             aiState = Thinking;

@@ -7,15 +7,12 @@
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/QuestSkill.h"
+#include "Classes/pelmora/logic/SkillCodes.h"
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
 #include "engine/base/Log.h"
 
 namespace QuestBattleCalculator {
 namespace {
-constexpr int kSkillTypeDamageCut = 101;
-constexpr int kSkillTypeRecoveryByTurn = 18;
-constexpr int kSkillTypeDamageMonsterByTurn = 32;
-
 // Sum over the logics of one type of the owner's point corrected by the logic's value.
 template <class PointOf> int sumByOwner(const Members& members, int skillType, PointOf pointOf) {
     if (!members) return 0;
@@ -55,7 +52,7 @@ int calcPrinceAttackPointWithSkill(const QuestPlayer& prince, int chain, int hpP
 }
 
 int calcPartyDamageMonsterByTurn(const Members& members, int chain, int hpPercent) {
-    return sumByOwner(members, kSkillTypeDamageMonsterByTurn, [&](const QuestPlayer& owner) {
+    return sumByOwner(members, SKILL_TYPE_DAMAGE_MONSTER_BY_TURN, [&](const QuestPlayer& owner) {
         return calcPrinceAttackPointWithSkill(owner, chain, hpPercent);
     });
 }
@@ -80,7 +77,7 @@ int calcHeartPieceRecovery(const std::vector<QuestPlayer*>& princes, int count, 
 }
 
 int calcPartyRecoveryByTurn(const Members& members, int hpPercent) {
-    return sumByOwner(members, kSkillTypeRecoveryByTurn, [&](const QuestPlayer& owner) {
+    return sumByOwner(members, SKILL_TYPE_RECOVERY_BY_TURN, [&](const QuestPlayer& owner) {
         return calcPrinceRecoveryPointWithSkill(owner, hpPercent);
     });
 }
@@ -92,7 +89,7 @@ int calcDamageFromMonsterWithValue(const Members& members, float damage, int att
     if (members) {
         SkillEffectLogicSubKey key;
         key.setAttribute(attribute);
-        const auto& logics = members->getSkillEffectLogicManager()->getLogicMap(kSkillTypeDamageCut);
+        const auto& logics = members->getSkillEffectLogicManager()->getLogicMap(SKILL_TYPE_DAMAGE_CUT);
         for (const auto& [slot, logic] : logics)
             if (logic) cuts.push_back(logic->getValue(&key));
         // An attack of one attribute meets the all-attribute cuts as well.

@@ -15,10 +15,6 @@ int remainTurnOf(const SkillEffectData& data) {
     return turns == 0 ? -1 : turns;
 }
 
-bool isDamageCutType(int type) {
-    return (type >= 8 && type <= 12) || type == 62 || type == 101;
-}
-
 // skillTargetParam → attribute key: 1 to 5 are one attribute each, anything else all.
 int damageCutKeyOf(int targetParam) {
     return (targetParam >= 1 && targetParam <= 5) ? targetParam : SkillEffectLogicDamageCut::kAllAttributes;
@@ -179,17 +175,21 @@ std::set<int> SkillEffectLogicDamageCut::getSkillIconTypeSet() {
 
 std::unique_ptr<ISkillEffectLogic>
 SkillEffectLogicFactory::createSkillEffectLogic(int ownerIndex, const SkillEffectData& data) {
-    if (isDamageCutType(data.skillType)) return SkillEffectLogicDamageCut::create(data);
-    if (data.skillType == 18) return SkillEffectLogicRecoveryByTurn::create(ownerIndex, data);
-    if (data.skillType == 32) return SkillEffectLogicDamageMonsterByTurn::create(ownerIndex, data);
+    if (isDamageCutSkillType(data.skillType)) return SkillEffectLogicDamageCut::create(data);
+    if (data.skillType == SKILL_TYPE_RECOVERY_BY_TURN)
+        return SkillEffectLogicRecoveryByTurn::create(ownerIndex, data);
+    if (data.skillType == SKILL_TYPE_DAMAGE_MONSTER_BY_TURN)
+        return SkillEffectLogicDamageMonsterByTurn::create(ownerIndex, data);
     return nullptr;
 }
 
 std::unique_ptr<ISkillEffectLogic>
 SkillEffectLogicFactory::createSkillEffectLogicWithSaveData(int skillType, const engine::ValueMap& map) {
-    if (isDamageCutType(skillType)) return SkillEffectLogicDamageCut::createWithSaveData(map);
-    if (skillType == 18) return SkillEffectLogicRecoveryByTurn::createWithSaveData(map);
-    if (skillType == 32) return SkillEffectLogicDamageMonsterByTurn::createWithSaveData(map);
+    if (isDamageCutSkillType(skillType)) return SkillEffectLogicDamageCut::createWithSaveData(map);
+    if (skillType == SKILL_TYPE_RECOVERY_BY_TURN)
+        return SkillEffectLogicRecoveryByTurn::createWithSaveData(map);
+    if (skillType == SKILL_TYPE_DAMAGE_MONSTER_BY_TURN)
+        return SkillEffectLogicDamageMonsterByTurn::createWithSaveData(map);
     return nullptr;
 }
 

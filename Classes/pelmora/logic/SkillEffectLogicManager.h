@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/SerializableObject.h"
+#include "Classes/pelmora/logic/SkillCodes.h"
 
 struct SkillEffectData;
 
@@ -45,7 +46,8 @@ protected:
 
 class SkillEffectLogicRecoveryByTurn : public ISkillEffectLogic {
 public:
-    SkillEffectLogicRecoveryByTurn() : ISkillEffectLogic(18, 9) {}
+    SkillEffectLogicRecoveryByTurn()
+        : ISkillEffectLogic(SKILL_TYPE_RECOVERY_BY_TURN, SKILL_TARGET_KIND_RECOVERY_BY_TURN) {}
     static std::unique_ptr<SkillEffectLogicRecoveryByTurn> create(int ownerIndex,
                                                                   const SkillEffectData& data);
     static std::unique_ptr<SkillEffectLogicRecoveryByTurn> createWithSaveData(const engine::ValueMap& map);
@@ -71,7 +73,8 @@ private:
 
 class SkillEffectLogicDamageMonsterByTurn : public ISkillEffectLogic {
 public:
-    SkillEffectLogicDamageMonsterByTurn() : ISkillEffectLogic(32, 10) {}
+    SkillEffectLogicDamageMonsterByTurn()
+        : ISkillEffectLogic(SKILL_TYPE_DAMAGE_MONSTER_BY_TURN, SKILL_TARGET_KIND_DAMAGE_MONSTER_BY_TURN) {}
     static std::unique_ptr<SkillEffectLogicDamageMonsterByTurn> create(int ownerIndex,
                                                                        const SkillEffectData& data);
     static std::unique_ptr<SkillEffectLogicDamageMonsterByTurn>
@@ -109,7 +112,7 @@ public:
         bool isActive() const { return remainTurn > 0 || remainTurn == -1; }
     };
 
-    SkillEffectLogicDamageCut() : ISkillEffectLogic(101, 8) {}
+    SkillEffectLogicDamageCut() : ISkillEffectLogic(SKILL_TYPE_DAMAGE_CUT, SKILL_TARGET_KIND_DAMAGE_CUT) {}
     static std::unique_ptr<SkillEffectLogicDamageCut> create(const SkillEffectData& data);
     // Empty when the map has no "_parameterMap".
     static std::unique_ptr<SkillEffectLogicDamageCut> createWithSaveData(const engine::ValueMap& map);
