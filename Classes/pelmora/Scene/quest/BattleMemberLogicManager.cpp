@@ -27,6 +27,34 @@ QuestPlayer* BattleMemberLogicManager::getMember(int playerIndex) const {
     return nullptr;
 }
 
+bool BattleMemberLogicManager::activateSkillEffect(int slotKind, const SkillEffectData& data,
+                                                   const QuestPlayer* prince) {
+    if (!prince) return false;
+    return _skillEffectLogicManager->activate(slotKind, data, prince->getPlayerIndex());
+}
+
+void BattleMemberLogicManager::execByTurn() {
+    _skillEffectLogicManager->elapseTurn();
+    for (QuestPlayer* player : _memberList) {
+        if (!player) continue;
+        player->execByTurn();
+        player->updateStatusIcon(_skillEffectLogicManager);
+    }
+}
+
+void BattleMemberLogicManager::execByEndPlayerPhase() {
+    _skillEffectLogicManager->elapsePlayerPhase();
+    for (QuestPlayer* player : _memberList) {
+        if (!player) continue;
+        player->execByEndPlayerPhase();
+        player->updateStatusIcon(_skillEffectLogicManager);
+    }
+}
+
+void BattleMemberLogicManager::execByStage() {
+    _skillEffectLogicManager->elapseStage();
+}
+
 engine::ValueMap BattleMemberLogicManager::serialize() const {
     engine::ValueMap map;
     map["_skillEffectLogicManager"] = engine::Value(_skillEffectLogicManager->serialize());

@@ -9,6 +9,7 @@
 
 class QuestPlayer;
 class SkillEffectLogicManager;
+struct SkillEffectData;
 
 class BattleMemberLogicManager {
 public:
@@ -26,6 +27,13 @@ public:
     const std::vector<QuestPlayer*>& getMemberList() const { return _memberList; }
     // The member of that player index, or null.
     QuestPlayer* getMember(int playerIndex) const;
+    // A timed effect of the prince's skill, owned by the prince's player index.
+    bool activateSkillEffect(int slotKind, const SkillEffectData& data, const QuestPlayer* prince);
+    // Age the party-wide timed effects; the first two also age each prince's own and
+    // refresh the princes' status icons.
+    void execByTurn();
+    void execByEndPlayerPhase();
+    void execByStage();
     // Never empty.
     const std::unique_ptr<SkillEffectLogicManager>& getSkillEffectLogicManager() const {
         return _skillEffectLogicManager;

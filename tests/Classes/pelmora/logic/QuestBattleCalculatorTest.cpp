@@ -170,3 +170,27 @@ TEST_F(QuestBattleCalculatorPartyTest, EffectsByTurnUseTheirOwnersPoints) {
     EXPECT_EQ(Recovery::calcPartyRecoveryByTurn(none, 100), 0);
     EXPECT_EQ(Attack::calcPartyDamageMonsterByTurn(none, 1, 100), 0);
 }
+
+TEST_F(QuestBattleCalculatorPartyTest, PartyEffectsAgeWithTheTurnsAndComeBackFromTheResumeData) {
+    QuestPlayer* a = prince(3, 100, 100);
+    EXPECT_FALSE(members->activateSkillEffect(0, effect(18, 0, 20), nullptr));
+    SkillEffectData twoTurns = effect(18, 0, 20);
+    twoTurns.effectApplyParams = {2};
+    EXPECT_TRUE(members->activateSkillEffect(1, twoTurns, a));
+    EXPECT_TRUE(members->activateSkillEffect(2, effect(32, 0, 50), a));
+    EXPECT_EQ(effects().getLogicMap(18).at(1)->getOwnerIndex(nullptr), 3);
+
+    std::unique_ptr<BattleMemberLogicManager> back(
+        BattleMemberLogicManager::createWithSaveData(members->serialize()));
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->getSkillEffectLogicManager()->serialize(), effects().serialize());
+
+    members->execByEndPlayerPhase();
+    members->execByStage();
+    EXPECT_TRUE(effects().has(18)); // only turns count a recovery down
+    members->execByTurn();
+    members->execByTurn();
+    EXPECT_FALSE(effects().has(18));
+    EXPECT_TRUE(effects().has(32));
+    EXPECT_TRUE(back->getSkillEffectLogicManager()->has(18)); // the copy ages on its own
+}
