@@ -24,10 +24,12 @@ QuestBattleAIDriver* QuestBattleAIDriver::attach(QuestBattle* battle, engine::Co
     battle->addChild(driver); // retains the driver
     QuestBattleAI& ai = driver->getAI();
     ai.setLayoutMembers(button, autoPlay, tips);
-    if (button)
+    if (button) {
         button->addTargetWithActionForControlEvents(driver,
                                                     cccontrol_selector(QuestBattleAIDriver::pressedAutoplay),
                                                     engine::Control::EventType::TOUCH_UP_INSIDE);
+        driver->_button = button;
+    }
     ai.resetAI();
     const ConfigQuest* quest = ConfigQuest::getInstance();
     // No quest of this system is a raid battle.
@@ -38,7 +40,11 @@ QuestBattleAIDriver* QuestBattleAIDriver::attach(QuestBattle* battle, engine::Co
 QuestBattleAIDriver::QuestBattleAIDriver(QuestBattle* battle)
     : _battle(battle), _ai(std::make_unique<QuestBattleAI>(this)) {}
 
-QuestBattleAIDriver::~QuestBattleAIDriver() = default;
+QuestBattleAIDriver::~QuestBattleAIDriver() {
+    if (_button)
+        _button->removeTargetWithActionForControlEvents(this, nullptr,
+                                                        engine::Control::EventType::TOUCH_UP_INSIDE);
+}
 
 void QuestBattleAIDriver::onEnter() {
     engine::Node::onEnter();

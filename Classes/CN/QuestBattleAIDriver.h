@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "Classes/CN/QuestBattleAI.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/ControlButton.h"
 
 class QuestBattle;
 namespace engine {
@@ -64,6 +66,9 @@ private:
 
     QuestBattle* _battle; // the parent; not owned
     std::unique_ptr<QuestBattleAI> _ai;
+    // Kept so that the driver can take its handler off the button when it goes: the
+    // button does not retain its targets.
+    engine::RefPtr<engine::ControlButton> _button;
     engine::EventListenerTouchOneByOne* _touchGuard = nullptr; // held by the dispatcher
     int _lastQuestMode = -1;
 };

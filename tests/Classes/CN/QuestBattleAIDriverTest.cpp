@@ -20,6 +20,7 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -146,4 +147,18 @@ TEST_F(QuestBattleAIDriverTest, SwitchedOnItTracesTheRedChainAndTheBattleJudgesI
     EXPECT_EQ(battle->getErasePeaceCount()[0], red); // the whole red column, traced piece by piece
     EXPECT_GT(frame, red);                           // one piece per frame after the thinking time
     EXPECT_EQ(driver->getAI().getAIState(), QuestBattleAI::Thinking);
+}
+
+TEST_F(QuestBattleAIDriverTest, TheButtonSwitchesOnlyTheDriverInPlace) {
+    enter();
+    engine::RefPtr<engine::ControlButton> button(engine::ControlButton::create());
+    QuestBattleAIDriver::attach(battle.get(), button.get(), nullptr, nullptr);
+    QuestBattleAIDriver* driver = QuestBattleAIDriver::attach(battle.get(), button.get(), nullptr, nullptr);
+    frames(2); // the replaced driver is gone
+    ASSERT_EQ(battle->getChildByName(QuestBattleAIDriver::kName), driver);
+    button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_TRUE(driver->getAI().isAIOn());
+    EXPECT_EQ(ConfigQuest::getInstance()->getAutoplayCount(), 1); // one switch-on, not two
+    button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_FALSE(driver->getAI().isAIOn());
 }
