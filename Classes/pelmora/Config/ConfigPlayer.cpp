@@ -18,7 +18,9 @@
 #include "Classes/pelmora/logic/CardLimitBreakLogic.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
+#include "Classes/pelmora/logic/MemopiSkillLogic.h"
 #include "Classes/pelmora/logic/MemopiStatusLogic.h"
+#include "Classes/pelmora/logic/SkillData.h"
 
 using engine::Value;
 using engine::ValueMap;
@@ -223,8 +225,9 @@ void ConfigPlayer::setupCardSkillList(const std::list<TUserCardSkill>& list) {
         if (level.skillId != entry.skillId || level.skillLevel != entry.skillLevel) continue;
         const MCardSkill& skill = MCardSkillDao::selectById(entry.skillId);
         if (skill.skillId != entry.skillId) continue;
-        // The skill's battle data waits for SkillData; the entry itself is kept.
-        skills.push_back(Value(entry.toValueMap()));
+        const SkillData data = SkillData::create(skill, entry, level);
+        if (data.effects.empty()) continue;
+        skills.push_back(Value(data.serialize()));
     }
 }
 
@@ -258,7 +261,16 @@ void ConfigPlayer::setupMemopiSkillList(const TUserMemoryPiece& piece) {
     const bool usable =
         friendFlg ? piece.userMemoryPieceId != 0 : TUserMemoryPieceDao::isById(piece.userMemoryPieceId);
     if (!usable) return;
-    // The memory piece's skills wait for SkillData and MemopiSkillLogic.
+    if (MemopiSkillLogic::hasNormalSkill(piece))
+        appendMemopiSkill(kMemopiSkillDivisionNormal, MemopiSkillLogic::getNormalSkill(piece));
+    // The special skill waits for MemopiSkillLogic::hasSpecialSkill.
+    if (MemopiSkillLogic::isExtraSkillReleased(piece))
+        appendMemopiSkill(kMemopiSkillDivisionExtra, MemopiSkillLogic::getExtraSkill(piece));
+}
+
+void ConfigPlayer::appendMemopiSkill(MemopiSkillDivisionType division, const MCardSkill& skill) {
+    const SkillData data = SkillData::create(skill, division);
+    if (!data.effects.empty()) memopiSkills.push_back(Value(data.serialize()));
 }
 
 void ConfigPlayer::setupMemopiSkillList(const ValueMap& map) {

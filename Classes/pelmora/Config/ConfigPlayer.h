@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "Classes/pelmora/data/memopi/TUserMemoryPiece.h"
+#include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 
 class ConfigSupporter;
+class MCardSkill;
 class TUserCard;
 class TUserCardSkill;
 class TUserDeckCard;
@@ -78,12 +80,14 @@ public:
     int _userMemoryPieceHp = 0;
     int _userMemoryPieceAttackPoint = 0;
     int _userMemoryPieceRecoveryPoint = 0;
-    // Skill data objects wait for SkillData; until then the skills travel in their saved
-    // map form so that a resume keeps them.
+    // The skills in their SkillData map form, as the battle units and the resume data
+    // read them.
     engine::ValueVector skills;
     engine::ValueVector memopiSkills;
 
 private:
+    // Only a skill with effects is kept.
+    void appendMemopiSkill(MemopiSkillDivisionType division, const MCardSkill& skill);
     // The map shared by the deck and supporter builds (name, ids, style, stats, motion).
     engine::ValueMap cardMap(std::int64_t cardMasterId, const TUserCard& card, int bonus) const;
 };

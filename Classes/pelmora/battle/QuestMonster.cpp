@@ -12,6 +12,7 @@
 #include "Classes/pelmora/battle/QuestMonsterRemainTurn.h"
 #include "Classes/pelmora/battle/QuestSkillStatusIcon.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/quest/MMonsterAbnormalConditionResistanceDao.h"
 #include "Classes/pelmora/logic/ConditionManager.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -262,8 +263,7 @@ void QuestMonster::addTurnEffect(CallFunc done) {
 bool QuestMonster::checkGuardCondition(int type) {
     if (type == kAbnormalConditionNone) return true;
     if (_conditionManager->hasCondition(type)) return true;
-    // The master resistance rows wait for MMonsterAbnormalConditionResistanceDao.
-    return false;
+    return _config && MMonsterAbnormalConditionResistanceDao::isByAbnormalType(_config->getMonsterId(), type);
 }
 
 bool QuestMonster::checkGuardConditionBySkillType(int skillType) {

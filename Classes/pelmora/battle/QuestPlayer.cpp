@@ -8,6 +8,7 @@
 #include "Classes/pelmora/battle/QuestSkillPeace.h"
 #include "Classes/pelmora/battle/QuestSkillStatusIcon.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/logic/QuestBattleCalculator.h"
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -30,21 +31,6 @@ constexpr int kSkillMaxEffectTag = 5;
 
 float footHeight() {
     return 80.0f / engine::Director::getInstance()->getContentScaleFactor();
-}
-
-// Range rule of the battle formulas: 0 always, 1 at or above, 2 at or below, else never.
-// Waits for QuestBattleCalculator::Utility::isValidByRange.
-bool isValidByRange(int value, int rangeType, int rangeVal) {
-    switch (rangeType) {
-    case 0:
-        return true;
-    case 1:
-        return value >= rangeVal;
-    case 2:
-        return value <= rangeVal;
-    default:
-        return false;
-    }
 }
 
 int intOf(const engine::ValueMap& map, const char* key) {
@@ -125,7 +111,8 @@ int QuestPlayer::getAttackPoint(int chainCount, int rangeValue) const {
     const int base = (_config ? _config->getTotalAttackPoint() : 0) + flatBonus(1045);
     std::vector<std::int32_t> values;
     QuestSkill::eachWithTarget(_skillCorrect, 0, [&](SkillSlotKind, const QuestSkill::SkillCorrectInfo& r) {
-        if (isValidByRange(rangeValue, r.rangeType, r.rangeVal) && chainCount >= r.chain)
+        if (QuestBattleCalculator::Utility::isValidByRange(rangeValue, r.rangeType, r.rangeVal) &&
+            chainCount >= r.chain)
             values.push_back(r.val);
     });
     return QuestSkill::correctWithParams(base, values);
@@ -135,7 +122,8 @@ int QuestPlayer::getRecoveryPoint(int rangeValue) const {
     const int base = (_config ? _config->getTotalRecoveryPoint() : 0) + flatBonus(1044);
     std::vector<std::int32_t> values;
     QuestSkill::eachWithTarget(_skillCorrect, 2, [&](SkillSlotKind, const QuestSkill::SkillCorrectInfo& r) {
-        if (isValidByRange(rangeValue, r.rangeType, r.rangeVal)) values.push_back(r.val);
+        if (QuestBattleCalculator::Utility::isValidByRange(rangeValue, r.rangeType, r.rangeVal))
+            values.push_back(r.val);
     });
     return QuestSkill::correctWithParams(base, values);
 }

@@ -116,6 +116,7 @@
 #include "Classes/pelmora/parts/quest/QuestContinueConfirmPopup.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
+#include "Classes/pelmora/parts/quest/QuestMemberCell.h"
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
 #include "Classes/pelmora/parts/quest/QuestOptionPopup.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
@@ -525,7 +526,7 @@ const LayoutClassRow kRows[] = {
     ROW(Named, "QuestMapLayer", QuestMapLayerLoader),
     ROW(Named, "QuestMapDetail", QuestMapDetailLoader),
     // rows 351-400
-    PENDING("QuestMemberCell"),
+    ROW(BaseNode, "QuestMemberCell", QuestMemberCell),
     ROW(BaseNode, "QuestMemberTableCell", QuestMemberTableCell),
     ROW(BaseNode, "QuestMemberTableCellCN", QuestMemberTableCellCN),
     ROW(BaseNode, "QuestResultPopup", QuestResultPopup),

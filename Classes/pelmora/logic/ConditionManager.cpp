@@ -1,5 +1,8 @@
 #include "Classes/pelmora/logic/ConditionManager.h"
 
+#include "Classes/pelmora/logic/SkillCodes.h"
+#include "Classes/pelmora/logic/SkillData.h"
+
 ConditionAddTurn::ConditionAddTurn(const AddTurnConditionParameter* parameter)
     : _value(parameter ? parameter->turns : 0) {}
 
@@ -76,7 +79,11 @@ void ConditionManager::checkEnd() {
 }
 
 int ConditionManager::skillTypeToConditionType(int skillType) {
-    return skillType == 14 ? kAbnormalConditionAddTurn : kAbnormalConditionNone;
+    return skillType == SKILL_TYPE_ADD_TURN ? kAbnormalConditionAddTurn : kAbnormalConditionNone;
+}
+
+int ConditionManager::skillTypeToConditionType(const SkillEffectData& effect) {
+    return skillTypeToConditionType(effect.skillType);
 }
 
 engine::Value ConditionManager::putBack() const {

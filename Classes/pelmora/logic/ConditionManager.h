@@ -7,6 +7,7 @@
 #include "engine/base/Value.h"
 
 class GameObject;
+struct SkillEffectData;
 
 enum AbnormalConditionType : int { kAbnormalConditionNone = 0, kAbnormalConditionAddTurn = 1 };
 
@@ -71,6 +72,7 @@ public:
     void onTurnStart();
     void checkEnd();
     static int skillTypeToConditionType(int skillType);
+    static int skillTypeToConditionType(const SkillEffectData& effect);
     engine::Value putBack() const;
     void loadFromData(const engine::Value& data, GameObject* owner);
 

@@ -9,7 +9,12 @@ const std::string kAbsent = "0000.0000";
 } // namespace
 
 DebugParam* DebugParam::getInstance() {
-    if (!s_instance) s_instance = new DebugParam();
+    if (!s_instance) {
+        s_instance = new DebugParam();
+        // Freed at exit so that a leak check there sees only what is really lost.
+        static const bool registered = (std::atexit(&DebugParam::destroyInstance), true);
+        (void)registered;
+    }
     return s_instance;
 }
 

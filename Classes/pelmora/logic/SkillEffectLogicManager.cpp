@@ -1,6 +1,6 @@
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
 
-#include <unordered_map>
+#include "Classes/pelmora/logic/SkillData.h"
 
 namespace {
 int intOf(const engine::ValueMap& map, const char* key) {
@@ -9,205 +9,191 @@ int intOf(const engine::ValueMap& map, const char* key) {
 }
 
 // The low 32 bits of the first "effectApplyParams" element; 0 means until cancelled.
-int remainTurnOf(const engine::ValueMap& effect) {
-    auto it = effect.find("effectApplyParams");
-    if (it == effect.end() || it->second.asValueVector().empty()) return -1;
-    const auto turns =
-        static_cast<std::int32_t>(static_cast<std::uint32_t>(it->second.asValueVector()[0].asInt64()));
+int remainTurnOf(const SkillEffectData& data) {
+    if (data.effectApplyParams.empty()) return -1;
+    const auto turns = static_cast<std::int32_t>(static_cast<std::uint32_t>(data.effectApplyParams[0]));
     return turns == 0 ? -1 : turns;
 }
 
-class RecoveryByTurn : public ISkillEffectLogic {
-public:
-    RecoveryByTurn() : ISkillEffectLogic(18, 9) {}
-    void init(int ownerIndex, const engine::ValueMap& effect) {
-        _ownerIndex = ownerIndex;
-        _value = intOf(effect, "skillEffectParam");
-        _remainTurn = remainTurnOf(effect);
-    }
-    engine::ValueMap serialize() const override {
-        return {{"_ownerIndex", _ownerIndex}, {"_value", _value}, {"_remainTurn", _remainTurn}};
-    }
-    bool deserialize(const engine::ValueMap& map) override {
-        _ownerIndex = intOf(map, "_ownerIndex");
-        _value = intOf(map, "_value");
-        _remainTurn = intOf(map, "_remainTurn");
-        return true;
-    }
-    bool merge(int ownerIndex, const engine::ValueMap& effect) override {
-        init(ownerIndex, effect);
-        return true;
-    }
-    int getOwnerIndex(const SkillEffectLogicSubKey*) const override { return _ownerIndex; }
-    int getValue(const SkillEffectLogicSubKey*) const override { return _value; }
-    int getEffectId(const SkillEffectLogicSubKey*) const override { return 0; }
-    bool isActive() const override { return _remainTurn > 0 || _remainTurn == -1; }
-    void elapseTurn() override {
-        if (_remainTurn > 0) --_remainTurn;
-    }
-    void elapsePlayerPhase() override {}
-    void elapseStage() override {}
-    std::set<int> getSkillIconTypeSet() override { return {}; }
+// skillTargetParam → attribute key: 1 to 5 are one attribute each, anything else all.
+int damageCutKeyOf(int targetParam) {
+    return (targetParam >= 1 && targetParam <= 5) ? targetParam : SkillEffectLogicDamageCut::kAllAttributes;
+}
 
-private:
-    int _ownerIndex = 0;
-    int _value = 0;
-    int _remainTurn = 0;
-};
-
-class DamageMonsterByTurn : public ISkillEffectLogic {
-public:
-    DamageMonsterByTurn() : ISkillEffectLogic(32, 10) {}
-    void init(int ownerIndex, const engine::ValueMap& effect) {
-        _ownerIndex = ownerIndex;
-        _value = intOf(effect, "skillEffectParam");
-        _effectId = intOf(effect, "skillEffectId");
-    }
-    engine::ValueMap serialize() const override {
-        return {{"_ownerIndex", _ownerIndex}, {"_value", _value}, {"_effectId", _effectId}};
-    }
-    bool deserialize(const engine::ValueMap& map) override {
-        _ownerIndex = intOf(map, "_ownerIndex");
-        _value = intOf(map, "_value");
-        _effectId = intOf(map, "_effectId");
-        return true;
-    }
-    bool merge(int ownerIndex, const engine::ValueMap& effect) override {
-        init(ownerIndex, effect);
-        return true;
-    }
-    int getOwnerIndex(const SkillEffectLogicSubKey*) const override { return _ownerIndex; }
-    int getValue(const SkillEffectLogicSubKey*) const override { return _value; }
-    int getEffectId(const SkillEffectLogicSubKey*) const override { return _effectId; }
-    bool isActive() const override { return true; }
-    void elapseTurn() override {}
-    void elapsePlayerPhase() override {}
-    void elapseStage() override {}
-    std::set<int> getSkillIconTypeSet() override { return {}; }
-
-private:
-    int _ownerIndex = 0;
-    int _value = 0;
-    int _effectId = 0;
-};
-
-class DamageCut : public ISkillEffectLogic {
-public:
-    static constexpr int kAllAttributes = 9999;
-    struct Parameter {
-        int value = 0;
-        int remainTurn = 0;
-        int effectId = 0;
-        bool isActive() const { return remainTurn > 0 || remainTurn == -1; }
-    };
-
-    DamageCut() : ISkillEffectLogic(101, 8) {}
-    void init(const engine::ValueMap& effect) {
-        const int target = intOf(effect, "skillTargetParam");
-        const int key = (target >= 1 && target <= 5) ? target : kAllAttributes;
-        _parameters[key] = Parameter{intOf(effect, "skillEffectParam"), remainTurnOf(effect),
-                                     intOf(effect, "skillEffectId")};
-    }
-    engine::ValueMap serialize() const override {
-        engine::ValueVector list;
-        for (const auto& [attr, p] : _parameters)
-            if (p.isActive())
-                list.emplace_back(engine::ValueMap{{"attribute", attr},
-                                                   {"value", p.value},
-                                                   {"remainTurn", p.remainTurn},
-                                                   {"effectId", p.effectId}});
-        return {{"_parameterMap", std::move(list)}};
-    }
-    bool deserialize(const engine::ValueMap& map) override {
-        auto it = map.find("_parameterMap");
-        if (it == map.end()) return false;
-        for (const engine::Value& v : it->second.asValueVector()) {
-            const engine::ValueMap& m = v.asValueMap();
-            _parameters[intOf(m, "attribute")] =
-                Parameter{intOf(m, "value"), intOf(m, "remainTurn"), intOf(m, "effectId")};
-        }
-        return true;
-    }
-    bool merge(int, const engine::ValueMap& effect) override {
-        init(effect);
-        return true;
-    }
-    int getOwnerIndex(const SkillEffectLogicSubKey*) const override { return -1; }
-    int getValue(const SkillEffectLogicSubKey* key) const override {
-        const int attr = (key && key->attribute != 0) ? key->attribute : kAllAttributes;
-        auto it = _parameters.find(attr);
-        return (it != _parameters.end() && it->second.isActive()) ? it->second.value : 0;
-    }
-    int getEffectId(const SkillEffectLogicSubKey* key) const override {
-        auto all = _parameters.find(kAllAttributes);
-        if (all != _parameters.end() && all->second.isActive() && all->second.effectId > 0)
-            return all->second.effectId;
-        auto it = _parameters.find(key ? key->attribute : 0);
-        return (it != _parameters.end() && it->second.isActive()) ? it->second.effectId : 0;
-    }
-    bool isActive() const override {
-        for (const auto& [attr, p] : _parameters)
-            if (p.isActive()) return true;
-        return false;
-    }
-    void elapseTurn() override {
-        for (auto& [attr, p] : _parameters)
-            if (p.isActive() && p.remainTurn > 0) --p.remainTurn;
-    }
-    void elapsePlayerPhase() override {}
-    void elapseStage() override {}
-    std::set<int> getSkillIconTypeSet() override {
-        std::set<int> icons;
-        for (const auto& [attr, p] : _parameters) {
-            if (!p.isActive()) continue;
-            if (attr >= 1 && attr <= 5) icons.insert(7 + attr);
-            if (attr == kAllAttributes) icons.insert(13);
-        }
-        return icons;
-    }
-
-private:
-    std::unordered_map<int, Parameter> _parameters;
-};
-
-bool isDamageCutType(int type) {
-    return (type >= 8 && type <= 12) || type == 62 || type == 101;
+template <class T> std::unique_ptr<T> restored(const engine::ValueMap& map) {
+    auto logic = std::make_unique<T>();
+    if (!logic->deserialize(map)) return nullptr;
+    return logic;
 }
 } // namespace
 
+// --- recovery by turn ---
+
+std::unique_ptr<SkillEffectLogicRecoveryByTurn>
+SkillEffectLogicRecoveryByTurn::create(int ownerIndex, const SkillEffectData& data) {
+    auto logic = std::make_unique<SkillEffectLogicRecoveryByTurn>();
+    if (!logic->init(ownerIndex, data)) return nullptr;
+    return logic;
+}
+
+std::unique_ptr<SkillEffectLogicRecoveryByTurn>
+SkillEffectLogicRecoveryByTurn::createWithSaveData(const engine::ValueMap& map) {
+    return restored<SkillEffectLogicRecoveryByTurn>(map);
+}
+
+bool SkillEffectLogicRecoveryByTurn::init(int ownerIndex, const SkillEffectData& data) {
+    _ownerIndex = ownerIndex;
+    _value = data.skillEffectParam;
+    _remainTurn = remainTurnOf(data);
+    return true;
+}
+
+engine::ValueMap SkillEffectLogicRecoveryByTurn::serialize() const {
+    return {{"_ownerIndex", _ownerIndex}, {"_value", _value}, {"_remainTurn", _remainTurn}};
+}
+
+bool SkillEffectLogicRecoveryByTurn::deserialize(const engine::ValueMap& map) {
+    _ownerIndex = intOf(map, "_ownerIndex");
+    _value = intOf(map, "_value");
+    _remainTurn = intOf(map, "_remainTurn");
+    return true;
+}
+
+void SkillEffectLogicRecoveryByTurn::elapseTurn() {
+    if (_remainTurn > 0) --_remainTurn;
+}
+
+// --- damage to the enemies by turn ---
+
+std::unique_ptr<SkillEffectLogicDamageMonsterByTurn>
+SkillEffectLogicDamageMonsterByTurn::create(int ownerIndex, const SkillEffectData& data) {
+    auto logic = std::make_unique<SkillEffectLogicDamageMonsterByTurn>();
+    if (!logic->init(ownerIndex, data)) return nullptr;
+    return logic;
+}
+
+std::unique_ptr<SkillEffectLogicDamageMonsterByTurn>
+SkillEffectLogicDamageMonsterByTurn::createWithSaveData(const engine::ValueMap& map) {
+    return restored<SkillEffectLogicDamageMonsterByTurn>(map);
+}
+
+bool SkillEffectLogicDamageMonsterByTurn::init(int ownerIndex, const SkillEffectData& data) {
+    _ownerIndex = ownerIndex;
+    _value = data.skillEffectParam;
+    _effectId = data.skillEffectId;
+    return true;
+}
+
+engine::ValueMap SkillEffectLogicDamageMonsterByTurn::serialize() const {
+    return {{"_ownerIndex", _ownerIndex}, {"_value", _value}, {"_effectId", _effectId}};
+}
+
+bool SkillEffectLogicDamageMonsterByTurn::deserialize(const engine::ValueMap& map) {
+    _ownerIndex = intOf(map, "_ownerIndex");
+    _value = intOf(map, "_value");
+    _effectId = intOf(map, "_effectId");
+    return true;
+}
+
+// --- damage cut ---
+
+std::unique_ptr<SkillEffectLogicDamageCut> SkillEffectLogicDamageCut::create(const SkillEffectData& data) {
+    auto logic = std::make_unique<SkillEffectLogicDamageCut>();
+    if (!logic->init(data)) return nullptr;
+    return logic;
+}
+
+std::unique_ptr<SkillEffectLogicDamageCut>
+SkillEffectLogicDamageCut::createWithSaveData(const engine::ValueMap& map) {
+    return restored<SkillEffectLogicDamageCut>(map);
+}
+
+bool SkillEffectLogicDamageCut::init(const SkillEffectData& data) {
+    _parameterMap[damageCutKeyOf(data.skillTargetParam)] =
+        Parameter{data.skillEffectParam, remainTurnOf(data), data.skillEffectId};
+    return true;
+}
+
+engine::ValueMap SkillEffectLogicDamageCut::serialize() const {
+    engine::ValueVector list;
+    for (const auto& [attr, p] : _parameterMap)
+        if (p.isActive())
+            list.emplace_back(engine::ValueMap{{"attribute", attr},
+                                               {"value", p.value},
+                                               {"remainTurn", p.remainTurn},
+                                               {"effectId", p.effectId}});
+    return {{"_parameterMap", std::move(list)}};
+}
+
+bool SkillEffectLogicDamageCut::deserialize(const engine::ValueMap& map) {
+    auto it = map.find("_parameterMap");
+    if (it == map.end()) return false;
+    for (const engine::Value& v : it->second.asValueVector()) {
+        const engine::ValueMap& m = v.asValueMap();
+        _parameterMap[intOf(m, "attribute")] =
+            Parameter{intOf(m, "value"), intOf(m, "remainTurn"), intOf(m, "effectId")};
+    }
+    return true;
+}
+
+int SkillEffectLogicDamageCut::getValue(const SkillEffectLogicSubKey* key) const {
+    const int attr = (key && key->attribute != 0) ? key->attribute : kAllAttributes;
+    auto it = _parameterMap.find(attr);
+    return (it != _parameterMap.end() && it->second.isActive()) ? it->second.value : 0;
+}
+
+int SkillEffectLogicDamageCut::getEffectId(const SkillEffectLogicSubKey* key) const {
+    auto all = _parameterMap.find(kAllAttributes);
+    if (all != _parameterMap.end() && all->second.isActive() && all->second.effectId > 0)
+        return all->second.effectId;
+    auto it = _parameterMap.find(key ? key->attribute : 0);
+    return (it != _parameterMap.end() && it->second.isActive()) ? it->second.effectId : 0;
+}
+
+bool SkillEffectLogicDamageCut::isActive() const {
+    for (const auto& [attr, p] : _parameterMap)
+        if (p.isActive()) return true;
+    return false;
+}
+
+void SkillEffectLogicDamageCut::elapseTurn() {
+    for (auto& [attr, p] : _parameterMap)
+        if (p.remainTurn > 0) --p.remainTurn;
+}
+
+std::set<int> SkillEffectLogicDamageCut::getSkillIconTypeSet() {
+    std::set<int> icons;
+    for (const auto& [attr, p] : _parameterMap) {
+        if (!p.isActive()) continue;
+        if (attr >= 1 && attr <= 5) icons.insert(7 + attr);
+        if (attr == kAllAttributes) icons.insert(13);
+    }
+    return icons;
+}
+
+// --- factory ---
+
 std::unique_ptr<ISkillEffectLogic>
-SkillEffectLogicFactory::createSkillEffectLogic(int ownerIndex, const engine::ValueMap& effect) {
-    const int type = intOf(effect, "skillType");
-    if (isDamageCutType(type)) {
-        auto logic = std::make_unique<DamageCut>();
-        logic->init(effect);
-        return logic;
-    }
-    if (type == 18) {
-        auto logic = std::make_unique<RecoveryByTurn>();
-        logic->init(ownerIndex, effect);
-        return logic;
-    }
-    if (type == 32) {
-        auto logic = std::make_unique<DamageMonsterByTurn>();
-        logic->init(ownerIndex, effect);
-        return logic;
-    }
+SkillEffectLogicFactory::createSkillEffectLogic(int ownerIndex, const SkillEffectData& data) {
+    if (isDamageCutSkillType(data.skillType)) return SkillEffectLogicDamageCut::create(data);
+    if (data.skillType == SKILL_TYPE_RECOVERY_BY_TURN)
+        return SkillEffectLogicRecoveryByTurn::create(ownerIndex, data);
+    if (data.skillType == SKILL_TYPE_DAMAGE_MONSTER_BY_TURN)
+        return SkillEffectLogicDamageMonsterByTurn::create(ownerIndex, data);
     return nullptr;
 }
 
 std::unique_ptr<ISkillEffectLogic>
 SkillEffectLogicFactory::createSkillEffectLogicWithSaveData(int skillType, const engine::ValueMap& map) {
-    std::unique_ptr<ISkillEffectLogic> logic;
-    if (isDamageCutType(skillType))
-        logic = std::make_unique<DamageCut>();
-    else if (skillType == 18)
-        logic = std::make_unique<RecoveryByTurn>();
-    else if (skillType == 32)
-        logic = std::make_unique<DamageMonsterByTurn>();
-    if (logic && !logic->deserialize(map)) logic.reset();
-    return logic;
+    if (isDamageCutSkillType(skillType)) return SkillEffectLogicDamageCut::createWithSaveData(map);
+    if (skillType == SKILL_TYPE_RECOVERY_BY_TURN)
+        return SkillEffectLogicRecoveryByTurn::createWithSaveData(map);
+    if (skillType == SKILL_TYPE_DAMAGE_MONSTER_BY_TURN)
+        return SkillEffectLogicDamageMonsterByTurn::createWithSaveData(map);
+    return nullptr;
 }
+
+// --- manager ---
 
 std::unique_ptr<SkillEffectLogicManager> SkillEffectLogicManager::create() {
     return std::make_unique<SkillEffectLogicManager>();
@@ -220,13 +206,14 @@ SkillEffectLogicManager::createWithSaveData(const engine::ValueMap& map) {
     return manager;
 }
 
-bool SkillEffectLogicManager::activate(int slotKind, const engine::ValueMap& effect, int ownerIndex) {
+bool SkillEffectLogicManager::activate(int slotKind, const SkillEffectData& data, int ownerIndex) {
     std::unique_ptr<ISkillEffectLogic> logic =
-        SkillEffectLogicFactory::createSkillEffectLogic(ownerIndex, effect);
+        SkillEffectLogicFactory::createSkillEffectLogic(ownerIndex, data);
     if (!logic) return false;
+    // The logic's own type: every damage cut lands under 101.
     std::unique_ptr<ISkillEffectLogic>& slot = _logics[logic->getSkillType()][slotKind];
     if (slot)
-        slot->merge(ownerIndex, effect);
+        slot->merge(ownerIndex, data);
     else
         slot = std::move(logic);
     return true;
@@ -354,9 +341,11 @@ bool SkillEffectLogicManager::deserialize(const engine::ValueMap& map) {
         auto logicMap = m.find("logic");
         if (logicMap == m.end()) continue;
         const int type = intOf(m, "type");
+        // Filed under the logic's own type, as activate does: a damage cut saved under
+        // another damage-cut type still answers under 101 and is aged out from there.
         if (auto logic = SkillEffectLogicFactory::createSkillEffectLogicWithSaveData(
                 type, logicMap->second.asValueMap()))
-            _logics[type][intOf(m, "slotKind")] = std::move(logic);
+            _logics[logic->getSkillType()][intOf(m, "slotKind")] = std::move(logic);
     }
     return true;
 }

@@ -1,5 +1,13 @@
 #include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
 
+#include "Classes/pelmora/battle/QuestPlayer.h"
+#include "Classes/pelmora/logic/SkillEffectLogicManager.h"
+
+BattleMemberLogicManager::BattleMemberLogicManager()
+    : _skillEffectLogicManager(SkillEffectLogicManager::create()) {}
+
+BattleMemberLogicManager::~BattleMemberLogicManager() = default;
+
 BattleMemberLogicManager* BattleMemberLogicManager::create() {
     return new BattleMemberLogicManager();
 }
@@ -13,16 +21,50 @@ BattleMemberLogicManager* BattleMemberLogicManager::createWithSaveData(const eng
     return manager;
 }
 
+QuestPlayer* BattleMemberLogicManager::getMember(int playerIndex) const {
+    for (QuestPlayer* player : _memberList)
+        if (player && player->getPlayerIndex() == playerIndex) return player;
+    return nullptr;
+}
+
+bool BattleMemberLogicManager::activateSkillEffect(int slotKind, const SkillEffectData& data,
+                                                   const QuestPlayer* prince) {
+    if (!prince) return false;
+    return _skillEffectLogicManager->activate(slotKind, data, prince->getPlayerIndex());
+}
+
+void BattleMemberLogicManager::execByTurn() {
+    _skillEffectLogicManager->elapseTurn();
+    for (QuestPlayer* player : _memberList) {
+        if (!player) continue;
+        player->execByTurn();
+        player->updateStatusIcon(_skillEffectLogicManager);
+    }
+}
+
+void BattleMemberLogicManager::execByEndPlayerPhase() {
+    _skillEffectLogicManager->elapsePlayerPhase();
+    for (QuestPlayer* player : _memberList) {
+        if (!player) continue;
+        player->execByEndPlayerPhase();
+        player->updateStatusIcon(_skillEffectLogicManager);
+    }
+}
+
+void BattleMemberLogicManager::execByStage() {
+    _skillEffectLogicManager->elapseStage();
+}
+
 engine::ValueMap BattleMemberLogicManager::serialize() const {
     engine::ValueMap map;
-    if (!_skillEffectLogicManager.empty())
-        map["_skillEffectLogicManager"] = engine::Value(_skillEffectLogicManager);
+    map["_skillEffectLogicManager"] = engine::Value(_skillEffectLogicManager->serialize());
     return map;
 }
 
 bool BattleMemberLogicManager::deserialize(const engine::ValueMap& map) {
     auto it = map.find("_skillEffectLogicManager");
-    if (it != map.end() && it->second.getType() == engine::Value::Type::MAP)
-        _skillEffectLogicManager = it->second.asValueMap();
+    if (it == map.end() || it->second.getType() != engine::Value::Type::MAP) return true;
+    if (auto restored = SkillEffectLogicManager::createWithSaveData(it->second.asValueMap()))
+        _skillEffectLogicManager = std::move(restored);
     return true;
 }

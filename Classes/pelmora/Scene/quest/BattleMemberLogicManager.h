@@ -2,18 +2,21 @@
 // The battle party as live units: the scene's party members in party order (owned by
 // the scene graph) and the party-wide timed skill effects, saved into the battle's
 // resume data under the scene's key.
+#include <memory>
 #include <vector>
 
 #include "engine/base/Value.h"
 
 class QuestPlayer;
+class SkillEffectLogicManager;
+struct SkillEffectData;
 
 class BattleMemberLogicManager {
 public:
     static BattleMemberLogicManager* create();
     // Null when the map cannot be read.
     static BattleMemberLogicManager* createWithSaveData(const engine::ValueMap& map);
-    virtual ~BattleMemberLogicManager() = default;
+    virtual ~BattleMemberLogicManager();
 
     virtual engine::ValueMap serialize() const;
     virtual bool deserialize(const engine::ValueMap& map);
@@ -22,10 +25,22 @@ public:
     // Forgets the units; their views are removed by the party view's owner.
     void clearMember() { _memberList.clear(); }
     const std::vector<QuestPlayer*>& getMemberList() const { return _memberList; }
+    // The member of that player index, or null.
+    QuestPlayer* getMember(int playerIndex) const;
+    // A timed effect of the prince's skill, owned by the prince's player index.
+    bool activateSkillEffect(int slotKind, const SkillEffectData& data, const QuestPlayer* prince);
+    // Age the party-wide timed effects; the first two also age each prince's own and
+    // refresh the princes' status icons.
+    void execByTurn();
+    void execByEndPlayerPhase();
+    void execByStage();
+    // Never empty.
+    const std::unique_ptr<SkillEffectLogicManager>& getSkillEffectLogicManager() const {
+        return _skillEffectLogicManager;
+    }
 
 private:
-    BattleMemberLogicManager() = default;
+    BattleMemberLogicManager();
     std::vector<QuestPlayer*> _memberList; // children of the party layer; not owned
-    // The party's timed effects wait for SkillEffectLogicManager; their saved map is kept.
-    engine::ValueMap _skillEffectLogicManager;
+    std::unique_ptr<SkillEffectLogicManager> _skillEffectLogicManager;
 };

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "Classes/CN/QuestBattleAIDriver.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/AutoBattleController.h"
@@ -112,8 +113,7 @@ void QuestBattle::setupQuestView() {
         _dimLayer->setVisible(false);
         addChild(_dimLayer.get(), kEffectZOrder);
     }
-    // The edition's AI has no driver: its button stays out of reach.
-    if (_autoplayButton) _autoplayButton->setVisible(false);
+    QuestBattleAIDriver::attach(this, _autoplayButton.get(), _auto_play.get(), _auto_play_tips.get());
     if (!_appStateListener) {
         _appStateListener =
             engine::EventListenerCustom::create(kAppStateEvent, [this](engine::EventCustom* event) {

@@ -23,6 +23,7 @@
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/parts/common/EventEffectController.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/ThumbnailViewItem.h"
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
 #include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -170,6 +171,7 @@ void QuestMemberLayer::onEnter() {
     std::stable_sort(_deckList.begin(), _deckList.end(),
                      [](const TUserDeck& a, const TUserDeck& b) { return a.deckNo < b.deckNo; });
     createTableView();
+    regSchedule(-1);
     const bool many = _deckList.size() > 1;
     setNodeVisible("ccb_left", many);
     setNodeVisible("ccb_right", many);
@@ -260,13 +262,82 @@ void QuestMemberLayer::createTableView() {
 
 QuestMemberTableCell* QuestMemberLayer::createQuestMemberCell(const TUserDeck& deck,
                                                               std::int64_t questGroupId) {
-    const bool table = useTableCell();
-    auto* cell = dynamic_cast<QuestMemberTableCell*>(
-        PartsBase::loadUI(table ? QuestMemberTableCell::kLayout : QuestMemberTableCellCN::kLayout));
+    if (!useTableCell()) return createQuestMemberCellCN(deck, {}, questGroupId);
+    auto* cell = dynamic_cast<QuestMemberTableCell*>(PartsBase::loadUI(QuestMemberTableCell::kLayout));
     if (!cell) return nullptr;
     cell->setDispData(deck, 0, questGroupId);
     // The thumbnails' taps and long taps wait for the bulk deck editor and the detail popups.
     return cell;
+}
+
+QuestMemberTableCellCN* QuestMemberLayer::createQuestMemberCellCN(const TUserDeck& deck,
+                                                                  const std::list<MBonusEffect>& bonusEffects,
+                                                                  std::int64_t questGroupId) {
+    // The memory-piece thumbnails' taps and long presses wait for the member cell's
+    // thumbnail item; the delegates only carry the page view that swipes go to.
+    ThumbnailViewItemDelegate* memberDelegate = ThumbnailViewItemDelegate::create();
+    ThumbnailViewItemDelegate* supporterDelegate = ThumbnailViewItemDelegate::create();
+    for (ThumbnailViewItemDelegate* d : {memberDelegate, supporterDelegate})
+        d->getPageView = [this]() -> ImprovedPageView* { return _pageView; };
+    auto* cell = dynamic_cast<QuestMemberTableCellCN*>(PartsBase::loadUI(QuestMemberTableCellCN::kLayout));
+    if (!cell) return nullptr;
+    cell->setDispData(deck, 0, questGroupId, memberDelegate, supporterDelegate);
+    cell->setSpecialUpEffectDisp(questGroupId);
+    // The experience-up mark of a leader skill waits for CardSkillLogic::hasCardExpUprateLeaderSkill.
+    cell->setBonusEffectDisp(bonusEffects, false);
+    auto onCurrentPage = [this](int deckNo) {
+        return deckNo == _shownDeckIndex + 1 && !getIsMovePage() && !_isPaging &&
+               !(_pageView && _pageView->isMovingPage());
+    };
+    cell->setTappedCallback([this, onCurrentPage](int deckNo, int slotNo) {
+        if (!onCurrentPage(deckNo)) return;
+        setIsMovePage(true);
+        // The deck and slot to open at wait for DeckSelectAtOnceLayerParameter.
+        (void)slotNo;
+        changeTo(SCENE_DECK_SELECT_ATONCE);
+        PelmoraSoundManager::getInstance()->playSE("11001", false);
+    });
+    cell->setLongTappedCallback([onCurrentPage](int deckNo, std::int64_t, bool) {
+        if (!onCurrentPage(deckNo)) return;
+        PelmoraSoundManager::getInstance()->playSE("11001", false);
+        // The prince detail popup waits for PrinceSimpleDetailPopup.
+    });
+    return cell;
+}
+
+void QuestMemberLayer::regSchedule(int deckIndex) {
+    unschedule(schedule_selector(QuestMemberLayer::scheduleUpdateCell));
+    if (deckIndex == -1) {
+        builtCellKeys.clear();
+    } else {
+        for (int slot = 0; slot < QuestMemberTableCellCN::kCellCount; ++slot)
+            builtCellKeys.erase(deckIndex * 1000 + slot);
+    }
+    int cells = 0;
+    for (QuestMemberTableCell* cell : _cells)
+        if (dynamic_cast<QuestMemberTableCellCN*>(cell)) ++cells;
+    const int runs = QuestMemberTableCellCN::kCellCount * cells - static_cast<int>(builtCellKeys.size());
+    if (runs <= 0) return;
+    // One run per member cell still to build; repeat counts the runs after the first.
+    schedule(schedule_selector(QuestMemberLayer::scheduleUpdateCell), kCellBuildInterval,
+             static_cast<unsigned int>(runs - 1), kCellBuildDelay);
+}
+
+void QuestMemberLayer::scheduleUpdateCell(float) {
+    const int decks = static_cast<int>(_cells.size());
+    if (decks == 0) return;
+    const int current = std::max(0, _shownDeckIndex);
+    for (int i = current; i < current + decks; ++i) {
+        const int deck = i % decks;
+        for (int slot = 0; slot < QuestMemberTableCellCN::kCellCount; ++slot) {
+            const int key = deck * 1000 + slot;
+            if (builtCellKeys.count(key)) continue;
+            if (auto* cell = dynamic_cast<QuestMemberTableCellCN*>(_cells[static_cast<size_t>(deck)]))
+                cell->updateCell(slot);
+            builtCellKeys.insert(key);
+            return;
+        }
+    }
 }
 
 const TUserDeck* QuestMemberLayer::shownDeck() const {

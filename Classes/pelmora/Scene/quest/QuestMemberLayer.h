@@ -5,6 +5,8 @@
 // battle's loading scene.
 #include <cstdint>
 #include <functional>
+#include <list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,9 @@
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 
 class LoopPageView;
+class MBonusEffect;
 class QuestMemberTableCell;
+class QuestMemberTableCellCN;
 
 class QuestMemberLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
@@ -51,6 +55,16 @@ public:
     // --- deck pages ---
     void createTableView();
     QuestMemberTableCell* createQuestMemberCell(const TUserDeck& deck, std::int64_t questGroupId);
+    // The edition's page cell, whose member cells the timer builds one at a time.
+    QuestMemberTableCellCN* createQuestMemberCellCN(const TUserDeck& deck,
+                                                    const std::list<MBonusEffect>& bonusEffects,
+                                                    std::int64_t questGroupId);
+    // (Re)starts the member-cell timer: -1 for every deck, else only that deck's cells.
+    void regSchedule(int deckIndex);
+    // One timer run: the next member cell still to build, the current deck's first.
+    void scheduleUpdateCell(float);
+    static constexpr float kCellBuildDelay = 0.1f;
+    static constexpr float kCellBuildInterval = 0.2f;
     void updateDeckDisp();
     void showTotalStatus(const TUserDeck& deck);
     void pageScrollStarted(std::int64_t newPage, std::int64_t previousPage);
@@ -80,6 +94,7 @@ public:
     int getShownDeckIndex() const { return _shownDeckIndex; }
     bool isControlsEnabled() const { return _controlsEnabled; }
     LoopPageView* getPageView() const { return _pageView; }
+    const std::vector<QuestMemberTableCell*>& getDeckCells() const { return _cells; }
 
     static std::int64_t _selectedQuestId;
     static std::int64_t _selectedQuestGroupId;
@@ -104,4 +119,5 @@ private:
     float _memberCellOffset = 0;
     engine::Label* _dreamExplainLabel = nullptr; // retained
     std::vector<QuestMemberTableCell*> _cells;   // children of the pages, in page order
+    std::set<int> builtCellKeys;                 // deck index x 1000 + slot of the built member cells
 };

@@ -1,18 +1,21 @@
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
 
+#include <algorithm>
+
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/DeckStatusLogic.h"
+#include "Classes/pelmora/parts/common/ThumbnailViewItem.h"
+#include "Classes/pelmora/parts/quest/QuestMemberCell.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/scene/Director.h"
 
 QuestMemberTableCell* QuestMemberTableCell::create() {
     return engine::createAutoreleased<QuestMemberTableCell>();
-}
-
-QuestMemberTableCellCN* QuestMemberTableCellCN::create() {
-    return engine::createAutoreleased<QuestMemberTableCellCN>();
 }
 
 void QuestMemberTableCell::setDispData(const TUserDeck& deck, int, std::int64_t questGroupId) {
@@ -34,4 +37,208 @@ void QuestMemberTableCell::setDispData(const TUserDeck& deck, int, std::int64_t 
     if (supporter.supportCardDto.cardId != 0)
         setImg("supporter_thumbnail", PelmoraResourceUtil::getCardImagePath(
                                           CardStyleLogic::getDispCardId(supporter.supportCardDto), 0));
+}
+
+// --- the edition's cell ---
+
+QuestMemberTableCellCN* QuestMemberTableCellCN::create() {
+    return engine::createAutoreleased<QuestMemberTableCellCN>();
+}
+
+QuestMemberTableCellCN::~QuestMemberTableCellCN() {
+    releaseDelegates();
+}
+
+void QuestMemberTableCellCN::releaseDelegates() {
+    if (memberDelegate) memberDelegate->release();
+    if (supporterDelegate) supporterDelegate->release();
+    memberDelegate = nullptr;
+    supporterDelegate = nullptr;
+}
+
+void QuestMemberTableCellCN::setDispData(const TUserDeck& deck, DispType type, std::int64_t questGroupId,
+                                         ThumbnailViewItemDelegate* member,
+                                         ThumbnailViewItemDelegate* supporter) {
+    _deck = deck;
+    dispType = type;
+    _questGroupId = questGroupId;
+    if (member) member->retain();
+    if (supporter) supporter->retain();
+    releaseDelegates();
+    memberDelegate = member;
+    supporterDelegate = supporter;
+    setNodeVisible("_messageLabel", false);
+    setNodeVisible("cell_parent", false);
+    setNodeVisible("loading", true);
+}
+
+void QuestMemberTableCellCN::setSpecialUpEffectDisp(std::int64_t questGroupId) {
+    for (size_t i = 0; i < memberCells.size() && i < kCellCount; ++i)
+        memberCells[i]->setSpecialUpEffectDisp(questGroupId);
+    if (memberCells.size() < kCellCount) {
+        hasPendingSpecialUp = true;
+        pendingSpecialUpValue = questGroupId;
+    }
+}
+
+void QuestMemberTableCellCN::setBonusEffectDisp(const std::list<MBonusEffect>& effects, bool expUp) {
+    for (size_t i = 0; i < memberCells.size() && i < kSlotCount; ++i)
+        memberCells[i]->setBonusEffectDisp(effects, expUp);
+    if (memberCells.size() < kSlotCount) {
+        hasPendingBonusEffect = true;
+        pendingBonusEffects = effects;
+        pendingExpUp = expUp;
+    }
+}
+
+void QuestMemberTableCellCN::applyHatching(const std::vector<std::int64_t>& userCardIds) {
+    for (size_t i = 0; i < memberCells.size() && i < kSlotCount; ++i) {
+        const std::int64_t id = memberCells[i]->getUserCardId();
+        if (std::find(userCardIds.begin(), userCardIds.end(), id) != userCardIds.end())
+            memberCells[i]->applyHatching(true);
+    }
+    if (memberCells.size() < kSlotCount) {
+        hasPendingHatching = true;
+        pendingHatchedUserCardIds = userCardIds;
+    }
+}
+
+void QuestMemberTableCellCN::applyHatchingAll() {
+    setNodeVisible("_messageLabel", true);
+    for (size_t i = 0; i < memberCells.size() && i < kSlotCount; ++i)
+        if (memberCells[i]->getUserCardId() != 0) memberCells[i]->applyHatching(false);
+    if (memberCells.size() < kSlotCount) hasPendingHatchingAll = true;
+}
+
+void QuestMemberTableCellCN::hideQuestMemberCell(bool flag1, bool flag2, bool withSupporter) {
+    for (size_t i = 0; i < memberCells.size() && i < kSlotCount; ++i)
+        memberCells[i]->setDispDataNoMember(nullptr, flag1, flag2, nullptr);
+    if (withSupporter && memberCells.size() > kSupporterSlot)
+        memberCells[kSupporterSlot]->setDispDataNoMember(nullptr, flag1, flag2, nullptr);
+    if (memberCells.size() < kCellCount) {
+        hasPendingNoMember = true;
+        pendingNoMemberFlag1 = flag1;
+        pendingNoMemberFlag2 = flag2;
+        pendingNoMemberWithSupporter = withSupporter;
+    }
+}
+
+bool QuestMemberTableCellCN::existThumbnailItem(const ThumbnailViewItem* item) const {
+    // An incomplete page is never the current page's.
+    if (memberCells.size() < kCellCount) return false;
+    for (size_t i = 0; i < kCellCount; ++i)
+        if (memberCells[i]->isThumbnailItem(item)) return true;
+    return false;
+}
+
+void QuestMemberTableCellCN::updateCell(int slot) {
+    if (slot < 0 || slot > kSupporterSlot || slot != static_cast<int>(memberCells.size())) return;
+    auto* cell = dynamic_cast<QuestMemberCell*>(PartsBase::loadUI(QuestMemberCell::kLayout));
+    engine::Node* parent = getObject("cell_parent");
+    // Left out, and with it the following slots of this page.
+    if (!cell || !parent) return;
+    const int deckNo = _deck.deckNo;
+    if (slot == kSupporterSlot) {
+        if (ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
+            cell->setDispDataFriend(
+                dispType, _questGroupId,
+                [this, deckNo](bool longPress) {
+                    if (longPress && _longTappedCallback) _longTappedCallback(deckNo, 0, true);
+                },
+                supporterDelegate);
+        }
+        // During the first-run tutorial the cell keeps its layout's look; the no-member look
+        // of the tutorial's step 9 waits for ConfigTutorialInfo's step index.
+    } else {
+        std::vector<TUserDeckCard> cards = _deck.deckCardList;
+        std::vector<TUserDeckMemoryPiece> pieces = _deck.deckMemoryPieceList;
+        std::stable_sort(cards.begin(), cards.end(),
+                         [](const TUserDeckCard& a, const TUserDeckCard& b) { return a.slotNo < b.slotNo; });
+        std::stable_sort(
+            pieces.begin(), pieces.end(),
+            [](const TUserDeckMemoryPiece& a, const TUserDeckMemoryPiece& b) { return a.slotNo < b.slotNo; });
+        if (slot < static_cast<int>(cards.size())) {
+            const TUserDeckCard card = cards[static_cast<size_t>(slot)];
+            std::int64_t pieceId = 0;
+            for (const TUserDeckMemoryPiece& piece : pieces)
+                if (piece.slotNo == card.slotNo) {
+                    pieceId = piece.userMemoryPieceId;
+                    break;
+                }
+            cell->setDispData(
+                card, pieceId, dispType, _questGroupId,
+                [this, deckNo, card](bool longPress) {
+                    if (longPress) {
+                        if (_longTappedCallback) _longTappedCallback(deckNo, card.userCardId, false);
+                    } else if (_tappedCallback) {
+                        _tappedCallback(deckNo, card.slotNo);
+                    }
+                },
+                memberDelegate);
+        } else {
+            cell->setDispDataNoMember(
+                [this, deckNo, slot](bool) {
+                    if (_tappedCallback) _tappedCallback(deckNo, slot + 1);
+                },
+                false, false, nullptr);
+        }
+    }
+    parent->addChild(cell);
+    engine::Director::getInstance()->getEventDispatcher()->pauseEventListenersForTarget(cell, true);
+    const float height = parent->getContentSize().height;
+    cell->setContentSize(engine::Size(cell->getContentSize().width, height));
+    if (engine::Node* base = cell->getObject("node_base")) {
+        base->setContentSize(engine::Size(base->getContentSize().width, height));
+        base->setPositionY(height / 2);
+        if (!base->getChildren().empty()) base->getChildren().front()->setPositionY(height);
+    }
+    cell->setPositionX(static_cast<float>(slot) * kCellWidth + kCellLeft);
+    memberCells.push_back(cell);
+    if (slot < kSupporterSlot) {
+        checkDirtyWithOutFriend(slot);
+    } else {
+        checkDirtyFriend(slot);
+        resetDirty();
+        updateFinished();
+    }
+}
+
+void QuestMemberTableCellCN::checkDirtyWithOutFriend(int slot) {
+    if (slot < 0 || slot >= static_cast<int>(memberCells.size())) return;
+    QuestMemberCell* cell = memberCells[static_cast<size_t>(slot)];
+    if (hasPendingSpecialUp) cell->setSpecialUpEffectDisp(pendingSpecialUpValue);
+    if (hasPendingBonusEffect) cell->setBonusEffectDisp(pendingBonusEffects, pendingExpUp);
+    if (hasPendingHatching && std::find(pendingHatchedUserCardIds.begin(), pendingHatchedUserCardIds.end(),
+                                        cell->getUserCardId()) != pendingHatchedUserCardIds.end())
+        cell->applyHatching(true);
+    if (hasPendingHatchingAll && cell->getUserCardId() != 0) cell->applyHatching(false);
+    if (hasPendingNoMember)
+        cell->setDispDataNoMember(nullptr, pendingNoMemberFlag1, pendingNoMemberFlag2, nullptr);
+}
+
+void QuestMemberTableCellCN::checkDirtyFriend(int slot) {
+    if (slot < 0 || slot >= static_cast<int>(memberCells.size())) return;
+    QuestMemberCell* cell = memberCells[static_cast<size_t>(slot)];
+    if (hasPendingSpecialUp) cell->setSpecialUpEffectDisp(pendingSpecialUpValue);
+    if (hasPendingNoMember && pendingNoMemberWithSupporter)
+        cell->setDispDataNoMember(nullptr, pendingNoMemberFlag1, pendingNoMemberFlag2, nullptr);
+}
+
+void QuestMemberTableCellCN::resetDirty() {
+    hasPendingSpecialUp = false;
+    hasPendingBonusEffect = false;
+    pendingBonusEffects.clear();
+    hasPendingHatching = false;
+    pendingHatchedUserCardIds.clear();
+    hasPendingHatchingAll = false;
+    hasPendingNoMember = false;
+    releaseDelegates();
+}
+
+void QuestMemberTableCellCN::updateFinished() {
+    setNodeVisible("loading", false);
+    setNodeVisible("cell_parent", true);
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    for (QuestMemberCell* cell : memberCells)
+        dispatcher->resumeEventListenersForTarget(cell, true);
 }

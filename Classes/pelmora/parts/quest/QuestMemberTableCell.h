@@ -2,14 +2,27 @@
 // One deck on the party screen: its princes and memory pieces slot by slot, and the
 // supporter chosen for the quest.
 #include <cstdint>
+#include <functional>
+#include <list>
+#include <vector>
 
 #include "Classes/pelmora/data/deck/TUserDeck.h"
+#include "Classes/pelmora/data/quest/MBonusEffect.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+
+class QuestMemberCell;
+class ThumbnailViewItem;
+class ThumbnailViewItemDelegate;
 
 class QuestMemberTableCell : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/quest/QuestMemberTableCell";
     static constexpr int kSlotCount = 5;
+    using DispType = int;
+    // (deck number, slot number)
+    using TappedCallback = std::function<void(int, int)>;
+    // (deck number, user card id, is-supporter)
+    using LongTappedCallback = std::function<void(int, std::int64_t, bool)>;
 
     static QuestMemberTableCell* create();
     const char* getTypeName() const override { return "QuestMemberTableCell"; }
@@ -17,16 +30,67 @@ public:
     // Slot i shows "prince_thumbnail%d" and "memopi_thumbnail%d" when the deck fills it.
     void setDispData(const TUserDeck& deck, int dispType, std::int64_t questGroupId);
     const TUserDeck& getDeck() const { return _deck; }
+    void setTappedCallback(TappedCallback callback) { _tappedCallback = std::move(callback); }
+    void setLongTappedCallback(LongTappedCallback callback) { _longTappedCallback = std::move(callback); }
 
-private:
+protected:
     TUserDeck _deck;
     std::int64_t _questGroupId = 0;
+    TappedCallback _tappedCallback;
+    LongTappedCallback _longTappedCallback;
 };
 
-// The edition's cell; its slot-by-slot resource updates wait for its periodic update.
+// The edition's page cell: created empty with a loading mark, it builds its six member
+// cells one at a time when its page asks (updateCell), so that no frame builds every
+// member of every deck. Displays set before a member cell exists are remembered and
+// applied when it is built.
 class QuestMemberTableCellCN : public QuestMemberTableCell {
 public:
     static constexpr const char* kLayout = "ccbi/cn/QuestMemberTableCellCN";
+    static constexpr int kCellCount = 6; // five deck slots and the supporter
+    static constexpr int kSupporterSlot = 5;
+    static constexpr float kCellWidth = 52.5f;
+    static constexpr float kCellLeft = 4.0f;
+
     static QuestMemberTableCellCN* create();
+    ~QuestMemberTableCellCN() override;
     const char* getTypeName() const override { return "QuestMemberTableCellCN"; }
+
+    // Retains both delegates until the cell is complete.
+    void setDispData(const TUserDeck& deck, DispType dispType, std::int64_t questGroupId,
+                     ThumbnailViewItemDelegate* memberDelegate, ThumbnailViewItemDelegate* supporterDelegate);
+    void setSpecialUpEffectDisp(std::int64_t questGroupId);
+    void setBonusEffectDisp(const std::list<MBonusEffect>& effects, bool expUp);
+    void applyHatching(const std::vector<std::int64_t>& userCardIds);
+    void applyHatchingAll();
+    void hideQuestMemberCell(bool flag1, bool flag2, bool withSupporter);
+    bool existThumbnailItem(const ThumbnailViewItem* item) const;
+    // Builds the member cell of that slot; only the next slot in order is built.
+    void updateCell(int slot);
+    void checkDirtyWithOutFriend(int slot);
+    void checkDirtyFriend(int slot);
+    void resetDirty();
+    void updateFinished();
+
+    const std::vector<QuestMemberCell*>& getMemberCells() const { return memberCells; }
+
+private:
+    void releaseDelegates();
+
+    std::vector<QuestMemberCell*> memberCells; // children of "cell_parent", in slot order
+    DispType dispType = 0;
+    ThumbnailViewItemDelegate* memberDelegate = nullptr;    // retained until complete
+    ThumbnailViewItemDelegate* supporterDelegate = nullptr; // retained until complete
+    bool hasPendingSpecialUp = false;
+    std::int64_t pendingSpecialUpValue = 0;
+    bool hasPendingBonusEffect = false;
+    std::list<MBonusEffect> pendingBonusEffects;
+    bool pendingExpUp = false;
+    bool hasPendingHatching = false;
+    std::vector<std::int64_t> pendingHatchedUserCardIds;
+    bool hasPendingHatchingAll = false;
+    bool hasPendingNoMember = false;
+    bool pendingNoMemberFlag1 = false;
+    bool pendingNoMemberFlag2 = false;
+    bool pendingNoMemberWithSupporter = false;
 };

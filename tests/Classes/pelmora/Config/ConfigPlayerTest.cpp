@@ -9,9 +9,13 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSupporter.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
+#include "Classes/pelmora/data/card/MCardSkillLevelDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
+#include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 using engine::Value;
@@ -53,6 +57,9 @@ protected:
         TUserCardDao::destroyInstance();
         TUserDeckDao::destroyInstance();
         TUserMemoryPieceDao::destroyInstance();
+        MCardSkillDao::destroyInstance();
+        MCardSkillLevelDao::destroyInstance();
+        MCardSkillEffectDao::destroyInstance();
         PlatformUtils::resetForTests();
     }
     static TUserDeckCard slot(int n, int leader) {
@@ -176,3 +183,60 @@ TEST_F(ConfigPlayerTest, PartyFromTheDeck) {
 }
 
 } // namespace
+
+TEST_F(ConfigPlayerTest, SkillsCarryTheirEffectsInTheirSavedForm) {
+    // Skill 1 has two effects, skill 2 none, skill 3 no row at the player's level.
+    for (std::int64_t id : {1, 2, 3}) {
+        MCardSkill skill;
+        skill.skillId = id;
+        skill.skillName = "skill " + std::to_string(id);
+        MCardSkillDao::updateEntity(skill);
+        MCardSkillLevel level;
+        level.skillId = id;
+        level.skillLevel = id == 3 ? 9 : 2;
+        level.activeConditionNum = 8;
+        MCardSkillLevelDao::updateEntity(level);
+    }
+    for (int seq : {2, 1}) {
+        MCardSkillEffect effect;
+        effect.skillId = 1;
+        effect.skillEffectSeqNo = seq;
+        effect.skillType = seq == 1 ? 18 : 32;
+        effect.effectApplyParam = "3";
+        MCardSkillEffectDao::updateEntity(effect);
+    }
+    std::list<TUserCardSkill> entries;
+    for (std::int64_t id : {1, 2, 3}) {
+        TUserCardSkill entry;
+        entry.skillId = id;
+        entry.skillLevel = 2;
+        entry.skillDivision = 1;
+        entries.push_back(entry);
+    }
+    ConfigPlayer player;
+    player.setupCardSkillList(entries);
+    ASSERT_EQ(player.skills.size(), 1u);
+    const SkillData skill = SkillData::createWithSaveData(player.skills[0].asValueMap());
+    EXPECT_EQ(skill.name, "skill 1");
+    EXPECT_EQ(skill.activeConditionNum, 8);
+    EXPECT_EQ(skill.skillDivision, 1);
+    ASSERT_EQ(skill.effects.size(), 2u);
+    EXPECT_EQ(skill.effects[0].skillType, 18);
+    EXPECT_EQ(skill.effects[0].effectApplyParams, (std::vector<std::int64_t>{3}));
+
+    TUserMemoryPiece piece;
+    piece.userMemoryPieceId = 55;
+    piece.normalSkillId = 1;
+    TUserMemoryPieceDao::updateEntity(piece);
+    player.setupMemopiSkillList(piece);
+    ASSERT_EQ(player.memopiSkills.size(), 1u);
+    const SkillData normal = SkillData::createWithSaveData(player.memopiSkills[0].asValueMap());
+    EXPECT_EQ(normal.skillDivision, 3);
+    EXPECT_EQ(normal.memopiSkillDivision, 0);
+    EXPECT_EQ(normal.effects, skill.effects);
+
+    piece.normalSkillId = 2; // a skill without effects is not kept
+    player.memopiSkills.clear();
+    player.setupMemopiSkillList(piece);
+    EXPECT_TRUE(player.memopiSkills.empty());
+}

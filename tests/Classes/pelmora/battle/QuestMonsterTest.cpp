@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/pelmora/Config/ConfigMonster.h"
+#include "Classes/pelmora/data/quest/MMonsterAbnormalConditionResistanceDao.h"
 #include "Classes/pelmora/logic/ConditionManager.h"
 #include "tests/support/EngineFixture.h"
 
@@ -202,4 +203,29 @@ TEST_F(QuestMonsterTest, SmallFigureEnemyHopsAndReports) {
     int done = 0;
     m->doDefeatedAction([&] { ++done; });
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(QuestMonsterTest, ResistanceRowsGuardAgainstTheCondition) {
+    auto resist = [](std::int64_t monster, int seq, int type) {
+        MMonsterAbnormalConditionResistance r;
+        r.monsterId = monster;
+        r.seqNo = seq;
+        r.abnormalCondition = type;
+        MMonsterAbnormalConditionResistanceDao::updateEntity(r);
+    };
+    resist(301, 1, 2);
+    resist(301, 2, kAbnormalConditionAddTurn);
+    resist(302, 1, 2);
+    resist(302, 3, kAbnormalConditionAddTurn); // after a gap: never seen
+    struct Case {
+        std::int64_t monsterId;
+        bool guarded;
+    } cases[] = {{301, true}, {302, false}, {303, false}};
+    for (const Case& c : cases) {
+        config->_monsterId = c.monsterId;
+        QuestMonster* m = enemy();
+        EXPECT_EQ(m->checkGuardCondition(kAbnormalConditionAddTurn), c.guarded) << c.monsterId;
+        EXPECT_EQ(m->addConditionAddTurn(kAbnormalConditionAddTurn, 2), !c.guarded) << c.monsterId;
+    }
+    MMonsterAbnormalConditionResistanceDao::destroyInstance();
 }

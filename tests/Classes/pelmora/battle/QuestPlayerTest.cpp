@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/Config/ConfigPlayer.h"
 #include "Classes/pelmora/battle/QuestSkillStatusIcon.h"
+#include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
 #include "tests/support/EngineFixture.h"
 
@@ -164,7 +165,10 @@ TEST_F(QuestPlayerTest, ResumeDataRoundTrip) {
     p->peaces = {3, 4};
     p->setSkillValue(5);
     p->_skillEffectLogicManager->activate(
-        3, engine::ValueMap{{"skillType", 9}, {"skillTargetParam", 2}, {"skillEffectParam", -30}}, 0);
+        3,
+        SkillEffectData::createWithSaveData(
+            engine::ValueMap{{"skillType", 9}, {"skillTargetParam", 2}, {"skillEffectParam", -30}}),
+        0);
     engine::ValueMap saved = p->putBack();
     saved["skillValue"] = 50.0f; // more than the maximum of 6
 

@@ -26,6 +26,8 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/quest/QuestMemberCell.h"
+#include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 
@@ -418,3 +420,54 @@ TEST(QuestMemberLayerDecks, FirstShownDeck) {
 }
 
 } // namespace
+
+// Three decks, entered on the second: its member cells come first, then the third deck's,
+// then the first's, one cell per 0.2 s.
+TEST_F(PartyRoadTest, MemberCellsAreBuiltOneAtATimeFromTheShownDeck) {
+    startServer("startup");
+    reachSupporterChoice();
+    ASSERT_TRUE(pumpUntil([&] { return idle() && HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
+    TUserDeck first = TUserDeckDao::selectById(TMyAccountDao::selectMyTAccount().accountId, 1);
+    for (int deckNo : {2, 3}) {
+        TUserDeck deck = first;
+        deck.deckNo = deckNo;
+        deck.mainDeckFlg = 0;
+        TUserDeckDao::updateEntity(deck);
+    }
+    ConfigQuest::getInstance()->deckNo = 2;
+    app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MEMBER, nullptr));
+    QuestMemberLayer* party = nullptr;
+    ASSERT_TRUE(pumpUntil([&] { return (party = findOfType<QuestMemberLayer>(scene())) != nullptr; }, 10s));
+    ASSERT_EQ(party->getDeckCells().size(), 3u);
+    ASSERT_EQ(party->getShownDeckIndex(), 1);
+
+    auto built = [&](size_t deck) {
+        auto* cell = dynamic_cast<QuestMemberTableCellCN*>(party->getDeckCells()[deck]);
+        return cell ? cell->getMemberCells().size() : 0u;
+    };
+    std::vector<std::pair<int, size_t>> order; // (frame, deck) of every new member cell
+    std::vector<size_t> counts(3, 0);
+    for (int frame = 0; frame < 18 * 12 + 40; ++frame) {
+        frames(1);
+        for (size_t deck = 0; deck < 3; ++deck)
+            for (; counts[deck] < built(deck); ++counts[deck])
+                order.emplace_back(frame, deck);
+    }
+    ASSERT_EQ(order.size(), 18u);
+    // The first cell may come before the screen is found; from then on, one per 0.2 s.
+    const int interval =
+        static_cast<int>(0.2 / engine::Director::getInstance()->getAnimationInterval() + 0.5);
+    for (size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(order[i].second, (1 + i / 6) % 3) << i;
+        if (i > 1) {
+            EXPECT_EQ(order[i].first - order[i - 1].first, interval) << i;
+        }
+    }
+    for (size_t deck = 0; deck < 3; ++deck) {
+        auto* cell = dynamic_cast<QuestMemberTableCellCN*>(party->getDeckCells()[deck]);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_FALSE(cell->getObject("loading")->isVisible());
+        EXPECT_EQ(cell->getMemberCells()[0]->getUserCardId(), 5000001);
+        EXPECT_TRUE(cell->getMemberCells()[1]->isNoMember());
+    }
+}

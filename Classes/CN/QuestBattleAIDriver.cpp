@@ -1,0 +1,171 @@
+#include "Classes/CN/QuestBattleAIDriver.h"
+
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleTypes.h"
+#include "Classes/pelmora/battle/PeaceBoardLayer.h"
+#include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/events/Touch.h"
+#include "engine/layout/LayoutInterfaces.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
+
+QuestBattleAIDriver* QuestBattleAIDriver::attach(QuestBattle* battle, engine::ControlButton* button,
+                                                 engine::Node* autoPlay, engine::Node* tips) {
+    if (!battle) return nullptr;
+    if (engine::Node* old = battle->getChildByName(kName)) battle->removeChild(old, true);
+    auto* driver = new QuestBattleAIDriver(battle);
+    driver->init();
+    driver->autorelease();
+    driver->setName(kName);
+    battle->addChild(driver); // retains the driver
+    QuestBattleAI& ai = driver->getAI();
+    ai.setLayoutMembers(button, autoPlay, tips);
+    if (button) {
+        button->addTargetWithActionForControlEvents(driver,
+                                                    cccontrol_selector(QuestBattleAIDriver::pressedAutoplay),
+                                                    engine::Control::EventType::TOUCH_UP_INSIDE);
+        driver->_button = button;
+    }
+    ai.resetAI();
+    const ConfigQuest* quest = ConfigQuest::getInstance();
+    // No quest of this system is a raid battle.
+    ai.setAIBtn(0, quest->questGroupId, quest->isScoreMode, quest->isUltimate, quest->isPuzzleMission, false);
+    return driver;
+}
+
+QuestBattleAIDriver::QuestBattleAIDriver(QuestBattle* battle)
+    : _battle(battle), _ai(std::make_unique<QuestBattleAI>(this)) {}
+
+QuestBattleAIDriver::~QuestBattleAIDriver() {
+    if (_button)
+        _button->removeTargetWithActionForControlEvents(this, nullptr,
+                                                        engine::Control::EventType::TOUCH_UP_INSIDE);
+}
+
+void QuestBattleAIDriver::onEnter() {
+    engine::Node::onEnter();
+    scheduleUpdate();
+    // While automatic play is on, a touch on the board is taken here, before the battle.
+    auto* guard = engine::EventListenerTouchOneByOne::create();
+    guard->setSwallowTouches(true);
+    guard->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
+        return touch && _ai->isAIOn() && isOnBoard(touch->getLocation());
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(guard,
+                                                                                                  this);
+    _touchGuard = guard;
+}
+
+void QuestBattleAIDriver::onExit() {
+    unscheduleUpdate();
+    if (_touchGuard) engine::Director::getInstance()->getEventDispatcher()->removeEventListener(_touchGuard);
+    _touchGuard = nullptr;
+    engine::Node::onExit();
+}
+
+void QuestBattleAIDriver::update(float dt) {
+    const int mode = _battle->getQuestMode();
+    // Every player turn's ready phase starts a new cycle.
+    if (mode == QUEST_MODE_READY && _lastQuestMode != QUEST_MODE_READY) _ai->aiCheckContinue();
+    _lastQuestMode = mode;
+    _ai->aiSchedule(dt);
+}
+
+void QuestBattleAIDriver::pressedAutoplay(engine::Ref*, unsigned int) {
+    if (!_ai->aiOnOff()) return;
+    _ai->setAIBtnSprite();
+    _ai->setAITips(_ai->isAIOn());
+}
+
+bool QuestBattleAIDriver::isOnBoard(const engine::Vec2& worldPoint) const {
+    const PeaceBoardLayer* board = _battle->getPieceBoard();
+    if (!board || !board->getParent()) return false;
+    const engine::Vec2 local = board->getParent()->convertToNodeSpace(worldPoint);
+    return board->getBoundingBox().containsPoint(local);
+}
+
+int QuestBattleAIDriver::getQuestMode() const {
+    return _battle->getQuestMode();
+}
+void QuestBattleAIDriver::countDownForTurnMode() {
+    _battle->countDownForTurnMode();
+}
+int QuestBattleAIDriver::getFallingPeaceCount() const {
+    // A paused battle (a popup, a cut-in) counts as busy too.
+    return _battle->isWaitAuto() ? 1 : 0;
+}
+std::vector<QuestPlayer*> QuestBattleAIDriver::getPlayerList() const {
+    return _battle->getPlayerList();
+}
+void QuestBattleAIDriver::onExecPlayerSkill(QuestPlayer* prince, const SkillData& skill) {
+    _battle->onExecPlayerSkill(prince, skill);
+}
+std::vector<PeaceView*> QuestBattleAIDriver::getPeaceViewList() const {
+    return _battle->getPeaceViewList();
+}
+float QuestBattleAIDriver::getPlayerHP() const {
+    return _battle->getPlayerHP();
+}
+float QuestBattleAIDriver::getPlayerHPMax() const {
+    return _battle->getPlayerHPMax();
+}
+std::vector<engine::Vec2> QuestBattleAIDriver::getEnableToClearPeaceList() const {
+    return _battle->getEnableToClearPeaceList();
+}
+bool QuestBattleAIDriver::isGroupSelect() const {
+    return _battle->isGroupSelect();
+}
+PeaceView* QuestBattleAIDriver::getPeaceFromMatrix(const engine::Vec2& position) const {
+    return _battle->getPeaceFromCell(static_cast<int>(position.x), static_cast<int>(position.y));
+}
+void QuestBattleAIDriver::setCurrentPeace(PeaceView*) {
+    // The battle makes a piece current as it selects it (setSelectedPeaceList).
+}
+std::vector<PeaceView*> QuestBattleAIDriver::getSelectedPeaceList() const {
+    return _battle->getSelectedPeaceList();
+}
+void QuestBattleAIDriver::setSelectedPeaceList(std::vector<PeaceView*> pieces) {
+    // Only additions at the end reach the battle; reordering and dropping repeats wait
+    // for a setter of the battle's selected-piece list.
+    const size_t known = _battle->getSelectedPeaceList().size();
+    for (size_t i = known; i < pieces.size(); ++i)
+        _battle->selectPiece(pieces[i]);
+}
+void QuestBattleAIDriver::addRecoveryPeaceCounter(int) {
+    // Waits for the battle's recovery-piece counter.
+}
+void QuestBattleAIDriver::executeNoChainCommand() {
+    _battle->executeCommand(QuestBattle::COMMAND_NO_MOVE, nullptr);
+}
+void QuestBattleAIDriver::executeBombCommand(const engine::Vec2& position) {
+    engine::Vec2 at = position;
+    _battle->executeCommand(QuestBattle::COMMAND_BOMB, &at);
+}
+void QuestBattleAIDriver::doCheckResultAction() {
+    _battle->doCheckResultAction();
+}
+int QuestBattleAIDriver::getPopRecoveryPointValue(int, bool* shown) {
+    // Waits for the battle's recovery-point display.
+    if (shown) *shown = false;
+    return 0;
+}
+void QuestBattleAIDriver::popRecoveryPointEffect(int) {}
+void QuestBattleAIDriver::resetSelectPeaceState() {
+    _battle->resetSelectPeaceState();
+}
+void QuestBattleAIDriver::selectGroup() {
+    _battle->selectGroup();
+}
+void QuestBattleAIDriver::setHintMode(bool on) {
+    _battle->setHintMode(on);
+}
+void QuestBattleAIDriver::setTapEnableSkillPeace(bool) {
+    // Waits for the battle's switch of the skill meters' taps.
+}
+void QuestBattleAIDriver::playSE(const char* cue, float pitch) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, pitch);
+}

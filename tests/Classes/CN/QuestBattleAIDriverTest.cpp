@@ -1,0 +1,164 @@
+// Automatic play driven inside a real battle: switched on, it thinks, finds the party's
+// chain and traces it frame by frame with no touch at all, and the battle judges it.
+#include "Classes/CN/QuestBattleAIDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "Classes/CN/AIController.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/battle/PeaceBoardLayer.h"
+#include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
+
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+
+class QuestBattleAIDriverTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        tmp = std::make_unique<testsupport::TempDir>("pelmora-ai-driver");
+        auto* files = engine::FileUtils::getInstance();
+        oldWritable = files->getWritablePath();
+        oldPaths = files->getSearchPaths();
+        files->setWritablePath(tmp->path() + "/");
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        files->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        PlatformUtils::resetForTests();
+        PlatformUtils::set64AccoutId("42");
+        PelmoraSaveDataManager::destroyInstance();
+        ConfigQuest::destroyInstance();
+        AIController::destroyInstance();
+    }
+    void TearDown() override {
+        if (battle) battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+        ConfigQuest::destroyInstance();
+        AIController::destroyInstance();
+        PelmoraSaveDataManager::destroyInstance();
+        MQuestDao::destroyInstance();
+        MCardDao::destroyInstance();
+        TUserCardDao::destroyInstance();
+        TUserDeckDao::destroyInstance();
+        auto* files = engine::FileUtils::getInstance();
+        files->setWritablePath(oldWritable);
+        files->setSearchPaths(oldPaths);
+        PlatformUtils::resetForTests();
+        tmp.reset();
+        EngineFixture::TearDown();
+    }
+
+    // One red prince against one enemy that cannot be beaten in one chain.
+    void enter() {
+        ConfigQuest* quest = ConfigQuest::getInstance();
+        quest->questId = 1001;
+        quest->questGroupId = 101;
+        quest->deckNo = 1;
+        MQuest q;
+        q.questId = 1001;
+        q.questGroupId = 101;
+        MQuestDao::updateEntity(q);
+        MCard card;
+        card.cardId = 10001;
+        card.attr = 1;
+        MCardDao::updateEntity(card);
+        TUserCard owned;
+        owned.userCardId = 5000001;
+        owned.cardId = 10001;
+        owned.hp = 500;
+        owned.attackPoint = 50;
+        TUserCardDao::updateEntity(owned);
+        TUserDeck deck;
+        deck.accountId = 42;
+        deck.deckNo = 1;
+        deck.deckCardList.push_back({});
+        deck.deckCardList.back().slotNo = 1;
+        deck.deckCardList.back().userCardId = 5000001;
+        deck.deckCardList.back().leaderFlg = 1;
+        TUserDeckDao::updateEntity(deck);
+        MMonster monster;
+        monster.monsterId = 9001;
+        monster.monsterHp = 1000000;
+        monster.monsterStrength = 1;
+        monster.monsterActionTurn = 3;
+        quest->monsterList = {monster};
+        quest->stageList = {Value(ValueMap{
+            {"playIndex", Value(0)},
+            {"monsterList",
+             Value(ValueVector{Value(ValueMap{
+                 {"seq", Value(1)}, {"monsterId", Value("9001")}, {"dropList", Value(ValueVector{})}})})}})};
+        config = std::make_shared<ConfigQuestBattle>();
+        config->setup();
+        config->configPanelProbs.clear();
+        for (int type = 0; type < 5; ++type)
+            config->configPanelProbs.push_back({type, 2000});
+        battle = QuestBattle::create();
+        battle->setConfig(config);
+        scene->addChild(battle.get());
+        frames(2);
+    }
+
+    std::unique_ptr<testsupport::TempDir> tmp;
+    std::string oldWritable;
+    std::vector<std::string> oldPaths;
+    std::shared_ptr<ConfigQuestBattle> config;
+    engine::RefPtr<QuestBattle> battle;
+};
+
+TEST_F(QuestBattleAIDriverTest, SwitchedOnItTracesTheRedChainAndTheBattleJudgesIt) {
+    enter();
+    auto* driver = dynamic_cast<QuestBattleAIDriver*>(battle->getChildByName(QuestBattleAIDriver::kName));
+    ASSERT_NE(driver, nullptr);
+    EXPECT_FALSE(driver->getAI().isAIOn()); // every battle starts with automatic play off
+
+    // Red (colour 0) fills column 0; every other column mixes the four other colours.
+    std::string text;
+    int red = 0;
+    for (const PeaceBoardLayer::Cell& c : battle->getPieceBoard()->columnWalk()) {
+        text += std::to_string(c.x == 0 ? 0 : 1 + (c.x * 2 + c.y) % 4) + "0";
+        if (c.x == 0) ++red;
+    }
+    battle->loadPuzzlePeaceFromData(text, {}, {});
+    battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+    ASSERT_GE(red, 3);
+
+    ASSERT_TRUE(driver->getAI().aiOnOff());
+    EXPECT_EQ(ConfigQuest::getInstance()->getAutoplayCount(), 1);
+    int frame = 0;
+    for (; frame < 120 && battle->getChainCounter() == 0; ++frame)
+        frames(1);
+    ASSERT_EQ(battle->getChainCounter(), 1) << "no chain judged in " << frame << " frames";
+    EXPECT_EQ(battle->getErasePeaceCount()[0], red); // the whole red column, traced piece by piece
+    EXPECT_GT(frame, red);                           // one piece per frame after the thinking time
+    EXPECT_EQ(driver->getAI().getAIState(), QuestBattleAI::Thinking);
+}
+
+TEST_F(QuestBattleAIDriverTest, TheButtonSwitchesOnlyTheDriverInPlace) {
+    enter();
+    engine::RefPtr<engine::ControlButton> button(engine::ControlButton::create());
+    QuestBattleAIDriver::attach(battle.get(), button.get(), nullptr, nullptr);
+    QuestBattleAIDriver* driver = QuestBattleAIDriver::attach(battle.get(), button.get(), nullptr, nullptr);
+    frames(2); // the replaced driver is gone
+    ASSERT_EQ(battle->getChildByName(QuestBattleAIDriver::kName), driver);
+    button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_TRUE(driver->getAI().isAIOn());
+    EXPECT_EQ(ConfigQuest::getInstance()->getAutoplayCount(), 1); // one switch-on, not two
+    button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_FALSE(driver->getAI().isAIOn());
+}

@@ -1,0 +1,182 @@
+#include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/parts/common/ThumbnailViewItem.h"
+#include "Classes/pelmora/parts/quest/QuestMemberCell.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+
+namespace {
+
+class QuestMemberTableCellCNTest : public CustomClassPartsFixture {
+protected:
+    void SetUp() override {
+        CustomClassPartsFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+        ConfigQuest::destroyInstance();
+        ConfigTutorialState::destroyInstance();
+        cell = dynamic_cast<QuestMemberTableCellCN*>(PartsBase::loadUI(QuestMemberTableCellCN::kLayout));
+        ASSERT_NE(cell, nullptr);
+        scene->addChild(cell);
+        cell->setTappedCallback([this](int deckNo, int slotNo) {
+            taps.push_back("tap " + std::to_string(deckNo) + "/" + std::to_string(slotNo));
+        });
+        cell->setLongTappedCallback([this](int deckNo, std::int64_t userCardId, bool supporter) {
+            taps.push_back("hold " + std::to_string(deckNo) + "/" + std::to_string(userCardId) +
+                           (supporter ? " supporter" : ""));
+        });
+    }
+    void TearDown() override {
+        ConfigQuest::destroyInstance();
+        ConfigTutorialState::destroyInstance();
+        TAccountDao::destroyInstance();
+        PlatformUtils::set64AccoutId("");
+        CustomClassPartsFixture::TearDown();
+    }
+    // Deck 2 with princes in slots 3, 1 and 2 (listed out of order) and a memory piece on slot 2.
+    static TUserDeck deck() {
+        TUserDeck d;
+        d.deckNo = 2;
+        for (auto [slot, id] : std::vector<std::pair<int, std::int64_t>>{{3, 503}, {1, 501}, {2, 502}}) {
+            TUserDeckCard c;
+            c.slotNo = slot;
+            c.userCardId = id;
+            d.deckCardList.push_back(c);
+        }
+        TUserDeckMemoryPiece piece;
+        piece.slotNo = 2;
+        piece.userMemoryPieceId = 902;
+        d.deckMemoryPieceList.push_back(piece);
+        return d;
+    }
+    void buildAll() {
+        for (int slot = 0; slot < QuestMemberTableCellCN::kCellCount; ++slot)
+            cell->updateCell(slot);
+    }
+    bool visible(const char* member) const {
+        engine::Node* node = cell->getObject(member);
+        return node && node->isVisible();
+    }
+
+    QuestMemberTableCellCN* cell = nullptr;
+    std::vector<std::string> taps;
+};
+
+} // namespace
+
+TEST_F(QuestMemberTableCellCNTest, MemberCellsAreBuiltInSlotOrderWithTheirCallbacks) {
+    cell->setDispData(deck(), 0, 101, nullptr, nullptr);
+    EXPECT_TRUE(visible("loading"));
+    EXPECT_FALSE(visible("cell_parent"));
+    cell->updateCell(1); // not the next slot: nothing
+    EXPECT_TRUE(cell->getMemberCells().empty());
+    for (int slot = 0; slot < 5; ++slot)
+        cell->updateCell(slot);
+    ASSERT_EQ(cell->getMemberCells().size(), 5u);
+    EXPECT_TRUE(visible("loading")); // complete only with the supporter
+    EXPECT_FALSE(cell->existThumbnailItem(nullptr));
+
+    struct Expected {
+        std::int64_t userCardId;
+        bool noMember;
+        float x;
+    } expected[] = {
+        {501, false, 4.0f}, {502, false, 56.5f}, {503, false, 109.0f}, {0, true, 161.5f}, {0, true, 214.0f}};
+    for (size_t i = 0; i < 5; ++i) {
+        QuestMemberCell* member = cell->getMemberCells()[i];
+        EXPECT_EQ(member->getUserCardId(), expected[i].userCardId) << i;
+        EXPECT_EQ(member->isNoMember(), expected[i].noMember) << i;
+        EXPECT_FLOAT_EQ(member->getPositionX(), expected[i].x) << i;
+        EXPECT_FLOAT_EQ(member->getContentSize().height,
+                        cell->getObject("cell_parent")->getContentSize().height);
+    }
+    cell->getMemberCells()[1]->touched(false);
+    cell->getMemberCells()[1]->touched(true);
+    cell->getMemberCells()[3]->touched(false); // an empty slot opens the editor at its own slot
+    cell->getMemberCells()[4]->touched(true);
+    EXPECT_EQ(taps, (std::vector<std::string>{"tap 2/2", "hold 2/502", "tap 2/4", "tap 2/5"}));
+
+    cell->updateCell(5);
+    ASSERT_EQ(cell->getMemberCells().size(), 6u);
+    EXPECT_FALSE(visible("loading"));
+    EXPECT_TRUE(visible("cell_parent"));
+    EXPECT_TRUE(cell->existThumbnailItem(nullptr));
+    cell->updateCell(6); // past the supporter: nothing
+    EXPECT_EQ(cell->getMemberCells().size(), 6u);
+}
+
+TEST_F(QuestMemberTableCellCNTest, DisplaysSetEarlyAreAppliedWhenEachCellIsBuilt) {
+    cell->setDispData(deck(), 0, 101, nullptr, nullptr);
+    cell->updateCell(0); // slot 0 exists before the restriction arrives
+    cell->applyHatching(std::vector<std::int64_t>{501, 503});
+    cell->setBonusEffectDisp({MBonusEffect()}, false);
+    EXPECT_TRUE(cell->getMemberCells()[0]->isHatched());
+    buildAll();
+    ASSERT_EQ(cell->getMemberCells().size(), 6u);
+    const std::vector<bool> hatched{true, false, true, false, false, false};
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(cell->getMemberCells()[i]->isHatched(), hatched[i]) << i;
+
+    // After completion the remembered displays are gone: a new display acts on built cells only.
+    QuestMemberTableCellCN* all =
+        dynamic_cast<QuestMemberTableCellCN*>(PartsBase::loadUI(QuestMemberTableCellCN::kLayout));
+    ASSERT_NE(all, nullptr);
+    scene->addChild(all);
+    all->setDispData(deck(), 0, 101, nullptr, nullptr);
+    all->applyHatchingAll();
+    EXPECT_TRUE(all->getObject("_messageLabel")->isVisible());
+    for (int slot = 0; slot < 6; ++slot)
+        all->updateCell(slot);
+    const std::vector<bool> allHatched{true,  true,  true,
+                                       false, false, false}; // princes only; never the supporter
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(all->getMemberCells()[i]->isHatched(), allHatched[i]) << i;
+}
+
+TEST_F(QuestMemberTableCellCNTest, SupporterSlotAnswersLongPressesOnlyAfterTheFirstRunTutorial) {
+    cell->setDispData(deck(), 0, 101, nullptr, nullptr);
+    buildAll();
+    cell->getMemberCells()[5]->touched(true); // the tutorial is not finished
+    EXPECT_TRUE(taps.empty());
+
+    PlatformUtils::set64AccoutId("42");
+    TAccount account;
+    account.accountId = 42;
+    account.registerStatus = 1; // the first-run tutorial is over
+    TAccountDao::updateEntity(account);
+    ASSERT_TRUE(ConfigTutorialState::getInstance()->isForceTutorialFinished());
+    QuestMemberTableCellCN* after =
+        dynamic_cast<QuestMemberTableCellCN*>(PartsBase::loadUI(QuestMemberTableCellCN::kLayout));
+    ASSERT_NE(after, nullptr);
+    scene->addChild(after);
+    after->setLongTappedCallback([this](int deckNo, std::int64_t, bool supporter) {
+        taps.push_back("hold " + std::to_string(deckNo) + (supporter ? " supporter" : ""));
+    });
+    after->setDispData(deck(), 0, 101, nullptr, nullptr);
+    for (int slot = 0; slot < 6; ++slot)
+        after->updateCell(slot);
+    after->getMemberCells()[5]->touched(false); // a tap does nothing
+    after->getMemberCells()[5]->touched(true);
+    EXPECT_EQ(taps, (std::vector<std::string>{"hold 2 supporter"}));
+}
+
+TEST_F(QuestMemberTableCellCNTest, DelegatesAreHeldUntilTheCellIsComplete) {
+    engine::RefPtr<ThumbnailViewItemDelegate> member(ThumbnailViewItemDelegate::create());
+    engine::RefPtr<ThumbnailViewItemDelegate> supporter(ThumbnailViewItemDelegate::create());
+    const unsigned before = member->getReferenceCount();
+    cell->setDispData(deck(), 0, 101, member.get(), supporter.get());
+    EXPECT_EQ(member->getReferenceCount(), before + 1);
+    EXPECT_EQ(supporter->getReferenceCount(), before + 1);
+    buildAll();
+    EXPECT_EQ(member->getReferenceCount(), before);
+    EXPECT_EQ(supporter->getReferenceCount(), before);
+}
