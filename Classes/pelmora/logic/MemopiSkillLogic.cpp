@@ -30,6 +30,14 @@ const MCardSkill& MemopiSkillLogic::getNormalSkill(const TUserMemoryPiece& piece
     return MCardSkillDao::selectById(piece.normalSkillId);
 }
 
+bool MemopiSkillLogic::hasSpecialSkill(const TUserMemoryPiece& piece) {
+    return piece.specialSkillId > 0 && MCardSkillDao::isById(piece.specialSkillId);
+}
+
+const MCardSkill& MemopiSkillLogic::getSpecialSkill(const TUserMemoryPiece& piece) {
+    return MCardSkillDao::selectById(piece.specialSkillId);
+}
+
 bool MemopiSkillLogic::hasExtraSkill(const TUserMemoryPiece& piece) {
     return piece.extraSkillId > 0 || limitBreakExtraSkillId(piece) > 0;
 }

@@ -9,6 +9,8 @@ public:
     MemopiSkillLogic() = delete;
     static bool hasNormalSkill(const TUserMemoryPiece& piece);
     static const MCardSkill& getNormalSkill(const TUserMemoryPiece& piece);
+    static bool hasSpecialSkill(const TUserMemoryPiece& piece);
+    static const MCardSkill& getSpecialSkill(const TUserMemoryPiece& piece);
     static bool hasExtraSkill(const TUserMemoryPiece& piece);
     static bool isExtraSkillReleased(const TUserMemoryPiece& piece);
     static const MCardSkill& getExtraSkill(const TUserMemoryPiece& piece);

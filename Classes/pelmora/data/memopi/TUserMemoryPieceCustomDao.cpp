@@ -36,3 +36,11 @@ TUserMemoryPieceCustomDao::selectPieceByRare(int rarity, const std::vector<std::
     }
     return result;
 }
+
+std::vector<TUserMemoryPiece> TUserMemoryPieceCustomDao::selectAllPiece() {
+    std::vector<TUserMemoryPiece> pieces;
+    auto [it, end] = TUserMemoryPieceDao::selectAll();
+    for (; it != end; ++it)
+        if (MemopiLogic::isPiece(it->second)) pieces.push_back(it->second);
+    return pieces;
+}

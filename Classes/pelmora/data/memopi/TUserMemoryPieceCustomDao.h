@@ -12,4 +12,6 @@ public:
     // user id), in book order; pieces in excludedIds are left out.
     static std::vector<TUserMemoryPiece> selectPieceByRare(int rarity,
                                                            const std::vector<std::int64_t>& excludedIds);
+    // Every owned piece that is a picture piece, not a material, in table order.
+    static std::vector<TUserMemoryPiece> selectAllPiece();
 };
