@@ -9,6 +9,7 @@
 
 #include "Classes/pelmora/data/MDearnessLevelClothesQoroDao.h"
 #include "Classes/pelmora/data/MDearnessLevelDao.h"
+#include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TAccountHideoutPrinceDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -362,6 +363,93 @@ TEST_F(CardRulesTest, StoriesOfACardComeInDisplayOrder) {
         order.push_back(s.cardStorySeqNo);
     EXPECT_EQ(order, (std::vector<int>{2, 3, 4, 1}));
     EXPECT_TRUE(MCardStoryCustomDao::selectByCardId(102).empty());
+}
+
+TEST_F(CardRulesTest, LevelCapsForBreaksEvolutionAndTheLastStory) {
+    master({.cardId = 100});
+    master({.cardId = 110});
+    master({.cardId = 120});
+    for (std::int64_t id : {100, 110, 120}) {
+        MCard m = MCardDao::selectById(id);
+        m.maxCardLevel = 50;
+        m.limitBreakLevelUpCount = 5;
+        MCardDao::updateEntity(m);
+    }
+    EXPECT_EQ(CardLogic::calcMaxLevelWithLimitBreakCount(100, 4), 70);
+    EXPECT_EQ(CardLogic::calcMaxLevelWithLimitBreakCount(100, 0), 50);
+    EXPECT_EQ(CardLogic::calcMaxLevelWithLimitBreakCount(999, 4), 0);
+
+    evolution(100, CharacterType::Sun, 110);
+    struct EvoCase {
+        std::int64_t cardId;
+        int level;
+        bool expected;
+    } evo[] = {{100, 50, true}, {100, 49, false}, {120, 80, false}};
+    for (const EvoCase& c : evo)
+        EXPECT_EQ(CardLogic::isCardLevelPossibleForEvo(owned(1, c.cardId, c.level, 99)), c.expected)
+            << c.cardId;
+    EXPECT_FALSE(CardLogic::isCardLevelPossibleForEvo(std::int64_t{77}));
+
+    // The last non-secret story of the evolved card, by display order.
+    MCardStory s;
+    s.cardId = 110;
+    for (auto [storySeqNo, subType, seqNo, level] :
+         {std::tuple{1, 0, 1, 10}, {2, 0, 3, 40}, {3, 0, 2, 30}, {4, 3, 9, 60}}) {
+        s.cardStorySeqNo = storySeqNo;
+        s.cardStorySubType = subType;
+        s.seqNo = seqNo;
+        s.param = level;
+        MCardStoryDao::updateEntity(s);
+    }
+    story(100, 1, 0);
+    EXPECT_TRUE(CardLogic::isCardLevelPossibleForLastStory(owned(2, 110, 40)));
+    EXPECT_FALSE(CardLogic::isCardLevelPossibleForLastStory(owned(2, 110, 39)));
+    EXPECT_FALSE(CardLogic::isCardLevelPossibleForLastStory(owned(3, 100, 99))); // not evolved
+    evolution(100, CharacterType::Moon, 120);
+    story(120, 1, 4);
+    EXPECT_FALSE(CardLogic::isCardLevelPossibleForLastStory(owned(4, 120, 99))); // secret stories only
+    EXPECT_EQ(MCardStoryCustomDao::selectByCardIdWithoutSecret(110).size(), 3u);
+}
+
+TEST_F(CardRulesTest, RewardsMergeInFirstAppearanceOrder) {
+    const auto reward = [](int o, int id, int count, bool extra = false) {
+        engine::ValueMap m{{"o", engine::Value(o)}, {"i", engine::Value(id)}, {"c", engine::Value(count)}};
+        if (extra) m["x"] = engine::Value(1);
+        return engine::Value(m);
+    };
+    const auto ids = [](const engine::ValueVector& out) {
+        std::vector<std::pair<int, int>> r;
+        for (const engine::Value& v : out)
+            r.emplace_back(v.asValueMap().at("i").asInt(), v.asValueMap().at("c").asInt());
+        return r;
+    };
+    master({.cardId = 100});
+    master({.cardId = 101});
+    master({.cardId = 102});
+    for (auto [id, name] : {std::pair{100, "ren"}, {101, "kai"}, {102, "ren"}}) {
+        MCard m = MCardDao::selectById(id);
+        m.name = name;
+        MCardDao::updateEntity(m);
+    }
+    const engine::ValueVector cards =
+        CardTypeLogic::summaryCardByName({reward(1, 101, 1), reward(1, 100, 2), reward(1, 102, 3, true)});
+    EXPECT_EQ(ids(cards), (std::vector<std::pair<int, int>>{{101, 1}, {100, 5}}));
+    EXPECT_EQ(cards[1].asValueMap().count("x"), 0u);
+    EXPECT_TRUE(CardTypeLogic::summaryCardByName({}).empty());
+
+    MItem item;
+    for (auto [id, type] : {std::pair{1, 14}, {2, 14}, {3, 5}, {4, 5}, {5, 6}}) {
+        item.itemId = id;
+        item.itemType = type;
+        MItemDao::updateEntity(item);
+    }
+    const engine::ValueVector items =
+        CardTypeLogic::summaryItemByType({reward(2, 1, 1), reward(2, 3, 1), reward(2, 5, 7, true),
+                                          reward(2, 2, 1), reward(2, 4, 2), reward(2, 3, 3)});
+    // Type 5 merged under its first item, type 6 alone with all its entries, type 14 kept apart.
+    EXPECT_EQ(ids(items), (std::vector<std::pair<int, int>>{{3, 6}, {5, 7}, {1, 1}, {2, 1}}));
+    EXPECT_EQ(items[1].asValueMap().count("x"), 1u);
+    MItemDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 TEST_F(CardRulesTest, LimitBreakMaterialsByLineAndKind) {
