@@ -260,17 +260,19 @@ bool SortedCardContainer::applySortAndFilter(
     _isGrowLimit = isGrowLimit;
     _viewCardList.clear();
 
+    // A step without a selection passes its input through; it is skipped so that no
+    // copy of the whole list is made for it.
     std::vector<TUserCard> view = getUserCardVectorSelectPrince(princeId, _allCardList);
-    view = getUserCardVectorSelectRarity(rarities, view);
-    view = getUserCardVectorSelectAttr(attrs, view);
-    view = getUserCardVectorSelectCard(cardTypes, view);
-    view = getUserCardVectorSelectSkill(skillTypes, view);
-    view = getUserCardVectorSelectEvolution(evoTypes, view);
+    if (!rarities.empty()) view = getUserCardVectorSelectRarity(rarities, view);
+    if (!attrs.empty()) view = getUserCardVectorSelectAttr(attrs, view);
+    if (!cardTypes.empty()) view = getUserCardVectorSelectCard(cardTypes, view);
+    if (!skillTypes.empty()) view = getUserCardVectorSelectSkill(skillTypes, view);
+    if (!evoTypes.empty()) view = getUserCardVectorSelectEvolution(evoTypes, view);
     eraseViewUserCardByLeaderSkill(leaderSkillTypes, view);
     eraseViewUserCardByEventId(eventId, view);
     eraseViewUserCardByCountryName(countryName, view);
-    view = getUserCardVectorInputBattleSkillText(battleSkillText, view);
-    view = getUserCardVectorInputLeaderSkillText(leaderSkillText, view);
+    if (!battleSkillText.empty()) view = getUserCardVectorInputBattleSkillText(battleSkillText, view);
+    if (!leaderSkillText.empty()) view = getUserCardVectorInputLeaderSkillText(leaderSkillText, view);
 
     if (view.empty()) {
         _viewCardList = std::move(fallback);

@@ -20,9 +20,11 @@
 #include "Classes/pelmora/data/card/MCardStoryCustomDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/MCharacterDao.h"
+#include "Classes/pelmora/data/card/TUserCardBookDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
 #include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
+#include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/hideout/DearnessBonusWork.h"
 #include "Classes/pelmora/logic/CardEnhanceLogic.h"
@@ -350,6 +352,66 @@ TEST_F(CardRulesTest, LoveStoryOfAnEarlierFormCountsUnderTheCardsOwnId) {
     EXPECT_TRUE(CardLimitBreakLogic::isLove(std::int64_t{20}));
     EXPECT_FALSE(CardLimitBreakLogic::isLove(std::int64_t{21})) << "not owned";
     EXPECT_FALSE(CardLimitBreakLogic::isLove(owned(22, 100))) << "another copy's reading";
+}
+
+TEST_F(CardRulesTest, SecretStoryStatesBreaksAndMeeting) {
+    master({.cardId = 100});
+    master({.cardId = 110});
+    master({.cardId = 120});
+    evolution(100, CharacterType::Sun, 110);
+    evolution(110, CharacterType::Twinkle, 120);
+    MCardStory s;
+    s.cardStorySubType = 4;
+    s.param = 40;
+    for (std::int64_t cardId : {110, 120}) {
+        s.cardId = cardId;
+        s.cardStorySeqNo = 1;
+        MCardStoryDao::updateEntity(s);
+    }
+    struct Case {
+        const char* what;
+        std::int64_t cardId;
+        int level, breaks;
+        int expected;
+    } cases[] = {
+        {"locked below its level", 110, 39, 0, 1},
+        {"open at its level", 110, 40, 0, 2},
+        {"the twinkle form needs a break", 120, 40, 0, 1},
+        {"the twinkle form once broken", 120, 40, 1, 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CardLimitBreakLogic::getSecretStoryStatus(owned(30, c.cardId, c.level, 50, c.breaks), 4),
+                  c.expected)
+            << c.what;
+    EXPECT_EQ(CardLimitBreakLogic::getSecretStoryStatus(owned(30, 110), 5), 0); // no such story
+    storyStatus(30, 110, 1, 1);
+    EXPECT_EQ(CardLimitBreakLogic::getSecretStoryStatus(owned(30, 110, 1), 4), 2); // released by the server
+    storyStatus(30, 110, 1, 2);
+    EXPECT_EQ(CardLimitBreakLogic::getSecretStoryStatus(owned(30, 110, 1), 4), 3);
+
+    EXPECT_EQ(CardLimitBreakLogic::getCurrentMaxLimitBreak(100), 0);
+    owned(31, 100, 1, 50, 2);
+    owned(32, 100, 1, 50, 1);
+    EXPECT_EQ(CardLimitBreakLogic::getCurrentMaxLimitBreak(100), 2);
+
+    TUserCardBook book;
+    book.accountId = kAccountId;
+    book.cardId = 100;
+    TUserCardBookDao::updateEntity(book);
+    TUserPrinceStyle style;
+    style.accountId = kAccountId;
+    style.princeStyleId = 5001;
+    TUserPrinceStyleDao::updateEntity(style);
+    struct Meet {
+        std::int64_t id;
+        int expected;
+    } meets[] = {{100, 0}, {110, 2}, {5001, 0}, {5002, 1}};
+    for (const Meet& m : meets)
+        EXPECT_EQ(CardMeetLogic::getMeetStatus(m.id), m.expected) << m.id;
+    master({.cardId = 130});
+    EXPECT_EQ(CardMeetLogic::getMeetStatus(130), 1);
+    TUserCardBookDao::getInstance()->resetEntities(nullptr, false, false);
+    TUserPrinceStyleDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 TEST_F(CardRulesTest, StoriesOfACardComeInDisplayOrder) {
