@@ -6,9 +6,11 @@
 #include "Classes/pelmora/data/card/MCardCountryDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCharacterDao.h"
+#include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/logic/CardCountryLogic.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
 #include "Classes/pelmora/logic/CharacterLogic.h"
+#include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "engine/base/Ref.h"
 
@@ -107,6 +109,30 @@ TEST_F(CharacterAndCountryRulesTest, CountriesAndTheirTexts) {
     conditions[3].cardId = 77777;
     const auto byReading = CardCountryLogic::getUniqueCountryNameListByHasCardSelectCondtionList(conditions);
     EXPECT_EQ(byReading, (std::map<std::string, std::string>{{"n", "north"}, {"s", "south"}}));
+}
+
+TEST_F(CharacterAndCountryRulesTest, HowEachFormIsShown) {
+    using T = CharacterType;
+    EXPECT_EQ(CharacterTypeUtil::getName(T::None), text("00321"));
+    EXPECT_EQ(CharacterTypeUtil::getName(T::Twinkle), text("10562"));
+    EXPECT_EQ(CharacterTypeUtil::getIconPath(T::Star), CharacterTypeUtil::getIconPath(T::Twinkle));
+    EXPECT_NE(CharacterTypeUtil::getMarkPath(T::Star), CharacterTypeUtil::getMarkPath(T::Twinkle));
+    EXPECT_EQ(CharacterTypeUtil::getMarkPath(T::Sun), "images/ui/ico_00068.png");
+    EXPECT_EQ(CharacterTypeUtil::getTextColor(T::Moon), (engine::Color3B{163, 99, 238}));
+    // Values no evolution row carries answer blanks instead of failing the screen.
+    for (int bad : {0, 5, -1}) {
+        const auto t = static_cast<T>(bad);
+        EXPECT_EQ(CharacterTypeUtil::getIconPath(t), "") << bad;
+        EXPECT_EQ(CharacterTypeUtil::getMarkPath(t), "") << bad;
+        EXPECT_EQ(CharacterTypeUtil::getTextColor(t), engine::Color3B::WHITE) << bad;
+    }
+    EXPECT_EQ(CharacterTypeUtil::getName(static_cast<T>(5)), "");
+    TUserCard card;
+    card.characterSun = 7;
+    card.characterMoon = 9;
+    EXPECT_EQ(CharacterTypeUtil::getBalancePoint(card, T::Sun), 7);
+    EXPECT_EQ(CharacterTypeUtil::getBalancePoint(card, T::Moon), 9);
+    EXPECT_EQ(CharacterTypeUtil::getBalancePoint(card, T::Star), 0);
 }
 
 } // namespace
