@@ -588,6 +588,57 @@ TEST_F(CardRulesTest, FavouritesComeFromTheFirstSetOnly) {
     EXPECT_FALSE(FavoritePrinceLogic::isFavoritePrince(3)) << "only in the second set";
 }
 
+TEST_F(CardRulesTest, PrinceThatStandsForThePlayer) {
+    TAccount account;
+    account.leaderUserCardId = 1;
+    account.leaderCardId = 100;
+    EXPECT_EQ(FavoritePrinceLogic::getDispCardId(account), 100);
+    account.profileUserCardId = 2;
+    owned(2, 130);
+    EXPECT_EQ(FavoritePrinceLogic::getDispCardId(account), 130);
+    EXPECT_EQ(FavoritePrinceLogic::getDispUserCardId(account), 2);
+
+    // 100 -sun-> 110 -twinkle-> 130; 100 -moon-> 120 -twinkle-> 130.
+    master({.cardId = 100});
+    evolution(100, CharacterType::Sun, 110);
+    evolution(100, CharacterType::Moon, 120);
+    evolution(110, CharacterType::Twinkle, 130);
+    evolution(120, CharacterType::Twinkle, 130);
+    struct Case {
+        int sun, moon;
+        std::int64_t styleId;
+        std::int64_t expected;
+    } cases[] = {{30, 10, 0, 110}, {10, 30, 0, 120}, {20, 20, 0, 130}, {30, 10, 20001, 20001}};
+    for (const Case& c : cases) {
+        TUserCard card = owned(2, 130);
+        card.characterSun = c.sun;
+        card.characterMoon = c.moon;
+        card.princeStyleId = c.styleId;
+        TUserCardDao::updateEntity(card);
+        EXPECT_EQ(FavoritePrinceLogic::getDispCardIdForChibi(account), c.expected) << c.sun << "/" << c.moon;
+    }
+    EXPECT_EQ(FavoritePrinceLogic::getDispCardIdForChibi(TAccount{}), 0);
+
+    TUserDeckCard slot;
+    slot.slotNo = 3;
+    slot.userCardId = 2;
+    const TUserFavoritePrinceCard fav = FavoritePrinceLogic::convertDeckCardToFavoriteCard(slot);
+    EXPECT_EQ(fav.slotNo, 3);
+    EXPECT_EQ(fav.cardId, 130);
+    EXPECT_EQ(fav.princeStyleId, 20001);
+    TUserFavoritePrince set;
+    set.accountId = kAccountId;
+    set.seqNo = 1;
+    set.cardJson = {fav};
+    TUserFavoritePrinceDao::updateEntity(set);
+    TUserCard plain = TUserCardDao::selectById(2);
+    plain.princeStyleId = 0;
+    TUserCardDao::updateEntity(plain);
+    const auto list = FavoritePrinceLogic::getMainCardIdAndDispCardIdList();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0], (std::pair<std::int64_t, std::int64_t>{100, 110}));
+}
+
 TEST_F(CardRulesTest, SupporterSlots) {
     // Princes by attribute: 31, 35 and 36 passion (1), 32 cool (2), 33 and 34 gentle (3).
     const std::pair<std::int64_t, int> princes[] = {{31, 1}, {32, 2}, {33, 3}, {34, 3}, {35, 1}, {36, 1}};
