@@ -12,7 +12,9 @@
 #include "Classes/pelmora/data/card/MCardSkillLevelDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/logic/CardLimitBreakLogic.h"
+#include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/CardTypeLogic.h"
+#include "Classes/pelmora/logic/CharacterTypeUtil.h"
 
 namespace {
 
@@ -230,4 +232,57 @@ void CardEnhanceLogic::simulateEnhance(std::int64_t baseUserCardId,
     resultMaxLevel = calcMaxLevel(baseUserCardId, limitBreakGain);
     resultLevel = calcLevelUp(baseUserCardId, resultMaxLevel, gainedExp);
     nextLevelExp = calcLevelUpNeedExp(baseUserCardId, resultLevel, resultMaxLevel, gainedExp);
+}
+
+int CardEnhanceLogic::getMaxNeededMaterialCardCount(std::int64_t baseUserCardId, float currentTotalExp,
+                                                    int limitBreakGain, int sureSkillUpCount,
+                                                    std::int64_t materialUserCardId, int copyCount) {
+    const TUserCard& base = TUserCardDao::selectById(baseUserCardId);
+    const TUserCard& material = TUserCardDao::selectById(materialUserCardId);
+    const MCard& baseMaster = MCardDao::selectById(base.cardId);
+    const MCard& materialMaster = MCardDao::selectById(material.cardId);
+    const bool same = baseMaster.attr == materialMaster.attr;
+    const float expPerCopy = std::fma(static_cast<float>(material.totalExp), 0.4f,
+                                      static_cast<float>(materialMaster.baseEnhanceExp)) *
+                             (same ? 1.5f : 1.0f);
+    const bool lbMaterial = CardLimitBreakLogic::isLimitBreakMaterial(base, material);
+    float targetExp =
+        static_cast<float>(getCardLevelUpTotalExp(base.cardId, calcMaxLevel(baseUserCardId, limitBreakGain)));
+    const int skillLevel = CardSkillLogic::getSpecificSkillLevel(base);
+    const int skillMax = CardSkillLogic::getSpecificMaxSkillLevel(base);
+    const bool edu = CardTypeLogic::isEducationSkillUpCard(material.cardId);
+    const bool restricted =
+        baseMaster.rare == 7 ||
+        (baseMaster.rare == 6 && CharacterTypeUtil::getType(base.cardId) == CharacterType::None);
+    const int sub = materialMaster.enhanceSubType;
+    int lbTotal = limitBreakGain + base.limitBreakCount;
+    int raised = sureSkillUpCount;
+    float exp = currentTotalExp;
+    int needed = 0;
+    for (int copy = 0; copy < copyCount; ++copy) {
+        if (lbTotal < baseMaster.maxLimitBreakCount) {
+            if (restricted && (sub == 1 || (sub == 2 && same))) continue;
+        } else if (sub == 1 || sub == 3 || ((sub == 2 || sub == 4) && same)) {
+            continue;
+        }
+        if (edu && skillMax <= raised + skillLevel) continue;
+        bool lbStep = false;
+        if (lbMaterial && lbTotal < baseMaster.maxLimitBreakCount) {
+            lbStep = true;
+            lbTotal = std::min(lbTotal + material.limitBreakCount + 1, baseMaster.maxLimitBreakCount);
+            targetExp = static_cast<float>(getCardLevelUpTotalExp(
+                base.cardId, calcMaxLevel(baseUserCardId, lbTotal - base.limitBreakCount)));
+        }
+        int sure = 0, possible = 0;
+        getSkillUpCount(materialUserCardId, baseUserCardId, raised, sure, possible);
+        if (sure > 0) {
+            exp += expPerCopy;
+            ++needed;
+            ++raised;
+        } else if (possible > 0 || targetExp > exp || lbStep) {
+            exp += expPerCopy;
+            ++needed;
+        }
+    }
+    return needed;
 }

@@ -37,6 +37,11 @@ public:
     // Summed over the whole feed.
     static void getSkillUpCount(std::int64_t baseUserCardId, const std::vector<std::int64_t>& materialIds,
                                 int& sureCount, int& possibleCount);
+    // How many of the offered copies of a material still add experience, breaks or skill
+    // levels, after materials that bring the base to currentTotalExp (0 to copyCount).
+    static int getMaxNeededMaterialCardCount(std::int64_t baseUserCardId, float currentTotalExp,
+                                             int limitBreakGain, int sureSkillUpCount,
+                                             std::int64_t materialUserCardId, int copyCount);
     // One candidate in the company of the other chosen materials.
     static void getSkillUpCount(std::int64_t materialUserCardId, std::int64_t baseUserCardId,
                                 const std::vector<std::int64_t>& materialIds, int& sureCount,

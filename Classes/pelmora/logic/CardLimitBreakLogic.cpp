@@ -5,9 +5,12 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionCustomDao.h"
 #include "Classes/pelmora/data/card/MCardStoryCustomDao.h"
+#include "Classes/pelmora/data/card/TUserCardBookDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
+#include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
 
@@ -105,4 +108,45 @@ bool CardLimitBreakLogic::isLimitBreakMaterial(const TUserCard& base, const TUse
     default:
         return false;
     }
+}
+
+int CardLimitBreakLogic::getCurrentMaxLimitBreak(std::int64_t cardId) {
+    const int max = MCardDao::selectById(cardId).maxLimitBreakCount;
+    int best = 0;
+    auto [it, end] = TUserCardDao::selectAll();
+    for (; it != end; ++it) {
+        const TUserCard& card = it->second;
+        if (card.cardId != cardId || card.limitBreakCount <= best) continue;
+        if (card.limitBreakCount >= max) return card.limitBreakCount;
+        best = card.limitBreakCount;
+    }
+    return best;
+}
+
+int CardLimitBreakLogic::getSecretStoryStatus(const TUserCard& card, int subType) {
+    bool any = false;
+    int state = 1;
+    for (const MCardStory& story : storyList(card.cardId)) {
+        if (story.cardStorySubType != subType) continue;
+        any = true;
+        if (TUserCardStoryStatusDao::isById(card.userCardId, card.cardId, story.cardStorySeqNo)) {
+            if (TUserCardStoryStatusDao::selectById(card.userCardId, card.cardId, story.cardStorySeqNo)
+                    .playStatus == kRead)
+                return 3;
+            state = 2;
+        } else if (card.cardLevel >= story.param) {
+            // The twinkle form opens it only once broken.
+            if (CharacterTypeUtil::getType(card.cardId) != CharacterType::Twinkle ||
+                card.limitBreakCount != 0)
+                state = 2;
+        }
+    }
+    return any ? state : 0;
+}
+
+int CardMeetLogic::getMeetStatus(std::int64_t cardId) {
+    const long long accountId = PlatformUtils::getAccountId<long long>();
+    if (TUserCardBookDao::isById(accountId, cardId)) return 0;
+    if (!MCardDao::isById(cardId)) return TUserPrinceStyleDao::isById(accountId, cardId) ? 0 : 1;
+    return hasPreEvolution(cardId) ? 2 : 1;
 }

@@ -2,6 +2,8 @@
 
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionCustomDao.h"
+#include "Classes/pelmora/data/card/MCardStoryCustomDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 
@@ -57,4 +59,42 @@ bool CardLogic::isPrinceCard(std::int64_t userCardId) {
 int CardLogic::getMaxCardLevel(const TUserCard& card) {
     const MCard& master = MCardDao::selectById(card.cardId);
     return master.deckAssignType == 1 ? card.maxCardLevel : master.maxCardLevel;
+}
+
+int CardLogic::calcMaxLevelWithLimitBreakCount(std::int64_t cardId, int limitBreakCount) {
+    if (!MCardDao::isById(cardId)) return 0;
+    const MCard& master = MCardDao::selectById(cardId);
+    return master.maxCardLevel + limitBreakCount * master.limitBreakLevelUpCount;
+}
+
+bool CardLogic::isCardLevelPossibleForEvo(const TUserCard& card) {
+    bool evolves = false;
+    for (const MCardEvolution& row : MCardEvolutionCustomDao::selectByCardId(card.cardId)) {
+        (void)row;
+        evolves = true;
+        break;
+    }
+    return evolves && card.cardLevel >= MCardDao::selectById(card.cardId).maxCardLevel;
+}
+
+bool CardLogic::isCardLevelPossibleForEvo(std::int64_t userCardId) {
+    return TUserCardDao::isById(userCardId) &&
+           isCardLevelPossibleForEvo(TUserCardDao::selectById(userCardId));
+}
+
+bool CardLogic::isCardLevelPossibleForLastStory(const TUserCard& card) {
+    bool evolved = false;
+    for (const MCardEvolution& row : MCardEvolutionCustomDao::selectByEvolutionedCardId(card.cardId)) {
+        (void)row;
+        evolved = true;
+        break;
+    }
+    if (!evolved) return false;
+    const std::vector<MCardStory> stories = MCardStoryCustomDao::selectByCardIdWithoutSecret(card.cardId);
+    return !stories.empty() && card.cardLevel >= stories.back().param;
+}
+
+bool CardLogic::isCardLevelPossibleForLastStory(std::int64_t userCardId) {
+    return TUserCardDao::isById(userCardId) &&
+           isCardLevelPossibleForLastStory(TUserCardDao::selectById(userCardId));
 }

@@ -27,4 +27,12 @@ public:
     static bool isPrinceCard(std::int64_t userCardId);
     // A prince's cap is the copy's own (raised by its breaks); other cards use the master's.
     static int getMaxCardLevel(const TUserCard& card);
+    // The master cap raised by that many breaks; 0 for an unknown card.
+    static int calcMaxLevelWithLimitBreakCount(std::int64_t cardId, int limitBreakCount);
+    // The card can evolve and stands at its master cap.
+    static bool isCardLevelPossibleForEvo(const TUserCard& card);
+    static bool isCardLevelPossibleForEvo(std::int64_t userCardId);
+    // An evolved card at the level its last non-secret story asks for.
+    static bool isCardLevelPossibleForLastStory(const TUserCard& card);
+    static bool isCardLevelPossibleForLastStory(std::int64_t userCardId);
 };

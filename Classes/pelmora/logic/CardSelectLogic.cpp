@@ -1,10 +1,44 @@
 #include "Classes/pelmora/logic/CardSelectLogic.h"
 
+#include <cstdlib>
+#include <tuple>
+#include <utility>
+
+#include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/data/card/MAlternativeCardDao.h"
 #include "Classes/pelmora/data/card/MCard.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/TUserCardBookDao.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
+
+std::string textOf(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+CardSelectCondtion row(const std::string& label, const std::string& subLabel,
+                       std::function<bool(const MCard&)> predicate) {
+    CardSelectCondtion c;
+    c.label = label;
+    c.subLabel = subLabel;
+    c.predicate = std::move(predicate);
+    return c;
+}
+
+CardSelectCondtion matchAll() {
+    return CardSelectLogic::createDefaultCondition(textOf("01594"));
+}
+
+template <typename List> std::vector<std::string> labels(const List& list) {
+    std::vector<std::string> out;
+    for (const auto& c : list)
+        out.push_back(c.label);
+    return out;
+}
+
 // The first evolution row (table order) that evolves into the card, or null.
 const MCardEvolution* evolutionInto(std::int64_t cardId) {
     auto [it, end] = MCardEvolutionDao::selectAll();
@@ -14,13 +48,139 @@ const MCardEvolution* evolutionInto(std::int64_t cardId) {
 }
 } // namespace
 
-CardSelectCondtion CardSelectLogic::createDefaultCondition(const std::string& text) {
+CardSelectCondtion CardSelectLogic::createDefaultCondition(const std::string& label,
+                                                           const std::string& subLabel) {
     CardSelectCondtion c;
-    c.label = text;
-    c.subLabel = text;
+    c.label = label;
+    c.subLabel = subLabel;
     c.predicate = [](const MCard&) { return true; };
     c.cardId = 0;
     return c;
+}
+
+CardSelectCondtion CardSelectLogic::createDefaultCondition(const std::string& text) {
+    return createDefaultCondition(text, text);
+}
+
+CardSelectCondtion CardSelectLogic::createDefaultCondition() {
+    return createDefaultCondition(textOf("01593"));
+}
+
+GallerySelectCondition CardSelectLogic::createGalleryDefaultCondition(const std::string& label,
+                                                                      const std::string& subLabel) {
+    GallerySelectCondition c;
+    c.label = label;
+    c.subLabel = subLabel;
+    c.predicate = [](const MStill&) { return true; };
+    return c;
+}
+
+GallerySelectCondition CardSelectLogic::createGalleryDefaultCondition(const std::string& text) {
+    return createGalleryDefaultCondition(text, text);
+}
+
+CardStorySelectCondition CardSelectLogic::createStoryDefaultCondition(const std::string& label,
+                                                                      const std::string& subLabel) {
+    CardStorySelectCondition c;
+    c.label = label;
+    c.subLabel = subLabel;
+    c.predicate = [](const TUserCardStoryStatusInfo&) { return true; };
+    c.targetId = 0;
+    return c;
+}
+
+CardStorySelectCondition CardSelectLogic::createStoryDefaultCondition(const std::string& text) {
+    return createStoryDefaultCondition(text, text);
+}
+
+std::vector<std::string> CardSelectLogic::convertToLabelList(const std::vector<CardSelectCondtion>& list) {
+    return labels(list);
+}
+
+std::vector<std::string>
+CardSelectLogic::convertToLabelList(const std::vector<GallerySelectCondition>& list) {
+    return labels(list);
+}
+
+std::vector<std::string>
+CardSelectLogic::convertToLabelList(const std::vector<CardStorySelectCondition>& list) {
+    return labels(list);
+}
+
+std::vector<CardSelectCondtion> CardSelectLogic::createAttrConditionList() {
+    std::vector<CardSelectCondtion> list{matchAll()};
+    for (auto [attr, id] : {std::pair{1, "01595"}, {2, "01597"}, {3, "01599"}, {4, "01601"}, {5, "01603"}})
+        list.push_back(row(textOf(id), textOf(id), [attr = attr](const MCard& c) { return c.attr == attr; }));
+    return list;
+}
+
+std::vector<CardSelectCondtion>
+CardSelectLogic::createRarityConditionList(int maxRarity, const std::function<bool(int)>& filter) {
+    std::vector<CardSelectCondtion> list{matchAll()};
+    for (int r = 1; r <= maxRarity; ++r) {
+        if (filter && !filter(r)) continue;
+        const std::string text = PelmoraFormat::format("\u2605%d", r);
+        list.push_back(row(text, text, [r](const MCard& c) { return c.rare == r; }));
+    }
+    return list;
+}
+
+std::vector<CardSelectCondtion> CardSelectLogic::createAgeConditionList(bool withAll) {
+    std::vector<CardSelectCondtion> list;
+    if (withAll) list.push_back(matchAll());
+    for (auto [text, low, high] : {std::tuple{"~12", -1, 12},
+                                   {"13~15", 13, 15},
+                                   {"16~18", 16, 18},
+                                   {"19~20", 19, 20},
+                                   {"21~25", 21, 25},
+                                   {"26~30", 26, 30},
+                                   {"31~", 31, -1}}) {
+        list.push_back(row(text, text, [low = low, high = high](const MCard& c) {
+            if (c.age.empty() || c.age.find('?') != std::string::npos) return false;
+            const long long v = std::strtoll(c.age.c_str(), nullptr, 10);
+            if (low >= 0 && v < low) return false;
+            if (high >= 0 && v > high) return false;
+            return true;
+        }));
+    }
+    list.push_back(row(textOf("01607"), textOf("01607"),
+                       [](const MCard& c) { return c.age.find('?') != std::string::npos; }));
+    return list;
+}
+
+CardSelectCondtion CardSelectLogic::findSelectedAgeCondition(const std::string& label) {
+    for (const CardSelectCondtion& c : createAgeConditionList(false))
+        if (c.label == label) return c;
+    return createDefaultCondition(kAgeCaption);
+}
+
+std::vector<CardSelectCondtion> CardSelectLogic::createCardBookStateConditionList() {
+    const long long accountId = PlatformUtils::getAccountId<long long>();
+    const auto registered = [accountId](bool flag) {
+        return [accountId, flag](const MCard& c) {
+            if (TUserCardBookDao::isById(accountId, c.cardId)) return flag;
+            auto [it, end] = MAlternativeCardDao::selectAll();
+            for (; it != end; ++it)
+                if (it->second.mainCardId == c.cardId &&
+                    TUserCardBookDao::isById(accountId, it->second.cardId))
+                    return flag;
+            return !flag;
+        };
+    };
+    return {matchAll(), row(textOf("01612"), textOf("01613"), registered(true)),
+            row(textOf("01614"), textOf("01615"), registered(false))};
+}
+
+std::vector<CardSelectCondtion> CardSelectLogic::createBattleSkillConditionList() {
+    std::vector<CardSelectCondtion> list{matchAll()};
+    for (auto [type, label, sub] : {std::tuple{CardEnhanceClassificationType::Recover, "01632", "01633"},
+                                    {CardEnhanceClassificationType::Erase, "01634", "01635"},
+                                    {CardEnhanceClassificationType::Change, "01636", "01637"},
+                                    {CardEnhanceClassificationType::Aid, "01638", "01639"}})
+        list.push_back(row(textOf(label), textOf(sub), [type = type](const MCard& c) {
+            return ConfigSortPrince::checkBattleSkillType(c.cardId, type);
+        }));
+    return list;
 }
 
 std::int64_t CardSelectLogic::getMainCardId(std::int64_t cardId) {

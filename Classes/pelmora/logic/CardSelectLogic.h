@@ -1,14 +1,18 @@
 #pragma once
-// Selection conditions over master cards, as the search popups offer them, and the
-// card rules that go with prince names.
+// Selection conditions over master cards, stills, story entries and leader skills, as the
+// search popups offer them, and the card rules that go with prince names.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 class MCard;
+class MCardSkillEffect;
+class MStill;
+class TUserCardStoryStatusInfo;
 
-// One filter choice: the text the player sees and the test it stands for.
+// One filter choice: the text the player sees and the test it stands for. Predicates
+// capture copies of what they test, so a copied condition outlives its list.
 class CardSelectCondtion {
 public:
     std::string label;
@@ -17,14 +21,75 @@ public:
     std::int64_t cardId = 0;                     // the prince of a prince-name row, else 0
 };
 
+class CardStorySelectCondition {
+public:
+    std::string label;
+    std::string subLabel;
+    std::function<bool(const TUserCardStoryStatusInfo&)> predicate;
+    std::int64_t targetId = 0; // card, plan event or voice actor of the row; 0 in match-all rows
+};
+
+class GallerySelectCondition {
+public:
+    std::string label;
+    std::string subLabel;
+    std::function<bool(const MStill&)> predicate;
+};
+
+class LeaderSkillSelectCondition {
+public:
+    std::string label;
+    std::string subLabel;
+    std::function<bool(const std::vector<MCardSkillEffect>&)> predicate; // may be empty
+};
+
 class CardSelectLogic {
 public:
     CardSelectLogic() = delete;
-    // The caption of an unset prince-name slot.
+    // The captions of unset filter slots (fallback labels of the saved-choice lookups).
+    static constexpr const char* kRarityCaption = "选择稀有度";
+    static constexpr const char* kAttrCaption = "选择属性";
     static constexpr const char* kPrinceNameCaption = "选择王子名";
+    static constexpr const char* kCvNameCaption = "选择声优名";
+    static constexpr const char* kAgeCaption = "选择年龄";
+    static constexpr const char* kStoryStateCaption = "选择状态";
+    static constexpr const char* kCardBookStateCaption = "选择状态";
+    static constexpr const char* kVoteStateCaption = "选择状态";
+    static constexpr const char* kBattleSkillCaption = "选择战斗技能";
+    static constexpr const char* kLeaderSkillCaption = "选择队长技能";
+    static constexpr const char* kStoryPrinceNameCaption = "王子名";
+    static constexpr const char* kStoryCvNameCaption = "声优名";
+    static constexpr const char* kStoryEventCaption = "活动相关王子";
 
-    // Match-all condition labelled with the text.
+    // Match-all conditions; one text serves as both texts, none the text of "01593".
+    static CardSelectCondtion createDefaultCondition(const std::string& label, const std::string& subLabel);
     static CardSelectCondtion createDefaultCondition(const std::string& text);
+    static CardSelectCondtion createDefaultCondition();
+    static GallerySelectCondition createGalleryDefaultCondition(const std::string& label,
+                                                                const std::string& subLabel);
+    static GallerySelectCondition createGalleryDefaultCondition(const std::string& text);
+    static CardStorySelectCondition createStoryDefaultCondition(const std::string& label,
+                                                                const std::string& subLabel);
+    static CardStorySelectCondition createStoryDefaultCondition(const std::string& text);
+    static std::vector<std::string> convertToLabelList(const std::vector<CardSelectCondtion>& list);
+    static std::vector<std::string> convertToLabelList(const std::vector<GallerySelectCondition>& list);
+    static std::vector<std::string> convertToLabelList(const std::vector<CardStorySelectCondition>& list);
+
+    // Fixed lists, each starting with the match-all row of "01594" (the age list only
+    // with withAll).
+    static std::vector<CardSelectCondtion> createAttrConditionList();
+    // Rarities 1 to maxRarity that the filter (when set) accepts.
+    static std::vector<CardSelectCondtion> createRarityConditionList(int maxRarity,
+                                                                     const std::function<bool(int)>& filter);
+    static std::vector<CardSelectCondtion> createAgeConditionList(bool withAll);
+    // The saved age choice; the match-all condition of the age caption when none has the label.
+    static CardSelectCondtion findSelectedAgeCondition(const std::string& label);
+    // Registered in the card book, counting alternative cards.
+    static std::vector<CardSelectCondtion> createCardBookStateConditionList();
+    static std::vector<CardSelectCondtion> createBattleSkillConditionList();
+    // The story-state list waits for the story tables (MStory, TStoryStatus) and the
+    // vote-state list for TVotingStatusDao and AwardEventLogic.
+
     // The main card id and the ids of the cards that count as that prince's.
     static std::vector<std::int64_t> getAllBaseCardIdList(std::int64_t mainCardId);
     // The card id that stands for the card's whole evolution family.

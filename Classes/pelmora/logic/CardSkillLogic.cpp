@@ -5,7 +5,9 @@
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
 #include "Classes/pelmora/data/card/MCardSkillLevelDao.h"
+#include "Classes/pelmora/data/card/MSkillTypeDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 
 namespace {
@@ -17,7 +19,25 @@ std::vector<TUserCardSkill> skillsOfDivision(const TUserCard& userCard, SkillDiv
     return out;
 }
 
+// The effect type that raises the experience a card earns.
+constexpr int kCardExpUprateSkillType = 1042;
+
 } // namespace
+
+CardSkillLogic* CardSkillLogic::getInstance() {
+    static CardSkillLogic* instance = new CardSkillLogic();
+    return instance;
+}
+
+TUserCardSkill CardSkillLogic::findUserCardSkill(const TUserCard& userCard, std::int64_t id) {
+    for (const TUserCardSkill& skill : userCard.skillJson)
+        if (skill.id == id) return skill;
+    return TUserCardSkill{};
+}
+
+std::vector<TUserCardSkill> CardSkillLogic::findHiddenSkill(const TUserCard& userCard) {
+    return skillsOfDivision(userCard, SkillDivisionType::Hidden);
+}
 
 std::vector<TUserCardSkill> CardSkillLogic::findSpecificSkill(const TUserCard& userCard) {
     return skillsOfDivision(userCard, SkillDivisionType::Specific);
@@ -80,4 +100,42 @@ CardSkillLogic::getSpecialUpEffectType(std::int64_t cardId, std::int64_t questGr
     std::vector<std::int64_t> hidden;
     storingHiddenSkillList(cardId, hidden);
     return SkillLogic::getSpecialUpEffectType(hidden, questGroupId);
+}
+
+bool CardSkillLogic::hasEnableEventSkill(std::int64_t cardId, std::int64_t questGroupId,
+                                         const CardSkillTable& cardSkills,
+                                         const SkillLogic::EffectTable& skillEffects) {
+    const auto entry = cardSkills.find(cardId);
+    if (entry == cardSkills.end()) return false;
+    return SkillLogic::hasEnableEventSkill(entry->second, questGroupId, skillEffects);
+}
+
+bool CardSkillLogic::hasCardExpUprateLeaderSkill(const TUserCard& userCard) {
+    for (const TUserCardSkill& skill : findLeaderSkill(userCard)) {
+        auto [it, end] = MCardSkillEffectDao::selectAll();
+        for (; it != end; ++it)
+            if (it->second.skillId == skill.skillId && it->second.skillType == kCardExpUprateSkillType)
+                return true;
+    }
+    return false;
+}
+
+CardSkillLogic::CardSkillTable
+CardSkillLogic::getCardIdToSkillIdListTableBySkillDivisionType(SkillDivisionType division) {
+    CardSkillTable table;
+    auto [it, end] = MCardHaveSkillDao::selectAll();
+    for (; it != end; ++it) {
+        const MCardHaveSkill& row = it->second;
+        if (row.skillDivision == static_cast<int>(division) && MCardSkillDao::isById(row.skillId))
+            table[row.cardId].push_back(row.skillId);
+    }
+    return table;
+}
+
+SkillLogic::EffectTable CardSkillLogic::getSkillIdToSkillTypeAndApplyParamMapTable() {
+    SkillLogic::EffectTable table;
+    auto [it, end] = MCardSkillEffectDao::selectAll();
+    for (; it != end; ++it)
+        table[it->second.skillId].emplace(it->second.skillType, it->second.effectApplyParam);
+    return table;
 }

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/hideout/DearnessBonusWork.h"
+#include "Classes/pelmora/logic/MemopiSkillLogic.h"
 #include "Classes/pelmora/logic/MemopiStatusLogic.h"
 #include "Classes/pelmora/logic/SkillLogic.h"
 
@@ -33,6 +34,27 @@ void addPiece(DeckTotalStatus& total, const TUserMemoryPiece& piece, const TUser
     total.hp += MemopiStatusLogic::calcRelationShipValue(piece.hp, relation);
     total.recovery += MemopiStatusLogic::calcRelationShipValue(piece.recoveryPoint, relation);
     total.attackByAttr[attr] += MemopiStatusLogic::calcRelationShipValue(piece.attackPoint, relation);
+}
+
+// The HP (1043), recovery (1044) and attack (1045) raises of one skill in the quest group.
+void addStatusUpEffects(TotalStatusEffect& effect, std::int64_t skillId, std::int64_t questGroupId) {
+    auto [it, end] = MCardSkillEffectDao::selectAll();
+    for (; it != end; ++it) {
+        const MCardSkillEffect& e = it->second;
+        if (e.skillId != skillId || e.skillType < 1043 || e.skillType > 1045) continue;
+        bool applies = false;
+        for (std::int64_t id : SkillLogic::splitApplyParam(e.effectApplyParam))
+            applies = applies || id == questGroupId;
+        if (!applies) continue;
+        const int amount = static_cast<int>(std::strtol(e.skillEffectParam.c_str(), nullptr, 10));
+        (e.skillType == 1043 ? effect.hp : e.skillType == 1044 ? effect.recovery : effect.attack) += amount;
+    }
+}
+
+void addEffect(DeckTotalStatus& total, int attr, const TotalStatusEffect& effect) {
+    total.hp += effect.hp;
+    total.recovery += effect.recovery;
+    total.attackByAttr[attr] += effect.attack;
 }
 
 } // namespace
@@ -116,19 +138,46 @@ TotalStatusEffect DeckStatusLogic::calcTotalStatusEffect(const TUserCard& card, 
         const MCardHaveSkill& row = have->second;
         if (row.cardId != card.cardId || row.skillDivision != 3 || !MCardSkillDao::isById(row.skillId))
             continue;
-        auto [it, end] = MCardSkillEffectDao::selectAll();
-        for (; it != end; ++it) {
-            const MCardSkillEffect& e = it->second;
-            if (e.skillId != row.skillId || e.skillType < 1043 || e.skillType > 1045) continue;
-            bool applies = false;
-            for (std::int64_t id : SkillLogic::splitApplyParam(e.effectApplyParam))
-                applies = applies || id == questGroupId;
-            if (!applies) continue;
-            const int amount = static_cast<int>(std::strtol(e.skillEffectParam.c_str(), nullptr, 10));
-            (e.skillType == 1043   ? effect.hp
-             : e.skillType == 1044 ? effect.recovery
-                                   : effect.attack) += amount;
-        }
+        addStatusUpEffects(effect, row.skillId, questGroupId);
     }
     return effect;
+}
+
+TotalStatusEffect DeckStatusLogic::calcTotalStatusEffect(const TUserMemoryPiece& piece,
+                                                         std::int64_t questGroupId) {
+    TotalStatusEffect effect;
+    if (MemopiSkillLogic::hasSpecialSkill(piece))
+        addStatusUpEffects(effect, MemopiSkillLogic::getSpecialSkill(piece).skillId, questGroupId);
+    if (MemopiSkillLogic::hasExtraSkill(piece) && MemopiSkillLogic::isExtraSkillReleased(piece))
+        addStatusUpEffects(effect, MemopiSkillLogic::getExtraSkill(piece).skillId, questGroupId);
+    return effect;
+}
+
+DeckTotalStatus DeckStatusLogic::calcTotalStatusEffect(const TUserDeck& deck, std::int64_t questGroupId) {
+    DeckTotalStatus total;
+    for (const TUserDeckCard& slot : deck.deckCardList) {
+        const TUserCard& card = TUserCardDao::selectById(slot.userCardId);
+        const int attr = MCardDao::selectById(card.cardId).attr;
+        addEffect(total, attr, calcTotalStatusEffect(card, questGroupId));
+        for (const TUserDeckMemoryPiece& piece : deck.deckMemoryPieceList) {
+            if (piece.slotNo != slot.slotNo) continue;
+            if (piece.userMemoryPieceId != 0)
+                addEffect(total, attr,
+                          calcTotalStatusEffect(TUserMemoryPieceDao::selectById(piece.userMemoryPieceId),
+                                                questGroupId));
+            break;
+        }
+    }
+    return total;
+}
+
+DeckTotalStatus DeckStatusLogic::calcTotalStatusEffect(const TUserDeck& deck,
+                                                       const ConfigSupporter& supporter,
+                                                       std::int64_t questGroupId) {
+    DeckTotalStatus total = calcTotalStatusEffect(deck, questGroupId);
+    const int attr = MCardDao::selectById(supporter.supportCardDto.cardId).attr;
+    addEffect(total, attr, calcTotalStatusEffect(supporter.supportCardDto, questGroupId));
+    if (supporter.supportMemoryPiece.memoryPieceId != 0)
+        addEffect(total, attr, calcTotalStatusEffect(supporter.supportMemoryPiece, questGroupId));
+    return total;
 }

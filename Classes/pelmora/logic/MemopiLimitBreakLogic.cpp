@@ -1,7 +1,11 @@
 #include "Classes/pelmora/logic/MemopiLimitBreakLogic.h"
 
+#include <algorithm>
+
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceLimitBreakSkillDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPiece.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/logic/MemopiLogic.h"
 
 bool MemopiLimitBreakLogic::isMaxLimitBreak(const TUserMemoryPiece& piece) {
@@ -18,4 +22,17 @@ bool MemopiLimitBreakLogic::isLimitBreakMaterial(const TUserMemoryPiece& base,
         return false;
     return material.memoryPieceId == base.memoryPieceId ||
            MMemoryPieceDao::selectById(material.memoryPieceId).enhanceSubType == 1;
+}
+
+bool MemopiLimitBreakLogic::isMaxLimitBreak(std::int64_t userMemoryPieceId) {
+    return TUserMemoryPieceDao::isById(userMemoryPieceId) &&
+           isMaxLimitBreak(TUserMemoryPieceDao::selectById(userMemoryPieceId));
+}
+
+int MemopiLimitBreakLogic::findMaxLimitBreakCount(std::int64_t memoryPieceId) {
+    int best = 0;
+    auto [it, end] = MMemoryPieceLimitBreakSkillDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.memoryPieceId == memoryPieceId) best = std::max(best, it->second.limitBreakCount);
+    return best;
 }

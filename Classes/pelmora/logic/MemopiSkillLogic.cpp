@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceLimitBreakSkillDao.h"
 
@@ -30,6 +31,14 @@ const MCardSkill& MemopiSkillLogic::getNormalSkill(const TUserMemoryPiece& piece
     return MCardSkillDao::selectById(piece.normalSkillId);
 }
 
+bool MemopiSkillLogic::hasSpecialSkill(const TUserMemoryPiece& piece) {
+    return piece.specialSkillId > 0 && MCardSkillDao::isById(piece.specialSkillId);
+}
+
+const MCardSkill& MemopiSkillLogic::getSpecialSkill(const TUserMemoryPiece& piece) {
+    return MCardSkillDao::selectById(piece.specialSkillId);
+}
+
 bool MemopiSkillLogic::hasExtraSkill(const TUserMemoryPiece& piece) {
     return piece.extraSkillId > 0 || limitBreakExtraSkillId(piece) > 0;
 }
@@ -42,4 +51,26 @@ bool MemopiSkillLogic::isExtraSkillReleased(const TUserMemoryPiece& piece) {
 const MCardSkill& MemopiSkillLogic::getExtraSkill(const TUserMemoryPiece& piece) {
     if (piece.extraSkillId > 0) return MCardSkillDao::selectById(piece.extraSkillId);
     return MCardSkillDao::selectById(limitBreakExtraSkillId(piece));
+}
+
+bool MemopiSkillLogic::hasEnableEventSkill(const TUserMemoryPiece& piece, std::int64_t questGroupId,
+                                           const SkillLogic::EffectTable& table) {
+    if (!hasSpecialSkill(piece)) return false;
+    return SkillLogic::hasEnableEventSkill({getSpecialSkill(piece).skillId}, questGroupId, table);
+}
+
+std::vector<std::int64_t> MemopiSkillLogic::findOpenMemopiSkillIdList(const TUserMemoryPiece& piece) {
+    std::vector<std::int64_t> ids;
+    if (hasNormalSkill(piece)) ids.push_back(getNormalSkill(piece).skillId);
+    if (isExtraSkillReleased(piece)) ids.push_back(getExtraSkill(piece).skillId);
+    return ids;
+}
+
+std::unordered_map<std::int64_t, std::vector<MCardSkillEffect>>
+MemopiSkillLogic::getSkillIdToCardSkillEffectListTable() {
+    std::unordered_map<std::int64_t, std::vector<MCardSkillEffect>> table(10);
+    auto [it, end] = MCardSkillEffectDao::selectAll();
+    for (; it != end; ++it)
+        table[it->second.skillId].push_back(it->second);
+    return table;
 }

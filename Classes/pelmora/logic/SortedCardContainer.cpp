@@ -5,14 +5,19 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
+#include "Classes/pelmora/data/card/MSkillTypeDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/hideout/DearnessBonusWork.h"
+#include "Classes/pelmora/logic/CardCountryLogic.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/utils/StrUtil.h"
 
 namespace {
 
@@ -41,6 +46,21 @@ const MCardEvolution* evolutionInto(std::int64_t cardId) {
     for (; it != end; ++it)
         if (it->second.evoAfterCardId == cardId) return &it->second;
     return nullptr;
+}
+
+// Symbols dropped, letters and digits folded to half-width lower case, so that the
+// player's search and the skill texts meet in one form.
+std::string normalised(std::string text) {
+    StrUtil::removeHalfAndFullSymbol(text);
+    StrUtil::convertAlphabetFullToHalf(text);
+    StrUtil::convertAlphabetUpperToLower(text);
+    StrUtil::convertNumberFullToHalf(text);
+    return text;
+}
+
+template <typename Keep> void eraseUnless(std::vector<TUserCard>& cards, Keep keep) {
+    cards.erase(std::remove_if(cards.begin(), cards.end(), [&](const TUserCard& c) { return !keep(c); }),
+                cards.end());
 }
 
 } // namespace
@@ -240,21 +260,19 @@ bool SortedCardContainer::applySortAndFilter(
     _isGrowLimit = isGrowLimit;
     _viewCardList.clear();
 
+    // A step without a selection passes its input through; it is skipped so that no
+    // copy of the whole list is made for it.
     std::vector<TUserCard> view = getUserCardVectorSelectPrince(princeId, _allCardList);
-    view = getUserCardVectorSelectRarity(rarities, view);
-    view = getUserCardVectorSelectAttr(attrs, view);
-    view = getUserCardVectorSelectCard(cardTypes, view);
-    // The battle-skill classification step waits on ConfigSortPrince::checkBattleSkillType.
-    (void)skillTypes;
-    view = getUserCardVectorSelectEvolution(evoTypes, view);
-    // The leader-skill kind step waits on CardSkillLogic::findLeaderSkillSortType.
-    (void)leaderSkillTypes;
-    // The event step waits on SkillLogic::hasEnableEventSkill.
-    (void)eventId;
-    // The country step waits on CardCountryLogic::getPrinceListByCountryName.
-    (void)countryName;
-    view = getUserCardVectorInputBattleSkillText(battleSkillText, view);
-    view = getUserCardVectorInputLeaderSkillText(leaderSkillText, view);
+    if (!rarities.empty()) view = getUserCardVectorSelectRarity(rarities, view);
+    if (!attrs.empty()) view = getUserCardVectorSelectAttr(attrs, view);
+    if (!cardTypes.empty()) view = getUserCardVectorSelectCard(cardTypes, view);
+    if (!skillTypes.empty()) view = getUserCardVectorSelectSkill(skillTypes, view);
+    if (!evoTypes.empty()) view = getUserCardVectorSelectEvolution(evoTypes, view);
+    eraseViewUserCardByLeaderSkill(leaderSkillTypes, view);
+    eraseViewUserCardByEventId(eventId, view);
+    eraseViewUserCardByCountryName(countryName, view);
+    if (!battleSkillText.empty()) view = getUserCardVectorInputBattleSkillText(battleSkillText, view);
+    if (!leaderSkillText.empty()) view = getUserCardVectorInputLeaderSkillText(leaderSkillText, view);
 
     if (view.empty()) {
         _viewCardList = std::move(fallback);
@@ -347,10 +365,10 @@ SortedCardContainer::getUserCardVectorSelectEvolution(const std::vector<int>& ev
 
 bool SortedCardContainer::compareSkillText(const std::vector<TUserCardSkill>& skills,
                                            const std::string& text) const {
-    // The width and case folding of both texts waits on the StrUtil normalisation steps.
     for (const TUserCardSkill& skill : skills) {
         if (!MCardSkillDao::isById(skill.skillId)) continue;
-        if (MCardSkillDao::selectById(skill.skillId).skillDetail.find(text) != std::string::npos) return true;
+        if (normalised(MCardSkillDao::selectById(skill.skillId).skillDetail).find(text) != std::string::npos)
+            return true;
     }
     return false;
 }
@@ -359,9 +377,10 @@ std::vector<TUserCard>
 SortedCardContainer::getUserCardVectorInputBattleSkillText(const std::string& text,
                                                            const std::vector<TUserCard>& cards) const {
     if (text.empty()) return cards;
+    const std::string wanted = normalised(text);
     std::vector<TUserCard> out;
     for (const TUserCard& card : cards)
-        if (compareSkillText(CardSkillLogic::findSpecificSkill(card), text)) out.push_back(card);
+        if (compareSkillText(CardSkillLogic::findSpecificSkill(card), wanted)) out.push_back(card);
     return out;
 }
 
@@ -369,8 +388,111 @@ std::vector<TUserCard>
 SortedCardContainer::getUserCardVectorInputLeaderSkillText(const std::string& text,
                                                            const std::vector<TUserCard>& cards) const {
     if (text.empty()) return cards;
+    const std::string wanted = normalised(text);
     std::vector<TUserCard> out;
     for (const TUserCard& card : cards)
-        if (compareSkillText(CardSkillLogic::findLeaderSkill(card), text)) out.push_back(card);
+        if (compareSkillText(CardSkillLogic::findLeaderSkill(card), wanted)) out.push_back(card);
     return out;
+}
+
+std::vector<TUserCard>
+SortedCardContainer::getUserCardVectorSelectSkill(const std::vector<int>& skillTypes,
+                                                  const std::vector<TUserCard>& cards) const {
+    if (skillTypes.empty()) return cards;
+    const auto table =
+        CardSkillLogic::getCardIdToSkillIdListTableBySkillDivisionType(SkillDivisionType::Specific);
+    std::unordered_set<std::int64_t> listed;
+    std::vector<TUserCard> out;
+    for (const TUserCard& card : cards)
+        for (int type : skillTypes)
+            if (ConfigSortPrince::checkBattleSkillType(
+                    card.cardId, static_cast<CardEnhanceClassificationType>(type), table) &&
+                listed.insert(card.userCardId).second)
+                out.push_back(card);
+    return out;
+}
+
+bool SortedCardContainer::hasLeaderSkillBySpecified(
+    const std::vector<int>& leaderSkillTypes, const TUserCard& card,
+    const std::unordered_map<int, ConfigSortPrince::LeaderSkillFilterType>& filterBySkillType,
+    const std::unordered_map<std::int64_t, std::set<const MCardSkillEffect*>>& effectsBySkill) const {
+    if (leaderSkillTypes.empty()) return false;
+    const auto found = CardSkillLogic::findLeaderSkillSortType(card, filterBySkillType, effectsBySkill);
+    if (found.empty() || found.size() < leaderSkillTypes.size()) return false;
+    for (int type : leaderSkillTypes)
+        if (std::find(found.begin(), found.end(),
+                      static_cast<ConfigSortPrince::LeaderSkillFilterType>(type)) == found.end())
+            return false;
+    return true;
+}
+
+void SortedCardContainer::eraseViewUserCardByLeaderSkill(const std::vector<int>& leaderSkillTypes,
+                                                         std::vector<TUserCard>& cards) const {
+    if (leaderSkillTypes.empty()) return;
+    std::unordered_map<std::int64_t, std::set<const MCardSkillEffect*>> effectsBySkill;
+    {
+        auto [it, end] = MCardSkillEffectDao::selectAll();
+        for (; it != end; ++it)
+            effectsBySkill[it->second.skillId].insert(&it->second);
+    }
+    std::unordered_map<int, ConfigSortPrince::LeaderSkillFilterType> filterBySkillType;
+    {
+        auto [it, end] = MSkillTypeDao::selectAll();
+        for (; it != end; ++it)
+            filterBySkillType[it->second.skillType] =
+                static_cast<ConfigSortPrince::LeaderSkillFilterType>(it->second.cardSortLeaderSkillType);
+    }
+    eraseUnless(cards, [&](const TUserCard& card) {
+        return hasLeaderSkillBySpecified(leaderSkillTypes, card, filterBySkillType, effectsBySkill);
+    });
+}
+
+void SortedCardContainer::eraseViewUserCardByEventId(long eventId, std::vector<TUserCard>& cards) const {
+    if (eventId == 0) return;
+    std::int64_t questGroupId = 0;
+    auto [it, end] = MQuestGroupDao::selectAll();
+    for (; it != end; ++it) {
+        const MQuestGroup& group = it->second;
+        if (group.planEventId == eventId || (group.planEventId == 0 && group.eventCoinId == eventId)) {
+            questGroupId = group.questGroupId;
+            break;
+        }
+    }
+    if (questGroupId == 0) return;
+    const auto effects = CardSkillLogic::getSkillIdToSkillTypeAndApplyParamMapTable();
+    const auto hidden =
+        CardSkillLogic::getCardIdToSkillIdListTableBySkillDivisionType(SkillDivisionType::Hidden);
+    eraseUnless(cards, [&](const TUserCard& card) {
+        return CardSkillLogic::hasEnableEventSkill(card.cardId, questGroupId, hidden, effects);
+    });
+}
+
+void SortedCardContainer::eraseViewUserCardByCountryName(std::string countryName,
+                                                         std::vector<TUserCard>& cards) const {
+    if (countryName.empty()) return;
+    const std::vector<std::int64_t> ids = CardCountryLogic::getPrinceListByCountryName(countryName);
+    const std::unordered_set<std::int64_t> princes(ids.begin(), ids.end());
+    std::unordered_map<std::int64_t, std::int64_t> mainOf;
+    eraseUnless(cards, [&](const TUserCard& card) {
+        auto [at, inserted] = mainOf.try_emplace(card.cardId, 0);
+        if (inserted) at->second = CardSelectLogic::getMainCardId(card.cardId);
+        return princes.count(at->second) > 0;
+    });
+}
+
+bool SortedCardContainer::applySortAndFilterByConfig(const ConfigSortPrince& config) {
+    return applySortAndFilter(
+        static_cast<int>(config.getSortType()), config.getPrinceSortRareType(),
+        config.getPrinceSortAttrType(), config.getPrinceSortCardType(), config.getPrinceSortSkillType(),
+        config.getPrinceSortEvolutionType(), config.getPrinceSortLeaderSkillType(),
+        static_cast<long>(config.princeBaseCardId), config.getSelectEventId(), config.getSelectCountryName(),
+        config.getInputBattleSkillText(), config.getInputLeaderSkillText(), config.isSelectAsc(),
+        config.isSelectHighPriorityMembar(), config.isSelectGrowLimit());
+}
+
+bool SortedCardContainer::applySortAndFilterByEnabledConfig(const ConfigSortPrince& config,
+                                                            const ConfigSortPrince& fallback) {
+    if (applySortAndFilterByConfig(config)) return true;
+    applySortAndFilterByConfig(fallback);
+    return false;
 }

@@ -4,11 +4,16 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigSortPrince.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "engine/base/Ref.h"
+
+class MCardSkillEffect;
 
 // The list's numbering of the sort keys.
 enum class CardListViewSortType : int {
@@ -63,6 +68,11 @@ public:
                             const std::string& battleSkillText, const std::string& leaderSkillText,
                             bool isAsc, bool isHighPriority, bool isGrowLimit);
 
+    // The whole saved state; the second form falls back to the other state when the first
+    // leaves nothing, and answers the first's result.
+    bool applySortAndFilterByConfig(const ConfigSortPrince& config);
+    bool applySortAndFilterByEnabledConfig(const ConfigSortPrince& config, const ConfigSortPrince& fallback);
+
     // Filter steps: an empty choice passes the cards through.
     std::vector<TUserCard> getUserCardVectorSelectPrince(long princeId,
                                                          const std::vector<TUserCard>& cards) const;
@@ -74,6 +84,18 @@ public:
                                                        const std::vector<TUserCard>& cards) const;
     std::vector<TUserCard> getUserCardVectorSelectEvolution(const std::vector<int>& evoTypes,
                                                             const std::vector<TUserCard>& cards) const;
+    // Any of the classifications fits; each owned card once.
+    std::vector<TUserCard> getUserCardVectorSelectSkill(const std::vector<int>& skillTypes,
+                                                        const std::vector<TUserCard>& cards) const;
+    // Every chosen leader-skill kind must be present.
+    void eraseViewUserCardByLeaderSkill(const std::vector<int>& leaderSkillTypes,
+                                        std::vector<TUserCard>& cards) const;
+    void eraseViewUserCardByEventId(long eventId, std::vector<TUserCard>& cards) const;
+    void eraseViewUserCardByCountryName(std::string countryName, std::vector<TUserCard>& cards) const;
+    bool hasLeaderSkillBySpecified(
+        const std::vector<int>& leaderSkillTypes, const TUserCard& card,
+        const std::unordered_map<int, ConfigSortPrince::LeaderSkillFilterType>& filterBySkillType,
+        const std::unordered_map<std::int64_t, std::set<const MCardSkillEffect*>>& effectsBySkill) const;
     std::vector<TUserCard> getUserCardVectorInputBattleSkillText(const std::string& text,
                                                                  const std::vector<TUserCard>& cards) const;
     std::vector<TUserCard> getUserCardVectorInputLeaderSkillText(const std::string& text,

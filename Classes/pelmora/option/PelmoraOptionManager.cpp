@@ -470,7 +470,10 @@ void PelmoraOptionManager::setSortPopupInt64_t(const std::string& key, long v, b
     PELMORA_FLUSH_IF(f);
 }
 long PelmoraOptionManager::getSortPopupInt64_t(const std::string& key) {
-    return static_cast<long>(store()->getDoubleForKey(key.c_str(), 0.0));
+    const double v = store()->getDoubleForKey(key.c_str(), 0.0);
+    // A damaged value that no id can be reads as none instead of overflowing.
+    if (!(v > -9.2e18 && v < 9.2e18)) return 0;
+    return static_cast<long>(v);
 }
 void PelmoraOptionManager::setSortPopupInt(const std::string& key, int v, bool f) {
     store()->setIntegerForKey(key.c_str(), v);

@@ -13,3 +13,14 @@ std::vector<MCardStory> MCardStoryCustomDao::selectByCardId(std::int64_t cardId)
                      [](const MCardStory& a, const MCardStory& b) { return a.seqNo < b.seqNo; });
     return list;
 }
+
+std::vector<MCardStory> MCardStoryCustomDao::selectByCardIdWithoutSecret(std::int64_t cardId) {
+    std::vector<MCardStory> list = selectByCardId(cardId);
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](const MCardStory& s) {
+                                  const int sub = static_cast<int>(s.cardStorySubType);
+                                  return sub >= 3 && sub <= 5;
+                              }),
+               list.end());
+    return list;
+}

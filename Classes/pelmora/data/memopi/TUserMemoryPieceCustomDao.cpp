@@ -36,3 +36,48 @@ TUserMemoryPieceCustomDao::selectPieceByRare(int rarity, const std::vector<std::
     }
     return result;
 }
+
+std::vector<TUserMemoryPiece> TUserMemoryPieceCustomDao::selectAllPiece() {
+    std::vector<TUserMemoryPiece> pieces;
+    auto [it, end] = TUserMemoryPieceDao::selectAll();
+    for (; it != end; ++it)
+        if (MemopiLogic::isPiece(it->second)) pieces.push_back(it->second);
+    return pieces;
+}
+
+std::vector<std::int64_t> TUserMemoryPieceCustomDao::selectIdsAllMaterial() {
+    std::vector<std::int64_t> ids;
+    auto [it, end] = TUserMemoryPieceDao::selectAll();
+    for (; it != end; ++it)
+        if (MemopiLogic::isMaterial(it->second)) ids.push_back(it->second.memoryPieceId);
+    return ids;
+}
+
+std::vector<TUserMemoryPiece>
+TUserMemoryPieceCustomDao::selectByRare(int rarity, const std::vector<std::int64_t>& excludedIds) {
+    std::vector<TUserMemoryPiece> rows;
+    auto [it, end] = TUserMemoryPieceDao::selectAll();
+    for (; it != end; ++it) {
+        const TUserMemoryPiece& row = it->second;
+        if (!MMemoryPieceDao::isById(row.memoryPieceId) ||
+            MMemoryPieceDao::selectById(row.memoryPieceId).rare != rarity)
+            continue;
+        if (std::find(excludedIds.begin(), excludedIds.end(), row.memoryPieceId) != excludedIds.end())
+            continue;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+int TUserMemoryPieceCustomDao::selectCountByRare(const std::vector<int>& rarities) {
+    int count = 0;
+    auto [it, end] = TUserMemoryPieceDao::selectAll();
+    for (; it != end; ++it) {
+        const std::int64_t id = it->second.memoryPieceId;
+        if (!MMemoryPieceDao::isById(id)) continue;
+        if (std::find(rarities.begin(), rarities.end(), MMemoryPieceDao::selectById(id).rare) !=
+            rarities.end())
+            ++count;
+    }
+    return count;
+}

@@ -113,4 +113,52 @@ TEST_F(CardEnhanceArithmeticTest, LevelReachedAndExperienceMissing) {
     EXPECT_EQ(current + level + maxLevel + breaks + gained + next, 0);
 }
 
+TEST_F(CardEnhanceArithmeticTest, CopiesWorthAddingStopWhenNothingMoreIsGained) {
+    master(10001, 1);
+    master(20001, 2, 9); // 9 experience a copy
+    master(30001, 1);
+    MCard restrictedBase = MCardDao::selectById(30001);
+    restrictedBase.rare = 7;
+    MCardDao::updateEntity(restrictedBase);
+    MCard breaker = MCardDao::selectById(20001);
+    breaker.cardId = 40001;
+    breaker.enhanceSubType = 1;
+    MCardDao::updateEntity(breaker);
+    breaker.cardId = 40003;
+    breaker.enhanceSubType = 3;
+    MCardDao::updateEntity(breaker);
+    curve(1, 10, 100);
+    owned(1, 10001, 9, 10, 80);
+    owned(2, 20001, 1, 10);
+    owned(3, 10001, 1, 10);       // the base's own card breaks it
+    owned(4, 10001, 1, 10, 0, 1); // and carries its own break
+    owned(5, 30001, 9, 10, 80);
+    owned(6, 40001, 1, 10);
+    owned(7, 10001, 9, 10, 80, 4); // every break taken
+    owned(8, 40003, 1, 10);
+    struct Case {
+        const char* what;
+        std::int64_t base;
+        float currentExp;
+        int breaksGained;
+        std::int64_t material;
+        int copies;
+        int expected;
+    } cases[] = {
+        {"experience up to the cap's total", 1, 80, 0, 2, 5, 3},
+        {"already at the cap's total", 1, 100, 0, 2, 5, 0},
+        {"no copies offered", 1, 80, 0, 2, 0, 0},
+        {"breaks up to the maximum", 1, 1000, 0, 3, 6, 4},
+        {"a broken material counts its breaks", 1, 1000, 0, 4, 6, 2},
+        {"breaks already chosen", 1, 1000, 3, 3, 6, 1},
+        {"restricted base refuses the first break material", 5, 80, 0, 6, 2, 0},
+        {"any base refuses the third kind once fully broken", 7, 80, 0, 8, 2, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CardEnhanceLogic::getMaxNeededMaterialCardCount(c.base, c.currentExp, c.breaksGained, 0,
+                                                                  c.material, c.copies),
+                  c.expected)
+            << c.what;
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 
 #include "Classes/pelmora/data/MDearnessLevelClothesQoroDao.h"
 #include "Classes/pelmora/data/MDearnessLevelDao.h"
+#include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TAccountHideoutPrinceDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -19,9 +20,11 @@
 #include "Classes/pelmora/data/card/MCardStoryCustomDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/card/MCharacterDao.h"
+#include "Classes/pelmora/data/card/TUserCardBookDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
 #include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
+#include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/hideout/DearnessBonusWork.h"
 #include "Classes/pelmora/logic/CardEnhanceLogic.h"
@@ -351,6 +354,66 @@ TEST_F(CardRulesTest, LoveStoryOfAnEarlierFormCountsUnderTheCardsOwnId) {
     EXPECT_FALSE(CardLimitBreakLogic::isLove(owned(22, 100))) << "another copy's reading";
 }
 
+TEST_F(CardRulesTest, SecretStoryStatesBreaksAndMeeting) {
+    master({.cardId = 100});
+    master({.cardId = 110});
+    master({.cardId = 120});
+    evolution(100, CharacterType::Sun, 110);
+    evolution(110, CharacterType::Twinkle, 120);
+    MCardStory s;
+    s.cardStorySubType = 4;
+    s.param = 40;
+    for (std::int64_t cardId : {110, 120}) {
+        s.cardId = cardId;
+        s.cardStorySeqNo = 1;
+        MCardStoryDao::updateEntity(s);
+    }
+    struct Case {
+        const char* what;
+        std::int64_t cardId;
+        int level, breaks;
+        int expected;
+    } cases[] = {
+        {"locked below its level", 110, 39, 0, 1},
+        {"open at its level", 110, 40, 0, 2},
+        {"the twinkle form needs a break", 120, 40, 0, 1},
+        {"the twinkle form once broken", 120, 40, 1, 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CardLimitBreakLogic::getSecretStoryStatus(owned(30, c.cardId, c.level, 50, c.breaks), 4),
+                  c.expected)
+            << c.what;
+    EXPECT_EQ(CardLimitBreakLogic::getSecretStoryStatus(owned(30, 110), 5), 0); // no such story
+    storyStatus(30, 110, 1, 1);
+    EXPECT_EQ(CardLimitBreakLogic::getSecretStoryStatus(owned(30, 110, 1), 4), 2); // released by the server
+    storyStatus(30, 110, 1, 2);
+    EXPECT_EQ(CardLimitBreakLogic::getSecretStoryStatus(owned(30, 110, 1), 4), 3);
+
+    EXPECT_EQ(CardLimitBreakLogic::getCurrentMaxLimitBreak(100), 0);
+    owned(31, 100, 1, 50, 2);
+    owned(32, 100, 1, 50, 1);
+    EXPECT_EQ(CardLimitBreakLogic::getCurrentMaxLimitBreak(100), 2);
+
+    TUserCardBook book;
+    book.accountId = kAccountId;
+    book.cardId = 100;
+    TUserCardBookDao::updateEntity(book);
+    TUserPrinceStyle style;
+    style.accountId = kAccountId;
+    style.princeStyleId = 5001;
+    TUserPrinceStyleDao::updateEntity(style);
+    struct Meet {
+        std::int64_t id;
+        int expected;
+    } meets[] = {{100, 0}, {110, 2}, {5001, 0}, {5002, 1}};
+    for (const Meet& m : meets)
+        EXPECT_EQ(CardMeetLogic::getMeetStatus(m.id), m.expected) << m.id;
+    master({.cardId = 130});
+    EXPECT_EQ(CardMeetLogic::getMeetStatus(130), 1);
+    TUserCardBookDao::getInstance()->resetEntities(nullptr, false, false);
+    TUserPrinceStyleDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
 TEST_F(CardRulesTest, StoriesOfACardComeInDisplayOrder) {
     story(100, 1, 1, 3);
     story(100, 2, 3, 1);
@@ -362,6 +425,93 @@ TEST_F(CardRulesTest, StoriesOfACardComeInDisplayOrder) {
         order.push_back(s.cardStorySeqNo);
     EXPECT_EQ(order, (std::vector<int>{2, 3, 4, 1}));
     EXPECT_TRUE(MCardStoryCustomDao::selectByCardId(102).empty());
+}
+
+TEST_F(CardRulesTest, LevelCapsForBreaksEvolutionAndTheLastStory) {
+    master({.cardId = 100});
+    master({.cardId = 110});
+    master({.cardId = 120});
+    for (std::int64_t id : {100, 110, 120}) {
+        MCard m = MCardDao::selectById(id);
+        m.maxCardLevel = 50;
+        m.limitBreakLevelUpCount = 5;
+        MCardDao::updateEntity(m);
+    }
+    EXPECT_EQ(CardLogic::calcMaxLevelWithLimitBreakCount(100, 4), 70);
+    EXPECT_EQ(CardLogic::calcMaxLevelWithLimitBreakCount(100, 0), 50);
+    EXPECT_EQ(CardLogic::calcMaxLevelWithLimitBreakCount(999, 4), 0);
+
+    evolution(100, CharacterType::Sun, 110);
+    struct EvoCase {
+        std::int64_t cardId;
+        int level;
+        bool expected;
+    } evo[] = {{100, 50, true}, {100, 49, false}, {120, 80, false}};
+    for (const EvoCase& c : evo)
+        EXPECT_EQ(CardLogic::isCardLevelPossibleForEvo(owned(1, c.cardId, c.level, 99)), c.expected)
+            << c.cardId;
+    EXPECT_FALSE(CardLogic::isCardLevelPossibleForEvo(std::int64_t{77}));
+
+    // The last non-secret story of the evolved card, by display order.
+    MCardStory s;
+    s.cardId = 110;
+    for (auto [storySeqNo, subType, seqNo, level] :
+         {std::tuple{1, 0, 1, 10}, {2, 0, 3, 40}, {3, 0, 2, 30}, {4, 3, 9, 60}}) {
+        s.cardStorySeqNo = storySeqNo;
+        s.cardStorySubType = subType;
+        s.seqNo = seqNo;
+        s.param = level;
+        MCardStoryDao::updateEntity(s);
+    }
+    story(100, 1, 0);
+    EXPECT_TRUE(CardLogic::isCardLevelPossibleForLastStory(owned(2, 110, 40)));
+    EXPECT_FALSE(CardLogic::isCardLevelPossibleForLastStory(owned(2, 110, 39)));
+    EXPECT_FALSE(CardLogic::isCardLevelPossibleForLastStory(owned(3, 100, 99))); // not evolved
+    evolution(100, CharacterType::Moon, 120);
+    story(120, 1, 4);
+    EXPECT_FALSE(CardLogic::isCardLevelPossibleForLastStory(owned(4, 120, 99))); // secret stories only
+    EXPECT_EQ(MCardStoryCustomDao::selectByCardIdWithoutSecret(110).size(), 3u);
+}
+
+TEST_F(CardRulesTest, RewardsMergeInFirstAppearanceOrder) {
+    const auto reward = [](int o, int id, int count, bool extra = false) {
+        engine::ValueMap m{{"o", engine::Value(o)}, {"i", engine::Value(id)}, {"c", engine::Value(count)}};
+        if (extra) m["x"] = engine::Value(1);
+        return engine::Value(m);
+    };
+    const auto ids = [](const engine::ValueVector& out) {
+        std::vector<std::pair<int, int>> r;
+        for (const engine::Value& v : out)
+            r.emplace_back(v.asValueMap().at("i").asInt(), v.asValueMap().at("c").asInt());
+        return r;
+    };
+    master({.cardId = 100});
+    master({.cardId = 101});
+    master({.cardId = 102});
+    for (auto [id, name] : {std::pair{100, "ren"}, {101, "kai"}, {102, "ren"}}) {
+        MCard m = MCardDao::selectById(id);
+        m.name = name;
+        MCardDao::updateEntity(m);
+    }
+    const engine::ValueVector cards =
+        CardTypeLogic::summaryCardByName({reward(1, 101, 1), reward(1, 100, 2), reward(1, 102, 3, true)});
+    EXPECT_EQ(ids(cards), (std::vector<std::pair<int, int>>{{101, 1}, {100, 5}}));
+    EXPECT_EQ(cards[1].asValueMap().count("x"), 0u);
+    EXPECT_TRUE(CardTypeLogic::summaryCardByName({}).empty());
+
+    MItem item;
+    for (auto [id, type] : {std::pair{1, 14}, {2, 14}, {3, 5}, {4, 5}, {5, 6}}) {
+        item.itemId = id;
+        item.itemType = type;
+        MItemDao::updateEntity(item);
+    }
+    const engine::ValueVector items =
+        CardTypeLogic::summaryItemByType({reward(2, 1, 1), reward(2, 3, 1), reward(2, 5, 7, true),
+                                          reward(2, 2, 1), reward(2, 4, 2), reward(2, 3, 3)});
+    // Type 5 merged under its first item, type 6 alone with all its entries, type 14 kept apart.
+    EXPECT_EQ(ids(items), (std::vector<std::pair<int, int>>{{3, 6}, {5, 7}, {1, 1}, {2, 1}}));
+    EXPECT_EQ(items[1].asValueMap().count("x"), 1u);
+    MItemDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 TEST_F(CardRulesTest, LimitBreakMaterialsByLineAndKind) {
@@ -436,6 +586,57 @@ TEST_F(CardRulesTest, FavouritesComeFromTheFirstSetOnly) {
     EXPECT_TRUE(FavoritePrinceLogic::isFavoritePrince(1));
     EXPECT_TRUE(FavoritePrinceLogic::isFavoritePrince(2));
     EXPECT_FALSE(FavoritePrinceLogic::isFavoritePrince(3)) << "only in the second set";
+}
+
+TEST_F(CardRulesTest, PrinceThatStandsForThePlayer) {
+    TAccount account;
+    account.leaderUserCardId = 1;
+    account.leaderCardId = 100;
+    EXPECT_EQ(FavoritePrinceLogic::getDispCardId(account), 100);
+    account.profileUserCardId = 2;
+    owned(2, 130);
+    EXPECT_EQ(FavoritePrinceLogic::getDispCardId(account), 130);
+    EXPECT_EQ(FavoritePrinceLogic::getDispUserCardId(account), 2);
+
+    // 100 -sun-> 110 -twinkle-> 130; 100 -moon-> 120 -twinkle-> 130.
+    master({.cardId = 100});
+    evolution(100, CharacterType::Sun, 110);
+    evolution(100, CharacterType::Moon, 120);
+    evolution(110, CharacterType::Twinkle, 130);
+    evolution(120, CharacterType::Twinkle, 130);
+    struct Case {
+        int sun, moon;
+        std::int64_t styleId;
+        std::int64_t expected;
+    } cases[] = {{30, 10, 0, 110}, {10, 30, 0, 120}, {20, 20, 0, 130}, {30, 10, 20001, 20001}};
+    for (const Case& c : cases) {
+        TUserCard card = owned(2, 130);
+        card.characterSun = c.sun;
+        card.characterMoon = c.moon;
+        card.princeStyleId = c.styleId;
+        TUserCardDao::updateEntity(card);
+        EXPECT_EQ(FavoritePrinceLogic::getDispCardIdForChibi(account), c.expected) << c.sun << "/" << c.moon;
+    }
+    EXPECT_EQ(FavoritePrinceLogic::getDispCardIdForChibi(TAccount{}), 0);
+
+    TUserDeckCard slot;
+    slot.slotNo = 3;
+    slot.userCardId = 2;
+    const TUserFavoritePrinceCard fav = FavoritePrinceLogic::convertDeckCardToFavoriteCard(slot);
+    EXPECT_EQ(fav.slotNo, 3);
+    EXPECT_EQ(fav.cardId, 130);
+    EXPECT_EQ(fav.princeStyleId, 20001);
+    TUserFavoritePrince set;
+    set.accountId = kAccountId;
+    set.seqNo = 1;
+    set.cardJson = {fav};
+    TUserFavoritePrinceDao::updateEntity(set);
+    TUserCard plain = TUserCardDao::selectById(2);
+    plain.princeStyleId = 0;
+    TUserCardDao::updateEntity(plain);
+    const auto list = FavoritePrinceLogic::getMainCardIdAndDispCardIdList();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0], (std::pair<std::int64_t, std::int64_t>{100, 110}));
 }
 
 TEST_F(CardRulesTest, SupporterSlots) {

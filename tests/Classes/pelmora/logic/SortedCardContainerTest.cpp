@@ -4,11 +4,17 @@
 
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/card/MAlternativeCardDao.h"
+#include "Classes/pelmora/data/card/MCardCountryDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
 #include "Classes/pelmora/data/card/MCardSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
 #include "Classes/pelmora/data/card/MCardSkillLevelDao.h"
+#include "Classes/pelmora/data/card/MSkillTypeDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/logic/SortedCardContainer.h"
 
@@ -25,6 +31,43 @@ protected:
         MCardSkillLevelDao::getInstance()->resetEntities(nullptr, false, false);
         MAlternativeCardDao::getInstance()->resetEntities(nullptr, false, false);
         TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardHaveSkillDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardSkillEffectDao::getInstance()->resetEntities(nullptr, false, false);
+        MSkillTypeDao::getInstance()->resetEntities(nullptr, false, false);
+        MQuestGroupDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardCountryDao::getInstance()->resetEntities(nullptr, false, false);
+    }
+    static void skill(std::int64_t skillId, int classification, const char* detail = "") {
+        MCardSkill s;
+        s.skillId = skillId;
+        s.classificationId = classification;
+        s.skillDetail = detail;
+        MCardSkillDao::updateEntity(s);
+    }
+    static void haveSkill(std::int64_t cardId, int seqNo, std::int64_t skillId, int division) {
+        MCardHaveSkill h;
+        h.cardId = cardId;
+        h.seqNo = seqNo;
+        h.skillId = skillId;
+        h.skillDivision = division;
+        MCardHaveSkillDao::updateEntity(h);
+    }
+    static void effect(std::int64_t skillId, int seqNo, int skillType, const char* value,
+                       const char* apply = "") {
+        MCardSkillEffect e;
+        e.skillId = skillId;
+        e.skillEffectSeqNo = seqNo;
+        e.skillType = skillType;
+        e.skillEffectParam = value;
+        e.effectApplyParam = apply;
+        MCardSkillEffectDao::updateEntity(e);
+    }
+    static TUserCardSkill learned(std::int64_t skillId, int division) {
+        TUserCardSkill s;
+        s.skillId = skillId;
+        s.skillLevel = 1;
+        s.skillDivision = division;
+        return s;
     }
     static void master(std::int64_t cardId, int attr, int rare, bool prince = true, int cost = 0,
                        const char* kana = "") {
@@ -237,6 +280,105 @@ TEST_F(SortedCardContainerTest, SkillTextSearchesTheDescription) {
     EXPECT_EQ(list.getUserCardVectorInputBattleSkillText("fire", list.getAllUserCards()).size(), 0u);
     EXPECT_EQ(list.getUserCardVectorInputLeaderSkillText("attack", list.getAllUserCards()).size(), 0u);
     EXPECT_EQ(list.getUserCardVectorInputBattleSkillText("", list.getAllUserCards()).size(), 2u);
+    // Full-width capitals find the half-width lower-case description.
+    EXPECT_EQ(list.getUserCardVectorInputBattleSkillText(
+                      "\xEF\xBC\xA1\xEF\xBC\xB4\xEF\xBC\xB4\xEF\xBC\xA1\xEF\xBC\xA3\xEF\xBC\xAB",
+                      list.getAllUserCards())
+                  .size(),
+              1u);
+}
+
+TEST_F(SortedCardContainerTest, ClassificationLeaderKindEventAndCountryFilters) {
+    for (std::int64_t id : {10001, 10002, 10003, 10004})
+        master(id, 1, 5);
+    // Battle skills: 10001 erases, 10002 recovers.
+    skill(11, 1);
+    skill(12, 2);
+    haveSkill(10001, 1, 11, 1);
+    haveSkill(10002, 1, 12, 1);
+    // Leader skills: 10001 has kinds 3 and 4, 10002 only 3, 10003 a lowered status of kind 0.
+    MSkillType t;
+    for (auto [type, filter] : {std::pair{101, 3}, {102, 4}, {103, 0}}) {
+        t.skillType = type;
+        t.cardSortLeaderSkillType = filter;
+        t.autoDeckSortSkillType = 1;
+        MSkillTypeDao::updateEntity(t);
+    }
+    effect(21, 1, 101, "10");
+    effect(21, 2, 102, "10");
+    effect(22, 1, 101, "10");
+    effect(23, 1, 103, "-5");
+    // Hidden skills: 10003's works in quest group 7 of event 900.
+    skill(31, 0);
+    haveSkill(10003, 1, 31, 3);
+    effect(31, 1, 1, "5", "7");
+    MQuestGroup group;
+    group.questGroupId = 7;
+    group.planEventId = 900;
+    MQuestGroupDao::updateEntity(group);
+    MCardCountry north;
+    north.baseCardId = 10002;
+    north.countryName = "north";
+    MCardCountryDao::updateEntity(north);
+    north.baseCardId = 10004;
+    MCardCountryDao::updateEntity(north);
+
+    TUserCard a = card(1, 10001), b = card(2, 10002), c = card(3, 10003), d = card(4, 10004);
+    a.skillJson = {learned(21, 2)};
+    b.skillJson = {learned(22, 2)};
+    c.skillJson = {learned(23, 2)};
+    SortedCardContainer list;
+    list.setCardList(std::vector<TUserCard>{a, b, c, d});
+    const auto filtered = [&](std::vector<int> classes, std::vector<int> kinds, long eventId,
+                              std::string country) {
+        if (!list.applySortAndFilter(6, {}, {}, {}, classes, {}, kinds, 0, eventId, country, "", "", true,
+                                     false, false))
+            return std::vector<std::int64_t>{};
+        return ids(list);
+    };
+    struct Case {
+        const char* what;
+        std::vector<int> classes, kinds;
+        long eventId;
+        std::string country;
+        std::vector<std::int64_t> expected;
+    } cases[] = {
+        {"nothing chosen", {}, {}, 0, "", {1, 2, 3, 4}},
+        {"any classification", {1, 2}, {}, 0, "", {1, 2}},
+        {"repeated classification lists a card once", {1, 1}, {}, 0, "", {1}},
+        {"one kind", {}, {3}, 0, "", {1, 2}},
+        {"every kind must be present", {}, {3, 4}, 0, "", {1}},
+        {"a lowered status is no status-up kind", {}, {0}, 0, "", {}},
+        {"event", {}, {}, 900, "", {3}},
+        {"event without a quest group removes nothing", {}, {}, 901, "", {1, 2, 3, 4}},
+        {"country", {}, {}, 0, "north", {2, 4}},
+        {"criteria combine", {2}, {}, 0, "north", {2}},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(filtered(k.classes, k.kinds, k.eventId, k.country), k.expected) << k.what;
+}
+
+TEST_F(SortedCardContainerTest, SavedStateFallsBackToTheDefault) {
+    master(10001, 1, 5);
+    master(10002, 2, 4);
+    SortedCardContainer list;
+    list.setCardList(std::vector<TUserCard>{card(1, 10001, 10), card(2, 10002, 20)});
+    ConfigSortPrince saved(ConfigSortPrince::SortType::GotDate, true, false);
+    ConfigSortPrince fallback(ConfigSortPrince::SortType::Level, false, false);
+    saved.setPrinceSortAttrType({2});
+    ASSERT_TRUE(list.applySortAndFilterByEnabledConfig(saved, fallback));
+    EXPECT_EQ(ids(list), std::vector<std::int64_t>{2});
+    // A saved state that leaves nothing: the default shows everything, and the answer is false.
+    saved.setPrinceSortAttrType({3});
+    EXPECT_FALSE(list.applySortAndFilterByEnabledConfig(saved, fallback));
+    EXPECT_EQ(ids(list), (std::vector<std::int64_t>{2, 1}));
+    EXPECT_EQ(list.getCurrentSortType(), CardListViewSortType::Level);
+    // An unknown saved sort type sorts by level.
+    saved.allReset();
+    saved.setSortType(static_cast<ConfigSortPrince::SortType>(40));
+    ASSERT_TRUE(list.applySortAndFilterByConfig(saved));
+    EXPECT_EQ(list.getCurrentSortType(), CardListViewSortType::Level);
+    EXPECT_EQ(ids(list), (std::vector<std::int64_t>{1, 2}));
 }
 
 } // namespace

@@ -1,0 +1,112 @@
+#pragma once
+// The sort and filter state of one memory-piece list, kept per screen in the settings
+// store; the keys carry no account, so every account on the device shares them.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class ConfigSortMemopi {
+public:
+    enum class SortType : int {
+        Level = 0,
+        AttackPoint = 1,
+        RecoveryPoint = 2,
+        Hp = 3,
+        Cost = 4,
+        LimitBreak = 5,
+        GotDate = 6,
+        Rarity = 7,
+    };
+    enum class CategoryType : int { Memopi = 0, MemopiMaterial = 1 };
+    // The skill-type table's memoryPieceSortSkillType column.
+    enum class MemopiSkillFilterType : int {
+        HpUp = 0,
+        AttackUp = 1,
+        RecoverUp = 2,
+        GoldUp = 3,
+        RankExpUp = 4,
+        PrinceExpUp = 5,
+        SealGuard = 6,
+        ParalysisGuard = 7,
+        PoisonGuard = 8,
+        DamageCut = 9,
+        ProbGuardReduce = 10,
+        ChangeGuardReduce = 11,
+        SkillCountMaxCut = 12,
+        AddRecoverByPiece = 13,
+        AddAttackUpByPiece = 14,
+        AddBomb = 15,
+        Other = 16,
+    };
+
+    ConfigSortMemopi(SortType sortType, bool isSelectAsc, bool isSelectHighPriorityMembar);
+
+    // Back to the defaults; the filter tab and the defaults stay. Saves nothing.
+    void allReset();
+    void resetAndSave();
+    // Takes everything of the other state, its defaults too.
+    void overwriteAndSave(ConfigSortMemopi config);
+
+    std::string createDataNameKey(int sceneType, const std::string& name, int first, int second) const;
+    void saveNowData();
+    void loadSaveData();
+    bool isSaveButtonEnable(int sceneType, const std::string& name, int first, int second) const;
+    // Building a state from the sort popup waits for MemopiSortPopup.
+
+    SortType getSortType() const { return sortType; }
+    void setSortType(SortType v) { sortType = v; }
+    SortType getDefaultSortType() const { return defaultSortType; }
+    bool getDefaultIsSelectAsc() const { return defaultIsSelectAsc; }
+    bool getDefaultIsSelectHighPriorityMembar() const { return defaultIsSelectHighPriorityMembar; }
+    const std::vector<int>& getSortRarityType() const { return sortRarityType; }
+    void setSortRarityType(const std::vector<int>& v) { sortRarityType = v; }
+    const std::vector<int>& getSortCategoryType() const { return sortCategoryType; }
+    void setSortCategoryType(const std::vector<int>& v) { sortCategoryType = v; }
+    const std::vector<int>& getSkillFilterType() const { return skillFilterType; }
+    void setSkillFilterType(const std::vector<int>& v) { skillFilterType = v; }
+    const std::vector<int>& getSkillStatusAttr() const { return skillStatusAttr; }
+    void setSkillStatusAttr(const std::vector<int>& v) { skillStatusAttr = v; }
+    const std::vector<int>& getSkillChangeGuardReduce() const { return skillChangeGuardReduce; }
+    void setSkillChangeGuardReduce(const std::vector<int>& v) { skillChangeGuardReduce = v; }
+    const std::vector<int>& getSkillProbGuardReduce() const { return skillProbGuardReduce; }
+    void setSkillProbGuardReduce(const std::vector<int>& v) { skillProbGuardReduce = v; }
+    const std::vector<int>& getSkillDamageCutAttr() const { return skillDamageCutAttr; }
+    void setSkillDamageCutAttr(const std::vector<int>& v) { skillDamageCutAttr = v; }
+    long getEventId() const { return static_cast<long>(eventId); }
+    void setEventId(long v) { eventId = v; }
+    const std::string& getInputSkillText() const { return inputSkillText; }
+    void setInputSkillText(const std::string& v) { inputSkillText = v; }
+    bool isSelectAsc() const { return selectAsc; }
+    void setSelectAsc(bool v) { selectAsc = v; }
+    bool isSelectFilterTab() const { return selectFilterTab; }
+    void setSelectFilterTab(bool v) { selectFilterTab = v; }
+    bool isSelectHighPriorityMembar() const { return selectHighPriorityMembar; }
+    void setSelectHighPriorityMembar(bool v) { selectHighPriorityMembar = v; }
+    bool isSelectGrowLimit() const { return selectGrowLimit; }
+    void setSelectGrowLimit(bool v) { selectGrowLimit = v; }
+
+private:
+    SortType sortType;
+    SortType defaultSortType;
+    std::vector<int> sortRarityType;
+    std::vector<int> sortCategoryType;
+    std::vector<int> skillFilterType;
+    std::vector<int> skillStatusAttr;
+    std::vector<int> skillChangeGuardReduce;
+    std::vector<int> skillProbGuardReduce;
+    std::vector<int> skillDamageCutAttr;
+    std::int64_t eventId = 0;
+
+public:
+    // The card whose related pieces are shown, read and written directly; 0 for none.
+    std::int64_t relationShipCardId = 0;
+
+private:
+    std::string inputSkillText;
+    bool selectAsc;
+    bool selectFilterTab = true;
+    bool selectHighPriorityMembar;
+    bool selectGrowLimit = false;
+    bool defaultIsSelectAsc;
+    bool defaultIsSelectHighPriorityMembar;
+};

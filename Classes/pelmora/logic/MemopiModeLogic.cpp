@@ -1,0 +1,133 @@
+#include "Classes/pelmora/logic/MemopiModeLogic.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "Classes/pelmora/core/CNUserDefault.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceCustomDao.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+
+namespace {
+
+constexpr std::size_t kRow = 5;
+
+std::vector<std::int64_t> load(const char* key) {
+    std::vector<std::int64_t> ids(kRow, 0);
+    const std::vector<std::string> parts =
+        PlatformUtils::split(CNUserDefault::getStringForKey(key, "0,0,0,0,0"), ',');
+    if (parts.size() != kRow) return ids;
+    for (std::size_t i = 0; i < kRow; ++i)
+        ids[i] = std::strtoll(parts[i].c_str(), nullptr, 10);
+    return ids;
+}
+
+void save(const char* key, const std::vector<std::int64_t>& ids) {
+    if (ids.size() != kRow) return;
+    char text[128];
+    std::snprintf(text, sizeof text, "%lld,%lld,%lld,%lld,%lld", static_cast<long long>(ids[0]),
+                  static_cast<long long>(ids[1]), static_cast<long long>(ids[2]),
+                  static_cast<long long>(ids[3]), static_cast<long long>(ids[4]));
+    CNUserDefault::setStringForKey(key, text);
+}
+
+std::mt19937 freshEngine() {
+    std::random_device device("default");
+    return std::mt19937(device());
+}
+
+// The shuffled equippable pieces of the rarity, leaving out the excluded ids.
+std::vector<std::int64_t> pool(int rarity, const std::vector<std::int64_t>& excluded, std::mt19937& engine) {
+    std::vector<TUserMemoryPiece> rows = TUserMemoryPieceCustomDao::selectByRare(rarity, excluded);
+    std::shuffle(rows.begin(), rows.end(), engine);
+    std::vector<std::int64_t> ids;
+    for (const TUserMemoryPiece& row : rows)
+        ids.push_back(row.memoryPieceId);
+    return ids;
+}
+
+std::vector<std::int64_t> randomRow(const std::vector<int>& rarities) {
+    std::mt19937 engine = freshEngine();
+    const std::vector<std::int64_t> excluded = TUserMemoryPieceCustomDao::selectIdsAllMaterial();
+    std::vector<std::int64_t> row;
+    for (int rarity : rarities) {
+        if (row.size() >= kRow) break;
+        for (std::int64_t id : pool(rarity, excluded, engine)) {
+            if (row.size() >= kRow) break;
+            row.push_back(id);
+        }
+    }
+    row.resize(kRow, 0);
+    return row;
+}
+
+std::int64_t randomPick(const std::vector<int>& rarities, const std::vector<std::int64_t>& shownIds) {
+    std::mt19937 engine = freshEngine();
+    std::vector<std::int64_t> excluded = TUserMemoryPieceCustomDao::selectIdsAllMaterial();
+    excluded.insert(excluded.end(), shownIds.begin(), shownIds.end());
+    for (int rarity : rarities) {
+        const std::vector<std::int64_t> ids = pool(rarity, excluded, engine);
+        if (!ids.empty()) return ids.front();
+    }
+    return 0;
+}
+
+} // namespace
+
+std::vector<std::int64_t> MemopiModeLogic::loadNormalMemoryPieceData() {
+    return load(kNormalKey);
+}
+
+std::vector<std::int64_t> MemopiModeLogic::loadHighMemoryPieceData() {
+    return load(kHighKey);
+}
+
+void MemopiModeLogic::saveNormalMemoryPieceData(const std::vector<std::int64_t>& ids) {
+    save(kNormalKey, ids);
+}
+
+void MemopiModeLogic::saveHighMemoryPieceData(const std::vector<std::int64_t>& ids) {
+    save(kHighKey, ids);
+}
+
+bool MemopiModeLogic::isShowFirstMemoryMode() {
+    return CNUserDefault::getBoolForKey(kShowFirstKey, true);
+}
+
+void MemopiModeLogic::saveShowFirstMemoryMode() {
+    CNUserDefault::setBoolForKey(kShowFirstKey, false);
+}
+
+bool MemopiModeLogic::checkUserActionSend() {
+    return CNUserDefault::getBoolForKey(kUserActionSendKey, false);
+}
+
+void MemopiModeLogic::saveUserActionSend() {
+    CNUserDefault::setBoolForKey(kUserActionSendKey, true);
+}
+
+bool MemopiModeLogic::isRefreshNormalMemopi() {
+    return TUserMemoryPieceCustomDao::selectCountByRare({4, 3}) > 5;
+}
+
+bool MemopiModeLogic::isRefreshHighMemopi() {
+    return TUserMemoryPieceCustomDao::selectCountByRare({5}) > 5;
+}
+
+std::vector<std::int64_t> MemopiModeLogic::findRandomNormalMemopi() {
+    return randomRow({4, 3});
+}
+
+std::vector<std::int64_t> MemopiModeLogic::findRandomHighMemopi() {
+    return randomRow({5});
+}
+
+std::int64_t MemopiModeLogic::findRandomNormalMemopi(const std::vector<std::int64_t>& shownIds) {
+    return randomPick({4, 3}, shownIds);
+}
+
+std::int64_t MemopiModeLogic::findRandomHighMemopi(const std::vector<std::int64_t>& shownIds) {
+    return randomPick({5}, shownIds);
+}

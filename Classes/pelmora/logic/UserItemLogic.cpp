@@ -1,0 +1,27 @@
+#include "Classes/pelmora/logic/UserItemLogic.h"
+
+#include "Classes/pelmora/data/MItemCustomDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+
+int UserItemLogic::itemCount(std::int64_t itemId) {
+    return TUserItemDao::selectById(PlatformUtils::getAccountId<long long>(), itemId).num;
+}
+
+bool UserItemLogic::hasSpecificItem(std::int64_t itemId) {
+    return itemCount(itemId) > 0;
+}
+
+bool UserItemLogic::isHaveStaminaRecoveryItem() {
+    for (const MItem& item : MItemCustomDao::selectByItemType(kStaminaRecoveryItemType))
+        if (hasSpecificItem(item.itemId)) return true;
+    return false;
+}
+
+std::vector<TUserItem> UserItemLogic::getStaminaRecoveryItems() {
+    std::vector<TUserItem> held;
+    const long long accountId = PlatformUtils::getAccountId<long long>();
+    for (const MItem& item : MItemCustomDao::selectByItemType(kStaminaRecoveryItemType))
+        if (hasSpecificItem(item.itemId)) held.push_back(TUserItemDao::selectById(accountId, item.itemId));
+    return held;
+}
