@@ -7,6 +7,7 @@
 #include <simdjson.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -398,10 +399,13 @@ void BM_MasterLoad(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * doc.size()));
 }
 
-BENCHMARK(BM_CJsonParse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_SimdjsonParse)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_MasterLoad)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CJsonParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimdjsonParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MasterLoad)->Unit(benchmark::kMillisecond);
 
+// The figures come from the median of each side's repetitions. The repetitions of the
+// three run interleaved in random order, so a burst of load elsewhere on the machine
+// falls on every side alike instead of on one of them.
 class FigureReporter : public benchmark::ConsoleReporter {
 public:
     // No colours: the figure line must come out plain.
@@ -409,30 +413,46 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration) continue;
-            double seconds = r.GetAdjustedRealTime(); // per iteration, in the run's unit (ms)
-            if (r.benchmark_name().find("BM_CJsonParse") == 0) cjson = seconds;
-            if (r.benchmark_name().find("BM_SimdjsonParse") == 0) simdjson = seconds;
-            if (r.benchmark_name().find("BM_MasterLoad") == 0) ours = seconds;
+            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
+            const double perIteration = r.GetAdjustedRealTime(); // in the run's unit (ms)
+            if (r.benchmark_name().find("BM_CJsonParse") == 0) cjson.push_back(perIteration);
+            if (r.benchmark_name().find("BM_SimdjsonParse") == 0) simdjson.push_back(perIteration);
+            if (r.benchmark_name().find("BM_MasterLoad") == 0) ours.push_back(perIteration);
         }
     }
-    double cjson = 0, simdjson = 0, ours = 0;
+    static double median(std::vector<double> times) {
+        if (times.empty()) return 0;
+        std::sort(times.begin(), times.end());
+        const std::size_t n = times.size();
+        return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+    }
+    std::vector<double> cjson, simdjson, ours;
 };
 
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // Repetitions, their interleaving and their length by default; flags given on the
+    // command line come after these and win.
+    static char repetitions[] = "--benchmark_repetitions=9";
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    static char minTime[] = "--benchmark_min_time=0.5";
+    std::vector<char*> args(argv, argv + argc);
+    args.insert(args.begin() + 1, {repetitions, interleave, minTime});
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
     std::printf("document: %zu bytes\n", document().size());
     const double rss = residentRatio();
     FigureReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     // Same bytes on every side: throughput ratio = their time / our time.
-    std::printf("master_load_vs_simdjson_ratio: %.3f\n",
-                reporter.ours > 0 ? reporter.simdjson / reporter.ours : 0.0);
+    const double ours = FigureReporter::median(reporter.ours);
+    const double simdjson = FigureReporter::median(reporter.simdjson);
+    const double cjson = FigureReporter::median(reporter.cjson);
+    std::printf("master_load_vs_simdjson_ratio: %.3f\n", ours > 0 ? simdjson / ours : 0.0);
     std::printf("master_rss_vs_json_ratio: %.3f\n", rss);
-    std::printf("master_load_vs_cjson_ratio: %.3f\n",
-                reporter.ours > 0 ? reporter.cjson / reporter.ours : 0.0);
+    std::printf("master_load_vs_cjson_ratio: %.3f\n", ours > 0 ? cjson / ours : 0.0);
     return 0;
 }

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "Classes/zelklib/data/GameDataDao.h"
 #include "Classes/zelklib/data/IGameDataRepository.h"
 #include "Classes/zelklib/platform/GameHooks.h"
@@ -159,142 +163,175 @@ public:
     const char* position() const { return _p; }
 
 private:
-    // 1 a row, 0 the end or a failure, -1 a value that is not a row.
-    int nextRow(std::vector<const cJSON*>& values) {
-        values.clear();
-        dropOwned();
-        if (_done || _failed) return 0;
-        if (!_started) {
-            _started = true;
-            _p = skipBlanks(_p, _end);
-            if (_p >= _end || *_p != '[') return fail();
-            _p = skipBlanks(_p + 1, _end);
-            if (_p < _end && *_p == ']') {
-                ++_p;
-                _done = true;
-                return 0;
-            }
-        } else {
-            _p = skipBlanks(_p, _end);
-            if (_p >= _end) return fail();
-            if (*_p == ']') {
-                ++_p;
-                _done = true;
-                return 0;
-            }
-            if (*_p != ',') return fail();
-            _p = skipBlanks(_p + 1, _end);
-        }
-        _count = 0;
-        ++_row;
-        if (_p < _end && *_p == '[') {
-            _p = skipBlanks(_p + 1, _end);
-            if (_p < _end && *_p == ']') {
-                ++_p;
-            } else {
-                for (;;) {
-                    if (!readValue()) return fail();
-                    _p = skipBlanks(_p, _end);
-                    if (_p >= _end) return fail();
-                    if (*_p == ',') {
-                        _p = skipBlanks(_p + 1, _end);
-                        continue;
-                    }
-                    if (*_p == ']') {
-                        ++_p;
-                        break;
-                    }
-                    return fail();
-                }
-            }
-            for (std::size_t i = 0; i < _count; ++i) {
-                Slot& s = _slots[i];
-                if (s.owned) {
-                    values.push_back(s.owned);
-                } else {
-                    if ((s.item.type & 0xFF) == cJSON_String) s.item.valuestring = s.text.data();
-                    values.push_back(&s.item);
-                }
-            }
-        } else {
-            if (!readValue()) return fail();
-            return -1;
-        }
-        return 1;
-    }
-
     struct Slot {
         cJSON item{};
         std::string text;
         cJSON* owned = nullptr;
     };
 
+    // 1 a row, 0 the end or a failure, -1 a value that is not a row. The position is
+    // kept in a local while a row is read: the member would be reloaded after every
+    // copy of a text.
+    int nextRow(std::vector<const cJSON*>& values) {
+        values.clear();
+        dropOwned();
+        if (_done || _failed) return 0;
+        const char* p = _p;
+        const char* const end = _end;
+        if (!_started) {
+            _started = true;
+            p = skipBlanks(p, end);
+            if (p >= end || *p != '[') return fail();
+            p = skipBlanks(p + 1, end);
+            if (p < end && *p == ']') {
+                _p = p + 1;
+                _done = true;
+                return 0;
+            }
+        } else {
+            p = skipBlanks(p, end);
+            if (p >= end) return fail();
+            if (*p == ']') {
+                _p = p + 1;
+                _done = true;
+                return 0;
+            }
+            if (*p != ',') return fail();
+            p = skipBlanks(p + 1, end);
+        }
+        _count = 0;
+        ++_row;
+        if (p >= end || *p != '[') {
+            p = readValue(p);
+            if (!p) return fail();
+            _p = p;
+            return -1;
+        }
+        p = skipBlanks(p + 1, end);
+        if (p < end && *p == ']') {
+            ++p;
+        } else {
+            for (;;) {
+                p = readValue(p);
+                if (!p) return fail();
+                if (p < end && *p == ',') { // the usual case: no blanks
+                    p = skipBlanks(p + 1, end);
+                    continue;
+                }
+                p = skipBlanks(p, end);
+                if (p >= end) return fail();
+                if (*p == ',') {
+                    p = skipBlanks(p + 1, end);
+                    continue;
+                }
+                if (*p == ']') {
+                    ++p;
+                    break;
+                }
+                return fail();
+            }
+        }
+        _p = p;
+        // Text pointers are taken only now: the slots may have moved while the row grew.
+        for (std::size_t i = 0; i < _count; ++i) {
+            Slot& s = _slots[i];
+            if (s.owned) {
+                values.push_back(s.owned);
+            } else {
+                if ((s.item.type & 0xFF) == cJSON_String) s.item.valuestring = s.text.data();
+                values.push_back(&s.item);
+            }
+        }
+        return 1;
+    }
+
     int fail() {
         _failed = true;
         return 0;
     }
     void dropOwned() {
+        if (!_anyOwned) return;
+        _anyOwned = false;
         for (std::size_t i = 0; i < _count; ++i) {
             if (_slots[i].owned) cJSON_Delete(_slots[i].owned);
             _slots[i].owned = nullptr;
         }
     }
+    // The next slot. Only the members a reader looks at are set again: the links and
+    // the name of a slot's item are never written, so they stay null.
     Slot& slot() {
         if (_count == _slots.size()) _slots.emplace_back();
-        Slot& s = _slots[_count++];
-        s.item = cJSON{};
-        s.owned = nullptr;
-        return s;
+        return _slots[_count++];
     }
-    bool readNested(Slot& s) {
+    static void setScalar(Slot& s, int type) {
+        s.item.type = type;
+        s.item.valuestring = nullptr;
+        s.item.valueint = 0;
+        s.item.valuedouble = 0;
+    }
+    const char* readNested(Slot& s, const char* p) {
+        setScalar(s, cJSON_NULL);
         const char* next = nullptr;
-        s.owned = parseValueAt(_p, _end, &next);
-        if (!s.owned) return false;
-        _p = next;
-        return true;
+        s.owned = parseValueAt(p, _end, &next);
+        if (!s.owned) return nullptr;
+        _anyOwned = true;
+        return next;
     }
-    bool readValue() {
-        if (_p >= _end) return false;
+    // One value from p: the position after it, null on failure.
+    const char* readValue(const char* p) {
+        const char* const end = _end;
+        if (p >= end) return nullptr;
         Slot& s = slot();
-        const char c = *_p;
-        if (c == '"') {
-            const char* q = stringStop(_p + 1, _end);
-            if (q >= _end) return false;
+        switch (*p) {
+        case '"': {
+            const char* q = stringStop(p + 1, end);
+            if (q >= end) return nullptr;
             // Escapes (and a raw NUL, where cJSON's text ends) are cJSON's to read.
-            if (*q != '"') return readNested(s);
-            s.text.assign(_p + 1, q);
-            s.item.type = cJSON_String;
-            if (q - _p - 1 <= INT_MAX) {
+            if (*q != '"') return readNested(s, p);
+            s.text.assign(p + 1, q);
+            setScalar(s, cJSON_String);
+            if (q - p - 1 <= INT_MAX) {
                 s.item.type |= gamedata::kStringLengthInValueint;
-                s.item.valueint = static_cast<int>(q - _p - 1);
+                s.item.valueint = static_cast<int>(q - p - 1);
             }
-            _p = q + 1;
-            return true;
+            return q + 1;
         }
-        if (c == '-' || (c >= '0' && c <= '9')) return readNumber(s);
-        if (literal("null")) {
-            s.item.type = cJSON_NULL;
-            return true;
+        case 'n':
+            setScalar(s, cJSON_NULL);
+            return literal(p, end, "null");
+        case 't':
+            setScalar(s, cJSON_True);
+            return literal(p, end, "true");
+        case 'f':
+            setScalar(s, cJSON_False);
+            return literal(p, end, "false");
+        case '[':
+        case '{':
+            return readNested(s, p);
+        default:
+            if (*p == '-' || (*p >= '0' && *p <= '9')) return readNumber(s, p, end);
+            return nullptr;
         }
-        if (literal("true")) {
-            s.item.type = cJSON_True;
-            return true;
-        }
-        if (literal("false")) {
-            s.item.type = cJSON_False;
-            return true;
-        }
-        if (c == '[' || c == '{') return readNested(s);
-        return false;
     }
-    template <std::size_t N> bool literal(const char (&word)[N]) {
+    template <std::size_t N>
+    static const char* literal(const char* p, const char* end, const char (&word)[N]) {
         constexpr std::size_t n = N - 1;
-        if (static_cast<std::size_t>(_end - _p) < n || std::memcmp(_p, word, n) != 0) return false;
-        _p += n;
-        return true;
+        if (static_cast<std::size_t>(end - p) < n || std::memcmp(p, word, n) != 0) return nullptr;
+        return p + n;
     }
-    // The first '"', '\\' or NUL from p on (end when none), eight bytes at a time.
+    // The first '"', '\\' or NUL from p on (end when none), sixteen or eight bytes at a time.
     static const char* stringStop(const char* p, const char* end) {
+#if defined(__SSE2__)
+        const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\'), zero = _mm_setzero_si128();
+        while (end - p >= 16) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const int hits = _mm_movemask_epi8(
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, quote), _mm_cmpeq_epi8(x, backslash)),
+                             _mm_cmpeq_epi8(x, zero)));
+            if (hits) return p + __builtin_ctz(static_cast<unsigned>(hits));
+            p += 16;
+        }
+#endif
         constexpr std::uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
         auto zeroByte = [](std::uint64_t x) { return (x - ones) & ~x & highs; };
         while (end - p >= 8) {
@@ -310,30 +347,29 @@ private:
     // cJSON's number reader: up to 63 characters of the number alphabet, then strtod.
     // A plain integer of up to 18 digits is converted directly: its double is the same
     // correctly rounded value strtod gives.
-    bool readNumber(Slot& s) {
+    static const char* readNumber(Slot& s, const char* p, const char* end) {
         {
-            const char* q = _p;
-            const bool negative = q < _end && *q == '-';
+            const char* q = p;
+            const bool negative = *q == '-';
             if (negative) ++q;
             const char* digits = q;
             long long v = 0;
-            while (q < _end && *q >= '0' && *q <= '9' && q - digits < 18)
+            while (q < end && *q >= '0' && *q <= '9' && q - digits < 18)
                 v = v * 10 + (*q++ - '0');
-            const bool more = q < _end && ((*q >= '0' && *q <= '9') || *q == '.' || *q == 'e' || *q == 'E' ||
-                                           *q == '+' || *q == '-');
+            const bool more = q < end && ((*q >= '0' && *q <= '9') || *q == '.' || *q == 'e' || *q == 'E' ||
+                                          *q == '+' || *q == '-');
             if (q > digits && !more) {
                 const double d =
                     negative ? (v == 0 ? -0.0 : -static_cast<double>(v)) : static_cast<double>(v);
                 setNumber(s, d);
-                _p = q;
-                return true;
+                return q;
             }
         }
         char number[64];
         std::size_t i = 0;
         const char point = *localeconv()->decimal_point;
-        for (; i < sizeof(number) - 1 && _p + i < _end; ++i) {
-            char c = _p[i];
+        for (; i < sizeof(number) - 1 && p + i < end; ++i) {
+            char c = p[i];
             if ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'e' || c == 'E')
                 number[i] = c;
             else if (c == '.')
@@ -344,13 +380,13 @@ private:
         number[i] = '\0';
         char* after = nullptr;
         double v = std::strtod(number, &after);
-        if (after == number) return false;
+        if (after == number) return nullptr;
         setNumber(s, v);
-        _p += after - number;
-        return true;
+        return p + (after - number);
     }
     static void setNumber(Slot& s, double v) {
         s.item.type = cJSON_Number;
+        s.item.valuestring = nullptr;
         s.item.valuedouble = v;
         if (v >= INT_MAX)
             s.item.valueint = INT_MAX;
@@ -367,6 +403,7 @@ private:
     bool _started = false;
     bool _done = false;
     bool _failed = false;
+    bool _anyOwned = false;
     std::vector<Slot> _slots;
     std::size_t _count = 0;
 };

@@ -41,15 +41,11 @@ inline void logSkippedRow(const char* table, std::size_t row, const char* why) {
                 why);
 }
 
-// One cell into its field. A number beyond what an integer column holds is kept at the
-// column's limit, and said so.
+// A number beyond every 32-bit column: said when the column kept it at its limit. Out of
+// line, so that the cell reader below stays small enough to be inlined into the row loops.
 template <class Record>
-void readCell(Record& r, const RecordColumn<Record>& column, const cJSON* value, const char* table,
-              std::size_t row) {
-    column.fromJson(r, value);
-    if ((value->type & 0xFF) != cJSON_Number) return;
-    const double d = value->valuedouble;
-    if (d >= -2147483648.0 && d <= 2147483647.0) return; // every integer column holds it
+[[gnu::noinline]] void noteOutOfRange(const Record& r, const RecordColumn<Record>& column, double d,
+                                      const char* table, std::size_t row) {
     const engine::Value kept = column.toValue(r);
     bool clamped = false;
     if (kept.getType() == engine::Value::Type::INTEGER) {
@@ -64,6 +60,18 @@ void readCell(Record& r, const RecordColumn<Record>& column, const cJSON* value,
     if (clamped)
         engine::log(engine::LogLevel::Warn, "table %s: row %zu: %s %g is out of range; kept as %s",
                     table ? table : "(unnamed)", row, column.name, d, kept.asString().c_str());
+}
+
+// One cell into its field. A number beyond what an integer column holds is kept at the
+// column's limit, and said so.
+template <class Record>
+inline void readCell(Record& r, const RecordColumn<Record>& column, const cJSON* value, const char* table,
+                     std::size_t row) {
+    column.fromJson(r, value);
+    if ((value->type & 0xFF) != cJSON_Number) return;
+    const double d = value->valuedouble;
+    if (d >= -2147483648.0 && d <= 2147483647.0) return; // every integer column holds it
+    noteOutOfRange(r, column, d, table, row);
 }
 } // namespace gamedata
 
@@ -147,20 +155,25 @@ public:
     }
 
     std::unique_ptr<StagedTable> stageRows(const cJSON* meta, TableRows& rows) override {
-        const std::vector<int> columns = columnsOf(meta);
         const auto& schema = Record::schema();
+        // The column of each value, looked up once per table (null: a column nobody reads).
+        std::vector<const RecordColumn<Record>*> columns;
+        for (int f : columnsOf(meta))
+            columns.push_back(f < 0 ? nullptr : &schema.at(static_cast<std::size_t>(f)));
+        const char* name = rows.tableName();
         auto staged = std::make_unique<Staged>(this);
         std::vector<const cJSON*> values;
         while (rows.next(values)) {
-            Record r;
+            const std::size_t number = rows.rowNumber();
+            // Filled where it stays: no record is moved per row.
+            Record& r = staged->rows.appendNew();
             const std::size_t n = values.size() < columns.size() ? values.size() : columns.size();
             for (std::size_t i = 0; i < n; ++i) {
-                const int f = columns[i];
-                if (f < 0 || (values[i]->type & 0xFF) == cJSON_NULL) continue;
-                gamedata::readCell(r, schema.at(static_cast<std::size_t>(f)), values[i], rows.tableName(),
-                                   rows.rowNumber());
+                const RecordColumn<Record>* column = columns[i];
+                if (!column || (values[i]->type & 0xFF) == cJSON_NULL) continue;
+                gamedata::readCell(r, *column, values[i], name, number);
             }
-            staged->rows.append(std::move(r));
+            staged->rows.appended();
         }
         if (rows.failed()) return nullptr;
         staged->rows.finishLoad();

@@ -38,10 +38,14 @@ public:
     bool empty() const { return _rows.empty(); }
     void clear() {
         std::vector<value_type>().swap(_rows);
+        dropLoad();
         _sorted = true;
     }
     void swap(SortedRows& other) noexcept {
         _rows.swap(other._rows);
+        _loading.swap(other._loading);
+        std::swap(_lastLoaded, other._lastLoaded);
+        std::swap(_loaded, other._loaded);
         std::swap(_sorted, other._sorted);
     }
 
@@ -76,11 +80,37 @@ public:
 
     // A whole load: rows appended in the order they come, then finishLoad() sorts them
     // (stably) and keeps the first row of each key. Nothing else may run in between.
+    // The rows wait in blocks that never move and are moved once, into an array of the
+    // exact size: a growing array would move every row again on each growth and trim.
     void append(Record record) {
-        if (_sorted && !_rows.empty() && !(_rows.back().key() < Table::keyOf(record))) _sorted = false;
-        _rows.push_back(value_type{std::move(record)});
+        appendNew() = std::move(record);
+        appended();
+    }
+    // The same filled in place: appendNew() is the new row's record, appended() takes it
+    // once it is filled.
+    Record& appendNew() {
+        if (_loading.empty() || _loading.back().size() == _loading.back().capacity()) {
+            std::vector<value_type> block;
+            block.reserve(_loading.empty() ? kFirstBlock : 2 * _loading.back().capacity());
+            _loading.push_back(std::move(block));
+        }
+        return _loading.back().emplace_back().second;
+    }
+    void appended() {
+        const value_type& row = _loading.back().back();
+        const value_type* before = _lastLoaded ? _lastLoaded : (_rows.empty() ? nullptr : &_rows.back());
+        if (_sorted && before && !(before->key() < row.key())) _sorted = false;
+        _lastLoaded = &row;
+        ++_loaded;
     }
     void finishLoad() {
+        if (_loaded) {
+            _rows.reserve(_rows.size() + _loaded);
+            for (std::vector<value_type>& block : _loading)
+                for (value_type& row : block)
+                    _rows.push_back(std::move(row));
+        }
+        dropLoad();
         if (!_sorted) {
             const std::vector<std::size_t> order = stableOrder(_rows.size(), &lessAt, &_rows);
             std::vector<value_type> sorted;
@@ -93,7 +123,7 @@ public:
             _rows.swap(sorted);
             _sorted = true;
         }
-        // The growth slack of a big table is memory no row uses.
+        // The slack of a big table is memory no row uses.
         if (_rows.capacity() - _rows.size() > _rows.size() / 64) _rows.shrink_to_fit();
     }
 
@@ -107,7 +137,18 @@ private:
                                 [](const value_type& row, const Key& k) { return row.key() < k; });
     }
 
+    void dropLoad() {
+        std::vector<std::vector<value_type>>().swap(_loading);
+        _lastLoaded = nullptr;
+        _loaded = 0;
+    }
+
+    static constexpr std::size_t kFirstBlock = 16;
     std::vector<value_type> _rows;
+    // A load under way: its blocks, its last row and how many rows it holds.
+    std::vector<std::vector<value_type>> _loading;
+    const value_type* _lastLoaded = nullptr;
+    std::size_t _loaded = 0;
     bool _sorted = true; // false while an unsorted load is under way
 };
 

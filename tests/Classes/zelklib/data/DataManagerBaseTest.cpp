@@ -308,6 +308,11 @@ TEST(DataManagerStreaming, SameRowsAsTheParsedTree) {
         // 64-bit ids as text: spaces and a sign before, junk after, beyond the limit.
         "{" + meta +
             R"(,"records":[[44," +42x"],[45,"-9223372036854775809"],[46,"99999999999999999999"],[47,"\t7"]]})",
+        // Texts around the reader's block sizes (8 and 16 bytes): the closing quote or an
+        // escape at a block's edge, well past a block, beyond ASCII, never closed.
+        "{" + meta +
+            R"(,"records":[[48,1,"0123456"],[49,1,"0123456789abcde"],[50,1,"0123456789abcdef"],[51,1,"0123456789abcdef0123456789abcdef"],[52,1,"0123456789abcde\"x"],[53,1,"a plain text well past sixteen bytes, and past thirty-two"],[54,1,"seventeen bytes..\nthen an escape"],[55,1,"王子の物語 第一章 long text"]]})",
+        "{" + meta + R"(,"records":[[56,1,"a text that is never closed and longer than sixteen bytes)",
     };
     for (const auto& t : tables) {
         SCOPED_TRACE(t);

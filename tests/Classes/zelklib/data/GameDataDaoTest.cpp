@@ -4,11 +4,13 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/data/MMasterVersionDao.h"
+#include "Classes/zelklib/data/DataManagerBase.h"
 #include "Classes/zelklib/data/GameDataDao.h"
 #include "Classes/zelklib/data/RecordSchema.h"
 
@@ -130,6 +132,53 @@ TEST(GameDataDao, ResetEntitiesRoads) {
         else
             load(c.table, c.update, c.del);
         EXPECT_EQ(versions(), c.after);
+    }
+    load("");
+}
+
+// A full load collects its rows in blocks before it sorts them. Order, the first row of
+// a key and the count must not depend on where a block ends, on either road.
+TEST(GameDataDao, LongLoadsAcrossBlocks) {
+    auto range = [](int from, int to) {
+        std::vector<int> ids;
+        for (int i = from; from <= to ? i <= to : i >= to; i += from <= to ? 1 : -1)
+            ids.push_back(i);
+        return ids;
+    };
+    auto join = [](std::vector<int> a, const std::vector<int>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const struct {
+        const char* what;
+        std::vector<int> ids;
+    } cases[] = {
+        {"ascending", range(1, 100)},
+        {"descending", range(100, 1)},
+        {"a key again right after its row", join(join(range(1, 16), {16}), range(17, 90))},
+        {"a step back where a block starts", join(join(range(1, 48), {10}), range(49, 120))},
+        {"a key again far from its row", join(range(1, 90), {5})},
+    };
+    DataManagerBase registry;
+    registry.registRepository("MMasterVersion", MMasterVersionDao::getInstance());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string records;
+        std::map<int, std::string> firstOfKey;
+        for (std::size_t i = 0; i < c.ids.size(); ++i) {
+            const std::string n = std::to_string(i);
+            records += (i ? ",[" : "[") + std::to_string(c.ids[i]) + ",\"r" + n + "\"," + n + "]";
+            firstOfKey.emplace(c.ids[i], std::to_string(c.ids[i]) + ":r" + n + ":" + n + " ");
+        }
+        std::string expected;
+        for (const auto& [id, row] : firstOfKey)
+            expected += row;
+        load(table(records));
+        EXPECT_EQ(versions(), expected);
+        load("");
+        ASSERT_TRUE(registry.setTableData((R"({"master":{"MMasterVersion":)" + table(records) + "}}").c_str(),
+                                          "master", true));
+        EXPECT_EQ(versions(), expected);
     }
     load("");
 }
