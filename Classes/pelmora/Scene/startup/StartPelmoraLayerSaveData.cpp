@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/startup/LoadingLayer.h"
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
@@ -68,7 +69,7 @@ void StartPelmoraLayer::checkQuestSaveData() {
         startLoginSequence();
         return;
     }
-    // waits for ConfigQuest::setAutoplayCount ("cn_ai") and setupAll (quest and battle server objects)
+    ConfigQuest::getInstance()->setAutoplayCount(data.count("cn_ai") ? int64At(data, "cn_ai") : 0);
     const std::int64_t questId = int64At(*quest, "questId");
     if (!MQuestDao::isById(questId)) {
         removeQuestSaveData();
@@ -77,6 +78,7 @@ void StartPelmoraLayer::checkQuestSaveData() {
     }
     const std::string questName = MQuestDao::selectById(questId).questName;
     _savedEventId = int64At(data, "eventId");
+    ConfigQuest::getInstance()->setupAll(*quest);
     auto stages = quest->find("stageList");
     if (stages != quest->end() && stages->second.getType() == engine::Value::Type::VECTOR &&
         !stages->second.asValueVector().empty()) {

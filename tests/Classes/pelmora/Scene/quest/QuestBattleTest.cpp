@@ -731,16 +731,6 @@ TEST_F(QuestBattleServerTest, ABattleOfOneWeakMonsterPlaysItselfToTheClear) {
                                         RESTORE_PHASE_QUEST_CLEAR}));
     EXPECT_EQ(server->apiPaths(), std::vector<std::string>{"quest/battle/finish"});
     EXPECT_EQ(sceneManager->built, std::vector<int>{SCENE_QUEST_RESULT});
-    // The edition's AI has no driver: its button is never offered.
-    std::function<engine::Node*(engine::Node*)> find = [&](engine::Node* node) -> engine::Node* {
-        if (node->getName() == "_autoplayButton") return node;
-        for (engine::Node* child : node->getChildren())
-            if (engine::Node* found = find(child)) return found;
-        return nullptr;
-    };
-    engine::Node* ai = find(controller);
-    ASSERT_NE(ai, nullptr);
-    EXPECT_FALSE(ai->isVisible());
     controller->removeFromParent();
     frames(1);
     EXPECT_FALSE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData());

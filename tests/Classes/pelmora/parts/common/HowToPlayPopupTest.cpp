@@ -228,7 +228,8 @@ TEST_F(HowToPlayPopupTest, FrameFitsAndTheActionButtonShowsWhereAPageHasOne) {
         [&](BannerAction& action) { actions.push_back(std::to_string(action.type)); });
     a->removeFromParent();
     engine::input::tap(kCentreX, kActionY);
-    EXPECT_EQ(actions, std::vector<std::string>{"2"});
+    // The shop top is a scene change.
+    EXPECT_EQ(actions, std::vector<std::string>{std::to_string(BannerAction::SceneChange)});
     EXPECT_FALSE(enabled(b, "btn_banner_action"));
 }
 
