@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestReplyReaders.h"
 
 #include <cjson/cJSON.h>
 
@@ -44,64 +45,12 @@
 using engine::Value;
 using engine::ValueMap;
 using engine::ValueVector;
+using namespace questreply;
 
 namespace {
 
-// Reply readers: an absent key reads as 0, "", false or an empty container.
-const ValueMap& emptyMap() {
-    static const ValueMap m;
-    return m;
-}
-const ValueVector& emptyVec() {
-    static const ValueVector v;
-    return v;
-}
-bool has(const ValueMap& m, const char* key) {
-    return m.find(key) != m.end();
-}
-int getInt(const ValueMap& m, const char* key) {
-    auto it = m.find(key);
-    return it == m.end() ? 0 : it->second.asInt();
-}
-std::int64_t getLL(const ValueMap& m, const char* key) {
-    auto it = m.find(key);
-    return it == m.end() ? 0 : it->second.asInt64();
-}
-bool getBool(const ValueMap& m, const char* key) {
-    auto it = m.find(key);
-    return it != m.end() && it->second.asBool();
-}
-std::string getStr(const ValueMap& m, const char* key) {
-    auto it = m.find(key);
-    return it == m.end() ? std::string() : it->second.asString();
-}
-const ValueMap& getMap(const ValueMap& m, const char* key) {
-    auto it = m.find(key);
-    if (it == m.end() || it->second.getType() != Value::Type::MAP) return emptyMap();
-    return it->second.asValueMap();
-}
-const ValueVector& getVec(const ValueMap& m, const char* key) {
-    auto it = m.find(key);
-    if (it == m.end() || it->second.getType() != Value::Type::VECTOR) return emptyVec();
-    return it->second.asValueVector();
-}
-const ValueMap& asMap(const Value& v) {
-    return v.getType() == Value::Type::MAP ? v.asValueMap() : emptyMap();
-}
 Value text64(std::int64_t v) {
     return Value(std::to_string(static_cast<long long>(v)));
-}
-
-// Bodies and replies go to the debug log with their secrets replaced.
-void logMap(const char* what, const ValueMap& map) {
-    cJSON* doc = CCJSONConverter::getInstance()->convertDictionaryToJson(map);
-    std::string text = LogRedaction::redactedJson(doc);
-    cJSON_Delete(doc);
-    engine::log(engine::LogLevel::Debug, "ConfigQuest %s: %s", what, text.c_str());
-}
-
-std::int64_t me() {
-    return PlatformUtils::getAccountId<long long>();
 }
 
 } // namespace

@@ -1,0 +1,70 @@
+#pragma once
+// The quest object's reply readers, shared by its source files: an absent key reads as 0,
+// "", false or an empty container.
+#include <cjson/cJSON.h>
+
+#include <cstdint>
+#include <string>
+
+#include "Classes/zelklib/network/LogRedaction.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "engine/base/Log.h"
+#include "engine/base/Value.h"
+
+namespace questreply {
+
+inline const engine::ValueMap& emptyMap() {
+    static const engine::ValueMap m;
+    return m;
+}
+inline const engine::ValueVector& emptyVec() {
+    static const engine::ValueVector v;
+    return v;
+}
+inline bool has(const engine::ValueMap& m, const char* key) {
+    return m.find(key) != m.end();
+}
+inline int getInt(const engine::ValueMap& m, const char* key) {
+    auto it = m.find(key);
+    return it == m.end() ? 0 : it->second.asInt();
+}
+inline std::int64_t getLL(const engine::ValueMap& m, const char* key) {
+    auto it = m.find(key);
+    return it == m.end() ? 0 : it->second.asInt64();
+}
+inline bool getBool(const engine::ValueMap& m, const char* key) {
+    auto it = m.find(key);
+    return it != m.end() && it->second.asBool();
+}
+inline std::string getStr(const engine::ValueMap& m, const char* key) {
+    auto it = m.find(key);
+    return it == m.end() ? std::string() : it->second.asString();
+}
+inline const engine::ValueMap& getMap(const engine::ValueMap& m, const char* key) {
+    auto it = m.find(key);
+    if (it == m.end() || it->second.getType() != engine::Value::Type::MAP) return emptyMap();
+    return it->second.asValueMap();
+}
+inline const engine::ValueVector& getVec(const engine::ValueMap& m, const char* key) {
+    auto it = m.find(key);
+    if (it == m.end() || it->second.getType() != engine::Value::Type::VECTOR) return emptyVec();
+    return it->second.asValueVector();
+}
+inline const engine::ValueMap& asMap(const engine::Value& v) {
+    return v.getType() == engine::Value::Type::MAP ? v.asValueMap() : emptyMap();
+}
+
+// Bodies and replies go to the debug log with their secrets replaced.
+inline void logMap(const char* what, const engine::ValueMap& map) {
+    cJSON* doc = CCJSONConverter::getInstance()->convertDictionaryToJson(map);
+    std::string text = LogRedaction::redactedJson(doc);
+    cJSON_Delete(doc);
+    engine::log(engine::LogLevel::Debug, "ConfigQuest %s: %s", what, text.c_str());
+}
+
+inline std::int64_t me() {
+    return PlatformUtils::getAccountId<long long>();
+}
+
+} // namespace questreply
