@@ -12,6 +12,11 @@ public:
         GACHA_MODE_EVENT = 2,
         GACHA_MODE_FRIEND_POINT = 3,
     };
+    // How the draw animation was reached; decides where its screens lead afterwards.
+    enum GachaAnimMode : int {
+        GACHA_ANIM_MODE_NONE = 0,
+        GACHA_ANIM_MODE_QUEST_RESULT = 6, // back to the quest's return scene
+    };
 
     static ConfigGacha* getInstance();
     // Tests: drops the instance.
@@ -28,6 +33,13 @@ public:
     void updateUserItem(const engine::ValueVector& entries);
     void setGachaAnimData(const engine::ValueVector& cards) { _gachaAnimData = cards; }
     const engine::ValueVector& getGachaAnimData() const { return _gachaAnimData; }
+    void setGachaAnimeIndex(int index) { _gachaAnimeIndex = index; }
+    int getGachaAnimeIndex() const { return _gachaAnimeIndex; }
+    void setGachaAnimMode(GachaAnimMode mode) { _gachaAnimMode = mode; }
+    GachaAnimMode getGachaAnimMode() const { return _gachaAnimMode; }
+    // The welcome-party entries prepared from the last drops; empty when there is no party.
+    void setPartyList(const engine::ValueVector& entries) { _partyList = entries; }
+    const engine::ValueVector& getPartyList() const { return _partyList; }
     bool getIsSendPresentBox() const { return _isSendPresentBox; }
     bool getHasNewCard() const { return _hasNewCard; }
 
@@ -35,6 +47,9 @@ private:
     GachaMode gachaMode = GACHA_MODE_PRINCE;
     long returnGachaId = 0;
     engine::ValueVector _gachaAnimData;
+    engine::ValueVector _partyList;
+    int _gachaAnimeIndex = 0;
+    GachaAnimMode _gachaAnimMode = GACHA_ANIM_MODE_NONE;
     bool _isSendPresentBox = false;
     bool _hasNewCard = false;
 };

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/party/PartyAnimLayerParameter.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -90,8 +93,8 @@ void QuestResultSequenceManager::wait(float seconds) {
         schedule_selector(QuestResultSequenceManager::nextSequence), this, 0, 0, seconds, false);
 }
 
-void QuestResultSequenceManager::open(int sceneType) {
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, nullptr));
+void QuestResultSequenceManager::open(int sceneType, SceneParameter* parameter) {
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, parameter));
 }
 
 // --- steps ---
@@ -173,26 +176,32 @@ void QuestResultSequenceManager::checkGiveup() {
 }
 
 void QuestResultSequenceManager::startPartyAnim() {
-    // The party list waits for ConfigGacha::getPartyList; until then it is empty.
-    nextSequence(0);
+    if (ConfigGacha::getInstance()->getPartyList().empty()) {
+        nextSequence(0);
+        return;
+    }
+    open(SCENE_PARTY_ANIM, new PartyAnimLayerParameter(PartyAnimLayerParameter::kCallerQuestResult));
 }
 
 void QuestResultSequenceManager::startAfterStory() {
     ConfigQuest* quest = ConfigQuest::getInstance();
-    if (!quest->isPlayAfterScenario(MQuestDao::selectById(quest->questId))) {
+    const MQuest row = MQuestDao::selectById(quest->questId);
+    if (!quest->isPlayAfterScenario(row)) {
         nextSequence(0);
         return;
     }
-    // The story, card and return scene wait for the story reader's ScenarioLayerParameter.
-    open(SCENE_SCENARIO_PLAY_TOP);
+    open(SCENE_SCENARIO_PLAY_TOP,
+         new ScenarioLayerParameter(quest->getUserCardId(), quest->getRetiredSceneId(), row.questAfterStoryId,
+                                    quest->questId));
 }
 
 void QuestResultSequenceManager::startAfterStoryFromSaveData() {
     if (auto* manager =
             dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager()))
         questListSceneType = manager->getCurrentPelmoraSceneType();
-    // The story to play waits for the story reader's ScenarioLayerParameter.
-    open(SCENE_SCENARIO_PLAY_TOP);
+    const MQuest row = MQuestDao::selectById(ConfigQuest::getInstance()->questId);
+    open(SCENE_SCENARIO_PLAY_TOP,
+         new ScenarioLayerParameter(0, questListSceneType, row.questAfterStoryId, row.questId));
 }
 
 void QuestResultSequenceManager::startLevelup() {
@@ -214,7 +223,8 @@ void QuestResultSequenceManager::startGachaAnim() {
         nextSequence(0);
         return;
     }
-    // The draw animation's index and mode wait for ConfigGacha.
+    ConfigGacha::getInstance()->setGachaAnimeIndex(0);
+    ConfigGacha::getInstance()->setGachaAnimMode(ConfigGacha::GACHA_ANIM_MODE_QUEST_RESULT);
     open(SCENE_GACHA_ANIM);
 }
 

@@ -11,6 +11,8 @@
 #include "Classes/zelklib/network/INetworkManager.h"
 #include "engine/base/Ref.h"
 
+class SceneParameter;
+
 class QuestResultSequenceManager : public INetworkManager, public engine::Ref {
 public:
     using Step = std::function<void()>;
@@ -75,7 +77,7 @@ private:
     QuestResultSequenceManager() = default;
     void replace(std::initializer_list<void (QuestResultSequenceManager::*)()> steps,
                  INetworkManager* listener);
-    void open(int sceneType);
+    void open(int sceneType, SceneParameter* parameter = nullptr);
     // The chain's end: the quest-finish request no longer reports to the chain.
     void dropQuestDelegate();
     static QuestResultSequenceManager* s_instance;

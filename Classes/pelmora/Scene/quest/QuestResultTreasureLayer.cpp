@@ -13,21 +13,27 @@
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/Scene/quest/QuestResultTreasureChest.h"
 #include "Classes/pelmora/Scene/quest/QuestResultTreasurePrince.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/ScheduleUtil.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
+#include "Classes/pelmora/logic/CardVoiceLogic.h"
 #include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/renderer/GLConstants.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 
@@ -36,6 +42,7 @@ namespace {
 constexpr int kTypeCard = 1;
 constexpr int kTypeMemoryPiece = 16;
 constexpr float kPlainChestWait = 1.0f / 6.0f;
+constexpr int kDetailVoiceType = 16; // a new prince introducing itself
 constexpr const char* kScrollEndKey = "checkTableViewScrollEnd";
 
 int rowsOf(std::size_t n) {
@@ -778,9 +785,23 @@ void QuestResultTreasureLayer::showObjectAnimation(std::function<void()> onEnd) 
     if (t->isNew)
         part->setCallFuncCcb(
             [](engine::Node*, PartsBase*) { PelmoraSoundManager::getInstance()->playSE("15004", false, 0); });
-    // The full picture and the new prince's line wait for the card image and voice helpers.
-    part->setNodeVisible("img_prince1", false);
-    part->setNodeVisible("img_prince_shadow", false);
+    auto* picture = dynamic_cast<engine::Sprite*>(part->getObject("img_prince1"));
+    auto* shadow = dynamic_cast<engine::Sprite*>(part->getObject("img_prince_shadow"));
+    const bool hasPicture = engine::FileUtils::getInstance()->isFileExist(
+        PelmoraResourceUtil::getCardImagePath(t->objectId, PelmoraResourceUtil::CARD_IMAGE_FULL));
+    for (engine::Sprite* image : {picture, shadow}) {
+        if (!image) continue;
+        if (hasPicture) PelmoraResourceUtil::setCardFullImage(image, t->objectId, 1201);
+        image->setVisible(hasPicture);
+    }
+    if (shadow && hasPicture)
+        shadow->setBlendFunc(engine::BlendFunc{engine::GL_ZERO, engine::GL_ONE_MINUS_SRC_ALPHA});
+    const std::string voice =
+        CardVoiceLogic::findVoiceAtRandom(t->objectId, static_cast<CardVoiceType>(kDetailVoiceType))
+            .voiceFileId;
+    part->setCallFuncCcb2([voice](engine::Node*, PartsBase*) {
+        if (!voice.empty()) PelmoraSoundManager::getInstance()->playVOICE(voice.c_str());
+    });
     part->setAnimCallback([onEnd](const char*) {
         if (onEnd) onEnd();
     });

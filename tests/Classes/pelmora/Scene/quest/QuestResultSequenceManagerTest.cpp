@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigGacha.h"
+#include "Classes/pelmora/Scene/party/PartyAnimLayerParameter.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
 #include "tests/Classes/pelmora/Scene/quest/QuestResultFixture.h"
 
 namespace {
@@ -166,6 +169,50 @@ TEST_F(QuestResultSequenceManagerTest, TheStoryOnlyChainReturnsToTheListItStarte
     manager->resumeSequence(lastBuilt);
     ASSERT_TRUE(pumpUntil([&] { return opened.size() == 2 && idle(); }, 5s));
     EXPECT_EQ(opened.back(), SCENE_QUEST_RESULT);
+}
+
+TEST_F(QuestResultSequenceManagerTest, ThePartyAnimationAndTheStoryOpenWithWhatTheyNeedToHandBack) {
+    int callerCode = -1;
+    ScenarioLayerParameter story;
+    recordScreen(SCENE_PARTY_ANIM, [&](SceneParameter* p) {
+        auto* party = dynamic_cast<PartyAnimLayerParameter*>(p);
+        ASSERT_NE(party, nullptr);
+        callerCode = party->callerCode;
+    });
+    recordScreen(SCENE_SCENARIO_PLAY_TOP, [&](SceneParameter* p) {
+        auto* s = dynamic_cast<ScenarioLayerParameter*>(p);
+        ASSERT_NE(s, nullptr);
+        story = *s;
+    });
+    MQuest row = MQuestDao::selectById(1001);
+    row.questAfterStoryId = 4000000123LL;
+    MQuestDao::updateEntity(row);
+    quest->questNewClear = true;
+    quest->userCardId = 5000000007LL;
+    ConfigGacha::getInstance()->setPartyList(engine::ValueVector{engine::Value(engine::ValueMap{})});
+    EXPECT_EQ(
+        runChain([](INetworkManager* l) { QuestResultSequenceManager::getInstance()->startSequence(l); }),
+        (std::vector<int>{SCENE_PARTY_ANIM, SCENE_SCENARIO_PLAY_TOP}));
+    EXPECT_EQ(callerCode, 22);
+    EXPECT_EQ(story.userCardId, 5000000007LL);
+    EXPECT_EQ(story.returnSceneType, quest->getRetiredSceneId());
+    EXPECT_EQ(story.storyId, 4000000123LL);
+    EXPECT_EQ(story.questId, 1001);
+    EXPECT_TRUE(story.storyIdList.empty());
+    ConfigGacha::destroyInstance();
+}
+
+TEST_F(QuestResultSequenceManagerTest, TheDrawAnimationStartsAtItsFirstCardInTheQuestMode) {
+    recordScreen(SCENE_GACHA_ANIM);
+    ConfigGacha::getInstance()->setGachaAnimeIndex(3);
+    quest->dropList = engine::ValueVector{engine::Value(engine::ValueMap{{"i", engine::Value(5)}}),
+                                          engine::Value(engine::ValueMap{{"o", engine::Value(1)}})};
+    QuestResultSequenceManager::getInstance()->startGachaAnim();
+    ASSERT_TRUE(pumpUntil([&] { return !opened.empty() && idle(); }, 5s));
+    EXPECT_EQ(opened.back(), SCENE_GACHA_ANIM);
+    EXPECT_EQ(ConfigGacha::getInstance()->getGachaAnimeIndex(), 0);
+    EXPECT_EQ(ConfigGacha::getInstance()->getGachaAnimMode(), ConfigGacha::GACHA_ANIM_MODE_QUEST_RESULT);
+    ConfigGacha::destroyInstance();
 }
 
 // What the current screen hears while the chain waits for the finish reply.

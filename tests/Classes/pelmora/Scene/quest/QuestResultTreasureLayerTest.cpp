@@ -9,7 +9,9 @@
 #include "Classes/pelmora/Scene/quest/QuestResultTreasureLayer.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/2d/Label.h"
 #include "tests/Classes/pelmora/Scene/quest/QuestResultFixture.h"
 
 namespace {
@@ -111,6 +113,9 @@ TEST_F(QuestResultTreasureLayerTest, OnePlayOpensEveryChestThenTwoTouchesGoBackT
 }
 
 TEST_F(QuestResultTreasureLayerTest, PlaysAreListedAndANewPrinceWaitsForTouches) {
+    MCard prince = MCardDao::selectById(10009);
+    prince.rare = 6; // a rarity whose detail card is under resources/
+    MCardDao::updateEntity(prince);
     QuestResultTreasureLayer* layer =
         open({{}, {item(5), item(6), item(7), item(8), item(9)}, {newCard(10009)}});
     ASSERT_NE(layer, nullptr);
@@ -129,6 +134,16 @@ TEST_F(QuestResultTreasureLayerTest, PlaysAreListedAndANewPrinceWaitsForTouches)
     EXPECT_EQ(layer->playIndex, 2);
     touch();
     ASSERT_TRUE(waitStep(layer, 7));
+    // The detail card: the fixture has no full picture of the prince, so neither image shows.
+    ASSERT_EQ(layer->getObject("anim_node")->getChildrenCount(), 1u);
+    auto* detail = dynamic_cast<PartsBase*>(layer->getObject("anim_node")->getChildren().front());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_FALSE(detail->getObject("img_prince1")->isVisible());
+    EXPECT_FALSE(detail->getObject("img_prince_shadow")->isVisible());
+    EXPECT_TRUE(detail->getObject("node_new")->isVisible());
+    EXPECT_EQ(dynamic_cast<engine::Label*>(detail->getObject("txt_name"))->getString(), "p");
+    // The touch that dismisses the card is offered when its timeline ends.
+    ASSERT_TRUE(pumpUntil([&] { return layer->getObject("btn_touch")->isVisible(); }, 5s));
     touch();
     ASSERT_TRUE(waitStep(layer, 11));
     touch();
