@@ -1,0 +1,107 @@
+#pragma once
+// What a screen embeds to offer the prince warehouse: it opens the box list and the popups
+// that follow from it on the host screen, one at a time, sends the two box requests and
+// tells the host what the player chose. The boxes themselves are the warehouse table's rows.
+#include <functional>
+#include <string>
+
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayerModule.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouse.h"
+#include "Classes/zelklib/network/INetworkManager.h"
+
+namespace engine {
+class Event;
+class Node;
+} // namespace engine
+
+class PrinceWarehouseModule : public PelmoraCoreLayerModule, private INetworkManager {
+public:
+    static constexpr const char* kModuleName = "PrinceWarehouseModule";
+
+    // The node names of the module's popups on the host; the back key looks for them in
+    // this order.
+    static constexpr const char* POPUP_SELECT_WAREHOUSE = "PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE";
+    static constexpr const char* POPUP_EDIT_WAREHOUSE_NAME =
+        "PrinceWarehouseModule::POPUP_EDIT_WAREHOUSE_NAME";
+    static constexpr const char* POPUP_EXPAND_WAREHOUSE = "PrinceWarehouseModule::POPUP_EXPAND_WAREHOUSE";
+    static constexpr const char* POPUP_WAREHOUSE_ADDED_1ST =
+        "PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_1ST";
+    static constexpr const char* POPUP_WAREHOUSE_ADDED_2ND =
+        "PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_2ND";
+    static constexpr const char* POPUP_WAREHOUSE_ADDED_PRESENT_1ST =
+        "PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_PRESENT_1ST";
+    static constexpr const char* POPUP_WAREHOUSE_ADDED_PRESENT_2ND =
+        "PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_PRESENT_2ND";
+    static constexpr const char* POPUP_NOT_ENOUGH_COIN = "PrinceWarehouseModule::POPUP_NOT_ENOUGH_COIN";
+    static constexpr const char* POPUP_WAREHOUSE_NAME_EMPTY =
+        "PrinceWarehouseModule::POPUP_WAREHOUSE_NAME_EMPTY";
+    static constexpr const char* POPUP_WAREHOUSE_NO_EMPTY_SPACE =
+        "PrinceWarehouseModule::POPUP_WAREHOUSE_NO_EMPTY_SPACE";
+
+    // The host's module under kModuleName, created and initialised when there is none yet.
+    static PrinceWarehouseModule* installOn(PelmoraCoreLayer* layer);
+    // The host's module, or null when it has none (or another class under the name).
+    static PrinceWarehouseModule* findOn(PelmoraCoreLayer* layer);
+
+    PrinceWarehouseModule() = default;
+    ~PrinceWarehouseModule() override = default;
+    bool init(PelmoraCoreLayer* layer) override { return PelmoraCoreLayerModule::init(layer); }
+
+    // True when the back key acted on one of the module's popups; the host stops there.
+    bool keyBackClicked(engine::Event* event);
+    // The box at a 0-based position among the boxes by house id; the null row outside them.
+    TUserCardWarehouse getTUserCardWarehouseByIndex(int boxIndex) const;
+
+    using Callback = std::function<void()>;
+    using IndexCallback = std::function<void(int)>;
+    using CheckCallback = std::function<bool(int)>;
+    virtual Callback getCallbackWarehouseExpanded() const { return _callbackWarehouseExpanded; }
+    virtual void setCallbackWarehouseExpanded(Callback f) { _callbackWarehouseExpanded = std::move(f); }
+    virtual Callback getCallbackWarehouseRenamed() const { return _callbackWarehouseRenamed; }
+    virtual void setCallbackWarehouseRenamed(Callback f) { _callbackWarehouseRenamed = std::move(f); }
+    virtual CheckCallback getCallbackRequestCheckCapacity() const { return _callbackRequestCheckCapacity; }
+    virtual void setCallbackRequestCheckCapacity(CheckCallback f) {
+        _callbackRequestCheckCapacity = std::move(f);
+    }
+    virtual IndexCallback getCallbackWarehouseReplace() const { return _callbackWarehouseReplace; }
+    virtual void setCallbackWarehouseReplace(IndexCallback f) { _callbackWarehouseReplace = std::move(f); }
+    virtual Callback getCallbackWarehouseTakeOut() const { return _callbackWarehouseTakeOut; }
+    virtual void setCallbackWarehouseTakeOut(Callback f) { _callbackWarehouseTakeOut = std::move(f); }
+    virtual IndexCallback getCallbackWarehouseGetPresent() const { return _callbackWarehouseGetPresent; }
+    virtual void setCallbackWarehouseGetPresent(IndexCallback f) {
+        _callbackWarehouseGetPresent = std::move(f);
+    }
+    virtual Callback getCallbackWarehouseReload() const { return _callbackWarehouseReload; }
+    virtual void setCallbackWarehouseReload(Callback f) { _callbackWarehouseReload = std::move(f); }
+    virtual IndexCallback getCallbackWarehouseScrollPage() const { return _callbackWarehouseScrollPage; }
+    virtual void setCallbackWarehouseScrollPage(IndexCallback f) {
+        _callbackWarehouseScrollPage = std::move(f);
+    }
+
+    // The request face: replies of the box requests are the module's, the rest the host's.
+    INetworkManager* networkDelegate() { return this; }
+
+    int _dispType = 0; // the box list's last mode; a host may set it before a purchase
+
+private:
+    void eventConnectionStart(std::string apiPath) override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionReview() override;
+    void eventConnectionUpdateApplication() override;
+    void eventConnectionUpdateResource() override;
+    void eventConnectionUpdateMaster(bool flag) override;
+    void eventConnectionMaintenance(engine::ValueMap reply) override;
+    void eventConnectionRetryNotify(engine::Ref* request, bool flag) override;
+
+    engine::Node* popupOnHost(const char* name) const;
+
+    Callback _callbackWarehouseExpanded;
+    Callback _callbackWarehouseRenamed;
+    CheckCallback _callbackRequestCheckCapacity;
+    IndexCallback _callbackWarehouseReplace;
+    Callback _callbackWarehouseTakeOut;
+    IndexCallback _callbackWarehouseGetPresent;
+    Callback _callbackWarehouseReload;
+    IndexCallback _callbackWarehouseScrollPage;
+};

@@ -1,0 +1,132 @@
+// The warehouse module as a screen embeds it: installed once under its name, boxes by
+// position, the back key with nothing of its own open, replies that are not its own
+// passed to the screen; and the member replace screen's fresh parameter.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayerModule.h"
+#include "Classes/pelmora/Scene/prince/warehouse/WarehouseLayerParameters.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+class HostLayer : public PelmoraCoreLayer {
+public:
+    void eventConnectionEnd(std::string path, engine::Ref*) override { ended.push_back(path); }
+    void reloadSetDispData() override { ++reloads; }
+    std::vector<std::string> ended;
+    int reloads = 0;
+};
+
+class PrinceWarehouseModuleTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        TUserCardWarehouseDao::getInstance()->resetEntities(nullptr, false, false);
+        MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+        host = engine::createAutoreleased<HostLayer>();
+        scene->addChild(host);
+    }
+    void TearDown() override {
+        TUserCardWarehouseDao::getInstance()->resetEntities(nullptr, false, false);
+        MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+        EngineFixture::TearDown();
+    }
+    static void box(int houseId, const char* name) {
+        TUserCardWarehouse row;
+        row.accountId = 1;
+        row.houseId = houseId;
+        row.houseName = name;
+        TUserCardWarehouseDao::updateEntity(row);
+    }
+    HostLayer* host = nullptr;
+};
+
+struct OtherModule : PelmoraCoreLayerModule {};
+
+TEST_F(PrinceWarehouseModuleTest, InstalledOnceUnderItsNameAndFoundOnlyAsItsOwnClass) {
+    PrinceWarehouseModule* module = PrinceWarehouseModule::installOn(host);
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(module->getLayer(), host);
+    EXPECT_EQ(PrinceWarehouseModule::installOn(host), module);
+    EXPECT_EQ(PrinceWarehouseModule::findOn(host), module);
+    EXPECT_EQ(module->_dispType, 0);
+
+    auto* other = engine::createAutoreleased<HostLayer>();
+    scene->addChild(other);
+    EXPECT_EQ(PrinceWarehouseModule::findOn(other), nullptr);
+    other->layerModules[PrinceWarehouseModule::kModuleName] = new OtherModule();
+    EXPECT_EQ(PrinceWarehouseModule::findOn(other), nullptr);
+    EXPECT_EQ(PrinceWarehouseModule::installOn(other), nullptr); // the name is taken
+}
+
+TEST_F(PrinceWarehouseModuleTest, BoxesArePositionsByHouseIdAndOutsideThemIsTheNullRow) {
+    box(3, "c");
+    box(1, "a");
+    box(2, "b");
+    PrinceWarehouseModule* module = PrinceWarehouseModule::installOn(host);
+    const struct {
+        int index;
+        int houseId;
+        const char* name;
+    } cases[] = {{0, 1, "a"}, {1, 2, "b"}, {2, 3, "c"}, {3, 0, ""}, {-1, 0, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        const TUserCardWarehouse row = module->getTUserCardWarehouseByIndex(c.index);
+        EXPECT_EQ(row.houseId, c.houseId);
+        EXPECT_EQ(row.houseName, c.name);
+    }
+}
+
+TEST_F(PrinceWarehouseModuleTest, TheBackKeyIsTheScreensWhenNoBoxPopupIsOpen) {
+    PrinceWarehouseModule* module = PrinceWarehouseModule::installOn(host);
+    EXPECT_FALSE(module->keyBackClicked(nullptr));
+    auto* unrelated = engine::Node::create();
+    unrelated->setName("pelmora-popup-Something");
+    host->addChild(unrelated);
+    EXPECT_FALSE(module->keyBackClicked(nullptr));
+}
+
+TEST_F(PrinceWarehouseModuleTest, RepliesOfOtherRequestsReachTheScreenUnchanged) {
+    PrinceWarehouseModule* module = PrinceWarehouseModule::installOn(host);
+    int renamed = 0;
+    int expanded = 0;
+    module->setCallbackWarehouseRenamed([&] { ++renamed; });
+    module->setCallbackWarehouseExpanded([&] { ++expanded; });
+    INetworkManager* face = module->networkDelegate();
+    face->eventConnectionEnd("quest/play/start", nullptr);
+    face->eventConnectionEnd("card/warehouse/name", nullptr);
+    face->eventConnectionEnd("sales/shop/plus/warehouse", nullptr);
+    face->eventConnectionEnd("card/warehouse/names", nullptr); // whole paths only
+    EXPECT_EQ(host->ended, (std::vector<std::string>{"quest/play/start", "card/warehouse/names"}));
+    EXPECT_EQ(renamed, 1);
+    EXPECT_EQ(expanded, 1);
+    EXPECT_EQ(host->reloads, 1); // the coins changed
+}
+
+TEST_F(PrinceWarehouseModuleTest, AFreshMemberReplaceParameterHasEveryBoxAtItsTop) {
+    for (const auto& [configured, expected] :
+         std::vector<std::pair<const char*, std::size_t>>{{"4", 4}, {"0", 0}, {"-3", 0}}) {
+        SCOPED_TRACE(configured);
+        MAppConfig r;
+        r.name = "card_warehouse_max_house_num";
+        r.val = configured;
+        MAppConfigDao::updateEntity(r);
+        MemberReplaceLayerParameter* p =
+            MemberReplaceLayerParameter::create(2, MemberReplaceLayerParameter::kTabHouses);
+        EXPECT_EQ(p->houseId, 2);
+        EXPECT_EQ(p->tab, 1);
+        EXPECT_EQ(p->houseScrolls, std::vector<float>(expected, 0.0f));
+        EXPECT_EQ(p->cardBoxScroll, 0.0f);
+        EXPECT_TRUE(p->cardBoxSelection.empty() && p->houseSelection.empty() && p->otherList.empty());
+        delete p;
+    }
+}
+
+} // namespace
