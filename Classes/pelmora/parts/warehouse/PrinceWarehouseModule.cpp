@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigWarehouse.h"
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "engine/base/Log.h"
-
-namespace {
-constexpr const char* kRenamePath = "card/warehouse/name";
-constexpr const char* kExpandPath = "sales/shop/plus/warehouse";
-} // namespace
 
 PrinceWarehouseModule* PrinceWarehouseModule::installOn(PelmoraCoreLayer* layer) {
     if (!layer) return nullptr;
@@ -22,6 +19,13 @@ PrinceWarehouseModule* PrinceWarehouseModule::installOn(PelmoraCoreLayer* layer)
     module->init(layer);
     layer->layerModules[kModuleName] = module;
     return module;
+}
+
+PrinceWarehouseModule::~PrinceWarehouseModule() {
+    // A reply after the host is gone must not reach it through this module.
+    for (ConfigBase* request : {static_cast<ConfigBase*>(ConfigWarehouseExpand::peekInstance()),
+                                static_cast<ConfigBase*>(ConfigWarehouseRename::peekInstance())})
+        if (request && request->getDelegate() == this) request->setDelegate(nullptr);
 }
 
 PrinceWarehouseModule* PrinceWarehouseModule::findOn(PelmoraCoreLayer* layer) {
@@ -55,6 +59,18 @@ bool PrinceWarehouseModule::keyBackClicked(engine::Event*) {
     return false;
 }
 
+void PrinceWarehouseModule::requestExpand() {
+    ConfigWarehouseExpand* expand = ConfigWarehouseExpand::getInstance();
+    expand->setDelegate(this);
+    expand->request();
+}
+
+void PrinceWarehouseModule::requestRename(int houseId, const std::string& name) {
+    ConfigWarehouseRename* rename = ConfigWarehouseRename::getInstance();
+    rename->setDelegate(this);
+    rename->request(houseId, name);
+}
+
 TUserCardWarehouse PrinceWarehouseModule::getTUserCardWarehouseByIndex(int boxIndex) const {
     auto [first, last] = TUserCardWarehouseDao::selectAll();
     std::vector<TUserCardWarehouse> boxes;
@@ -73,12 +89,12 @@ TUserCardWarehouse PrinceWarehouseModule::getTUserCardWarehouseByIndex(int boxIn
 }
 
 void PrinceWarehouseModule::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath == kRenamePath) {
+    if (apiPath == reqpath::ConfigWarehouseRename::RequestTag) {
         if (_callbackWarehouseRenamed) _callbackWarehouseRenamed();
         // Reopening the box list waits for PrinceWarehousePopup.
         return;
     }
-    if (apiPath == kExpandPath) {
+    if (apiPath == reqpath::ConfigWarehouseExpand::RequestTag) {
         if (_callbackWarehouseExpanded) _callbackWarehouseExpanded();
         if (m_layer) m_layer->reloadSetDispData();
         // The purchase result popups wait for PrinceWarehouseAddedPopup and its siblings.

@@ -44,11 +44,14 @@ public:
     static PrinceWarehouseModule* findOn(PelmoraCoreLayer* layer);
 
     PrinceWarehouseModule() = default;
-    ~PrinceWarehouseModule() override = default;
+    ~PrinceWarehouseModule() override;
     bool init(PelmoraCoreLayer* layer) override { return PelmoraCoreLayerModule::init(layer); }
 
     // True when the back key acted on one of the module's popups; the host stops there.
     bool keyBackClicked(engine::Event* event);
+    // Buys one more box; renames a box (an unchanged name is sent too).
+    void requestExpand();
+    void requestRename(int houseId, const std::string& name);
     // The box at a 0-based position among the boxes by house id; the null row outside them.
     TUserCardWarehouse getTUserCardWarehouseByIndex(int boxIndex) const;
 
