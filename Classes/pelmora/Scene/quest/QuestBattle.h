@@ -16,9 +16,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigMonster.h"
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleTypes.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleView.h"
+#include "Classes/pelmora/battle/MonsterSpecialAction.h"
+#include "Classes/pelmora/battle/QuestStageEvent.h"
 #include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "engine/base/Value.h"
 #include "engine/layout/StockLoaders.h"
@@ -729,6 +732,52 @@ protected:
     int _turnCounter = 0;
     int _maxChain = 0;
     bool _touchingChain = false;
+
+    // enemy skills, preemptive attacks and stage events
+public:
+    using MonsterPriority = MonsterSpecialAction::MonsterActionPriority;
+    using MonsterSkill = ConfigMonster::Skill;
+    using MonsterSkillEffect = ConfigMonster::SkillEffect;
+    void getEnemyActionSkillEffect(QuestMonster* monster, bool preemptive, int skillGiven,
+                                   SkillSlotKind slotKind, MonsterPriority& priority, MonsterSkill& skill,
+                                   std::vector<MonsterSkillEffect>& effects);
+    bool pushQueueMonsterSkillEffect(QuestMonster* monster, float delay, bool start, int actionIndex);
+    void pushQueueMonsterStartSkill();
+    std::vector<QuestMonster*> getAllMonsterListWithSkillParam(QuestMonster* monster, int targetType,
+                                                               int param) const;
+    std::vector<QuestMonster*> getMonsterListWithSkillParam(QuestMonster* monster, int targetType,
+                                                            int param) const;
+    bool execMonsterSkillWithSkill(QuestMonster* monster, float, SkillSlotKind slotKind,
+                                   const MonsterSkillEffect& effect, Done done);
+    void playEnemySkillCutIn(QuestMonster* monster, const MonsterPriority& priority,
+                             const std::string& skillName, Done done);
+    bool showMonsterSkillSectionTutorial(int skillType);
+    void beginEnemiesPreemptiveAttack() override;
+    void beginEnemyPreemptiveAttack();
+    void beginEnemySkillEffect() override;
+    void beginEnemySkillEffectTutorial() override;
+    void endEnemyPreemptiveAttack() override;
+    const std::string& getMonsterSkillName() const { return _monsterSkillName; }
+    void checkStageEvent(QuestEventTriggerType trigger, Done continuation);
+    void startStageEvent(QuestEventTriggerType trigger, std::int64_t unitId, Done continuation,
+                         bool savedLock, int savedFormat);
+    void palyPartTwoBarrierLastBossTransform(QuestEventTriggerType trigger, std::int64_t unitId,
+                                             Done continuation, bool savedLock, int savedFormat);
+    void playStageEventBeforeTransformStart() override;
+    void playStageEventBeforeStageStart() override;
+    void playStageEventStageStart() override;
+    void playStageEventMonsterLowerHp(Done continuation);
+    bool isTimeScaleFixed() const { return _timeScaleFixed; }
+
+protected:
+    void execMonsterSkillHitStep(QuestMonster* monster, const MonsterSkillEffect& effect, Done done);
+    void execMonsterSkillEndStep(QuestMonster* monster, const MonsterSkillEffect& effect, bool outsideTurn,
+                                 Done done);
+    void execMonsterSkillAttack(QuestMonster* monster, int damage, int effectId, int hits, Done done);
+    // Plays effect id on parent at point; done runs when it ends, at once when it cannot load.
+    void playQuestEffect(engine::Node* parent, int effectId, const engine::Vec2& point, Done done);
+    std::vector<QuestMonster*> _preemptiveMonsterList;
+    std::vector<MonsterSkillEffect> _pendingEnemySkillEffects;
 };
 
 PELMORA_NAMED_NODE_LOADER(QuestBattleLoader, QuestBattle, engine::LayerLoader);
