@@ -46,6 +46,7 @@ class PuzzleHighlightLine;
 class PuzzleMissionLogic;
 class QuestBattleMenuPopup;
 class QuestBattleScoreReport;
+class QuestBossObjectTwelfthLastForm;
 class QuestContinueConfirmPopup;
 class QuestMissionPlate;
 class QuestMonster;
@@ -60,6 +61,7 @@ struct SkillData;
 namespace engine {
 class ControlButton;
 class EventListenerCustom;
+class FiniteTimeAction;
 class LayerColor;
 class Label;
 class ParticleSystem;
@@ -768,6 +770,38 @@ public:
     void playStageEventStageStart() override;
     void playStageEventMonsterLowerHp(Done continuation);
     bool isTimeScaleFixed() const { return _timeScaleFixed; }
+    std::int64_t getStageEventUnitId(QuestEventTriggerType trigger) const;
+    int getStageEventStageSeq(QuestEventTriggerType trigger) const;
+    int getStageEventCount(QuestEventTriggerType trigger) const;
+    // Boss forms of the scripted last-boss battles.
+    bool isTwelfthLastBossFirstForm() const;
+    bool isTwelfthLastBossLastForm() const;
+    bool isPartTwoLastBossFirstForm() const;
+    bool isPartTwoLastBossLastForm() const;
+    QuestMonster* getTwelfthLastBossBody() const;
+    engine::Node* getBossObjectNode() const;
+    bool setupBossObjectView(float scale);
+    void destroyBossObjectView();
+    void entryBossObject(QuestMonster* monster, engine::FiniteTimeAction* action);
+    void adjustBossMonsterPositionTable(bool shortScreen, engine::Vec2* table, int count) const;
+    void appearLastBoss(Done onDone);
+    void setupTwelfthLastBossWithdrew();
+    void setupTwelfthLastBossDefeat();
+    void setupTwelfthLastBossAttack();
+    void setupTwelfthLastBossSpecialAttack(QuestBossObjectTwelfthLastForm* form);
+    void setupPartTwoLastBossNextStage();
+    void setupPartTwoLastBossDefeat();
+    void setupPartTwoBarrierLastBossDefeat();
+    void setupBeforeTransformEffectByPartTwoBarrierLastBoss(Done onDone);
+    void transformBarrierLastBoss(int stageSeq, Done onDone);
+    // The stage clear of a last-boss battle; false for an ordinary battle.
+    bool showLastBossStageClear();
+    using PartAction = std::function<void(PartsBase*)>;
+    PartsBase* createTwelfthLastBossAppearEffect(PartAction frame, PartAction timeline, PartAction end);
+    PartsBase* createTwelfthWithdrewLastBoss(PartAction frame, PartAction timeline, PartAction end);
+    PartsBase* createTwelfthMetamorphoseLastBoss(PartAction frame, PartAction timeline, PartAction end);
+    PartsBase* createTwelfthDefeatLastBoss(PartAction frame, PartAction timeline, PartAction end);
+    PartsBase* createTwelfthDefeatLastBossWhiteOut(PartAction frame, PartAction timeline, PartAction end);
 
 protected:
     void execMonsterSkillHitStep(QuestMonster* monster, const MonsterSkillEffect& effect, Done done);
@@ -776,6 +810,10 @@ protected:
     void execMonsterSkillAttack(QuestMonster* monster, int damage, int effectId, int hits, Done done);
     // Plays effect id on parent at point; done runs when it ends, at once when it cannot load.
     void playQuestEffect(engine::Node* parent, int effectId, const engine::Vec2& point, Done done);
+    void resetForLastBossNextStage();
+    // A last-boss effect part; without its layout the timeline and end actions run at once.
+    PartsBase* loadLastBossPart(const char* path, PartAction frame, PartAction timeline, PartAction end);
+    void followQuake(PartsBase* part);
     std::vector<QuestMonster*> _preemptiveMonsterList;
     std::vector<MonsterSkillEffect> _pendingEnemySkillEffects;
 };

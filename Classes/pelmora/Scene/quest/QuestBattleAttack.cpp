@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
@@ -65,9 +66,11 @@ void QuestBattle::setupMonsterView(int stage) {
     engine::Node* layer = _monsterLayer ? _monsterLayer.get() : static_cast<engine::Node*>(this);
     _monsterList = questparty::createStageMonsters(_config.get(), stage, layer, _boardScale);
     _targetMonsterList = _monsterList;
+    setupBossObjectView(_boardScale);
 }
 
 void QuestBattle::destroyMonsterView() {
+    destroyBossObjectView();
     for (QuestMonster* monster : _monsterList)
         questparty::removeMonster(monster);
     _monsterList.clear();
@@ -524,6 +527,10 @@ void QuestBattle::entryPartyAfterQuestStartPhase() {
 }
 
 void QuestBattle::entryEnemyBeforeQuestStartPhase() {
+    if (_config && _config->isTwelfthLastBossBattle(false)) {
+        appearLastBoss([this] { postViewEvent("EntryEnemyBeforeQuestStartPhase"); });
+        return;
+    }
     for (QuestMonster* monster : _monsterList)
         questparty::walkInMonster(monster, 1.0f);
     execDelay(1.0f, [this] { postViewEvent("EntryEnemyBeforeQuestStartPhase"); });

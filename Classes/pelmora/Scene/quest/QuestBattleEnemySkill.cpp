@@ -22,8 +22,8 @@
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
-#include "engine/2d/Sprite.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/2d/Sprite.h"
 #include "engine/scene/Director.h"
 
 namespace {

@@ -60,8 +60,10 @@ int QuestBattle::executeCommand(int command, void* argument) {
             sendToBattleFinish();
         return 0;
     case COMMAND_UNDEFEATABLE_END:
-        // The stage events of trigger 5 wait for their tables. Without one to send it,
-        // nothing would send the finish that the undefeatable loss ends in.
+        pushQueue([this](Done next) {
+            checkStageEvent(5, next);
+            return true;
+        });
         pushQueue([this](Done next) {
             executeCommand(COMMAND_SEND_FINISH, nullptr);
             next();

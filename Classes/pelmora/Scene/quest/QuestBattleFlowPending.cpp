@@ -98,11 +98,30 @@ void QuestBattle::resumeQuestBattleEnemyTurn() {
 }
 
 void QuestBattle::resumeQuestBattleStageEnd() {
+    if (isPartTwoLastBossFirstForm()) {
+        setupPartTwoLastBossNextStage();
+        return;
+    }
+    if (isTwelfthLastBossFirstForm()) {
+        setupTwelfthLastBossWithdrew();
+        return;
+    }
     showStageClear();
 }
 
 void QuestBattle::resumeQuestBattleQuestClear() {
-    // The last-boss sequences of the special battles wait for their boss forms.
+    if (_config && _config->isSDCharaMonsterByPartTwoBarrierLastBattle()) {
+        setupPartTwoBarrierLastBossDefeat();
+        return;
+    }
+    if (isPartTwoLastBossLastForm()) {
+        setupPartTwoLastBossDefeat();
+        return;
+    }
+    if (isTwelfthLastBossLastForm()) {
+        setupTwelfthLastBossDefeat();
+        return;
+    }
     execDelay(0.5f, [this] {
         questparty::victoryMembers(getPlayerList());
         executeCommand(isPuzzleMissionBattle() ? COMMAND_SEND_FINISH : COMMAND_QUEST_CLEAR, nullptr);

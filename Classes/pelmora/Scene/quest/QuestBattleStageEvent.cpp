@@ -16,8 +16,7 @@ constexpr float kStageEventInterval = 0.1f;
 } // namespace
 
 void QuestBattle::checkStageEvent(QuestEventTriggerType trigger, Done continuation) {
-    const QuestStageEvent& events = ConfigQuest::getInstance()->questStageEvent;
-    const std::int64_t unitId = events.getUnitId(trigger, _turnCounter, _stageCounter, _monsterList);
+    const std::int64_t unitId = getStageEventUnitId(trigger);
     if (unitId == 0) {
         if (continuation) continuation();
         return;
@@ -53,8 +52,13 @@ void QuestBattle::startStageEvent(QuestEventTriggerType trigger, std::int64_t un
 
 void QuestBattle::palyPartTwoBarrierLastBossTransform(QuestEventTriggerType trigger, std::int64_t unitId,
                                                       Done continuation, bool savedLock, int savedFormat) {
-    // The barrier last boss's transformation before the story waits for transformBarrierLastBoss
-    // of the boss forms; the story plays directly.
+    if (trigger == kTriggerMonsterLowerHp && _config &&
+        _config->isSDCharaMonsterByPartTwoBarrierLastBattle()) {
+        transformBarrierLastBoss(getStageEventStageSeq(trigger), [=, this] {
+            startStageEvent(trigger, unitId, continuation, savedLock, savedFormat);
+        });
+        return;
+    }
     startStageEvent(trigger, unitId, std::move(continuation), savedLock, savedFormat);
 }
 

@@ -55,6 +55,28 @@ void putSkill(std::int64_t id, int phase, const char* name, const std::vector<Sk
     }
 }
 
+// The battle with its finish command recorded instead of sent.
+struct RecordingBattle : QuestBattle {
+    static RecordingBattle* create() { return engine::createAutoreleased<RecordingBattle>(); }
+    std::vector<int> commands;
+    int executeCommand(int command, void* argument) override {
+        if (command == COMMAND_SEND_FINISH) {
+            commands.push_back(command);
+            return 0;
+        }
+        return QuestBattle::executeCommand(command, argument);
+    }
+};
+
+// The phase the resume file holds; -1 without a readable file.
+int savedPhase() {
+    engine::ValueMap data;
+    if (PelmoraSaveDataManager::getInstance()->loadQuestData(data) != PelmoraSaveDataManager::RESULT_SUCCESS)
+        return -1;
+    auto it = data.find("restorePhase");
+    return it == data.end() ? -2 : it->second.asInt();
+}
+
 } // namespace
 
 class QuestBattleEnemyTest : public EngineFixture {
@@ -68,7 +90,7 @@ protected:
         files->setWritablePath(tmp->path() + "/");
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         const std::string base = src ? src : ".";
-        files->setSearchPaths({base + "/resources/", base + "/tests/fixtures/server/enemy/"});
+        files->setSearchPaths({base + "/resources/", base + "/tests/fixtures/server/"});
         PlatformUtils::resetForTests();
         PlatformUtils::set64AccoutId("42");
         PelmoraSaveDataManager::destroyInstance();
@@ -99,7 +121,8 @@ protected:
 
     // A 500 HP party against the reply's first stage: the caster (strength 120, acts every
     // turn) and the opener (strength 60); the caster's battle skill has the given chances.
-    void enter(int defenceChance = 10000, int attackChance = 10000) {
+    void enter(int defenceChance = 10000, int attackChance = 10000, const std::string& scenario = "enemy",
+               int directionType = 0) {
         ConfigQuest* quest = ConfigQuest::getInstance();
         quest->questId = 1001;
         quest->questGroupId = 101;
@@ -107,6 +130,7 @@ protected:
         MQuest q;
         q.questId = 1001;
         q.questGroupId = 101;
+        q.directionType = directionType;
         MQuestDao::updateEntity(q);
         MCard card;
         card.cardId = 10001;
@@ -133,20 +157,29 @@ protected:
                  {{1, 4, 6, defenceChance, "50", "2"}, {2, 13, 1, attackChance, "50", ""}});
         // The opener's start skill: a strong attack of 100 %.
         putSkill(502, 1, "Ambush", {{1, 13, 1, 10000, "0", ""}});
-        quest->setupBattleStart(ConfigQuest::loadFromJson("api/quest/battle/start.json"));
+        quest->setupBattleStart(
+            ConfigQuest::loadFromJson((scenario + "/api/quest/battle/start.json").c_str()));
         ASSERT_FALSE(quest->stageList.empty());
         config = std::make_shared<ConfigQuestBattle>();
         config->setup();
         config->configPanelProbs.clear();
         for (int type = 0; type < 5; ++type)
             config->configPanelProbs.push_back({type, 2000});
-        battle = QuestBattle::create();
+        reenter();
+    }
+    void reenter() {
+        recording = RecordingBattle::create();
+        battle = recording;
         battle->setConfig(config);
         scene->addChild(battle.get());
         frames(2);
-        ASSERT_EQ(battle->getMonsterList().size(), 2u);
     }
 
+    void seconds(float s) {
+        // The battle changes the frame interval; count frames of the interval in force.
+        const double interval = engine::Director::getInstance()->getAnimationInterval();
+        frames(static_cast<int>(s / interval + 0.5));
+    }
     void on(const std::string& event, std::function<void()> then) {
         listened.push_back(event);
         engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
@@ -180,7 +213,13 @@ protected:
     std::vector<std::shared_ptr<int>> counters;
     std::shared_ptr<ConfigQuestBattle> config;
     engine::RefPtr<QuestBattle> battle;
+    RecordingBattle* recording = nullptr;
 };
+
+TEST_F(QuestBattleEnemyTest, ReplyBuildsBothEnemies) {
+    enter();
+    EXPECT_EQ(battle->getMonsterList().size(), 2u);
+}
 
 TEST_F(QuestBattleEnemyTest, EnemyTurnUsesTheBattleSkillOrFallsBackToTheNormalAttack) {
     struct Case {
@@ -266,4 +305,55 @@ TEST_F(QuestBattleEnemyTest, StageEventsPlayInListOrderAndOnlyInTheirStage) {
     battle->doTurnResultEffect();
     frames(300);
     EXPECT_EQ(pendingUnits(), (std::vector<std::int64_t>{803}));
+}
+
+TEST_F(QuestBattleEnemyTest, TwelfthLastBossWithdrawsUntilItsLastFormIsDefeated) {
+    enter(10000, 10000, "lastboss", 101);
+    const int moved = count("ViewEventEndMoveNextStage");
+    auto bodyId = [this] { return battle->getTwelfthLastBossBody()->getConfig()->getMonsterId(); };
+    ASSERT_TRUE(battle->isTwelfthLastBossFirstForm());
+    EXPECT_EQ(bodyId(), 9101);
+
+    battle->showStageClear(); // the first form withdraws
+    EXPECT_EQ(savedPhase(), RESTORE_PHASE_STAGE_END);
+    EXPECT_TRUE(pendingUnits().empty()); // the stage-end event plays within the withdrawal
+    seconds(2.0f);
+    EXPECT_EQ(counted(moved), 0); // the party is still running on
+    seconds(2.5f);
+    EXPECT_EQ(counted(moved), 1);
+    EXPECT_EQ(battle->getStageCounter(), 1);
+    EXPECT_TRUE(battle->isTwelfthLastBossFirstForm());
+
+    battle->showStageClear(); // withdraws again; the last stage brings the last form
+    seconds(4.5f);
+    EXPECT_EQ(counted(moved), 2);
+    EXPECT_EQ(battle->getStageCounter(), 2);
+    EXPECT_TRUE(battle->isTwelfthLastBossLastForm());
+    EXPECT_EQ(bodyId(), 9102);
+
+    battle->showStageClear(); // the last form is defeated and the finish is sent
+    frames(5);
+    EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_CLEAR);
+    EXPECT_EQ(recording->commands, std::vector<int>{QuestBattle::COMMAND_SEND_FINISH});
+    EXPECT_EQ(counted(moved), 2);
+}
+
+TEST_F(QuestBattleEnemyTest, AnInterruptedWithdrawalRunsAgainFromItsStart) {
+    enter(10000, 10000, "lastboss", 101);
+    const int moved = count("ViewEventEndMoveNextStage");
+    battle->showStageClear();
+    seconds(1.0f); // mid-run
+    ASSERT_EQ(savedPhase(), RESTORE_PHASE_STAGE_END);
+    battle->setKeepSaveDataOnExit(true); // as when the process ends mid-battle
+    battle->removeFromParent();
+    frames(1);
+
+    reenter();
+    ASSERT_EQ(battle->getRestorePhase(), RESTORE_PHASE_STAGE_END);
+    EXPECT_EQ(battle->getStageCounter(), 0);
+    battle->resumeQuestBattle();
+    seconds(4.5f);
+    EXPECT_EQ(counted(moved), 1);
+    EXPECT_EQ(battle->getStageCounter(), 1);
+    EXPECT_TRUE(battle->isTwelfthLastBossFirstForm());
 }
