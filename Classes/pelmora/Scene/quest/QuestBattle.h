@@ -21,6 +21,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleTypes.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleView.h"
 #include "Classes/pelmora/battle/MonsterSpecialAction.h"
+#include "Classes/pelmora/battle/QuestSkill.h"
 #include "Classes/pelmora/battle/QuestStageEvent.h"
 #include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "engine/base/Value.h"
@@ -794,6 +795,31 @@ public:
     void setupPartTwoBarrierLastBossDefeat();
     void setupBeforeTransformEffectByPartTwoBarrierLastBoss(Done onDone);
     void transformBarrierLastBoss(int stageSeq, Done onDone);
+    // Opening cut-ins and the party's skills at the battle and stage starts.
+    bool hasLeaderSkill() const;
+    bool hasFriendSkill() const;
+    bool hasMemopiSkill() const;
+    QuestPlayer* getLeaderPlayer() const;
+    QuestPlayer* getFriendPlayer() const;
+    void playLeaderAndFriendSkillCutIn() override;
+    void playMemoryPieceSkillCutIn() override;
+    void beginLeaderSkillEffect() override;
+    void beginFriendSkillEffect() override;
+    void beginMemoryPieceSkillEffectAll() override;
+    void beginPlayerStageStartSkillEffectAll() override;
+    void beginPlayerStageStartSkillEffect() override;
+    void beginPlayerStageStartSkillEffectAllAtOnce() override;
+    using StageSkillMap = std::map<int, std::vector<QuestSkill::SkillCorrectInfo>>;
+    void invokeChangePanelSkillAllAtOnce(const StageSkillMap& records, Done onDone);
+    void applySkillReplaceBombPieceAllAtOnce(const std::vector<QuestSkill::SkillCorrectInfo>& records,
+                                             Cells& used);
+    void applyStatusPieceAllAtOnce(const std::vector<QuestSkill::SkillCorrectInfo>& records, Cells& used);
+    const std::vector<QuestSkill::SkillCorrectInfo>& getStageStartSkillQueue() const {
+        return _stageStartSkillQueue;
+    }
+    const StageSkillMap& getAllAtOnceSkillMap() const { return _allAtOnceSkillMap; }
+    bool canAppearHideoutPiece() const;
+    ConfigPeaceLib* getHideoutPieceLib() const;
     // The stage clear of a last-boss battle; false for an ordinary battle.
     bool showLastBossStageClear();
     using PartAction = std::function<void(PartsBase*)>;
@@ -814,6 +840,10 @@ protected:
     // A last-boss effect part; without its layout the timeline and end actions run at once.
     PartsBase* loadLastBossPart(const char* path, PartAction frame, PartAction timeline, PartAction end);
     void followQuake(PartsBase* part);
+    int _openingCutInCount = 0;
+    int _memoryPieceSkillCount = 0;
+    std::vector<QuestSkill::SkillCorrectInfo> _stageStartSkillQueue; // the next one last
+    StageSkillMap _allAtOnceSkillMap;
     std::vector<QuestMonster*> _preemptiveMonsterList;
     std::vector<MonsterSkillEffect> _pendingEnemySkillEffects;
 };
