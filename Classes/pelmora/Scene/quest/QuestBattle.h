@@ -795,6 +795,17 @@ public:
     void setupPartTwoBarrierLastBossDefeat();
     void setupBeforeTransformEffectByPartTwoBarrierLastBoss(Done onDone);
     void transformBarrierLastBoss(int stageSeq, Done onDone);
+    // Scenery.
+    void destroyBackground();
+    void startBackgroundAnimation();
+    void stopBackgroundAnimation();
+    void startBackgroundFeverMode();
+    void stopBackgroundFeverMode();
+    void setupFeverBackground();
+    void startFeverBackgroundFeverMode();
+    void stopFeverBackgroundFeverMode();
+    engine::Node* getBackgroundLayer() const { return _background.get(); }
+    engine::Node* getFeverBackgroundLayer() const { return _feverBackground.get(); }
     // Opening cut-ins and the party's skills at the battle and stage starts.
     bool hasLeaderSkill() const;
     bool hasFriendSkill() const;

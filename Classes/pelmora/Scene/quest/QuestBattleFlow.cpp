@@ -44,7 +44,8 @@ void QuestBattle::onEnter() {
     _touchBeganFlag = false;
     setupQuestView();
     enterBattle();
-    setupBackground(std::string());
+    setupFeverBackground();
+    setupBackground(_config ? _config->getQuestBackgroundId() : std::string());
     initializeTurnTimer();
     createCountdownClock();
     delete _autoBattleController;

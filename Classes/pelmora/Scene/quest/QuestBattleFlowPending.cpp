@@ -55,8 +55,6 @@ int QuestBattle::getStageNum() const {
     return static_cast<int>(ConfigQuest::getInstance()->stageList.size());
 }
 
-void QuestBattle::setupBackground(const std::string&) {}
-
 // --- board (waits for the board's own files) ---
 
 void QuestBattle::execPlayerSkill(SkillSlotKind, QuestPlayer*, bool, const SkillData&, Done done) {

@@ -247,7 +247,7 @@ void QuestBattle::setupTwelfthLastBossWithdrew() {
     });
     pushQueue([this](Done next) {
         PelmoraSoundManager::getInstance()->playSE("13001", false);
-        // The scrolling background waits for the battle's background layer.
+        startBackgroundAnimation();
         for (QuestPlayer* player : getPlayerList())
             if (player) player->doRunMotion();
         execDelay(2.0f, next);
@@ -256,6 +256,7 @@ void QuestBattle::setupTwelfthLastBossWithdrew() {
     pushQueue([this](Done next) {
         for (QuestPlayer* player : getPlayerList())
             if (player) player->doWaitMotion(true);
+        stopBackgroundAnimation();
         if (engine::Node* object = getBossObjectNode()) {
             object->setVisible(true);
             const engine::Vec2 at = object->getPosition();

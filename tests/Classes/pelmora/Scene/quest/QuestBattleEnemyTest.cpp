@@ -21,6 +21,8 @@
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/widget/ParallaxLayer.h"
+#include "engine/2d/Sprite.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
@@ -90,7 +92,8 @@ protected:
         files->setWritablePath(tmp->path() + "/");
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         const std::string base = src ? src : ".";
-        files->setSearchPaths({base + "/resources/", base + "/tests/fixtures/server/"});
+        files->setSearchPaths({base + "/resources/", base + "/tests/fixtures/server/",
+                               base + "/tests/fixtures/Classes/pelmora/"});
         PlatformUtils::resetForTests();
         PlatformUtils::set64AccoutId("42");
         PelmoraSaveDataManager::destroyInstance();
@@ -356,4 +359,37 @@ TEST_F(QuestBattleEnemyTest, AnInterruptedWithdrawalRunsAgainFromItsStart) {
     EXPECT_EQ(counted(moved), 1);
     EXPECT_EQ(battle->getStageCounter(), 1);
     EXPECT_TRUE(battle->isTwelfthLastBossFirstForm());
+}
+
+TEST_F(QuestBattleEnemyTest, BackgroundLeavesOutTheStripsWithoutAPicture) {
+    enter();
+    struct Case {
+        const char* id;
+        size_t strips;
+    };
+    for (const Case& c : {Case{"bgq_full", 4}, Case{"bgq_two", 2}, Case{"bgq_none", 0}}) {
+        SCOPED_TRACE(c.id);
+        battle->setupBackground(c.id);
+        auto* layer = dynamic_cast<ParallaxLayer*>(battle->getBackgroundLayer());
+        ASSERT_NE(layer, nullptr);
+        ASSERT_EQ(layer->getChildLayers().size(), c.strips);
+        if (c.strips == 4) {
+            // Only the reflection of the near strip is upside down.
+            auto flipped = [](ParallaxChildLayer* strip) {
+                auto* sprite = dynamic_cast<engine::Sprite*>(strip->getChildList().front());
+                return sprite && sprite->isFlippedY();
+            };
+            EXPECT_FALSE(flipped(layer->getChildLayers()[2]));
+            EXPECT_TRUE(flipped(layer->getChildLayers()[3]));
+        }
+    }
+    // Fever swaps the backgrounds and back.
+    battle->startBackgroundFeverMode();
+    battle->startFeverBackgroundFeverMode();
+    EXPECT_FALSE(battle->getBackgroundLayer()->isVisible());
+    EXPECT_TRUE(battle->getFeverBackgroundLayer()->isVisible());
+    battle->stopFeverBackgroundFeverMode();
+    battle->stopBackgroundFeverMode();
+    EXPECT_TRUE(battle->getBackgroundLayer()->isVisible());
+    EXPECT_FALSE(battle->getFeverBackgroundLayer()->isVisible());
 }
