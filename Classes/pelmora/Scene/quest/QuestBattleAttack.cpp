@@ -537,6 +537,6 @@ void QuestBattle::entryEnemyBeforeQuestStartPhase() {
 }
 
 void QuestBattle::transformEnemyBeforeQuestStartPhase() {
-    // No enemy transforms before the start until the boss forms are in.
+    // Transformed small-character monsters wait for the small-figure enemy battles.
     postViewEvent("TransformEnemyBeforeQuestStartPhase");
 }
