@@ -19,6 +19,7 @@
 #include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/quest/MPanelProbDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/ParallaxLayer.h"
@@ -109,6 +110,7 @@ protected:
         ConfigQuest::destroyInstance();
         PelmoraSaveDataManager::destroyInstance();
         MQuestDao::destroyInstance();
+        MPanelProbDao::destroyInstance();
         MCardDao::destroyInstance();
         MCardSkillDao::destroyInstance();
         MCardSkillEffectDao::destroyInstance();
@@ -135,6 +137,13 @@ protected:
         q.questGroupId = 101;
         q.directionType = directionType;
         MQuestDao::updateEntity(q);
+        for (int type = 0; type < 5; ++type) {
+            MPanelProb prob;
+            prob.panelProbGroupId = 0;
+            prob.panelType = type;
+            prob.panelProb = 2000;
+            MPanelProbDao::updateEntity(prob);
+        }
         MCard card;
         card.cardId = 10001;
         card.name = "prince";
@@ -392,4 +401,45 @@ TEST_F(QuestBattleEnemyTest, BackgroundLeavesOutTheStripsWithoutAPicture) {
     battle->stopBackgroundFeverMode();
     EXPECT_TRUE(battle->getBackgroundLayer()->isVisible());
     EXPECT_FALSE(battle->getFeverBackgroundLayer()->isVisible());
+}
+
+TEST_F(QuestBattleEnemyTest, StageStartRecordsPlayBySlotThenTypeAndBombsAllAtOnce) {
+    enter();
+    auto record = [](int type, std::vector<std::int64_t> params = {}) {
+        QuestSkill::SkillCorrectInfo info;
+        info.skillType = type;
+        info.targetKind = 37;
+        info.params = std::move(params);
+        return info;
+    };
+    config->setChangePanelWhenMoveStage(4, record(53));
+    config->setChangePanelWhenMoveStage(0, record(92));
+    config->setChangePanelWhenMoveStage(0, record(19));
+    config->setChangePanelWhenMoveStage(2, record(20, {0, 2, 0, 0}));
+    config->setChangePanelWhenMoveStage(6, record(20, {0, 3, 0, 0}));
+    config->setChangePanelWhenMoveStage(3, record(22)); // a prince's own slot is never collected
+    on("ViewEventEndPlayerStageSkillEffectOne", [this] { battle->beginPlayerStageStartSkillEffect(); });
+    on("ViewEventEndPlayerStageSkillEffectAll",
+       [this] { battle->beginPlayerStageStartSkillEffectAllAtOnce(); });
+    const int ones = count("ViewEventEndPlayerStageSkillEffectOne");
+    const int done = count("ViewEventEndPlayerStageSkillEffectAllAtOnce");
+    const int bombsBefore = battle->getBombPeaceNum();
+    ASSERT_EQ(battle->getPeaceViewList().size(), 39u);
+    ASSERT_NE(battle->getPeaceLibWithKind(2), nullptr);
+
+    battle->beginPlayerStageStartSkillEffectAll();
+    std::vector<int> queued;
+    for (const auto& info : battle->getStageStartSkillQueue())
+        queued.push_back(info.skillType);
+    EXPECT_EQ(queued, (std::vector<int>{53, 92, 19})); // the next one last
+    ASSERT_EQ(battle->getAllAtOnceSkillMap().count(20), 1u);
+    EXPECT_EQ(battle->getAllAtOnceSkillMap().at(20).size(), 2u);
+
+    seconds(0.3f);
+    EXPECT_EQ(counted(ones), 0); // the first record waits half a second
+    seconds(1.5f);
+    EXPECT_EQ(counted(ones), 3);
+    EXPECT_EQ(counted(done), 1);
+    EXPECT_TRUE(battle->getAllAtOnceSkillMap().empty());
+    EXPECT_EQ(battle->getBombPeaceNum(), bombsBefore + 5); // 2 and 3 bombs laid in one go
 }
