@@ -21,6 +21,7 @@
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h" // QuestPlayer's inline members need it
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
+#include "Classes/zelklib/utils/LocalizedString.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -159,8 +160,11 @@ ConfigMonster* ConfigQuestBattle::makeMonster(const ValueMap& map) {
     for (const MMonsterSkill& s : quest->monsterSkillList)
         if (s.monsterId == monster->getMonsterId()) skills.push_back(s);
     monster->setupCardSkillList(skills);
-    // The priority start skill and the seven action skills wait for the monster action
-    // tables of the quest state.
+    monster->setupSpecialLogicStartSkill(
+        quest->findMonsterActionPriorityStartSkill(monster->getMonsterId()).skillId);
+    const MonsterSpecialAction::MonsterAction action = quest->findMonsterAction(monster->getMonsterId());
+    monster->setupSpecialLogicSkillList(
+        std::vector<std::int64_t>(std::begin(action.skillIds), std::end(action.skillIds)));
     return monster;
 }
 
@@ -223,13 +227,72 @@ void ConfigQuestBattle::setupScoreAttack() {
     isScoreAttack = false;
 }
 
+namespace {
+struct TutorialMonster {
+    std::int64_t monsterId;
+    const char* nameId;
+    int hp, strength, defense, turnCount;
+    const char* imageId;
+    int imageScaleType;
+};
+struct TutorialBattle {
+    const char* backgroundId;
+    std::vector<std::vector<TutorialMonster>> stages;
+};
+const TutorialBattle* tutorialBattle(int number) {
+    static const TutorialBattle kFirst = {
+        "bgq_00029_01",
+        {{{102010000, "00223", 500, 100, 0, 2, "ch_zako_RE_017.png", 2},
+          {103050000, "00224", 500, 100, 0, 2, "ch_zako_PU_028.png", 2},
+          {102630000, "00225", 500, 100, 0, 1, "ch_zako_GR_023.png", 2}},
+         {{999999999, "00226", 200000, 999, 0, 2, "ch_Boss_PU_001.png", 0}}}};
+    static const TutorialBattle kSecond = {"bgq_00013_01",
+                                           {{{100130000, "00227", 150, 23, 0, 1, "ch_zako_GR_001.png", 2},
+                                             {100130000, "00227", 150, 23, 0, 1, "ch_zako_GR_001.png", 2}},
+                                            {{100120000, "00227", 150, 27, 0, 1, "ch_zako_BL_001.png", 1},
+                                             {100840000, "00230", 900, 18, 0, 3, "ch_zako_YE_007.png", 1}}}};
+    return number == 1 ? &kFirst : number == 2 ? &kSecond : nullptr;
+}
+} // namespace
+
 void ConfigQuestBattle::setupTutorialBattleData(int number) {
-    // The scripted stages and background of the tutorial battles wait for their data;
-    // the party is the fixed one.
-    if (!_battleMemberDataManager) return;
-    _battleMemberDataManager->clear();
-    if (number == 1) _battleMemberDataManager->setupTutorialBattle1();
-    if (number == 2) _battleMemberDataManager->setupTutorialBattle2();
+    destroy();
+    setupPuzzlePeace();
+    setupPuzzleLib();
+    scoreModeInfo.isScoreMode = false;
+    isRankingEvent = false;
+    isPuzzleMission = false;
+    isScoreAttack = false;
+    _hideoutPieceInfo = HideoutPieceInfo{};
+    const TutorialBattle* battle = tutorialBattle(number);
+    if (!battle) return;
+    backgroundId = battle->backgroundId;
+    if (!_battleMemberDataManager) _battleMemberDataManager = BattleMemberDataManager::create();
+    if (_battleMemberDataManager) {
+        if (number == 1) _battleMemberDataManager->setupTutorialBattle1();
+        if (number == 2) _battleMemberDataManager->setupTutorialBattle2();
+    }
+    for (const auto& stage : battle->stages) {
+        std::vector<ConfigMonster*> monsters;
+        for (const TutorialMonster& m : stage) {
+            char id[32];
+            std::snprintf(id, sizeof id, "%lld", static_cast<long long>(m.monsterId));
+            ValueMap map{{"name", Value(LocalizedString(m.nameId, ""))},
+                         {"monsterId", Value(std::string(id))},
+                         {"monsterImageId", Value(std::string(m.imageId))},
+                         {"imageScaleType", Value(m.imageScaleType)},
+                         {"hp", Value(m.hp)},
+                         {"turnCount", Value(m.turnCount)},
+                         {"monsterStrength", Value(m.strength)},
+                         {"defense", Value(m.defense)}};
+            auto* monster = new ConfigMonster();
+            monster->setup(map);
+            monster->setupCardSkillList({});
+            monsters.push_back(monster);
+        }
+        configStage.push_back(engine::RefPtr<StageInfo>(new StageInfo(std::move(monsters), 0)));
+        configStage.back()->release();
+    }
 }
 
 // --- accessors ---

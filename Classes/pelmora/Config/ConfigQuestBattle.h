@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/battle/MonsterSpecialAction.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 
@@ -170,6 +171,13 @@ public:
     bool isSDCharaMonsterByPartTwoBarrierLastBattle() const;
     bool isTargetMarkEnabled(int stageIndex) const;
     int getQuestRootPartNo() const;
+    // The priority action a monster uses now (an empty entry when none applies); monsters
+    // is the battle's monster list in stage order, entries may be null.
+    MonsterSpecialAction::MonsterActionPriority
+    findMonsterActionPriorityByQuestMonster(const QuestMonster* monster,
+                                            const std::vector<QuestMonster*>& monsters) const;
+    MonsterSpecialAction::MonsterActionPriority
+    findMonsterActionPriorityStartSkillByQuestMonster(const QuestMonster* monster) const;
     ConfigPuzzle* getPuzzleLib() const { return puzzleLib.get(); }
 
     // --- piece supply ---

@@ -16,9 +16,13 @@
 #include <unordered_set>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigMonster.h"
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleTypes.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleView.h"
+#include "Classes/pelmora/battle/MonsterSpecialAction.h"
+#include "Classes/pelmora/battle/QuestSkill.h"
+#include "Classes/pelmora/battle/QuestStageEvent.h"
 #include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "engine/base/Value.h"
 #include "engine/layout/StockLoaders.h"
@@ -43,6 +47,7 @@ class PuzzleHighlightLine;
 class PuzzleMissionLogic;
 class QuestBattleMenuPopup;
 class QuestBattleScoreReport;
+class QuestBossObjectTwelfthLastForm;
 class QuestContinueConfirmPopup;
 class QuestMissionPlate;
 class QuestMonster;
@@ -57,6 +62,7 @@ struct SkillData;
 namespace engine {
 class ControlButton;
 class EventListenerCustom;
+class FiniteTimeAction;
 class LayerColor;
 class Label;
 class ParticleSystem;
@@ -729,6 +735,128 @@ protected:
     int _turnCounter = 0;
     int _maxChain = 0;
     bool _touchingChain = false;
+
+    // enemy skills, preemptive attacks and stage events
+public:
+    using MonsterPriority = MonsterSpecialAction::MonsterActionPriority;
+    using MonsterSkill = ConfigMonster::Skill;
+    using MonsterSkillEffect = ConfigMonster::SkillEffect;
+    void getEnemyActionSkillEffect(QuestMonster* monster, bool preemptive, int skillGiven,
+                                   SkillSlotKind slotKind, MonsterPriority& priority, MonsterSkill& skill,
+                                   std::vector<MonsterSkillEffect>& effects);
+    bool pushQueueMonsterSkillEffect(QuestMonster* monster, float delay, bool start, int actionIndex);
+    void pushQueueMonsterStartSkill();
+    std::vector<QuestMonster*> getAllMonsterListWithSkillParam(QuestMonster* monster, int targetType,
+                                                               int param) const;
+    std::vector<QuestMonster*> getMonsterListWithSkillParam(QuestMonster* monster, int targetType,
+                                                            int param) const;
+    bool execMonsterSkillWithSkill(QuestMonster* monster, float, SkillSlotKind slotKind,
+                                   const MonsterSkillEffect& effect, Done done);
+    void playEnemySkillCutIn(QuestMonster* monster, const MonsterPriority& priority,
+                             const std::string& skillName, Done done);
+    bool showMonsterSkillSectionTutorial(int skillType);
+    void beginEnemiesPreemptiveAttack() override;
+    void beginEnemyPreemptiveAttack();
+    void beginEnemySkillEffect() override;
+    void beginEnemySkillEffectTutorial() override;
+    void endEnemyPreemptiveAttack() override;
+    const std::string& getMonsterSkillName() const { return _monsterSkillName; }
+    void checkStageEvent(QuestEventTriggerType trigger, Done continuation);
+    void startStageEvent(QuestEventTriggerType trigger, std::int64_t unitId, Done continuation,
+                         bool savedLock, int savedFormat);
+    void palyPartTwoBarrierLastBossTransform(QuestEventTriggerType trigger, std::int64_t unitId,
+                                             Done continuation, bool savedLock, int savedFormat);
+    void playStageEventBeforeTransformStart() override;
+    void playStageEventBeforeStageStart() override;
+    void playStageEventStageStart() override;
+    void playStageEventMonsterLowerHp(Done continuation);
+    bool isTimeScaleFixed() const { return _timeScaleFixed; }
+    std::int64_t getStageEventUnitId(QuestEventTriggerType trigger) const;
+    int getStageEventStageSeq(QuestEventTriggerType trigger) const;
+    int getStageEventCount(QuestEventTriggerType trigger) const;
+    // Boss forms of the scripted last-boss battles.
+    bool isTwelfthLastBossFirstForm() const;
+    bool isTwelfthLastBossLastForm() const;
+    bool isPartTwoLastBossFirstForm() const;
+    bool isPartTwoLastBossLastForm() const;
+    QuestMonster* getTwelfthLastBossBody() const;
+    engine::Node* getBossObjectNode() const;
+    bool setupBossObjectView(float scale);
+    void destroyBossObjectView();
+    void entryBossObject(QuestMonster* monster, engine::FiniteTimeAction* action);
+    void adjustBossMonsterPositionTable(bool shortScreen, engine::Vec2* table, int count) const;
+    void appearLastBoss(Done onDone);
+    void setupTwelfthLastBossWithdrew();
+    void setupTwelfthLastBossDefeat();
+    void setupTwelfthLastBossAttack();
+    void setupTwelfthLastBossSpecialAttack(QuestBossObjectTwelfthLastForm* form);
+    void setupPartTwoLastBossNextStage();
+    void setupPartTwoLastBossDefeat();
+    void setupPartTwoBarrierLastBossDefeat();
+    void setupBeforeTransformEffectByPartTwoBarrierLastBoss(Done onDone);
+    void transformBarrierLastBoss(int stageSeq, Done onDone);
+    // Scenery.
+    void destroyBackground();
+    void startBackgroundAnimation();
+    void stopBackgroundAnimation();
+    void startBackgroundFeverMode();
+    void stopBackgroundFeverMode();
+    void setupFeverBackground();
+    void startFeverBackgroundFeverMode();
+    void stopFeverBackgroundFeverMode();
+    engine::Node* getBackgroundLayer() const { return _background.get(); }
+    engine::Node* getFeverBackgroundLayer() const { return _feverBackground.get(); }
+    // Opening cut-ins and the party's skills at the battle and stage starts.
+    bool hasLeaderSkill() const;
+    bool hasFriendSkill() const;
+    bool hasMemopiSkill() const;
+    QuestPlayer* getLeaderPlayer() const;
+    QuestPlayer* getFriendPlayer() const;
+    void playLeaderAndFriendSkillCutIn() override;
+    void playMemoryPieceSkillCutIn() override;
+    void beginLeaderSkillEffect() override;
+    void beginFriendSkillEffect() override;
+    void beginMemoryPieceSkillEffectAll() override;
+    void beginPlayerStageStartSkillEffectAll() override;
+    void beginPlayerStageStartSkillEffect() override;
+    void beginPlayerStageStartSkillEffectAllAtOnce() override;
+    using StageSkillMap = std::map<int, std::vector<QuestSkill::SkillCorrectInfo>>;
+    void invokeChangePanelSkillAllAtOnce(const StageSkillMap& records, Done onDone);
+    void applySkillReplaceBombPieceAllAtOnce(const std::vector<QuestSkill::SkillCorrectInfo>& records,
+                                             Cells& used);
+    void applyStatusPieceAllAtOnce(const std::vector<QuestSkill::SkillCorrectInfo>& records, Cells& used);
+    const std::vector<QuestSkill::SkillCorrectInfo>& getStageStartSkillQueue() const {
+        return _stageStartSkillQueue;
+    }
+    const StageSkillMap& getAllAtOnceSkillMap() const { return _allAtOnceSkillMap; }
+    bool canAppearHideoutPiece() const;
+    ConfigPeaceLib* getHideoutPieceLib() const;
+    // The stage clear of a last-boss battle; false for an ordinary battle.
+    bool showLastBossStageClear();
+    using PartAction = std::function<void(PartsBase*)>;
+    PartsBase* createTwelfthLastBossAppearEffect(PartAction frame, PartAction timeline, PartAction end);
+    PartsBase* createTwelfthWithdrewLastBoss(PartAction frame, PartAction timeline, PartAction end);
+    PartsBase* createTwelfthMetamorphoseLastBoss(PartAction frame, PartAction timeline, PartAction end);
+    PartsBase* createTwelfthDefeatLastBoss(PartAction frame, PartAction timeline, PartAction end);
+    PartsBase* createTwelfthDefeatLastBossWhiteOut(PartAction frame, PartAction timeline, PartAction end);
+
+protected:
+    void execMonsterSkillHitStep(QuestMonster* monster, const MonsterSkillEffect& effect, Done done);
+    void execMonsterSkillEndStep(QuestMonster* monster, const MonsterSkillEffect& effect, bool outsideTurn,
+                                 Done done);
+    void execMonsterSkillAttack(QuestMonster* monster, int damage, int effectId, int hits, Done done);
+    // Plays effect id on parent at point; done runs when it ends, at once when it cannot load.
+    void playQuestEffect(engine::Node* parent, int effectId, const engine::Vec2& point, Done done);
+    void resetForLastBossNextStage();
+    // A last-boss effect part; without its layout the timeline and end actions run at once.
+    PartsBase* loadLastBossPart(const char* path, PartAction frame, PartAction timeline, PartAction end);
+    void followQuake(PartsBase* part);
+    int _openingCutInCount = 0;
+    int _memoryPieceSkillCount = 0;
+    std::vector<QuestSkill::SkillCorrectInfo> _stageStartSkillQueue; // the next one last
+    StageSkillMap _allAtOnceSkillMap;
+    std::vector<QuestMonster*> _preemptiveMonsterList;
+    std::vector<MonsterSkillEffect> _pendingEnemySkillEffects;
 };
 
 PELMORA_NAMED_NODE_LOADER(QuestBattleLoader, QuestBattle, engine::LayerLoader);

@@ -3,11 +3,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/Scene/quest/TurnTimer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
 #include "engine/scene/Director.h"
@@ -63,9 +66,11 @@ void QuestBattle::setupMonsterView(int stage) {
     engine::Node* layer = _monsterLayer ? _monsterLayer.get() : static_cast<engine::Node*>(this);
     _monsterList = questparty::createStageMonsters(_config.get(), stage, layer, _boardScale);
     _targetMonsterList = _monsterList;
+    setupBossObjectView(_boardScale);
 }
 
 void QuestBattle::destroyMonsterView() {
+    destroyBossObjectView();
     for (QuestMonster* monster : _monsterList)
         questparty::removeMonster(monster);
     _monsterList.clear();
@@ -223,7 +228,15 @@ void QuestBattle::updateForCheckToMonsterAttack(float) {
     for (QuestMonster* monster : _monsterList) {
         acting |= questparty::isAlive(monster) && questparty::remainTurnCount(monster) < 1;
     }
-    // Stage events of triggers 1 and 2 and the party's recovery by turn wait for their tables.
+    pushQueue([this](Done next) {
+        checkStageEvent(1, next);
+        return true;
+    });
+    pushQueue([this](Done next) {
+        checkStageEvent(2, next);
+        return true;
+    });
+    // The party's recovery by turn waits for its table.
     pushQueue([this, acting](Done next) {
         onEndPlayerPhase(acting);
         next();
@@ -241,16 +254,32 @@ void QuestBattle::updateForCheckToMonsterAttack(float) {
             next();
             return true;
         });
-        // Enemy skills per action wait for the enemy skill queue: every action is a normal attack.
-        pushQueue([this, monster](Done next) {
-            attackToCharacterExec(
-                monster, 0.5f, [next] { return next(), true; },
-                [this] {
-                    clearQueue();
-                    onHPLevelZero();
+        const int actions = monster->getConfig()
+                                ? std::max(ConfigQuest::getInstance()
+                                               ->findMonsterAction(monster->getConfig()->getMonsterId())
+                                               .actionCount,
+                                           1)
+                                : 1;
+        for (int i = 0; i < actions; ++i) {
+            if (pushQueueMonsterSkillEffect(monster, 0.5f, false, i)) {
+                pushQueue([monster](Done next) {
+                    questparty::resetTurnCount(monster);
+                    questparty::showMonsterControls(monster, true);
+                    next();
+                    return true;
                 });
-            return true;
-        });
+                continue;
+            }
+            pushQueue([this, monster](Done next) {
+                attackToCharacterExec(
+                    monster, 0.5f, [next] { return next(), true; },
+                    [this] {
+                        clearQueue();
+                        onHPLevelZero();
+                    });
+                return true;
+            });
+        }
     }
     pushQueue([this](Done next) {
         if (_monsterLayer) _monsterLayer->setLocalZOrder(0);
@@ -267,9 +296,31 @@ void QuestBattle::updateForCheckToMonsterAttack(float) {
 
 void QuestBattle::attackToCharacter(QuestMonster* monster, float delay, std::function<bool()> done,
                                     Done partyDefeated) {
-    // The enemy's battle skill waits for the enemy skill tables: a normal attack.
     questparty::showMonsterControls(monster, false);
-    attackToCharacterExec(monster, delay, std::move(done), std::move(partyDefeated));
+    std::vector<MonsterSkillEffect> fired;
+    const MonsterSkill skill =
+        monster && monster->getConfig() ? monster->getConfig()->getBattleSkill() : MonsterSkill();
+    for (const MonsterSkillEffect& effect : skill._skillEffectList)
+        if (static_cast<double>(std::rand()) / 2147483648.0 <= effect._activeProbability / 10000.0)
+            fired.push_back(effect);
+    if (fired.empty()) {
+        attackToCharacterExec(monster, delay, std::move(done), std::move(partyDefeated));
+        return;
+    }
+    _monsterSkillName = skill._skillName;
+    _monsterSkillTutorialTypes.clear();
+    execMonsterSkillWithSkill(monster, delay, 3, fired.front(), [this, monster, done] {
+        questparty::resetTurnCount(monster);
+        questparty::showMonsterControls(monster, true);
+        if (!_monsterSkillTutorialTypes.empty() &&
+            showMonsterSkillSectionTutorial(_monsterSkillTutorialTypes.front())) {
+            _monsterSkillTutorialNext = [done] {
+                if (done) done();
+            };
+            return;
+        }
+        if (done) done();
+    });
 }
 
 void QuestBattle::attackToCharacterExec(QuestMonster* monster, float delay, std::function<bool()> done,
@@ -476,12 +527,16 @@ void QuestBattle::entryPartyAfterQuestStartPhase() {
 }
 
 void QuestBattle::entryEnemyBeforeQuestStartPhase() {
+    if (_config && _config->isTwelfthLastBossBattle(false)) {
+        appearLastBoss([this] { postViewEvent("EntryEnemyBeforeQuestStartPhase"); });
+        return;
+    }
     for (QuestMonster* monster : _monsterList)
         questparty::walkInMonster(monster, 1.0f);
     execDelay(1.0f, [this] { postViewEvent("EntryEnemyBeforeQuestStartPhase"); });
 }
 
 void QuestBattle::transformEnemyBeforeQuestStartPhase() {
-    // No enemy transforms before the start until the boss forms are in.
+    // Transformed small-character monsters wait for the small-figure enemy battles.
     postViewEvent("TransformEnemyBeforeQuestStartPhase");
 }

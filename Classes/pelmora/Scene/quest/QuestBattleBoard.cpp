@@ -143,7 +143,7 @@ ConfigPeaceLib* QuestBattle::getPeaceLibWithKind(int kind) const {
 }
 
 ConfigPeaceLib* QuestBattle::getRandomPeaceLibWithHideoutPiece(int recoveryPiecesOnBoard) const {
-    // Hideout pieces wait for the hideout settings of the battle state.
+    if (ConfigPeaceLib* hideout = getHideoutPieceLib()) return hideout;
     return getRandomPeaceLib(recoveryPiecesOnBoard);
 }
 

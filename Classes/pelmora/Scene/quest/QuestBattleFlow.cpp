@@ -44,7 +44,8 @@ void QuestBattle::onEnter() {
     _touchBeganFlag = false;
     setupQuestView();
     enterBattle();
-    setupBackground(std::string());
+    setupFeverBackground();
+    setupBackground(_config ? _config->getQuestBackgroundId() : std::string());
     initializeTurnTimer();
     createCountdownClock();
     delete _autoBattleController;
@@ -246,6 +247,7 @@ void QuestBattle::onTurnTimeUp() {
     resetSelectPeaceState();
     setQuestMode(QUEST_MODE_TURN_RESULT);
     ++_turnCounter;
+    ++_stageTurnCount;
     doTurnResultEffect();
 }
 
@@ -353,6 +355,11 @@ void QuestBattle::playStageStepCutIn() {
 }
 
 void QuestBattle::beforeTransformEffectPhase() {
+    if (_config && _config->isSDCharaMonsterByPartTwoBarrierLastBattle()) {
+        setupBeforeTransformEffectByPartTwoBarrierLastBoss(
+            [this] { postViewEvent("PlayEffectBeforeTransformEnemyStartPhase"); });
+        return;
+    }
     postViewEvent("PlayEffectBeforeTransformEnemyStartPhase");
 }
 
@@ -380,10 +387,10 @@ void QuestBattle::onDefeatAll(float delay) {
 }
 
 void QuestBattle::showStageClear() {
+    if (showLastBossStageClear()) return;
     clearQueue();
     pushQueue([this](Done next) {
-        // Stage-clear events (phase 5) wait for the stage event tables.
-        next();
+        checkStageEvent(3, next);
         return true;
     });
     pushQueue([this](Done next) {

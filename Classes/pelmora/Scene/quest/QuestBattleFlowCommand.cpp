@@ -30,6 +30,8 @@ int QuestBattle::executeCommand(int command, void* argument) {
         if (_turnTimer) _turnTimer->startFever();
         _groupSelect = true;
         pauseInternal();
+        startBackgroundFeverMode();
+        startFeverBackgroundFeverMode();
         showCutIn(
             CUTIN_FEVER, [this](int) { resumeInternal(0); }, 0);
         PelmoraSoundManager::getInstance()->playSE("13030", false);
@@ -39,6 +41,8 @@ int QuestBattle::executeCommand(int command, void* argument) {
         _selectedPeaceList.clear();
         _subSelectedPeaceList.clear();
         _groupSelect = false;
+        stopFeverBackgroundFeverMode();
+        stopBackgroundFeverMode();
         return 0;
     case COMMAND_BOMB:
         if (argument) doBombPeaceEffect(*static_cast<engine::Vec2*>(argument));
@@ -60,8 +64,10 @@ int QuestBattle::executeCommand(int command, void* argument) {
             sendToBattleFinish();
         return 0;
     case COMMAND_UNDEFEATABLE_END:
-        // The stage events of trigger 5 wait for their tables. Without one to send it,
-        // nothing would send the finish that the undefeatable loss ends in.
+        pushQueue([this](Done next) {
+            checkStageEvent(5, next);
+            return true;
+        });
         pushQueue([this](Done next) {
             executeCommand(COMMAND_SEND_FINISH, nullptr);
             next();

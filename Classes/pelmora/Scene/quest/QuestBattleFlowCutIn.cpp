@@ -11,6 +11,8 @@
 #include "Classes/pelmora/battle/cutin/QuestStageStepCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestStartCutIn.h"
 #include "Classes/pelmora/battle/cutin/StageClearCutIn.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
@@ -116,7 +118,22 @@ void QuestBattle::showCutIn(int cutInId, CutInCallback callback, float delay) {
     case 10017:
     case 10018:
     case 10019:
-    case 10020:
+    case 10020: {
+        static const char* const kTexts[] = {
+            "ccbi/parts/quest/animationText/QuestBossBattle",
+            "ccbi/parts/quest/animationText/QuestFinalBattle",
+            "ccbi/parts/quest/animationText/QuestShowdown_chapter12",
+            "ccbi/parts/quest/animationText/QuestBossBattle_chapter12",
+            "ccbi/parts/quest/animationText/QuestFinalBattle_chapter12",
+        };
+        const char* path = kTexts[cutInId - 10016];
+        execDelay(0.2f, [this, path, finish, cutInId] {
+            // A missing layout reports at once, so the flow never waits on it.
+            PartsBase* part = DispUtils::PartsLoadUI(this, path, [finish](PartsBase*) { finish(0); });
+            if (part) part->setTag(cutInId);
+        });
+        return;
+    }
     case 10021:
     case 10022:
     case 10023:

@@ -55,8 +55,6 @@ int QuestBattle::getStageNum() const {
     return static_cast<int>(ConfigQuest::getInstance()->stageList.size());
 }
 
-void QuestBattle::setupBackground(const std::string&) {}
-
 // --- board (waits for the board's own files) ---
 
 void QuestBattle::execPlayerSkill(SkillSlotKind, QuestPlayer*, bool, const SkillData&, Done done) {
@@ -98,11 +96,30 @@ void QuestBattle::resumeQuestBattleEnemyTurn() {
 }
 
 void QuestBattle::resumeQuestBattleStageEnd() {
+    if (isPartTwoLastBossFirstForm()) {
+        setupPartTwoLastBossNextStage();
+        return;
+    }
+    if (isTwelfthLastBossFirstForm()) {
+        setupTwelfthLastBossWithdrew();
+        return;
+    }
     showStageClear();
 }
 
 void QuestBattle::resumeQuestBattleQuestClear() {
-    // The last-boss sequences of the special battles wait for their boss forms.
+    if (_config && _config->isSDCharaMonsterByPartTwoBarrierLastBattle()) {
+        setupPartTwoBarrierLastBossDefeat();
+        return;
+    }
+    if (isPartTwoLastBossLastForm()) {
+        setupPartTwoLastBossDefeat();
+        return;
+    }
+    if (isTwelfthLastBossLastForm()) {
+        setupTwelfthLastBossDefeat();
+        return;
+    }
     execDelay(0.5f, [this] {
         questparty::victoryMembers(getPlayerList());
         executeCommand(isPuzzleMissionBattle() ? COMMAND_SEND_FINISH : COMMAND_QUEST_CLEAR, nullptr);

@@ -1,0 +1,590 @@
+// The scripted last-boss battles: the twelfth last boss's object drawn around its body
+// (first form until the last stage, then the last form) with its withdrawal, metamorphosis
+// and defeat; the part-two last boss's transformation and defeat; the barrier boss.
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
+#include "Classes/pelmora/Scene/quest/TurnTimer.h"
+#include "Classes/pelmora/battle/QuestBossObject.h"
+#include "Classes/pelmora/battle/QuestMonster.h"
+#include "Classes/pelmora/battle/QuestPlayer.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/2d/Label.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+constexpr int kBossObjectTag = 3;
+constexpr int kBossObjectZOrder = 4;
+constexpr int kEffectPartZOrder = 33;
+constexpr int kDefeatPartZOrder = 12;
+constexpr int kCutInTwelfthLastForm = 10017;
+constexpr int kCutInPartTwoLastForm = 10019;
+
+constexpr const char* kAppear = "ccbi/scene/quest/LastBoss/last_boss_1";
+constexpr const char* kWithdrew = "ccbi/scene/quest/LastBoss/last_boss_2";
+constexpr const char* kMetamorphose = "ccbi/scene/quest/LastBoss/last_boss_3";
+constexpr const char* kSpecialAttack = "ccbi/scene/quest/LastBoss/last_boss_4";
+constexpr const char* kDefeat = "ccbi/scene/quest/LastBoss/last_boss_5";
+constexpr const char* kWhiteOut = "ccbi/scene/quest/LastBoss/last_boss_WhiteOut";
+constexpr const char* kLastFormAttack = "ccbi/parts/anim/questEffect/qef_00609";
+constexpr const char* kPartTwoTransform =
+    "ccbi/parts/anim/questEffect/princeTransformedMonsterIn/Transformation_Section2_Chapter12_fllayg2";
+constexpr const char* kPartTwoDefeat = "ccbi/scene/quest/LastBoss/PartTwoLastBossDefeat";
+constexpr const char* kBarrierWhiteOut = "ccbi/scene/quest/LastBoss/PartTwoFllayg_Whiteout";
+constexpr const char* kBarrierRing = "ccbi/scene/quest/LastBoss/PartTwoLastBossRing";
+
+} // namespace
+
+// Calls its function on every frame while it is in the running scene.
+class TwelfthLastBossFrameUpdater : public engine::Node {
+public:
+    static TwelfthLastBossFrameUpdater* create(std::function<void()> fn) {
+        auto* node = engine::createAutoreleased<TwelfthLastBossFrameUpdater>();
+        node->_fn = std::move(fn);
+        return node;
+    }
+    const char* getTypeName() const override { return "TwelfthLastBossFrameUpdater"; }
+    void onEnter() override {
+        engine::Node::onEnter();
+        scheduleUpdate();
+    }
+    void onExit() override {
+        engine::Node::onExit();
+        unscheduleUpdate();
+    }
+    void update(float) override {
+        if (_fn) _fn();
+    }
+
+private:
+    std::function<void()> _fn;
+};
+
+// ---- forms ----
+
+bool QuestBattle::isTwelfthLastBossLastForm() const {
+    return _config && _config->isTwelfthLastBossBattle(false) && _stageCounter >= getStageNum() - 1;
+}
+
+bool QuestBattle::isTwelfthLastBossFirstForm() const {
+    return _config && _config->isTwelfthLastBossBattle(false) && !isTwelfthLastBossLastForm();
+}
+
+bool QuestBattle::isPartTwoLastBossLastForm() const {
+    return _config && _config->isSDCharaMonsterByPartTwoLastBattle() && _stageCounter >= getStageNum() - 1;
+}
+
+bool QuestBattle::isPartTwoLastBossFirstForm() const {
+    return _config && _config->isSDCharaMonsterByPartTwoLastBattle() && !isPartTwoLastBossLastForm();
+}
+
+QuestMonster* QuestBattle::getTwelfthLastBossBody() const {
+    if (!_config || !_config->isTwelfthLastBossBattle(false) || _monsterList.empty()) return nullptr;
+    return _monsterList.back();
+}
+
+engine::Node* QuestBattle::getBossObjectNode() const {
+    const engine::Node* parent = _monsterLayer ? _monsterLayer.get() : static_cast<const engine::Node*>(this);
+    return parent->getChildByTag(kBossObjectTag);
+}
+
+bool QuestBattle::setupBossObjectView(float scale) {
+    QuestBossObject* object = nullptr;
+    if (isTwelfthLastBossFirstForm())
+        object = QuestBossObjectTwelfthFirstForm::create(this, _monsterList);
+    else if (isTwelfthLastBossLastForm())
+        object = QuestBossObjectTwelfthLastForm::create(this, _monsterList);
+    if (!object) return false;
+    object->setTag(kBossObjectTag);
+    object->setupView(scale);
+    engine::Node* parent = _monsterLayer ? _monsterLayer.get() : static_cast<engine::Node*>(this);
+    parent->addChild(object, kBossObjectZOrder);
+    return true;
+}
+
+void QuestBattle::destroyBossObjectView() {
+    if (engine::Node* node = getBossObjectNode()) node->removeFromParentAndCleanup(true);
+}
+
+void QuestBattle::entryBossObject(QuestMonster* monster, engine::FiniteTimeAction* action) {
+    if (!isTwelfthLastBossFirstForm() && !isTwelfthLastBossLastForm()) return;
+    engine::Node* object = getBossObjectNode();
+    if (!object || !monster || monster != getTwelfthLastBossBody()) return;
+    object->setPosition(monster->getPosition());
+    if (action) object->runAction(action->clone());
+}
+
+void QuestBattle::adjustBossMonsterPositionTable(bool shortScreen, engine::Vec2* table, int count) const {
+    if (!table || count <= 0) return;
+    const engine::Vec2 base = shortScreen ? engine::Vec2(160, 815) : engine::Vec2(160, 890);
+    if (isPartTwoLastBossFirstForm()) {
+        table[0] = shortScreen ? engine::Vec2(182, 905) : engine::Vec2(172, 955);
+        return;
+    }
+    engine::Node* node = getBossObjectNode();
+    if (auto* first = dynamic_cast<QuestBossObjectTwelfthFirstForm*>(node)) {
+        if (count < 3) return;
+        const float factor = engine::Director::getInstance()->getContentScaleFactor();
+        table[0] = base + first->getWingLOffsetPosition() * factor;
+        table[1] = base + first->getWingROffsetPosition() * factor;
+        table[2] = base;
+    } else if (dynamic_cast<QuestBossObjectTwelfthLastForm*>(node)) {
+        table[0] = base;
+    }
+}
+
+// ---- effect parts ----
+
+void QuestBattle::followQuake(PartsBase* part) {
+    if (!part) return;
+    if (engine::Node* quake = part->getObject("quake")) {
+        setPosition(quake->getPosition());
+        part->setPosition(-quake->getPosition());
+    }
+}
+
+PartsBase* QuestBattle::loadLastBossPart(const char* path, PartAction frame, PartAction timeline,
+                                         PartAction end) {
+    PartsBase* part = DispUtils::PartsCreate(path);
+    if (!part) {
+        engine::log(engine::LogLevel::Warn, "QuestBattle: %s is missing; its sequence goes on at once", path);
+        if (timeline) timeline(nullptr);
+        if (end) end(nullptr);
+        return nullptr;
+    }
+    if (timeline) part->setCallFuncCcb([timeline](engine::Node*, PartsBase* p) { timeline(p); });
+    if (end) part->setAnimCallback([part, end](const char*) { end(part); });
+    if (frame) part->addChild(TwelfthLastBossFrameUpdater::create([part, frame] { frame(part); }));
+    return part;
+}
+
+PartsBase* QuestBattle::createTwelfthLastBossAppearEffect(PartAction frame, PartAction timeline,
+                                                          PartAction end) {
+    return loadLastBossPart(kAppear, std::move(frame), std::move(timeline), std::move(end));
+}
+PartsBase* QuestBattle::createTwelfthWithdrewLastBoss(PartAction frame, PartAction timeline, PartAction end) {
+    return loadLastBossPart(kWithdrew, std::move(frame), std::move(timeline), std::move(end));
+}
+PartsBase* QuestBattle::createTwelfthMetamorphoseLastBoss(PartAction frame, PartAction timeline,
+                                                          PartAction end) {
+    return loadLastBossPart(kMetamorphose, std::move(frame), std::move(timeline), std::move(end));
+}
+PartsBase* QuestBattle::createTwelfthDefeatLastBoss(PartAction frame, PartAction timeline, PartAction end) {
+    return loadLastBossPart(kDefeat, std::move(frame), std::move(timeline), std::move(end));
+}
+PartsBase* QuestBattle::createTwelfthDefeatLastBossWhiteOut(PartAction frame, PartAction timeline,
+                                                            PartAction end) {
+    return loadLastBossPart(kWhiteOut, std::move(frame), std::move(timeline), std::move(end));
+}
+
+// ---- twelfth last boss ----
+
+void QuestBattle::appearLastBoss(Done onDone) {
+    PartsBase* part = createTwelfthLastBossAppearEffect([this](PartsBase* p) { followQuake(p); },
+                                                        [this](PartsBase*) {
+                                                            for (QuestMonster* m : _monsterList)
+                                                                if (m) m->setVisible(true);
+                                                            if (engine::Node* object = getBossObjectNode())
+                                                                object->setVisible(true);
+                                                        },
+                                                        [this, onDone](PartsBase* p) {
+                                                            setPosition(engine::Vec2::ZERO);
+                                                            if (onDone) onDone();
+                                                            DispUtils::PartsRemove(p);
+                                                        });
+    if (part) addChild(part, kEffectPartZOrder);
+}
+
+void QuestBattle::resetForLastBossNextStage() {
+    setPosition(engine::Vec2::ZERO);
+    _stageTurnCount = 0;
+    if (_config) {
+        _config->resetStageScore();
+        _config->execByStage();
+    }
+    if (_turnTimer) _turnTimer->setTurnTime(getIntervalMax());
+}
+
+void QuestBattle::setupTwelfthLastBossWithdrew() {
+    clearQueue();
+    pushQueue([this](Done next) {
+        saveQuestData(RESTORE_PHASE_STAGE_END);
+        next();
+        return true;
+    });
+    pushQueue([this](Done next) {
+        PartsBase* part = createTwelfthWithdrewLastBoss([this](PartsBase* p) { followQuake(p); },
+                                                        [this](PartsBase*) {
+                                                            if (QuestMonster* body = getTwelfthLastBossBody())
+                                                                body->setVisible(false);
+                                                            if (engine::Node* object = getBossObjectNode())
+                                                                object->setVisible(false);
+                                                        },
+                                                        [this, next](PartsBase* p) {
+                                                            setPosition(engine::Vec2::ZERO);
+                                                            next();
+                                                            DispUtils::PartsRemove(p);
+                                                        });
+        if (part) addChild(part, kEffectPartZOrder);
+        return true;
+    });
+    pushQueue([this](Done next) {
+        checkStageEvent(3, next);
+        return true;
+    });
+    pushQueue([this](Done next) {
+        ++_stageCounter;
+        setStageIndex(_stageCounter);
+        next();
+        return true;
+    });
+    pushQueue([this](Done next) {
+        PelmoraSoundManager::getInstance()->playSE("13001", false);
+        startBackgroundAnimation();
+        for (QuestPlayer* player : getPlayerList())
+            if (player) player->doRunMotion();
+        execDelay(2.0f, next);
+        return true;
+    });
+    pushQueue([this](Done next) {
+        for (QuestPlayer* player : getPlayerList())
+            if (player) player->doWaitMotion(true);
+        stopBackgroundAnimation();
+        if (engine::Node* object = getBossObjectNode()) {
+            object->setVisible(true);
+            const engine::Vec2 at = object->getPosition();
+            object->setPosition(at - engine::Vec2(200, 0));
+            object->runAction(engine::EaseCubicActionOut::create(engine::MoveTo::create(1.0f, at)));
+        }
+        execDelay(1.0f, next);
+        return true;
+    });
+    pushQueue([this](Done next) {
+        PartsBase* part = createTwelfthMetamorphoseLastBoss([this](PartsBase* p) { followQuake(p); },
+                                                            [this](PartsBase*) {
+                                                                setupMonsterView(_stageCounter);
+                                                                // The entry of the new stage's units waits
+                                                                // for entryMonster.
+                                                            },
+                                                            [this, next](PartsBase* p) {
+                                                                resetForLastBossNextStage();
+                                                                next();
+                                                                DispUtils::PartsRemove(p);
+                                                            });
+        if (part) addChild(part, kEffectPartZOrder);
+        return true;
+    });
+    pushQueue([this](Done next) {
+        if (isTwelfthLastBossLastForm())
+            showCutIn(
+                kCutInTwelfthLastForm,
+                [this](int) { scheduleOnce([this](float) { readyFromNextStage(); }, 0, "bossReady"); }, 0);
+        else
+            scheduleOnce([this](float) { readyFromNextStage(); }, 0, "bossReady");
+        next();
+        return true;
+    });
+    executeQueue();
+}
+
+void QuestBattle::setupTwelfthLastBossDefeat() {
+    clearQueue();
+    pushQueue([this](Done next) {
+        QuestMonster* body = getTwelfthLastBossBody();
+        engine::Node* object = getBossObjectNode();
+        const engine::Vec2 bodyAt = body ? body->getPosition() : engine::Vec2::ZERO;
+        const engine::Vec2 objectAt = object ? object->getPosition() : engine::Vec2::ZERO;
+        PartsBase* part = createTwelfthDefeatLastBoss(
+            [this, bodyAt, objectAt](PartsBase* p) {
+                followQuake(p);
+                engine::Node* defeat = p ? p->getObject("boss_defeat") : nullptr;
+                if (!defeat) return;
+                if (QuestMonster* b = getTwelfthLastBossBody()) {
+                    b->setPosition(bodyAt + defeat->getPosition());
+                    b->setRotation(defeat->getRotation());
+                    b->setScale(defeat->getScale());
+                }
+                if (engine::Node* o = getBossObjectNode()) {
+                    o->setPosition(objectAt + defeat->getPosition());
+                    o->setRotation(defeat->getRotation());
+                    o->setScale(defeat->getScale());
+                }
+            },
+            nullptr,
+            [this, next](PartsBase*) {
+                setPosition(engine::Vec2::ZERO);
+                if (QuestMonster* b = getTwelfthLastBossBody()) b->setVisible(false);
+                if (engine::Node* o = getBossObjectNode()) o->setVisible(false);
+                if (!_config || !_config->isTwelfthLastBossBattle(true))
+                    PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
+                next();
+            });
+        if (part) {
+            engine::Node* parent = _playerLayer ? _playerLayer.get() : static_cast<engine::Node*>(this);
+            parent->addChild(part, kDefeatPartZOrder);
+        }
+        if (PartsBase* white = createTwelfthDefeatLastBossWhiteOut(nullptr, nullptr, nullptr))
+            addChild(white, kEffectPartZOrder);
+        return true;
+    });
+    pushQueue([this](Done next) {
+        executeCommand(COMMAND_SEND_FINISH, nullptr);
+        next();
+        return true;
+    });
+    executeQueue();
+}
+
+void QuestBattle::setupTwelfthLastBossAttack() {
+    PartsBase* part = DispUtils::PartsLoadUI(this, kLastFormAttack, nullptr);
+    if (part) part->setPosition(questparty::partyMiddle(getPlayerList()));
+}
+
+void QuestBattle::setupTwelfthLastBossSpecialAttack(QuestBossObjectTwelfthLastForm* form) {
+    PartsBase* part = DispUtils::PartsLoadUI(this, kSpecialAttack, nullptr);
+    if (!part || !form) return;
+    part->setCallFuncCcb([form](engine::Node*, PartsBase* p) {
+        if (engine::Node* boss = p ? p->getObject("boss") : nullptr) form->changeParentNode(boss);
+    });
+    part->setCallFuncCcb2([form](engine::Node*, PartsBase*) { form->changeParentNode(form); });
+    if (auto* label = dynamic_cast<engine::Label*>(part->getObject("txt_skill_name")))
+        label->setString(_monsterSkillName);
+}
+
+// ---- part-two last boss ----
+
+void QuestBattle::setupPartTwoLastBossNextStage() {
+    clearQueue();
+    engine::RefPtr<PartsBase> transform(DispUtils::PartsCreate(kPartTwoTransform));
+    pushQueue([this](Done next) {
+        saveQuestData(RESTORE_PHASE_STAGE_END);
+        next();
+        return true;
+    });
+    pushQueue([this, transform](Done next) {
+        if (transform) {
+            if (!_monsterList.empty() && _monsterList.front())
+                transform->setPosition(_monsterList.front()->getPosition());
+            addChild(transform.get(), kEffectPartZOrder);
+        }
+        next();
+        return true;
+    });
+    pushQueue([this](Done next) {
+        PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
+        checkStageEvent(3, next);
+        return true;
+    });
+    pushQueue([this](Done next) {
+        ++_stageCounter;
+        setStageIndex(_stageCounter);
+        next();
+        return true;
+    });
+    pushQueue([this, transform](Done next) {
+        setupMonsterView(_stageCounter);
+        // The entry of the new stage's units waits for entryMonster.
+        if (_monsterList.empty()) {
+            // No unit would ever reach its continuing point.
+            resetForLastBossNextStage();
+            next();
+            return true;
+        }
+        auto once = std::make_shared<bool>(false);
+        for (QuestMonster* m : _monsterList) {
+            if (!m) continue;
+            m->setMonsterTransformAnimCallFunc3([transform] {
+                if (transform) DispUtils::PartsRemove(transform.get());
+            });
+            m->setCallbackOnFinishMonsterTransformAnim([this, next, once] {
+                if (*once) return;
+                *once = true;
+                resetForLastBossNextStage();
+                next();
+            });
+            if (m->getTransformParts()) {
+                m->runMonsterTransformAnim();
+            } else if (!*once) {
+                // Without its transformation layout the unit is already in its last form.
+                *once = true;
+                if (transform) DispUtils::PartsRemove(transform.get());
+                resetForLastBossNextStage();
+                next();
+            }
+        }
+        return true;
+    });
+    pushQueue([this](Done next) {
+        playStageBgm();
+        auto ready = [this](int) { scheduleOnce([this](float) { readyFromNextStage(); }, 0, "bossReady"); };
+        if (isTwelfthLastBossLastForm())
+            showCutIn(kCutInTwelfthLastForm, ready, 0);
+        else if (isPartTwoLastBossLastForm())
+            showCutIn(kCutInPartTwoLastForm, ready, 0);
+        else
+            ready(0);
+        next();
+        return true;
+    });
+    executeQueue();
+}
+
+void QuestBattle::setupPartTwoLastBossDefeat() {
+    clearQueue();
+    pushQueue([this](Done next) {
+        setStageIndex(_stageCounter);
+        saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
+        next();
+        return true;
+    });
+    pushQueue([this](Done next) {
+        PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
+        PartsBase* part = DispUtils::PartsCreate(kPartTwoDefeat);
+        if (!part) {
+            next();
+            return true;
+        }
+        part->setAnimCallback([next](const char*) { next(); });
+        addChild(part, kEffectPartZOrder);
+        return true;
+    });
+    pushQueue([this](Done next) {
+        executeCommand(COMMAND_SEND_FINISH, nullptr);
+        next();
+        return true;
+    });
+    executeQueue();
+}
+
+void QuestBattle::setupPartTwoBarrierLastBossDefeat() {
+    clearQueue();
+    pushQueue([this](Done next) {
+        setStageIndex(_stageCounter);
+        saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
+        next();
+        return true;
+    });
+    pushQueue([this](Done next) {
+        checkStageEvent(1, next);
+        return true;
+    });
+    pushQueue([this](Done next) {
+        PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
+        auto once = std::make_shared<bool>(false);
+        auto whiteOut = [this, next, once] {
+            if (*once) return;
+            *once = true;
+            PartsBase* part = DispUtils::PartsCreate(kBarrierWhiteOut);
+            if (!part) {
+                next();
+                return;
+            }
+            part->setAnimCallback([next](const char*) { next(); });
+            addChild(part, kEffectPartZOrder);
+        };
+        bool any = false;
+        for (QuestMonster* m : _monsterList) {
+            if (!m || !m->getTransformParts()) continue;
+            any = true;
+            m->setMonsterTransformAnimCallFunc3(whiteOut);
+            m->runMonsterBarrierTransformAnim("Transform3", nullptr);
+        }
+        // Without a transforming unit the white-out follows at once.
+        if (!any) whiteOut();
+        return true;
+    });
+    pushQueue([this](Done next) {
+        executeCommand(COMMAND_SEND_FINISH, nullptr);
+        next();
+        return true;
+    });
+    executeQueue();
+}
+
+void QuestBattle::setupBeforeTransformEffectByPartTwoBarrierLastBoss(Done onDone) {
+    PartsBase* part = DispUtils::PartsCreate(kBarrierRing);
+    if (!part) {
+        if (onDone) onDone();
+        return;
+    }
+    part->setCallFuncCcb([onDone](engine::Node*, PartsBase*) {
+        if (onDone) onDone();
+    });
+    part->setAnimCallback([part](const char*) { DispUtils::PartsRemove(part); });
+    addChild(part, kEffectPartZOrder);
+}
+
+void QuestBattle::transformBarrierLastBoss(int stageSeq, Done onDone) {
+    if (!_config || !_config->isSDCharaMonsterByPartTwoBarrierLastBattle() || _monsterList.empty()) {
+        if (onDone) onDone();
+        return;
+    }
+    const char* transform = stageSeq == 1 ? "Transform1" : stageSeq == 2 ? "Transform2" : "";
+    const char* idle = stageSeq == 1 ? "idle2" : stageSeq == 2 ? "idle3" : "";
+    for (QuestMonster* m : _monsterList) {
+        if (!m) continue;
+        m->runMonsterBarrierTransformAnim(transform, [m, idle, onDone] {
+            m->runMonsterBarrierTransformAnim(idle, nullptr);
+            if (onDone) onDone();
+        });
+    }
+}
+
+// ---- the stage clear of these battles ----
+
+bool QuestBattle::showLastBossStageClear() {
+    if (!_config) return false;
+    if (_config->isSDCharaMonsterByPartTwoBarrierLastBattle()) {
+        for (QuestMonster* m : _monsterList) {
+            if (!m) continue;
+            m->hideControlItem();
+            m->hideTargetMark();
+        }
+        setupPartTwoBarrierLastBossDefeat();
+        return true;
+    }
+    if (isPartTwoLastBossFirstForm()) {
+        setupPartTwoLastBossNextStage();
+        return true;
+    }
+    if (isPartTwoLastBossLastForm()) {
+        setupPartTwoLastBossDefeat();
+        return true;
+    }
+    if (isTwelfthLastBossFirstForm()) {
+        setupTwelfthLastBossWithdrew();
+        return true;
+    }
+    if (isTwelfthLastBossLastForm()) {
+        ++_stageCounter;
+        // Item drops are absorbed by the board's own step.
+        saveQuestData(RESTORE_PHASE_QUEST_CLEAR);
+        setupTwelfthLastBossDefeat();
+        return true;
+    }
+    return false;
+}
+
+// ---- stage-event look-ups ----
+
+std::int64_t QuestBattle::getStageEventUnitId(QuestEventTriggerType trigger) const {
+    return ConfigQuest::getInstance()->questStageEvent.getUnitId(trigger, _stageTurnCount, _stageCounter,
+                                                                 _monsterList);
+}
+
+int QuestBattle::getStageEventStageSeq(QuestEventTriggerType trigger) const {
+    return ConfigQuest::getInstance()->questStageEvent.getStageSeq(trigger, _stageTurnCount, _stageCounter,
+                                                                   _monsterList);
+}
+
+int QuestBattle::getStageEventCount(QuestEventTriggerType trigger) const {
+    return ConfigQuest::getInstance()->questStageEvent.getStageEventCount(trigger, _stageTurnCount,
+                                                                          _stageCounter, _monsterList);
+}

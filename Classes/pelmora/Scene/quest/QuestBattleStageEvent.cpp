@@ -1,0 +1,80 @@
+// Scripted stage events: the story units a quest plays over the battle when a trigger
+// fires in a stage, one after another, before the step that asked for them goes on.
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "engine/base/Log.h"
+#include "engine/renderer/Texture2D.h"
+
+namespace {
+constexpr QuestEventTriggerType kTriggerMonsterLowerHp = 1;
+constexpr QuestEventTriggerType kTriggerStageStart = 4;
+constexpr QuestEventTriggerType kTriggerBeforeStageStart = 6;
+constexpr QuestEventTriggerType kTriggerBeforeTransformStart = 7;
+// The pause between two events of one trigger, and after the last.
+constexpr float kStageEventInterval = 0.1f;
+} // namespace
+
+void QuestBattle::checkStageEvent(QuestEventTriggerType trigger, Done continuation) {
+    const std::int64_t unitId = getStageEventUnitId(trigger);
+    if (unitId == 0) {
+        if (continuation) continuation();
+        return;
+    }
+    const bool savedLock = _timeScaleFixed;
+    _timeScaleFixed = true;
+    const int savedFormat = static_cast<int>(engine::Texture2D::getDefaultAlphaPixelFormat());
+    engine::Texture2D::setDefaultAlphaPixelFormat(engine::Texture2D::PixelFormat::RGBA8888);
+    if (trigger == kTriggerMonsterLowerHp && _config && _config->isSDCharaMonsterByPartTwoBarrierLastBattle())
+        palyPartTwoBarrierLastBossTransform(trigger, unitId, std::move(continuation), savedLock, savedFormat);
+    else
+        startStageEvent(trigger, unitId, std::move(continuation), savedLock, savedFormat);
+}
+
+void QuestBattle::startStageEvent(QuestEventTriggerType trigger, std::int64_t unitId, Done continuation,
+                                  bool savedLock, int savedFormat) {
+    // Every way the story overlay ends (finished, no section, no text) ends the event alike,
+    // so a broken story unit never holds the battle.
+    auto end = [this, trigger, unitId, continuation, savedLock, savedFormat] {
+        _timeScaleFixed = savedLock;
+        engine::Texture2D::setDefaultAlphaPixelFormat(
+            static_cast<engine::Texture2D::PixelFormat>(savedFormat));
+        ConfigQuest::getInstance()->questStageEvent.eraseStageEvent(unitId);
+        execDelay(kStageEventInterval,
+                  [this, trigger, continuation] { checkStageEvent(trigger, continuation); });
+    };
+    // The story overlay waits for TutorialMessageParts (the story unit's section); until
+    // then the event ends as one whose section cannot start.
+    engine::log(engine::LogLevel::Info, "QuestBattle: stage event %lld has no story overlay",
+                static_cast<long long>(unitId));
+    end();
+}
+
+void QuestBattle::palyPartTwoBarrierLastBossTransform(QuestEventTriggerType trigger, std::int64_t unitId,
+                                                      Done continuation, bool savedLock, int savedFormat) {
+    if (trigger == kTriggerMonsterLowerHp && _config &&
+        _config->isSDCharaMonsterByPartTwoBarrierLastBattle()) {
+        transformBarrierLastBoss(getStageEventStageSeq(trigger), [=, this] {
+            startStageEvent(trigger, unitId, continuation, savedLock, savedFormat);
+        });
+        return;
+    }
+    startStageEvent(trigger, unitId, std::move(continuation), savedLock, savedFormat);
+}
+
+void QuestBattle::playStageEventBeforeTransformStart() {
+    checkStageEvent(kTriggerBeforeTransformStart,
+                    [this] { postViewEvent("PlayStageEventBeforeTransformStartPhase"); });
+}
+
+void QuestBattle::playStageEventBeforeStageStart() {
+    checkStageEvent(kTriggerBeforeStageStart, [this] { postViewEvent("BeforeStartCutInTalkPhase"); });
+}
+
+void QuestBattle::playStageEventStageStart() {
+    checkStageEvent(kTriggerStageStart, [this] { postViewEvent("StageStartEvent"); });
+}
+
+void QuestBattle::playStageEventMonsterLowerHp(Done continuation) {
+    checkStageEvent(kTriggerMonsterLowerHp, std::move(continuation));
+}

@@ -1,0 +1,281 @@
+// The party's side of the start-up chain: the opening skill cut-ins, the leader's,
+// friend's and memory pieces' skills at the battle start, and the board changes the
+// party's skills stored for every stage start; also the hideout piece's supply.
+#include <algorithm>
+#include <cstdint>
+
+#include "Classes/pelmora/Config/ConfigPlayer.h"
+#include "Classes/pelmora/Config/ConfigPuzzle.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/battle/QuestPlayer.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
+#include "Classes/pelmora/logic/SkillData.h"
+
+namespace {
+
+constexpr SkillSlotKind kLeaderSlot = 0;
+constexpr SkillSlotKind kFriendSlot = 2;
+constexpr int kMemopiNormalSlot = 4;
+constexpr int kMemopiExtraSlot = 10;
+// Slots collected at a stage start, in order (1 and 3 never are).
+constexpr int kStageStartSlots[] = {0, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+constexpr int kTargetKindChangePanel = 37;
+constexpr int kTargetKindPieceStatus = 38;
+constexpr int kBombType = 20, kEnhancedBombType = 50, kStatusTypeA = 65, kStatusTypeB = 68;
+constexpr int kBombKind = 2;
+constexpr int kHideoutKind = 5;
+constexpr float kStageStartDelay = 0.5f;
+
+bool isAllAtOnceType(int type) {
+    return type == kBombType || type == kEnhancedBombType || type == kStatusTypeA || type == kStatusTypeB;
+}
+
+// The leader skill kept by the unit's configuration; an empty skill without one.
+SkillData leaderSkillOf(const QuestPlayer* player) {
+    if (!player || !player->getConfig()) return {};
+    for (const engine::Value& v : player->getConfig()->skills) {
+        if (v.getType() != engine::Value::Type::MAP) continue;
+        SkillData skill = SkillData::createWithSaveData(v.asValueMap());
+        if (skill.skillDivision == static_cast<int>(SkillDivisionType::Leader)) return skill;
+    }
+    return {};
+}
+
+std::int64_t paramAt(const QuestSkill::SkillCorrectInfo& info, size_t i) {
+    return i < info.params.size() ? info.params[i] : 0;
+}
+
+} // namespace
+
+// ---- units ----
+
+QuestPlayer* QuestBattle::getLeaderPlayer() const {
+    for (QuestPlayer* p : getPlayerList())
+        if (p && p->isLeader()) return p;
+    return nullptr;
+}
+
+QuestPlayer* QuestBattle::getFriendPlayer() const {
+    for (QuestPlayer* p : getPlayerList())
+        if (p && p->isFriend()) return p;
+    return nullptr;
+}
+
+bool QuestBattle::hasLeaderSkill() const {
+    return !leaderSkillOf(getLeaderPlayer()).name.empty();
+}
+
+bool QuestBattle::hasFriendSkill() const {
+    return !leaderSkillOf(getFriendPlayer()).name.empty();
+}
+
+bool QuestBattle::hasMemopiSkill() const {
+    for (QuestPlayer* p : getPlayerList())
+        if (p && p->getConfig() && !p->getConfig()->memopiSkills.empty()) return true;
+    return false;
+}
+
+// ---- opening cut-ins ----
+
+void QuestBattle::playLeaderAndFriendSkillCutIn() {
+    const bool leader = hasLeaderSkill(), friendSkill = hasFriendSkill();
+    _openingCutInCount = (leader ? 1 : 0) + (friendSkill ? 1 : 0);
+    if (_openingCutInCount == 0) {
+        postViewEvent("LeaderAndFriendSkillCutIn");
+        return;
+    }
+    auto ended = [this](int) {
+        if (--_openingCutInCount <= 0) postViewEvent("LeaderAndFriendSkillCutIn");
+    };
+    const bool both = leader && friendSkill;
+    if (leader) {
+        showCutIn(CUTIN_LEADER_SKILL, ended, 0);
+        if (engine::Node* node = both ? getChildByTag(CUTIN_LEADER_SKILL) : nullptr)
+            node->setPositionY(node->getPositionY() + 40);
+    }
+    if (friendSkill) {
+        execDelay(leader ? 0.5f : 0.0f, [this, ended, both] {
+            showCutIn(CUTIN_FRIEND_SKILL, ended, 0);
+            if (engine::Node* node = both ? getChildByTag(CUTIN_FRIEND_SKILL) : nullptr)
+                node->setPositionY(node->getPositionY() - 140);
+        });
+    }
+}
+
+void QuestBattle::playMemoryPieceSkillCutIn() {
+    if (!hasMemopiSkill()) {
+        postViewEvent("MemoryPieceSkillCutIn");
+        return;
+    }
+    showCutIn(
+        CUTIN_MEMOPI_SKILL, [this](int) { postViewEvent("MemoryPieceSkillCutIn"); }, 0);
+}
+
+// ---- battle-start skills ----
+
+void QuestBattle::beginLeaderSkillEffect() {
+    if (!hasLeaderSkill()) {
+        postViewEvent("LeaderSkillEffect");
+        return;
+    }
+    QuestPlayer* leader = getLeaderPlayer();
+    execPlayerSkill(kLeaderSlot, leader, true, leaderSkillOf(leader),
+                    [this] { postViewEvent("LeaderSkillEffect"); });
+}
+
+void QuestBattle::beginFriendSkillEffect() {
+    if (!hasFriendSkill()) {
+        postViewEvent("FriendSkillEffect");
+        return;
+    }
+    QuestPlayer* supporter = getFriendPlayer();
+    execPlayerSkill(kFriendSlot, supporter, true, leaderSkillOf(supporter),
+                    [this] { postViewEvent("FriendSkillEffect"); });
+}
+
+void QuestBattle::beginMemoryPieceSkillEffectAll() {
+    struct Entry {
+        QuestPlayer* member;
+        SkillSlotKind slot;
+        SkillEffectData effect;
+    };
+    _memoryPieceSkillCount = 0;
+    std::vector<Entry> entries;
+    for (QuestPlayer* p : getPlayerList()) {
+        if (!p || !p->getConfig()) continue;
+        for (const engine::Value& v : p->getConfig()->memopiSkills) {
+            if (v.getType() != engine::Value::Type::MAP) continue;
+            const SkillData skill = SkillData::createWithSaveData(v.asValueMap());
+            if (skill.memopiSkillDivision == 1) continue; // special skills wait for their turn
+            const SkillSlotKind slot =
+                (skill.memopiSkillDivision == 0 ? kMemopiNormalSlot : kMemopiExtraSlot) + p->getPlayerIndex();
+            for (const SkillEffectData& effect : skill.effects)
+                entries.push_back({p, slot, effect});
+        }
+    }
+    _memoryPieceSkillCount = static_cast<int>(entries.size());
+    if (entries.empty()) {
+        postViewEvent("MemoryPieceSkillEffectAll");
+        return;
+    }
+    auto then = [this] {
+        if (--_memoryPieceSkillCount <= 0) postViewEvent("MemoryPieceSkillEffectAll");
+    };
+    for (const Entry& entry : entries) {
+        // execSkillEffect(entry.slot, entry.member, entry.effect, true, then) waits for the
+        // skill execution; each effect ends at once.
+        (void)entry;
+        then();
+    }
+}
+
+// ---- stage-start records ----
+
+void QuestBattle::beginPlayerStageStartSkillEffectAll() {
+    _stageStartSkillQueue.clear();
+    if (_config) {
+        for (int slot : kStageStartSlots) {
+            for (const auto& info : _config->getChangePanelWhenMoveStageSkillCorrect(slot))
+                _stageStartSkillQueue.push_back(info);
+            for (const auto& info : _config->getApplyPeaceStatusWhenMoveStageSkillCorrect(slot))
+                _stageStartSkillQueue.push_back(info);
+        }
+    }
+    std::reverse(_stageStartSkillQueue.begin(), _stageStartSkillQueue.end());
+    for (auto it = _stageStartSkillQueue.begin(); it != _stageStartSkillQueue.end();) {
+        if (isAllAtOnceType(it->skillType)) {
+            _allAtOnceSkillMap[it->skillType].push_back(*it);
+            it = _stageStartSkillQueue.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    execDelay(kStageStartDelay, [this] { beginPlayerStageStartSkillEffect(); });
+}
+
+void QuestBattle::beginPlayerStageStartSkillEffect() {
+    if (_stageStartSkillQueue.empty()) {
+        postViewEvent("PlayerStageSkillEffectAll");
+        return;
+    }
+    const QuestSkill::SkillCorrectInfo record = _stageStartSkillQueue.back();
+    _stageStartSkillQueue.pop_back();
+    // Target kinds 37 and 38 wait for invokeChangePanelSkill and invokeApplyPeaceStatusSkill
+    // of the board-changing skills; the record ends at once.
+    (void)kTargetKindChangePanel;
+    (void)kTargetKindPieceStatus;
+    postViewEvent("PlayerStageSkillEffectOne");
+}
+
+void QuestBattle::beginPlayerStageStartSkillEffectAllAtOnce() {
+    if (_allAtOnceSkillMap.empty()) {
+        postViewEvent("PlayerStageSkillEffectAllAtOnce");
+        return;
+    }
+    execDelay(kStageStartDelay, [this] {
+        invokeChangePanelSkillAllAtOnce(_allAtOnceSkillMap, [this] {
+            _allAtOnceSkillMap.clear();
+            postViewEvent("PlayerStageSkillEffectAllAtOnce");
+        });
+    });
+}
+
+void QuestBattle::invokeChangePanelSkillAllAtOnce(const StageSkillMap& records, Done onDone) {
+    Cells used;
+    for (int type : {kEnhancedBombType, kBombType})
+        if (auto it = records.find(type); it != records.end())
+            applySkillReplaceBombPieceAllAtOnce(it->second, used);
+    for (int type : {kStatusTypeA, kStatusTypeB})
+        if (auto it = records.find(type); it != records.end()) applyStatusPieceAllAtOnce(it->second, used);
+    // The bomb-tap circle waits for createSkillCircleWithFile; the step ends at once.
+    if (onDone) onDone();
+}
+
+void QuestBattle::applySkillReplaceBombPieceAllAtOnce(
+    const std::vector<QuestSkill::SkillCorrectInfo>& records, Cells& used) {
+    int enhanced = 0, plain = 0;
+    for (const auto& r : records) {
+        if (r.params.size() < 4) continue;
+        (paramAt(r, 2) > 0 ? enhanced : plain) += static_cast<int>(paramAt(r, 1));
+    }
+    ConfigPeaceLib* bomb = getPeaceLibWithKind(kBombKind);
+    for (const bool isEnhanced : {true, false}) {
+        const int sum = isEnhanced ? enhanced : plain;
+        if (sum <= 0) continue;
+        const Cells cells = getUnusedPeacePointsByNotOverlapTheBombRange(sum, isEnhanced, used);
+        if (cells.empty()) continue;
+        used.insert(used.end(), cells.begin(), cells.end());
+        // The replacement's effects wait for applySkillReplacePeace; the pieces change at once.
+        if (!bomb) continue;
+        for (const engine::Vec2& cell : cells)
+            if (PeaceView* piece = getPeaceFromMatrix(cell)) changePeace(piece, bomb, isEnhanced);
+    }
+}
+
+void QuestBattle::applyStatusPieceAllAtOnce(const std::vector<QuestSkill::SkillCorrectInfo>& records,
+                                            Cells&) {
+    // The status pieces wait for getApplyStatusPieceListByAllAtOnce and the battle's piece
+    // status record (ConfigPeaceSkillStatus); none is laid.
+    (void)records;
+}
+
+// ---- hideout pieces ----
+
+bool QuestBattle::canAppearHideoutPiece() const {
+    return _config && _config->_hideoutPieceInfo._max > 0 && !_config->_hideoutPieceInfo._probTable.empty();
+}
+
+ConfigPeaceLib* QuestBattle::getHideoutPieceLib() const {
+    if (!canAppearHideoutPiece()) return nullptr;
+    ConfigQuestBattle::HideoutPieceInfo& info = _config->_hideoutPieceInfo;
+    const int index = info._appearCount;
+    if (index < 0 || index >= info._max || index >= static_cast<int>(info._probTable.size())) return nullptr;
+    const int draw = s_random.draw(1, 10000);
+    if (info._probTable[static_cast<size_t>(index)] < draw) return nullptr;
+    ConfigPeaceLib* lib = getPeaceLibWithKind(kHideoutKind);
+    if (lib) info._appearCount = index + 1;
+    return lib;
+}

@@ -1,0 +1,445 @@
+// Enemy skills and stage events on a battle built from a small battle-start reply: the
+// caster uses its battle skill in its turn, the opener its start skill before the first
+// turn, and the stage's scripted events play in order by trigger.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigMonster.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/battle/QuestMonster.h"
+#include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/quest/MPanelProbDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/widget/ParallaxLayer.h"
+#include "engine/2d/Sprite.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/SceneDump.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+struct SkillRow {
+    int seq, type, target, chance;
+    const char* param;
+    const char* applyParam;
+};
+
+void putSkill(std::int64_t id, int phase, const char* name, const std::vector<SkillRow>& rows) {
+    MCardSkill skill;
+    skill.skillId = id;
+    skill.skillActivePhase = phase;
+    skill.skillName = name;
+    MCardSkillDao::updateEntity(skill);
+    for (const SkillRow& r : rows) {
+        MCardSkillEffect e;
+        e.skillId = id;
+        e.skillEffectSeqNo = r.seq;
+        e.skillType = r.type;
+        e.skillTargetType = r.target;
+        e.activeProbability = r.chance;
+        e.skillEffectParam = r.param;
+        e.effectApplyParam = r.applyParam;
+        MCardSkillEffectDao::updateEntity(e);
+    }
+}
+
+// The battle with its finish command recorded instead of sent.
+struct RecordingBattle : QuestBattle {
+    static RecordingBattle* create() { return engine::createAutoreleased<RecordingBattle>(); }
+    std::vector<int> commands;
+    int executeCommand(int command, void* argument) override {
+        if (command == COMMAND_SEND_FINISH) {
+            commands.push_back(command);
+            return 0;
+        }
+        return QuestBattle::executeCommand(command, argument);
+    }
+};
+
+// The phase the resume file holds; -1 without a readable file.
+int savedPhase() {
+    engine::ValueMap data;
+    if (PelmoraSaveDataManager::getInstance()->loadQuestData(data) != PelmoraSaveDataManager::RESULT_SUCCESS)
+        return -1;
+    auto it = data.find("restorePhase");
+    return it == data.end() ? -2 : it->second.asInt();
+}
+
+} // namespace
+
+class QuestBattleEnemyTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        tmp = std::make_unique<testsupport::TempDir>("pelmora-enemy");
+        auto* files = engine::FileUtils::getInstance();
+        oldWritable = files->getWritablePath();
+        oldPaths = files->getSearchPaths();
+        files->setWritablePath(tmp->path() + "/");
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        const std::string base = src ? src : ".";
+        files->setSearchPaths({base + "/resources/", base + "/tests/fixtures/server/",
+                               base + "/tests/fixtures/Classes/pelmora/"});
+        PlatformUtils::resetForTests();
+        PlatformUtils::set64AccoutId("42");
+        PelmoraSaveDataManager::destroyInstance();
+        ConfigQuest::destroyInstance();
+    }
+    void TearDown() override {
+        if (battle) battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+        auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+        for (const std::string& name : listened)
+            dispatcher->removeCustomEventListeners(name);
+        ConfigQuest::destroyInstance();
+        PelmoraSaveDataManager::destroyInstance();
+        MQuestDao::destroyInstance();
+        MPanelProbDao::destroyInstance();
+        MCardDao::destroyInstance();
+        MCardSkillDao::destroyInstance();
+        MCardSkillEffectDao::destroyInstance();
+        TUserCardDao::destroyInstance();
+        TUserDeckDao::destroyInstance();
+        auto* files = engine::FileUtils::getInstance();
+        files->setWritablePath(oldWritable);
+        files->setSearchPaths(oldPaths);
+        PlatformUtils::resetForTests();
+        tmp.reset();
+        EngineFixture::TearDown();
+    }
+
+    // A 500 HP party against the reply's first stage: the caster (strength 120, acts every
+    // turn) and the opener (strength 60); the caster's battle skill has the given chances.
+    void enter(int defenceChance = 10000, int attackChance = 10000, const std::string& scenario = "enemy",
+               int directionType = 0) {
+        ConfigQuest* quest = ConfigQuest::getInstance();
+        quest->questId = 1001;
+        quest->questGroupId = 101;
+        quest->deckNo = 1;
+        MQuest q;
+        q.questId = 1001;
+        q.questGroupId = 101;
+        q.directionType = directionType;
+        MQuestDao::updateEntity(q);
+        for (int type = 0; type < 5; ++type) {
+            MPanelProb prob;
+            prob.panelProbGroupId = 0;
+            prob.panelType = type;
+            prob.panelProb = 2000;
+            MPanelProbDao::updateEntity(prob);
+        }
+        MCard card;
+        card.cardId = 10001;
+        card.name = "prince";
+        card.attr = 1;
+        MCardDao::updateEntity(card);
+        TUserCard owned;
+        owned.userCardId = 5000001;
+        owned.cardId = 10001;
+        owned.hp = 500;
+        owned.attackPoint = 50;
+        owned.recoveryPoint = 10;
+        TUserCardDao::updateEntity(owned);
+        TUserDeck deck;
+        deck.accountId = 42;
+        deck.deckNo = 1;
+        deck.deckCardList.push_back({});
+        deck.deckCardList.back().slotNo = 1;
+        deck.deckCardList.back().userCardId = 5000001;
+        deck.deckCardList.back().leaderFlg = 1;
+        TUserDeckDao::updateEntity(deck);
+        // Defence up on all enemies for 2 turns, then a strong attack of 150 %.
+        putSkill(501, 0, "Iron Roar",
+                 {{1, 4, 6, defenceChance, "50", "2"}, {2, 13, 1, attackChance, "50", ""}});
+        // The opener's start skill: a strong attack of 100 %.
+        putSkill(502, 1, "Ambush", {{1, 13, 1, 10000, "0", ""}});
+        quest->setupBattleStart(
+            ConfigQuest::loadFromJson((scenario + "/api/quest/battle/start.json").c_str()));
+        ASSERT_FALSE(quest->stageList.empty());
+        config = std::make_shared<ConfigQuestBattle>();
+        config->setup();
+        config->configPanelProbs.clear();
+        for (int type = 0; type < 5; ++type)
+            config->configPanelProbs.push_back({type, 2000});
+        reenter();
+    }
+    void reenter() {
+        recording = RecordingBattle::create();
+        battle = recording;
+        battle->setConfig(config);
+        scene->addChild(battle.get());
+        frames(2);
+    }
+
+    void seconds(float s) {
+        // The battle changes the frame interval; count frames of the interval in force.
+        const double interval = engine::Director::getInstance()->getAnimationInterval();
+        frames(static_cast<int>(s / interval + 0.5));
+    }
+    void on(const std::string& event, std::function<void()> then) {
+        listened.push_back(event);
+        engine::Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+            event, [then](engine::EventCustom*) { then(); });
+    }
+    int count(const std::string& event) {
+        auto n = std::make_shared<int>(0);
+        counters.push_back(n);
+        on(event, [n] { ++*n; });
+        return static_cast<int>(counters.size()) - 1;
+    }
+    int counted(int counter) const { return *counters[static_cast<size_t>(counter)]; }
+    QuestMonster* caster() const { return battle->getMonsterList()[0]; }
+    QuestMonster* opener() const { return battle->getMonsterList()[1]; }
+    static const QuestSkill::SkillCorrectInfo* defenceUp(const QuestMonster* m) {
+        const SkillCorrectMap& slot = m->getSkillCorrectTable()[3];
+        auto it = slot.find(4);
+        return it == slot.end() ? nullptr : &it->second;
+    }
+    std::vector<std::int64_t> pendingUnits() const {
+        std::vector<std::int64_t> ids;
+        for (const auto& e : ConfigQuest::getInstance()->questStageEvent.getList())
+            ids.push_back(e.unitId);
+        return ids;
+    }
+
+    std::unique_ptr<testsupport::TempDir> tmp;
+    std::string oldWritable;
+    std::vector<std::string> oldPaths;
+    std::vector<std::string> listened;
+    std::vector<std::shared_ptr<int>> counters;
+    std::shared_ptr<ConfigQuestBattle> config;
+    engine::RefPtr<QuestBattle> battle;
+    RecordingBattle* recording = nullptr;
+};
+
+TEST_F(QuestBattleEnemyTest, ReplyBuildsBothEnemies) {
+    enter();
+    EXPECT_EQ(battle->getMonsterList().size(), 2u);
+}
+
+TEST_F(QuestBattleEnemyTest, EnemyTurnUsesTheBattleSkillOrFallsBackToTheNormalAttack) {
+    struct Case {
+        const char* name;
+        int defenceChance, attackChance;
+        float hpAfter;
+        bool defenceUp;
+    };
+    for (const Case& c : {
+             Case{"both effects taken", 10000, 10000, 500 - 180, true},
+             Case{"only the defence effect", 10000, 0, 500, true},
+             Case{"no effect taken: a normal attack", 0, 0, 500 - 120, false},
+         }) {
+        SCOPED_TRACE(c.name);
+        enter(c.defenceChance, c.attackChance);
+        battle->doTurnResultEffect(); // nobody prepared: the enemies' turn follows
+        frames(300);
+        EXPECT_FLOAT_EQ(battle->getPlayerHP(), c.hpAfter);
+        const QuestSkill::SkillCorrectInfo* info = defenceUp(caster());
+        ASSERT_EQ(info != nullptr, c.defenceUp);
+        if (info) {
+            EXPECT_EQ(info->val, 50);
+            EXPECT_EQ(info->targetKind, 1);
+            EXPECT_EQ(info->countTurn, 3); // two turns, plus the one the enemy turn ends
+            EXPECT_EQ(battle->getMonsterSkillName(), "Iron Roar");
+        }
+        // The stage has its target mark off: an all-enemies effect reaches only its caster.
+        EXPECT_EQ(defenceUp(opener()), nullptr);
+        EXPECT_EQ(battle->getQueueSize(), 0u);
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+        ConfigQuest::destroyInstance();
+        PelmoraSaveDataManager::destroyInstance();
+    }
+}
+
+TEST_F(QuestBattleEnemyTest, PreemptiveAttacksRunEachLivingEnemyBeforeTheFirstTurn) {
+    enter();
+    // The controller's answers to the sequence's view events.
+    on("ViewEventEndEnemySkillCutIn", [this] { battle->beginEnemySkillEffect(); });
+    on("ViewEventEndEnemySkillEffectOne", [this] { battle->beginEnemySkillEffect(); });
+    on("ViewEventEndEnemySkillEffectAll", [this] { battle->beginEnemySkillEffectTutorial(); });
+    on("ViewEventEndEnemySkillEffectTutorialOne", [this] { battle->beginEnemySkillEffectTutorial(); });
+    on("ViewEventEndEnemySkillEffectTutorialAll", [this] { battle->endEnemyPreemptiveAttack(); });
+    const int cutIns = count("ViewEventEndEnemySkillCutIn");
+    const int done = count("ViewEventEndEnemiesPreemptiveAttack");
+
+    battle->beginEnemiesPreemptiveAttack();
+    // The caster has no start skill and ends at once; the opener's cut-in waits 0.5 s.
+    EXPECT_EQ(counted(cutIns), 0);
+    bool cutInShown = false;
+    for (int i = 0; i < 400 && counted(done) == 0; ++i) {
+        frames(1);
+        cutInShown |= engine::dumpSceneText(battle.get()).find("QuestSkillMonsterCutIn") != std::string::npos;
+    }
+    EXPECT_TRUE(cutInShown);
+    EXPECT_EQ(counted(cutIns), 1);
+    EXPECT_EQ(counted(done), 1);
+    EXPECT_FLOAT_EQ(battle->getPlayerHP(), 500 - 60);
+    EXPECT_EQ(battle->getMonsterSkillName(), "Ambush");
+    EXPECT_EQ(opener()->getRemainTurnCount(), opener()->getDefaultTurnCount());
+}
+
+TEST_F(QuestBattleEnemyTest, StageEventsPlayInListOrderAndOnlyInTheirStage) {
+    enter();
+    const int started = count("ViewEventEndStageStartEvent");
+    const int beforeStart = count("ViewEventEndBeforeStartCutInTalkPhase");
+    const bool lock = battle->isTimeScaleFixed();
+
+    battle->playStageEventBeforeStageStart(); // its event belongs to the second stage
+    EXPECT_EQ(counted(beforeStart), 1);
+
+    battle->playStageEventStageStart();
+    EXPECT_EQ(pendingUnits(), (std::vector<std::int64_t>{803, 802, 804})); // 801 played first
+    EXPECT_EQ(counted(started), 0);
+    frames(30);
+    EXPECT_EQ(pendingUnits(), (std::vector<std::int64_t>{803, 804}));
+    EXPECT_EQ(counted(started), 1); // after the second, not before
+    EXPECT_EQ(battle->isTimeScaleFixed(), lock);
+
+    // The HP trigger fires at the end of the player's turn while the caster stands.
+    battle->doTurnResultEffect();
+    frames(300);
+    EXPECT_EQ(pendingUnits(), (std::vector<std::int64_t>{803}));
+}
+
+TEST_F(QuestBattleEnemyTest, TwelfthLastBossWithdrawsUntilItsLastFormIsDefeated) {
+    enter(10000, 10000, "lastboss", 101);
+    const int moved = count("ViewEventEndMoveNextStage");
+    auto bodyId = [this] { return battle->getTwelfthLastBossBody()->getConfig()->getMonsterId(); };
+    ASSERT_TRUE(battle->isTwelfthLastBossFirstForm());
+    EXPECT_EQ(bodyId(), 9101);
+
+    battle->showStageClear(); // the first form withdraws
+    EXPECT_EQ(savedPhase(), RESTORE_PHASE_STAGE_END);
+    EXPECT_TRUE(pendingUnits().empty()); // the stage-end event plays within the withdrawal
+    seconds(2.0f);
+    EXPECT_EQ(counted(moved), 0); // the party is still running on
+    seconds(2.5f);
+    EXPECT_EQ(counted(moved), 1);
+    EXPECT_EQ(battle->getStageCounter(), 1);
+    EXPECT_TRUE(battle->isTwelfthLastBossFirstForm());
+
+    battle->showStageClear(); // withdraws again; the last stage brings the last form
+    seconds(4.5f);
+    EXPECT_EQ(counted(moved), 2);
+    EXPECT_EQ(battle->getStageCounter(), 2);
+    EXPECT_TRUE(battle->isTwelfthLastBossLastForm());
+    EXPECT_EQ(bodyId(), 9102);
+
+    battle->showStageClear(); // the last form is defeated and the finish is sent
+    frames(5);
+    EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_CLEAR);
+    EXPECT_EQ(recording->commands, std::vector<int>{QuestBattle::COMMAND_SEND_FINISH});
+    EXPECT_EQ(counted(moved), 2);
+}
+
+TEST_F(QuestBattleEnemyTest, AnInterruptedWithdrawalRunsAgainFromItsStart) {
+    enter(10000, 10000, "lastboss", 101);
+    const int moved = count("ViewEventEndMoveNextStage");
+    battle->showStageClear();
+    seconds(1.0f); // mid-run
+    ASSERT_EQ(savedPhase(), RESTORE_PHASE_STAGE_END);
+    battle->setKeepSaveDataOnExit(true); // as when the process ends mid-battle
+    battle->removeFromParent();
+    frames(1);
+
+    reenter();
+    ASSERT_EQ(battle->getRestorePhase(), RESTORE_PHASE_STAGE_END);
+    EXPECT_EQ(battle->getStageCounter(), 0);
+    battle->resumeQuestBattle();
+    seconds(4.5f);
+    EXPECT_EQ(counted(moved), 1);
+    EXPECT_EQ(battle->getStageCounter(), 1);
+    EXPECT_TRUE(battle->isTwelfthLastBossFirstForm());
+}
+
+TEST_F(QuestBattleEnemyTest, BackgroundLeavesOutTheStripsWithoutAPicture) {
+    enter();
+    struct Case {
+        const char* id;
+        size_t strips;
+    };
+    for (const Case& c : {Case{"bgq_full", 4}, Case{"bgq_two", 2}, Case{"bgq_none", 0}}) {
+        SCOPED_TRACE(c.id);
+        battle->setupBackground(c.id);
+        auto* layer = dynamic_cast<ParallaxLayer*>(battle->getBackgroundLayer());
+        ASSERT_NE(layer, nullptr);
+        ASSERT_EQ(layer->getChildLayers().size(), c.strips);
+        if (c.strips == 4) {
+            // Only the reflection of the near strip is upside down.
+            auto flipped = [](ParallaxChildLayer* strip) {
+                auto* sprite = dynamic_cast<engine::Sprite*>(strip->getChildList().front());
+                return sprite && sprite->isFlippedY();
+            };
+            EXPECT_FALSE(flipped(layer->getChildLayers()[2]));
+            EXPECT_TRUE(flipped(layer->getChildLayers()[3]));
+        }
+    }
+    // Fever swaps the backgrounds and back.
+    battle->startBackgroundFeverMode();
+    battle->startFeverBackgroundFeverMode();
+    EXPECT_FALSE(battle->getBackgroundLayer()->isVisible());
+    EXPECT_TRUE(battle->getFeverBackgroundLayer()->isVisible());
+    battle->stopFeverBackgroundFeverMode();
+    battle->stopBackgroundFeverMode();
+    EXPECT_TRUE(battle->getBackgroundLayer()->isVisible());
+    EXPECT_FALSE(battle->getFeverBackgroundLayer()->isVisible());
+}
+
+TEST_F(QuestBattleEnemyTest, StageStartRecordsPlayBySlotThenTypeAndBombsAllAtOnce) {
+    enter();
+    auto record = [](int type, std::vector<std::int64_t> params = {}) {
+        QuestSkill::SkillCorrectInfo info;
+        info.skillType = type;
+        info.targetKind = 37;
+        info.params = std::move(params);
+        return info;
+    };
+    config->setChangePanelWhenMoveStage(4, record(53));
+    config->setChangePanelWhenMoveStage(0, record(92));
+    config->setChangePanelWhenMoveStage(0, record(19));
+    config->setChangePanelWhenMoveStage(2, record(20, {0, 2, 0, 0}));
+    config->setChangePanelWhenMoveStage(6, record(20, {0, 3, 0, 0}));
+    config->setChangePanelWhenMoveStage(3, record(22)); // a prince's own slot is never collected
+    on("ViewEventEndPlayerStageSkillEffectOne", [this] { battle->beginPlayerStageStartSkillEffect(); });
+    on("ViewEventEndPlayerStageSkillEffectAll",
+       [this] { battle->beginPlayerStageStartSkillEffectAllAtOnce(); });
+    const int ones = count("ViewEventEndPlayerStageSkillEffectOne");
+    const int done = count("ViewEventEndPlayerStageSkillEffectAllAtOnce");
+    const int bombsBefore = battle->getBombPeaceNum();
+    ASSERT_EQ(battle->getPeaceViewList().size(), 39u);
+    ASSERT_NE(battle->getPeaceLibWithKind(2), nullptr);
+
+    battle->beginPlayerStageStartSkillEffectAll();
+    std::vector<int> queued;
+    for (const auto& info : battle->getStageStartSkillQueue())
+        queued.push_back(info.skillType);
+    EXPECT_EQ(queued, (std::vector<int>{53, 92, 19})); // the next one last
+    ASSERT_EQ(battle->getAllAtOnceSkillMap().count(20), 1u);
+    EXPECT_EQ(battle->getAllAtOnceSkillMap().at(20).size(), 2u);
+
+    seconds(0.3f);
+    EXPECT_EQ(counted(ones), 0); // the first record waits half a second
+    seconds(1.5f);
+    EXPECT_EQ(counted(ones), 3);
+    EXPECT_EQ(counted(done), 1);
+    EXPECT_TRUE(battle->getAllAtOnceSkillMap().empty());
+    EXPECT_EQ(battle->getBombPeaceNum(), bombsBefore + 5); // 2 and 3 bombs laid in one go
+}
