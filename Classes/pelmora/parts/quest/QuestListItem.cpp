@@ -14,6 +14,7 @@
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/QuestNpcSupportLogic.h"
 #include "Classes/pelmora/logic/SuddenQuestLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -390,9 +391,7 @@ void QuestListItem::dispRestrictionInfo(std::int64_t forQuestId) {
         return;
     const MQuestGroup& group = MQuestGroupDao::selectById(record.questGroupId);
     if (group.unquitableFlg == 1) return;
-    // NPC-only quests wait for QuestNpcSupportLogic; only the continue bar is shown.
-    (void)forQuestId;
-    const bool npcOnly = false;
+    const bool npcOnly = QuestNpcSupportLogic::isNpcOnly(static_cast<long>(forQuestId));
     const bool noContinue = group.continueEnableFlg != 1;
     if (!npcOnly && !noContinue) return;
     setNodeVisible("node_restriction", true);
