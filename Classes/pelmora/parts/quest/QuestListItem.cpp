@@ -15,6 +15,7 @@
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/QuestNpcSupportLogic.h"
+#include "Classes/pelmora/logic/ScoreAttackLogic.h"
 #include "Classes/pelmora/logic/SuddenQuestLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -483,13 +484,27 @@ void QuestListItem::dispQuestInfo() {
         setExchangeItemIcom();
         break;
     case 6:
-        // The score badges wait for ScoreAttackLogic.
+        setBadgeIcon();
         break;
     default:
         setTreasureIcom();
         break;
     }
     dispRestrictionInfo(questId);
+}
+
+void QuestListItem::setBadgeIcon() {
+    int earned = 0;
+    int total = 0;
+    ScoreAttackLogic::getBadgeProgress(earned, total, record.questGroupId);
+    if (total == 0) return;
+    setNodeVisible("node_badge", true);
+    for (int slot = 0; slot < 3; ++slot) {
+        const std::string n = std::to_string(slot + 1);
+        setNodeVisible("img_badge_on" + n, slot < total && slot < earned);
+        setNodeVisible("img_badge_off" + n, slot < total && slot >= earned);
+    }
+    setNodeVisible("_img_dropitem", false);
 }
 
 void QuestListItem::dispStoryOnlyInfo() {
