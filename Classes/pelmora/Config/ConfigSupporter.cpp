@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Config/ConfigSupporter.h"
+#include "Classes/pelmora/logic/QuestNpcSupportLogic.h"
 
 #include <cstdlib>
 
@@ -111,9 +112,8 @@ void ConfigSupporter::setupNpcSupporter(long cardId, int, long npc, bool eventUp
     nickname = card.cardId > 0 ? card.name : std::string();
     lastPlayTime = "-";
     rank = 0;
-    // The NPC's own card waits for QuestNpcSupportLogic::createNpcUserCard; until then
-    // the card is a plain one of the master row.
-    supportCardDto = TUserCard{};
+    // Only event-uprate NPCs carry the hidden skills their special-up effects come from.
+    supportCardDto = QuestNpcSupportLogic::createNpcUserCard(npc, eventUprate);
     supportCardDto.cardId = cardId;
     isNpc = true;
     isOtherFriendList = otherFriendList;

@@ -42,6 +42,11 @@ public:
     bool isExistLimitFriendList(int tab, std::int64_t questGroupId) const;
     bool isExistLimitFriendShowList(int tab, std::int64_t questGroupId) const;
 
+    // NPC supporters of the current quest; the list takes over the caller's reference of each.
+    void setNpcSupporterList(const List& list);
+    void clearNpcSupporterList();
+    List getNpcSupporterList() const;
+
     void clearSupporterListByTab(int tab);
     void clearFriendListByTab(int tab);
     void clearFriendListShowByTab(int tab);
@@ -78,6 +83,7 @@ private:
     static ConfigSupporterList* s_instance;
     std::array<Owned, kTabCount> _supporterListByTab;
     // Friends are supporters marked as such; the friend entry of its own waits for ConfigFriend.
+    Owned _npcSupporterList;
     std::array<Owned, kTabCount> _friendListByTab;
     std::array<List, kTabCount> _friendShowListByTab;
     std::array<std::map<std::int64_t, Owned>, kTabCount> _limitSupporterLists;

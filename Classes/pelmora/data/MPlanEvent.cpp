@@ -11,6 +11,9 @@ const RecordSchema<MPlanEvent>& MPlanEvent::schema() {
         column<&MPlanEvent::backgroundImgFile>("backgroundImgFile"),
         column<&MPlanEvent::introductionFile>("introductionFile"),
         column<&MPlanEvent::playKeyquestId>("playKeyquestId"),
+        column<&MPlanEvent::planEventShowStartDate>("planEventShowStartDate"),
+        column<&MPlanEvent::escortFlg>("escortFlg"),
+        column<&MPlanEvent::escortCompAreaId>("escortCompAreaId"),
     };
     return s;
 }

@@ -15,7 +15,10 @@ public:
     std::string planEventEndDate;
     std::string backgroundImgFile;
     std::string introductionFile;
-    int playKeyquestId = 0; // the event's key quest
+    int playKeyquestId = 0;             // the event's key quest
+    std::string planEventShowStartDate; // when the event is announced
+    int escortFlg = 0;                  // 1: an escort event
+    int escortCompAreaId = 0;           // the key quest the escort completes
 
     PELMORA_GAME_RECORD(MPlanEvent)
 };

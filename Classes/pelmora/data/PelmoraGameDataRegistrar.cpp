@@ -38,6 +38,8 @@
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MPlayerLevelDao.h"
 #include "Classes/pelmora/data/MPremiumMissionPassCampaignDao.h"
+#include "Classes/pelmora/data/MPuzzleBonusEffectDao.h"
+#include "Classes/pelmora/data/MPuzzleMissionDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/MSaleDao.h"
 #include "Classes/pelmora/data/MSceneBgmDao.h"
@@ -229,6 +231,8 @@ void PelmoraGameDataRegistrar::registAll() {
         {"MMemoryPieceLimitBreakSkill", MMemoryPieceLimitBreakSkillDao::getInstance()},
         {"MMemoryPieceRelationshipCard", MMemoryPieceRelationshipCardDao::getInstance()},
         {"MPlanEvent", MPlanEventDao::getInstance()},
+        {"MPuzzleMission", MPuzzleMissionDao::getInstance()},
+        {"MPuzzleBonusEffect", MPuzzleBonusEffectDao::getInstance()},
         {"MKeyquestOpenGroup", MKeyquestOpenGroupDao::getInstance()},
         {"MQuestGroup", MQuestGroupDao::getInstance()},
         {"MStoryMovie", MStoryMovieDao::getInstance()},

@@ -122,6 +122,7 @@
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "Classes/pelmora/parts/quest/SkillEffectAnimationWithGuard.h"
+#include "Classes/pelmora/parts/quest/SupporterListTab.h"
 #include "Classes/pelmora/parts/startup/CN_GGMenuPopup.h"
 #include "Classes/pelmora/parts/startup/CacheMenuPopup.h"
 #include "Classes/pelmora/parts/startup/ChangeDeviceCheckPopup.h"
@@ -554,7 +555,7 @@ const LayoutClassRow kRows[] = {
     PENDING("DreamBall"),
     PENDING("DreamCounter"),
     PENDING("DreamGaugePart"),
-    PENDING("SupporterListTab"),
+    ROW(BaseNode, "SupporterListTab", SupporterListTab),
     PENDING("DateQuestView"),
     PENDING("StaminaRecoverPopup"),
     PENDING("TiesStoryEmergencePopup"),

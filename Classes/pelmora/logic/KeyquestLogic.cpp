@@ -1,20 +1,31 @@
 #include "Classes/pelmora/logic/KeyquestLogic.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <set>
 
+#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/data/MDateActivationConditionDao.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestAreaDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestFreeTimeDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestOpenItemDao.h"
+#include "Classes/pelmora/data/quest/MQuestCustomDao.h"
+#include "Classes/pelmora/data/quest/MTermQuestEffectDao.h"
 #include "Classes/pelmora/data/quest/TKeyquestStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/logic/DateActivationConditionLogic.h"
 #include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/PelmoraTimeUtils.h"
 #include "Classes/pelmora/logic/QuestStatusLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 // waits for TakeWalkQuestWork: the hideout's take-walk key quest is not told apart yet.
@@ -40,6 +51,18 @@ std::vector<const MKeyquestOpenGroup*> openGroupsOf(int keyquestId) {
 
 bool activeWindow(int dateActivationId) {
     return DateActivationConditionLogic::isActive(dateActivationId, static_cast<long>(now()));
+}
+
+// The first running term effect of a quest group type, in key order.
+const MTermQuestEffect* runningEffectOf(int questGroupType) {
+    auto [it, end] = MTermQuestEffectDao::selectAll();
+    for (; it != end; ++it) {
+        const MTermQuestEffect& e = it->second;
+        if (e.questGroupType == questGroupType &&
+            DateUtil::isStillValidNow(now(), e.effectStartDate, e.effectEndDate))
+            return &e;
+    }
+    return nullptr;
 }
 
 void sortBySeqNo(std::vector<MKeyquest>& rows) {
@@ -97,12 +120,22 @@ bool KeyquestLogic::isEventQuest(int keyquestId) {
     return false;
 }
 
-// The plan-event rows carry no escort columns yet, so no key quest is an escort.
-bool KeyquestLogic::isEscortQuest(int) {
+bool KeyquestLogic::isEscortQuest(int keyquestId) {
+    for (const MKeyquestOpenGroup* g : openGroupsOf(keyquestId))
+        if (g->questGroupId == 0 && MPlanEventDao::isById(g->planEventId) &&
+            MPlanEventDao::selectById(g->planEventId).escortFlg == 1)
+            return true;
     return false;
 }
 
-bool KeyquestLogic::isEscortCompQuest(int) {
+bool KeyquestLogic::isEscortCompQuest(int keyquestId) {
+    auto [it, end] = MPlanEventDao::selectAll();
+    for (; it != end; ++it) {
+        const MPlanEvent& e = it->second;
+        if (e.escortCompAreaId == keyquestId &&
+            DateUtil::isStillValidNow(now(), e.planEventStartDate, e.planEventEndDate))
+            return true;
+    }
     return false;
 }
 
@@ -190,7 +223,215 @@ std::int64_t KeyquestLogic::findLongestQuestEndDate(int keyquestId) {
     return latest;
 }
 
-// The quest effects that make a notice are not loaded by this client yet.
-std::string KeyquestLogic::getNoticeMessage(int) {
-    return {};
+std::vector<std::string> KeyquestLogic::getTodayFreeTimeList(int keyquestId) {
+    const std::time_t t = static_cast<std::time_t>(now());
+    std::tm utc{};
+    const int weekday = gmtime_r(&t, &utc) ? utc.tm_wday : 0;
+    std::vector<MDateActivationCondition> windows;
+    auto [it, end] = MKeyquestFreeTimeDao::selectAll();
+    for (; it != end; ++it) {
+        if (it->second.keyquestId != keyquestId ||
+            !MDateActivationConditionDao::isById(it->second.dateActivationId))
+            continue;
+        const MDateActivationCondition& c =
+            MDateActivationConditionDao::selectById(it->second.dateActivationId);
+        if (weekday < static_cast<int>(c.week.size()) && c.week[static_cast<std::size_t>(weekday)] == 1)
+            windows.push_back(c);
+    }
+    std::stable_sort(windows.begin(), windows.end(),
+                     [](const MDateActivationCondition& a, const MDateActivationCondition& b) {
+                         return a.startTime < b.startTime;
+                     });
+    std::vector<std::string> out;
+    for (const MDateActivationCondition& c : windows)
+        out.push_back(PelmoraTimeUtils::convertHHMMSStoHHMM(c.startTime) + "~" +
+                      PelmoraTimeUtils::convertHHMMSStoHHMM(c.endTime));
+    return out;
+}
+
+std::vector<std::string> KeyquestLogic::getNextFreeTimeSchedule(int keyquestId) {
+    const std::time_t t = static_cast<std::time_t>(now());
+    std::tm today{};
+    localtime_r(&t, &today);
+    std::tm midnight = today;
+    midnight.tm_hour = 24;
+    midnight.tm_min = 0;
+    midnight.tm_sec = 0;
+    const std::int64_t endOfToday = std::mktime(&midnight);
+    const MDateActivationCondition* best = nullptr;
+    std::int64_t bestTime = 0;
+    const MDateActivationCondition* earliest = nullptr;
+    std::int64_t earliestTime = endOfToday;
+    auto [it, end] = MKeyquestFreeTimeDao::selectAll();
+    for (; it != end; ++it) {
+        if (it->second.keyquestId != keyquestId) continue;
+        const MDateActivationCondition& c =
+            MDateActivationConditionDao::selectById(it->second.dateActivationId);
+        const std::vector<std::string> parts =
+            PelmoraTimeUtils::componentsSeparatedByString(c.startTime, ":");
+        std::int64_t start = 0;
+        if (parts.size() >= 3) {
+            std::tm at = today;
+            at.tm_hour = std::atoi(parts[0].c_str());
+            at.tm_min = std::atoi(parts[1].c_str());
+            at.tm_sec = std::atoi(parts[2].c_str());
+            if (at.tm_year > 2037 - 1900) at.tm_year = 2037 - 1900;
+            start = std::mktime(&at);
+        }
+        if (now() < start && (!best || start < bestTime)) {
+            best = &c;
+            bestTime = start;
+        }
+        if (start < earliestTime) {
+            earliest = &c;
+            earliestTime = start;
+        }
+    }
+    const MDateActivationCondition* next = best && best->dateActivationId != 0 ? best : earliest;
+    if (!next) return {"", ""};
+    return {PelmoraTimeUtils::convertHHMMSStoHHMM(next->startTime),
+            PelmoraTimeUtils::convertHHMMSStoHHMM(next->endTime)};
+}
+
+std::string KeyquestLogic::getNextFreeWeekDay(int keyquestId) {
+    const std::time_t t = static_cast<std::time_t>(now());
+    std::tm local{};
+    localtime_r(&t, &local);
+    const int today = local.tm_wday;
+    int result = today;
+    int best = today + 7;
+    bool laterThisWeek = false;
+    auto [it, end] = MKeyquestFreeTimeDao::selectAll();
+    for (; it != end; ++it) {
+        if (it->second.keyquestId != keyquestId ||
+            !MDateActivationConditionDao::isById(it->second.dateActivationId))
+            continue;
+        const MDateActivationCondition& c =
+            MDateActivationConditionDao::selectById(it->second.dateActivationId);
+        if (now() < c.startDate || now() > c.endDate) continue;
+        auto open = [&c](int day) {
+            return day < static_cast<int>(c.week.size()) && c.week[static_cast<std::size_t>(day)] == 1;
+        };
+        bool found = false;
+        for (int day = today + 1; day <= 6; ++day) {
+            if (!open(day)) continue;
+            if (day < best) {
+                best = day;
+                result = day;
+                laterThisWeek = true;
+                found = true;
+            }
+            break;
+        }
+        if (found || laterThisWeek) continue;
+        for (int day = 0; day <= today; ++day) {
+            if (!open(day)) continue;
+            if (7 + day < best) {
+                best = 7 + day;
+                result = day;
+            }
+            break;
+        }
+    }
+    return DateUtil::getWeekDayByIndex(result);
+}
+
+bool KeyquestLogic::isDailyKeyquest(int keyquestId) {
+    if (!MKeyquestOpenItemDao::isById(keyquestId) ||
+        MKeyquestOpenItemDao::selectById(keyquestId).keyquestId <= 0)
+        return false;
+    const std::vector<std::string> schedule = getNextFreeTimeSchedule(keyquestId);
+    return schedule.size() >= 2 && schedule[0] == "0:00" && schedule[1] == "24:00";
+}
+
+std::string KeyquestLogic::getOpenTimeTextByMinutes(int minutes) {
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    if (minutes >= 60) return PelmoraFormat::format(texts->getCNLang("02844"), minutes / 60);
+    return PelmoraFormat::format(texts->getCNLang("02845"), minutes);
+}
+
+int KeyquestLogic::calcCostDenominator(int keyquestId) {
+    const std::vector<MQuestGroup> groups = findActiveQuests(keyquestId);
+    if (groups.empty()) return 1;
+    const MTermQuestEffect* effect = runningEffectOf(groups.front().questGroupType);
+    if (!effect || effect->effectParam <= 0) return 1;
+    return 100 / effect->effectParam;
+}
+
+std::string KeyquestLogic::getNoticeMessage(int keyquestId) {
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    if (isMainStory(keyquestId)) {
+        const MTermQuestEffect* effect = runningEffectOf(0);
+        if (!effect) return {};
+        return PelmoraFormat::format(texts->getCNLang("02842"),
+                                     effect->effectParam == 0 ? 0 : 100 / effect->effectParam);
+    }
+    int divisor = 1;
+    if (hasActiveQuest(keyquestId)) {
+        divisor = calcCostDenominator(keyquestId);
+    } else {
+        const std::vector<const MKeyquestOpenGroup*> groups = openGroupsOf(keyquestId);
+        if (groups.empty()) return {};
+        const std::vector<MKeyquest> nested = findActiveKeyquests(groups.front()->keyquestAreaId);
+        if (nested.empty()) return {};
+        divisor = calcCostDenominator(nested.front().keyquestId);
+    }
+    if (divisor < 2) return {};
+    return PelmoraFormat::format(texts->getCNLang("02843"), divisor);
+}
+
+bool KeyquestLogic::isNewBadgeCheck(int keyquestId, KeyquestTabType tab, const std::string& lastSeen) {
+    if (tab == KEYQUEST_TAB_MAIN) return isNewBadgeCheckMain(keyquestId, lastSeen);
+    if (!isEventQuest(keyquestId)) return isNewBadgeCheckNormal(keyquestId, lastSeen);
+    const std::int64_t seen = DateUtil::timeValueOf(lastSeen);
+    const bool fromShowStart = MKeyquestDao::selectById(keyquestId).timeRemainingType == 4;
+    for (const MKeyquestOpenGroup* g : openGroupsOf(keyquestId)) {
+        if (!MPlanEventDao::isById(g->planEventId)) continue;
+        const MPlanEvent& e = MPlanEventDao::selectById(g->planEventId);
+        if (seen < DateUtil::timeValueOf(fromShowStart ? e.planEventShowStartDate : e.planEventStartDate))
+            return true;
+    }
+    return false;
+}
+
+bool KeyquestLogic::isNewBadgeCheckMain(int keyquestId, const std::string& lastSeen) {
+    const std::int64_t seen = DateUtil::timeValueOf(lastSeen);
+    const int world = MKeyquestDao::selectById(keyquestId).worldId;
+    auto [it, end] = MAreaGroupDao::selectAll();
+    for (; it != end; ++it) {
+        const MAreaGroup& g = it->second;
+        if (g.worldId != world || g.planEventId != 0 || g.areaVisible != 1) continue;
+        const std::int64_t start = DateUtil::timeValueOf(g.eventAreaStartDate);
+        if (seen < start && start <= now()) return true;
+    }
+    return false;
+}
+
+bool KeyquestLogic::isNewBadgeCheckNormal(int keyquestId, const std::string& lastSeen) {
+    std::set<int> visited;
+    return newBadgeNormal(keyquestId, lastSeen, visited);
+}
+
+// Nested areas may name each other in a ring: each key quest is looked at once.
+bool KeyquestLogic::newBadgeNormal(int keyquestId, const std::string& lastSeen, std::set<int>& visited) {
+    if (!visited.insert(keyquestId).second) return false;
+    for (const MKeyquestOpenGroup* g : openGroupsOf(keyquestId)) {
+        if (!MKeyquestAreaDao::isById(g->keyquestAreaId)) continue;
+        for (const MKeyquest& q : findActiveKeyquests(g->keyquestAreaId))
+            if (q.keyquestId != keyquestId && newBadgeNormal(q.keyquestId, lastSeen, visited)) return true;
+    }
+    const std::int64_t seen = DateUtil::timeValueOf(lastSeen);
+    std::vector<MQuest> quests;
+    for (const MQuestGroup& group : findActiveQuests(keyquestId)) {
+        if (!MKeyquestOpenGroupDao::isById(keyquestId, group.questGroupId)) continue;
+        if (!MKeyquestOpenGroupDao::selectById(keyquestId, group.questGroupId).newFlg) continue;
+        if (seen >= DateUtil::timeValueOf(group.playableStartDate)) continue;
+        const std::vector<MQuest> rows = MQuestCustomDao::selectByGroupId(group.questGroupId);
+        quests.insert(quests.end(), rows.begin(), rows.end());
+    }
+    for (const MQuest& q : quests) {
+        if (!TQuestStatusDao::isById(accountId(), q.questId)) return true;
+        if (TQuestStatusDao::selectById(accountId(), q.questId).playStatus == 0) return true;
+    }
+    return false;
 }

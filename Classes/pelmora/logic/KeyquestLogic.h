@@ -2,6 +2,7 @@
 // Rules over key quests: which ones an area or a tab lists, whether one can be played
 // or opened now, and what kind it is. Stateless; main thread only.
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,26 @@ public:
     static int calculateQuestLimitCount(int keyquestId);
     // The latest end of the key quest's quest groups (Unix time); 0 when none.
     static std::int64_t findLongestQuestEndDate(int keyquestId);
-    // The short notice of a key quest; empty when there is nothing to announce.
+    // Today's free windows as "h:mm~h:mm", by start time; the weekday is taken in UTC.
+    static std::vector<std::string> getTodayFreeTimeList(int keyquestId);
+    // Start and end of the next free window later today, else of the earliest one; two
+    // empty texts without free-time rows.
+    static std::vector<std::string> getNextFreeTimeSchedule(int keyquestId);
+    // Free the whole day: an open item and a next window from 0:00 to 24:00.
+    static bool isDailyKeyquest(int keyquestId);
+    // The name of the nearest weekday within six days on which a free window now in its
+    // date span opens; today's when none.
+    static std::string getNextFreeWeekDay(int keyquestId);
+    static std::string getOpenTimeTextByMinutes(int minutes);
+    // What the running term effect of its first active group divides the cost by; 1 when none.
+    static int calcCostDenominator(int keyquestId);
+    // The short notice of a lowered play cost; empty when there is nothing to announce.
     static std::string getNoticeMessage(int keyquestId);
+    // Whether something was released for the key quest after the tab was last seen.
+    static bool isNewBadgeCheck(int keyquestId, KeyquestTabType tab, const std::string& lastSeen);
+    static bool isNewBadgeCheckMain(int keyquestId, const std::string& lastSeen);
+    static bool isNewBadgeCheckNormal(int keyquestId, const std::string& lastSeen);
+
+private:
+    static bool newBadgeNormal(int keyquestId, const std::string& lastSeen, std::set<int>& visited);
 };

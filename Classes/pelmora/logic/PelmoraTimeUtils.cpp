@@ -1,6 +1,7 @@
 #include "Classes/pelmora/logic/PelmoraTimeUtils.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -68,4 +69,12 @@ std::int64_t PelmoraTimeUtils::zonedTextToLocalTime(const std::string& text) {
     tm.tm_isdst = 0;
     tm.tm_gmtoff = 0;
     return static_cast<std::int64_t>(std::mktime(&tm));
+}
+
+std::string PelmoraTimeUtils::convertHHMMSStoHHMM(std::string text) {
+    const std::vector<std::string> parts = componentsSeparatedByString(text, ":");
+    if (parts.size() < 3) return text;
+    char out[32];
+    std::snprintf(out, sizeof(out), "%d:%02d", std::atoi(parts[0].c_str()), std::atoi(parts[1].c_str()));
+    return out;
 }

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/MQuestRootDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/KeyquestLogic.h"
@@ -69,6 +70,29 @@ bool QuestStatusLogic::isPlayableByQuestId(std::int64_t questId) {
 int QuestStatusLogic::getLastReleasedWorldId() {
     const std::vector<MKeyquest> keyquests = KeyquestLogic::findActiveKeyquests(KEYQUEST_TAB_MAIN);
     return keyquests.empty() ? 0 : keyquests.back().worldId;
+}
+
+MQuestGroup QuestStatusLogic::getMainQuestGroupLastClear(WorldId world) {
+    std::vector<const MQuestRoot*> roots;
+    auto [rit, rend] = MQuestRootDao::selectAll();
+    for (; rit != rend; ++rit)
+        if (rit->second.partNo == static_cast<int>(world)) roots.push_back(&rit->second);
+    std::stable_sort(roots.begin(), roots.end(),
+                     [](const MQuestRoot* a, const MQuestRoot* b) { return a->seqNo > b->seqNo; });
+    for (const MQuestRoot* root : roots) {
+        std::vector<const MQuestGroup*> groups;
+        auto [git, gend] = MQuestGroupDao::selectAll();
+        for (; git != gend; ++git)
+            if (git->second.questRootId == root->questRootId) groups.push_back(&git->second);
+        std::stable_sort(groups.begin(), groups.end(), [](const MQuestGroup* a, const MQuestGroup* b) {
+            return a->questRootSeqNo > b->questRootSeqNo;
+        });
+        for (const MQuestGroup* group : groups) {
+            const TQuestGroupStatus* status = statusOf(group->questGroupId);
+            if (status && status->playStatus == 2) return *group;
+        }
+    }
+    return MQuestGroup{};
 }
 
 bool QuestStatusLogic::isActiveWorld3QuestGroup() {

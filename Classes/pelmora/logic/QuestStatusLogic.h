@@ -3,7 +3,7 @@
 // world of the main story. Stateless; main thread only.
 #include <cstdint>
 
-class MQuestGroup;
+#include "Classes/pelmora/data/MQuestGroup.h"
 
 // A world of the main story: 1 is shown by the world map, 2 and 3 by their own maps.
 enum WorldId : int {
@@ -21,6 +21,9 @@ public:
     // The world of the last active main-story key quest; 0 when none.
     static int getLastReleasedWorldId();
     static bool isActiveWorld3QuestGroup();
+    // The main-story group the player cleared last in the world, walking its story back from
+    // the newest root; an empty row when none.
+    static MQuestGroup getMainQuestGroupLastClear(WorldId world);
     static std::int64_t getFirstOpenedQuestGroupId(WorldId world);
     static bool isWorldAdded(WorldId world);
     static bool isChapterZeroCleared(WorldId world);

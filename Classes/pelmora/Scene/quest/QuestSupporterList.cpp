@@ -11,6 +11,8 @@
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/logic/QuestNpcSupportLogic.h"
+#include "Classes/pelmora/logic/QuestSupporterLogic.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
@@ -53,13 +55,6 @@ template <class T> bool bindRetained(T*& field, engine::Node* node, const char* 
     if (field) field->release();
     field = typed;
     return true;
-}
-
-// Tab 0-4 follow the quest's attribute; the general tab otherwise.
-// Waits for QuestSupporterLogic: NPC supporters, event tabs and the last played tab.
-int activeTab(std::int64_t questId) {
-    const int attr = MQuestDao::selectById(questId).questEffectiveAttr;
-    return attr >= 1 && attr <= 5 ? attr - 1 : QuestSupporterList::kDefaultTab;
 }
 
 } // namespace
@@ -145,14 +140,14 @@ void QuestSupporterList::onEnter() {
 
     _configSupporterList = ConfigSupporterList::getInstance();
     _configSupporterList->setDelegate(this);
-    _configSupporterList->_currentTab = activeTab(quest->questId);
+    _configSupporterList->_currentTab =
+        QuestSupporterLogic::getActiveTabTypeIndex(static_cast<long>(quest->questId));
     createTableView(questSupporters());
 
     for (const char* n : {"node_tabs", "supporter_list_tab", "node_update_frame", "node_no_support_message"})
         setNodeVisible(n, false);
     _isUpdateFrameDisabled = !PelmoraAppConfig::getAsBool(APP_CONFIG_SUPPORT_UPDATE_ENABLE_FLG, false);
-    // The restriction message and the NPC-only case wait for QuestSupporterLogic and QuestNpcSupportLogic.
-    _isNpcOnly = false;
+    _isNpcOnly = QuestNpcSupportLogic::isNpcOnly(static_cast<long>(quest->questId));
     setNodeVisible("node_edit_support", true);
     setNodeVisible("node_update_frame", !_isNpcOnly);
     // The tab bar waits for SupporterListTab; the update frame needs none of it.
@@ -182,12 +177,7 @@ void QuestSupporterList::onEnter() {
 
 std::vector<ConfigSupporter*> QuestSupporterList::questSupporters() const {
     // NPC supporters, then friends, then other players, each in the held order.
-    const int tab = _configSupporterList ? _configSupporterList->_currentTab : kDefaultTab;
-    ConfigSupporterList* list = ConfigSupporterList::getInstance();
-    std::vector<ConfigSupporter*> out = list->getFriendShowListByTab(tab);
-    for (ConfigSupporter* s : list->getSupporterListByTab(tab))
-        out.push_back(s);
-    return out;
+    return QuestSupporterLogic::getQuestSupporter(true);
 }
 
 void QuestSupporterList::createTableView(const std::vector<ConfigSupporter*>& supporters) {
@@ -262,9 +252,9 @@ void QuestSupporterList::onEnterTransitionDidFinish() {
     }
     const bool expired =
         TimeUtil::getTime() - fetched > PelmoraAppConfig::getAsInt(APP_CONFIG_INTERVAL_GET_SUPPORT, 0);
-    // A change of event also refetches; that waits for QuestSupporterLogic::isDifferentEvent.
-    const bool ask =
-        ((expired || list->_refreshAfterBattle) && list->_intervalApplies) || list->_forceRefresh;
+    const bool ask = ((expired || list->_refreshAfterBattle) && list->_intervalApplies) ||
+                     list->_forceRefresh ||
+                     QuestSupporterLogic::isDifferentEvent(static_cast<long>(quest->questId));
     if (!ask) {
         setNodeVisible("node_no_support_message", false);
         if (_listView) _listView->showList();

@@ -14,6 +14,8 @@
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/QuestNpcSupportLogic.h"
+#include "Classes/pelmora/logic/ScoreAttackLogic.h"
 #include "Classes/pelmora/logic/SuddenQuestLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -390,9 +392,7 @@ void QuestListItem::dispRestrictionInfo(std::int64_t forQuestId) {
         return;
     const MQuestGroup& group = MQuestGroupDao::selectById(record.questGroupId);
     if (group.unquitableFlg == 1) return;
-    // NPC-only quests wait for QuestNpcSupportLogic; only the continue bar is shown.
-    (void)forQuestId;
-    const bool npcOnly = false;
+    const bool npcOnly = QuestNpcSupportLogic::isNpcOnly(static_cast<long>(forQuestId));
     const bool noContinue = group.continueEnableFlg != 1;
     if (!npcOnly && !noContinue) return;
     setNodeVisible("node_restriction", true);
@@ -484,13 +484,27 @@ void QuestListItem::dispQuestInfo() {
         setExchangeItemIcom();
         break;
     case 6:
-        // The score badges wait for ScoreAttackLogic.
+        setBadgeIcon();
         break;
     default:
         setTreasureIcom();
         break;
     }
     dispRestrictionInfo(questId);
+}
+
+void QuestListItem::setBadgeIcon() {
+    int earned = 0;
+    int total = 0;
+    ScoreAttackLogic::getBadgeProgress(earned, total, record.questGroupId);
+    if (total == 0) return;
+    setNodeVisible("node_badge", true);
+    for (int slot = 0; slot < 3; ++slot) {
+        const std::string n = std::to_string(slot + 1);
+        setNodeVisible("img_badge_on" + n, slot < total && slot < earned);
+        setNodeVisible("img_badge_off" + n, slot < total && slot >= earned);
+    }
+    setNodeVisible("_img_dropitem", false);
 }
 
 void QuestListItem::dispStoryOnlyInfo() {

@@ -45,6 +45,7 @@ public:
     void updateRemainTime(float dt);
     void setClearRewardIcom();
     void setTreasureIcom();
+    void setBadgeIcon();
     void setExchangeItemIcom();
     void setProgressIcon(int done, int count);
     void dispRestrictionInfo(std::int64_t forQuestId);

@@ -21,6 +21,7 @@
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/DetailAreaChangeLogic.h"
 #include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
 #include "Classes/pelmora/logic/QuestStatusLogic.h"
 #include "Classes/pelmora/logic/TermQuestEffectLogic.h"
@@ -250,9 +251,9 @@ void QuestMapDetail::showCost(engine::ControlButton* button, const MArea& area) 
 
 void QuestMapDetail::showAreaName(engine::ControlButton* button, const MArea& area) {
     const engine::Size size = button->getContentSize();
-    // Changed area names wait for the area change details.
     engine::Label* label = engine::Label::createWithTTF(
-        area.areaName, kFont, 15, engine::Size(size.width, 19), engine::TextHAlignment::CENTER);
+        DetailAreaChangeLogic::getAreaName(static_cast<long>(area.areaId), area.areaName), kFont, 15,
+        engine::Size(size.width, 19), engine::TextHAlignment::CENTER);
     if (!label) return;
     label->setColor(engine::Color3B(76, 52, 9));
     label->setAnchorPoint(engine::Vec2(0.5f, 0));

@@ -3,6 +3,7 @@
 // opening chapter cleared.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -10,13 +11,20 @@
 #include "Classes/pelmora/data/MDateActivationConditionDao.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestAreaDao.h"
+#include "Classes/pelmora/data/quest/MKeyquestFreeTimeDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestOpenItemDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/MTermQuestEffectDao.h"
 #include "Classes/pelmora/data/quest/TKeyquestStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/KeyquestLogic.h"
+#include "Classes/pelmora/logic/PelmoraTimeUtils.h"
 #include "Classes/pelmora/logic/QuestStatusLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -189,6 +197,254 @@ TEST_F(KeyquestRulesTest, ChapterZeroIsClearedWithTheLastGroupOfWorldThreesFirst
     EXPECT_FALSE(QuestStatusLogic::isChapterZeroCleared(WORLD_ID_3)) << "the later id of the tie decides";
     groupStatus(3003, 2);
     EXPECT_TRUE(QuestStatusLogic::isChapterZeroCleared(WORLD_ID_3));
+}
+
+// A local moment: 2026-01-07 is a Wednesday.
+std::int64_t localTime(int day, int hour, int minute) {
+    std::tm tm{};
+    tm.tm_year = 2026 - 1900;
+    tm.tm_mon = 0;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_isdst = -1;
+    return std::mktime(&tm);
+}
+
+class KeyquestScheduleTest : public KeyquestRulesTest {
+protected:
+    void TearDown() override {
+        TimeSyncLogic::setDeviceClockForTesting(nullptr);
+        MKeyquestFreeTimeDao::destroyInstance();
+        KeyquestRulesTest::TearDown();
+    }
+    static void at(std::int64_t t) {
+        s_now = t;
+        TimeSyncLogic::setDeviceClockForTesting([] { return s_now * 1000; });
+        TimeSyncLogic::getInstance()->resetForTesting();
+    }
+    // A free window of the key quest on the given weekdays, valid for a year around now.
+    static void freeWindow(int keyquestId, int id, const char* start, const char* end,
+                           std::vector<int> days) {
+        MDateActivationCondition c;
+        c.dateActivationId = id;
+        c.startDate = s_now - 86400 * 180;
+        c.endDate = s_now + 86400 * 180;
+        c.week = std::vector<int>(7, 0);
+        for (int d : days)
+            c.week[static_cast<std::size_t>(d)] = 1;
+        c.startTime = start;
+        c.endTime = end;
+        MDateActivationConditionDao::updateEntity(c);
+        MKeyquestFreeTime f;
+        f.keyquestId = keyquestId;
+        f.dateActivationId = id;
+        MKeyquestFreeTimeDao::updateEntity(f);
+    }
+    inline static std::int64_t s_now = 0;
+};
+
+TEST_F(KeyquestScheduleTest, TimesOfDayDropTheirSeconds) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"10:05:00", "10:05"}, {"00:00:00", "0:00"}, {"24:00:00", "24:00"}, {"9:30", "9:30"}};
+    for (auto [in, out] : cases)
+        EXPECT_EQ(PelmoraTimeUtils::convertHHMMSStoHHMM(in), out) << in;
+}
+
+TEST_F(KeyquestScheduleTest, TheNextWindowIsTheNextStartTodayElseTheEarliest) {
+    at(localTime(7, 10, 0));
+    freeWindow(30, 1, "09:00:00", "10:00:00", {0, 1, 2, 3, 4, 5, 6});
+    freeWindow(30, 2, "18:00:00", "19:00:00", {0, 1, 2, 3, 4, 5, 6});
+    EXPECT_EQ(KeyquestLogic::getNextFreeTimeSchedule(30), (std::vector<std::string>{"18:00", "19:00"}));
+    at(localTime(7, 19, 0));
+    EXPECT_EQ(KeyquestLogic::getNextFreeTimeSchedule(30), (std::vector<std::string>{"9:00", "10:00"}));
+    EXPECT_EQ(KeyquestLogic::getNextFreeTimeSchedule(31), (std::vector<std::string>{"", ""}));
+
+    MKeyquestOpenItem item;
+    item.keyquestId = 32;
+    MKeyquestOpenItemDao::updateEntity(item);
+    freeWindow(32, 3, "00:00:00", "24:00:00", {0, 1, 2, 3, 4, 5, 6});
+    EXPECT_TRUE(KeyquestLogic::isDailyKeyquest(32));
+    EXPECT_FALSE(KeyquestLogic::isDailyKeyquest(30)) << "no open item";
+}
+
+TEST_F(KeyquestScheduleTest, TheNextFreeWeekdayLooksSixDaysAhead) {
+    at(localTime(7, 12, 0)); // Wednesday
+    struct Case {
+        int keyquestId;
+        std::vector<int> days;
+        int expected;
+    } cases[] = {
+        {40, {1, 5}, 5}, // Monday and Friday: Friday
+        {41, {3}, 3},    // Wednesday only: today's
+        {42, {1}, 1},    // Monday only: next week's Monday
+    };
+    int id = 10;
+    for (const Case& c : cases) {
+        freeWindow(c.keyquestId, id++, "09:00:00", "10:00:00", c.days);
+        EXPECT_EQ(KeyquestLogic::getNextFreeWeekDay(c.keyquestId), DateUtil::getWeekDayByIndex(c.expected))
+            << c.keyquestId;
+    }
+}
+
+// Term effects, events and area groups behind the notices and new badges.
+class KeyquestNoticeTest : public KeyquestRulesTest {
+protected:
+    void TearDown() override {
+        MTermQuestEffectDao::destroyInstance();
+        MPlanEventDao::destroyInstance();
+        MAreaGroupDao::destroyInstance();
+        MQuestDao::destroyInstance();
+        TQuestStatusDao::destroyInstance();
+        KeyquestRulesTest::TearDown();
+    }
+    static std::string date(std::int64_t t) { return DateUtil::format("%Y-%m-%d %H:%M:%S", t); }
+    static void effect(int id, int questGroupType, int param) {
+        MTermQuestEffect e;
+        e.termQuestEffectId = id;
+        e.questGroupType = questGroupType;
+        e.effectParam = param;
+        e.rounding = 1;
+        e.effectStartDate = date(now() - 3600);
+        e.effectEndDate = date(now() + 3600);
+        MTermQuestEffectDao::updateEntity(e);
+    }
+    // A playable quest group of the type behind the key quest.
+    static void playableGroup(int keyquestId, std::int64_t questGroupId, int type,
+                              std::int64_t startOffset = -3600, bool isNew = false) {
+        MQuestGroup g;
+        g.questGroupId = questGroupId;
+        g.questGroupType = type;
+        g.playableStartDate = date(now() + startOffset);
+        g.playableEndDate = date(now() + 86400);
+        MQuestGroupDao::updateEntity(g);
+        groupStatus(questGroupId, 1);
+        MKeyquestOpenGroup o;
+        o.keyquestId = keyquestId;
+        o.questGroupId = questGroupId;
+        o.newFlg = isNew;
+        MKeyquestOpenGroupDao::updateEntity(o);
+    }
+};
+
+TEST_F(KeyquestNoticeTest, TheCostDivisorFollowsTheFirstActiveGroupsRunningEffect) {
+    openWindow(50);
+    keyquest(60, 1, 0, 0, 50);
+    EXPECT_EQ(KeyquestLogic::calcCostDenominator(60), 1) << "no active group";
+    playableGroup(60, 600, 9);
+    struct Case {
+        int param;
+        int divisor;
+        bool notice;
+    } cases[] = {{50, 2, true}, {30, 3, true}, {100, 1, false}, {0, 1, false}, {-20, 1, false}};
+    for (const Case& c : cases) {
+        effect(1, 9, c.param);
+        EXPECT_EQ(KeyquestLogic::calcCostDenominator(60), c.divisor) << c.param;
+        EXPECT_EQ(!KeyquestLogic::getNoticeMessage(60).empty(), c.notice) << c.param;
+    }
+    MTermQuestEffectDao::destroyInstance();
+    EXPECT_TRUE(KeyquestLogic::getNoticeMessage(60).empty()) << "no effect";
+
+    // Without active groups the first key quest of the nested area lends its divisor.
+    effect(1, 9, 50);
+    area(7, 9);
+    keyquest(61, 1, 0, 0, 50);
+    openGroup(61, 0, 7);
+    EXPECT_TRUE(KeyquestLogic::getNoticeMessage(61).empty()) << "nested area lists nothing";
+    keyquest(62, 7, 0, 0, 50);
+    playableGroup(62, 620, 9);
+    EXPECT_FALSE(KeyquestLogic::getNoticeMessage(61).empty());
+
+    keyquest(63, 1, 0, 2);
+    EXPECT_TRUE(KeyquestLogic::getNoticeMessage(63).empty()) << "a main story reads type 0 only";
+    effect(2, 0, 50);
+    EXPECT_FALSE(KeyquestLogic::getNoticeMessage(63).empty());
+}
+
+TEST_F(KeyquestNoticeTest, AnEventKeyquestIsNewUntilItsTabIsSeenAfterTheStart) {
+    openWindow(50);
+    keyquest(70, 2, 0, 0, 50);
+    MPlanEvent e;
+    e.planEventId = 700;
+    e.planEventStartDate = date(now() + 86400); // starts tomorrow
+    e.planEventShowStartDate = date(now() - 86400);
+    MPlanEventDao::updateEntity(e);
+    MKeyquestOpenGroup o;
+    o.keyquestId = 70;
+    o.planEventId = 700;
+    MKeyquestOpenGroupDao::updateEntity(o);
+    EXPECT_TRUE(KeyquestLogic::isNewBadgeCheck(70, KEYQUEST_TAB_EVENT, date(now())));
+    EXPECT_FALSE(KeyquestLogic::isNewBadgeCheck(70, KEYQUEST_TAB_EVENT, date(now() + 2 * 86400)));
+    MKeyquest k = MKeyquestDao::selectById(70);
+    k.timeRemainingType = 4; // counts from the announcement
+    MKeyquestDao::updateEntity(k);
+    EXPECT_FALSE(KeyquestLogic::isNewBadgeCheck(70, KEYQUEST_TAB_EVENT, date(now())));
+}
+
+TEST_F(KeyquestNoticeTest, AMainStoryIsNewWhenAnAreaGroupOfItsWorldOpenedSinceLastSeen) {
+    keyquest(80, 1, 0, 2);
+    struct Group {
+        std::int64_t id;
+        int world;
+        std::int64_t event;
+        int visible;
+        std::int64_t startOffset;
+    } groups[] = {
+        {1, 2, 0, 1, -3600}, // opened an hour ago
+        {2, 2, 0, 1, 3600},  // opens later
+        {3, 2, 5, 1, -60},   // an event area group
+        {4, 2, 0, 0, -60},   // hidden
+        {5, 1, 0, 1, -60},   // another world
+    };
+    for (const Group& g : groups) {
+        MAreaGroup a;
+        a.areaGroupId = g.id;
+        a.worldId = g.world;
+        a.planEventId = g.event;
+        a.areaVisible = g.visible;
+        a.eventAreaStartDate = date(now() + g.startOffset);
+        MAreaGroupDao::updateEntity(a);
+    }
+    EXPECT_TRUE(KeyquestLogic::isNewBadgeCheck(80, KEYQUEST_TAB_MAIN, "2010-01-01 00:00:00"));
+    EXPECT_TRUE(KeyquestLogic::isNewBadgeCheck(80, KEYQUEST_TAB_MAIN, date(now() - 7200)));
+    EXPECT_FALSE(KeyquestLogic::isNewBadgeCheck(80, KEYQUEST_TAB_MAIN, date(now() - 1800)))
+        << "only hidden, event or other-world groups opened since";
+}
+
+TEST_F(KeyquestNoticeTest, NewFlaggedGroupsWithUnplayedQuestsMakeTheBadgeAndRingsEnd) {
+    openWindow(50);
+    keyquest(90, 3, 0, 0, 50);
+    playableGroup(90, 900, 9, -3600, true);
+    MQuest q;
+    q.questId = 9001;
+    q.questGroupId = 900;
+    MQuestDao::updateEntity(q);
+    const std::string seen = date(now() - 7200);
+    EXPECT_TRUE(KeyquestLogic::isNewBadgeCheck(90, KEYQUEST_TAB_DAILY, seen)) << "quest without status";
+    EXPECT_FALSE(KeyquestLogic::isNewBadgeCheck(90, KEYQUEST_TAB_DAILY, date(now()))) << "seen after release";
+    TQuestStatus st;
+    st.accountId = kAccount;
+    st.questId = 9001;
+    st.playStatus = 2;
+    TQuestStatusDao::updateEntity(st);
+    EXPECT_FALSE(KeyquestLogic::isNewBadgeCheck(90, KEYQUEST_TAB_DAILY, seen)) << "every quest played";
+
+    // Two key quests whose nested areas name each other: the walk ends, neither is new.
+    area(11, 9);
+    area(12, 9);
+    keyquest(91, 11, 0, 0, 50);
+    keyquest(92, 12, 0, 0, 50);
+    openGroup(91, 0, 12);
+    openGroup(92, 0, 11);
+    EXPECT_FALSE(KeyquestLogic::isNewBadgeCheckNormal(91, seen));
+    // A new key quest in the ring is still found.
+    openGroup(92, 900, 11);
+    MKeyquestOpenGroup o = MKeyquestOpenGroupDao::selectById(92, 900);
+    o.newFlg = true;
+    MKeyquestOpenGroupDao::updateEntity(o);
+    st.playStatus = 0;
+    TQuestStatusDao::updateEntity(st);
+    EXPECT_TRUE(KeyquestLogic::isNewBadgeCheckNormal(91, seen));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/data/MQuestGroup.h"
 #include "Classes/pelmora/data/quest/MKeyquestOpenItemDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/MQuestRootDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/logic/DateActivationConditionLogic.h"
 #include "Classes/pelmora/logic/DateUtil.h"
@@ -98,7 +99,14 @@ void KeyquestCellNode::setMainStory(const MKeyquest& row) {
     // waits for ConfigQuest's released-world flag: a world released just now shows open.
     const bool notOpen = !QuestStatusLogic::isWorldAdded(static_cast<WorldId>(row.worldId));
     setNodeVisible("node_not_open", notOpen);
-    // waits for QuestStatusLogic::getMainQuestGroupLastClear and MQuestRoot: the chapter reached.
+    const MQuestGroup last = QuestStatusLogic::getMainQuestGroupLastClear(static_cast<WorldId>(row.worldId));
+    if (!notOpen && MQuestRootDao::isById(last.questRootId)) {
+        setText("txt_nowScene",
+                PelmoraFormat::format(text("02864"), MQuestRootDao::selectById(last.questRootId).seqNo,
+                                      last.questRootSeqNo));
+        setNodeVisible("label_nowScene", true);
+        return;
+    }
     setNodeVisible("txt_nowScene", false);
     setNodeVisible("label_nowScene", false);
     if (notOpen) setNodeVisible("notice_balloon", false);

@@ -10,6 +10,8 @@
 
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupBadgeDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupBadgeStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/events/Input.h"
@@ -193,6 +195,48 @@ TEST_F(QuestListItemTest, ProgressMarksAndThePlayLimit) {
         EXPECT_TRUE(shown("_img_progress_icon2"));
         EXPECT_FALSE(shown("_img_progress_icon3"));
     }
+}
+
+TEST_F(QuestListItemTest, ScoreBadgesShowWonAndOpenSlotsUpToThree) {
+    struct Case {
+        int badges;
+        int won;
+        bool groupShown;
+        std::vector<bool> on, off;
+    } cases[] = {
+        {0, 0, false, {false, false, false}, {false, false, false}},
+        {2, 1, true, {true, false, false}, {false, true, false}},
+        {5, 4, true, {true, true, true}, {false, false, false}},
+    };
+    for (const Case& c : cases) {
+        MQuestGroupBadgeDao::destroyInstance();
+        TQuestGroupBadgeStatusDao::destroyInstance();
+        for (int id = 1; id <= c.badges; ++id) {
+            MQuestGroupBadge b;
+            b.questGroupBadgeId = id;
+            b.questGroupId = 101;
+            MQuestGroupBadgeDao::updateEntity(b);
+            TQuestGroupBadgeStatus st;
+            st.accountId = kAccount;
+            st.questGroupBadgeId = id;
+            st.status = id <= c.won ? 1 : 0;
+            TQuestGroupBadgeStatusDao::updateEntity(st);
+        }
+        CellQuestStory r = row(CellQuestStory::DISP_QUEST);
+        r.compType = 6;
+        fill(r);
+        EXPECT_EQ(shown("node_badge"), c.groupShown) << c.badges;
+        if (!c.groupShown) continue; // the slots stay as the hidden group left them
+        for (int slot = 0; slot < 3; ++slot) {
+            const std::string n = std::to_string(slot + 1);
+            EXPECT_EQ(shown(("img_badge_on" + n).c_str()), c.on[static_cast<std::size_t>(slot)])
+                << c.badges << n;
+            EXPECT_EQ(shown(("img_badge_off" + n).c_str()), c.off[static_cast<std::size_t>(slot)])
+                << c.badges << n;
+        }
+    }
+    MQuestGroupBadgeDao::destroyInstance();
+    TQuestGroupBadgeStatusDao::destroyInstance();
 }
 
 } // namespace

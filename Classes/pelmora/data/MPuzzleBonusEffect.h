@@ -1,0 +1,13 @@
+#pragma once
+// A boost item of puzzle-mission quests: a bonus of one type (1 interval maximum, 2 skill, 3 fever).
+#include "Classes/zelklib/data/RecordSchema.h"
+
+class MPuzzleBonusEffect {
+public:
+    int puzzleBonusEffectId = 0;
+    int effectType = 0;
+    int effectVal = 0;
+
+    PELMORA_GAME_RECORD(MPuzzleBonusEffect)
+    bool operator==(const MPuzzleBonusEffect&) const = default;
+};

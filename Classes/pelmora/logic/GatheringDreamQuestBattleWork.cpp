@@ -1,0 +1,7 @@
+#include "Classes/pelmora/logic/GatheringDreamQuestBattleWork.h"
+
+#include "Classes/pelmora/Config/ConfigQuest.h"
+
+bool GatheringDreamQuestBattleWork::isGatheringDreamQuestBattle() {
+    return ConfigQuest::getInstance()->questId == kQuestId;
+}

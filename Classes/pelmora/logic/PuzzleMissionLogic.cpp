@@ -1,0 +1,121 @@
+#include "Classes/pelmora/logic/PuzzleMissionLogic.h"
+
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/data/MPuzzleBonusEffectDao.h"
+#include "Classes/pelmora/data/MPuzzleMission.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+
+namespace {
+
+constexpr int kIntervalMaxBonus = 1;
+constexpr int kSkillBonus = 2;
+constexpr int kFeverBonus = 3;
+
+int bonusSum(int type, const std::vector<int>& ids) {
+    int sum = 0;
+    for (int id : ids) {
+        if (!MPuzzleBonusEffectDao::isById(id)) continue;
+        const MPuzzleBonusEffect& e = MPuzzleBonusEffectDao::selectById(id);
+        if (e.effectType == type) sum += e.effectVal;
+    }
+    return sum;
+}
+
+} // namespace
+
+PuzzleMissionLogic::PuzzleMissionLogic(const MPuzzleMission& m)
+    : _puzzleMissionId(m.puzzleMissionId), _puzzleEventStillId(m.puzzleEventStillId), _seq(m.seq),
+      _limitationType(m.limitationType), _limitationParam(m.limitationParam), _recordingType(m.recordingType),
+      _measurementItem(m.measurementItem), _targetValue(m.targetValue), _summaryText(m.summaryText),
+      _descText(m.descText), _pieceType(m.pieceType), _rewardLotteryId(m.rewardLotteryId),
+      _puzzleMissionHintId(m.puzzleMissionHintId) {}
+
+bool PuzzleMissionLogic::isCleared() const {
+    return _isLimitationMatched && _progress >= _targetValue;
+}
+
+void PuzzleMissionLogic::recordValue(PuzzleMeasurementType type, std::int64_t value) {
+    if (!_isLimitationMatched || type != _measurementItem) return;
+    if (_recordingType == PUZZLE_RECORDING_MAX)
+        setValueIfMax(value);
+    else if (_recordingType == PUZZLE_RECORDING_QUEST || _recordingType == PUZZLE_RECORDING_EVENT)
+        addValue(value);
+}
+
+void PuzzleMissionLogic::addValue(std::int64_t value) {
+    changeProgress(_progress + value);
+}
+
+void PuzzleMissionLogic::setValueIfMax(std::int64_t value) {
+    if (_progress >= value) return;
+    changeProgress(value);
+}
+
+// The cleared observers run once per crossing of the target.
+void PuzzleMissionLogic::changeProgress(std::int64_t value) {
+    const bool wasCleared = isCleared();
+    _progress = value;
+    notifyUpdateObservers();
+    if (!wasCleared && isCleared()) notifyClearedObservers();
+}
+
+void PuzzleMissionLogic::load() {
+    if (_recordingType == PUZZLE_RECORDING_EVENT) _progress = ConfigQuest::getInstance()->getProgress();
+    notifyUpdateObservers();
+}
+
+void PuzzleMissionLogic::loadFromData(const engine::ValueMap& map) {
+    _progress = PartsBaseObj::getDataLL(map, "progress");
+    notifyUpdateObservers();
+}
+
+engine::ValueMap PuzzleMissionLogic::putBack() const {
+    engine::ValueMap map;
+    map.emplace("progress", engine::Value(std::to_string(_progress)));
+    return map;
+}
+
+void PuzzleMissionLogic::addUpdateObserver(const void* observer, Callback callback) {
+    _updateObservers[observer] = callback;
+    if (callback) callback(this);
+}
+
+void PuzzleMissionLogic::addClearedObserver(const void* observer, Callback callback) {
+    _clearedObservers[observer] = std::move(callback);
+}
+
+void PuzzleMissionLogic::removeUpdateObserver(const void* observer) {
+    _updateObservers.erase(observer);
+}
+
+void PuzzleMissionLogic::removeClearedObserver(const void* observer) {
+    _clearedObservers.erase(observer);
+}
+
+void PuzzleMissionLogic::notifyUpdateObservers() {
+    // A callback may remove observers: walk a copy.
+    const auto observers = _updateObservers;
+    for (const auto& [observer, callback] : observers)
+        if (callback) callback(this);
+}
+
+void PuzzleMissionLogic::notifyClearedObservers() {
+    const auto observers = _clearedObservers;
+    for (const auto& [observer, callback] : observers)
+        if (callback) callback(this);
+}
+
+int PuzzleMissionLogic::applyIntervalMaxBonusEffect(int& value, const std::vector<int>& ids) {
+    value += bonusSum(kIntervalMaxBonus, ids);
+    return value;
+}
+
+int PuzzleMissionLogic::getSkillBonusEffect(const std::vector<int>& ids) {
+    return bonusSum(kSkillBonus, ids);
+}
+
+int PuzzleMissionLogic::getFeverBonusEffect(const std::vector<int>& ids) {
+    return bonusSum(kFeverBonus, ids);
+}
