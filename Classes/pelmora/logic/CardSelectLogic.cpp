@@ -1,5 +1,6 @@
 #include "Classes/pelmora/logic/CardSelectLogic.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <tuple>
 #include <utility>
@@ -8,9 +9,13 @@
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/data/card/MAlternativeCardDao.h"
 #include "Classes/pelmora/data/card/MCard.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
+#include "Classes/pelmora/logic/CardLimitBreakLogic.h"
+#include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
@@ -200,4 +205,57 @@ std::vector<std::int64_t> CardSelectLogic::getAllBaseCardIdList(std::int64_t mai
     for (; it != end; ++it)
         if (it->second.mainCardId == mainCardId) ids.push_back(it->second.cardId);
     return ids;
+}
+
+bool CardSelectLogic::checkValidPrince(const MCard& card, const std::function<bool(const MCard&)>& filter,
+                                       bool excludeUnmet) {
+    const bool unmet = card.archiveViewType == 1 && CardMeetLogic::getMeetStatus(card.cardId) == 1;
+    // The flag makes the unmet test first, so the filter never sees an unmet prince.
+    if (excludeUnmet && unmet) return false;
+    if (card.deckAssignType == 0) return false;
+    if (card.archiveViewType == 3) return false;
+    if (evolutionInto(card.cardId)) return false;
+    if (filter && !filter(card)) return false;
+    return !unmet;
+}
+
+std::vector<CardSelectCondtion>
+CardSelectLogic::createPrinceNameConditionList(bool withAll, const std::function<bool(const MCard&)>& filter,
+                                               bool excludeUnmet) {
+    std::vector<CardSelectCondtion> list;
+    if (withAll) list.push_back(matchAll());
+    const std::int64_t serverTime = ConfigBase::_ttServerTime;
+    std::vector<const MCard*> kept;
+    auto [it, end] = MCardDao::selectAll();
+    for (; it != end; ++it) {
+        const MCard& card = it->second;
+        if (DateUtil::timeValueOf(card.releaseDate) > serverTime) continue;
+        if (!checkValidPrince(card, filter, excludeUnmet)) continue;
+        const bool seen =
+            std::any_of(kept.begin(), kept.end(), [&](const MCard* k) { return k->name == card.name; });
+        if (!seen) kept.push_back(&card);
+    }
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const MCard* a, const MCard* b) { return a->kanaName < b->kanaName; });
+    for (const MCard* card : kept) {
+        const std::string name = card->name;
+        CardSelectCondtion c = row(name, card->kanaName, [name](const MCard& other) {
+            if (other.name.find(name) == std::string::npos) return false;
+            const std::size_t colon = other.name.find("：");
+            return other.name.substr(0, colon) == name;
+        });
+        c.cardId = MAlternativeCardDao::isById(card->cardId)
+                       ? MAlternativeCardDao::selectById(card->cardId).mainCardId
+                       : card->cardId;
+        list.push_back(std::move(c));
+    }
+    return list;
+}
+
+CardSelectCondtion
+CardSelectLogic::findSelectedPrinceNameCondition(const std::string& label,
+                                                 const std::function<bool(const MCard&)>& filter) {
+    for (const CardSelectCondtion& c : createPrinceNameConditionList(false, filter, true))
+        if (c.label == label) return c;
+    return createDefaultCondition(kPrinceNameCaption);
 }

@@ -90,6 +90,23 @@ public:
     // The story-state list waits for the story tables (MStory, TStoryStatus) and the
     // vote-state list for TVotingStatusDao and AwardEventLogic.
 
+    // Whether a master card may stand for its prince in the prince-name list: a deck card,
+    // shown in the archive, not an evolved form, accepted by the filter and, when shown
+    // only once met, met.
+    static bool checkValidPrince(const MCard& card, const std::function<bool(const MCard&)>& filter,
+                                 bool excludeUnmet);
+    // One row per prince name among the released valid cards, by reading; a row accepts
+    // the cards of that name and those named it, "：" and a suffix.
+    static std::vector<CardSelectCondtion>
+    createPrinceNameConditionList(bool withAll, const std::function<bool(const MCard&)>& filter,
+                                  bool excludeUnmet);
+    // The saved prince choice; the match-all condition of the prince caption when none has the label.
+    static CardSelectCondtion
+    findSelectedPrinceNameCondition(const std::string& label,
+                                    const std::function<bool(const MCard&)>& filter);
+    // The prince-name and event lists over story status entries wait for
+    // TUserCardStoryStatusInfo (story lists).
+
     // The main card id and the ids of the cards that count as that prince's.
     static std::vector<std::int64_t> getAllBaseCardIdList(std::int64_t mainCardId);
     // The card id that stands for the card's whole evolution family.
