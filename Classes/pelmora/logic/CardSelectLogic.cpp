@@ -7,6 +7,10 @@
 
 #include "Classes/pelmora/Config/ConfigSortPrince.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/data/MCv.h"
+#include "Classes/pelmora/data/MCvDao.h"
+#include "Classes/pelmora/data/MCvInside.h"
+#include "Classes/pelmora/data/MCvInsideDao.h"
 #include "Classes/pelmora/data/card/MAlternativeCardDao.h"
 #include "Classes/pelmora/data/card/MCard.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -14,6 +18,7 @@
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
 #include "Classes/pelmora/logic/CardLimitBreakLogic.h"
 #include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -258,4 +263,76 @@ CardSelectLogic::findSelectedPrinceNameCondition(const std::string& label,
     for (const CardSelectCondtion& c : createPrinceNameConditionList(false, filter, true))
         if (c.label == label) return c;
     return createDefaultCondition(kPrinceNameCaption);
+}
+
+namespace {
+// The card's voice actor: the first row of the table (by voice actor, then number) for it.
+const MCvInside* firstVoiceActorOf(std::int64_t cardId) {
+    auto [it, end] = MCvInsideDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.cardId == cardId) return &it->second;
+    return nullptr;
+}
+} // namespace
+
+std::vector<CardSelectCondtion>
+CardSelectLogic::createCvNameConditionList(bool withAll, const std::function<bool(const MCard&)>& filter) {
+    std::vector<CardSelectCondtion> list;
+    if (withAll) list.push_back(matchAll());
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    std::vector<MCv> actors;
+    {
+        auto [it, end] = MCvDao::selectAll();
+        for (; it != end; ++it)
+            actors.push_back(it->second);
+    }
+    std::stable_sort(actors.begin(), actors.end(),
+                     [](const MCv& a, const MCv& b) { return a.cvKanaName < b.cvKanaName; });
+    for (const MCv& actor : actors) {
+        bool qualifies = false;
+        auto [it, end] = MCvInsideDao::selectAll();
+        for (; it != end && !qualifies; ++it) {
+            if (it->second.cvId != actor.cvId) continue;
+            const MCard& card = MCardDao::selectById(it->second.cardId);
+            qualifies = (!filter || filter(card)) && DateUtil::timeValueOf(card.releaseDate) < now;
+        }
+        if (!qualifies) continue;
+        const std::string name = actor.cvName;
+        list.push_back(row(name, actor.cvKanaName, [name](const MCard& card) {
+            if (TimeSyncLogic::getInstance()->getSyncedUnixTime() < DateUtil::timeValueOf(card.releaseDate))
+                return false;
+            const MCvInside* first = firstVoiceActorOf(card.cardId);
+            return first && MCvDao::selectById(first->cvId).cvName.find(name) != std::string::npos;
+        }));
+    }
+    return list;
+}
+
+CardSelectCondtion
+CardSelectLogic::findSelectedCvNameCondition(const std::string& label,
+                                             const std::function<bool(const MCard&)>& filter) {
+    for (const CardSelectCondtion& c : createCvNameConditionList(false, filter))
+        if (c.label == label) return c;
+    return createDefaultCondition(kCvNameCaption);
+}
+
+std::vector<LeaderSkillSelectCondition> CardSelectLogic::createLeaderSkillConditionList() {
+    std::vector<LeaderSkillSelectCondition> list;
+    LeaderSkillSelectCondition all;
+    all.label = textOf("01594");
+    all.subLabel = all.label;
+    list.push_back(std::move(all));
+    static constexpr const char* kTexts[][2] = {{"01642", "01643"}, {"01644", "01645"}, {"01646", "01647"},
+                                                {"01648", "01649"}, {"01650", "01651"}, {"01652", "01653"}};
+    for (int kind = 0; kind < 6; ++kind) {
+        LeaderSkillSelectCondition c;
+        c.label = textOf(kTexts[kind][0]);
+        c.subLabel = textOf(kTexts[kind][1]);
+        const auto type = static_cast<GachaSortSkillType>(kind);
+        c.predicate = [type](const std::vector<MCardSkillEffect>& effects) {
+            return ConfigSortPrince::checkLeaderSkillType(effects, type);
+        };
+        list.push_back(std::move(c));
+    }
+    return list;
 }

@@ -104,7 +104,20 @@ public:
     static CardSelectCondtion
     findSelectedPrinceNameCondition(const std::string& label,
                                     const std::function<bool(const MCard&)>& filter);
-    // The prince-name and event lists over story status entries wait for
+    // One row per voice actor with a released card the filter accepts, by reading; a row
+    // accepts the released cards whose first voice actor's name contains its name.
+    static std::vector<CardSelectCondtion>
+    createCvNameConditionList(bool withAll, const std::function<bool(const MCard&)>& filter);
+    // The saved voice-actor choice; the match-all condition of the voice-actor caption when
+    // none has the label.
+    static CardSelectCondtion findSelectedCvNameCondition(const std::string& label,
+                                                          const std::function<bool(const MCard&)>& filter);
+    // The match-all row, then one row per gacha sort skill kind 0 to 5.
+    static std::vector<LeaderSkillSelectCondition> createLeaderSkillConditionList();
+    // The still-gallery state list waits for MStill and TGetStillDao (gallery tables), the
+    // event-story prince list for MEventGroup and MEventStoryRelationalCard (event tables).
+
+    // The prince-name, voice-actor and event lists over story status entries wait for
     // TUserCardStoryStatusInfo (story lists).
 
     // The main card id and the ids of the cards that count as that prince's.

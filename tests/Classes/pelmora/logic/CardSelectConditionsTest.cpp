@@ -4,6 +4,10 @@
 
 #include <vector>
 
+#include "Classes/pelmora/data/MCv.h"
+#include "Classes/pelmora/data/MCvDao.h"
+#include "Classes/pelmora/data/MCvInside.h"
+#include "Classes/pelmora/data/MCvInsideDao.h"
 #include "Classes/pelmora/data/card/MAlternativeCardDao.h"
 #include "Classes/pelmora/data/card/MCard.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -12,6 +16,7 @@
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
 #include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -175,6 +180,57 @@ TEST_F(CardSelectConditionsTest, PrinceNameRowsFromReleasedValidCards) {
     MCardDao::getInstance()->resetEntities(nullptr, false, false);
     MCardEvolutionDao::getInstance()->resetEntities(nullptr, false, false);
     ConfigBase::_ttServerTime = savedTime;
+}
+
+// Voice-actor rows: only actors with a released card, by reading; a row's test looks at
+// the card's first voice actor only.
+TEST_F(CardSelectConditionsTest, VoiceActorRowsAndLeaderSkillKinds) {
+    TimeSyncLogic::getInstance()->setServerTime("2026-01-01 12:00:00");
+    auto actor = [](int id, const char* name, const char* kana) {
+        MCv cv;
+        cv.cvId = id;
+        cv.cvName = name;
+        cv.cvKanaName = kana;
+        MCvDao::updateEntity(cv);
+    };
+    auto voices = [](int cvId, int seqNo, std::int64_t cardId, const char* release) {
+        MCvInside inside;
+        inside.cvId = cvId;
+        inside.seqNo = seqNo;
+        inside.cardId = cardId;
+        MCvInsideDao::updateEntity(inside);
+        MCard card;
+        card.cardId = cardId;
+        card.releaseDate = release;
+        MCardDao::updateEntity(card);
+    };
+    actor(1, "Sato Ken", "sa");
+    actor(2, "Abe Ken", "a");
+    actor(3, "Ito", "i");
+    voices(1, 1, 501, "2025-01-01 00:00:00");
+    voices(2, 1, 502, "2025-01-01 00:00:00");
+    voices(2, 2, 501, "2025-01-01 00:00:00"); // a second voice of card 501
+    voices(3, 1, 503, "2026-06-01 00:00:00"); // not released yet
+    const std::vector<CardSelectCondtion> list = CardSelectLogic::createCvNameConditionList(false, nullptr);
+    ASSERT_EQ(CardSelectLogic::convertToLabelList(list), (std::vector<std::string>{"Abe Ken", "Sato Ken"}));
+    EXPECT_TRUE(list[0].predicate(MCardDao::selectById(502)));
+    EXPECT_FALSE(list[0].predicate(MCardDao::selectById(501))); // its first voice actor is Sato
+    EXPECT_TRUE(list[1].predicate(MCardDao::selectById(501)));
+    const auto none = [](const MCard&) { return false; };
+    EXPECT_EQ(CardSelectLogic::findSelectedCvNameCondition("Abe Ken", none).subLabel,
+              CardSelectLogic::kCvNameCaption);
+    EXPECT_EQ(CardSelectLogic::findSelectedCvNameCondition("Abe Ken", nullptr).subLabel, "a");
+
+    const std::vector<LeaderSkillSelectCondition> skills = CardSelectLogic::createLeaderSkillConditionList();
+    ASSERT_EQ(skills.size(), 7u);
+    EXPECT_FALSE(static_cast<bool>(skills[0].predicate));
+    for (std::size_t i = 1; i < skills.size(); ++i)
+        EXPECT_TRUE(static_cast<bool>(skills[i].predicate)) << i;
+
+    MCvDao::getInstance()->resetEntities(nullptr, false, false);
+    MCvInsideDao::getInstance()->resetEntities(nullptr, false, false);
+    MCardDao::getInstance()->resetEntities(nullptr, false, false);
+    TimeSyncLogic::getInstance()->resetForTesting();
 }
 
 } // namespace
