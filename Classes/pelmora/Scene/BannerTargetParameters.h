@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
 #include "Classes/pelmora/logic/SpecialEffectLogic.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 
@@ -58,6 +59,18 @@ public:
     std::string nextActionParam;
     bool flag = true;
     int campaignId = 0; // a banner movie started on the campaign top returns there
+    static constexpr int kReturnLoginSequence = 1;
+    int returnMode = 0; // 1: the movie's end resumes the login sequence
+
+    // The home screen's event movie: its file, skip permission and the link after it.
+    void initializeBy(ConfigPlayMovieGet* movie) {
+        if (!movie) return;
+        value1 = movie->getPlayMovieId();
+        movieName = movie->getMovieFileName();
+        nextActionName = movie->getActionUrl();
+        nextActionParam = movie->getActionParam();
+        flag = movie->getCanSkipMovie();
+    }
 };
 
 class WebMovieLayerParameter : public SceneParameter {

@@ -29,8 +29,12 @@
 #include "Classes/pelmora/Scene/quest/QuestResultTreasureLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestResultTreasurePrince.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
+#include "Classes/pelmora/Scene/startup/BirthDayAnimLayer.h"
 #include "Classes/pelmora/Scene/startup/ChangeDeviceCheckLayer.h"
 #include "Classes/pelmora/Scene/startup/OpeningMovieLayer.h"
+#include "Classes/pelmora/Scene/startup/PrincePickerDetailPage.h"
+#include "Classes/pelmora/Scene/startup/PrincePickerLayer.h"
+#include "Classes/pelmora/Scene/startup/PrincePickerListPage.h"
 #include "Classes/pelmora/Scene/startup/PublisherLayer.h"
 #include "Classes/pelmora/Scene/startup/RIREMessageLayer.h"
 #include "Classes/pelmora/Scene/startup/ResourceDownloadLayer.h"
@@ -180,11 +184,11 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "ChangeDeviceErrorPopup", ChangeDeviceErrorPopup),
     ROW(Named, "StartPelmoraLayer", StartPelmoraLayerLoader),
     ROW(BaseNode, "CacheMenuPopup", CacheMenuPopup),
-    PENDING("PrincePicker"),
+    ROW(BaseNode, "PrincePicker", PrincePickerLayer),
     ROW(BaseNode, "ResourceDownloadLayer", ResourceDownloadLayer),
-    PENDING("PrincePickerListPage"),
-    PENDING("PrincePickerDetailPage"),
-    PENDING("BirthDayAnimLayer"),
+    ROW(BaseNode, "PrincePickerListPage", PrincePickerListPage),
+    ROW(BaseNode, "PrincePickerDetailPage", PrincePickerDetailPage),
+    ROW(BaseNode, "BirthDayAnimLayer", BirthDayAnimLayer),
     PENDING("LoginJackLayer"),
     ROW(BaseNode, "CommonLoadingPopup", CommonLoadingPopup),
     ROW(Named, "TermsLayer", TermsLayerLoader),

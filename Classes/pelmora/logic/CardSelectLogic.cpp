@@ -1,16 +1,26 @@
 #include "Classes/pelmora/logic/CardSelectLogic.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <tuple>
 #include <utility>
 
 #include "Classes/pelmora/Config/ConfigSortPrince.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/data/MCv.h"
+#include "Classes/pelmora/data/MCvDao.h"
+#include "Classes/pelmora/data/MCvInside.h"
+#include "Classes/pelmora/data/MCvInsideDao.h"
 #include "Classes/pelmora/data/card/MAlternativeCardDao.h"
 #include "Classes/pelmora/data/card/MCard.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
+#include "Classes/pelmora/logic/CardLimitBreakLogic.h"
+#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
@@ -200,4 +210,129 @@ std::vector<std::int64_t> CardSelectLogic::getAllBaseCardIdList(std::int64_t mai
     for (; it != end; ++it)
         if (it->second.mainCardId == mainCardId) ids.push_back(it->second.cardId);
     return ids;
+}
+
+bool CardSelectLogic::checkValidPrince(const MCard& card, const std::function<bool(const MCard&)>& filter,
+                                       bool excludeUnmet) {
+    const bool unmet = card.archiveViewType == 1 && CardMeetLogic::getMeetStatus(card.cardId) == 1;
+    // The flag makes the unmet test first, so the filter never sees an unmet prince.
+    if (excludeUnmet && unmet) return false;
+    if (card.deckAssignType == 0) return false;
+    if (card.archiveViewType == 3) return false;
+    if (evolutionInto(card.cardId)) return false;
+    if (filter && !filter(card)) return false;
+    return !unmet;
+}
+
+std::vector<CardSelectCondtion>
+CardSelectLogic::createPrinceNameConditionList(bool withAll, const std::function<bool(const MCard&)>& filter,
+                                               bool excludeUnmet) {
+    std::vector<CardSelectCondtion> list;
+    if (withAll) list.push_back(matchAll());
+    const std::int64_t serverTime = ConfigBase::_ttServerTime;
+    std::vector<const MCard*> kept;
+    auto [it, end] = MCardDao::selectAll();
+    for (; it != end; ++it) {
+        const MCard& card = it->second;
+        if (DateUtil::timeValueOf(card.releaseDate) > serverTime) continue;
+        if (!checkValidPrince(card, filter, excludeUnmet)) continue;
+        const bool seen =
+            std::any_of(kept.begin(), kept.end(), [&](const MCard* k) { return k->name == card.name; });
+        if (!seen) kept.push_back(&card);
+    }
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const MCard* a, const MCard* b) { return a->kanaName < b->kanaName; });
+    for (const MCard* card : kept) {
+        const std::string name = card->name;
+        CardSelectCondtion c = row(name, card->kanaName, [name](const MCard& other) {
+            if (other.name.find(name) == std::string::npos) return false;
+            const std::size_t colon = other.name.find("：");
+            return other.name.substr(0, colon) == name;
+        });
+        c.cardId = MAlternativeCardDao::isById(card->cardId)
+                       ? MAlternativeCardDao::selectById(card->cardId).mainCardId
+                       : card->cardId;
+        list.push_back(std::move(c));
+    }
+    return list;
+}
+
+CardSelectCondtion
+CardSelectLogic::findSelectedPrinceNameCondition(const std::string& label,
+                                                 const std::function<bool(const MCard&)>& filter) {
+    for (const CardSelectCondtion& c : createPrinceNameConditionList(false, filter, true))
+        if (c.label == label) return c;
+    return createDefaultCondition(kPrinceNameCaption);
+}
+
+namespace {
+// The card's voice actor: the first row of the table (by voice actor, then number) for it.
+const MCvInside* firstVoiceActorOf(std::int64_t cardId) {
+    auto [it, end] = MCvInsideDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.cardId == cardId) return &it->second;
+    return nullptr;
+}
+} // namespace
+
+std::vector<CardSelectCondtion>
+CardSelectLogic::createCvNameConditionList(bool withAll, const std::function<bool(const MCard&)>& filter) {
+    std::vector<CardSelectCondtion> list;
+    if (withAll) list.push_back(matchAll());
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    std::vector<MCv> actors;
+    {
+        auto [it, end] = MCvDao::selectAll();
+        for (; it != end; ++it)
+            actors.push_back(it->second);
+    }
+    std::stable_sort(actors.begin(), actors.end(),
+                     [](const MCv& a, const MCv& b) { return a.cvKanaName < b.cvKanaName; });
+    for (const MCv& actor : actors) {
+        bool qualifies = false;
+        auto [it, end] = MCvInsideDao::selectAll();
+        for (; it != end && !qualifies; ++it) {
+            if (it->second.cvId != actor.cvId) continue;
+            const MCard& card = MCardDao::selectById(it->second.cardId);
+            qualifies = (!filter || filter(card)) && DateUtil::timeValueOf(card.releaseDate) < now;
+        }
+        if (!qualifies) continue;
+        const std::string name = actor.cvName;
+        list.push_back(row(name, actor.cvKanaName, [name](const MCard& card) {
+            if (TimeSyncLogic::getInstance()->getSyncedUnixTime() < DateUtil::timeValueOf(card.releaseDate))
+                return false;
+            const MCvInside* first = firstVoiceActorOf(card.cardId);
+            return first && MCvDao::selectById(first->cvId).cvName.find(name) != std::string::npos;
+        }));
+    }
+    return list;
+}
+
+CardSelectCondtion
+CardSelectLogic::findSelectedCvNameCondition(const std::string& label,
+                                             const std::function<bool(const MCard&)>& filter) {
+    for (const CardSelectCondtion& c : createCvNameConditionList(false, filter))
+        if (c.label == label) return c;
+    return createDefaultCondition(kCvNameCaption);
+}
+
+std::vector<LeaderSkillSelectCondition> CardSelectLogic::createLeaderSkillConditionList() {
+    std::vector<LeaderSkillSelectCondition> list;
+    LeaderSkillSelectCondition all;
+    all.label = textOf("01594");
+    all.subLabel = all.label;
+    list.push_back(std::move(all));
+    static constexpr const char* kTexts[][2] = {{"01642", "01643"}, {"01644", "01645"}, {"01646", "01647"},
+                                                {"01648", "01649"}, {"01650", "01651"}, {"01652", "01653"}};
+    for (int kind = 0; kind < 6; ++kind) {
+        LeaderSkillSelectCondition c;
+        c.label = textOf(kTexts[kind][0]);
+        c.subLabel = textOf(kTexts[kind][1]);
+        const auto type = static_cast<GachaSortSkillType>(kind);
+        c.predicate = [type](const std::vector<MCardSkillEffect>& effects) {
+            return ConfigSortPrince::checkLeaderSkillType(effects, type);
+        };
+        list.push_back(std::move(c));
+    }
+    return list;
 }

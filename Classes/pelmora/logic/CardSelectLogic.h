@@ -90,6 +90,36 @@ public:
     // The story-state list waits for the story tables (MStory, TStoryStatus) and the
     // vote-state list for TVotingStatusDao and AwardEventLogic.
 
+    // Whether a master card may stand for its prince in the prince-name list: a deck card,
+    // shown in the archive, not an evolved form, accepted by the filter and, when shown
+    // only once met, met.
+    static bool checkValidPrince(const MCard& card, const std::function<bool(const MCard&)>& filter,
+                                 bool excludeUnmet);
+    // One row per prince name among the released valid cards, by reading; a row accepts
+    // the cards of that name and those named it, "：" and a suffix.
+    static std::vector<CardSelectCondtion>
+    createPrinceNameConditionList(bool withAll, const std::function<bool(const MCard&)>& filter,
+                                  bool excludeUnmet);
+    // The saved prince choice; the match-all condition of the prince caption when none has the label.
+    static CardSelectCondtion
+    findSelectedPrinceNameCondition(const std::string& label,
+                                    const std::function<bool(const MCard&)>& filter);
+    // One row per voice actor with a released card the filter accepts, by reading; a row
+    // accepts the released cards whose first voice actor's name contains its name.
+    static std::vector<CardSelectCondtion>
+    createCvNameConditionList(bool withAll, const std::function<bool(const MCard&)>& filter);
+    // The saved voice-actor choice; the match-all condition of the voice-actor caption when
+    // none has the label.
+    static CardSelectCondtion findSelectedCvNameCondition(const std::string& label,
+                                                          const std::function<bool(const MCard&)>& filter);
+    // The match-all row, then one row per gacha sort skill kind 0 to 5.
+    static std::vector<LeaderSkillSelectCondition> createLeaderSkillConditionList();
+    // The still-gallery state list waits for MStill and TGetStillDao (gallery tables), the
+    // event-story prince list for MEventGroup and MEventStoryRelationalCard (event tables).
+
+    // The prince-name, voice-actor and event lists over story status entries wait for
+    // TUserCardStoryStatusInfo (story lists).
+
     // The main card id and the ids of the cards that count as that prince's.
     static std::vector<std::int64_t> getAllBaseCardIdList(std::int64_t mainCardId);
     // The card id that stands for the card's whole evolution family.

@@ -1,12 +1,17 @@
 #include "Classes/pelmora/Scene/startup/LoginSequenceManager.h"
 
+#include <cstdlib>
+
 #include "Classes/pelmora/Config/ConfigChangeDeviceStatus.h"
 #include "Classes/pelmora/Config/ConfigLogInBonus.h"
 #include "Classes/pelmora/Config/ConfigLoginJack.h"
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/logic/SpecialEffectLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/resource/ResourceManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -58,6 +63,24 @@ void sendStep(const char* path, INetworkManager* delegate, engine::ValueMap body
     last->init();
     last->setDelegate(delegate);
     last->sendTo(path);
+}
+
+int readInt(const engine::ValueMap& map, const char* key) {
+    auto it = map.find(key);
+    if (it == map.end()) return 0;
+    const engine::Value& v = it->second;
+    return v.getType() == engine::Value::Type::STRING ? std::atoi(v.asString().c_str()) : v.asInt();
+}
+
+std::string readString(const engine::ValueMap& map, const char* key) {
+    auto it = map.find(key);
+    return it == map.end() || it->second.isNull() ? std::string() : it->second.asString();
+}
+
+engine::ValueMap readMap(const engine::ValueMap& map, const char* key) {
+    auto it = map.find(key);
+    return it != map.end() && it->second.getType() == engine::Value::Type::MAP ? it->second.asValueMap()
+                                                                               : engine::ValueMap{};
 }
 
 void changeTo(int type, SceneParameter* parameter = nullptr) {
@@ -304,9 +327,55 @@ void LoginSequenceManager::adjustPrinceResource() {
 }
 
 void LoginSequenceManager::checkMypageAction() {
-    // The queued actions wait for BannerLogic and SpecialEffectLogic (home screen); they stay
-    // queued for the home screen.
-    nextSequence(0.f);
+    ConfigMypageAction* queue = ConfigMypageAction::getInstance();
+    const engine::ValueVector actions = queue->getMypageActionList();
+    if (actions.empty()) {
+        nextSequence(0.f);
+        return;
+    }
+    const engine::ValueMap action = actions.front().getType() == engine::Value::Type::MAP
+                                        ? actions.front().asValueMap()
+                                        : engine::ValueMap{};
+    queue->pop();
+    // The next action is taken once the screen of this one resumes the sequence.
+    if (actions.size() > 1)
+        _sequenceList.push_front(LoginSequenceFunc{false, [this] { checkMypageAction(); }, nullptr});
+
+    if (readInt(action, "processType") == 1) {
+        auto* parameter = new MovieLayerParameter();
+        parameter->initializeBy(ConfigPlayMovieGet::getInstance());
+        parameter->returnMode = MovieLayerParameter::kReturnLoginSequence;
+        changeTo(SCENE_MOVIE, parameter);
+        return;
+    }
+    const std::string name = readString(action, "actionUrl");
+    BannerAction banner;
+    if (name == "SCENE_SPECIAL_EFFECT") {
+        const engine::ValueMap effectMap = readMap(action, "specialEffect");
+        banner = BannerAction(BannerAction::SceneChange, [effectMap](PelmoraCoreLayer*) {
+            const SpecialEffectLogic::SpecialEffect effect =
+                SpecialEffectLogic::createSpecialEffect(effectMap);
+            auto* parameter = new SpecialEffectLayerParameter();
+            parameter->commonCcbFile = effect.commonCcbFile;
+            parameter->baseCcbFile = effect.baseCcbFile;
+            parameter->cardList = effect.cardList;
+            parameter->returnKind = SpecialEffectLayerParameter::kReturnLoginSequence;
+            changeTo(SCENE_SPECIAL_EFFECT, parameter);
+        });
+    } else {
+        banner = BannerLogic::getBannerAction(name, readString(action, "actionParam"), 0);
+    }
+    if (banner.type != BannerAction::SceneChange) {
+        nextSequence(0.f);
+        return;
+    }
+    // Story actions are marked as taken by the story screens themselves.
+    if (name != "SCENE_SCENARIO_SECOND_TOP" && name != "CHOICE_BASED_SCENARIO") {
+        queue->setDelegate(nullptr);
+        queue->actionId = readInt(action, "mypageActionId");
+        queue->sendTo(ConfigMypageAction::API_UPDATE);
+    }
+    banner.execute(nullptr);
 }
 
 void LoginSequenceManager::waitForStopBGM(float delay) {
@@ -323,8 +392,11 @@ bool LoginSequenceManager::isExistEventMovie() {
 }
 
 void LoginSequenceManager::startMyPage() {
-    // The event movie's action waits for BannerLogic (home screen): the home screen opens.
-    changeTo(SCENE_TOP_PAGE);
+    ConfigPlayMovieGet* movie = ConfigPlayMovieGet::getInstance();
+    if (isExistEventMovie() && !movie->getActionUrl().empty())
+        BannerLogic::getBannerAction(movie->getActionUrl(), movie->getActionParam(), 0).execute(nullptr);
+    else
+        changeTo(SCENE_TOP_PAGE);
     ConfigLogInBonus::destroyInstance();
     ConfigLoginJack::destroyInstance();
     ConfigPlayMovieGet::destroyInstance();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Classes/pelmora/Config/ConfigPrincePicker.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/startup/ResourceDownloader.h"
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
@@ -26,7 +27,6 @@
 #include "engine/base/Scheduler.h"
 
 namespace {
-constexpr const char* kSource = "Classes/pelmora/Scene/startup/ResourceDownloadLayer";
 constexpr const char* kStatusKey = "checkDownloadStatus";
 constexpr const char* kProgressKey = "updateProgress";
 constexpr const char* kVoiceKey = "playNaviVoice";
@@ -54,26 +54,17 @@ ResourceDownloadLayer* ResourceDownloadLayer::create() {
 
 ResourceDownloadLayer::ResourceDownloadLayer() {
     PurgeUtil::purgeCachedDataWithoutFont();
-    // The prince browser waits for the prince picker (its layer and pages).
+    ConfigPrincePicker* picker = ConfigPrincePicker::getInstance();
+    picker->loadFrom(text(kPrincePickerFileText).c_str());
+    setupContents(picker->getList(ConfigPrincePicker::NORMAL));
 }
 
-ResourceDownloadLayer::~ResourceDownloadLayer() {
-    startup::releaseMember(_loadingLabel);
-    startup::releaseMember(_nextSceneButton);
-}
+ResourceDownloadLayer::~ResourceDownloadLayer() = default;
 
 void ResourceDownloadLayer::setSceneParameter(ResourceDownloadLayerParameter* parameter) {
     if (!parameter) return;
     _parameter.downloadMode = parameter->downloadMode;
     _parameter.nextSceneType = parameter->nextSceneType;
-}
-
-void ResourceDownloadLayer::setLoadingPercent(float percent) {
-    _percent = percent;
-    if (!_loadingLabel) return;
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%d%%", static_cast<int>(percent * 100.f));
-    _loadingLabel->setString(buffer);
 }
 
 void ResourceDownloadLayer::pollStatus(float interval) {
@@ -90,7 +81,7 @@ void ResourceDownloadLayer::stopPolls() {
 void ResourceDownloadLayer::onEnter() {
     ResourceManager::getInstance()->unbindAll();
     ResourceManager::getInstance()->bindInitialResources();
-    PelmoraCoreLayer::onEnter();
+    PrincePickerLayer::onEnter();
     PelmoraSoundManager::getInstance()->playBGM("00002", true);
     Screen::keepScreen(true);
     if (_parameter.downloadMode == ResourceDownloader::FORCE) {
@@ -138,6 +129,7 @@ void ResourceDownloadLayer::checkDownloadStatus(float) {
     switch (downloader()->getState()) {
     case ResourceDownloader::LIST_READY:
         stopPolls();
+        pauseDownLoadAnimation();
         showConfirmation();
         setLoadingPercent(0.f);
         break;
@@ -163,6 +155,7 @@ void ResourceDownloadLayer::showConfirmation() {
                           }),
                           text("10001"), engine::CallFunc::create([this] {
                               hidePopup(false);
+                              resumeDownLoadAnimation();
                               downloader()->requestDownloadResource();
                               pollStatus(0.f);
                               getScheduler()->schedule([this](float dt) { updateProgress(dt); }, this, 0.f,
@@ -221,8 +214,8 @@ void ResourceDownloadLayer::finishDownload() {
     unscheduleUpdate();
     getScheduler()->unschedule(kVoiceKey, this);
     if (_parameter.downloadMode == ResourceDownloader::FORCE) {
-        if (_loadingLabel) _loadingLabel->setVisible(false);
-        if (_nextSceneButton) _nextSceneButton->setVisible(true);
+        setVisibleLoadingGage(false);
+        setVisibleNextSceneButton(true);
         return;
     }
     startChangeScene();
@@ -262,25 +255,4 @@ void ResourceDownloadLayer::nextSceneToTopPage(float) {
     parameter->isCheckSdkLoginOnEnter = force;
     parameter->bindResourcesTiming = 0;
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_APP_TOP, parameter));
-}
-
-engine::SEL_CCControlHandler ResourceDownloadLayer::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                                  const char* name) {
-    if (target == this && name && std::strcmp(name, "onClickNextSceneButton") == 0)
-        return cccontrol_selector(ResourceDownloadLayer::onClickNextSceneButton);
-    return nullptr;
-}
-
-bool ResourceDownloadLayer::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
-                                                      engine::Node* node) {
-    if (target != this || !name) return false;
-    bool bound = false;
-    if (std::strcmp(name, "_loadingLabel") == 0)
-        bound = startup::bindMember(_loadingLabel, node);
-    else if (std::strcmp(name, "_nextSceneButton") == 0)
-        bound = startup::bindMember(_nextSceneButton, node);
-    else
-        return false;
-    if (!bound) startup::logMissingMember(kSource, __func__, __LINE__);
-    return true;
 }

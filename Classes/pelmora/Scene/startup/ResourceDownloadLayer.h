@@ -2,12 +2,8 @@
 // The resource download scene: a view on the resource downloader. It asks for the
 // go-ahead with the download's size, shows the progress, offers a retry on failure and
 // returns to the title (logging in again at once) when the files are in.
-#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/Scene/startup/PrincePickerLayer.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
-
-namespace engine {
-class Label;
-}
 
 class ResourceDownloadLayerParameter : public SceneParameter {
 public:
@@ -15,13 +11,14 @@ public:
     int nextSceneType = 0; // 0: the title
 };
 
-class ResourceDownloadLayer : public PelmoraCoreLayer {
+class ResourceDownloadLayer : public PrincePickerLayer {
 public:
     static constexpr const char* kLayout = "ccbi/cn/scene/startup/StartLoading";
     static constexpr float kVoiceInterval = 30.f;
     static constexpr float kRetryPollInterval = 1.f;
     static constexpr float kLeavePollInterval = 0.2f;
     static constexpr float kLeaveFirstDelay = 0.1f;
+    static constexpr const char* kPrincePickerFileText = "10175";
 
     static ResourceDownloadLayer* create();
     ResourceDownloadLayer();
@@ -33,32 +30,24 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
-                                                               const char* name) override;
-    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
     void checkDownloadStatus(float dt);
     void updateProgress(float dt);
     void playNaviVoice(float dt);
     void startDownload(float dt);
     void finishDownload();
-    void onClickNextSceneButton(engine::Ref* sender, unsigned int event);
+    void onClickNextSceneButton(engine::Ref* sender, unsigned int event) override;
     void startChangeScene();
     void nextSceneToTopPage(float dt);
 
     bool isFinished() const { return _isFinished; }
-    float getLoadingPercent() const { return _percent; }
 
 private:
     void pollStatus(float interval);
     void stopPolls();
     void showConfirmation();
     void showFailure();
-    void setLoadingPercent(float percent);
 
     bool _isFinished = false;
     ResourceDownloadLayerParameter _parameter;
-    float _percent = 0.f;
-    engine::Label* _loadingLabel = nullptr;
-    engine::Node* _nextSceneButton = nullptr;
 };

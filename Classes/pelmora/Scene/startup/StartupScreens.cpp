@@ -8,6 +8,8 @@
 #include "Classes/pelmora/Scene/startup/ResourceDownloadLayer.h"
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
 #include "Classes/pelmora/Scene/takeover/TakeoverIntegratedLayer.h"
+#include "Classes/pelmora/loader/BaseNodeLoader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Director.h"
 
 void registerStartupScreens() {
@@ -31,7 +33,15 @@ void registerStartupScreens() {
     PelmoraSceneFactory::registerScreen(
         SCENE_RESOURCE_DOWNLOAD,
         [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            // The layout names the picker's root class; this scene's root is the download layer.
+            engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::getInstance();
+            engine::RefPtr<engine::NodeLoader> picker = library->getNodeLoader("PrincePicker");
+            library->replaceNodeLoader("PrincePicker", BaseNodeLoader<ResourceDownloadLayer>::loader());
             auto* layer = dynamic_cast<ResourceDownloadLayer*>(manager.readSpriteBuilder(row.layoutPath));
+            if (picker)
+                library->replaceNodeLoader("PrincePicker", picker.get());
+            else
+                library->unregisterNodeLoader("PrincePicker");
             if (layer) layer->setSceneParameter(dynamic_cast<ResourceDownloadLayerParameter*>(parameter));
             return static_cast<engine::Layer*>(layer);
         });

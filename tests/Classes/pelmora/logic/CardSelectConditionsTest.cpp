@@ -4,11 +4,21 @@
 
 #include <vector>
 
+#include "Classes/pelmora/data/MCv.h"
+#include "Classes/pelmora/data/MCvDao.h"
+#include "Classes/pelmora/data/MCvInside.h"
+#include "Classes/pelmora/data/MCvInsideDao.h"
 #include "Classes/pelmora/data/card/MAlternativeCardDao.h"
 #include "Classes/pelmora/data/card/MCard.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardEvolution.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
+#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/network/ConfigBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Ref.h"
 
@@ -103,6 +113,124 @@ TEST_F(CardSelectConditionsTest, CardBookCountsAlternativeCards) {
     EXPECT_FALSE(list[1].predicate(card));
     EXPECT_TRUE(list[2].predicate(card));
     EXPECT_EQ(CardSelectLogic::createBattleSkillConditionList().size(), 5u);
+}
+
+// The prince-name list over the master cards: valid released cards, one row per name
+// by reading, the colon rule of the row's test and the saved-choice fallback.
+TEST_F(CardSelectConditionsTest, PrinceNameRowsFromReleasedValidCards) {
+    const std::int64_t savedTime = ConfigBase::_ttServerTime;
+    ConfigBase::_ttServerTime = DateUtil::timeValueOf("2026-01-01 12:00:00");
+    auto card = [](std::int64_t id, const char* name, const char* kana,
+                   const char* release = "2025-01-01 00:00:00") {
+        MCard c;
+        c.cardId = id;
+        c.name = name;
+        c.kanaName = kana;
+        c.deckAssignType = 1;
+        c.releaseDate = release;
+        return c;
+    };
+    for (const MCard& c :
+         {card(105, "Bel", "b"), card(101, "Bel", "b"), card(102, "Ari", "a"),
+          card(103, "Cid", "c", "2026-01-01 12:00:00"), card(104, "Dax", "d", "2026-01-01 12:00:01")})
+        MCardDao::updateEntity(c);
+    MCard noDeck = card(106, "Eve", "e");
+    noDeck.deckAssignType = 0;
+    MCard hidden = card(107, "Fay", "f");
+    hidden.archiveViewType = 3;
+    MCard unmet = card(108, "Gus", "g");
+    unmet.archiveViewType = 1;
+    MCard evolved = card(109, "Hal", "h");
+    for (const MCard& c : {noDeck, hidden, unmet, evolved})
+        MCardDao::updateEntity(c);
+    MCardEvolution evolution;
+    evolution.cardId = 101;
+    evolution.evoAfterCardId = 109;
+    MCardEvolutionDao::updateEntity(evolution);
+    MAlternativeCard alt;
+    alt.cardId = 102;
+    alt.mainCardId = 90;
+    MAlternativeCardDao::updateEntity(alt);
+
+    const std::vector<CardSelectCondtion> list =
+        CardSelectLogic::createPrinceNameConditionList(true, nullptr, true);
+    std::vector<std::string> names;
+    std::vector<std::int64_t> ids;
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        names.push_back(list[i].label);
+        ids.push_back(list[i].cardId);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Ari", "Bel", "Cid"}));
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{90, 101, 103}));
+    struct Case {
+        const char* name;
+        bool accepted;
+    } cases[] = {
+        {"Bel", true}, {"Bel：Summer", true}, {"Belle", false}, {"Abel", false}, {"Bel Summer", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(list[2].predicate(card(1, c.name, "")), c.accepted) << c.name;
+    // The filter narrows the rows; an unknown saved label falls back to match-all.
+    const auto onlyCid = [](const MCard& c) { return c.name == "Cid"; };
+    EXPECT_EQ(CardSelectLogic::findSelectedPrinceNameCondition("Cid", onlyCid).cardId, 103);
+    const CardSelectCondtion fallback = CardSelectLogic::findSelectedPrinceNameCondition("Bel", onlyCid);
+    EXPECT_EQ(fallback.subLabel, CardSelectLogic::kPrinceNameCaption);
+    EXPECT_TRUE(fallback.predicate(card(1, "x", "")));
+    EXPECT_FALSE(CardSelectLogic::checkValidPrince(unmet, nullptr, false));
+
+    MCardDao::getInstance()->resetEntities(nullptr, false, false);
+    MCardEvolutionDao::getInstance()->resetEntities(nullptr, false, false);
+    ConfigBase::_ttServerTime = savedTime;
+}
+
+// Voice-actor rows: only actors with a released card, by reading; a row's test looks at
+// the card's first voice actor only.
+TEST_F(CardSelectConditionsTest, VoiceActorRowsAndLeaderSkillKinds) {
+    TimeSyncLogic::getInstance()->setServerTime("2026-01-01 12:00:00");
+    auto actor = [](int id, const char* name, const char* kana) {
+        MCv cv;
+        cv.cvId = id;
+        cv.cvName = name;
+        cv.cvKanaName = kana;
+        MCvDao::updateEntity(cv);
+    };
+    auto voices = [](int cvId, int seqNo, std::int64_t cardId, const char* release) {
+        MCvInside inside;
+        inside.cvId = cvId;
+        inside.seqNo = seqNo;
+        inside.cardId = cardId;
+        MCvInsideDao::updateEntity(inside);
+        MCard card;
+        card.cardId = cardId;
+        card.releaseDate = release;
+        MCardDao::updateEntity(card);
+    };
+    actor(1, "Sato Ken", "sa");
+    actor(2, "Abe Ken", "a");
+    actor(3, "Ito", "i");
+    voices(1, 1, 501, "2025-01-01 00:00:00");
+    voices(2, 1, 502, "2025-01-01 00:00:00");
+    voices(2, 2, 501, "2025-01-01 00:00:00"); // a second voice of card 501
+    voices(3, 1, 503, "2026-06-01 00:00:00"); // not released yet
+    const std::vector<CardSelectCondtion> list = CardSelectLogic::createCvNameConditionList(false, nullptr);
+    ASSERT_EQ(CardSelectLogic::convertToLabelList(list), (std::vector<std::string>{"Abe Ken", "Sato Ken"}));
+    EXPECT_TRUE(list[0].predicate(MCardDao::selectById(502)));
+    EXPECT_FALSE(list[0].predicate(MCardDao::selectById(501))); // its first voice actor is Sato
+    EXPECT_TRUE(list[1].predicate(MCardDao::selectById(501)));
+    const auto none = [](const MCard&) { return false; };
+    EXPECT_EQ(CardSelectLogic::findSelectedCvNameCondition("Abe Ken", none).subLabel,
+              CardSelectLogic::kCvNameCaption);
+    EXPECT_EQ(CardSelectLogic::findSelectedCvNameCondition("Abe Ken", nullptr).subLabel, "a");
+
+    const std::vector<LeaderSkillSelectCondition> skills = CardSelectLogic::createLeaderSkillConditionList();
+    ASSERT_EQ(skills.size(), 7u);
+    EXPECT_FALSE(static_cast<bool>(skills[0].predicate));
+    for (std::size_t i = 1; i < skills.size(); ++i)
+        EXPECT_TRUE(static_cast<bool>(skills[i].predicate)) << i;
+
+    MCvDao::getInstance()->resetEntities(nullptr, false, false);
+    MCvInsideDao::getInstance()->resetEntities(nullptr, false, false);
+    MCardDao::getInstance()->resetEntities(nullptr, false, false);
+    TimeSyncLogic::getInstance()->resetForTesting();
 }
 
 } // namespace

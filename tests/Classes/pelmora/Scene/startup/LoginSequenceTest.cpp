@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 
 namespace {
@@ -76,8 +77,8 @@ TEST_F(LoginSequenceTest, InterstitialsAndQueuedHomeActions) {
         {"interstitial", "[]", true, true, SCENE_LOGIN_JACK},
         {"nothing", "[]", false, true, SCENE_TOP_PAGE},
         {"queued action",
-         R"([{"processType":2,"actionUrl":"SCENE_GACHA_TOP","actionParam":"","mypageActionId":7}])", true,
-         false, SCENE_TOP_PAGE},
+         R"([{"processType":2,"actionUrl":"SCENE_SERIAL_TOP","actionParam":"","mypageActionId":7}])", true,
+         false, SCENE_SERIAL_TOP},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -92,12 +93,68 @@ TEST_F(LoginSequenceTest, InterstitialsAndQueuedHomeActions) {
                 R"({"status":0,"result":{"loginjackList":[{"loginjackId":3,"princeList":[]}]}})");
         recordScreen(SCENE_TOP_PAGE);
         recordScreen(SCENE_LOGIN_JACK);
+        recordScreen(SCENE_SERIAL_TOP);
         openTitle();
         tapAndLogIn();
         ASSERT_TRUE(reach(c.screen));
         const std::vector<std::string> paths = server->apiPaths();
         EXPECT_EQ(std::count(paths.begin(), paths.end(), "loginjack/show"), c.loginJackSent ? 1 : 0);
     }
+}
+
+} // namespace
+
+namespace {
+
+// Queued home-screen actions run one at a time, each after its screen hands back; the
+// ones that are not scene changes are dropped, story actions are not reported taken.
+TEST_F(LoginSequenceTest, QueuedHomeActionsRunInReplyOrderAndReportTheTakenOnes) {
+    startServer("startup");
+    server->setReply(
+        "event/mypage-interupt/get",
+        R"({"status":0,"result":{"actionList":[)"
+        R"({"processType":2,"actionUrl":"SCENE_SPECIAL_EFFECT","mypageActionId":4,)"
+        R"("specialEffect":{"commonCcbFile":"c","baseCcbFile":"b","cardList":[]}},)"
+        R"({"processType":2,"actionUrl":"NO_SUCH_ACTION","mypageActionId":5},)"
+        R"({"processType":2,"actionUrl":"SCENE_SERIAL_TOP","actionParam":"","mypageActionId":6}]}})");
+    std::vector<int> shown;
+    int effectReturn = -1;
+    recordScreen(SCENE_SPECIAL_EFFECT, [&](SceneParameter* p) {
+        shown.push_back(SCENE_SPECIAL_EFFECT);
+        if (auto* effect = dynamic_cast<SpecialEffectLayerParameter*>(p)) effectReturn = effect->returnKind;
+    });
+    recordScreen(SCENE_SERIAL_TOP, [&](SceneParameter*) { shown.push_back(SCENE_SERIAL_TOP); });
+    recordScreen(SCENE_TOP_PAGE, [&](SceneParameter*) { shown.push_back(SCENE_TOP_PAGE); });
+    openTitle();
+    tapAndLogIn();
+    ASSERT_TRUE(reach(SCENE_SPECIAL_EFFECT));
+    EXPECT_EQ(effectReturn, SpecialEffectLayerParameter::kReturnLoginSequence);
+    ASSERT_TRUE(pumpUntil([&] { return idle(); }, 15s));
+    LoginSequenceManager::getInstance()->resumeSequence(lastBuilt);
+    // The unknown action is dropped without a report; the serial top comes next.
+    ASSERT_TRUE(reach(SCENE_SERIAL_TOP));
+    ASSERT_TRUE(pumpUntil([&] { return idle(); }, 15s));
+    LoginSequenceManager::getInstance()->resumeSequence(lastBuilt);
+    ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+    EXPECT_EQ(shown, (std::vector<int>{SCENE_SPECIAL_EFFECT, SCENE_SERIAL_TOP, SCENE_TOP_PAGE}));
+    const std::vector<std::string> paths = server->apiPaths();
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "event/mypage-interupt/update"), 2);
+}
+
+TEST_F(LoginSequenceTest, MovieActionResumesTheSequenceWhenItEnds) {
+    startServer("startup");
+    server->setReply("event/mypage-interupt/get",
+                     R"({"status":0,"result":{"actionList":[{"processType":1,"mypageActionId":9,)"
+                     R"("playMovieId":3,"movieFileName":"ev_003","playMovieStatus":0}]}})");
+    MovieLayerParameter seen;
+    recordScreen(SCENE_MOVIE, [&](SceneParameter* p) {
+        if (auto* movie = dynamic_cast<MovieLayerParameter*>(p)) seen = *movie;
+    });
+    openTitle();
+    tapAndLogIn();
+    ASSERT_TRUE(reach(SCENE_MOVIE));
+    EXPECT_EQ(seen.returnMode, MovieLayerParameter::kReturnLoginSequence);
+    EXPECT_EQ(seen.movieName, "ev_003");
 }
 
 } // namespace
