@@ -7,6 +7,8 @@
 #include "Classes/pelmora/Config/ConfigLoginJack.h"
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
+#include "Classes/pelmora/Config/ConfigProfile.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
@@ -29,7 +31,6 @@ namespace {
 LoginSequenceManager* s_instance = nullptr;
 
 constexpr const char* kChangeDeviceStatusPath = "account/change-device/status";
-constexpr const char* kBirthdayPath = "account/birthday-check/exec";
 constexpr const char* kCampaignPath = "event/campaign-top/get";
 constexpr const char* kMypageActionPath = "event/mypage-interupt/get";
 constexpr const char* kLoginJackPath = "loginjack/show";
@@ -227,11 +228,16 @@ void LoginSequenceManager::setupLessonInfo() {
 }
 
 void LoginSequenceManager::apiBirthDay() {
-    sendStep(kBirthdayPath, this); // waits for ConfigBirthDay (home and account server objects)
+    ConfigBirthDay* request = ConfigBirthDay::getInstance();
+    request->setDelegate(this);
+    request->sendTo(ConfigBirthDay::API_PATH);
 }
 
 void LoginSequenceManager::checkBirthDay() {
-    // waits for ConfigBirthDay::nowBirthDay (home and account server objects): scene 6 on the day
+    if (ConfigBirthDay::getInstance()->nowBirthDay()) {
+        changeTo(SCENE_BIRTHDAY_ANIM); // the birthday screen hands back with resumeSequence
+        return;
+    }
     nextSequence(0.f);
 }
 
@@ -400,5 +406,6 @@ void LoginSequenceManager::startMyPage() {
     ConfigLogInBonus::destroyInstance();
     ConfigLoginJack::destroyInstance();
     ConfigPlayMovieGet::destroyInstance();
-    // waits for ConfigBirthDay and ConfigQuest: their destroyInstance and the story-only id.
+    ConfigBirthDay::destroyInstance();
+    ConfigQuest::getInstance()->setStoryOnlyStoryId(0);
 }

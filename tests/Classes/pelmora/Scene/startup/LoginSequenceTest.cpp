@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 
@@ -51,6 +52,22 @@ TEST_F(LoginSequenceTest, NoBonusDayOpensHomeAboutOneSecondAfterTheMusicStops) {
     frames(50);
     EXPECT_EQ(currentType(), before);
     ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+}
+
+TEST_F(LoginSequenceTest, OnTheBirthdayTheBirthdayScreenComesBeforeTheRestOfTheSequence) {
+    startServer("startup");
+    server->setReply("account/birthday-check/exec", R"({"status":0,"result":{"isBirthday":true}})");
+    recordScreen(SCENE_BIRTHDAY_ANIM);
+    recordScreen(SCENE_TOP_PAGE);
+    ConfigQuest::getInstance()->setStoryOnlyStoryId(77);
+    openTitle();
+    tapAndLogIn();
+    ASSERT_TRUE(reach(SCENE_BIRTHDAY_ANIM, 15s));
+    const std::size_t left = LoginSequenceManager::getInstance()->remainingSteps();
+    EXPECT_GT(left, 1u); // the login bonus and the rest still wait
+    LoginSequenceManager::getInstance()->resumeSequence(lastBuilt);
+    ASSERT_TRUE(reach(SCENE_TOP_PAGE, 15s));
+    EXPECT_EQ(ConfigQuest::getInstance()->getStoryOnlyStoryId(), 0);
 }
 
 TEST_F(LoginSequenceTest, LateEndAfterTheLastStepOpensHome) {
