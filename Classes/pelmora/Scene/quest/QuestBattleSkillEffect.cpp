@@ -643,8 +643,8 @@ void QuestBattle::execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const
         return;
     case 74: {
         const int v = QuestSkill::correctWithParams(static_cast<int>(_playerHP), {data.skillEffectParam});
-        const int damage =
-            QuestBattleCalculator::Damage::calcDamageFromMonsterWithValue(_battleMemberLogicManager, 0, v);
+        const int damage = QuestBattleCalculator::Damage::calcDamageFromMonsterWithValue(
+            _battleMemberLogicManager, static_cast<float>(v), 0);
         // The hit's attribute (effect id, else 5 without attribute) waits for execMonsterAttackAttr.
         auto shared = std::make_shared<Done>(onComplete);
         execMonsterAttack(
