@@ -338,13 +338,20 @@ void QuestBattle::setupSkillPeaceViews() {
     const std::vector<QuestPlayer*> party = getPlayerList();
     for (size_t i = 0; i < party.size() && i < 6; ++i) {
         QuestPlayer* player = party[i];
-        engine::Node* holder = _skillPeace[i].get();
-        if (!player || !holder || player->getSkillMeterNode()) continue;
-        QuestSkillPeace* piece =
-            QuestSkillPeace::createWithCardId(player->getCardId(), player->getPlayerAttr());
+        if (!player || player->getSkillMeterNode()) continue;
+        // The friend always takes the last slot.
+        const size_t slot = player->isFriend() ? 5 : i;
+        engine::Node* holder = _skillPeace[slot].get();
+        if (!holder) continue;
+        const ConfigPlayer* config = player->getConfig();
+        const std::int64_t card =
+            config && config->isTwinkleAvatar ? player->getCardId() : player->getDispCardId();
+        QuestSkillPeace* piece = QuestSkillPeace::createWithCardId(card, player->getPlayerAttr());
         if (!piece) continue;
-        holder->addChild(piece);
+        piece->setEffect(_partsTapWait[slot].get());
         player->setSkillMeterNode(piece);
+        player->setSkillValue(0);
+        player->applyDispSkillRatio(true);
         piece->setTapCheckCallback([this, player] {
             if (_pauseCount > 0 || _movingPeaceCount > 0) return false;
             if (_autoBattleController &&
@@ -353,13 +360,15 @@ void QuestBattle::setupSkillPeaceViews() {
             return !player->hasSkillTargetKind(kTargetKindSkillSeal) &&
                    !player->hasSkillTargetKind(kTargetKindParalysis);
         });
-        piece->setSkillExecCallback([this, player] { onExecPlayerSkill(player, getActiveSkill(player)); });
+        piece->setSkillExecCallback([this, player] {
+            if (player->isSkillMax()) onExecPlayerSkill(player, getActiveSkill(player));
+        });
         piece->setSkillFullEffectCallback([this] {
             if (_skillFullSePlayed) return;
             _skillFullSePlayed = true;
             PelmoraSoundManager::getInstance()->playSE("13023", false, 0);
         });
-        player->applyDispSkillRatio(true);
+        holder->addChild(piece);
     }
 }
 

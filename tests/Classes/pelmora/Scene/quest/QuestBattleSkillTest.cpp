@@ -256,10 +256,14 @@ TEST_F(QuestBattleSkillTest, UnitAndStateEffectsChangeWhatTheirTypeNames) {
          [](QuestBattleSkillTest& t) {
              EXPECT_FLOAT_EQ(t.battle->getPlayerHP(), t.battle->getPlayerHPMax() - 200);
          }},
-        {"gauge of the others only", effect(31, 5), nullptr,
+        {"gauge of the others only, the caster's kept", effect(31, -1),
          [](QuestBattleSkillTest& t) {
-             EXPECT_FLOAT_EQ(t.leader()->getSkillValue(), 0);
-             EXPECT_FLOAT_EQ(t.other()->getSkillValue(), 5);
+             for (QuestPlayer* p : t.battle->getPlayerList())
+                 p->setSkillValue(p->getSkillMaxValue());
+         },
+         [](QuestBattleSkillTest& t) {
+             EXPECT_FLOAT_EQ(t.leader()->getSkillValue(), t.leader()->getSkillMaxValue());
+             EXPECT_FLOAT_EQ(t.other()->getSkillValue(), t.other()->getSkillMaxValue() - 1);
          }},
         {"recovery by stage stores the rate", effect(55, -20, 1, 0, {2}), nullptr,
          [](QuestBattleSkillTest& t) { EXPECT_TRUE(t.config->isRecoveryByStage()); }},
@@ -406,12 +410,12 @@ TEST_F(QuestBattleSkillTest, TapOnTheSkillPieceRunsTheSkill) {
     leader()->getConfig()->skills.push_back(
         Value(skillOf({effect(1, 25, 1, 0, {2}), effect(6, 30)}, "strike").serialize()));
     battle->setShowSkillCutIn(false);
-    battle->setQuestMode(QUEST_MODE_PLAYER_TURN);
+    battle->setupReadyMode();
     QuestSkillPeace* piece = leader()->getSkillMeterNode();
     ASSERT_NE(piece, nullptr);
     leader()->setSkillValue(leader()->getSkillMaxValue());
     leader()->applyDispSkillRatio(true);
-    frames(5);
+    frames(30); // the gauge's fill shows the tap mark
     ASSERT_TRUE(piece->isSkillFull());
     const std::int64_t usesBefore = config->getUseSkillCntSum();
 
