@@ -420,7 +420,7 @@ TEST_F(QuestBattleSkillTest, TapOnTheSkillPieceRunsTheSkill) {
     const std::int64_t usesBefore = config->getUseSkillCntSum();
 
     const engine::Vec2 at = piece->getParent()->convertToWorldSpace(piece->getPosition());
-    engine::input::touchBegan(1, at.x, at.y);
+    engine::input::touchBegan(0, at.x, at.y);
     // The gauge resets and the use counts before the first effect starts.
     EXPECT_FLOAT_EQ(leader()->getSkillValue(), 0);
     EXPECT_EQ(config->getUseSkillCntSum(), usesBefore + 1);
@@ -431,7 +431,7 @@ TEST_F(QuestBattleSkillTest, TapOnTheSkillPieceRunsTheSkill) {
     EXPECT_EQ(config->getHPHoldRate(), 30);
     EXPECT_EQ(battle->getPauseCount(), 0);
     EXPECT_TRUE(piece->getTapEnable());
-    engine::input::touchEnded(1, at.x, at.y);
+    engine::input::touchEnded(0, at.x, at.y);
 }
 
 TEST_F(QuestBattleSkillTest, PersonalCutInStillEndsTheSkillWithoutItsPart) {
