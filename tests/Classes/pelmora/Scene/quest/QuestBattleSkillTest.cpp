@@ -187,7 +187,10 @@ public:
         std::string text;
         for (const PeaceBoardLayer::Cell& c : battle->getPieceBoard()->columnWalk())
             text += std::to_string(c.x % 5) + "0";
-        battle->loadPuzzlePeaceFromData(text, {}, {});
+        std::vector<int> ids;
+        for (int id = 1; id <= 39; ++id)
+            ids.push_back(id);
+        battle->loadPuzzlePeaceFromData(text, ids, {});
         ASSERT_EQ(battle->getPlayerList().size(), 2u);
         ASSERT_EQ(battle->getPeaceViewList().size(), 39u);
     }
@@ -474,4 +477,100 @@ TEST_F(QuestBattleSkillTest, SkillLinesAndStreaksPickTheirColumnsAndRows) {
                                                 [&called](PartsBase* p) { called = p == nullptr; }),
               nullptr);
     EXPECT_TRUE(called);
+}
+
+TEST_F(QuestBattleSkillTest, SealGuardRollsByItsChance) {
+    struct Case {
+        const char* name;
+        std::vector<std::int64_t> params; // empty: an unconditional guard
+        bool guarded;
+    };
+    const Case cases[] = {
+        {"no params always guards", {}, true},
+        {"a sure chance", {10000}, true},
+        {"no chance", {0}, false},
+    };
+    EXPECT_FALSE(battle->isSealSkillGuarded(other())); // no guard at all
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuestSkill::SkillCorrectInfo guard;
+        guard.skillType = 41;
+        guard.targetKind = 14;
+        guard.params = c.params;
+        other()->applySkillCorrect(SKILL_SLOT_ACTIVE, guard);
+        for (int i = 0; i < 20; ++i)
+            EXPECT_EQ(battle->isSealSkillGuarded(other()), c.guarded);
+    }
+}
+
+TEST_F(QuestBattleSkillTest, EnemySealSparesTheGuardedPrinceAndGuardSkillCuresIt) {
+    // The leader's guard skill on the other prince: a sure paralysis-free seal guard.
+    auto guard = effect(41, 2, 1, 0, {2});
+    guard.effectApplyProbability = 10000;
+    battle->execSkillEffect(SKILL_SLOT_ACTIVE, other(), guard, false, nullptr);
+    frames(30);
+    ASSERT_TRUE(other()->hasSkillTargetKind(14));
+
+    ConfigMonster::SkillEffect seal;
+    seal._skillType = 39;
+    seal._skillTargetType = 2;
+    seal._skillEffectParam = 2;
+    seal._effectApplyParamList = {2};
+    seal._effectApplyProbability = 10000;
+    int done = 0;
+    battle->playerFunctionWithSkillOnPlyaerPeace(
+        seal, SKILL_SLOT_ACTIVE, [&done] { ++done; }, false);
+    frames(60);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(leader()->hasSkillTargetKind(13));
+    // In the enemy's turn the seal counts one more turn than it shows.
+    EXPECT_EQ(leader()->getSkillCorrect(SKILL_SLOT_ACTIVE, 39).countTurn, 3);
+    EXPECT_FALSE(other()->hasSkillTargetKind(13));
+
+    // A guard skill cures a seal it finds.
+    battle->execSkillEffect(SKILL_SLOT_ACTIVE, leader(), guard, false, nullptr);
+    frames(30);
+    EXPECT_FALSE(leader()->hasSkillTargetKind(13));
+}
+
+TEST_F(QuestBattleSkillTest, EnemyChangeGuardIsShortenedByThePartysReduction) {
+    // A reduction of exactly 3 against turn-counted guards (guard type 2).
+    battle->execSkillEffect(SKILL_SLOT_LEADER, leader(), effect(99, 3, 2, 0, {3}), false, nullptr);
+    ConfigMonster::SkillEffect raise;
+    raise._skillType = 83;
+    raise._skillTargetType = 2;
+    raise._effectApplyParamList = {3};
+    int done = 0;
+    battle->execGuardSkill(SKILL_SLOT_ACTIVE, enemy(), raise, false, [&done] { ++done; });
+    frames(30);
+    EXPECT_EQ(done, 1);
+    // Stored as 4 (one extra turn in the enemy's turn), then lowered by 3 and the extra one.
+    EXPECT_EQ(config->getChangeGuardCount(83), 0);
+}
+
+TEST_F(QuestBattleSkillTest, AddedTurnsDelayTheMarkedEnemy) {
+    const int before = enemy()->getRemainTurnCount();
+    EXPECT_EQ(run(effect(14, 2, 3), 120), 1);
+    EXPECT_EQ(enemy()->getRemainTurnCount(), before + 2);
+}
+
+TEST_F(QuestBattleSkillTest, StartSkillsStoreDeferredBoardChangesAndStatuses) {
+    auto change = effect(21, 2, 1, 0, {2});
+    change.skillEffectTargets = {1};
+    EXPECT_EQ(run(change, 5, SKILL_SLOT_LEADER), 1);
+    EXPECT_TRUE(config->isChangePanelWhenMoveStage());
+    EXPECT_EQ(kindCount(battle->getPeaceViewList(), PIECE_KIND_RECOVERY), 0);
+
+    auto status = effect(68, 50, 2, 0, {3});
+    status.skillEffectTargets = {5};
+    EXPECT_EQ(run(status, 5, SKILL_SLOT_LEADER), 1);
+    EXPECT_TRUE(config->isApplyPeaceStatusWhenMoveStage());
+    // Laid at once it marks between the least and the most pieces.
+    status.skillEffectTargets = {0};
+    EXPECT_EQ(run(status, 120), 1);
+    const size_t marked = battle->getPeaceSkillStatusMap().size();
+    EXPECT_GE(marked, 2u);
+    EXPECT_LE(marked, 3u);
+    for (const auto& [id, value] : battle->getPeaceSkillStatusMap())
+        EXPECT_EQ(value, 1) << id; // the attack status
 }
