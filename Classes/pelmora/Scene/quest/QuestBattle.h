@@ -795,6 +795,8 @@ public:
                                   QuestPlayer* player, Done done);
     void applySkillEraseBombPeace(float delay, const char* sound, bool counted, Done done);
     engine::Vec2 getPeaceListMidPoint(const Cells& cells) const;
+    // Piece statuses of pieces no longer on the board are dropped.
+    void removeUnusedSkillStatus();
 
     // --- streaks, lines, circles and areas over the board ---
     using PartDone = std::function<void(PartsBase*)>;

@@ -188,6 +188,7 @@ void QuestBattle::setupReadyMode() {
         ids.clear();
     _turnAttackPlayerList.clear();
     _turnAttackPointTotal = 0;
+    removeUnusedSkillStatus();
     showReadyEffect();
     if (!checkAvailablePeace()) executeCommand(COMMAND_NO_MOVE, nullptr);
 }

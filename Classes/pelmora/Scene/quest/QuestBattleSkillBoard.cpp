@@ -318,6 +318,14 @@ void QuestBattle::erasePieceForSkill(PeaceView* piece) {
     });
 }
 
+void QuestBattle::removeUnusedSkillStatus() {
+    std::set<int> onBoard;
+    for (const PeaceView* piece : _peaceViewList)
+        if (piece) onBoard.insert(piece->getID());
+    for (auto it = _peaceSkillStatusMap.begin(); it != _peaceSkillStatusMap.end();)
+        it = onBoard.count(it->first) ? std::next(it) : _peaceSkillStatusMap.erase(it);
+}
+
 engine::Vec2 QuestBattle::getPeaceListMidPoint(const Cells& cells) const {
     if (cells.empty()) return engine::Vec2::ZERO;
     engine::Vec2 sum;
