@@ -29,6 +29,9 @@
 #include "engine/math/Geometry.h"
 
 class AutoBattleController;
+namespace QuestSkill {
+struct SkillCorrectInfo;
+}
 class ConfigPeaceLib;
 class ConfigQuest;
 class Random;
@@ -59,6 +62,7 @@ class ShopCoinListPopup;
 class TurnTimer;
 struct DebugParamInfo;
 struct SkillData;
+struct SkillEffectData;
 namespace engine {
 class ControlButton;
 class EventListenerCustom;
@@ -807,11 +811,6 @@ public:
     engine::Node* getBackgroundLayer() const { return _background.get(); }
     engine::Node* getFeverBackgroundLayer() const { return _feverBackground.get(); }
     // Opening cut-ins and the party's skills at the battle and stage starts.
-    bool hasLeaderSkill() const;
-    bool hasFriendSkill() const;
-    bool hasMemopiSkill() const;
-    QuestPlayer* getLeaderPlayer() const;
-    QuestPlayer* getFriendPlayer() const;
     void playLeaderAndFriendSkillCutIn() override;
     void playMemoryPieceSkillCutIn() override;
     void beginLeaderSkillEffect() override;
@@ -857,6 +856,151 @@ protected:
     StageSkillMap _allAtOnceSkillMap;
     std::vector<QuestMonster*> _preemptiveMonsterList;
     std::vector<MonsterSkillEffect> _pendingEnemySkillEffects;
+
+    // player skills and their effects
+public:
+    // --- a prince's skill: tap, run, effects one after another ---
+    static void playSeWithEffectId(int effectId);
+    void execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
+                         bool skipEffect, const Done& onComplete);
+    // The end of a prince's active skill: undim, resume, taps back on, maybe the stage ends.
+    void onEndExecPlayerSkill();
+    std::vector<QuestPlayer*> getPlayerListWithSkillParam(QuestPlayer* player, int targetType,
+                                                          int param) const;
+    int getPlayerIndexForImitatePrev() const { return _playerIndexForImitatePrev; }
+    const std::map<std::int64_t, int>& getCardSkillCountMap() const { return _cardSkillCountMap; }
+    void setScoremodeUltimate(bool on) { _isScoremodeUltimate = on; }
+    void setShowSkillCutIn(bool on) { _showSkillCutIn = on; }
+    // The active skill of a prince's configuration (empty when it has none).
+    static SkillData getActiveSkill(const QuestPlayer* player);
+
+    // --- party queries ---
+    QuestPlayer* getLeaderPlayer() const;
+    bool hasLeaderSkill() const;
+    QuestPlayer* getFriendPlayer() const;
+    bool hasFriendSkill() const;
+    bool hasMemopiSkill() const;
+    std::vector<std::int64_t> getMemoryPieceIdsByHasMemopiSkill() const;
+    void playRandomPlayerVoice(int voiceType);
+    void jumpTargetPlayer(int colorType);
+    void setTapEnableSkillPeace(bool enable);
+    void applySkillGaugeFull();
+    engine::Rect getSkillPeaceRect(int slot) const;
+    // One skill piece per prince in the party row, its tap wired to the prince's skill.
+    void setupSkillPeaceViews();
+
+    // --- board-changing skills ---
+    void execChangePanelSkill(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
+                              Done onDone);
+    void execChangePanelSkill(SkillSlotKind slot, QuestMonster* monster,
+                              const ConfigMonster::SkillEffect& effect, Done onDone);
+    void invokeChangePanelSkill(const QuestSkill::SkillCorrectInfo& info, Done onDone, bool byPlayer);
+    void invokeChangePanelSkill_19(const QuestSkill::SkillCorrectInfo& info, Done onDone, bool byPlayer);
+    void invokeChangePanelSkill_20_50(const QuestSkill::SkillCorrectInfo& info, Done onDone);
+    void invokeChangePanelSkill_21(const QuestSkill::SkillCorrectInfo& info, Done onDone);
+    void invokeChangePanelSkill_53(const QuestSkill::SkillCorrectInfo& info, Done onDone);
+    void invokeChangePanelSkill_92(const QuestSkill::SkillCorrectInfo& info, Done onDone);
+    void invokeChangePanelSkill_93(const QuestSkill::SkillCorrectInfo& info, Done onDone);
+    void invokeChangePanelSkill_96(const QuestSkill::SkillCorrectInfo& info, Done onDone);
+    using ReplaceEntries = std::vector<std::pair<int, engine::Vec2>>;
+    using ReplaceChange = std::function<void(PeaceView*, int)>;
+    void applySkillReplacePeace(float delay, const Cells& cells, ConfigPeaceLib* lib, bool enhanced,
+                                int effectId, Done done);
+    void applySkillReplacePeace(float delay, const ReplaceEntries& entries, int effectId, bool quake,
+                                ReplaceChange change, Done done);
+    void applySkillReplaceMulticoloredPeace(float delay, const std::map<int, Cells>& cellsByColour,
+                                            bool enhanced, int effectId, Done done);
+    void applySkillStatusPeace(float delay, const Cells& cells, int effectId, int status, Done done);
+    void applySkillErasePeace(float delay, const Cells& cells, const char* sound, bool counted,
+                              QuestPlayer* player, bool asChainLength, Done done);
+    void applySkillEraseFastPeace(float delay, const Cells& cells, const char* sound, bool counted,
+                                  QuestPlayer* player, Done done);
+    void applySkillEraseBombPeace(float delay, const char* sound, bool counted, Done done);
+    engine::Vec2 getPeaceListMidPoint(const Cells& cells) const;
+    // Piece statuses of pieces no longer on the board are dropped.
+    void removeUnusedSkillStatus();
+
+    // --- streaks, lines, circles and areas over the board ---
+    using PartDone = std::function<void(PartsBase*)>;
+    std::vector<int> getSkillVerticalColumns(int target, int count) const;
+    std::vector<int> getSkillStreakHorizonRows(int target, int count) const;
+    // The rows of a horizontal line and its offset in halves of a piece body.
+    std::pair<std::vector<int>, float> getSkillLineHorizonRows(int target, int count) const;
+    static engine::Color3B getSkillLineEffectColor(int colorType);
+    void createSkillStreakVertical(int target, int count, const engine::Color3B& colour);
+    void createSkillStreakHorizon(int target, int count, const engine::Color3B& colour);
+    void createSkillLineVertical(int target, int count, int colorType, PartDone then);
+    void createSkillLineHorizon(int target, int count, int colorType, PartDone then);
+    PartsBase* createSkillCircleWithFile(const std::string& file, float scale, PartDone then);
+    PartsBase* createSkillCircle(int id);
+    PartsBase* createSkillDesignationArea(const std::string& file, float scale, PartDone then);
+
+    // --- added turns, guards, damage cuts and piece statuses ---
+    void execAddTurnSkill(const SkillEffectData& data, Done onComplete);
+    void execDamageCutSkill(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
+                            Done onComplete, bool silent);
+    void execSkillGuardSkill(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
+                             Done onComplete, bool silent);
+    void execGuardReduceSkill(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
+                              Done onComplete);
+    void execApplyPeaceStatusSkill(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
+                                   Done onComplete);
+    void invokeApplyPeaceStatusSkill(const QuestSkill::SkillCorrectInfo& info, Done onDone);
+    void invokeApplyPeaceStatusSkill_65_68(const QuestSkill::SkillCorrectInfo& info, Done onDone);
+    void execDamageCutSkill(SkillSlotKind slot, QuestMonster* monster,
+                            const ConfigMonster::SkillEffect& effect, Done onComplete);
+    bool isSkillGuarded(QuestPlayer* player, int kind);
+    bool isSealSkillGuarded(QuestPlayer* player) { return isSkillGuarded(player, 14); }
+    bool isParalysisSkillGuarded(QuestPlayer* player) { return isSkillGuarded(player, 17); }
+    static QuestSkill::SkillCorrectInfo
+    createSkillCorrectInfoWithSkillEffectData(const ConfigMonster::SkillEffect& effect, bool fromOtherSlot);
+    std::vector<QuestPlayer*> createGuardPlayerListsWithSkillType(const std::vector<QuestPlayer*>& players,
+                                                                  int skillType);
+    void applySkillCorrectGreaterToPlayers(const std::vector<QuestPlayer*>& players,
+                                           const ConfigMonster::SkillEffect& effect, SkillSlotKind slot,
+                                           bool isStartSkill);
+    void playerFunctionWithSkillOnPlyaerPeace(const ConfigMonster::SkillEffect& effect, SkillSlotKind slot,
+                                              Done done, bool isStartSkill);
+    void playSkillEffectOnPlyaerPeace(const std::vector<QuestPlayer*>& guarded,
+                                      const std::vector<QuestPlayer*>& hit,
+                                      const ConfigMonster::SkillEffect& effect, SkillSlotKind slot, Done done,
+                                      bool isStartSkill);
+    void playGuardEffectOnPlayerPeace(const std::vector<QuestPlayer*>& guarded,
+                                      const std::vector<QuestPlayer*>& hit,
+                                      const ConfigMonster::SkillEffect& effect, SkillSlotKind slot, Done done,
+                                      bool isStartSkill);
+    void playSkillSuccessEffectOnPlayerPeace(const std::vector<QuestPlayer*>& hit,
+                                             const ConfigMonster::SkillEffect& effect, SkillSlotKind slot,
+                                             Done done, bool isStartSkill);
+    void showQuestPlayerSkillEffect(int effectId);
+    void execChangeGuard(int guardType, Done done);
+    void execGuardSkill(SkillSlotKind slot, QuestMonster* monster, const ConfigMonster::SkillEffect& effect,
+                        bool fromOtherSlot, Done onDone);
+    int getGuardReduceCount(int kind, int guardType);
+    void invokeGuardReduceSkill(const std::string& file, float scale, bool fromOtherSlot, int skillType,
+                                int guardType, int count, Done onDone);
+    // Piece statuses the board shows, by piece id (a skill's own record until the
+    // battle's piece-status store is in).
+    const std::map<int, int>& getPeaceSkillStatusMap() const { return _peaceSkillStatusMap; }
+
+protected:
+    // Effect parts of the running effect still to end.
+    int _pendingSkillEffectCount = 0;
+    std::map<int, int> _peaceSkillStatusMap;
+    // Every effect and piece-change step of a skill looks the battle up through this.
+    void startSkillEffectPart(engine::Node* parent, const std::string& file, const engine::Vec2& position,
+                              const PartDone& then);
+    std::string skillCircleFile(int effectId) const;
+    float skillCircleScale(int effectId) const;
+    void addSkillMarkLayerMasks(const Cells& cells, int masksPerCell, bool renderMask, float fadeIn,
+                                float waitOut);
+    void removeSkillMarkLayer();
+    void erasePieceForSkill(PeaceView* piece);
+    void execBoardSkillEffect(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
+                              Done onComplete);
+    void updatePlayerHPMaxForSkill();
+    void recoverPlayerHPForSkill(int amount);
+    void startFeverBySkill();
 };
 
 PELMORA_NAMED_NODE_LOADER(QuestBattleLoader, QuestBattle, engine::LayerLoader);

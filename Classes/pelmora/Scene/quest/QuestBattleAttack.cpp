@@ -56,6 +56,7 @@ void QuestBattle::setupPlayerView() {
     for (QuestPlayer* player : questparty::createPartyMembers(_config.get(), layer, _boardScale)) {
         _battleMemberLogicManager->addMember(player);
     }
+    setupSkillPeaceViews();
     // The HP itself is the entry's or the resume file's to set.
     const int total = questparty::partyTotalHp(_config.get());
     if (total > 0) _playerHPMax = static_cast<float>(total);

@@ -178,6 +178,7 @@ void QuestBattle::setupReadyMode() {
     saveQuestData(RESTORE_PHASE_READY);
     setQuestMode(QUEST_MODE_READY);
     changeAnimationInterval(kNormalInterval);
+    setTapEnableSkillPeace(true);
     _maxChain = 0;
     _chainCounter = 0;
     _recoveryPeaceCounter = 0;
@@ -188,6 +189,7 @@ void QuestBattle::setupReadyMode() {
         ids.clear();
     _turnAttackPlayerList.clear();
     _turnAttackPointTotal = 0;
+    removeUnusedSkillStatus();
     showReadyEffect();
     if (!checkAvailablePeace()) executeCommand(COMMAND_NO_MOVE, nullptr);
 }
@@ -219,6 +221,7 @@ void QuestBattle::setTimerKeepChainCounter() {
 }
 
 void QuestBattle::render(float dt) {
+    _skillFullSePlayed = false; // several gauges filling in one frame make one sound
     if (_questMode == QUEST_MODE_PLAYER_TURN) {
         updateTurnTimer();
         double remain = getRemainTurnTime();

@@ -57,12 +57,6 @@ int QuestBattle::getStageNum() const {
 
 // --- board (waits for the board's own files) ---
 
-void QuestBattle::execPlayerSkill(SkillSlotKind, QuestPlayer*, bool, const SkillData&, Done done) {
-    if (done) done();
-}
-
-void QuestBattle::onExecPlayerSkill(QuestPlayer*, const SkillData&) {}
-
 void QuestBattle::completedSoulCSAAction(engine::Node* node) {
     if (!node) return;
     node->setTag(node->getTag() & ~2);

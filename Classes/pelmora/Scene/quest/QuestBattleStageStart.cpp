@@ -52,32 +52,6 @@ std::int64_t paramAt(const QuestSkill::SkillCorrectInfo& info, size_t i) {
 
 // ---- units ----
 
-QuestPlayer* QuestBattle::getLeaderPlayer() const {
-    for (QuestPlayer* p : getPlayerList())
-        if (p && p->isLeader()) return p;
-    return nullptr;
-}
-
-QuestPlayer* QuestBattle::getFriendPlayer() const {
-    for (QuestPlayer* p : getPlayerList())
-        if (p && p->isFriend()) return p;
-    return nullptr;
-}
-
-bool QuestBattle::hasLeaderSkill() const {
-    return !leaderSkillOf(getLeaderPlayer()).name.empty();
-}
-
-bool QuestBattle::hasFriendSkill() const {
-    return !leaderSkillOf(getFriendPlayer()).name.empty();
-}
-
-bool QuestBattle::hasMemopiSkill() const {
-    for (QuestPlayer* p : getPlayerList())
-        if (p && p->getConfig() && !p->getConfig()->memopiSkills.empty()) return true;
-    return false;
-}
-
 // ---- opening cut-ins ----
 
 void QuestBattle::playLeaderAndFriendSkillCutIn() {

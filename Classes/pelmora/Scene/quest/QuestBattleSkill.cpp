@@ -1,0 +1,408 @@
+// A prince's skill in battle: the tap on its skill piece, the personal cut-in, the run of
+// its effects one after another through the action queue, the imitate rule and the end of
+// the skill; also the small party services the skills and voices use.
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <set>
+#include <unordered_map>
+
+#include "Classes/pelmora/Config/ConfigPlayer.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/AutoBattleController.h"
+#include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/battle/QuestMonster.h"
+#include "Classes/pelmora/battle/QuestPlayer.h"
+#include "Classes/pelmora/battle/QuestSkillPeace.h"
+#include "Classes/pelmora/battle/cutin/QuestSkillPersonalCutIn.h"
+#include "Classes/pelmora/data/card/CardTypes.h"
+#include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/logic/SkillData.h"
+#include "Classes/pelmora/logic/SkillEffectLogicManager.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/2d/ClippingNode.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/scene/Director.h"
+
+namespace {
+constexpr int kMaxSkillCount = 10;
+constexpr int kSkillCutInTag = 10011;
+constexpr int kSkillTypeImitate = 78;
+constexpr int kVoiceSkill = 12;
+constexpr int kVoiceVictory = 15;
+constexpr int kTargetKindSkillSeal = 13;
+constexpr int kTargetKindParalysis = 16;
+constexpr int kSkillDivisionSpecific = 1;
+
+const std::unordered_map<int, const char*>& effectSeTable() {
+    static const std::unordered_map<int, const char*> table = [] {
+        const std::pair<const char*, std::vector<int>> rows[] = {
+            {"12003", {47}},
+            {"12004", {6, 7, 34, 41}},
+            {"12005", {14, 15}},
+            {"12006", {22}},
+            {"12008", {10, 585}},
+            {"12009", {9, 584}},
+            {"12010", {11, 12, 13, 24, 25, 26, 27, 28, 29, 33, 586, 587, 588, 597}},
+            {"12011", {19, 20}},
+            {"12012", {38, 614}},
+            {"12013", {39}},
+            {"12014", {44}},
+            {"12015", {16, 17}},
+            {"12016", {21, 589}},
+            {"12017", {43, 46}},
+            {"12019", {1, 3}},
+            {"12020", {2}},
+            {"12021", {23}},
+            {"12022", {5}},
+            {"12023", {18}},
+            {"12024", {8}},
+            {"12025", {37}},
+            {"12048", {52}},
+        };
+        std::unordered_map<int, const char*> out;
+        for (const auto& [cue, ids] : rows) {
+            for (int id : ids)
+                out[id] = cue;
+        }
+        return out;
+    }();
+    return table;
+}
+} // namespace
+
+void QuestBattle::playSeWithEffectId(int effectId) {
+    const auto& table = effectSeTable();
+    auto it = table.find(effectId);
+    if (it == table.end()) return;
+    PelmoraSoundManager::getInstance()->playSE(it->second, false, 0);
+}
+
+SkillData QuestBattle::getActiveSkill(const QuestPlayer* player) {
+    SkillData skill;
+    const ConfigPlayer* config = player ? player->getConfig() : nullptr;
+    if (!config) return skill;
+    for (const engine::Value& v : config->skills) {
+        if (v.getType() != engine::Value::Type::MAP) continue;
+        SkillData candidate = SkillData::createWithSaveData(v.asValueMap());
+        if (candidate.skillDivision == kSkillDivisionSpecific) return candidate;
+    }
+    return skill;
+}
+
+// ---- the tap-time entry ----
+
+void QuestBattle::onExecPlayerSkill(QuestPlayer* player, const SkillData& skill) {
+    if (!player) return;
+    pauseInternal();
+    setTapEnableSkillPeace(false);
+    // Dimming the board waits for showPuzzleBoardDim (board and gauge views).
+    const SkillData copy = skill;
+    if (_showSkillCutIn) {
+        // The effects start from the cut-in's effect call; a cut-in whose part never
+        // reaches it starts them from its end, so the skill still runs and ends.
+        auto started = std::make_shared<bool>(false);
+        auto run = [this, player, copy, started] {
+            if (*started) return;
+            *started = true;
+            execPlayerSkill(SKILL_SLOT_ACTIVE, player, false, copy, [this] { onEndExecPlayerSkill(); });
+        };
+        QuestSkillPersonalCutIn* cutIn = QuestSkillPersonalCutIn::create([this, run](int) {
+            if (engine::Node* node = getChildByTag(kSkillCutInTag)) node->removeFromParentAndCleanup(true);
+            // The render distortion's reset waits for RenderEffectNode.
+            run();
+        });
+        if (!cutIn) {
+            run();
+        } else {
+            const int index = player->getPlayerIndex();
+            engine::Node*& label = _skillLabelNodeMap[index];
+            cutIn->setSkillLabelNode(label);
+            const ConfigPlayer* config = player->getConfig();
+            const std::int64_t picture =
+                config && config->isTwinkleAvatar ? player->getCardId() : player->getDispCardId();
+            cutIn->setSkillInfo(player->getCardId(), picture, copy.name.c_str());
+            cutIn->setEffectCallback(run);
+            // The distortion in and out (third and fourth calls) wait for RenderEffectNode.
+            cutIn->setVisible(true);
+            engine::Sprite* stencil = engine::Sprite::create("images/ui/quest_00018.png");
+            if (stencil && _puzzleBoardDim) {
+                const engine::Vec2 p = _puzzleBoardDim->convertToWorldSpace(engine::Vec2::ZERO);
+                const engine::Size s = _puzzleBoardDim->getContentSize();
+                const float k = _puzzleBoardDim->getScaleY();
+                cutIn->setPosition(engine::Vec2(-p.x, -0.5f * p.y - 0.5f * s.height * k));
+                stencil->setAnchorPoint(engine::Vec2::ZERO);
+                stencil->setScale(2.46f);
+                engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
+                clip->setAlphaThreshold(0.01f);
+                clip->addChild(cutIn);
+                clip->setPosition(p);
+                addChild(clip, kCutInZOrder, kSkillCutInTag);
+            } else {
+                // Nothing to clip with: the cut-in still runs so its callbacks come.
+                cutIn->setTag(kSkillCutInTag);
+                addChild(cutIn, kCutInZOrder);
+            }
+            cutIn->startAnimation();
+            // The skill voice (type 12) waits for playPlayerVoice (board and gauge views).
+            (void)kVoiceSkill;
+        }
+    } else {
+        execPlayerSkill(SKILL_SLOT_ACTIVE, player, false, copy, [this] { onEndExecPlayerSkill(); });
+        if (engine::Node* node = getChildByTag(kSkillCutInTag)) node->removeFromParentAndCleanup(true);
+    }
+
+    player->resetSkillValue();
+    if (_config) {
+        ++_config->scoreModeInfo.useSkillCnt;
+        _config->setUseSkillCntSum(_config->getUseSkillCntSum() + 1);
+    }
+    // Measurement 13 waits for PuzzleMissionLogic.
+    if (_config && _config->isPuzzleMissionMode()) {
+        int& points = _playerScoreMap[player];
+        const float coefficient = _config->chainCoefficient(_chainCounter);
+        points = static_cast<int>(coefficient * _skillScoreRate + static_cast<float>(points));
+        // Showing the points waits for popQuestPlayerAttackPoint (party attack).
+    }
+    if (_isScoremodeUltimate) {
+        const int index = player->getPlayerIndex();
+        auto it = _cardSkillCountMap.find(index);
+        const int uses = it == _cardSkillCountMap.end() ? (_cardSkillCountMap[index] = 1) : ++it->second;
+        if (uses >= kMaxSkillCount) {
+            if (QuestSkillPeace* piece = player->getSkillMeterNode()) piece->applyLockffect();
+        }
+    }
+}
+
+void QuestBattle::onEndExecPlayerSkill() {
+    // Undimming the board waits for showPuzzleBoardDim (board and gauge views).
+    resumeInternal(0);
+    setTapEnableSkillPeace(true);
+    if (_questMode == QUEST_MODE_READY) countDownForTurnMode();
+    if (isDefeatAll()) {
+        setTapEnableSkillPeace(false);
+        // Hiding the ready effect waits for hideReadyEffect (board and gauge views).
+        setQuestMode(QUEST_MODE_ATTACK);
+        onDefeatAll(1.25f);
+    }
+}
+
+// ---- the common runner ----
+
+void QuestBattle::execPlayerSkill(SkillSlotKind kind, QuestPlayer* player, bool skipImitate,
+                                  const SkillData& skill, Done done) {
+    SkillData run = skill;
+    if (!skipImitate) {
+        const bool imitates =
+            std::any_of(run.effects.begin(), run.effects.end(),
+                        [](const SkillEffectData& e) { return e.skillType == kSkillTypeImitate; });
+        if (imitates) {
+            const std::vector<QuestPlayer*> party = getPlayerList();
+            const int index = _playerIndexForImitatePrev;
+            if (index >= 0 && index < static_cast<int>(party.size()) && party[static_cast<size_t>(index)]) {
+                run = getActiveSkill(party[static_cast<size_t>(index)]);
+            }
+        } else if (player) {
+            _playerIndexForImitatePrev = player->getPlayerIndex();
+        }
+    }
+    if (run.effects.empty()) {
+        if (done) done();
+        return;
+    }
+    if (player) player->doAttackMotionAfterPoseWithCurrent();
+    execDelay(0, [this, kind, player, run, done] {
+        clearQueue();
+        for (const SkillEffectData& effect : run.effects) {
+            pushQueue([this, kind, player, effect](Done next) {
+                execSkillEffect(kind, player, effect, false, [next] { next(); });
+                return true;
+            });
+        }
+        pushQueue([done](Done next) {
+            if (done) done();
+            next();
+            return true;
+        });
+        executeQueue();
+    });
+}
+
+// ---- party queries ----
+
+QuestPlayer* QuestBattle::getLeaderPlayer() const {
+    for (QuestPlayer* p : getPlayerList()) {
+        if (p && p->isLeader()) return p;
+    }
+    return nullptr;
+}
+
+QuestPlayer* QuestBattle::getFriendPlayer() const {
+    for (QuestPlayer* p : getPlayerList()) {
+        if (p && p->isFriend()) return p;
+    }
+    return nullptr;
+}
+
+namespace {
+bool leaderSkillNamed(const QuestPlayer* player) {
+    const ConfigPlayer* config = player ? player->getConfig() : nullptr;
+    if (!config) return false;
+    for (const engine::Value& v : config->skills) {
+        if (v.getType() != engine::Value::Type::MAP) continue;
+        const SkillData skill = SkillData::createWithSaveData(v.asValueMap());
+        if (skill.skillDivision == static_cast<int>(SkillDivisionType::Leader)) return !skill.name.empty();
+    }
+    return false;
+}
+} // namespace
+
+bool QuestBattle::hasLeaderSkill() const {
+    return leaderSkillNamed(getLeaderPlayer());
+}
+
+bool QuestBattle::hasFriendSkill() const {
+    return leaderSkillNamed(getFriendPlayer());
+}
+
+bool QuestBattle::hasMemopiSkill() const {
+    for (const QuestPlayer* p : getPlayerList()) {
+        if (p && p->getConfig() && !p->getConfig()->memopiSkills.empty()) return true;
+    }
+    return false;
+}
+
+std::vector<std::int64_t> QuestBattle::getMemoryPieceIdsByHasMemopiSkill() const {
+    std::vector<std::int64_t> ids;
+    for (const QuestPlayer* p : getPlayerList()) {
+        if (p && p->getConfig() && !p->getConfig()->memopiSkills.empty())
+            ids.push_back(p->getConfig()->userMemoryPiece.memoryPieceId);
+    }
+    return ids;
+}
+
+void QuestBattle::playRandomPlayerVoice(int voiceType) {
+    QuestPlayer* player = getPlayerRandom();
+    if (!player) return;
+    // The voice itself waits for playPlayerVoice (board and gauge views).
+    if (voiceType == kVoiceVictory) {
+        const ConfigPlayer* config = player->getConfig();
+        ConfigQuest::getInstance()->setVictoryVoiceCardId(
+            config && config->isTwinkleAvatar ? player->getCardId() : player->getDispCardId());
+    }
+}
+
+void QuestBattle::jumpTargetPlayer(int colorType) {
+    const int attr = peaceColorTypeToQuestAttr(colorType);
+    for (QuestPlayer* p : getPlayerList()) {
+        if (p && p->getPlayerAttr() == attr) p->doJumpAction();
+    }
+}
+
+void QuestBattle::setTapEnableSkillPeace(bool enable) {
+    for (QuestPlayer* p : getPlayerList()) {
+        if (p && p->getSkillMeterNode()) p->getSkillMeterNode()->setTapEnable(enable);
+    }
+}
+
+void QuestBattle::applySkillGaugeFull() {
+    for (QuestPlayer* p : getPlayerList()) {
+        if (!p) continue;
+        p->removeSkillByTargetKind(kTargetKindSkillSeal);
+        p->removeSkillByTargetKind(kTargetKindParalysis);
+        if (_battleMemberLogicManager)
+            p->updateStatusIcon(_battleMemberLogicManager->getSkillEffectLogicManager());
+        if (QuestSkillPeace* piece = p->getSkillMeterNode()) piece->removeSealEffect();
+        p->setSkillValue(p->getSkillMaxValue());
+        p->applyDispSkillRatio(true);
+    }
+}
+
+engine::Rect QuestBattle::getSkillPeaceRect(int slot) const {
+    if (slot < 1 || slot > 6) return engine::Rect();
+    engine::Node* holder = _skillPeace[slot - 1].get();
+    if (!holder || holder->getChildren().empty()) return engine::Rect();
+    auto* piece = dynamic_cast<QuestSkillPeace*>(holder->getChildren().front());
+    if (!piece || !piece->getParent()) return engine::Rect();
+    const engine::Vec2 centre = piece->getParent()->convertToWorldSpace(piece->getPosition());
+    const engine::Size size = piece->getContentSize();
+    return engine::Rect(centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height);
+}
+
+void QuestBattle::setupSkillPeaceViews() {
+    const std::vector<QuestPlayer*> party = getPlayerList();
+    for (size_t i = 0; i < party.size() && i < 6; ++i) {
+        QuestPlayer* player = party[i];
+        if (!player || player->getSkillMeterNode()) continue;
+        // The friend always takes the last slot.
+        const size_t slot = player->isFriend() ? 5 : i;
+        engine::Node* holder = _skillPeace[slot].get();
+        if (!holder) continue;
+        const ConfigPlayer* config = player->getConfig();
+        const std::int64_t card =
+            config && config->isTwinkleAvatar ? player->getCardId() : player->getDispCardId();
+        QuestSkillPeace* piece = QuestSkillPeace::createWithCardId(card, player->getPlayerAttr());
+        if (!piece) continue;
+        piece->setEffect(_partsTapWait[slot].get());
+        player->setSkillMeterNode(piece);
+        player->setSkillValue(0);
+        player->applyDispSkillRatio(true);
+        piece->setTapCheckCallback([this, player] {
+            if (_pauseCount > 0 || _movingPeaceCount > 0) return false;
+            if (_autoBattleController &&
+                _autoBattleController->getAutoMode() != AutoBattleController::AUTO_MODE_OFF)
+                return false;
+            return !player->hasSkillTargetKind(kTargetKindSkillSeal) &&
+                   !player->hasSkillTargetKind(kTargetKindParalysis);
+        });
+        piece->setSkillExecCallback([this, player] {
+            if (player->isSkillMax()) onExecPlayerSkill(player, getActiveSkill(player));
+        });
+        piece->setSkillFullEffectCallback([this] {
+            if (_skillFullSePlayed) return;
+            _skillFullSePlayed = true;
+            PelmoraSoundManager::getInstance()->playSE("13023", false, 0);
+        });
+        holder->addChild(piece);
+    }
+}
+
+// ---- targets ----
+
+std::vector<QuestPlayer*> QuestBattle::getPlayerListWithSkillParam(QuestPlayer* player, int targetType,
+                                                                   int param) const {
+    const std::vector<QuestPlayer*> party = getPlayerList();
+    std::vector<QuestPlayer*> out;
+    switch (targetType) {
+    case 1:
+        if (player) out.push_back(player);
+        break;
+    case 2:
+        for (QuestPlayer* p : party)
+            if (p) out.push_back(p);
+        break;
+    case 4:
+        for (QuestPlayer* p : party)
+            if (p && p->getPlayerAttr() == param) out.push_back(p);
+        break;
+    case 7: {
+        if (param < 1) break;
+        std::vector<size_t> order(party.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        s_random.shuffle(order);
+        for (size_t i = 0; i < order.size() && static_cast<int>(out.size()) < param; ++i) {
+            if (QuestPlayer* p = party[order[i]]) out.push_back(p);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return out;
+}

@@ -1,0 +1,1235 @@
+// Skills that change the board: the change record of a prince's or an enemy's board skill
+// and its timing, the replace, status and erase operations with their timed steps, the
+// streaks, lines, circles and areas that announce them, and the board effect types of a
+// prince's skill.
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <set>
+
+#include "Classes/pelmora/Config/ConfigPuzzle.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/TurnTimer.h"
+#include "Classes/pelmora/battle/PeaceBoardLayer.h"
+#include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/battle/QuestPlayer.h"
+#include "Classes/pelmora/battle/QuestSkill.h"
+#include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/logic/SkillData.h"
+#include "Classes/pelmora/logic/SkillEffectLogicManager.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/2d/ClippingNode.h"
+#include "engine/2d/MotionStreak.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/scene/Director.h"
+
+using QuestSkill::SkillCorrectInfo;
+using Cells = QuestBattle::Cells;
+
+namespace {
+constexpr int kMarkLayerTag = 10000;
+constexpr int kLineClipTag = 101010;
+constexpr int kTargetKindChangePanel = 37;
+constexpr int kTargetKindEntrainment = 31;
+constexpr int kTargetKindFlickLine = 35;
+constexpr int kGuardPanelRate = 82;
+constexpr int kGuardRecolour = 83;
+constexpr int kPoisonStatus = 3;
+constexpr const char* kWhiteMask = "pelmora/images/quest/skill_peace_white_mask.png";
+constexpr const char* kDefaultCircle = "ccbi/parts/quest/bombEffects/bombEffectsTap";
+constexpr const char* kMonsterCircle = "ccbi/parts/quest/avility/AbilityPuzzleEffect";
+constexpr std::int64_t kSpecialBombCards[] = {97, 10097, 20097};
+
+void playSe(const char* cue) {
+    if (cue && *cue) PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
+}
+
+std::string effectFile(int effectId) {
+    char path[64];
+    std::snprintf(path, sizeof path, "ccbi/parts/anim/questEffect/qef_%05d", effectId);
+    return path;
+}
+
+std::int64_t first(const std::vector<std::int64_t>& list) {
+    return list.empty() ? 0 : list.front();
+}
+
+std::int64_t param(const SkillCorrectInfo& info, size_t i) {
+    return i < info.params.size() ? info.params[i] : 0;
+}
+
+// A quest attribute as a normal piece colour: 1-5 give 0-4, anything else purple.
+int colourOfAttr(std::int64_t attr) {
+    return std::min(QuestBattle::questAttrToPeaceColorType(static_cast<int>(attr)), 4);
+}
+
+engine::Vec2 cellOf(const PeaceView* piece) {
+    return engine::Vec2(static_cast<float>(piece->column), static_cast<float>(piece->row));
+}
+} // namespace
+
+// ---- the mark layer ----
+
+void QuestBattle::addSkillMarkLayerMasks(const Cells& cells, int masksPerCell, bool renderMask, float fadeIn,
+                                         float waitOut) {
+    if (!_puzzleBoardDim) return;
+    const float scale = _puzzleBoardDim->getScale() != 0 ? _puzzleBoardDim->getScale() : 1.0f;
+    engine::Node* layer = _puzzleBoardDim->getChildByTag(kMarkLayerTag);
+    if (!layer) {
+        layer = engine::Node::create();
+        _puzzleBoardDim->addChild(layer, 0, kMarkLayerTag);
+    }
+    for (const engine::Vec2& cell : cells) {
+        for (int i = 0; i < masksPerCell; ++i) {
+            engine::Sprite* mask = engine::Sprite::create(kWhiteMask);
+            if (!mask) break;
+            mask->setBlendFunc(engine::BlendFunc{0x0306 /* destination colour */, 1 /* one */});
+            mask->setPosition(getPeaceCenter(cell) / scale);
+            mask->setScale(1.0f / scale);
+            if (waitOut > 0) {
+                mask->runAction(engine::Sequence::create(engine::DelayTime::create(waitOut),
+                                                         engine::FadeTo::create(0.5f, 0), nullptr));
+            } else {
+                mask->setOpacity(0);
+                mask->runAction(engine::FadeTo::create(fadeIn, 255));
+            }
+            layer->addChild(mask);
+        }
+        // The render masks wait for RenderEffectNode.
+        (void)renderMask;
+    }
+}
+
+void QuestBattle::removeSkillMarkLayer() {
+    if (_puzzleBoardDim && _puzzleBoardDim->getChildByTag(kMarkLayerTag))
+        _puzzleBoardDim->removeChildByTag(kMarkLayerTag);
+}
+
+// ---- replacing ----
+
+void QuestBattle::applySkillReplacePeace(float delay, const Cells& cells, ConfigPeaceLib* lib, bool enhanced,
+                                         int effectId, Done done) {
+    if (!_puzzleBoardDim) {
+        if (done) done();
+        return;
+    }
+    // Clearing the hint marks waits for resetHintMode (chain tracing).
+    if (effectId != 0 && !cells.empty()) {
+        const float step = 0.6f / static_cast<float>(cells.size());
+        float t = 0;
+        for (const engine::Vec2& cell : cells) {
+            if (!getPeaceFromMatrix(cell)) continue;
+            execDelay(t, [this, cell, lib, enhanced, effectId] {
+                PeaceView* piece = getPeaceFromMatrix(cell);
+                if (!piece) return;
+                startSkillEffectPart(this, effectFile(effectId), getPeacePosition(piece), nullptr);
+                piece->setSelected(false);
+                changePeace(piece, lib, enhanced);
+                playSe("12030");
+            });
+            t += step;
+        }
+        execDelay(0.6f, [this] { selectGroup(); });
+    } else {
+        execDelay(delay, [this, cells] {
+            addSkillMarkLayerMasks(cells, 2, true, 0.5f, 0);
+            for (const engine::Vec2& cell : cells) {
+                PeaceView* piece = getPeaceFromMatrix(cell);
+                if (piece && !piece->isSelected()) {
+                    piece->setSelected(true);
+                    piece->applyTouchAction();
+                }
+            }
+        });
+        execDelay(0.6f, [this, cells, lib, enhanced] {
+            // The white flash and the board's shake wait for flashWhiteLayer and quakePuzzleBoard.
+            for (const engine::Vec2& cell : cells) {
+                if (PeaceView* piece = getPeaceFromMatrix(cell)) {
+                    piece->setSelected(false);
+                    changePeace(piece, lib, enhanced);
+                }
+            }
+            selectGroup();
+            playSe("12030");
+        });
+    }
+    execDelay(1.2f, [this, done] {
+        removeSkillMarkLayer();
+        if (done) done();
+    });
+}
+
+void QuestBattle::applySkillReplacePeace(float delay, const ReplaceEntries& entries, int effectId, bool quake,
+                                         ReplaceChange change, Done done) {
+    if (!_puzzleBoardDim || !change) {
+        if (done) done();
+        return;
+    }
+    if (effectId != 0 && !entries.empty()) {
+        const float step = 0.6f / static_cast<float>(entries.size());
+        float t = 0;
+        for (const auto& [value, cell] : entries) {
+            if (!getPeaceFromMatrix(cell)) continue;
+            execDelay(t, [this, value = value, cell = cell, change, effectId] {
+                PeaceView* piece = getPeaceFromMatrix(cell);
+                if (!piece) return;
+                startSkillEffectPart(this, effectFile(effectId), getPeacePosition(piece), nullptr);
+                change(piece, value);
+                playSe("12045");
+            });
+            t += step;
+        }
+        execDelay(0.6f, [this] { selectGroup(); });
+    } else {
+        Cells cells;
+        for (const auto& entry : entries)
+            cells.push_back(entry.second);
+        execDelay(delay, [this, cells] {
+            addSkillMarkLayerMasks(cells, 2, true, 0.5f, 0);
+            for (const engine::Vec2& cell : cells) {
+                PeaceView* piece = getPeaceFromMatrix(cell);
+                if (piece && !piece->isSelected()) {
+                    piece->setSelected(true);
+                    piece->applyTouchAction();
+                }
+            }
+        });
+        execDelay(0.6f, [this, entries, change, quake] {
+            for (const auto& [value, cell] : entries) {
+                if (PeaceView* piece = getPeaceFromMatrix(cell)) change(piece, value);
+            }
+            // The flash and, with quake, the shake wait for flashWhiteLayer and quakePuzzleBoard.
+            (void)quake;
+            selectGroup();
+            playSe("12045");
+        });
+    }
+    execDelay(1.2f, [this, done] {
+        removeSkillMarkLayer();
+        if (done) done();
+    });
+}
+
+void QuestBattle::applySkillReplaceMulticoloredPeace(float delay, const std::map<int, Cells>& cellsByColour,
+                                                     bool enhanced, int effectId, Done done) {
+    if (!_puzzleBoardDim) {
+        if (done) done();
+        return;
+    }
+    if (effectId != 0 && !cellsByColour.empty()) {
+        for (int colour = 0; colour <= 5; ++colour) {
+            auto it = cellsByColour.find(colour);
+            if (it == cellsByColour.end() || it->second.empty()) continue;
+            const float step = 0.6f / static_cast<float>(it->second.size());
+            float t = 0;
+            for (const engine::Vec2& cell : it->second) {
+                if (!getPeaceFromMatrix(cell)) continue;
+                execDelay(t, [this, cell, colour, enhanced, effectId] {
+                    PeaceView* piece = getPeaceFromMatrix(cell);
+                    if (!piece) return;
+                    startSkillEffectPart(this, effectFile(effectId), getPeacePosition(piece), nullptr);
+                    piece->setSelected(false);
+                    changePeace(piece, getNormalPeaceLib(colour), enhanced);
+                    playSe("12030");
+                });
+                t += step;
+            }
+        }
+        execDelay(0.6f, [this] { selectGroup(); });
+    } else {
+        Cells all;
+        for (int colour = 0; colour <= 5; ++colour) {
+            auto it = cellsByColour.find(colour);
+            if (it != cellsByColour.end()) all.insert(all.end(), it->second.begin(), it->second.end());
+        }
+        execDelay(delay, [this, all] {
+            addSkillMarkLayerMasks(all, 2, true, 0.5f, 0);
+            for (const engine::Vec2& cell : all) {
+                PeaceView* piece = getPeaceFromMatrix(cell);
+                if (piece && !piece->isSelected()) {
+                    piece->setSelected(true);
+                    piece->applyTouchAction();
+                }
+            }
+        });
+        execDelay(0.6f, [this, cellsByColour, enhanced] {
+            for (int colour = 0; colour <= 5; ++colour) {
+                auto it = cellsByColour.find(colour);
+                if (it == cellsByColour.end()) continue;
+                for (const engine::Vec2& cell : it->second) {
+                    if (PeaceView* piece = getPeaceFromMatrix(cell)) {
+                        piece->setSelected(false);
+                        changePeace(piece, getNormalPeaceLib(colour), enhanced);
+                    }
+                }
+            }
+            selectGroup();
+            playSe("12030");
+        });
+    }
+    execDelay(1.2f, [this, done] {
+        removeSkillMarkLayer();
+        if (done) done();
+    });
+}
+
+void QuestBattle::applySkillStatusPeace(float delay, const Cells& cells, int effectId, int status,
+                                        Done done) {
+    if (!_puzzleBoardDim) {
+        if (done) done();
+        return;
+    }
+    execDelay(delay, [this, cells, effectId, status] {
+        addSkillMarkLayerMasks(cells, 2, false, 0, 0.8f);
+        for (const engine::Vec2& cell : cells) {
+            PeaceView* piece = getPeaceFromMatrix(cell);
+            if (!piece) continue;
+            if (!piece->isSelected()) {
+                piece->applyTouchAction();
+                piece->applySkillStatusEffect(status);
+                _peaceSkillStatusMap[piece->getID()] = status;
+            }
+            startSkillEffectPart(this, effectFile(effectId), getPeacePosition(piece), nullptr);
+        }
+    });
+    execDelay(1.5f, [this, done] {
+        removeSkillMarkLayer();
+        selectGroup();
+        if (done) done();
+    });
+}
+
+// ---- erasing ----
+
+void QuestBattle::erasePieceForSkill(PeaceView* piece) {
+    ++_soulCount;
+    // The disappear effect waits for showDisappearEffect (battle effects).
+    piece->erasing = true;
+    piece->applyEraseAction(0, 0.002f, [this](engine::Node* node) {
+        if (_soulCount > 0) --_soulCount;
+        removePeace(node);
+    });
+}
+
+void QuestBattle::removeUnusedSkillStatus() {
+    std::set<int> onBoard;
+    for (const PeaceView* piece : _peaceViewList)
+        if (piece) onBoard.insert(piece->getID());
+    for (auto it = _peaceSkillStatusMap.begin(); it != _peaceSkillStatusMap.end();)
+        it = onBoard.count(it->first) ? std::next(it) : _peaceSkillStatusMap.erase(it);
+}
+
+engine::Vec2 QuestBattle::getPeaceListMidPoint(const Cells& cells) const {
+    if (cells.empty()) return engine::Vec2::ZERO;
+    engine::Vec2 sum;
+    for (const engine::Vec2& cell : cells) {
+        if (const PeaceView* piece = getPeaceFromMatrix(cell)) sum += getPeacePosition(piece);
+    }
+    return sum / static_cast<float>(cells.size());
+}
+
+void QuestBattle::applySkillErasePeace(float delay, const Cells& cells, const char* sound, bool counted,
+                                       QuestPlayer* player, bool asChainLength, Done done) {
+    if (!_puzzleBoardDim) {
+        if (done) done();
+        return;
+    }
+    const std::string cue = sound ? sound : "";
+    execDelay(delay, [this, cells] {
+        addSkillMarkLayerMasks(cells, 2, false, 0.5f, 0);
+        for (const engine::Vec2& cell : cells) {
+            PeaceView* piece = getPeaceFromMatrix(cell);
+            if (piece && piece->kind == PIECE_KIND_NORMAL && !piece->isSelected()) {
+                piece->setSelected(true);
+                piece->applyTouchAction();
+            }
+        }
+        // The shake waits for quakePuzzleBoard (board and gauge views).
+    });
+    std::fill(std::begin(_erasePeaceCount), std::end(_erasePeaceCount), 0);
+    std::fill(std::begin(_rainbowErasePeaceCount), std::end(_rainbowErasePeaceCount), 0);
+    _soulCount = 0;
+    execDelay(1.0f, [this, cells, cue, counted, player, asChainLength] {
+        removeSkillMarkLayer();
+        std::vector<int> colours, ids;
+        int n = 0;
+        const engine::Vec2 mid = getPeaceListMidPoint(cells);
+        for (const engine::Vec2& cell : cells) {
+            PeaceView* piece = getPeaceFromMatrix(cell);
+            if (!piece) continue;
+            if (piece->kind == PIECE_KIND_HIDEOUT && _config) ++_config->_hideoutPieceInfo._eraseCount;
+            if (counted && piece->kind == PIECE_KIND_NORMAL) {
+                colours.push_back(piece->colorType);
+                if (piece->colorType >= 0 && piece->colorType <= 5) {
+                    // The puzzle-mission erase record waits for QuestPanelEraseData.
+                    ++_erasePeaceCount[piece->colorType];
+                    _erasedPeaceIdList[piece->colorType].push_back(piece->getID());
+                    ids.push_back(piece->getID());
+                }
+            }
+            erasePieceForSkill(piece);
+            ++n;
+        }
+        for (int id : ids) {
+            auto it = _peaceSkillStatusMap.find(id);
+            if (it != _peaceSkillStatusMap.end() && it->second == kPoisonStatus)
+                _peaceSkillStatusMap.erase(it);
+        }
+        playSe(cue.c_str());
+        applyPlayerPreparedAttackFlg(colours);
+        if (counted) applyErasePeaceCountForAttack(_erasePeaceCount, false, player, false);
+        fillTheGap(0.2f);
+        if (counted) {
+            applyChainCounter(mid);
+            // Measurements 2 and 14 wait for PuzzleMissionLogic; the recovery points and the
+            // attack-up by chain wait for getPopRecoveryPointValue and applyAttackUpByChainEffect.
+            (void)asChainLength;
+            (void)n;
+        }
+    });
+    execDelay(1.5f, done);
+}
+
+void QuestBattle::applySkillEraseFastPeace(float, const Cells& cells, const char* sound, bool counted,
+                                           QuestPlayer* player, Done done) {
+    if (!_puzzleBoardDim || cells.empty()) {
+        if (done) done();
+        return;
+    }
+    const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
+    const float e = table ? table->getAsFloat("PEACE_ERASE_DELAY") : 0.5f;
+    const float f = table ? table->getAsFloat("PEACE_FILL_DELAY") : 2.5f;
+    const float c = table ? table->getAsFloat("CALLBACK_DELAY") : 3.2f;
+    std::fill(std::begin(_erasePeaceCount), std::end(_erasePeaceCount), 0);
+    std::fill(std::begin(_rainbowErasePeaceCount), std::end(_rainbowErasePeaceCount), 0);
+    _soulCount = 0;
+    const std::string cue = sound && *sound ? sound : "12030";
+    const float step = (f - e) / static_cast<float>(cells.size());
+    execDelay(e, [this, cells, step, e, cue, counted, player] {
+        // The white flash waits for flashWhiteLayer (board and gauge views).
+        int k = 0;
+        for (const engine::Vec2& cell : cells) {
+            if (!getPeaceFromMatrix(cell)) continue;
+            execDelay(static_cast<float>(k) * step, [this, cell, cue, counted, player] {
+                PeaceView* piece = getPeaceFromMatrix(cell);
+                if (!piece) return;
+                int counts[6] = {};
+                std::vector<int> colours;
+                const engine::Vec2 at = getPeacePosition(piece);
+                const bool booked = counted && piece->kind == PIECE_KIND_NORMAL && piece->colorType >= 0 &&
+                                    piece->colorType <= 5;
+                const int id = piece->getID();
+                if (booked) {
+                    ++counts[piece->colorType];
+                    ++_erasePeaceCount[piece->colorType];
+                    _erasedPeaceIdList[piece->colorType].push_back(id);
+                    colours.push_back(piece->colorType);
+                }
+                erasePieceForSkill(piece);
+                applyPlayerPreparedAttackFlg(colours);
+                if (counted) {
+                    applyErasePeaceCountForAttack(counts, false, player, false);
+                    auto it = _peaceSkillStatusMap.find(id);
+                    if (it != _peaceSkillStatusMap.end() && it->second == kPoisonStatus)
+                        _peaceSkillStatusMap.erase(it);
+                    applyChainCounter(at);
+                }
+                // The end of a changed piece chance resets the board backdrop once
+                // applyBoardBgEffect is in (board and gauge views).
+                if (_config) _config->decChangePanelProbCount();
+                playSe(cue.c_str());
+            });
+            ++k;
+        }
+        (void)e;
+    });
+    execDelay(e + f, [this] { fillTheGap(0); });
+    execDelay(c, done);
+}
+
+void QuestBattle::applySkillEraseBombPeace(float delay, const char* sound, bool counted, Done done) {
+    const std::vector<PeaceView*> bombs = getPeaceListWithKind(PIECE_KIND_BOMB);
+    if (!_puzzleBoardDim || bombs.empty()) {
+        if (done) done();
+        return;
+    }
+    const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
+    const float b = table ? table->getAsFloat("BOMB_PEACE_ERASE_DELAY") : 1.15f;
+    // The blast set by piece id, so the order does not depend on where pieces live in memory.
+    std::map<int, engine::Vec2> blast;
+    Cells bombCells;
+    for (const PeaceView* bomb : bombs) {
+        bombCells.push_back(cellOf(bomb));
+        for (const PeaceView* piece : getBombRangePeaceList(bomb))
+            blast.emplace(piece->getID(), cellOf(piece));
+    }
+    if (isPuzzleMissionBattle() && _questMode == QUEST_MODE_TURN_RESULT) blast.clear();
+    Cells blastCells;
+    for (const auto& entry : blast)
+        blastCells.push_back(entry.second);
+    execDelay(delay, [this, bombCells, blastCells] {
+        addSkillMarkLayerMasks(bombCells, 2, false, 0.5f, 0);
+        addSkillMarkLayerMasks(blastCells, 1, false, 0.5f, 0);
+        for (const engine::Vec2& cell : bombCells) {
+            PeaceView* bomb = getPeaceFromMatrix(cell);
+            if (!bomb || bomb->isSelected()) continue;
+            bomb->applyTouchAction();
+            // The bomb's initiation action waits for PeaceView::applyBombInitiationAction.
+            startSkillEffectPart(this, "ccbi/parts/quest/bombEffects/bombEffectsInitiation",
+                                 getPeacePosition(bomb), nullptr);
+        }
+    });
+    std::fill(std::begin(_erasePeaceCount), std::end(_erasePeaceCount), 0);
+    std::fill(std::begin(_rainbowErasePeaceCount), std::end(_rainbowErasePeaceCount), 0);
+    _soulCount = 0;
+    const std::string cue = sound ? sound : "";
+    execDelay(b, [this, bombCells, blastCells, cue, counted] {
+        removeSkillMarkLayer();
+        // The white flash waits for flashWhiteLayer (board and gauge views).
+        const engine::Vec2 mid = getPeaceListMidPoint(bombCells);
+        for (const engine::Vec2& cell : bombCells) {
+            PeaceView* bomb = getPeaceFromMatrix(cell);
+            if (!bomb) continue;
+            startSkillEffectPart(this, kDefaultCircle, getPeacePosition(bomb), nullptr);
+            if (_config) ++_config->scoreModeInfo.bombUseCnt;
+            removePeace(bomb);
+        }
+        playSe("13032");
+        std::vector<int> colours;
+        for (const engine::Vec2& cell : blastCells) {
+            PeaceView* piece = getPeaceFromMatrix(cell);
+            if (!piece) continue;
+            if (counted && piece->kind == PIECE_KIND_NORMAL) {
+                colours.push_back(piece->colorType);
+                if (piece->colorType >= 0 && piece->colorType <= 5) {
+                    ++_erasePeaceCount[piece->colorType];
+                    _erasedPeaceIdList[piece->colorType].push_back(piece->getID());
+                }
+            }
+            erasePieceForSkill(piece);
+        }
+        playSe(cue.c_str());
+        applyPlayerPreparedAttackFlg(colours);
+        if (counted) applyErasePeaceCountForAttack(_erasePeaceCount, true, nullptr, false);
+        fillTheGap(0.2f);
+        if (counted) applyChainCounter(mid);
+    });
+    // The fever level's update after a counted blast waits for OnCheckResultFeverLevel (fever gauge).
+    execDelay(b + 0.4f, done);
+}
+
+// ---- streaks, lines, circles and areas ----
+
+std::vector<int> QuestBattle::getSkillVerticalColumns(int target, int count) const {
+    const int columns = _pieceBoard ? _pieceBoard->column : 7;
+    std::vector<int> out;
+    int a = 0, step = 1;
+    switch (target) {
+    case SKILL_VERTICAL_LEFT:
+        a = 0;
+        break;
+    case SKILL_VERTICAL_CENTER: {
+        const int m = columns / 2;
+        out.push_back(m);
+        if (count > 1) out.push_back(m - 1);
+        if (count > 3) out.push_back(m + 1);
+        if (count > 5) out.push_back(m + 2);
+        return out;
+    }
+    case SKILL_VERTICAL_RIGHT:
+        a = columns - 1;
+        step = -1;
+        break;
+    default:
+        return out;
+    }
+    out.push_back(a);
+    if (count > 1) out.push_back(a + step);
+    if (count > 3) out.push_back(a + 2 * step);
+    if (count > 5) out.push_back(a + 3 * step);
+    return out;
+}
+
+std::vector<int> QuestBattle::getSkillStreakHorizonRows(int target, int count) const {
+    const int rows = _pieceBoard ? _pieceBoard->row : 11;
+    std::vector<int> out;
+    switch (target) {
+    case SKILL_HORIZON_TOP:
+        out.push_back(0);
+        if (count > 2) out.push_back(2);
+        if (count > 4) out.push_back(4);
+        break;
+    case SKILL_HORIZON_MIDDLE: {
+        const int m = rows / 2;
+        out.push_back(m);
+        if (count > 2) out.push_back(m + 2);
+        if (count > 5) out.push_back(m - 2);
+        break;
+    }
+    case SKILL_HORIZON_BOTTOM: {
+        const int r = rows - 1;
+        out.push_back(r);
+        if (count > 2) out.push_back(r - 2);
+        if (count > 4) out.push_back(r - 4);
+        break;
+    }
+    default:
+        break;
+    }
+    return out;
+}
+
+std::pair<std::vector<int>, float> QuestBattle::getSkillLineHorizonRows(int target, int count) const {
+    const int rows = _pieceBoard ? _pieceBoard->row : 11;
+    int a = 0, step = 2;
+    if (target == SKILL_HORIZON_MIDDLE) {
+        a = rows / 2;
+    } else if (target == SKILL_HORIZON_BOTTOM) {
+        a = rows - 1;
+        step = -2;
+    } else if (target != SKILL_HORIZON_TOP) {
+        return {{}, 0};
+    }
+    std::vector<int> out{a};
+    if (count >= 3) out.push_back(a + step);
+    if (count >= 5) out.push_back(target == SKILL_HORIZON_MIDDLE ? a - 2 : a + 2 * step);
+    // Offsets in halves of a piece body, upward positive.
+    float offset = 0;
+    const bool bottom = target == SKILL_HORIZON_BOTTOM;
+    if (count <= 2) {
+        offset = bottom ? 0.5f : -0.5f;
+    } else if (count == 3) {
+        offset = 0;
+    } else if (count == 4) {
+        offset = target == SKILL_HORIZON_TOP ? -0.5f : 0.5f;
+    } else if (count == 6) {
+        offset = bottom ? 0.5f : -0.5f;
+    } else {
+        offset = target == SKILL_HORIZON_MIDDLE ? -1.0f : 0;
+    }
+    return {out, offset};
+}
+
+engine::Color3B QuestBattle::getSkillLineEffectColor(int colorType) {
+    switch (colorType) {
+    case 0:
+        return engine::Color3B(158, 3, 0);
+    case 1:
+        return engine::Color3B(6, 90, 158);
+    case 2:
+        return engine::Color3B(59, 158, 25);
+    case 3:
+        return engine::Color3B(158, 112, 0);
+    case 4:
+        return engine::Color3B(112, 52, 255);
+    default:
+        return engine::Color3B(255, 255, 255);
+    }
+}
+
+namespace {
+engine::MotionStreak* makeStreak(const engine::Color3B& colour) {
+    engine::MotionStreak* streak =
+        engine::MotionStreak::create(0.5f, 0.0001f, 50, colour, "pelmora/images/quest/streak_ball_typeA.png");
+    if (streak) streak->setBlendFunc(engine::BlendFunc::ADDITIVE);
+    return streak;
+}
+} // namespace
+
+void QuestBattle::createSkillStreakVertical(int target, int count, const engine::Color3B& colour) {
+    if (!_pieceContainer || !_pieceBoard) return;
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    for (int x : getSkillVerticalColumns(target, count)) {
+        const engine::Vec2 p = _pieceContainer->convertToWorldSpace(
+            getPeaceCenter(engine::Vec2(static_cast<float>(x), static_cast<float>(_pieceBoard->row / 2))));
+        engine::MotionStreak* streak = makeStreak(colour);
+        if (!streak) continue;
+        streak->setPosition(engine::Vec2(p.x, 1.5f * visible.height));
+        addChild(streak, kEffectZOrder);
+        streak->runAction(engine::MoveTo::create(0.1f, engine::Vec2(p.x, -0.5f * visible.height)));
+    }
+}
+
+void QuestBattle::createSkillStreakHorizon(int target, int count, const engine::Color3B& colour) {
+    if (!_pieceContainer || !_pieceBoard) return;
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    for (int y : getSkillStreakHorizonRows(target, count)) {
+        const engine::Vec2 p = _pieceContainer->convertToWorldSpace(
+            getPeaceCenter(engine::Vec2(static_cast<float>(_pieceBoard->column / 2), static_cast<float>(y))));
+        engine::MotionStreak* streak = makeStreak(colour);
+        if (!streak) continue;
+        streak->setPosition(engine::Vec2(p.x + visible.width, p.y));
+        addChild(streak, kEffectZOrder);
+        streak->runAction(engine::MoveTo::create(0.1f, engine::Vec2(p.x - visible.width, p.y)));
+    }
+}
+
+namespace {
+// The line part inside a clipping node over the board; the part's key frame removes the
+// clip and hands the part on.
+void showSkillLine(QuestBattle* battle, engine::Node* boardDim, const char* file, size_t lines,
+                   const engine::Vec2& at, const engine::Color3B& colour, QuestBattle::PartDone then) {
+    engine::Node* parent = battle;
+    if (engine::Sprite* stencil = engine::Sprite::create("images/ui/quest_00018.png")) {
+        stencil->setAnchorPoint(engine::Vec2::ZERO);
+        stencil->setScale(2.46f);
+        engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
+        clip->setAlphaThreshold(0.01f);
+        if (boardDim) clip->setPosition(boardDim->convertToWorldSpace(engine::Vec2::ZERO));
+        battle->addChild(clip, 34, kLineClipTag);
+        parent = clip;
+    }
+    char sequence[16];
+    std::snprintf(sequence, sizeof sequence, "line_%02lu", static_cast<unsigned long>(lines));
+    PartsBase* part = DispUtils::PartsLoadUI(parent, file, sequence, nullptr);
+    if (!part) {
+        // No part to reach the key frame: the caller's change goes on at once.
+        if (battle->getChildByTag(kLineClipTag)) battle->removeChildByTag(kLineClipTag);
+        if (then) then(nullptr);
+        return;
+    }
+    part->setPosition(at);
+    for (const char* name : {"_imgColor01", "_imgColor02", "_imgColor03", "_imgColor04"})
+        part->setNodeColor(name, colour);
+    part->setCallFuncCcb([battle, then](engine::Node*, PartsBase* p) {
+        if (battle->getChildByTag(kLineClipTag)) battle->removeChildByTag(kLineClipTag);
+        if (then) then(p);
+    });
+}
+} // namespace
+
+void QuestBattle::createSkillLineVertical(int target, int count, int colorType, PartDone then) {
+    const std::vector<int> columns = getSkillVerticalColumns(target, count);
+    if (columns.empty() || !_pieceBoard) return;
+    engine::Vec2 sum;
+    for (int x : columns)
+        sum += getPeaceCenter(engine::Vec2(static_cast<float>(x), static_cast<float>(_pieceBoard->row / 2)));
+    showSkillLine(this, _puzzleBoardDim.get(), "ccbi/parts/anim/questEffect/qef_00591", columns.size(),
+                  sum / static_cast<float>(columns.size()), getSkillLineEffectColor(colorType),
+                  std::move(then));
+}
+
+void QuestBattle::createSkillLineHorizon(int target, int count, int colorType, PartDone then) {
+    const auto [rows, offset] = getSkillLineHorizonRows(target, count);
+    if (rows.empty() || !_pieceBoard) return;
+    engine::Vec2 sum;
+    for (int y : rows)
+        sum +=
+            getPeaceCenter(engine::Vec2(static_cast<float>(_pieceBoard->column / 2), static_cast<float>(y)));
+    engine::Vec2 at = sum / static_cast<float>(rows.size());
+    const PeaceView* corner = getPeaceFromCell(0, 0);
+    const float p = corner ? 0.5f * corner->getContentBodySize().height : 0;
+    at.y += offset * p;
+    showSkillLine(this, _puzzleBoardDim.get(), "ccbi/parts/anim/questEffect/qef_00598", rows.size(), at,
+                  getSkillLineEffectColor(colorType), std::move(then));
+}
+
+PartsBase* QuestBattle::createSkillCircleWithFile(const std::string& file, float scale, PartDone then) {
+    PartsBase* part = DispUtils::PartsLoadUI(this, file.c_str(), then);
+    if (!part) return nullptr;
+    if (_pieceContainer && _pieceBoard) {
+        part->setPosition(_pieceContainer->convertToWorldSpace(getPeaceCenter(engine::Vec2(
+            static_cast<float>(_pieceBoard->column / 2), static_cast<float>(_pieceBoard->row / 2)))));
+    }
+    part->setScale(scale);
+    return part;
+}
+
+PartsBase* QuestBattle::createSkillCircle(int) {
+    return createSkillCircleWithFile(kDefaultCircle, skillCircleScale(0), nullptr);
+}
+
+PartsBase* QuestBattle::createSkillDesignationArea(const std::string& file, float scale, PartDone then) {
+    auto pending = std::make_shared<PartDone>(std::move(then));
+    auto fire = [pending](PartsBase* part) {
+        if (!*pending) return;
+        PartDone call = std::move(*pending);
+        *pending = nullptr;
+        call(part);
+    };
+    PartsBase* part = DispUtils::PartsLoadUI(this, file.c_str(), [fire](PartsBase*) { fire(nullptr); });
+    if (!part) return nullptr;
+    if (_pieceContainer && _pieceBoard) {
+        part->setPosition(_pieceContainer->convertToWorldSpace(getPeaceCenter(engine::Vec2(
+            static_cast<float>(_pieceBoard->column / 2), static_cast<float>(_pieceBoard->row / 2)))));
+    }
+    part->setScale(scale);
+    part->setCallFuncCcb([fire](engine::Node*, PartsBase* p) { fire(p); });
+    return part;
+}
+
+// ---- board-change records ----
+
+void QuestBattle::execChangePanelSkill(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
+                                       Done onDone) {
+    const int type = data.skillType;
+    const std::int64_t t = type == 92 || type == 93 ? 3 : first(data.skillEffectTargets);
+    if (t != 0 && slot == SKILL_SLOT_ACTIVE) {
+        if (onDone) onDone();
+        return;
+    }
+    SkillCorrectInfo record;
+    record.skillType = type;
+    record.skillEffectId = data.skillEffectId;
+    record.targetKind = kTargetKindChangePanel;
+    record.countStage = QuestSkill::kUnlimited;
+    const std::int64_t eap0 = first(data.effectApplyParams);
+    switch (type) {
+    case 19:
+        record.params = {t, data.skillTargetParam, data.skillEffectParam, data.skillTargetType, eap0};
+        break;
+    case 20:
+    case 50: {
+        const int bombs = s_random.draw(data.skillEffectParam, static_cast<int>(eap0));
+        const bool enhanced = type == 50 || (_config && _config->hasBombWithEnhanced());
+        record.params = {t, bombs, enhanced ? 1 : 0, player ? player->getCardId() : 0};
+        break;
+    }
+    case 21:
+        record.params = {t, data.skillEffectParam, eap0};
+        break;
+    case 53:
+        record.params = {t, data.skillTargetType, data.skillTargetParam, data.skillEffectParam, eap0};
+        break;
+    case 92:
+        record.params = {3, data.skillTargetParam, data.skillEffectParam};
+        break;
+    case 93:
+        record.params = {3, data.skillTargetParam, data.skillEffectParam, eap0};
+        break;
+    case 96:
+        record.params = {t};
+        record.params.insert(record.params.end(), data.effectApplyParams.begin(),
+                             data.effectApplyParams.end());
+        break;
+    default:
+        if (onDone) onDone();
+        return;
+    }
+    if (t != 0) {
+        if (_config) _config->setChangePanelWhenMoveStage(slot, record);
+        if (onDone) onDone();
+        return;
+    }
+    invokeChangePanelSkill(record, std::move(onDone), true);
+}
+
+void QuestBattle::execChangePanelSkill(SkillSlotKind, QuestMonster*, const ConfigMonster::SkillEffect& effect,
+                                       Done onDone) {
+    const int type = effect._skillType;
+    if (type == 92 || type == 93 || first(effect._skillEffectTargetList) != 0) {
+        if (onDone) onDone();
+        return;
+    }
+    SkillCorrectInfo record;
+    record.skillType = type;
+    record.skillEffectId = effect._skillEffectId;
+    record.targetKind = kTargetKindChangePanel;
+    record.countStage = QuestSkill::kUnlimited;
+    const std::int64_t eap0 = first(effect._effectApplyParamList);
+    switch (type) {
+    case 19:
+        record.params = {0, effect._skillTargetParam, effect._skillEffectParam, effect._skillTargetType,
+                         eap0};
+        break;
+    case 20:
+    case 50: {
+        const int bombs = s_random.draw(effect._skillEffectParam, static_cast<int>(eap0));
+        const bool enhanced = type == 50 || (_config && _config->hasBombWithEnhanced());
+        record.params = {0, bombs, enhanced ? 1 : 0, 0};
+        break;
+    }
+    case 21:
+        record.params = {0, effect._skillEffectParam, eap0};
+        break;
+    case 53:
+        record.params = {0, effect._skillTargetType, effect._skillTargetParam, effect._skillEffectParam,
+                         eap0};
+        break;
+    default:
+        if (onDone) onDone();
+        return;
+    }
+    invokeChangePanelSkill(record, std::move(onDone), false);
+}
+
+void QuestBattle::invokeChangePanelSkill(const SkillCorrectInfo& info, Done onDone, bool byPlayer) {
+    if (info.params.empty()) {
+        if (onDone) onDone();
+        return;
+    }
+    const std::int64_t timing = info.params[0];
+    const int stage = _config ? _config->getCurrentStageIndex() : 1;
+    const bool allowed = timing == 4 ? stage == 1 : timing == 5 ? stage >= getStageNum() : true;
+    if (!allowed) {
+        if (onDone) onDone();
+        return;
+    }
+    const int type = info.skillType;
+    const bool guardable = type != 20 && type != 21 && type != 50 && type != 96;
+    if (byPlayer && guardable && _config && _config->hasChangeGuard(kGuardRecolour, -1)) {
+        // The guard shows instead and loses one count; its backdrop change waits for
+        // decChangeGuardCount (board and gauge views).
+        execChangeGuard(kGuardRecolour, [this, onDone] {
+            if (_config) _config->decChangeGuardCount(kGuardRecolour, 1);
+            if (onDone) onDone();
+        });
+        return;
+    }
+    switch (type) {
+    case 19:
+        invokeChangePanelSkill_19(info, std::move(onDone), byPlayer);
+        return;
+    case 20:
+    case 50:
+        invokeChangePanelSkill_20_50(info, std::move(onDone));
+        return;
+    case 21:
+        invokeChangePanelSkill_21(info, std::move(onDone));
+        return;
+    case 53:
+        invokeChangePanelSkill_53(info, std::move(onDone));
+        return;
+    case 92:
+        invokeChangePanelSkill_92(info, std::move(onDone));
+        return;
+    case 93:
+        invokeChangePanelSkill_93(info, std::move(onDone));
+        return;
+    case 96:
+        invokeChangePanelSkill_96(info, std::move(onDone));
+        return;
+    default:
+        if (onDone) onDone();
+        return;
+    }
+}
+
+namespace {
+bool hasParams(const SkillCorrectInfo& info, size_t n, const QuestBattle::Done& onDone) {
+    if (info.params.size() >= n) return true;
+    // Only damaged save data can get here; the change is skipped.
+    if (onDone) onDone();
+    return false;
+}
+} // namespace
+
+void QuestBattle::invokeChangePanelSkill_19(const SkillCorrectInfo& info, Done onDone, bool byPlayer) {
+    if (!hasParams(info, 5, onDone)) return;
+    const std::int64_t p1 = param(info, 1), p3 = param(info, 3), p4 = param(info, 4);
+    Cells cells = p1 == 0 ? getRandomPeaceList() : getPeaceListWithColorType(colourOfAttr(p1));
+    if (p3 > 0 && p4 > 0) cells = getShufflePeaceList(cells, static_cast<int>(p3), static_cast<int>(p4));
+    const int e = info.skillEffectId;
+    createSkillCircleWithFile(e != 0 ? effectFile(e)
+                                     : std::string(byPlayer ? kDefaultCircle : kMonsterCircle),
+                              skillCircleScale(e), nullptr);
+    applySkillReplacePeace(0.1f, cells, getNormalPeaceLib(colourOfAttr(param(info, 2))), false, 0,
+                           std::move(onDone));
+}
+
+void QuestBattle::invokeChangePanelSkill_20_50(const SkillCorrectInfo& info, Done onDone) {
+    if (!hasParams(info, 4, onDone)) return;
+    const bool enhanced = param(info, 2) > 0;
+    const Cells cells = getPeacePointsByNotOverlapTheBombRange(static_cast<int>(param(info, 1)), enhanced);
+    ConfigPeaceLib* bomb = getPeaceLibWithKind(PIECE_KIND_BOMB);
+    const std::int64_t card = param(info, 3);
+    if (std::find(std::begin(kSpecialBombCards), std::end(kSpecialBombCards), card) !=
+        std::end(kSpecialBombCards)) {
+        applySkillReplacePeace(0, cells, bomb, enhanced, info.skillEffectId, std::move(onDone));
+        return;
+    }
+    createSkillCircleWithFile(skillCircleFile(info.skillEffectId), skillCircleScale(info.skillEffectId),
+                              nullptr);
+    applySkillReplacePeace(0.1f, cells, bomb, enhanced, 0, std::move(onDone));
+}
+
+void QuestBattle::invokeChangePanelSkill_21(const SkillCorrectInfo& info, Done onDone) {
+    if (!hasParams(info, 3, onDone)) return;
+    const Cells cells =
+        getRandomPeaceList(static_cast<int>(param(info, 1)), static_cast<int>(param(info, 2)));
+    createSkillCircleWithFile(skillCircleFile(info.skillEffectId), skillCircleScale(info.skillEffectId),
+                              nullptr);
+    applySkillReplacePeace(0.1f, cells, getPeaceLibWithKind(PIECE_KIND_RECOVERY), false, 0,
+                           std::move(onDone));
+}
+
+void QuestBattle::invokeChangePanelSkill_53(const SkillCorrectInfo& info, Done onDone) {
+    if (!hasParams(info, 5, onDone)) return;
+    const std::int64_t p1 = param(info, 1), p2 = param(info, 2), p3 = param(info, 3), p4 = param(info, 4);
+    Cells cells;
+    if (p1 != 0) {
+        cells = getPeaceListWithColorType(colourOfAttr(p1));
+        if (p3 >= 1 && p4 >= 1)
+            cells = getShufflePeaceList(cells, static_cast<int>(p3), static_cast<int>(p4));
+    } else {
+        cells = getPeaceListWithoutColorType(colourOfAttr(p2), static_cast<int>(p3), static_cast<int>(p4));
+    }
+    createSkillCircleWithFile(skillCircleFile(info.skillEffectId), skillCircleScale(info.skillEffectId),
+                              nullptr);
+    applySkillReplacePeace(0.1f, cells, getNormalPeaceLib(colourOfAttr(p2)), false, 0, std::move(onDone));
+}
+
+void QuestBattle::invokeChangePanelSkill_92(const SkillCorrectInfo& info, Done onDone) {
+    if (!hasParams(info, 3, onDone)) return;
+    const Cells cells = getPeaceListWithColorType(colourOfAttr(param(info, 1)));
+    createSkillCircleWithFile(skillCircleFile(info.skillEffectId), skillCircleScale(info.skillEffectId),
+                              nullptr);
+    applySkillReplacePeace(0.1f, cells, getNormalPeaceLib(colourOfAttr(param(info, 2))), false, 0,
+                           std::move(onDone));
+}
+
+void QuestBattle::invokeChangePanelSkill_93(const SkillCorrectInfo& info, Done onDone) {
+    if (!hasParams(info, 4, onDone)) return;
+    const int colour = colourOfAttr(param(info, 1));
+    const Cells cells = getPeaceListWithoutColorType(colour, static_cast<int>(param(info, 2)),
+                                                     static_cast<int>(param(info, 3)));
+    createSkillCircleWithFile(skillCircleFile(info.skillEffectId), skillCircleScale(info.skillEffectId),
+                              nullptr);
+    applySkillReplacePeace(0.1f, cells, getNormalPeaceLib(colour), false, 0, std::move(onDone));
+}
+
+void QuestBattle::invokeChangePanelSkill_96(const SkillCorrectInfo& info, Done onDone) {
+    if (!hasParams(info, 1, onDone)) return;
+    if (!_pieceBoard) {
+        if (onDone) onDone();
+        return;
+    }
+    std::vector<long long> values(info.params.begin() + 1, info.params.end());
+    const std::string text = questboard::convertEffectApplyParamsToString(values, _peaceViewList.size());
+    ReplaceEntries entries;
+    for (const auto& [code, cell] :
+         questboard::getRainbowPeaceList(*_pieceBoard, _peaceViewList, text, s_random))
+        entries.emplace_back(code, engine::Vec2(static_cast<float>(cell.x), static_cast<float>(cell.y)));
+    applySkillReplacePeace(
+        0.1f, entries, 0, false,
+        [this](PeaceView* piece, int code) {
+            ConfigPeaceLib* lib = nullptr;
+            bool enhanced = false;
+            if (code == 1) {
+                lib = getPeaceLibWithKind(PIECE_KIND_RAINBOW);
+            } else if (code == 2) {
+                lib = getPeaceLibWithKind(PIECE_KIND_BOMB);
+                enhanced = _config && _config->hasBombWithEnhanced();
+            } else if (code == 3) {
+                lib = getPeaceLibWithKind(PIECE_KIND_RECOVERY);
+            }
+            if (!lib) return;
+            piece->setSelected(false);
+            changePeace(piece, lib, enhanced);
+        },
+        std::move(onDone));
+}
+
+// ---- board effect types of a prince's skill ----
+
+void QuestBattle::execBoardSkillEffect(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
+                                       Done onComplete) {
+    const int type = data.skillType;
+    const int value = data.skillEffectParam;
+    const int apply = static_cast<int>(first(data.effectApplyParams));
+    const int e = data.skillEffectId;
+    const engine::Color3B white(255, 255, 255);
+    auto complete = [onComplete] {
+        if (onComplete) onComplete();
+    };
+    auto guarded = [this, onComplete](int category) {
+        if (!_config || !_config->hasChangeGuard(category, -1)) return false;
+        execChangeGuard(category, [this, category, onComplete] {
+            if (_config) _config->decChangeGuardCount(category, 1);
+            if (onComplete) onComplete();
+        });
+        return true;
+    };
+    auto circle = [this, e](PartDone then) {
+        return createSkillCircleWithFile(skillCircleFile(e), skillCircleScale(e), std::move(then));
+    };
+    auto hintsOff = [this] {
+        if (_turnTimer) _turnTimer->logClearPiece();
+        _hintMode = false;
+        for (PeaceView* piece : _peaceViewList)
+            if (piece) piece->setHintMode(false);
+    };
+    // The white flashes of these effects wait for flashWhiteLayer (board and gauge views).
+    switch (type) {
+    case 22:
+    case 23:
+    case 24: {
+        Cells cells;
+        if (type == 22) {
+            cells = getVerticalPeaceList(apply, value, false);
+            createSkillStreakVertical(apply, value, white);
+        } else if (type == 23) {
+            cells = getHorizonPeaceList(apply, value, false);
+            createSkillStreakHorizon(apply, value, white);
+        } else {
+            cells = getCrossPeaceList(value, false);
+            createSkillStreakVertical(SKILL_VERTICAL_CENTER, 1, white);
+            createSkillStreakHorizon(SKILL_HORIZON_MIDDLE, 1, white);
+        }
+        playSe("12031");
+        applySkillErasePeace(0.5f, cells, "13006", true, player, false, onComplete);
+        return;
+    }
+    case 25:
+        createSkillCircle(value);
+        applySkillErasePeace(0.5f, getCenterPeaceList(value, false), "12032", true, player, false,
+                             onComplete);
+        return;
+    case 26: {
+        const int colour = questAttrToPeaceColorType(data.skillTargetParam);
+        const Cells cells = colour == PEACE_COLOR_NONE
+                                ? getRandomPeaceList(value, apply)
+                                : getPeaceListWithColorType(colour, value, apply, true);
+        circle(nullptr);
+        applySkillErasePeace(0.1f, cells, "12033", true, player, false, onComplete);
+        return;
+    }
+    case 81:
+        createSkillCircleWithFile(effectFile(594), 1.0f, nullptr);
+        applySkillEraseFastPeace(0, getRandomPeaceList(value, apply), "13006", true, player, onComplete);
+        return;
+    case 89:
+        circle(nullptr);
+        applySkillEraseBombPeace(0.1f, "13006", true, onComplete);
+        return;
+    case 91: {
+        const std::string key = questboard::convertEffectApplyParamsToString(
+            std::vector<long long>(data.effectApplyParams.begin(), data.effectApplyParams.end()),
+            _peaceViewList.size());
+        const Cells cells = getDesignationAreaErasePeaceList(key, false);
+        auto go = [this, cells, player, onComplete](PartsBase*) {
+            applySkillErasePeace(0.1f, cells, "12033", true, player, false, onComplete);
+        };
+        createSkillDesignationArea(skillCircleFile(e), skillCircleScale(e), go);
+        return;
+    }
+    case 84:
+    case 87: {
+        if (guarded(kGuardRecolour)) return;
+        const int colour = std::clamp(questAttrToPeaceColorType(data.skillTargetParam), 0, 4);
+        const Cells cells =
+            type == 84 ? getVerticalPeaceList(apply, value, false) : getHorizonPeaceList(apply, value, false);
+        auto go = [this, cells, colour, onComplete](PartsBase*) {
+            applySkillReplacePeace(0.1f, cells, getNormalPeaceLib(colour), false, 0, onComplete);
+        };
+        // A target that names no line shows nothing; the change still goes on.
+        const bool shown = type == 84 ? !getSkillVerticalColumns(apply, value).empty()
+                                      : !getSkillLineHorizonRows(apply, value).first.empty();
+        if (!shown) {
+            go(nullptr);
+        } else if (type == 84) {
+            createSkillLineVertical(apply, value, colour, go);
+        } else {
+            createSkillLineHorizon(apply, value, colour, go);
+        }
+        playSe("18097");
+        return;
+    }
+    case 90: {
+        if (guarded(kGuardRecolour)) return;
+        const std::string key = questboard::convertEffectApplyParamsToString(
+            std::vector<long long>(data.effectApplyParams.begin(), data.effectApplyParams.end()),
+            _peaceViewList.size());
+        std::map<int, Cells> byColour;
+        for (int colour = 0; colour <= 5; ++colour)
+            byColour[colour] = getDesignationAreaPeaceListWithColorType(key, colour, false);
+        auto go = [this, byColour, onComplete](PartsBase*) {
+            applySkillReplaceMulticoloredPeace(0.1f, byColour, false, 0, onComplete);
+        };
+        createSkillDesignationArea(skillCircleFile(e), skillCircleScale(e), go);
+        playSe("18097");
+        return;
+    }
+    case 28: {
+        if (guarded(kGuardPanelRate)) return;
+        auto go = [this, value, apply, onComplete](PartsBase*) {
+            if (_config) _config->changePanelProbByGroupId(value, apply);
+            // The odds backdrop waits for applyBoardBgEffect (board and gauge views).
+            if (onComplete) onComplete();
+        };
+        circle(go);
+        playSe("12034");
+        return;
+    }
+    case 48:
+    case 49:
+    case 70:
+    case 71:
+    case 79:
+        if (type == 48 && _config) _config->setSkillSlotBombChangeInterval(slot, 48, value);
+        if (type == 49 && _config) _config->setSkillSlotBombWithEnhanced(slot, 49);
+        if (type == 70) {
+            std::set<int> kept;
+            for (const std::vector<int>& ids : _erasedPeaceIdList)
+                kept.insert(ids.begin(), ids.end());
+            for (auto it = _peaceSkillStatusMap.begin(); it != _peaceSkillStatusMap.end();) {
+                if (it->second == kPoisonStatus && !kept.count(it->first)) {
+                    // The status look's removal waits for removePeaceViewSkillStatusEffect.
+                    it = _peaceSkillStatusMap.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        }
+        if (type == 71 && _config) {
+            int low = value, high = apply;
+            if (low == 0 && high == 0) low = high = QuestSkill::kUnlimited;
+            const int count = s_random.draw(low, high);
+            int second = 0;
+            if (data.skillTargetParam > 0 && data.skillTargetType > 0)
+                second = s_random.draw(data.skillTargetType, data.skillTargetParam);
+            _config->setSkillSlotPoisonByPeaceGuard(slot, 71, count, second);
+        }
+        if (type == 79 && _config) {
+            if (_config->isEraseLineByFlick()) {
+                _config->removeSkillByTargetKindWithSlotKind(kTargetKindFlickLine, SKILL_SLOT_ACTIVE);
+                if (_battleMemberLogicManager && _battleMemberLogicManager->getSkillEffectLogicManager())
+                    _battleMemberLogicManager->getSkillEffectLogicManager()->invalidate(SKILL_SLOT_ACTIVE,
+                                                                                        kTargetKindFlickLine);
+                hintsOff();
+            }
+            SkillCorrectInfo record;
+            record.skillType = 79;
+            record.targetKind = kTargetKindEntrainment;
+            record.val = apply;
+            _config->applySkillCorrect(slot, record);
+        }
+        circle([onComplete](PartsBase*) {
+            if (onComplete) onComplete();
+        });
+        playSeWithEffectId(e);
+        return;
+    case 94: {
+        if (_config) {
+            SkillCorrectInfo record;
+            record.skillType = 94;
+            record.targetKind = kTargetKindFlickLine;
+            record.val = apply;
+            _config->applySkillCorrect(slot, record);
+            if (_config->isEraseEntrainment()) {
+                _config->removeSkillByTargetKindWithSlotKind(kTargetKindEntrainment, SKILL_SLOT_ACTIVE);
+                if (_battleMemberLogicManager && _battleMemberLogicManager->getSkillEffectLogicManager())
+                    _battleMemberLogicManager->getSkillEffectLogicManager()->invalidate(
+                        SKILL_SLOT_ACTIVE, kTargetKindEntrainment);
+            }
+        }
+        hintsOff();
+        executeCommand(COMMAND_HINT, nullptr);
+        circle([onComplete](PartsBase*) {
+            // The flick backdrop waits for applyBoardBgEffect (board and gauge views).
+            if (onComplete) onComplete();
+        });
+        return;
+    }
+    default:
+        complete();
+        return;
+    }
+}

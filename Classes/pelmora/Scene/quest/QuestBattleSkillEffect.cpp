@@ -1,0 +1,786 @@
+// One effect of a prince's or memory piece's skill: the dispatch over its type, the
+// targets, the effect parts and their pending count, and the effects that correct units,
+// deal damage, recover the party or set the battle's state. Board effects are in
+// QuestBattleSkillBoard.cpp.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <set>
+
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/TurnTimer.h"
+#include "Classes/pelmora/battle/QuestMonster.h"
+#include "Classes/pelmora/battle/QuestPlayer.h"
+#include "Classes/pelmora/battle/QuestSkill.h"
+#include "Classes/pelmora/battle/QuestSkillPeace.h"
+#include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/logic/QuestBattleCalculator.h"
+#include "Classes/pelmora/logic/SkillData.h"
+#include "Classes/pelmora/logic/SkillEffectLogicManager.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/scene/Director.h"
+
+using QuestSkill::SkillCorrectInfo;
+
+namespace {
+constexpr int kTargetAttack = 0;
+constexpr int kTargetDefense = 1;
+constexpr int kTargetRecovery = 2;
+constexpr int kTargetHpMax = 4;
+constexpr int kTargetGaugeByTurn = 15;
+constexpr int kTargetGaugeMax = 21;
+constexpr int kTargetGaugeRemain = 22;
+constexpr int kTargetIgnoreDefense = 24;
+constexpr int kTargetPanelRate = 27;
+constexpr int kTargetAttackUpByChain = 28;
+constexpr int kTargetSkillSeal = 13;
+constexpr int kTargetParalysis = 16;
+constexpr int kDispelKinds[] = {0, 1, 2, 4, 8, 9, 15};
+
+std::int64_t first(const std::vector<std::int64_t>& list) {
+    return list.empty() ? 0 : list.front();
+}
+
+int firstApply(const SkillEffectData& d) {
+    return static_cast<int>(first(d.effectApplyParams));
+}
+
+bool isEnemyTargetType(int type) {
+    return type == 3 || type == 5 || type == 6;
+}
+
+std::string effectFile(int effectId) {
+    char path[64];
+    std::snprintf(path, sizeof path, "ccbi/parts/anim/questEffect/qef_%05d", effectId);
+    return path;
+}
+
+std::string effectFileWithAttr(int effectId, int attr) {
+    char path[72];
+    std::snprintf(path, sizeof path, "ccbi/parts/anim/questEffect/qef_%05d_%02d", effectId, attr);
+    return path;
+}
+
+void playSe(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
+}
+
+int distinctAttrCount(const std::vector<QuestPlayer*>& party) {
+    std::set<int> attrs;
+    for (const QuestPlayer* p : party)
+        if (p) attrs.insert(p->getPlayerAttr());
+    return static_cast<int>(attrs.size());
+}
+
+// The correction record an effect type lays on its targets; onMember adds the range of
+// the member form of types 1 and 2.
+SkillCorrectInfo correctionRecord(const SkillEffectData& d, bool onMember) {
+    SkillCorrectInfo r;
+    r.skillType = d.skillType;
+    const int value = d.skillEffectParam;
+    auto withRange = [&] {
+        r.rangeVal = static_cast<int>(first(d.skillEffectApplyParams));
+        r.rangeType = static_cast<int>(first(d.skillEffectTargets));
+    };
+    switch (d.skillType) {
+    case 1:
+    case 2:
+        r.targetKind = d.skillType == 1 ? kTargetAttack : kTargetRecovery;
+        r.val = value;
+        r.countTurn = firstApply(d);
+        if (onMember) withRange();
+        break;
+    case 3:
+    case 4:
+        r.targetKind = d.skillType == 3 ? kTargetHpMax : kTargetDefense;
+        r.val = value;
+        r.countTurn = firstApply(d);
+        break;
+    case 7:
+        r.targetKind = kTargetAttack;
+        r.skillEffectId = d.skillEffectId;
+        r.val = value;
+        r.chain = firstApply(d);
+        break;
+    case 42:
+        r.targetKind = kTargetGaugeByTurn;
+        r.skillEffectId = d.skillEffectId;
+        r.val = value;
+        r.countTurn = firstApply(d);
+        break;
+    case 51:
+    case 86:
+        r.targetKind = kTargetGaugeMax;
+        r.skillEffectId = d.skillEffectId;
+        r.val = value;
+        break;
+    case 52:
+        r.targetKind = kTargetGaugeRemain;
+        r.skillEffectId = d.skillEffectId;
+        r.val = value;
+        break;
+    case 56:
+    case 57:
+    case 58:
+        r.targetKind = d.skillType == 56 ? kTargetAttack : d.skillType == 57 ? kTargetRecovery : kTargetHpMax;
+        r.val = value;
+        r.countTurn = firstApply(d);
+        break;
+    case 59:
+    case 60:
+        r.targetKind = d.skillType == 59 ? kTargetAttack : kTargetRecovery;
+        r.val = value;
+        withRange();
+        break;
+    case 64:
+        r.targetKind = kTargetIgnoreDefense;
+        r.skillEffectId = value; // the value, not the effect id
+        r.val = d.effectApplyProbability;
+        r.countTurn = firstApply(d);
+        break;
+    case 77:
+        r.targetKind = kTargetPanelRate;
+        r.countTurn = firstApply(d);
+        break;
+    case 80:
+        r.targetKind = kTargetAttackUpByChain;
+        r.skillEffectId = d.skillEffectId;
+        r.val = value;
+        r.chain = d.skillTargetParam;
+        r.rangeVal = d.skillTargetType;
+        r.rangeType = 2;
+        r.countTurn = firstApply(d);
+        break;
+    default:
+        break;
+    }
+    return r;
+}
+} // namespace
+
+// ---- shared machinery ----
+
+void QuestBattle::startSkillEffectPart(engine::Node* parent, const std::string& file,
+                                       const engine::Vec2& position, const PartDone& then) {
+    PartsBase* part = DispUtils::PartsLoadUI(parent ? parent : this, file.c_str(), then);
+    if (part) part->setPosition(position);
+}
+
+namespace {
+// One counted part: where it goes once started.
+struct PartPlan {
+    engine::Node* parent = nullptr;
+    engine::Vec2 position;
+    QuestPlayer* fitTo = nullptr; // parts on a member are fitted to it
+};
+} // namespace
+
+// Counts every part before any starts, so a part that ends at once (a missing file)
+// cannot bring the count to 0 while others are still to come.
+static void runCountedParts(QuestBattle* battle, int& pending, const std::string& file,
+                            const std::vector<PartPlan>& plans, const QuestBattle::Done& onComplete) {
+    if (plans.empty()) {
+        if (onComplete) onComplete();
+        return;
+    }
+    pending = static_cast<int>(plans.size());
+    auto done = std::make_shared<QuestBattle::Done>(onComplete);
+    int* counter = &pending;
+    for (const PartPlan& plan : plans) {
+        PartsBase* part = DispUtils::PartsLoadUI(plan.parent ? plan.parent : battle, file.c_str(),
+                                                 [counter, done](PartsBase*) {
+                                                     if (--*counter <= 0 && *done) {
+                                                         QuestBattle::Done call = std::move(*done);
+                                                         *done = nullptr;
+                                                         call();
+                                                     }
+                                                 });
+        if (!part) continue;
+        if (plan.fitTo) {
+            plan.fitTo->adjustEffectParts(part);
+        } else {
+            part->setPosition(plan.position);
+        }
+    }
+}
+
+std::string QuestBattle::skillCircleFile(int effectId) const {
+    return effectId != 0 ? effectFile(effectId) : std::string("ccbi/parts/quest/bombEffects/bombEffectsTap");
+}
+
+float QuestBattle::skillCircleScale(int effectId) const {
+    if (effectId != 0) return 1.0f;
+    const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
+    return table ? table->getAsFloat("EffChScale") : 1.5f;
+}
+
+// ---- the entry ----
+
+void QuestBattle::execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
+                                  bool skipEffect, const Done& onComplete) {
+    const std::string file = effectFile(data.skillEffectId);
+    const int type = data.skillType;
+    auto idle = [this, onComplete] { execDelay(0.5f, onComplete); };
+    auto complete = [onComplete] {
+        if (onComplete) onComplete();
+    };
+    if (type < 1 || type > 101) {
+        idle();
+        return;
+    }
+    auto refreshIcons = [this](QuestPlayer* p) {
+        if (p && _battleMemberLogicManager)
+            p->updateStatusIcon(_battleMemberLogicManager->getSkillEffectLogicManager());
+    };
+    auto members = [&] {
+        return getPlayerListWithSkillParam(player, data.skillTargetType, data.skillTargetParam);
+    };
+    auto enemies = [&] {
+        resetTargetMonsterList();
+        // The selection by target type waits for getMonsterListWithSkillParam (enemy skills);
+        // until then: every living target for type 5, else the marked enemy.
+        std::vector<QuestMonster*> out;
+        if (data.skillTargetType == 5) {
+            for (QuestMonster* m : _targetMonsterList)
+                if (m && m->getHPValue() > 0) out.push_back(m);
+        } else if (QuestMonster* marked = getTargetMonster()) {
+            out.push_back(marked);
+        }
+        return out;
+    };
+    auto onMember = [](QuestPlayer* p) {
+        PartPlan plan;
+        plan.parent = p;
+        plan.fitTo = p;
+        return plan;
+    };
+    auto atBody = [this](QuestPlayer* p) {
+        PartPlan plan;
+        plan.parent = this;
+        plan.position = p->getBodyPosition();
+        return plan;
+    };
+    auto atEnemy = [this](QuestMonster* m, bool bottom) {
+        PartPlan plan;
+        plan.parent = this;
+        plan.position = bottom ? m->getBottomPos() : m->getMonsterPos();
+        return plan;
+    };
+    // Members without a skill piece get no part.
+    auto atButton = [this](QuestPlayer* p, std::vector<PartPlan>& plans) {
+        QuestSkillPeace* button = p ? p->getSkillMeterNode() : nullptr;
+        if (!button) return;
+        PartPlan plan;
+        plan.parent = this;
+        plan.position = button->convertToWorldSpace(engine::Vec2::ZERO);
+        plans.push_back(plan);
+    };
+    auto uncounted = [this, &file](const std::vector<PartPlan>& plans) {
+        for (const PartPlan& plan : plans)
+            startSkillEffectPart(plan.parent, file, plan.position, nullptr);
+    };
+    auto counted = [this, &file, onComplete](const std::vector<PartPlan>& plans) {
+        runCountedParts(this, _pendingSkillEffectCount, file, plans, onComplete);
+    };
+    const float hpPercent = static_cast<float>(static_cast<int>(getPlayerHpRate() * 100.0f));
+
+    switch (type) {
+    // ---- unit corrections ----
+    case 1:
+    case 4:
+        if (type == 4 || isEnemyTargetType(data.skillTargetType)) {
+            const std::vector<QuestMonster*> targets = enemies();
+            std::vector<PartPlan> plans;
+            const SkillCorrectInfo record = correctionRecord(data, false);
+            for (QuestMonster* m : targets) {
+                m->applySkillCorrect(slot, record);
+                plans.push_back(atEnemy(m, type == 4));
+            }
+            if (targets.empty()) {
+                complete();
+                return;
+            }
+            if (type == 1 && skipEffect) {
+                complete();
+                return;
+            }
+            counted(plans);
+            if (type == 1) {
+                playSeWithEffectId(data.skillEffectId);
+            } else {
+                playSe("12028");
+            }
+            return;
+        }
+        [[fallthrough]];
+    case 2:
+    case 3:
+    case 7:
+    case 52:
+    case 59:
+    case 60:
+    case 64: {
+        const std::vector<QuestPlayer*> targets = members();
+        if (targets.empty()) {
+            if (type == 52) playSeWithEffectId(data.skillEffectId);
+            complete();
+            return;
+        }
+        const bool skips = type == 1 || type == 2 || type == 3 || type == 59 || type == 60;
+        const SkillCorrectInfo record = correctionRecord(data, true);
+        std::vector<PartPlan> plans;
+        for (QuestPlayer* p : targets) {
+            p->applySkillCorrect(slot, record);
+            refreshIcons(p);
+            if (type == 52) {
+                atButton(p, plans);
+            } else {
+                plans.push_back(onMember(p));
+            }
+        }
+        if (type == 3) updatePlayerHPMaxForSkill();
+        if (skips && skipEffect) {
+            complete();
+            return;
+        }
+        counted(plans);
+        if (type == 1 || type == 2 || type == 3) {
+            playSe("12028");
+        } else if (type == 7) {
+            playSe("12026");
+        } else {
+            playSeWithEffectId(data.skillEffectId);
+        }
+        return;
+    }
+    case 40:
+    case 44: {
+        const int kind = type == 40 ? kTargetSkillSeal : kTargetParalysis;
+        const std::vector<QuestPlayer*> targets = members();
+        std::vector<PartPlan> plans;
+        for (QuestPlayer* p : targets) {
+            const bool held = p->hasSkillTargetKind(kind);
+            if (held) {
+                p->removeSkillByTargetKind(kind);
+                refreshIcons(p);
+            }
+            if (QuestSkillPeace* button = p->getSkillMeterNode()) {
+                if (held) button->removeSealEffect();
+                atButton(p, plans);
+            }
+        }
+        playSeWithEffectId(data.skillEffectId);
+        counted(plans);
+        return;
+    }
+    case 42: {
+        const SkillCorrectInfo record = correctionRecord(data, false);
+        std::vector<PartPlan> plans;
+        for (QuestPlayer* p : getPlayerList()) {
+            if (!p) continue;
+            p->applySkillCorrect(slot, record);
+            refreshIcons(p);
+            atButton(p, plans);
+        }
+        uncounted(plans);
+        playSeWithEffectId(data.skillEffectId);
+        complete();
+        return;
+    }
+    case 51:
+    case 86: {
+        const std::vector<QuestPlayer*> party = getPlayerList();
+        if (type == 86 && firstApply(data) > distinctAttrCount(party)) {
+            complete();
+            return;
+        }
+        const SkillCorrectInfo record = correctionRecord(data, false);
+        std::vector<PartPlan> plans;
+        for (QuestPlayer* p : members()) {
+            // The gauge keeps its value while its maximum changes.
+            const float value = p->getSkillValue();
+            p->applySkillCorrect(slot, record);
+            refreshIcons(p);
+            p->setSkillValue(value);
+            p->applyDispSkillRatio(false);
+            if (type == 86 || !skipEffect) atButton(p, plans);
+        }
+        if (type == 86) {
+            playSeWithEffectId(data.skillEffectId);
+            counted(plans);
+            return;
+        }
+        if (!skipEffect) {
+            uncounted(plans);
+            playSeWithEffectId(data.skillEffectId);
+        }
+        complete();
+        return;
+    }
+    case 56:
+    case 57:
+    case 58: {
+        const std::vector<QuestPlayer*> party = getPlayerList();
+        if (data.skillTargetParam > distinctAttrCount(party)) {
+            complete();
+            return;
+        }
+        const SkillCorrectInfo record = correctionRecord(data, false);
+        std::vector<PartPlan> plans;
+        for (QuestPlayer* p : party) {
+            if (!p) continue;
+            p->applySkillCorrect(slot, record);
+            refreshIcons(p);
+            plans.push_back(onMember(p));
+        }
+        if (type == 58) updatePlayerHPMaxForSkill();
+        if (skipEffect) {
+            complete();
+            return;
+        }
+        counted(plans);
+        playSeWithEffectId(data.skillEffectId);
+        return;
+    }
+    case 61: {
+        std::vector<PartPlan> plans;
+        if (isEnemyTargetType(data.skillTargetType)) {
+            for (QuestMonster* m : enemies()) {
+                for (int kind : kDispelKinds)
+                    m->removeSkillByTargetKindWithSlotKind(kind, SKILL_SLOT_ACTIVE);
+                plans.push_back(atEnemy(m, false));
+            }
+        } else {
+            for (int kind : kDispelKinds) {
+                if (_config) _config->removeSkillByTargetKindWithSlotKind(kind, SKILL_SLOT_ACTIVE);
+                if (_battleMemberLogicManager && _battleMemberLogicManager->getSkillEffectLogicManager())
+                    _battleMemberLogicManager->getSkillEffectLogicManager()->invalidate(SKILL_SLOT_ACTIVE,
+                                                                                        kind);
+            }
+            for (QuestPlayer* p : getPlayerList())
+                refreshIcons(p);
+            for (QuestPlayer* p : members()) {
+                for (int kind : kDispelKinds) {
+                    p->removeSkillByTargetKindWithSlotKind(kind, SKILL_SLOT_ACTIVE);
+                    if (p->_skillEffectLogicManager)
+                        p->_skillEffectLogicManager->invalidate(SKILL_SLOT_ACTIVE, kind);
+                }
+                refreshIcons(p);
+                plans.push_back(onMember(p));
+            }
+            updatePlayerHPMaxForSkill();
+        }
+        playSeWithEffectId(data.skillEffectId);
+        counted(plans);
+        return;
+    }
+    case 77:
+    case 80: {
+        const SkillCorrectInfo record = correctionRecord(data, false);
+        if (_config) _config->applySkillCorrect(slot, record);
+        std::vector<PartPlan> plans;
+        for (QuestPlayer* p : getPlayerList()) {
+            if (!p) continue;
+            p->applySkillCorrect(slot, record);
+            refreshIcons(p);
+            plans.push_back(onMember(p));
+        }
+        counted(plans);
+        playSeWithEffectId(data.skillEffectId);
+        return;
+    }
+
+    // ---- damage, recovery and battle state ----
+    case 5:
+        complete();
+        return;
+    case 6:
+        if (_config) _config->setHPHoldRate(data.skillEffectParam);
+        complete();
+        return;
+    case 13:
+    case 63: {
+        if (!player) {
+            complete();
+            return;
+        }
+        const int attr = player->getPlayerAttr();
+        const int base =
+            type == 13 ? QuestSkill::correctWithParams(player->getAttackPoint(0, static_cast<int>(hpPercent)),
+                                                       {data.skillEffectParam})
+                       : QuestSkill::correctWithParams(static_cast<int>(_playerHP), {data.skillEffectParam});
+        const std::vector<QuestMonster*> targets = enemies();
+        if (targets.empty()) {
+            complete();
+            return;
+        }
+        // Counted before any hit lands, so a hit that ends at once cannot end the effect early.
+        _pendingSkillEffectCount = static_cast<int>(targets.size());
+        auto done = std::make_shared<Done>(onComplete);
+        const std::string attrFile = effectFileWithAttr(data.skillEffectId, attr);
+        for (QuestMonster* m : targets) {
+            startSkillEffectPart(this, attrFile, m->getMonsterPos(), nullptr);
+            float d = static_cast<float>(base) - m->getDefense();
+            if (d < 1) d = 1;
+            float dmg = static_cast<float>(m->calcDamageFromPlayerWithValue(d, attr));
+            if (dmg < 1) dmg = 1;
+            const int limit = m->calcDamageCutToParam(static_cast<int>(dmg), attr);
+            if (dmg > static_cast<float>(limit)) dmg = static_cast<float>(limit);
+            // The knock-back with its cut effect (614 when capped) and completion waits for
+            // doKnockBackMonsterWithCallback; the plain knock-back lands the hit now.
+            doKnockBackMonster(m, player, engine::Vec2::ZERO, static_cast<int>(dmg), false, 0, 1);
+            if (--_pendingSkillEffectCount <= 0 && *done) {
+                Done call = std::move(*done);
+                *done = nullptr;
+                call();
+            }
+        }
+        return;
+    }
+    case 15:
+    case 16:
+    case 17: {
+        int amount = 0;
+        if (type == 15) {
+            amount = data.skillEffectParam;
+        } else if (player && type == 16) {
+            amount = QuestSkill::correctWithParams(
+                QuestBattleCalculator::Recovery::calcPrinceRecoveryPointWithSkill(
+                    *player, static_cast<int>(hpPercent)),
+                {data.skillEffectParam});
+        } else if (player) {
+            amount = QuestSkill::correctWithParams(
+                QuestBattleCalculator::Recovery::calcPartyRecoveryPointWithSkill(getPlayerList(),
+                                                                                 static_cast<int>(hpPercent)),
+                {data.skillEffectParam});
+        }
+        const std::vector<QuestPlayer*> targets = members();
+        if (targets.empty()) {
+            complete();
+            return;
+        }
+        std::vector<PartPlan> plans;
+        for (QuestPlayer* p : targets)
+            plans.push_back(atBody(p));
+        // The party heals once, when the last part has ended.
+        runCountedParts(this, _pendingSkillEffectCount, file, plans, [this, amount, onComplete] {
+            recoverPlayerHPForSkill(amount);
+            if (onComplete) onComplete();
+        });
+        playSe("12019");
+        return;
+    }
+    case 18:
+    case 55: {
+        if (type == 18 && !player) {
+            complete();
+            return;
+        }
+        if (type == 18) {
+            if (_battleMemberLogicManager) _battleMemberLogicManager->activateSkillEffect(slot, data, player);
+        } else if (_config) {
+            const int apply = firstApply(data);
+            const int stages = apply == 0 ? QuestSkill::kUnlimited : apply + 1;
+            const int rate = data.skillEffectParam < 0 ? data.skillEffectParam + 100 : data.skillEffectParam;
+            _config->setRecoveryByStage(slot, 55, stages, rate);
+        }
+        const int fileId = data.skillEffectId != 0 ? data.skillEffectId : 2;
+        std::vector<PartPlan> plans;
+        for (QuestPlayer* p : getPlayerList())
+            if (p) plans.push_back(atBody(p));
+        runCountedParts(this, _pendingSkillEffectCount, effectFile(fileId), plans, onComplete);
+        playSeWithEffectId(fileId);
+        return;
+    }
+    case 27: {
+        const double seconds = data.skillEffectParam;
+        if (slot == SKILL_SLOT_ACTIVE && _questMode == QUEST_MODE_PLAYER_TURN) {
+            if (_turnTimer) _turnTimer->turnBack(seconds);
+            // Re-timing the count-down clock waits for CountdownClock::adjustTime (board and gauge views).
+        } else if (slot == SKILL_SLOT_ACTIVE) {
+            if (_turnTimer) {
+                _turnTimer->setTurnTime(
+                    std::min(_turnTimer->getTurnTime() + seconds, static_cast<double>(getIntervalMax())));
+            }
+        } else {
+            if (_config)
+                _config->setSkillSlotIntervalMax(slot, 27, QuestSkill::kUnlimited, QuestSkill::kUnlimited,
+                                                 data.skillEffectParam);
+            if (_turnTimer) _turnTimer->setTurnTime(getIntervalMax());
+        }
+        const std::string part = data.skillEffectId != 0 ? file : effectFile(538);
+        const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+        startSkillEffectPart(this, part, engine::Vec2(visible.width / 2, 270), [onComplete](PartsBase*) {
+            if (onComplete) onComplete();
+        });
+        playSe("12035");
+        return;
+    }
+    case 31: {
+        const int amount = data.skillEffectParam;
+        std::vector<PartPlan> plans;
+        for (QuestPlayer* p : getPlayerList()) {
+            if (!p || p == player) continue;
+            if (amount > 0 && p->hasSkillTargetKind(kTargetSkillSeal)) continue;
+            p->setSkillValue(p->getSkillValue() + static_cast<float>(amount));
+            p->applyDispSkillRatio(false);
+            atButton(p, plans);
+        }
+        uncounted(plans);
+        playSeWithEffectId(data.skillEffectId);
+        complete();
+        return;
+    }
+    case 32:
+        if (_battleMemberLogicManager) _battleMemberLogicManager->activateSkillEffect(slot, data, player);
+        complete();
+        return;
+    case 74: {
+        const int v = QuestSkill::correctWithParams(static_cast<int>(_playerHP), {data.skillEffectParam});
+        const int damage = QuestBattleCalculator::Damage::calcDamageFromMonsterWithValue(
+            _battleMemberLogicManager, static_cast<float>(v), 0);
+        // The hit's attribute (effect id, else 5 without attribute) waits for execMonsterAttackAttr.
+        auto shared = std::make_shared<Done>(onComplete);
+        execMonsterAttack(
+            nullptr, 0.1f, damage, data.skillEffectId != 0 ? data.skillEffectId : 5, true,
+            [this, shared] {
+                execDelay(1.0f, [shared] {
+                    if (*shared) (*shared)();
+                });
+                return true;
+            },
+            [this, shared] {
+                if (*shared) (*shared)();
+                if (onHPLevelZero()) {
+                    for (QuestPlayer* p : getPlayerList())
+                        if (p && p->getSkillMeterNode()) p->getSkillMeterNode()->popAttackPointEnd();
+                    // The recovery pop-ups' removal waits for their parts (board and gauge views).
+                    setTapEnableSkillPeace(false);
+                    setQuestMode(QUEST_MODE_ATTACK);
+                }
+            });
+        return;
+    }
+    case 85:
+        if (_config)
+            _config->setAdditionalDamage(slot, 85, data.skillEffectId, data.skillEffectParam,
+                                         firstApply(data));
+        complete();
+        return;
+    case 95: {
+        const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+        PartsBase* part = DispUtils::PartsLoadUI(this, file.c_str(), [this, onComplete](PartsBase*) {
+            if (onComplete) onComplete();
+            startFeverBySkill();
+        });
+        if (part) {
+            part->setPosition(engine::Vec2(visible.width / 2, 270));
+            part->setCallFuncCcb([](engine::Node*, PartsBase*) { playSe("12043"); });
+        }
+        return;
+    }
+
+    // ---- delegated ----
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 62:
+    case 101:
+        execDamageCutSkill(slot, player, data, onComplete, skipEffect);
+        return;
+    case 14:
+        execAddTurnSkill(data, onComplete);
+        return;
+    case 19:
+    case 20:
+    case 21:
+    case 50:
+    case 53:
+    case 92:
+    case 93:
+    case 96:
+        execChangePanelSkill(slot, player, data, onComplete);
+        return;
+    case 41:
+    case 45:
+        execSkillGuardSkill(slot, player, data, onComplete, skipEffect);
+        return;
+    case 65:
+    case 68:
+        execApplyPeaceStatusSkill(slot, player, data, onComplete);
+        return;
+    case 99:
+    case 100:
+        execGuardReduceSkill(slot, player, data, onComplete);
+        return;
+
+    // ---- board ----
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+    case 28:
+    case 48:
+    case 49:
+    case 70:
+    case 71:
+    case 79:
+    case 81:
+    case 84:
+    case 87:
+    case 89:
+    case 90:
+    case 91:
+    case 94:
+        execBoardSkillEffect(slot, player, data, onComplete);
+        return;
+
+    default:
+        idle();
+        return;
+    }
+}
+
+// ---- battle-state helpers of the effects ----
+
+void QuestBattle::updatePlayerHPMaxForSkill() {
+    // The party's maximum from its members' corrected maxima; the current HP keeps its value
+    // but never exceeds the new maximum. The bar's redraw waits for updatePlayerHPMax
+    // (board and gauge views).
+    int total = 0;
+    for (QuestPlayer* p : getPlayerList())
+        if (p) total += p->getHPMaxValue();
+    if (total <= 0) return;
+    _playerHPMax = static_cast<float>(total);
+    if (_playerHP > _playerHPMax) _playerHP = _playerHPMax;
+}
+
+void QuestBattle::recoverPlayerHPForSkill(int amount) {
+    // The animated rise waits for execRecoveryToPlayerHP (board and gauge views).
+    if (amount <= 0 || _playerHP <= 0) return;
+    _playerHP = std::min(_playerHPMax, _playerHP + static_cast<float>(amount));
+}
+
+void QuestBattle::startFeverBySkill() {
+    if (_groupSelect) {
+        const float keep = _savedFeverLevel;
+        executeCommand(COMMAND_FEVER_END, nullptr);
+        _savedFeverLevel = keep;
+    } else if (_savedFeverLevel == 0 && _feverLevel > 0) {
+        _savedFeverLevel = _feverLevel;
+    }
+    const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
+    // The gauge's redraw waits for setFeverLevel and updateFeverLevel (board and gauge views).
+    _feverLevel = table ? static_cast<float>(table->getLower("FeverUpTime.FeverMax")) : _feverLevel;
+    executeCommand(COMMAND_FEVER_START, nullptr);
+    selectGroup();
+}

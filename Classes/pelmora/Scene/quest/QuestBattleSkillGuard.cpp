@@ -1,0 +1,540 @@
+// Skills that guard or delay: damage cuts, seal and paralysis guards and their rolls,
+// enemy change guards and the party's guard reductions, enemy seals shown on the party
+// row, added turns on enemies and piece statuses laid by a prince's skill.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/battle/QuestMonster.h"
+#include "Classes/pelmora/battle/QuestPlayer.h"
+#include "Classes/pelmora/battle/QuestSkill.h"
+#include "Classes/pelmora/battle/QuestSkillPeace.h"
+#include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/logic/SkillData.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+
+using QuestSkill::SkillCorrectInfo;
+
+namespace {
+constexpr int kTargetKindDamageCut = 8;
+constexpr int kTargetKindSeal = 13;
+constexpr int kTargetKindSealGuard = 14;
+constexpr int kTargetKindParalysis = 16;
+constexpr int kTargetKindParalysisGuard = 17;
+constexpr int kTargetKindPieceStatus = 38;
+constexpr int kTargetKindGuardReduce83 = 39;
+constexpr int kTargetKindGuardReduce82 = 40;
+constexpr int kAnyAttr = 9999;
+constexpr int kGuardEffectOnRow = 618;
+constexpr const char* kAbilityCircle = "ccbi/parts/quest/avility/AbilityPuzzleEffect";
+
+std::string effectFile(int effectId) {
+    char path[64];
+    std::snprintf(path, sizeof path, "ccbi/parts/anim/questEffect/qef_%05d", effectId);
+    return path;
+}
+
+std::int64_t first(const std::vector<std::int64_t>& list) {
+    return list.empty() ? 0 : list.front();
+}
+
+// Starts one part per position and calls then once, after the last has ended; every part
+// is counted before any starts, so a part that cannot load ends at once without ending
+// the join early.
+void joinParts(QuestBattle* battle, int& counter, const std::string& file,
+               const std::vector<engine::Vec2>& at, const QuestBattle::Done& then) {
+    if (at.empty()) {
+        if (then) then();
+        return;
+    }
+    counter = static_cast<int>(at.size());
+    auto done = std::make_shared<QuestBattle::Done>(then);
+    int* c = &counter;
+    for (const engine::Vec2& p : at) {
+        PartsBase* part = DispUtils::PartsLoadUI(battle, file.c_str(), [c, done](PartsBase*) {
+            if (--*c <= 0 && *done) {
+                QuestBattle::Done call = std::move(*done);
+                *done = nullptr;
+                call();
+            }
+        });
+        if (part) part->setPosition(p);
+    }
+}
+
+engine::Vec2 skillPieceWorld(const QuestPlayer* p) {
+    const QuestSkillPeace* piece = p ? p->getSkillMeterNode() : nullptr;
+    return piece ? piece->convertToWorldSpace(engine::Vec2::ZERO) : engine::Vec2::ZERO;
+}
+} // namespace
+
+// ---- damage cuts ----
+
+void QuestBattle::execDamageCutSkill(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
+                                     Done onComplete, bool silent) {
+    if (_battleMemberLogicManager) _battleMemberLogicManager->activateSkillEffect(slot, data, player);
+    std::vector<engine::Vec2> at;
+    for (QuestPlayer* p : getPlayerList()) {
+        if (!p) continue;
+        if (_battleMemberLogicManager)
+            p->updateStatusIcon(_battleMemberLogicManager->getSkillEffectLogicManager());
+        if (!silent) at.push_back(p->getBodyPosition());
+    }
+    if (silent) {
+        if (onComplete) onComplete();
+        return;
+    }
+    playSeWithEffectId(data.skillEffectId);
+    joinParts(this, _pendingSkillEffectCount, effectFile(data.skillEffectId), at, onComplete);
+}
+
+void QuestBattle::execDamageCutSkill(SkillSlotKind slot, QuestMonster* monster,
+                                     const ConfigMonster::SkillEffect& effect, Done onComplete) {
+    SkillCorrectInfo record;
+    record.skillType = effect._skillType;
+    record.skillEffectId = effect._skillEffectId;
+    record.targetKind = kTargetKindDamageCut;
+    record.val = effect._skillEffectParam;
+    record.countTurn = static_cast<int>(first(effect._effectApplyParamList));
+    const int type = effect._skillType;
+    const int attr = type >= 8 && type <= 12 ? type - 7
+                     : type == 101 ? (effect._skillTargetParam != 0 ? effect._skillTargetParam : kAnyAttr)
+                                   : kAnyAttr;
+    record.attrList = {attr};
+    playSeWithEffectId(effect._skillEffectId);
+    // The targets wait for getMonsterListWithSkillParam (enemy skills); until then the caster.
+    std::vector<engine::Vec2> at;
+    if (monster) {
+        monster->applySkillCorrect(slot, record);
+        at.push_back(monster->getMonsterPos());
+    }
+    joinParts(this, _pendingSkillEffectCount, effectFile(effect._skillEffectId), at, onComplete);
+}
+
+// ---- seal and paralysis guards ----
+
+void QuestBattle::execSkillGuardSkill(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
+                                      Done onComplete, bool silent) {
+    const std::vector<QuestPlayer*> targets =
+        getPlayerListWithSkillParam(player, data.skillTargetType, data.skillTargetParam);
+    if (!silent) playSeWithEffectId(data.skillEffectId);
+    if (targets.empty()) {
+        if (onComplete) onComplete();
+        return;
+    }
+    const bool paralysis = data.skillType == 45;
+    const int cured = paralysis ? kTargetKindParalysis : kTargetKindSeal;
+    std::vector<engine::Vec2> at;
+    for (QuestPlayer* p : targets) {
+        SkillCorrectInfo record;
+        record.skillType = data.skillType;
+        record.skillEffectId = data.skillEffectId;
+        record.targetKind = paralysis ? kTargetKindParalysisGuard : kTargetKindSealGuard;
+        record.countTurn =
+            s_random.draw(data.skillEffectParam, static_cast<int>(first(data.effectApplyParams)));
+        record.params = {data.effectApplyProbability};
+        const bool held = p->hasSkillTargetKind(cured);
+        if (held) p->removeSkillByTargetKind(cured);
+        p->applySkillCorrect(slot, record);
+        if (_battleMemberLogicManager)
+            p->updateStatusIcon(_battleMemberLogicManager->getSkillEffectLogicManager());
+        if (QuestSkillPeace* piece = p->getSkillMeterNode()) {
+            if (held) piece->removeSealEffect();
+            if (!silent) at.push_back(piece->convertToWorldSpace(engine::Vec2::ZERO));
+        }
+    }
+    if (silent) {
+        if (onComplete) onComplete();
+        return;
+    }
+    joinParts(this, _pendingSkillEffectCount, effectFile(data.skillEffectId), at, onComplete);
+}
+
+bool QuestBattle::isSkillGuarded(QuestPlayer* player, int kind) {
+    if (!player) return false;
+    for (const SkillCorrectInfo& guard : player->getSkillCorrectBySkillTargetKind(kind)) {
+        if (guard.params.empty()) return true;
+        if (s_random.draw(1, 10000) <= guard.params[0]) return true;
+    }
+    return false;
+}
+
+SkillCorrectInfo
+QuestBattle::createSkillCorrectInfoWithSkillEffectData(const ConfigMonster::SkillEffect& effect,
+                                                       bool fromOtherSlot) {
+    SkillCorrectInfo record;
+    if (effect._skillType != 39 && effect._skillType != 43) return record;
+    record.skillType = effect._skillType;
+    record.skillEffectId = effect._skillEffectId;
+    record.targetKind = effect._skillType == 39 ? kTargetKindSeal : kTargetKindParalysis;
+    record.countTurn = effect._skillEffectParam + (fromOtherSlot ? 0 : 1);
+    return record;
+}
+
+std::vector<QuestPlayer*>
+QuestBattle::createGuardPlayerListsWithSkillType(const std::vector<QuestPlayer*>& players, int skillType) {
+    std::vector<QuestPlayer*> guarded;
+    if (skillType != 39 && skillType != 43) return guarded;
+    const int kind = skillType == 39 ? kTargetKindSealGuard : kTargetKindParalysisGuard;
+    for (QuestPlayer* p : players)
+        if (isSkillGuarded(p, kind)) guarded.push_back(p);
+    return guarded;
+}
+
+void QuestBattle::applySkillCorrectGreaterToPlayers(const std::vector<QuestPlayer*>& players,
+                                                    const ConfigMonster::SkillEffect& effect,
+                                                    SkillSlotKind slot, bool isStartSkill) {
+    if (effect._skillType != 39 && effect._skillType != 43) return;
+    const SkillCorrectInfo record = createSkillCorrectInfoWithSkillEffectData(effect, isStartSkill);
+    for (QuestPlayer* p : players) {
+        if (!p) continue;
+        p->applySkillCorrectGreater(slot, record);
+        p->removeSkillByTargetKind(effect._skillType == 39 ? kTargetKindParalysis : kTargetKindSeal);
+    }
+}
+
+void QuestBattle::playerFunctionWithSkillOnPlyaerPeace(const ConfigMonster::SkillEffect& effect,
+                                                       SkillSlotKind slot, Done done, bool isStartSkill) {
+    std::vector<QuestPlayer*> candidates =
+        getPlayerListWithSkillParam(nullptr, effect._skillTargetType, effect._skillTargetParam);
+    s_random.shuffle(candidates);
+    const std::int64_t wanted = first(effect._effectApplyParamList);
+    if (wanted < static_cast<std::int64_t>(candidates.size()))
+        candidates.resize(static_cast<size_t>(std::max<std::int64_t>(0, wanted)));
+    std::vector<QuestPlayer*> chosen;
+    for (QuestPlayer* p : candidates) {
+        const float draw = static_cast<float>(std::rand()) / 2147483648.0f;
+        if (draw <= static_cast<float>(effect._effectApplyProbability) / 10000.0f) chosen.push_back(p);
+    }
+    if (chosen.empty()) {
+        if (done) done();
+        return;
+    }
+    const std::vector<QuestPlayer*> guarded = createGuardPlayerListsWithSkillType(chosen, effect._skillType);
+    std::vector<QuestPlayer*> hit;
+    for (QuestPlayer* p : chosen)
+        if (std::find(guarded.begin(), guarded.end(), p) == guarded.end()) hit.push_back(p);
+    applySkillCorrectGreaterToPlayers(hit, effect, slot, isStartSkill);
+    playSkillEffectOnPlyaerPeace(guarded, hit, effect, slot, std::move(done), isStartSkill);
+}
+
+// ---- enemy effects shown on the party row ----
+
+void QuestBattle::playSkillEffectOnPlyaerPeace(const std::vector<QuestPlayer*>& guarded,
+                                               const std::vector<QuestPlayer*>& hit,
+                                               const ConfigMonster::SkillEffect& effect, SkillSlotKind slot,
+                                               Done done, bool isStartSkill) {
+    std::vector<QuestPlayer*> all = guarded;
+    for (QuestPlayer* p : hit)
+        if (std::find(all.begin(), all.end(), p) == all.end()) all.push_back(p);
+    if (all.empty()) {
+        if (done) done();
+        return;
+    }
+    std::vector<engine::Vec2> at;
+    for (const QuestPlayer* p : all)
+        at.push_back(skillPieceWorld(p));
+    playSeWithEffectId(effect._skillEffectId);
+    joinParts(this, _pendingActionCount, effectFile(effect._skillEffectId), at,
+              [this, guarded, hit, effect, slot, done, isStartSkill] {
+                  playGuardEffectOnPlayerPeace(guarded, hit, effect, slot, done, isStartSkill);
+              });
+}
+
+void QuestBattle::playGuardEffectOnPlayerPeace(const std::vector<QuestPlayer*>& guarded,
+                                               const std::vector<QuestPlayer*>& hit,
+                                               const ConfigMonster::SkillEffect& effect, SkillSlotKind slot,
+                                               Done done, bool isStartSkill) {
+    if (guarded.empty()) {
+        playSkillSuccessEffectOnPlayerPeace(hit, effect, slot, std::move(done), isStartSkill);
+        return;
+    }
+    std::vector<engine::Vec2> at;
+    for (const QuestPlayer* p : guarded)
+        at.push_back(skillPieceWorld(p));
+    joinParts(this, _pendingActionCount, effectFile(kGuardEffectOnRow), at,
+              [this, hit, effect, slot, done, isStartSkill] {
+                  playSkillSuccessEffectOnPlayerPeace(hit, effect, slot, done, isStartSkill);
+              });
+}
+
+void QuestBattle::playSkillSuccessEffectOnPlayerPeace(const std::vector<QuestPlayer*>& hit,
+                                                      const ConfigMonster::SkillEffect& effect,
+                                                      SkillSlotKind slot, Done done, bool isStartSkill) {
+    if (hit.empty()) {
+        if (done) done();
+        return;
+    }
+    for (QuestPlayer* p : hit) {
+        QuestSkillPeace* piece = p ? p->getSkillMeterNode() : nullptr;
+        if (!piece) continue;
+        if (_battleMemberLogicManager)
+            p->updateStatusIcon(_battleMemberLogicManager->getSkillEffectLogicManager());
+        piece->deleteSealEffect();
+        const SkillCorrectInfo record = p->getSkillCorrect(slot, effect._skillType);
+        int turns = record.countTurn;
+        if (!record.params.empty() && record.params[0] != 0 && !isStartSkill) --turns;
+        if (effect._skillType == 39 || effect._skillType == 43)
+            piece->applySealEffect(turns, effect._skillType == 39 ? QuestSkillPeace::kSeal
+                                                                  : QuestSkillPeace::kParalysis);
+    }
+    if (done) done();
+    _monsterSkillTutorialTypes.push_back(effect._skillType);
+}
+
+void QuestBattle::showQuestPlayerSkillEffect(int effectId) {
+    const std::string file = effectFile(effectId);
+    for (QuestPlayer* p : getPlayerList()) {
+        if (!p) continue;
+        if (PartsBase* part = DispUtils::PartsLoadUI(p, file.c_str(), nullptr)) p->adjustEffectParts(part);
+    }
+    playSeWithEffectId(effectId);
+}
+
+// ---- change guards ----
+
+void QuestBattle::execChangeGuard(int guardType, Done done) {
+    const int count = _config ? _config->getChangeGuardCount(guardType) : 0;
+    const int effectId = _config ? _config->getChangeGuardEffectId(guardType) : 0;
+    const int type = _config ? _config->getChangeGuardType(guardType) : 0;
+    const std::string file = effectId != 0 ? effectFile(effectId) : std::string(kAbilityCircle);
+    PartsBase* circle =
+        createSkillCircleWithFile(file, skillCircleScale(effectId), [done, count](PartsBase*) {
+            // Switching the guard backdrop off at count 0 waits for applyBoardBgGuardEffect (board
+            // and gauge views).
+            (void)count;
+            if (done) done();
+        });
+    if (circle) {
+        char text[16];
+        if (type != 0) {
+            circle->setNodeVisible("node_text2", false);
+            std::snprintf(text, sizeof text, "%d", count);
+            circle->setText("_count", text);
+            circle->setText("_postfix", ConfigQuestBattle::getChangeGuardTypeUnit(type));
+        } else {
+            std::snprintf(text, sizeof text, "%d", std::min(count, 9));
+            circle->setText("_count_before", text);
+            std::snprintf(text, sizeof text, "%d", count > 10 ? 9 : count - 1);
+            circle->setText("_count_after", text);
+            circle->setNodeVisible("node_count", false);
+        }
+        // The board's shake on the third call waits for quakePuzzleBoard (board and gauge views).
+    }
+    PelmoraSoundManager::getInstance()->playSE("12012", false, 0);
+}
+
+void QuestBattle::execGuardSkill(SkillSlotKind, QuestMonster*, const ConfigMonster::SkillEffect& effect,
+                                 bool fromOtherSlot, Done onDone) {
+    const int type = effect._skillType;
+    const int gt = effect._skillTargetType;
+    const int extra = gt == 2 && !fromOtherSlot ? 1 : 0;
+    const int count = static_cast<int>(first(effect._effectApplyParamList)) + extra;
+    const int stored = _config ? _config->setChangeGuard(type, type == 82 ? 596 : 595, gt, count) : 0;
+    const int e = effect._skillEffectId;
+    const std::string file = e != 0 ? effectFile(e) : std::string(kAbilityCircle);
+    const float scale = skillCircleScale(e);
+    PartsBase* circle = createSkillCircleWithFile(
+        file, scale, [this, file, scale, fromOtherSlot, type, gt, stored, onDone](PartsBase*) {
+            // The guard backdrop waits for applyBoardBgGuardEffect (board and gauge views).
+            invokeGuardReduceSkill(file, scale, fromOtherSlot, type, gt, stored, onDone);
+        });
+    if (circle) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%d", gt != 0 ? stored - extra : std::min(stored, 9));
+        circle->setText("_count", text);
+        circle->setText("_postfix", ConfigQuestBattle::getChangeGuardTypeUnit(gt));
+    }
+    PelmoraSoundManager::getInstance()->playSE("12012", false, 0);
+}
+
+int QuestBattle::getGuardReduceCount(int kind, int guardType) {
+    int total = 0;
+    for (QuestPlayer* p : getPlayerList()) {
+        if (!p) continue;
+        for (const SkillCorrectInfo& r : p->getSkillCorrectBySkillTargetKind(kind)) {
+            if (r.params.size() != 3 || r.params[0] != guardType) continue;
+            total += s_random.draw(static_cast<int>(r.params[1]), static_cast<int>(r.params[2]));
+        }
+    }
+    return total;
+}
+
+void QuestBattle::invokeGuardReduceSkill(const std::string& file, float scale, bool fromOtherSlot,
+                                         int skillType, int guardType, int count, Done onDone) {
+    const int reduce =
+        getGuardReduceCount(skillType == 82 ? kTargetKindGuardReduce82 : kTargetKindGuardReduce83, guardType);
+    if (reduce == 0) {
+        if (onDone) onDone();
+        return;
+    }
+    const int extra = guardType == 2 && !fromOtherSlot ? 1 : 0;
+    const int e = extra == 1 && reduce >= count - 1 ? 1 : 0;
+    PartsBase* circle =
+        createSkillCircleWithFile(file, scale, [this, skillType, reduce, e, onDone](PartsBase*) {
+            // The guard's own count is lowered here; the backdrop change waits for decChangeGuardCount
+            // (board and gauge views).
+            if (_config) _config->decChangeGuardCount(skillType, reduce + e);
+            if (onDone) onDone();
+        });
+    if (circle) {
+        const int before = guardType != 0 ? count - extra : std::min(count, 9);
+        char text[16];
+        std::snprintf(text, sizeof text, "%d", before);
+        circle->setText("_count_before", text);
+        std::snprintf(text, sizeof text, "%d", std::max(before - reduce, 0));
+        circle->setText("_count_after", text);
+        circle->setText("_postfix", ConfigQuestBattle::getChangeGuardTypeUnit(guardType));
+        DispUtils::PartsRunSequenceNamed(circle, "guard");
+    }
+}
+
+void QuestBattle::execGuardReduceSkill(SkillSlotKind slot, QuestPlayer* player, const SkillEffectData& data,
+                                       Done onComplete) {
+    if (player) {
+        SkillCorrectInfo record;
+        record.skillType = data.skillType;
+        record.targetKind = data.skillType == 100 ? kTargetKindGuardReduce82 : kTargetKindGuardReduce83;
+        record.params = {data.skillTargetType, data.skillEffectParam, first(data.effectApplyParams)};
+        player->applySkillCorrect(slot, record);
+        if (_battleMemberLogicManager)
+            player->updateStatusIcon(_battleMemberLogicManager->getSkillEffectLogicManager());
+    }
+    if (onComplete) onComplete();
+}
+
+// ---- added turns ----
+
+void QuestBattle::execAddTurnSkill(const SkillEffectData& data, Done onComplete) {
+    resetTargetMonsterList();
+    // The selection by target type waits for getAllMonsterListWithSkillParam (enemy skills);
+    // until then every living target for type 5, else the marked enemy.
+    std::vector<QuestMonster*> targets;
+    if (data.skillTargetType == 5) {
+        for (QuestMonster* m : _targetMonsterList)
+            if (m && m->getHPValue() > 0) targets.push_back(m);
+    } else if (QuestMonster* marked = getTargetMonster()) {
+        targets.push_back(marked);
+    }
+    if (targets.empty()) {
+        if (onComplete) onComplete();
+        return;
+    }
+    const engine::ValueMap effect{{"skillType", engine::Value(data.skillType)},
+                                  {"skillEffectParam", engine::Value(data.skillEffectParam)}};
+    std::vector<QuestMonster*> resisting, affected;
+    for (QuestMonster* m : targets)
+        (m->checkGuardCondition(effect) ? resisting : affected).push_back(m);
+    playSeWithEffectId(data.skillEffectId);
+    std::vector<engine::Vec2> at;
+    for (QuestMonster* m : targets)
+        at.push_back(m->getMonsterPos());
+    auto done = std::make_shared<Done>(std::move(onComplete));
+    auto finish = [done] {
+        if (!*done) return;
+        Done call = std::move(*done);
+        *done = nullptr;
+        call();
+    };
+    // The resistance stage, then done.
+    auto resist = [this, resisting, finish] {
+        if (resisting.empty()) {
+            finish();
+            return;
+        }
+        _pendingActionCount = static_cast<int>(resisting.size());
+        for (QuestMonster* m : resisting) {
+            m->addTurnResistanceEffect(this, [this, finish] {
+                if (--_pendingActionCount <= 0) finish();
+            });
+        }
+    };
+    // The turn stage: every affected enemy waits longer.
+    auto addTurns = [this, affected, effect, resist] {
+        if (affected.empty()) {
+            resist();
+            return;
+        }
+        _pendingActionCount = static_cast<int>(affected.size());
+        for (QuestMonster* m : affected) {
+            m->addCondition(effect, this, nullptr);
+            m->addTurnEffect([this, resist] {
+                if (--_pendingActionCount <= 0) resist();
+            });
+        }
+    };
+    joinParts(this, _pendingActionCount, effectFile(data.skillEffectId), at, addTurns);
+}
+
+// ---- piece statuses ----
+
+void QuestBattle::execApplyPeaceStatusSkill(SkillSlotKind slot, QuestPlayer* player,
+                                            const SkillEffectData& data, Done onComplete) {
+    const std::int64_t t = first(data.skillEffectTargets);
+    if ((t != 0 && slot == SKILL_SLOT_ACTIVE) || (data.skillType != 65 && data.skillType != 68)) {
+        if (onComplete) onComplete();
+        return;
+    }
+    SkillCorrectInfo record;
+    record.skillType = data.skillType;
+    record.skillEffectId = data.skillEffectId;
+    record.targetKind = kTargetKindPieceStatus;
+    record.countStage = QuestSkill::kUnlimited;
+    record.params = {t,
+                     data.skillTargetParam,
+                     data.skillEffectParam,
+                     data.skillTargetType,
+                     first(data.effectApplyParams),
+                     slot,
+                     player ? player->getPlayerIndex() : 0,
+                     _config ? _config->getCurrentStageIndex() : 1,
+                     1};
+    if (t == 0) {
+        invokeApplyPeaceStatusSkill(record, std::move(onComplete));
+        return;
+    }
+    if (_config) _config->setApplyPeaceStatusWhenMoveStage(slot, record);
+    if (onComplete) onComplete();
+}
+
+void QuestBattle::invokeApplyPeaceStatusSkill(const SkillCorrectInfo& info, Done onDone) {
+    if (info.params.empty()) {
+        if (onDone) onDone();
+        return;
+    }
+    const std::int64_t timing = info.params[0];
+    const int stage = _config ? _config->getCurrentStageIndex() : 1;
+    const bool allowed = timing == 4 ? stage == 1 : timing == 5 ? stage >= getStageNum() : true;
+    if (allowed && (info.skillType == 65 || info.skillType == 68)) {
+        invokeApplyPeaceStatusSkill_65_68(info, std::move(onDone));
+        return;
+    }
+    if (onDone) onDone();
+}
+
+void QuestBattle::invokeApplyPeaceStatusSkill_65_68(const SkillCorrectInfo& info, Done onDone) {
+    if (info.params.size() < 9 || (info.skillType != 65 && info.skillType != 68)) {
+        if (onDone) onDone();
+        return;
+    }
+    const int status = info.skillType == 65 ? 2 : 1;
+    const std::int64_t p1 = info.params[1];
+    const int least = static_cast<int>(info.params[3]), most = static_cast<int>(info.params[4]);
+    // The status-aware choice waits for the piece-status store (ConfigPeaceSkillStatus); until
+    // then a random least-to-most of the normal pieces of the colour (or of any colour).
+    const Cells cells =
+        p1 != 0 ? getPeaceListWithColorType(std::min(questAttrToPeaceColorType(static_cast<int>(p1)), 4),
+                                            least, most, false)
+                : getShufflePeaceList(getNormalPeaceListAll(), least, most);
+    // The white flash waits for flashWhiteLayer (board and gauge views).
+    applySkillStatusPeace(0, cells, info.skillEffectId, status, std::move(onDone));
+    playSeWithEffectId(info.skillEffectId);
+}

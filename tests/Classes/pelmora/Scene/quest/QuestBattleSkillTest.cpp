@@ -1,0 +1,576 @@
+// A prince's skill in a running battle: each effect type's change to the units, the
+// battle state and the board, the run of a skill's effects through the queue with the
+// imitate rule, and a skill used by a tap on its skill piece.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigPlayer.h"
+#include "Classes/pelmora/Config/ConfigPuzzle.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/Scene/quest/TurnTimer.h"
+#include "Classes/pelmora/battle/PeaceBoardLayer.h"
+#include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/battle/QuestMonster.h"
+#include "Classes/pelmora/battle/QuestPlayer.h"
+#include "Classes/pelmora/battle/QuestSkillPeace.h"
+#include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/logic/SkillData.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/events/Input.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
+
+using engine::Value;
+using engine::ValueMap;
+using engine::ValueVector;
+
+namespace {
+SkillEffectData effect(int type, int param = 0, int targetType = 1, int targetParam = 0,
+                       std::vector<std::int64_t> apply = {0}, int effectId = 0) {
+    SkillEffectData e;
+    e.skillType = type;
+    e.skillEffectParam = param;
+    e.skillTargetType = targetType;
+    e.skillTargetParam = targetParam;
+    e.effectApplyParams = std::move(apply);
+    e.skillEffectTargets = {0};
+    e.skillEffectApplyParams = {0};
+    e.skillEffectId = effectId;
+    return e;
+}
+
+SkillData skillOf(std::vector<SkillEffectData> effects, const std::string& name = "skill") {
+    SkillData s;
+    s.name = name;
+    s.skillDivision = 1;
+    s.effects = std::move(effects);
+    return s;
+}
+
+int colourCount(const std::vector<PeaceView*>& pieces, int colour, int kind = PIECE_KIND_NORMAL) {
+    return static_cast<int>(std::count_if(pieces.begin(), pieces.end(), [&](const PeaceView* p) {
+        return p && !p->erasing && p->colorType == colour && p->kind == kind;
+    }));
+}
+
+int kindCount(const std::vector<PeaceView*>& pieces, int kind) {
+    return static_cast<int>(std::count_if(pieces.begin(), pieces.end(),
+                                          [&](const PeaceView* p) { return p && p->kind == kind; }));
+}
+} // namespace
+
+class QuestBattleSkillTest : public EngineFixture {
+public:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        tmp = std::make_unique<testsupport::TempDir>("pelmora-skill");
+        auto* files = engine::FileUtils::getInstance();
+        oldWritable = files->getWritablePath();
+        oldPaths = files->getSearchPaths();
+        files->setWritablePath(tmp->path() + "/");
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        const std::string resources = std::string(src ? src : ".") + "/resources/";
+        // The skill piece needs the prince's small picture; any picture will do.
+        const std::string pictures = tmp->path() + "/res/";
+        std::filesystem::create_directories(pictures + "images/prince");
+        std::filesystem::copy_file(resources + "pelmora/images/quest/peace_0.png",
+                                   pictures + "images/prince/pri_10001_s.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+        files->setSearchPaths({resources, pictures});
+        PlatformUtils::resetForTests();
+        PlatformUtils::set64AccoutId("42");
+        PelmoraSaveDataManager::destroyInstance();
+        ConfigQuest::destroyInstance();
+        QuestBattle::s_random.seed(7);
+        std::srand(7);
+        enter();
+    }
+    void TearDown() override {
+        if (battle) battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+        ConfigQuest::destroyInstance();
+        PelmoraSaveDataManager::destroyInstance();
+        MQuestDao::destroyInstance();
+        MCardDao::destroyInstance();
+        TUserCardDao::destroyInstance();
+        TUserDeckDao::destroyInstance();
+        auto* files = engine::FileUtils::getInstance();
+        files->setWritablePath(oldWritable);
+        files->setSearchPaths(oldPaths);
+        PlatformUtils::resetForTests();
+        engine::NodeLoaderLibrary::destroyInstance();
+        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+        tmp.reset();
+        EngineFixture::TearDown();
+    }
+
+    // A red prince with a red friend against one strong enemy; a striped board of the
+    // five colours, column x of colour x % 5.
+    void enter() {
+        ConfigQuest* quest = ConfigQuest::getInstance();
+        quest->questId = 1001;
+        quest->questGroupId = 101;
+        quest->deckNo = 1;
+        MQuest q;
+        q.questId = 1001;
+        q.questGroupId = 101;
+        MQuestDao::updateEntity(q);
+        MCard card;
+        card.cardId = 10001;
+        card.name = "prince";
+        card.attr = 1;
+        MCardDao::updateEntity(card);
+        TUserCard owned;
+        owned.userCardId = 5000001;
+        owned.cardId = 10001;
+        owned.hp = 1000;
+        owned.attackPoint = 50;
+        owned.recoveryPoint = 10;
+        TUserCardDao::updateEntity(owned);
+        TUserDeck deck;
+        deck.accountId = 42;
+        deck.deckNo = 1;
+        deck.deckCardList.push_back({});
+        deck.deckCardList.back().slotNo = 1;
+        deck.deckCardList.back().userCardId = 5000001;
+        deck.deckCardList.back().leaderFlg = 1;
+        TUserDeckDao::updateEntity(deck);
+        quest->configSupporter.supportCardDto.userCardId = 7000001;
+        quest->configSupporter.supportCardDto.cardId = 10001;
+        quest->supportUserCard = std::make_unique<TUserCard>(quest->configSupporter.supportCardDto);
+        MMonster monster;
+        monster.monsterId = 9001;
+        monster.monsterName = "m";
+        monster.monsterHp = 1000000;
+        monster.monsterStrength = 1;
+        monster.monsterActionTurn = 3;
+        quest->monsterList = {monster};
+        quest->stageList = {Value(ValueMap{
+            {"playIndex", Value(0)},
+            {"monsterList",
+             Value(ValueVector{Value(ValueMap{
+                 {"seq", Value(1)}, {"monsterId", Value("9001")}, {"dropList", Value(ValueVector{})}})})}})};
+        config = std::make_shared<ConfigQuestBattle>();
+        config->setup();
+        config->configPanelProbs.clear();
+        for (int type = 0; type < 5; ++type)
+            config->configPanelProbs.push_back({type, 2000});
+        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+        auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+        battle = dynamic_cast<QuestBattle*>(
+            reader->readNodeGraphFromFile(QuestBattle::kLayout, nullptr, engine::Size()));
+        reader->release();
+        ASSERT_TRUE(battle);
+        battle->setConfig(config);
+        scene->addChild(battle.get());
+        frames(2);
+        std::string text;
+        for (const PeaceBoardLayer::Cell& c : battle->getPieceBoard()->columnWalk())
+            text += std::to_string(c.x % 5) + "0";
+        std::vector<int> ids;
+        for (int id = 1; id <= 39; ++id)
+            ids.push_back(id);
+        battle->loadPuzzlePeaceFromData(text, ids, {});
+        ASSERT_EQ(battle->getPlayerList().size(), 2u);
+        ASSERT_EQ(battle->getPeaceViewList().size(), 39u);
+    }
+
+    QuestPlayer* leader() { return battle->getPlayerList()[0]; }
+    QuestPlayer* other() { return battle->getPlayerList()[1]; }
+    QuestMonster* enemy() { return battle->getMonsterList()[0]; }
+
+    // Runs one effect of the leader's and counts its completions over the given frames.
+    int run(const SkillEffectData& e, int frameCount = 200, SkillSlotKind slot = SKILL_SLOT_ACTIVE,
+            bool skip = false) {
+        auto calls = std::make_shared<int>(0);
+        battle->execSkillEffect(slot, leader(), e, skip, [calls] { ++*calls; });
+        frames(frameCount);
+        return *calls;
+    }
+
+    std::unique_ptr<testsupport::TempDir> tmp;
+    std::string oldWritable;
+    std::vector<std::string> oldPaths;
+    std::shared_ptr<ConfigQuestBattle> config;
+    engine::RefPtr<QuestBattle> battle;
+};
+
+// Each effect type's change to units and battle state; every effect completes exactly once.
+TEST_F(QuestBattleSkillTest, UnitAndStateEffectsChangeWhatTheirTypeNames) {
+    struct Case {
+        const char* name;
+        SkillEffectData data;
+        std::function<void(QuestBattleSkillTest&)> before;
+        std::function<void(QuestBattleSkillTest&)> check;
+    };
+    const Case cases[] = {
+        {"attack up on the caster", effect(1, 50, 1, 0, {3}), nullptr,
+         [](QuestBattleSkillTest& t) {
+             const auto r = t.leader()->getSkillCorrect(SKILL_SLOT_ACTIVE, 1);
+             EXPECT_EQ(r.targetKind, 0);
+             EXPECT_EQ(r.val, 50);
+             EXPECT_EQ(r.countTurn, 3);
+             EXPECT_EQ(t.other()->getSkillCorrect(SKILL_SLOT_ACTIVE, 1).skillType, 0);
+         }},
+        {"recovery up on the whole party", effect(2, 30, 2, 0, {2}), nullptr,
+         [](QuestBattleSkillTest& t) {
+             for (QuestPlayer* p : t.battle->getPlayerList())
+                 EXPECT_EQ(p->getSkillCorrect(SKILL_SLOT_ACTIVE, 2).targetKind, 2);
+         }},
+        {"attack up on the enemy side", effect(1, 40, 3, 0, {2}), nullptr,
+         [](QuestBattleSkillTest& t) {
+             EXPECT_EQ(t.leader()->getSkillCorrect(SKILL_SLOT_ACTIVE, 1).skillType, 0);
+             EXPECT_TRUE(t.enemy()->getSkillCorrectTable()[SKILL_SLOT_ACTIVE].count(1));
+         }},
+        {"ignore-defence keeps the value as its effect id", effect(64, 77, 1, 0, {2}, 5), nullptr,
+         [](QuestBattleSkillTest& t) {
+             const auto r = t.leader()->getSkillCorrect(SKILL_SLOT_ACTIVE, 64);
+             EXPECT_EQ(r.targetKind, 24);
+             EXPECT_EQ(r.skillEffectId, 77);
+         }},
+        {"many attributes needed, party has one", effect(56, 20, 2, 2, {2}), nullptr,
+         [](QuestBattleSkillTest& t) {
+             EXPECT_EQ(t.leader()->getSkillCorrect(SKILL_SLOT_ACTIVE, 56).skillType, 0);
+         }},
+        {"hp hold rate", effect(6, 40), nullptr,
+         [](QuestBattleSkillTest& t) { EXPECT_EQ(t.config->getHPHoldRate(), 40); }},
+        {"fixed recovery heals once, never above the maximum", effect(15, 300, 2),
+         [](QuestBattleSkillTest& t) { t.battle->setPlayerHP(t.battle->getPlayerHPMax() - 500); },
+         [](QuestBattleSkillTest& t) {
+             EXPECT_FLOAT_EQ(t.battle->getPlayerHP(), t.battle->getPlayerHPMax() - 200);
+         }},
+        {"gauge of the others only, the caster's kept", effect(31, -1),
+         [](QuestBattleSkillTest& t) {
+             for (QuestPlayer* p : t.battle->getPlayerList())
+                 p->setSkillValue(p->getSkillMaxValue());
+         },
+         [](QuestBattleSkillTest& t) {
+             EXPECT_FLOAT_EQ(t.leader()->getSkillValue(), t.leader()->getSkillMaxValue());
+             EXPECT_FLOAT_EQ(t.other()->getSkillValue(), t.other()->getSkillMaxValue() - 1);
+         }},
+        {"recovery by stage stores the rate", effect(55, -20, 1, 0, {2}), nullptr,
+         [](QuestBattleSkillTest& t) { EXPECT_TRUE(t.config->isRecoveryByStage()); }},
+        {"damage to the own party", effect(74, 10), nullptr,
+         [](QuestBattleSkillTest& t) { EXPECT_LT(t.battle->getPlayerHP(), t.battle->getPlayerHPMax()); }},
+        {"skill attack hits the marked enemy", effect(13, 100, 3), nullptr,
+         [](QuestBattleSkillTest& t) { EXPECT_LT(questparty::hpOf(t.enemy()), 1000000); }},
+        {"an unknown type changes nothing", effect(102, 10), nullptr,
+         [](QuestBattleSkillTest& t) {
+             EXPECT_FLOAT_EQ(t.battle->getPlayerHP(), t.battle->getPlayerHPMax());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        if (c.before) c.before(*this);
+        EXPECT_EQ(run(c.data), 1);
+        c.check(*this);
+    }
+}
+
+TEST_F(QuestBattleSkillTest, CompletionTimingFollowsTheType) {
+    // Idle types wait half a second; skipped corrections complete before returning; a
+    // turn-time effect from the skill button in the player's turn moves the timer back.
+    int calls = 0;
+    battle->execSkillEffect(SKILL_SLOT_ACTIVE, leader(), effect(29), false, [&calls] { ++calls; });
+    frames(10);
+    EXPECT_EQ(calls, 0);
+    frames(30);
+    EXPECT_EQ(calls, 1);
+
+    calls = 0;
+    battle->execSkillEffect(SKILL_SLOT_LEADER, leader(), effect(1, 10, 2, 0, {9999}), true,
+                            [&calls] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(leader()->getSkillCorrect(SKILL_SLOT_LEADER, 1).val, 10);
+
+    // A leader skill's turn time raises the maximum interval for the battle.
+    const int before = battle->getIntervalMax();
+    EXPECT_EQ(run(effect(27, 5), 10, SKILL_SLOT_LEADER), 1);
+    EXPECT_EQ(battle->getIntervalMax(), before + 5);
+}
+
+// Board effects on the striped board: which pieces change and how many.
+TEST_F(QuestBattleSkillTest, BoardEffectsChangeTheirPieces) {
+    struct Case {
+        const char* name;
+        SkillEffectData data;
+        std::function<void(QuestBattleSkillTest&)> check;
+    };
+    const Case cases[] = {
+        {"red to blue (attribute 1 to 2)",
+         [] {
+             auto e = effect(19, 2, 0, 1, {0});
+             return e;
+         }(),
+         [](QuestBattleSkillTest& t) {
+             EXPECT_EQ(colourCount(t.battle->getPeaceViewList(), 0), 0);
+             EXPECT_GT(colourCount(t.battle->getPeaceViewList(), 1), 0);
+         }},
+        {"three to five recovery pieces", effect(21, 3, 1, 0, {5}),
+         [](QuestBattleSkillTest& t) {
+             const int n = kindCount(t.battle->getPeaceViewList(), PIECE_KIND_RECOVERY);
+             EXPECT_GE(n, 3);
+             EXPECT_LE(n, 5);
+         }},
+        {"two bombs", effect(20, 2, 1, 0, {2}),
+         [](QuestBattleSkillTest& t) {
+             EXPECT_EQ(kindCount(t.battle->getPeaceViewList(), PIECE_KIND_BOMB), 2);
+         }},
+        {"active skill with a deferred timing does nothing",
+         [] {
+             auto e = effect(19, 2, 0, 1, {0});
+             e.skillEffectTargets = {1};
+             return e;
+         }(),
+         [](QuestBattleSkillTest& t) { EXPECT_GT(colourCount(t.battle->getPeaceViewList(), 0), 0); }},
+        {"column recolour of the left edge to green", effect(84, 1, 1, 3, {0}),
+         [](QuestBattleSkillTest& t) {
+             for (const PeaceView* p : t.battle->getPeaceViewList())
+                 if (p->column == 0) {
+                     EXPECT_EQ(p->colorType, 2);
+                 }
+         }},
+        {"erase the left column, booked for the party", effect(22, 1, 1, 0, {0}),
+         [](QuestBattleSkillTest& t) {
+             EXPECT_GT(t.battle->getErasePeaceCount()[0], 0);
+             EXPECT_EQ(t.battle->getChainCounter(), 1);
+             EXPECT_EQ(t.battle->getPeaceViewList().size(), 39u); // refilled
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        EXPECT_EQ(run(c.data, 240), 1);
+        c.check(*this);
+    }
+}
+
+TEST_F(QuestBattleSkillTest, ChangeGuardBlocksARecolourAndLosesOneCount) {
+    config->setChangeGuard(83, 595, 0, 2);
+    ASSERT_TRUE(config->hasChangeGuard(83, -1));
+    EXPECT_EQ(run(effect(19, 2, 0, 1, {0}), 120), 1);
+    EXPECT_GT(colourCount(battle->getPeaceViewList(), 0), 0); // unchanged
+    EXPECT_EQ(config->getChangeGuardCount(83), 1);
+    // Recovery pieces are not guarded against.
+    EXPECT_EQ(run(effect(21, 2, 1, 0, {2}), 120), 1);
+    EXPECT_EQ(kindCount(battle->getPeaceViewList(), PIECE_KIND_RECOVERY), 2);
+    EXPECT_EQ(config->getChangeGuardCount(83), 1);
+}
+
+TEST_F(QuestBattleSkillTest, SkillRunsItsEffectsInOrderAndImitatesTheLastUser) {
+    // An empty skill ends at once.
+    int done = 0;
+    battle->execPlayerSkill(SKILL_SLOT_ACTIVE, leader(), false, skillOf({}), [&done] { ++done; });
+    EXPECT_EQ(done, 1);
+
+    // The other prince's skill is recorded as the last one used.
+    leader()->getConfig()->skills.push_back(Value(skillOf({effect(1, 25, 1, 0, {2})}).serialize()));
+    other()->getConfig()->skills.push_back(Value(skillOf({effect(2, 15, 1, 0, {2})}).serialize()));
+    done = 0;
+    battle->execPlayerSkill(SKILL_SLOT_ACTIVE, other(), false, QuestBattle::getActiveSkill(other()),
+                            [&done] { ++done; });
+    frames(120);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(battle->getPlayerIndexForImitatePrev(), other()->getPlayerIndex());
+
+    // Two imitating skills in a row both replay the other prince's skill, on the caster.
+    for (int i = 0; i < 2; ++i) {
+        done = 0;
+        battle->execPlayerSkill(SKILL_SLOT_ACTIVE, leader(), false, skillOf({effect(78)}),
+                                [&done] { ++done; });
+        frames(120);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(leader()->getSkillCorrect(SKILL_SLOT_ACTIVE, 2).val, 15);
+        EXPECT_EQ(battle->getPlayerIndexForImitatePrev(), other()->getPlayerIndex());
+    }
+    EXPECT_EQ(leader()->getSkillCorrect(SKILL_SLOT_ACTIVE, 1).skillType, 0);
+}
+
+TEST_F(QuestBattleSkillTest, TapOnTheSkillPieceRunsTheSkill) {
+    leader()->getConfig()->skills.push_back(
+        Value(skillOf({effect(1, 25, 1, 0, {2}), effect(6, 30)}, "strike").serialize()));
+    battle->setShowSkillCutIn(false);
+    battle->setupReadyMode();
+    QuestSkillPeace* piece = leader()->getSkillMeterNode();
+    ASSERT_NE(piece, nullptr);
+    leader()->setSkillValue(leader()->getSkillMaxValue());
+    leader()->applyDispSkillRatio(true);
+    frames(30); // the gauge's fill shows the tap mark
+    ASSERT_TRUE(piece->isSkillFull());
+    const std::int64_t usesBefore = config->getUseSkillCntSum();
+
+    const engine::Vec2 at = piece->getParent()->convertToWorldSpace(piece->getPosition());
+    engine::input::touchBegan(0, at.x, at.y);
+    // The gauge resets and the use counts before the first effect starts.
+    EXPECT_FLOAT_EQ(leader()->getSkillValue(), 0);
+    EXPECT_EQ(config->getUseSkillCntSum(), usesBefore + 1);
+    EXPECT_GT(battle->getPauseCount(), 0);
+    EXPECT_EQ(leader()->getSkillCorrect(SKILL_SLOT_ACTIVE, 1).skillType, 0);
+    frames(120);
+    EXPECT_EQ(leader()->getSkillCorrect(SKILL_SLOT_ACTIVE, 1).val, 25);
+    EXPECT_EQ(config->getHPHoldRate(), 30);
+    EXPECT_EQ(battle->getPauseCount(), 0);
+    EXPECT_TRUE(piece->getTapEnable());
+    engine::input::touchEnded(0, at.x, at.y);
+}
+
+TEST_F(QuestBattleSkillTest, PersonalCutInStillEndsTheSkillWithoutItsPart) {
+    // The cut-in layout of this card is absent; the skill must run and end all the same.
+    battle->setShowSkillCutIn(true);
+    battle->onExecPlayerSkill(leader(), skillOf({effect(6, 20)}));
+    frames(240);
+    EXPECT_EQ(config->getHPHoldRate(), 20);
+    EXPECT_EQ(battle->getPauseCount(), 0);
+}
+
+TEST_F(QuestBattleSkillTest, TenthUseInAnUltimateBattleLocksOnlyThatPrince) {
+    battle->setShowSkillCutIn(false);
+    battle->setScoremodeUltimate(true);
+    for (int i = 0; i < 10; ++i) {
+        battle->onExecPlayerSkill(leader(), skillOf({effect(5)}));
+        frames(5);
+    }
+    EXPECT_EQ(battle->getCardSkillCountMap().at(leader()->getPlayerIndex()), 10);
+    ASSERT_NE(leader()->getSkillMeterNode(), nullptr);
+    EXPECT_TRUE(leader()->getSkillMeterNode()->isLocked());
+    EXPECT_FALSE(other()->getSkillMeterNode()->isLocked());
+}
+
+TEST_F(QuestBattleSkillTest, SkillLinesAndStreaksPickTheirColumnsAndRows) {
+    // 7 columns, 11 rows.
+    EXPECT_EQ(battle->getSkillVerticalColumns(QuestBattle::SKILL_VERTICAL_CENTER, 4),
+              (std::vector<int>{3, 2, 4}));
+    EXPECT_EQ(battle->getSkillVerticalColumns(QuestBattle::SKILL_VERTICAL_RIGHT, 6),
+              (std::vector<int>{6, 5, 4, 3}));
+    EXPECT_TRUE(battle->getSkillVerticalColumns(7, 2).empty());
+    EXPECT_EQ(battle->getSkillStreakHorizonRows(QuestBattle::SKILL_HORIZON_MIDDLE, 5),
+              (std::vector<int>{5, 7}));
+    const auto [rows, offset] = battle->getSkillLineHorizonRows(QuestBattle::SKILL_HORIZON_MIDDLE, 5);
+    EXPECT_EQ(rows, (std::vector<int>{5, 7, 3}));
+    EXPECT_FLOAT_EQ(offset, -1.0f);
+    // A circle whose part is missing calls back at once.
+    bool called = false;
+    EXPECT_EQ(battle->createSkillCircleWithFile("ccbi/none/missing", 1.0f,
+                                                [&called](PartsBase* p) { called = p == nullptr; }),
+              nullptr);
+    EXPECT_TRUE(called);
+}
+
+TEST_F(QuestBattleSkillTest, SealGuardRollsByItsChance) {
+    struct Case {
+        const char* name;
+        std::vector<std::int64_t> params; // empty: an unconditional guard
+        bool guarded;
+    };
+    const Case cases[] = {
+        {"no params always guards", {}, true},
+        {"a sure chance", {10000}, true},
+        {"no chance", {0}, false},
+    };
+    EXPECT_FALSE(battle->isSealSkillGuarded(other())); // no guard at all
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuestSkill::SkillCorrectInfo guard;
+        guard.skillType = 41;
+        guard.targetKind = 14;
+        guard.params = c.params;
+        other()->applySkillCorrect(SKILL_SLOT_ACTIVE, guard);
+        for (int i = 0; i < 20; ++i)
+            EXPECT_EQ(battle->isSealSkillGuarded(other()), c.guarded);
+    }
+}
+
+TEST_F(QuestBattleSkillTest, EnemySealSparesTheGuardedPrinceAndGuardSkillCuresIt) {
+    // The leader's guard skill on the other prince: a sure paralysis-free seal guard.
+    auto guard = effect(41, 2, 1, 0, {2});
+    guard.effectApplyProbability = 10000;
+    battle->execSkillEffect(SKILL_SLOT_ACTIVE, other(), guard, false, nullptr);
+    frames(30);
+    ASSERT_TRUE(other()->hasSkillTargetKind(14));
+
+    ConfigMonster::SkillEffect seal;
+    seal._skillType = 39;
+    seal._skillTargetType = 2;
+    seal._skillEffectParam = 2;
+    seal._effectApplyParamList = {2};
+    seal._effectApplyProbability = 10000;
+    int done = 0;
+    battle->playerFunctionWithSkillOnPlyaerPeace(
+        seal, SKILL_SLOT_ACTIVE, [&done] { ++done; }, false);
+    frames(60);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(leader()->hasSkillTargetKind(13));
+    // In the enemy's turn the seal counts one more turn than it shows.
+    EXPECT_EQ(leader()->getSkillCorrect(SKILL_SLOT_ACTIVE, 39).countTurn, 3);
+    EXPECT_FALSE(other()->hasSkillTargetKind(13));
+
+    // A guard skill cures a seal it finds.
+    battle->execSkillEffect(SKILL_SLOT_ACTIVE, leader(), guard, false, nullptr);
+    frames(30);
+    EXPECT_FALSE(leader()->hasSkillTargetKind(13));
+}
+
+TEST_F(QuestBattleSkillTest, EnemyChangeGuardIsShortenedByThePartysReduction) {
+    // A reduction of exactly 3 against turn-counted guards (guard type 2).
+    battle->execSkillEffect(SKILL_SLOT_LEADER, leader(), effect(99, 3, 2, 0, {3}), false, nullptr);
+    ConfigMonster::SkillEffect raise;
+    raise._skillType = 83;
+    raise._skillTargetType = 2;
+    raise._effectApplyParamList = {3};
+    int done = 0;
+    battle->execGuardSkill(SKILL_SLOT_ACTIVE, enemy(), raise, false, [&done] { ++done; });
+    frames(30);
+    EXPECT_EQ(done, 1);
+    // Stored as 4 (one extra turn in the enemy's turn), then lowered by 3 and the extra one.
+    EXPECT_EQ(config->getChangeGuardCount(83), 0);
+}
+
+TEST_F(QuestBattleSkillTest, AddedTurnsDelayTheMarkedEnemy) {
+    const int before = enemy()->getRemainTurnCount();
+    EXPECT_EQ(run(effect(14, 2, 3), 120), 1);
+    EXPECT_EQ(enemy()->getRemainTurnCount(), before + 2);
+}
+
+TEST_F(QuestBattleSkillTest, StartSkillsStoreDeferredBoardChangesAndStatuses) {
+    auto change = effect(21, 2, 1, 0, {2});
+    change.skillEffectTargets = {1};
+    EXPECT_EQ(run(change, 5, SKILL_SLOT_LEADER), 1);
+    EXPECT_TRUE(config->isChangePanelWhenMoveStage());
+    EXPECT_EQ(kindCount(battle->getPeaceViewList(), PIECE_KIND_RECOVERY), 0);
+
+    auto status = effect(68, 50, 2, 0, {3});
+    status.skillEffectTargets = {5};
+    EXPECT_EQ(run(status, 5, SKILL_SLOT_LEADER), 1);
+    EXPECT_TRUE(config->isApplyPeaceStatusWhenMoveStage());
+    // Laid at once it marks between the least and the most pieces.
+    status.skillEffectTargets = {0};
+    EXPECT_EQ(run(status, 120), 1);
+    const size_t marked = battle->getPeaceSkillStatusMap().size();
+    EXPECT_GE(marked, 2u);
+    EXPECT_LE(marked, 3u);
+    for (const auto& [id, value] : battle->getPeaceSkillStatusMap())
+        EXPECT_EQ(value, 1) << id; // the attack status
+}
