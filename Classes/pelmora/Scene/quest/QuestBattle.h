@@ -729,6 +729,14 @@ protected:
     int _turnCounter = 0;
     int _maxChain = 0;
     bool _touchingChain = false;
+    // board and gauge views
+public:
+    RenderEffectNode* getRenderEffectNode() const { return _renderEffectNode; }
+    // The clipped board-effect node that setupRenderEffectNode wraps with the board backdrop.
+    void setBoardEffectClipNode(engine::Node* node) { _boardEffectClipNode = node; }
+
+protected:
+    engine::RefPtr<engine::Node> _boardEffectClipNode, _boardEffectPlainNode;
 };
 
 PELMORA_NAMED_NODE_LOADER(QuestBattleLoader, QuestBattle, engine::LayerLoader);
