@@ -234,6 +234,10 @@ void QuestBattle::render(float dt) {
     if (_questMode == QUEST_MODE_PLAYER_TURN) {
         updateTurnTimer();
         if (_countdownClock && _turnTimer) _countdownClock->adjustTime(_turnTimer.get(), false);
+        if (_groupSelect && _turnTimer)
+            setFeverLevel(DebugParam::getInstance()->getLower("FeverUpTime.FeverMax") *
+                              _turnTimer->getFeverProgressRate(),
+                          false);
         double remain = getRemainTurnTime();
         notify(kEventRemainTurnTime, &remain);
         if (remain <= 0) {
