@@ -113,6 +113,7 @@
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemShortagePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
 #include "Classes/pelmora/parts/quest/QuestBattleMenuPopup.h"
+#include "Classes/pelmora/parts/quest/QuestBattleSkillList.h"
 #include "Classes/pelmora/parts/quest/QuestContinueConfirmPopup.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
@@ -522,7 +523,7 @@ const LayoutClassRow kRows[] = {
     PENDING("QuestMissionPlate"),
     PENDING("QuestMissionScore"),
     ROW(BaseNode, "QuestOptionPopup", QuestOptionPopup),
-    PENDING("QuestBattleSkillList"),
+    ROW(Named, "QuestBattleSkillList", QuestBattleSkillListLoader),
     ROW(Named, "QuestMapLayer", QuestMapLayerLoader),
     ROW(Named, "QuestMapDetail", QuestMapDetailLoader),
     // rows 351-400
