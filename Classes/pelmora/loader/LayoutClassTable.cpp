@@ -121,6 +121,7 @@
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
 #include "Classes/pelmora/parts/quest/QuestOptionPopup.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
+#include "Classes/pelmora/parts/quest/QuestSkillConfirmPopup.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "Classes/pelmora/parts/quest/SkillEffectAnimationWithGuard.h"
 #include "Classes/pelmora/parts/startup/CN_GGMenuPopup.h"
@@ -517,7 +518,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "QuestSupporterList", QuestSupporterList),
     ROW(BaseNode, "QuestSupporterListCell", QuestSupporterListCell),
     ROW(Named, "QuestBattle", QuestBattleLoader),
-    PENDING("QuestSkillConfirmPopup"),
+    ROW(Named, "QuestSkillConfirmPopup", QuestSkillConfirmPopupLoader),
     ROW(Named, "QuestBattleMenuPopup", QuestBattleMenuPopupLoader),
     ROW(Named, "QuestContinueConfirmPopup", QuestContinueConfirmPopupLoader),
     PENDING("QuestMissionPlate"),
