@@ -755,6 +755,12 @@ public:
     void setScoreVisible(bool visible);
     void setHideoutPieceNumVisible(bool visible);
 
+    // Ring piece entry on the last stage.
+    void playRingPieceAppearAnimation() override;
+    engine::Vec2 getEntryRingTargetMatrix() const;
+    engine::Vec2 getRingTargetMatrix() const;
+    bool isRingSequenceRunning() const { return _ringSequenceRunning; }
+
 protected:
     engine::RefPtr<engine::Node> _boardEffectClipNode, _boardEffectPlainNode;
 };
