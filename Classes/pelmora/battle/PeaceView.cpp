@@ -186,6 +186,8 @@ bool PeaceView::initWithPeaceSpriteFrame(SpriteFrame* frame) {
 }
 
 void PeaceView::setPeaceImage(Texture2D* texture) {
+    // The bomb look lives on the picture and goes with it.
+    if (peaceImage) dropLook(bombEffect);
     if (peaceImage) peaceImage->removeFromParentAndCleanup(true);
     peaceImage = texture ? Sprite::createWithTexture(texture) : nullptr;
     if (!peaceImage) return;
@@ -195,6 +197,8 @@ void PeaceView::setPeaceImage(Texture2D* texture) {
 }
 
 void PeaceView::setPeaceImageSpriteFrame(SpriteFrame* frame) {
+    // The bomb look lives on the picture and goes with it.
+    if (peaceImage) dropLook(bombEffect);
     if (peaceImage) peaceImage->removeFromParentAndCleanup(true);
     peaceImage = frame ? Sprite::createWithSpriteFrame(frame) : nullptr;
     if (!peaceImage) return;

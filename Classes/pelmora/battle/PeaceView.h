@@ -104,6 +104,23 @@ public:
     engine::Sprite* getHintBall() const { return hintBall; }
     engine::Sprite* getSelHilightImage() const { return selHilightImage; }
 
+    // --- date-puzzle looks (kinds 6 to 8; other kinds give empty paths) ---
+    static std::string getDatePieceImagePath(int kind);
+    static std::string getDatePieceEffectCcbPath(int kind);
+    static std::string getDatePieceTwinkleCcbPath(int kind);
+    static std::string getDateHeartEffectImgePath(int kind);
+    static std::string getDatePieceStarEffectImagePath(int kind);
+    static std::string getDateRingEffectImgePath(int kind);
+    void applyDatePiece(int kind);
+    // Only a date rainbow piece gets the turning glow; it replaces any older one.
+    void addUnderDatePieceEffect();
+    void addEffectForChangingDatePiece();
+    void applyDatePieceTwinkleEffect(int kind);
+    void setDatePieceVisible(bool visible);
+    // Throw-away nodes on parent at position; the piece itself is left as it is.
+    void addDatePieceDisappearEffect(engine::Node* parent, const engine::Vec2& position);
+    engine::Sprite* getUnderDateEffect() const { return underDateEffect; }
+
     // Written by the board owner.
     int colorType = 0;
     int kind = 0;
@@ -129,6 +146,7 @@ private:
     engine::Sprite* peaceImage = nullptr;
     engine::Sprite* selHilightImage = nullptr;
     engine::Sprite* hintBall = nullptr;
+    engine::Sprite* underDateEffect = nullptr;
     PartsBase* twinkleEffect = nullptr;
     PartsBase* bombEffect = nullptr;
     PartsBase* arrowEffect = nullptr;

@@ -117,6 +117,7 @@
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemShortagePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
 #include "Classes/pelmora/parts/quest/QuestBattleMenuPopup.h"
+#include "Classes/pelmora/parts/quest/QuestBattleSkillList.h"
 #include "Classes/pelmora/parts/quest/QuestContinueConfirmPopup.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
@@ -124,6 +125,7 @@
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
 #include "Classes/pelmora/parts/quest/QuestOptionPopup.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
+#include "Classes/pelmora/parts/quest/QuestSkillConfirmPopup.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "Classes/pelmora/parts/quest/SkillEffectAnimationWithGuard.h"
 #include "Classes/pelmora/parts/quest/SupporterListTab.h"
@@ -521,13 +523,13 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "QuestSupporterList", QuestSupporterList),
     ROW(BaseNode, "QuestSupporterListCell", QuestSupporterListCell),
     ROW(Named, "QuestBattle", QuestBattleLoader),
-    PENDING("QuestSkillConfirmPopup"),
+    ROW(Named, "QuestSkillConfirmPopup", QuestSkillConfirmPopupLoader),
     ROW(Named, "QuestBattleMenuPopup", QuestBattleMenuPopupLoader),
     ROW(Named, "QuestContinueConfirmPopup", QuestContinueConfirmPopupLoader),
     PENDING("QuestMissionPlate"),
     PENDING("QuestMissionScore"),
     ROW(BaseNode, "QuestOptionPopup", QuestOptionPopup),
-    PENDING("QuestBattleSkillList"),
+    ROW(Named, "QuestBattleSkillList", QuestBattleSkillListLoader),
     ROW(Named, "QuestMapLayer", QuestMapLayerLoader),
     ROW(Named, "QuestMapDetail", QuestMapDetailLoader),
     // rows 351-400

@@ -1001,6 +1001,41 @@ protected:
     void updatePlayerHPMaxForSkill();
     void recoverPlayerHPForSkill(int amount);
     void startFeverBySkill();
+
+    // board and gauge views
+public:
+    RenderEffectNode* getRenderEffectNode() const { return _renderEffectNode; }
+    // The clipped board-effect node that setupRenderEffectNode wraps with the board backdrop.
+    void setBoardEffectClipNode(engine::Node* node) { _boardEffectClipNode = node; }
+
+    // Fever gauge: chains fill it; a full gauge starts the fever, an empty one ends it.
+    int getFeverMaxLevel() const;
+    float getFeverLevel() const { return _feverLevel; }
+    float getDisplayFeverLevel() const { return _displayFeverLevel; }
+    void setFeverLevel(float level, bool immediate);
+    void updateFeverLevel(bool immediate);
+    void updateFeverMeterImage(float rate, bool immediate);
+    void OnCheckResultFeverLevel();
+    engine::Rect getFeverMeterRect() const;
+    engine::Rect getMenuButtonRect() const;
+    // Score label.
+    std::int64_t getScore() const;
+    void setNumScore(std::int64_t score);
+    void setNumScoreWithAnim(std::int64_t current, std::int64_t added, float duration, bool commit);
+    void setNumScoreWithScoreAttackAnim(std::int64_t current, std::int64_t added);
+    QuestBattleScoreReport* createScoreReport(int stageIndex, std::function<void(int)> next);
+    engine::Vec2 getScorePosition() const;
+    void setScoreVisible(bool visible);
+    void setHideoutPieceNumVisible(bool visible);
+
+    // Ring piece entry on the last stage.
+    void playRingPieceAppearAnimation() override;
+    engine::Vec2 getEntryRingTargetMatrix() const;
+    engine::Vec2 getRingTargetMatrix() const;
+    bool isRingSequenceRunning() const { return _ringSequenceRunning; }
+
+protected:
+    engine::RefPtr<engine::Node> _boardEffectClipNode, _boardEffectPlainNode;
 };
 
 PELMORA_NAMED_NODE_LOADER(QuestBattleLoader, QuestBattle, engine::LayerLoader);

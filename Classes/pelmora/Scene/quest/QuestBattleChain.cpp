@@ -450,8 +450,8 @@ void QuestBattle::doCheckResultAction() {
     fillTheGap(single || hasRainbow ? kSubPeaceDelay3 : 0.001f);
     const PeaceView* last = _selectedPeaceList.empty() ? nullptr : _selectedPeaceList.back();
     applyChainCounter(last ? getPeacePosition(last) : engine::Vec2::ZERO);
-    // Fever level, attack-up by chain and the skill counters a chain uses wait for the
-    // fever gauge and the skill counters of the battle state.
+    // Attack-up by chain and the skill counters a chain uses wait for the skill counters
+    // of the battle state.
     for (const std::vector<PeaceView*>* list : {&_selectedPeaceList, &_subSelectedPeaceList}) {
         for (const PeaceView* piece : *list) {
             if (piece && static_cast<unsigned>(piece->colorType) <= 5u) {
@@ -459,6 +459,7 @@ void QuestBattle::doCheckResultAction() {
             }
         }
     }
+    OnCheckResultFeverLevel();
 }
 
 void QuestBattle::applyChainCounter(const engine::Vec2&) {

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Scene/quest/AutoBattleController.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/TurnTimer.h"
+#include "Classes/pelmora/battle/CountdownClock.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -115,6 +116,7 @@ void QuestBattle::setupQuestView() {
         addChild(_dimLayer.get(), kEffectZOrder);
     }
     QuestBattleAIDriver::attach(this, _autoplayButton.get(), _auto_play.get(), _auto_play_tips.get());
+    setupRenderEffectNode();
     if (!_appStateListener) {
         _appStateListener =
             engine::EventListenerCustom::create(kAppStateEvent, [this](engine::EventCustom* event) {
@@ -155,7 +157,15 @@ void QuestBattle::initializeTurnTimer() {
 }
 
 void QuestBattle::createCountdownClock() {
-    // The dial waits for CountdownClock's number renderer; the battle runs without it.
+    if (_countdownClock) return;
+    // Without its pictures or layout there is no clock; the battle runs without it.
+    CountdownClock* clock = isPuzzleMissionBattle()
+                                ? static_cast<CountdownClock*>(PuzzleMissionCountdownClock::create(3))
+                                : static_cast<CountdownClock*>(NormalCountdownClock::create(3));
+    if (!clock) return;
+    engine::Node* parent = _countdownParent ? _countdownParent.get() : static_cast<engine::Node*>(this);
+    parent->addChild(clock);
+    _countdownClock = clock;
 }
 
 double QuestBattle::getRemainTurnTime() const {
@@ -167,6 +177,7 @@ void QuestBattle::updateTurnTimer() {
 }
 
 void QuestBattle::hideCountdownClock() {
+    if (_countdownClock) _countdownClock->hide();
     if (_countDownBackLayer) _countDownBackLayer->runAction(engine::FadeTo::create(0.1f, 0));
 }
 
@@ -203,6 +214,7 @@ void QuestBattle::countDownForTurnMode() {
 
 void QuestBattle::startTurn() {
     if (_turnTimer) _turnTimer->startTurn();
+    if (_countdownClock && _turnTimer) _countdownClock->show(_turnTimer.get());
     _hintMode = false;
     setQuestMode(QUEST_MODE_PLAYER_TURN);
     saveQuestData(RESTORE_PHASE_ENEMY_TURN);
@@ -217,6 +229,7 @@ void QuestBattle::startTurn() {
 
 void QuestBattle::setTimerKeepChainCounter() {
     if (_turnTimer) _turnTimer->startTurn();
+    if (_countdownClock && _turnTimer) _countdownClock->show(_turnTimer.get());
     setQuestMode(QUEST_MODE_PLAYER_TURN);
 }
 
@@ -224,6 +237,11 @@ void QuestBattle::render(float dt) {
     _skillFullSePlayed = false; // several gauges filling in one frame make one sound
     if (_questMode == QUEST_MODE_PLAYER_TURN) {
         updateTurnTimer();
+        if (_countdownClock && _turnTimer) _countdownClock->adjustTime(_turnTimer.get(), false);
+        if (_groupSelect && _turnTimer)
+            setFeverLevel(DebugParam::getInstance()->getLower("FeverUpTime.FeverMax") *
+                              _turnTimer->getFeverProgressRate(),
+                          false);
         double remain = getRemainTurnTime();
         notify(kEventRemainTurnTime, &remain);
         if (remain <= 0) {

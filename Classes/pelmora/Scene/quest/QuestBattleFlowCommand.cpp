@@ -1,6 +1,8 @@
 // The battle's numbered commands.
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
+
 #include "Classes/pelmora/Scene/quest/TurnTimer.h"
+#include "Classes/pelmora/battle/CountdownClock.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
@@ -28,6 +30,7 @@ int QuestBattle::executeCommand(int command, void* argument) {
     case COMMAND_FEVER_START:
         if (_groupSelect) return 0;
         if (_turnTimer) _turnTimer->startFever();
+        if (_countdownClock && _turnTimer) _countdownClock->adjustTime(_turnTimer.get(), false);
         _groupSelect = true;
         pauseInternal();
         startBackgroundFeverMode();

@@ -65,10 +65,6 @@ void QuestBattle::completedSoulCSAAction(engine::Node* node) {
     if (pending == 1) moveSoul(position);
 }
 
-void QuestBattle::appearRingPeace(const engine::Vec2&, Done done) {
-    if (done) done();
-}
-
 QuestPlayer* QuestBattle::getPlayerRandom() {
     const std::vector<QuestPlayer*> players = getPlayerList();
     return players.empty() ? nullptr : players[static_cast<size_t>(std::rand()) % players.size()];

@@ -84,6 +84,7 @@ bool QuestBattle::restoreQuestData(const engine::ValueMap& data) {
     _itemCount = intOf(data, "itemNum");
     _monsterDamageSum = intOf(data, "monsterDamageSum");
     _feverLevel = floatOf(data, "feverLevel");
+    updateFeverLevel(true);
     _boardBgEffectId = intOf(data, "boardBgEffectId");
     _changeGuardState = intOf(data, "changeGuardState");
     if (data.count("playerIndexForImitatePrev"))

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/quest/QuestBattleMenuPopup.h"
+#include "Classes/pelmora/parts/quest/QuestBattleSkillList.h"
 #include "Classes/pelmora/parts/quest/QuestContinueConfirmPopup.h"
 #include "Classes/pelmora/parts/quest/QuestOptionPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -425,8 +426,9 @@ bool QuestBattle::keyBackClickedPopup(engine::Event*) {
         answerBack(buy, kPopupTagNegative);
     } else if (_shopCoinListPopup) {
         // The coin list's own back key waits for ShopCoinListPopup.
-    } else if (root->getChildByName(kSkillListName)) {
-        // The skill list's OK button waits for QuestBattleSkillList.
+    } else if (auto* list = dynamic_cast<QuestBattleSkillList*>(
+                   root->getChildByName(QuestBattleSkillList::kPopupName))) {
+        list->onClickedOkButton(nullptr, 32);
     } else if (_menuPopup) {
         _menuPopup->invokeClickedKeyBackButton();
     } else if (CanUseSysReturnBtn()) {

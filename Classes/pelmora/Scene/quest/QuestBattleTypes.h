@@ -29,6 +29,10 @@ enum PieceKind : int {
     PIECE_KIND_RECOVERY = 3,
     PIECE_KIND_RAINBOW = 4,
     PIECE_KIND_HIDEOUT = 5,
+    // The date puzzle's own kinds.
+    PIECE_KIND_DATE_NORMAL = 6,
+    PIECE_KIND_DATE_GOLDEN = 7,
+    PIECE_KIND_DATE_RAINBOW = 8,
 };
 
 // Colour of a piece: 0-5 charge the princes of attribute 1-6; 6 is none.

@@ -1,5 +1,7 @@
 #include "Classes/pelmora/parts/quest/QuestBattleMenuPopup.h"
 
+#include "Classes/pelmora/parts/quest/QuestBattleSkillList.h"
+
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
@@ -177,8 +179,18 @@ void QuestBattleMenuPopup::pressedResume(engine::Ref*, unsigned int) {
 }
 
 void QuestBattleMenuPopup::pressedSkill(engine::Ref*, unsigned int) {
-    // The party's skill list waits for QuestBattleSkillList; the menu stays open meanwhile.
     PelmoraSoundManager::getInstance()->playSE("11001", false);
+    // The menu stays open with its body hidden until the list closes.
+    QuestBattleSkillList* list = QuestBattleSkillList::createPopup(m_partyPlayers);
+    if (!list) return;
+    engine::Node* container = getMember("_container");
+    if (container) container->setVisible(false);
+    list->setName(QuestBattleSkillList::kPopupName);
+    engine::RefPtr<engine::Node> keep(container);
+    list->setOnCloseCallback([keep] {
+        if (keep) keep->setVisible(true);
+    });
+    list->show(this);
 }
 
 void QuestBattleMenuPopup::invokeClickedKeyBackButton() {

@@ -6,8 +6,11 @@
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/Sprite.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/TextureCache.h"
+#include "tests/Classes/pelmora/battle/BattleLayoutFixture.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -101,4 +104,36 @@ TEST_F(PeaceViewTest, EraseRunsOnceAndHintMakesOneBall) {
     hinted->applyBombEffect();
     hinted->applyRainbowEffect(true);
     EXPECT_EQ(hinted->getParent(), scene);
+}
+
+class PeaceViewLooksTest : public BattleLayoutFixture {};
+
+TEST_F(PeaceViewLooksTest, BombAndHideoutLooksComeFromTheirLayouts) {
+    PeaceView* bomb =
+        PeaceView::createWithConfig(entry(0, PIECE_KIND_BOMB, "pelmora/images/quest/peace_bomb.png").get());
+    PeaceView* hideout =
+        PeaceView::createWithConfig(entry(0, PIECE_KIND_HIDEOUT, "pelmora/images/quest/peace_0.png").get());
+    ASSERT_TRUE(bomb && hideout);
+    scene->addChild(bomb);
+    scene->addChild(hideout);
+    bomb->applyBombEffect();
+    hideout->applyHideoutPiece();
+    ASSERT_NE(bomb->getBombEffect(), nullptr);
+    EXPECT_EQ(bomb->getBombEffect()->getParent(), bomb->getPeaceImage());
+    EXPECT_EQ(bomb->getBombEffect()->getLocalZOrder(), 33);
+    ASSERT_NE(hideout->getHideoutEffect(), nullptr);
+    EXPECT_EQ(hideout->getHideoutEffect()->getParent(), hideout);
+    frames(10);
+    // Hint mode switches the hideout look between its two timelines and back.
+    hideout->setHintMode(true);
+    hideout->setHintMode(false);
+    frames(2);
+    EXPECT_TRUE(hideout->getHideoutEffect()->isVisible());
+
+    // A new picture takes the bomb look with the old one; nothing is left pointing at it.
+    bomb->setPeaceImage(engine::TextureCache::getInstance()->addImage("pelmora/images/quest/peace_1.png"));
+    EXPECT_EQ(bomb->getBombEffect(), nullptr);
+    bomb->removeEffect();
+    bomb->applyBombEffect();
+    EXPECT_NE(bomb->getBombEffect(), nullptr);
 }

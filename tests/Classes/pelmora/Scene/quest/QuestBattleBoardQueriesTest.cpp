@@ -866,3 +866,35 @@ TEST_F(QuestBattleBoardQueriesTest, PiecesFallenOntoAnErasingPieceAreStillHit) {
     EXPECT_TRUE(fallen->erasing);
     battle->clearSelectedPieces();
 }
+
+// ---- ring piece entry ----
+
+TEST_F(QuestBattleBoardQueriesTest, RingEntryAvoidsASmallClearableGroup) {
+    const std::set<XY> group{{3, 5}, {3, 3}, {2, 4}, {4, 4}};
+    fill([&](int x, int y) { return group.count({x, y}) ? 0 : (x + y) % 2 ? 1 : 2; });
+    std::set<XY> normal = group;
+    normal.insert({0, 0});
+    normal.insert({6, 10});
+    onlyNormalAt(normal);
+    for (int run = 0; run < 20; ++run) {
+        const engine::Vec2 cell = battle->getEntryRingTargetMatrix();
+        const XY chosen{static_cast<int>(cell.x), static_cast<int>(cell.y)};
+        EXPECT_TRUE(chosen == XY(0, 0) || chosen == XY(6, 10)) << chosen.first << "," << chosen.second;
+    }
+    onlyNormalAt({});
+    EXPECT_EQ(battle->getEntryRingTargetMatrix(), v(-1, -1)); // no normal piece at all
+}
+
+TEST_F(QuestBattleBoardQueriesTest, RingEntersOnceAndTheCellBecomesTheRing) {
+    PeaceView* target = at(3, 5);
+    int done = 0;
+    battle->appearRingPeace(v(3, 5), [&] { ++done; });
+    frames(30);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(battle->isRingSequenceRunning());
+    EXPECT_EQ(target->kind, PIECE_KIND_RING);
+    EXPECT_TRUE(target->isVisible());
+    // No piece on the cell: done at once, nothing else.
+    battle->appearRingPeace(v(2, 3), [&] { ++done; });
+    EXPECT_EQ(done, 2);
+}

@@ -1,0 +1,153 @@
+// The fever gauge and the score label of a battle header.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/battle/QuestBattleScoreReport.h"
+#include "Classes/pelmora/logic/DebugParam.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/ProgressTimer.h"
+#include "engine/2d/Sprite.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/TextureCache.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+// Reaches the battle's own counters, as a chain's judgement leaves them.
+class GaugeBattle : public QuestBattle {
+public:
+    static GaugeBattle* make() {
+        auto* battle = new GaugeBattle();
+        battle->init();
+        battle->autorelease();
+        return battle;
+    }
+    void erased(int total, int byRainbow) {
+        _erasePeaceCount[0] = total;
+        _rainbowErasePeaceCount[0] = byRainbow;
+    }
+    void giveMeter(engine::Sprite* meter) { _feverMeter = meter; }
+    void giveScoreLabel(engine::Label* label) { _numScore = label; }
+    bool inFever() const { return _groupSelect; }
+    engine::ProgressTimer* meterTimer() const { return _feverMeterTimer.get(); }
+};
+} // namespace
+
+class QuestBattleGaugesTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        DebugParam::getInstance()->setup(nullptr, QuestBattle::defaultDebugParams(), 0, 0);
+        config = std::make_shared<ConfigQuestBattle>();
+        battle = GaugeBattle::make();
+        battle->setConfig(config);
+        scene->addChild(battle.get());
+    }
+    void TearDown() override {
+        battle->removeFromParent();
+        battle = nullptr;
+        DebugParam::destroyInstance();
+        ConfigQuest::destroyInstance();
+        EngineFixture::TearDown();
+    }
+    std::shared_ptr<ConfigQuestBattle> config;
+    engine::RefPtr<GaugeBattle> battle;
+};
+
+TEST_F(QuestBattleGaugesTest, ChainsFillTheGaugeAndAFullOneStartsOneFever) {
+    EXPECT_EQ(battle->getFeverMaxLevel(), 120);
+    struct Step {
+        int erased, byRainbow;
+        float level;
+        bool fever;
+    } steps[] = {
+        {10, 6, 4, false}, // rainbow expansion does not count
+        {96, 0, 100, false},
+        {50, 0, 120, true}, // over the top: capped, the fever starts
+        {30, 0, 120, true}, // no gain while it runs
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.erased);
+        battle->erased(s.erased, s.byRainbow);
+        battle->OnCheckResultFeverLevel();
+        EXPECT_FLOAT_EQ(battle->getFeverLevel(), s.level);
+        EXPECT_EQ(battle->inFever(), s.fever);
+    }
+    // The level drained to nothing ends the fever.
+    battle->setFeverLevel(0, false);
+    EXPECT_FALSE(battle->inFever());
+    EXPECT_FLOAT_EQ(battle->getDisplayFeverLevel(), 0.f);
+}
+
+TEST_F(QuestBattleGaugesTest, GaugeImageFollowsTheLevelAsAShareOfTheMaximum) {
+    std::vector<unsigned char> rgba(20 * 4 * 4, 255);
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(rgba.data(), 20, 4));
+    auto* meter =
+        engine::Sprite::createWithTexture(engine::TextureCache::getInstance()->addImage(&image, "meter"));
+    battle->addChild(meter);
+    battle->giveMeter(meter);
+    battle->setFeverLevel(60, true);
+    ASSERT_NE(battle->meterTimer(), nullptr);
+    EXPECT_FALSE(meter->isVisible());
+    EXPECT_FLOAT_EQ(battle->meterTimer()->getPercentage(), 50.f);
+    battle->setFeverLevel(120, false); // eased over 0.3 s (the battle runs at 60 frames a second)
+    frames(20);
+    EXPECT_FLOAT_EQ(battle->meterTimer()->getPercentage(), 100.f);
+    // The same level again does not restart the animation.
+    battle->setFeverLevel(120, false);
+    EXPECT_EQ(battle->meterTimer()->getNumberOfRunningActions(), 0u);
+
+    config->isPuzzleMission = true; // the mission's maximum is 70
+    EXPECT_EQ(battle->getFeverMaxLevel(), 70);
+    battle->setFeverLevel(35, true);
+    EXPECT_FLOAT_EQ(battle->getDisplayFeverLevel(), 0.5f);
+}
+
+TEST_F(QuestBattleGaugesTest, ScoreCountsUpAndTheLastLandingWins) {
+    auto* label = engine::Label::createWithSystemFont("0", "Arial", 12);
+    label->setPosition(engine::Vec2(100, 500));
+    battle->addChild(label);
+    battle->giveScoreLabel(label);
+    battle->setNumScore(1234567);
+    EXPECT_EQ(label->getString(), "1,234,567");
+    EXPECT_EQ(battle->getScore(), 1234567);
+
+    battle->setNumScoreWithAnim(battle->getScore(), 0, 0.5f, true); // nothing to add
+    EXPECT_EQ(label->getNumberOfRunningActions(), 0u);
+
+    battle->setNumScoreWithAnim(1000, 500, 0.5f, true);
+    EXPECT_EQ(battle->getScore(), 1500);
+    frames(12); // the second landing 0.2 s later, mid-jump
+    battle->setNumScoreWithAnim(1500, 250, 0.5f, true);
+    frames(32);
+    EXPECT_EQ(battle->getScore(), 1750);
+    EXPECT_EQ(label->getString(), "1,750");
+    EXPECT_EQ(label->getPosition(), engine::Vec2(100, 500)); // no drift from the jumps
+
+    battle->setNumScoreWithAnim(1750, 100, 0.5f, false); // the label only
+    EXPECT_EQ(battle->getScore(), 1750);
+}
+
+TEST_F(QuestBattleGaugesTest, ScoreModeReportHoldsTheStageTotalBeforeItOpens) {
+    config->scoreModeInfo.isScoreMode = true;
+    config->scoreModeInfo.score = 100;
+    const std::int64_t total = config->getStageTotalScore();
+    int nexts = 0;
+    QuestBattleScoreReport* report = battle->createScoreReport(0, [&](int) { ++nexts; });
+    EXPECT_EQ(battle->getScore(), 100 + total);
+    if (report) {
+        EXPECT_EQ(report->getParent(), battle.get());
+        EXPECT_EQ(report->getLocalZOrder(), 36);
+        EXPECT_EQ(nexts, 0); // next waits for the report to close
+    } else {
+        EXPECT_EQ(nexts, 1);
+    }
+    const int before = nexts;
+    config->scoreModeInfo.isScoreMode = false;
+    EXPECT_EQ(battle->createScoreReport(0, [&](int) { ++nexts; }), nullptr);
+    EXPECT_EQ(nexts, before + 1);
+}

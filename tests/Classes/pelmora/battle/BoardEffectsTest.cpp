@@ -1,0 +1,243 @@
+// The board's displacement node, the streak and the date-puzzle looks of a piece.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/battle/DisplaceTo.h"
+#include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/battle/RenderEffectNode.h"
+#include "Classes/pelmora/battle/StreakEffect.h"
+#include "engine/2d/ClippingNode.h"
+#include "engine/2d/MotionStreak.h"
+#include "engine/2d/RenderTexture.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/renderer/GLProgramState.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+// A plain picture under a cache key, so the code finds it by its game path.
+void addPicture(const std::string& key, int w = 16, int h = 16) {
+    std::vector<unsigned char> rgba(static_cast<size_t>(w * h * 4), 255);
+    engine::Image image;
+    ASSERT_TRUE(image.initWithRawData(rgba.data(), w, h));
+    engine::TextureCache::getInstance()->addImage(&image, key);
+}
+
+// Counts how often the board is drawn.
+class CountingNode : public engine::Node {
+public:
+    static CountingNode* create() { return engine::createAutoreleased<CountingNode>(); }
+    void visit() override {
+        ++visits;
+        Node::visit();
+    }
+    int visits = 0;
+};
+
+} // namespace
+
+class BoardEffectsTest : public EngineFixture {
+protected:
+    void TearDown() override {
+        engine::TextureCache::getInstance()->removeAllTextures();
+        EngineFixture::TearDown();
+    }
+    static void boardPictures() {
+        addPicture(RenderEffectNode::kMaskHolderImage, 40, 20);
+        addPicture(RenderEffectNode::kMaskImage);
+        addPicture(RenderEffectNode::kGrayMapImage, 8, 8);
+        addPicture("images/ui/quest_00018.png", 40, 20);
+    }
+};
+
+TEST_F(BoardEffectsTest, DisplacementDrawsTheBoardTwiceOnlyWhileSet) {
+    boardPictures();
+    RenderEffectNode* node = RenderEffectNode::create(0, "images/ui/quest_00018.png", 2.46f);
+    ASSERT_NE(node, nullptr);
+    ASSERT_NE(node->getOffscreenTexture(), nullptr);
+    EXPECT_EQ(node->getOffscreenTexture()->getSprite()->getGLProgramState(), node->getShaderState());
+    EXPECT_EQ(node->getTextureSize().width, 8);
+    auto* background = CountingNode::create();
+    background->setContentSize(engine::Size(40, 20));
+    node->setNode(background, engine::Node::create(), engine::Node::create());
+    scene->addChild(node);
+    ASSERT_NE(node->getInvertedClip(), nullptr);
+    EXPECT_TRUE(node->getInvertedClip()->isInverted());
+
+    struct Case {
+        float displace;
+        int visitsPerFrame;
+    } cases[] = {{0.f, 1}, {1e-8f, 1}, {-1e-8f, 1}, {0.03f, 2}, {-0.03f, 2}};
+    for (const Case& c : cases) {
+        node->setDisplace(c.displace);
+        background->visits = 0;
+        engine::Director::getInstance()->drawFramePicture();
+        EXPECT_EQ(background->visits, c.visitsPerFrame) << c.displace;
+    }
+    node->setDisplace(0.5f);
+    EXPECT_FLOAT_EQ(node->getShaderState()->getUniformValue("u_displaceDistance")->v[0], 0.5f);
+    // The copy moves by the displacement times the mask holder's size.
+    EXPECT_FLOAT_EQ(node->getOffscreenTexture()->getPosition().x, 0.5f * 40);
+    EXPECT_FLOAT_EQ(node->getOffscreenTexture()->getPosition().y, 0.5f * 20);
+
+    node->addMask(engine::Vec2(10, 10));
+    node->addMask(engine::Vec2(20, 10));
+    EXPECT_EQ(node->getMaskHolder()->getChildrenCount(), 2u);
+    EXPECT_FLOAT_EQ(node->getMaskHolder()->getChildren()[0]->getScale(), 1 / 2.46f);
+    node->removeAllMask();
+    EXPECT_EQ(node->getMaskHolder()->getChildrenCount(), 0u);
+}
+
+TEST_F(BoardEffectsTest, InAndOutEaseTheDisplacementAndResetPutsItBack) {
+    boardPictures();
+    RenderEffectNode* node = RenderEffectNode::create(0, "images/ui/quest_00018.png", 2.46f);
+    scene->addChild(node);
+    node->setOrigPos(engine::Vec2(160, 40));
+    node->applyIn(0.5f, 0.03f);
+    frames(8);
+    EXPECT_GT(node->getDisplace(), 0.f);
+    EXPECT_LT(node->getDisplace(), 0.03f);
+    frames(10);
+    EXPECT_FLOAT_EQ(node->getDisplace(), 0.03f);
+    node->applyOut(0.5f, 0);
+    frames(16);
+    EXPECT_FLOAT_EQ(node->getDisplace(), 0.f);
+
+    node->setPosition(engine::Vec2(1, 2));
+    node->applyIn(0.5f, 0.03f);
+    frames(3);
+    node->reset();
+    frames(20);
+    EXPECT_EQ(node->getDisplace(), 0.f);
+    EXPECT_EQ(node->getPosition(), engine::Vec2(160, 40));
+
+    // The action leaves any other node alone.
+    auto* other = engine::Node::create();
+    scene->addChild(other);
+    other->runAction(DisplaceTo::create(0.1f, 1.f));
+    frames(5);
+    EXPECT_EQ(DisplaceTo::create(0.1f, 1.f)->reverse(), nullptr);
+}
+
+TEST_F(BoardEffectsTest, WithoutItsPicturesTheNodeStillStandsButDrawsNoCopy) {
+    RenderEffectNode* node = RenderEffectNode::create(0, "images/ui/quest_00018.png", 2.46f);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->getOffscreenTexture(), nullptr);
+    EXPECT_EQ(node->getGrayMap(), nullptr);
+    EXPECT_EQ(node->getTextureSize().width, 0);
+    auto* background = CountingNode::create();
+    node->setNode(background, nullptr, nullptr);
+    scene->addChild(node);
+    node->addMask(engine::Vec2(1, 1)); // no mask holder: nothing
+    node->setDisplace(0.2f);
+    engine::Director::getInstance()->drawFramePicture();
+    // Without the frame's stencil the board is not shown at all.
+    EXPECT_EQ(background->visits, 0);
+}
+
+TEST_F(BoardEffectsTest, StreakFliesHitsOnceAndEndsAfterTheRing) {
+    EXPECT_EQ(StreakEffect::create(), nullptr); // no pictures: init fails
+    addPicture(StreakEffect::kStreakImage);
+    addPicture(StreakEffect::kLightImage);
+    addPicture(StreakEffect::kRingImage);
+    StreakEffect* streak = StreakEffect::create();
+    ASSERT_NE(streak, nullptr);
+    scene->addChild(streak);
+    EXPECT_FALSE(streak->getRing()->isVisible());
+
+    // Without any call it still plays through.
+    streak->start(0.3f, engine::Vec2(0, 0), engine::Vec2(100, 200), nullptr);
+    frames(60);
+    EXPECT_FALSE(streak->getStreak()->isVisible());
+    EXPECT_FALSE(streak->getRing()->isVisible());
+
+    int impacts = 0;
+    int ends = 0;
+    int impactFrame = -1;
+    int frame = 0;
+    streak->setImpactCallback([&] {
+        ++impacts;
+        impactFrame = frame;
+    });
+    streak->start(0.3f, engine::Vec2(0, 0), engine::Vec2(100, 200),
+                  engine::CallFunc::create([&] { ++ends; }));
+    for (frame = 1; frame <= 60; ++frame)
+        frames(1);
+    EXPECT_EQ(impacts, 1);
+    EXPECT_NEAR(impactFrame, 17, 1); // 0.25 s wait + 0.3 s flight
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(streak->getRing()->getPosition(), engine::Vec2(100, 200));
+}
+
+class DateLooksTest : public BoardEffectsTest {
+protected:
+    static void datePictures() {
+        for (int kind = 6; kind <= 8; ++kind) {
+            for (const std::string& path :
+                 {PeaceView::getDatePieceImagePath(kind), PeaceView::getDateHeartEffectImgePath(kind),
+                  PeaceView::getDatePieceStarEffectImagePath(kind),
+                  PeaceView::getDateRingEffectImgePath(kind)}) {
+                if (!path.empty()) addPicture(path);
+            }
+        }
+    }
+};
+
+TEST_F(DateLooksTest, DisappearanceBuildsTheNodesOfItsKind) {
+    datePictures();
+    struct Case {
+        int kind;
+        size_t nodes; // picture copy, heart, star, ring (no particle part here)
+    } cases[] = {{6, 2}, {7, 3}, {8, 3}};
+    for (const Case& c : cases) {
+        auto* parent = engine::Node::create();
+        scene->addChild(parent);
+        PeaceView* piece = PeaceView::create();
+        piece->kind = c.kind;
+        piece->addDatePieceDisappearEffect(parent, engine::Vec2(30, 40));
+        ASSERT_EQ(parent->getChildrenCount(), c.nodes) << c.kind;
+        for (engine::Node* node : parent->getChildren()) {
+            EXPECT_EQ(node->getPosition(), engine::Vec2(30, 40));
+            EXPECT_EQ(node->getLocalZOrder(), 33);
+        }
+        frames(10); // every node removes itself
+        EXPECT_EQ(parent->getChildrenCount(), 0u) << c.kind;
+    }
+    PeaceView* piece = PeaceView::create();
+    piece->kind = 8;
+    piece->addDatePieceDisappearEffect(nullptr, engine::Vec2::ZERO); // no parent: nothing
+}
+
+TEST_F(DateLooksTest, OnlyARainbowPieceKeepsOneGlowUnderIt) {
+    datePictures();
+    PeaceView* piece = PeaceView::create();
+    scene->addChild(piece);
+    for (int kind : {0, 4, 6, 7}) {
+        piece->kind = kind;
+        piece->addUnderDatePieceEffect();
+        EXPECT_EQ(piece->getUnderDateEffect(), nullptr) << kind;
+    }
+    piece->kind = 8;
+    piece->addUnderDatePieceEffect();
+    piece->addUnderDatePieceEffect();
+    int glows = 0;
+    for (engine::Node* child : piece->getChildren())
+        glows += child->getLocalZOrder() == 1;
+    EXPECT_EQ(glows, 1);
+    ASSERT_NE(piece->getUnderDateEffect(), nullptr);
+    frames(11); // half a turn of 0.7425 s
+    EXPECT_NEAR(piece->getUnderDateEffect()->getRotation(), 180, 10);
+
+    piece->applyDatePiece(8);
+    ASSERT_NE(piece->getPeaceImage(), nullptr);
+    piece->setDatePieceVisible(false);
+    EXPECT_FALSE(piece->getPeaceImage()->isVisible());
+    EXPECT_FALSE(piece->getUnderDateEffect()->isVisible());
+    EXPECT_EQ(PeaceView::getDatePieceImagePath(5), "");
+}
