@@ -105,6 +105,7 @@
 #include "Classes/pelmora/parts/main/Mypage/MyPageBanner.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageBannerOnBanner.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPagePrinceCutin.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageRightButtons.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "Classes/pelmora/parts/main/TrainingQuestAppearNode.h"
@@ -567,7 +568,7 @@ const LayoutClassRow kRows[] = {
     PENDING("MyPageHideoutAndStoryButton"),
     PENDING("MyPageHideoutButton"),
     ROW(BaseNode, "MyPageBanner", MyPageBanner),
-    PENDING("MyPagePrinceCutin"),
+    ROW(BaseNode, "MyPagePrinceCutin", MyPagePrinceCutin),
     ROW(BaseNode, "MyPageBannerOnBanner", MyPageBannerOnBanner),
     ROW(Named, "WorldMapLayer", WorldMapLayerLoader),
     PENDING("World2MapLayer"),

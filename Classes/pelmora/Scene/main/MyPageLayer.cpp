@@ -11,6 +11,7 @@
 #include "Classes/pelmora/core/CNUserDefault.h"
 #include "Classes/pelmora/data/MBanner.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
+#include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/logic/MyPageThemeLogic.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/SpecialEffectLogic.h"
@@ -26,6 +27,7 @@
 #include "Classes/zelklib/utils/ScrollingUtil.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
@@ -180,7 +182,11 @@ void MyPageLayer::onEnter() {
     if (changeEffectPart) changeEffectPart->setVisible(false);
     setupAsyncFunctions();
     executeNextAsyncFunction();
-    // waits for EmotionalPrince: the time slot, the princes, their effects and the message label.
+    updateTimeSlot();
+    updateTimeSlotVoice();
+    createEmotionalPrinces();
+    updatePrinceEffect(true);
+    createMessageLabel();
     setupSubButtonCallbacks();
     PelmoraSoundManager::getInstance()->playBGM(
         topBackground.bgm.empty() ? MyPageThemeLogic::kDefaultBgm : topBackground.bgm.c_str(), true);
@@ -216,7 +222,8 @@ void MyPageLayer::destroyUnusedInstance() {
 
 void MyPageLayer::startPreloadResource() {
     // waits for FavoritePrinceStudioLogic::getReturnLoaderFunc (back from the photo studio)
-    // and for findShownUserCardIdList with the princes' preloads.
+    // and for EmotionalPrince's preloads of the shown princes.
+    if (shownUserCardIds.empty()) shownUserCardIds = findShownUserCardIdList();
     if (shownUserCardIds.size() <= 1) {
         // No prince (no favourite and no main deck) or only one: nothing to swipe to.
         swipeEnabled = false;
@@ -229,20 +236,6 @@ void MyPageLayer::startPreloadResource() {
 
 bool MyPageLayer::isFinishedPreloadResource() {
     return PelmoraCoreLayer::isFinishedPreloadResource();
-}
-
-// ---- touches (the princes' touches wait for the prince parts)
-
-bool MyPageLayer::onTouchBegan(engine::Touch*, engine::Event*) {
-    if (uiLocked || touchBlocked) return false;
-    if (allPrinceMode && uiManager) uiManager->onTouchBegin();
-    return true;
-}
-
-void MyPageLayer::onTouchMoved(engine::Touch*, engine::Event*) {}
-
-void MyPageLayer::onTouchEnded(engine::Touch*, engine::Event*) {
-    if (allPrinceMode && uiManager) uiManager->onTouchEnd();
 }
 
 // ---- entry steps
@@ -334,7 +327,9 @@ bool MyPageLayer::setupBadgeImage() {
 
 bool MyPageLayer::showMyPageUI() {
     if (!uiManager) return false;
-    // waits for ConfigMyPageShopSale: a sale map starts the top-sale poll and goes to the HUD.
+    // waits for ConfigMyPageShopSale: its reply fills the HUD's sale map.
+    if (!uiManager->getResultMyPageTopShopSaleMap().empty() && !isScheduled(kShopTopSaleSchedule))
+        schedule([this](float dt) { shopTopSaleUpdate(dt); }, 0.1f, kShopTopSaleSchedule);
     uiManager->setupNormalUIView();
     return false;
 }
@@ -619,8 +614,8 @@ void MyPageLayer::setupSubButtonCallbacks() {
         if (globalMenu) globalMenu->runAnimation(PelmoraGlobalMenu::ALL_MODE_OPEN);
         ui->setupPrinceAllModeView();
         allPrinceMode = true;
-        // waits for EmotionalPrince: a prince of character type 4 keeps a single finger.
-        multiTouchAllowed = true;
+        // A prince of character type 4 can be neither dragged nor zoomed: one finger.
+        multiTouchAllowed = CharacterTypeUtil::getType(currentDispCardId()) != CharacterType(4);
     });
     uiManager->setCallbackConstract([this](MyPageUiManager* ui) {
         if (uiLocked || touchBlocked) return;
@@ -631,7 +626,16 @@ void MyPageLayer::setupSubButtonCallbacks() {
         allPrinceMode = false;
         multiTouchAllowed = false;
     });
-    // waits for the prince change of the shown princes: the two swipe buttons.
+    uiManager->setCallbackPrinceChangeRight([this](MyPageUiManager*) {
+        if (uiLocked || touchBlocked || !currentPrince()) return;
+        uiLocked = true;
+        startPrinceChange(selectNextShownIndex(), true);
+    });
+    uiManager->setCallbackPrinceChangeLeft([this](MyPageUiManager*) {
+        if (uiLocked || touchBlocked || !currentPrince()) return;
+        uiLocked = true;
+        startPrinceChange(selectPrevShownIndex(), true);
+    });
     uiManager->setCallbackPrinceChange([this](MyPageUiManager*) {
         if (uiLocked || touchBlocked) return;
         uiLocked = true;
