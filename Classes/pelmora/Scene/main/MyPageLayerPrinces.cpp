@@ -39,6 +39,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 
@@ -57,7 +58,7 @@ constexpr const char* kVoiceOffKey = "executeCallbackOnVoiceStopped";
 constexpr const char* kLessonMessageKey = "startBeginnerLessonMessage";
 constexpr const char* kCoinParticle = "pelmora/images/effects/particles/particle_deleff_coin.plist";
 constexpr const char* kHeartParticle = "images/effects/particles/pd_heart_mypage.plist";
-constexpr const char* kCutinLayout = "anim/mypage/PrinceMypageCutin";
+constexpr const char* kCutinLayout = "ccbi/parts/anim/mypage/PrinceMypageCutin";
 constexpr int kCutinVoiceTypes[] = {5, 11, 12, 15, 16, 17, 18, 19, 24, 25, 26};
 // The picture's size before its scale, until the animated prince brings its own.
 const engine::Size kPrinceFigure(640.0f, 960.0f);
@@ -149,6 +150,13 @@ void MyPageLayer::changeEmotionalPrinceEffect() {
         part->setVisible(false);
         changeEffectPlaying = false;
     });
+    engine::LayoutAnimationManager* timelines = part->getAnimationManager();
+    if (!timelines || !timelines->hasSequenceNamed("start")) {
+        // No timeline would ever end: the effect is skipped so swipes are not refused for good.
+        part->setVisible(false);
+        changeEffectPlaying = false;
+        return;
+    }
     part->runAnimationsForSequenceNamed("start", 0);
 }
 

@@ -9,7 +9,7 @@
 class MyPagePrinceCutin : public PartsBase {
 public:
     using Callback = std::function<void()>;
-    static constexpr const char* kLayout = "anim/mypage/PrinceMypageCutin";
+    static constexpr const char* kLayout = "ccbi/parts/anim/mypage/PrinceMypageCutin";
 
     static MyPagePrinceCutin* create();
     const char* getTypeName() const override { return "MyPagePrinceCutin"; }
