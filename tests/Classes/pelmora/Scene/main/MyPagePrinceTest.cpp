@@ -58,7 +58,7 @@ protected:
         openTitle();
         tapAndLogIn();
         ASSERT_TRUE(reach(SCENE_TOP_PAGE));
-        ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked; }, 10s));
+        ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked && idle(); }, 10s));
     }
     int framesFor(float seconds) const {
         return static_cast<int>(seconds / engine::Director::getInstance()->getAnimationInterval()) + 1;
