@@ -131,6 +131,11 @@ MyPageLayer::~MyPageLayer() {
     dropRetained(princeBackEffectNode);
     dropRetained(princeFrontEffectNode);
     dropRetained(heartParticleNode);
+    if (styleChangeRequest) {
+        styleChangeRequest->setDelegate(nullptr);
+        styleChangeRequest->release();
+        styleChangeRequest = nullptr;
+    }
     if (simpleApiRequest) {
         simpleApiRequest->setDelegate(nullptr);
         simpleApiRequest->release();
@@ -383,8 +388,9 @@ void MyPageLayer::eventConnectionEndTop() {
         uiManager->setCallbackOnBannerTouch([this](const MBanner& banner) { onBannerTouched(banner); });
         uiManager->setupBanner();
     }
+    sendMemoryModeUserAction();
     executeNextAsyncFunction();
-    // waits for the memory-mode user action and LoginManager's in-game mark.
+    // waits for LoginManager's in-game mark.
 }
 
 void MyPageLayer::onBannerTouched(const MBanner& banner) {
@@ -598,8 +604,23 @@ void MyPageLayer::setupSubButtonCallbacks() {
     if (!uiManager) return;
     uiManager->setAnimCallback([this](const char*) { uiLocked = false; });
     // waits for MyPageHideoutAndStoryButton: the hideout and story handlers are installed on
-    // it; the information and memory-mode buttons wait for InformationPopup and the
-    // memory-piece mode.
+    // it; the information button waits for InformationPopup.
+    uiManager->setCallBackOnClickedMemoryModeButton([this](MyPageRightButtons*) {
+        if ((uiLocked && !memoryModeButtonArmed) || touchBlocked) return;
+        uiLocked = true;
+        auto action = [this] {
+            memoryModeButtonArmed = false;
+            // waits for ConfigSectionTutorial: with the guide shown (memopiModePending) the
+            // tutorial's finish is reported first and its reply switches.
+            moveToMemopiMode();
+        };
+        if (uiManager->checkOpenedTab()) {
+            uiManager->setAnimCallbackLeftTab([action](const char*) { action(); });
+            uiManager->setAnimationbackLeftTab(MyPageLeftButtons::Close);
+        } else {
+            action();
+        }
+    });
     uiManager->setCallBackOnClickedPresentButton([this](MyPageRightButtons*) { onPresentPressed(); });
     uiManager->setCallBackOnClickedMissionButton([this](MyPageRightButtons*) { onMissionPressed(); });
     uiManager->setCallBackOnClickedBeginnerLessonButton(

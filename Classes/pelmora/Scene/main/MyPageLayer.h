@@ -98,11 +98,11 @@ public:
     bool showCompensationPopup() { return false; }
     bool checkDateChanged() { return false; }
     bool checkLoginJack() { return false; }
-    bool checkNewPriceStyle() { return false; }
     bool openMyPageBanner();
     bool playPrinceVoice();
     bool playSwipeArrow();
     bool checkMypageAction();
+    bool checkNewPriceStyle();
     // The front home action is a link that leaves the home screen.
     static bool hasSceneChangeMypageAction();
     bool startBannerRotation();
@@ -219,6 +219,11 @@ public:
     float cutinElapsed = 0;
     float cutinDuration = 0;
     MyPagePrinceCutin* cutinPart = nullptr; // child of "node_cutin"
+
+    // --- the new style notice and the memory-piece mode ---
+    void moveToMemopiMode();
+    void sendMemoryModeUserAction();
+    ConfigCommonSimpleApi* styleChangeRequest = nullptr; // owned
 
     // --- the top-sale purchase ---
     static constexpr const char* kShopTopSaleSchedule = "shopTopSaleUpdate";

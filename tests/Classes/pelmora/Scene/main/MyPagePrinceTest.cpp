@@ -2,6 +2,7 @@
 // driven by frames and injected fingers (tap, hold, triple tap, swipe); the shown list
 // from the tables; the server-sent home actions and the top-sale poll.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,12 @@
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
+#include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
+#include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/logic/MemopiModeLogic.h"
+#include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "Classes/zelklib/utils/ScrollingUtil.h"
@@ -58,7 +63,14 @@ protected:
         openTitle();
         tapAndLogIn();
         ASSERT_TRUE(reach(SCENE_TOP_PAGE));
-        ASSERT_TRUE(pumpUntil([&] { return home() && !home()->uiLocked && idle(); }, 10s));
+        // Settled: no scene change and no request (its connecting cover takes touches).
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                return home() && !home()->uiLocked && idle() &&
+                       HttpRequestCommon::getInstance()->queueSize() == 0;
+            },
+            10s));
+        frames(framesFor(0.5f));
     }
     int framesFor(float seconds) const {
         return static_cast<int>(seconds / engine::Director::getInstance()->getAnimationInterval()) + 1;
@@ -198,8 +210,8 @@ TEST_F(MyPagePrinceTest, HoldingThePrinceStillOpensHisDetailAndAMovedFingerDoesN
     engine::input::touchMoved(0, c.x + 11, c.y);
     frames(1);
     engine::input::touchMoved(0, c.x + 5, c.y);
-    frames(framesFor(0.6f));
-    EXPECT_TRUE(layer->uiLocked);
+    // Still held: the change starts at 0.5 s (the layer may be gone by the lift).
+    ASSERT_TRUE(pumpUntil([&] { return home() != layer || layer->uiLocked; }, 5s));
     engine::input::touchEnded(0, c.x + 5, c.y);
     ASSERT_TRUE(reach(SCENE_PRINCE_DETAIL));
     EXPECT_EQ(opened, std::vector<int>{SCENE_PRINCE_DETAIL});
@@ -294,6 +306,84 @@ TEST_F(MyPagePrinceTest, TheTopSalePollActsOnlyOnTheKeyAndEndsWithAnEndedSale) {
     EXPECT_TRUE(layer->isScheduled(MyPageLayer::kDelayPurchaseSchedule));
     layer->cancelSendPurchaseAgain("");
     EXPECT_FALSE(layer->isScheduled(MyPageLayer::kDelayPurchaseSchedule));
+}
+
+TEST_F(MyPagePrinceTest, AnUnseenStyleOfAnOwnedPrinceIsAnnouncedOnceAndReportedSeen) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome(false)); // owns card 10001 as 5000001
+    server->setReply("card/style/changeStatus", R"({"status":0,"result":{}})");
+    MyPageLayer* layer = home();
+    layer->entrySteps.clear();
+    EXPECT_FALSE(layer->checkNewPriceStyle()); // no style rows
+
+    MPrinceStyle style;
+    style.princeStyleId = 70001;
+    style.styleName = "Summer";
+    style.baseCardId = 10001;
+    MPrinceStyleDao::updateEntity(style);
+    MPrinceStyle other = style;
+    other.princeStyleId = 70002;
+    other.baseCardId = 19999; // a prince the player does not own
+    MPrinceStyleDao::updateEntity(other);
+    TUserPrinceStyle row;
+    row.accountId = 100001;
+    row.princeStyleId = 70002;
+    TUserPrinceStyleDao::updateEntity(row);
+    EXPECT_FALSE(layer->checkNewPriceStyle());
+
+    row.princeStyleId = 70001;
+    TUserPrinceStyleDao::updateEntity(row);
+    int resumed = 0;
+    layer->entrySteps.push_back([&resumed] {
+        ++resumed;
+        return true;
+    });
+    server->clearRequests();
+    ASSERT_TRUE(layer->checkNewPriceStyle());
+    CommonDoubleButtonPopup* popup = nullptr;
+    for (engine::Node* child : layer->getChildren())
+        if (auto* p = dynamic_cast<CommonDoubleButtonPopup*>(child)) popup = p;
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return idle() && !server->requests().empty(); }, 5s));
+    frames(framesFor(0.5f));
+    std::optional<std::string> sent;
+    for (const fixture::RecordedRequest& r : server->requests())
+        if (r.apiPath == "card/style/changeStatus") sent = r.paramValue("princeStyleId");
+    EXPECT_EQ(sent, std::optional<std::string>("70001"));
+    EXPECT_EQ(TUserPrinceStyleDao::selectById(100001, 70001).status, 1);
+
+    // One owned copy: closing goes on with the entry steps.
+    popup->onClickedCloseButton(nullptr, 32);
+    EXPECT_EQ(resumed, 1);
+    EXPECT_FALSE(layer->checkNewPriceStyle()); // seen now
+}
+
+TEST_F(MyPagePrinceTest, TheSavedMemorySetsAreReportedOnceAndNotWhileBothAreEmpty) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome(false));
+    MyPageLayer* layer = home();
+    auto reports = [&] {
+        std::vector<std::string> params;
+        for (const fixture::RecordedRequest& r : server->requests())
+            if (r.apiPath == "history/register/registerActionHistory")
+                params.push_back(r.paramValue("param").value_or(""));
+        return params;
+    };
+    CNUserDefault::setBoolForKey(MemopiModeLogic::kUserActionSendKey, false);
+    MemopiModeLogic::saveNormalMemoryPieceData({0, 0, 0, 0, 0});
+    server->clearRequests();
+    layer->sendMemoryModeUserAction(); // both sets empty: still due
+    frames(framesFor(0.5f));
+    EXPECT_TRUE(reports().empty());
+    EXPECT_FALSE(MemopiModeLogic::checkUserActionSend());
+
+    MemopiModeLogic::saveNormalMemoryPieceData({3, 0, 0, 0, 0});
+    layer->sendMemoryModeUserAction();
+    layer->sendMemoryModeUserAction(); // once per device
+    ASSERT_TRUE(pumpUntil([&] { return !reports().empty(); }, 5s));
+    frames(framesFor(0.5f));
+    EXPECT_EQ(reports(), std::vector<std::string>{"3、0、0、0、0、0、0、0、0、0、"});
+    EXPECT_TRUE(MemopiModeLogic::checkUserActionSend());
+    MemopiModeLogic::saveNormalMemoryPieceData({0, 0, 0, 0, 0});
+    CNUserDefault::setBoolForKey(MemopiModeLogic::kUserActionSendKey, false);
 }
 
 // The shown list from the tables alone.
