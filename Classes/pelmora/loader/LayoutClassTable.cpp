@@ -102,6 +102,7 @@
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/pelmora/parts/main/KeyquestKeyIcon.h"
+#include "Classes/pelmora/parts/main/Mypage/CompensationPopup.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageBanner.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageBannerOnBanner.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
@@ -593,7 +594,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceStoryButton"),
     PENDING("PrinceStoryIcon"),
     ROW(BaseNode, "UsingKeyPopup", UsingKeyPopup),
-    PENDING("CompensationPopup"),
+    ROW(BaseNode, "CompensationPopup", CompensationPopup),
     PENDING("GachaPrinceSimpleDetailPopup"),
     PENDING("QuestTabParts"),
     PENDING("OthersMenuLayer"),

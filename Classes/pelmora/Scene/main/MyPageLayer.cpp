@@ -18,6 +18,7 @@
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PelmoraStatusBar.h"
+#include "Classes/pelmora/parts/main/Mypage/CompensationPopup.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -471,8 +472,12 @@ void MyPageLayer::keyBackClicked(engine::Event*) {
         }
         return;
     }
-    // waits for MissionClearNotification, InformationPopup, CompensationPopup and
-    // QuestRoadBonus: each gets the key before the question below once it is in.
+    // waits for MissionClearNotification and InformationPopup: each gets the key here.
+    // A compensation must be answered with its own button.
+    if (getParent() &&
+        dynamic_cast<CompensationPopup*>(getParent()->getChildByName(CompensationPopup::kName)))
+        return;
+    // waits for the quest reward effect (QuestRoadBonus, "pelmora-popup-QuestRewardEffect").
     viewDoubleButtonPopup(
         text("00726"), text("00727"), engine::CallFunc::create([this] { hidePopup(false); }), text("00728"),
         engine::CallFunc::create([this] {

@@ -89,13 +89,9 @@ public:
     bool openAttentionInformationPopup(bool) { return false; }
     bool openInformationPopup() { return false; }
     bool showCollaborationRewardPopup() { return false; }
-    bool openGetFriendCoinPopup() { return false; }
     bool checkSectionTutorial() { return false; }
     bool openReleasedCommunityPopup() { return false; }
     bool openReleasedHideoutPopup() { return false; }
-    bool showRewardPopup() { return false; }
-    bool showStorySendItemPopup() { return false; }
-    bool showCompensationPopup() { return false; }
     bool checkDateChanged() { return false; }
     bool checkLoginJack() { return false; }
     bool openMyPageBanner();
@@ -103,6 +99,11 @@ public:
     bool playSwipeArrow();
     bool checkMypageAction();
     bool checkNewPriceStyle();
+    bool openGetFriendCoinPopup();
+    bool showStorySendItemPopup();
+    bool showCompensationPopup();
+    // waits for MissionClearNotification: the meet-prince and prince-memories notices.
+    bool showRewardPopup() { return false; }
     // The front home action is a link that leaves the home screen.
     static bool hasSceneChangeMypageAction();
     bool startBannerRotation();

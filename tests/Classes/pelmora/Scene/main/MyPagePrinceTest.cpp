@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigCompensation.h"
+#include "Classes/pelmora/Config/ConfigLogin.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
@@ -18,6 +20,7 @@
 #include "Classes/pelmora/logic/MemopiModeLogic.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/main/Mypage/CompensationPopup.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "Classes/zelklib/utils/ScrollingUtil.h"
 #include "engine/events/Input.h"
@@ -49,6 +52,7 @@ protected:
         StartupRoadFixture::TearDown();
         ConfigMypage::destroyInstance();
         ConfigMypageAction::destroyInstance();
+        ConfigCompensation::destroyInstance();
     }
     MyPageLayer* home() const {
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
@@ -254,9 +258,14 @@ TEST_F(MyPagePrinceTest, HomeActionsRunOneByOneAndLinksAreReportedOnce) {
     EXPECT_FALSE(layer->isVisible());
     ASSERT_TRUE(reach(SCENE_FAVORITE_PRINCE));
     std::vector<std::string> ids;
-    for (const fixture::RecordedRequest& r : server->requests())
-        if (r.apiPath == ConfigMypageAction::API_UPDATE)
-            ids.push_back(r.paramValue("actionId").value_or("?"));
+    auto reported = [&] {
+        ids.clear();
+        for (const fixture::RecordedRequest& r : server->requests())
+            if (r.apiPath == ConfigMypageAction::API_UPDATE)
+                ids.push_back(r.paramValue("actionId").value_or("?"));
+        return ids.size() >= 2;
+    };
+    EXPECT_TRUE(pumpUntil(reported, 5s));
     EXPECT_EQ(ids, (std::vector<std::string>{"7", "8"}));
     EXPECT_TRUE(ConfigMypageAction::getInstance()->getMypageActionList().empty());
 }
@@ -384,6 +393,79 @@ TEST_F(MyPagePrinceTest, TheSavedMemorySetsAreReportedOnceAndNotWhileBothAreEmpt
     EXPECT_TRUE(MemopiModeLogic::checkUserActionSend());
     MemopiModeLogic::saveNormalMemoryPieceData({0, 0, 0, 0, 0});
     CNUserDefault::setBoolForKey(MemopiModeLogic::kUserActionSendKey, false);
+}
+
+TEST_F(MyPagePrinceTest, CompensationsFollowOneAnotherBeforeTheNextStepAndOkActsOnce) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome(false));
+    MyPageLayer* layer = home();
+    CompensationDto first;
+    first.presentTitle = "Sorry\\nagain";
+    first.presentMessage = "short";
+    first.objectType = 15;
+    first.amount = 0;
+    CompensationDto second;
+    second.presentTitle = "Second";
+    for (int i = 0; i < 30; ++i)
+        second.presentMessage += "line\\n"; // taller than the view
+    second.amount = 5;
+    ConfigCompensation::getInstance()->compensationQueue = {first, second};
+    int next = 0;
+    layer->entrySteps = {[&next] {
+        ++next;
+        return true;
+    }};
+    auto shown = [&]() -> CompensationPopup* {
+        return dynamic_cast<CompensationPopup*>(layer->getParent()->getChildByName(CompensationPopup::kName));
+    };
+    layer->entrySteps.push_front([layer] { return layer->showCompensationPopup(); });
+    layer->executeNextAsyncFunction();
+    CompensationPopup* popup = shown();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getText("txt_title"), "Sorry\nagain");
+    EXPECT_FALSE(popup->getObject("txt_item")->isVisible());     // amount 0
+    EXPECT_TRUE(popup->getObject("img_lab_style")->isVisible()); // a style
+    EXPECT_TRUE(dynamic_cast<engine::ScrollView*>(popup->getObject("scroll_view"))->isScrollLock());
+    EXPECT_EQ(popup->getScrollBar(), nullptr);
+
+    // The back key leaves a compensation alone.
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(layer->getCurrentPopup(), nullptr);
+
+    popup->close();
+    popup->close(); // a second tap does nothing
+    frames(framesFor(0.5f));
+    EXPECT_EQ(next, 0); // the second compensation comes first
+    popup = shown();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getText("txt_title"), "Second");
+    EXPECT_TRUE(popup->getObject("txt_item")->isVisible());
+    EXPECT_NE(popup->getScrollBar(), nullptr);
+    popup->close();
+    frames(framesFor(0.5f));
+    EXPECT_EQ(shown(), nullptr);
+    EXPECT_EQ(next, 1);
+}
+
+TEST_F(MyPagePrinceTest, FriendPointsShowOnceAndAreConsumed) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome(false));
+    MyPageLayer* layer = home();
+    EXPECT_FALSE(layer->openGetFriendCoinPopup()); // nobody used the supporter
+    ConfigLogin::getInstance()->_supportCount = 5;
+    ConfigLogin::getInstance()->_supportAmount = 50;
+    ConfigLogin::getInstance()->_supportName = "fx";
+    int next = 0;
+    layer->entrySteps = {[&next] {
+        ++next;
+        return true;
+    }};
+    ASSERT_TRUE(layer->openGetFriendCoinPopup());
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_EQ(layer->getCurrentPopup()->getName(), "GetFriendCoinPopup");
+    EXPECT_EQ(ConfigLogin::getInstance()->_supportCount, 0);
+    frames(framesFor(0.5f));
+    layer->keyBackClicked(nullptr); // closes it as its button does
+    EXPECT_EQ(next, 1);
+    EXPECT_FALSE(layer->openGetFriendCoinPopup());
 }
 
 // The shown list from the tables alone.
