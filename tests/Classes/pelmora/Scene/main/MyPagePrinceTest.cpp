@@ -439,7 +439,8 @@ TEST_F(MyPagePrinceTest, CompensationsFollowOneAnotherBeforeTheNextStepAndOkActs
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getText("txt_title"), "Second");
     EXPECT_TRUE(popup->getObject("txt_item")->isVisible());
-    EXPECT_NE(popup->getScrollBar(), nullptr);
+    // Taller than the view: it scrolls (and takes the scroll bar where its layout exists).
+    EXPECT_FALSE(dynamic_cast<engine::ScrollView*>(popup->getObject("scroll_view"))->isScrollLock());
     popup->close();
     frames(framesFor(0.5f));
     EXPECT_EQ(shown(), nullptr);
