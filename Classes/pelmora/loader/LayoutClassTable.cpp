@@ -106,9 +106,11 @@
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/pelmora/parts/main/KeyquestKeyIcon.h"
+#include "Classes/pelmora/parts/main/Mypage/CompensationPopup.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageBanner.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageBannerOnBanner.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPagePrinceCutin.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageRightButtons.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "Classes/pelmora/parts/main/TrainingQuestAppearNode.h"
@@ -574,7 +576,7 @@ const LayoutClassRow kRows[] = {
     PENDING("MyPageHideoutAndStoryButton"),
     PENDING("MyPageHideoutButton"),
     ROW(BaseNode, "MyPageBanner", MyPageBanner),
-    PENDING("MyPagePrinceCutin"),
+    ROW(BaseNode, "MyPagePrinceCutin", MyPagePrinceCutin),
     ROW(BaseNode, "MyPageBannerOnBanner", MyPageBannerOnBanner),
     ROW(Named, "WorldMapLayer", WorldMapLayerLoader),
     PENDING("World2MapLayer"),
@@ -599,7 +601,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceStoryButton"),
     PENDING("PrinceStoryIcon"),
     ROW(BaseNode, "UsingKeyPopup", UsingKeyPopup),
-    PENDING("CompensationPopup"),
+    ROW(BaseNode, "CompensationPopup", CompensationPopup),
     PENDING("GachaPrinceSimpleDetailPopup"),
     PENDING("QuestTabParts"),
     PENDING("OthersMenuLayer"),

@@ -11,12 +11,14 @@
 #include "Classes/pelmora/core/CNUserDefault.h"
 #include "Classes/pelmora/data/MBanner.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
+#include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/logic/MyPageThemeLogic.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/SpecialEffectLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PelmoraStatusBar.h"
+#include "Classes/pelmora/parts/main/Mypage/CompensationPopup.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -26,6 +28,7 @@
 #include "Classes/zelklib/utils/ScrollingUtil.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
@@ -129,6 +132,11 @@ MyPageLayer::~MyPageLayer() {
     dropRetained(princeBackEffectNode);
     dropRetained(princeFrontEffectNode);
     dropRetained(heartParticleNode);
+    if (styleChangeRequest) {
+        styleChangeRequest->setDelegate(nullptr);
+        styleChangeRequest->release();
+        styleChangeRequest = nullptr;
+    }
     if (simpleApiRequest) {
         simpleApiRequest->setDelegate(nullptr);
         simpleApiRequest->release();
@@ -180,7 +188,11 @@ void MyPageLayer::onEnter() {
     if (changeEffectPart) changeEffectPart->setVisible(false);
     setupAsyncFunctions();
     executeNextAsyncFunction();
-    // waits for EmotionalPrince: the time slot, the princes, their effects and the message label.
+    updateTimeSlot();
+    updateTimeSlotVoice();
+    createEmotionalPrinces();
+    updatePrinceEffect(true);
+    createMessageLabel();
     setupSubButtonCallbacks();
     PelmoraSoundManager::getInstance()->playBGM(
         topBackground.bgm.empty() ? MyPageThemeLogic::kDefaultBgm : topBackground.bgm.c_str(), true);
@@ -216,7 +228,8 @@ void MyPageLayer::destroyUnusedInstance() {
 
 void MyPageLayer::startPreloadResource() {
     // waits for FavoritePrinceStudioLogic::getReturnLoaderFunc (back from the photo studio)
-    // and for findShownUserCardIdList with the princes' preloads.
+    // and for EmotionalPrince's preloads of the shown princes.
+    if (shownUserCardIds.empty()) shownUserCardIds = findShownUserCardIdList();
     if (shownUserCardIds.size() <= 1) {
         // No prince (no favourite and no main deck) or only one: nothing to swipe to.
         swipeEnabled = false;
@@ -229,20 +242,6 @@ void MyPageLayer::startPreloadResource() {
 
 bool MyPageLayer::isFinishedPreloadResource() {
     return PelmoraCoreLayer::isFinishedPreloadResource();
-}
-
-// ---- touches (the princes' touches wait for the prince parts)
-
-bool MyPageLayer::onTouchBegan(engine::Touch*, engine::Event*) {
-    if (uiLocked || touchBlocked) return false;
-    if (allPrinceMode && uiManager) uiManager->onTouchBegin();
-    return true;
-}
-
-void MyPageLayer::onTouchMoved(engine::Touch*, engine::Event*) {}
-
-void MyPageLayer::onTouchEnded(engine::Touch*, engine::Event*) {
-    if (allPrinceMode && uiManager) uiManager->onTouchEnd();
 }
 
 // ---- entry steps
@@ -334,7 +333,9 @@ bool MyPageLayer::setupBadgeImage() {
 
 bool MyPageLayer::showMyPageUI() {
     if (!uiManager) return false;
-    // waits for ConfigMyPageShopSale: a sale map starts the top-sale poll and goes to the HUD.
+    // waits for ConfigMyPageShopSale: its reply fills the HUD's sale map.
+    if (!uiManager->getResultMyPageTopShopSaleMap().empty() && !isScheduled(kShopTopSaleSchedule))
+        schedule([this](float dt) { shopTopSaleUpdate(dt); }, 0.1f, kShopTopSaleSchedule);
     uiManager->setupNormalUIView();
     return false;
 }
@@ -388,8 +389,9 @@ void MyPageLayer::eventConnectionEndTop() {
         uiManager->setCallbackOnBannerTouch([this](const MBanner& banner) { onBannerTouched(banner); });
         uiManager->setupBanner();
     }
+    sendMemoryModeUserAction();
     executeNextAsyncFunction();
-    // waits for the memory-mode user action and LoginManager's in-game mark.
+    // waits for LoginManager's in-game mark.
 }
 
 void MyPageLayer::onBannerTouched(const MBanner& banner) {
@@ -470,8 +472,12 @@ void MyPageLayer::keyBackClicked(engine::Event*) {
         }
         return;
     }
-    // waits for MissionClearNotification, InformationPopup, CompensationPopup and
-    // QuestRoadBonus: each gets the key before the question below once it is in.
+    // waits for MissionClearNotification and InformationPopup: each gets the key here.
+    // A compensation must be answered with its own button.
+    if (getParent() &&
+        dynamic_cast<CompensationPopup*>(getParent()->getChildByName(CompensationPopup::kName)))
+        return;
+    // waits for the quest reward effect (QuestRoadBonus, "pelmora-popup-QuestRewardEffect").
     viewDoubleButtonPopup(
         text("00726"), text("00727"), engine::CallFunc::create([this] { hidePopup(false); }), text("00728"),
         engine::CallFunc::create([this] {
@@ -603,8 +609,23 @@ void MyPageLayer::setupSubButtonCallbacks() {
     if (!uiManager) return;
     uiManager->setAnimCallback([this](const char*) { uiLocked = false; });
     // waits for MyPageHideoutAndStoryButton: the hideout and story handlers are installed on
-    // it; the information and memory-mode buttons wait for InformationPopup and the
-    // memory-piece mode.
+    // it; the information button waits for InformationPopup.
+    uiManager->setCallBackOnClickedMemoryModeButton([this](MyPageRightButtons*) {
+        if ((uiLocked && !memoryModeButtonArmed) || touchBlocked) return;
+        uiLocked = true;
+        auto action = [this] {
+            memoryModeButtonArmed = false;
+            // waits for ConfigSectionTutorial: with the guide shown (memopiModePending) the
+            // tutorial's finish is reported first and its reply switches.
+            moveToMemopiMode();
+        };
+        if (uiManager->checkOpenedTab()) {
+            uiManager->setAnimCallbackLeftTab([action](const char*) { action(); });
+            uiManager->setAnimationbackLeftTab(MyPageLeftButtons::Close);
+        } else {
+            action();
+        }
+    });
     uiManager->setCallBackOnClickedPresentButton([this](MyPageRightButtons*) { onPresentPressed(); });
     uiManager->setCallBackOnClickedMissionButton([this](MyPageRightButtons*) { onMissionPressed(); });
     uiManager->setCallBackOnClickedBeginnerLessonButton(
@@ -619,8 +640,8 @@ void MyPageLayer::setupSubButtonCallbacks() {
         if (globalMenu) globalMenu->runAnimation(PelmoraGlobalMenu::ALL_MODE_OPEN);
         ui->setupPrinceAllModeView();
         allPrinceMode = true;
-        // waits for EmotionalPrince: a prince of character type 4 keeps a single finger.
-        multiTouchAllowed = true;
+        // A prince of character type 4 can be neither dragged nor zoomed: one finger.
+        multiTouchAllowed = CharacterTypeUtil::getType(currentDispCardId()) != CharacterType(4);
     });
     uiManager->setCallbackConstract([this](MyPageUiManager* ui) {
         if (uiLocked || touchBlocked) return;
@@ -631,7 +652,16 @@ void MyPageLayer::setupSubButtonCallbacks() {
         allPrinceMode = false;
         multiTouchAllowed = false;
     });
-    // waits for the prince change of the shown princes: the two swipe buttons.
+    uiManager->setCallbackPrinceChangeRight([this](MyPageUiManager*) {
+        if (uiLocked || touchBlocked || !currentPrince()) return;
+        uiLocked = true;
+        startPrinceChange(selectNextShownIndex(), true);
+    });
+    uiManager->setCallbackPrinceChangeLeft([this](MyPageUiManager*) {
+        if (uiLocked || touchBlocked || !currentPrince()) return;
+        uiLocked = true;
+        startPrinceChange(selectPrevShownIndex(), true);
+    });
     uiManager->setCallbackPrinceChange([this](MyPageUiManager*) {
         if (uiLocked || touchBlocked) return;
         uiLocked = true;

@@ -19,7 +19,9 @@
 class ConfigBase;
 class ConfigCommonSimpleApi;
 class MBanner;
+class MyPagePrinceCutin;
 class MyPageUiManager;
+class CharByCharLabel;
 class ScrollingUtil;
 
 class MyPageLayerParameter : public SceneParameter {
@@ -87,20 +89,23 @@ public:
     bool openAttentionInformationPopup(bool) { return false; }
     bool openInformationPopup() { return false; }
     bool showCollaborationRewardPopup() { return false; }
-    bool openGetFriendCoinPopup() { return false; }
     bool checkSectionTutorial() { return false; }
     bool openReleasedCommunityPopup() { return false; }
     bool openReleasedHideoutPopup() { return false; }
-    bool showRewardPopup() { return false; }
-    bool showStorySendItemPopup() { return false; }
-    bool showCompensationPopup() { return false; }
     bool checkDateChanged() { return false; }
-    bool playPrinceVoice() { return false; }
-    bool playSwipeArrow() { return false; }
-    bool checkMypageAction() { return false; }
     bool checkLoginJack() { return false; }
-    bool checkNewPriceStyle() { return false; }
     bool openMyPageBanner();
+    bool playPrinceVoice();
+    bool playSwipeArrow();
+    bool checkMypageAction();
+    bool checkNewPriceStyle();
+    bool openGetFriendCoinPopup();
+    bool showStorySendItemPopup();
+    bool showCompensationPopup();
+    // waits for MissionClearNotification: the meet-prince and prince-memories notices.
+    bool showRewardPopup() { return false; }
+    // The front home action is a link that leaves the home screen.
+    static bool hasSceneChangeMypageAction();
     bool startBannerRotation();
     bool playSwitchUIEffect();
     void eventConnectionEndTop();
@@ -156,6 +161,82 @@ public:
     bool allPrinceMode = false;
     bool memopiModePending = false;
     bool memoryModeButtonArmed = false;
+
+    // --- princes: the shown list, touches, voices and the cut-in ---
+    enum VoiceType { kVoiceTimeSlot = 0, kVoiceHome = 1 };
+    static constexpr float kHoldSeconds = 0.5f;
+    static constexpr float kTapWindowSeconds = 1.0f;
+    static constexpr float kCutinMinSeconds = 3.0f;
+    static constexpr float kBubbleOffSeconds = 1.0f;
+    static constexpr int kTutorialGuideTag = 102;
+    static constexpr const char* kShowPrincesSwipeKey = "pelmora:show_princes_swipe";
+    static std::vector<std::int64_t> findShownUserCardIdList();
+    int selectNextShownIndex() const;
+    int selectPrevShownIndex() const;
+    void createEmotionalPrinces();
+    void changeEmotionalPrinceEffect();
+    void changeEmotionalPrince(int from, int to, std::function<void()> done);
+    void updatePrinceEffect(bool hide);
+    // The change to the next (dx > 0) or previous prince; unlock: clear uiLocked at its end.
+    void startPrinceChange(int to, bool unlock);
+    engine::Node* currentPrince() const;
+    std::int64_t currentDispCardId() const;
+    float princeBaseScale() const;
+    void onTouchMovedAllScreenPrinceMode(engine::Touch* touch);
+    void updateTapHold(float dt);
+    void onTouchPrince();
+    void offPrinceTapContinuous(float dt);
+    void allScreenPrinceModeSwipe();
+    void stopSwipeArrow();
+    void setTutorialArrowVisible(bool visible);
+    void updateTimeSlot();
+    void updateTimeSlotVoice();
+    int getVoiceType(int voiceType) const;
+    void createMessageLabel();
+    void updatePrinceVoice(int voiceType);
+    void setupCallbackOnVoiceStopped();
+    void executeCallbackOnVoiceStopped();
+    void princeCutinEffect();
+    std::int64_t playCutinPrinceVoice();
+    void updateCutinTimer(float dt);
+
+    std::vector<engine::Node*> emotionalPrinces; // children of "node_prince"
+    bool princeChanging = false;
+    bool changeEffectPlaying = false;
+    bool princeTouched = false;
+    engine::Vec2 touchBeganLocation;
+    bool touchMoved = false;
+    float tapHoldTime = 0;
+    static float pressScale; // one value for every home screen
+    int princeTapCount = 0;
+    bool isPrinceTapContinuous = false;
+    std::vector<engine::Touch*> allModeTouches;
+    engine::Vec2 dragPrevious, dragCurrent;
+    engine::Vec2 pressPrincePosition, releasePrincePosition;
+    float pinchDistance = 0;
+    bool timeSlotVoiceDue = false;
+    CharByCharLabel* messageLabel = nullptr; // child of "node_char"
+    bool cutinPlaying = false;
+    float cutinElapsed = 0;
+    float cutinDuration = 0;
+    MyPagePrinceCutin* cutinPart = nullptr; // child of "node_cutin"
+
+    // --- the new style notice and the memory-piece mode ---
+    void moveToMemopiMode();
+    void sendMemoryModeUserAction();
+    ConfigCommonSimpleApi* styleChangeRequest = nullptr; // owned
+
+    // --- the top-sale purchase ---
+    static constexpr const char* kShopTopSaleSchedule = "shopTopSaleUpdate";
+    static constexpr const char* kDelayPurchaseSchedule = "sendDelayPurchase";
+    void shopTopSaleUpdate(float dt);
+    void sendPurchaseAgain(const std::string& message);
+    void cancelSendPurchaseAgain(const std::string& message);
+    void sendDelayPurchase(float dt);
+    void finishPurchase(const std::string& message);
+    void failPurchase(const std::string& message);
+    void cancelPurchase(const std::string& message);
+    void createSinglePopup(const std::string& message, std::function<void()> callback);
 
 private:
     ConfigBase* request(ConfigBase*& slot);

@@ -3,12 +3,15 @@
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
+#include "Classes/pelmora/parts/common/PelmoraStatusBar.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageBanner.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageBannerOnBanner.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageRightButtons.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/base/Selectors.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Node.h"
 
 #include <iterator>
@@ -183,8 +186,26 @@ void MyPageUiManager::showBannerOnBaneer() {
 }
 void MyPageUiManager::showRaffleNotify() {}             // waits for MyPageRaffleNotify
 void MyPageUiManager::showMyPageShopBannerOnBanner() {} // waits for myPageShopSale
-void MyPageUiManager::openHideoutAndStoryButton() {}    // waits for MyPageHideoutAndStoryButton
-void MyPageUiManager::closeHideoutAndStoryButton() {}   // waits for MyPageHideoutAndStoryButton
+void MyPageUiManager::moveToMemopiMode(std::function<void()> done, PelmoraStatusBar* statusBar,
+                                       PelmoraGlobalMenu* globalMenu) {
+    if (MyPageLeftButtons* left = leftButtons()) left->lockAnimation();
+    MyPageRightButtons* right = rightButtons();
+    if (!right) return;
+    right->moveToMemopiMode([this, done, statusBar, globalMenu](const char*) {
+        setAnimCallback([done](const char*) { done(); });
+        if (statusBar) statusBar->runAnimation(PelmoraStatusBar::MEMORY_MODE_OPEN);
+        if (globalMenu) globalMenu->runAnimation(PelmoraGlobalMenu::MEMORY_MODE_OPEN);
+        if (MyPageBanner* carousel = banner()) carousel->runAnimation(MyPageBanner::MemoryModeOpen);
+        engine::LayoutAnimationManager* timelines = getAnimationManager();
+        if (timelines && timelines->hasSequenceNamed(convertEnumToString(MemoryModeOpen)))
+            runAnimation(MemoryModeOpen);
+        else
+            done(); // no timeline would end: leave at once
+        closeHideoutAndStoryButton();
+    });
+}
+void MyPageUiManager::openHideoutAndStoryButton() {}  // waits for MyPageHideoutAndStoryButton
+void MyPageUiManager::closeHideoutAndStoryButton() {} // waits for MyPageHideoutAndStoryButton
 
 // Kept so that the carousel and the banner over it take them once they are in.
 void MyPageUiManager::setCallbackOnBannerTouch(BannerCallback callback) {

@@ -10,6 +10,8 @@
 #include "engine/layout/LayoutInterfaces.h"
 
 class MBanner;
+class PelmoraGlobalMenu;
+class PelmoraStatusBar;
 class MyPageBanner;
 class MyPageLeftButtons;
 class MyPageRightButtons;
@@ -84,6 +86,9 @@ public:
     void showBannerOnBaneer();
     void showRaffleNotify();
     void showMyPageShopBannerOnBanner();
+    // The HUD's memory-mode timelines, then done (at every later end of a HUD timeline).
+    void moveToMemopiMode(std::function<void()> done, PelmoraStatusBar* statusBar,
+                          PelmoraGlobalMenu* globalMenu);
     void openHideoutAndStoryButton();
     void closeHideoutAndStoryButton();
     void setCallbackOnBannerTouch(BannerCallback callback);

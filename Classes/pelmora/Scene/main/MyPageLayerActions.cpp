@@ -1,0 +1,185 @@
+// The home screen's server-sent actions and its one direct purchase, the top-shop sale.
+#include <cstdlib>
+
+#include "Classes/pelmora/Config/ConfigMypageAction.h"
+#include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/main/MyPageLayer.h"
+#include "Classes/pelmora/logic/BannerLogic.h"
+#include "Classes/pelmora/logic/SpecialEffectLogic.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/base/Scheduler.h"
+#include "engine/platform/UserDefault.h"
+
+namespace {
+
+constexpr int kProcessMovie = 1;
+constexpr int kProcessQuestReward = 2;
+constexpr int kProcessAreaStories = 3;
+constexpr int kMovieFromHomeAction = 2;
+constexpr const char* kSpecialEffectLink = "SCENE_SPECIAL_EFFECT";
+
+BannerAction actionOf(const engine::ValueMap& action) {
+    const std::string url = PartsBaseObj::getDataStr(action, "actionUrl");
+    if (url != kSpecialEffectLink)
+        return BannerLogic::getBannerAction(url, PartsBaseObj::getDataStr(action, "actionParam"), 0);
+    const engine::ValueMap effect = PartsBaseObj::getDataMap(action, "specialEffect");
+    return BannerAction(BannerAction::SceneChange, [effect](PelmoraCoreLayer*) {
+        const SpecialEffectLogic::SpecialEffect built = SpecialEffectLogic::createSpecialEffect(effect);
+        auto* parameter = new SpecialEffectLayerParameter();
+        parameter->commonCcbFile = built.commonCcbFile;
+        parameter->baseCcbFile = built.baseCcbFile;
+        parameter->cardList = built.cardList;
+        parameter->returnKind = SpecialEffectLayerParameter::kReturnHome;
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_SPECIAL_EFFECT, parameter));
+    });
+}
+
+} // namespace
+
+bool MyPageLayer::checkMypageAction() {
+    ConfigMypageAction* queue = ConfigMypageAction::getInstance();
+    const engine::ValueVector list = queue->getMypageActionList();
+    if (list.empty()) return false;
+    const engine::ValueMap action =
+        list.front().getType() == engine::Value::Type::MAP ? list.front().asValueMap() : engine::ValueMap();
+    queue->pop();
+    if (!queue->getMypageActionList().empty()) entrySteps.push_front([this] { return checkMypageAction(); });
+
+    switch (PartsBaseObj::getDataInt(action, "processType")) {
+    case kProcessMovie: {
+        ConfigPlayMovieGet* movie = ConfigPlayMovieGet::getInstance();
+        auto* parameter = new MovieLayerParameter();
+        parameter->kind = kMovieFromHomeAction;
+        parameter->value1 = movie->getPlayMovieId();
+        parameter->value2 = movie->getPlayMovieStatus();
+        parameter->movieName = movie->getMovieFileName();
+        parameter->nextActionName = movie->getActionUrl();
+        parameter->nextActionParam = movie->getActionParam();
+        parameter->flag = movie->getCanSkipMovie();
+        uiLocked = true;
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_MOVIE, parameter));
+        return true;
+    }
+    case kProcessQuestReward:
+        // waits for QuestRoadBonus's reward effect popup (showQuestRewardEffectPopup).
+        return false;
+    case kProcessAreaStories:
+        // waits for AreaStoryOpenListPopup (showAreaStoryOpenListPopup).
+        return false;
+    default:
+        break;
+    }
+
+    const std::string url = PartsBaseObj::getDataStr(action, "actionUrl");
+    const BannerAction link = actionOf(action);
+    if (url != "SCENE_SCENARIO_SECOND_TOP" && url != "CHOICE_BASED_SCENARIO") {
+        // Reported before it runs; the reply is not read.
+        queue->setDelegate(nullptr);
+        queue->actionId = PartsBaseObj::getDataInt(action, "mypageActionId");
+        queue->sendTo(ConfigMypageAction::API_UPDATE);
+    }
+    // waits for ConfigCampaign: a campaign the client has no data for is fetched first
+    // ("event/campaign-top/get") instead of being opened at once.
+    switch (link.type) {
+    case BannerAction::SceneChange:
+        uiLocked = true;
+        setVisible(false);
+        link.execute(this);
+        return true;
+    case BannerAction::Popup:
+        // The action stays on the home screen: the chain goes on after it.
+        link.execute(this);
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool MyPageLayer::hasSceneChangeMypageAction() {
+    const engine::ValueVector list = ConfigMypageAction::getInstance()->getMypageActionList();
+    if (list.empty() || list.front().getType() != engine::Value::Type::MAP) return false;
+    const engine::ValueMap& action = list.front().asValueMap();
+    const int process = PartsBaseObj::getDataInt(action, "processType");
+    if (process == kProcessMovie || process == kProcessQuestReward || process == kProcessAreaStories)
+        return false;
+    return BannerLogic::getBannerAction(PartsBaseObj::getDataStr(action, "actionUrl"),
+                                        PartsBaseObj::getDataStr(action, "actionParam"), 0)
+               .type == BannerAction::SceneChange;
+}
+
+// ---- the top-sale purchase
+
+void MyPageLayer::shopTopSaleUpdate(float) {
+    if (!engine::UserDefault::getInstance()->getBoolForKey(kShopTopSaleKey, false) || !uiManager) return;
+    const engine::ValueMap sale = uiManager->getResultMyPageTopShopSaleMap();
+    const engine::ValueMap payment = PartsBaseObj::getDataMap(sale, "sendPaymentDto");
+    if (payment.empty()) return;
+    if (PartsBaseObj::getDataBool(sale, "flag")) {
+        // waits for PelmoraPurchaseManager's sale purchase (setSendPayment, setSendItem,
+        // sendSalesPurchaseStart) and ShopCoinBase: until then no purchase can start, so
+        // the screen is not covered.
+        engine::log(engine::LogLevel::Warn, "MyPageLayer: the top sale cannot be bought in this build");
+        engine::UserDefault::getInstance()->setBoolForKey(kShopTopSaleKey, false);
+        return;
+    }
+    MyPageUiManager* ui = uiManager;
+    createSinglePopup("活动已经结束", [ui] {
+        PelmoraSoundManager::getInstance()->playSE(kBannerTapSe, false, 0.0f);
+        // waits for myPageShopSale: closeTopShopLimitSaleBase and setMyPageShopSaleVisible.
+        (void)ui;
+    });
+    unschedule(kShopTopSaleSchedule);
+}
+
+void MyPageLayer::createSinglePopup(const std::string& message, std::function<void()> callback) {
+    // waits for CommonSingleButtonPopup: the base layer's one-button popup stands in.
+    viewSingleButtonPopup(message, "OK", engine::CallFunc::create([this, callback] {
+                              if (callback) callback();
+                              hidePopup(false);
+                          }),
+                          "CommonSingleButtonPopup");
+}
+
+void MyPageLayer::finishPurchase(const std::string& message) {
+    MyPageUiManager* ui = uiManager;
+    createSinglePopup(message, [this, ui] {
+        PelmoraSoundManager::getInstance()->playSE(kBannerTapSe, false, 0.0f);
+        setGrayedOut(false);
+        setAllGlobalMenuEnable(true, true);
+        (void)ui; // waits for myPageShopSale: the sale notice closes and hides.
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
+        ApplicationManager::getInstance()->deletePreviousScene();
+    });
+}
+
+void MyPageLayer::failPurchase(const std::string& message) {
+    finishPurchase(message);
+}
+
+void MyPageLayer::cancelPurchase(const std::string&) {
+    setGrayedOut(false);
+    setAllGlobalMenuEnable(true, true);
+    setStatusBarButtonEnable(true);
+    reloadSetDispData();
+}
+
+void MyPageLayer::sendPurchaseAgain(const std::string&) {
+    // The delay is in seconds: the first retry comes after 1000 s.
+    schedule([this](float dt) { sendDelayPurchase(dt); }, 10000.0f, engine::kRepeatForever, 1000.0f,
+             kDelayPurchaseSchedule);
+}
+
+void MyPageLayer::cancelSendPurchaseAgain(const std::string&) {
+    unschedule(kDelayPurchaseSchedule);
+}
+
+void MyPageLayer::sendDelayPurchase(float) {
+    unschedule(kDelayPurchaseSchedule);
+    // waits for PelmoraPurchaseManager::paymentTransactionCheck: the receipt is sent again.
+}

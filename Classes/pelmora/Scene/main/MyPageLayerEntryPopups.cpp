@@ -1,0 +1,112 @@
+// Entry steps of the home screen that show a popup when something is due: friend
+// points, the item sent after a quest, compensations and completion notices.
+#include <climits>
+#include <cstdio>
+
+#include "Classes/pelmora/Config/ConfigCompensation.h"
+#include "Classes/pelmora/Config/ConfigLogin.h"
+#include "Classes/pelmora/Config/ConfigReward.h"
+#include "Classes/pelmora/Scene/main/MyPageLayer.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/parts/main/Mypage/CompensationPopup.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/network/ConfigBase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+constexpr int kObjectCard = 1;
+constexpr int kObjectItem = 2;
+
+std::string lang(const char* key) {
+    return CCINIParserManager::getInstance()->getCNLang(key);
+}
+
+// printf-style formatting of a language text with a name and two numbers.
+std::string formatText(const std::string& pattern, const std::string& name, int a, int b) {
+    char out[1024];
+    std::snprintf(out, sizeof out, pattern.c_str(), name.c_str(), a, b);
+    return out;
+}
+
+const MItem& validItem(std::int64_t itemId) {
+    const MItem& item = MItemDao::selectById(itemId);
+    if (item.validStartDate.empty() || item.validEndDate.empty()) return item;
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    if (now < ConfigBase::strToTime(item.validStartDate) || now > ConfigBase::strToTime(item.validEndDate))
+        return MItemDao::NullObject;
+    return item;
+}
+
+} // namespace
+
+bool MyPageLayer::openGetFriendCoinPopup() {
+    ConfigLogin* login = ConfigLogin::getInstance();
+    const int count = login->_supportCount;
+    if (count < 1) return false;
+    // The language texts carry the format: the supporter's name, the count, the points.
+    const std::string pattern = lang(count == 1 ? "00729" : "00730");
+    const std::string message = pattern.find('%') == std::string::npos
+                                    ? pattern
+                                    : formatText(pattern, login->_supportName, count, login->_supportAmount);
+    viewSingleButtonPopup(lang("00731"), message, lang("10001"), engine::CallFunc::create([this] {
+                              hidePopup(false);
+                              executeNextAsyncFunction();
+                          }),
+                          "GetFriendCoinPopup", _color3BMain);
+    login->clearSupportInfo();
+    return true;
+}
+
+bool MyPageLayer::showStorySendItemPopup() {
+    std::vector<ConfigReward::QuestSendItem>& items = ConfigReward::getInstance()->questSendItemList;
+    if (items.empty()) return false;
+    const ConfigReward::QuestSendItem sent = items.front();
+    std::string image;
+    std::string caption;
+    char text[512];
+    if (sent.objectType == kObjectItem) {
+        const MItem& item = validItem(sent.objectId);
+        image = PelmoraResourceUtil::getItemImagePath(item);
+        std::snprintf(
+            text, sizeof text, "%s:%s", item.itemName.c_str(),
+            PelmoraResourceUtil::createItemCountAndUnitString(kObjectItem, sent.count, sent.objectId, false)
+                .c_str());
+        caption = text;
+    } else if (sent.objectType == kObjectCard) {
+        image = PelmoraResourceUtil::getCardImagePath(sent.objectId, 1);
+        std::snprintf(
+            text, sizeof text, "%s:%s",
+            PelmoraResourceUtil::getObjectName(kObjectCard, sent.objectId, false).c_str(),
+            PelmoraResourceUtil::createItemCountAndUnitString(kObjectCard, sent.count, sent.objectId, false)
+                .c_str());
+        caption = text;
+    }
+    viewSingleButtonPopupWithImageAddAttention(
+        lang("00735"), "", "", image, caption, lang("10001"), engine::CallFunc::create([this] {
+            PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+            hidePopup(false);
+            executeNextAsyncFunction();
+        }),
+        "StorySendItemPopup", lang("00736"));
+    items.clear(); // the entries after the first are dropped unseen
+    return true;
+}
+
+bool MyPageLayer::showCompensationPopup() {
+    ConfigCompensation* queue = ConfigCompensation::getInstance();
+    if (queue->compensationQueue.empty()) return false;
+    entrySteps.push_front([this] { return showCompensationPopup(); });
+    const CompensationDto dto = queue->pop();
+    CompensationPopup* popup = CompensationPopup::createPopup(dto, [this] { executeNextAsyncFunction(); });
+    if (!popup || !getParent()) return false;
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    popup->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    popup->setPosition(engine::Vec2(win.width / 2, win.height / 2));
+    getParent()->addChild(popup, INT_MAX);
+    return true;
+}

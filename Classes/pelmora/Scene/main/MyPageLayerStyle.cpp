@@ -1,0 +1,167 @@
+// The home screen's collection duties: the new style notice, the hand-over to the
+// memory-piece mode and the one-time report of the saved memory-piece sets.
+#include <cstdio>
+#include <limits>
+#include <memory>
+#include <set>
+
+#include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/main/MyPageLayer.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MPrinceStyleDao.h"
+#include "Classes/pelmora/data/card/TUserCardCustomDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
+#include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
+#include "Classes/pelmora/logic/MemopiModeLogic.h"
+#include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+
+namespace {
+
+constexpr const char* kStylePopupLayout = "ccbi/parts/prince/style/PrinceStyleReadyPopup";
+constexpr const char* kApiStyleChangeStatus = "card/style/changeStatus";
+
+struct NewStyle {
+    std::set<std::int64_t> relatedCardIds;
+    MPrinceStyle style;
+};
+
+std::set<std::int64_t> relatedCardIds(std::int64_t baseCardId) {
+    // waits for CardStyleLogic::getRelatedCardIdSet: until then only the base card counts.
+    return {baseCardId};
+}
+
+std::string lang(const char* key) {
+    return CCINIParserManager::getInstance()->getCNLang(key);
+}
+
+} // namespace
+
+bool MyPageLayer::checkNewPriceStyle() {
+    std::vector<NewStyle> unseen;
+    {
+        auto [it, end] = TUserPrinceStyleDao::selectAll();
+        for (; it != end; ++it) {
+            if (it->second.status != 0) continue;
+            NewStyle entry;
+            entry.style = MPrinceStyleDao::selectById(it->second.princeStyleId);
+            entry.relatedCardIds = relatedCardIds(entry.style.baseCardId);
+            unseen.push_back(std::move(entry));
+        }
+    }
+    if (unseen.empty()) return false;
+
+    const NewStyle* matched = nullptr;
+    std::int64_t matchedUserCardId = 0;
+    bool more = false;
+    {
+        auto [it, end] = TUserCardDao::selectAll();
+        for (; it != end && !more; ++it) {
+            for (const NewStyle& entry : unseen) {
+                if (!entry.relatedCardIds.count(it->second.cardId)) continue;
+                if (matched) {
+                    more = true;
+                } else {
+                    matched = &entry;
+                    matchedUserCardId = it->second.userCardId;
+                }
+                break;
+            }
+        }
+    }
+    if (!matched) return false;
+
+    bool outOfWarehouse = false;
+    for (const TUserCard& card : TUserCardCustomDao::selectOutOfWarehouse())
+        outOfWarehouse = outOfWarehouse || matched->relatedCardIds.count(card.cardId) > 0;
+
+    const MPrinceStyle style = MPrinceStyleDao::selectById(matched->style.princeStyleId);
+    CommonDoubleButtonPopup* popup = CommonDoubleButtonPopup::createPopup(kStylePopupLayout);
+    if (!popup) return false;
+    char name[512];
+    std::snprintf(name, sizeof name, "%s %s", style.styleName.c_str(),
+                  MCardDao::selectById(style.baseCardId).name.c_str());
+    popup->setText("name_label", name);
+    popup->setImg("img_style", PelmoraResourceUtil::getCardImagePath(style.princeStyleId, 1));
+    const std::int64_t baseCardId = style.baseCardId;
+    const int houseId = TUserCardWarehouseStatusDao::selectById(matchedUserCardId).houseId;
+    popup->setCallbackOnNext([baseCardId, houseId, outOfWarehouse](CommonDoubleButtonPopup*) {
+        // waits for PrinceListAllLayerParameter (the base card, true, false, true, 0, 0) and
+        // PrinceWarehouseLayerParameter (the house, the base card, 0).
+        (void)baseCardId;
+        (void)houseId;
+        ApplicationManager::getInstance()->changeSceneExec(
+            SceneBuildInfo(outOfWarehouse ? SCENE_PRINCE_LIST_ALL : SCENE_WAREHOUSE_TOP, nullptr));
+    });
+    if (engine::Node* background = popup->getObject("_imgStyleBackground")) {
+        const engine::Size size = background->getContentSize();
+        background->setPosition(background->getPosition() - engine::Vec2(size.width / 2, size.height / 2));
+    }
+    popup->setCallbackOnClose([this, more](CommonDoubleButtonPopup* shown) {
+        shown->close();
+        if (!more || !checkNewPriceStyle()) executeNextAsyncFunction();
+    });
+    addChild(popup, std::numeric_limits<int>::max() - 1);
+    popup->open();
+
+    // waits for ConfigStyleChange: a simple request sends its body, and its reply marks
+    // the style seen in the player's table as that object would.
+    if (!styleChangeRequest) {
+        styleChangeRequest = new ConfigCommonSimpleApi();
+        styleChangeRequest->init();
+    }
+    const std::int64_t styleId = style.princeStyleId;
+    styleChangeRequest->addSendParam("princeStyleId", engine::Value(std::to_string(styleId)));
+    styleChangeRequest->addSendParam("userCardId", engine::Value("0"));
+    styleChangeRequest->addSendParam("status", engine::Value("1"));
+    styleChangeRequest->setCallback([styleId](const engine::ValueMap&) {
+        auto [it, end] = TUserPrinceStyleDao::selectAll();
+        for (; it != end; ++it) {
+            if (it->second.princeStyleId != styleId) continue;
+            TUserPrinceStyle seen = it->second;
+            seen.status = 1;
+            TUserPrinceStyleDao::updateEntity(seen);
+            break;
+        }
+    });
+    styleChangeRequest->sendTo(kApiStyleChangeStatus, false, false);
+    return true;
+}
+
+void MyPageLayer::moveToMemopiMode() {
+    uiLocked = true;
+    removeChildByTag(101, true);
+    if (!uiManager) return;
+    uiManager->moveToMemopiMode(
+        [this] {
+            showCurtainLoadingLayer();
+            closeCurtainLoadingLayer([this] {
+                // waits for MemopiModeLayerParameter (from the home screen, 9).
+                ApplicationManager::getInstance()->changeSceneExec(
+                    SceneBuildInfo(SCENE_MEMORY_MODE, nullptr));
+                sendRegisterActionHistory(lang("00741"), lang("00742"));
+            });
+        },
+        statusBar, globalMenu);
+}
+
+void MyPageLayer::sendMemoryModeUserAction() {
+    if (MemopiModeLogic::checkUserActionSend()) return;
+    std::string param;
+    long long sum = 0;
+    for (const std::vector<std::int64_t>& set :
+         {MemopiModeLogic::loadNormalMemoryPieceData(), MemopiModeLogic::loadHighMemoryPieceData()}) {
+        for (std::int64_t id : set) {
+            param += std::to_string(id) + ",";
+            sum += id;
+        }
+    }
+    if (sum == 0) return;
+    sendRegisterActionHistory(lang("02702"), param);
+    MemopiModeLogic::saveUserActionSend();
+}

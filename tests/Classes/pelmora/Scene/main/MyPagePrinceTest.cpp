@@ -1,0 +1,535 @@
+// The home screen's princes against the fixture server: a main deck of three princes,
+// driven by frames and injected fingers (tap, hold, triple tap, swipe); the shown list
+// from the tables; the server-sent home actions and the top-sale poll.
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigCompensation.h"
+#include "Classes/pelmora/Config/ConfigLogin.h"
+#include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/Config/ConfigMypageAction.h"
+#include "Classes/pelmora/Scene/main/HomeScreens.h"
+#include "Classes/pelmora/Scene/main/MyPageLayer.h"
+#include "Classes/pelmora/core/CNUserDefault.h"
+#include "Classes/pelmora/data/card/MPrinceStyleDao.h"
+#include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
+#include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/logic/MemopiModeLogic.h"
+#include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/main/Mypage/CompensationPopup.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "Classes/zelklib/utils/ScrollingUtil.h"
+#include "engine/events/Input.h"
+#include "engine/platform/UserDefault.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Three cards, all in the main deck, in the order 5000003, 5000001, 5000002.
+constexpr const char* kThreePrinces =
+    R"({"status":0,"result":"{\"user\":{\"TUserCard\":{\"meta\":[\"userCardId\",\"cardId\",\"accountId\",\"cardLevel\"],)"
+    R"(\"records\":[[\"5000001\",\"10001\",\"100001\",1],[\"5000002\",\"10002\",\"100001\",1],[\"5000003\",\"10003\",\"100001\",1]]},)"
+    R"(\"TUserDeck\":{\"meta\":[\"accountId\",\"deckNo\",\"deckName\",\"mainDeckFlg\",\"cardJson\"],)"
+    R"(\"records\":[[\"100001\",1,\"d\",\"1\",{\"l\":[{\"n\":1,\"i\":\"5000003\",\"l\":1},{\"n\":2,\"i\":\"5000001\",\"l\":1},)"
+    R"({\"n\":3,\"i\":\"5000002\",\"l\":1}],\"m\":[]}]]}}}"})";
+
+class MyPagePrinceTest : public StartupRoadFixture {
+protected:
+    void SetUp() override {
+        StartupRoadFixture::SetUp();
+        registerHomeScreens();
+        registered.push_back(SCENE_TOP_PAGE);
+        engine::UserDefault::getInstance()->setBoolForKey(MyPageLayer::kShowPrincesSwipeKey, true);
+    }
+    void TearDown() override {
+        StartupRoadFixture::TearDown();
+        ConfigMypage::destroyInstance();
+        ConfigMypageAction::destroyInstance();
+        ConfigCompensation::destroyInstance();
+    }
+    MyPageLayer* home() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene) return nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* layer = dynamic_cast<MyPageLayer*>(child)) return layer;
+        return nullptr;
+    }
+    void reachUnlockedHome(bool threePrinces = true) {
+        startServer("startup");
+        if (threePrinces) server->setReply("load/data/user/card", kThreePrinces);
+        openTitle();
+        tapAndLogIn();
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+        // Settled: no scene change and no request (its connecting cover takes touches).
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                return home() && !home()->uiLocked && idle() &&
+                       HttpRequestCommon::getInstance()->queueSize() == 0;
+            },
+            10s));
+        frames(framesFor(0.5f));
+    }
+    int framesFor(float seconds) const {
+        return static_cast<int>(seconds / engine::Director::getInstance()->getAnimationInterval()) + 1;
+    }
+    engine::Vec2 princeCentre() const {
+        engine::Node* prince = home()->currentPrince();
+        const engine::Size size = prince->getContentSize();
+        return prince->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    }
+    int visiblePrinces() const {
+        int n = 0;
+        for (engine::Node* p : home()->emotionalPrinces)
+            n += p->isVisible() ? 1 : 0;
+        return n;
+    }
+    void swipe(float dx, float backTo) {
+        const engine::Vec2 c = princeCentre();
+        engine::input::touchBegan(0, c.x, c.y);
+        frames(1);
+        engine::input::touchMoved(0, c.x + dx, c.y);
+        frames(1);
+        engine::input::touchMoved(0, c.x + backTo, c.y);
+        frames(1);
+        engine::input::touchEnded(0, c.x + backTo, c.y);
+        frames(1);
+    }
+};
+
+TEST_F(MyPagePrinceTest, TheDeckGivesThreePicturesOfWhichOnlyTheShownOneIsVisible) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    EXPECT_EQ(layer->shownUserCardIds, (std::vector<std::int64_t>{5000003, 5000001, 5000002}));
+    ASSERT_EQ(layer->emotionalPrinces.size(), 3u);
+    EXPECT_TRUE(layer->emotionalPrinces[layer->shownIndex]->isVisible());
+    EXPECT_EQ(visiblePrinces(), 1);
+    EXPECT_TRUE(layer->swipeEnabled);
+    // Prince effects are hidden until the prince has had a cut-in.
+    EXPECT_FALSE(layer->princeBackEffectNode->isVisible());
+}
+
+TEST_F(MyPagePrinceTest, ASwipeBeyondEightyPointsChangesThePrinceAndOneThatComesBackDoesNot) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    struct Case {
+        float reach, lift;
+        int step; // +1 next, -1 previous, 0 no change
+    } cases[] = {{100, 100, 1}, {-100, -90, -1}, {100, 60, 0}, {50, 50, 0}};
+    for (const Case& c : cases) {
+        const int before = layer->shownIndex;
+        const int n = static_cast<int>(layer->shownUserCardIds.size());
+        swipe(c.reach, c.lift);
+        EXPECT_EQ(layer->shownIndex, (before + c.step + n) % n) << c.reach << " " << c.lift;
+        frames(framesFor(1.2f)); // the change takes 0.9 s
+        EXPECT_FALSE(layer->princeChanging);
+        EXPECT_TRUE(layer->swipeEnabled);
+        EXPECT_EQ(visiblePrinces(), 1);
+        EXPECT_TRUE(layer->currentPrince()->isVisible());
+        EXPECT_EQ(layer->currentPrince()->getOpacity(), 255);
+        layer->scrollingUtil->handleTouchBegan(engine::Vec2(), 0);
+        frames(framesFor(1.1f)); // past the tap window of the short drags
+    }
+    EXPECT_FALSE(layer->uiLocked);
+    EXPECT_FALSE(CNUserDefault::getBoolForKey(MyPageLayer::kShowPrincesSwipeKey, true));
+}
+
+TEST_F(MyPagePrinceTest, TapsCountInAOneSecondWindowAndTheThirdPlaysTheCutin) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    const engine::Vec2 c = princeCentre();
+
+    // Two taps, then the window closes: the count starts again.
+    engine::input::tap(c.x, c.y);
+    frames(2);
+    engine::input::tap(c.x, c.y);
+    frames(2);
+    EXPECT_EQ(layer->princeTapCount, 2);
+    EXPECT_TRUE(layer->isPrinceTapContinuous);
+    frames(framesFor(1.1f));
+    EXPECT_FALSE(layer->isPrinceTapContinuous);
+    engine::input::tap(c.x, c.y);
+    frames(2);
+    EXPECT_EQ(layer->princeTapCount, 1);
+    EXPECT_FALSE(layer->cutinPlaying);
+    frames(framesFor(1.1f));
+
+    // Three within the second: the cut-in, and touches are refused while it plays.
+    for (int i = 0; i < 3; ++i) {
+        engine::input::tap(c.x, c.y);
+        frames(2);
+    }
+    EXPECT_TRUE(layer->cutinPlaying);
+    EXPECT_EQ(layer->princeTapCount, 0);
+    const std::int64_t id = layer->shownUserCardIds[layer->shownIndex];
+    EXPECT_EQ(ConfigMypage::getInstance()->cutinShownPrinceIds, std::vector<std::int64_t>{id});
+    engine::input::tap(c.x, c.y);
+    frames(2);
+    EXPECT_EQ(layer->princeTapCount, 0);
+    // No cut-in voice for these cards: at least 3 s after the voice point.
+    frames(framesFor(2.0f));
+    EXPECT_TRUE(layer->cutinPlaying);
+    EXPECT_FLOAT_EQ(layer->cutinDuration, MyPageLayer::kCutinMinSeconds);
+    ASSERT_TRUE(pumpUntil([&] { return !layer->cutinPlaying; }, 10s));
+    EXPECT_TRUE(layer->princeBackEffectNode->isVisible());
+    EXPECT_TRUE(layer->princeFrontEffectNode->isVisible());
+    EXPECT_EQ(layer->currentPrince()->getOpacity(), 255);
+    EXPECT_EQ(layer->currentPrince()->getPosition(), engine::Vec2(0, 0));
+
+    // A second cut-in of the same prince records him once.
+    for (int i = 0; i < 3; ++i) {
+        engine::input::tap(c.x, c.y);
+        frames(2);
+    }
+    ASSERT_TRUE(pumpUntil([&] { return !layer->cutinPlaying; }, 10s));
+    EXPECT_EQ(ConfigMypage::getInstance()->cutinShownPrinceIds.size(), 1u);
+}
+
+TEST_F(MyPagePrinceTest, HoldingThePrinceStillOpensHisDetailAndAMovedFingerDoesNot) {
+    recordScreen(SCENE_PRINCE_DETAIL);
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome());
+    MyPageLayer* layer = home();
+    const engine::Vec2 c = princeCentre();
+
+    // 11 points away when the half second is reached: no detail.
+    engine::input::touchBegan(0, c.x, c.y);
+    frames(1);
+    engine::input::touchMoved(0, c.x + 11, c.y);
+    frames(framesFor(0.6f));
+    engine::input::touchEnded(0, c.x + 11, c.y);
+    frames(2);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(layer->uiLocked);
+    frames(framesFor(1.1f));
+
+    // Away and back within 10 points before the half second: the detail opens.
+    engine::input::touchBegan(0, c.x, c.y);
+    frames(1);
+    engine::input::touchMoved(0, c.x + 11, c.y);
+    frames(1);
+    engine::input::touchMoved(0, c.x + 5, c.y);
+    // Still held: the change starts at 0.5 s (the layer may be gone by the lift).
+    ASSERT_TRUE(pumpUntil([&] { return home() != layer || layer->uiLocked; }, 5s));
+    engine::input::touchEnded(0, c.x + 5, c.y);
+    ASSERT_TRUE(reach(SCENE_PRINCE_DETAIL));
+    EXPECT_EQ(opened, std::vector<int>{SCENE_PRINCE_DETAIL});
+}
+
+TEST_F(MyPagePrinceTest, WithOnePrinceTheSwipeIsOffAndItsHintHidden) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome(false)); // the road's deck holds one card
+    MyPageLayer* layer = home();
+    ASSERT_EQ(layer->shownUserCardIds.size(), 1u);
+    EXPECT_FALSE(layer->swipeEnabled);
+    EXPECT_FALSE(layer->getObject("node_swipe")->isVisible());
+    swipe(120, 120);
+    EXPECT_EQ(layer->shownIndex, 0);
+    EXPECT_FALSE(layer->princeChanging);
+}
+
+TEST_F(MyPagePrinceTest, HomeActionsRunOneByOneAndLinksAreReportedOnce) {
+    recordScreen(SCENE_FAVORITE_PRINCE);
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome(false));
+    MyPageLayer* layer = home();
+    auto link = [](const char* url, int id) {
+        engine::ValueMap m;
+        m["processType"] = engine::Value(0);
+        m["actionUrl"] = engine::Value(url);
+        m["actionParam"] = engine::Value("");
+        m["mypageActionId"] = engine::Value(id);
+        return engine::Value(m);
+    };
+    // A link without an action, then one that leaves for the favourite prince screen.
+    ConfigMypageAction::getInstance()->setMypageActionList(
+        {link("NO_SUCH_SCREEN", 7), link("SCENE_FAVORITE_PRINCE", 8)});
+    EXPECT_TRUE(MyPageLayer::hasSceneChangeMypageAction() == false);
+    server->clearRequests();
+    layer->entrySteps.clear();
+    EXPECT_FALSE(layer->checkMypageAction());
+    ASSERT_EQ(layer->entrySteps.size(), 1u); // itself again, for the second
+    EXPECT_TRUE(MyPageLayer::hasSceneChangeMypageAction());
+    layer->executeNextAsyncFunction();
+    EXPECT_TRUE(layer->uiLocked);
+    EXPECT_FALSE(layer->isVisible());
+    ASSERT_TRUE(reach(SCENE_FAVORITE_PRINCE));
+    std::vector<std::string> ids;
+    auto reported = [&] {
+        ids.clear();
+        for (const fixture::RecordedRequest& r : server->requests())
+            if (r.apiPath == ConfigMypageAction::API_UPDATE)
+                ids.push_back(r.paramValue("actionId").value_or("?"));
+        return ids.size() >= 2;
+    };
+    EXPECT_TRUE(pumpUntil(reported, 5s));
+    EXPECT_EQ(ids, (std::vector<std::string>{"7", "8"}));
+    EXPECT_TRUE(ConfigMypageAction::getInstance()->getMypageActionList().empty());
+}
+
+TEST_F(MyPagePrinceTest, AMovieActionLeavesForTheMovieAndKeepsTheRestQueued) {
+    recordScreen(SCENE_MOVIE);
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome(false));
+    MyPageLayer* layer = home();
+    engine::ValueMap movie;
+    movie["processType"] = engine::Value(1);
+    engine::ValueMap story;
+    story["processType"] = engine::Value(0);
+    story["actionUrl"] = engine::Value("SCENE_SCENARIO_SECOND_TOP");
+    ConfigMypageAction::getInstance()->setMypageActionList({engine::Value(movie), engine::Value(story)});
+    EXPECT_FALSE(MyPageLayer::hasSceneChangeMypageAction()); // a movie is not a link
+    server->clearRequests();
+    layer->entrySteps.clear();
+    EXPECT_TRUE(layer->checkMypageAction());
+    ASSERT_TRUE(reach(SCENE_MOVIE));
+    EXPECT_EQ(ConfigMypageAction::getInstance()->getMypageActionList().size(), 1u);
+    for (const fixture::RecordedRequest& r : server->requests())
+        EXPECT_NE(r.apiPath, ConfigMypageAction::API_UPDATE);
+}
+
+TEST_F(MyPagePrinceTest, TheTopSalePollActsOnlyOnTheKeyAndEndsWithAnEndedSale) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome(false));
+    MyPageLayer* layer = home();
+    engine::ValueMap payment;
+    payment["paymentItemId"] = engine::Value(3);
+    engine::ValueMap sale;
+    sale["flag"] = engine::Value(false);
+    sale["sendPaymentDto"] = engine::Value(payment);
+    layer->getUiManager()->setResultMyPageTopShopSaleMap(sale);
+    layer->schedule([layer](float dt) { layer->shopTopSaleUpdate(dt); }, 0.1f,
+                    MyPageLayer::kShopTopSaleSchedule);
+
+    frames(framesFor(0.3f)); // key off: nothing
+    EXPECT_EQ(layer->getCurrentPopup(), nullptr);
+    engine::UserDefault::getInstance()->setBoolForKey(MyPageLayer::kShopTopSaleKey, true);
+    frames(framesFor(0.3f));
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_EQ(layer->getCurrentPopup()->getName(), "CommonSingleButtonPopup");
+    EXPECT_FALSE(layer->isScheduled(MyPageLayer::kShopTopSaleSchedule));
+
+    // A receipt retry waits 1000 s and is dropped by its cancel.
+    layer->sendPurchaseAgain("");
+    EXPECT_TRUE(layer->isScheduled(MyPageLayer::kDelayPurchaseSchedule));
+    layer->cancelSendPurchaseAgain("");
+    EXPECT_FALSE(layer->isScheduled(MyPageLayer::kDelayPurchaseSchedule));
+}
+
+TEST_F(MyPagePrinceTest, AnUnseenStyleOfAnOwnedPrinceIsAnnouncedOnceAndReportedSeen) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome(false)); // owns card 10001 as 5000001
+    server->setReply("card/style/changeStatus", R"({"status":0,"result":{}})");
+    MyPageLayer* layer = home();
+    layer->entrySteps.clear();
+    EXPECT_FALSE(layer->checkNewPriceStyle()); // no style rows
+
+    MPrinceStyle style;
+    style.princeStyleId = 70001;
+    style.styleName = "Summer";
+    style.baseCardId = 10001;
+    MPrinceStyleDao::updateEntity(style);
+    MPrinceStyle other = style;
+    other.princeStyleId = 70002;
+    other.baseCardId = 19999; // a prince the player does not own
+    MPrinceStyleDao::updateEntity(other);
+    TUserPrinceStyle row;
+    row.accountId = 100001;
+    row.princeStyleId = 70002;
+    TUserPrinceStyleDao::updateEntity(row);
+    EXPECT_FALSE(layer->checkNewPriceStyle());
+
+    row.princeStyleId = 70001;
+    TUserPrinceStyleDao::updateEntity(row);
+    int resumed = 0;
+    layer->entrySteps.push_back([&resumed] {
+        ++resumed;
+        return true;
+    });
+    server->clearRequests();
+    ASSERT_TRUE(layer->checkNewPriceStyle());
+    CommonDoubleButtonPopup* popup = nullptr;
+    for (engine::Node* child : layer->getChildren())
+        if (auto* p = dynamic_cast<CommonDoubleButtonPopup*>(child)) popup = p;
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return idle() && !server->requests().empty(); }, 5s));
+    frames(framesFor(0.5f));
+    std::optional<std::string> sent;
+    for (const fixture::RecordedRequest& r : server->requests())
+        if (r.apiPath == "card/style/changeStatus") sent = r.paramValue("princeStyleId");
+    EXPECT_EQ(sent, std::optional<std::string>("70001"));
+    EXPECT_EQ(TUserPrinceStyleDao::selectById(100001, 70001).status, 1);
+
+    // One owned copy: closing goes on with the entry steps.
+    popup->onClickedCloseButton(nullptr, 32);
+    EXPECT_EQ(resumed, 1);
+    EXPECT_FALSE(layer->checkNewPriceStyle()); // seen now
+}
+
+TEST_F(MyPagePrinceTest, TheSavedMemorySetsAreReportedOnceAndNotWhileBothAreEmpty) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome(false));
+    MyPageLayer* layer = home();
+    auto reports = [&] {
+        std::vector<std::string> params;
+        for (const fixture::RecordedRequest& r : server->requests())
+            if (r.apiPath == "history/register/registerActionHistory")
+                params.push_back(r.paramValue("param").value_or(""));
+        return params;
+    };
+    CNUserDefault::setBoolForKey(MemopiModeLogic::kUserActionSendKey, false);
+    MemopiModeLogic::saveNormalMemoryPieceData({0, 0, 0, 0, 0});
+    server->clearRequests();
+    layer->sendMemoryModeUserAction(); // both sets empty: still due
+    frames(framesFor(0.5f));
+    EXPECT_TRUE(reports().empty());
+    EXPECT_FALSE(MemopiModeLogic::checkUserActionSend());
+
+    MemopiModeLogic::saveNormalMemoryPieceData({3, 0, 0, 0, 0});
+    layer->sendMemoryModeUserAction();
+    layer->sendMemoryModeUserAction(); // once per device
+    ASSERT_TRUE(pumpUntil([&] { return !reports().empty(); }, 5s));
+    frames(framesFor(0.5f));
+    EXPECT_EQ(reports(), std::vector<std::string>{"3、0、0、0、0、0、0、0、0、0、"});
+    EXPECT_TRUE(MemopiModeLogic::checkUserActionSend());
+    MemopiModeLogic::saveNormalMemoryPieceData({0, 0, 0, 0, 0});
+    CNUserDefault::setBoolForKey(MemopiModeLogic::kUserActionSendKey, false);
+}
+
+TEST_F(MyPagePrinceTest, CompensationsFollowOneAnotherBeforeTheNextStepAndOkActsOnce) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome(false));
+    MyPageLayer* layer = home();
+    CompensationDto first;
+    first.presentTitle = "Sorry\\nagain";
+    first.presentMessage = "short";
+    first.objectType = 15;
+    first.amount = 0;
+    CompensationDto second;
+    second.presentTitle = "Second";
+    for (int i = 0; i < 30; ++i)
+        second.presentMessage += "line\\n"; // taller than the view
+    second.amount = 5;
+    ConfigCompensation::getInstance()->compensationQueue = {first, second};
+    int next = 0;
+    layer->entrySteps = {[&next] {
+        ++next;
+        return true;
+    }};
+    auto shown = [&]() -> CompensationPopup* {
+        return dynamic_cast<CompensationPopup*>(layer->getParent()->getChildByName(CompensationPopup::kName));
+    };
+    layer->entrySteps.push_front([layer] { return layer->showCompensationPopup(); });
+    layer->executeNextAsyncFunction();
+    CompensationPopup* popup = shown();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getText("txt_title"), "Sorry\nagain");
+    EXPECT_FALSE(popup->getObject("txt_item")->isVisible());     // amount 0
+    EXPECT_TRUE(popup->getObject("img_lab_style")->isVisible()); // a style
+    EXPECT_TRUE(dynamic_cast<engine::ScrollView*>(popup->getObject("scroll_view"))->isScrollLock());
+    EXPECT_EQ(popup->getScrollBar(), nullptr);
+
+    // The back key leaves a compensation alone.
+    layer->keyBackClicked(nullptr);
+    EXPECT_EQ(layer->getCurrentPopup(), nullptr);
+
+    popup->close();
+    popup->close(); // a second tap does nothing
+    frames(framesFor(0.5f));
+    EXPECT_EQ(next, 0); // the second compensation comes first
+    popup = shown();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getText("txt_title"), "Second");
+    EXPECT_TRUE(popup->getObject("txt_item")->isVisible());
+    // Taller than the view: it scrolls (and takes the scroll bar where its layout exists).
+    EXPECT_FALSE(dynamic_cast<engine::ScrollView*>(popup->getObject("scroll_view"))->isScrollLock());
+    popup->close();
+    frames(framesFor(0.5f));
+    EXPECT_EQ(shown(), nullptr);
+    EXPECT_EQ(next, 1);
+}
+
+TEST_F(MyPagePrinceTest, FriendPointsShowOnceAndAreConsumed) {
+    ASSERT_NO_FATAL_FAILURE(reachUnlockedHome(false));
+    MyPageLayer* layer = home();
+    EXPECT_FALSE(layer->openGetFriendCoinPopup()); // nobody used the supporter
+    ConfigLogin::getInstance()->_supportCount = 5;
+    ConfigLogin::getInstance()->_supportAmount = 50;
+    ConfigLogin::getInstance()->_supportName = "fx";
+    int next = 0;
+    layer->entrySteps = {[&next] {
+        ++next;
+        return true;
+    }};
+    ASSERT_TRUE(layer->openGetFriendCoinPopup());
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_EQ(layer->getCurrentPopup()->getName(), "GetFriendCoinPopup");
+    EXPECT_EQ(ConfigLogin::getInstance()->_supportCount, 0);
+    frames(framesFor(0.5f));
+    layer->keyBackClicked(nullptr); // closes it as its button does
+    EXPECT_EQ(next, 1);
+    EXPECT_FALSE(layer->openGetFriendCoinPopup());
+}
+
+// The shown list from the tables alone.
+class MyPageShownListTest : public EngineFixture {
+protected:
+    void TearDown() override {
+        TUserFavoritePrinceDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserDeckDao::getInstance()->resetEntities(nullptr, false, false);
+        EngineFixture::TearDown();
+    }
+    static TUserDeck deck(int no, int main, std::vector<std::int64_t> ids) {
+        TUserDeck d;
+        d.accountId = 1;
+        d.deckNo = no;
+        d.mainDeckFlg = main;
+        for (std::int64_t id : ids) {
+            TUserDeckCard c;
+            c.userCardId = id;
+            d.deckCardList.push_back(c);
+        }
+        return d;
+    }
+};
+
+TEST_F(MyPageShownListTest, TheFirstFavouriteSetWinsElseTheFirstMainDeck) {
+    EXPECT_TRUE(MyPageLayer::findShownUserCardIdList().empty()); // neither
+
+    TUserDeckDao::updateEntity(deck(1, 0, {1}));
+    TUserDeckDao::updateEntity(deck(2, 1, {21, 22, 23, 24, 25}));
+    TUserDeckDao::updateEntity(deck(3, 1, {31}));
+    EXPECT_EQ(MyPageLayer::findShownUserCardIdList(), (std::vector<std::int64_t>{21, 22, 23, 24, 25}));
+
+    TUserFavoritePrince favourite;
+    favourite.accountId = 1;
+    favourite.seqNo = 1;
+    for (std::int64_t id : {9, 7, 8}) {
+        TUserFavoritePrinceCard c;
+        c.userCardId = id;
+        favourite.cardJson.push_back(c);
+    }
+    TUserFavoritePrinceDao::updateEntity(favourite);
+    EXPECT_EQ(MyPageLayer::findShownUserCardIdList(), (std::vector<std::int64_t>{9, 7, 8}));
+
+    // A first set without cards shows nobody, whatever the deck holds.
+    favourite.cardJson.clear();
+    TUserFavoritePrinceDao::updateEntity(favourite);
+    EXPECT_TRUE(MyPageLayer::findShownUserCardIdList().empty());
+}
+
+TEST_F(MyPageShownListTest, NextAndPreviousWrapAroundTheList) {
+    MyPageLayer* layer = MyPageLayer::create();
+    layer->retain();
+    struct Case {
+        std::size_t count;
+        int index, next, prev;
+    } cases[] = {{3, 2, 0, 1}, {3, 0, 1, 2}, {1, 0, 0, 0}};
+    for (const Case& c : cases) {
+        layer->shownUserCardIds.assign(c.count, 5);
+        layer->shownIndex = c.index;
+        EXPECT_EQ(layer->selectNextShownIndex(), c.next) << c.count << " " << c.index;
+        EXPECT_EQ(layer->selectPrevShownIndex(), c.prev) << c.count << " " << c.index;
+    }
+    layer->release();
+}
+
+} // namespace
