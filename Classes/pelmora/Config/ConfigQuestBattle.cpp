@@ -356,7 +356,7 @@ ValueMap ConfigQuestBattle::putBack() {
     // The score-mode state's own map waits for ConfigScoreMode.
     map["skillCorrect"] = QuestSkill::putBack(skillCorrect);
     map["configStageTargetingType"] = Value(std::move(targeting));
-    map["configPeaceSkillStatus"] = Value(configPeaceSkillStatus);
+    map["configPeaceSkillStatus"] = Value(configPeaceSkillStatus.putBack());
     return map;
 }
 
@@ -468,7 +468,8 @@ bool ConfigQuestBattle::loadFromData(const ValueMap& map) {
         for (std::size_t i = 0; i < targeting->size() && i < configStage.size(); ++i)
             if (configStage[i]) configStage[i]->targetingType = (*targeting)[i].asInt();
 
-    if (const ValueMap* status = mapAt(map, "configPeaceSkillStatus")) configPeaceSkillStatus = *status;
+    if (const ValueMap* status = mapAt(map, "configPeaceSkillStatus"))
+        configPeaceSkillStatus.loadFromData(*status);
 
     auto ultimate = map.find("IsScoreMode_Ultimate");
     isScoreModeUltimate = ultimate != map.end() && ultimate->second.asInt() == 1;
@@ -672,10 +673,15 @@ float ConfigQuestBattle::calcTotalDamage(QuestPlayer* player, QuestMonster* mons
     const float attr = calcAttrCorrect(player, monster);
     const int base = player->getAttackPoint(chainNum, hpRatePercent);
     const float turn = calcTurnAttackPoint(base, player->getPeacesList(), chainNum);
-    // The attack bonus of piece statuses waits for ConfigPeaceSkillStatus.
-    const int bonus = 0;
-    (void)pieceColorType;
-    (void)pieceSkillLists;
+    // The extra attack of strengthened pieces of the prince's colour erased in this chain.
+    int bonus = 0;
+    if (pieceSkillLists) {
+        std::vector<int> lists[ConfigPeaceSkillStatus::kColorListCount];
+        for (std::size_t k = 0; k < pieceSkillLists->size() && k < std::size(lists); ++k)
+            lists[k] = (*pieceSkillLists)[k];
+        bonus = configPeaceSkillStatus.calcValue(static_cast<int>(turn), pieceColorType, lists,
+                                                 ConfigPeaceSkillStatus::Strengthening);
+    }
     const ConfigMonster* config = monster->getConfig();
     const int corrected = player->correctAttackPointToMonster(
         static_cast<int>(turn + static_cast<float>(bonus)), config ? config->getMonsterId() : 0);

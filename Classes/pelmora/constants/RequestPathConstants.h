@@ -106,6 +106,18 @@ extern const std::string support;
 namespace ConfigQuestContinue {
 extern const std::string API_QUEST_CONTINUE;
 }
+namespace ConfigStaminaItemRecovery {
+extern const std::string recover;
+}
+namespace ConfigQuestRoadBonus {
+extern const std::string get;
+}
+namespace ConfigAreaBadgeRankingInfo {
+extern const std::string areaBadgeRankingInfo;
+}
+namespace ConfigAreaAnimation {
+extern const std::string registerAreaEffectStatus;
+}
 namespace ConfigKeyquestEnter {
 extern const std::string enter;
 }

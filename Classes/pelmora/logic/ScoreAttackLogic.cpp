@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+
+bool ScoreAttackLogic::isScoreAttackMode(std::int64_t questGroupId) {
+    constexpr int kCompTypeScoreAttack = 6;
+    return MQuestGroupDao::selectById(questGroupId).compType == kCompTypeScoreAttack;
+}
+
 std::int64_t ScoreAttackLogic::calcTotalScore(std::int64_t totalDamage, int stages, int turns,
                                               int maxDamage) {
     const double s = static_cast<double>(stages);
