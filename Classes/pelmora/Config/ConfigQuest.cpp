@@ -324,7 +324,7 @@ void ConfigQuest::setupBattleStart(const ValueMap& reply) {
     }
     monsterSpecialAction.setupMonsterActionInfo(result);
     questStageEvent.setup(result);
-    // Score-mode mission rewards wait for ConfigScoreMode.
+    if (isScoreMode) applyScoreModeStart(reply, result);
     if (isPuzzleMission) {
         if (has(result, "puzzleMissionId")) puzzleMissionId = getInt(result, "puzzleMissionId");
         if (has(result, "progress")) progress = getLL(result, "progress");
@@ -586,7 +586,13 @@ void ConfigQuest::setupBattleFinish(const ValueMap& reply) {
                                             {"sendPresentBoxFlg", Value(false)}});
     }
     ConfigGacha::getInstance()->setGachaAnimData(gachaAnimList);
-    // Score mode, puzzle missions and ranking events wait for their objects.
+    if (isScoreMode) applyScoreModeResult(reply, result);
+    if (isScoreMode || isPuzzleMission) {
+        if (has(result, "scoreReviced")) scoreReviced = getLL(result, "scoreReviced");
+        if (has(result, "scoreBonusRate")) scoreBonusRate = getLL(result, "scoreBonusRate");
+        if (has(result, "addScore")) addScore = getLL(result, "addScore");
+    }
+    // Puzzle missions and ranking events wait for their objects.
     if (isScoreAttackMode()) applyScoreAttackResult(result);
     compRewardListBattelFinish.clear();
     if (has(result, "compRewardList")) compRewardListBattelFinish = getVec(result, "compRewardList");

@@ -364,6 +364,9 @@ public:
     virtual const std::vector<AreaBagdeReward>& getAreaBagdeRewardList() const { return areaBagdeRewardList; }
     // The high score, the badges and the area's badge count of a score-attack finish.
     void applyScoreAttackResult(const engine::ValueMap& result);
+    // The score mode's part of the battle start and finish replies.
+    void applyScoreModeStart(const engine::ValueMap& reply, const engine::ValueMap& result);
+    void applyScoreModeResult(const engine::ValueMap& reply, const engine::ValueMap& result);
 
     // --- what the screens after the battle ask ---
     // The return scene; 271 (no scene) gives the home screen.

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Config/ConfigPlayer.h"
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigScoreMode.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/data/TCoinDao.h"
@@ -202,7 +203,7 @@ void ConfigQuestBattle::setupScoreMode() {
     scoreModeInfo = ScoreModeInfo{};
     scoreModeInfo.isScoreMode = quest->isScoreMode;
     scoreModeInfo.scoremodeId = quest->scoremodeId;
-    // The week's high score waits for ConfigScoreMode::getWeekHighScore.
+    scoreModeInfo.weeklyHiscore = ConfigScoreMode::getWeekHighScore();
     resetStageScore();
 }
 
@@ -353,7 +354,7 @@ ValueMap ConfigQuestBattle::putBack() {
     writeVectorOfIntMember("_hideoutPieceInfo._probTable", _hideoutPieceInfo._probTable, hideout);
     map["hideoutPieceInfo"] = Value(std::move(hideout));
     map["configQuest"] = Value(quest->putBackAll());
-    // The score-mode state's own map waits for ConfigScoreMode.
+    map["configScoreMode"] = Value(ConfigScoreMode::getInstance()->putBackAll());
     map["skillCorrect"] = QuestSkill::putBack(skillCorrect);
     map["configStageTargetingType"] = Value(std::move(targeting));
     map["configPeaceSkillStatus"] = Value(configPeaceSkillStatus.putBack());
@@ -456,7 +457,10 @@ bool ConfigQuestBattle::loadFromData(const ValueMap& map) {
     bossBgmId = row.questBossBgmId;
 
     quest->setupAll(*mapAt(map, "configQuest"));
-    // The score-mode state ("configScoreMode") waits for ConfigScoreMode.
+    if (quest->isScoreMode) {
+        if (const ValueMap* mode = mapAt(map, "configScoreMode"))
+            ConfigScoreMode::getInstance()->setup(*mode);
+    }
 
     skillCorrect = SkillCorrectTable{};
     QuestSkill::loadFromData(map.at("skillCorrect"), skillCorrect);
