@@ -3,6 +3,7 @@
 // library file lists them ("peaceBoard", "peacelist"). The n-th non-empty "peacelist"
 // object is piece type n.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/zelklib/network/ConfigBase.h"
@@ -15,6 +16,9 @@ class ConfigPeaceBoard;
 // One picture of a piece, with the texture and sprite frame looked up for it once.
 class ConfigPeacePattern {
 public:
+    ConfigPeacePattern() = default;
+    ConfigPeacePattern(int type, std::string url) : type(type), url(std::move(url)) {}
+
     int type = 0;
     std::string url;
     // Filled by the library on first use; held so a cache purge cannot leave them dangling.
