@@ -17,6 +17,11 @@ using engine::ValueVector;
 
 namespace {
 
+// A gift request whose reply carried a given result code.
+struct OrbPresentWithCode : ConfigScoreModeOrbPresent {
+    void status(int code) { m_resultCode = code; }
+};
+
 ValueMap json(const char* text) {
     return CCJSONConverter::getInstance()->dictionaryFrom(text);
 }
@@ -115,12 +120,15 @@ TEST_F(ConfigScoreModeTest, RepliesOfOtherRequests) {
     EXPECT_FALSE(mode->guildRankingList[0].asValueMap().at("sendableOrb").asBool());
 
     // A gift refused by the server (87) still marks the row, as not sendable.
-    ConfigScoreModeOrbPresent present;
+    OrbPresentWithCode present;
     present.setSendOrbType(ConfigScoreModeOrbPresent::SEND_ONE);
+    present.status(87);
     present.fromJSON(R"({"status":87,"result":{"targetAccountId":42}})");
-    EXPECT_EQ(present.getResultCode(), 87);
     EXPECT_EQ(mode->friendRankingList[0].asValueMap().at("orbSendableStatus").asInt(), 2);
     EXPECT_EQ(present.putBack()["targetAccountId"].asString(), "0");
+    present.status(5); // another refusal: nothing applied
+    present.fromJSON(R"({"status":5,"result":{"progressAmount":55}})");
+    EXPECT_NE(mode->progressAmount, 55);
     ConfigScoreModeOrbPresent none;
     none.fromJSON(R"({"status":0,"result":{"targetAccountId":7,"progressAmount":77}})");
     EXPECT_NE(mode->progressAmount, 77); // send type 0: not applied

@@ -873,6 +873,8 @@ TEST_F(QuestBattleBoardQueriesTest, StatusTargetsTakeFreshPiecesBeforeMarkedOnes
     using S = ConfigPeaceSkillStatus;
     const std::vector<engine::Vec2> all = battle->getNormalPeaceListAll();
     ASSERT_EQ(all.size(), 39u);
+    for (std::size_t i = 0; i < all.size(); ++i)
+        battle->getPeaceFromMatrix(all[i])->setID(100 + static_cast<int>(i));
     auto idAt = [&](const engine::Vec2& c) { return battle->getPeaceFromMatrix(c)->getID(); };
     // Every piece but the first two carries strengthening; piece 3 carries a heart.
     for (std::size_t i = 2; i < all.size(); ++i)
