@@ -89,6 +89,22 @@ std::string battleHashMessageOf(const cJSON* param) {
     return message + drops;
 }
 
+// The message of a score challenge finish's "point" (docs/request-hash.md).
+std::string ultimatePointMessageOf(const cJSON* param) {
+    std::string message;
+    for (const char* key : {"ultimateId", "scoremodeUltimateId", "obtainGold", "deckId", "useSkillCount"}) {
+        const cJSON* m = param ? cJSON_GetObjectItemCaseSensitive(param, key) : nullptr;
+        if (cJSON_IsString(m) && m->valuestring)
+            message += m->valuestring;
+        else if (cJSON_IsNumber(m))
+            message += std::to_string(static_cast<long long>(m->valuedouble));
+        else
+            message += "0";
+        message += "|";
+    }
+    return message;
+}
+
 std::string checkKeyOf(const std::string& text) {
     unsigned char d[EVP_MAX_MD_SIZE];
     unsigned int len = 0;
@@ -514,6 +530,9 @@ RecordedRequest FixtureServer::record(const httplib::Request& req, const httplib
         rec.battleHashValid =
             !member("hash").empty() &&
             member("hash") == hmacSha256Hex(_options.battleHashKey, battleHashMessageOf(rec.param.get()));
+        rec.ultimatePointValid = !member("point").empty() &&
+                                 member("point") == hmacSha256Hex(_options.ultimatePointKey,
+                                                                  ultimatePointMessageOf(rec.param.get()));
     }
 
     bool isGet = req.method == "GET" || req.method == "HEAD";

@@ -67,6 +67,7 @@ struct RecordedRequest {
     bool hashValid = false;                  // "hash" matches the param text
     bool checkKeyValid = false;              // "checkKey" matches uuid and requestTime
     bool battleHashValid = false;            // the param's own "hash" matches its finish values
+    bool ultimatePointValid = false;         // the param's "point" matches its challenge counters
 
     // The first header of that name, compared without case; "" when absent.
     std::string header(const std::string& name) const;
@@ -121,6 +122,8 @@ struct FixtureServerOptions {
     std::string checkKeySalt = kDefaultCheckKeySalt;
     // The key of a battle finish's own "hash" (recorded in battleHashValid).
     std::string battleHashKey = "pelmora-battle-hash-key";
+    // The key of a score challenge finish's "point" (recorded in ultimatePointValid).
+    std::string ultimatePointKey = "pelmora-ultimate-point-key";
     // Game API POSTs with a wrong "hash" or "checkKey" get HTTP 403 and status 2.
     bool rejectBadSignature = false;
 };

@@ -1,9 +1,28 @@
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
 
 #include "Classes/pelmora/Config/ConfigPeaceBoard.h"
+#include "engine/2d/SpriteFrame.h"
+#include "engine/2d/SpriteFrameCache.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
 
 using engine::Value;
 using engine::ValueMap;
+using engine::ValueVector;
+
+void ConfigPeacePattern::setup(const ValueMap& map) {
+    auto t = map.find("type");
+    type = t == map.end() ? 0 : t->second.asInt();
+    auto u = map.find("url");
+    url = u == map.end() ? std::string() : u->second.asString();
+    texture = nullptr;
+    spriteFrame = nullptr;
+    spriteFrameLooked = false;
+}
+
+ValueMap ConfigPeacePattern::putBack() const {
+    return ValueMap{{"type", Value(type)}, {"url", Value(url)}};
+}
 
 std::string ConfigPeacePattern::frameName() const {
     const auto slash = url.rfind('/');
@@ -23,27 +42,59 @@ void ConfigPeaceLib::setup(const ValueMap& map) {
     if (auto it = map.find("patterns"); it != map.end()) {
         for (const Value& v : it->second.asValueVector()) {
             if (v.getType() != Value::Type::MAP) continue;
-            const ValueMap& p = v.asValueMap();
             ConfigPeacePattern pattern;
-            if (auto t = p.find("type"); t != p.end()) pattern.type = t->second.asInt();
-            if (auto u = p.find("url"); u != p.end()) pattern.url = u->second.asString();
-            patterns.push_back(pattern);
+            pattern.setup(v.asValueMap());
+            patterns.push_back(std::move(pattern));
         }
     }
+}
+
+ValueMap ConfigPeaceLib::putBack() {
+    ValueVector list;
+    for (const ConfigPeacePattern& p : patterns)
+        list.emplace_back(p.putBack());
+    return ValueMap{{"colorType", Value(colorType)},
+                    {"attr", Value(attr)},
+                    {"kind", Value(kind)},
+                    {"patterns", Value(std::move(list))}};
+}
+
+std::string ConfigPeaceLib::queryImagePath(int index) const {
+    if (index < 0 || index >= static_cast<int>(patterns.size())) return "";
+    return patterns[static_cast<std::size_t>(index)].url;
+}
+
+engine::Texture2D* ConfigPeaceLib::queryImage(int index) const {
+    if (index < 0 || index >= static_cast<int>(patterns.size())) return nullptr;
+    ConfigPeacePattern& p = patterns[static_cast<std::size_t>(index)];
+    if (p.url.empty()) return nullptr;
+    if (!p.texture) p.texture = engine::TextureCache::getInstance()->addImage(p.url);
+    return p.texture.get();
+}
+
+engine::SpriteFrame* ConfigPeaceLib::queryImageBySpriteFrame(int index) const {
+    if (index < 0 || index >= static_cast<int>(patterns.size())) return nullptr;
+    ConfigPeacePattern& p = patterns[static_cast<std::size_t>(index)];
+    if (p.url.empty()) return nullptr;
+    if (!p.spriteFrameLooked) {
+        p.spriteFrame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(p.frameName());
+        p.spriteFrameLooked = true;
+    }
+    return p.spriteFrame.get();
 }
 
 ConfigPuzzle::ConfigPuzzle() = default;
 ConfigPuzzle::~ConfigPuzzle() = default;
 
 void ConfigPuzzle::setup(const ValueMap& map) {
-    _board.reset();
-    _peaceLibList.clear();
+    if (map.empty()) return;
     if (auto it = map.find("peaceBoard"); it != map.end() && it->second.getType() == Value::Type::MAP) {
         auto* board = new ConfigPeaceBoard();
         board->setup(it->second.asValueMap());
         _board = board;
         board->release();
     }
+    _peaceLibList.clear();
     if (auto it = map.find("peacelist"); it != map.end()) {
         for (const Value& v : it->second.asValueVector()) {
             // Empty objects take no index.
@@ -54,6 +105,18 @@ void ConfigPuzzle::setup(const ValueMap& map) {
             lib->release();
         }
     }
+}
+
+ValueMap ConfigPuzzle::putBack() {
+    ValueMap map;
+    if (_board) map.emplace("peaceBoard", Value(_board->putBack()));
+    if (!_peaceLibList.empty()) {
+        ValueVector list;
+        for (const auto& lib : _peaceLibList)
+            list.emplace_back(lib->putBack());
+        map.emplace("peacelist", Value(std::move(list)));
+    }
+    return map;
 }
 
 ConfigPeaceLib* ConfigPuzzle::getPeaceLib(int type) const {

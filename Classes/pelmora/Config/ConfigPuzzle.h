@@ -3,18 +3,32 @@
 // library file lists them ("peaceBoard", "peacelist"). The n-th non-empty "peacelist"
 // object is piece type n.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Classes/zelklib/network/ConfigBase.h"
+#include "engine/2d/SpriteFrame.h"
 #include "engine/base/Ref.h"
+#include "engine/renderer/Texture2D.h"
 
 class ConfigPeaceBoard;
 
-// One picture of a piece.
+// One picture of a piece, with the texture and sprite frame looked up for it once.
 class ConfigPeacePattern {
 public:
+    ConfigPeacePattern() = default;
+    ConfigPeacePattern(int type, std::string url) : type(type), url(std::move(url)) {}
+
     int type = 0;
     std::string url;
+    // Filled by the library on first use; held so a cache purge cannot leave them dangling.
+    engine::RefPtr<engine::Texture2D> texture;
+    engine::RefPtr<engine::SpriteFrame> spriteFrame;
+    bool spriteFrameLooked = false; // a missing frame is looked up once, too
+
+    // Empties the caches, so the next look-up loads the new path.
+    void setup(const engine::ValueMap& map);
+    engine::ValueMap putBack() const;
     // The sprite-frame name: the part of "url" after its last "/".
     std::string frameName() const;
 };
@@ -23,11 +37,17 @@ public:
 class ConfigPeaceLib : public ConfigBase {
 public:
     void setup(const engine::ValueMap& map) override;
+    engine::ValueMap putBack() override;
+
+    // Null (or "") outside the list; the picture is looked up once per pattern.
+    engine::Texture2D* queryImage(int index) const;
+    engine::SpriteFrame* queryImageBySpriteFrame(int index) const;
+    std::string queryImagePath(int index) const;
 
     int colorType = 0; // PeaceColorType
     int attr = 0;
     int kind = 0; // PieceKind
-    std::vector<ConfigPeacePattern> patterns;
+    mutable std::vector<ConfigPeacePattern> patterns;
 };
 
 class ConfigPuzzle : public ConfigBase {
@@ -36,8 +56,10 @@ public:
 
     ConfigPuzzle();
     ~ConfigPuzzle() override;
-    // An empty map leaves the library without board and entries.
+    // An empty map keeps the earlier setting; a map without "peaceBoard" keeps the board.
     void setup(const engine::ValueMap& map) override;
+    engine::ValueMap putBack() override;
+    const std::string& getName() const { return _name; } // never filled by setup
 
     ConfigPeaceBoard* getBoard() const { return _board.get(); } // may be null
     const std::vector<engine::RefPtr<ConfigPeaceLib>>& getPeaceLibList() const { return _peaceLibList; }
@@ -45,6 +67,7 @@ public:
     int getPeaceLibCount() const { return static_cast<int>(_peaceLibList.size()); }
 
 private:
+    std::string _name;
     engine::RefPtr<ConfigPeaceBoard> _board;
     std::vector<engine::RefPtr<ConfigPeaceLib>> _peaceLibList;
 };

@@ -28,11 +28,13 @@
 #include "Classes/pelmora/data/quest/MMonsterCustomDao.h"
 #include "Classes/pelmora/data/quest/MQuest.h"
 #include "Classes/pelmora/data/quest/TAreaEffectStatusDao.h"
+#include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupCompItemStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/data/quest/TSuddenQuestStatusDao.h"
+#include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
@@ -121,7 +123,8 @@ void ConfigQuest::sendApi(ApiType type) {
 }
 
 ValueMap ConfigQuest::putBack() {
-    // The Ultimate challenge's quests wait for its season table; until then none is one.
+    isUltimate = MScoremodeUltimateDao::questIsScoremodeUltimate(static_cast<int>(questId));
+    if (isUltimate) isScoreMode = true;
     switch (apiType) {
     case PLAY_START:
         return putBackPlayStart();
@@ -141,7 +144,10 @@ ValueMap ConfigQuest::putBack() {
         return putBackPuzzleMissionFinish();
     case RANKING_BATTLE_RESULT:
         return putBackRankingBattleResult();
-    // The Ultimate bodies wait for the challenge's season and theme tables.
+    case ULTIMATE_START:
+        return putBackBattleStart_Ultimate();
+    case ULTIMATE_FINISH:
+        return putBackBattleFinish_Ultimate();
     default:
         break;
     }
@@ -171,10 +177,13 @@ void ConfigQuest::setup(const ValueMap& reply) {
     case PLAY_START:
         setupPlayStart(reply);
         break;
+    case ULTIMATE_START:
+        countUltimatePlay();
+        setupBattleStart(reply);
+        break;
     case BATTLE_START:
     case SCOREMODE_START:
     case PUZZLE_MISSION_START:
-    case ULTIMATE_START:
         setupBattleStart(reply);
         break;
     case BATTLE_FINISH:
@@ -315,7 +324,7 @@ void ConfigQuest::setupBattleStart(const ValueMap& reply) {
     }
     monsterSpecialAction.setupMonsterActionInfo(result);
     questStageEvent.setup(result);
-    // Score-mode mission rewards wait for ConfigScoreMode.
+    if (isScoreMode) applyScoreModeStart(reply, result);
     if (isPuzzleMission) {
         if (has(result, "puzzleMissionId")) puzzleMissionId = getInt(result, "puzzleMissionId");
         if (has(result, "progress")) progress = getLL(result, "progress");
@@ -370,7 +379,7 @@ bool ConfigQuest::sendResultDataErrorIfExist() {
 
 // --- battle finish and retire ---
 
-ValueVector ConfigQuest::stageSummaries() const {
+ValueVector ConfigQuest::stageSummaries(bool lotteryIdAsInt) const {
     ValueVector out;
     for (const Value& stage : stageList) {
         const ValueMap& s = asMap(stage);
@@ -378,7 +387,9 @@ ValueVector ConfigQuest::stageSummaries() const {
         for (const Value& mv : getVec(s, "monsterList")) {
             const ValueMap& m = asMap(mv);
             ValueMap summary{{"seq", Value(getInt(m, "seq"))}, {"monsterId", text64(getLL(m, "monsterId"))}};
-            if (has(m, "lotteryId")) summary.emplace("lotteryId", Value(getStr(m, "lotteryId")));
+            if (has(m, "lotteryId"))
+                summary.emplace("lotteryId", lotteryIdAsInt ? Value(getInt(m, "lotteryId"))
+                                                            : Value(getStr(m, "lotteryId")));
             ValueVector drops;
             for (const Value& dv : getVec(m, "dropList")) {
                 const ValueMap& d = asMap(dv);
@@ -575,7 +586,14 @@ void ConfigQuest::setupBattleFinish(const ValueMap& reply) {
                                             {"sendPresentBoxFlg", Value(false)}});
     }
     ConfigGacha::getInstance()->setGachaAnimData(gachaAnimList);
-    // Score mode, puzzle missions, ranking events and badges wait for their objects.
+    if (isScoreMode) applyScoreModeResult(reply, result);
+    if (isScoreMode || isPuzzleMission) {
+        if (has(result, "scoreReviced")) scoreReviced = getLL(result, "scoreReviced");
+        if (has(result, "scoreBonusRate")) scoreBonusRate = getLL(result, "scoreBonusRate");
+        if (has(result, "addScore")) addScore = getLL(result, "addScore");
+    }
+    // Puzzle missions and ranking events wait for their objects.
+    if (isScoreAttackMode()) applyScoreAttackResult(result);
     compRewardListBattelFinish.clear();
     if (has(result, "compRewardList")) compRewardListBattelFinish = getVec(result, "compRewardList");
     ConfigSupporterList* supporters = ConfigSupporterList::getInstance();
@@ -703,7 +721,7 @@ void ConfigQuest::setupAll(const ValueMap& map) {
     selectAreaId = getLL(map, "selectAreaId");
     questId = getLL(map, "questId");
     engine::log(engine::LogLevel::Debug, "questId = %lld", static_cast<long long>(questId));
-    // isUltimate waits for the Ultimate challenge's season table.
+    isUltimate = MScoremodeUltimateDao::questIsScoremodeUltimate(static_cast<int>(questId));
     keyquestId = getInt(map, "keyquestId");
     playStatus = getInt(map, "playStatus");
     title = getStr(map, "title");
@@ -810,7 +828,29 @@ void ConfigQuest::collectReleasedStories(const ValueMap& entry) {
     }
 }
 
+void ConfigQuest::applyScoreAttackResult(const ValueMap& result) {
+    const std::int64_t account = me();
+    isHighScore = getBool(result, "isHighScore");
+    questBadgeRewardDtoList = QuestBadgeRewardDtoList::get(result);
+    areaBagdeRewardList = AreaBagdeRewardList::get(result);
+    QuestBadgeRewardDtoList::updateQuestGroupBadgeStatus(questBadgeRewardDtoList);
+    AreaBagdeRewardList::updateAreaGroupBadgeStatus(areaBagdeRewardList);
+    if (has(result, "crearedAreaBadgeCount") && TAreaGroupStatusDao::isById(account, areaGroupId)) {
+        TAreaGroupStatus area = TAreaGroupStatusDao::selectById(account, areaGroupId);
+        area.ownBadgeCount = getInt(result, "crearedAreaBadgeCount");
+        TAreaGroupStatusDao::updateEntity(area);
+    }
+    if (isHighScore && TQuestGroupStatusDao::isById(account, questGroupId)) {
+        TQuestGroupStatus group = TQuestGroupStatusDao::selectById(account, questGroupId);
+        previousTotalScore = group.score;
+        group.score = totalScore;
+        TQuestGroupStatusDao::updateEntity(group);
+    }
+}
+
 void ConfigQuest::resetBattleFinishResults() {
+    questBadgeRewardDtoList.clear();
+    areaBagdeRewardList.clear();
     gachaAnimList.clear();
     playerLevelUpDto.clear();
     cardList.clear();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigSupporter.h"
+#include "Classes/pelmora/Config/QuestRankingDtos.h"
 #include "Classes/pelmora/battle/MonsterSpecialAction.h"
 #include "Classes/pelmora/battle/QuestStageEvent.h"
 #include "Classes/pelmora/data/TAccount.h"
@@ -63,6 +64,16 @@ public:
     engine::ValueMap putBackBattleFinish();
     void setupBattleFinish(const engine::ValueMap& reply);
     engine::ValueMap putBackBattleRetire();
+    // The daily-theme score challenge: the start picks today's (or the special) theme's
+    // quest; the finish adds the season, the theme and the "point" code.
+    engine::ValueMap putBackBattleStart_Ultimate();
+    engine::ValueMap putBackBattleFinish_Ultimate();
+    engine::ValueMap getQuestData_Ultimate() { return putBackBattleFinish_Ultimate(); }
+    // The finish's "point": a keyed code over the season, theme, gold, deck and skill count.
+    static std::string ultimatePointMessage(int ultimateId, int scoremodeUltimateId, std::int64_t obtainGold,
+                                            int deckId, std::int64_t useSkillCount);
+    // Today's plays of the challenge, up to the season's limit.
+    static void countUltimatePlay();
     void setupBattleRetire(const engine::ValueMap& reply);
 
     // Reply readers shared by several requests; each takes the "result" map.
@@ -344,7 +355,18 @@ public:
     // When the supporter list is fetched again (seconds since 1970).
     std::int64_t supportInterval = 0;
     bool hasNewReleasedWorldFlag = false, lastEpisodeOfChapterZeroFlag = false;
-    // The badge reward lists wait for QuestBadgeRewardDto and AreaBagdeReward.
+    // The badges a score attack's finish brought.
+    std::vector<QuestBadgeRewardDto> questBadgeRewardDtoList;
+    std::vector<AreaBagdeReward> areaBagdeRewardList;
+    virtual const std::vector<QuestBadgeRewardDto>& getQuestBadgeRewardDtoList() const {
+        return questBadgeRewardDtoList;
+    }
+    virtual const std::vector<AreaBagdeReward>& getAreaBagdeRewardList() const { return areaBagdeRewardList; }
+    // The high score, the badges and the area's badge count of a score-attack finish.
+    void applyScoreAttackResult(const engine::ValueMap& result);
+    // The score mode's part of the battle start and finish replies.
+    void applyScoreModeStart(const engine::ValueMap& reply, const engine::ValueMap& result);
+    void applyScoreModeResult(const engine::ValueMap& reply, const engine::ValueMap& result);
 
     // --- what the screens after the battle ask ---
     // The return scene; 271 (no scene) gives the home screen.
@@ -354,8 +376,42 @@ public:
     bool isPlayAfterScenario(const MQuest& quest) const;
     // A drop of the battle is an event coin within its dates.
     bool isCoinEvent() const;
-    // Waits for the score-attack rules of the quest groups; until then no quest is one.
-    bool isScoreAttackMode() const { return false; }
+    bool isScoreAttackMode() const;
+    std::string getQuestTitle() const;
+    // The before story plays until the quest is cleared.
+    bool isPlayBeforeScenario(const MQuest& quest) const;
+    bool isScenarioBgmKeepPlayingBattleScene() const;
+    std::int64_t getPreviousTotalScore() const;
+    // The event's point rates; a stored 0 means not set.
+    bool isValidPointTimeBonusRate() const { return pointTimeBonusRate != 0; }
+    int getPointTimeBonusRate() const { return pointTimeBonusRate == 0 ? 100 : pointTimeBonusRate; }
+    bool isValidPointBuffRate() const { return pointBuffRate != 0; }
+    int getPointBuffRate() const { return pointBuffRate + 100; }
+    bool isValidPointFacilityRate() const { return pointFacilityRate != 0; }
+    int getPointFacilityRate() const { return pointFacilityRate + 100; }
+    bool isValidSkillCoinBonusRate() const { return skillCoinBonusRate != 0; }
+    int getSkillCoinBonusRate() const { return skillCoinBonusRate + 100; }
+    // Points after the time bonus, buff and facility rates, rounded up.
+    std::int64_t calcResultPoint(std::int64_t points) const;
+    // Per play: the event points of the stage drops, and the event coins among the drops.
+    std::vector<int> getPointBaseList() const;
+    std::vector<int> getEventCoinBaseList() const;
+    // A copy of the monster's row; an empty row when the battle has none.
+    MMonster findMonster(std::int64_t monsterId) const;
+    std::vector<MMonsterSkill> findMonsterSkill(std::int64_t monsterId) const;
+    // The supporter list is fetched again after that many seconds (device clock).
+    void setSupportInterval(std::int64_t seconds);
+    bool isUpdateSupport() const;
+    void setupMonsterActionInfo(const engine::ValueMap& map) {
+        monsterSpecialAction.setupMonsterActionInfo(map);
+    }
+    engine::Value putBackMonsterActionList() const { return monsterSpecialAction.putBackMonsterActionList(); }
+    engine::Value putBackMonsterActionPatternProbList() const {
+        return monsterSpecialAction.putBackMonsterActionPatternProbList();
+    }
+    engine::Value putBackMonsterActionPriorityList() const {
+        return monsterSpecialAction.putBackMonsterActionPriorityList();
+    }
     bool hasCardExpUprated(std::int64_t userCardId) const;
     // The prince stories a finish card entry releases.
     void collectReleasedStories(const engine::ValueMap& entry);
@@ -404,7 +460,7 @@ public:
 
 private:
     // The stage summaries of the finish and retire bodies.
-    engine::ValueVector stageSummaries() const;
+    engine::ValueVector stageSummaries(bool lotteryIdAsInt = false) const;
     static ConfigQuest* s_instance;
     std::int64_t score = 0;
 };

@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Config/ConfigPlayer.h"
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigScoreMode.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/data/TCoinDao.h"
@@ -206,7 +207,7 @@ void ConfigQuestBattle::setupScoreMode() {
     scoreModeInfo = ScoreModeInfo{};
     scoreModeInfo.isScoreMode = quest->isScoreMode;
     scoreModeInfo.scoremodeId = quest->scoremodeId;
-    // The week's high score waits for ConfigScoreMode::getWeekHighScore.
+    scoreModeInfo.weeklyHiscore = ConfigScoreMode::getWeekHighScore();
     resetStageScore();
 }
 
@@ -416,10 +417,10 @@ ValueMap ConfigQuestBattle::putBack() {
     writeVectorOfIntMember("_hideoutPieceInfo._probTable", _hideoutPieceInfo._probTable, hideout);
     map["hideoutPieceInfo"] = Value(std::move(hideout));
     map["configQuest"] = Value(quest->putBackAll());
-    // The score-mode state's own map waits for ConfigScoreMode.
+    map["configScoreMode"] = Value(ConfigScoreMode::getInstance()->putBackAll());
     map["skillCorrect"] = QuestSkill::putBack(skillCorrect);
     map["configStageTargetingType"] = Value(std::move(targeting));
-    map["configPeaceSkillStatus"] = Value(configPeaceSkillStatus);
+    map["configPeaceSkillStatus"] = Value(configPeaceSkillStatus.putBack());
     return map;
 }
 
@@ -519,7 +520,10 @@ bool ConfigQuestBattle::loadFromData(const ValueMap& map) {
     bossBgmId = row.questBossBgmId;
 
     quest->setupAll(*mapAt(map, "configQuest"));
-    // The score-mode state ("configScoreMode") waits for ConfigScoreMode.
+    if (quest->isScoreMode) {
+        if (const ValueMap* mode = mapAt(map, "configScoreMode"))
+            ConfigScoreMode::getInstance()->setup(*mode);
+    }
 
     skillCorrect = SkillCorrectTable{};
     QuestSkill::loadFromData(map.at("skillCorrect"), skillCorrect);
@@ -531,7 +535,8 @@ bool ConfigQuestBattle::loadFromData(const ValueMap& map) {
         for (std::size_t i = 0; i < targeting->size() && i < configStage.size(); ++i)
             if (configStage[i]) configStage[i]->targetingType = (*targeting)[i].asInt();
 
-    if (const ValueMap* status = mapAt(map, "configPeaceSkillStatus")) configPeaceSkillStatus = *status;
+    if (const ValueMap* status = mapAt(map, "configPeaceSkillStatus"))
+        configPeaceSkillStatus.loadFromData(*status);
 
     auto ultimate = map.find("IsScoreMode_Ultimate");
     isScoreModeUltimate = ultimate != map.end() && ultimate->second.asInt() == 1;
@@ -735,10 +740,15 @@ float ConfigQuestBattle::calcTotalDamage(QuestPlayer* player, QuestMonster* mons
     const float attr = calcAttrCorrect(player, monster);
     const int base = player->getAttackPoint(chainNum, hpRatePercent);
     const float turn = calcTurnAttackPoint(base, player->getPeacesList(), chainNum);
-    // The attack bonus of piece statuses waits for ConfigPeaceSkillStatus.
-    const int bonus = 0;
-    (void)pieceColorType;
-    (void)pieceSkillLists;
+    // The extra attack of strengthened pieces of the prince's colour erased in this chain.
+    int bonus = 0;
+    if (pieceSkillLists) {
+        std::vector<int> lists[ConfigPeaceSkillStatus::kColorListCount];
+        for (std::size_t k = 0; k < pieceSkillLists->size() && k < std::size(lists); ++k)
+            lists[k] = (*pieceSkillLists)[k];
+        bonus = configPeaceSkillStatus.calcValue(static_cast<int>(turn), pieceColorType, lists,
+                                                 ConfigPeaceSkillStatus::Strengthening);
+    }
     const ConfigMonster* config = monster->getConfig();
     const int corrected = player->correctAttackPointToMonster(
         static_cast<int>(turn + static_cast<float>(bonus)), config ? config->getMonsterId() : 0);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Classes/pelmora/battle/MonsterSpecialAction.h"
+#include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 
@@ -281,8 +282,7 @@ public:
     int hpHoldRate = 999;
     int genPeaceID = 100;
     bool configSupporterNpcFlg = false;
-    // ConfigPeaceSkillStatus waits for its class; its saved map is kept as read.
-    engine::ValueMap configPeaceSkillStatus;
+    ConfigPeaceSkillStatus configPeaceSkillStatus;
     ScoreModeInfo scoreModeInfo;
     bool isRankingEvent = false;
     std::int64_t rankingPoint = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
@@ -78,8 +79,7 @@ void ConfigQuestBattle::resetStageScore() {
 
 void ConfigQuestBattle::addRankingPointBase(std::int64_t points) {
     rankingPointBase += points;
-    // The event's time bonus, buff and facility rates wait for ConfigQuest::calcResultPoint.
-    rankingPoint = rankingPointBase;
+    rankingPoint = ConfigQuest::getInstance()->calcResultPoint(rankingPointBase);
 }
 
 void ConfigQuestBattle::addScoreAttackTurnCount(int n) {

@@ -71,21 +71,15 @@ PeaceView* PeaceView::create() {
 }
 
 std::string PeaceView::queryImagePath(const ConfigPeaceLib* lib, int index) {
-    if (!lib || index < 0 || index >= static_cast<int>(lib->patterns.size())) return "";
-    return lib->patterns[static_cast<size_t>(index)].url;
+    return lib ? lib->queryImagePath(index) : std::string();
 }
 
 SpriteFrame* PeaceView::queryImageBySpriteFrame(const ConfigPeaceLib* lib, int index) {
-    const std::string path = queryImagePath(lib, index);
-    if (path.empty()) return nullptr;
-    const size_t slash = path.rfind('/');
-    return frameNamed(slash == std::string::npos ? path : path.substr(slash + 1));
+    return lib ? lib->queryImageBySpriteFrame(index) : nullptr;
 }
 
 Texture2D* PeaceView::queryImage(const ConfigPeaceLib* lib, int index) {
-    const std::string path = queryImagePath(lib, index);
-    if (path.empty()) return nullptr;
-    return engine::TextureCache::getInstance()->addImage(path);
+    return lib ? lib->queryImage(index) : nullptr;
 }
 
 PeaceView* PeaceView::createWithConfig(const ConfigPeaceLib* lib) {

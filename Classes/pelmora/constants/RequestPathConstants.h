@@ -106,6 +106,33 @@ extern const std::string support;
 namespace ConfigQuestContinue {
 extern const std::string API_QUEST_CONTINUE;
 }
+namespace ConfigStaminaItemRecovery {
+extern const std::string recover;
+}
+namespace ConfigQuestRoadBonus {
+extern const std::string get;
+}
+namespace ConfigScoreMode {
+extern const std::string dispInfo, dispInfoUltimate;
+}
+namespace ConfigScoreModeOrbCure {
+extern const std::string recovery;
+}
+namespace ConfigScoreModeFeedHighScore {
+extern const std::string highScore;
+}
+namespace ConfigScoreModeOvertaking {
+extern const std::string overtaking;
+}
+namespace ConfigScoreModeOrbPresent {
+extern const std::string send, sendAllFriends, sendAllGuild;
+}
+namespace ConfigAreaBadgeRankingInfo {
+extern const std::string areaBadgeRankingInfo;
+}
+namespace ConfigAreaAnimation {
+extern const std::string registerAreaEffectStatus;
+}
 namespace ConfigKeyquestEnter {
 extern const std::string enter;
 }

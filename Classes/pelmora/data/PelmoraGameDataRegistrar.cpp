@@ -147,6 +147,8 @@
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/data/quest/TScoremodeRecodeDao.h"
 #include "Classes/pelmora/data/quest/TSuddenQuestStatusDao.h"
+#include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
+#include "Classes/pelmora/data/ultimate/MUltimateDao.h"
 
 namespace {
 PelmoraGameDataRegistrar* s_pelmoraGameDataRegistrar = nullptr;
@@ -294,6 +296,8 @@ void PelmoraGameDataRegistrar::registAll() {
         {"MKeyquestArea", MKeyquestAreaDao::getInstance()},
         {"MQuest", MQuestDao::getInstance()},
         {"MScoremode", MScoremodeDao::getInstance()},
+        {"MUltimate", MUltimateDao::getInstance()},
+        {"MScoremodeUltimate", MScoremodeUltimateDao::getInstance()},
         {"MSuddenQuestGroup", MSuddenQuestGroupDao::getInstance()},
         {"MQuestGroupCompItem", MQuestGroupCompItemDao::getInstance()},
         {"MCardEntryCondition", MCardEntryConditionDao::getInstance()},

@@ -48,6 +48,10 @@ std::string RequestSigning::battleHash(const std::string& message) {
     return hmacHex(settings().battleHashKey, message);
 }
 
+std::string RequestSigning::ultimatePoint(const std::string& message) {
+    return hmacHex(settings().ultimatePointKey, message);
+}
+
 std::string RequestSigning::requestHash(const std::string& paramText) {
     const std::string& key = settings().requestHashKey;
     unsigned char out[EVP_MAX_MD_SIZE];

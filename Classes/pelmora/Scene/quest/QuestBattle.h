@@ -459,7 +459,6 @@ public:
     Cells getPeaceListWithColorType(int colorType, int min, int max, bool withRecovery) const;
     Cells getPeaceListWithoutColorType(int colorType, int min, int max) const;
     Cells getRandomPeaceListWithoutTargetPeaceList(const Cells& excluded, int min, int max) const;
-    // The piece-status targets wait for the battle's piece-status record (ConfigPeaceSkillStatus).
 
     // --- skill target areas and the touch-end effects of bombs and hideout pieces ---
     std::vector<PeaceView*> getBombRangePeaceListByMatrix(const engine::Vec2& cell, bool enhanced) const;
@@ -1036,6 +1035,18 @@ public:
 
 protected:
     engine::RefPtr<engine::Node> _boardEffectClipNode, _boardEffectPlainNode;
+public:
+    // piece-status targets (quest server objects)
+    // Pieces a status skill may mark: fresh ones first, then ones that already carry it.
+    Cells getApplyStatusPeaceList(const Cells& candidates, int status, int min, int max,
+                                  SkillSlotKind slotKind, bool flag, int a, int b) const;
+    Cells getApplyStatusPeaceListByAll(int status, int min, int max, SkillSlotKind slotKind, bool flag, int a,
+                                       int b) const;
+    Cells getApplyStatusPeaceListByColorType(int status, int colorType, int min, int max,
+                                             SkillSlotKind slotKind, bool flag, int a, int b) const;
+    Cells getApplyStatusPieceListByAllAtOnce(int status, int attribute, int min, int max,
+                                             SkillSlotKind slotKind, bool flag, int a, int b,
+                                             const Cells& excluded) const;
 };
 
 PELMORA_NAMED_NODE_LOADER(QuestBattleLoader, QuestBattle, engine::LayerLoader);

@@ -363,6 +363,81 @@ Cells QuestBattle::getRandomPeaceListWithoutTargetPeaceList(const Cells& exclude
     return getShufflePeaceList(candidates, min, max);
 }
 
+// ---- piece-status targets ----
+
+namespace {
+// Without a battle configuration the store reads as empty.
+const ConfigPeaceSkillStatus& statusesOf(const std::shared_ptr<ConfigQuestBattle>& config) {
+    static const ConfigPeaceSkillStatus empty;
+    return config ? config->configPeaceSkillStatus : empty;
+}
+} // namespace
+
+Cells QuestBattle::getApplyStatusPeaceList(const Cells& candidates, int status, int min, int max,
+                                           SkillSlotKind slotKind, bool flag, int a, int b) const {
+    const ConfigPeaceSkillStatus& statuses = statusesOf(_config);
+    const auto st = static_cast<ConfigPeaceSkillStatus::SkillStatus>(status);
+    int n = std::min(s_random.draw(min, max), max);
+    Cells applicable, stackable;
+    for (const engine::Vec2& cell : candidates) {
+        const PeaceView* piece = getPeaceFromMatrix(cell);
+        if (!piece) continue;
+        if (statuses.isAbleToApply(piece->getID(), st))
+            applicable.push_back(cell);
+        else if (statuses.isAbleToStack(piece->getID(), st, slotKind, flag, a, b))
+            stackable.push_back(cell);
+    }
+    const int fresh = static_cast<int>(applicable.size());
+    if (n == fresh) return applicable;
+    if (n < fresh) return getShufflePeaceList(applicable, n);
+    if (stackable.empty()) return applicable;
+    const int k = std::min(static_cast<int>(stackable.size()), n - fresh);
+    Cells extra = getShufflePeaceList(stackable, k);
+    applicable.insert(applicable.end(), extra.begin(), extra.end());
+    return applicable;
+}
+
+Cells QuestBattle::getApplyStatusPeaceListByAll(int status, int min, int max, SkillSlotKind slotKind,
+                                                bool flag, int a, int b) const {
+    return getApplyStatusPeaceList(getNormalPeaceListAll(), status, min, max, slotKind, flag, a, b);
+}
+
+Cells QuestBattle::getApplyStatusPeaceListByColorType(int status, int colorType, int min, int max,
+                                                      SkillSlotKind slotKind, bool flag, int a, int b) const {
+    return getApplyStatusPeaceList(getPeaceListWithColorType(colorType), status, min, max, slotKind, flag, a,
+                                   b);
+}
+
+Cells QuestBattle::getApplyStatusPieceListByAllAtOnce(int status, int attribute, int min, int max,
+                                                      SkillSlotKind, bool, int, int,
+                                                      const Cells& excluded) const {
+    const ConfigPeaceSkillStatus& statuses = statusesOf(_config);
+    const auto st = static_cast<ConfigPeaceSkillStatus::SkillStatus>(status);
+    int n = s_random.draw(min, max);
+    const Cells candidates =
+        attribute != 0 ? getPeaceListWithColorType(std::min(questAttrToPeaceColorType(attribute), 4))
+                       : getNormalPeaceListAll();
+    Cells fresh, extra;
+    for (const engine::Vec2& cell : candidates) {
+        const PeaceView* piece = getPeaceFromMatrix(cell);
+        if (!piece || contains(excluded, cell)) continue;
+        // hasSkillStatus is false only for a record of status 0; unmarked pieces come second.
+        if (!statuses.hasSkillStatus(piece->getID()))
+            fresh.push_back(cell);
+        else if (statuses.isAbleToApplyAllAtOnce(piece->getID(), st))
+            extra.push_back(cell);
+    }
+    n = std::min(n, max);
+    const int freshCount = static_cast<int>(fresh.size());
+    if (n == freshCount) return fresh;
+    if (n < freshCount) return getShufflePeaceList(fresh, n);
+    const int k = std::min(static_cast<int>(extra.size()), n - freshCount);
+    if (extra.empty() || k < 1) return fresh;
+    Cells more = getShufflePeaceList(extra, k);
+    fresh.insert(fresh.end(), more.begin(), more.end());
+    return fresh;
+}
+
 // ---- blast ranges ----
 
 namespace {

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Scene/quest/TurnTimer.h"
 #include "Classes/pelmora/battle/CountdownClock.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/actions/ActionInstant.h"
@@ -40,8 +41,7 @@ void QuestBattle::onEnter() {
     ConfigQuest* quest = ConfigQuest::getInstance();
     quest->discardFlg = false;
     quest->setAutoplayCount(0);
-    // The ultimate score challenge's quests wait for its season table.
-    _isScoremodeUltimate = false;
+    _isScoremodeUltimate = MScoremodeUltimateDao::questIsScoremodeUltimate(static_cast<int>(quest->questId));
     _touchBeganFlag = false;
     setupQuestView();
     enterBattle();

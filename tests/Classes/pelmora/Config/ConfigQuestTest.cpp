@@ -23,6 +23,7 @@
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountByAttributeSupportDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -32,11 +33,15 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/data/quest/MQuest.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/TAreaEffectStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/data/quest/TSuddenQuestStatusDao.h"
+#include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
+#include "Classes/pelmora/data/ultimate/MUltimateDao.h"
+#include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/zelklib/network/HttpRequestCommon.h"
@@ -1018,6 +1023,199 @@ TEST_F(ConfigQuestTest, RetireBodyAndReply) {
     server->setReply("quest/battle/retire", R"({"status":0,"result":{"other":1}})");
     send(ConfigQuest::BATTLE_RETIRE);
     EXPECT_EQ(TAccountDao::selectById(42).lv, 9);
+}
+
+TEST_F(ConfigQuestTest, EventPointAndCoinFigures) {
+    const struct {
+        std::int64_t points;
+        int time, buff, facility;
+        std::int64_t result;
+    } cases[] = {
+        {1000, 0, 0, 0, 1000}, // nothing set: the points as they are
+        {1000, 100, 10, 5, 1160},
+        {1, 100, 1, 0, 2}, // rounded up
+        {7, 150, 0, 0, 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        quest->pointTimeBonusRate = c.time;
+        quest->pointBuffRate = c.buff;
+        quest->pointFacilityRate = c.facility;
+        EXPECT_EQ(quest->calcResultPoint(c.points), c.result);
+    }
+
+    // Event points by play: a stage whose play index is outside the plays adds nothing.
+    auto stage = [](const char* playIndex, int points) {
+        return Value(ValueMap{
+            {"playIndex", Value(playIndex)},
+            {"monsterList",
+             Value(ValueVector{Value(ValueMap{
+                 {"dropList", Value(ValueVector{Value(ValueMap{{"o", Value(10)}, {"c", Value(points)}}),
+                                                Value(ValueMap{{"o", Value(3)}, {"c", Value(999)}})})}})})}});
+    };
+    quest->stageList = {stage("0", 5), stage("1", 7), stage("1", 1), stage("2", 100), stage("-1", 100)};
+    quest->dropIndexListByPlayIndex = {{0, 1}, {2, 9}};
+    EXPECT_EQ(quest->getPointBaseList(), (std::vector<int>{5, 8}));
+
+    // Event coins: items of type 6, counted whatever their dates, though a coin event
+    // needs one within its dates.
+    MItem coin;
+    coin.itemId = 77;
+    coin.itemType = 6;
+    coin.validStartDate = "2000-01-01 00:00:00";
+    coin.validEndDate = "2000-01-02 00:00:00";
+    MItemDao::updateEntity(coin);
+    quest->dropList = {Value(ValueMap{{"o", Value(2)}, {"i", Value(77)}, {"c", Value(3)}}),
+                       Value(ValueMap{{"o", Value(2)}, {"i", Value(78)}, {"c", Value(4)}}),
+                       Value(ValueMap{{"o", Value(2)}, {"i", Value(77)}, {"c", Value(2)}})};
+    EXPECT_EQ(quest->getEventCoinBaseList(), (std::vector<int>{3, 2}));
+    EXPECT_FALSE(quest->isCoinEvent());
+    MItemDao::destroyInstance();
+
+    EXPECT_EQ(quest->findMonster(123).monsterId, 0);
+    EXPECT_TRUE(quest->isUpdateSupport());
+    quest->setSupportInterval(600);
+    EXPECT_FALSE(quest->isUpdateSupport());
+
+    // The before story plays until the quest is cleared.
+    MQuest row;
+    row.questId = 1001;
+    EXPECT_FALSE(quest->isPlayBeforeScenario(row));
+    row.questBeforeStoryId = 9;
+    EXPECT_TRUE(quest->isPlayBeforeScenario(row));
+    TQuestStatus cleared;
+    cleared.accountId = 42;
+    cleared.questId = 1001;
+    cleared.playStatus = 2;
+    TQuestStatusDao::updateEntity(cleared);
+    EXPECT_FALSE(quest->isPlayBeforeScenario(row));
+
+    quest->questGroupId = 5;
+    EXPECT_EQ(quest->getPreviousTotalScore(), 0);
+    TQuestGroupStatus group;
+    group.accountId = 42;
+    group.questGroupId = 5;
+    group.score = 900;
+    TQuestGroupStatusDao::updateEntity(group);
+    EXPECT_EQ(quest->getPreviousTotalScore(), 900);
+    quest->previousTotalScore = 0;
+    EXPECT_EQ(quest->getPreviousTotalScore(), 0);
+}
+
+// The daily-theme score challenge: a season, one theme per weekday and a special theme.
+class ConfigQuestUltimateTest : public ConfigQuestTest {
+public:
+    void SetUp() override {
+        ConfigQuestTest::SetUp();
+        MUltimate season;
+        season.ultimateId = 3;
+        season.playCountLimit = 2;
+        MUltimateDao::updateEntity(season);
+        for (int day = 0; day < 7; ++day) {
+            MScoremodeUltimate theme;
+            theme.ultimateId = 3;
+            theme.scoremodeUltimateId = day;
+            theme.questId = "2001";
+            MScoremodeUltimateDao::updateEntity(theme);
+        }
+    }
+    void TearDown() override {
+        MUltimateDao::destroyInstance();
+        MScoremodeUltimateDao::destroyInstance();
+        TScoremodeUltimateRecodeDao::destroyInstance();
+        ConfigQuestTest::TearDown();
+    }
+    static MScoremodeUltimate special(int slot, const char* questId, std::int64_t start, std::int64_t end) {
+        MScoremodeUltimate theme;
+        theme.ultimateId = 9;
+        theme.scoremodeUltimateId = slot;
+        theme.questId = questId;
+        theme.ultimateOpenType = 1;
+        theme.startDate = start;
+        theme.endDate = end;
+        return theme;
+    }
+};
+
+TEST_F(ConfigQuestUltimateTest, StartTakesTodaysThemeAndCountsPlaysUpToTheLimit) {
+    server->setReply("scoremodeultimate/play/start", R"({"status":0,"result":{}})");
+    useFriend(true);
+    quest->questId = 1001;
+    auto start = send(ConfigQuest::ULTIMATE_START);
+    EXPECT_EQ(start.apiPath, "scoremodeultimate/play/start");
+    EXPECT_EQ(member(start, "ultimateId"), "3");
+    EXPECT_EQ(member(start, "questId"), "\"2001\"");
+    EXPECT_EQ(member(start, "supportAttrCardId"), "\"7000001\"");
+    EXPECT_EQ(member(start, "scoremodeId"), "");
+    EXPECT_EQ(member(start, "missionId"), "");
+    EXPECT_EQ(quest->questId, 2001);
+    EXPECT_TRUE(quest->isUltimate);
+    EXPECT_TRUE(quest->isScoreMode);
+    EXPECT_EQ(TScoremodeUltimateRecodeDao::selectAll().front().todayPlayCount, 1);
+    send(ConfigQuest::ULTIMATE_START);
+    send(ConfigQuest::ULTIMATE_START);
+    EXPECT_EQ(TScoremodeUltimateRecodeDao::selectAll().front().todayPlayCount, 2);
+
+    // An open special theme takes the place of the day's, whatever the day.
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    MScoremodeUltimateDao::updateEntity(special(20, "2002", now - 100, now + 100));
+    MScoremodeUltimateDao::updateEntity(special(21, "2003", now - 200, now + 100));
+    MScoremodeUltimateDao::updateEntity(special(22, "2004", now - 300, now)); // closed at its end
+    auto specialStart = send(ConfigQuest::ULTIMATE_START);
+    EXPECT_EQ(member(specialStart, "scoremodeUltimateId"), "21");
+    EXPECT_EQ(member(specialStart, "questId"), "\"2003\"");
+}
+
+TEST_F(ConfigQuestUltimateTest, FinishBodyAndItsTwoCodes) {
+    server->setReply("scoremodeultimate/play/finish", R"({"status":0,"result":{}})");
+    useFriend(false);
+    quest->questId = 2001;
+    quest->scoremodeIdUltimate = 4;
+    quest->deckNo = 2;
+    quest->obtainGold = 3000000000LL;
+    quest->useSkillCnt = 6;
+    quest->setScore(12345);
+    quest->stageList = {Value(ValueMap{
+        {"playIndex", Value("0")},
+        {"monsterList",
+         Value(ValueVector{Value(ValueMap{
+             {"seq", Value(1)},
+             {"monsterId", Value("9001")},
+             {"lotteryId", Value("7")},
+             {"dropList", Value(ValueVector{Value(ValueMap{{"o", Value(3)}, {"c", Value(50)}})})}})})}})};
+    auto finish = send(ConfigQuest::ULTIMATE_FINISH);
+    EXPECT_EQ(finish.apiPath, "scoremodeultimate/play/finish");
+    EXPECT_TRUE(finish.battleHashValid);
+    EXPECT_TRUE(finish.ultimatePointValid);
+    EXPECT_EQ(member(finish, "ultimateId"), "3");
+    EXPECT_EQ(member(finish, "scoremodeUltimateId"), "4");
+    EXPECT_EQ(member(finish, "questId"), "\"2001\"");
+    EXPECT_EQ(member(finish, "supportCardId"), "\"10002\"");
+    EXPECT_EQ(member(finish, "friendFlag"), "true");
+    for (const char* absent : {"supportUserCardId", "supportUserMemoryPieceId", "supportMemoryPieceId",
+                               "npcId", "scoremodeId", "missionId", "totalScore", "hideoutPieceAppearCount"})
+        EXPECT_EQ(member(finish, absent), "") << absent;
+    const cJSON* stages = cJSON_GetObjectItemCaseSensitive(finish.param.get(), "stageList");
+    const cJSON* monster =
+        cJSON_GetArrayItem(cJSON_GetObjectItemCaseSensitive(cJSON_GetArrayItem(stages, 0), "monsterList"), 0);
+    EXPECT_TRUE(cJSON_IsNumber(cJSON_GetObjectItemCaseSensitive(monster, "lotteryId")));
+    EXPECT_EQ(ConfigQuest::ultimatePointMessage(3, 4, 3000000000LL, 2, 6), "3|4|3000000000|2|6|");
+
+    // The server's key differs: the code no longer matches.
+    RequestSigning::settings().ultimatePointKey = "another-key";
+    EXPECT_FALSE(send(ConfigQuest::ULTIMATE_FINISH).ultimatePointValid);
+    RequestSigning::settings().ultimatePointKey = RequestSigningSettings{}.ultimatePointKey;
+}
+
+TEST_F(ConfigQuestUltimateTest, RestoringAChallengeQuestMarksIt) {
+    quest->questId = 2001;
+    ValueMap saved = quest->putBackAll();
+    ConfigQuest restored;
+    restored.setupAll(saved);
+    EXPECT_TRUE(restored.isUltimate);
+    saved["questId"] = Value("1001");
+    restored.setupAll(saved);
+    EXPECT_FALSE(restored.isUltimate);
 }
 
 } // namespace

@@ -897,4 +897,37 @@ TEST_F(QuestBattleBoardQueriesTest, RingEntersOnceAndTheCellBecomesTheRing) {
     // No piece on the cell: done at once, nothing else.
     battle->appearRingPeace(v(2, 3), [&] { ++done; });
     EXPECT_EQ(done, 2);
+// ---- piece-status targets ----
+
+TEST_F(QuestBattleBoardQueriesTest, StatusTargetsTakeFreshPiecesBeforeMarkedOnes) {
+    using S = ConfigPeaceSkillStatus;
+    const std::vector<engine::Vec2> all = battle->getNormalPeaceListAll();
+    ASSERT_EQ(all.size(), 39u);
+    for (std::size_t i = 0; i < all.size(); ++i)
+        battle->getPeaceFromMatrix(all[i])->setID(100 + static_cast<int>(i));
+    auto idAt = [&](const engine::Vec2& c) { return battle->getPeaceFromMatrix(c)->getID(); };
+    // Every piece but the first two carries strengthening; piece 3 carries a heart.
+    for (std::size_t i = 2; i < all.size(); ++i)
+        config->configPeaceSkillStatus.applySkillStatus(idAt(all[i]), i == 3 ? S::Heart : S::Strengthening,
+                                                        10, 0, true, 0, 0);
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        QuestBattle::s_random.seed(seed);
+        // Two unmarked and the heart piece can take strengthening; two more stack on marked ones.
+        const auto cells = battle->getApplyStatusPeaceListByAll(S::Strengthening, 5, 5, 0, true, 0, 0);
+        ASSERT_EQ(cells.size(), 5u);
+        EXPECT_EQ(xys({cells[0], cells[1], cells[2]}), xys({all[0], all[1], all[3]}));
+        for (std::size_t i = 3; i < cells.size(); ++i)
+            EXPECT_EQ(config->configPeaceSkillStatus.getSkillStatus(idAt(cells[i])), S::Strengthening);
+        // Fewer wanted than fresh: drawn among the fresh ones only.
+        for (const auto& c : battle->getApplyStatusPeaceListByAll(S::Strengthening, 2, 2, 0, true, 0, 0))
+            EXPECT_NE(config->configPeaceSkillStatus.getSkillStatus(idAt(c)), S::Strengthening);
+        // All at once: never a heart piece or one that already has the status.
+        const auto once =
+            battle->getApplyStatusPieceListByAllAtOnce(S::Strengthening, 0, 10, 10, 0, true, 0, 0, {});
+        EXPECT_EQ(asSet(xys(once)), asSet(xys({all[0], all[1]})));
+        EXPECT_TRUE(battle
+                        ->getApplyStatusPieceListByAllAtOnce(S::Strengthening, 0, 10, 10, 0, true, 0, 0,
+                                                             {all[0], all[1]})
+                        .empty());
+    }
 }

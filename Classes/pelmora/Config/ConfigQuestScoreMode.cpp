@@ -1,0 +1,37 @@
+// The score mode's part of the battle start and finish replies: mission rewards, title
+// rewards, the received item, the high score and the score-mode state.
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestReplyReaders.h"
+#include "Classes/pelmora/Config/ConfigScoreMode.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
+
+using engine::ValueMap;
+using namespace questreply;
+
+void ConfigQuest::applyScoreModeStart(const ValueMap& reply, const ValueMap& result) {
+    ConfigScoreMode* mode = ConfigScoreMode::getInstance();
+    if (has(result, "missionRewardList"))
+        mode->setMissionClearRewardListStart(getVec(result, "missionRewardList"));
+    mode->update(reply);
+}
+
+void ConfigQuest::applyScoreModeResult(const ValueMap& reply, const ValueMap& result) {
+    ConfigScoreMode* mode = ConfigScoreMode::getInstance();
+    // A start list the battle start set stays.
+    if (has(result, "missionRewardList") && mode->getMissionClearRewardListStart().empty())
+        mode->setMissionClearRewardListStart(getVec(result, "missionRewardList"));
+    if (has(result, "titleRewardList")) titleRewardList = getVec(result, "titleRewardList");
+    titlePaint = has(result, "titlePaint") ? getInt(result, "titlePaint") : 0;
+    receivedItemId = has(result, "receivedItemId") ? getLL(result, "receivedItemId") : 0;
+    receivedItemCount = has(result, "receivedItemCount") ? getInt(result, "receivedItemCount") : 0;
+    if (receivedItemId > 0 && receivedItemCount != 0) {
+        TUserItem item = TUserItemDao::selectById(me(), receivedItemId);
+        item.accountId = me();
+        item.itemId = receivedItemId;
+        item.num += receivedItemCount;
+        TUserItemDao::updateEntity(item);
+    }
+    isHighScore = getLL(result, "scoreReviced") > ConfigScoreMode::getWeekHighScore();
+    scoremodeAccountDto = getMap(result, "ScoremodeAccountDto");
+    mode->update(reply);
+}

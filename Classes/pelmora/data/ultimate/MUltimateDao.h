@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "Classes/pelmora/data/ultimate/MUltimate.h"
+#include "Classes/zelklib/data/GameDataDao.h"
+
+class MUltimateDao : public GameDataDao<MUltimateDao, MUltimate, std::int64_t> {
+public:
+    static Key keyOf(const MUltimate& r) { return Key(r.ultimateId); }
+    // The current season: the row with the lowest id, or the null row when there is none.
+    static const MUltimate& selectSeason() {
+        auto [begin, end] = selectAll();
+        return begin == end ? NullObject : begin->second;
+    }
+};

@@ -1,0 +1,107 @@
+// The score challenge's tables: the player's ten best scores, the loaders and the day rule.
+#include <gtest/gtest.h>
+
+#include <cjson/cJSON.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "Classes/pelmora/Scene/quest/QuestMemberLayer_Ultimate.h"
+#include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
+#include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
+
+namespace {
+
+using Recode = TScoremodeUltimateRecode;
+
+std::vector<long long> scores(const Recode& r) {
+    return {r.score1, r.score2, r.score3, r.score4, r.score5,
+            r.score6, r.score7, r.score8, r.score9, r.score10};
+}
+
+TEST(UltimateTables, BestScoresStaySortedAndOnlyBetterScoresEnter) {
+    Recode fresh;
+    EXPECT_EQ(fresh.getMaxTotalScore(), 0);
+    EXPECT_EQ(fresh.getMaxScore(), -1);
+    EXPECT_TRUE(fresh.isMaxScore(0));
+    fresh.setNewScore(0);
+    EXPECT_EQ(scores(fresh), (std::vector<long long>{0, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
+
+    Recode full;
+    const long long tens[10] = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+    full.setScoreList(tens);
+    EXPECT_EQ(full.score1, 100);
+    full.setNewScore(10); // equal to the lowest kept: not added
+    EXPECT_EQ(full.score10, 10);
+    full.setNewScore(11);
+    EXPECT_EQ(scores(full), (std::vector<long long>{100, 90, 80, 70, 60, 50, 40, 30, 20, 11}));
+    EXPECT_EQ(full.getMaxTotalScore(), 270);
+
+    // A reader's single score ends up first.
+    Recode read;
+    read.setup(engine::ValueMap{{"score3", engine::Value(70)}, {"accountId", engine::Value("5000000001")}});
+    EXPECT_EQ(read.score1, 70);
+    EXPECT_EQ(read.accountId, 5000000001LL);
+    EXPECT_EQ(read.toValueMap().at("accountId").asString(), "5000000001");
+}
+
+TEST(UltimateTables, RecordTableIsNeverEmptyAndReloadsWhole) {
+    TScoremodeUltimateRecodeDao::destroyInstance();
+    ASSERT_EQ(TScoremodeUltimateRecodeDao::selectAll().size(), 1u);
+    TScoremodeUltimateRecodeDao::updateEntity(TScoremodeUltimateRecodeDao::selectAll().front());
+    EXPECT_TRUE(TScoremodeUltimateRecodeDao::isById(0, 0, 0));
+
+    cJSON* table = cJSON_Parse(R"({"meta":["accountId","ultimateId","todayPlayCount","score2","x"],
+        "records":[["42",1,3,500,9],["42",1,4,600,9],["43",1]]})");
+    TScoremodeUltimateRecodeDao::getInstance()->resetEntities(table, true, false);
+    cJSON_Delete(table);
+    const auto rows = TScoremodeUltimateRecodeDao::selectAll();
+    ASSERT_EQ(rows.size(), 2u); // emptied first; the first row of a key wins
+    EXPECT_EQ(rows[0].todayPlayCount, 3);
+    EXPECT_EQ(rows[0].score1, 500);
+    EXPECT_EQ(TScoremodeUltimateRecodeDao::selectById(99, 0, 0).score1, -1);
+    TScoremodeUltimateRecodeDao::destroyInstance();
+}
+
+TEST(UltimateTables, ThemeLoaderAndQuestTest) {
+    MScoremodeUltimateDao::destroyInstance();
+    cJSON* table =
+        cJSON_Parse(R"({"meta":["ultimateId","scoremodeUltimateId","questId","ultimateOpenType","startDate"],
+        "records":[[1,0,"3001","1","2026-01-01 00:00:00"],[1,0,"3002","0"],[1,1,"x"]]})");
+    MScoremodeUltimateDao::getInstance()->resetEntities(table, false, false);
+    cJSON_Delete(table);
+    EXPECT_EQ(MScoremodeUltimateDao::countAll(), 2u);
+    EXPECT_EQ(MScoremodeUltimateDao::selectById(1, 0).questId, "3001"); // the first of a key
+    EXPECT_EQ(MScoremodeUltimateDao::selectById(1, 0).ultimateOpenType, 1);
+    EXPECT_TRUE(MScoremodeUltimateDao::questIsScoremodeUltimate(3001));
+    EXPECT_FALSE(MScoremodeUltimateDao::questIsScoremodeUltimate(3002));
+    EXPECT_TRUE(MScoremodeUltimateDao::questIsScoremodeUltimate(0)); // "x" reads as 0
+    EXPECT_FALSE(MScoremodeUltimateDao::hasSpecialTheme());          // no end date: never open
+    EXPECT_EQ(MScoremodeUltimateDao::getSpecialTheme().scoremodeUltimateId, 0);
+    MScoremodeUltimateDao::destroyInstance();
+}
+
+TEST(UltimateTables, DayStartsAtTheSeasonsHour) {
+    const char* old = std::getenv("TZ");
+    const std::string saved = old ? old : "";
+    setenv("TZ", "UTC", 1);
+    tzset();
+    const struct {
+        std::int64_t time;
+        int hour, day;
+    } cases[] = {
+        {1798433940, 5, 0}, // Monday 04:59: still Sunday
+        {1798434000, 5, 1}, // Monday 05:00
+        {1798340400, 5, 6}, // Sunday 03:00: still Saturday
+        {1798433940, 0, 1}, // no shift
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QuestMemberLayer_Ultimate::dayIndexAt(c.time, c.hour), c.day) << c.time << " " << c.hour;
+    if (old)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+}
+
+} // namespace
