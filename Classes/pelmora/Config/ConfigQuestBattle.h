@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/battle/MonsterSpecialAction.h"
 #include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
+#include "Classes/pelmora/battle/MonsterSpecialAction.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 

@@ -1035,6 +1035,7 @@ public:
 
 protected:
     engine::RefPtr<engine::Node> _boardEffectClipNode, _boardEffectPlainNode;
+
 public:
     // piece-status targets (quest server objects)
     // Pieces a status skill may mark: fresh ones first, then ones that already carry it.

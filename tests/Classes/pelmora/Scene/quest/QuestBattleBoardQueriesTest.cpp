@@ -897,6 +897,8 @@ TEST_F(QuestBattleBoardQueriesTest, RingEntersOnceAndTheCellBecomesTheRing) {
     // No piece on the cell: done at once, nothing else.
     battle->appearRingPeace(v(2, 3), [&] { ++done; });
     EXPECT_EQ(done, 2);
+}
+
 // ---- piece-status targets ----
 
 TEST_F(QuestBattleBoardQueriesTest, StatusTargetsTakeFreshPiecesBeforeMarkedOnes) {
