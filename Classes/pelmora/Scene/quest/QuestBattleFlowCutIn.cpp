@@ -109,11 +109,6 @@ void QuestBattle::showCutIn(int cutInId, CutInCallback callback, float delay) {
             PelmoraSoundManager::getInstance()->playSE("13007", false);
         });
         return;
-    case CUTIN_LEADER_SKILL:
-    case CUTIN_FRIEND_SKILL:
-    case CUTIN_MEMOPI_SKILL:
-    case CUTIN_FEVER:
-    case CUTIN_BOOST_ITEM:
     case 10016:
     case 10017:
     case 10018:
@@ -134,6 +129,11 @@ void QuestBattle::showCutIn(int cutInId, CutInCallback callback, float delay) {
         });
         return;
     }
+    case CUTIN_LEADER_SKILL:
+    case CUTIN_FRIEND_SKILL:
+    case CUTIN_MEMOPI_SKILL:
+    case CUTIN_FEVER:
+    case CUTIN_BOOST_ITEM:
     case 10021:
     case 10022:
     case 10023:
