@@ -135,6 +135,8 @@
 #include "Classes/pelmora/parts/takeover/TakeoverPassConfigNode.h"
 #include "Classes/pelmora/parts/takeover/TakeoverPopups.h"
 #include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseButton.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseNameEditPopup.h"
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 
@@ -903,12 +905,12 @@ const LayoutClassRow kRows[] = {
     PENDING("SNSTopBeforeNode"),
     PENDING("SNSTopAfterNode"),
     PENDING("SNSCancelNode"),
-    PENDING("PrinceWarehouseButton"),
+    ROW(BaseNode, "PrinceWarehouseButton", PrinceWarehouseButton),
     PENDING("PrinceWarehouseLayer"),
     PENDING("MemberReplaceLayer"),
     PENDING("PrinceWarehousePopup"),
     PENDING("PrinceWarehouseItem"),
-    PENDING("PrinceWarehouseNameEditPopup"),
+    ROW(BaseNode, "PrinceWarehouseNameEditPopup", PrinceWarehouseNameEditPopup),
     PENDING("PrinceWarehouseAddPopup"),
     PENDING("PrinceWarehouseAddedPopup"),
     PENDING("PrinceWarehouseAddedPresentGetPopup"),

@@ -4,12 +4,35 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigWarehouse.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/constants/SharedConstants.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+
+namespace {
+
+constexpr int kPopupZOrder = 2147483646;
+constexpr const char* kFont = "fonts/ModeMinAStd-B.ttf";
+
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+}
+
+} // namespace
 
 PrinceWarehouseModule* PrinceWarehouseModule::installOn(PelmoraCoreLayer* layer) {
     if (!layer) return nullptr;
@@ -88,16 +111,115 @@ TUserCardWarehouse PrinceWarehouseModule::getTUserCardWarehouseByIndex(int boxIn
     return boxes[static_cast<std::size_t>(boxIndex)];
 }
 
+void PrinceWarehouseModule::openWarehousePopup(int dispType, int currentIndex) {
+    _dispType = dispType;
+    // The box list waits for PrinceWarehousePopup.
+    engine::log(engine::LogLevel::Info, "PrinceWarehouseModule: box list (mode %d, box %d) not available",
+                dispType, currentIndex);
+}
+
+void PrinceWarehouseModule::openMessagePopup(const char* name, const std::string& title,
+                                             const std::string& message, std::vector<PopupButton> buttons) {
+    if (!m_layer) return;
+    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::getInstance();
+    if (!library->hasNodeLoader("PelmoraPopupBase"))
+        library->registerNodeLoader("PelmoraPopupBase", PelmoraPopupBaseLoader::loader());
+    auto* reader = new engine::LayoutReader(library);
+    auto* popup =
+        dynamic_cast<PelmoraPopupBase*>(reader->readNodeGraphFromFile(PelmoraCoreLayer::kPopupLayout));
+    reader->release();
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "PrinceWarehouseModule: no popup layout for %s", name);
+        return;
+    }
+    popup->initPopup();
+    popup->setName(name);
+    if (!title.empty()) popup->addTitleString(title, palette::PartsBaseObj::_color3BMain, kFont, 16);
+    if (!message.empty()) popup->addItemString(message, palette::PartsBaseObj::_color3BMain, kFont, 12);
+    std::vector<PopupCustomBtnSetting> settings;
+    const bool two = buttons.size() > 1;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        PopupButton button = buttons[i];
+        const char* image =
+            two && i == 0 ? PelmoraCoreLayer::kNegativeButtonImage : PelmoraCoreLayer::kPositiveButtonImage;
+        settings.push_back({button.label, image, engine::CallFunc::create([popup, button] {
+                                playSE(button.cue);
+                                if (button.atOnce) button.atOnce();
+                                if (!button.closes) return;
+                                std::function<void()> next = button.afterClose;
+                                popup->setCallback(nullptr, engine::CallFunc::create([popup, next] {
+                                                       popup->removeFromParent();
+                                                       if (next) next();
+                                                   }));
+                                popup->close();
+                            })});
+    }
+    popup->addItemButtonGroupSettings(settings, shared::kDefaultPopupButtonSize);
+    m_layer->addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+void PrinceWarehouseModule::openNameEmptyPopup() {
+    openMessagePopup(POPUP_WAREHOUSE_NAME_EMPTY, lang("02562"), "",
+                     {{lang("10001"), "11001", nullptr, [this] { openWarehousePopup(DISP_TYPE_JUMP, -1); }}});
+}
+
+void PrinceWarehouseModule::openNoEmptySpacePopup(int currentIndex) {
+    // The list comes back in the mode it had, on the same box.
+    openMessagePopup(POPUP_WAREHOUSE_NO_EMPTY_SPACE, "", lang("02573"),
+                     {{lang("10001"), "11001", nullptr,
+                       [this, currentIndex] { openWarehousePopup(_dispType, currentIndex); }}});
+}
+
+void PrinceWarehouseModule::openNotEnoughCoinPopup(std::function<void()> onDecline) {
+    openMessagePopup(POPUP_NOT_ENOUGH_COIN, "", lang("02570"),
+                     {{lang("02568"), "11002", nullptr, onDecline},
+                      {lang("02569"), "11001",
+                       [] {
+                           ApplicationManager::getInstance()->changeSceneExec(
+                               SceneBuildInfo(SCENE_SHOP_COIN, nullptr));
+                       },
+                       nullptr, false}});
+}
+
+void PrinceWarehouseModule::openExpandResultPopup2nd() {
+    openMessagePopup(POPUP_WAREHOUSE_ADDED_2ND, lang("02563"), "",
+                     {{lang("02564"), "11002", nullptr,
+                       [this] {
+                           if (_callbackWarehouseReload) _callbackWarehouseReload();
+                       }},
+                      {lang("02565"), "11001",
+                       [this] {
+                           if (_callbackWarehouseReload) _callbackWarehouseReload();
+                       },
+                       [this] { openWarehousePopup(DISP_TYPE_JUMP, -1); }}});
+}
+
+void PrinceWarehouseModule::openExpandResultPresentGetPopup2nd() {
+    openMessagePopup(
+        POPUP_WAREHOUSE_ADDED_PRESENT_2ND, lang("02563"), lang("02567"),
+        {{lang("02568"), "11002", nullptr, nullptr},
+         {lang("02569"), "11001", nullptr, [this] { openWarehousePopup(DISP_TYPE_GET_PRESENT, -1); }}});
+}
+
 void PrinceWarehouseModule::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     if (apiPath == reqpath::ConfigWarehouseRename::RequestTag) {
         if (_callbackWarehouseRenamed) _callbackWarehouseRenamed();
-        // Reopening the box list waits for PrinceWarehousePopup.
+        openWarehousePopup(DISP_TYPE_JUMP, -1);
         return;
     }
     if (apiPath == reqpath::ConfigWarehouseExpand::RequestTag) {
         if (_callbackWarehouseExpanded) _callbackWarehouseExpanded();
         if (m_layer) m_layer->reloadSetDispData();
-        // The purchase result popups wait for PrinceWarehouseAddedPopup and its siblings.
+        const bool first = TUserCardWarehouseDao::countAll() == 1;
+        const bool present = _dispType == DISP_TYPE_GET_PRESENT;
+        // The first purchase's result popups wait for PrinceWarehouseAddedPopup and
+        // PrinceWarehouseAddedPresentGetPopup.
+        if (first) return;
+        if (present)
+            openExpandResultPresentGetPopup2nd();
+        else
+            openExpandResultPopup2nd();
         return;
     }
     if (m_layer) m_layer->eventConnectionEnd(std::move(apiPath), request);
