@@ -12,6 +12,7 @@
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseNameEditPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -157,6 +158,34 @@ void PrinceWarehouseModule::openMessagePopup(const char* name, const std::string
     popup->addItemButtonGroupSettings(settings, shared::kDefaultPopupButtonSize);
     m_layer->addChild(popup, kPopupZOrder);
     popup->open();
+}
+
+void PrinceWarehouseModule::openNameEditPopup(int boxIndex) {
+    if (!m_layer) return;
+    const TUserCardWarehouse box = getTUserCardWarehouseByIndex(boxIndex);
+    PrinceWarehouseNameEditPopup* popup = PrinceWarehouseNameEditPopup::createPopup();
+    if (!popup) return;
+    popup->setName(POPUP_EDIT_WAREHOUSE_NAME);
+    popup->setText(box.houseName);
+    const int houseId = box.houseId;
+    popup->setCallbackOnOk([this, houseId](PrinceWarehouseNameEditPopup* edit) {
+        edit->setCallbackOnClosed([this, houseId](PrinceWarehouseNameEditPopup* closed) {
+            // An unchanged name is sent as well; only an empty one is refused.
+            const std::string text = closed->getText();
+            if (text.empty())
+                openNameEmptyPopup();
+            else
+                requestRename(houseId, text);
+        });
+        edit->hide(0);
+    });
+    popup->setCallbackOnCancel([this](PrinceWarehouseNameEditPopup* edit) {
+        edit->setCallbackOnClosed(
+            [this](PrinceWarehouseNameEditPopup*) { openWarehousePopup(DISP_TYPE_JUMP, -1); });
+        edit->hide(0);
+    });
+    m_layer->addChild(popup, kPopupZOrder);
+    popup->show(0);
 }
 
 void PrinceWarehouseModule::openNameEmptyPopup() {

@@ -60,6 +60,8 @@ public:
     enum DispType { DISP_TYPE_JUMP = 0, DISP_TYPE_REPLACE = 1, DISP_TYPE_GET_PRESENT = 2 };
     // Records the mode; the list itself waits for PrinceWarehousePopup.
     void openWarehousePopup(int dispType, int currentIndex);
+    // The name editor for the box at that position; OK sends the typed name.
+    void openNameEditPopup(int boxIndex);
     // The module's message popups, each on the host under its node name.
     void openNameEmptyPopup();
     void openNoEmptySpacePopup(int currentIndex);
