@@ -135,6 +135,7 @@
 #include "Classes/pelmora/parts/takeover/TakeoverPassConfigNode.h"
 #include "Classes/pelmora/parts/takeover/TakeoverPopups.h"
 #include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseAddPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseButton.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseNameEditPopup.h"
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
@@ -911,9 +912,9 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceWarehousePopup"),
     PENDING("PrinceWarehouseItem"),
     ROW(BaseNode, "PrinceWarehouseNameEditPopup", PrinceWarehouseNameEditPopup),
-    PENDING("PrinceWarehouseAddPopup"),
-    PENDING("PrinceWarehouseAddedPopup"),
-    PENDING("PrinceWarehouseAddedPresentGetPopup"),
+    ROW(BaseNode, "PrinceWarehouseAddPopup", PrinceWarehouseAddPopup),
+    ROW(BaseNode, "PrinceWarehouseAddedPopup", PrinceWarehouseAddedPopup),
+    ROW(BaseNode, "PrinceWarehouseAddedPresentGetPopup", PrinceWarehouseAddedPresentGetPopup),
     PENDING("ConfirmExpandCardLimitPopup"),
     PENDING("ShopUseCoinLimitPopup"),
     PENDING("PrinceWarehouseSlideView"),

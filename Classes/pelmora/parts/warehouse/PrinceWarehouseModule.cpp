@@ -10,8 +10,10 @@
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/constants/SharedConstants.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
+#include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseAddPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseNameEditPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
@@ -64,14 +66,29 @@ engine::Node* PrinceWarehouseModule::popupOnHost(const char* name) const {
 
 bool PrinceWarehouseModule::keyBackClicked(engine::Event*) {
     // Each popup answers as its cancel or left button would.
-    static constexpr const char* kPlainPopups[] = {
-        POPUP_WAREHOUSE_ADDED_2ND, POPUP_WAREHOUSE_ADDED_PRESENT_2ND, POPUP_NOT_ENOUGH_COIN,
-        POPUP_WAREHOUSE_NAME_EMPTY, POPUP_WAREHOUSE_NO_EMPTY_SPACE};
-    // The box list, the purchase confirmation and the two first-purchase results answer here
-    // once PrinceWarehousePopup, PrinceWarehouseAddPopup, PrinceWarehouseAddedPopup and
-    // PrinceWarehouseAddedPresentGetPopup are built; nothing opens them before.
+    static constexpr const char* kPlainPopups[] = {POPUP_WAREHOUSE_ADDED_PRESENT_2ND, POPUP_NOT_ENOUGH_COIN,
+                                                   POPUP_WAREHOUSE_NAME_EMPTY,
+                                                   POPUP_WAREHOUSE_NO_EMPTY_SPACE};
+    // The box list answers here once PrinceWarehousePopup is built; nothing opens it before.
     if (auto* edit = dynamic_cast<PartsBase*>(popupOnHost(POPUP_EDIT_WAREHOUSE_NAME))) {
         edit->invokeButtonEvent("_cancelButton");
+        return true;
+    }
+    if (auto* expand = dynamic_cast<PrinceWarehouseAnswerPopup*>(popupOnHost(POPUP_EXPAND_WAREHOUSE))) {
+        expand->invokeButtonEventCancel();
+        return true;
+    }
+    if (auto* added = dynamic_cast<PrinceWarehouseAnswerPopup*>(popupOnHost(POPUP_WAREHOUSE_ADDED_1ST))) {
+        added->invokeButtonEventCancel();
+        return true;
+    }
+    if (auto* popup = dynamic_cast<PelmoraPopupBase*>(popupOnHost(POPUP_WAREHOUSE_ADDED_2ND))) {
+        popup->execSingleButtonPressed();
+        return true;
+    }
+    if (auto* added =
+            dynamic_cast<PrinceWarehouseAnswerPopup*>(popupOnHost(POPUP_WAREHOUSE_ADDED_PRESENT_1ST))) {
+        added->invokeButtonEventCancel();
         return true;
     }
     for (const char* name : kPlainPopups) {
@@ -211,6 +228,68 @@ void PrinceWarehouseModule::openNotEnoughCoinPopup(std::function<void()> onDecli
                        nullptr, false}});
 }
 
+void PrinceWarehouseModule::openExpandPopup(std::function<void()> onCancel,
+                                            std::function<void()> onNotEnoughCoinDecline) {
+    if (!m_layer) return;
+    PrinceWarehouseAddPopup* popup = PrinceWarehouseAddPopup::createPopup();
+    if (!popup) return;
+    popup->setName(POPUP_EXPAND_WAREHOUSE);
+    popup->setCallbackOnOk([this, onNotEnoughCoinDecline](PrinceWarehouseAddPopup* confirm) {
+        confirm->setCallback(nullptr, engine::CallFunc::create([this, confirm, onNotEnoughCoinDecline] {
+                                 confirm->retain();
+                                 if (PrinceWarehouseLogic::isEnoughCoins())
+                                     requestExpand();
+                                 else
+                                     openNotEnoughCoinPopup(onNotEnoughCoinDecline);
+                                 confirm->removeFromParent();
+                                 confirm->autorelease();
+                             }));
+        confirm->close();
+    });
+    popup->setCallbackOnCancel([onCancel](PrinceWarehouseAddPopup* confirm) {
+        confirm->setCallback(nullptr, engine::CallFunc::create([confirm, onCancel] {
+                                 confirm->removeFromParent();
+                                 if (onCancel) onCancel();
+                             }));
+        confirm->close();
+    });
+    m_layer->addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+template <class Popup>
+static void openFirstResult(PelmoraCoreLayer* host, const char* name, std::function<void()> onOk) {
+    if (!host) return;
+    Popup* popup = Popup::createPopup();
+    if (!popup) return;
+    popup->setName(name);
+    popup->setCallbackOnOk([onOk](Popup* result) {
+        result->setCallback(nullptr, engine::CallFunc::create([result, onOk] {
+                                result->removeFromParent();
+                                if (onOk) onOk();
+                            }));
+        result->close();
+    });
+    popup->setCallbackOnCancel([](Popup* result) {
+        // Gone once closed, so a later back key reaches the screen.
+        result->setCallback(nullptr, engine::CallFunc::create([result] { result->removeFromParent(); }));
+        result->close();
+    });
+    host->addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+void PrinceWarehouseModule::openExpandResultPopup1st() {
+    openFirstResult<PrinceWarehouseAddedPopup>(m_layer, POPUP_WAREHOUSE_ADDED_1ST,
+                                               [this] { openWarehousePopup(DISP_TYPE_JUMP, -1); });
+}
+
+void PrinceWarehouseModule::openExpandResultPresentGetPopup1st() {
+    openFirstResult<PrinceWarehouseAddedPresentGetPopup>(m_layer, POPUP_WAREHOUSE_ADDED_PRESENT_1ST, [this] {
+        openWarehousePopup(DISP_TYPE_GET_PRESENT, -1);
+    });
+}
+
 void PrinceWarehouseModule::openExpandResultPopup2nd() {
     openMessagePopup(POPUP_WAREHOUSE_ADDED_2ND, lang("02563"), "",
                      {{lang("02564"), "11002", nullptr,
@@ -242,10 +321,11 @@ void PrinceWarehouseModule::eventConnectionEnd(std::string apiPath, engine::Ref*
         if (m_layer) m_layer->reloadSetDispData();
         const bool first = TUserCardWarehouseDao::countAll() == 1;
         const bool present = _dispType == DISP_TYPE_GET_PRESENT;
-        // The first purchase's result popups wait for PrinceWarehouseAddedPopup and
-        // PrinceWarehouseAddedPresentGetPopup.
-        if (first) return;
-        if (present)
+        if (first && present)
+            openExpandResultPresentGetPopup1st();
+        else if (first)
+            openExpandResultPopup1st();
+        else if (present)
             openExpandResultPresentGetPopup2nd();
         else
             openExpandResultPopup2nd();

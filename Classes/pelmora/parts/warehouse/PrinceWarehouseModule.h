@@ -66,7 +66,11 @@ public:
     void openNameEmptyPopup();
     void openNoEmptySpacePopup(int currentIndex);
     void openNotEnoughCoinPopup(std::function<void()> onDecline);
+    // The purchase confirmation; either callback may be empty.
+    void openExpandPopup(std::function<void()> onCancel, std::function<void()> onNotEnoughCoinDecline);
+    void openExpandResultPopup1st();
     void openExpandResultPopup2nd();
+    void openExpandResultPresentGetPopup1st();
     void openExpandResultPresentGetPopup2nd();
 
     using Callback = std::function<void()>;
