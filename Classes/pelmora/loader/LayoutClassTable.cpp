@@ -135,6 +135,7 @@
 #include "Classes/pelmora/parts/takeover/TakeoverPassConfigNode.h"
 #include "Classes/pelmora/parts/takeover/TakeoverPopups.h"
 #include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
+#include "Classes/pelmora/parts/warehouse/PresentReceiveDirectWarehousePopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseAddPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseButton.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseNameEditPopup.h"
@@ -614,7 +615,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PresentDetailPopup"),
     PENDING("PresentDetail"),
     PENDING("PresentReceiveTogetherPopup"),
-    PENDING("PresentReceiveDirectWarehousePopup"),
+    ROW(BaseNode, "PresentReceiveDirectWarehousePopup", PresentReceiveDirectWarehousePopup),
     PENDING("PresentReceiveTogetherConfirmPopup"),
     PENDING("PresentReceiveGuidePopup"),
     PENDING("PresentUpperLimitPopup"),
