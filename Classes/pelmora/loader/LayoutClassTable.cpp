@@ -144,6 +144,10 @@
 #include "Classes/pelmora/parts/takeover/TakeoverPassConfigNode.h"
 #include "Classes/pelmora/parts/takeover/TakeoverPopups.h"
 #include "Classes/pelmora/parts/tutorial/TutorialGuideFinger.h"
+#include "Classes/pelmora/parts/warehouse/PresentReceiveDirectWarehousePopup.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseAddPopup.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseButton.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseNameEditPopup.h"
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 
@@ -620,7 +624,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PresentDetailPopup"),
     PENDING("PresentDetail"),
     PENDING("PresentReceiveTogetherPopup"),
-    PENDING("PresentReceiveDirectWarehousePopup"),
+    ROW(BaseNode, "PresentReceiveDirectWarehousePopup", PresentReceiveDirectWarehousePopup),
     PENDING("PresentReceiveTogetherConfirmPopup"),
     PENDING("PresentReceiveGuidePopup"),
     PENDING("PresentUpperLimitPopup"),
@@ -912,15 +916,15 @@ const LayoutClassRow kRows[] = {
     PENDING("SNSTopBeforeNode"),
     PENDING("SNSTopAfterNode"),
     PENDING("SNSCancelNode"),
-    PENDING("PrinceWarehouseButton"),
+    ROW(BaseNode, "PrinceWarehouseButton", PrinceWarehouseButton),
     PENDING("PrinceWarehouseLayer"),
     PENDING("MemberReplaceLayer"),
     PENDING("PrinceWarehousePopup"),
     PENDING("PrinceWarehouseItem"),
-    PENDING("PrinceWarehouseNameEditPopup"),
-    PENDING("PrinceWarehouseAddPopup"),
-    PENDING("PrinceWarehouseAddedPopup"),
-    PENDING("PrinceWarehouseAddedPresentGetPopup"),
+    ROW(BaseNode, "PrinceWarehouseNameEditPopup", PrinceWarehouseNameEditPopup),
+    ROW(BaseNode, "PrinceWarehouseAddPopup", PrinceWarehouseAddPopup),
+    ROW(BaseNode, "PrinceWarehouseAddedPopup", PrinceWarehouseAddedPopup),
+    ROW(BaseNode, "PrinceWarehouseAddedPresentGetPopup", PrinceWarehouseAddedPresentGetPopup),
     PENDING("ConfirmExpandCardLimitPopup"),
     PENDING("ShopUseCoinLimitPopup"),
     PENDING("PrinceWarehouseSlideView"),

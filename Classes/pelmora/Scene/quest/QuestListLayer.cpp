@@ -28,6 +28,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -90,6 +91,8 @@ QuestListLayer* QuestListLayer::createWithSpriteBuilderFile(const char* file) {
 }
 
 QuestListLayer::QuestListLayer() {
+    // "ExpandCardLimit" and "MissionClearNotification" wait for their modules.
+    PrinceWarehouseModule::installOn(this);
     _limitStatusApi = new ConfigCommonSimpleApi();
     _limitStatusApi->setDelegate(this);
 }
@@ -555,7 +558,7 @@ void QuestListLayer::notifyCaptionEndComplete(Caption*) {
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
 }
 
-void QuestListLayer::keyBackClicked(engine::Event*) {
+void QuestListLayer::keyBackClicked(engine::Event* event) {
     if (!_isBackKeyEnabled) return;
     PelmoraPopupBase* popup = getCurrentPopup();
     if (popup && popup->getName() != "popup_move_title") {
@@ -570,6 +573,8 @@ void QuestListLayer::keyBackClicked(engine::Event*) {
                 SceneBuildInfo(ConfigQuest::getInstance()->beforeSceneId, nullptr));
         return;
     }
+    if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
+        return;
     engine::Node* top = this;
     while (top->getParent())
         top = top->getParent();

@@ -4,12 +4,38 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigWarehouse.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/constants/SharedConstants.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
+#include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseAddPopup.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseNameEditPopup.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+
+namespace {
+
+constexpr int kPopupZOrder = 2147483646;
+constexpr const char* kFont = "fonts/ModeMinAStd-B.ttf";
+
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+}
+
+} // namespace
 
 PrinceWarehouseModule* PrinceWarehouseModule::installOn(PelmoraCoreLayer* layer) {
     if (!layer) return nullptr;
@@ -40,14 +66,29 @@ engine::Node* PrinceWarehouseModule::popupOnHost(const char* name) const {
 
 bool PrinceWarehouseModule::keyBackClicked(engine::Event*) {
     // Each popup answers as its cancel or left button would.
-    static constexpr const char* kPlainPopups[] = {
-        POPUP_WAREHOUSE_ADDED_2ND, POPUP_WAREHOUSE_ADDED_PRESENT_2ND, POPUP_NOT_ENOUGH_COIN,
-        POPUP_WAREHOUSE_NAME_EMPTY, POPUP_WAREHOUSE_NO_EMPTY_SPACE};
-    // The box list, the purchase confirmation and the two first-purchase results answer here
-    // once PrinceWarehousePopup, PrinceWarehouseAddPopup, PrinceWarehouseAddedPopup and
-    // PrinceWarehouseAddedPresentGetPopup are built; nothing opens them before.
+    static constexpr const char* kPlainPopups[] = {POPUP_WAREHOUSE_ADDED_PRESENT_2ND, POPUP_NOT_ENOUGH_COIN,
+                                                   POPUP_WAREHOUSE_NAME_EMPTY,
+                                                   POPUP_WAREHOUSE_NO_EMPTY_SPACE};
+    // The box list answers here once PrinceWarehousePopup is built; nothing opens it before.
     if (auto* edit = dynamic_cast<PartsBase*>(popupOnHost(POPUP_EDIT_WAREHOUSE_NAME))) {
         edit->invokeButtonEvent("_cancelButton");
+        return true;
+    }
+    if (auto* expand = dynamic_cast<PrinceWarehouseAnswerPopup*>(popupOnHost(POPUP_EXPAND_WAREHOUSE))) {
+        expand->invokeButtonEventCancel();
+        return true;
+    }
+    if (auto* added = dynamic_cast<PrinceWarehouseAnswerPopup*>(popupOnHost(POPUP_WAREHOUSE_ADDED_1ST))) {
+        added->invokeButtonEventCancel();
+        return true;
+    }
+    if (auto* popup = dynamic_cast<PelmoraPopupBase*>(popupOnHost(POPUP_WAREHOUSE_ADDED_2ND))) {
+        popup->execSingleButtonPressed();
+        return true;
+    }
+    if (auto* added =
+            dynamic_cast<PrinceWarehouseAnswerPopup*>(popupOnHost(POPUP_WAREHOUSE_ADDED_PRESENT_1ST))) {
+        added->invokeButtonEventCancel();
         return true;
     }
     for (const char* name : kPlainPopups) {
@@ -88,16 +129,206 @@ TUserCardWarehouse PrinceWarehouseModule::getTUserCardWarehouseByIndex(int boxIn
     return boxes[static_cast<std::size_t>(boxIndex)];
 }
 
+void PrinceWarehouseModule::openWarehousePopup(int dispType, int currentIndex) {
+    _dispType = dispType;
+    // The box list waits for PrinceWarehousePopup.
+    engine::log(engine::LogLevel::Info, "PrinceWarehouseModule: box list (mode %d, box %d) not available",
+                dispType, currentIndex);
+}
+
+void PrinceWarehouseModule::openMessagePopup(const char* name, const std::string& title,
+                                             const std::string& message, std::vector<PopupButton> buttons) {
+    if (!m_layer) return;
+    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::getInstance();
+    if (!library->hasNodeLoader("PelmoraPopupBase"))
+        library->registerNodeLoader("PelmoraPopupBase", PelmoraPopupBaseLoader::loader());
+    auto* reader = new engine::LayoutReader(library);
+    auto* popup =
+        dynamic_cast<PelmoraPopupBase*>(reader->readNodeGraphFromFile(PelmoraCoreLayer::kPopupLayout));
+    reader->release();
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "PrinceWarehouseModule: no popup layout for %s", name);
+        return;
+    }
+    popup->initPopup();
+    popup->setName(name);
+    if (!title.empty()) popup->addTitleString(title, palette::PartsBaseObj::_color3BMain, kFont, 16);
+    if (!message.empty()) popup->addItemString(message, palette::PartsBaseObj::_color3BMain, kFont, 12);
+    std::vector<PopupCustomBtnSetting> settings;
+    const bool two = buttons.size() > 1;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        PopupButton button = buttons[i];
+        const char* image =
+            two && i == 0 ? PelmoraCoreLayer::kNegativeButtonImage : PelmoraCoreLayer::kPositiveButtonImage;
+        settings.push_back({button.label, image, engine::CallFunc::create([popup, button] {
+                                playSE(button.cue);
+                                if (button.atOnce) button.atOnce();
+                                if (!button.closes) return;
+                                std::function<void()> next = button.afterClose;
+                                popup->setCallback(nullptr, engine::CallFunc::create([popup, next] {
+                                                       popup->removeFromParent();
+                                                       if (next) next();
+                                                   }));
+                                popup->close();
+                            })});
+    }
+    popup->addItemButtonGroupSettings(settings, shared::kDefaultPopupButtonSize);
+    m_layer->addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+void PrinceWarehouseModule::openNameEditPopup(int boxIndex) {
+    if (!m_layer) return;
+    const TUserCardWarehouse box = getTUserCardWarehouseByIndex(boxIndex);
+    PrinceWarehouseNameEditPopup* popup = PrinceWarehouseNameEditPopup::createPopup();
+    if (!popup) return;
+    popup->setName(POPUP_EDIT_WAREHOUSE_NAME);
+    popup->setText(box.houseName);
+    const int houseId = box.houseId;
+    popup->setCallbackOnOk([this, houseId](PrinceWarehouseNameEditPopup* edit) {
+        edit->setCallbackOnClosed([this, houseId](PrinceWarehouseNameEditPopup* closed) {
+            // An unchanged name is sent as well; only an empty one is refused.
+            const std::string text = closed->getText();
+            if (text.empty())
+                openNameEmptyPopup();
+            else
+                requestRename(houseId, text);
+        });
+        edit->hide(0);
+    });
+    popup->setCallbackOnCancel([this](PrinceWarehouseNameEditPopup* edit) {
+        edit->setCallbackOnClosed(
+            [this](PrinceWarehouseNameEditPopup*) { openWarehousePopup(DISP_TYPE_JUMP, -1); });
+        edit->hide(0);
+    });
+    m_layer->addChild(popup, kPopupZOrder);
+    popup->show(0);
+}
+
+void PrinceWarehouseModule::openNameEmptyPopup() {
+    openMessagePopup(POPUP_WAREHOUSE_NAME_EMPTY, lang("02562"), "",
+                     {{lang("10001"), "11001", nullptr, [this] { openWarehousePopup(DISP_TYPE_JUMP, -1); }}});
+}
+
+void PrinceWarehouseModule::openNoEmptySpacePopup(int currentIndex) {
+    // The list comes back in the mode it had, on the same box.
+    openMessagePopup(POPUP_WAREHOUSE_NO_EMPTY_SPACE, "", lang("02573"),
+                     {{lang("10001"), "11001", nullptr,
+                       [this, currentIndex] { openWarehousePopup(_dispType, currentIndex); }}});
+}
+
+void PrinceWarehouseModule::openNotEnoughCoinPopup(std::function<void()> onDecline) {
+    openMessagePopup(POPUP_NOT_ENOUGH_COIN, "", lang("02570"),
+                     {{lang("02568"), "11002", nullptr, onDecline},
+                      {lang("02569"), "11001",
+                       [] {
+                           ApplicationManager::getInstance()->changeSceneExec(
+                               SceneBuildInfo(SCENE_SHOP_COIN, nullptr));
+                       },
+                       nullptr, false}});
+}
+
+void PrinceWarehouseModule::openExpandPopup(std::function<void()> onCancel,
+                                            std::function<void()> onNotEnoughCoinDecline) {
+    if (!m_layer) return;
+    PrinceWarehouseAddPopup* popup = PrinceWarehouseAddPopup::createPopup();
+    if (!popup) return;
+    popup->setName(POPUP_EXPAND_WAREHOUSE);
+    popup->setCallbackOnOk([this, onNotEnoughCoinDecline](PrinceWarehouseAddPopup* confirm) {
+        confirm->setCallback(nullptr, engine::CallFunc::create([this, confirm, onNotEnoughCoinDecline] {
+                                 confirm->retain();
+                                 if (PrinceWarehouseLogic::isEnoughCoins())
+                                     requestExpand();
+                                 else
+                                     openNotEnoughCoinPopup(onNotEnoughCoinDecline);
+                                 confirm->removeFromParent();
+                                 confirm->autorelease();
+                             }));
+        confirm->close();
+    });
+    popup->setCallbackOnCancel([onCancel](PrinceWarehouseAddPopup* confirm) {
+        confirm->setCallback(nullptr, engine::CallFunc::create([confirm, onCancel] {
+                                 confirm->removeFromParent();
+                                 if (onCancel) onCancel();
+                             }));
+        confirm->close();
+    });
+    m_layer->addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+template <class Popup>
+static void openFirstResult(PelmoraCoreLayer* host, const char* name, std::function<void()> onOk) {
+    if (!host) return;
+    Popup* popup = Popup::createPopup();
+    if (!popup) return;
+    popup->setName(name);
+    popup->setCallbackOnOk([onOk](Popup* result) {
+        result->setCallback(nullptr, engine::CallFunc::create([result, onOk] {
+                                result->removeFromParent();
+                                if (onOk) onOk();
+                            }));
+        result->close();
+    });
+    popup->setCallbackOnCancel([](Popup* result) {
+        // Gone once closed, so a later back key reaches the screen.
+        result->setCallback(nullptr, engine::CallFunc::create([result] { result->removeFromParent(); }));
+        result->close();
+    });
+    host->addChild(popup, kPopupZOrder);
+    popup->open();
+}
+
+void PrinceWarehouseModule::openExpandResultPopup1st() {
+    openFirstResult<PrinceWarehouseAddedPopup>(m_layer, POPUP_WAREHOUSE_ADDED_1ST,
+                                               [this] { openWarehousePopup(DISP_TYPE_JUMP, -1); });
+}
+
+void PrinceWarehouseModule::openExpandResultPresentGetPopup1st() {
+    openFirstResult<PrinceWarehouseAddedPresentGetPopup>(m_layer, POPUP_WAREHOUSE_ADDED_PRESENT_1ST, [this] {
+        openWarehousePopup(DISP_TYPE_GET_PRESENT, -1);
+    });
+}
+
+void PrinceWarehouseModule::openExpandResultPopup2nd() {
+    openMessagePopup(POPUP_WAREHOUSE_ADDED_2ND, lang("02563"), "",
+                     {{lang("02564"), "11002", nullptr,
+                       [this] {
+                           if (_callbackWarehouseReload) _callbackWarehouseReload();
+                       }},
+                      {lang("02565"), "11001",
+                       [this] {
+                           if (_callbackWarehouseReload) _callbackWarehouseReload();
+                       },
+                       [this] { openWarehousePopup(DISP_TYPE_JUMP, -1); }}});
+}
+
+void PrinceWarehouseModule::openExpandResultPresentGetPopup2nd() {
+    openMessagePopup(
+        POPUP_WAREHOUSE_ADDED_PRESENT_2ND, lang("02563"), lang("02567"),
+        {{lang("02568"), "11002", nullptr, nullptr},
+         {lang("02569"), "11001", nullptr, [this] { openWarehousePopup(DISP_TYPE_GET_PRESENT, -1); }}});
+}
+
 void PrinceWarehouseModule::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     if (apiPath == reqpath::ConfigWarehouseRename::RequestTag) {
         if (_callbackWarehouseRenamed) _callbackWarehouseRenamed();
-        // Reopening the box list waits for PrinceWarehousePopup.
+        openWarehousePopup(DISP_TYPE_JUMP, -1);
         return;
     }
     if (apiPath == reqpath::ConfigWarehouseExpand::RequestTag) {
         if (_callbackWarehouseExpanded) _callbackWarehouseExpanded();
         if (m_layer) m_layer->reloadSetDispData();
-        // The purchase result popups wait for PrinceWarehouseAddedPopup and its siblings.
+        const bool first = TUserCardWarehouseDao::countAll() == 1;
+        const bool present = _dispType == DISP_TYPE_GET_PRESENT;
+        if (first && present)
+            openExpandResultPresentGetPopup1st();
+        else if (first)
+            openExpandResultPopup1st();
+        else if (present)
+            openExpandResultPresentGetPopup2nd();
+        else
+            openExpandResultPopup2nd();
         return;
     }
     if (m_layer) m_layer->eventConnectionEnd(std::move(apiPath), request);

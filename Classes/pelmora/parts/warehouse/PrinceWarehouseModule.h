@@ -4,6 +4,7 @@
 // tells the host what the player chose. The boxes themselves are the warehouse table's rows.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayerModule.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouse.h"
@@ -55,6 +56,23 @@ public:
     // The box at a 0-based position among the boxes by house id; the null row outside them.
     TUserCardWarehouse getTUserCardWarehouseByIndex(int boxIndex) const;
 
+    // The box list's modes.
+    enum DispType { DISP_TYPE_JUMP = 0, DISP_TYPE_REPLACE = 1, DISP_TYPE_GET_PRESENT = 2 };
+    // Records the mode; the list itself waits for PrinceWarehousePopup.
+    void openWarehousePopup(int dispType, int currentIndex);
+    // The name editor for the box at that position; OK sends the typed name.
+    void openNameEditPopup(int boxIndex);
+    // The module's message popups, each on the host under its node name.
+    void openNameEmptyPopup();
+    void openNoEmptySpacePopup(int currentIndex);
+    void openNotEnoughCoinPopup(std::function<void()> onDecline);
+    // The purchase confirmation; either callback may be empty.
+    void openExpandPopup(std::function<void()> onCancel, std::function<void()> onNotEnoughCoinDecline);
+    void openExpandResultPopup1st();
+    void openExpandResultPopup2nd();
+    void openExpandResultPresentGetPopup1st();
+    void openExpandResultPresentGetPopup2nd();
+
     using Callback = std::function<void()>;
     using IndexCallback = std::function<void(int)>;
     using CheckCallback = std::function<bool(int)>;
@@ -98,6 +116,15 @@ private:
     void eventConnectionRetryNotify(engine::Ref* request, bool flag) override;
 
     engine::Node* popupOnHost(const char* name) const;
+    struct PopupButton {
+        std::string label;
+        const char* cue;
+        std::function<void()> atOnce;     // before the popup starts closing
+        std::function<void()> afterClose; // once it has closed and left the host
+        bool closes = true;
+    };
+    void openMessagePopup(const char* name, const std::string& title, const std::string& message,
+                          std::vector<PopupButton> buttons);
 
     Callback _callbackWarehouseExpanded;
     Callback _callbackWarehouseRenamed;

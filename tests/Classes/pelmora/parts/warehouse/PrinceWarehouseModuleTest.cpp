@@ -3,6 +3,8 @@
 // passed to the screen; and the member replace screen's fresh parameter.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,10 @@
 #include "Classes/pelmora/Scene/prince/warehouse/WarehouseLayerParameters.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseButton.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
+#include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -28,6 +33,8 @@ class PrinceWarehouseModuleTest : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
         TUserCardWarehouseDao::getInstance()->resetEntities(nullptr, false, false);
         MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
         host = engine::createAutoreleased<HostLayer>();
@@ -127,6 +134,117 @@ TEST_F(PrinceWarehouseModuleTest, AFreshMemberReplaceParameterHasEveryBoxAtItsTo
         EXPECT_TRUE(p->cardBoxSelection.empty() && p->houseSelection.empty() && p->otherList.empty());
         delete p;
     }
+}
+
+TEST_F(PrinceWarehouseModuleTest, ALaterPurchaseShowsTheResultOfItsModeAndTheBackKeyActsAsItsLeftButton) {
+    box(1, "a");
+    box(2, "b");
+    const struct {
+        int dispType;
+        const char* shown;
+        int reloadsAfterBack;
+    } cases[] = {
+        {PrinceWarehouseModule::DISP_TYPE_JUMP, PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_2ND, 1},
+        {PrinceWarehouseModule::DISP_TYPE_GET_PRESENT,
+         PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_PRESENT_2ND, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        auto* screen = engine::createAutoreleased<HostLayer>();
+        scene->addChild(screen);
+        PrinceWarehouseModule* module = PrinceWarehouseModule::installOn(screen);
+        int reloads = 0;
+        module->setCallbackWarehouseReload([&] { ++reloads; });
+        module->_dispType = c.dispType;
+        module->networkDelegate()->eventConnectionEnd("sales/shop/plus/warehouse", nullptr);
+        ASSERT_NE(screen->getChildByName(c.shown), nullptr);
+        frames(30);
+        EXPECT_TRUE(module->keyBackClicked(nullptr));
+        EXPECT_EQ(reloads, 0); // the left button reloads only once the popup has closed
+        frames(30);
+        EXPECT_EQ(screen->getChildByName(c.shown), nullptr);
+        EXPECT_EQ(reloads, c.reloadsAfterBack);
+        EXPECT_FALSE(module->keyBackClicked(nullptr)); // the next back key is the screen's
+    }
+}
+
+TEST_F(PrinceWarehouseModuleTest, TheRightButtonOfALaterPurchaseReloadsAtOnce) {
+    box(1, "a");
+    box(2, "b");
+    PrinceWarehouseModule* module = PrinceWarehouseModule::installOn(host);
+    int reloads = 0;
+    module->setCallbackWarehouseReload([&] { ++reloads; });
+    module->networkDelegate()->eventConnectionEnd("sales/shop/plus/warehouse", nullptr);
+    auto* popup = dynamic_cast<PelmoraPopupBase*>(
+        host->getChildByName(PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_2ND));
+    ASSERT_NE(popup, nullptr);
+    frames(30);
+    popup->pressButton(1);
+    frames(1); // the button's action runs on the next frame
+    EXPECT_EQ(reloads, 1);
+    EXPECT_NE(host->getChildByName(PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_2ND),
+              nullptr); // still closing
+    frames(30);
+    EXPECT_EQ(host->getChildByName(PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_2ND), nullptr);
+    EXPECT_EQ(reloads, 1);
+}
+
+TEST_F(PrinceWarehouseModuleTest, EveryMessagePopupClosesOnTheBackKeyAndLeavesTheHost) {
+    PrinceWarehouseModule* module = PrinceWarehouseModule::installOn(host);
+    int declined = 0;
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } cases[] = {
+        {PrinceWarehouseModule::POPUP_WAREHOUSE_NAME_EMPTY, [&] { module->openNameEmptyPopup(); }},
+        {PrinceWarehouseModule::POPUP_WAREHOUSE_NO_EMPTY_SPACE, [&] { module->openNoEmptySpacePopup(2); }},
+        {PrinceWarehouseModule::POPUP_NOT_ENOUGH_COIN,
+         [&] { module->openNotEnoughCoinPopup([&] { ++declined; }); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        ASSERT_NE(host->getChildByName(c.name), nullptr);
+        frames(30);
+        EXPECT_TRUE(module->keyBackClicked(nullptr));
+        frames(30);
+        EXPECT_EQ(host->getChildByName(c.name), nullptr);
+    }
+    EXPECT_EQ(declined, 1);
+}
+
+TEST_F(PrinceWarehouseModuleTest, TheEntryButtonShowsForABoxOwnerAndOpensOnlyOnARelease) {
+    auto* hidden = engine::createAutoreleased<PrinceWarehouseButton>();
+    host->addChild(hidden);
+    EXPECT_FALSE(hidden->isVisible());
+    EXPECT_EQ(hidden->getScreenLayer(), host);
+
+    box(1, "a");
+    PrinceWarehouseModule* module = PrinceWarehouseModule::installOn(host);
+    auto* holder = engine::Node::create();
+    host->addChild(holder);
+    auto* button = engine::createAutoreleased<PrinceWarehouseButton>();
+    holder->addChild(button);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(button->getScreenLayer(), host);
+
+    const struct {
+        unsigned int event;
+        int dispType;
+    } cases[] = {{1u /* press */, PrinceWarehouseModule::DISP_TYPE_REPLACE},
+                 {PartsBase::kTouchUpInside, PrinceWarehouseModule::DISP_TYPE_JUMP},
+                 {PartsBase::kTouchUpOutside, PrinceWarehouseModule::DISP_TYPE_JUMP}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        module->_dispType = PrinceWarehouseModule::DISP_TYPE_REPLACE;
+        button->btnEvent(nullptr, c.event);
+        EXPECT_EQ(module->_dispType, c.dispType);
+    }
+
+    auto* loose = engine::createAutoreleased<PrinceWarehouseButton>();
+    scene->addChild(loose); // no screen above it: the tap does nothing more
+    EXPECT_EQ(loose->getScreenLayer(), nullptr);
+    loose->btnEvent(nullptr, PartsBase::kTouchUpInside);
 }
 
 } // namespace

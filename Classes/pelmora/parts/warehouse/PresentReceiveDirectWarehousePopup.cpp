@@ -1,0 +1,113 @@
+#include "Classes/pelmora/parts/warehouse/PresentReceiveDirectWarehousePopup.h"
+
+#include <string>
+
+#include "Classes/pelmora/data/MMessageTemplateDao.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "engine/2d/Label.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+constexpr const char* kSource = "Classes/pelmora/parts/warehouse/PresentReceiveDirectWarehousePopup";
+
+template <class T> void keep(T*& slot, engine::Node* node, const char* name) {
+    auto* typed = dynamic_cast<T*>(node);
+    if (!typed)
+        engine::log(engine::LogLevel::Error, "Assertion failed: %s onAssignCCBMemberVariable %s", kSource,
+                    name);
+    if (typed) typed->retain();
+    if (slot) slot->release();
+    slot = typed;
+}
+
+template <class T> void drop(T*& slot) {
+    if (slot) slot->release();
+    slot = nullptr;
+}
+
+} // namespace
+
+PresentReceiveDirectWarehousePopup* PresentReceiveDirectWarehousePopup::createPopup() {
+    auto* popup = dynamic_cast<PresentReceiveDirectWarehousePopup*>(PartsBase::loadUI(kLayout));
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "PresentReceiveDirectWarehousePopup: no popup from %s", kLayout);
+        return nullptr;
+    }
+    popup->initPopup();
+    popup->setCallback(engine::CallFunc::create([] {}),
+                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    return popup;
+}
+
+PresentReceiveDirectWarehousePopup::~PresentReceiveDirectWarehousePopup() {
+    drop(_itemNode);
+    drop(_numbersNode);
+    drop(_colonNode);
+    drop(_listNode);
+    drop(_messageNode);
+    drop(message_label);
+    drop(_numbersLabel);
+}
+
+bool PresentReceiveDirectWarehousePopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                                   engine::Node* node) {
+    const std::string n = name ? name : "";
+    if (n == "_itemNode") return keep(_itemNode, node, name), true;
+    if (n == "_numbersNode") return keep(_numbersNode, node, name), true;
+    if (n == "_colonNode") return keep(_colonNode, node, name), true;
+    if (n == "_listNode") return keep(_listNode, node, name), true;
+    if (n == "_messageNode") return keep(_messageNode, node, name), true;
+    if (n == "message_label") return keep(message_label, node, name), true;
+    if (n == "_numbersLabel") return keep(_numbersLabel, node, name), true;
+    return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+}
+
+engine::SEL_CCControlHandler
+PresentReceiveDirectWarehousePopup::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+    if (name && std::string(name) == "onClickedOkButton")
+        return cccontrol_selector(PresentReceiveDirectWarehousePopup::onClickedOkButton);
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void PresentReceiveDirectWarehousePopup::onClickedOkButton(engine::Ref*, unsigned int) {
+    if (_onOk) _onOk(this);
+}
+
+void PresentReceiveDirectWarehousePopup::setDispInfo(long receiveInfo, int receiveCount,
+                                                     int didNotReceiveCount, int messageTemplateId) {
+    _receiveInfo = receiveInfo;
+    _receiveCount = receiveCount;
+    _didNotReceiveCount = didNotReceiveCount;
+    _messageTemplateId = messageTemplateId;
+}
+
+void PresentReceiveDirectWarehousePopup::onEnter() {
+    PelmoraPopupBase::onEnter();
+    std::string message;
+    if (MMessageTemplateDao::isById(_messageTemplateId)) {
+        message = MMessageTemplateDao::selectById(_messageTemplateId).message;
+        for (std::size_t at = message.find("\\n"); at != std::string::npos; at = message.find("\\n", at + 1))
+            message.replace(at, 2, "\n");
+    }
+    if (message_label) {
+        message_label->setString(message);
+        message_label->setVisible(!message.empty());
+    }
+    for (engine::Node* node : {_itemNode, _colonNode, _numbersNode})
+        if (node) node->setVisible(true);
+    float y = 82;
+    if (_didNotReceiveCount > 0 && !message.empty()) {
+        y = 60;
+        if (_messageNode) _messageNode->setVisible(true);
+        if (_listNode) _listNode->setPositionY(80);
+    }
+    if (_itemNode) _itemNode->setPosition(engine::Vec2(-110, y));
+    if (_colonNode) _colonNode->setPosition(engine::Vec2(14, y));
+    if (_numbersNode) _numbersNode->setPosition(engine::Vec2(30, y));
+    if (_receiveInfo > 0 && _numbersLabel)
+        _numbersLabel->setString(std::to_string(_receiveInfo) +
+                                 CCINIParserManager::getInstance()->getCNLang("02552"));
+}

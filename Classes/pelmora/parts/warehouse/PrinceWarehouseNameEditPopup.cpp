@@ -1,0 +1,138 @@
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseNameEditPopup.h"
+
+#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "engine/2d/Label.h"
+#include "engine/base/Log.h"
+#include "engine/base/StringUtils.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+constexpr int kDefaultMaxLength = 10;
+}
+
+PrinceWarehouseNameEditPopup* PrinceWarehouseNameEditPopup::createPopup() {
+    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+    engine::Node* root = reader->readNodeGraphFromFile(kLayout);
+    reader->release();
+    auto* popup = dynamic_cast<PrinceWarehouseNameEditPopup*>(root);
+    if (!popup)
+        engine::log(engine::LogLevel::Error, "PrinceWarehouseNameEditPopup: no popup from %s", kLayout);
+    return popup;
+}
+
+PrinceWarehouseNameEditPopup::PrinceWarehouseNameEditPopup()
+    : _maxLength(PelmoraAppConfig::getAsInt(
+          PelmoraAppConfigKey::APP_CONFIG_CARD_WAREHOUSE_MAX_HOUSE_NAME_LENGTH, kDefaultMaxLength)) {}
+
+engine::EditBox* PrinceWarehouseNameEditPopup::field() const {
+    return getObjectAs<engine::EditBox>("_warehouseNameField");
+}
+
+void PrinceWarehouseNameEditPopup::onEnter() {
+    PartsBase::onEnter();
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true); // modal
+    listener->onTouchBegan = [](engine::Touch*, engine::Event*) { return true; };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    if (engine::EditBox* box = field()) {
+        box->setDelegate(this);
+        box->setFontSize(14);
+        box->setFontColor(engine::Color3B(0, 0, 0));
+        box->setInputMode(engine::EditBox::InputMode::SINGLE_LINE);
+        box->setInputFlag(engine::EditBox::InputFlag::INITIAL_CAPS_SENTENCE);
+        box->setReturnType(engine::EditBox::KeyboardReturnType::DONE);
+        box->setMaxLength(_maxLength);
+    } else {
+        engine::log(engine::LogLevel::Error, "PrinceWarehouseNameEditPopup: the layout has no name field");
+    }
+    refreshTextLengthLabel();
+}
+
+void PrinceWarehouseNameEditPopup::onExit() {
+    getEventDispatcher()->removeEventListenersForTarget(this);
+    if (engine::EditBox* box = field()) box->setDelegate(nullptr);
+    PartsBase::onExit();
+}
+
+void PrinceWarehouseNameEditPopup::completedAnimationSequenceNamed(const char* sequence) {
+    PartsBase::completedAnimationSequenceNamed(sequence);
+    if (!sequence || std::string(sequence) != "end") return;
+    retain(); // the closed callback may drop the host's last reference
+    if (_onClosed) _onClosed(this);
+    removeFromParent();
+    autorelease();
+}
+
+void PrinceWarehouseNameEditPopup::btnEvent(engine::Ref* sender, unsigned int event) {
+    if (event != kTouchUpInside && event != kTouchUpOutside) return;
+    if (getIsMovePage()) return;
+    setIsMovePage(true); // answered once
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    if (!button) return;
+    button->setEnabled(false);
+    const std::string& name = button->getName();
+    if (name == "_okButton") {
+        PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+        if (_onOk) _onOk(this);
+    } else if (name == "_cancelButton") {
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        if (_onCancel) _onCancel(this);
+    }
+}
+
+void PrinceWarehouseNameEditPopup::editBoxTextChanged(engine::EditBox*, const std::string&) {
+    refreshTextLengthLabel();
+}
+
+void PrinceWarehouseNameEditPopup::editBoxReturn(engine::EditBox* box) {
+    if (box) {
+        const std::string text = box->getText();
+        if (utf16Length(text) > _maxLength) box->setText(cutToUtf16Units(text, _maxLength));
+    }
+    refreshTextLengthLabel();
+}
+
+void PrinceWarehouseNameEditPopup::setText(const std::string& text) {
+    if (engine::EditBox* box = field()) box->setText(text);
+    refreshTextLengthLabel();
+}
+
+std::string PrinceWarehouseNameEditPopup::getText() const {
+    engine::EditBox* box = field();
+    return box ? box->getText() : std::string();
+}
+
+void PrinceWarehouseNameEditPopup::refreshTextLengthLabel() {
+    auto* label = getObjectAs<engine::Label>("_inputLengthLabel");
+    if (!label) return;
+    const int length = std::max(0, utf16Length(getText()));
+    label->setString(
+        PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02574"), length, _maxLength));
+}
+
+int PrinceWarehouseNameEditPopup::utf16Length(const std::string& text) {
+    std::u16string units;
+    if (!engine::StringUtils::UTF8ToUTF16(text, units)) return -1;
+    return static_cast<int>(units.size());
+}
+
+std::string PrinceWarehouseNameEditPopup::cutToUtf16Units(const std::string& text, int maxUnits) {
+    std::u16string units;
+    if (!engine::StringUtils::UTF8ToUTF16(text, units)) return text; // not ours to mend
+    if (maxUnits < 0) maxUnits = 0;
+    if (units.size() <= static_cast<std::size_t>(maxUnits)) return text;
+    std::size_t keep = static_cast<std::size_t>(maxUnits);
+    // A cut between the halves of a pair drops the whole character.
+    if (keep > 0 && units[keep - 1] >= 0xD800 && units[keep - 1] <= 0xDBFF) --keep;
+    units.resize(keep);
+    std::string out;
+    engine::StringUtils::UTF16ToUTF8(units, out);
+    return out;
+}
