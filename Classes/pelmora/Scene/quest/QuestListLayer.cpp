@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
@@ -28,6 +29,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -90,6 +92,7 @@ QuestListLayer* QuestListLayer::createWithSpriteBuilderFile(const char* file) {
 }
 
 QuestListLayer::QuestListLayer() {
+    PrinceWarehouseModule::installOn(this);
     _limitStatusApi = new ConfigCommonSimpleApi();
     _limitStatusApi->setDelegate(this);
 }
@@ -381,7 +384,10 @@ void QuestListLayer::tableCellTouched(engine::TableView*, engine::TableViewCell*
         config->questGroupId = _selectedCell.questGroupId;
         config->userCardId = 0;
         config->pendingUserCardId = 0;
-        // The after-story sequence waits for QuestResultSequenceManager; the play is finished here.
+        if (quest.questAfterStoryId > 0) {
+            QuestResultSequenceManager::getInstance()->startAfterStoryOnlySequence(this);
+            return;
+        }
         config->setDelegate(this);
         config->sendApi(ConfigQuest::PLAY_FINISH);
         return;
@@ -555,7 +561,7 @@ void QuestListLayer::notifyCaptionEndComplete(Caption*) {
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
 }
 
-void QuestListLayer::keyBackClicked(engine::Event*) {
+void QuestListLayer::keyBackClicked(engine::Event* event) {
     if (!_isBackKeyEnabled) return;
     PelmoraPopupBase* popup = getCurrentPopup();
     if (popup && popup->getName() != "popup_move_title") {
@@ -570,6 +576,9 @@ void QuestListLayer::keyBackClicked(engine::Event*) {
                 SceneBuildInfo(ConfigQuest::getInstance()->beforeSceneId, nullptr));
         return;
     }
+    // ExpandCardLimit and MissionClearNotification are asked around this one once they exist.
+    if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
+        return;
     engine::Node* top = this;
     while (top->getParent())
         top = top->getParent();
