@@ -1,5 +1,7 @@
 #include "Classes/pelmora/parts/main/keyquest/KeyquestCellNode.h"
 
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
@@ -119,8 +121,13 @@ void KeyquestCellNode::setMainStory(const MKeyquest& row) {
     if (!row.bannerImage.empty())
         setImg("img_keyVisual", PelmoraResourceUtil::getCheckImagePath("images/ui/", row.bannerImage));
     setText("txt_mainScene", PelmoraFormat::format(text("02863"), row.worldId));
-    // waits for ConfigQuest's released-world flag: a world released just now shows open.
-    const bool notOpen = !QuestStatusLogic::isWorldAdded(static_cast<WorldId>(row.worldId));
+    // A world released just now shows open until its release tutorial is done.
+    const WorldId world = static_cast<WorldId>(row.worldId);
+    const bool justReleased = ConfigQuest::getInstance()->getHasNewReleasedWorldFlag() &&
+                              row.worldId == QuestStatusLogic::getLastReleasedWorldId() &&
+                              !ConfigTutorialState::getInstance()->isSectionTutorialFinished(
+                                  QuestStatusLogic::getNewWorldReleasedTutorialId(world));
+    const bool notOpen = !QuestStatusLogic::isWorldAdded(world) && !justReleased;
     setNodeVisible("node_not_open", notOpen);
     const MQuestGroup last = QuestStatusLogic::getMainQuestGroupLastClear(static_cast<WorldId>(row.worldId));
     if (!notOpen && MQuestRootDao::isById(last.questRootId)) {
