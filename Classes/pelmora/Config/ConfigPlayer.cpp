@@ -263,7 +263,8 @@ void ConfigPlayer::setupMemopiSkillList(const TUserMemoryPiece& piece) {
     if (!usable) return;
     if (MemopiSkillLogic::hasNormalSkill(piece))
         appendMemopiSkill(kMemopiSkillDivisionNormal, MemopiSkillLogic::getNormalSkill(piece));
-    // The special skill waits for MemopiSkillLogic::hasSpecialSkill.
+    if (MemopiSkillLogic::hasSpecialSkill(piece))
+        appendMemopiSkill(kMemopiSkillDivisionSpecial, MemopiSkillLogic::getSpecialSkill(piece));
     if (MemopiSkillLogic::isExtraSkillReleased(piece))
         appendMemopiSkill(kMemopiSkillDivisionExtra, MemopiSkillLogic::getExtraSkill(piece));
 }

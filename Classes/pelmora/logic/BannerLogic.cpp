@@ -11,10 +11,12 @@
 #include "Classes/pelmora/data/MSaleDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TSaleBuyCountDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/logic/DateActivationConditionLogic.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/PaymentSalesLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
 
@@ -31,6 +33,8 @@ constexpr int kDisplayBeginnerGacha = 2;
 constexpr int kDisplayHasItem = 3;
 constexpr int kDisplayPack = 6;
 constexpr int kDisplaySale = 8;
+constexpr int kDisplayQuestNotCleared = 9;
+constexpr int kDisplayLacksItem = 10;
 constexpr int kDisplayAlsoAlways = 5;
 
 std::int64_t now() {
@@ -160,9 +164,8 @@ std::list<MBanner> BannerLogic::getBannersFromGroupId(int bannerGroupId, bool ch
     return result;
 }
 
-// The conditions on the player's items, incentives, stories, quests and shop-unit purchases
-// wait for their tables (TUserItem, TIncentiveStatus, TStoryStatus, TQuestStatus,
-// TShopBuyCount); until then such banners stay hidden.
+// The conditions on the player's incentives, stories and shop-unit purchases wait for their
+// tables (TIncentiveStatus, TStoryStatus, TShopBuyCount); until then such banners stay hidden.
 bool BannerLogic::isVisibleBanner(const DisplayControlType& type, const std::string& param) {
     const int t = static_cast<int>(type);
     switch (t) {
@@ -177,6 +180,15 @@ bool BannerLogic::isVisibleBanner(const DisplayControlType& type, const std::str
     case kDisplayBeginnerGacha:
         return ConfigMypage::getInstance()->getIsBeginnerGachaExist() &&
                PaymentSalesLogic::isInBeginnerTerm();
+    case kDisplayHasItem:
+        return UserItemLogic::hasSpecificItem(std::strtoll(param.c_str(), nullptr, 10));
+    case kDisplayLacksItem:
+        return !UserItemLogic::hasSpecificItem(std::strtoll(param.c_str(), nullptr, 10));
+    case kDisplayQuestNotCleared: {
+        const std::int64_t questId = std::atoi(param.c_str());
+        const std::int64_t account = PlatformUtils::getAccountId<long long>();
+        return TQuestStatusDao::selectById(account, questId).playStatus != 2;
+    }
     case kDisplayPack:
         return !param.empty() && PaymentSalesLogic::findPackActivePaymentItemId(splitPackIds(param)) > 0;
     case kDisplaySale:

@@ -7,6 +7,8 @@
 #include "Classes/pelmora/Config/ConfigKeyquestOpen.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/quest/QuestListLayerParameter.h"
+#include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
@@ -18,6 +20,7 @@
 #include "Classes/pelmora/data/quest/MKeyquestAreaDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestOpenItemDao.h"
 #include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
+#include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
@@ -248,11 +251,13 @@ void KeyquestAreaLayer::resolveAreaAndTab() {
 
 void KeyquestAreaLayer::showParentBanner(const MKeyquest& parent) {
     _bannerInformationId = parent.informationId;
-    // waits for BannerLogic::getBannersFromGroupId with the active flag: the group's banner.
+    std::string image = parent.bannerImage;
+    const std::list<MBanner> banners = BannerLogic::getBannersFromGroupId(parent.bannerGroupId, true);
+    if (!banners.empty()) image = banners.front().imageId;
     engine::Texture2D* texture = nullptr;
-    if (!parent.bannerImage.empty())
+    if (!image.empty())
         texture = engine::TextureCache::getInstance()->addImage(
-            PelmoraResourceUtil::getCheckImagePath("images/ui/", parent.bannerImage));
+            PelmoraResourceUtil::getCheckImagePath("images/ui/", image));
     engine::Node* banner = getObject("qst_banner");
     if (auto* sprite = dynamic_cast<engine::Sprite*>(banner)) {
         if (texture) sprite->setTexture(texture);
@@ -822,8 +827,11 @@ void KeyquestAreaLayer::moveQuestListScene(const MKeyquest& k) {
         return;
     }
     ConfigQuest::getInstance()->areaGroupId = group->areaGroupId;
-    // waits for QuestMapLayerParameter: (false, true).
-    setCaptionEndAction([] { changeScene(SCENE_QUEST_MAP_DETAIL); });
+    setCaptionEndAction([] {
+        auto* parameter = new QuestMapLayerParameter();
+        parameter->_enterWithFocusInAndOut = true;
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, parameter));
+    });
 }
 
 void KeyquestAreaLayer::moveToQuestListOfChaperZero(WorldId world) {
@@ -836,8 +844,8 @@ void KeyquestAreaLayer::moveToQuestListOfChaperZero(WorldId world) {
     store->flush();
     ConfigQuest::getInstance()->areaGroupId = MAreaDao::selectById(areaId).areaGroupId;
     ConfigQuest::getInstance()->areaId = areaId;
-    // waits for QuestListLayerParameter: (46, 0, false).
-    changeScene(SCENE_QUEST_LIST);
+    ApplicationManager::getInstance()->changeSceneExec(
+        SceneBuildInfo(SCENE_QUEST_LIST, new QuestListLayerParameter(SCENE_KEYQUEST_AREA, 0, false)));
 }
 
 WorldId KeyquestAreaLayer::getCurrentWorldId() {

@@ -396,7 +396,7 @@ void MyPageLayer::eventConnectionEndTop() {
 
 void MyPageLayer::onBannerTouched(const MBanner& banner) {
     PelmoraSoundManager::getInstance()->playSE(kBannerTapSe, false, 0.0f);
-    // waits for sendRegisterActionHistory: the tap goes to the action history as "00725".
+    sendRegisterActionHistory(text("00725"), std::to_string(banner.bannerId));
     if (banner.actionUrl != "SCENE_SPECIAL_EFFECT") {
         BannerLogic::getBannerAction(banner.actionUrl, banner.actionParam, 0).execute(this);
         return;

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
+#include "Classes/pelmora/Scene/prince/warehouse/WarehouseLayerParameters.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
@@ -15,6 +16,7 @@
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
+#include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/MemopiModeLogic.h"
 #include "Classes/pelmora/parts/common/CommonDoubleButtonPopup.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
@@ -32,8 +34,10 @@ struct NewStyle {
 };
 
 std::set<std::int64_t> relatedCardIds(std::int64_t baseCardId) {
-    // waits for CardStyleLogic::getRelatedCardIdSet: until then only the base card counts.
-    return {baseCardId};
+    std::set<std::int64_t> ids;
+    for (long id : CardStyleLogic::getRelatedCardIdSet(baseCardId))
+        ids.insert(id);
+    return ids;
 }
 
 std::string lang(const char* key) {
@@ -91,12 +95,16 @@ bool MyPageLayer::checkNewPriceStyle() {
     const std::int64_t baseCardId = style.baseCardId;
     const int houseId = TUserCardWarehouseStatusDao::selectById(matchedUserCardId).houseId;
     popup->setCallbackOnNext([baseCardId, houseId, outOfWarehouse](CommonDoubleButtonPopup*) {
-        // waits for PrinceListAllLayerParameter (the base card, true, false, true, 0, 0) and
-        // PrinceWarehouseLayerParameter (the house, the base card, 0).
-        (void)baseCardId;
-        (void)houseId;
-        ApplicationManager::getInstance()->changeSceneExec(
-            SceneBuildInfo(outOfWarehouse ? SCENE_PRINCE_LIST_ALL : SCENE_WAREHOUSE_TOP, nullptr));
+        // waits for PrinceListAllLayerParameter (the base card, true, false, true, 0, 0).
+        if (outOfWarehouse) {
+            ApplicationManager::getInstance()->changeSceneExec(
+                SceneBuildInfo(SCENE_PRINCE_LIST_ALL, nullptr));
+            return;
+        }
+        auto* parameter = new PrinceWarehouseLayerParameter();
+        parameter->houseId = houseId;
+        parameter->cardId = baseCardId;
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_WAREHOUSE_TOP, parameter));
     });
     if (engine::Node* background = popup->getObject("_imgStyleBackground")) {
         const engine::Size size = background->getContentSize();

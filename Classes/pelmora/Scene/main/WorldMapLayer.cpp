@@ -13,6 +13,7 @@
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -136,8 +137,8 @@ void WorldMapLayer::onEnter() {
 
 void WorldMapLayer::buildViews() {
     if (_sceneParameter && _sceneParameter->isFromWorldSwitch) setAllGlobalMenuEnable(false, false);
-    // waits for PelmoraSoundManager::playLimitedBGM: the area group's own music.
-    PelmoraSoundManager::getInstance()->playBGM("00002", true);
+    PelmoraSoundManager::getInstance()->playLimitedBGM(
+        "00002", std::to_string(ConfigQuest::getInstance()->areaGroupId), true);
 }
 
 void WorldMapLayer::onEnterTransitionDidFinish() {
@@ -174,7 +175,6 @@ void WorldMapLayer::setDispData() {
     const int rotationGroup =
         calcRotationGroup(account, now, PelmoraAppConfig::getAsInt(APP_CONFIG_ACCOUNT_SPLIT_COUNT, 0),
                           PelmoraAppConfig::getAsInt(APP_CONFIG_SYSTEM_TIMEZONE_OFFSET, 32400));
-    (void)rotationGroup; // waits for QuestOpenConditionCheckLogic::validTimeCondition.
 
     std::vector<MAreaGroup> groups;
     auto [git, gend] = MAreaGroupDao::selectAll();
@@ -224,10 +224,10 @@ void WorldMapLayer::setDispData() {
             if (ps <= 2) {
                 if (!DateUtil::isStillValidNow(now, quest.playableStartDate, quest.playableEndDate)) continue;
                 if (quest.joinConditionType == 2) {
-                    // waits for QuestOpenConditionCheckLogic: the group's weekly window with
-                    // the rotation group; until then it counts as open.
-                    if (ps != 2) ++count;
-                    if (quest.questGroupType == 11) setTrainingQuestIcon(k, quest.areaId);
+                    if (QuestOpenConditionCheckLogic::validTimeCondition(rotationGroup, quest.questGroupId)) {
+                        if (ps != 2) ++count;
+                        if (quest.questGroupType == 11) setTrainingQuestIcon(k, quest.areaId);
+                    }
                 } else if (ps != 2) {
                     ++count;
                 }

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
@@ -384,7 +385,10 @@ void QuestListLayer::tableCellTouched(engine::TableView*, engine::TableViewCell*
         config->questGroupId = _selectedCell.questGroupId;
         config->userCardId = 0;
         config->pendingUserCardId = 0;
-        // The after-story sequence waits for QuestResultSequenceManager; the play is finished here.
+        if (quest.questAfterStoryId > 0) {
+            QuestResultSequenceManager::getInstance()->startAfterStoryOnlySequence(this);
+            return;
+        }
         config->setDelegate(this);
         config->sendApi(ConfigQuest::PLAY_FINISH);
         return;
@@ -573,6 +577,7 @@ void QuestListLayer::keyBackClicked(engine::Event* event) {
                 SceneBuildInfo(ConfigQuest::getInstance()->beforeSceneId, nullptr));
         return;
     }
+    // ExpandCardLimit and MissionClearNotification are asked around this one once they exist.
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
         return;
     engine::Node* top = this;

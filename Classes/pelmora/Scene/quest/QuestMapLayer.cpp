@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
@@ -14,6 +15,7 @@
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -49,7 +51,9 @@ QuestMapLayer* QuestMapLayer::createWithSpriteBuilderFile(const char* file) {
     return layer;
 }
 
-QuestMapLayer::QuestMapLayer() = default;
+QuestMapLayer::QuestMapLayer() {
+    PrinceWarehouseModule::installOn(this);
+}
 
 QuestMapLayer::~QuestMapLayer() {
     if (ConfigQuest::getInstance()->getDelegate() == this) ConfigQuest::getInstance()->setDelegate(nullptr);
@@ -233,9 +237,10 @@ void QuestMapLayer::dispPopup() {
 
 bool QuestMapLayer::showRoadOpenAnime() {
     ConfigQuest* quest = ConfigQuest::getInstance();
-    // The road-bonus object's own flag waits for ConfigQuestRoadBonus.
-    if (!quest->isOpenedRoadNow) return false;
+    ConfigQuestRoadBonus* bonus = ConfigQuestRoadBonus::peekInstance();
+    if (!quest->isOpenedRoadNow && !(bonus && bonus->isOpenedRoadNow)) return false;
     quest->isOpenedRoadNow = false;
+    if (bonus) bonus->isOpenedRoadNow = false;
     auto* part = dynamic_cast<PartsBase*>(PartsBase::loadUI("ccbi/parts/anim/country/RootOpeningLayer"));
     engine::Node* top = getParent() ? getParent() : this;
     if (!part) return false; // without its animation the queue goes on
@@ -349,13 +354,16 @@ void QuestMapLayer::notifyCaptionEndComplete(Caption*) {
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
 }
 
-void QuestMapLayer::keyBackClicked(engine::Event*) {
+void QuestMapLayer::keyBackClicked(engine::Event* event) {
     if (!ConfigTutorialState::getInstance()->isForceTutorialFinished()) return;
     PelmoraPopupBase* popup = getCurrentPopup();
     if (popup && popup->getName() != "popup_event_end" && popup->getName() != "popup_move_title") {
         hidePopup(false);
         return;
     }
+    // ExpandCardLimit and MissionClearNotification are asked around this one once they exist.
+    if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
+        return;
     engine::Node* top = getParent() ? getParent() : this;
     if (auto* road = dynamic_cast<PartsBase*>(top->getChildByName("RootOpeningLayer"))) {
         if (auto click = road->getCallbackOnClickBtn()) click(road, nullptr, PartsBase::kTouchUpInside);

@@ -7,9 +7,12 @@
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/prince/DeckTopLayerParameter.h"
+#include "Classes/pelmora/Scene/quest/QuestListLayerParameter.h"
 #include "Classes/pelmora/Scene/startup/LoadingLayer.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/MKeyquestDao.h"
+#include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -19,7 +22,9 @@
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/quest/MCardEntryConditionDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/DeckStatusLogic.h"
+#include "Classes/pelmora/logic/KeyquestLogic.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/parts/common/EventEffectController.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
@@ -83,6 +88,16 @@ void QuestMemberLayer::buildViews() {
     ConfigQuest* quest = ConfigQuest::getInstance();
     if (quest->questId == 0) quest->questId = _selectedQuestId;
     if (quest->questGroupId == 0) quest->questGroupId = _selectedQuestGroupId;
+    // A quest whose group a key quest opens is played as that key quest.
+    _isKeyquest = false;
+    {
+        auto [it, end] = MKeyquestOpenGroupDao::selectAll();
+        for (; it != end; ++it)
+            if (it->second.questGroupId == quest->questGroupId) {
+                _isKeyquest = it->second.keyquestId > 0;
+                break;
+            }
+    }
     // The scene music and background wait for the screen's dressing.
     setIsMovePage(false);
 }
@@ -283,8 +298,19 @@ QuestMemberTableCellCN* QuestMemberLayer::createQuestMemberCellCN(const TUserDec
     if (!cell) return nullptr;
     cell->setDispData(deck, 0, questGroupId, memberDelegate, supporterDelegate);
     cell->setSpecialUpEffectDisp(questGroupId);
-    // The experience-up mark of a leader skill waits for CardSkillLogic::hasCardExpUprateLeaderSkill.
-    cell->setBonusEffectDisp(bonusEffects, false);
+    bool expUp = false;
+    bool leaderFound = false;
+    for (const TUserDeckCard& slot : deck.deckCardList) {
+        if (slot.leaderFlg != 1 || slot.userCardId == 0) continue;
+        leaderFound = true;
+        expUp = CardSkillLogic::hasCardExpUprateLeaderSkill(TUserCardDao::selectById(slot.userCardId));
+        break;
+    }
+    if (!leaderFound || !expUp) {
+        const TUserCard& support = ConfigQuest::getInstance()->configSupporter.supportCardDto;
+        expUp = support.userCardId != 0 && CardSkillLogic::hasCardExpUprateLeaderSkill(support);
+    }
+    cell->setBonusEffectDisp(bonusEffects, expUp);
     auto onCurrentPage = [this](int deckNo) {
         return deckNo == _shownDeckIndex + 1 && !getIsMovePage() && !_isPaging &&
                !(_pageView && _pageView->isMovingPage());
@@ -547,8 +573,18 @@ void QuestMemberLayer::battleStart() {
     case START_OK:
         break;
     }
-    // The key quest's playable time waits for KeyquestLogic::isPlayable (the key-quest flag is never set
-    // before then); the ticket confirmation for the repetition tickets.
+    if (_isKeyquest &&
+        !KeyquestLogic::isPlayable(MKeyquestDao::selectById(ConfigQuest::getInstance()->keyquestId))) {
+        viewSingleButtonPopup(lang("01232"), lang("10001"), engine::CallFunc::create([this] {
+                                  hidePopup(false);
+                                  playSe("11001");
+                                  ApplicationManager::getInstance()->changeSceneExec(
+                                      SceneBuildInfo(SCENE_KEYQUEST_AREA, nullptr));
+                              }),
+                              "TimeoverPopup");
+        return;
+    }
+    // The ticket confirmation waits for the repetition tickets.
     // The start voice waits for the voice table's player.
     disableControll();
     if (!ConfigTutorialState::getInstance()->isSectionTutorialFinished(kSectionTutorialScene, 0)) {
@@ -619,11 +655,13 @@ void QuestMemberLayer::eventConnectionEnd(std::string apiPath, engine::Ref* requ
             auto* action = engine::CallFunc::create([this] {
                 playSe("11002");
                 const int previous = ApplicationManager::getInstance()->getPreviousSceneId();
-                // The quest list's parameter (0, 1, false) waits for QuestListLayerParameter.
                 const int back = previous == SCENE_QUEST_LIST || previous == SCENE_KEYQUEST_QUEST_LIST
                                      ? previous
                                      : SCENE_SELECT_SUPPORTER;
-                leaveThroughCaption([back] { changeTo(back); });
+                leaveThroughCaption([back] {
+                    changeTo(back, back == SCENE_SELECT_SUPPORTER ? nullptr
+                                                                  : new QuestListLayerParameter(0, 1, false));
+                });
             });
             viewSingleButtonPopup(lang(code == 88 ? "01240" : "01239"), lang("01241"), 160, action,
                                   "SupportUserCardChangedPopup");
@@ -672,9 +710,9 @@ void QuestMemberLayer::pressedBack(Caption*) {
     playSe("11002");
     const int previous = ApplicationManager::getInstance()->getPreviousSceneId();
     if (previous == SCENE_QUEST_LIST || previous == SCENE_KEYQUEST_QUEST_LIST) {
-        // The quest list's parameter (0, 1, false) waits for QuestListLayerParameter.
         leaveThroughCaption([previous] {
-            ApplicationManager::getInstance()->backToParentSceneExec(SceneBuildInfo(previous, nullptr));
+            ApplicationManager::getInstance()->backToParentSceneExec(
+                SceneBuildInfo(previous, new QuestListLayerParameter(0, 1, false)));
         });
     } else {
         leaveThroughCaption([] { changeTo(SCENE_SELECT_SUPPORTER); });

@@ -16,6 +16,7 @@
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
+#include "Classes/pelmora/parts/quest/SupporterListTab.h"
 #include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
@@ -150,8 +151,11 @@ void QuestSupporterList::onEnter() {
     _isNpcOnly = QuestNpcSupportLogic::isNpcOnly(static_cast<long>(quest->questId));
     setNodeVisible("node_edit_support", true);
     setNodeVisible("node_update_frame", !_isNpcOnly);
-    // The tab bar waits for SupporterListTab; the update frame needs none of it.
-    if (!_isUpdateFrameDisabled) setUpdateSupporterFrame();
+    // NPC supporters that come with others (told by the restriction message) keep the tabs too.
+    if (!QuestNpcSupportLogic::isNpcSupporterExist(static_cast<long>(quest->questId))) {
+        setupTab();
+        if (!_isUpdateFrameDisabled) setUpdateSupporterFrame();
+    }
     setNodeVisible("node_btn_reset", false);
 
     const MArea& area = MAreaDao::selectById(quest->selectAreaId);
@@ -315,6 +319,17 @@ void QuestSupporterList::showList() {
         _isUpdateFrameShown = false;
         _updateFramePart->runAnimationsForSequenceNamed("hide", 0);
     }
+}
+
+void QuestSupporterList::setupTab() {
+    auto* bar = dynamic_cast<SupporterListTab*>(getObject("supporter_list_tab"));
+    if (!bar) return;
+    const long questId = static_cast<long>(ConfigQuest::getInstance()->questId);
+    bar->dispTab(QuestSupporterLogic::getTabInfo(questId), QuestSupporterLogic::isEventQuest(questId));
+    bar->setVisible(true);
+    for (int tab = 0; tab < SupporterListTab::kTabCount; ++tab)
+        bar->setCallbackOnTabTouched([this, tab] { tabClickedAction(tab); },
+                                     static_cast<AttributeSupportTab>(tab));
 }
 
 void QuestSupporterList::tabClickedAction(int tabIndex) {

@@ -61,6 +61,7 @@ public:
     void createTableView(const std::vector<ConfigSupporter*>& supporters);
     void showList();
     void receiveSupportList(float);
+    void setupTab();
     void tabClickedAction(int tabIndex);
     void resetOffset(int tabIndex);
     void updateSelectTab();

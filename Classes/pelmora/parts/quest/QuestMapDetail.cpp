@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayerParameter.h"
@@ -98,10 +98,9 @@ QuestMapDetail* QuestMapDetail::create() {
 
 QuestMapDetail::~QuestMapDetail() {
     if (ConfigQuest::getInstance()->getDelegate() == this) ConfigQuest::getInstance()->setDelegate(nullptr);
-    if (roadBonusConfig) {
-        roadBonusConfig->setDelegate(nullptr);
-        roadBonusConfig->release();
-    }
+    if (ConfigQuestRoadBonus* bonus = ConfigQuestRoadBonus::peekInstance();
+        bonus && bonus->getDelegate() == this)
+        bonus->setDelegate(nullptr);
     if (ApplicationManager::getInstance()->getWaitManager() == this)
         ApplicationManager::getInstance()->setWaitManager(nullptr);
 }
@@ -514,12 +513,9 @@ void QuestMapDetail::selectArea(std::int64_t areaId, engine::ControlButton* butt
         addAreaIdList(area);
         const std::vector<MQuestGroup> groups = MQuestGroupCustomDao::selectByAreaId(areaId);
         const std::int64_t groupId = groups.empty() ? 0 : groups.front().questGroupId;
-        if (!roadBonusConfig) {
-            roadBonusConfig = new ConfigCommonSimpleApi();
-        }
+        roadBonusConfig = ConfigQuestRoadBonus::getInstance();
         roadBonusConfig->setDelegate(this);
-        roadBonusConfig->clearSendParam();
-        roadBonusConfig->addSendParam("questGroupId", engine::Value(std::to_string(groupId)));
+        roadBonusConfig->questGroupId = groupId;
         roadBonusConfig->sendTo(kApiBonusGet, true, false);
         break;
     }
@@ -641,15 +637,10 @@ void QuestMapDetail::eventConnectionEnd(std::string apiPath, engine::Ref*) {
 }
 
 void QuestMapDetail::showRoadBonusAnime() {
-    const engine::ValueMap& result = PartsBaseObj::getDataMap(roadBonusConfig->getResultValueMap(), "result");
-    // Waits for ConfigQuestRoadBonus, which keeps its own road flag: the area map's queue
-    // reads the quest object's one.
-    if (PartsBaseObj::getDataBool(result, "isOpenedRoadNow"))
-        ConfigQuest::getInstance()->isOpenedRoadNow = true;
-    const engine::ValueVector& rewards = PartsBaseObj::getDataVec(result, "questRewardList");
-    const engine::ValueMap reward = !rewards.empty() && rewards.front().getType() == engine::Value::Type::MAP
-                                        ? rewards.front().asValueMap()
-                                        : engine::ValueMap{};
+    const ConfigQuestRoadBonus* bonus = ConfigQuestRoadBonus::getInstance();
+    const engine::ValueMap reward{{"o", engine::Value(bonus->rewardObjectType)},
+                                  {"i", engine::Value(static_cast<long long>(bonus->rewardObjectId))},
+                                  {"c", engine::Value(static_cast<long long>(bonus->rewardCount))}};
     auto reopen = [this](QuestRoadBonus*) {
         isRoadBonusRequesting = false;
         roadBonus = nullptr;

@@ -14,7 +14,7 @@
 #include "Classes/zelklib/network/INetworkManager.h"
 #include "Classes/zelklib/scene/IWaitManager.h"
 
-class ConfigCommonSimpleApi;
+class ConfigQuestRoadBonus;
 class QuestRoadBonus;
 namespace engine {
 class ControlButton;
@@ -122,11 +122,11 @@ public:
     std::vector<std::int64_t> btnAreaIds;
     QuestRoadBonus* roadBonus = nullptr; // on the scene root, not owned
     std::vector<MArea> areaList;
-    ConfigCommonSimpleApi* roadBonusConfig = nullptr; // owned; waits for ConfigQuestRoadBonus
-    engine::Node* nextIcon = nullptr;                 // child of a button
-    engine::Node* eventIcon = nullptr;                // child of a button
-    engine::Node* emergencyIcon = nullptr;            // child of a button
-    engine::Node* clearRewardIcon = nullptr;          // child of a button
+    ConfigQuestRoadBonus* roadBonusConfig = nullptr; // the shared request object once asked
+    engine::Node* nextIcon = nullptr;                // child of a button
+    engine::Node* eventIcon = nullptr;               // child of a button
+    engine::Node* emergencyIcon = nullptr;           // child of a button
+    engine::Node* clearRewardIcon = nullptr;         // child of a button
     MArea nextIconArea;
     bool isAreaAnimReserved = false;
     bool isRoadBonusRequesting = false;

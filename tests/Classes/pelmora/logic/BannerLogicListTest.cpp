@@ -13,6 +13,8 @@
 #include "Classes/pelmora/data/MSaleDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/TSaleBuyCountDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
@@ -53,6 +55,8 @@ protected:
         MSaleDao::getInstance()->resetEntities(nullptr, false, false);
         TSaleBuyCountDao::getInstance()->resetEntities(nullptr, false, false);
         TAccountDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserItemDao::getInstance()->resetEntities(nullptr, false, false);
+        TQuestStatusDao::getInstance()->resetEntities(nullptr, false, false);
     }
     void at(std::int64_t seconds) {
         nowMs = seconds * 1000;
@@ -178,3 +182,46 @@ TEST_F(BannerListTest, GroupBannersByPriorityWithOrWithoutTheirDateWindow) {
 }
 
 } // namespace
+
+TEST_F(BannerListTest, ItemAndQuestConditionsReadThePlayersOwnRows) {
+    TUserItem held;
+    held.accountId = 100001;
+    held.itemId = 7;
+    held.num = 2;
+    TUserItemDao::updateEntity(held);
+    TUserItem usedUp = held;
+    usedUp.itemId = 8;
+    usedUp.num = 0;
+    TUserItemDao::updateEntity(usedUp);
+    TUserItem someoneElses = held;
+    someoneElses.accountId = 100002;
+    someoneElses.itemId = 9;
+    TUserItemDao::updateEntity(someoneElses);
+    TQuestStatus cleared;
+    cleared.accountId = 100001;
+    cleared.questId = 50;
+    cleared.playStatus = 2;
+    TQuestStatusDao::updateEntity(cleared);
+    TQuestStatus playing = cleared;
+    playing.questId = 51;
+    playing.playStatus = 1;
+    TQuestStatusDao::updateEntity(playing);
+    TQuestStatus clearedByOther = cleared;
+    clearedByOther.accountId = 100002;
+    clearedByOther.questId = 52;
+    TQuestStatusDao::updateEntity(clearedByOther);
+
+    struct Case {
+        int type;
+        const char* param;
+        bool shown;
+    };
+    const Case cases[] = {
+        {3, "7", true},   {3, "8", false}, {3, "9", false}, {3, "", false},
+        {10, "7", false}, {10, "8", true}, {10, "9", true}, {9, "50", false},
+        {9, "51", true},  {9, "52", true}, {9, "53", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BannerLogic::isVisibleBanner(static_cast<DisplayControlType>(c.type), c.param), c.shown)
+            << "type " << c.type << " param " << c.param;
+}

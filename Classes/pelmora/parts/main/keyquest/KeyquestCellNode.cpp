@@ -1,5 +1,7 @@
 #include "Classes/pelmora/parts/main/keyquest/KeyquestCellNode.h"
 
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
@@ -9,6 +11,7 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestRootDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/logic/DateActivationConditionLogic.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/KeyquestLogic.h"
@@ -17,6 +20,8 @@
 #include "Classes/pelmora/parts/main/KeyquestKeyIcon.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Sprite.h"
+#include "engine/renderer/TextureCache.h"
 
 namespace {
 std::string text(const char* key) {
@@ -78,7 +83,9 @@ void KeyquestCellNode::setDispData(const MKeyquest& row) {
         timeline = "hierarchy";
     // waits for the event form: logo and bonus-time marks.
     setNodeVisible("_infoButton", row.informationId > 0);
-    // waits for BannerLogic::getBannersFromGroupId with the active flag: the banner picture.
+    if (isScheduled("updateBannerImage")) unschedule("updateBannerImage");
+    if (!refreshBannerImage())
+        schedule([this](float dt) { updateBannerImage(dt); }, 1.0f, "updateBannerImage");
     setText("txt_finish", text(row.timeRemainingType == 4   ? "02860"
                                : row.timeRemainingType == 5 ? "02861"
                                                             : "02862"));
@@ -92,12 +99,35 @@ void KeyquestCellNode::setDispData(const MKeyquest& row) {
         removeLessonArrow();
 }
 
+bool KeyquestCellNode::refreshBannerImage() {
+    std::string image = _keyquest.bannerImage;
+    const std::list<MBanner> banners = BannerLogic::getBannersFromGroupId(_keyquest.bannerGroupId, true);
+    if (!banners.empty()) image = banners.front().imageId;
+    engine::Texture2D* texture = image.empty()
+                                     ? nullptr
+                                     : engine::TextureCache::getInstance()->addImage(
+                                           PelmoraResourceUtil::getCheckImagePath("images/ui/", image));
+    engine::Node* banner = getObject("_bannerSprite");
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(banner); sprite && texture) sprite->setTexture(texture);
+    if (banner) banner->setVisible(texture != nullptr);
+    return texture != nullptr;
+}
+
+void KeyquestCellNode::updateBannerImage(float) {
+    if (refreshBannerImage()) unschedule("updateBannerImage");
+}
+
 void KeyquestCellNode::setMainStory(const MKeyquest& row) {
     if (!row.bannerImage.empty())
         setImg("img_keyVisual", PelmoraResourceUtil::getCheckImagePath("images/ui/", row.bannerImage));
     setText("txt_mainScene", PelmoraFormat::format(text("02863"), row.worldId));
-    // waits for ConfigQuest's released-world flag: a world released just now shows open.
-    const bool notOpen = !QuestStatusLogic::isWorldAdded(static_cast<WorldId>(row.worldId));
+    // A world released just now shows open until its release tutorial is done.
+    const WorldId world = static_cast<WorldId>(row.worldId);
+    const bool justReleased = ConfigQuest::getInstance()->getHasNewReleasedWorldFlag() &&
+                              row.worldId == QuestStatusLogic::getLastReleasedWorldId() &&
+                              !ConfigTutorialState::getInstance()->isSectionTutorialFinished(
+                                  QuestStatusLogic::getNewWorldReleasedTutorialId(world));
+    const bool notOpen = !QuestStatusLogic::isWorldAdded(world) && !justReleased;
     setNodeVisible("node_not_open", notOpen);
     const MQuestGroup last = QuestStatusLogic::getMainQuestGroupLastClear(static_cast<WorldId>(row.worldId));
     if (!notOpen && MQuestRootDao::isById(last.questRootId)) {

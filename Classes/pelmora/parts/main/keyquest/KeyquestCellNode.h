@@ -44,6 +44,9 @@ public:
     // The one-second refresh: masks, time left, key items and plays.
     void updateDisplay(float dt);
     void updateDisplayByNeedKey();
+    // The banner picture; retried every second until its image is there (a download).
+    bool refreshBannerImage();
+    void updateBannerImage(float dt);
     // Puts the label's x at the anchor's x less the anchor's width.
     void alignLabel(const std::string& anchor, const std::string& label);
     // The new mark: a playable key quest with a new-flagged group whose quests are not

@@ -182,6 +182,15 @@ TEST_F(MyPageLayerTest, ASpecialEffectBannerAsksForItsEffectThenOpensTheEffectSc
             EXPECT_NE(r.paramText.find("\"specialEffectId\":\"12\""), std::string::npos) << r.paramText;
         }
     }
+    // The tap itself is recorded under the banner's id.
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            for (const fixture::RecordedRequest& r : server->requests())
+                if (r.apiPath == "history/register/registerActionHistory" && r.paramValue("param") == "3")
+                    return true;
+            return false;
+        },
+        5s));
 }
 
 TEST_F(MyPageLayerTest, BackKeyClosesThePopupOnTopOrAsksForTheTitle) {

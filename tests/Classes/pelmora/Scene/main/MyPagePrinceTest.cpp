@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MPrinceStyleDao.h"
 #include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
 #include "Classes/pelmora/data/card/TUserPrinceStyleDao.h"
@@ -364,6 +365,21 @@ TEST_F(MyPagePrinceTest, AnUnseenStyleOfAnOwnedPrinceIsAnnouncedOnceAndReportedS
     popup->onClickedCloseButton(nullptr, 32);
     EXPECT_EQ(resumed, 1);
     EXPECT_FALSE(layer->checkNewPriceStyle()); // seen now
+
+    // A style of the card the owned prince evolved from counts for that prince too.
+    MCardEvolution evolution;
+    evolution.cardId = 10000;
+    evolution.evoAfterCardId = 10001;
+    MCardEvolutionDao::updateEntity(evolution);
+    MPrinceStyle earlier = style;
+    earlier.princeStyleId = 70003;
+    earlier.baseCardId = 10000;
+    MPrinceStyleDao::updateEntity(earlier);
+    row.princeStyleId = 70003;
+    row.status = 0;
+    TUserPrinceStyleDao::updateEntity(row);
+    EXPECT_TRUE(layer->checkNewPriceStyle());
+    MCardEvolutionDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 TEST_F(MyPagePrinceTest, TheSavedMemorySetsAreReportedOnceAndNotWhileBothAreEmpty) {

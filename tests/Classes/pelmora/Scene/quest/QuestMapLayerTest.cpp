@@ -9,6 +9,7 @@
 
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
@@ -28,6 +29,7 @@
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
@@ -68,6 +70,7 @@ protected:
         StartupRoadFixture::TearDown();
         ConfigMypage::destroyInstance();
         ConfigQuest::destroyInstance();
+        ConfigQuestRoadBonus::destroyInstance();
         QuestMapDetail::areaIdList.clear();
     }
 
@@ -326,6 +329,10 @@ TEST_F(QuestMapLayerTest, ARoadBonusIsAskedOnceAndItsTreasureReopensTheMap) {
         if (r.apiPath == QuestMapDetail::kApiBonusGet)
             sentAsText = r.paramText.find("\"questGroupId\":\"101\"") != std::string::npos;
     EXPECT_TRUE(sentAsText);
+    EXPECT_EQ(ConfigQuestRoadBonus::getInstance()->rewardCount, 100);
+    EXPECT_TRUE(ConfigQuestRoadBonus::getInstance()->isOpenedRoadNow)
+        << "the bonus request keeps its own flag";
+    EXPECT_FALSE(ConfigQuest::getInstance()->isOpenedRoadNow);
 
     // Taking it (here by the back key) builds the map anew.
     QuestMapLayer* before = topLayer<QuestMapLayer>();
@@ -333,6 +340,9 @@ TEST_F(QuestMapLayerTest, ARoadBonusIsAskedOnceAndItsTreasureReopensTheMap) {
     ASSERT_TRUE(pumpUntil(
         [&] { return topLayer<QuestMapLayer>() != before && topLayer<QuestMapLayer>() && idle(); }, 10s));
     EXPECT_EQ(findNamed(engine::Director::getInstance()->getRunningScene(), "TresureGetLayer"), nullptr);
+    frames(10);
+    EXPECT_FALSE(ConfigQuestRoadBonus::getInstance()->isOpenedRoadNow)
+        << "the new map's queue takes the road";
 }
 
 TEST_F(QuestMapLayerTest, ACompletionRewardOnTheQuestListHoldsTheQueueUntilTaken) {
@@ -449,3 +459,38 @@ TEST_F(QuestMapLayerTest, TheRowChecksDecideWhereATapLeads) {
 }
 
 } // namespace
+
+TEST_F(QuestMapLayerTest, AnOpenWarehousePopupTakesTheBackKeyOnTheMapAndTheList) {
+    // The rename popup answers the key as its cancel button; without it the screen leaves.
+    auto openRename = [](PelmoraCoreLayer* screen) {
+        PartsBase* popup = PartsBase::create();
+        popup->setName(PrinceWarehouseModule::POPUP_EDIT_WAREHOUSE_NAME);
+        screen->addChild(popup);
+        return popup;
+    };
+    reachAreaMap();
+    QuestMapLayer* map = topLayer<QuestMapLayer>();
+    ASSERT_NE(PrinceWarehouseModule::findOn(map), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return map->isTouchReady(); }, 5s));
+    PartsBase* rename = openRename(map);
+    const int mapNext = map->_nextSceneType;
+    map->keyBackClicked(nullptr);
+    EXPECT_EQ(map->_nextSceneType, mapNext) << "the map stays";
+    rename->removeFromParent();
+    map->keyBackClicked(nullptr);
+    EXPECT_NE(map->_nextSceneType, mapNext);
+
+    ConfigQuest::getInstance()->selectAreaId = 1;
+    app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_LIST, nullptr));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return topLayer<QuestListLayer>() && topLayer<QuestListLayer>()->_isPopupQueueDone; }, 10s));
+    QuestListLayer* list = topLayer<QuestListLayer>();
+    ASSERT_NE(PrinceWarehouseModule::findOn(list), nullptr);
+    rename = openRename(list);
+    const int listNext = list->_nextSceneType;
+    list->keyBackClicked(nullptr);
+    EXPECT_EQ(list->_nextSceneType, listNext) << "the list stays";
+    rename->removeFromParent();
+    list->keyBackClicked(nullptr);
+    EXPECT_NE(list->_nextSceneType, listNext);
+}

@@ -17,6 +17,7 @@
 #include "Classes/pelmora/Scene/quest/QuestMemberLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/Scene/startup/LoadingLayer.h"
+#include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TMyAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -311,6 +312,35 @@ TEST_F(PartyRoadTest, PlayStartCodesLeaveThroughTheirPopups) {
         ASSERT_TRUE(
             pumpUntil([&] { return idle() && HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
     }
+}
+
+TEST_F(PartyRoadTest, AKeyQuestPastItsTimeIsRefusedBeforeTheStartIsSent) {
+    startServer("startup");
+    reachSupporterChoice();
+    ASSERT_TRUE(pumpUntil([&] { return idle() && HttpRequestCommon::getInstance()->queueSize() == 0; }, 10s));
+    frames(40);
+    // The quest's group is opened by key quest 5, which the player holds no time for.
+    MKeyquestOpenGroup opener;
+    opener.keyquestId = 5;
+    opener.questGroupId = ConfigQuest::getInstance()->questGroupId;
+    MKeyquestOpenGroupDao::updateEntity(opener);
+    ConfigQuest::getInstance()->keyquestId = 5;
+    app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MEMBER, nullptr));
+    QuestMemberLayer* party = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            party = findOfType<QuestMemberLayer>(scene());
+            return currentType() == SCENE_QUEST_MEMBER && party && idle();
+        },
+        10s));
+    server->clearRequests();
+    party->pressedStartButton();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return party->getCurrentPopup() && party->getCurrentPopup()->getName() == "TimeoverPopup"; },
+        10s));
+    frames(20);
+    EXPECT_TRUE(server->apiPaths().empty());
+    MKeyquestOpenGroupDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 // The start's checks in their order: a duplicate prince before the cost, the cost before the
