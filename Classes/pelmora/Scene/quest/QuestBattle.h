@@ -978,14 +978,12 @@ public:
     int getGuardReduceCount(int kind, int guardType);
     void invokeGuardReduceSkill(const std::string& file, float scale, bool fromOtherSlot, int skillType,
                                 int guardType, int count, Done onDone);
-    // Piece statuses the board shows, by piece id (a skill's own record until the
-    // battle's piece-status store is in).
-    const std::map<int, int>& getPeaceSkillStatusMap() const { return _peaceSkillStatusMap; }
+    // Piece statuses of the battle's piece-status store, by piece id.
+    std::map<int, int> getPeaceSkillStatusMap() const;
 
 protected:
     // Effect parts of the running effect still to end.
     int _pendingSkillEffectCount = 0;
-    std::map<int, int> _peaceSkillStatusMap;
     // Every effect and piece-change step of a skill looks the battle up through this.
     void startSkillEffectPart(engine::Node* parent, const std::string& file, const engine::Vec2& position,
                               const PartDone& then);

@@ -308,8 +308,7 @@ bool QuestBattle::execMonsterSkillWithSkill(QuestMonster* monster, float, SkillS
         if (effect._skillTargetType == 1) {
             if (QuestPlayer* p = getPlayerRandom()) targets.push_back(p);
         } else {
-            // The other prince groups wait for getPlayerListWithSkillParam: the whole party.
-            targets = getPlayerList();
+            targets = getPlayerListWithSkillParam(nullptr, effect._skillTargetType, effect._skillTargetParam);
         }
         for (QuestPlayer* p : targets) {
             if (!p || (k >= 1 && p->hasSkillTargetKind(13))) continue;
@@ -323,8 +322,7 @@ bool QuestBattle::execMonsterSkillWithSkill(QuestMonster* monster, float, SkillS
     case 46:
         playEffectSe(effect._skillEffectId);
         playQuestEffect(this, effect._skillEffectId, feverPoint, [this, effect, done] {
-            // The gauge's redraw waits for the fever gauge's setter.
-            _feverLevel = std::max(_feverLevel - static_cast<float>(effect._skillEffectParam), 0.0f);
+            setFeverLevel(std::max(_feverLevel - static_cast<float>(effect._skillEffectParam), 0.0f), false);
             if (done) done();
         });
         return true;
@@ -347,8 +345,8 @@ bool QuestBattle::execMonsterSkillWithSkill(QuestMonster* monster, float, SkillS
         info.skillEffectId = effect._skillEffectId;
         info.targetKind = 21;
         info.val = effect._skillEffectParam;
-        // The prince groups wait for getPlayerListWithSkillParam: the whole party.
-        for (QuestPlayer* p : getPlayerList()) {
+        for (QuestPlayer* p :
+             getPlayerListWithSkillParam(nullptr, effect._skillTargetType, effect._skillTargetParam)) {
             if (!p) continue;
             const float value = p->getSkillValue();
             p->applySkillCorrect(kEnemySlot, info);
@@ -399,8 +397,7 @@ bool QuestBattle::execMonsterSkillWithSkill(QuestMonster* monster, float, SkillS
     }
     case 39:
     case 43:
-        // The row of princes waits for playerFunctionWithSkillOnPlyaerPeace.
-        if (done) done();
+        playerFunctionWithSkillOnPlyaerPeace(effect, kEnemySlot, done, false);
         return true;
     case 88:
         if (done) done();
@@ -419,7 +416,8 @@ bool QuestBattle::execMonsterSkillWithSkill(QuestMonster* monster, float, SkillS
     return true;
 }
 
-void QuestBattle::execMonsterSkillHitStep(QuestMonster*, const MonsterSkillEffect& effect, Done done) {
+void QuestBattle::execMonsterSkillHitStep(QuestMonster* monster, const MonsterSkillEffect& effect,
+                                          Done done) {
     switch (effect._skillType) {
     case 28:
         // The circle and the board background wait for createSkillCircleWithFile and
@@ -433,7 +431,9 @@ void QuestBattle::execMonsterSkillHitStep(QuestMonster*, const MonsterSkillEffec
     case 20:
     case 21:
     case 50:
-    case 53: // wait for execChangePanelSkill
+    case 53:
+        execChangePanelSkill(kEnemySlot, monster, effect, done);
+        return;
     case 22:
     case 23:
     case 24:
@@ -484,8 +484,8 @@ void QuestBattle::execMonsterSkillEndStep(QuestMonster* monster, const MonsterSk
         } else {
             info.rangeVal = static_cast<int>(param0(effect._skillEffectApplyParamList));
             info.rangeType = static_cast<int>(param0(effect._skillEffectTargetList));
-            // The prince groups wait for getPlayerListWithSkillParam: the whole party.
-            for (QuestPlayer* p : getPlayerList()) {
+            for (QuestPlayer* p :
+                 getPlayerListWithSkillParam(nullptr, effect._skillTargetType, effect._skillTargetParam)) {
                 if (!p) continue;
                 p->applySkillCorrect(kEnemySlot, info);
                 p->updateStatusIcon(_battleMemberLogicManager->getSkillEffectLogicManager());
@@ -542,9 +542,9 @@ void QuestBattle::execMonsterSkillEndStep(QuestMonster* monster, const MonsterSk
                 if (_config) _config->removeSkillByTargetKindWithSlotKind(kind, kEnemySlot);
                 party->invalidate(kEnemySlot, kind);
             }
-            // The prince groups wait for getPlayerListWithSkillParam, the party's new HP
-            // maximum for updatePlayerHPMax.
-            for (QuestPlayer* p : getPlayerList()) {
+            // The party's new HP maximum waits for updatePlayerHPMax.
+            for (QuestPlayer* p :
+                 getPlayerListWithSkillParam(nullptr, effect._skillTargetType, effect._skillTargetParam)) {
                 if (!p) continue;
                 for (int kind : kKinds)
                     p->removeSkillByTargetKindWithSlotKind(kind, kEnemySlot);
@@ -597,10 +597,12 @@ void QuestBattle::execMonsterSkillEndStep(QuestMonster* monster, const MonsterSk
     case 11:
     case 12:
     case 62:
-    case 101: // wait for execDamageCutSkill
+    case 101:
+        execDamageCutSkill(kEnemySlot, monster, effect, done);
+        return;
     case 82:
-    case 83: // wait for execGuardSkill
-        if (done) done();
+    case 83:
+        execGuardSkill(kEnemySlot, monster, effect, outsideTurn, done);
         return;
     case 19:
     case 20:

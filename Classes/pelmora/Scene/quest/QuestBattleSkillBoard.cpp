@@ -41,7 +41,6 @@ constexpr int kTargetKindEntrainment = 31;
 constexpr int kTargetKindFlickLine = 35;
 constexpr int kGuardPanelRate = 82;
 constexpr int kGuardRecolour = 83;
-constexpr int kPoisonStatus = 3;
 constexpr const char* kWhiteMask = "pelmora/images/quest/skill_peace_white_mask.png";
 constexpr const char* kDefaultCircle = "ccbi/parts/quest/bombEffects/bombEffectsTap";
 constexpr const char* kMonsterCircle = "ccbi/parts/quest/avility/AbilityPuzzleEffect";
@@ -294,7 +293,6 @@ void QuestBattle::applySkillStatusPeace(float delay, const Cells& cells, int eff
             if (!piece->isSelected()) {
                 piece->applyTouchAction();
                 piece->applySkillStatusEffect(status);
-                _peaceSkillStatusMap[piece->getID()] = status;
             }
             startSkillEffectPart(this, effectFile(effectId), getPeacePosition(piece), nullptr);
         }
@@ -322,8 +320,9 @@ void QuestBattle::removeUnusedSkillStatus() {
     std::set<int> onBoard;
     for (const PeaceView* piece : _peaceViewList)
         if (piece) onBoard.insert(piece->getID());
-    for (auto it = _peaceSkillStatusMap.begin(); it != _peaceSkillStatusMap.end();)
-        it = onBoard.count(it->first) ? std::next(it) : _peaceSkillStatusMap.erase(it);
+    if (_config)
+        _config->configPeaceSkillStatus.removeUnusedSkillStatus(
+            std::vector<int>(onBoard.begin(), onBoard.end()));
 }
 
 engine::Vec2 QuestBattle::getPeaceListMidPoint(const Cells& cells) const {
@@ -377,11 +376,7 @@ void QuestBattle::applySkillErasePeace(float delay, const Cells& cells, const ch
             erasePieceForSkill(piece);
             ++n;
         }
-        for (int id : ids) {
-            auto it = _peaceSkillStatusMap.find(id);
-            if (it != _peaceSkillStatusMap.end() && it->second == kPoisonStatus)
-                _peaceSkillStatusMap.erase(it);
-        }
+        if (_config) _config->configPeaceSkillStatus.removeSkillStatus(ids, ConfigPeaceSkillStatus::Poison);
         playSe(cue.c_str());
         applyPlayerPreparedAttackFlg(colours);
         if (counted) applyErasePeaceCountForAttack(_erasePeaceCount, false, player, false);
@@ -436,9 +431,9 @@ void QuestBattle::applySkillEraseFastPeace(float, const Cells& cells, const char
                 applyPlayerPreparedAttackFlg(colours);
                 if (counted) {
                     applyErasePeaceCountForAttack(counts, false, player, false);
-                    auto it = _peaceSkillStatusMap.find(id);
-                    if (it != _peaceSkillStatusMap.end() && it->second == kPoisonStatus)
-                        _peaceSkillStatusMap.erase(it);
+                    if (_config)
+                        _config->configPeaceSkillStatus.removeSkillStatus(std::vector<int>{id},
+                                                                          ConfigPeaceSkillStatus::Poison);
                     applyChainCounter(at);
                 }
                 // The end of a changed piece chance resets the board backdrop once
@@ -1169,14 +1164,10 @@ void QuestBattle::execBoardSkillEffect(SkillSlotKind slot, QuestPlayer* player, 
             std::set<int> kept;
             for (const std::vector<int>& ids : _erasedPeaceIdList)
                 kept.insert(ids.begin(), ids.end());
-            for (auto it = _peaceSkillStatusMap.begin(); it != _peaceSkillStatusMap.end();) {
-                if (it->second == kPoisonStatus && !kept.count(it->first)) {
-                    // The status look's removal waits for removePeaceViewSkillStatusEffect.
-                    it = _peaceSkillStatusMap.erase(it);
-                } else {
-                    ++it;
-                }
-            }
+            // The status look's removal waits for removePeaceViewSkillStatusEffect.
+            if (_config)
+                _config->configPeaceSkillStatus.removeSkillStatusWithExclusionIdList(
+                    ConfigPeaceSkillStatus::Poison, std::vector<int>(kept.begin(), kept.end()));
         }
         if (type == 71 && _config) {
             int low = value, high = apply;

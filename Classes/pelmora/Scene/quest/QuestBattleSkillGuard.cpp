@@ -110,11 +110,12 @@ void QuestBattle::execDamageCutSkill(SkillSlotKind slot, QuestMonster* monster,
                                    : kAnyAttr;
     record.attrList = {attr};
     playSeWithEffectId(effect._skillEffectId);
-    // The targets wait for getMonsterListWithSkillParam (enemy skills); until then the caster.
     std::vector<engine::Vec2> at;
-    if (monster) {
-        monster->applySkillCorrect(slot, record);
-        at.push_back(monster->getMonsterPos());
+    for (QuestMonster* m :
+         getMonsterListWithSkillParam(monster, effect._skillTargetType, effect._skillTargetParam)) {
+        if (!m) continue;
+        m->applySkillCorrect(slot, record);
+        at.push_back(m->getMonsterPos());
     }
     joinParts(this, _pendingSkillEffectCount, effectFile(effect._skillEffectId), at, onComplete);
 }
@@ -505,6 +506,14 @@ void QuestBattle::execApplyPeaceStatusSkill(SkillSlotKind slot, QuestPlayer* pla
     if (onComplete) onComplete();
 }
 
+std::map<int, int> QuestBattle::getPeaceSkillStatusMap() const {
+    std::map<int, int> statuses;
+    if (_config)
+        for (const ConfigPeaceSkillStatus::PeaceSkill& r : _config->configPeaceSkillStatus.getList())
+            statuses[r.peaceId] = r.status;
+    return statuses;
+}
+
 void QuestBattle::invokeApplyPeaceStatusSkill(const SkillCorrectInfo& info, Done onDone) {
     if (info.params.empty()) {
         if (onDone) onDone();
@@ -526,14 +535,17 @@ void QuestBattle::invokeApplyPeaceStatusSkill_65_68(const SkillCorrectInfo& info
         return;
     }
     const int status = info.skillType == 65 ? 2 : 1;
-    const std::int64_t p1 = info.params[1];
-    const int least = static_cast<int>(info.params[3]), most = static_cast<int>(info.params[4]);
-    // The status-aware choice waits for the piece-status store (ConfigPeaceSkillStatus); until
-    // then a random least-to-most of the normal pieces of the colour (or of any colour).
+    const auto p = [&info](int i) { return static_cast<int>(info.params[static_cast<size_t>(i)]); };
     const Cells cells =
-        p1 != 0 ? getPeaceListWithColorType(std::min(questAttrToPeaceColorType(static_cast<int>(p1)), 4),
-                                            least, most, false)
-                : getShufflePeaceList(getNormalPeaceListAll(), least, most);
+        p(1) != 0 ? getApplyStatusPeaceListByColorType(status, std::min(questAttrToPeaceColorType(p(1)), 4),
+                                                       p(3), p(4), p(5), p(8) > 0, p(6), p(7))
+                  : getApplyStatusPeaceListByAll(status, p(3), p(4), p(5), p(8) > 0, p(6), p(7));
+    std::vector<int> ids;
+    for (const engine::Vec2& cell : cells)
+        if (PeaceView* piece = getPeaceFromMatrix(cell)) ids.push_back(piece->getID());
+    if (!ids.empty() && _config)
+        _config->configPeaceSkillStatus.applySkillStatus(
+            ids, static_cast<ConfigPeaceSkillStatus::SkillStatus>(status), p(2), p(5), p(8) > 0, p(6), p(7));
     // The white flash waits for flashWhiteLayer (board and gauge views).
     applySkillStatusPeace(0, cells, info.skillEffectId, status, std::move(onDone));
     playSeWithEffectId(info.skillEffectId);

@@ -138,12 +138,8 @@ void QuestBattle::beginMemoryPieceSkillEffectAll() {
     auto then = [this] {
         if (--_memoryPieceSkillCount <= 0) postViewEvent("MemoryPieceSkillEffectAll");
     };
-    for (const Entry& entry : entries) {
-        // execSkillEffect(entry.slot, entry.member, entry.effect, true, then) waits for the
-        // skill execution; each effect ends at once.
-        (void)entry;
-        then();
-    }
+    for (const Entry& entry : entries)
+        execSkillEffect(entry.slot, entry.member, entry.effect, true, then);
 }
 
 // ---- stage-start records ----
@@ -177,11 +173,13 @@ void QuestBattle::beginPlayerStageStartSkillEffect() {
     }
     const QuestSkill::SkillCorrectInfo record = _stageStartSkillQueue.back();
     _stageStartSkillQueue.pop_back();
-    // Target kinds 37 and 38 wait for invokeChangePanelSkill and invokeApplyPeaceStatusSkill
-    // of the board-changing skills; the record ends at once.
-    (void)kTargetKindChangePanel;
-    (void)kTargetKindPieceStatus;
-    postViewEvent("PlayerStageSkillEffectOne");
+    auto then = [this] { postViewEvent("PlayerStageSkillEffectOne"); };
+    if (record.targetKind == kTargetKindChangePanel)
+        invokeChangePanelSkill(record, then, true);
+    else if (record.targetKind == kTargetKindPieceStatus)
+        invokeApplyPeaceStatusSkill(record, then);
+    else
+        then();
 }
 
 void QuestBattle::beginPlayerStageStartSkillEffectAllAtOnce() {
@@ -204,8 +202,9 @@ void QuestBattle::invokeChangePanelSkillAllAtOnce(const StageSkillMap& records, 
             applySkillReplaceBombPieceAllAtOnce(it->second, used);
     for (int type : {kStatusTypeA, kStatusTypeB})
         if (auto it = records.find(type); it != records.end()) applyStatusPieceAllAtOnce(it->second, used);
-    // The bomb-tap circle waits for createSkillCircleWithFile; the step ends at once.
-    if (onDone) onDone();
+    createSkillCircleWithFile("ccbi/parts/quest/bombEffects/bombEffectsTap", 1.0f, [onDone](PartsBase*) {
+        if (onDone) onDone();
+    });
 }
 
 void QuestBattle::applySkillReplaceBombPieceAllAtOnce(
@@ -222,7 +221,7 @@ void QuestBattle::applySkillReplaceBombPieceAllAtOnce(
         const Cells cells = getUnusedPeacePointsByNotOverlapTheBombRange(sum, isEnhanced, used);
         if (cells.empty()) continue;
         used.insert(used.end(), cells.begin(), cells.end());
-        // The replacement's effects wait for applySkillReplacePeace; the pieces change at once.
+        // The replacement's effects wait for the board's replace animation; the pieces change at once.
         if (!bomb) continue;
         for (const engine::Vec2& cell : cells)
             if (PeaceView* piece = getPeaceFromMatrix(cell)) changePeace(piece, bomb, isEnhanced);
@@ -230,10 +229,24 @@ void QuestBattle::applySkillReplaceBombPieceAllAtOnce(
 }
 
 void QuestBattle::applyStatusPieceAllAtOnce(const std::vector<QuestSkill::SkillCorrectInfo>& records,
-                                            Cells&) {
-    // The status pieces wait for getApplyStatusPieceListByAllAtOnce and the battle's piece
-    // status record (ConfigPeaceSkillStatus); none is laid.
-    (void)records;
+                                            Cells& used) {
+    for (const QuestSkill::SkillCorrectInfo& r : records) {
+        if (r.params.size() < 9) continue;
+        const int status = r.skillType == 65 ? 2 : r.skillType == 68 ? 1 : 0;
+        const auto p = [&r](int i) { return static_cast<int>(r.params[static_cast<size_t>(i)]); };
+        const Cells cells =
+            getApplyStatusPieceListByAllAtOnce(status, p(1), p(3), p(4), p(5), p(8) > 0, p(6), p(7), used);
+        if (cells.empty()) continue;
+        used.insert(used.end(), cells.begin(), cells.end());
+        applySkillStatusPeace(0, cells, r.skillEffectId, status, nullptr);
+        std::vector<int> ids;
+        for (const engine::Vec2& cell : cells)
+            if (PeaceView* piece = getPeaceFromMatrix(cell)) ids.push_back(piece->getID());
+        if (!ids.empty() && _config)
+            _config->configPeaceSkillStatus.applySkillStatus(
+                ids, static_cast<ConfigPeaceSkillStatus::SkillStatus>(status), p(2), p(5), p(8) > 0, p(6),
+                p(7));
+    }
 }
 
 // ---- hideout pieces ----

@@ -269,6 +269,45 @@ TEST_F(QuestBattleEnemyTest, EnemyTurnUsesTheBattleSkillOrFallsBackToTheNormalAt
     }
 }
 
+TEST_F(QuestBattleEnemyTest, EnemySkillEffectsRunThroughTheSharedSkillExecutors) {
+    struct Case {
+        const char* name;
+        int type, targetType;
+        bool casterCut, openerCut;
+        int guardCount;
+    };
+    for (const Case& c : {
+             Case{"damage cut on the caster", 62, 3, true, false, 0},
+             Case{"change guard of two turns", 83, 1, false, false, 2},
+         }) {
+        SCOPED_TRACE(c.name);
+        enter();
+        ConfigMonster::SkillEffect effect;
+        effect._skillType = c.type;
+        effect._skillTargetType = c.targetType;
+        effect._skillEffectParam = 50;
+        effect._effectApplyParamList = {2};
+        int done = 0;
+        EXPECT_TRUE(battle->execMonsterSkillWithSkill(caster(), 0, 3, effect, [&done] { ++done; }));
+        frames(300);
+        EXPECT_EQ(done, 1);
+        for (auto [m, cut] : {std::pair{caster(), c.casterCut}, std::pair{opener(), c.openerCut}}) {
+            const SkillCorrectMap& slot = m->getSkillCorrectTable()[3];
+            auto it = slot.find(c.type);
+            ASSERT_EQ(it != slot.end(), cut);
+            if (cut) {
+                EXPECT_EQ(it->second.targetKind, 8);
+            }
+        }
+        EXPECT_EQ(config->getChangeGuardCount(83), c.guardCount);
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+        ConfigQuest::destroyInstance();
+        PelmoraSaveDataManager::destroyInstance();
+    }
+}
+
 TEST_F(QuestBattleEnemyTest, PreemptiveAttacksRunEachLivingEnemyBeforeTheFirstTurn) {
     enter();
     // The controller's answers to the sequence's view events.
@@ -418,6 +457,10 @@ TEST_F(QuestBattleEnemyTest, StageStartRecordsPlayBySlotThenTypeAndBombsAllAtOnc
     config->setChangePanelWhenMoveStage(2, record(20, {0, 2, 0, 0}));
     config->setChangePanelWhenMoveStage(6, record(20, {0, 3, 0, 0}));
     config->setChangePanelWhenMoveStage(3, record(22)); // a prince's own slot is never collected
+    // An attack status on 2 to 3 pieces of any colour, stored by the leader's slot.
+    QuestSkill::SkillCorrectInfo status = record(68, {0, 0, 30, 2, 3, 0, 1, 1, 0});
+    status.targetKind = 38;
+    config->setApplyPeaceStatusWhenMoveStage(0, status);
     on("ViewEventEndPlayerStageSkillEffectOne", [this] { battle->beginPlayerStageStartSkillEffect(); });
     on("ViewEventEndPlayerStageSkillEffectAll",
        [this] { battle->beginPlayerStageStartSkillEffectAllAtOnce(); });
@@ -442,4 +485,14 @@ TEST_F(QuestBattleEnemyTest, StageStartRecordsPlayBySlotThenTypeAndBombsAllAtOnc
     EXPECT_EQ(counted(done), 1);
     EXPECT_TRUE(battle->getAllAtOnceSkillMap().empty());
     EXPECT_EQ(battle->getBombPeaceNum(), bombsBefore + 5); // 2 and 3 bombs laid in one go
+    // The status pieces are recorded in the battle's piece-status store, off the new bombs.
+    const auto statuses = battle->getPeaceSkillStatusMap();
+    EXPECT_GE(statuses.size(), 2u);
+    EXPECT_LE(statuses.size(), 3u);
+    for (const auto& [id, value] : statuses) {
+        EXPECT_EQ(value, ConfigPeaceSkillStatus::Strengthening) << id;
+        EXPECT_EQ(config->configPeaceSkillStatus.getRateParams(id, ConfigPeaceSkillStatus::Strengthening),
+                  std::vector<int>{30})
+            << id;
+    }
 }
