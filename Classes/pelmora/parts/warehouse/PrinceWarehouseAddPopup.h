@@ -25,70 +25,46 @@ private:
     void answer(bool ok);
 };
 
-class PrinceWarehouseAddPopup : public PrinceWarehouseAnswerPopup {
+// The two answers, each handed the popup as its own class.
+template <class Popup> class PrinceWarehouseAnswerPopupOf : public PrinceWarehouseAnswerPopup {
+public:
+    using Callback = std::function<void(Popup*)>;
+    virtual Callback getCallbackOnOk() const { return _onOk; }
+    virtual void setCallbackOnOk(Callback f) { _onOk = std::move(f); }
+    virtual Callback getCallbackOnCancel() const { return _onCancel; }
+    virtual void setCallbackOnCancel(Callback f) { _onCancel = std::move(f); }
+
+private:
+    void answerOk() override {
+        if (_onOk) _onOk(static_cast<Popup*>(this));
+    }
+    void answerCancel() override {
+        if (_onCancel) _onCancel(static_cast<Popup*>(this));
+    }
+    Callback _onOk;
+    Callback _onCancel;
+};
+
+class PrinceWarehouseAddPopup : public PrinceWarehouseAnswerPopupOf<PrinceWarehouseAddPopup> {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/warehouse/PrinceWarehouseAddPopup";
-    using Callback = std::function<void(PrinceWarehouseAddPopup*)>;
     static PrinceWarehouseAddPopup* createPopup();
     const char* getTypeName() const override { return "PrinceWarehouseAddPopup"; }
     void onEnter() override;
-    virtual Callback getCallbackOnOk() const { return _onOk; }
-    virtual void setCallbackOnOk(Callback f) { _onOk = std::move(f); }
-    virtual Callback getCallbackOnCancel() const { return _onCancel; }
-    virtual void setCallbackOnCancel(Callback f) { _onCancel = std::move(f); }
     using PartsBaseObj::getObject;
-
-private:
-    void answerOk() override {
-        if (_onOk) _onOk(this);
-    }
-    void answerCancel() override {
-        if (_onCancel) _onCancel(this);
-    }
-    Callback _onOk;
-    Callback _onCancel;
 };
 
-class PrinceWarehouseAddedPopup : public PrinceWarehouseAnswerPopup {
+class PrinceWarehouseAddedPopup : public PrinceWarehouseAnswerPopupOf<PrinceWarehouseAddedPopup> {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/warehouse/PrinceWarehouseAddedPopup";
-    using Callback = std::function<void(PrinceWarehouseAddedPopup*)>;
     static PrinceWarehouseAddedPopup* createPopup();
     const char* getTypeName() const override { return "PrinceWarehouseAddedPopup"; }
-    virtual Callback getCallbackOnOk() const { return _onOk; }
-    virtual void setCallbackOnOk(Callback f) { _onOk = std::move(f); }
-    virtual Callback getCallbackOnCancel() const { return _onCancel; }
-    virtual void setCallbackOnCancel(Callback f) { _onCancel = std::move(f); }
-
-private:
-    void answerOk() override {
-        if (_onOk) _onOk(this);
-    }
-    void answerCancel() override {
-        if (_onCancel) _onCancel(this);
-    }
-    Callback _onOk;
-    Callback _onCancel;
 };
 
-class PrinceWarehouseAddedPresentGetPopup : public PrinceWarehouseAnswerPopup {
+class PrinceWarehouseAddedPresentGetPopup
+    : public PrinceWarehouseAnswerPopupOf<PrinceWarehouseAddedPresentGetPopup> {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/warehouse/PrinceWarehouseAddedPresentGetPopup";
-    using Callback = std::function<void(PrinceWarehouseAddedPresentGetPopup*)>;
     static PrinceWarehouseAddedPresentGetPopup* createPopup();
     const char* getTypeName() const override { return "PrinceWarehouseAddedPresentGetPopup"; }
-    virtual Callback getCallbackOnOk() const { return _onOk; }
-    virtual void setCallbackOnOk(Callback f) { _onOk = std::move(f); }
-    virtual Callback getCallbackOnCancel() const { return _onCancel; }
-    virtual void setCallbackOnCancel(Callback f) { _onCancel = std::move(f); }
-
-private:
-    void answerOk() override {
-        if (_onOk) _onOk(this);
-    }
-    void answerCancel() override {
-        if (_onCancel) _onCancel(this);
-    }
-    Callback _onOk;
-    Callback _onCancel;
 };
