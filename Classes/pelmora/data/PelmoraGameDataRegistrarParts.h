@@ -1,0 +1,21 @@
+#pragma once
+// The registration list of PelmoraGameDataRegistrar, split in slices so the table
+// classes it instantiates compile in parallel. Each slice appends its tables in order.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Classes/zelklib/data/IGameDataRepository.h"
+
+namespace pelmora_registrar {
+using Entries = std::vector<std::pair<std::string, IGameDataRepository*>>;
+void appendUserTables1(Entries& out);
+void appendUserTables2(Entries& out);
+void appendMasterTables1(Entries& out);
+void appendMasterTables2(Entries& out);
+void appendMasterTables3(Entries& out);
+void appendMasterTables4(Entries& out);
+void appendMasterTables5(Entries& out);
+void appendMasterTables6(Entries& out);
+void appendMasterTables7(Entries& out);
+} // namespace pelmora_registrar
