@@ -18,6 +18,10 @@ bool addRow(std::string owner, std::string name, const std::string* path) {
     }                                                                                                        \
     static const bool s_row_##owner##_##name = addRow(#owner, #name, &owner::name);
 
+REQPATH(ConfigCardArchiveInfo, RequestTag, "card/archive/info")
+REQPATH(ConfigCardReleaseInfo, RequestTag, "card/archive/getNonReleaseList")
+REQPATH(ConfigCardMaterial, RequestTag, "card/material/merge")
+REQPATH(ConfigDeckUpdate, RequestTag, "card/deck/exec")
 REQPATH(ConfigPresentReceiveDirectWarehouse, requestTag, "account/present/receiveDirectWarehouse")
 REQPATH(ConfigCardEnhance, url, "card/enhance/exec")
 REQPATH(ConfigMemopiEnhance, url, "piece/enhance/exec")

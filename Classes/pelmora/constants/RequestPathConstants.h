@@ -7,6 +7,18 @@
 
 namespace reqpath {
 
+namespace ConfigCardArchiveInfo {
+extern const std::string RequestTag;
+}
+namespace ConfigCardReleaseInfo {
+extern const std::string RequestTag;
+}
+namespace ConfigCardMaterial {
+extern const std::string RequestTag;
+}
+namespace ConfigDeckUpdate {
+extern const std::string RequestTag;
+}
 namespace ConfigPresentReceiveDirectWarehouse {
 extern const std::string requestTag;
 }

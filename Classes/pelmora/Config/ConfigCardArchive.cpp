@@ -1,0 +1,81 @@
+#include "Classes/pelmora/Config/ConfigCardArchive.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+
+namespace {
+ConfigCardReleaseInfo* s_releaseInfo = nullptr;
+
+// The leading decimal digits; none give 0.
+std::int64_t leadingInteger(const std::string& text) {
+    return std::strtoll(text.c_str(), nullptr, 10);
+}
+} // namespace
+
+const std::string& ConfigCardReleaseInfo::RequestTag = reqpath::ConfigCardReleaseInfo::RequestTag;
+const std::string& ConfigCardArchiveInfo::RequestTag = reqpath::ConfigCardArchiveInfo::RequestTag;
+
+ConfigCardReleaseInfo* ConfigCardReleaseInfo::getInstance() {
+    if (!s_releaseInfo) s_releaseInfo = new ConfigCardReleaseInfo();
+    return s_releaseInfo;
+}
+
+void ConfigCardReleaseInfo::destroyInstance() {
+    if (s_releaseInfo) s_releaseInfo->release();
+    s_releaseInfo = nullptr;
+}
+
+bool ConfigCardReleaseInfo::request() {
+    return sendTo(RequestTag, false, false);
+}
+
+void ConfigCardReleaseInfo::setup(const engine::ValueMap& reply) {
+    PartsBaseObj::dispValueMap(reply);
+    auto result = reply.find("result");
+    if (result == reply.end()) return; // the previous list stays
+    nonReleaseCardIds.clear();
+    if (result->second.getType() != engine::Value::Type::VECTOR) return;
+    for (const engine::Value& id : result->second.asValueVector())
+        nonReleaseCardIds.push_back(leadingInteger(id.asString()));
+}
+
+bool ConfigCardReleaseInfo::isReleased(std::int64_t id) const {
+    return std::find(nonReleaseCardIds.begin(), nonReleaseCardIds.end(), id) == nonReleaseCardIds.end();
+}
+
+bool ConfigCardArchiveInfo::requestEnableMap(std::int64_t id, bool card) {
+    cardId = id;
+    isCard = card;
+    return sendTo(RequestTag, false, false);
+}
+
+engine::ValueMap ConfigCardArchiveInfo::putBack() {
+    if (getApiPath() != RequestTag) return {};
+    char text[24];
+    std::snprintf(text, sizeof text, "%lld", static_cast<long long>(cardId));
+    return {{"cardId", engine::Value(std::string(text))},
+            {"isCard", engine::Value(std::string(isCard ? "true" : "false"))}};
+}
+
+void ConfigCardArchiveInfo::setup(const engine::ValueMap& reply) {
+    PartsBaseObj::dispValueMap(reply);
+    if (PartsBaseObj::getDataInt(reply, "status") != 0) return;
+    for (const engine::Value& entry : PartsBaseObj::getDataVec(reply, "result")) {
+        if (entry.getType() != engine::Value::Type::MAP) continue;
+        const engine::ValueMap& card = entry.asValueMap();
+        auto& types = voiceEnableMap[PartsBaseObj::getDataLL(card, "cardId")];
+        for (const auto& [key, value] : PartsBaseObj::getDataMap(card, "voiceEnableMap"))
+            types[static_cast<CardVoiceType>(static_cast<int>(leadingInteger(key)))] = value.asBool();
+    }
+}
+
+bool ConfigCardArchiveInfo::isEnableVoiceType(std::int64_t id, CardVoiceType type) const {
+    auto card = voiceEnableMap.find(id);
+    if (card == voiceEnableMap.end()) return false;
+    auto it = card->second.find(type);
+    return it != card->second.end() && it->second;
+}

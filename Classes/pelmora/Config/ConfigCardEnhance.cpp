@@ -1,0 +1,243 @@
+#include "Classes/pelmora/Config/ConfigCardEnhance.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/constants/SortDefaults.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
+#include "Classes/pelmora/logic/CardEnhanceLogic.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+
+namespace {
+ConfigCardMaterial* s_material = nullptr;
+
+std::string decimal(std::int64_t id) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%lld", static_cast<long long>(id));
+    return text;
+}
+
+bool isMapValue(const engine::ValueMap& map, const char* key) {
+    auto it = map.find(key);
+    return it != map.end() && it->second.getType() == engine::Value::Type::MAP;
+}
+
+bool existsOutsideWarehouse(std::int64_t userCardId) {
+    return TUserCardDao::isById(userCardId) && !TUserCardWarehouseStatusDao::isById(userCardId);
+}
+} // namespace
+
+// --- material merge ---
+
+const std::string& ConfigCardMaterial::RequestTag = reqpath::ConfigCardMaterial::RequestTag;
+
+ConfigCardMaterial* ConfigCardMaterial::getInstance() {
+    if (!s_material) s_material = new ConfigCardMaterial();
+    return s_material;
+}
+
+void ConfigCardMaterial::destroyInstance() {
+    if (s_material) s_material->release();
+    s_material = nullptr;
+}
+
+engine::ValueMap ConfigCardMaterial::putBack() {
+    engine::ValueVector ids;
+    ids.reserve(cardIds.size());
+    for (std::int64_t id : cardIds)
+        ids.emplace_back(decimal(id));
+    engine::ValueMap body{{"cardIds", engine::Value(std::move(ids))}};
+    PartsBaseObj::dispValueMap(body);
+    return body;
+}
+
+void ConfigCardMaterial::setup(const engine::ValueMap& reply) {
+    PartsBaseObj::dispValueMap(reply);
+    const engine::ValueMap& result = PartsBaseObj::getDataMap(reply, "result");
+    for (const engine::Value& row : PartsBaseObj::getDataVec(result, "updateList")) {
+        if (row.getType() != engine::Value::Type::MAP) continue;
+        TUserCard card;
+        card.setup(row.asValueMap());
+        TUserCardDao::updateEntity(card);
+    }
+    for (const engine::Value& row : PartsBaseObj::getDataVec(result, "deleteList")) {
+        if (row.getType() != engine::Value::Type::MAP) continue;
+        TUserCard card;
+        card.setup(row.asValueMap());
+        TUserCardDao::deleteEntity(card);
+    }
+}
+
+// --- training ---
+
+ConfigCardEnhance::OnMemorySaveData ConfigCardEnhance::s_onMemorySaveData;
+
+const std::string& ConfigCardEnhance::getUrl() {
+    return reqpath::ConfigCardEnhance::url;
+}
+
+bool ConfigCardEnhance::sendTo(std::int64_t base, const std::vector<std::int64_t>& materials) {
+    baseUserCardId = base;
+    materialUserCardIds = materials;
+    return ConfigBase::sendTo(getUrl(), false, false);
+}
+
+engine::ValueMap ConfigCardEnhance::putBack() {
+    engine::ValueVector counts;
+    counts.reserve(materialUserCardIds.size());
+    for (std::int64_t id : materialUserCardIds)
+        counts.emplace_back(engine::ValueMap{{"userCardId", engine::Value(decimal(id))},
+                                             {"count", engine::Value(std::string("1"))}});
+    engine::ValueMap body{{"baseCardId", engine::Value(decimal(baseUserCardId))},
+                          {"matCountList", engine::Value(std::move(counts))}};
+    PartsBaseObj::dispValueMap(body);
+    return body;
+}
+
+void ConfigCardEnhance::setup(const engine::ValueMap& reply) {
+    PartsBaseObj::dispValueMap(reply);
+    result = Result();
+    const engine::ValueMap& res = PartsBaseObj::getDataMap(reply, "result");
+    if (res.empty()) return;
+
+    const engine::ValueMap& card = PartsBaseObj::getDataMap(res, "card");
+    result.cardData = card;
+    TUserCard base = TUserCardDao::selectById(PartsBaseObj::getDataLL(card, "userCardId"));
+    base.hp = PartsBaseObj::getDataInt(card, "afterHp");
+    base.attackPoint = PartsBaseObj::getDataInt(card, "afterAttack");
+    base.recoveryPoint = PartsBaseObj::getDataInt(card, "afterHeal");
+    base.maxCardLevel = PartsBaseObj::getDataInt(card, "afterMaxLevel");
+    base.totalExp = PartsBaseObj::getDataInt(card, "afterExp");
+    base.cardLevel = PartsBaseObj::getDataInt(card, "afterLevel");
+    base.saleGold = PartsBaseObj::getDataInt(card, "afterSaleGold");
+    result.isLimitBreak = PartsBaseObj::getDataInt(card, "isLimitBreak") == 1;
+    if (result.isLimitBreak) {
+        base.maxCardLevel = PartsBaseObj::getDataInt(card, "afterMaxLevel");
+        base.limitBreakCount = PartsBaseObj::getDataInt(card, "afterLimitBreakCount");
+    }
+    for (const engine::Value& up : PartsBaseObj::getDataVec(card, "skillLevelUpList")) {
+        if (up.getType() != engine::Value::Type::MAP) continue;
+        const engine::ValueMap& entry = up.asValueMap();
+        const std::int64_t skillId = PartsBaseObj::getDataLL(entry, "skillId");
+        for (TUserCardSkill& skill : base.skillJson) {
+            if (skill.skillId != skillId) continue;
+            const int after = PartsBaseObj::getDataInt(entry, "afterSkillLevel");
+            if (skill.skillLevel < after) result.isSkillLevelUp = true;
+            skill.skillLevel = after;
+            break;
+        }
+    }
+    TUserCardDao::updateEntity(base);
+
+    // A stack still listed lives on with its new count; a material left out is used up.
+    auto removeList = res.find("removeList");
+    if (removeList != res.end() && removeList->second.getType() == engine::Value::Type::VECTOR) {
+        for (std::int64_t id : materialUserCardIds) {
+            const engine::ValueMap* first = nullptr;
+            for (const engine::Value& row : removeList->second.asValueVector()) {
+                if (row.getType() == engine::Value::Type::MAP &&
+                    PartsBaseObj::getDataLL(row.asValueMap(), "userCardId") == id) {
+                    first = &row.asValueMap();
+                    break;
+                }
+            }
+            if (first) {
+                TUserCard stack;
+                stack.setup(*first);
+                TUserCardDao::updateEntity(stack);
+            } else if (TUserCardDao::isById(id)) {
+                TUserCardDao::deleteEntity(TUserCardDao::selectById(id));
+            }
+        }
+    }
+
+    result.successType = PartsBaseObj::getDataInt(res, "successType");
+    const auto accountId = PlatformUtils::getAccountId<long long>();
+    TAccount account = TAccountDao::selectById(accountId);
+    account.gold = PartsBaseObj::getDataLL(res, "gold");
+    TAccountDao::updateEntity(account);
+    materialUserCardIds.clear();
+    baseUserCardId = 0;
+
+    // The account's story row ("storyStatus") waits for TStoryStatusDao (story tables).
+    if (isMapValue(res, "userCardStoryStatus") &&
+        !PartsBaseObj::getDataMap(res, "userCardStoryStatus").empty()) {
+        TUserCardStoryStatus story;
+        story.setup(PartsBaseObj::getDataMap(res, "userCardStoryStatus"));
+        if (story.playStatus == 0) result.isNewStory = true;
+        story.accountId = accountId;
+        TUserCardStoryStatusDao::updateEntity(story);
+    }
+    if (PartsBaseObj::getDataBool(res, "isNewOpenConditionUserCardStory")) result.isNewStory = true;
+}
+
+// --- the kept selection ---
+
+ConfigCardEnhance::OnMemorySaveData::OnMemorySaveData() : configSort(getDefaultConfigSort()) {
+    materialUserCardIds.reserve(sortdefault::kTrainingMaterialReserve);
+}
+
+ConfigSortPrince ConfigCardEnhance::OnMemorySaveData::getDefaultConfigSort() {
+    const sortdefault::SortDefault& d = sortdefault::ConfigCardEnhance::prince;
+    return ConfigSortPrince(static_cast<ConfigSortPrince::SortType>(d.sortType), d.ascending, d.membersFirst);
+}
+
+void ConfigCardEnhance::OnMemorySaveData::setBaseUserCardId(std::int64_t id) {
+    if (id <= 0) {
+        removeBaseUserCardId();
+        return;
+    }
+    baseUserCardId = id;
+}
+
+void ConfigCardEnhance::OnMemorySaveData::removeBaseUserCardId() {
+    baseUserCardId = 0;
+    materialUserCardIds.clear();
+}
+
+void ConfigCardEnhance::OnMemorySaveData::addMaterialUserCardId(std::int64_t id, int count) {
+    const int copies = TUserCardDao::selectById(id).cardCount;
+    const int listed = CardEnhanceLogic::getSameMaterialCount(id, materialUserCardIds);
+    for (int n = std::min(count, copies - listed); n > 0; --n)
+        materialUserCardIds.push_back(id);
+}
+
+void ConfigCardEnhance::OnMemorySaveData::removeMaterialUserCardIdByIndex(int index) {
+    if (index < 0 || index >= static_cast<int>(materialUserCardIds.size())) return;
+    materialUserCardIds.erase(materialUserCardIds.begin() + index);
+}
+
+void ConfigCardEnhance::OnMemorySaveData::removeSameMaterialUserCardId(std::int64_t id) {
+    std::erase(materialUserCardIds, id);
+}
+
+void ConfigCardEnhance::OnMemorySaveData::removeAllMaterialUserCardId() {
+    materialUserCardIds.clear();
+}
+
+bool ConfigCardEnhance::OnMemorySaveData::isMaterialUserCardIdContain(std::int64_t id) const {
+    return std::find(materialUserCardIds.begin(), materialUserCardIds.end(), id) != materialUserCardIds.end();
+}
+
+void ConfigCardEnhance::OnMemorySaveData::validate() {
+    if (!existsOutsideWarehouse(baseUserCardId)) removeBaseUserCardId();
+    std::map<std::int64_t, int> allowance;
+    for (std::int64_t id : materialUserCardIds)
+        ++allowance[id];
+    for (auto& [id, n] : allowance)
+        n = existsOutsideWarehouse(id) ? std::min(n, TUserCardDao::selectById(id).cardCount) : 0;
+    std::vector<std::int64_t> kept;
+    kept.reserve(materialUserCardIds.size());
+    for (std::int64_t id : materialUserCardIds) {
+        if (allowance[id] <= 0) continue;
+        --allowance[id];
+        kept.push_back(id);
+    }
+    materialUserCardIds = std::move(kept);
+}

@@ -1,0 +1,75 @@
+#pragma once
+// Prince training on the server: turning cards into material ("card/material/merge") and
+// training a base prince with material princes ("card/enhance/exec"), with the training
+// selection the prince screens keep in memory between scenes.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/zelklib/network/ConfigBase.h"
+
+class ConfigCardMaterial : public ConfigBase {
+public:
+    static const std::string& RequestTag;
+    static ConfigCardMaterial* getInstance();
+    static void destroyInstance();
+
+    virtual std::vector<std::int64_t> getCardIds() const { return cardIds; }
+    virtual void setCardIds(const std::vector<std::int64_t>& ids) { cardIds = ids; }
+
+    engine::ValueMap putBack() override;
+    // Not called for a failed request, so the result code is not consulted.
+    void setup(const engine::ValueMap& reply) override;
+
+    std::vector<std::int64_t> cardIds;
+
+private:
+    ConfigCardMaterial() = default;
+};
+
+class ConfigCardEnhance : public ConfigBase {
+public:
+    struct Result {
+        int successType = 0;
+        engine::ValueMap cardData;
+        bool isSkillLevelUp = false;
+        bool isLimitBreak = false;
+        bool isNewStory = false;
+    };
+
+    // The selection of the training screen, kept across scenes.
+    class OnMemorySaveData {
+    public:
+        OnMemorySaveData();
+        // 0 or less clears the base and the materials; another base keeps the materials.
+        void setBaseUserCardId(std::int64_t id);
+        void removeBaseUserCardId();
+        // Never more entries of one card than the copies its row stands for.
+        void addMaterialUserCardId(std::int64_t id, int count);
+        void removeMaterialUserCardIdByIndex(int index);
+        void removeSameMaterialUserCardId(std::int64_t id);
+        void removeAllMaterialUserCardId();
+        bool isMaterialUserCardIdContain(std::int64_t id) const;
+        static ConfigSortPrince getDefaultConfigSort();
+        // Drops a vanished or stored base (with the materials), and material entries beyond
+        // what still exists outside the warehouse, keeping the order of the rest.
+        void validate();
+
+        ConfigSortPrince configSort;
+        std::int64_t baseUserCardId = 0;
+        std::vector<std::int64_t> materialUserCardIds;
+    };
+    static OnMemorySaveData s_onMemorySaveData;
+
+    static const std::string& getUrl();
+    bool sendTo(std::int64_t baseUserCardId, const std::vector<std::int64_t>& materialUserCardIds);
+    using ConfigBase::sendTo;
+
+    engine::ValueMap putBack() override;
+    void setup(const engine::ValueMap& reply) override;
+
+    std::int64_t baseUserCardId = 0;
+    std::vector<std::int64_t> materialUserCardIds; // one entry per copy used
+    Result result;
+};

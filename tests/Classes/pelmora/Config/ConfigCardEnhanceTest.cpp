@@ -1,0 +1,169 @@
+// Prince training end to end: the material merge and training bodies as the fixture server
+// gets them, their replies in the player's tables, and the kept training selection.
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigCardEnhance.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardStoryStatusDao.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
+#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
+
+namespace {
+
+using homefixture::HomeRequestTest;
+using homefixture::Listener;
+
+constexpr std::int64_t kBase = 5000000001LL, kA = 5000000002LL, kB = 5000000003LL;
+
+void clearTables() {
+    TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+    TUserCardWarehouseStatusDao::getInstance()->resetEntities(nullptr, false, false);
+    TUserCardStoryStatusDao::getInstance()->resetEntities(nullptr, false, false);
+    TAccountDao::getInstance()->resetEntities(nullptr, false, false);
+}
+
+void card(std::int64_t id, int count, int skillLevel = 0) {
+    TUserCard c;
+    c.userCardId = id;
+    c.cardCount = count;
+    if (skillLevel) {
+        TUserCardSkill s;
+        s.skillId = 77;
+        s.skillLevel = skillLevel;
+        c.skillJson.push_back(s);
+    }
+    TUserCardDao::updateEntity(c);
+}
+
+class ConfigCardEnhanceTest : public HomeRequestTest {
+protected:
+    void SetUp() override {
+        HomeRequestTest::SetUp();
+        clearTables();
+        ConfigCardEnhance::s_onMemorySaveData = ConfigCardEnhance::OnMemorySaveData();
+    }
+    void TearDown() override {
+        if (enhance) enhance->release();
+        ConfigCardMaterial::getInstance()->setDelegate(nullptr);
+        ConfigCardMaterial::destroyInstance();
+        clearTables();
+        HomeRequestTest::TearDown();
+    }
+    ConfigCardEnhance* enhance = nullptr;
+    Listener listener;
+};
+
+TEST_F(ConfigCardEnhanceTest, AMaterialMergeUpdatesAndDeletesTheListedCards) {
+    card(kA, 1);
+    card(kB, 1);
+    server->setReply("card/material/merge",
+                     R"({"status":0,"result":{"updateList":[{"userCardId":5000000002,"cardCount":4}],)"
+                     R"("deleteList":[{"userCardId":5000000003}]}})");
+    ConfigCardMaterial* merge = ConfigCardMaterial::getInstance();
+    merge->setCardIds({kA, kB});
+    merge->setDelegate(&listener);
+    ASSERT_TRUE(merge->sendTo(ConfigCardMaterial::RequestTag, false, false));
+    waitIdle();
+    EXPECT_EQ(lastBody(), R"({"cardIds":["5000000002","5000000003"]})");
+    EXPECT_EQ(TUserCardDao::selectById(kA).cardCount, 4);
+    EXPECT_FALSE(TUserCardDao::isById(kB));
+}
+
+TEST_F(ConfigCardEnhanceTest, ATrainingReplyRewritesTheBaseConsumesMaterialsAndReportsTheResult) {
+    card(kBase, 1, 3);
+    card(kA, 3);
+    card(kB, 1);
+    server->setReply(
+        "card/enhance/exec",
+        R"({"status":0,"result":{"successType":2,"gold":1200,)"
+        R"("card":{"userCardId":5000000001,"afterHp":900,"afterAttack":800,"afterHeal":70,)"
+        R"("afterMaxLevel":60,"afterExp":5000,"afterLevel":31,"afterSaleGold":450,)"
+        R"("isLimitBreak":1,"afterLimitBreakCount":2,)"
+        R"("skillLevelUpList":[{"skillId":77,"afterSkillLevel":4},{"skillId":99,"afterSkillLevel":9}]},)"
+        R"("removeList":[{"userCardId":5000000002,"cardCount":1}],)"
+        R"("userCardStoryStatus":{"userCardId":5000000001,"cardId":10,"cardStorySeqNo":1,"playStatus":1}}})");
+    enhance = new ConfigCardEnhance();
+    enhance->setDelegate(&listener);
+    ASSERT_TRUE(enhance->sendTo(kBase, {kA, kA, kB}));
+    waitIdle();
+    EXPECT_EQ(lastBody(),
+              R"({"baseCardId":"5000000001","matCountList":[{"count":"1","userCardId":"5000000002"},)"
+              R"({"count":"1","userCardId":"5000000002"},{"count":"1","userCardId":"5000000003"}]})");
+    const TUserCard& base = TUserCardDao::selectById(kBase);
+    EXPECT_EQ(base.hp, 900);
+    EXPECT_EQ(base.attackPoint, 800);
+    EXPECT_EQ(base.recoveryPoint, 70);
+    EXPECT_EQ(base.cardLevel, 31);
+    EXPECT_EQ(base.maxCardLevel, 60);
+    EXPECT_EQ(base.limitBreakCount, 2);
+    ASSERT_EQ(base.skillJson.size(), 1u);
+    EXPECT_EQ(base.skillJson[0].skillLevel, 4);
+    EXPECT_EQ(TUserCardDao::selectById(kA).cardCount, 1); // the stack lives on with its new count
+    EXPECT_FALSE(TUserCardDao::isById(kB));               // left out of "removeList": used up
+    EXPECT_EQ(TAccountDao::selectById(PlatformUtils::getAccountId<long long>()).gold, 1200);
+    const ConfigCardEnhance::Result& r = enhance->result;
+    EXPECT_EQ(r.successType, 2);
+    EXPECT_TRUE(r.isLimitBreak);
+    EXPECT_TRUE(r.isSkillLevelUp);
+    EXPECT_FALSE(r.isNewStory); // "playStatus" 1 and no newly opened story
+    EXPECT_TRUE(enhance->materialUserCardIds.empty());
+    EXPECT_EQ(enhance->baseUserCardId, 0);
+
+    // Same skill level, no "removeList", a story newly opened: materials stay, no level-up.
+    card(kA, 3);
+    server->setReply(
+        "card/enhance/exec",
+        R"({"status":0,"result":{"card":{"userCardId":5000000001,"skillLevelUpList":[{"skillId":77,"afterSkillLevel":4}]},)"
+        R"("isNewOpenConditionUserCardStory":true}})");
+    ASSERT_TRUE(enhance->sendTo(kBase, {kA}));
+    waitIdle();
+    EXPECT_TRUE(TUserCardDao::isById(kA));
+    EXPECT_FALSE(enhance->result.isSkillLevelUp);
+    EXPECT_FALSE(enhance->result.isLimitBreak);
+    EXPECT_TRUE(enhance->result.isNewStory);
+}
+
+TEST_F(ConfigCardEnhanceTest, TheKeptSelectionNeverHoldsMoreCopiesThanExistOutsideTheWarehouse) {
+    auto& kept = ConfigCardEnhance::s_onMemorySaveData;
+    card(kBase, 1);
+    card(kA, 3);
+    card(kB, 1);
+    kept.setBaseUserCardId(kBase);
+    kept.addMaterialUserCardId(kA, 1);
+    kept.addMaterialUserCardId(kA, 5); // two more: three copies in all
+    EXPECT_EQ(kept.materialUserCardIds, (std::vector<std::int64_t>{kA, kA, kA}));
+    kept.setBaseUserCardId(12); // another base keeps the materials
+    EXPECT_EQ(kept.materialUserCardIds.size(), 3u);
+    kept.setBaseUserCardId(kBase);
+
+    // [A, B, A, A] with A down to two copies keeps [A, B, A].
+    kept.materialUserCardIds = {kA, kB, kA, kA};
+    card(kA, 2);
+    kept.validate();
+    EXPECT_EQ(kept.materialUserCardIds, (std::vector<std::int64_t>{kA, kB, kA}));
+    // A material moved into a warehouse is dropped.
+    TUserCardWarehouseStatus stored;
+    stored.userCardId = kB;
+    stored.houseId = 1;
+    TUserCardWarehouseStatusDao::updateEntity(stored);
+    kept.validate();
+    EXPECT_EQ(kept.materialUserCardIds, (std::vector<std::int64_t>{kA, kA}));
+    // A stored base empties the whole selection.
+    stored.userCardId = kBase;
+    TUserCardWarehouseStatusDao::updateEntity(stored);
+    kept.validate();
+    EXPECT_EQ(kept.baseUserCardId, 0);
+    EXPECT_TRUE(kept.materialUserCardIds.empty());
+
+    kept.setBaseUserCardId(kA);
+    kept.materialUserCardIds = {kA, kB, kA};
+    kept.removeMaterialUserCardIdByIndex(3); // out of range: nothing
+    kept.removeSameMaterialUserCardId(kA);
+    EXPECT_EQ(kept.materialUserCardIds, (std::vector<std::int64_t>{kB}));
+    kept.setBaseUserCardId(0);
+    EXPECT_TRUE(kept.materialUserCardIds.empty());
+}
+
+} // namespace
