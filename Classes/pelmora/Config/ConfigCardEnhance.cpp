@@ -160,6 +160,7 @@ void ConfigCardEnhance::setup(const engine::ValueMap& reply) {
     result.successType = PartsBaseObj::getDataInt(res, "successType");
     const auto accountId = PlatformUtils::getAccountId<long long>();
     TAccount account = TAccountDao::selectById(accountId);
+    account.accountId = accountId; // a missing row must not be written under the null row's id
     account.gold = PartsBaseObj::getDataLL(res, "gold");
     TAccountDao::updateEntity(account);
     materialUserCardIds.clear();
