@@ -353,7 +353,9 @@ TEST_F(MyPagePrinceTest, AnUnseenStyleOfAnOwnedPrinceIsAnnouncedOnceAndReportedS
     for (engine::Node* child : layer->getChildren())
         if (auto* p = dynamic_cast<CommonDoubleButtonPopup*>(child)) popup = p;
     ASSERT_NE(popup, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return idle() && !server->requests().empty(); }, 5s));
+    // The reply's handling, not only its sending, must be over before the table is read.
+    ASSERT_TRUE(
+        pumpUntil([&] { return idle() && TUserPrinceStyleDao::selectById(100001, 70001).status == 1; }, 10s));
     frames(framesFor(0.5f));
     std::optional<std::string> sent;
     for (const fixture::RecordedRequest& r : server->requests())
