@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigMonster.h"
+#include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleTypes.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleView.h"
@@ -270,9 +271,7 @@ public:
     void setHideoutPieceCounts(ConfigQuest* quest) const;
     void sendToScoreModePlayFinish();
     void sendToPuzzleMissionFinish();
-    void sendToBattleRetire();
     void sendToContinue();
-    void popupFinishError(const char* layout);
     void onEndPlayerPhase(bool enemyActs);
     bool onHPLevelZero();
     void setLoseMode(float seconds);
@@ -720,7 +719,7 @@ protected:
     std::vector<int> _sectionTutorialIdList;
     std::function<void()> _monsterSkillTutorialNext;
     std::function<void()> _afterSectionTutorialCallback;
-    std::vector<int> _monsterSkillTutorialTypes;
+    std::vector<int> monsterSkillTutorialQueue;
     std::bitset<13> _viewFlags;
     AutoBattleController* _autoBattleController = nullptr; // owned
     engine::RefPtr<engine::ControlButton> buttonAuto, buttonAutoSkill;
@@ -824,9 +823,9 @@ public:
                                              Cells& used);
     void applyStatusPieceAllAtOnce(const std::vector<QuestSkill::SkillCorrectInfo>& records, Cells& used);
     const std::vector<QuestSkill::SkillCorrectInfo>& getStageStartSkillQueue() const {
-        return _stageStartSkillQueue;
+        return stageStartSkillQueue;
     }
-    const StageSkillMap& getAllAtOnceSkillMap() const { return _allAtOnceSkillMap; }
+    const StageSkillMap& getAllAtOnceSkillMap() const { return allAtOnceSkillMap; }
     bool canAppearHideoutPiece() const;
     ConfigPeaceLib* getHideoutPieceLib() const;
     // The stage clear of a last-boss battle; false for an ordinary battle.
@@ -850,9 +849,9 @@ protected:
     PartsBase* loadLastBossPart(const char* path, PartAction frame, PartAction timeline, PartAction end);
     void followQuake(PartsBase* part);
     int _openingCutInCount = 0;
-    int _memoryPieceSkillCount = 0;
-    std::vector<QuestSkill::SkillCorrectInfo> _stageStartSkillQueue; // the next one last
-    StageSkillMap _allAtOnceSkillMap;
+    int memoryPieceSkillCount = 0;
+    std::vector<QuestSkill::SkillCorrectInfo> stageStartSkillQueue; // the next one last
+    StageSkillMap allAtOnceSkillMap;
     std::vector<QuestMonster*> _preemptiveMonsterList;
     std::vector<MonsterSkillEffect> _pendingEnemySkillEffects;
 
@@ -1046,6 +1045,35 @@ public:
     Cells getApplyStatusPieceListByAllAtOnce(int status, int attribute, int min, int max,
                                              SkillSlotKind slotKind, bool flag, int a, int b,
                                              const Cells& excluded) const;
+
+public:
+    // battle flow: poison, popups, boss points
+    void execPoisonForPiece(const ConfigMonster::SkillEffect& effect, QuestMonster* monster,
+                            SkillSlotKind slotKind, Done onDone);
+    int getPoisonPieceNum(const ConfigMonster::SkillEffect& effect) const;
+    int getPoisonPieceNumWithUpperLimit(const ConfigMonster::SkillEffect& effect, int limit) const;
+    Cells getApplyStatusPieceListByPoison(const ConfigMonster::SkillEffect& effect, int count,
+                                          SkillSlotKind slotKind, int index, int stageIndex) const;
+    bool isPoisonGuard() const;
+    void playEffectOnPiece(const ConfigMonster::SkillEffect& effect, Cells cells, SkillSlotKind slotKind,
+                           ConfigPeaceSkillStatus::SkillStatus status, int index, Done onDone);
+    // False when the finish answer opened one of its error popups (both lead to the title).
+    bool checkFinishResult(engine::Ref* reply);
+    void popupBattleFinishValidateError(Done closed);
+    void popupBattleFinishMissingError(Done closed);
+    void sendToRetire();
+    void sendToRankingBattleFinishOnRetire();
+    void popupBuyCoinList();
+    void showCoinAttensionPopup();
+    void showPurchaseLoading();
+    void hidePurchaseLoading();
+    void setGrayedOut(bool grayedOut);
+    void updateAnimationSpeed();
+    PelmoraPopupBase* getFinishValidateErrorPopup() const { return _finishValidateErrorPopup; }
+    PelmoraPopupBase* getFinishMissingErrorPopup() const { return _finishMissingErrorPopup; }
+    bool openFinishErrorPopup(const char* layout, PelmoraPopupBase*& slot, Done closed);
+    // The mean of the princes' body positions on screen.
+    engine::Vec2 getPlayerMiddlePoint() const;
 };
 
 PELMORA_NAMED_NODE_LOADER(QuestBattleLoader, QuestBattle, engine::LayerLoader);

@@ -43,7 +43,7 @@ void QuestBattle::beginEnemyPreemptiveAttack() {
         postViewEvent("EnemySkillEffectAll");
         return;
     }
-    _monsterSkillTutorialTypes.clear();
+    monsterSkillTutorialQueue.clear();
     _monsterSkillName = skill._skillName;
     _pendingEnemySkillEffects.assign(effects.rbegin(), effects.rend());
     const std::string name = skill._skillName;
@@ -65,13 +65,13 @@ void QuestBattle::beginEnemySkillEffect() {
 }
 
 void QuestBattle::beginEnemySkillEffectTutorial() {
-    if (_monsterSkillTutorialTypes.empty()) {
+    if (monsterSkillTutorialQueue.empty()) {
         postViewEvent("EnemySkillEffectTutorialAll");
         return;
     }
     _afterSectionTutorialCallback = [this] { postViewEvent("EnemySkillEffectTutorialOne"); };
-    const int type = _monsterSkillTutorialTypes.front();
-    _monsterSkillTutorialTypes.erase(_monsterSkillTutorialTypes.begin());
+    const int type = monsterSkillTutorialQueue.front();
+    monsterSkillTutorialQueue.erase(monsterSkillTutorialQueue.begin());
     if (!showMonsterSkillSectionTutorial(type)) {
         std::function<void()> next = _afterSectionTutorialCallback;
         next();

@@ -146,7 +146,7 @@ bool QuestBattle::pushQueueMonsterSkillEffect(QuestMonster* monster, float delay
         playEnemySkillCutIn(monster, priority, name, done);
         return true;
     });
-    _monsterSkillTutorialTypes.clear();
+    monsterSkillTutorialQueue.clear();
     for (const MonsterSkillEffect& effect : effects) {
         pushQueue([this, monster, slot, effect](Done done) {
             execMonsterSkillWithSkill(monster, 0, slot, effect, done);
@@ -155,9 +155,9 @@ bool QuestBattle::pushQueueMonsterSkillEffect(QuestMonster* monster, float delay
     }
     pushQueue([this](Done done) {
         _monsterSkillTutorialNext = [this, done] {
-            while (!_monsterSkillTutorialTypes.empty()) {
-                const int type = _monsterSkillTutorialTypes.front();
-                _monsterSkillTutorialTypes.erase(_monsterSkillTutorialTypes.begin());
+            while (!monsterSkillTutorialQueue.empty()) {
+                const int type = monsterSkillTutorialQueue.front();
+                monsterSkillTutorialQueue.erase(monsterSkillTutorialQueue.begin());
                 if (showMonsterSkillSectionTutorial(type)) return;
             }
             done();
@@ -442,8 +442,10 @@ void QuestBattle::execMonsterSkillHitStep(QuestMonster* monster, const MonsterSk
     case 72:
     case 90:
     case 91: // wait for the streaks, circles and applySkillErasePeace
-    case 69: // waits for execPoisonForPiece
         if (done) done();
+        return;
+    case 69:
+        execPoisonForPiece(effect, monster, kEnemySlot, done);
         return;
     default:
         return;

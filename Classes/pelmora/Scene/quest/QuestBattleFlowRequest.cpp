@@ -72,12 +72,6 @@ void QuestBattle::sendToPuzzleMissionFinish() {
     finishRequestCommon(ConfigQuest::PUZZLE_MISSION_FINISH);
 }
 
-void QuestBattle::sendToBattleRetire() {
-    ConfigQuest::getInstance()->setDelegate(this);
-    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
-    finishRequestCommon(ConfigQuest::BATTLE_RETIRE);
-}
-
 void QuestBattle::sendToContinue() {
     ConfigQuestContinue* next = ConfigQuestContinue::getInstance();
     next->setQuestId(ConfigQuest::getInstance()->questId);
@@ -93,18 +87,6 @@ int QuestBattle::getRetiredSceneId() const {
     const int scene = ConfigQuest::getInstance()->returnSceneId;
     // 271 stands for "back home".
     return scene == 271 || scene <= 0 ? SCENE_TOP_PAGE : scene;
-}
-
-void QuestBattle::popupFinishError(const char* layout) {
-    auto* popup = dynamic_cast<PelmoraPopupBase*>(readObject(layout));
-    if (!popup) {
-        engine::log(engine::LogLevel::Error, "QuestBattle: %s cannot be read; back to the title", layout);
-        changeScene(SCENE_APP_TOP);
-        return;
-    }
-    popup->setCallback(nullptr, engine::CallFunc::create([this] { changeScene(SCENE_APP_TOP); }));
-    addChild(popup, kPopupZOrder);
-    popup->open();
 }
 
 namespace {
@@ -139,14 +121,12 @@ void QuestBattle::eventConnectionEnd(std::string apiPath, engine::Ref* request) 
     _keepSaveDataOnExit = false;
 
     if (apiPath == kPathBattleFinish) {
+        if (!checkFinishResult(request)) return;
         switch (checkFinishReply(request)) {
         case FinishCheck::Ok:
             break;
         case FinishCheck::ValidateError:
-            popupFinishError(QuestFinishValidateErrorPopup::kLayout);
-            return;
         case FinishCheck::MissingError:
-            popupFinishError(QuestFinishMissingErrorPopup::kLayout);
             return;
         case FinishCheck::Failed:
             engine::log(

@@ -174,7 +174,7 @@ void QuestBattle::popupOption(Done onClose) {
         [this, onClose] {
             PelmoraOptionManager* options = PelmoraOptionManager::getInstance();
             _showSkillCutIn = options->getSkillCutIn();
-            _timeScale = options->getBattleSpeedFlag() ? options->getBattleSpeed() : 1.0f;
+            updateAnimationSpeed();
             _optionPopup = nullptr;
             if (onClose) onClose();
         },
@@ -277,12 +277,13 @@ void QuestBattle::popupTips() {
 void QuestBattle::closeTipsAndRetire() {
     if (isScoreModeBattle()) {
         sendToScoreModePlayFinish();
+    } else if (_config && _config->isRankingEventBattle()) {
+        sendToRankingBattleFinishOnRetire();
     } else if (isPuzzleMissionBattle()) {
-        // The discard flag of the mission's record waits for the puzzle-mission request.
+        ConfigQuest::getInstance()->setDiscardFlg(true);
         sendToPuzzleMissionFinish();
     } else {
-        // The ranking event's own retire finish waits for its request.
-        sendToBattleRetire();
+        sendToRetire();
     }
 }
 
@@ -350,9 +351,10 @@ void QuestBattle::popupStoneBuyConfirm() {
     popup->setCallback(nullptr, engine::CallFunc::create([this, popup] {
                            const int tag = popup->getTag();
                            popup->removeFromParent();
-                           // The coin list waits for ShopCoinListPopup: buying comes back to
-                           // the question as its back button does.
-                           if (tag == kPopupTagPositive || tag == kPopupTagNegative) popupContinueConfirm();
+                           if (tag == kPopupTagPositive)
+                               popupBuyCoinList();
+                           else if (tag == kPopupTagNegative)
+                               popupContinueConfirm();
                        }));
     popup->setName(kStoneBuyConfirmName);
     popup->open();

@@ -288,7 +288,7 @@ void QuestBattle::playSkillSuccessEffectOnPlayerPeace(const std::vector<QuestPla
                                                                   : QuestSkillPeace::kParalysis);
     }
     if (done) done();
-    _monsterSkillTutorialTypes.push_back(effect._skillType);
+    monsterSkillTutorialQueue.push_back(effect._skillType);
 }
 
 void QuestBattle::showQuestPlayerSkillEffect(int effectId) {
