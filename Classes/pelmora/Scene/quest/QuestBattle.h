@@ -603,7 +603,7 @@ protected:
     engine::RefPtr<engine::Node> _hideoutPieceCountNode;
     engine::RefPtr<engine::Sprite> _hideoutPieceIcon, _hideoutPieceCountMax;
     engine::RefPtr<engine::Label> _hideoutPieceCountLabel;
-    bool _showSkillCutIn = true;
+    bool _isSkillCutInEnabled = true;
     bool _popAttackPoint = true;
     int _chainCounter = 0;
     int _erasePeaceCount[6] = {};
@@ -868,7 +868,7 @@ public:
     int getPlayerIndexForImitatePrev() const { return _playerIndexForImitatePrev; }
     const std::map<std::int64_t, int>& getCardSkillCountMap() const { return _cardSkillCountMap; }
     void setScoremodeUltimate(bool on) { _isScoremodeUltimate = on; }
-    void setShowSkillCutIn(bool on) { _showSkillCutIn = on; }
+    void setShowSkillCutIn(bool on) { _isSkillCutInEnabled = on; }
     // The active skill of a prince's configuration (empty when it has none).
     static SkillData getActiveSkill(const QuestPlayer* player);
 
@@ -1072,8 +1072,38 @@ public:
     PelmoraPopupBase* getFinishValidateErrorPopup() const { return _finishValidateErrorPopup; }
     PelmoraPopupBase* getFinishMissingErrorPopup() const { return _finishMissingErrorPopup; }
     bool openFinishErrorPopup(const char* layout, PelmoraPopupBase*& slot, Done closed);
+    // A battle finish that checked out: the result, the story after it or the special sequence.
+    void onBattleFinished();
+    void popupUltimateFinished();
     // The mean of the princes' body positions on screen.
     engine::Vec2 getPlayerMiddlePoint() const;
+    // A one-shot part at the screen's centre; then runs when its animation ends.
+    void showBattleStartCutInSimply(const std::string& layout, int tag, Done then);
+    // Shows a loaded part (null answers at once) that answers once: at its animation's end
+    // or at a tap after the first 0.7 s.
+    void presentTapClosingPart(PartsBase* part, int tag, CutInCallback done);
+    void showSkillCutIn(int cutInId, CutInCallback done);
+    void showFeverCutIn(CutInCallback done);
+    void showBoostItemCutIn(CutInCallback done);
+    void doPuzzleMissionResultAfterConnectionEnd(Done then);
+    // The leader skill kept by the unit's configuration; an empty skill without one.
+    static SkillData leaderSkillOf(const QuestPlayer* player);
+    // The frame time of the battle's own actions.
+    static float getFrameRateForCocosAction() { return kRenderInterval; }
+    // section tutorials
+    bool showSectionTutorial(int tutorialId);
+    void setSectionTutorialParts(float delay);
+    // Sends the report of the oldest tutorial played to the end; false when none is left.
+    bool finishedSectionTutorial();
+    bool showBattleStartSectionTutorial();
+    void playBattleStartSectionTutorial() override;
+    // In the tutorial table and neither reported nor skipped in this battle.
+    bool isSectionTutorialCandidate(int tutorialId) const;
+    std::vector<int> _skippedSectionTutorialIdList; // not saved
+    // Runs once when the last finished section tutorial has been reported.
+    std::function<void()> _sectionTutorialWaitCommand;
+    engine::RefPtr<engine::Node> _feverCutInNode;
+    PartsBase* _feverCutInParts = nullptr; // a child of _feverCutInNode
 };
 
 PELMORA_NAMED_NODE_LOADER(QuestBattleLoader, QuestBattle, engine::LayerLoader);

@@ -118,7 +118,7 @@ void QuestBattle::playEnemySkillCutIn(QuestMonster* monster, const MonsterPriori
         cutIn->setCutInImageId(priority.cutinImage);
         cutIn->setVoiceId(priority.voiceId);
         cutIn->setSkillInfo(skillName);
-    } else if (_showSkillCutIn && cardId > 0 && MCardDao::isById(cardId)) {
+    } else if (_isSkillCutInEnabled && cardId > 0 && MCardDao::isById(cardId)) {
         cutIn->setSDChara(true);
         cutIn->setCutInImageId(!priority.cutinImage.empty()
                                    ? priority.cutinImage

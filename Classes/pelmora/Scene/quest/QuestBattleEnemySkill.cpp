@@ -220,12 +220,8 @@ bool QuestBattle::showMonsterSkillSectionTutorial(int skillType) {
     auto it = kTutorials.find(skillType);
     if (it == kTutorials.end()) return false;
     const int id = it->second;
-    if (std::find(_sectionTutorialIdList.begin(), _sectionTutorialIdList.end(), id) !=
-        _sectionTutorialIdList.end())
-        return false;
-    // Starting it waits for the section-tutorial request object (ConfigSectionTutorial);
-    // until then none shows and the caller goes on.
-    return false;
+    if (!isSectionTutorialCandidate(id)) return false;
+    return showSectionTutorial(id);
 }
 
 // ---- carrying out one effect ----

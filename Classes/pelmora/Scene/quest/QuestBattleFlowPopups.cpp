@@ -4,11 +4,13 @@
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
@@ -27,6 +29,12 @@ constexpr int kPurchaseLoadingTag = 1000;
 constexpr int kPurchaseLoadingZOrder = 2147483647;
 constexpr int kGrayOutTag = 255;
 constexpr int kGrayOutZOrder = 2147483646;
+
+constexpr const char* kUltimateFinishedName = "pelmora-popup-20003";
+
+std::string text(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
 
 PelmoraPopupBase* readPopup(const char* layout) {
     auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
@@ -81,6 +89,25 @@ bool QuestBattle::checkFinishResult(engine::Ref* reply) {
         toTitle();
     }
     return false;
+}
+
+// The ultimate challenge's run is over on the server: the saved battle goes with it.
+void QuestBattle::popupUltimateFinished() {
+    PelmoraPopupBase* popup = popupCommon({text("10269"), text("10270")}, 16);
+    if (!popup) {
+        PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
+        changeScene(SCENE_SCORE_MODE_ULTIMATE_MAIN);
+        return;
+    }
+    popup->setName(kUltimateFinishedName);
+    popup->addItemButtonGroupSettings(
+        {{text("10001"), "images/ui/btn_00004.png", engine::CallFunc::create([this] {
+              PelmoraSoundManager::getInstance()->playSE("11001", false);
+              PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
+              changeScene(SCENE_SCORE_MODE_ULTIMATE_MAIN);
+          })}},
+        engine::Size(PelmoraPopupBase::kDefaultButtonWidth, PelmoraPopupBase::kButtonHeight));
+    popup->open();
 }
 
 // --- the closing requests of an abandoned battle ---

@@ -5,7 +5,12 @@
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Config/ConfigQuestContinue.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
 #include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
@@ -23,6 +28,9 @@ constexpr const char* kPathContinue = "quest/continue/index";
 constexpr int kResultFinishValidateError = 57;
 constexpr int kResultFinishMissingError = 58;
 constexpr int kResultChangeLine = 4;
+constexpr int kResultUltimateFinished = 10001;
+constexpr const char* kPathTutorialStart = "tutorial/exec/start";
+constexpr const char* kPathTutorialFinish = "tutorial/exec/finish";
 
 std::string text(const char* key) {
     return CCINIParserManager::getInstance()->getCNLang(key);
@@ -83,6 +91,28 @@ void QuestBattle::sendToContinue() {
 
 // --- answers ---
 
+void QuestBattle::onBattleFinished() {
+    if ((_config && _config->isTwelfthLastBossBattle(true)) || isSpecial()) {
+        QuestResultSequenceManager::getInstance()->startSpecialQuestAfterStorySequence(this);
+        return;
+    }
+    if (isUndefeatableQuest()) {
+        const std::int64_t questId = ConfigQuest::getInstance()->questId;
+        const std::int64_t story =
+            MQuestDao::isById(questId) ? MQuestDao::selectById(questId).questAfterStoryId : 0;
+        if (story < 1) {
+            changeScene(SCENE_QUEST_LIST);
+            return;
+        }
+        restoreSetting();
+        ApplicationManager::getInstance()->setWaitManager(this);
+        ApplicationManager::getInstance()->changeScene(
+            SCENE_SCENARIO_PLAY_TOP, ScenarioLayerParameter(0, SCENE_QUEST_LIST, story, questId));
+        return;
+    }
+    changeScene(SCENE_QUEST_RESULT);
+}
+
 int QuestBattle::getRetiredSceneId() const {
     const int scene = ConfigQuest::getInstance()->returnSceneId;
     // 271 stands for "back home".
@@ -136,8 +166,53 @@ void QuestBattle::eventConnectionEnd(std::string apiPath, engine::Ref* request) 
             onBattleRequestFailed(apiPath, request);
             return;
         }
-        // Undefeatable quests and the story that follows them wait for their tables.
-        changeScene(SCENE_QUEST_RESULT);
+        onBattleFinished();
+        return;
+    }
+    if (apiPath == reqpath::ConfigQuest::puzzleMissionFinish) {
+        if (quest->getDiscardFlg()) {
+            changeScene(getRetiredSceneId());
+            return;
+        }
+        engine::RefPtr<engine::Ref> held(request);
+        doPuzzleMissionResultAfterConnectionEnd([this, held] {
+            if (checkFinishResult(held.get())) changeScene(SCENE_QUEST_RESULT);
+        });
+        return;
+    }
+    if (apiPath == reqpath::ConfigQuest::ultimateFinish) {
+        auto* config = dynamic_cast<ConfigBase*>(request);
+        if (config && config->getResultCode() == kResultUltimateFinished) {
+            popupUltimateFinished();
+            return;
+        }
+        if (!checkFinishResult(request)) return;
+        const std::int64_t score = quest->getScoreReviced();
+        TScoremodeUltimateRecode row = TScoremodeUltimateRecodeDao::selectAll().front();
+        const bool best = row.isMaxScore(score);
+        row.setNewScore(score);
+        TScoremodeUltimateRecodeDao::updateEntity(row);
+        changeScene(best ? SCENE_SCORE_MODE_HIGH_SCORE : SCENE_SCORE_MODE_RESULT_ULTIAMTE);
+        return;
+    }
+    if (apiPath == reqpath::ConfigQuest::scoremodeFinish) {
+        if (!checkFinishResult(request)) return;
+        changeScene(quest->getIsHighScore() ? SCENE_SCORE_MODE_HIGH_SCORE : SCENE_SCORE_MODE_RESULT);
+        return;
+    }
+    if (apiPath == kPathTutorialStart) {
+        execDelay(0.1f, [this] { setSectionTutorialParts(0); });
+        return;
+    }
+    if (apiPath == kPathTutorialFinish) {
+        if (finishedSectionTutorial()) return;
+        const std::function<void()> wait = std::move(_sectionTutorialWaitCommand);
+        _sectionTutorialWaitCommand = nullptr;
+        if (wait) wait();
+        return;
+    }
+    if (apiPath == reqpath::ConfigQuest::rankingBattleResult) {
+        changeScene(getRetiredSceneId());
         return;
     }
     if (apiPath == kPathBattleRetire) {

@@ -173,7 +173,7 @@ void QuestBattle::popupOption(Done onClose) {
         _timeScaleFixed, autoAvailable,
         [this, onClose] {
             PelmoraOptionManager* options = PelmoraOptionManager::getInstance();
-            _showSkillCutIn = options->getSkillCutIn();
+            _isSkillCutInEnabled = options->getSkillCutIn();
             updateAnimationSpeed();
             _optionPopup = nullptr;
             if (onClose) onClose();
@@ -268,8 +268,10 @@ void QuestBattle::popupTips() {
     popup->setCallback(nullptr, engine::CallFunc::create([this, popup] {
                            _tipsPopup = nullptr;
                            popup->removeFromParent();
-                           // A finished section tutorial's report waits for the section tutorials.
-                           closeTipsAndRetire();
+                           if (finishedSectionTutorial())
+                               _sectionTutorialWaitCommand = [this] { closeTipsAndRetire(); };
+                           else
+                               closeTipsAndRetire();
                        }));
     popup->open();
 }

@@ -33,8 +33,13 @@ bool isAllAtOnceType(int type) {
     return type == kBombType || type == kEnhancedBombType || type == kStatusTypeA || type == kStatusTypeB;
 }
 
-// The leader skill kept by the unit's configuration; an empty skill without one.
-SkillData leaderSkillOf(const QuestPlayer* player) {
+std::int64_t paramAt(const QuestSkill::SkillCorrectInfo& info, size_t i) {
+    return i < info.params.size() ? info.params[i] : 0;
+}
+
+} // namespace
+
+SkillData QuestBattle::leaderSkillOf(const QuestPlayer* player) {
     if (!player || !player->getConfig()) return {};
     for (const engine::Value& v : player->getConfig()->skills) {
         if (v.getType() != engine::Value::Type::MAP) continue;
@@ -43,12 +48,6 @@ SkillData leaderSkillOf(const QuestPlayer* player) {
     }
     return {};
 }
-
-std::int64_t paramAt(const QuestSkill::SkillCorrectInfo& info, size_t i) {
-    return i < info.params.size() ? info.params[i] : 0;
-}
-
-} // namespace
 
 // ---- units ----
 
