@@ -982,7 +982,7 @@ public:
 
 protected:
     // Effect parts of the running effect still to end.
-    int _pendingSkillEffectCount = 0;
+    int skillEffectCount = 0;
     // Every effect and piece-change step of a skill looks the battle up through this.
     void startSkillEffectPart(engine::Node* parent, const std::string& file, const engine::Vec2& position,
                               const PartDone& then);
@@ -1088,6 +1088,14 @@ public:
     void doPuzzleMissionResultAfterConnectionEnd(Done then);
     // The leader skill kept by the unit's configuration; an empty skill without one.
     static SkillData leaderSkillOf(const QuestPlayer* player);
+    // The unit's own battle skill; an empty skill without one.
+    static SkillData ownSkillOf(const QuestPlayer* player);
+    void addRecoveryPeaceCounter(int count) { _recoveryPeaceCounter += count; }
+    // While the flick-erase correction is in force, a chain is a straight line.
+    bool isActiveFlick() const;
+    // Takes the pieces as the chain of a flick: state and line ends, the first piece as head.
+    void selectFlickPiece(const std::vector<PeaceView*>& pieces, int flickState, const engine::Vec2& start,
+                          const engine::Vec2& end);
     // The frame time of the battle's own actions.
     static float getFrameRateForCocosAction() { return kRenderInterval; }
     // section tutorials

@@ -39,14 +39,24 @@ std::int64_t paramAt(const QuestSkill::SkillCorrectInfo& info, size_t i) {
 
 } // namespace
 
-SkillData QuestBattle::leaderSkillOf(const QuestPlayer* player) {
+namespace {
+SkillData skillOfDivision(const QuestPlayer* player, SkillDivisionType division) {
     if (!player || !player->getConfig()) return {};
     for (const engine::Value& v : player->getConfig()->skills) {
         if (v.getType() != engine::Value::Type::MAP) continue;
         SkillData skill = SkillData::createWithSaveData(v.asValueMap());
-        if (skill.skillDivision == static_cast<int>(SkillDivisionType::Leader)) return skill;
+        if (skill.skillDivision == static_cast<int>(division)) return skill;
     }
     return {};
+}
+} // namespace
+
+SkillData QuestBattle::leaderSkillOf(const QuestPlayer* player) {
+    return skillOfDivision(player, SkillDivisionType::Leader);
+}
+
+SkillData QuestBattle::ownSkillOf(const QuestPlayer* player) {
+    return skillOfDivision(player, SkillDivisionType::Specific);
 }
 
 // ---- units ----
