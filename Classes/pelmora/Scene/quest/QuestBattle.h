@@ -1055,6 +1055,7 @@ public:
     Cells getApplyStatusPieceListByPoison(const ConfigMonster::SkillEffect& effect, int count,
                                           SkillSlotKind slotKind, int index, int stageIndex) const;
     bool isPoisonGuard() const;
+    const std::vector<int>& getMonsterSkillTutorialQueue() const { return monsterSkillTutorialQueue; }
     void playEffectOnPiece(const ConfigMonster::SkillEffect& effect, Cells cells, SkillSlotKind slotKind,
                            ConfigPeaceSkillStatus::SkillStatus status, int index, Done onDone);
     // False when the finish answer opened one of its error popups (both lead to the title).
