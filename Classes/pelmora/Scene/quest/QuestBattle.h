@@ -603,7 +603,7 @@ protected:
     engine::RefPtr<engine::Node> _hideoutPieceCountNode;
     engine::RefPtr<engine::Sprite> _hideoutPieceIcon, _hideoutPieceCountMax;
     engine::RefPtr<engine::Label> _hideoutPieceCountLabel;
-    bool _isSkillCutInEnabled = true;
+    bool _showSkillCutIn = true;
     bool _popAttackPoint = true;
     int _chainCounter = 0;
     int _erasePeaceCount[6] = {};
@@ -719,7 +719,7 @@ protected:
     std::vector<int> _sectionTutorialIdList;
     std::function<void()> _monsterSkillTutorialNext;
     std::function<void()> _afterSectionTutorialCallback;
-    std::vector<int> monsterSkillTutorialQueue;
+    std::vector<int> _monsterSkillTutorialTypes;
     std::bitset<13> _viewFlags;
     AutoBattleController* _autoBattleController = nullptr; // owned
     engine::RefPtr<engine::ControlButton> buttonAuto, buttonAutoSkill;
@@ -868,7 +868,7 @@ public:
     int getPlayerIndexForImitatePrev() const { return _playerIndexForImitatePrev; }
     const std::map<std::int64_t, int>& getCardSkillCountMap() const { return _cardSkillCountMap; }
     void setScoremodeUltimate(bool on) { _isScoremodeUltimate = on; }
-    void setShowSkillCutIn(bool on) { _isSkillCutInEnabled = on; }
+    void setShowSkillCutIn(bool on) { _showSkillCutIn = on; }
     // The active skill of a prince's configuration (empty when it has none).
     static SkillData getActiveSkill(const QuestPlayer* player);
 
@@ -982,7 +982,7 @@ public:
 
 protected:
     // Effect parts of the running effect still to end.
-    int skillEffectCount = 0;
+    int _pendingSkillEffectCount = 0;
     // Every effect and piece-change step of a skill looks the battle up through this.
     void startSkillEffectPart(engine::Node* parent, const std::string& file, const engine::Vec2& position,
                               const PartDone& then);
@@ -1055,7 +1055,7 @@ public:
     Cells getApplyStatusPieceListByPoison(const ConfigMonster::SkillEffect& effect, int count,
                                           SkillSlotKind slotKind, int index, int stageIndex) const;
     bool isPoisonGuard() const;
-    const std::vector<int>& getMonsterSkillTutorialQueue() const { return monsterSkillTutorialQueue; }
+    const std::vector<int>& getMonsterSkillTutorialTypes() const { return _monsterSkillTutorialTypes; }
     void playEffectOnPiece(const ConfigMonster::SkillEffect& effect, Cells cells, SkillSlotKind slotKind,
                            ConfigPeaceSkillStatus::SkillStatus status, int index, Done onDone);
     // False when the finish answer opened one of its error popups (both lead to the title).

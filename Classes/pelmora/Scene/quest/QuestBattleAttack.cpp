@@ -309,12 +309,12 @@ void QuestBattle::attackToCharacter(QuestMonster* monster, float delay, std::fun
         return;
     }
     _monsterSkillName = skill._skillName;
-    monsterSkillTutorialQueue.clear();
+    _monsterSkillTutorialTypes.clear();
     execMonsterSkillWithSkill(monster, delay, 3, fired.front(), [this, monster, done] {
         questparty::resetTurnCount(monster);
         questparty::showMonsterControls(monster, true);
-        if (!monsterSkillTutorialQueue.empty() &&
-            showMonsterSkillSectionTutorial(monsterSkillTutorialQueue.front())) {
+        if (!_monsterSkillTutorialTypes.empty() &&
+            showMonsterSkillSectionTutorial(_monsterSkillTutorialTypes.front())) {
             _monsterSkillTutorialNext = [done] {
                 if (done) done();
             };

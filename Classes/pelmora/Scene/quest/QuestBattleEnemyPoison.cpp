@@ -132,7 +132,7 @@ void QuestBattle::execPoisonForPiece(const ConfigMonster::SkillEffect& effect, Q
                 return;
             }
             playEffectOnPiece(effect, cells, slotKind, ConfigPeaceSkillStatus::Poison, index, onDone);
-            monsterSkillTutorialQueue.push_back(effect._skillType);
+            _monsterSkillTutorialTypes.push_back(effect._skillType);
         };
         if (!anim) {
             afterGuard();

@@ -43,7 +43,7 @@ void QuestBattle::beginEnemyPreemptiveAttack() {
         postViewEvent("EnemySkillEffectAll");
         return;
     }
-    monsterSkillTutorialQueue.clear();
+    _monsterSkillTutorialTypes.clear();
     _monsterSkillName = skill._skillName;
     _pendingEnemySkillEffects.assign(effects.rbegin(), effects.rend());
     const std::string name = skill._skillName;
@@ -65,13 +65,13 @@ void QuestBattle::beginEnemySkillEffect() {
 }
 
 void QuestBattle::beginEnemySkillEffectTutorial() {
-    if (monsterSkillTutorialQueue.empty()) {
+    if (_monsterSkillTutorialTypes.empty()) {
         postViewEvent("EnemySkillEffectTutorialAll");
         return;
     }
     _afterSectionTutorialCallback = [this] { postViewEvent("EnemySkillEffectTutorialOne"); };
-    const int type = monsterSkillTutorialQueue.front();
-    monsterSkillTutorialQueue.erase(monsterSkillTutorialQueue.begin());
+    const int type = _monsterSkillTutorialTypes.front();
+    _monsterSkillTutorialTypes.erase(_monsterSkillTutorialTypes.begin());
     if (!showMonsterSkillSectionTutorial(type)) {
         std::function<void()> next = _afterSectionTutorialCallback;
         next();
@@ -118,7 +118,7 @@ void QuestBattle::playEnemySkillCutIn(QuestMonster* monster, const MonsterPriori
         cutIn->setCutInImageId(priority.cutinImage);
         cutIn->setVoiceId(priority.voiceId);
         cutIn->setSkillInfo(skillName);
-    } else if (_isSkillCutInEnabled && cardId > 0 && MCardDao::isById(cardId)) {
+    } else if (_showSkillCutIn && cardId > 0 && MCardDao::isById(cardId)) {
         cutIn->setSDChara(true);
         cutIn->setCutInImageId(!priority.cutinImage.empty()
                                    ? priority.cutinImage

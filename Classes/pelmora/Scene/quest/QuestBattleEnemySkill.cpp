@@ -146,7 +146,7 @@ bool QuestBattle::pushQueueMonsterSkillEffect(QuestMonster* monster, float delay
         playEnemySkillCutIn(monster, priority, name, done);
         return true;
     });
-    monsterSkillTutorialQueue.clear();
+    _monsterSkillTutorialTypes.clear();
     for (const MonsterSkillEffect& effect : effects) {
         pushQueue([this, monster, slot, effect](Done done) {
             execMonsterSkillWithSkill(monster, 0, slot, effect, done);
@@ -155,9 +155,9 @@ bool QuestBattle::pushQueueMonsterSkillEffect(QuestMonster* monster, float delay
     }
     pushQueue([this](Done done) {
         _monsterSkillTutorialNext = [this, done] {
-            while (!monsterSkillTutorialQueue.empty()) {
-                const int type = monsterSkillTutorialQueue.front();
-                monsterSkillTutorialQueue.erase(monsterSkillTutorialQueue.begin());
+            while (!_monsterSkillTutorialTypes.empty()) {
+                const int type = _monsterSkillTutorialTypes.front();
+                _monsterSkillTutorialTypes.erase(_monsterSkillTutorialTypes.begin());
                 if (showMonsterSkillSectionTutorial(type)) return;
             }
             done();

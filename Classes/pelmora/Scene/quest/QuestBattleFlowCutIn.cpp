@@ -255,7 +255,7 @@ void QuestBattle::showSkillCutIn(int cutInId, CutInCallback done) {
     auto finish = [done](int result) {
         if (done) done(result);
     };
-    if (!_isSkillCutInEnabled) {
+    if (!_showSkillCutIn) {
         finish(0);
         return;
     }

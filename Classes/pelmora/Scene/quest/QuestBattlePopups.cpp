@@ -173,7 +173,7 @@ void QuestBattle::popupOption(Done onClose) {
         _timeScaleFixed, autoAvailable,
         [this, onClose] {
             PelmoraOptionManager* options = PelmoraOptionManager::getInstance();
-            _isSkillCutInEnabled = options->getSkillCutIn();
+            _showSkillCutIn = options->getSkillCutIn();
             updateAnimationSpeed();
             _optionPopup = nullptr;
             if (onClose) onClose();

@@ -103,7 +103,7 @@ void QuestBattle::onExecPlayerSkill(QuestPlayer* player, const SkillData& skill)
     setTapEnableSkillPeace(false);
     // Dimming the board waits for showPuzzleBoardDim (board and gauge views).
     const SkillData copy = skill;
-    if (_isSkillCutInEnabled) {
+    if (_showSkillCutIn) {
         // The effects start from the cut-in's effect call; a cut-in whose part never
         // reaches it starts them from its end, so the skill still runs and ends.
         auto started = std::make_shared<bool>(false);

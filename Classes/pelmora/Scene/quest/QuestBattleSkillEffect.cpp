@@ -286,7 +286,7 @@ void QuestBattle::execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const
             startSkillEffectPart(plan.parent, file, plan.position, nullptr);
     };
     auto counted = [this, &file, onComplete](const std::vector<PartPlan>& plans) {
-        runCountedParts(this, skillEffectCount, file, plans, onComplete);
+        runCountedParts(this, _pendingSkillEffectCount, file, plans, onComplete);
     };
     const float hpPercent = static_cast<float>(static_cast<int>(getPlayerHpRate() * 100.0f));
 
@@ -521,7 +521,7 @@ void QuestBattle::execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const
             return;
         }
         // Counted before any hit lands, so a hit that ends at once cannot end the effect early.
-        skillEffectCount = static_cast<int>(targets.size());
+        _pendingSkillEffectCount = static_cast<int>(targets.size());
         auto done = std::make_shared<Done>(onComplete);
         const std::string attrFile = effectFileWithAttr(data.skillEffectId, attr);
         for (QuestMonster* m : targets) {
@@ -535,7 +535,7 @@ void QuestBattle::execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const
             // The knock-back with its cut effect (614 when capped) and completion waits for
             // doKnockBackMonsterWithCallback; the plain knock-back lands the hit now.
             doKnockBackMonster(m, player, engine::Vec2::ZERO, static_cast<int>(dmg), false, 0, 1);
-            if (--skillEffectCount <= 0 && *done) {
+            if (--_pendingSkillEffectCount <= 0 && *done) {
                 Done call = std::move(*done);
                 *done = nullptr;
                 call();
@@ -569,7 +569,7 @@ void QuestBattle::execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const
         for (QuestPlayer* p : targets)
             plans.push_back(atBody(p));
         // The party heals once, when the last part has ended.
-        runCountedParts(this, skillEffectCount, file, plans, [this, amount, onComplete] {
+        runCountedParts(this, _pendingSkillEffectCount, file, plans, [this, amount, onComplete] {
             recoverPlayerHPForSkill(amount);
             if (onComplete) onComplete();
         });
@@ -594,7 +594,7 @@ void QuestBattle::execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const
         std::vector<PartPlan> plans;
         for (QuestPlayer* p : getPlayerList())
             if (p) plans.push_back(atBody(p));
-        runCountedParts(this, skillEffectCount, effectFile(fileId), plans, onComplete);
+        runCountedParts(this, _pendingSkillEffectCount, effectFile(fileId), plans, onComplete);
         playSeWithEffectId(fileId);
         return;
     }

@@ -154,7 +154,7 @@ void QuestBattle::appearRingPeace(const engine::Vec2& cell, Done done) {
     };
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     // The jewel's end and a tap on it both start the flight; it runs once.
-    PartsBase* jewel = _isSkillCutInEnabled && scene
+    PartsBase* jewel = _showSkillCutIn && scene
                            ? DispUtils::PartsLoadUI(scene, kJewelLayout, [fly](PartsBase*) { (*fly)(); })
                            : nullptr;
     if (!jewel) {

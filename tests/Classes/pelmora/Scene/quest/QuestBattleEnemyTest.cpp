@@ -532,7 +532,7 @@ TEST_F(QuestBattleEnemyTest, PoisonLaysOnTheChosenPiecesLessWhatTheGuardBlocks) 
                           std::vector<int>{40});
             }
         EXPECT_EQ(poisoned, c.poisoned);
-        EXPECT_EQ(battle->getMonsterSkillTutorialQueue(), c.tutorials);
+        EXPECT_EQ(battle->getMonsterSkillTutorialTypes(), c.tutorials);
         battle->removeFromParent();
         battle = nullptr;
         frames(1);
