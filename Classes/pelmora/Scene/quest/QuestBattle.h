@@ -1099,6 +1099,11 @@ public:
                           const engine::Vec2& end);
     // The frame time of the battle's own actions.
     static float getFrameRateForCocosAction() { return kRenderInterval; }
+    // The end of a puzzle-mission turn: what is left on the board becomes score, every enemy falls.
+    void doPuzzleMissionResult();
+    void doKnockBackMonsterWithCallback(QuestMonster* monster, int damage, Done done);
+    // Bonus marks fly from the pieces to the score, which then counts up by the bonus.
+    void showPuzzleMissionBonus(const std::vector<PeaceView*>& pieces, std::int64_t bonus);
     // section tutorials
     bool showSectionTutorial(int tutorialId);
     void setSectionTutorialParts(float delay);
