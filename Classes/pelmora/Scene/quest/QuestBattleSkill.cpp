@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Scene/quest/AutoBattleController.h"
 #include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/logic/PuzzleMissionLogic.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
@@ -162,7 +163,7 @@ void QuestBattle::onExecPlayerSkill(QuestPlayer* player, const SkillData& skill)
         ++_config->scoreModeInfo.useSkillCnt;
         _config->setUseSkillCntSum(_config->getUseSkillCntSum() + 1);
     }
-    // Measurement 13 waits for PuzzleMissionLogic.
+    if (_puzzleMissionLogic) _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_SKILL, 1);
     if (_config && _config->isPuzzleMissionMode()) {
         int& points = _playerScoreMap[player];
         const float coefficient = _config->chainCoefficient(_chainCounter);

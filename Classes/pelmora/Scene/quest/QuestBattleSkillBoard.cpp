@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/logic/PuzzleMissionLogic.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/Scene/quest/TurnTimer.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
@@ -383,10 +384,12 @@ void QuestBattle::applySkillErasePeace(float delay, const Cells& cells, const ch
         fillTheGap(0.2f);
         if (counted) {
             applyChainCounter(mid);
-            // Measurements 2 and 14 wait for PuzzleMissionLogic; the recovery points and the
-            // attack-up by chain wait for getPopRecoveryPointValue and applyAttackUpByChainEffect.
-            (void)asChainLength;
-            (void)n;
+            if (_puzzleMissionLogic) {
+                _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_ERASED_PIECES, n);
+                if (asChainLength) _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_ERASURE_SIZE, n);
+            }
+            // The recovery points and the attack-up by chain wait for getPopRecoveryPointValue
+            // and applyAttackUpByChainEffect (souls and recovery).
         }
     });
     execDelay(1.5f, done);
