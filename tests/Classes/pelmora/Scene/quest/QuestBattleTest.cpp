@@ -586,6 +586,43 @@ TEST_F(QuestBattleTest, UndefeatableLossSendsTheFinish) {
     EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_LOSE);
 }
 
+TEST_F(QuestBattleTest, CutInsWithoutTheirArtOrSwitchedOffStillEnd) {
+    struct Case {
+        const char* what;
+        int id;
+        bool skillCutIns;
+        bool doneAtOnce;  // within the call
+        bool shownAtOnce; // a child with the cut-in's tag right after the call
+    };
+    const Case cases[] = {
+        {"leader skill, cut-ins off", QuestBattle::CUTIN_LEADER_SKILL, false, true, false},
+        {"leader skill, cut-ins on", QuestBattle::CUTIN_LEADER_SKILL, true, false, true},
+        {"memory-piece skills, cut-ins off", QuestBattle::CUTIN_MEMOPI_SKILL, false, true, false},
+        {"boss battle text without its layout", 10016, true, false, false},
+        {"mission end without its layout", 10021, true, true, false},
+        {"boost items without their layout", QuestBattle::CUTIN_BOOST_ITEM, true, false, false},
+        {"fever without its banner", QuestBattle::CUTIN_FEVER, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enter();
+        battle->setShowSkillCutIn(c.skillCutIns);
+        int done = 0;
+        battle->showCutIn(
+            c.id, [&done](int) { ++done; }, 0);
+        EXPECT_EQ(done, c.doneAtOnce ? 1 : 0);
+        EXPECT_EQ(battle->getChildByTag(c.id) != nullptr, c.shownAtOnce);
+        for (int i = 0; i < 600 && done == 0; ++i)
+            frames(1);
+        EXPECT_EQ(done, 1); // every cut-in reports exactly once
+        seconds(1.0f);
+        EXPECT_EQ(done, 1);
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+    }
+}
+
 TEST_F(QuestBattleTest, ModeAnswersGoToTheirScenes) {
     struct Case {
         const char* what;
