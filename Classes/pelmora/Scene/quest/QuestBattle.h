@@ -675,7 +675,7 @@ protected:
     std::vector<int> _erasedPeaceIdList[6];
     std::vector<QuestPlayer*> _turnAttackPlayerList;
     int _savedPixelFormat = 0;
-    int _savedReadTimeout = 0;
+    int _defaultReadTimeout = 0;
     engine::Vec2 _prevTouchPos;
     int _stageTurnCount = 0;
     int _stageCounter = 0;
@@ -905,7 +905,7 @@ public:
     void applySkillReplacePeace(float delay, const Cells& cells, ConfigPeaceLib* lib, bool enhanced,
                                 int effectId, Done done);
     void applySkillReplacePeace(float delay, const ReplaceEntries& entries, int effectId, bool quake,
-                                ReplaceChange change, Done done);
+                                ReplaceChange perPiece, Done done);
     void applySkillReplaceMulticoloredPeace(float delay, const std::map<int, Cells>& cellsByColour,
                                             bool enhanced, int effectId, Done done);
     void applySkillStatusPeace(float delay, const Cells& cells, int effectId, int status, Done done);
@@ -1097,6 +1097,8 @@ public:
     // Takes the pieces as the chain of a flick: state and line ends, the first piece as head.
     void selectFlickPiece(const std::vector<PeaceView*>& pieces, int flickState, const engine::Vec2& start,
                           const engine::Vec2& end);
+    // Skill uses per prince in an ultimate score challenge before its skill piece locks.
+    static constexpr int MAX_SKILL_COUNT = 10;
     // The frame time of the battle's own actions.
     static float getFrameRateForCocosAction() { return kRenderInterval; }
     // The end of a puzzle-mission turn: what is left on the board becomes score, every enemy falls.

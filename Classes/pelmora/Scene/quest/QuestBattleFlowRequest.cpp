@@ -143,7 +143,7 @@ FinishCheck checkFinishReply(engine::Ref* request) {
 
 void QuestBattle::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     hideLoadingLayer(0, 0);
-    engine::HttpClient::getInstance()->setTimeoutForRead(_savedReadTimeout);
+    engine::HttpClient::getInstance()->setTimeoutForRead(_defaultReadTimeout);
     ConfigQuest* quest = ConfigQuest::getInstance();
     if (quest->getDelegate() == this) quest->setDelegate(nullptr);
     ConfigQuestContinue* next = ConfigQuestContinue::getInstance();
@@ -231,7 +231,7 @@ void QuestBattle::eventConnectionEnd(std::string apiPath, engine::Ref* request) 
 void QuestBattle::eventConnectionError(std::string apiPath, engine::Ref* request) {
     hideLoadingLayer(0, 0);
     if (apiPath != kPathBattleStart && apiPath != kPathBattleFinish) {
-        engine::HttpClient::getInstance()->setTimeoutForRead(_savedReadTimeout);
+        engine::HttpClient::getInstance()->setTimeoutForRead(_defaultReadTimeout);
         _keepSaveDataOnExit = true;
         PelmoraCoreLayer::eventConnectionError(apiPath, request);
         return;
@@ -286,28 +286,28 @@ void QuestBattle::onBattleRequestFailed(const std::string& apiPath, engine::Ref*
 
 void QuestBattle::eventConnectionUpdateApplication() {
     hideLoadingLayer(0, 0);
-    engine::HttpClient::getInstance()->setTimeoutForRead(_savedReadTimeout);
+    engine::HttpClient::getInstance()->setTimeoutForRead(_defaultReadTimeout);
     _keepSaveDataOnExit = true;
     PelmoraCoreLayer::eventConnectionUpdateApplication();
 }
 
 void QuestBattle::eventConnectionUpdateResource() {
     hideLoadingLayer(0, 0);
-    engine::HttpClient::getInstance()->setTimeoutForRead(_savedReadTimeout);
+    engine::HttpClient::getInstance()->setTimeoutForRead(_defaultReadTimeout);
     _keepSaveDataOnExit = true;
     PelmoraCoreLayer::eventConnectionUpdateResource();
 }
 
 void QuestBattle::eventConnectionUpdateMaster(bool flag) {
     hideLoadingLayer(0, 0);
-    engine::HttpClient::getInstance()->setTimeoutForRead(_savedReadTimeout);
+    engine::HttpClient::getInstance()->setTimeoutForRead(_defaultReadTimeout);
     _keepSaveDataOnExit = true;
     PelmoraCoreLayer::eventConnectionUpdateMaster(flag);
 }
 
 void QuestBattle::eventConnectionMaintenance(engine::ValueMap reply) {
     hideLoadingLayer(0, 0);
-    engine::HttpClient::getInstance()->setTimeoutForRead(_savedReadTimeout);
+    engine::HttpClient::getInstance()->setTimeoutForRead(_defaultReadTimeout);
     _keepSaveDataOnExit = true;
     ApplicationManager::getInstance()->setWaitManager(nullptr);
     PelmoraCoreLayer::eventConnectionMaintenance(std::move(reply));

@@ -13,7 +13,6 @@
 #include "Classes/pelmora/Scene/quest/AutoBattleController.h"
 #include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
-#include "Classes/pelmora/logic/PuzzleMissionLogic.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
@@ -21,6 +20,7 @@
 #include "Classes/pelmora/battle/cutin/QuestSkillPersonalCutIn.h"
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/logic/PuzzleMissionLogic.h"
 #include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -31,7 +31,6 @@
 #include "engine/scene/Director.h"
 
 namespace {
-constexpr int kMaxSkillCount = 10;
 constexpr int kSkillCutInTag = 10011;
 constexpr int kSkillTypeImitate = 78;
 constexpr int kVoiceSkill = 12;
@@ -174,7 +173,7 @@ void QuestBattle::onExecPlayerSkill(QuestPlayer* player, const SkillData& skill)
         const int index = player->getPlayerIndex();
         auto it = _cardSkillCountMap.find(index);
         const int uses = it == _cardSkillCountMap.end() ? (_cardSkillCountMap[index] = 1) : ++it->second;
-        if (uses >= kMaxSkillCount) {
+        if (uses >= MAX_SKILL_COUNT) {
             if (QuestSkillPeace* piece = player->getSkillMeterNode()) piece->applyLockffect();
         }
     }

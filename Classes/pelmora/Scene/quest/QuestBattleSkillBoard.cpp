@@ -11,7 +11,6 @@
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
-#include "Classes/pelmora/logic/PuzzleMissionLogic.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/Scene/quest/TurnTimer.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
@@ -19,6 +18,7 @@
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/QuestSkill.h"
 #include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/logic/PuzzleMissionLogic.h"
 #include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
@@ -167,8 +167,8 @@ void QuestBattle::applySkillReplacePeace(float delay, const Cells& cells, Config
 }
 
 void QuestBattle::applySkillReplacePeace(float delay, const ReplaceEntries& entries, int effectId, bool quake,
-                                         ReplaceChange change, Done done) {
-    if (!_puzzleBoardDim || !change) {
+                                         ReplaceChange perPiece, Done done) {
+    if (!_puzzleBoardDim || !perPiece) {
         if (done) done();
         return;
     }
@@ -177,11 +177,11 @@ void QuestBattle::applySkillReplacePeace(float delay, const ReplaceEntries& entr
         float t = 0;
         for (const auto& [value, cell] : entries) {
             if (!getPeaceFromMatrix(cell)) continue;
-            execDelay(t, [this, value = value, cell = cell, change, effectId] {
+            execDelay(t, [this, value = value, cell = cell, perPiece, effectId] {
                 PeaceView* piece = getPeaceFromMatrix(cell);
                 if (!piece) return;
                 startSkillEffectPart(this, effectFile(effectId), getPeacePosition(piece), nullptr);
-                change(piece, value);
+                perPiece(piece, value);
                 playSe("12045");
             });
             t += step;
@@ -201,9 +201,9 @@ void QuestBattle::applySkillReplacePeace(float delay, const ReplaceEntries& entr
                 }
             }
         });
-        execDelay(0.6f, [this, entries, change, quake] {
+        execDelay(0.6f, [this, entries, perPiece, quake] {
             for (const auto& [value, cell] : entries) {
-                if (PeaceView* piece = getPeaceFromMatrix(cell)) change(piece, value);
+                if (PeaceView* piece = getPeaceFromMatrix(cell)) perPiece(piece, value);
             }
             // The flash and, with quake, the shake wait for flashWhiteLayer and quakePuzzleBoard.
             (void)quake;
