@@ -99,13 +99,13 @@ StartPelmoraLayer* StartPelmoraLayer::createWithSpriteBuilderFile(const char* pa
 
 StartPelmoraLayer::StartPelmoraLayer() {
     engine::HttpClient* client = engine::HttpClient::getInstance();
-    _defaultReadTimeout = client->getTimeoutForRead();
+    _savedReadTimeout = client->getTimeoutForRead();
     client->setTimeoutForRead(kTitleReadTimeout);
     engine::Director::getInstance()->setAnimationInterval(kTitleFrameInterval);
 }
 
 StartPelmoraLayer::~StartPelmoraLayer() {
-    engine::HttpClient::getInstance()->setTimeoutForRead(_defaultReadTimeout);
+    engine::HttpClient::getInstance()->setTimeoutForRead(_savedReadTimeout);
     if (engine::Director::hasInstance())
         engine::Director::getInstance()->setAnimationInterval(kGameFrameInterval);
     for (engine::Node** member : {&_sdk_window, &_sdk_tencent, &_btnSupport, &_btnDev, &_btnCheckAgement,

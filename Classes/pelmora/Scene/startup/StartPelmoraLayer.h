@@ -168,7 +168,7 @@ private:
     std::int64_t _savedEventId = 0;
     std::function<void()> _connectionEndCallback;
     std::function<void(std::string, engine::Ref*)> _connectionErrorCallback;
-    int _defaultReadTimeout = 0;
+    int _savedReadTimeout = 0;
     bool _isCheckingSDKLoginTime = false;
     std::int64_t _sdkLoginTouchTime = 0;
 
