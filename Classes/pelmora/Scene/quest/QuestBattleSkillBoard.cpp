@@ -116,10 +116,7 @@ void QuestBattle::removeSkillMarkLayer() {
 
 void QuestBattle::applySkillReplacePeace(float delay, const Cells& cells, ConfigPeaceLib* lib, bool enhanced,
                                          int effectId, Done done) {
-    if (!_puzzleBoardDim) {
-        if (done) done();
-        return;
-    }
+    // Without the board's dim layer only the marks are missing: the pieces still change.
     // Clearing the hint marks waits for resetHintMode (chain tracing).
     if (effectId != 0 && !cells.empty()) {
         const float step = 0.6f / static_cast<float>(cells.size());
@@ -168,7 +165,7 @@ void QuestBattle::applySkillReplacePeace(float delay, const Cells& cells, Config
 
 void QuestBattle::applySkillReplacePeace(float delay, const ReplaceEntries& entries, int effectId, bool quake,
                                          ReplaceChange perPiece, Done done) {
-    if (!_puzzleBoardDim || !perPiece) {
+    if (!perPiece) {
         if (done) done();
         return;
     }
@@ -219,10 +216,6 @@ void QuestBattle::applySkillReplacePeace(float delay, const ReplaceEntries& entr
 
 void QuestBattle::applySkillReplaceMulticoloredPeace(float delay, const std::map<int, Cells>& cellsByColour,
                                                      bool enhanced, int effectId, Done done) {
-    if (!_puzzleBoardDim) {
-        if (done) done();
-        return;
-    }
     if (effectId != 0 && !cellsByColour.empty()) {
         for (int colour = 0; colour <= 5; ++colour) {
             auto it = cellsByColour.find(colour);
