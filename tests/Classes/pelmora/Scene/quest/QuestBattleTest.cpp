@@ -683,6 +683,7 @@ TEST_F(QuestBattleTest, ModeAnswersGoToTheirScenes) {
         ConfigQuest::getInstance()->setDiscardFlg(false);
         c.arrange();
         enter();
+        c.arrange(); // the battle's entry resets the quest state's discard flag
         battle->eventConnectionEnd(c.path, FakeRequest::make(c.path, c.result));
         frames(2);
         if (c.result == 58) {
