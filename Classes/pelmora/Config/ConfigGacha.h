@@ -40,6 +40,8 @@ public:
     // The welcome-party entries prepared from the last drops; empty when there is no party.
     void setPartyList(const engine::ValueVector& entries) { _partyList = entries; }
     const engine::ValueVector& getPartyList() const { return _partyList; }
+    // The entries of the last draw, one map per card.
+    engine::ValueVector& getResultList() { return _resultList; }
     bool getIsSendPresentBox() const { return _isSendPresentBox; }
     bool getHasNewCard() const { return _hasNewCard; }
 
@@ -48,6 +50,7 @@ private:
     long returnGachaId = 0;
     engine::ValueVector _gachaAnimData;
     engine::ValueVector _partyList;
+    engine::ValueVector _resultList;
     int _gachaAnimeIndex = 0;
     GachaAnimMode _gachaAnimMode = GACHA_ANIM_MODE_NONE;
     bool _isSendPresentBox = false;

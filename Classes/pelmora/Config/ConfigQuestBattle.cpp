@@ -19,6 +19,7 @@
 #include "Classes/pelmora/data/quest/MPanelProbDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/logic/PuzzleMissionLogic.h"
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h" // QuestPlayer's inline members need it
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/utils/CCJSONConverter.h"
@@ -224,8 +225,7 @@ void ConfigQuestBattle::setupPuzzleMission() {
 }
 
 void ConfigQuestBattle::setupScoreAttack() {
-    // Score attack waits for the score-attack mode of the quest state; a fresh battle is none.
-    isScoreAttack = false;
+    isScoreAttack = ConfigQuest::getInstance()->isScoreAttackMode();
 }
 
 namespace {
@@ -773,6 +773,8 @@ int ConfigQuestBattle::getIntervalMax() const {
     if (total < 1) total = 1;
     QuestSkill::eachWithTarget(skillCorrect, kTargetKindTurnTime,
                                [&](SkillSlotKind, const QuestSkill::SkillCorrectInfo& r) { total += r.val; });
-    // The puzzle-mission bonus effects on the turn time wait for PuzzleMissionLogic.
+    if (isPuzzleMission)
+        PuzzleMissionLogic::applyIntervalMaxBonusEffect(total,
+                                                        ConfigQuest::getInstance()->getBonusEffectIdList());
     return total;
 }

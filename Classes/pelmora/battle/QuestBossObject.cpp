@@ -243,7 +243,7 @@ void QuestBossObjectTwelfthLastForm::doAttackAction(QuestMonster*, engine::Node*
     steps.push_back(engine::DelayTime::create(1.0f));
     steps.push_back(engine::CallFunc::create([this] {
         if (_skeleton) _skeleton->setAnimation(0, "wait", true);
-        // The boss's attack effect waits for QuestBattle::setupTwelfthLastBossAttack.
+        if (attackEffectHook) attackEffectHook();
     }));
     steps.push_back(engine::DelayTime::create(1.0f));
     steps.push_back(engine::CallFunc::create([done1, done2, done3] {
@@ -258,7 +258,9 @@ void QuestBossObjectTwelfthLastForm::doSpecialAttackAction(QuestMonster*, engine
                                                            CallFunc done1, CallFunc done2, CallFunc done3) {
     std::vector<engine::FiniteTimeAction*> steps;
     if (delay > 0) steps.push_back(engine::DelayTime::create(delay));
-    // The special-attack scene waits for QuestBattle::setupTwelfthLastBossSpecialAttack.
+    steps.push_back(engine::CallFunc::create([this] {
+        if (specialAttackHook) specialAttackHook(this);
+    }));
     steps.push_back(engine::DelayTime::create(10.0f));
     steps.push_back(engine::CallFunc::create([done1, done2, done3] {
         call(done1);

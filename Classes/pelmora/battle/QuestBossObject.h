@@ -76,6 +76,10 @@ public:
     void doSpecialAttackAction(QuestMonster* monster, engine::Node* node, float delay, CallFunc done1,
                                CallFunc done2, CallFunc done3);
     void changeParentNode(engine::Node* node);
+    // The battle's effects of the form's attacks, installed by the battle that builds the
+    // form (this layer cannot reach the battle's own operations); unset, nothing is shown.
+    std::function<void()> attackEffectHook;
+    std::function<void(QuestBossObjectTwelfthLastForm*)> specialAttackHook;
 
 private:
     PartsBase* _layout = nullptr;                        // child

@@ -8,6 +8,7 @@ const RecordSchema<MPuzzleBonusEffect>& MPuzzleBonusEffect::schema() {
         column<&MPuzzleBonusEffect::puzzleBonusEffectId>("puzzleBonusEffectId"),
         column<&MPuzzleBonusEffect::effectType>("effectType"),
         column<&MPuzzleBonusEffect::effectVal>("effectVal"),
+        column<&MPuzzleBonusEffect::selectedEffectImg>("selectedEffectImg"),
     };
     return s;
 }

@@ -1,5 +1,7 @@
 #pragma once
 // A boost item of puzzle-mission quests: a bonus of one type (1 interval maximum, 2 skill, 3 fever).
+#include <string>
+
 #include "Classes/zelklib/data/RecordSchema.h"
 
 class MPuzzleBonusEffect {
@@ -7,6 +9,7 @@ public:
     int puzzleBonusEffectId = 0;
     int effectType = 0;
     int effectVal = 0;
+    std::string selectedEffectImg; // the boost item's icon
 
     PELMORA_GAME_RECORD(MPuzzleBonusEffect)
     bool operator==(const MPuzzleBonusEffect&) const = default;

@@ -118,6 +118,7 @@
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemShortagePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
+#include "Classes/pelmora/parts/quest/NewRingPrincePopup.h"
 #include "Classes/pelmora/parts/quest/QuestBattleMenuPopup.h"
 #include "Classes/pelmora/parts/quest/QuestBattleSkillList.h"
 #include "Classes/pelmora/parts/quest/QuestContinueConfirmPopup.h"
@@ -556,7 +557,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "QuestResultTreasureChest", QuestResultTreasureChest),
     ROW(BaseNode, "QuestResultHideoutChest", QuestResultHideoutChest),
     ROW(BaseNode, "QuestFriendLayer", QuestFriendLayer),
-    PENDING("NewRingPrincePopup"),
+    ROW(Named, "NewRingPrincePopup", NewRingPrincePopupLoader),
     PENDING("QuestStaminaRecoverConfirmPopup"),
     PENDING("TrainingKeyBuyPopup"),
     PENDING("TrainingQuestOpenPopup"),

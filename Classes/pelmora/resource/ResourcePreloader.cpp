@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigMonster.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/constants/NameConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/ResourceLogger.h"
@@ -126,6 +128,20 @@ void ResourcePreloader::registerQuestMember(unsigned flags) {
     const TUserCard& support = quest->configSupporter.supportCardDto;
     if (support.cardId != 0)
         registerCard(static_cast<long>(CardStyleLogic::getDispCardId(support)), flags, false);
+}
+
+void ResourcePreloader::registerQuestMonster(unsigned flags) {
+    // A scratch record read from the quest replies: the battle's own is not built yet.
+    ConfigQuestBattle battle;
+    battle.setupQuestSetting();
+    battle.setupMonsters();
+    for (int stage = 0; stage < battle.getStageNum(); ++stage)
+        for (const ConfigMonster* monster : battle.getMonsterList(stage)) {
+            if (!monster) continue;
+            std::int64_t cardId = monster->getMonsterId();
+            if (!MCardDao::isById(cardId)) cardId = monster->_imageCardId;
+            if (cardId > 0 && MCardDao::isById(cardId)) registerCard(static_cast<long>(cardId), flags, false);
+        }
 }
 
 void ResourcePreloader::registerUserCardAll(unsigned flags) {

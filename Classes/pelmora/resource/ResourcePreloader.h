@@ -38,6 +38,8 @@ public:
     void registerDeckMemberAll(unsigned flags);
     // The deck chosen for the quest in play and its supporter's card.
     void registerQuestMember(unsigned flags);
+    // The monsters of every stage of the quest in play that are cards of the card table.
+    void registerQuestMonster(unsigned flags);
     void registerUserCardAll(unsigned flags);
     void registerMemopi(long memoryPieceId);
     // A loose file: fetched when missing (the hideout and per-feature registrations).

@@ -13,7 +13,9 @@
 #include "Classes/pelmora/Scene/quest/TurnTimer.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -27,6 +29,12 @@
 namespace {
 
 constexpr float kSkillHpRate = 0.7f;
+// A sealed or paralysed prince cannot fire its skill.
+constexpr int kSealKind = 13, kParalysisKind = 16;
+
+engine::Vec2 cellOf(const PeaceView* piece) {
+    return engine::Vec2(static_cast<float>(piece->column), static_cast<float>(piece->row));
+}
 
 bool contains(const std::vector<int>& list, int v) {
     return std::find(list.begin(), list.end(), v) != list.end();
@@ -188,11 +196,19 @@ void AutoBattleController::update() {
 float AutoBattleController::updatePuzzle() {
     const float hp = _battle->getPlayerHpRate();
     const bool groupSelect = _battle->isGroupSelect();
-    // Firing a prince's skill waits for the skill data of the party's configuration.
     if (_pendingPieces.empty()) {
+        if (isUseSkill() && !groupSelect && hp <= kSkillHpRate) {
+            for (QuestPlayer* prince : _battle->getPlayerList()) {
+                if (!prince || !prince->isSkillMax() || prince->hasSkillTargetKind(kSealKind) ||
+                    prince->hasSkillTargetKind(kParalysisKind))
+                    continue;
+                _battle->onExecPlayerSkill(prince, QuestBattle::ownSkillOf(prince));
+                return -1.0f;
+            }
+        }
         if (PeaceView* recovery = getFirstPieceOf(PIECE_KIND_RECOVERY); recovery && hp <= kSkillHpRate) {
             _battle->selectPiece(recovery);
-            // The recovery counter waits for the battle's recovery-piece bookkeeping.
+            _battle->addRecoveryPeaceCounter(_battle->getSelTargetPeaceCount());
             finalizePuzzle();
             return -1.0f;
         }
@@ -217,7 +233,14 @@ float AutoBattleController::updatePuzzle() {
             const int target = selectTargetGroupIndex(groups);
             if (target >= 0) chain = groups[static_cast<std::size_t>(target)].members;
         } else {
-            // Flick erases wait for the battle's flick skill.
+            if (_battle->isActiveFlick()) {
+                auto [pieces, direction] = selectFlickPiece(groups);
+                if (!pieces.empty())
+                    _battle->selectFlickPiece(pieces, direction, cellOf(pieces.front()),
+                                              cellOf(pieces.back()));
+                finalizePuzzle();
+                return -1.0f;
+            }
             const std::vector<int> rainbows = indicesOf(getAllPieceOf(PIECE_KIND_RAINBOW));
             const std::vector<int> pair = getAllClearPair(rainbows, groups);
             if (pair.size() == 2) {
@@ -235,6 +258,7 @@ float AutoBattleController::updatePuzzle() {
         if (_pendingPieces.empty()) {
             if (PeaceView* recovery = getFirstPieceOf(PIECE_KIND_RECOVERY)) {
                 _battle->selectPiece(recovery);
+                _battle->addRecoveryPeaceCounter(_battle->getSelTargetPeaceCount());
                 finalizePuzzle();
             } else {
                 _battle->executeCommand(QuestBattle::COMMAND_NO_MOVE, nullptr);
@@ -261,6 +285,7 @@ float AutoBattleController::updatePuzzle() {
     }
     _battle->selectPiece(next.get());
     _battle->showPieceLine();
+    // The running chain count waits for QuestBattle::showHitGuideEffect (battle effects).
     const int selected = _battle->getSelTargetPeaceCount();
     PelmoraSoundManager::getInstance()->playSE("13003", false, static_cast<float>((selected - 1) * 100));
     if (_pendingPieces.empty() || (_timer && _timer->getRemainingFrames() <= 1)) {

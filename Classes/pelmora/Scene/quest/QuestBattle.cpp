@@ -43,7 +43,7 @@ QuestBattle::QuestBattle() : _battleMemberLogicManager(BattleMemberLogicManager:
     _savedPixelFormat = static_cast<int>(engine::Texture2D::getDefaultAlphaPixelFormat());
     engine::Texture2D::setDefaultAlphaPixelFormat(engine::Texture2D::PixelFormat::RGBA4444);
     engine::Director::getInstance()->setAnimationInterval(kPlayerTurnInterval);
-    _savedReadTimeout = engine::HttpClient::getInstance()->getTimeoutForRead();
+    _defaultReadTimeout = engine::HttpClient::getInstance()->getTimeoutForRead();
     // The story's music may play on into the battle; the keep flag waits for its quest column.
     PelmoraSoundManager::getInstance()->stopBGMNoWait(false);
     // The forced first-run tutorial and the speed option wait for their settings; until
@@ -59,7 +59,7 @@ QuestBattle::~QuestBattle() {
     if (quest->getDelegate() == this) quest->setDelegate(nullptr);
     ConfigQuestContinue* next = ConfigQuestContinue::getInstance();
     if (next->getDelegate() == this) next->setDelegate(nullptr);
-    engine::HttpClient::getInstance()->setTimeoutForRead(_savedReadTimeout);
+    engine::HttpClient::getInstance()->setTimeoutForRead(_defaultReadTimeout);
     if (engine::Director::hasInstance()) engine::Director::getInstance()->getScheduler()->setTimeScale(1.0f);
     for (PartsBase* part : _royalAttackLayoutList)
         if (part) part->release();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigMonster.h"
+#include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleTypes.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleView.h"
@@ -270,9 +271,7 @@ public:
     void setHideoutPieceCounts(ConfigQuest* quest) const;
     void sendToScoreModePlayFinish();
     void sendToPuzzleMissionFinish();
-    void sendToBattleRetire();
     void sendToContinue();
-    void popupFinishError(const char* layout);
     void onEndPlayerPhase(bool enemyActs);
     bool onHPLevelZero();
     void setLoseMode(float seconds);
@@ -676,7 +675,7 @@ protected:
     std::vector<int> _erasedPeaceIdList[6];
     std::vector<QuestPlayer*> _turnAttackPlayerList;
     int _savedPixelFormat = 0;
-    int _savedReadTimeout = 0;
+    int _defaultReadTimeout = 0;
     engine::Vec2 _prevTouchPos;
     int _stageTurnCount = 0;
     int _stageCounter = 0;
@@ -824,9 +823,9 @@ public:
                                              Cells& used);
     void applyStatusPieceAllAtOnce(const std::vector<QuestSkill::SkillCorrectInfo>& records, Cells& used);
     const std::vector<QuestSkill::SkillCorrectInfo>& getStageStartSkillQueue() const {
-        return _stageStartSkillQueue;
+        return stageStartSkillQueue;
     }
-    const StageSkillMap& getAllAtOnceSkillMap() const { return _allAtOnceSkillMap; }
+    const StageSkillMap& getAllAtOnceSkillMap() const { return allAtOnceSkillMap; }
     bool canAppearHideoutPiece() const;
     ConfigPeaceLib* getHideoutPieceLib() const;
     // The stage clear of a last-boss battle; false for an ordinary battle.
@@ -850,9 +849,9 @@ protected:
     PartsBase* loadLastBossPart(const char* path, PartAction frame, PartAction timeline, PartAction end);
     void followQuake(PartsBase* part);
     int _openingCutInCount = 0;
-    int _memoryPieceSkillCount = 0;
-    std::vector<QuestSkill::SkillCorrectInfo> _stageStartSkillQueue; // the next one last
-    StageSkillMap _allAtOnceSkillMap;
+    int memoryPieceSkillCount = 0;
+    std::vector<QuestSkill::SkillCorrectInfo> stageStartSkillQueue; // the next one last
+    StageSkillMap allAtOnceSkillMap;
     std::vector<QuestMonster*> _preemptiveMonsterList;
     std::vector<MonsterSkillEffect> _pendingEnemySkillEffects;
 
@@ -906,7 +905,7 @@ public:
     void applySkillReplacePeace(float delay, const Cells& cells, ConfigPeaceLib* lib, bool enhanced,
                                 int effectId, Done done);
     void applySkillReplacePeace(float delay, const ReplaceEntries& entries, int effectId, bool quake,
-                                ReplaceChange change, Done done);
+                                ReplaceChange perPiece, Done done);
     void applySkillReplaceMulticoloredPeace(float delay, const std::map<int, Cells>& cellsByColour,
                                             bool enhanced, int effectId, Done done);
     void applySkillStatusPeace(float delay, const Cells& cells, int effectId, int status, Done done);
@@ -1046,6 +1045,81 @@ public:
     Cells getApplyStatusPieceListByAllAtOnce(int status, int attribute, int min, int max,
                                              SkillSlotKind slotKind, bool flag, int a, int b,
                                              const Cells& excluded) const;
+
+public:
+    // battle flow: poison, popups, boss points
+    void execPoisonForPiece(const ConfigMonster::SkillEffect& effect, QuestMonster* monster,
+                            SkillSlotKind slotKind, Done onDone);
+    int getPoisonPieceNum(const ConfigMonster::SkillEffect& effect) const;
+    int getPoisonPieceNumWithUpperLimit(const ConfigMonster::SkillEffect& effect, int limit) const;
+    Cells getApplyStatusPieceListByPoison(const ConfigMonster::SkillEffect& effect, int count,
+                                          SkillSlotKind slotKind, int index, int stageIndex) const;
+    bool isPoisonGuard() const;
+    const std::vector<int>& getMonsterSkillTutorialTypes() const { return _monsterSkillTutorialTypes; }
+    void playEffectOnPiece(const ConfigMonster::SkillEffect& effect, Cells cells, SkillSlotKind slotKind,
+                           ConfigPeaceSkillStatus::SkillStatus status, int index, Done onDone);
+    // False when the finish answer opened one of its error popups (both lead to the title).
+    bool checkFinishResult(engine::Ref* reply);
+    void popupBattleFinishValidateError(Done closed);
+    void popupBattleFinishMissingError(Done closed);
+    void sendToRetire();
+    void sendToRankingBattleFinishOnRetire();
+    void popupBuyCoinList();
+    void showCoinAttensionPopup();
+    void showPurchaseLoading();
+    void hidePurchaseLoading();
+    void setGrayedOut(bool grayedOut);
+    void updateAnimationSpeed();
+    PelmoraPopupBase* getFinishValidateErrorPopup() const { return _finishValidateErrorPopup; }
+    PelmoraPopupBase* getFinishMissingErrorPopup() const { return _finishMissingErrorPopup; }
+    bool openFinishErrorPopup(const char* layout, PelmoraPopupBase*& slot, Done closed);
+    // A battle finish that checked out: the result, the story after it or the special sequence.
+    void onBattleFinished();
+    void popupUltimateFinished();
+    // The mean of the princes' body positions on screen.
+    engine::Vec2 getPlayerMiddlePoint() const;
+    // A one-shot part at the screen's centre; then runs when its animation ends.
+    void showBattleStartCutInSimply(const std::string& layout, int tag, Done then);
+    // Shows a loaded part (null answers at once) that answers once: at its animation's end
+    // or at a tap after the first 0.7 s.
+    void presentTapClosingPart(PartsBase* part, int tag, CutInCallback done);
+    void showSkillCutIn(int cutInId, CutInCallback done);
+    void showFeverCutIn(CutInCallback done);
+    void showBoostItemCutIn(CutInCallback done);
+    void doPuzzleMissionResultAfterConnectionEnd(Done then);
+    // The leader skill kept by the unit's configuration; an empty skill without one.
+    static SkillData leaderSkillOf(const QuestPlayer* player);
+    // The unit's own battle skill; an empty skill without one.
+    static SkillData ownSkillOf(const QuestPlayer* player);
+    void addRecoveryPeaceCounter(int count) { _recoveryPeaceCounter += count; }
+    // While the flick-erase correction is in force, a chain is a straight line.
+    bool isActiveFlick() const;
+    // Takes the pieces as the chain of a flick: state and line ends, the first piece as head.
+    void selectFlickPiece(const std::vector<PeaceView*>& pieces, int flickState, const engine::Vec2& start,
+                          const engine::Vec2& end);
+    // Skill uses per prince in an ultimate score challenge before its skill piece locks.
+    static constexpr int MAX_SKILL_COUNT = 10;
+    // The frame time of the battle's own actions.
+    static float getFrameRateForCocosAction() { return kRenderInterval; }
+    // The end of a puzzle-mission turn: what is left on the board becomes score, every enemy falls.
+    void doPuzzleMissionResult();
+    void doKnockBackMonsterWithCallback(QuestMonster* monster, int damage, Done done);
+    // Bonus marks fly from the pieces to the score, which then counts up by the bonus.
+    void showPuzzleMissionBonus(const std::vector<PeaceView*>& pieces, std::int64_t bonus);
+    // section tutorials
+    bool showSectionTutorial(int tutorialId);
+    void setSectionTutorialParts(float delay);
+    // Sends the report of the oldest tutorial played to the end; false when none is left.
+    bool finishedSectionTutorial();
+    bool showBattleStartSectionTutorial();
+    void playBattleStartSectionTutorial() override;
+    // In the tutorial table and neither reported nor skipped in this battle.
+    bool isSectionTutorialCandidate(int tutorialId) const;
+    std::vector<int> _skippedSectionTutorialIdList; // not saved
+    // Runs once when the last finished section tutorial has been reported.
+    std::function<void()> _sectionTutorialWaitCommand;
+    engine::RefPtr<engine::Node> _feverCutInNode;
+    PartsBase* _feverCutInParts = nullptr; // a child of _feverCutInNode
 };
 
 PELMORA_NAMED_NODE_LOADER(QuestBattleLoader, QuestBattle, engine::LayerLoader);

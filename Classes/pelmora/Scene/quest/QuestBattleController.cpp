@@ -52,6 +52,39 @@ const char* const QuestBattleController::kViewEventNames[kViewEventCount] = {
     "ViewEventEndRingPieceAppearAnimation",
 };
 
+const QuestBattleController::ViewEventHandler QuestBattleController::kViewEventHandlers[kViewEventCount] = {
+    &QuestBattleController::viewEventHandlerEndSceneSetup,
+    &QuestBattleController::viewEventHandlerEndEntryPartyBeforeQuestStartPhase,
+    &QuestBattleController::viewEventHandlerEndEntryEnemyBeforeQuestStartPhase,
+    &QuestBattleController::viewEventHandlerEndPlayStageEventBeforeTransformStartPhase,
+    &QuestBattleController::viewEventHandlerEndPlayEffectBeforeTransformEnemyStartPhase,
+    &QuestBattleController::viewEventHandlerEndTransformEnemyBeforeQuestStartPhase,
+    &QuestBattleController::viewEventHandlerEndBeforeStartCutInTalkPhase,
+    &QuestBattleController::viewEventHandlerEndQuestStartCutIn,
+    &QuestBattleController::viewEventHandlerEndEntryPartyAfterQuestStartPhase,
+    &QuestBattleController::viewEventHandlerEndStageStepCutIn,
+    &QuestBattleController::viewEventHandlerEndLeaderAndFriendSkillCutIn,
+    &QuestBattleController::viewEventHandlerEndLeaderSkillEffect,
+    &QuestBattleController::viewEventHandlerEndFriendSkillEffect,
+    &QuestBattleController::viewEventHandlerEndMemoryPieceSkillCutIn,
+    &QuestBattleController::viewEventHandlerEndMemoryPieceSkillEffectAll,
+    &QuestBattleController::viewEventHandlerEndStageStartEvent,
+    &QuestBattleController::viewEventHandlerEndRecoveryByStage,
+    &QuestBattleController::viewEventHandlerEndBoostItemCutIn,
+    &QuestBattleController::viewEventHandlerEndBattleStartSectionTutorial,
+    &QuestBattleController::viewEventHandlerEndEnemySkillCutIn,
+    &QuestBattleController::viewEventHandlerEndEnemySkillEffectOne,
+    &QuestBattleController::viewEventHandlerEndEnemySkillEffectAll,
+    &QuestBattleController::viewEventHandlerEndEnemySkillEffectTutorialOne,
+    &QuestBattleController::viewEventHandlerEndEnemySkillEffectTutorialAll,
+    &QuestBattleController::viewEventHandlerEndEnemiesPreemptiveAttack,
+    &QuestBattleController::viewEventHandlerEndPlayerStageSkillEffectOne,
+    &QuestBattleController::viewEventHandlerEndPlayerStageSkillEffectAll,
+    &QuestBattleController::viewEventHandlerEndPlayerStageSkillEffectAllAtOnce,
+    &QuestBattleController::viewEventHandlerEndMoveNextStage,
+    &QuestBattleController::viewEventHandlerEndRingPieceAppearAnimation,
+};
+
 namespace {
 
 engine::Node* readLayout(const char* layout) {
@@ -141,14 +174,8 @@ void QuestBattleController::registerEventListeners() {
     engine::EventDispatcher* dispatcher = getEventDispatcher();
     if (!dispatcher) return;
     for (int i = 0; i < kViewEventCount; ++i) {
-        const int number = i + 1;
-        auto* listener =
-            engine::EventListenerCustom::create(kViewEventNames[i], [this, number](engine::EventCustom* e) {
-                if (number == 1)
-                    viewEventHandlerEndSceneSetup(e);
-                else
-                    onViewEvent(number);
-            });
+        auto* listener = engine::EventListenerCustom::create(
+            kViewEventNames[i], [this, i](engine::EventCustom* e) { (this->*kViewEventHandlers[i])(e); });
         dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
     }
 }
@@ -169,96 +196,121 @@ void QuestBattleController::viewEventHandlerEndSceneSetup(engine::EventCustom*) 
         _view->entryPartyBeforeQuestStartPhase();
 }
 
-void QuestBattleController::onViewEvent(int number) {
-    if (!_view) return;
-    QuestBattleView& v = *_view;
-    switch (number) {
-    case 2:
-        v.entryEnemyBeforeQuestStartPhase();
-        break;
-    case 3:
-        v.playStageEventBeforeTransformStart();
-        break;
-    case 4:
-        v.beforeTransformEffectPhase();
-        break;
-    case 5:
-        v.transformEnemyBeforeQuestStartPhase();
-        break;
-    case 6:
-        v.playStageEventBeforeStageStart();
-        break;
-    case 7:
-        v.playQuestStartCutIn();
-        break;
-    case 8:
-        v.entryPartyAfterQuestStartPhase();
-        break;
-    case 9:
-        v.playStageStepCutIn();
-        break;
-    case 10:
-        v.playLeaderAndFriendSkillCutIn();
-        break;
-    case 11:
-        v.beginLeaderSkillEffect();
-        break;
-    case 12:
-        v.beginFriendSkillEffect();
-        break;
-    case 13:
-        v.playMemoryPieceSkillCutIn();
-        break;
-    case 14:
-        v.beginMemoryPieceSkillEffectAll();
-        break;
-    case 15:
-        v.playStageEventStageStart();
-        break;
-    case 16:
-        v.beginRecoveryByStage();
-        break;
-    case 17:
-        v.beginEnemiesPreemptiveAttack();
-        break;
-    case 18:
-        v.playBattleStartSectionTutorial();
-        break;
-    case 19:
-        v.execReady();
-        break;
-    case 20:
-    case 21:
-        v.beginEnemySkillEffect();
-        break;
-    case 22:
-    case 23:
-        v.beginEnemySkillEffectTutorial();
-        break;
-    case 24:
-        v.endEnemyPreemptiveAttack();
-        break;
-    case 25:
-        v.beginPlayerStageStartSkillEffectAll();
-        break;
-    case 26:
-        v.beginPlayerStageStartSkillEffect();
-        break;
-    case 27:
-        v.beginPlayerStageStartSkillEffectAllAtOnce();
-        break;
-    case 28:
-        v.playBoostItemCutIn();
-        break;
-    case 29:
-        v.playRingPieceAppearAnimation();
-        break;
-    case 30:
-        v.playStageEventStageStart();
-        break;
-    default:
-        break;
-    }
+void QuestBattleController::viewEventHandlerEndEntryPartyBeforeQuestStartPhase(engine::EventCustom*) {
+    if (_view) _view->entryEnemyBeforeQuestStartPhase();
+}
+
+void QuestBattleController::viewEventHandlerEndEntryEnemyBeforeQuestStartPhase(engine::EventCustom*) {
+    if (_view) _view->playStageEventBeforeTransformStart();
+}
+
+void QuestBattleController::viewEventHandlerEndPlayStageEventBeforeTransformStartPhase(engine::EventCustom*) {
+    if (_view) _view->beforeTransformEffectPhase();
+}
+
+void QuestBattleController::viewEventHandlerEndPlayEffectBeforeTransformEnemyStartPhase(
+    engine::EventCustom*) {
+    if (_view) _view->transformEnemyBeforeQuestStartPhase();
+}
+
+void QuestBattleController::viewEventHandlerEndTransformEnemyBeforeQuestStartPhase(engine::EventCustom*) {
+    if (_view) _view->playStageEventBeforeStageStart();
+}
+
+void QuestBattleController::viewEventHandlerEndBeforeStartCutInTalkPhase(engine::EventCustom*) {
+    if (_view) _view->playQuestStartCutIn();
+}
+
+void QuestBattleController::viewEventHandlerEndQuestStartCutIn(engine::EventCustom*) {
+    if (_view) _view->entryPartyAfterQuestStartPhase();
+}
+
+void QuestBattleController::viewEventHandlerEndEntryPartyAfterQuestStartPhase(engine::EventCustom*) {
+    if (_view) _view->playStageStepCutIn();
+}
+
+void QuestBattleController::viewEventHandlerEndStageStepCutIn(engine::EventCustom*) {
+    if (_view) _view->playLeaderAndFriendSkillCutIn();
+}
+
+void QuestBattleController::viewEventHandlerEndLeaderAndFriendSkillCutIn(engine::EventCustom*) {
+    if (_view) _view->beginLeaderSkillEffect();
+}
+
+void QuestBattleController::viewEventHandlerEndLeaderSkillEffect(engine::EventCustom*) {
+    if (_view) _view->beginFriendSkillEffect();
+}
+
+void QuestBattleController::viewEventHandlerEndFriendSkillEffect(engine::EventCustom*) {
+    if (_view) _view->playMemoryPieceSkillCutIn();
+}
+
+void QuestBattleController::viewEventHandlerEndMemoryPieceSkillCutIn(engine::EventCustom*) {
+    if (_view) _view->beginMemoryPieceSkillEffectAll();
+}
+
+void QuestBattleController::viewEventHandlerEndMemoryPieceSkillEffectAll(engine::EventCustom*) {
+    if (_view) _view->playStageEventStageStart();
+}
+
+void QuestBattleController::viewEventHandlerEndStageStartEvent(engine::EventCustom*) {
+    if (_view) _view->beginRecoveryByStage();
+}
+
+void QuestBattleController::viewEventHandlerEndRecoveryByStage(engine::EventCustom*) {
+    if (_view) _view->beginEnemiesPreemptiveAttack();
+}
+
+void QuestBattleController::viewEventHandlerEndBoostItemCutIn(engine::EventCustom*) {
+    if (_view) _view->playBattleStartSectionTutorial();
+}
+
+void QuestBattleController::viewEventHandlerEndBattleStartSectionTutorial(engine::EventCustom*) {
+    if (_view) _view->execReady();
+}
+
+void QuestBattleController::viewEventHandlerEndEnemySkillCutIn(engine::EventCustom*) {
+    if (_view) _view->beginEnemySkillEffect();
+}
+
+void QuestBattleController::viewEventHandlerEndEnemySkillEffectOne(engine::EventCustom*) {
+    if (_view) _view->beginEnemySkillEffect();
+}
+
+void QuestBattleController::viewEventHandlerEndEnemySkillEffectAll(engine::EventCustom*) {
+    if (_view) _view->beginEnemySkillEffectTutorial();
+}
+
+void QuestBattleController::viewEventHandlerEndEnemySkillEffectTutorialOne(engine::EventCustom*) {
+    if (_view) _view->beginEnemySkillEffectTutorial();
+}
+
+void QuestBattleController::viewEventHandlerEndEnemySkillEffectTutorialAll(engine::EventCustom*) {
+    if (_view) _view->endEnemyPreemptiveAttack();
+}
+
+void QuestBattleController::viewEventHandlerEndEnemiesPreemptiveAttack(engine::EventCustom*) {
+    if (_view) _view->beginPlayerStageStartSkillEffectAll();
+}
+
+void QuestBattleController::viewEventHandlerEndPlayerStageSkillEffectOne(engine::EventCustom*) {
+    if (_view) _view->beginPlayerStageStartSkillEffect();
+}
+
+void QuestBattleController::viewEventHandlerEndPlayerStageSkillEffectAll(engine::EventCustom*) {
+    if (_view) _view->beginPlayerStageStartSkillEffectAllAtOnce();
+}
+
+void QuestBattleController::viewEventHandlerEndPlayerStageSkillEffectAllAtOnce(engine::EventCustom*) {
+    if (_view) _view->playBoostItemCutIn();
+}
+
+void QuestBattleController::viewEventHandlerEndMoveNextStage(engine::EventCustom*) {
+    if (_view) _view->playRingPieceAppearAnimation();
+}
+
+void QuestBattleController::viewEventHandlerEndRingPieceAppearAnimation(engine::EventCustom*) {
+    if (_view) _view->playStageEventStageStart();
 }
 
 void QuestBattleController::onEnter() {
@@ -315,8 +367,11 @@ void QuestBattleController::eventConnectionMaintenance(engine::ValueMap reply) {
 void QuestBattleController::startPreloadResource() {
     auto [begin, end] = TAccountDao::selectAll();
     if (begin == end || begin->second.registerStatus == 0) return;
-    // The party's and the monsters' card registrations wait for the preloader's quest
-    // registrations; with nothing registered the download ends at once.
+    ResourcePreloader* preloader = getResourcePreloader();
+    if (!preloader) return;
+    preloader->registerQuestMember(3);
+    preloader->registerQuestMonster(3);
+    preloader->download([] {}, true, true);
 }
 
 bool QuestBattleController::isFinishedPreloadResource() {

@@ -24,6 +24,9 @@ public:
     // The view events, in registration order; index + 1 is the event's number.
     static constexpr int kViewEventCount = 30;
     static const char* const kViewEventNames[kViewEventCount];
+    using ViewEventHandler = void (QuestBattleController::*)(engine::EventCustom*);
+    // The handler of each view event, in the same order.
+    static const ViewEventHandler kViewEventHandlers[kViewEventCount];
 
     // Null for a scene type other than 11, 12, 136 and 137, or when the view cannot be read.
     static QuestBattleController* create(int sceneType);
@@ -59,8 +62,36 @@ public:
 
     // The resume-or-start decision at the end of scene set-up.
     void viewEventHandlerEndSceneSetup(engine::EventCustom* event);
-    // Events 2-30: each calls the view's next phase (see kViewEventNames).
-    void onViewEvent(int number);
+    // Events 2-30: each ignores the event and starts the view's next phase.
+    void viewEventHandlerEndEntryPartyBeforeQuestStartPhase(engine::EventCustom* event);
+    void viewEventHandlerEndEntryEnemyBeforeQuestStartPhase(engine::EventCustom* event);
+    void viewEventHandlerEndPlayStageEventBeforeTransformStartPhase(engine::EventCustom* event);
+    void viewEventHandlerEndPlayEffectBeforeTransformEnemyStartPhase(engine::EventCustom* event);
+    void viewEventHandlerEndTransformEnemyBeforeQuestStartPhase(engine::EventCustom* event);
+    void viewEventHandlerEndBeforeStartCutInTalkPhase(engine::EventCustom* event);
+    void viewEventHandlerEndQuestStartCutIn(engine::EventCustom* event);
+    void viewEventHandlerEndEntryPartyAfterQuestStartPhase(engine::EventCustom* event);
+    void viewEventHandlerEndStageStepCutIn(engine::EventCustom* event);
+    void viewEventHandlerEndLeaderAndFriendSkillCutIn(engine::EventCustom* event);
+    void viewEventHandlerEndLeaderSkillEffect(engine::EventCustom* event);
+    void viewEventHandlerEndFriendSkillEffect(engine::EventCustom* event);
+    void viewEventHandlerEndMemoryPieceSkillCutIn(engine::EventCustom* event);
+    void viewEventHandlerEndMemoryPieceSkillEffectAll(engine::EventCustom* event);
+    void viewEventHandlerEndStageStartEvent(engine::EventCustom* event);
+    void viewEventHandlerEndRecoveryByStage(engine::EventCustom* event);
+    void viewEventHandlerEndBoostItemCutIn(engine::EventCustom* event);
+    void viewEventHandlerEndBattleStartSectionTutorial(engine::EventCustom* event);
+    void viewEventHandlerEndEnemySkillCutIn(engine::EventCustom* event);
+    void viewEventHandlerEndEnemySkillEffectOne(engine::EventCustom* event);
+    void viewEventHandlerEndEnemySkillEffectAll(engine::EventCustom* event);
+    void viewEventHandlerEndEnemySkillEffectTutorialOne(engine::EventCustom* event);
+    void viewEventHandlerEndEnemySkillEffectTutorialAll(engine::EventCustom* event);
+    void viewEventHandlerEndEnemiesPreemptiveAttack(engine::EventCustom* event);
+    void viewEventHandlerEndPlayerStageSkillEffectOne(engine::EventCustom* event);
+    void viewEventHandlerEndPlayerStageSkillEffectAll(engine::EventCustom* event);
+    void viewEventHandlerEndPlayerStageSkillEffectAllAtOnce(engine::EventCustom* event);
+    void viewEventHandlerEndMoveNextStage(engine::EventCustom* event);
+    void viewEventHandlerEndRingPieceAppearAnimation(engine::EventCustom* event);
 
     QuestBattleView* getView() const { return _view; }
     QuestBattleModel* getModel() const { return _model.get(); }

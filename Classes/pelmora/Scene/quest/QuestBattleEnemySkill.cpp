@@ -220,12 +220,8 @@ bool QuestBattle::showMonsterSkillSectionTutorial(int skillType) {
     auto it = kTutorials.find(skillType);
     if (it == kTutorials.end()) return false;
     const int id = it->second;
-    if (std::find(_sectionTutorialIdList.begin(), _sectionTutorialIdList.end(), id) !=
-        _sectionTutorialIdList.end())
-        return false;
-    // Starting it waits for the section-tutorial request object (ConfigSectionTutorial);
-    // until then none shows and the caller goes on.
-    return false;
+    if (!isSectionTutorialCandidate(id)) return false;
+    return showSectionTutorial(id);
 }
 
 // ---- carrying out one effect ----
@@ -442,8 +438,10 @@ void QuestBattle::execMonsterSkillHitStep(QuestMonster* monster, const MonsterSk
     case 72:
     case 90:
     case 91: // wait for the streaks, circles and applySkillErasePeace
-    case 69: // waits for execPoisonForPiece
         if (done) done();
+        return;
+    case 69:
+        execPoisonForPiece(effect, monster, kEnemySlot, done);
         return;
     default:
         return;

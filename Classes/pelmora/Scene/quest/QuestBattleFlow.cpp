@@ -269,7 +269,10 @@ void QuestBattle::onTurnTimeUp() {
     setQuestMode(QUEST_MODE_TURN_RESULT);
     ++_turnCounter;
     ++_stageTurnCount;
-    doTurnResultEffect();
+    if (isPuzzleMissionBattle())
+        doPuzzleMissionResult();
+    else
+        doTurnResultEffect();
 }
 
 void QuestBattle::onEndTurn(bool longDelay, bool scheduleNext) {

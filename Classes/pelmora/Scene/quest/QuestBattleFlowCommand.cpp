@@ -57,15 +57,22 @@ int QuestBattle::executeCommand(int command, void* argument) {
         showCutIn(
             CUTIN_SHUFFLE, [this](int) { executeCommand(COMMAND_SHUFFLE, nullptr); }, 0);
         return 0;
-    case COMMAND_SEND_FINISH:
-        // Section tutorials of the battle wait for their request object; none is pending.
-        if (isPuzzleMissionBattle())
-            sendToPuzzleMissionFinish();
-        else if (isScoreModeBattle())
-            sendToScoreModePlayFinish();
+    case COMMAND_SEND_FINISH: {
+        auto send = [this] {
+            if (isPuzzleMissionBattle())
+                sendToPuzzleMissionFinish();
+            else if (isScoreModeBattle())
+                sendToScoreModePlayFinish();
+            else
+                sendToBattleFinish();
+        };
+        // The finished section tutorials are reported first, one reply at a time.
+        if (finishedSectionTutorial())
+            _sectionTutorialWaitCommand = send;
         else
-            sendToBattleFinish();
+            send();
         return 0;
+    }
     case COMMAND_UNDEFEATABLE_END:
         pushQueue([this](Done next) {
             checkStageEvent(5, next);

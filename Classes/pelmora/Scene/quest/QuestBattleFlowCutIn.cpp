@@ -1,19 +1,30 @@
 // The battle's cut-ins by number. A cut-in whose art cannot be shown ends at once, so
 // that no flow waits forever on a missing part.
 #include <algorithm>
+#include <memory>
+#include <string>
 
+#include "Classes/pelmora/Config/ConfigPlayer.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/cutin/QuestBossBattleStartCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestClearCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestFailedCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestLoseCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestSkillFriendCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestSkillLeaderCutIn.h"
+#include "Classes/pelmora/battle/cutin/QuestSkillMemopiCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestStageStepCutIn.h"
 #include "Classes/pelmora/battle/cutin/QuestStartCutIn.h"
 #include "Classes/pelmora/battle/cutin/StageClearCutIn.h"
+#include "Classes/pelmora/data/MPuzzleBonusEffectDao.h"
+#include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "engine/2d/Sprite.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -23,6 +34,30 @@
 
 namespace {
 constexpr const char* kShuffleImage = "pelmora/images/quest/shuffle.png";
+constexpr const char* kPuzzleMissionEnd = "ccbi/parts/quest/animationText/puzzleMission/QuestEnd";
+constexpr const char* kPuzzleMissionStart = "ccbi/parts/quest/animationText/puzzleMission/QuestStart";
+constexpr const char* kFeverText = "ccbi/parts/quest/animationText/QuestFever";
+constexpr const char* kItemActive = "ccbi/scene/quest/PuzzleMission/ItemActive";
+constexpr float kTapGuardSeconds = 0.7f;
+constexpr int CUTIN_PUZZLE_MISSION_END = 10021;
+
+engine::Vec2 visibleCentre() {
+    const engine::Director* director = engine::Director::getInstance();
+    const engine::Size size = director->getVisibleSize();
+    return director->getVisibleOrigin() + engine::Vec2(size.width / 2, size.height / 2);
+}
+
+PartsBase* loadPart(const char* layout) {
+    return dynamic_cast<PartsBase*>(PartsBase::loadUI(layout));
+}
+
+// A member's card as the skill cut-ins show it.
+std::int64_t displayCardIdOf(const QuestPlayer* player) {
+    const ConfigPlayer* config = player ? player->getConfig() : nullptr;
+    if (!config) return 0;
+    if (config->isTwinkleAvatar) return config->cardId;
+    return config->princeStyleId != 0 ? config->princeStyleId : config->cardId;
+}
 } // namespace
 
 void QuestBattle::addCutIn(CutInLayer* cutIn, int tag) {
@@ -72,6 +107,10 @@ void QuestBattle::showCutIn(int cutInId, CutInCallback callback, float delay) {
         return;
     }
     case CUTIN_QUEST_START:
+        if (isPuzzleMissionBattle()) {
+            presentTapClosingPart(loadPart(kPuzzleMissionStart), cutInId, finish);
+            return;
+        }
         addCutIn(QuestStartCutIn::create(finish), cutInId);
         return;
     case CUTIN_QUEST_CLEAR:
@@ -121,24 +160,39 @@ void QuestBattle::showCutIn(int cutInId, CutInCallback callback, float delay) {
             "ccbi/parts/quest/animationText/QuestBossBattle_chapter12",
             "ccbi/parts/quest/animationText/QuestFinalBattle_chapter12",
         };
-        const char* path = kTexts[cutInId - 10016];
+        const std::string path = kTexts[cutInId - 10016];
         execDelay(0.2f, [this, path, finish, cutInId] {
-            // A missing layout reports at once, so the flow never waits on it.
-            PartsBase* part = DispUtils::PartsLoadUI(this, path, [finish](PartsBase*) { finish(0); });
-            if (part) part->setTag(cutInId);
+            showBattleStartCutInSimply(path, cutInId, [finish] { finish(0); });
         });
         return;
     }
     case CUTIN_LEADER_SKILL:
     case CUTIN_FRIEND_SKILL:
     case CUTIN_MEMOPI_SKILL:
+        showSkillCutIn(cutInId, finish);
+        return;
     case CUTIN_FEVER:
+        showFeverCutIn(finish);
+        return;
+    case CUTIN_PUZZLE_MISSION_END: {
+        PelmoraSoundManager::getInstance()->stopBGMNoWait(false);
+        // A missing layout reports at once, so the finale never waits on it.
+        PartsBase* part =
+            DispUtils::PartsLoadUI(this, kPuzzleMissionEnd, [finish](PartsBase*) { finish(0); });
+        if (part) {
+            part->setTag(cutInId);
+            part->setLocalZOrder(kCutInZOrder);
+            part->setPosition(visibleCentre());
+        }
+        return;
+    }
     case CUTIN_BOOST_ITEM:
-    case 10021:
+        execDelay(0.2f, [this, finish] { showBoostItemCutIn(finish); });
+        return;
     case 10022:
     case 10023:
-        // Skill, fever and special-quest banners wait for their data and parts; without
-        // them a cut-in ends at once.
+        // The mission's chain grade and the prince bonus wait for settingRoyalAttack and
+        // runPrinceBonus (prince bonus and royal attack); without them a cut-in ends at once.
         finish(0);
         return;
     default:
@@ -146,4 +200,159 @@ void QuestBattle::showCutIn(int cutInId, CutInCallback callback, float delay) {
         return;
     }
     (void)delay;
+}
+
+// --- the cut-ins built from parts ---
+
+void QuestBattle::showBattleStartCutInSimply(const std::string& layout, int tag, Done then) {
+    PartsBase* part = loadPart(layout.c_str());
+    if (!part) {
+        if (then) then();
+        return;
+    }
+    part->setAnimCallback([part, then](const char*) {
+        // Copied out first: clearing the callback destroys this closure. The part goes a
+        // frame later, never from inside its own callback.
+        const Done run = then;
+        engine::RefPtr<PartsBase> keep(part);
+        keep->setAnimCallback(nullptr);
+        if (run) run();
+        keep->runAction(engine::RemoveSelf::create());
+    });
+    part->setPosition(visibleCentre());
+    addChild(part, kCutInZOrder, tag);
+}
+
+void QuestBattle::presentTapClosingPart(PartsBase* part, int tag, CutInCallback done) {
+    if (!part) {
+        if (done) done(0);
+        return;
+    }
+    // The part answers once: at its animation's end, or at a tap after the guard time.
+    auto answered = std::make_shared<bool>(false);
+    auto tapOpen = std::make_shared<bool>(false);
+    auto end = [part, done, answered] {
+        if (*answered) return;
+        *answered = true;
+        // Copied out first: clearing the callbacks destroys the closure that holds this one.
+        const CutInCallback run = done;
+        engine::RefPtr<PartsBase> keep(part);
+        keep->setAnimCallback(nullptr);
+        keep->setCallbackOnClickBtnRelease(nullptr);
+        if (run) run(0);
+        keep->runAction(engine::RemoveSelf::create());
+    };
+    part->setAnimCallback([end](const char*) { end(); });
+    part->setCallbackOnClickBtnRelease([end, tapOpen](PartsBase*, engine::Ref*, unsigned int) {
+        if (*tapOpen) end();
+    });
+    execDelay(kTapGuardSeconds, [tapOpen] { *tapOpen = true; });
+    part->setPosition(visibleCentre());
+    addChild(part, kCutInZOrder, tag);
+}
+
+void QuestBattle::showSkillCutIn(int cutInId, CutInCallback done) {
+    auto finish = [done](int result) {
+        if (done) done(result);
+    };
+    if (!_showSkillCutIn) {
+        finish(0);
+        return;
+    }
+    if (cutInId == CUTIN_MEMOPI_SKILL) {
+        QuestSkillMemopiCutIn* cutIn = QuestSkillMemopiCutIn::create(finish);
+        if (cutIn) cutIn->setDispData(getMemoryPieceIdsByHasMemopiSkill());
+        addCutIn(cutIn, cutInId);
+        return;
+    }
+    const bool leader = cutInId == CUTIN_LEADER_SKILL;
+    QuestPlayer* player = leader ? getLeaderPlayer() : getFriendPlayer();
+    const SkillData skill = leaderSkillOf(player);
+    if (leader) {
+        QuestSkillLeaderCutIn* cutIn = QuestSkillLeaderCutIn::create(finish);
+        if (cutIn) cutIn->setSkillInfo(displayCardIdOf(player), skill.name, skill.description);
+        addCutIn(cutIn, cutInId);
+        return;
+    }
+    QuestSkillFriendCutIn* cutIn = QuestSkillFriendCutIn::create(finish);
+    if (cutIn)
+        cutIn->setSkillInfo(displayCardIdOf(player), skill.name, skill.description,
+                            _config && _config->configSupporterNpcFlg);
+    addCutIn(cutIn, cutInId);
+}
+
+void QuestBattle::showFeverCutIn(CutInCallback done) {
+    if (!_feverCutInNode) {
+        _feverCutInNode = engine::Node::create();
+        _feverCutInNode->setVisible(false);
+        addChild(_feverCutInNode.get(), kCutInZOrder);
+        _feverCutInParts = loadPart(kFeverText);
+        if (_feverCutInParts) {
+            _feverCutInParts->setVisible(false);
+            _feverCutInNode->addChild(_feverCutInParts);
+        }
+    }
+    if (!_feverCutInParts) {
+        // The banner comes with the app's layouts; without it the fever starts at once.
+        if (done) done(0);
+        return;
+    }
+    engine::Node* node = _feverCutInNode.get();
+    PartsBase* part = _feverCutInParts;
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const float f = getFrameRateForCocosAction();
+    const float o = (visible.width - 320) * 0.5f;
+    constexpr float kY = 210;
+    node->setAnchorPoint(engine::Vec2::ZERO);
+    node->setVisible(true);
+    DispUtils::PartsRunSequenceNamed(part, "Default Timeline");
+    part->setVisible(true);
+    node->setPosition(engine::Vec2(visible.width, kY));
+    std::vector<engine::FiniteTimeAction*> steps;
+    auto moveTo = [&](float x) { steps.push_back(engine::MoveTo::create(f, engine::Vec2(o + x, kY))); };
+    for (float x : {243.0f, 189.0f, 157.5f, 146.0f, 150.5f, 155.5f, 152.5f})
+        moveTo(x);
+    steps.push_back(engine::DelayTime::create(16 * f));
+    for (float x : {153.5f, 157.0f, 112.5f, 57.5f, -20.0f})
+        moveTo(x);
+    steps.push_back(engine::CallFunc::create([node, part, done] {
+        if (done) done(0);
+        part->stopAllActions();
+        node->setVisible(false);
+    }));
+    node->runAction(engine::Sequence::create(steps));
+}
+
+void QuestBattle::showBoostItemCutIn(CutInCallback done) {
+    PartsBase* part = loadPart(kItemActive);
+    if (!part) {
+        if (done) done(0);
+        return;
+    }
+    const std::vector<int> ids = ConfigQuest::getInstance()->getBonusEffectIdList();
+    static const char* const kTexts[] = {"01156", "01157", "01158", "01159"};
+    for (int i = 1; i <= 4; ++i) {
+        const std::string label = "txt_item_" + std::to_string(i);
+        const std::string slot = "node_item_" + std::to_string(i);
+        if (static_cast<size_t>(i) > ids.size()) {
+            if (engine::Node* n = part->getObject(slot.c_str())) n->setVisible(false);
+            continue;
+        }
+        const int id = ids[static_cast<size_t>(i - 1)];
+        const int type =
+            MPuzzleBonusEffectDao::isById(id) ? MPuzzleBonusEffectDao::selectById(id).effectType : 0;
+        if (type >= 1 && type <= 4)
+            part->setText(label.c_str(), CCINIParserManager::getInstance()->getCNLang(kTexts[type - 1]));
+    }
+    PelmoraSoundManager::getInstance()->playSE("13023", false);
+    presentTapClosingPart(part, CUTIN_BOOST_ITEM, std::move(done));
+}
+
+void QuestBattle::doPuzzleMissionResultAfterConnectionEnd(Done then) {
+    showCutIn(
+        CUTIN_PUZZLE_MISSION_END,
+        [then](int) {
+            if (then) then();
+        },
+        0);
 }

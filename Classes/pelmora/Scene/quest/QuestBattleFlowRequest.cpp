@@ -5,7 +5,12 @@
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Config/ConfigQuestContinue.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
+#include "Classes/pelmora/Scene/scenario/ScenarioLayerParameter.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/ultimate/TScoremodeUltimateRecodeDao.h"
 #include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
@@ -23,6 +28,9 @@ constexpr const char* kPathContinue = "quest/continue/index";
 constexpr int kResultFinishValidateError = 57;
 constexpr int kResultFinishMissingError = 58;
 constexpr int kResultChangeLine = 4;
+constexpr int kResultUltimateFinished = 10001;
+constexpr const char* kPathTutorialStart = "tutorial/exec/start";
+constexpr const char* kPathTutorialFinish = "tutorial/exec/finish";
 
 std::string text(const char* key) {
     return CCINIParserManager::getInstance()->getCNLang(key);
@@ -72,12 +80,6 @@ void QuestBattle::sendToPuzzleMissionFinish() {
     finishRequestCommon(ConfigQuest::PUZZLE_MISSION_FINISH);
 }
 
-void QuestBattle::sendToBattleRetire() {
-    ConfigQuest::getInstance()->setDelegate(this);
-    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
-    finishRequestCommon(ConfigQuest::BATTLE_RETIRE);
-}
-
 void QuestBattle::sendToContinue() {
     ConfigQuestContinue* next = ConfigQuestContinue::getInstance();
     next->setQuestId(ConfigQuest::getInstance()->questId);
@@ -89,22 +91,32 @@ void QuestBattle::sendToContinue() {
 
 // --- answers ---
 
+void QuestBattle::onBattleFinished() {
+    if ((_config && _config->isTwelfthLastBossBattle(true)) || isSpecial()) {
+        QuestResultSequenceManager::getInstance()->startSpecialQuestAfterStorySequence(this);
+        return;
+    }
+    if (isUndefeatableQuest()) {
+        const std::int64_t questId = ConfigQuest::getInstance()->questId;
+        const std::int64_t story =
+            MQuestDao::isById(questId) ? MQuestDao::selectById(questId).questAfterStoryId : 0;
+        if (story < 1) {
+            changeScene(SCENE_QUEST_LIST);
+            return;
+        }
+        restoreSetting();
+        ApplicationManager::getInstance()->setWaitManager(this);
+        ApplicationManager::getInstance()->changeScene(
+            SCENE_SCENARIO_PLAY_TOP, ScenarioLayerParameter(0, SCENE_QUEST_LIST, story, questId));
+        return;
+    }
+    changeScene(SCENE_QUEST_RESULT);
+}
+
 int QuestBattle::getRetiredSceneId() const {
     const int scene = ConfigQuest::getInstance()->returnSceneId;
     // 271 stands for "back home".
     return scene == 271 || scene <= 0 ? SCENE_TOP_PAGE : scene;
-}
-
-void QuestBattle::popupFinishError(const char* layout) {
-    auto* popup = dynamic_cast<PelmoraPopupBase*>(readObject(layout));
-    if (!popup) {
-        engine::log(engine::LogLevel::Error, "QuestBattle: %s cannot be read; back to the title", layout);
-        changeScene(SCENE_APP_TOP);
-        return;
-    }
-    popup->setCallback(nullptr, engine::CallFunc::create([this] { changeScene(SCENE_APP_TOP); }));
-    addChild(popup, kPopupZOrder);
-    popup->open();
 }
 
 namespace {
@@ -131,7 +143,7 @@ FinishCheck checkFinishReply(engine::Ref* request) {
 
 void QuestBattle::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     hideLoadingLayer(0, 0);
-    engine::HttpClient::getInstance()->setTimeoutForRead(_savedReadTimeout);
+    engine::HttpClient::getInstance()->setTimeoutForRead(_defaultReadTimeout);
     ConfigQuest* quest = ConfigQuest::getInstance();
     if (quest->getDelegate() == this) quest->setDelegate(nullptr);
     ConfigQuestContinue* next = ConfigQuestContinue::getInstance();
@@ -139,14 +151,12 @@ void QuestBattle::eventConnectionEnd(std::string apiPath, engine::Ref* request) 
     _keepSaveDataOnExit = false;
 
     if (apiPath == kPathBattleFinish) {
+        if (!checkFinishResult(request)) return;
         switch (checkFinishReply(request)) {
         case FinishCheck::Ok:
             break;
         case FinishCheck::ValidateError:
-            popupFinishError(QuestFinishValidateErrorPopup::kLayout);
-            return;
         case FinishCheck::MissingError:
-            popupFinishError(QuestFinishMissingErrorPopup::kLayout);
             return;
         case FinishCheck::Failed:
             engine::log(
@@ -156,8 +166,53 @@ void QuestBattle::eventConnectionEnd(std::string apiPath, engine::Ref* request) 
             onBattleRequestFailed(apiPath, request);
             return;
         }
-        // Undefeatable quests and the story that follows them wait for their tables.
-        changeScene(SCENE_QUEST_RESULT);
+        onBattleFinished();
+        return;
+    }
+    if (apiPath == reqpath::ConfigQuest::puzzleMissionFinish) {
+        if (quest->getDiscardFlg()) {
+            changeScene(getRetiredSceneId());
+            return;
+        }
+        engine::RefPtr<engine::Ref> held(request);
+        doPuzzleMissionResultAfterConnectionEnd([this, held] {
+            if (checkFinishResult(held.get())) changeScene(SCENE_QUEST_RESULT);
+        });
+        return;
+    }
+    if (apiPath == reqpath::ConfigQuest::ultimateFinish) {
+        auto* config = dynamic_cast<ConfigBase*>(request);
+        if (config && config->getResultCode() == kResultUltimateFinished) {
+            popupUltimateFinished();
+            return;
+        }
+        if (!checkFinishResult(request)) return;
+        const std::int64_t score = quest->getScoreReviced();
+        TScoremodeUltimateRecode row = TScoremodeUltimateRecodeDao::selectAll().front();
+        const bool best = row.isMaxScore(score);
+        row.setNewScore(score);
+        TScoremodeUltimateRecodeDao::updateEntity(row);
+        changeScene(best ? SCENE_SCORE_MODE_HIGH_SCORE : SCENE_SCORE_MODE_RESULT_ULTIAMTE);
+        return;
+    }
+    if (apiPath == reqpath::ConfigQuest::scoremodeFinish) {
+        if (!checkFinishResult(request)) return;
+        changeScene(quest->getIsHighScore() ? SCENE_SCORE_MODE_HIGH_SCORE : SCENE_SCORE_MODE_RESULT);
+        return;
+    }
+    if (apiPath == kPathTutorialStart) {
+        execDelay(0.1f, [this] { setSectionTutorialParts(0); });
+        return;
+    }
+    if (apiPath == kPathTutorialFinish) {
+        if (finishedSectionTutorial()) return;
+        const std::function<void()> wait = std::move(_sectionTutorialWaitCommand);
+        _sectionTutorialWaitCommand = nullptr;
+        if (wait) wait();
+        return;
+    }
+    if (apiPath == reqpath::ConfigQuest::rankingBattleResult) {
+        changeScene(getRetiredSceneId());
         return;
     }
     if (apiPath == kPathBattleRetire) {
@@ -176,7 +231,7 @@ void QuestBattle::eventConnectionEnd(std::string apiPath, engine::Ref* request) 
 void QuestBattle::eventConnectionError(std::string apiPath, engine::Ref* request) {
     hideLoadingLayer(0, 0);
     if (apiPath != kPathBattleStart && apiPath != kPathBattleFinish) {
-        engine::HttpClient::getInstance()->setTimeoutForRead(_savedReadTimeout);
+        engine::HttpClient::getInstance()->setTimeoutForRead(_defaultReadTimeout);
         _keepSaveDataOnExit = true;
         PelmoraCoreLayer::eventConnectionError(apiPath, request);
         return;
@@ -231,28 +286,28 @@ void QuestBattle::onBattleRequestFailed(const std::string& apiPath, engine::Ref*
 
 void QuestBattle::eventConnectionUpdateApplication() {
     hideLoadingLayer(0, 0);
-    engine::HttpClient::getInstance()->setTimeoutForRead(_savedReadTimeout);
+    engine::HttpClient::getInstance()->setTimeoutForRead(_defaultReadTimeout);
     _keepSaveDataOnExit = true;
     PelmoraCoreLayer::eventConnectionUpdateApplication();
 }
 
 void QuestBattle::eventConnectionUpdateResource() {
     hideLoadingLayer(0, 0);
-    engine::HttpClient::getInstance()->setTimeoutForRead(_savedReadTimeout);
+    engine::HttpClient::getInstance()->setTimeoutForRead(_defaultReadTimeout);
     _keepSaveDataOnExit = true;
     PelmoraCoreLayer::eventConnectionUpdateResource();
 }
 
 void QuestBattle::eventConnectionUpdateMaster(bool flag) {
     hideLoadingLayer(0, 0);
-    engine::HttpClient::getInstance()->setTimeoutForRead(_savedReadTimeout);
+    engine::HttpClient::getInstance()->setTimeoutForRead(_defaultReadTimeout);
     _keepSaveDataOnExit = true;
     PelmoraCoreLayer::eventConnectionUpdateMaster(flag);
 }
 
 void QuestBattle::eventConnectionMaintenance(engine::ValueMap reply) {
     hideLoadingLayer(0, 0);
-    engine::HttpClient::getInstance()->setTimeoutForRead(_savedReadTimeout);
+    engine::HttpClient::getInstance()->setTimeoutForRead(_defaultReadTimeout);
     _keepSaveDataOnExit = true;
     ApplicationManager::getInstance()->setWaitManager(nullptr);
     PelmoraCoreLayer::eventConnectionMaintenance(std::move(reply));

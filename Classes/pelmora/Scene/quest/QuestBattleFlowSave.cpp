@@ -2,6 +2,7 @@
 // its restore on entry.
 #include <algorithm>
 
+#include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
@@ -46,7 +47,7 @@ engine::ValueMap QuestBattle::serializeForData(RestorePhase phase) {
     for (int id : _sectionTutorialIdList)
         tutorials.push_back(engine::Value(id));
     map["sectionTutorialIdList"] = engine::Value(tutorials);
-    map["eventId"] = engine::Value("0"); // the event in play waits for ConfigEvent
+    map["eventId"] = engine::Value(std::to_string(ConfigEvent::getInstance()->getEventId()));
     if (_isScoremodeUltimate) {
         engine::ValueVector counts;
         for (const auto& [index, count] : _cardSkillCountMap)

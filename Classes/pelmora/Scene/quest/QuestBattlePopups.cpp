@@ -7,6 +7,8 @@
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/data/MTips.h"
+#include "Classes/pelmora/logic/PuzzleMissionLogic.h"
+#include "Classes/pelmora/logic/ScoreAttackLogic.h"
 #include "Classes/pelmora/logic/TipsLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
@@ -142,17 +144,21 @@ void QuestBattle::popupBattleMenu(bool retreatAllowed) {
     const ConfigQuest* quest = ConfigQuest::getInstance();
     menu->setScore(_config ? static_cast<long>(_config->scoreModeInfo.score) : 0);
     if (mode == QuestBattleMenuPopup::MODE_PUZZLE_MISSION) {
-        // The mission cell and the boost items wait for MissionEventCell and the bonus tables.
+        menu->setPuzzleMission(_config ? _config->puzzleMissionId : 0,
+                               _puzzleMissionLogic ? static_cast<long>(_puzzleMissionLogic->_progress) : 0);
+        menu->setPuzzleMissionBoostItem(quest->getBonusEffectIdList());
     } else if (mode == QuestBattleMenuPopup::MODE_SCORE_ATTACK) {
-        // The maximum damage and the group's high score wait for ScoreAttackLogic.
-        menu->setScoreAttack(_turnCounter, 0, 0);
+        menu->setScoreAttack(_config->turnCount, _config->maxDamage,
+                             static_cast<long>(ScoreAttackLogic::getHighScore(quest->questGroupId)));
     } else {
         menu->setHiscore(_config ? static_cast<long>(_config->scoreModeInfo.weeklyHiscore) : 0);
     }
     menu->setTitle(_isScoremodeUltimate ? text("10182") : quest->title);
     menu->setHiscoreVisable(!_isScoremodeUltimate);
-    // The last-boss battle's fixed 1/1 waits for the last-boss rules.
-    menu->setStageStep(currentStageIndex(), getStageNum());
+    if (_config && _config->isTwelfthLastBossBattle(false))
+        menu->setStageStep(1, 1);
+    else
+        menu->setStageStep(currentStageIndex(), getStageNum());
     menu->setCallback([this, retreatAllowed](int button) {
         if (button == QuestBattleMenuPopup::BUTTON_GIVE_UP)
             popupRetireConfirm([this, retreatAllowed] { popupBattleMenu(retreatAllowed); });
@@ -174,7 +180,7 @@ void QuestBattle::popupOption(Done onClose) {
         [this, onClose] {
             PelmoraOptionManager* options = PelmoraOptionManager::getInstance();
             _showSkillCutIn = options->getSkillCutIn();
-            _timeScale = options->getBattleSpeedFlag() ? options->getBattleSpeed() : 1.0f;
+            updateAnimationSpeed();
             _optionPopup = nullptr;
             if (onClose) onClose();
         },
@@ -250,7 +256,6 @@ void QuestBattle::popupRetireConfirm(Done onCancel) {
 // --- the end of a lost or abandoned battle ---
 
 void QuestBattle::popupTips() {
-    // The last-boss tip (01291) waits for the last-boss rules.
     TipsPlaceType place = TIPS_PLACE_QUEST_BATTLE;
     if (isScoreModeBattle())
         place = TIPS_PLACE_SCORE_MODE_BATTLE;
@@ -258,8 +263,10 @@ void QuestBattle::popupTips() {
         place = TIPS_PLACE_PUZZLE_MISSION_BATTLE;
     else if (isContinueEnableQuest())
         place = TIPS_PLACE_CONTINUE_QUEST_BATTLE;
-    const MTips tip = TipsLogic::getTipsWithCateogory(place);
-    PelmoraPopupBase* popup = popupCommonWithCaption(text("01292"), {tip.tipsText}, 16);
+    const std::string tip = _config && _config->isTwelfthLastBossBattle(true)
+                                ? text("01291")
+                                : TipsLogic::getTipsWithCateogory(place).tipsText;
+    PelmoraPopupBase* popup = popupCommonWithCaption(text("01292"), {tip}, 16);
     _tipsPopup = popup;
     if (!popup) return;
     popup->setName(kTipsName);
@@ -268,8 +275,10 @@ void QuestBattle::popupTips() {
     popup->setCallback(nullptr, engine::CallFunc::create([this, popup] {
                            _tipsPopup = nullptr;
                            popup->removeFromParent();
-                           // A finished section tutorial's report waits for the section tutorials.
-                           closeTipsAndRetire();
+                           if (finishedSectionTutorial())
+                               _sectionTutorialWaitCommand = [this] { closeTipsAndRetire(); };
+                           else
+                               closeTipsAndRetire();
                        }));
     popup->open();
 }
@@ -277,12 +286,13 @@ void QuestBattle::popupTips() {
 void QuestBattle::closeTipsAndRetire() {
     if (isScoreModeBattle()) {
         sendToScoreModePlayFinish();
+    } else if (_config && _config->isRankingEventBattle()) {
+        sendToRankingBattleFinishOnRetire();
     } else if (isPuzzleMissionBattle()) {
-        // The discard flag of the mission's record waits for the puzzle-mission request.
+        ConfigQuest::getInstance()->setDiscardFlg(true);
         sendToPuzzleMissionFinish();
     } else {
-        // The ranking event's own retire finish waits for its request.
-        sendToBattleRetire();
+        sendToRetire();
     }
 }
 
@@ -350,9 +360,10 @@ void QuestBattle::popupStoneBuyConfirm() {
     popup->setCallback(nullptr, engine::CallFunc::create([this, popup] {
                            const int tag = popup->getTag();
                            popup->removeFromParent();
-                           // The coin list waits for ShopCoinListPopup: buying comes back to
-                           // the question as its back button does.
-                           if (tag == kPopupTagPositive || tag == kPopupTagNegative) popupContinueConfirm();
+                           if (tag == kPopupTagPositive)
+                               popupBuyCoinList();
+                           else if (tag == kPopupTagNegative)
+                               popupContinueConfirm();
                        }));
     popup->setName(kStoneBuyConfirmName);
     popup->open();

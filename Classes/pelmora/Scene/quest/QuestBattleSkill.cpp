@@ -20,6 +20,7 @@
 #include "Classes/pelmora/battle/cutin/QuestSkillPersonalCutIn.h"
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/logic/PuzzleMissionLogic.h"
 #include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -30,7 +31,6 @@
 #include "engine/scene/Director.h"
 
 namespace {
-constexpr int kMaxSkillCount = 10;
 constexpr int kSkillCutInTag = 10011;
 constexpr int kSkillTypeImitate = 78;
 constexpr int kVoiceSkill = 12;
@@ -162,7 +162,7 @@ void QuestBattle::onExecPlayerSkill(QuestPlayer* player, const SkillData& skill)
         ++_config->scoreModeInfo.useSkillCnt;
         _config->setUseSkillCntSum(_config->getUseSkillCntSum() + 1);
     }
-    // Measurement 13 waits for PuzzleMissionLogic.
+    if (_puzzleMissionLogic) _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_SKILL, 1);
     if (_config && _config->isPuzzleMissionMode()) {
         int& points = _playerScoreMap[player];
         const float coefficient = _config->chainCoefficient(_chainCounter);
@@ -173,7 +173,7 @@ void QuestBattle::onExecPlayerSkill(QuestPlayer* player, const SkillData& skill)
         const int index = player->getPlayerIndex();
         auto it = _cardSkillCountMap.find(index);
         const int uses = it == _cardSkillCountMap.end() ? (_cardSkillCountMap[index] = 1) : ++it->second;
-        if (uses >= kMaxSkillCount) {
+        if (uses >= MAX_SKILL_COUNT) {
             if (QuestSkillPeace* piece = player->getSkillMeterNode()) piece->applyLockffect();
         }
     }

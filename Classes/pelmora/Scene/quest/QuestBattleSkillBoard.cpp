@@ -18,6 +18,7 @@
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/QuestSkill.h"
 #include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/logic/PuzzleMissionLogic.h"
 #include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/pelmora/logic/SkillEffectLogicManager.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
@@ -115,10 +116,7 @@ void QuestBattle::removeSkillMarkLayer() {
 
 void QuestBattle::applySkillReplacePeace(float delay, const Cells& cells, ConfigPeaceLib* lib, bool enhanced,
                                          int effectId, Done done) {
-    if (!_puzzleBoardDim) {
-        if (done) done();
-        return;
-    }
+    // Without the board's dim layer only the marks are missing: the pieces still change.
     // Clearing the hint marks waits for resetHintMode (chain tracing).
     if (effectId != 0 && !cells.empty()) {
         const float step = 0.6f / static_cast<float>(cells.size());
@@ -166,8 +164,8 @@ void QuestBattle::applySkillReplacePeace(float delay, const Cells& cells, Config
 }
 
 void QuestBattle::applySkillReplacePeace(float delay, const ReplaceEntries& entries, int effectId, bool quake,
-                                         ReplaceChange change, Done done) {
-    if (!_puzzleBoardDim || !change) {
+                                         ReplaceChange perPiece, Done done) {
+    if (!perPiece) {
         if (done) done();
         return;
     }
@@ -176,11 +174,11 @@ void QuestBattle::applySkillReplacePeace(float delay, const ReplaceEntries& entr
         float t = 0;
         for (const auto& [value, cell] : entries) {
             if (!getPeaceFromMatrix(cell)) continue;
-            execDelay(t, [this, value = value, cell = cell, change, effectId] {
+            execDelay(t, [this, value = value, cell = cell, perPiece, effectId] {
                 PeaceView* piece = getPeaceFromMatrix(cell);
                 if (!piece) return;
                 startSkillEffectPart(this, effectFile(effectId), getPeacePosition(piece), nullptr);
-                change(piece, value);
+                perPiece(piece, value);
                 playSe("12045");
             });
             t += step;
@@ -200,9 +198,9 @@ void QuestBattle::applySkillReplacePeace(float delay, const ReplaceEntries& entr
                 }
             }
         });
-        execDelay(0.6f, [this, entries, change, quake] {
+        execDelay(0.6f, [this, entries, perPiece, quake] {
             for (const auto& [value, cell] : entries) {
-                if (PeaceView* piece = getPeaceFromMatrix(cell)) change(piece, value);
+                if (PeaceView* piece = getPeaceFromMatrix(cell)) perPiece(piece, value);
             }
             // The flash and, with quake, the shake wait for flashWhiteLayer and quakePuzzleBoard.
             (void)quake;
@@ -218,10 +216,6 @@ void QuestBattle::applySkillReplacePeace(float delay, const ReplaceEntries& entr
 
 void QuestBattle::applySkillReplaceMulticoloredPeace(float delay, const std::map<int, Cells>& cellsByColour,
                                                      bool enhanced, int effectId, Done done) {
-    if (!_puzzleBoardDim) {
-        if (done) done();
-        return;
-    }
     if (effectId != 0 && !cellsByColour.empty()) {
         for (int colour = 0; colour <= 5; ++colour) {
             auto it = cellsByColour.find(colour);
@@ -383,10 +377,12 @@ void QuestBattle::applySkillErasePeace(float delay, const Cells& cells, const ch
         fillTheGap(0.2f);
         if (counted) {
             applyChainCounter(mid);
-            // Measurements 2 and 14 wait for PuzzleMissionLogic; the recovery points and the
-            // attack-up by chain wait for getPopRecoveryPointValue and applyAttackUpByChainEffect.
-            (void)asChainLength;
-            (void)n;
+            if (_puzzleMissionLogic) {
+                _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_ERASED_PIECES, n);
+                if (asChainLength) _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_ERASURE_SIZE, n);
+            }
+            // The recovery points and the attack-up by chain wait for getPopRecoveryPointValue
+            // and applyAttackUpByChainEffect (souls and recovery).
         }
     });
     execDelay(1.5f, done);

@@ -100,7 +100,13 @@ bool QuestBattle::setupBossObjectView(float scale) {
     if (isTwelfthLastBossFirstForm())
         object = QuestBossObjectTwelfthFirstForm::create(this, _monsterList);
     else if (isTwelfthLastBossLastForm())
-        object = QuestBossObjectTwelfthLastForm::create(this, _monsterList);
+        if (auto* form = QuestBossObjectTwelfthLastForm::create(this, _monsterList)) {
+            form->attackEffectHook = [this] { setupTwelfthLastBossAttack(); };
+            form->specialAttackHook = [this](QuestBossObjectTwelfthLastForm* f) {
+                setupTwelfthLastBossSpecialAttack(f);
+            };
+            object = form;
+        }
     if (!object) return false;
     object->setTag(kBossObjectTag);
     object->setupView(scale);
@@ -344,7 +350,18 @@ void QuestBattle::setupTwelfthLastBossDefeat() {
 
 void QuestBattle::setupTwelfthLastBossAttack() {
     PartsBase* part = DispUtils::PartsLoadUI(this, kLastFormAttack, nullptr);
-    if (part) part->setPosition(questparty::partyMiddle(getPlayerList()));
+    if (part) part->setPosition(getPlayerMiddlePoint());
+}
+
+engine::Vec2 QuestBattle::getPlayerMiddlePoint() const {
+    engine::Vec2 sum;
+    int n = 0;
+    for (const QuestPlayer* player : getPlayerList()) {
+        if (!player) continue;
+        sum += player->getBodyPosition();
+        ++n;
+    }
+    return n ? sum / static_cast<float>(n) : sum;
 }
 
 void QuestBattle::setupTwelfthLastBossSpecialAttack(QuestBossObjectTwelfthLastForm* form) {

@@ -33,22 +33,31 @@ bool isAllAtOnceType(int type) {
     return type == kBombType || type == kEnhancedBombType || type == kStatusTypeA || type == kStatusTypeB;
 }
 
-// The leader skill kept by the unit's configuration; an empty skill without one.
-SkillData leaderSkillOf(const QuestPlayer* player) {
-    if (!player || !player->getConfig()) return {};
-    for (const engine::Value& v : player->getConfig()->skills) {
-        if (v.getType() != engine::Value::Type::MAP) continue;
-        SkillData skill = SkillData::createWithSaveData(v.asValueMap());
-        if (skill.skillDivision == static_cast<int>(SkillDivisionType::Leader)) return skill;
-    }
-    return {};
-}
-
 std::int64_t paramAt(const QuestSkill::SkillCorrectInfo& info, size_t i) {
     return i < info.params.size() ? info.params[i] : 0;
 }
 
 } // namespace
+
+namespace {
+SkillData skillOfDivision(const QuestPlayer* player, SkillDivisionType division) {
+    if (!player || !player->getConfig()) return {};
+    for (const engine::Value& v : player->getConfig()->skills) {
+        if (v.getType() != engine::Value::Type::MAP) continue;
+        SkillData skill = SkillData::createWithSaveData(v.asValueMap());
+        if (skill.skillDivision == static_cast<int>(division)) return skill;
+    }
+    return {};
+}
+} // namespace
+
+SkillData QuestBattle::leaderSkillOf(const QuestPlayer* player) {
+    return skillOfDivision(player, SkillDivisionType::Leader);
+}
+
+SkillData QuestBattle::ownSkillOf(const QuestPlayer* player) {
+    return skillOfDivision(player, SkillDivisionType::Specific);
+}
 
 // ---- units ----
 
@@ -116,7 +125,7 @@ void QuestBattle::beginMemoryPieceSkillEffectAll() {
         SkillSlotKind slot;
         SkillEffectData effect;
     };
-    _memoryPieceSkillCount = 0;
+    memoryPieceSkillCount = 0;
     std::vector<Entry> entries;
     for (QuestPlayer* p : getPlayerList()) {
         if (!p || !p->getConfig()) continue;
@@ -130,13 +139,13 @@ void QuestBattle::beginMemoryPieceSkillEffectAll() {
                 entries.push_back({p, slot, effect});
         }
     }
-    _memoryPieceSkillCount = static_cast<int>(entries.size());
+    memoryPieceSkillCount = static_cast<int>(entries.size());
     if (entries.empty()) {
         postViewEvent("MemoryPieceSkillEffectAll");
         return;
     }
     auto then = [this] {
-        if (--_memoryPieceSkillCount <= 0) postViewEvent("MemoryPieceSkillEffectAll");
+        if (--memoryPieceSkillCount <= 0) postViewEvent("MemoryPieceSkillEffectAll");
     };
     for (const Entry& entry : entries)
         execSkillEffect(entry.slot, entry.member, entry.effect, true, then);
@@ -145,20 +154,20 @@ void QuestBattle::beginMemoryPieceSkillEffectAll() {
 // ---- stage-start records ----
 
 void QuestBattle::beginPlayerStageStartSkillEffectAll() {
-    _stageStartSkillQueue.clear();
+    stageStartSkillQueue.clear();
     if (_config) {
         for (int slot : kStageStartSlots) {
             for (const auto& info : _config->getChangePanelWhenMoveStageSkillCorrect(slot))
-                _stageStartSkillQueue.push_back(info);
+                stageStartSkillQueue.push_back(info);
             for (const auto& info : _config->getApplyPeaceStatusWhenMoveStageSkillCorrect(slot))
-                _stageStartSkillQueue.push_back(info);
+                stageStartSkillQueue.push_back(info);
         }
     }
-    std::reverse(_stageStartSkillQueue.begin(), _stageStartSkillQueue.end());
-    for (auto it = _stageStartSkillQueue.begin(); it != _stageStartSkillQueue.end();) {
+    std::reverse(stageStartSkillQueue.begin(), stageStartSkillQueue.end());
+    for (auto it = stageStartSkillQueue.begin(); it != stageStartSkillQueue.end();) {
         if (isAllAtOnceType(it->skillType)) {
-            _allAtOnceSkillMap[it->skillType].push_back(*it);
-            it = _stageStartSkillQueue.erase(it);
+            allAtOnceSkillMap[it->skillType].push_back(*it);
+            it = stageStartSkillQueue.erase(it);
         } else {
             ++it;
         }
@@ -167,12 +176,12 @@ void QuestBattle::beginPlayerStageStartSkillEffectAll() {
 }
 
 void QuestBattle::beginPlayerStageStartSkillEffect() {
-    if (_stageStartSkillQueue.empty()) {
+    if (stageStartSkillQueue.empty()) {
         postViewEvent("PlayerStageSkillEffectAll");
         return;
     }
-    const QuestSkill::SkillCorrectInfo record = _stageStartSkillQueue.back();
-    _stageStartSkillQueue.pop_back();
+    const QuestSkill::SkillCorrectInfo record = stageStartSkillQueue.back();
+    stageStartSkillQueue.pop_back();
     auto then = [this] { postViewEvent("PlayerStageSkillEffectOne"); };
     if (record.targetKind == kTargetKindChangePanel)
         invokeChangePanelSkill(record, then, true);
@@ -183,13 +192,13 @@ void QuestBattle::beginPlayerStageStartSkillEffect() {
 }
 
 void QuestBattle::beginPlayerStageStartSkillEffectAllAtOnce() {
-    if (_allAtOnceSkillMap.empty()) {
+    if (allAtOnceSkillMap.empty()) {
         postViewEvent("PlayerStageSkillEffectAllAtOnce");
         return;
     }
     execDelay(kStageStartDelay, [this] {
-        invokeChangePanelSkillAllAtOnce(_allAtOnceSkillMap, [this] {
-            _allAtOnceSkillMap.clear();
+        invokeChangePanelSkillAllAtOnce(allAtOnceSkillMap, [this] {
+            allAtOnceSkillMap.clear();
             postViewEvent("PlayerStageSkillEffectAllAtOnce");
         });
     });
@@ -221,10 +230,7 @@ void QuestBattle::applySkillReplaceBombPieceAllAtOnce(
         const Cells cells = getUnusedPeacePointsByNotOverlapTheBombRange(sum, isEnhanced, used);
         if (cells.empty()) continue;
         used.insert(used.end(), cells.begin(), cells.end());
-        // The replacement's effects wait for the board's replace animation; the pieces change at once.
-        if (!bomb) continue;
-        for (const engine::Vec2& cell : cells)
-            if (PeaceView* piece = getPeaceFromMatrix(cell)) changePeace(piece, bomb, isEnhanced);
+        applySkillReplacePeace(0, cells, bomb, isEnhanced, 0, nullptr);
     }
 }
 

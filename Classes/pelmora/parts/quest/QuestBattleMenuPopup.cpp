@@ -2,15 +2,18 @@
 
 #include "Classes/pelmora/parts/quest/QuestBattleSkillList.h"
 
+#include "Classes/pelmora/data/MPuzzleBonusEffectDao.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/ui/ControlButton.h"
@@ -52,13 +55,13 @@ QuestBattleMenuPopup* QuestBattleMenuPopup::createPopup(Mode mode, const std::ve
         if (engine::Node* container = popup->getMember("_container"))
             container->setPositionY(container->getPositionY() - PlatformUtils::getViewHiddenHeight() / 4);
     }
-    popup->m_partyPlayers = players;
+    popup->partyPlayers = players;
     return popup;
 }
 
 QuestBattleMenuPopup::~QuestBattleMenuPopup() {
-    if (m_hiscoreCaption) m_hiscoreCaption->release();
-    for (auto& member : m_members)
+    if (txt_hiscore) txt_hiscore->release();
+    for (auto& member : _members)
         member.second->release();
 }
 
@@ -68,15 +71,15 @@ bool QuestBattleMenuPopup::onAssignCCBMemberVariable(engine::Ref*, const char* n
         auto* label = dynamic_cast<engine::Label*>(node);
         if (!label) engine::log(engine::LogLevel::Error, "QuestBattleMenuPopup: txt_hiscore is not a label");
         if (label) label->retain();
-        if (m_hiscoreCaption) m_hiscoreCaption->release();
-        m_hiscoreCaption = label;
+        if (txt_hiscore) txt_hiscore->release();
+        txt_hiscore = label;
         return true;
     }
     for (const char* known : kMemberNames) {
         if (n != known) continue;
         if (!node) return true;
         node->retain();
-        m_members.emplace_back(n, node);
+        _members.emplace_back(n, node);
         return true;
     }
     return false;
@@ -94,7 +97,7 @@ engine::SEL_CCControlHandler QuestBattleMenuPopup::onResolveCCBCCControlSelector
 }
 
 engine::Node* QuestBattleMenuPopup::getMember(const std::string& name) const {
-    for (const auto& member : m_members)
+    for (const auto& member : _members)
         if (member.first == name) return member.second;
     return nullptr;
 }
@@ -110,7 +113,7 @@ void QuestBattleMenuPopup::show(engine::Node* anyNode) {
 void QuestBattleMenuPopup::close(bool notify) {
     // The callback may drop the last other reference to the menu.
     retain();
-    if (notify && m_buttonCallback) m_buttonCallback(m_selectedButton);
+    if (notify && buttonCallback) buttonCallback(selectedButton);
     removeFromParent();
     release();
 }
@@ -136,7 +139,7 @@ void QuestBattleMenuPopup::setHiscore(long score) {
 }
 
 void QuestBattleMenuPopup::setHiscoreVisable(bool visible) {
-    if (m_hiscoreCaption) m_hiscoreCaption->setVisible(visible);
+    if (txt_hiscore) txt_hiscore->setVisible(visible);
 }
 
 void QuestBattleMenuPopup::setScoreAttack(int turnCount, int maxDamage, long hiscore) {
@@ -159,10 +162,39 @@ void QuestBattleMenuPopup::setGiveupEnable(bool enable) {
     button->setPreferredSize(texture->getContentSize());
 }
 
+void QuestBattleMenuPopup::setPuzzleMission(long, long) {
+    // The mission cell ("ccb_mission") waits for MissionEventCell and its hint for
+    // EventHintPopup (puzzle-mission event); the layout's cell stays as drawn.
+}
+
+void QuestBattleMenuPopup::setPuzzleMissionBoostItem(const std::vector<int>& bonusEffectIds) {
+    engine::Node* node = getMember("node_boost_item");
+    if (!node) return;
+    node->setVisible(!bonusEffectIds.empty());
+    engine::Node* icons = getMember("node_boost_item_icon");
+    if (!icons) return;
+    std::vector<engine::Sprite*> sprites;
+    for (int id : bonusEffectIds) {
+        if (!MPuzzleBonusEffectDao::isById(id)) continue;
+        const std::string& image = MPuzzleBonusEffectDao::selectById(id).selectedEffectImg;
+        if (image.empty() || !engine::FileUtils::getInstance()->isFileExist(image)) continue;
+        if (engine::Sprite* sprite = engine::Sprite::create(image)) sprites.push_back(sprite);
+    }
+    // Icons 65 wide, 3.3333 apart, centred on the node.
+    const float n = static_cast<float>(sprites.size());
+    const float gap = sprites.size() >= 3 ? 3.3333333f * (n - 1) : 0.0f;
+    float x = 32.5f - (65.0f * n + gap) / 2;
+    for (engine::Sprite* sprite : sprites) {
+        sprite->setPositionX(x);
+        icons->addChild(sprite);
+        x += 68.333336f;
+    }
+}
+
 void QuestBattleMenuPopup::select(int button, const char* sound) {
     PelmoraSoundManager::getInstance()->playSE(sound, false);
-    m_selectedButton = button;
-    if (m_onCloseCallback) m_onCloseCallback();
+    selectedButton = button;
+    if (onCloseCallback) onCloseCallback();
     close(true);
 }
 
@@ -181,7 +213,7 @@ void QuestBattleMenuPopup::pressedResume(engine::Ref*, unsigned int) {
 void QuestBattleMenuPopup::pressedSkill(engine::Ref*, unsigned int) {
     PelmoraSoundManager::getInstance()->playSE("11001", false);
     // The menu stays open with its body hidden until the list closes.
-    QuestBattleSkillList* list = QuestBattleSkillList::createPopup(m_partyPlayers);
+    QuestBattleSkillList* list = QuestBattleSkillList::createPopup(partyPlayers);
     if (!list) return;
     engine::Node* container = getMember("_container");
     if (container) container->setVisible(false);

@@ -41,8 +41,8 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
 
-    void setCallback(const std::function<bool(int)>& f) { m_buttonCallback = f; }
-    void setOnCloseCallback(const std::function<void()>& f) { m_onCloseCallback = f; }
+    void setCallback(const std::function<bool(int)>& f) { buttonCallback = f; }
+    void setOnCloseCallback(const std::function<void()>& f) { onCloseCallback = f; }
     // Adds the menu to the topmost ancestor of the node.
     void show(engine::Node* anyNode);
     void close(bool notify);
@@ -53,9 +53,12 @@ public:
     void setHiscoreVisable(bool visible);
     void setScoreAttack(int turnCount, int maxDamage, long hiscore);
     void setGiveupEnable(bool enable);
+    void setPuzzleMission(long missionId, long progress);
+    // The boost items' icons, centred on "node_boost_item_icon"; hidden without any.
+    void setPuzzleMissionBoostItem(const std::vector<int>& bonusEffectIds);
     void invokeClickedKeyBackButton();
-    int getSelectedButton() const { return m_selectedButton; }
-    const std::vector<QuestPlayer*>& getPartyPlayers() const { return m_partyPlayers; }
+    int getSelectedButton() const { return selectedButton; }
+    const std::vector<QuestPlayer*>& getPartyPlayers() const { return partyPlayers; }
     engine::Node* getMember(const std::string& name) const;
 
     void pressedGiveup(engine::Ref* sender, unsigned int event);
@@ -67,12 +70,12 @@ private:
     void select(int button, const char* sound);
     void setLabel(const char* member, const std::string& text);
 
-    std::function<bool(int)> m_buttonCallback;
-    std::function<void()> m_onCloseCallback;
-    int m_selectedButton = BUTTON_NONE;
-    std::vector<QuestPlayer*> m_partyPlayers;                     // not owned
-    engine::Label* m_hiscoreCaption = nullptr;                    // retained
-    std::vector<std::pair<std::string, engine::Node*>> m_members; // retained
+    std::function<bool(int)> buttonCallback;
+    std::function<void()> onCloseCallback;
+    int selectedButton = BUTTON_NONE;
+    std::vector<QuestPlayer*> partyPlayers;                      // not owned
+    engine::Label* txt_hiscore = nullptr;                        // retained
+    std::vector<std::pair<std::string, engine::Node*>> _members; // retained
 };
 
 PELMORA_NAMED_NODE_LOADER(QuestBattleMenuPopupLoader, QuestBattleMenuPopup, engine::LayerLoader);

@@ -27,33 +27,33 @@ QuestContinueConfirmPopup* QuestContinueConfirmPopup::createPopup() {
         return nullptr;
     }
     popup->initPopup();
-    if (popup->m_attention) popup->m_attention->setVisible(false);
+    if (popup->_attention) popup->_attention->setVisible(false);
     return popup;
 }
 
 QuestContinueConfirmPopup::~QuestContinueConfirmPopup() {
-    commonpopup::releaseLabel(m_stoneText);
-    commonpopup::releaseLabel(m_attention);
-    if (m_image) m_image->release();
+    commonpopup::releaseLabel(_stoneText);
+    commonpopup::releaseLabel(_attention);
+    if (_image) _image->release();
 }
 
 bool QuestContinueConfirmPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                           engine::Node* node) {
     const std::string n = name ? name : "";
     if (n == "txt_title2_2") {
-        commonpopup::bindLabel(m_stoneText, node, kSource, __LINE__);
+        commonpopup::bindLabel(_stoneText, node, kSource, __LINE__);
         return true;
     }
     if (n == "txt_attention") {
-        commonpopup::bindLabel(m_attention, node, kSource, __LINE__);
+        commonpopup::bindLabel(_attention, node, kSource, __LINE__);
         return true;
     }
     if (n == "node_img") {
         if (!node) engine::log(engine::LogLevel::Error, "%s:%d: node_img is missing", kSource, __LINE__);
-        if (node != m_image) {
+        if (node != _image) {
             if (node) node->retain();
-            if (m_image) m_image->release();
-            m_image = node;
+            if (_image) _image->release();
+            _image = node;
         }
         return true;
     }
@@ -76,28 +76,28 @@ void QuestContinueConfirmPopup::show(engine::Node* parent) {
 
 void QuestContinueConfirmPopup::setDispData() {
     const TCoin& coin = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
-    m_stoneCount = static_cast<int>(coin.coin + coin.fCoin);
-    if (!m_stoneText) return;
-    const std::string count = std::to_string(m_stoneCount);
-    m_stoneText->setString(CCINIParserManager::getInstance()->getCNLang("02397", "1", count.c_str()));
+    stoneCount = static_cast<int>(coin.coin + coin.fCoin);
+    if (!_stoneText) return;
+    const std::string count = std::to_string(stoneCount);
+    _stoneText->setString(CCINIParserManager::getInstance()->getCNLang("02397", "1", count.c_str()));
 }
 
 void QuestContinueConfirmPopup::setDispAttentionText(const std::string& text) {
-    if (!m_attention) return;
-    m_attention->setVisible(true);
-    m_attention->setString(text);
-    m_attention->setPositionY(-10);
-    if (m_image) m_image->setPositionY(40);
+    if (!_attention) return;
+    _attention->setVisible(true);
+    _attention->setString(text);
+    _attention->setPositionY(-10);
+    if (_image) _image->setPositionY(40);
 }
 
 void QuestContinueConfirmPopup::onClickedOkButton(engine::Ref*, unsigned int) {
-    if (m_buttonLocked) return;
-    m_buttonLocked = true;
-    if (m_onOk) m_onOk(this);
+    if (_buttonLocked) return;
+    _buttonLocked = true;
+    if (callbackOnOk) callbackOnOk(this);
 }
 
 void QuestContinueConfirmPopup::onClickedCancelButton(engine::Ref*, unsigned int) {
-    if (m_buttonLocked) return;
-    m_buttonLocked = true;
-    if (m_onCancel) m_onCancel(this);
+    if (_buttonLocked) return;
+    _buttonLocked = true;
+    if (callbackOnCancel) callbackOnCancel(this);
 }

@@ -26,24 +26,24 @@ public:
     void show(engine::Node* parent);
     void setDispData();
     void setDispAttentionText(const std::string& text);
-    bool hasStone() const { return m_stoneCount > 0; }
-    int getStoneCount() const { return m_stoneCount; }
-    void setCallbackOnOk(const Callback& f) { m_onOk = f; }
-    void setCallbackOnCancel(const Callback& f) { m_onCancel = f; }
+    bool hasStone() const { return stoneCount > 0; }
+    int getStoneCount() const { return stoneCount; }
+    void setCallbackOnOk(const Callback& f) { callbackOnOk = f; }
+    void setCallbackOnCancel(const Callback& f) { callbackOnCancel = f; }
     void onClickedOkButton(engine::Ref* sender, unsigned int event);
     void onClickedCancelButton(engine::Ref* sender, unsigned int event);
-    engine::Label* getStoneLabel() const { return m_stoneText; }
-    engine::Label* getAttentionLabel() const { return m_attention; }
-    engine::Node* getImageNode() const { return m_image; }
+    engine::Label* getStoneLabel() const { return _stoneText; }
+    engine::Label* getAttentionLabel() const { return _attention; }
+    engine::Node* getImageNode() const { return _image; }
 
 private:
-    engine::Label* m_stoneText = nullptr; // retained
-    engine::Label* m_attention = nullptr; // retained
-    engine::Node* m_image = nullptr;      // retained
-    int m_stoneCount = 0;
-    bool m_buttonLocked = false;
-    Callback m_onOk;
-    Callback m_onCancel;
+    engine::Label* _stoneText = nullptr; // retained
+    engine::Label* _attention = nullptr; // retained
+    engine::Node* _image = nullptr;      // retained
+    int stoneCount = 0;
+    bool _buttonLocked = false;
+    Callback callbackOnOk;
+    Callback callbackOnCancel;
 };
 
 PELMORA_NAMED_NODE_LOADER(QuestContinueConfirmPopupLoader, QuestContinueConfirmPopup, engine::NodeLoader);

@@ -29,7 +29,7 @@ QuestOptionPopup* QuestOptionPopup::createPopup(bool hideAnimationSpeed, bool sh
 }
 
 QuestOptionPopup::~QuestOptionPopup() {
-    for (engine::ControlSlider*& slider : m_sliders)
+    for (engine::ControlSlider*& slider : _sliders)
         if (slider) slider->release();
 }
 
@@ -54,7 +54,7 @@ engine::SEL_CCControlHandler QuestOptionPopup::onResolveCCBCCControlSelector(eng
 }
 
 void QuestOptionPopup::onNodeLoaded() {
-    m_optionManager = PelmoraOptionManager::getInstance();
+    optionManager = PelmoraOptionManager::getInstance();
     using Handler = void (QuestOptionPopup::*)(engine::Ref*, unsigned int);
     const Handler handlers[3] = {&QuestOptionPopup::changeBgmVolume, &QuestOptionPopup::changeSeVolume,
                                  &QuestOptionPopup::changeVoiceVolume};
@@ -76,24 +76,24 @@ void QuestOptionPopup::onNodeLoaded() {
         placeholder->getParent()->addChild(slider);
         placeholder->removeFromParent();
         slider->retain();
-        m_sliders[i] = slider;
+        _sliders[i] = slider;
     }
     PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
     const float volumes[3] = {sound->getBGMVolume(), sound->getSEVolume(), sound->getVoiceVolume()};
     for (int i = 0; i < 3; ++i)
-        if (m_sliders[i]) m_sliders[i]->setValue(volumes[i]);
+        if (_sliders[i]) _sliders[i]->setValue(volumes[i]);
     // The handlers are added after the first values, so loading writes nothing.
     for (int i = 0; i < 3; ++i)
-        if (m_sliders[i])
-            m_sliders[i]->addTargetWithActionForControlEvents(
+        if (_sliders[i])
+            _sliders[i]->addTargetWithActionForControlEvents(
                 this, static_cast<engine::Control::Handler>(handlers[i]),
                 static_cast<unsigned int>(engine::Control::EventType::VALUE_CHANGED));
-    m_cutinOn = m_optionManager->getSkillCutIn();
-    changeCutin(m_cutinOn);
-    m_animationSpeedFast = m_optionManager->getBattleSpeedFlag();
-    changeAnimationSpeed(m_animationSpeedFast);
-    m_keepScreenOn = m_optionManager->getKeepScreenOn();
-    changeKeepScreenMode(m_keepScreenOn);
+    cutinOn = optionManager->getSkillCutIn();
+    changeCutin(cutinOn);
+    animationSpeedFast = optionManager->getBattleSpeedFlag();
+    changeAnimationSpeed(animationSpeedFast);
+    keepScreenOn = optionManager->getKeepScreenOn();
+    changeKeepScreenMode(keepScreenOn);
 }
 
 void QuestOptionPopup::removeRow(const char* row, std::initializer_list<const char*> above, int extra) {
@@ -115,11 +115,11 @@ void QuestOptionPopup::removeRow(const char* row, std::initializer_list<const ch
 
 void QuestOptionPopup::initialize(bool hideAnimationSpeed, bool showKeepScreen,
                                   std::function<void()> onClose) {
-    m_hideAnimationSpeed = hideAnimationSpeed;
-    m_showKeepScreen = showKeepScreen;
-    m_onCloseCallback = std::move(onClose);
+    hideAnimationSpeed = hideAnimationSpeed;
+    showKeepScreen = showKeepScreen;
+    onCloseCallback = std::move(onClose);
     if (!showKeepScreen) {
-        m_keepScreenOn = false;
+        keepScreenOn = false;
         if (engine::ControlButton* off = button("buttonKeepScreenOff")) {
             off->setEnabled(false);
             if (engine::ControlButton* on = button("buttonKeepScreenOn")) on->setEnabled(false);
@@ -127,7 +127,7 @@ void QuestOptionPopup::initialize(bool hideAnimationSpeed, bool showKeepScreen,
         }
     }
     if (hideAnimationSpeed) {
-        m_animationSpeedFast = false;
+        animationSpeedFast = false;
         if (engine::ControlButton* normal = button("buttonAnimationSpeedNormal")) {
             normal->setEnabled(false);
             if (engine::ControlButton* fast = button("buttonAnimationSpeedFast")) fast->setEnabled(false);
@@ -148,46 +148,46 @@ void QuestOptionPopup::paint(const char* chosen, const char* other) {
 
 void QuestOptionPopup::changeCutin(bool on) {
     paint(on ? "buttonCutinOn" : "buttonCutinOff", on ? "buttonCutinOff" : "buttonCutinOn");
-    if (on == m_cutinOn) return;
-    m_optionManager->setSkillCutIn(on, false);
-    m_cutinOn = on;
+    if (on == cutinOn) return;
+    optionManager->setSkillCutIn(on, false);
+    cutinOn = on;
 }
 
 void QuestOptionPopup::changeAnimationSpeed(bool fast) {
     paint(fast ? "buttonAnimationSpeedFast" : "buttonAnimationSpeedNormal",
           fast ? "buttonAnimationSpeedNormal" : "buttonAnimationSpeedFast");
-    if (fast == m_animationSpeedFast) return;
-    m_optionManager->setBattleSpeedFlag(fast, false);
-    m_animationSpeedFast = fast;
+    if (fast == animationSpeedFast) return;
+    optionManager->setBattleSpeedFlag(fast, false);
+    animationSpeedFast = fast;
 }
 
 void QuestOptionPopup::changeKeepScreenMode(bool on) {
     paint(on ? "buttonKeepScreenOn" : "buttonKeepScreenOff",
           on ? "buttonKeepScreenOff" : "buttonKeepScreenOn");
-    if (on == m_keepScreenOn) return;
-    m_optionManager->setKeepScreenOn(on, false);
-    m_keepScreenOn = on;
+    if (on == keepScreenOn) return;
+    optionManager->setKeepScreenOn(on, false);
+    keepScreenOn = on;
 }
 
 void QuestOptionPopup::changeBgmVolume(engine::Ref*, unsigned int) {
-    if (!m_sliders[0]) return;
-    const float value = m_sliders[0]->getValue();
+    if (!_sliders[0]) return;
+    const float value = _sliders[0]->getValue();
     PelmoraSoundManager::getInstance()->setBGMVolume(value);
-    m_optionManager->setBGMVolume(value, false);
+    optionManager->setBGMVolume(value, false);
 }
 
 void QuestOptionPopup::changeSeVolume(engine::Ref*, unsigned int) {
-    if (!m_sliders[1]) return;
-    const float value = m_sliders[1]->getValue();
+    if (!_sliders[1]) return;
+    const float value = _sliders[1]->getValue();
     PelmoraSoundManager::getInstance()->setSEVolume(value);
-    m_optionManager->setSEVolume(value, false);
+    optionManager->setSEVolume(value, false);
 }
 
 void QuestOptionPopup::changeVoiceVolume(engine::Ref*, unsigned int) {
-    if (!m_sliders[2]) return;
-    const float value = m_sliders[2]->getValue();
+    if (!_sliders[2]) return;
+    const float value = _sliders[2]->getValue();
     PelmoraSoundManager::getInstance()->setVoiceVolume(value);
-    m_optionManager->setVoiceVolume(value, false);
+    optionManager->setVoiceVolume(value, false);
 }
 
 #define QUEST_OPTION_SWITCH(handler, change, value)                                                          \
@@ -207,8 +207,8 @@ QUEST_OPTION_SWITCH(onClickKeepScreenOn, changeKeepScreenMode, true)
 void QuestOptionPopup::onClickBack(engine::Ref*, unsigned int event) {
     if (!isAllowInput(event)) return;
     playSE("11002");
-    m_optionManager->flush();
-    if (m_onCloseCallback) m_onCloseCallback();
+    optionManager->flush();
+    if (onCloseCallback) onCloseCallback();
     close();
 }
 

@@ -51,10 +51,10 @@ public:
     void onCompletedOpen() override {}
     void onCompletedClose() override;
 
-    engine::ControlSlider* getSlider(int index) const { return m_sliders[index]; }
-    bool isCutinOn() const { return m_cutinOn; }
-    bool isAnimationSpeedFast() const { return m_animationSpeedFast; }
-    bool isKeepScreenOn() const { return m_keepScreenOn; }
+    engine::ControlSlider* getSlider(int index) const { return _sliders[index]; }
+    bool isCutinOn() const { return cutinOn; }
+    bool isAnimationSpeedFast() const { return animationSpeedFast; }
+    bool isKeepScreenOn() const { return keepScreenOn; }
 
 private:
     engine::ControlButton* button(const char* name) const;
@@ -63,12 +63,12 @@ private:
     // height plus the extra, the button row up by half.
     void removeRow(const char* row, std::initializer_list<const char*> above, int extra);
 
-    std::function<void()> m_onCloseCallback;
-    PelmoraOptionManager* m_optionManager = nullptr;
-    engine::ControlSlider* m_sliders[3] = {}; // retained: music, sound effects, voice
-    bool m_cutinOn = true;
-    bool m_hideAnimationSpeed = false;
-    bool m_showKeepScreen = false;
-    bool m_animationSpeedFast = false;
-    bool m_keepScreenOn = false;
+    std::function<void()> onCloseCallback;
+    PelmoraOptionManager* optionManager = nullptr;
+    engine::ControlSlider* _sliders[3] = {}; // retained: music, sound effects, voice
+    bool cutinOn = true;
+    bool hideAnimationSpeed = false;
+    bool showKeepScreen = false;
+    bool animationSpeedFast = false;
+    bool keepScreenOn = false;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/core/ResourceLogger.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MPhotoStampDao.h"
@@ -206,6 +207,36 @@ TEST_F(ResourcePreloaderTest, VoiceFilesOnlyForVoicedCardsOrWhenForced) {
     EXPECT_FALSE(ResourcePreloader::isExcludedImage("excluded"));
     EXPECT_EQ(ResourcePreloader::findExcludedPath("excluded/a.png"), "a.png");
     pre->release();
+}
+
+TEST_F(ResourcePreloaderTest, QuestMonstersThatAreCardsAreRegisteredByTheirCard) {
+    card(42);
+    card(43);
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    auto monster = [](std::int64_t id, const char* image) {
+        MMonster m;
+        m.monsterId = id;
+        m.monsterImageId = image;
+        return m;
+    };
+    // A card by its id, a card by its picture, and a monster of neither kind.
+    quest->monsterList = {monster(42, "mon_01_RE_01"), monster(9001, "43"), monster(9002, "mon_02_BL_01")};
+    auto entry = [](const char* id) {
+        return engine::Value(engine::ValueMap{{"monsterId", engine::Value(id)}});
+    };
+    quest->stageList = {
+        engine::Value(engine::ValueMap{{"monsterList", engine::Value(engine::ValueVector{entry("42")})}}),
+        engine::Value(engine::ValueMap{
+            {"monsterList", engine::Value(engine::ValueVector{entry("9001"), entry("9002")})}}),
+    };
+    auto* pre = new ResourcePreloader();
+    pre->registerQuestMonster(ResourcePreloader::FLAG_CPK);
+    std::vector<std::int64_t> ids;
+    for (const auto& info : pre->getCardInfos())
+        ids.push_back(info.cardId);
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{42, 43}));
+    pre->release();
+    ConfigQuest::destroyInstance();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -494,5 +495,48 @@ TEST_F(QuestBattleEnemyTest, StageStartRecordsPlayBySlotThenTypeAndBombsAllAtOnc
         EXPECT_EQ(config->configPeaceSkillStatus.getRateParams(id, ConfigPeaceSkillStatus::Strengthening),
                   std::vector<int>{30})
             << id;
+    }
+}
+
+TEST_F(QuestBattleEnemyTest, PoisonLaysOnTheChosenPiecesLessWhatTheGuardBlocks) {
+    struct Case {
+        const char* name;
+        int guardCount; // -1: no guard, 0: a guard against all poison
+        size_t poisoned;
+        std::vector<int> tutorials;
+    };
+    for (const Case& c : {
+             Case{"no guard", -1, 3, {}},
+             Case{"a guard of two", 2, 1, {69}},
+             Case{"a guard against all", 0, 0, {}},
+         }) {
+        SCOPED_TRACE(c.name);
+        enter();
+        QuestBattle::s_random.seed(7);
+        if (c.guardCount >= 0) config->setSkillSlotPoisonByPeaceGuard(0, 71, 3, c.guardCount);
+        ConfigMonster::SkillEffect effect;
+        effect._skillType = 69;
+        effect._skillTargetType = 3; // three pieces of any colour
+        effect._skillEffectParam = 40;
+        effect._effectApplyParamList = {3};
+        EXPECT_EQ(battle->getPoisonPieceNum(effect), 3);
+        int done = 0;
+        EXPECT_TRUE(battle->execMonsterSkillWithSkill(caster(), 0, 3, effect, [&done] { ++done; }));
+        frames(300);
+        EXPECT_EQ(done, 1);
+        size_t poisoned = 0;
+        for (const auto& [id, status] : battle->getPeaceSkillStatusMap())
+            if (status == ConfigPeaceSkillStatus::Poison) {
+                ++poisoned;
+                EXPECT_EQ(config->configPeaceSkillStatus.getRateParams(id, ConfigPeaceSkillStatus::Poison),
+                          std::vector<int>{40});
+            }
+        EXPECT_EQ(poisoned, c.poisoned);
+        EXPECT_EQ(battle->getMonsterSkillTutorialTypes(), c.tutorials);
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+        ConfigQuest::destroyInstance();
+        PelmoraSaveDataManager::destroyInstance();
     }
 }

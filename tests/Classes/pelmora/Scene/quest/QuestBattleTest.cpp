@@ -586,6 +586,121 @@ TEST_F(QuestBattleTest, UndefeatableLossSendsTheFinish) {
     EXPECT_EQ(savedPhase(), RESTORE_PHASE_QUEST_LOSE);
 }
 
+TEST_F(QuestBattleTest, CutInsWithoutTheirArtOrSwitchedOffStillEnd) {
+    struct Case {
+        const char* what;
+        int id;
+        bool skillCutIns;
+        bool doneAtOnce;  // within the call
+        bool shownAtOnce; // a child with the cut-in's tag right after the call
+    };
+    const Case cases[] = {
+        {"leader skill, cut-ins off", QuestBattle::CUTIN_LEADER_SKILL, false, true, false},
+        {"leader skill, cut-ins on", QuestBattle::CUTIN_LEADER_SKILL, true, false, true},
+        {"memory-piece skills, cut-ins off", QuestBattle::CUTIN_MEMOPI_SKILL, false, true, false},
+        {"boss battle text without its layout", 10016, true, false, false},
+        {"mission end without its layout", 10021, true, true, false},
+        {"boost items without their layout", QuestBattle::CUTIN_BOOST_ITEM, true, false, false},
+        {"fever without its banner", QuestBattle::CUTIN_FEVER, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enter();
+        battle->setShowSkillCutIn(c.skillCutIns);
+        int done = 0;
+        battle->showCutIn(
+            c.id, [&done](int) { ++done; }, 0);
+        EXPECT_EQ(done, c.doneAtOnce ? 1 : 0);
+        EXPECT_EQ(battle->getChildByTag(c.id) != nullptr, c.shownAtOnce);
+        for (int i = 0; i < 600 && done == 0; ++i)
+            frames(1);
+        EXPECT_EQ(done, 1); // every cut-in reports exactly once
+        seconds(1.0f);
+        EXPECT_EQ(done, 1);
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+    }
+}
+
+TEST_F(QuestBattleTest, ModeAnswersGoToTheirScenes) {
+    struct Case {
+        const char* what;
+        const char* path;
+        int result;
+        std::function<void()> arrange;
+        std::vector<int> scenes;
+        bool pressPopup = false; // the one-button popup of an ended ultimate run
+    };
+    auto highScore = [](bool high) { return [high] { ConfigQuest::getInstance()->isHighScore = high; }; };
+    auto afterStory = [this](std::int64_t story) {
+        return [this, story] {
+            questGroup(0, 1);
+            MQuest q;
+            q.questId = 1001;
+            q.questGroupId = 101;
+            q.questAfterStoryId = story;
+            MQuestDao::updateEntity(q);
+        };
+    };
+    const Case cases[] = {
+        {"score mode, a new high score",
+         "scoremode/play/finish",
+         0,
+         highScore(true),
+         {SCENE_SCORE_MODE_HIGH_SCORE}},
+        {"score mode, no high score",
+         "scoremode/play/finish",
+         0,
+         highScore(false),
+         {SCENE_SCORE_MODE_RESULT}},
+        {"score mode, a finish error", "scoremode/play/finish", 58, highScore(true), {}},
+        {"ranking retire", "rankingevent/battle/result", 0, [] {}, {SCENE_TOP_PAGE}},
+        {"discarded mission",
+         "puzzlemission/play/finish",
+         0,
+         [] { ConfigQuest::getInstance()->setDiscardFlg(true); },
+         {SCENE_TOP_PAGE}},
+        {"undefeatable quest without a story", "quest/battle/finish", 0, afterStory(0), {SCENE_QUEST_LIST}},
+        {"undefeatable quest with its story",
+         "quest/battle/finish",
+         0,
+         afterStory(7),
+         {SCENE_SCENARIO_PLAY_TOP}},
+        {"ended ultimate run",
+         "scoremodeultimate/play/finish",
+         10001,
+         [] {},
+         {SCENE_SCORE_MODE_ULTIMATE_MAIN},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sceneManager->built.clear();
+        PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
+        questGroup(0, 0);
+        MQuestDao::destroyInstance();
+        ConfigQuest::getInstance()->setDiscardFlg(false);
+        c.arrange();
+        enter();
+        c.arrange(); // the battle's entry resets the quest state's discard flag
+        battle->eventConnectionEnd(c.path, FakeRequest::make(c.path, c.result));
+        frames(2);
+        if (c.result == 58) {
+            EXPECT_NE(childPopup("QuestFinishMissingErrorPopup"), nullptr);
+        }
+        if (c.pressPopup) {
+            PelmoraPopupBase* ended = named("pelmora-popup-20003");
+            pressOn(ended, 0);
+            EXPECT_FALSE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData());
+        }
+        EXPECT_EQ(sceneManager->built, c.scenes);
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+    }
+}
+
 } // namespace
 
 namespace {

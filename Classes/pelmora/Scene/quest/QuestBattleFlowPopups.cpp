@@ -1,0 +1,204 @@
+// The battle's finish-error popups, the retire requests of the abandoned battle, the
+// coin-purchase cover and notice of the continue flow, and the battle's animation speed.
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
+#include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+
+namespace {
+
+constexpr int kResultFinishValidateError = 57;
+constexpr int kResultFinishMissingError = 58;
+constexpr const char* kPurchaseLoadingLayout = "ccbi/parts/common/PelmoraPurchaseLoading";
+constexpr int kPurchaseLoadingTag = 1000;
+constexpr int kPurchaseLoadingZOrder = 2147483647;
+constexpr int kGrayOutTag = 255;
+constexpr int kGrayOutZOrder = 2147483646;
+
+constexpr const char* kUltimateFinishedName = "pelmora-popup-20003";
+
+std::string text(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+PelmoraPopupBase* readPopup(const char* layout) {
+    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+    engine::Node* root = reader->readNodeGraphFromFile((std::string(layout) + ".ccbi").c_str());
+    reader->release();
+    auto* popup = dynamic_cast<PelmoraPopupBase*>(root);
+    if (!popup) engine::log(engine::LogLevel::Error, "QuestBattle: no popup from %s", layout);
+    return popup;
+}
+
+} // namespace
+
+// --- finish errors ---
+
+bool QuestBattle::openFinishErrorPopup(const char* layout, PelmoraPopupBase*& slot, Done closed) {
+    PelmoraPopupBase* popup = readPopup(layout);
+    slot = popup;
+    if (!popup) return false;
+    popup->initPopup();
+    popup->setCallback(nullptr, engine::CallFunc::create([this, popup, &slot, closed] {
+                           popup->removeFromParentAndCleanup(true);
+                           slot = nullptr;
+                           if (closed) closed();
+                       }));
+    addChild(popup, kPopupZOrder);
+    popup->open();
+    return true;
+}
+
+void QuestBattle::popupBattleFinishValidateError(Done closed) {
+    openFinishErrorPopup(QuestFinishValidateErrorPopup::kLayout, _finishValidateErrorPopup,
+                         std::move(closed));
+}
+
+void QuestBattle::popupBattleFinishMissingError(Done closed) {
+    openFinishErrorPopup(QuestFinishMissingErrorPopup::kLayout, _finishMissingErrorPopup, std::move(closed));
+}
+
+bool QuestBattle::checkFinishResult(engine::Ref* reply) {
+    auto* request = dynamic_cast<ConfigBase*>(reply);
+    if (!request) return true;
+    const int code = request->getResultCode();
+    if (code != kResultFinishValidateError && code != kResultFinishMissingError) return true;
+    auto toTitle = [this] { changeScene(SCENE_APP_TOP); };
+    const bool shown = code == kResultFinishValidateError
+                           ? (popupBattleFinishValidateError(toTitle), _finishValidateErrorPopup != nullptr)
+                           : (popupBattleFinishMissingError(toTitle), _finishMissingErrorPopup != nullptr);
+    if (!shown) {
+        // Without its popup the error would leave the battle standing with no way out.
+        engine::log(engine::LogLevel::Error, "QuestBattle: finish error %d has no popup; back to the title",
+                    code);
+        toTitle();
+    }
+    return false;
+}
+
+// The ultimate challenge's run is over on the server: the saved battle goes with it.
+void QuestBattle::popupUltimateFinished() {
+    PelmoraPopupBase* popup = popupCommon({text("10269"), text("10270")}, 16);
+    if (!popup) {
+        PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
+        changeScene(SCENE_SCORE_MODE_ULTIMATE_MAIN);
+        return;
+    }
+    popup->setName(kUltimateFinishedName);
+    popup->addItemButtonGroupSettings(
+        {{text("10001"), "images/ui/btn_00004.png", engine::CallFunc::create([this] {
+              PelmoraSoundManager::getInstance()->playSE("11001", false);
+              PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
+              changeScene(SCENE_SCORE_MODE_ULTIMATE_MAIN);
+          })}},
+        engine::Size(PelmoraPopupBase::kDefaultButtonWidth, PelmoraPopupBase::kButtonHeight));
+    popup->open();
+}
+
+// --- the closing requests of an abandoned battle ---
+
+void QuestBattle::sendToRetire() {
+    ConfigQuest::getInstance()->setDelegate(this);
+    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
+    finishRequestCommon(ConfigQuest::BATTLE_RETIRE);
+}
+
+void QuestBattle::sendToRankingBattleFinishOnRetire() {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->setDelegate(this);
+    quest->setPoint(_config ? _config->getRankingPoint() : 0);
+    quest->setPointBase(_config ? _config->getRankingPointBase() : 0);
+    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
+    finishRequestCommon(ConfigQuest::RANKING_BATTLE_RESULT);
+}
+
+// --- the coin purchase of the continue flow ---
+
+void QuestBattle::showPurchaseLoading() {
+    engine::Node* loading = getChildByTag(kPurchaseLoadingTag);
+    if (!loading) {
+        loading = readObject(kPurchaseLoadingLayout);
+        if (!loading) {
+            engine::log(engine::LogLevel::Warn, "QuestBattle: no purchase loading (%s)",
+                        kPurchaseLoadingLayout);
+            return;
+        }
+        loading->setTag(kPurchaseLoadingTag);
+        addChild(loading, kPurchaseLoadingZOrder);
+    }
+    loading->setVisible(true);
+}
+
+void QuestBattle::hidePurchaseLoading() {
+    if (engine::Node* loading = getChildByTag(kPurchaseLoadingTag)) {
+        loading->setVisible(false);
+        loading->removeFromParentAndCleanup(true);
+    }
+}
+
+void QuestBattle::setGrayedOut(bool grayedOut) {
+    if (!grayedOut) {
+        removeChildByTag(kGrayOutTag, true);
+        return;
+    }
+    if (getChildByTag(kGrayOutTag)) return;
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    engine::LayerColor* layer =
+        engine::LayerColor::create(engine::Color4B(0, 0, 0, 180), win.width, win.height);
+    layer->setColor(engine::Color3B(0, 0, 0));
+    layer->setOpacity(128);
+    layer->setLocalZOrder(kGrayOutZOrder);
+    layer->setTag(kGrayOutTag);
+    addChild(layer);
+    // Nothing below the cover takes a touch while a purchase runs.
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [](engine::Touch*, engine::Event* event) {
+        if (event) event->stopPropagation();
+        return false;
+    };
+    layer->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, layer);
+}
+
+void QuestBattle::popupBuyCoinList() {
+    // The coin list waits for ShopCoinListPopup (shop screens): buying comes back to the
+    // continue question as the list's back button does.
+    popupContinueConfirm();
+}
+
+void QuestBattle::showCoinAttensionPopup() {
+    WebViewPopup* web = WebViewPopup::createPopup();
+    if (!web) return;
+    web->setPopupInfoByHelpCode("1-15-11");
+    web->open();
+    web->addPopup(this);
+    // Turning the coin list's buy buttons off meanwhile waits for ShopCoinListPopup.
+    web->setCallbackOnClickedButton([](WebViewPopup* popup) {
+        PelmoraSoundManager::getInstance()->playSE("11002", false);
+        popup->close();
+    });
+    web->setBackGroundVisible(false);
+}
+
+// --- animation speed ---
+
+void QuestBattle::updateAnimationSpeed() {
+    if (_timeScaleFixed) return;
+    PelmoraOptionManager* options = PelmoraOptionManager::getInstance();
+    _timeScale = options->getBattleSpeedFlag() ? options->getBattleSpeed() : 1.0f;
+}

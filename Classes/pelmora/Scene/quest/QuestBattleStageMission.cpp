@@ -1,0 +1,194 @@
+// The finale of a puzzle-mission turn: the pieces and prepared attacks left on the board
+// become score, and every enemy is swept away before the defeat sequence.
+#include <memory>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/battle/QuestMonster.h"
+#include "Classes/pelmora/battle/QuestPlayer.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+
+namespace {
+
+constexpr const char* kBonusFlight = "ccbi/parts/quest/puzzleMission/LastBonusEfe";
+constexpr const char* kBonusBurst = "ccbi/parts/quest/puzzleMission/LastBonusEfe2";
+constexpr float kKnockBackTimeout = 3.0f;
+constexpr int kEffectPartZOrder = 33;
+constexpr int kCutInChainGrade = 10022;
+constexpr int kCutInPrinceBonus = 10023;
+
+// Counts down started steps; the last one to end runs then once.
+struct Join {
+    explicit Join(QuestBattle::Done then) : then(std::move(then)) {}
+    void add() { ++pending; }
+    void end() {
+        if (--pending == 0 && closed) fire();
+    }
+    void close() {
+        closed = true;
+        if (pending == 0) fire();
+    }
+    void fire() {
+        if (!then) return;
+        QuestBattle::Done run = std::move(then);
+        then = nullptr;
+        run();
+    }
+    int pending = 0;
+    bool closed = false;
+    QuestBattle::Done then;
+};
+
+} // namespace
+
+void QuestBattle::doKnockBackMonsterWithCallback(QuestMonster* monster, int damage, Done done) {
+    if (!questparty::isAlive(monster)) {
+        if (done) done();
+        return;
+    }
+    _monsterDamageSum += damage;
+    const bool defeated = questparty::damageMonster(monster, damage);
+    if (defeated) onDefeatMonster(monster);
+    questparty::monsterKnockBack(
+        this, monster,
+        [this, monster, defeated, done] {
+            if (defeated) questparty::monsterDefeated(this, monster, nullptr, kKnockBackTimeout);
+            if (done) done();
+        },
+        kKnockBackTimeout);
+}
+
+void QuestBattle::showPuzzleMissionBonus(const std::vector<PeaceView*>& pieces, std::int64_t bonus) {
+    const engine::Vec2 score = getScorePosition();
+    for (PeaceView* piece : pieces) {
+        if (!piece) continue;
+        PartsBase* flight = dynamic_cast<PartsBase*>(PartsBase::loadUI(kBonusFlight));
+        if (!flight) continue;
+        const engine::Vec2 from = getPeacePosition(piece);
+        flight->setPosition(from);
+        addChild(flight, kEffectPartZOrder);
+        engine::ccBezierConfig path;
+        path.controlPoint_1 = from;
+        path.controlPoint_2 = engine::Vec2(from.x, score.y);
+        path.endPosition = score;
+        flight->runAction(engine::Sequence::create(engine::DelayTime::create(0.1f),
+                                                   engine::BezierTo::create(1.0f, path),
+                                                   engine::RemoveSelf::create(), nullptr));
+    }
+    execDelay(1.1f, [this, score, bonus] {
+        if (PartsBase* burst = DispUtils::PartsLoadUI(this, kBonusBurst, nullptr)) burst->setPosition(score);
+        const std::int64_t current = _config ? _config->scoreModeInfo.score : 0;
+        setNumScoreWithAnim(current, bonus, 0.5f, true);
+    });
+}
+
+void QuestBattle::doPuzzleMissionResult() {
+    setQuestMode(QUEST_MODE_TURN_RESULT);
+    // Dimming the board and locking the skill buttons wait for showPuzzleBoardDim (board
+    // and gauge views).
+    if (_config) saveQuestData(static_cast<RestorePhase>(_config->getRestorePhase()));
+    clearQueue();
+    pushQueue([](Done next) {
+        // The skill pieces' score wait for runScoreAddSkillPeaceAnimation (score display).
+        next();
+        return true;
+    });
+    pushQueue([this](Done next) {
+        execDelay(0.5f, next);
+        return true;
+    });
+    if (getBombPeaceNum() > 0) {
+        pushQueue([this](Done next) {
+            const std::vector<PeaceView*> bombs = getPeaceListWithKind(PIECE_KIND_BOMB);
+            double bonus = 0;
+            if (_config) {
+                const float hpRate = getPlayerHpRate() * 100;
+                const float chain = _config->chainCoefficient(_maxChain);
+                const float panel = _config->panelCoefficient({static_cast<int>(bombs.size())});
+                for (QuestPlayer* p : getPlayerList())
+                    if (p) bonus += chain * panel * p->getAttackPoint(_maxChain, static_cast<int>(hpRate));
+            }
+            showPuzzleMissionBonus(bombs, static_cast<std::int64_t>(bonus));
+            applySkillEraseBombPeace(0.1f, "13006", true, next);
+            return true;
+        });
+    }
+    if (getRecoveryPeaceNum() > 0) {
+        pushQueue([this](Done next) {
+            // The recovery bonus's value waits for getPopRecoveryPointValue (souls and
+            // recovery); the pieces are still swept into the score.
+            showPuzzleMissionBonus(getPeaceListWithKind(PIECE_KIND_RECOVERY), 0);
+            applySkillErasePeace(0.1f, getRecoveryPeaceListAll(), "12032", true, nullptr, true, next);
+            return true;
+        });
+    }
+    pushQueue([this](Done next) {
+        showCutIn(
+            kCutInChainGrade, [next](int) { next(); }, 2.0f);
+        return true;
+    });
+    pushQueue([this](Done next) {
+        resetTargetMonsterList();
+        auto join = std::make_shared<Join>(next);
+        float delay = 0;
+        QuestMonster* target = nullptr;
+        float spread = 0;
+        for (QuestPlayer* player : getPlayerList()) {
+            if (!player || !player->isPreparedAttack()) continue;
+            QuestMonster* now = getTargetMonster();
+            if (now && now != target) spread = 0;
+            if (now) target = now;
+            if (!target) continue;
+            const float offset = static_cast<float>(s_random.draw(-20, 19));
+            const engine::Vec2 aim = target->getAttackFrontPos() + engine::Vec2(offset, 0);
+            player->hideControlItem();
+            player->setPreparedAttack(false);
+            player->setPreparedAttackVoicePlayed(false);
+            join->add();
+            const int damage =
+                _config ? questparty::calcMemberDamage(_config.get(), player, target, _maxChain,
+                                                       static_cast<int>(getPlayerHpRate() * 100), false, {})
+                        : 1;
+            QuestMonster* hitTarget = target;
+            questparty::memberAttack(
+                this, player, delay, aim,
+                [this, hitTarget, player, aim, damage, offset, spread] {
+                    doKnockBackMonster(hitTarget, player, aim + engine::Vec2(offset, spread), damage, false,
+                                       0, 1);
+                },
+                [join] { join->end(); }, kKnockBackTimeout);
+            delay += 0.2f;
+            spread += 20;
+        }
+        join->close();
+        return true;
+    });
+    pushQueue([this](Done next) {
+        showCutIn(
+            kCutInPrinceBonus, [next](int) { next(); }, 2.0f);
+        return true;
+    });
+    pushQueue([this](Done next) {
+        auto join = std::make_shared<Join>(next);
+        for (QuestMonster* monster : _monsterList) {
+            if (!monster) continue;
+            join->add();
+            doKnockBackMonsterWithCallback(monster, monster->getHPValue(), [join] { join->end(); });
+        }
+        join->close();
+        return true;
+    });
+    pushQueue([this](Done next) {
+        onDefeatAll(1.25f);
+        next();
+        return true;
+    });
+    executeQueue();
+}

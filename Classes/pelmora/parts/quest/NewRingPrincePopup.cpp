@@ -1,0 +1,48 @@
+#include "Classes/pelmora/parts/quest/NewRingPrincePopup.h"
+
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+
+NewRingPrincePopup* NewRingPrincePopup::create() {
+    return engine::createAutoreleased<NewRingPrincePopup>();
+}
+
+NewRingPrincePopup* NewRingPrincePopup::createPopup() {
+    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+    engine::Node* root = reader->readNodeGraphFromFile(kLayout);
+    reader->release();
+    auto* popup = dynamic_cast<NewRingPrincePopup*>(root);
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "NewRingPrincePopup: no popup from %s", kLayout);
+        return nullptr;
+    }
+    popup->initPopup();
+    popup->setCallback(nullptr, engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    return popup;
+}
+
+engine::SEL_CCControlHandler NewRingPrincePopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                               const char* name) {
+    const std::string n = name ? name : "";
+    if (n == "onClickedOkButton") return cccontrol_selector(NewRingPrincePopup::onClickedOkButton);
+    if (n == "onClickedCancelButton") return cccontrol_selector(NewRingPrincePopup::onClickedCancelButton);
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void NewRingPrincePopup::show(engine::Node* anyNode) {
+    engine::Node* top = anyNode;
+    while (top && top->getParent())
+        top = top->getParent();
+    setDispData();
+    if (top) top->addChild(this);
+}
+
+void NewRingPrincePopup::onClickedOkButton(engine::Ref*, unsigned int) {
+    if (callbackOnSelect) callbackOnSelect(this);
+}
+
+void NewRingPrincePopup::onClickedCancelButton(engine::Ref*, unsigned int) {
+    if (callbackOnClose) callbackOnClose(this);
+}
