@@ -116,7 +116,9 @@ void QuestBattle::setupQuestView() {
         addChild(_dimLayer.get(), kEffectZOrder);
     }
     QuestBattleAIDriver::attach(this, _autoplayButton.get(), _auto_play.get(), _auto_play_tips.get());
+    createBoardEffectNodes();
     setupRenderEffectNode();
+    saveBoardBasePositions();
     if (!_appStateListener) {
         _appStateListener =
             engine::EventListenerCustom::create(kAppStateEvent, [this](engine::EventCustom* event) {
