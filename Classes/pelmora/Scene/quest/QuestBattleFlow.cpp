@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/AutoBattleController.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleDebugPrimitive.h"
 #include "Classes/pelmora/Scene/quest/TurnTimer.h"
 #include "Classes/pelmora/battle/CountdownClock.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr int kEventRemainTurnTime = 65547;
 // A first touch in the ready state starts the turn only below this line.
 constexpr float kReadyTouchLimitY = 360.0f;
+constexpr int kDebugPrimitiveZOrder = 37;
 constexpr const char* kResetTurnModeKey = "QuestBattle::resetTurnMode";
 constexpr const char* kLoseModeKey = "QuestBattle::setLoseMode";
 } // namespace
@@ -116,6 +118,11 @@ void QuestBattle::setupQuestView() {
         addChild(_dimLayer.get(), kEffectZOrder);
     }
     QuestBattleAIDriver::attach(this, _autoplayButton.get(), _auto_play.get(), _auto_play_tips.get());
+    if (!_debugPrimitive) {
+        _debugPrimitive = DebugPrimitive::getInstance();
+        _debugPrimitive->setParent(this);
+        _debugPrimitive->setLocalZOrder(kDebugPrimitiveZOrder);
+    }
     createBoardEffectNodes();
     setupRenderEffectNode();
     saveBoardBasePositions();
