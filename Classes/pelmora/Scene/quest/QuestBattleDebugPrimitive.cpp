@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/2d/DrawNode.h"
+#include "engine/scene/Director.h"
 
 DebugPrimitive* DebugPrimitive::s_Shared = nullptr;
 
@@ -24,6 +25,13 @@ std::vector<engine::Vec2> circleVertices(const DebugPrimitive::CirclePrim& c, in
 } // namespace
 
 DebugPrimitive* DebugPrimitive::getInstance() {
+    // An instance made under a director that has since been shut down points at its dead
+    // scheduler: it is set aside untouched (still reachable) and a fresh one is made.
+    static std::vector<DebugPrimitive*> s_stale;
+    if (s_Shared && s_Shared->getActionManager() != engine::Director::getInstance()->getActionManager()) {
+        s_stale.push_back(s_Shared);
+        s_Shared = nullptr;
+    }
     if (!s_Shared) {
         s_Shared = new DebugPrimitive(); // the one reference, kept for the process
         s_Shared->init();
