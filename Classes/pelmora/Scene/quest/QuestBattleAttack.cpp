@@ -99,6 +99,7 @@ void QuestBattle::resetTargetMonsterList() {
         if (questparty::isAlive(monster)) alive.push_back(monster);
     }
     _targetMonsterList = alive;
+    updateTargetMonsterEnabled();
 }
 
 // ---- turn result and the party's attack ----

@@ -218,7 +218,7 @@ void QuestBattle::showRainbowPeaceEffect(const std::vector<PeaceView*>& pieces, 
         return;
     }
     engine::Node* layer = _boardEffectPlainNode.get();
-    if (!layer) return;
+    if (!layer || !layer->getParent()) return; // the plain node is shown only inside the board's frame
     const engine::Vec2 origin = worldPositionOf(layer);
     for (PeaceView* piece : pieces) {
         if (!piece) continue;

@@ -301,18 +301,23 @@ bool QuestBattle::onTouchBegan(engine::Touch* touch, engine::Event* event) {
     _touchPos = point;
     if (_pauseCount > 0 || _movingPeaceCount > 0) return false;
     if (_questMode == QUEST_MODE_READY) {
-        if (point.y >= kReadyTouchLimitY) return true;
+        // A tap on an enemy marks it instead of starting the turn.
+        if (checkMonsterOnTouchBegan() || point.y >= kReadyTouchLimitY) return true;
         countDownForTurnMode();
         return onTouchBegan(touch, event);
     }
     if (_questMode != QUEST_MODE_PLAYER_TURN) return true;
-    if (_autoBattleController && _autoBattleController->getAutoMode() != AutoBattleController::AUTO_MODE_OFF)
+    if (_autoBattleController &&
+        _autoBattleController->getAutoMode() != AutoBattleController::AUTO_MODE_OFF) {
+        checkMonsterOnTouchBegan();
         return true;
+    }
     if (!checkAvailablePeace()) {
         executeCommand(COMMAND_NO_MOVE, nullptr);
         return true;
     }
     _touchingChain = touchBeganOnBoard(point);
+    if (!_touchBeganPeace) checkMonsterOnTouchBegan(); // no piece under the finger: maybe an enemy
     return true;
 }
 
