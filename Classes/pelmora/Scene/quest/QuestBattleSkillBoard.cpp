@@ -101,8 +101,8 @@ void QuestBattle::addSkillMarkLayerMasks(const Cells& cells, int masksPerCell, b
                 mask->runAction(engine::FadeTo::create(fadeIn, 255));
             }
             layer->addChild(mask);
+            if (renderMask) addRenderMask(cell);
         }
-        if (renderMask) addRenderMask(cell);
     }
 }
 
@@ -129,6 +129,7 @@ void QuestBattle::applySkillReplacePeace(float delay, const Cells& cells, Config
                 PeaceView* piece = getPeaceFromMatrix(cell);
                 if (!piece) return;
                 startSkillEffectPart(this, effectFile(effectId), getPeacePosition(piece), nullptr);
+                addRenderMask(cell);
                 piece->setSelected(false);
                 changePeace(piece, lib, enhanced);
                 playSe("12030");
@@ -182,6 +183,7 @@ void QuestBattle::applySkillReplacePeace(float delay, const ReplaceEntries& entr
                 PeaceView* piece = getPeaceFromMatrix(cell);
                 if (!piece) return;
                 startSkillEffectPart(this, effectFile(effectId), getPeacePosition(piece), nullptr);
+                addRenderMask(cell);
                 change(piece, value);
                 playSe("12045");
             });
@@ -237,6 +239,7 @@ void QuestBattle::applySkillReplaceMulticoloredPeace(float delay, const std::map
                     PeaceView* piece = getPeaceFromMatrix(cell);
                     if (!piece) return;
                     startSkillEffectPart(this, effectFile(effectId), getPeacePosition(piece), nullptr);
+                    addRenderMask(cell);
                     piece->setSelected(false);
                     changePeace(piece, getNormalPeaceLib(colour), enhanced);
                     playSe("12030");
@@ -262,6 +265,7 @@ void QuestBattle::applySkillReplaceMulticoloredPeace(float delay, const std::map
             }
         });
         execDelay(0.6f, [this, cellsByColour, enhanced] {
+            flashWhiteLayer();
             for (int colour = 0; colour <= 5; ++colour) {
                 auto it = cellsByColour.find(colour);
                 if (it == cellsByColour.end()) continue;
@@ -272,6 +276,8 @@ void QuestBattle::applySkillReplaceMulticoloredPeace(float delay, const std::map
                     }
                 }
             }
+            quakePuzzleBoard();
+            if (_renderEffectNode) _renderEffectNode->removeAllMask();
             selectGroup();
             playSe("12030");
         });
