@@ -198,7 +198,8 @@ void QuestBattle::appearRecoveryPeaceWithPeaceView(PeaceView* piece) {
     piece->setVisible(false);
     changePeace(piece, lib, false);
     if (lib) piece->setupSelHilightImagePath(lib);
-    flip->setPosition(worldPositionOf(piece));
+    // Over the piece, in the space of the piece's parent it joins.
+    flip->setPosition(piece->getPosition());
     piece->getParent()->addChild(flip, kFlyingPieceZOrder);
     flip->setVisible(true);
     engine::RefPtr<PeaceView> keep(piece);
