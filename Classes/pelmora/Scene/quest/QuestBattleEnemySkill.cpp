@@ -111,9 +111,12 @@ void QuestBattle::getEnemyActionSkillEffect(QuestMonster* monster, bool preempti
             if (priority.skillId != 0) monster->addSpotActionOnce(priority.monsterActionSpotId);
         }
         if (skill._skillEffectList.empty()) {
-            // The special-logic draw waits for the enemy's special logic table; such an
-            // enemy uses its battle skill meanwhile.
-            skill = config->getBattleSkill();
+            if (config->hasSpecialLogicSkill()) {
+                const int index = lotsMonsterSpecialLogicSkill(monster);
+                if (index >= 0) skill = config->getSpecialLogicSkillAt(index);
+            } else {
+                skill = config->getBattleSkill();
+            }
         }
     }
     for (const MonsterSkillEffect& effect : skill._skillEffectList) {
