@@ -209,8 +209,10 @@ void QuestBattle::doKnockBackMonster(QuestMonster* monster, QuestPlayer*, const 
 
 void QuestBattle::onDefeatMonster(QuestMonster* monster) {
     if (!monster) return;
-    // The drop boxes and their absorbing animation wait for the item drops.
-    _goldCounter += questparty::goldOf(monster);
+    // The drop boxes and their absorbing animation wait for createItemDrop and absorbItemDrops.
+    const int gold = questparty::goldOf(monster);
+    _goldCounter += gold;
+    if (gold > 0) createLWFNode(monster->getPosition() + engine::Vec2(0, 60 * _boardScale), gold);
     _itemCount += questparty::itemsOf(monster);
     resetTargetMonsterList();
 }
