@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/2d/DrawNode.h"
-#include "engine/scene/Director.h"
 
 DebugPrimitive* DebugPrimitive::s_Shared = nullptr;
 
@@ -25,16 +24,12 @@ std::vector<engine::Vec2> circleVertices(const DebugPrimitive::CirclePrim& c, in
 } // namespace
 
 DebugPrimitive* DebugPrimitive::getInstance() {
-    // An instance made under a director that has since been shut down points at its dead
-    // scheduler: it is set aside untouched (still reachable) and a fresh one is made.
-    static std::vector<DebugPrimitive*> s_stale;
-    if (s_Shared && s_Shared->getActionManager() != engine::Director::getInstance()->getActionManager()) {
-        s_stale.push_back(s_Shared);
-        s_Shared = nullptr;
-    }
+    // The layer it hangs on holds it; the engine's services it was made with go at shutdown,
+    // so the instance does not outlive its parent (the destructor forgets it).
     if (!s_Shared) {
-        s_Shared = new DebugPrimitive(); // the one reference, kept for the process
+        s_Shared = new DebugPrimitive();
         s_Shared->init();
+        s_Shared->autorelease();
     }
     return s_Shared;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A development overlay: shapes queued here are drawn over the battle every frame until
-// they are cleared. One shared layer; the battle view hangs it over itself.
+// they are cleared. One shared layer while it hangs somewhere; the battle view hangs it
+// over itself.
 #include <vector>
 
 #include "engine/math/Geometry.h"

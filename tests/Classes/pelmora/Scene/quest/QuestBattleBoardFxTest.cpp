@@ -233,14 +233,16 @@ TEST_F(QuestBattleBoardFxTest, DropsLandInTheBoxCounterAndTheIconHopsOnce) {
     battle->_itemBoxIcon = fakeSprite("box");
     battle->addChild(battle->_itemBoxIcon.get());
     battle->_itemCount = 5;
+    std::vector<engine::RefPtr<engine::Node>> dropNodes;
     for (int count : {1, 2, 1}) {
         engine::Node* box = engine::Node::create();
         engine::Node* shadow = engine::Node::create();
         battle->addChild(box);
         battle->addChild(shadow);
+        dropNodes.emplace_back(box);
+        dropNodes.emplace_back(shadow);
         battle->_itemDropList.push_back({count, box, shadow});
     }
-    const size_t children = battle->getChildrenCount();
     battle->absrbItemDropsForget(0);
     EXPECT_EQ(battle->_absorbingItemCount, 3);
     frames(30); // the flights (0.4 s) are over, the hop (0.3 s) is not
@@ -248,7 +250,8 @@ TEST_F(QuestBattleBoardFxTest, DropsLandInTheBoxCounterAndTheIconHopsOnce) {
     EXPECT_EQ(battle->_numItemBox->getString(), "9");
     EXPECT_EQ(battle->_itemBoxIcon->getNumberOfRunningActions(), 1u);
     EXPECT_TRUE(battle->_itemDropList.empty());
-    EXPECT_EQ(battle->getChildrenCount(), children - 6); // boxes and shadows are gone
+    for (const auto& node : dropNodes)
+        EXPECT_EQ(node->getParent(), nullptr); // boxes and shadows are gone
 
     // The next stage settles drops at once.
     battle->_itemDropList.push_back({4, nullptr, nullptr});

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/Label.h"
@@ -58,6 +59,7 @@ protected:
         oldPaths = engine::FileUtils::getInstance()->getSearchPaths();
         engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
         DebugParam::getInstance()->setup(nullptr, QuestBattle::defaultDebugParams(), 0, 0);
+        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
         config = std::make_shared<ConfigQuestBattle>();
         battle = ShowBattle::create();
         battle->setConfig(config);
