@@ -343,6 +343,7 @@ public:
     std::int64_t previousTotalScore = -1;
     std::int64_t newAreaQuestGroupId = 0;
     bool isGatheringDreamBattle = false;
+    bool isNoDamage = false; // while set the party takes no damage
     // Score-mode results of the finish reply.
     int titlePaint = 0;
     std::int64_t receivedItemId = 0;

@@ -15,6 +15,7 @@
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleDream.h"
 #include "Classes/pelmora/Scene/quest/QuestFriendLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
@@ -564,7 +565,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "QuestResultMemberCell", QuestResultMemberCell),
     ROW(BaseNode, "QuestResultMemberTableCell", QuestResultMemberTableCell),
     ROW(BaseNode, "SkillEffectAnimationWithGuard", SkillEffectAnimationWithGuard),
-    PENDING("GatheringDreamQuestBattle"),
+    ROW(BaseNode, "GatheringDreamQuestBattle", GatheringDreamQuestBattle),
     PENDING("DreamBall"),
     PENDING("DreamCounter"),
     PENDING("DreamGaugePart"),

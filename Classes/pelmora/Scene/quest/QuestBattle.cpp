@@ -61,6 +61,7 @@ QuestBattle::~QuestBattle() {
     if (next->getDelegate() == this) next->setDelegate(nullptr);
     engine::HttpClient::getInstance()->setTimeoutForRead(_defaultReadTimeout);
     if (engine::Director::hasInstance()) engine::Director::getInstance()->getScheduler()->setTimeScale(1.0f);
+    destroyParticleBuffer();
     for (PartsBase* part : _royalAttackLayoutList)
         if (part) part->release();
     _royalAttackLayoutList.clear();
@@ -339,6 +340,3 @@ void QuestBattle::setQuestMode(int mode) {
 void QuestBattle::pause() {
     CoreLayer::pause();
 }
-
-void QuestBattle::preloadItems() {}
-void QuestBattle::unloadItems() {}

@@ -43,6 +43,7 @@ class CutInLayer;
 class CountdownClock;
 class DebugParam;
 class DebugPrimitive;
+enum class CardVoiceType : int;
 class PartsBase;
 class PeaceBoardLayer;
 class PeaceView;
@@ -1120,6 +1121,100 @@ public:
     std::function<void()> _sectionTutorialWaitCommand;
     engine::RefPtr<engine::Node> _feverCutInNode;
     PartsBase* _feverCutInParts = nullptr; // a child of _feverCutInNode
+    // board effects, special pieces, HP and score displays, voices and targets
+public:
+    enum ChangeGuardState : int {
+        CHANGE_GUARD_NONE = 0,
+        CHANGE_GUARD_SHOWN = 1,
+        CHANGE_GUARD_SHOWN_FLIPPED = 2
+    };
+    void flashWhiteLayer();
+    void quakePuzzleBoard();
+    void showPuzzleBoardDim(bool show, float seconds);
+    void setBoardBgEffect(int n) { _boardBgEffectId = n; }
+    int getBoardBgEffect() const { return _boardBgEffectId; }
+    void applyBoardBgEffect(int n);
+    void setBoardBgGuardEffect(ChangeGuardState state) { _changeGuardState = state; }
+    int getBoardBgGuardEffect() const { return _changeGuardState; }
+    void applyBoardBgGuardEffect(ChangeGuardState state);
+    void decChangeGuardCount(int skillType, int guardType, int count);
+    void hideReadyEffect();
+    void hideEffectAction(engine::Node* node);
+    void removePeaceViewSkillStatusEffect(const std::vector<int>& ids);
+    // The places every shake starts from; taken when the view is built.
+    void saveBoardBasePositions();
+    // The clipped board-effect node in the piece layer and the plain effect node beside it.
+    void createBoardEffectNodes();
+    // Rings, recovery and rainbow pieces.
+    bool checkRingReachBottom(PeaceView* piece);
+    PeaceView* checkRingReachBottomWithRow();
+    bool isRingReachedBottom() const { return _ringReachedBottom; }
+    void setRingReachedBottom(bool reached) { _ringReachedBottom = reached; }
+    void moveRingPeaceToTopLeft(const engine::Vec2& cell);
+    void appearRecoveryPeace(const engine::Vec2& cell);
+    void appearRecoveryPeaceWithPeaceView(PeaceView* piece);
+    void showRainbowPeaceEffect(const std::vector<PeaceView*>& pieces, bool all);
+    // Drops flying into their counters.
+    engine::FiniteTimeAction* createAbsorbAction(const engine::Vec2& target, float delay, Done startCall,
+                                                 Done endCall, float seconds = 0, float scale = 0);
+    engine::Node* createLWFNode(const engine::Vec2& position, int value);
+    void removeLWFNode(engine::Node* node);
+    void absrbItemDropsForget(float delay);
+    void absrbItemDropsDel();
+    engine::FiniteTimeAction* createIconJumpAction();
+    void setNumItemBox(int count);
+    void setNumHideoutPiece(int count, int max, bool jump);
+    // Break particle pools and the battle's resources.
+    engine::ParticleSystem* generateParticleAt(int kind);
+    void setupParticleBuffer();
+    void destroyParticleBuffer();
+    const std::vector<engine::ParticleSystem*>& getParticlePool(int kind) const {
+        return _particlePool[kind & 1];
+    }
+    bool isItemsPreloaded() const { return _itemsPreloaded; }
+    // Party HP, recovery numbers, score and damage.
+    float getPlayerCurrentHPByRate() const;
+    void updatePlayerHP(float delta);
+    void setHPStatusString(float hp, float maxHp);
+    void updatePlayerHPBarMeterRecoveryPred();
+    void popRecoveryPointEffect(int value);
+    void popRecoveryPointByTurnEffect(int value);
+    void popRecoveryPointEffect(PartsBase*& part, int& slotValue, const engine::Vec2& offset, int value);
+    void popRecoveryPointValue(PartsBase* part, int value);
+    // Drops both recovery numbers and their values.
+    void removeRecoveryPointEffects();
+    void addScoreRecoveryPoint(int value, const engine::Vec2& position);
+    void setNumScoreString(std::int64_t score);
+    void showTotalDamageNumText(int value, const engine::Vec2& position, int direction);
+    PartsBase* showPlayerAttackEffect(int effectId, int variant);
+    void setAlertMode(bool on);
+    // Voices, prince motions and monster targets.
+    void playPlayerVoice(QuestPlayer* player, CardVoiceType type);
+    void playMonsterVoice(QuestMonster* monster, CardVoiceType type);
+    // The end of one prince-enemy appear effect; the last one voices the boss and goes on.
+    void onEndSDCharaMonsterAppearEffect(QuestMonster* monster, bool speedLock, Done next);
+    void doRunPlayer(engine::Node* node);
+    void doAttackPlayer(engine::Node* node);
+    void doWaitPlayer(engine::Node* node);
+    void doDamagePlayer(engine::Node* node);
+    void doVictoryPlayer(engine::Node* node);
+    void doPausePlayer(engine::Node* node);
+    engine::Vec2 getMonsterMiddlePoint() const;
+    bool applyDamageForTargetMonsterList(int damage);
+    void updateTargetMonsterEnabled();
+    bool checkMonsterOnTouchBegan();
+    int lotsMonsterSpecialLogicSkill(QuestMonster* monster);
+    // The index (0-6) of the first running sum of the percents above r; -1 past them all.
+    static int pickSpecialLogicSkill(const int (&percents)[7], int r);
+
+protected:
+    void resetBoardToBasePositions();
+    float markScale() const;
+    void addRenderMask(const engine::Vec2& cell);
+    engine::Vec2 getItemBoxTarget() const;
+    void landItemDrop(int count, engine::Node* box, Done whenAllLanded);
+    void onScoreRecoveryPointLanded(PartsBase* number, int value);
+    bool _itemsPreloaded = false;
 };
 
 PELMORA_NAMED_NODE_LOADER(QuestBattleLoader, QuestBattle, engine::LayerLoader);

@@ -18,6 +18,7 @@
 namespace {
 // The tuning default of "SkillAddRate" (gauge points per erased piece).
 constexpr float kSkillAddRate = 1.0f;
+constexpr int kVoicePreparedAttack = 9;
 } // namespace
 
 void QuestBattle::clearErasePeaceCountForAttack() {
@@ -25,8 +26,8 @@ void QuestBattle::clearErasePeaceCountForAttack() {
 }
 
 void QuestBattle::applyPlayerPreparedAttackFlg(const std::vector<int>& colourTypes) {
-    // The speaker's voice 9 waits for the party voices of the battle.
-    questparty::prepareMembers(getPlayerList(), colourTypes, std::rand());
+    if (QuestPlayer* speaker = questparty::prepareMembers(getPlayerList(), colourTypes, std::rand()))
+        playPlayerVoice(speaker, static_cast<CardVoiceType>(kVoicePreparedAttack));
 }
 
 void QuestBattle::applyErasePeaceCountForAttack(const int* counts, bool chargeSkill, QuestPlayer* excluded,
@@ -98,6 +99,7 @@ void QuestBattle::resetTargetMonsterList() {
         if (questparty::isAlive(monster)) alive.push_back(monster);
     }
     _targetMonsterList = alive;
+    updateTargetMonsterEnabled();
 }
 
 // ---- turn result and the party's attack ----
@@ -110,7 +112,9 @@ void QuestBattle::doTurnResultEffect() {
     }
     clearQueue();
     // Barrier breaks, the turn-result cut-in, attack-point and recovery figures and chain
-    // skills wait for their effects; the ring attack for the ring piece.
+    // skills wait for their effects; the ring attack waits for attackRingAction, which is to
+    // use and clear the ring's reached flag; until then the turn only clears it.
+    _ringReachedBottom = false;
     pushQueue([this](Done next) {
         for (QuestPlayer* player : getPlayerList()) {
             if (questparty::isPrepared(player)) _turnAttackPlayerList.push_back(player);
@@ -205,8 +209,10 @@ void QuestBattle::doKnockBackMonster(QuestMonster* monster, QuestPlayer*, const 
 
 void QuestBattle::onDefeatMonster(QuestMonster* monster) {
     if (!monster) return;
-    // The drop boxes and their absorbing animation wait for the item drops.
-    _goldCounter += questparty::goldOf(monster);
+    // The drop boxes and their absorbing animation wait for createItemDrop and absorbItemDrops.
+    const int gold = questparty::goldOf(monster);
+    _goldCounter += gold;
+    if (gold > 0) createLWFNode(monster->getPosition() + engine::Vec2(0, 60 * _boardScale), gold);
     _itemCount += questparty::itemsOf(monster);
     resetTargetMonsterList();
 }
@@ -363,9 +369,11 @@ void QuestBattle::execMonsterAttack(QuestMonster* attacker, float delay, int dam
 }
 
 void QuestBattle::applyDamageToPlayerHP(int damage) {
-    if (damage <= 0) return;
-    // The quest's no-damage flag and the HP-hold rule wait for the quest state.
+    if (damage <= 0 || ConfigQuest::getInstance()->isNoDamage) return;
+    // The HP-hold rule waits for the quest state.
+    const float before = _playerHP;
     _playerHP = std::max(0.0f, _playerHP - static_cast<float>(damage));
+    updatePlayerHP(_playerHP - before);
 }
 
 // ---- stages ----

@@ -425,8 +425,10 @@ std::map<int, std::vector<PeaceView*>> QuestBattle::generatePeaceByGap(int recov
 }
 
 void QuestBattle::onEndFillTheGap() {
-    // The ring's return to the top and the end of a changed piece chance wait for the
-    // ring piece and the piece-chance counter of the battle state.
+    // A ring that reached the bottom flies off to the top left; the end of a changed piece
+    // chance waits for the piece-chance counter of the battle state.
+    if (PeaceView* ring = checkRingReachBottomWithRow())
+        moveRingPeaceToTopLeft(engine::Vec2(static_cast<float>(ring->column), static_cast<float>(ring->row)));
     if (!checkAvailablePeace() && !changePeaceForAvoidShuffle()) executeCommand(COMMAND_NO_MOVE, nullptr);
     selectGroup();
 }
@@ -572,10 +574,7 @@ float QuestBattle::slideInPuzzlePeace() {
 
 void QuestBattle::showReadyEffect() {
     if (!isBoardShown()) slideInPuzzlePeace();
-    for (engine::Node** node : {&_readyEffect1, &_readyEffect2}) {
-        if (*node) removeEffectAction(*node);
-        *node = nullptr;
-    }
+    hideReadyEffect();
     peaceInfoClear();
     _lastSelectedPeace = nullptr;
 }

@@ -412,7 +412,10 @@ void QuestBattle::doResultJudge() {
             }
             continue;
         }
-        // Turning pieces into recovery pieces waits for the recovery piece appearance.
+        if (piece->isSwitchRecoveryMode()) {
+            appearRecoveryPeaceWithPeaceView(piece);
+            continue;
+        }
         if (piece->kind == PIECE_KIND_BOMB || piece->kind == PIECE_KIND_HIDEOUT) continue;
         ++_soulCount;
         piece->setLocalZOrder(piece->getLocalZOrder() + 1);
@@ -434,6 +437,7 @@ void QuestBattle::doResultJudge() {
             playSe(_groupSelect ? "13031" : "13006");
         }
     }
+    if (r >= 1) showRainbowPeaceEffect(judged.eraseSet, r > 1);
     applyPlayerPreparedAttackFlg(colours);
     applyErasePeaceCountForAttack(_erasePeaceCount, true, nullptr, true);
     _judgedPeaceCount = handled;

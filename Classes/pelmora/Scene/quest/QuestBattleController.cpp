@@ -5,12 +5,14 @@
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleDream.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleModel.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleView.h"
 #include "Classes/pelmora/core/PelmoraPreloader.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/logic/GatheringDreamQuestBattleWork.h"
 #include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
@@ -155,12 +157,13 @@ bool QuestBattleController::initModel(int sceneType) {
 
 bool QuestBattleController::initView(int sceneType) {
     if (!isBattleScene(sceneType)) return false;
-    // The gathering-dream layout waits for the gathering-dream battle's work state; every
-    // battle scene reads the ordinary layout meanwhile.
-    engine::Node* root = viewReader()(kBattleLayout);
+    const char* layout = GatheringDreamQuestBattleWork::isGatheringDreamQuestBattle()
+                             ? GatheringDreamQuestBattle::kLayout
+                             : kBattleLayout;
+    engine::Node* root = viewReader()(layout);
     auto* view = dynamic_cast<QuestBattleView*>(root);
     if (!view) {
-        engine::log(engine::LogLevel::Error, "battle: layout \"%s\" has no battle view", kBattleLayout);
+        engine::log(engine::LogLevel::Error, "battle: layout \"%s\" has no battle view", layout);
         return false;
     }
     _view = view;

@@ -1,11 +1,12 @@
 // The battle's built-in tuning entries, in their order; the table keeps the last fill.
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleDebugPrimitive.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 
 const std::vector<DebugParamInfo>& QuestBattle::defaultDebugParams() {
     // clang-format off
     static const std::vector<DebugParamInfo> kEntries = {
-        {"dbgPrim", "0000.0128", {}},
+        {"dbgPrim", "0000.0128", [](const std::string&) { DebugPrimitive::getInstance()->clearAll(); }},
         {"MissionChainDraw_ON:1", "0", {}},
         {"PlayerStatus", "0", {}},
         {"MonsterStatus", "0", {}},

@@ -111,9 +111,12 @@ void QuestBattle::getEnemyActionSkillEffect(QuestMonster* monster, bool preempti
             if (priority.skillId != 0) monster->addSpotActionOnce(priority.monsterActionSpotId);
         }
         if (skill._skillEffectList.empty()) {
-            // The special-logic draw waits for the enemy's special logic table; such an
-            // enemy uses its battle skill meanwhile.
-            skill = config->getBattleSkill();
+            if (config->hasSpecialLogicSkill()) {
+                const int index = lotsMonsterSpecialLogicSkill(monster);
+                if (index >= 0) skill = config->getSpecialLogicSkillAt(index);
+            } else {
+                skill = config->getBattleSkill();
+            }
         }
     }
     for (const MonsterSkillEffect& effect : skill._skillEffectList) {
@@ -416,11 +419,11 @@ void QuestBattle::execMonsterSkillHitStep(QuestMonster* monster, const MonsterSk
                                           Done done) {
     switch (effect._skillType) {
     case 28:
-        // The circle and the board background wait for createSkillCircleWithFile and
-        // applyBoardBgEffect; the end step finishes it.
+        // The circle waits for createSkillCircleWithFile; the end step finishes it.
         if (_config)
             _config->changePanelProbByGroupId(effect._skillEffectParam,
                                               static_cast<int>(param0(effect._effectApplyParamList)));
+        applyBoardBgEffect(effect._skillTargetParam);
         PelmoraSoundManager::getInstance()->playSE("12034", false, 0);
         return;
     case 19:
@@ -540,7 +543,6 @@ void QuestBattle::execMonsterSkillEndStep(QuestMonster* monster, const MonsterSk
                 if (_config) _config->removeSkillByTargetKindWithSlotKind(kind, kEnemySlot);
                 party->invalidate(kEnemySlot, kind);
             }
-            // The party's new HP maximum waits for updatePlayerHPMax.
             for (QuestPlayer* p :
                  getPlayerListWithSkillParam(nullptr, effect._skillTargetType, effect._skillTargetParam)) {
                 if (!p) continue;
@@ -549,6 +551,7 @@ void QuestBattle::execMonsterSkillEndStep(QuestMonster* monster, const MonsterSk
                 p->updateStatusIcon(party);
                 playOn(effect._skillEffectId, p->getPosition());
             }
+            updatePlayerHPMaxForSkill();
         }
         playEffectSe(effect._skillEffectId);
         join->close();

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/AutoBattleController.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleDebugPrimitive.h"
 #include "Classes/pelmora/Scene/quest/TurnTimer.h"
 #include "Classes/pelmora/battle/CountdownClock.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr int kEventRemainTurnTime = 65547;
 // A first touch in the ready state starts the turn only below this line.
 constexpr float kReadyTouchLimitY = 360.0f;
+constexpr int kDebugPrimitiveZOrder = 37;
 constexpr const char* kResetTurnModeKey = "QuestBattle::resetTurnMode";
 constexpr const char* kLoseModeKey = "QuestBattle::setLoseMode";
 } // namespace
@@ -116,7 +118,14 @@ void QuestBattle::setupQuestView() {
         addChild(_dimLayer.get(), kEffectZOrder);
     }
     QuestBattleAIDriver::attach(this, _autoplayButton.get(), _auto_play.get(), _auto_play_tips.get());
+    if (!_debugPrimitive) {
+        _debugPrimitive = DebugPrimitive::getInstance();
+        _debugPrimitive->setParent(this);
+        _debugPrimitive->setLocalZOrder(kDebugPrimitiveZOrder);
+    }
+    createBoardEffectNodes();
     setupRenderEffectNode();
+    saveBoardBasePositions();
     if (!_appStateListener) {
         _appStateListener =
             engine::EventListenerCustom::create(kAppStateEvent, [this](engine::EventCustom* event) {
@@ -295,18 +304,23 @@ bool QuestBattle::onTouchBegan(engine::Touch* touch, engine::Event* event) {
     _touchPos = point;
     if (_pauseCount > 0 || _movingPeaceCount > 0) return false;
     if (_questMode == QUEST_MODE_READY) {
-        if (point.y >= kReadyTouchLimitY) return true;
+        // A tap on an enemy marks it instead of starting the turn.
+        if (checkMonsterOnTouchBegan() || point.y >= kReadyTouchLimitY) return true;
         countDownForTurnMode();
         return onTouchBegan(touch, event);
     }
     if (_questMode != QUEST_MODE_PLAYER_TURN) return true;
-    if (_autoBattleController && _autoBattleController->getAutoMode() != AutoBattleController::AUTO_MODE_OFF)
+    if (_autoBattleController &&
+        _autoBattleController->getAutoMode() != AutoBattleController::AUTO_MODE_OFF) {
+        checkMonsterOnTouchBegan();
         return true;
+    }
     if (!checkAvailablePeace()) {
         executeCommand(COMMAND_NO_MOVE, nullptr);
         return true;
     }
     _touchingChain = touchBeganOnBoard(point);
+    if (!_touchBeganPeace) checkMonsterOnTouchBegan(); // no piece under the finger: maybe an enemy
     return true;
 }
 

@@ -85,6 +85,9 @@ int QuestBattle::executeCommand(int command, void* argument) {
         });
         executeQueue();
         return 0;
+    case 661: // a recovery piece at the board position handed over
+        if (argument) appearRecoveryPeace(*static_cast<engine::Vec2*>(argument));
+        return 0;
     case 669:
         if (argument) setQuestMode(*static_cast<int*>(argument));
         return 0;

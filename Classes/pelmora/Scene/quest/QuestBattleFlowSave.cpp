@@ -86,8 +86,8 @@ bool QuestBattle::restoreQuestData(const engine::ValueMap& data) {
     _monsterDamageSum = intOf(data, "monsterDamageSum");
     _feverLevel = floatOf(data, "feverLevel");
     updateFeverLevel(true);
-    _boardBgEffectId = intOf(data, "boardBgEffectId");
-    _changeGuardState = intOf(data, "changeGuardState");
+    applyBoardBgEffect(intOf(data, "boardBgEffectId"));
+    applyBoardBgGuardEffect(static_cast<ChangeGuardState>(intOf(data, "changeGuardState")));
     if (data.count("playerIndexForImitatePrev"))
         _playerIndexForImitatePrev = intOf(data, "playerIndexForImitatePrev");
     auto ai = data.find("cn_ai");

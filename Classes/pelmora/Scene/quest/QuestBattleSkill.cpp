@@ -17,6 +17,7 @@
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/QuestSkillPeace.h"
+#include "Classes/pelmora/battle/RenderEffectNode.h"
 #include "Classes/pelmora/battle/cutin/QuestSkillPersonalCutIn.h"
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/logic/DebugParam.h"
@@ -101,7 +102,7 @@ void QuestBattle::onExecPlayerSkill(QuestPlayer* player, const SkillData& skill)
     if (!player) return;
     pauseInternal();
     setTapEnableSkillPeace(false);
-    // Dimming the board waits for showPuzzleBoardDim (board and gauge views).
+    showPuzzleBoardDim(true, 0.15f);
     const SkillData copy = skill;
     if (_showSkillCutIn) {
         // The effects start from the cut-in's effect call; a cut-in whose part never
@@ -114,7 +115,7 @@ void QuestBattle::onExecPlayerSkill(QuestPlayer* player, const SkillData& skill)
         };
         QuestSkillPersonalCutIn* cutIn = QuestSkillPersonalCutIn::create([this, run](int) {
             if (engine::Node* node = getChildByTag(kSkillCutInTag)) node->removeFromParentAndCleanup(true);
-            // The render distortion's reset waits for RenderEffectNode.
+            if (_renderEffectNode) _renderEffectNode->reset();
             run();
         });
         if (!cutIn) {
@@ -128,7 +129,15 @@ void QuestBattle::onExecPlayerSkill(QuestPlayer* player, const SkillData& skill)
                 config && config->isTwinkleAvatar ? player->getCardId() : player->getDispCardId();
             cutIn->setSkillInfo(player->getCardId(), picture, copy.name.c_str());
             cutIn->setEffectCallback(run);
-            // The distortion in and out (third and fourth calls) wait for RenderEffectNode.
+            cutIn->setEffectCallback3([this] {
+                if (!_renderEffectNode) return;
+                DebugParam* table = DebugParam::getInstance();
+                _renderEffectNode->applyIn(table->getAsFloat("DispTime"), table->getAsFloat("DispDist"));
+            });
+            cutIn->setEffectCallback4([this] {
+                if (_renderEffectNode)
+                    _renderEffectNode->applyOut(DebugParam::getInstance()->getAsFloat("DispTime"), 0);
+            });
             cutIn->setVisible(true);
             engine::Sprite* stencil = engine::Sprite::create("images/ui/quest_00018.png");
             if (stencil && _puzzleBoardDim) {
@@ -149,8 +158,7 @@ void QuestBattle::onExecPlayerSkill(QuestPlayer* player, const SkillData& skill)
                 addChild(cutIn, kCutInZOrder);
             }
             cutIn->startAnimation();
-            // The skill voice (type 12) waits for playPlayerVoice (board and gauge views).
-            (void)kVoiceSkill;
+            playPlayerVoice(player, static_cast<CardVoiceType>(kVoiceSkill));
         }
     } else {
         execPlayerSkill(SKILL_SLOT_ACTIVE, player, false, copy, [this] { onEndExecPlayerSkill(); });
@@ -180,13 +188,13 @@ void QuestBattle::onExecPlayerSkill(QuestPlayer* player, const SkillData& skill)
 }
 
 void QuestBattle::onEndExecPlayerSkill() {
-    // Undimming the board waits for showPuzzleBoardDim (board and gauge views).
+    showPuzzleBoardDim(false, 0.15f);
     resumeInternal(0);
     setTapEnableSkillPeace(true);
     if (_questMode == QUEST_MODE_READY) countDownForTurnMode();
     if (isDefeatAll()) {
         setTapEnableSkillPeace(false);
-        // Hiding the ready effect waits for hideReadyEffect (board and gauge views).
+        hideReadyEffect();
         setQuestMode(QUEST_MODE_ATTACK);
         onDefeatAll(1.25f);
     }
@@ -289,7 +297,7 @@ std::vector<std::int64_t> QuestBattle::getMemoryPieceIdsByHasMemopiSkill() const
 void QuestBattle::playRandomPlayerVoice(int voiceType) {
     QuestPlayer* player = getPlayerRandom();
     if (!player) return;
-    // The voice itself waits for playPlayerVoice (board and gauge views).
+    playPlayerVoice(player, static_cast<CardVoiceType>(voiceType));
     if (voiceType == kVoiceVictory) {
         const ConfigPlayer* config = player->getConfig();
         ConfigQuest::getInstance()->setVictoryVoiceCardId(

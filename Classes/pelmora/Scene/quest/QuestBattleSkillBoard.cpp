@@ -17,6 +17,7 @@
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/QuestSkill.h"
+#include "Classes/pelmora/battle/RenderEffectNode.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/logic/PuzzleMissionLogic.h"
 #include "Classes/pelmora/logic/SkillData.h"
@@ -101,9 +102,8 @@ void QuestBattle::addSkillMarkLayerMasks(const Cells& cells, int masksPerCell, b
                 mask->runAction(engine::FadeTo::create(fadeIn, 255));
             }
             layer->addChild(mask);
+            if (renderMask) addRenderMask(cell);
         }
-        // The render masks wait for RenderEffectNode.
-        (void)renderMask;
     }
 }
 
@@ -127,6 +127,7 @@ void QuestBattle::applySkillReplacePeace(float delay, const Cells& cells, Config
                 PeaceView* piece = getPeaceFromMatrix(cell);
                 if (!piece) return;
                 startSkillEffectPart(this, effectFile(effectId), getPeacePosition(piece), nullptr);
+                addRenderMask(cell);
                 piece->setSelected(false);
                 changePeace(piece, lib, enhanced);
                 playSe("12030");
@@ -146,13 +147,15 @@ void QuestBattle::applySkillReplacePeace(float delay, const Cells& cells, Config
             }
         });
         execDelay(0.6f, [this, cells, lib, enhanced] {
-            // The white flash and the board's shake wait for flashWhiteLayer and quakePuzzleBoard.
+            flashWhiteLayer();
             for (const engine::Vec2& cell : cells) {
                 if (PeaceView* piece = getPeaceFromMatrix(cell)) {
                     piece->setSelected(false);
                     changePeace(piece, lib, enhanced);
                 }
             }
+            quakePuzzleBoard();
+            if (_renderEffectNode) _renderEffectNode->removeAllMask();
             selectGroup();
             playSe("12030");
         });
@@ -178,6 +181,7 @@ void QuestBattle::applySkillReplacePeace(float delay, const ReplaceEntries& entr
                 PeaceView* piece = getPeaceFromMatrix(cell);
                 if (!piece) return;
                 startSkillEffectPart(this, effectFile(effectId), getPeacePosition(piece), nullptr);
+                addRenderMask(cell);
                 perPiece(piece, value);
                 playSe("12045");
             });
@@ -202,8 +206,9 @@ void QuestBattle::applySkillReplacePeace(float delay, const ReplaceEntries& entr
             for (const auto& [value, cell] : entries) {
                 if (PeaceView* piece = getPeaceFromMatrix(cell)) perPiece(piece, value);
             }
-            // The flash and, with quake, the shake wait for flashWhiteLayer and quakePuzzleBoard.
-            (void)quake;
+            flashWhiteLayer();
+            if (quake) quakePuzzleBoard();
+            if (_renderEffectNode) _renderEffectNode->removeAllMask();
             selectGroup();
             playSe("12045");
         });
@@ -228,6 +233,7 @@ void QuestBattle::applySkillReplaceMulticoloredPeace(float delay, const std::map
                     PeaceView* piece = getPeaceFromMatrix(cell);
                     if (!piece) return;
                     startSkillEffectPart(this, effectFile(effectId), getPeacePosition(piece), nullptr);
+                    addRenderMask(cell);
                     piece->setSelected(false);
                     changePeace(piece, getNormalPeaceLib(colour), enhanced);
                     playSe("12030");
@@ -253,6 +259,7 @@ void QuestBattle::applySkillReplaceMulticoloredPeace(float delay, const std::map
             }
         });
         execDelay(0.6f, [this, cellsByColour, enhanced] {
+            flashWhiteLayer();
             for (int colour = 0; colour <= 5; ++colour) {
                 auto it = cellsByColour.find(colour);
                 if (it == cellsByColour.end()) continue;
@@ -263,6 +270,8 @@ void QuestBattle::applySkillReplaceMulticoloredPeace(float delay, const std::map
                     }
                 }
             }
+            quakePuzzleBoard();
+            if (_renderEffectNode) _renderEffectNode->removeAllMask();
             selectGroup();
             playSe("12030");
         });
@@ -344,7 +353,7 @@ void QuestBattle::applySkillErasePeace(float delay, const Cells& cells, const ch
                 piece->applyTouchAction();
             }
         }
-        // The shake waits for quakePuzzleBoard (board and gauge views).
+        quakePuzzleBoard();
     });
     std::fill(std::begin(_erasePeaceCount), std::end(_erasePeaceCount), 0);
     std::fill(std::begin(_rainbowErasePeaceCount), std::end(_rainbowErasePeaceCount), 0);
@@ -404,7 +413,7 @@ void QuestBattle::applySkillEraseFastPeace(float, const Cells& cells, const char
     const std::string cue = sound && *sound ? sound : "12030";
     const float step = (f - e) / static_cast<float>(cells.size());
     execDelay(e, [this, cells, step, e, cue, counted, player] {
-        // The white flash waits for flashWhiteLayer (board and gauge views).
+        flashWhiteLayer();
         int k = 0;
         for (const engine::Vec2& cell : cells) {
             if (!getPeaceFromMatrix(cell)) continue;
@@ -432,9 +441,7 @@ void QuestBattle::applySkillEraseFastPeace(float, const Cells& cells, const char
                                                                           ConfigPeaceSkillStatus::Poison);
                     applyChainCounter(at);
                 }
-                // The end of a changed piece chance resets the board backdrop once
-                // applyBoardBgEffect is in (board and gauge views).
-                if (_config) _config->decChangePanelProbCount();
+                if (_config && _config->decChangePanelProbCount()) applyBoardBgEffect(0);
                 playSe(cue.c_str());
             });
             ++k;
@@ -472,7 +479,7 @@ void QuestBattle::applySkillEraseBombPeace(float delay, const char* sound, bool 
             PeaceView* bomb = getPeaceFromMatrix(cell);
             if (!bomb || bomb->isSelected()) continue;
             bomb->applyTouchAction();
-            // The bomb's initiation action waits for PeaceView::applyBombInitiationAction.
+            // The bomb's own lighting action waits for PeaceView::applyBombInitiationAction (piece views).
             startSkillEffectPart(this, "ccbi/parts/quest/bombEffects/bombEffectsInitiation",
                                  getPeacePosition(bomb), nullptr);
         }
@@ -483,7 +490,7 @@ void QuestBattle::applySkillEraseBombPeace(float delay, const char* sound, bool 
     const std::string cue = sound ? sound : "";
     execDelay(b, [this, bombCells, blastCells, cue, counted] {
         removeSkillMarkLayer();
-        // The white flash waits for flashWhiteLayer (board and gauge views).
+        flashWhiteLayer();
         const engine::Vec2 mid = getPeaceListMidPoint(bombCells);
         for (const engine::Vec2& cell : bombCells) {
             PeaceView* bomb = getPeaceFromMatrix(cell);
@@ -866,10 +873,9 @@ void QuestBattle::invokeChangePanelSkill(const SkillCorrectInfo& info, Done onDo
     const int type = info.skillType;
     const bool guardable = type != 20 && type != 21 && type != 50 && type != 96;
     if (byPlayer && guardable && _config && _config->hasChangeGuard(kGuardRecolour, -1)) {
-        // The guard shows instead and loses one count; its backdrop change waits for
-        // decChangeGuardCount (board and gauge views).
+        // The guard shows instead and loses one count.
         execChangeGuard(kGuardRecolour, [this, onDone] {
-            if (_config) _config->decChangeGuardCount(kGuardRecolour, 1);
+            decChangeGuardCount(kGuardRecolour, 0, 1);
             if (onDone) onDone();
         });
         return;
@@ -1033,7 +1039,7 @@ void QuestBattle::execBoardSkillEffect(SkillSlotKind slot, QuestPlayer* player, 
     auto guarded = [this, onComplete](int category) {
         if (!_config || !_config->hasChangeGuard(category, -1)) return false;
         execChangeGuard(category, [this, category, onComplete] {
-            if (_config) _config->decChangeGuardCount(category, 1);
+            decChangeGuardCount(category, 0, 1);
             if (onComplete) onComplete();
         });
         return true;
@@ -1047,7 +1053,6 @@ void QuestBattle::execBoardSkillEffect(SkillSlotKind slot, QuestPlayer* player, 
         for (PeaceView* piece : _peaceViewList)
             if (piece) piece->setHintMode(false);
     };
-    // The white flashes of these effects wait for flashWhiteLayer (board and gauge views).
     switch (type) {
     case 22:
     case 23:
@@ -1065,11 +1070,13 @@ void QuestBattle::execBoardSkillEffect(SkillSlotKind slot, QuestPlayer* player, 
             createSkillStreakHorizon(SKILL_HORIZON_MIDDLE, 1, white);
         }
         playSe("12031");
+        flashWhiteLayer();
         applySkillErasePeace(0.5f, cells, "13006", true, player, false, onComplete);
         return;
     }
     case 25:
         createSkillCircle(value);
+        flashWhiteLayer();
         applySkillErasePeace(0.5f, getCenterPeaceList(value, false), "12032", true, player, false,
                              onComplete);
         return;
@@ -1079,6 +1086,7 @@ void QuestBattle::execBoardSkillEffect(SkillSlotKind slot, QuestPlayer* player, 
                                 ? getRandomPeaceList(value, apply)
                                 : getPeaceListWithColorType(colour, value, apply, true);
         circle(nullptr);
+        flashWhiteLayer();
         applySkillErasePeace(0.1f, cells, "12033", true, player, false, onComplete);
         return;
     }
@@ -1096,6 +1104,7 @@ void QuestBattle::execBoardSkillEffect(SkillSlotKind slot, QuestPlayer* player, 
             _peaceViewList.size());
         const Cells cells = getDesignationAreaErasePeaceList(key, false);
         auto go = [this, cells, player, onComplete](PartsBase*) {
+            flashWhiteLayer();
             applySkillErasePeace(0.1f, cells, "12033", true, player, false, onComplete);
         };
         createSkillDesignationArea(skillCircleFile(e), skillCircleScale(e), go);
@@ -1140,9 +1149,9 @@ void QuestBattle::execBoardSkillEffect(SkillSlotKind slot, QuestPlayer* player, 
     }
     case 28: {
         if (guarded(kGuardPanelRate)) return;
-        auto go = [this, value, apply, onComplete](PartsBase*) {
+        auto go = [this, value, apply, backdrop = data.skillTargetParam, onComplete](PartsBase*) {
             if (_config) _config->changePanelProbByGroupId(value, apply);
-            // The odds backdrop waits for applyBoardBgEffect (board and gauge views).
+            applyBoardBgEffect(backdrop);
             if (onComplete) onComplete();
         };
         circle(go);
@@ -1160,10 +1169,10 @@ void QuestBattle::execBoardSkillEffect(SkillSlotKind slot, QuestPlayer* player, 
             std::set<int> kept;
             for (const std::vector<int>& ids : _erasedPeaceIdList)
                 kept.insert(ids.begin(), ids.end());
-            // The status look's removal waits for removePeaceViewSkillStatusEffect.
             if (_config)
-                _config->configPeaceSkillStatus.removeSkillStatusWithExclusionIdList(
-                    ConfigPeaceSkillStatus::Poison, std::vector<int>(kept.begin(), kept.end()));
+                removePeaceViewSkillStatusEffect(
+                    _config->configPeaceSkillStatus.removeSkillStatusWithExclusionIdList(
+                        ConfigPeaceSkillStatus::Poison, std::vector<int>(kept.begin(), kept.end())));
         }
         if (type == 71 && _config) {
             int low = value, high = apply;
@@ -1180,6 +1189,7 @@ void QuestBattle::execBoardSkillEffect(SkillSlotKind slot, QuestPlayer* player, 
                 if (_battleMemberLogicManager && _battleMemberLogicManager->getSkillEffectLogicManager())
                     _battleMemberLogicManager->getSkillEffectLogicManager()->invalidate(SKILL_SLOT_ACTIVE,
                                                                                         kTargetKindFlickLine);
+                applyBoardBgEffect(0);
                 hintsOff();
             }
             SkillCorrectInfo record;
@@ -1209,8 +1219,8 @@ void QuestBattle::execBoardSkillEffect(SkillSlotKind slot, QuestPlayer* player, 
         }
         hintsOff();
         executeCommand(COMMAND_HINT, nullptr);
-        circle([onComplete](PartsBase*) {
-            // The flick backdrop waits for applyBoardBgEffect (board and gauge views).
+        circle([this, onComplete](PartsBase*) {
+            applyBoardBgEffect(9);
             if (onComplete) onComplete();
         });
         return;

@@ -660,7 +660,7 @@ void QuestBattle::execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const
                 if (onHPLevelZero()) {
                     for (QuestPlayer* p : getPlayerList())
                         if (p && p->getSkillMeterNode()) p->getSkillMeterNode()->popAttackPointEnd();
-                    // The recovery pop-ups' removal waits for their parts (board and gauge views).
+                    removeRecoveryPointEffects();
                     setTapEnableSkillPeace(false);
                     setQuestMode(QUEST_MODE_ATTACK);
                 }
@@ -754,14 +754,14 @@ void QuestBattle::execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const
 
 void QuestBattle::updatePlayerHPMaxForSkill() {
     // The party's maximum from its members' corrected maxima; the current HP keeps its value
-    // but never exceeds the new maximum. The bar's redraw waits for updatePlayerHPMax
-    // (board and gauge views).
+    // but never exceeds the new maximum.
     int total = 0;
     for (QuestPlayer* p : getPlayerList())
         if (p) total += p->getHPMaxValue();
     if (total <= 0) return;
     _playerHPMax = static_cast<float>(total);
     if (_playerHP > _playerHPMax) _playerHP = _playerHPMax;
+    updatePlayerHP(0);
 }
 
 void QuestBattle::recoverPlayerHPForSkill(int amount) {

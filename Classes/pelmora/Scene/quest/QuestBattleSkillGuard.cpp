@@ -308,10 +308,8 @@ void QuestBattle::execChangeGuard(int guardType, Done done) {
     const int type = _config ? _config->getChangeGuardType(guardType) : 0;
     const std::string file = effectId != 0 ? effectFile(effectId) : std::string(kAbilityCircle);
     PartsBase* circle =
-        createSkillCircleWithFile(file, skillCircleScale(effectId), [done, count](PartsBase*) {
-            // Switching the guard backdrop off at count 0 waits for applyBoardBgGuardEffect (board
-            // and gauge views).
-            (void)count;
+        createSkillCircleWithFile(file, skillCircleScale(effectId), [this, done, count](PartsBase*) {
+            if (count == 0) applyBoardBgGuardEffect(CHANGE_GUARD_NONE);
             if (done) done();
         });
     if (circle) {
@@ -328,7 +326,7 @@ void QuestBattle::execChangeGuard(int guardType, Done done) {
             circle->setText("_count_after", text);
             circle->setNodeVisible("node_count", false);
         }
-        // The board's shake on the third call waits for quakePuzzleBoard (board and gauge views).
+        circle->setCallFuncCcb3([this](engine::Node*, PartsBase*) { quakePuzzleBoard(); });
     }
     PelmoraSoundManager::getInstance()->playSE("12012", false, 0);
 }
@@ -345,7 +343,7 @@ void QuestBattle::execGuardSkill(SkillSlotKind, QuestMonster*, const ConfigMonst
     const float scale = skillCircleScale(e);
     PartsBase* circle = createSkillCircleWithFile(
         file, scale, [this, file, scale, fromOtherSlot, type, gt, stored, onDone](PartsBase*) {
-            // The guard backdrop waits for applyBoardBgGuardEffect (board and gauge views).
+            applyBoardBgGuardEffect(CHANGE_GUARD_SHOWN);
             invokeGuardReduceSkill(file, scale, fromOtherSlot, type, gt, stored, onDone);
         });
     if (circle) {
@@ -354,6 +352,7 @@ void QuestBattle::execGuardSkill(SkillSlotKind, QuestMonster*, const ConfigMonst
         circle->setText("_count", text);
         circle->setText("_postfix", ConfigQuestBattle::getChangeGuardTypeUnit(gt));
     }
+    setBoardBgGuardEffect(CHANGE_GUARD_SHOWN);
     PelmoraSoundManager::getInstance()->playSE("12012", false, 0);
 }
 
@@ -380,10 +379,8 @@ void QuestBattle::invokeGuardReduceSkill(const std::string& file, float scale, b
     const int extra = guardType == 2 && !fromOtherSlot ? 1 : 0;
     const int e = extra == 1 && reduce >= count - 1 ? 1 : 0;
     PartsBase* circle =
-        createSkillCircleWithFile(file, scale, [this, skillType, reduce, e, onDone](PartsBase*) {
-            // The guard's own count is lowered here; the backdrop change waits for decChangeGuardCount
-            // (board and gauge views).
-            if (_config) _config->decChangeGuardCount(skillType, reduce + e);
+        createSkillCircleWithFile(file, scale, [this, skillType, guardType, reduce, e, onDone](PartsBase*) {
+            decChangeGuardCount(skillType, guardType, reduce + e);
             if (onDone) onDone();
         });
     if (circle) {
@@ -546,7 +543,7 @@ void QuestBattle::invokeApplyPeaceStatusSkill_65_68(const SkillCorrectInfo& info
     if (!ids.empty() && _config)
         _config->configPeaceSkillStatus.applySkillStatus(
             ids, static_cast<ConfigPeaceSkillStatus::SkillStatus>(status), p(2), p(5), p(8) > 0, p(6), p(7));
-    // The white flash waits for flashWhiteLayer (board and gauge views).
+    flashWhiteLayer();
     applySkillStatusPeace(0, cells, info.skillEffectId, status, std::move(onDone));
     playSeWithEffectId(info.skillEffectId);
 }

@@ -1,0 +1,417 @@
+// The ring that reaches the bottom, recovery and rainbow piece looks, the drops that fly
+// into their counters, the break particle pools and the battle's preloaded resources.
+#include <cstdio>
+
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
+#include "Classes/pelmora/battle/PeaceBoardLayer.h"
+#include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/battle/QuestFeverDeco.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/OrbitCamera.h"
+#include "engine/2d/ParticleSystem.h"
+#include "engine/2d/Sprite.h"
+#include "engine/2d/SpriteFrameCache.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/anim/VectorAnimationNode.h"
+#include "engine/renderer/TextureCache.h"
+#include "engine/scene/Director.h"
+
+namespace {
+constexpr const char* kRingPanelFrame = "q101_ringpanel.png";
+constexpr const char* kRingPanelFile = "pelmora/images/quest/q101_ringpanel.png";
+constexpr const char* kRecoveryFlip = "pelmora/images/quest/recoveryFlipBase.png";
+constexpr const char* kRainbowPart = "ccbi/parts/quest/pieceEffect/Rainbow";
+constexpr const char* kGoldDrop = "lwf/q30_golddrop.lwf";
+constexpr int kFlyingPieceZOrder = 100;
+constexpr int kParticlePoolSize = 36;
+constexpr const char* kParticleFiles[2] = {"pelmora/images/quest/particle_break.plist",
+                                           "pelmora/images/quest/particle_break2.plist"};
+
+constexpr const char* kSpriteSheets[] = {
+    "pelmora/images/quest/quest_number.plist",           "pelmora/images/quest/q008_puzzle.plist",
+    "pelmora/images/quest/pelmora_puzzle_peace.plist",   "pelmora/images/quest/q021_fever_deco.plist",
+    "pelmora/images/quest/pelmora_rainbow_peace.plist",  "pelmora/images/quest/questclear_effect_01.plist",
+    "pelmora/images/quest/questclear_effect_02.plist",   "pelmora/images/quest/55_aef_dageki_L.plist",
+    "pelmora/images/quest/50_aef_zangeki_L.plist",       "pelmora/images/quest/q098_bompanel.plist",
+    "pelmora/images/quest/q098_bompanel_enhanced.plist", "pelmora/images/quest/hiteffect.plist",
+};
+constexpr const char* kChainRatingTexture = "pelmora/images/quest/q023_chainHyoukaNo.png";
+constexpr const char* kUnloadedTextures[] = {
+    kChainRatingTexture,
+    "pelmora/images/quest/q098_bompanel.png",
+    "pelmora/images/quest/q098_bompanel_enhanced.png",
+};
+
+const std::vector<std::string>& preloadedParts() {
+    static const std::vector<std::string> parts = {
+        "ccbi/parts/quest/juelEffects/BigJuelEffects",
+        "ccbi/parts/quest/juelEffects/BigJuel_inori",
+        "ccbi/parts/quest/pieceChange/PieceChange01",
+        "ccbi/parts/quest/pieceChange/PieceChange02",
+        "ccbi/parts/quest/kaihukuEffects/KaihukuGageEffects",
+        "ccbi/parts/anim/questEffect/qef_00001",
+        "ccbi/parts/quest/bombEffects/bombEffectsTap",
+        "ccbi/parts/quest/bombEffects/bombEffectsInitiation",
+        "ccbi/parts/quest/pieceEffect/Rainbow",
+        "ccbi/parts/quest/skilActivation/TapStart",
+        "ccbi/parts/quest/skilActivation/TapAvailable",
+        "ccbi/parts/quest/attackNumberEffect/AttackNumber",
+        "ccbi/parts/quest/attackNumberEffect/AttackNumberEffectExcellent",
+        "ccbi/parts/quest/attackNumberEffect/AttackNumberEffectGreat",
+        "ccbi/parts/quest/attackNumberEffect/AttackNumberEffectNice",
+        "ccbi/parts/quest/attackNumberEffect/ChibiCharaEffect_01",
+        "ccbi/parts/quest/attackNumberEffect/ChibiCharaEffect_02",
+        "ccbi/parts/quest/attackNumberEffect/ChibiCharaEffect_04",
+        "ccbi/parts/quest/attackNumberEffect/ChibiCharaEffect_03",
+        "ccbi/parts/quest/attackNumberEffect/ChibiCharaEffect_05",
+        "ccbi/parts/quest/chainResult/ChainResultFantastic",
+        "ccbi/parts/quest/chainResult/ChainResultExcellent",
+        "ccbi/parts/quest/chainResult/ChainResultGreat",
+        "ccbi/parts/quest/chainResult/ChainResultNice",
+    };
+    return parts;
+}
+
+engine::Vec2 worldPositionOf(const engine::Node* node) {
+    if (!node) return engine::Vec2::ZERO;
+    return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition())
+                             : node->getPosition();
+}
+
+float visibleHeight() {
+    return engine::Director::getInstance()->getVisibleSize().height;
+}
+
+void playSe(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 0);
+}
+
+// A half turn about the vertical axis, five times.
+engine::FiniteTimeAction* halfTurns() {
+    return engine::Repeat::create(engine::OrbitCamera::create(0.1f, 1, 0, 0, 180, 0, 0), 5);
+}
+} // namespace
+
+// --- the ring at the bottom ---
+
+bool QuestBattle::checkRingReachBottom(PeaceView* piece) {
+    if (!piece || !_pieceBoard || piece->kind != PIECE_KIND_RING) return false;
+    if (_pieceBoard->row != piece->row + (piece->column & 1) + 1) return false;
+    _ringReachedBottom = true;
+    return true;
+}
+
+PeaceView* QuestBattle::checkRingReachBottomWithRow() {
+    if (_ringReachedBottom || !_pieceBoard) return nullptr;
+    for (int y : {_pieceBoard->row - 2, _pieceBoard->row - 1}) {
+        for (int x = 0; x < _pieceBoard->column; ++x) {
+            if (!_pieceBoard->isCell(x, y)) continue;
+            PeaceView* piece = getPeaceFromCell(x, y);
+            if (piece && piece->kind == PIECE_KIND_RING) {
+                _ringReachedBottom = true;
+                return piece;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void QuestBattle::moveRingPeaceToTopLeft(const engine::Vec2& cell) {
+    PeaceView* piece = getPeaceFromMatrix(cell);
+    if (!piece) return;
+    engine::Sprite* ring = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(kRingPanelFrame)
+                               ? engine::Sprite::createWithSpriteFrameName(kRingPanelFrame)
+                               : engine::Sprite::create(kRingPanelFile);
+    if (!ring) return;
+    const engine::Vec2 target(_boardScale * 120, visibleHeight() - _boardScale * 90);
+    const engine::Vec2 start = worldPositionOf(piece);
+    piece->setVisible(false);
+    changePeace(piece, getRandomPeaceLib(getRecoveryPeaceNum()), false);
+    ring->setScale(1);
+    ring->setPosition(start);
+    ring->setVisible(true);
+    addChild(ring, kFlyingPieceZOrder);
+    if (_ringPeaceNode && _ringPeaceNode != ring) _ringPeaceNode->removeFromParent();
+    _ringPeaceNode = ring;
+    engine::ccBezierConfig path;
+    path.controlPoint_1 = start + engine::Vec2(0, 10);
+    path.controlPoint_2 = target + engine::Vec2(start.x < target.x ? -1.0f : 1.0f, 0);
+    path.endPosition = target;
+    engine::RefPtr<PeaceView> keep(piece);
+    const std::map<int, int> statuses = getPeaceSkillStatusMap();
+    ring->runAction(engine::Sequence::create(
+        halfTurns(),
+        engine::Spawn::create(engine::EaseQuadraticActionInOut::create(engine::BezierTo::create(1.0f, path)),
+                              halfTurns(), nullptr),
+        engine::CallFunc::create([keep, statuses] {
+            PeaceView* p = keep.get();
+            p->setVisible(true);
+            switch (p->kind) {
+            case PIECE_KIND_BOMB:
+                p->applyBombEffect();
+                break;
+            case PIECE_KIND_RECOVERY:
+                p->applyTwinkleEffect();
+                break;
+            case PIECE_KIND_RAINBOW:
+                p->applyRainbowEffect(true);
+                break;
+            case PIECE_KIND_HIDEOUT:
+                p->applyHideoutPiece();
+                break;
+            default: {
+                auto it = statuses.find(p->getID());
+                if (it != statuses.end()) p->applySkillStatusEffect(it->second);
+                break;
+            }
+            }
+        }),
+        nullptr));
+    playSe("13028");
+}
+
+// --- recovery and rainbow pieces ---
+
+void QuestBattle::appearRecoveryPeace(const engine::Vec2& cell) {
+    appearRecoveryPeaceWithPeaceView(getPeaceFromMatrix(cell));
+}
+
+void QuestBattle::appearRecoveryPeaceWithPeaceView(PeaceView* piece) {
+    if (!piece) return;
+    ConfigPeaceLib* lib = getPeaceLibWithKind(PIECE_KIND_RECOVERY);
+    engine::Sprite* flip = engine::Sprite::create(kRecoveryFlip);
+    if (!flip || !piece->getParent()) {
+        changePeace(piece, lib, false);
+        return;
+    }
+    playSe("13018");
+    piece->setSelected(false);
+    piece->setSwitchRecoveryMode(false);
+    piece->setVisible(false);
+    changePeace(piece, lib, false);
+    if (lib) piece->setupSelHilightImagePath(lib);
+    // Over the piece, in the space of the piece's parent it joins.
+    flip->setPosition(piece->getPosition());
+    piece->getParent()->addChild(flip, kFlyingPieceZOrder);
+    flip->setVisible(true);
+    engine::RefPtr<PeaceView> keep(piece);
+    flip->runAction(engine::Sequence::create(
+        engine::Repeat::create(engine::OrbitCamera::create(0.1f, 1, 0, 270, 90, 0, 0), 3),
+        engine::CallFunc::create([keep] { keep->setVisible(true); }), engine::RemoveSelf::create(), nullptr));
+}
+
+void QuestBattle::showRainbowPeaceEffect(const std::vector<PeaceView*>& pieces, bool all) {
+    if (all) {
+        PeaceView* centre = getPeaceFromCell(3, 5);
+        if (!centre) return;
+        if (PartsBase* part = DispUtils::PartsLoadUI(this, kRainbowPart, "AllBrake", nullptr)) {
+            part->setPosition(worldPositionOf(centre));
+            part->setLocalZOrder(kEffectZOrder);
+        }
+        return;
+    }
+    engine::Node* layer = _boardEffectPlainNode.get();
+    if (!layer || !layer->getParent()) return; // the plain node is shown only inside the board's frame
+    const engine::Vec2 origin = worldPositionOf(layer);
+    for (PeaceView* piece : pieces) {
+        if (!piece) continue;
+        if (PartsBase* part = DispUtils::PartsLoadUI(layer, kRainbowPart, "Brake", nullptr)) {
+            part->setPosition(worldPositionOf(piece) - origin);
+            part->setScale(1.2f);
+            part->setLocalZOrder(kEffectZOrder);
+        }
+    }
+}
+
+// --- drops flying into their counters ---
+
+engine::FiniteTimeAction* QuestBattle::createAbsorbAction(const engine::Vec2& target, float delay,
+                                                          Done startCall, Done endCall, float seconds,
+                                                          float scale) {
+    const float t = seconds > 0 ? seconds : 0.4f;
+    const float s = scale > 0 ? scale : 0.1f;
+    std::vector<engine::FiniteTimeAction*> steps;
+    steps.push_back(engine::DelayTime::create(delay));
+    if (startCall) steps.push_back(engine::CallFunc::create(std::move(startCall)));
+    steps.push_back(
+        engine::Spawn::create(engine::EaseCubicActionIn::create(engine::MoveTo::create(t, target)),
+                              engine::EaseQuinticActionIn::create(engine::ScaleTo::create(t, s)), nullptr));
+    if (endCall) steps.push_back(engine::CallFunc::create(std::move(endCall)));
+    return engine::Sequence::create(steps);
+}
+
+engine::Node* QuestBattle::createLWFNode(const engine::Vec2& position, int value) {
+    engine::VectorAnimationNode* gold = engine::VectorAnimationNode::create(kGoldDrop);
+    if (!gold) return nullptr;
+    gold->setPosition(position + engine::Vec2(-70, 40));
+    gold->setScale(0.6f);
+    addChild(gold);
+    engine::Node* node = gold;
+    gold->runAction(createAbsorbAction(engine::Vec2(0, visibleHeight()), 0.4f, nullptr, [this, node, value] {
+        (void)value; // travels with the removal and changes nothing
+        removeLWFNode(node);
+    }));
+    playSe("13026");
+    return gold;
+}
+
+void QuestBattle::removeLWFNode(engine::Node* node) {
+    if (node && engine::VectorAnimationNode::isVectorAnimationNode(node)) node->removeFromParent();
+}
+
+engine::Vec2 QuestBattle::getItemBoxTarget() const {
+    if (!_itemBoxIcon || !_itemBoxIcon->getParent()) return engine::Vec2(0, visibleHeight());
+    const engine::Size size = _itemBoxIcon->getContentSize();
+    return _itemBoxIcon->getParent()->convertToWorldSpace(_itemBoxIcon->getPosition()) +
+           engine::Vec2(size.width / 2, size.height / 2);
+}
+
+void QuestBattle::landItemDrop(int count, engine::Node* box, Done whenAllLanded) {
+    _itemCount += count;
+    setNumItemBox(_itemCount);
+    if (auto* part = dynamic_cast<PartsBase*>(box))
+        DispUtils::PartsRemove(part);
+    else if (box)
+        box->removeFromParent();
+    if (--_absorbingItemCount > 0) return;
+    _absorbingItemCount = 0;
+    if (_itemBoxIcon && _itemBoxIcon->getNumberOfRunningActions() == 0)
+        _itemBoxIcon->runAction(createIconJumpAction());
+    _itemDropList.clear();
+    if (whenAllLanded) whenAllLanded();
+}
+
+void QuestBattle::absrbItemDropsForget(float delay) {
+    const engine::Vec2 target = getItemBoxTarget();
+    const std::vector<ItemDrop> drops = _itemDropList;
+    _absorbingItemCount = static_cast<int>(drops.size());
+    for (const ItemDrop& drop : drops) {
+        if (drop.box) {
+            engine::Node* box = drop.box;
+            const int count = drop.count;
+            box->runAction(createAbsorbAction(
+                target, delay,
+                [box] {
+                    if (auto* part = dynamic_cast<PartsBase*>(box)) part->setNodeVisible("_itemInfo", false);
+                },
+                [this, count, box] { landItemDrop(count, box, nullptr); }));
+        } else {
+            landItemDrop(drop.count, nullptr, nullptr);
+        }
+        if (drop.shadow) {
+            drop.shadow->runAction(
+                engine::Sequence::create(engine::DelayTime::create(delay),
+                                         engine::Spawn::create(engine::ScaleTo::create(0.3f, 0.01f),
+                                                               engine::FadeOut::create(0.3f), nullptr),
+                                         engine::RemoveSelf::create(), nullptr));
+        }
+    }
+}
+
+void QuestBattle::absrbItemDropsDel() {
+    if (_itemDropList.empty()) return;
+    for (const ItemDrop& drop : _itemDropList) {
+        _itemCount += drop.count;
+        setNumItemBox(_itemCount);
+        if (auto* part = dynamic_cast<PartsBase*>(drop.box))
+            DispUtils::PartsRemove(part);
+        else if (drop.box)
+            drop.box->removeFromParent();
+    }
+    _itemDropList.clear();
+}
+
+engine::FiniteTimeAction* QuestBattle::createIconJumpAction() {
+    return engine::Sequence::create(engine::JumpBy::create(0.2f, engine::Vec2::ZERO, 7, 1),
+                                    engine::JumpBy::create(0.1f, engine::Vec2::ZERO, 3.5f, 1), nullptr);
+}
+
+void QuestBattle::setNumItemBox(int count) {
+    if (!_numItemBox) return;
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", count);
+    _numItemBox->setString(text);
+}
+
+void QuestBattle::setNumHideoutPiece(int count, int max, bool jump) {
+    if (_hideoutPieceCountLabel) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%d", count);
+        _hideoutPieceCountLabel->setString(text);
+        _hideoutPieceCountLabel->setVisible(count < max);
+    }
+    if (_hideoutPieceCountMax) _hideoutPieceCountMax->setVisible(count >= max);
+    if (jump && _hideoutPieceIcon) _hideoutPieceIcon->runAction(createIconJumpAction());
+}
+
+// --- break particle pools ---
+
+engine::ParticleSystem* QuestBattle::generateParticleAt(int kind) {
+    if (kind < 0 || kind > 1) return nullptr;
+    engine::ParticleSystem* system = engine::ParticleSystem::create(kParticleFiles[kind]);
+    if (!system) return nullptr;
+    system->retain();
+    system->setAutoRemoveOnFinish(false);
+    system->stopSystem();
+    return system;
+}
+
+void QuestBattle::setupParticleBuffer() {
+    for (int kind = 0; kind < 2; ++kind) {
+        _particlePool[kind].reserve(_particlePool[kind].size() + kParticlePoolSize);
+        for (int i = 0; i < kParticlePoolSize; ++i) {
+            if (engine::ParticleSystem* system = generateParticleAt(kind))
+                _particlePool[kind].push_back(system);
+        }
+    }
+}
+
+void QuestBattle::destroyParticleBuffer() {
+    for (std::vector<engine::ParticleSystem*>& pool : _particlePool) {
+        for (engine::ParticleSystem* system : pool)
+            if (system) system->release();
+        pool.clear();
+    }
+}
+
+// --- resources of the battle ---
+
+void QuestBattle::preloadItems() {
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    for (const char* sheet : kSpriteSheets)
+        frames->addSpriteFramesWithFile(sheet);
+    engine::TextureCache::getInstance()->addImage(kChainRatingTexture);
+    const auto accounts = TAccountDao::selectAll();
+    if (accounts.first != accounts.second && accounts.first->second.registerStatus == 0) return;
+    if (QuestFeverDeco* deco = QuestFeverDeco::create()) {
+        deco->entry();
+        addChild(deco);
+        deco->removeFromParent();
+    }
+    for (const std::string& path : preloadedParts()) {
+        if (PartsBase* part = DispUtils::PartsCreate(path.c_str())) {
+            engine::RefPtr<PartsBase> keep(part);
+            part->removeFromParent();
+        }
+    }
+    setupParticleBuffer();
+    _itemsPreloaded = true;
+}
+
+void QuestBattle::unloadItems() {
+    destroyParticleBuffer();
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    for (const char* sheet : kSpriteSheets)
+        frames->removeSpriteFramesFromFile(sheet);
+    for (const char* texture : kUnloadedTextures)
+        engine::TextureCache::getInstance()->removeTextureForKey(texture);
+    _itemsPreloaded = false;
+}

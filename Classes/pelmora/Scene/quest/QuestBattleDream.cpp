@@ -1,0 +1,203 @@
+#include "Classes/pelmora/Scene/quest/QuestBattleDream.h"
+
+#include <limits>
+
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/battle/QuestPlayer.h"
+#include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/logic/GatheringDreamQuestBattleWork.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/ColorFader.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/2d/ParticleSystem.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Log.h"
+
+namespace {
+constexpr QuestEventTriggerType kTriggerStageEnd = 3;
+constexpr int kSoulKind = 1;
+
+template <class T>
+void bindDreamMember(engine::RefPtr<T>& slot, engine::Node* node, const char* name, int line) {
+    T* typed = dynamic_cast<T*>(node);
+    if (!typed) {
+        engine::log(engine::LogLevel::Error, "GatheringDreamQuestBattle: member %s is missing (%s:%d)", name,
+                    __FILE__, line);
+        return;
+    }
+    if (slot.get() != typed) slot = typed;
+}
+} // namespace
+
+GatheringDreamQuestBattle* GatheringDreamQuestBattle::create() {
+    auto* battle = new GatheringDreamQuestBattle();
+    if (!battle->init()) {
+        delete battle;
+        return nullptr;
+    }
+    battle->autorelease();
+    return battle;
+}
+
+GatheringDreamQuestBattle::GatheringDreamQuestBattle() {
+    _popAttackPoint = false;
+}
+
+GatheringDreamQuestBattle::~GatheringDreamQuestBattle() = default;
+
+engine::NodeLoader* GatheringDreamQuestBattle::getLoader() {
+    return BaseNodeLoader<GatheringDreamQuestBattle>::loader();
+}
+
+bool GatheringDreamQuestBattle::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                          engine::Node* node) {
+    if (target == this && name) {
+        const std::string member = name;
+        if (member == "_dreamBall") {
+            bindDreamMember(_dreamBall, node, name, __LINE__);
+            return true;
+        }
+        if (member == "_dreamCounter") {
+            bindDreamMember(_dreamCounter, node, name, __LINE__);
+            return true;
+        }
+        if (member == "_dreamGauge") {
+            bindDreamMember(_dreamGaugeNode, node, name, __LINE__);
+            return true;
+        }
+    }
+    return QuestBattle::onAssignCCBMemberVariable(target, name, node);
+}
+
+void GatheringDreamQuestBattle::onEnter() {
+    QuestBattle::onEnter();
+    PelmoraSaveDataManager* saves = PelmoraSaveDataManager::getInstance();
+    if (saves->isExistQuestSaveData()) {
+        engine::ValueMap data;
+        if (saves->loadQuestData(data) == PelmoraSaveDataManager::RESULT_SUCCESS) {
+            auto it = data.find("chainCounter");
+            _restoredDreamCount = it == data.end() ? 0 : it->second.asInt();
+        }
+    }
+    prohibitChangingTimeScale();
+    _showSkillCutIn = false;
+    ConfigQuest::getInstance()->isNoDamage = true;
+    // The ball's completion handler (setupStageClear) and the gauge over its node wait for
+    // DreamBall and DreamGauge (the gathering-dream gauge).
+    setDreamCount(_restoredDreamCount, true);
+}
+
+void GatheringDreamQuestBattle::execReady() {
+    QuestBattle::execReady();
+    _showSkillCutIn = PelmoraOptionManager::getInstance()->getSkillCutIn();
+}
+
+double GatheringDreamQuestBattle::getRemainTurnTime() const {
+    return std::numeric_limits<double>::max();
+}
+
+engine::ValueMap GatheringDreamQuestBattle::serializeForData(RestorePhase phase) {
+    engine::ValueMap map = QuestBattle::serializeForData(phase);
+    map["chainCounter"] = engine::Value(_chainCounter);
+    return map;
+}
+
+void GatheringDreamQuestBattle::setDreamCount(int count, bool immediate) {
+    // Showing the count on the ball, the counter and the gauge waits for
+    // DreamBall::setDreamCount, DreamCounter::setDreamCount and DreamGauge::setDreamCount.
+    (void)count;
+    (void)immediate;
+}
+
+void GatheringDreamQuestBattle::moveSoul(const engine::Vec2& from) {
+    for (int colour = 0; colour <= 4; ++colour) {
+        if (_erasePeaceCount[colour] <= 0) continue;
+        const int attr = peaceColorTypeToQuestAttr(colour);
+        for (QuestPlayer* player : getPlayerList())
+            if (player && player->getPlayerAttr() == attr) player->applyDispSkillRatio(false);
+    }
+    moveSoulToDreamBall(from);
+    if (!_dreamPhaseStarted) saveQuestData(RESTORE_PHASE_ENEMY_TURN);
+}
+
+void GatheringDreamQuestBattle::moveSoulToDreamBall(const engine::Vec2& from) {
+    if (!_dreamBall) return;
+    const engine::Vec2 target = _dreamBall->getPosition();
+    // Reusing the break-particle pool waits for takeParticle and removeParticle (souls and
+    // recovery); each soul is a system of its own meanwhile.
+    engine::ParticleSystem* soul = generateParticleAt(kSoulKind);
+    if (!soul) return;
+    engine::RefPtr<engine::ParticleSystem> keep(soul);
+    soul->release(); // the pool's reference: this soul is nobody's but the battle's
+    soul->setPosition(from);
+    soul->setBlendFunc(engine::BlendFunc{0x0302 /* source alpha */, 1 /* one */});
+    soul->setSpeed(0.7f);
+    soul->resetSystem();
+    addChild(soul, kEffectZOrder);
+    const int count = _chainCounter;
+    soul->runAction(
+        engine::Sequence::create(engine::EaseSineOut::create(engine::MoveTo::create(0.5f, target)),
+                                 engine::CallFunc::create([this, count] { setDreamCount(count, false); }),
+                                 engine::RemoveSelf::create(), nullptr));
+}
+
+void GatheringDreamQuestBattle::render(float dt) {
+    QuestBattle::render(dt);
+    if (_questMode != QUEST_MODE_PLAYER_TURN || _dreamPhaseStarted) return;
+    if (_chainCounter < GatheringDreamQuestBattleWork::getDreamCountMax()) return;
+    if (_feverLevel > 0 && _groupSelect) executeCommand(COMMAND_FEVER_END, nullptr);
+    pauseInternal();
+    setQuestMode(QUEST_MODE_DREAM);
+    _dreamPhaseStarted = true;
+    saveQuestData(RESTORE_PHASE_STAGE_END);
+}
+
+void GatheringDreamQuestBattle::resumeInternal(float dt) {
+    QuestBattle::resumeInternal(dt);
+    if (_pauseCount == 0) render(dt);
+}
+
+void GatheringDreamQuestBattle::setupStageClear() {
+    PelmoraSoundManager::getInstance()->stopBGMNoWait(true);
+    pushQueue([this](Done next) {
+        checkStageEvent(kTriggerStageEnd, next);
+        return true;
+    });
+    pushQueue([this](Done next) {
+        // The ball's "Finish" animation waits for DreamBall::runFinishAnimation.
+        execDelay(2.0f, next);
+        return true;
+    });
+    pushQueue([this](Done next) {
+        if (ColorFader* fader = ColorFader::create(engine::Color3B(255, 255, 255))) {
+            addChild(fader, kEffectZOrder);
+            fader->fadeOut(3.0f, next);
+        } else if (next) {
+            next();
+        }
+        return true;
+    });
+    pushQueue([](Done next) {
+        ConfigQuest::getInstance()->isNoDamage = false;
+        if (next) next();
+        return true;
+    });
+    pushQueue([this](Done) {
+        executeCommand(COMMAND_SEND_FINISH, nullptr);
+        return true;
+    });
+    executeQueue();
+}
+
+void GatheringDreamQuestBattle::resumeQuestBattleEnemyTurn() {
+    setupReadyMode();
+    _chainCounter = _restoredDreamCount;
+    saveQuestData(RESTORE_PHASE_ENEMY_TURN);
+}
+
+void GatheringDreamQuestBattle::resumeQuestBattleStageEnd() {
+    _dreamPhaseStarted = true;
+}

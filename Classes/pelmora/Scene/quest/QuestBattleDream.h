@@ -1,0 +1,50 @@
+#pragma once
+// The gathering-dream battle: no time limit and no danger; every chained group sends a
+// soul into the dream ball, and the stage ends once the dream count is reached.
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+
+class PartsBase;
+
+class GatheringDreamQuestBattle : public QuestBattle {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/quest/GatheringDreamQuestBattleImproved";
+
+    static GatheringDreamQuestBattle* create();
+    GatheringDreamQuestBattle();
+    ~GatheringDreamQuestBattle() override;
+    const char* getTypeName() const override { return "GatheringDreamQuestBattle"; }
+
+    void onEnter() override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    engine::NodeLoader* getLoader() override;
+    void resumeInternal(float dt) override;
+    void render(float dt) override;
+    void execReady() override;
+    double getRemainTurnTime() const override;
+    void createCountdownClock() override {}
+    engine::ValueMap serializeForData(RestorePhase phase) override;
+    void moveSoul(const engine::Vec2& from) override;
+    bool isSpecial() override { return true; }
+    bool isVisibleEnemyRemainTurn() override { return false; }
+    bool isShowStageStepCutIn() override { return false; }
+    void resumeQuestBattleEnemyTurn() override;
+    void resumeQuestBattleStageEnd() override;
+
+    void setDreamCount(int count, bool immediate);
+    void moveSoulToDreamBall(const engine::Vec2& from);
+    void setupStageClear();
+
+    int getRestoredDreamCount() const { return _restoredDreamCount; }
+    bool isDreamPhaseStarted() const { return _dreamPhaseStarted; }
+    PartsBase* getDreamBall() const { return _dreamBall.get(); }
+    PartsBase* getDreamCounter() const { return _dreamCounter.get(); }
+    engine::Node* getDreamGaugeNode() const { return _dreamGaugeNode.get(); }
+
+private:
+    int _restoredDreamCount = 0;
+    bool _dreamPhaseStarted = false;
+    // The ball, counter and gauge wait for DreamBall, DreamCounter and DreamGauge (the
+    // gathering-dream gauge); until then they are held as the parts the layout gives.
+    engine::RefPtr<PartsBase> _dreamBall, _dreamCounter;
+    engine::RefPtr<engine::Node> _dreamGaugeNode;
+};

@@ -1,0 +1,295 @@
+// The board's own effects (shake, dim, backdrops, change guards), the ring at the bottom,
+// drops flying into their counters and the battle's preloaded resources.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigPuzzle.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/battle/PeaceBoardLayer.h"
+#include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/battle/RenderEffectNode.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/logic/DebugParam.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/2d/SpriteFrameCache.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/TextureCache.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+// A plain white texture under a resource name, so sprites of that name exist.
+engine::Texture2D* fakeImage(const std::string& key, int w = 8, int h = 8) {
+    std::vector<unsigned char> rgba(static_cast<size_t>(w * h * 4), 255);
+    engine::Image image;
+    image.initWithRawData(rgba.data(), w, h);
+    return engine::TextureCache::getInstance()->addImage(&image, key);
+}
+
+engine::Sprite* fakeSprite(const std::string& key) {
+    return engine::Sprite::createWithTexture(fakeImage(key));
+}
+
+struct FxBattle : QuestBattle {
+    static FxBattle* create() { return engine::createAutoreleased<FxBattle>(); }
+    using QuestBattle::_absorbingItemCount;
+    using QuestBattle::_boardBgEffectNode;
+    using QuestBattle::_boardBgGuardEffectNode;
+    using QuestBattle::_hideoutPieceCountLabel;
+    using QuestBattle::_hideoutPieceCountMax;
+    using QuestBattle::_hideoutPieceIcon;
+    using QuestBattle::_itemBoxIcon;
+    using QuestBattle::_itemCount;
+    using QuestBattle::_itemDropList;
+    using QuestBattle::_numItemBox;
+    using QuestBattle::_peaceBoard;
+    using QuestBattle::_puzzleBack;
+    using QuestBattle::_puzzleBoardDim;
+    using QuestBattle::_renderEffectNode;
+    using QuestBattle::ItemDrop;
+};
+} // namespace
+
+class QuestBattleBoardFxTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        oldPaths = engine::FileUtils::getInstance()->getSearchPaths();
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        DebugParam::getInstance()->setup(nullptr, QuestBattle::defaultDebugParams(), 0, 0);
+        config = std::make_shared<ConfigQuestBattle>();
+        battle = FxBattle::create();
+        battle->setConfig(config);
+        scene->addChild(battle.get());
+    }
+    void TearDown() override {
+        battle->removeFromParent();
+        battle = nullptr;
+        DebugParam::destroyInstance();
+        ConfigQuest::destroyInstance();
+        engine::FileUtils::getInstance()->setSearchPaths(oldPaths);
+        EngineFixture::TearDown();
+    }
+
+    // The three nodes a shake moves, each at a home of its own.
+    void giveShakenNodes() {
+        render = RenderEffectNode::create(0, "stencil", 1.0f);
+        ASSERT_NE(render, nullptr);
+        render->setPosition(100, 200);
+        battle->addChild(render);
+        battle->_renderEffectNode = render;
+        battle->_peaceBoard = engine::Node::create();
+        battle->_peaceBoard->setPosition(10, 20);
+        battle->addChild(battle->_peaceBoard.get());
+        battle->_puzzleBoardDim = fakeSprite("dim");
+        battle->_puzzleBoardDim->setPosition(30, 40);
+        battle->addChild(battle->_puzzleBoardDim.get());
+        battle->saveBoardBasePositions();
+    }
+    bool allHome() const {
+        return render->getPosition().equals(engine::Vec2(100, 200)) &&
+               battle->_peaceBoard->getPosition().equals(engine::Vec2(10, 20)) &&
+               battle->_puzzleBoardDim->getPosition().equals(engine::Vec2(30, 40));
+    }
+
+    std::shared_ptr<ConfigQuestBattle> config;
+    engine::RefPtr<FxBattle> battle;
+    RenderEffectNode* render = nullptr;
+    std::vector<std::string> oldPaths;
+};
+
+TEST_F(QuestBattleBoardFxTest, ShakesStartFromHomeAndTheDimEndsOne) {
+    giveShakenNodes();
+    battle->quakePuzzleBoard();
+    frames(5);
+    EXPECT_FALSE(allHome()); // the first shake is under way
+    battle->quakePuzzleBoard();
+    frames(40); // past the second's 0.4 s
+    EXPECT_TRUE(allHome()) << render->getPositionX() << "," << battle->_peaceBoard->getPositionX();
+
+    battle->quakePuzzleBoard();
+    frames(5);
+    battle->showPuzzleBoardDim(false, 0.15f);
+    EXPECT_TRUE(allHome());
+    EXPECT_EQ(battle->_peaceBoard->getNumberOfRunningActions(), 0u);
+    frames(20);
+    EXPECT_FALSE(battle->_puzzleBoardDim->isVisible());
+}
+
+TEST_F(QuestBattleBoardFxTest, BackdropsAreRecordedAlsoWithoutTheirImage) {
+    battle->_puzzleBack = engine::Node::create();
+    battle->addChild(battle->_puzzleBack.get());
+    // No image for backdrop 3: nothing shows, the number is kept for the resume file.
+    battle->applyBoardBgEffect(3);
+    EXPECT_EQ(battle->getBoardBgEffect(), 3);
+    EXPECT_FALSE(battle->_boardBgEffectNode);
+
+    fakeImage("images/ui/q001_puzzleBG_09.png");
+    battle->applyBoardBgEffect(9);
+    ASSERT_TRUE(battle->_boardBgEffectNode);
+    EXPECT_EQ(battle->_boardBgEffectNode->getParent(), battle->_puzzleBack.get());
+    battle->applyBoardBgEffect(0);
+    EXPECT_FALSE(battle->_boardBgEffectNode);
+    EXPECT_EQ(battle->getBoardBgEffect(), 0);
+    EXPECT_TRUE(battle->_puzzleBack->getChildren().empty());
+
+    fakeImage("images/ui/q001_puzzleBG_07.png");
+    battle->applyBoardBgGuardEffect(QuestBattle::CHANGE_GUARD_SHOWN_FLIPPED);
+    ASSERT_TRUE(battle->_boardBgGuardEffectNode);
+    EXPECT_TRUE(battle->_boardBgGuardEffectNode->isFlippedY());
+    EXPECT_EQ(battle->getBoardBgGuardEffect(), 2);
+    battle->applyBoardBgGuardEffect(QuestBattle::CHANGE_GUARD_NONE);
+    EXPECT_FALSE(battle->_boardBgGuardEffectNode);
+    EXPECT_TRUE(battle->_puzzleBack->getChildren().empty());
+}
+
+TEST_F(QuestBattleBoardFxTest, TheGuardBackdropGoesWhenTheLastGuardIsUsed) {
+    battle->_puzzleBack = engine::Node::create();
+    battle->addChild(battle->_puzzleBack.get());
+    fakeImage("images/ui/q001_puzzleBG_07.png");
+    ASSERT_EQ(config->setChangeGuard(83, 595, 0, 2), 2);
+    battle->applyBoardBgGuardEffect(QuestBattle::CHANGE_GUARD_SHOWN);
+    battle->decChangeGuardCount(83, 0, 1);
+    EXPECT_TRUE(battle->_boardBgGuardEffectNode); // one use left
+    battle->decChangeGuardCount(83, 0, 1);
+    EXPECT_FALSE(battle->_boardBgGuardEffectNode);
+    EXPECT_EQ(battle->getBoardBgGuardEffect(), 0);
+}
+
+TEST_F(QuestBattleBoardFxTest, ARingReachesTheBottomByItsColumnsParity) {
+    engine::RefPtr<PeaceBoardLayer> board(PeaceBoardLayer::create());
+    board->row = 10;
+    board->column = 7;
+    battle->setupPieceBoard(board.get(), engine::Node::create());
+    struct Case {
+        int x, y, kind;
+        bool bottom;
+    } cases[] = {
+        {2, 9, PIECE_KIND_RING, true},  {3, 8, PIECE_KIND_RING, true},    {3, 9, PIECE_KIND_RING, false},
+        {2, 7, PIECE_KIND_RING, false}, {2, 9, PIECE_KIND_NORMAL, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        battle->setRingReachedBottom(false);
+        engine::RefPtr<PeaceView> piece(PeaceView::create());
+        piece->column = c.x;
+        piece->row = c.y;
+        piece->kind = c.kind;
+        EXPECT_EQ(battle->checkRingReachBottom(piece.get()), c.bottom);
+        EXPECT_EQ(battle->isRingReachedBottom(), c.bottom);
+    }
+}
+
+TEST_F(QuestBattleBoardFxTest, TheBottomRowsAreSearchedOncePerTurn) {
+    config->setupPuzzleLib();
+    for (int type = 0; type < 5; ++type)
+        config->configPanelProbs.push_back({type, 2000});
+    PeaceBoardLayer* board = PeaceBoardLayer::createWithConfig(config->getPuzzleLib()->getBoard());
+    engine::Node* container = engine::Node::create();
+    board->addChild(container);
+    scene->addChild(board);
+    battle->setupPieceBoard(board, container);
+    battle->setupPuzzlePeace();
+    EXPECT_EQ(battle->checkRingReachBottomWithRow(), nullptr);
+    // A ring in the lowest row of an odd column.
+    PeaceView* ring = nullptr;
+    for (PeaceView* piece : battle->getPeaceViewList())
+        if (piece->column == 1 && piece->row + 2 >= board->row && (!ring || piece->row > ring->row))
+            ring = piece;
+    ASSERT_NE(ring, nullptr);
+    ring->kind = PIECE_KIND_RING;
+    EXPECT_EQ(battle->checkRingReachBottomWithRow(), ring);
+    EXPECT_EQ(battle->checkRingReachBottomWithRow(), nullptr); // already found this turn
+}
+
+TEST_F(QuestBattleBoardFxTest, AnAbsorbFlightWithoutTimeOrScaleTakesTheDefaults) {
+    engine::Node* drop = engine::Node::create();
+    battle->addChild(drop);
+    bool started = false, ended = false;
+    drop->runAction(battle->createAbsorbAction(
+        engine::Vec2(50, 60), 0, [&] { started = true; }, [&] { ended = true; }, 0, -1));
+    frames(1);
+    EXPECT_TRUE(started);
+    frames(20); // 0.35 s of 0.4
+    EXPECT_FALSE(ended);
+    frames(10);
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(drop->getPosition().equals(engine::Vec2(50, 60)));
+    EXPECT_FLOAT_EQ(drop->getScale(), 0.1f);
+}
+
+TEST_F(QuestBattleBoardFxTest, DropsLandInTheBoxCounterAndTheIconHopsOnce) {
+    battle->_numItemBox = engine::Label::create();
+    battle->addChild(battle->_numItemBox.get());
+    battle->_itemBoxIcon = fakeSprite("box");
+    battle->addChild(battle->_itemBoxIcon.get());
+    battle->_itemCount = 5;
+    std::vector<engine::RefPtr<engine::Node>> dropNodes;
+    for (int count : {1, 2, 1}) {
+        engine::Node* box = engine::Node::create();
+        engine::Node* shadow = engine::Node::create();
+        battle->addChild(box);
+        battle->addChild(shadow);
+        dropNodes.emplace_back(box);
+        dropNodes.emplace_back(shadow);
+        battle->_itemDropList.push_back({count, box, shadow});
+    }
+    battle->absrbItemDropsForget(0);
+    EXPECT_EQ(battle->_absorbingItemCount, 3);
+    frames(30); // the flights (0.4 s) are over, the hop (0.3 s) is not
+    EXPECT_EQ(battle->_itemCount, 9);
+    EXPECT_EQ(battle->_numItemBox->getString(), "9");
+    EXPECT_EQ(battle->_itemBoxIcon->getNumberOfRunningActions(), 1u);
+    EXPECT_TRUE(battle->_itemDropList.empty());
+    for (const auto& node : dropNodes)
+        EXPECT_EQ(node->getParent(), nullptr); // boxes and shadows are gone
+
+    // The next stage settles drops at once.
+    battle->_itemDropList.push_back({4, nullptr, nullptr});
+    battle->absrbItemDropsDel();
+    EXPECT_EQ(battle->_numItemBox->getString(), "13");
+}
+
+TEST_F(QuestBattleBoardFxTest, HideoutCounterShowsTheNumberOrTheMaxMark) {
+    battle->_hideoutPieceCountLabel = engine::Label::create();
+    battle->_hideoutPieceCountMax = fakeSprite("max");
+    battle->_hideoutPieceIcon = fakeSprite("icon");
+    for (engine::Node* n : {static_cast<engine::Node*>(battle->_hideoutPieceCountLabel.get()),
+                            static_cast<engine::Node*>(battle->_hideoutPieceCountMax.get()),
+                            static_cast<engine::Node*>(battle->_hideoutPieceIcon.get())})
+        battle->addChild(n);
+    battle->setNumHideoutPiece(3, 3, false);
+    EXPECT_FALSE(battle->_hideoutPieceCountLabel->isVisible());
+    EXPECT_TRUE(battle->_hideoutPieceCountMax->isVisible());
+    EXPECT_EQ(battle->_hideoutPieceIcon->getNumberOfRunningActions(), 0u);
+    battle->setNumHideoutPiece(2, 3, true);
+    EXPECT_TRUE(battle->_hideoutPieceCountLabel->isVisible());
+    EXPECT_EQ(battle->_hideoutPieceCountLabel->getString(), "2");
+    EXPECT_FALSE(battle->_hideoutPieceCountMax->isVisible());
+    EXPECT_EQ(battle->_hideoutPieceIcon->getNumberOfRunningActions(), 1u);
+}
+
+TEST_F(QuestBattleBoardFxTest, AnUnregisteredAccountPreloadsOnlyTheSheets) {
+    // Entering the scene preloaded without accounts: everything, flag set.
+    EXPECT_TRUE(battle->isItemsPreloaded());
+    battle->unloadItems();
+    EXPECT_FALSE(battle->isItemsPreloaded());
+    EXPECT_TRUE(battle->getParticlePool(0).empty());
+
+    TAccount account;
+    account.accountId = 1;
+    account.registerStatus = 0;
+    TAccountDao::updateEntity(account);
+    battle->preloadItems();
+    EXPECT_FALSE(battle->isItemsPreloaded());
+    TAccountDao::destroyInstance();
+}
