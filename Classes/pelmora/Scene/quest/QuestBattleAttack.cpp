@@ -68,6 +68,7 @@ void QuestBattle::setupMonsterView(int stage) {
     _monsterList = questparty::createStageMonsters(_config.get(), stage, layer, _boardScale);
     _targetMonsterList = _monsterList;
     setupBossObjectView(_boardScale);
+    setupDefeatSDCharaMonsterBattle();
 }
 
 void QuestBattle::destroyMonsterView() {
@@ -365,7 +366,7 @@ void QuestBattle::execMonsterAttack(QuestMonster* attacker, float delay, int dam
 void QuestBattle::applyDamageToPlayerHP(int damage) {
     if (damage <= 0) return;
     // The quest's no-damage flag and the HP-hold rule wait for the quest state.
-    _playerHP = std::max(0.0f, _playerHP - static_cast<float>(damage));
+    setPlayerHPLevel(std::max(0.0f, _playerHP - static_cast<float>(damage)));
 }
 
 // ---- stages ----

@@ -496,6 +496,7 @@ void QuestBattle::onEndPlayerPhase(bool) {
 }
 
 void QuestBattle::onGamePause() {
+    closeSkillConfirmPopup();
     if (_menuPopup || _optionPopup || _continueConfirmPopup || _shopCoinListPopup || _tipsPopup ||
         _retireConfirmPopup || _finishValidateErrorPopup || _finishMissingErrorPopup)
         return;

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/data/MTips.h"
+#include "Classes/pelmora/logic/ScoreAttackLogic.h"
 #include "Classes/pelmora/logic/TipsLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
@@ -118,6 +119,7 @@ void QuestBattle::showPopup(int popupId, PopupCallback, float, bool retreatAllow
     // The battle types without a menu (3 and 4) wait for the battle record's type.
     if (_questMode != QUEST_MODE_READY && _questMode != QUEST_MODE_PLAYER_TURN) return;
     if (_pauseCount > 0) return;
+    closeSkillConfirmPopup();
     pauseInternal();
     if (popupId != kPopupMenu) return;
     playSE("11001");
@@ -144,8 +146,8 @@ void QuestBattle::popupBattleMenu(bool retreatAllowed) {
     if (mode == QuestBattleMenuPopup::MODE_PUZZLE_MISSION) {
         // The mission cell and the boost items wait for MissionEventCell and the bonus tables.
     } else if (mode == QuestBattleMenuPopup::MODE_SCORE_ATTACK) {
-        // The maximum damage and the group's high score wait for ScoreAttackLogic.
-        menu->setScoreAttack(_turnCounter, 0, 0);
+        menu->setScoreAttack(_config->turnCount, _config->maxDamage,
+                             static_cast<long>(ScoreAttackLogic::getHighScore(quest->questGroupId)));
     } else {
         menu->setHiscore(_config ? static_cast<long>(_config->scoreModeInfo.weeklyHiscore) : 0);
     }
