@@ -1093,8 +1093,13 @@ public:
     const std::vector<QuestPanelEraseData>& getPanelEraseDataList() const { return _panelEraseDataList; }
     void settingPrinceBonus();
     void settingRoyalAttack();
+    // The mission plate and the score frame of a mission battle's header.
+    void setupPuzzleMissionHeader();
     void runPrinceBonus(Done done);
     const std::vector<PartsBase*>& getRoyalAttackLayoutList() const { return _royalAttackLayoutList; }
+    const std::vector<engine::Texture2D*>& getRoyalAttackTextureList() const {
+        return _royalAttackTextureList;
+    }
     // --- effects over the board ---
     void showDisappearEffect(const engine::Vec2& position, const char* sound, float delay);
     bool showEffect(int kind, const engine::Vec2& position, float delay, float scale, int repeat);

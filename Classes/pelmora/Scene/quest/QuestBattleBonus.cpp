@@ -17,6 +17,7 @@
 #include "Classes/pelmora/logic/QuestBattleCalculator.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/quest/QuestMissionPlate.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/utils/TimeUtil.h"
 #include "engine/2d/Label.h"
@@ -38,6 +39,7 @@ constexpr const char* kRoyalAttackFiles[3] = {"ccbi/scene/quest/PuzzleMission/Ro
                                               "ccbi/scene/quest/PuzzleMission/RoyalAttack_silver",
                                               "ccbi/scene/quest/PuzzleMission/RoyalAttack"};
 constexpr int kPresentationTag = 10022;
+constexpr int kMissionScoreTag = 100;
 constexpr int kRoyalSlots = 5;
 // The banner can be skipped only after it has been up this long.
 constexpr double kPrinceBonusSkipAfter = 0.7;
@@ -237,7 +239,7 @@ void QuestBattle::runPrinceBonus(Done done) {
             table->getAsFloat("MissionPrinceBonusMoveTime"),
             table->getAsFloat("MissionPrinceBonusMoveToScale")));
     });
-    part->setCallbackOnClickBtnRelease([this](PartsBase* banner, engine::Ref*, unsigned int) {
+    part->setCallbackOnClickBtn([this](PartsBase* banner, engine::Ref*, unsigned int) {
         if (TimeUtil::getTime() - _princeBonusStartTime <= kPrinceBonusSkipAfter) return;
         engine::LayoutAnimationManager* manager = banner->getAnimationManager();
         const char* running = manager ? manager->getRunningSequenceName() : nullptr;
@@ -290,4 +292,19 @@ void QuestBattle::settingRoyalAttack() {
         part->retain();
         _royalAttackLayoutList.push_back(part);
     }
+}
+
+// --- the mission's header ---
+
+void QuestBattle::setupPuzzleMissionHeader() {
+    if (_missionPlateBase) _missionPlateBase->setVisible(_puzzleMissionLogic != nullptr);
+    if (_noMissionPlateBase) _noMissionPlateBase->setVisible(_puzzleMissionLogic == nullptr);
+    if (_missionPlate) _missionPlate->setMission(_puzzleMissionLogic);
+    if (!_headerBar || _headerBar->getChildByTag(kMissionScoreTag)) return;
+    auto* frame = dynamic_cast<QuestMissionScore*>(DispUtils::PartsCreate(QuestMissionScore::kLayout));
+    if (!frame) return;
+    frame->setScoreLabelNode(_numScore.get());
+    const float width = engine::Director::getInstance()->getVisibleSize().width;
+    frame->setPosition(engine::Vec2(width / 2, -24 * _boardScale));
+    _headerBar->addChild(frame, 0, kMissionScoreTag);
 }

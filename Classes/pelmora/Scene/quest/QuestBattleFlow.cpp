@@ -117,6 +117,11 @@ void QuestBattle::setupQuestView() {
     }
     QuestBattleAIDriver::attach(this, _autoplayButton.get(), _auto_play.get(), _auto_play_tips.get());
     setupRenderEffectNode();
+    if (isPuzzleMissionBattle()) {
+        settingRoyalAttack();
+        settingPrinceBonus();
+        setupPuzzleMissionHeader();
+    }
     if (!_appStateListener) {
         _appStateListener =
             engine::EventListenerCustom::create(kAppStateEvent, [this](engine::EventCustom* event) {

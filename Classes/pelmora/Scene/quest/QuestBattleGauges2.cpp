@@ -113,10 +113,15 @@ void QuestBattle::showGoEffect() {
     sign->setPosition(engine::Vec2(visibleWidth() / 2, 340 * _boardScale));
     sign->setScale(0.01f);
     addChild(sign, kEffectZOrder);
+    // Remembered so that the next sign replaces this one.
+    _goEffectSub = sign;
     sign->runAction(
         engine::Sequence::create(engine::DelayTime::create(0.05f), engine::ScaleTo::create(0.08f, 1.75f),
                                  engine::ScaleTo::create(0.05f, 1.0f), engine::DelayTime::create(0.8f),
-                                 engine::FadeOut::create(0.15f), engine::RemoveSelf::create()));
+                                 engine::FadeOut::create(0.15f), engine::CallFunc::create([this, sign] {
+                                     if (_goEffectSub == sign) _goEffectSub = nullptr;
+                                 }),
+                                 engine::RemoveSelf::create()));
 }
 
 void QuestBattle::showHitGuideEffect() {

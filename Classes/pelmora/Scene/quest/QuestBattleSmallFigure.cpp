@@ -28,7 +28,11 @@ PartsBase* createFigureEffect(const char* path, QuestSDCharaMonster* monster, bo
     PartsBase* part = DispUtils::PartsLoadUI(nullptr, path, [end](PartsBase*) {
         if (end) end();
     });
-    if (!part) return nullptr;
+    if (!part) {
+        // Without the effect the figure still shows (or goes) at once.
+        monster->setVisible(show);
+        return nullptr;
+    }
     engine::RefPtr<QuestSDCharaMonster> figure(monster);
     part->setCallFuncCcb([figure, show](engine::Node*, PartsBase*) {
         if (figure) figure->setVisible(show);
@@ -84,8 +88,14 @@ void QuestBattle::appearSDCharaMonster(Done done) {
     _timeScaleFixed = true;
     std::vector<QuestSDCharaMonster*> figures;
     eachSDCharaMonster([&figures](QuestSDCharaMonster* figure) { figures.push_back(figure); });
+    if (figures.empty()) {
+        _timeScaleFixed = heldBefore;
+        if (done) done();
+        return;
+    }
+    // All are counted before the first effect starts: an effect that cannot load ends at once.
+    _pendingActionCount = static_cast<int>(figures.size());
     for (QuestSDCharaMonster* figure : figures) {
-        ++_pendingActionCount;
         PartsBase* effect = createSDCharaMonsterAppearEffect(figure, [this, heldBefore, done] {
             if (--_pendingActionCount > 0) return;
             // The first form's appearance voice (type 6) waits for playMonsterVoice (voices).
@@ -93,10 +103,6 @@ void QuestBattle::appearSDCharaMonster(Done done) {
             if (done) done();
         });
         if (effect) addChild(effect, kEffectZOrder);
-    }
-    if (figures.empty()) {
-        _timeScaleFixed = heldBefore;
-        if (done) done();
     }
 }
 
