@@ -393,9 +393,10 @@ void QuestBattle::fillTheGap(float delay) {
 
 void QuestBattle::moveToPeace(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to, float delay,
                               float duration, Done done) {
-    // A piece that is gone or already erasing does not move; the refill still counts it.
+    // A piece that is gone or already erasing does not move; the refill still counts it,
+    // on the next frame, so that its count does not run out while the refill is planned.
     if (!piece || piece->isErasing()) {
-        if (done) done();
+        if (done) execDelay(0, done);
         return;
     }
     const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();

@@ -52,7 +52,7 @@ void QuestBattle::releaseSoul(engine::Node* node) {
     if (!node || !(node->getTag() & kBurstSouls)) return;
     node->setTag(node->getTag() & ~kBurstSouls);
     const int pending = _soulCount--;
-    if (pending == 1) moveSoul(node->getPosition());
+    if (pending == 1 && !_leavingScene) moveSoul(node->getPosition());
 }
 
 void QuestBattle::showDisappearEffect(const engine::Vec2& position, const char* sound, float delay) {
@@ -61,16 +61,16 @@ void QuestBattle::showDisappearEffect(const engine::Vec2& position, const char* 
     burst->setPosition(position);
     burst->setScale(2.0f);
     addChild(burst, kEffectZOrder, kBurstTag);
-    auto finish = [this, burst] {
+    // The end of the burst, also when it leaves early: the souls go exactly once.
+    auto finish = [this, burst](bool remove) {
         if (burst->getTag() & kBurstSouls) releaseSoul(burst);
-        if (burst->getTag() & kBurstPending) {
-            burst->setTag(burst->getTag() & ~kBurstPending);
-            engine::RefPtr<engine::Sprite> keep(burst);
-            burst->setOnExitCallback(nullptr);
-            burst->removeFromParent();
-        }
+        if (!(burst->getTag() & kBurstPending)) return;
+        burst->setTag(burst->getTag() & ~kBurstPending);
+        if (!remove) return;
+        engine::RefPtr<engine::Sprite> keep(burst);
+        burst->removeFromParent();
     };
-    burst->setOnExitCallback(finish);
+    burst->setOnExitCallback([finish] { finish(false); });
     std::vector<engine::FiniteTimeAction*> steps;
     if (delay > 0) steps.push_back(engine::DelayTime::create(delay));
     engine::FiniteTimeAction* release =
@@ -80,7 +80,7 @@ void QuestBattle::showDisappearEffect(const engine::Vec2& position, const char* 
         steps.push_back(engine::Spawn::create(sheet, release));
     else
         steps.push_back(release);
-    steps.push_back(engine::CallFunc::create(finish));
+    steps.push_back(engine::CallFunc::create([finish] { finish(true); }));
     burst->runAction(engine::Sequence::create(steps));
     if (sound) PelmoraSoundManager::getInstance()->playSE(sound, false, 0);
 }

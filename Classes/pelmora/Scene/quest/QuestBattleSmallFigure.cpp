@@ -11,6 +11,7 @@
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/QuestSDCharaMonster.h"
+#include "Classes/pelmora/battle/QuestSkillPeace.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -190,8 +191,12 @@ void QuestBattle::onDebugParamChanged(const std::string& name) {
     }
     if (name == "PlayerNum") {
         const int n = std::min(table->getUpper(name), kMaxShownMembers);
-        for (QuestPlayer* member : party)
-            if (member) member->removeFromParent();
+        for (QuestPlayer* member : party) {
+            if (!member) continue;
+            // The old row's skill pieces go with their members.
+            if (engine::Node* meter = member->getSkillMeterNode()) meter->removeFromParent();
+            member->removeFromParent();
+        }
         if (_battleMemberLogicManager) _battleMemberLogicManager->clearMember();
         const std::vector<ConfigPlayer*> players =
             _config ? _config->getPlayerList() : std::vector<ConfigPlayer*>();

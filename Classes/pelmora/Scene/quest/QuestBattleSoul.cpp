@@ -238,6 +238,7 @@ void QuestBattle::popRecoveryPointToFade(PartsBase*& part, int& valueRef, int va
         std::snprintf(key, sizeof key, "popRecoveryPointToFade_%p", static_cast<void*>(shown));
         const std::string scheduleKey = key;
         shown->setAnimCallback([slot, shown](const char*) {
+            engine::RefPtr<PartsBase> keep(shown);
             if (*slot == shown) *slot = nullptr;
             shown->removeFromParent();
         });
