@@ -218,6 +218,8 @@ void QuestBattle::onDebugParamChanged(const std::string& name) {
             if (monster) monster->removeFromParent();
         _monsterList.clear();
         _targetMonsterList.clear();
+        _ringAttackedMonster = nullptr;
+        _monsterAttackPending.clear();
         const std::vector<ConfigMonster*> list =
             _config ? _config->getMonsterList(_stageCounter) : std::vector<ConfigMonster*>();
         engine::Node* layer = _monsterLayer ? _monsterLayer.get() : static_cast<engine::Node*>(this);

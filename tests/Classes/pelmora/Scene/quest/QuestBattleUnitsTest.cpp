@@ -19,6 +19,7 @@
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/QuestSDCharaMonster.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/quest/QuestSkillConfirmPopup.h"
@@ -26,6 +27,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/base/Clock.h"
 #include "engine/layout/LayoutAnimationManager.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/renderer/Image.h"
 #include "engine/renderer/Texture2D.h"
@@ -81,6 +83,8 @@ protected:
         oldPaths = files->getSearchPaths();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         files->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("PartsBase", PartsBaseLoader::loader());
+        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
         DebugParam::getInstance()->setup(nullptr, QuestBattle::defaultDebugParams(), 0, 0);
         config = std::make_shared<ConfigQuestBattle>();
         config->questId = 4242;
@@ -103,6 +107,8 @@ protected:
         engine::FileUtils::getInstance()->setSearchPaths(oldPaths);
         engine::clock::useWallTime();
         EngineFixture::TearDown();
+        engine::NodeLoaderLibrary::destroyInstance();
+        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
     }
     void direction(int type) {
         MQuest quest;
