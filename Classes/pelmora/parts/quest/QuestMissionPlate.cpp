@@ -33,7 +33,10 @@ QuestMissionPlate* QuestMissionPlate::create() {
 }
 
 QuestMissionPlate::~QuestMissionPlate() {
-    if (_mission) _mission->removeUpdateObserver(this);
+    if (_mission) {
+        _mission->removeUpdateObserver(this);
+        _mission->release();
+    }
     for (engine::Label* label : {_missionText, _currentValue, _maxValue})
         if (label) label->release();
 }
@@ -60,7 +63,11 @@ bool QuestMissionPlate::onAssignCCBMemberVariable(engine::Ref* target, const cha
 }
 
 void QuestMissionPlate::setMission(PuzzleMissionLogic* mission) {
-    if (_mission) _mission->removeUpdateObserver(this);
+    if (mission) mission->retain();
+    if (_mission) {
+        _mission->removeUpdateObserver(this);
+        _mission->release();
+    }
     _mission = mission;
     if (!applies(mission)) {
         setNodeVisible("_missionNode", false);

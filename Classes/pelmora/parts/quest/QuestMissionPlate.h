@@ -29,7 +29,7 @@ private:
     engine::Label* _missionText = nullptr;  // retained
     engine::Label* _currentValue = nullptr; // retained
     engine::Label* _maxValue = nullptr;     // retained
-    PuzzleMissionLogic* _mission = nullptr; // not owned; observed while set
+    PuzzleMissionLogic* _mission = nullptr; // retained while observed
     std::int64_t _shownProgress = 0;
     bool _clearShown = false;
 };

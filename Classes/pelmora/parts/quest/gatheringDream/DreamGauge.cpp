@@ -36,7 +36,11 @@ template <class T> T* createPart() {
 DreamStepPart::~DreamStepPart() = default;
 
 void DreamStepPart::cleanup() {
-    _chainer.reset();
+    // The queue holds this part; its end handler points into the queue.
+    if (_chainer) {
+        _chainer.reset();
+        setAnimCallback(nullptr);
+    }
     PartsBase::cleanup();
 }
 

@@ -42,7 +42,6 @@ protected:
         mission->_measurementItem = PUZZLE_MEASUREMENT_SCORE;
     }
     void TearDown() override {
-        scene->removeAllChildren(); // the plates stop observing first
         mission->release();
         CustomClassPartsFixture::TearDown();
     }
