@@ -270,6 +270,9 @@ TEST_F(QuestBattleUnitsTest, ChainRecoveryFromHeartPiecesAndAPoisonedBalance) {
     fresh->setConfig(config);
     fresh->addPrince(princeData(1000, 10, 0));
     fresh->erasedIds(0, {7});
+    ConfigPlayer* member = princeData(1000, 10, 0); // the poison takes a share of the party's HP
+    member->retain();
+    config->getBattleMemberDataManager()->addMember(member);
     config->configPeaceSkillStatus.applySkillStatus(7, ConfigPeaceSkillStatus::Poison, 10, 3, false, 0, 0);
     const int value = fresh->getPopRecoveryPointValue(1, &shown);
     EXPECT_LT(value, 0);
