@@ -41,23 +41,23 @@ QuestMissionPlate::~QuestMissionPlate() {
         if (label) label->release();
 }
 
-bool QuestMissionPlate::bindLabel(engine::Label*& slot, const char* name, engine::Node* node) {
+void QuestMissionPlate::bindLabel(engine::Label*& slot, const char* name, engine::Node* node) {
     auto* label = dynamic_cast<engine::Label*>(node);
     if (!label) {
         engine::log(engine::LogLevel::Error, "assertion: QuestMissionPlate: %s is not a label", name);
-        return true;
+        return;
     }
     label->retain();
     if (slot) slot->release();
     slot = label;
-    return true;
 }
 
 bool QuestMissionPlate::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    // The labels are also kept by name, as every member of a part is.
     if (target == this && name) {
-        if (std::strcmp(name, "_missionText") == 0) return bindLabel(_missionText, name, node);
-        if (std::strcmp(name, "_currentValue") == 0) return bindLabel(_currentValue, name, node);
-        if (std::strcmp(name, "_maxValue") == 0) return bindLabel(_maxValue, name, node);
+        if (std::strcmp(name, "_missionText") == 0) bindLabel(_missionText, name, node);
+        if (std::strcmp(name, "_currentValue") == 0) bindLabel(_currentValue, name, node);
+        if (std::strcmp(name, "_maxValue") == 0) bindLabel(_maxValue, name, node);
     }
     return PartsBase::onAssignCCBMemberVariable(target, name, node);
 }
