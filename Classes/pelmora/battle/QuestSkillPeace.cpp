@@ -338,6 +338,19 @@ void QuestSkillPeace::popAttackPointEffect(int value) {
     _attackPointValue = value;
 }
 
+PartsBase* QuestSkillPeace::clonePartsAttackPoint() {
+    if (!_attackPointParts || !_attackPointParts->getParent()) return nullptr;
+    PartsBase* clone = DispUtils::PartsCreate(kAttackNumber);
+    if (!clone) return nullptr;
+    const std::string value = _attackPointParts->getText("_txtNumber1");
+    clone->setText("_txtNumber1", value);
+    clone->setText("_txtNumber2", value);
+    clone->setPosition(_attackPointParts->getPosition());
+    clone->setScale(_attackPointParts->getScale());
+    _attackPointParts->getParent()->addChild(clone, _attackPointParts->getLocalZOrder());
+    return clone;
+}
+
 void QuestSkillPeace::popAttackPointEnd() {
     if (_attackPointParts) _attackPointParts->setVisible(false);
 }

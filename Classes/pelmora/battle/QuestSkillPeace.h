@@ -58,6 +58,9 @@ public:
     void popAttackPointValue(int value);
     void popAttackPointEffect(int value);
     void popAttackPointEnd();
+    // A fresh copy of the attack-point part with its number, placed where the shown one
+    // stands and added beside it; null when there is none to copy.
+    PartsBase* clonePartsAttackPoint();
 
     // The touch-began step; true when the touch is taken.
     bool handleTouch(engine::Touch* touch);

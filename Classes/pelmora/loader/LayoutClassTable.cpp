@@ -127,12 +127,14 @@
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 #include "Classes/pelmora/parts/quest/QuestMemberCell.h"
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
+#include "Classes/pelmora/parts/quest/QuestMissionPlate.h"
 #include "Classes/pelmora/parts/quest/QuestOptionPopup.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/parts/quest/QuestSkillConfirmPopup.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "Classes/pelmora/parts/quest/SkillEffectAnimationWithGuard.h"
 #include "Classes/pelmora/parts/quest/SupporterListTab.h"
+#include "Classes/pelmora/parts/quest/gatheringDream/DreamGauge.h"
 #include "Classes/pelmora/parts/startup/CN_GGMenuPopup.h"
 #include "Classes/pelmora/parts/startup/CacheMenuPopup.h"
 #include "Classes/pelmora/parts/startup/ChangeDeviceCheckPopup.h"
@@ -534,8 +536,8 @@ const LayoutClassRow kRows[] = {
     ROW(Named, "QuestSkillConfirmPopup", QuestSkillConfirmPopupLoader),
     ROW(Named, "QuestBattleMenuPopup", QuestBattleMenuPopupLoader),
     ROW(Named, "QuestContinueConfirmPopup", QuestContinueConfirmPopupLoader),
-    PENDING("QuestMissionPlate"),
-    PENDING("QuestMissionScore"),
+    ROW(BaseNode, "QuestMissionPlate", QuestMissionPlate),
+    ROW(BaseNode, "QuestMissionScore", QuestMissionScore),
     ROW(BaseNode, "QuestOptionPopup", QuestOptionPopup),
     ROW(Named, "QuestBattleSkillList", QuestBattleSkillListLoader),
     ROW(Named, "QuestMapLayer", QuestMapLayerLoader),
@@ -566,9 +568,9 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "QuestResultMemberTableCell", QuestResultMemberTableCell),
     ROW(BaseNode, "SkillEffectAnimationWithGuard", SkillEffectAnimationWithGuard),
     ROW(BaseNode, "GatheringDreamQuestBattle", GatheringDreamQuestBattle),
-    PENDING("DreamBall"),
-    PENDING("DreamCounter"),
-    PENDING("DreamGaugePart"),
+    ROW(BaseNode, "DreamBall", DreamBall),
+    ROW(BaseNode, "DreamCounter", DreamCounter),
+    ROW(BaseNode, "DreamGaugePart", DreamGaugePart),
     ROW(BaseNode, "SupporterListTab", SupporterListTab),
     PENDING("DateQuestView"),
     PENDING("StaminaRecoverPopup"),

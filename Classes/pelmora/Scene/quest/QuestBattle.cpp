@@ -9,10 +9,12 @@
 #include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
 #include "Classes/pelmora/Scene/quest/TurnTimer.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/quest/QuestMissionPlate.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/ParticleSystem.h"
 #include "engine/2d/ProgressTimer.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
@@ -21,6 +23,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/network/HttpClient.h"
 #include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 
@@ -65,6 +68,14 @@ QuestBattle::~QuestBattle() {
     for (PartsBase* part : _royalAttackLayoutList)
         if (part) part->release();
     _royalAttackLayoutList.clear();
+    for (engine::Texture2D* texture : _royalAttackTextureList)
+        engine::TextureCache::getInstance()->removeTexture(texture);
+    _royalAttackTextureList.clear();
+    for (std::vector<engine::ParticleSystem*>& pool : _particlePool) {
+        for (engine::ParticleSystem* system : pool)
+            if (system) system->release();
+        pool.clear();
+    }
 }
 
 void QuestBattle::setConfig(std::shared_ptr<ConfigQuestBattle> config) {
@@ -219,8 +230,10 @@ bool QuestBattle::onAssignCCBMemberVariable(engine::Ref* target, const char* nam
         }
         if (member == "_partsTapWait" + std::to_string(i + 1)) return bindTyped(_partsTapWait[i], node, name);
     }
-    // The mission plate waits for QuestMissionPlate; its node is only kept out of the log.
-    if (member == "_missionPlate") return true;
+    if (member == "_missionPlate") {
+        _missionPlate = dynamic_cast<QuestMissionPlate*>(node);
+        return true;
+    }
     return false;
 }
 

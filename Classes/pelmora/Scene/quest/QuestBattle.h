@@ -58,6 +58,7 @@ class QuestMissionPlate;
 class QuestMonster;
 class QuestOptionPopup;
 class QuestPlayer;
+class QuestSDCharaMonster;
 class QuestSkillConfirmPopup;
 class RenderEffectNode;
 class ShopCoinListPopup;
@@ -1122,7 +1123,6 @@ public:
     engine::RefPtr<engine::Node> _feverCutInNode;
     PartsBase* _feverCutInParts = nullptr; // a child of _feverCutInNode
     // board effects, special pieces, HP and score displays, voices and targets
-public:
     enum ChangeGuardState : int {
         CHANGE_GUARD_NONE = 0,
         CHANGE_GUARD_SHOWN = 1,
@@ -1215,6 +1215,71 @@ protected:
     void landItemDrop(int count, engine::Node* box, Done whenAllLanded);
     void onScoreRecoveryPointLanded(PartsBase* number, int value);
     bool _itemsPreloaded = false;
+    // battle units: small figures, tuning actions, souls, recovery, score flights, effects
+    // --- small-figure enemies ---
+    bool isSDCharaMonsterBattle() const;
+    int getSDCharaMonsterCount() const;
+    void eachSDCharaMonster(const std::function<void(QuestSDCharaMonster*)>& callback) const;
+    void setSDCharaMonsterVisible(bool visible);
+    int getSDCharaTransformedMonsterCount() const;
+    void appearSDCharaMonster(Done done);
+    PartsBase* createSDCharaMonsterAppearEffect(QuestSDCharaMonster* monster, Done end) const;
+    PartsBase* createSDCharaMonsterDefeatEffect(QuestSDCharaMonster* monster, Done end) const;
+    void setupDefeatSDCharaMonsterBattle();
+    int getPendingSdCharaActionCount() const { return _pendingSdCharaActionCount; }
+    // --- tuning-table actions on the party and the enemies ---
+    void onDebugParamChanged(const std::string& name);
+    // --- souls ---
+    void moveSoulToCharacter(const engine::Vec2& from, int colour, bool* triggered);
+    engine::ParticleSystem* takeParticle(int kind);
+    void removeParticle(engine::ParticleSystem* particle);
+    // --- recovery and the party's HP ---
+    int getPopRecoveryPointValue(int chainCount, bool* show);
+    void popRecoveryPointToFade(int value);
+    void popRecoveryPointByTurnToFade(int value);
+    void popRecoveryPointToFade(PartsBase*& part, int& valueRef, int value);
+    void execRecoveryToPlayerHP(float amount, Done done);
+    void execRecoveryToScore(float amount, Done done);
+    void beginRecoveryByStage() override;
+    bool isRecoveryByTurn() const;
+    void execRecoveryByTurn(Done done);
+    void addRecoveryPeaceCounter(int n) { _recoveryPeaceCounter += n; }
+    int getRecoveryPeaceCounter() const { return _recoveryPeaceCounter; }
+    void setPlayerHPLevel(float hp);
+    void applyRecoveryToPlayerHP(float amount);
+    void updatePlayerHPMax(float change);
+    int getPlayerTotalHP() const;
+    // --- score flights, prince bonus and royal attack ---
+    void runScoreAddSkillPeaceAnimation(int upToTurn, Done done);
+    // Landing of a recovery number flown to the score: effect, count-up, the number goes.
+    // One record per judged chain of a mission battle: its counts and erased ids by colour.
+    void recordPanelErase(int chainCount, const std::vector<int>* idsByColour);
+    const std::vector<QuestPanelEraseData>& getPanelEraseDataList() const { return _panelEraseDataList; }
+    void settingPrinceBonus();
+    void settingRoyalAttack();
+    // The mission plate and the score frame of a mission battle's header.
+    void setupPuzzleMissionHeader();
+    void runPrinceBonus(Done done);
+    const std::vector<PartsBase*>& getRoyalAttackLayoutList() const { return _royalAttackLayoutList; }
+    const std::vector<engine::Texture2D*>& getRoyalAttackTextureList() const {
+        return _royalAttackTextureList;
+    // --- effects over the board ---
+    void showDisappearEffect(const engine::Vec2& position, const char* sound, float delay);
+    bool showEffect(int kind, const engine::Vec2& position, float delay, float scale, int repeat);
+    void showGoEffect();
+    void showHitGuideEffect();
+    void showHitResultEffect(int chain, const engine::Vec2& position);
+    void showNumTextInfo(int value, const engine::Vec2& position, const char* digitSet, float a, float b,
+                         Done done);
+    // --- skill confirmation ---
+    void closeSkillConfirmPopup();
+    QuestSkillConfirmPopup* getSkillConfirmPopup() const { return _skillConfirmPopup; }
+    std::vector<QuestPanelEraseData> _panelEraseDataList; // by erase turn
+    Done _sdCharaDefeatRestore;
+    double _princeBonusStartTime = 0;
+    float _princeBonus = 0;
+    void releaseSoul(engine::Node* node);
+    void flyPrinceBonus();
 };
 
 PELMORA_NAMED_NODE_LOADER(QuestBattleLoader, QuestBattle, engine::LayerLoader);

@@ -69,6 +69,7 @@ void QuestBattle::setupMonsterView(int stage) {
     _monsterList = questparty::createStageMonsters(_config.get(), stage, layer, _boardScale);
     _targetMonsterList = _monsterList;
     setupBossObjectView(_boardScale);
+    setupDefeatSDCharaMonsterBattle();
 }
 
 void QuestBattle::destroyMonsterView() {
@@ -371,9 +372,7 @@ void QuestBattle::execMonsterAttack(QuestMonster* attacker, float delay, int dam
 void QuestBattle::applyDamageToPlayerHP(int damage) {
     if (damage <= 0 || ConfigQuest::getInstance()->isNoDamage) return;
     // The HP-hold rule waits for the quest state.
-    const float before = _playerHP;
-    _playerHP = std::max(0.0f, _playerHP - static_cast<float>(damage));
-    updatePlayerHP(_playerHP - before);
+    setPlayerHPLevel(std::max(0.0f, _playerHP - static_cast<float>(damage)));
 }
 
 // ---- stages ----

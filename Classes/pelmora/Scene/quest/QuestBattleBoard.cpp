@@ -10,6 +10,7 @@
 #include "Classes/pelmora/Scene/quest/TurnTimer.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/actions/ActionEase.h"
@@ -392,19 +393,34 @@ void QuestBattle::fillTheGap(float delay) {
 
 void QuestBattle::moveToPeace(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to, float delay,
                               float duration, Done done) {
-    if (!piece) {
-        if (done) done();
+    // A piece that is gone or already erasing does not move; the refill still counts it,
+    // on the next frame, so that its count does not run out while the refill is planned.
+    if (!piece || piece->isErasing()) {
+        if (done) execDelay(0, done);
         return;
     }
-    constexpr float kJumpDuration = 0.1f;
-    constexpr float kJumpHeight = 3.0f;
+    const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
+    piece->clearTouchAction();
+    piece->stopAllActions();
     piece->setPosition(from);
-    piece->runAction(engine::Sequence::create(
-        engine::DelayTime::create(delay), engine::MoveTo::create(duration, to),
-        engine::JumpBy::create(kJumpDuration, engine::Vec2::ZERO, kJumpHeight * _boardScale, 1),
-        engine::CallFunc::create([done] {
-            if (done) done();
-        })));
+    piece->setTag(1);
+    // Runs once, also when the piece leaves the scene before it settles.
+    auto settle = [piece] {
+        if (piece->getTag() == 0) return;
+        // The ring piece's return to the top left waits for checkRingReachBottom and
+        // moveRingPeaceToTopLeft (ring pieces).
+        piece->setTag(0);
+    };
+    piece->setOnExitCallback(settle);
+    piece->runAction(
+        engine::Sequence::create(engine::DelayTime::create(delay), engine::MoveTo::create(duration, to),
+                                 engine::CallFunc::create([piece, done] {
+                                     piece->setOpacity(255);
+                                     if (done) done();
+                                 }),
+                                 engine::JumpTo::create(table->getAsFloat("PeaceMoveJumpDuration"), to,
+                                                        table->getAsFloat("PeaceMoveJumpH"), 1),
+                                 engine::CallFunc::create(settle)));
 }
 
 std::map<int, std::vector<PeaceView*>> QuestBattle::generatePeaceByGap(int recoveryCount,

@@ -456,19 +456,22 @@ void QuestBattle::doCheckResultAction() {
     applyChainCounter(last ? getPeacePosition(last) : engine::Vec2::ZERO);
     // Attack-up by chain and the skill counters a chain uses wait for the skill counters
     // of the battle state.
+    std::vector<int> chainIds[6];
     for (const std::vector<PeaceView*>* list : {&_selectedPeaceList, &_subSelectedPeaceList}) {
         for (const PeaceView* piece : *list) {
             if (piece && static_cast<unsigned>(piece->colorType) <= 5u) {
                 _erasedPeaceIdList[piece->colorType].push_back(piece->getID());
+                chainIds[piece->colorType].push_back(piece->getID());
             }
         }
     }
+    recordPanelErase(_chainCounter, chainIds);
     OnCheckResultFeverLevel();
 }
 
-void QuestBattle::applyChainCounter(const engine::Vec2&) {
+void QuestBattle::applyChainCounter(const engine::Vec2& point) {
     ++_chainCounter;
-    // The hit count display waits for the battle's number effects.
+    if (_chainCounter > 1) showHitResultEffect(_chainCounter, point + engine::Vec2(0, 120 * _boardScale));
 }
 
 int QuestBattle::getTotalErasePeaceCount() const {

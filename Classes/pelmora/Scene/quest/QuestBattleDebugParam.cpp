@@ -96,5 +96,15 @@ const std::vector<DebugParamInfo>& QuestBattle::defaultDebugParams() {
 
 void QuestBattle::setupDebugParam() {
     _debugParam = DebugParam::getInstance();
-    _debugParam->setup(this, defaultDebugParams(), 0, -1);
+    // The party and enemy entries act on the screen at once when they are changed.
+    static const char* const kLive[] = {"PlayerScale",    "PlayerNum", "Player1", "Player2",
+                                        "Player3",        "Player4",   "Player5", "Player6",
+                                        "PlayerBaseX.-X", "MonsterNum"};
+    std::vector<DebugParamInfo> entries = defaultDebugParams();
+    for (DebugParamInfo& entry : entries) {
+        for (const char* name : kLive)
+            if (entry.name == name)
+                entry.onChange = [this](const std::string& key) { onDebugParamChanged(key); };
+    }
+    _debugParam->setup(this, entries, 0, -1);
 }

@@ -231,17 +231,6 @@ void QuestBattle::addScoreRecoveryPoint(int value, const engine::Vec2&) {
         table->getAsFloat("MissionSoreMoveTime"), table->getAsFloat("MissionSoreMoveToScale")));
 }
 
-void QuestBattle::onScoreRecoveryPointLanded(PartsBase* number, int value) {
-    if (_headerBar && _numScore) {
-        if (PartsBase* landing = DispUtils::PartsLoadUI(
-                _numScore->getParent(), "ccbi/parts/quest/puzzleMission/PointLanding", nullptr)) {
-            landing->setPosition(number ? number->getPosition() : _numScore->getPosition());
-        }
-    }
-    setNumScoreWithAnim(getScore(), value, 0.5f, true);
-    if (number) number->removeFromParent();
-}
-
 void QuestBattle::setNumScoreString(std::int64_t score) {
     if (_numScore) _numScore->setString(PartsBaseObj::longToStringWithComma(static_cast<long>(score), false));
 }

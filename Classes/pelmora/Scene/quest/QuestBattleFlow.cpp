@@ -126,6 +126,11 @@ void QuestBattle::setupQuestView() {
     createBoardEffectNodes();
     setupRenderEffectNode();
     saveBoardBasePositions();
+    if (isPuzzleMissionBattle()) {
+        settingRoyalAttack();
+        settingPrinceBonus();
+        setupPuzzleMissionHeader();
+    }
     if (!_appStateListener) {
         _appStateListener =
             engine::EventListenerCustom::create(kAppStateEvent, [this](engine::EventCustom* event) {
@@ -513,6 +518,7 @@ void QuestBattle::onEndPlayerPhase(bool) {
 }
 
 void QuestBattle::onGamePause() {
+    closeSkillConfirmPopup();
     if (_menuPopup || _optionPopup || _continueConfirmPopup || _shopCoinListPopup || _tipsPopup ||
         _retireConfirmPopup || _finishValidateErrorPopup || _finishMissingErrorPopup)
         return;

@@ -70,8 +70,6 @@ QuestPlayer* QuestBattle::getPlayerRandom() {
     return players.empty() ? nullptr : players[static_cast<size_t>(std::rand()) % players.size()];
 }
 
-void QuestBattle::moveSoul(const engine::Vec2&) {}
-
 int QuestBattle::calcRingAttackDamage() {
     return 0;
 }

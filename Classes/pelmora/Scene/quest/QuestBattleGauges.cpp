@@ -6,6 +6,7 @@
 #include "Classes/pelmora/battle/AnimNumber.h"
 #include "Classes/pelmora/battle/QuestBattleScoreReport.h"
 #include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/logic/PuzzleMissionLogic.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/2d/Label.h"
@@ -126,7 +127,7 @@ void QuestBattle::setNumScoreWithAnim(std::int64_t current, std::int64_t added, 
     if (added == 0) return;
     if (commit) {
         if (_config) _config->scoreModeInfo.score = current + added;
-        // The puzzle mission's score measurement waits for PuzzleMissionLogic::recordValue.
+        if (_puzzleMissionLogic) _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_SCORE, added);
     }
     if (!_numScore) return;
     AnimNumber* count = AnimNumber::create(duration, current, current + added, withCommas);

@@ -120,6 +120,7 @@ void QuestBattle::showPopup(int popupId, PopupCallback, float, bool retreatAllow
     // The battle types without a menu (3 and 4) wait for the battle record's type.
     if (_questMode != QUEST_MODE_READY && _questMode != QUEST_MODE_PLAYER_TURN) return;
     if (_pauseCount > 0) return;
+    closeSkillConfirmPopup();
     pauseInternal();
     if (popupId != kPopupMenu) return;
     playSE("11001");

@@ -517,9 +517,11 @@ void QuestBattle::applySkillEraseBombPeace(float delay, const char* sound, bool 
         applyPlayerPreparedAttackFlg(colours);
         if (counted) applyErasePeaceCountForAttack(_erasePeaceCount, true, nullptr, false);
         fillTheGap(0.2f);
-        if (counted) applyChainCounter(mid);
+        if (counted) {
+            applyChainCounter(mid);
+            OnCheckResultFeverLevel();
+        }
     });
-    // The fever level's update after a counted blast waits for OnCheckResultFeverLevel (fever gauge).
     execDelay(b + 0.4f, done);
 }
 

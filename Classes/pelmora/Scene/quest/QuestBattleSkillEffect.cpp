@@ -13,6 +13,7 @@
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
 #include "Classes/pelmora/Scene/quest/TurnTimer.h"
+#include "Classes/pelmora/battle/CountdownClock.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/QuestSkill.h"
@@ -602,7 +603,7 @@ void QuestBattle::execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const
         const double seconds = data.skillEffectParam;
         if (slot == SKILL_SLOT_ACTIVE && _questMode == QUEST_MODE_PLAYER_TURN) {
             if (_turnTimer) _turnTimer->turnBack(seconds);
-            // Re-timing the count-down clock waits for CountdownClock::adjustTime (board and gauge views).
+            if (_countdownClock && _turnTimer) _countdownClock->adjustTime(_turnTimer.get(), false);
         } else if (slot == SKILL_SLOT_ACTIVE) {
             if (_turnTimer) {
                 _turnTimer->setTurnTime(

@@ -1,5 +1,6 @@
 #pragma once
 // Small value types shared by the battle scene, its units and its board.
+#include <vector>
 
 // What a resume file continues with ("restorePhase"); a stored 0 resumes like READY.
 enum RestorePhase : int {
@@ -44,6 +45,14 @@ enum PeaceColorType : int {
     PEACE_COLOR_PURPLE = 4,
     PEACE_COLOR_RECOVERY = 5,
     PEACE_COLOR_NONE = 6,
+};
+
+// One judged chain of a puzzle-mission battle, kept until a score flight consumes it.
+struct QuestPanelEraseData {
+    int eraseTurn = 0;
+    int chainCount = 0;
+    int erasedCount[6] = {};
+    std::vector<int> erasedIds[6];
 };
 
 // The slot a skill runs from (a plain number, as the master data carries it): 4 + i and

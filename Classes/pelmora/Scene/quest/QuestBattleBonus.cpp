@@ -1,0 +1,310 @@
+// Score flights of a puzzle-mission battle: the princes' attack points flying to the
+// score, the prince bonus banner and the royal-attack cut-in parts.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
+#include "Classes/pelmora/Config/ConfigPlayer.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBonusFlight.h"
+#include "Classes/pelmora/battle/QuestMonster.h"
+#include "Classes/pelmora/battle/QuestPlayer.h"
+#include "Classes/pelmora/battle/QuestSkillPeace.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/logic/QuestBattleCalculator.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/quest/QuestMissionPlate.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/utils/TimeUtil.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/layout/LayoutAnimationManager.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
+#include "engine/scene/Director.h"
+
+namespace {
+constexpr const char* kPointLanding = "ccbi/parts/quest/puzzleMission/PointLanding";
+constexpr const char* kPointStarting = "ccbi/parts/quest/puzzleMission/PointStarting";
+constexpr const char* kPrinceBonus = "ccbi/parts/quest/puzzleMission/PrinceBonus";
+constexpr const char* kPrinceBonusLanding = "ccbi/parts/quest/puzzleMission/LastBonusEfe2";
+constexpr const char* kRoyalAttackFiles[3] = {"ccbi/scene/quest/PuzzleMission/RoyalAttack_no",
+                                              "ccbi/scene/quest/PuzzleMission/RoyalAttack_silver",
+                                              "ccbi/scene/quest/PuzzleMission/RoyalAttack"};
+constexpr int kPresentationTag = 10022;
+constexpr int kMissionScoreTag = 100;
+constexpr int kRoyalSlots = 5;
+// The banner can be skipped only after it has been up this long.
+constexpr double kPrinceBonusSkipAfter = 0.7;
+
+DebugParam* tuning(DebugParam* table) {
+    return table ? table : DebugParam::getInstance();
+}
+
+engine::Vec2 visibleCentre() {
+    engine::Director* director = engine::Director::getInstance();
+    const engine::Size size = director->getVisibleSize();
+    return director->getVisibleOrigin() + engine::Vec2(size.width / 2, size.height / 2);
+}
+
+std::string slotName(const char* format, int n) {
+    char name[32];
+    std::snprintf(name, sizeof name, format, n);
+    return name;
+}
+} // namespace
+
+namespace questflight {
+engine::FiniteTimeAction* absorb(const engine::Vec2& target, float delay, const std::function<void()>& start,
+                                 const std::function<void()>& land, float moveTime, float endScale) {
+    const float t = moveTime > 0 ? moveTime : 0.4f;
+    const float scale = endScale > 0 ? endScale : 0.1f;
+    std::vector<engine::FiniteTimeAction*> steps;
+    steps.push_back(engine::DelayTime::create(std::max(0.f, delay)));
+    if (start) steps.push_back(engine::CallFunc::create(start));
+    steps.push_back(
+        engine::Spawn::create(engine::EaseCubicActionIn::create(engine::MoveTo::create(t, target)),
+                              engine::EaseQuinticActionIn::create(engine::ScaleTo::create(t, scale))));
+    if (land) steps.push_back(engine::CallFunc::create(land));
+    return engine::Sequence::create(steps);
+}
+} // namespace questflight
+
+// --- erase records of a mission battle ---
+
+void QuestBattle::recordPanelErase(int chainCount, const std::vector<int>* idsByColour) {
+    if (!isPuzzleMissionBattle()) return;
+    QuestPanelEraseData record;
+    record.eraseTurn = ++_panelEraseTurn;
+    record.chainCount = chainCount;
+    for (int c = 0; c < 6; ++c) {
+        record.erasedCount[c] = _erasePeaceCount[c];
+        if (idsByColour) record.erasedIds[c] = idsByColour[c];
+    }
+    _panelEraseDataList.push_back(std::move(record));
+}
+
+// --- the princes' score flights ---
+
+void QuestBattle::runScoreAddSkillPeaceAnimation(int upToTurn, Done done) {
+    QuestMonster* target = getTargetMonster();
+    const int targetAttr = target ? target->getAttr() : 0;
+    const int rate = static_cast<int>(getPlayerHpRate() * 100.0f);
+    const ConfigPeaceSkillStatus* statuses = _config ? &_config->configPeaceSkillStatus : nullptr;
+    DebugParam* table = tuning(_debugParam);
+    const bool startEffect = CCINIParserManager::getInstance()->getCNLang("10003") == "true";
+    std::vector<int> consumed;
+    bool flown = false;
+    for (QuestPlayer* prince : getPlayerList()) {
+        if (!prince) continue;
+        const bool advantage = isAdvantageAttr(prince->getPlayerAttr(), targetAttr);
+        const int colour = questAttrToPeaceColorType(prince->getPlayerAttr());
+        float sum = 0;
+        for (const QuestPanelEraseData& record : _panelEraseDataList) {
+            if (record.eraseTurn > upToTurn) continue;
+            if (std::find(consumed.begin(), consumed.end(), record.eraseTurn) == consumed.end())
+                consumed.push_back(record.eraseTurn);
+            const int k = colour >= 0 && colour < 6 ? record.erasedCount[colour] : 0;
+            const float pc = _config ? _config->panelCoefficient({k}) : 0.f;
+            const float cc = _config ? _config->chainCoefficient(record.chainCount) : 0.f;
+            const float m =
+                cc * (pc * static_cast<float>(prince->getAttackPoint(record.chainCount, rate))) * 10.0f;
+            float e = m;
+            if (statuses && colour >= 0 && colour < 6)
+                e += static_cast<float>(statuses->calcValue(static_cast<int>(m), colour, record.erasedIds,
+                                                            ConfigPeaceSkillStatus::Strengthening));
+            if (pc > 0 && advantage) e += cc * _attackScoreRate;
+            sum += e;
+        }
+        sum += static_cast<float>(_playerScoreMap[prince]);
+        QuestSkillPeace* meter = prince->getSkillMeterNode();
+        if (sum <= 0 || !meter || !_numScore || !_numScore->getParent()) continue;
+        PartsBase* clone = meter->clonePartsAttackPoint();
+        if (!clone) continue;
+        engine::Node* scoreParent = _numScore->getParent();
+        engine::RefPtr<PartsBase> keep(clone);
+        const engine::Vec2 world = clone->getParent()->convertToWorldSpace(clone->getPosition());
+        clone->removeFromParentAndCleanup(false);
+        scoreParent->addChild(clone);
+        clone->setPosition(scoreParent->convertToNodeSpace(world));
+        if (startEffect)
+            if (PartsBase* start = DispUtils::PartsLoadUI(scoreParent, kPointStarting, nullptr))
+                start->setPosition(clone->getPosition());
+        const engine::Vec2 aim =
+            _numScore->getPosition() -
+            engine::Vec2(_numScore->getContentSize().width / 2 * _numScore->getScaleX(), 0);
+        clone->runAnimationsForSequenceNamed("score", 0);
+        const bool first = !flown;
+        flown = true;
+        const std::int64_t points = static_cast<std::int64_t>(static_cast<int>(sum));
+        auto land = [this, clone, first, done, aim, scoreParent] {
+            if (first) {
+                if (PartsBase* landing = DispUtils::PartsLoadUI(scoreParent, kPointLanding, nullptr))
+                    landing->setPosition(aim);
+                if (done) done();
+            }
+            clone->setVisible(false);
+        };
+        clone->runAction(engine::Sequence::create(
+            questflight::absorb(aim, 0.1f, nullptr, land, table->getAsFloat("MissionSoreMoveTime"),
+                                table->getAsFloat("MissionSoreMoveToScale")),
+            engine::CallFunc::create([this, points] { setNumScoreWithAnim(getScore(), points, 0.5f, true); }),
+            engine::RemoveSelf::create()));
+    }
+    if (!flown && done) done();
+    _panelEraseDataList.erase(std::remove_if(_panelEraseDataList.begin(), _panelEraseDataList.end(),
+                                             [&consumed](const QuestPanelEraseData& r) {
+                                                 return std::find(consumed.begin(), consumed.end(),
+                                                                  r.eraseTurn) != consumed.end();
+                                             }),
+                              _panelEraseDataList.end());
+    if (_panelEraseDataList.empty()) _panelEraseTurn = 0;
+    for (QuestPlayer* prince : getPlayerList())
+        if (prince) _playerScoreMap[prince] = 0;
+}
+
+void QuestBattle::onScoreRecoveryPointLanded(PartsBase* number, int value) {
+    if (!number) return;
+    engine::RefPtr<PartsBase> keep(number);
+    if (engine::Node* parent = number->getParent())
+        if (PartsBase* landing = DispUtils::PartsLoadUI(parent, kPointLanding, nullptr))
+            landing->setPosition(number->getPosition());
+    setNumScoreWithAnim(getScore(), value, 0.5f, true);
+    number->setVisible(false);
+    number->removeFromParent();
+}
+
+// --- prince bonus ---
+
+void QuestBattle::settingPrinceBonus() {
+    PartsBase* part = DispUtils::PartsCreate(kPrinceBonus);
+    _princeBonusNode = part;
+    if (!part) return;
+    part->setVisible(false);
+    part->stopAllActions();
+    part->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    part->setPosition(visibleCentre());
+    addChild(part, kCutInZOrder, kPresentationTag);
+}
+
+void QuestBattle::runPrinceBonus(Done done) {
+    auto* part = dynamic_cast<PartsBase*>(_princeBonusNode.get());
+    if (!part) {
+        if (done) done();
+        return;
+    }
+    const int rate = static_cast<int>(getPlayerHpRate() * 100.0f);
+    float bonus = 0;
+    for (QuestPlayer* prince : getPlayerList()) {
+        if (!prince) continue;
+        const float h = static_cast<float>(prince->getHPMaxValue());
+        const float a = static_cast<float>(prince->getAttackPoint(0, rate));
+        const float r = static_cast<float>(
+            QuestBattleCalculator::Recovery::calcPrinceRecoveryPointWithSkill(*prince, rate));
+        bonus += static_cast<float>(_chainCounter) * static_cast<float>(static_cast<int>(h + a + r)) * 0.05f *
+                 10.0f;
+    }
+    if (bonus <= 0) {
+        if (done) done();
+        return;
+    }
+    _princeBonus = bonus;
+    part->setText("score", PartsBaseObj::longToStringWithComma(static_cast<long>(bonus), false));
+    part->setPosition(visibleCentre());
+    _princeBonusStartTime = TimeUtil::getTime();
+    DebugParam* table = tuning(_debugParam);
+    part->setAnimCallback([this, part, done, table](const char* name) {
+        if (!name || std::string(name) != "score") return;
+        const engine::Vec2 aim = _numScore && _numScore->getParent()
+                                     ? _numScore->getParent()->convertToWorldSpace(_numScore->getPosition()) -
+                                           engine::Vec2(_numScore->getContentSize().width / 2, 0)
+                                     : engine::Vec2::ZERO;
+        const engine::Vec2 local = part->getParent() ? part->getParent()->convertToNodeSpace(aim) : aim;
+        part->runAction(questflight::absorb(
+            local, 0.1f, nullptr,
+            [this, done] {
+                if (_princeBonusNode) _princeBonusNode->setVisible(false);
+                if (PartsBase* landing = DispUtils::PartsLoadUI(this, kPrinceBonusLanding, nullptr))
+                    landing->setPosition(convertToNodeSpace(getScorePosition()));
+                setNumScoreWithAnim(getScore(), static_cast<std::int64_t>(_princeBonus), 0.5f, true);
+                if (done) done();
+            },
+            table->getAsFloat("MissionPrinceBonusMoveTime"),
+            table->getAsFloat("MissionPrinceBonusMoveToScale")));
+    });
+    part->setCallbackOnClickBtn([this](PartsBase* banner, engine::Ref*, unsigned int) {
+        if (TimeUtil::getTime() - _princeBonusStartTime <= kPrinceBonusSkipAfter) return;
+        engine::LayoutAnimationManager* manager = banner->getAnimationManager();
+        const char* running = manager ? manager->getRunningSequenceName() : nullptr;
+        if (running && std::string(running) == "start") banner->runAnimationsForSequenceNamed("score", 0);
+    });
+    part->runAnimationsForSequenceNamed("start", 0);
+    part->setVisible(true);
+}
+
+// --- royal attack ---
+
+void QuestBattle::settingRoyalAttack() {
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    for (const char* file : kRoyalAttackFiles) {
+        PartsBase* part = DispUtils::PartsCreate(file);
+        if (!part) continue;
+        part->setVisible(false);
+        part->stopAllActions();
+        part->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        part->setPosition(visibleCentre());
+        addChild(part, kCutInZOrder, kPresentationTag);
+        const engine::Texture2D::PixelFormat saved = engine::Texture2D::getDefaultAlphaPixelFormat();
+        engine::Texture2D::setDefaultAlphaPixelFormat(engine::Texture2D::PixelFormat::RGBA8888);
+        for (int n = 1; n <= kRoyalSlots; ++n) {
+            part->setNodeVisible(slotName("princeFull%d", n), false);
+            part->setNodeVisible(slotName("_charaSlot%d", n), false);
+        }
+        int n = 0;
+        for (QuestPlayer* prince : getPlayerList()) {
+            if (!prince || prince->isFriend()) continue;
+            if (++n > kRoyalSlots) break;
+            ConfigPlayer* config = prince->getConfig();
+            const std::int64_t card =
+                config && config->isTwinkleAvatar ? prince->getCardId() : prince->getDispCardId();
+            part->convertMaskNode(slotName("_maskArea%d", n).c_str(), slotName("_maskNode%d", n).c_str(),
+                                  0.01f);
+            part->setImg(slotName("_charaImg%d", n), PelmoraResourceUtil::getCardImagePath(card, 0));
+            part->setNodeVisible(slotName("princeFull%d", n), true);
+            part->setNodeVisible(slotName("_charaSlot%d", n), true);
+            engine::Texture2D::setDefaultAlphaPixelFormat(engine::Texture2D::PixelFormat::A8);
+            engine::Texture2D* full = cache->addImage(PelmoraResourceUtil::getCardImagePath(card, 3));
+            engine::Texture2D::setDefaultAlphaPixelFormat(engine::Texture2D::PixelFormat::RGBA8888);
+            if (!full) continue;
+            if (std::find(_royalAttackTextureList.begin(), _royalAttackTextureList.end(), full) ==
+                _royalAttackTextureList.end())
+                _royalAttackTextureList.push_back(full);
+            part->setImg(slotName("princeFull%d", n).c_str(), full);
+        }
+        engine::Texture2D::setDefaultAlphaPixelFormat(saved);
+        part->retain();
+        _royalAttackLayoutList.push_back(part);
+    }
+}
+
+// --- the mission's header ---
+
+void QuestBattle::setupPuzzleMissionHeader() {
+    if (_missionPlateBase) _missionPlateBase->setVisible(_puzzleMissionLogic != nullptr);
+    if (_noMissionPlateBase) _noMissionPlateBase->setVisible(_puzzleMissionLogic == nullptr);
+    if (_missionPlate) _missionPlate->setMission(_puzzleMissionLogic);
+    if (!_headerBar || _headerBar->getChildByTag(kMissionScoreTag)) return;
+    auto* frame = dynamic_cast<QuestMissionScore*>(DispUtils::PartsCreate(QuestMissionScore::kLayout));
+    if (!frame) return;
+    frame->setScoreLabelNode(_numScore.get());
+    const float width = engine::Director::getInstance()->getVisibleSize().width;
+    frame->setPosition(engine::Vec2(width / 2, -24 * _boardScale));
+    _headerBar->addChild(frame, 0, kMissionScoreTag);
+}

@@ -1,0 +1,248 @@
+// Small self-removing effects over the board: piece bursts that release the souls,
+// sprite-sheet effects, the turn-start sign, chain counts and rising numbers.
+#include <algorithm>
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattleBonusFlight.h"
+#include "Classes/pelmora/battle/EffectObject.h"
+#include "Classes/pelmora/battle/HitImageNumber.h"
+#include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/quest/QuestSkillConfirmPopup.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/2d/Animate.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/scene/Director.h"
+
+namespace {
+constexpr int kBurstKind = 3;
+constexpr int kBurstTag = 3;
+constexpr int kBurstPending = 1; // still to be removed
+constexpr int kBurstSouls = 2;   // souls not yet released
+constexpr int kEffectTag = 2;
+constexpr int kNumberTag = 16;
+constexpr const char* kGoSign = "pelmora/images/quest/q100_go.png";
+constexpr const char* kChainDigits = "chain";
+constexpr const char* kChainMilestone = "ccbi/parts/quest/puzzleMission/ChainEfe";
+constexpr const char* kPointLanding = "ccbi/parts/quest/puzzleMission/PointLanding";
+constexpr int kCentred = 1;
+
+DebugParam* tuning(DebugParam* table) {
+    return table ? table : DebugParam::getInstance();
+}
+
+bool isChainStep(int chain, int step) {
+    return step == 0 ? chain == 0 : chain % step == 0;
+}
+
+float visibleWidth() {
+    return engine::Director::getInstance()->getVisibleSize().width;
+}
+} // namespace
+
+void QuestBattle::releaseSoul(engine::Node* node) {
+    if (!node || !(node->getTag() & kBurstSouls)) return;
+    node->setTag(node->getTag() & ~kBurstSouls);
+    const int pending = _soulCount--;
+    if (pending == 1 && !_leavingScene) moveSoul(node->getPosition());
+}
+
+void QuestBattle::showDisappearEffect(const engine::Vec2& position, const char* sound, float delay) {
+    engine::Sprite* burst = EffectObject::getEffectSprite(kBurstKind, 0);
+    if (!burst) return;
+    burst->setPosition(position);
+    burst->setScale(2.0f);
+    addChild(burst, kEffectZOrder, kBurstTag);
+    // The end of the burst, also when it leaves early: the souls go exactly once.
+    auto finish = [this, burst](bool remove) {
+        if (burst->getTag() & kBurstSouls) releaseSoul(burst);
+        if (!(burst->getTag() & kBurstPending)) return;
+        burst->setTag(burst->getTag() & ~kBurstPending);
+        if (!remove) return;
+        engine::RefPtr<engine::Sprite> keep(burst);
+        burst->removeFromParent();
+    };
+    burst->setOnExitCallback([finish] { finish(false); });
+    std::vector<engine::FiniteTimeAction*> steps;
+    if (delay > 0) steps.push_back(engine::DelayTime::create(delay));
+    engine::FiniteTimeAction* release =
+        engine::Sequence::create(engine::DelayTime::create(1.0f / 6.0f),
+                                 engine::CallFunc::create([this, burst] { releaseSoul(burst); }));
+    if (engine::Animate* sheet = EffectObject::getSpriteSheetEffect(kBurstKind))
+        steps.push_back(engine::Spawn::create(sheet, release));
+    else
+        steps.push_back(release);
+    steps.push_back(engine::CallFunc::create([finish] { finish(true); }));
+    burst->runAction(engine::Sequence::create(steps));
+    if (sound) PelmoraSoundManager::getInstance()->playSE(sound, false, 0);
+}
+
+bool QuestBattle::showEffect(int kind, const engine::Vec2& position, float delay, float scale, int repeat) {
+    engine::Sprite* sprite = EffectObject::getEffectSprite(kind, 0);
+    if (!sprite) return false;
+    sprite->setPosition(position);
+    sprite->setScale(scale);
+    addChild(sprite, kEffectZOrder, kEffectTag);
+    std::vector<engine::FiniteTimeAction*> steps;
+    if (delay > 0) steps.push_back(engine::DelayTime::create(delay));
+    if (engine::Animate* sheet = EffectObject::getSpriteSheetEffect(kind))
+        steps.push_back(repeat >= 2 ? static_cast<engine::FiniteTimeAction*>(
+                                          engine::Repeat::create(sheet, static_cast<unsigned int>(repeat)))
+                                    : sheet);
+    steps.push_back(engine::RemoveSelf::create());
+    sprite->runAction(engine::Sequence::create(steps));
+    return true;
+}
+
+void QuestBattle::showGoEffect() {
+    if (_goEffect) _goEffect->removeFromParent();
+    if (_goEffectSub) _goEffectSub->removeFromParent();
+    _goEffect = nullptr;
+    _goEffectSub = nullptr;
+    engine::Sprite* sign = engine::Sprite::create(kGoSign);
+    if (!sign) return;
+    sign->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    sign->setPosition(engine::Vec2(visibleWidth() / 2, 340 * _boardScale));
+    sign->setScale(0.01f);
+    addChild(sign, kEffectZOrder);
+    // Remembered so that the next sign replaces this one.
+    _goEffectSub = sign;
+    sign->runAction(
+        engine::Sequence::create(engine::DelayTime::create(0.05f), engine::ScaleTo::create(0.08f, 1.75f),
+                                 engine::ScaleTo::create(0.05f, 1.0f), engine::DelayTime::create(0.8f),
+                                 engine::FadeOut::create(0.15f), engine::CallFunc::create([this, sign] {
+                                     if (_goEffectSub == sign) _goEffectSub = nullptr;
+                                 }),
+                                 engine::RemoveSelf::create()));
+}
+
+void QuestBattle::showHitGuideEffect() {
+    const int n = static_cast<int>(_selectedPeaceList.size());
+    if (n <= 1) return;
+    HitImageNumber* number = HitImageNumber::create(kChainDigits);
+    if (!number) return;
+    if (engine::Node* old = getChildByTag(kNumberTag)) old->removeFromParent();
+    const engine::Vec2 at = (_lastSelectedPeace ? getPeacePosition(_lastSelectedPeace) : engine::Vec2::ZERO) +
+                            engine::Vec2(0, 60 * _boardScale);
+    number->setPosition(at);
+    number->setChainMode(false);
+    number->setSignedMark(false);
+    number->setKerning(10 * _boardScale);
+    number->setScale(0.5f);
+    number->setTextAlignment(kCentred);
+    number->setNumber(n);
+    number->setCascadeOpacityEnabled(true);
+    number->setOpacity(0);
+    addChild(number, kEffectZOrder, kNumberTag);
+    number->runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.05f), engine::FadeIn::create(0.05f),
+        engine::ScaleTo::create(0.15f, 0.75f), engine::ScaleTo::create(0.25f, 0.5f),
+        engine::DelayTime::create(0.2f),
+        engine::Spawn::create(engine::FadeOut::create(0.25f),
+                              engine::MoveBy::create(0.25f, engine::Vec2(0, 32 * _boardScale))),
+        engine::RemoveSelf::create()));
+}
+
+void QuestBattle::showHitResultEffect(int chain, const engine::Vec2& position) {
+    HitImageNumber* number = HitImageNumber::create(kChainDigits);
+    if (!number) return;
+    number->setChainMode(true);
+    number->setSignedMark(false);
+    number->setKerning(10);
+    number->setChainSpace(5);
+    number->setScale(0.1f);
+    number->setTextAlignment(kCentred);
+    number->setNumber(chain);
+    // Keep the enlarged box inside the visible width.
+    const engine::Rect box = number->getBoundingBox();
+    const float w = box.size.width * 7.5f + 10;
+    engine::Vec2 at = position;
+    const float left = at.x - w / 2, right = at.x + w / 2;
+    if (left < 0)
+        at.x -= left;
+    else if (right > visibleWidth())
+        at.x -= right - visibleWidth();
+    number->setPosition(at);
+    number->setCascadeOpacityEnabled(true);
+    number->setOpacity(0);
+    addChild(number, kEffectZOrder, kNumberTag);
+    std::vector<engine::FiniteTimeAction*> steps;
+    const int step = tuning(_debugParam)->getUpper("MissionSoreMoveToChain");
+    if (isPuzzleMissionBattle() && isChainStep(_chainCounter, step)) {
+        steps.push_back(engine::CallFunc::create([this, at] {
+            if (PartsBase* effect = DispUtils::PartsLoadUI(this, kChainMilestone, nullptr))
+                effect->setPosition(at);
+        }));
+    }
+    steps.push_back(engine::FadeIn::create(0.01f));
+    steps.push_back(engine::EaseBackOut::create(engine::ScaleTo::create(0.25f, 0.75f)));
+    steps.push_back(engine::DelayTime::create(0.1f));
+    steps.push_back(engine::Spawn::create(
+        engine::EaseQuinticActionIn::create(engine::FadeOut::create(0.3f)),
+        engine::EaseCubicActionIn::create(engine::MoveBy::create(0.3f, engine::Vec2(0, 70 * _boardScale)))));
+    steps.push_back(engine::RemoveSelf::create());
+    number->runAction(engine::Sequence::create(steps));
+}
+
+void QuestBattle::showNumTextInfo(int value, const engine::Vec2& position, const char* digitSet, float, float,
+                                  Done done) {
+    HitImageNumber* number = digitSet ? HitImageNumber::create(digitSet) : nullptr;
+    if (!number) {
+        if (done) done();
+        return;
+    }
+    number->setCascadeOpacityEnabled(true);
+    number->setChainMode(false);
+    number->setSignedMark(false);
+    number->setKerning(1);
+    number->setScale(0.1f);
+    number->setTextAlignment(kCentred);
+    number->setNumber(value);
+    number->setPosition(position);
+    number->setOpacity(0);
+    addChild(number, kEffectZOrder, kNumberTag);
+    engine::FiniteTimeAction* appear = engine::Sequence::create(
+        engine::FadeIn::create(0.05f), engine::EaseBackOut::create(engine::ScaleTo::create(0.25f, 1.0f)));
+    if (isPuzzleMissionBattle() && _numScore && _numScore->getParent()) {
+        const engine::Vec2 target =
+            convertToNodeSpace(_numScore->getParent()->convertToWorldSpace(_numScore->getPosition()));
+        DebugParam* table = tuning(_debugParam);
+        number->runAction(engine::Sequence::create(
+            appear,
+            questflight::absorb(
+                target, 0.2f, nullptr,
+                [this, number, target, done] {
+                    if (PartsBase* landing = DispUtils::PartsLoadUI(this, kPointLanding, nullptr))
+                        landing->setPosition(target);
+                    if (done) done();
+                    number->setVisible(false);
+                },
+                table->getAsFloat("MissionRecoverySkillSoreMoveTime"),
+                table->getAsFloat("MissionRecoverySkillSoreMoveToScale")),
+            engine::RemoveSelf::create()));
+        return;
+    }
+    number->runAction(engine::Sequence::create(
+        appear, engine::DelayTime::create(0.2f),
+        engine::Spawn::create(engine::EaseCubicActionIn::create(
+                                  engine::MoveBy::create(0.8f, engine::Vec2(0, 80 * _boardScale))),
+                              engine::EaseQuinticActionIn::create(engine::FadeOut::create(0.8f))),
+        engine::CallFunc::create([done] {
+            if (done) done();
+        }),
+        engine::RemoveSelf::create()));
+}
+
+void QuestBattle::closeSkillConfirmPopup() {
+    QuestSkillConfirmPopup* popup = _skillConfirmPopup;
+    _skillConfirmPopup = nullptr;
+    if (popup) popup->close(false);
+}

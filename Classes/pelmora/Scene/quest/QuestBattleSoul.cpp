@@ -1,0 +1,377 @@
+// Souls that fly from erased pieces to the princes of their colour, the recovery a chain
+// earns, the party's HP changes, and recovery by stage and by turn.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/battle/QuestPlayer.h"
+#include "Classes/pelmora/battle/QuestSkillPeace.h"
+#include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/logic/QuestBattleCalculator.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/ParticleSystem.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+
+namespace {
+constexpr const char* kParticleFiles[2] = {"pelmora/images/quest/particle_break.plist",
+                                           "pelmora/images/quest/particle_break2.plist"};
+constexpr const char* kRecoveryBurst = "ccbi/parts/anim/questEffect/qef_00001";
+constexpr const char* kGaugeGlow = "ccbi/parts/quest/kaihukuEffects/KaihukuGageEffects";
+constexpr const char* kRecoverySound = "12019";
+constexpr const char* kRecoveryDigits = "kaifuku";
+constexpr int kRecoveryVoice = 11;
+constexpr int kSoulTag = 1;
+constexpr float kSoulFlight = 0.5f;
+// Skill target kinds: the skill gauge by turn, and a prince that keeps its pose.
+constexpr SkillTargetKind kGaugeByTurn = 15;
+constexpr SkillTargetKind kNoPausePose = 16;
+
+int hpPercent(float rate) {
+    return static_cast<int>(rate * 100.0f);
+}
+
+// The chain-count step at which a score flight starts in a mission battle; 0 matches 0 only.
+bool isScoreStep(int chainCount, int step) {
+    return step == 0 ? chainCount == 0 : chainCount % step == 0;
+}
+
+engine::ParticleSystem* makeBreakParticle(int kind) {
+    engine::ParticleSystem* system = engine::ParticleSystemQuad::create(kParticleFiles[kind]);
+    if (!system) return nullptr;
+    system->retain();
+    system->setAutoRemoveOnFinish(false);
+    system->stopSystem();
+    return system;
+}
+
+std::string signedValue(int value) {
+    char text[24];
+    std::snprintf(text, sizeof text, value != 0 ? "%+d" : "%d", value);
+    return text;
+}
+} // namespace
+
+// --- souls ---
+
+void QuestBattle::moveSoul(const engine::Vec2& from) {
+    bool triggered = false;
+    for (int colour = 0; colour < 5; ++colour) {
+        if (_erasePeaceCount[colour] > 0) moveSoulToCharacter(from, colour, &triggered);
+    }
+    if (!isPuzzleMissionBattle() || triggered) return;
+    const int step =
+        (_debugParam ? _debugParam : DebugParam::getInstance())->getUpper("MissionSoreMoveToChain");
+    for (const QuestPanelEraseData& record : _panelEraseDataList) {
+        if (isScoreStep(record.chainCount, step)) {
+            runScoreAddSkillPeaceAnimation(record.eraseTurn, nullptr);
+            return;
+        }
+    }
+}
+
+void QuestBattle::moveSoulToCharacter(const engine::Vec2& from, int colour, bool* triggered) {
+    const bool mission = isPuzzleMissionBattle();
+    const int attr = peaceColorTypeToQuestAttr(colour);
+    std::vector<QuestPlayer*> princes;
+    for (QuestPlayer* p : getPlayerList())
+        if (p && p->getPlayerAttr() == attr) princes.push_back(p);
+    int remaining = mission ? static_cast<int>(princes.size()) : 0;
+    const int step =
+        (_debugParam ? _debugParam : DebugParam::getInstance())->getUpper("MissionSoreMoveToChain");
+    for (QuestPlayer* prince : princes) {
+        --remaining;
+        engine::Vec2 target = engine::Vec2::ZERO;
+        if (QuestSkillPeace* meter = prince->getSkillMeterNode())
+            if (meter->getParent()) target = meter->getParent()->convertToWorldSpace(meter->getPosition());
+        if (engine::ParticleSystem* soul = takeParticle(0)) {
+            soul->setPosition(from);
+            soul->setBlendFunc(engine::BlendFunc::ADDITIVE);
+            soul->setTag(kSoulTag);
+            soul->setUserData(prince);
+            addChild(soul, kEffectZOrder);
+            engine::RefPtr<QuestPlayer> keep(prince);
+            auto arrive = [this, soul, keep] {
+                if (soul->getTag() == 0) return;
+                keep->applyDispSkillRatio(false);
+                if (!keep->hasSkillTargetKind(kNoPausePose) &&
+                    keep->getCurrentMotion() != QuestPlayer::kMotionPose)
+                    keep->doPauseMotion();
+                // The attack-point pop of the prince waits for popQuestPlayerAttackPoint (party attack).
+                soul->setTag(0);
+            };
+            std::function<void()> step2 = arrive;
+            if (remaining < 1 && triggered && !*triggered && mission) {
+                for (const QuestPanelEraseData& record : _panelEraseDataList) {
+                    if (!isScoreStep(record.chainCount, step)) continue;
+                    const int turn = record.eraseTurn;
+                    step2 = [this, arrive, turn] {
+                        arrive();
+                        runScoreAddSkillPeaceAnimation(turn, nullptr);
+                    };
+                    *triggered = true;
+                    break;
+                }
+            }
+            soul->setOnExitCallback(arrive);
+            soul->runAction(engine::Sequence::create(
+                engine::EaseSineOut::create(engine::MoveTo::create(kSoulFlight, target)),
+                engine::CallFunc::create(step2),
+                engine::DelayTime::create(std::max(0.f, soul->getDuration())),
+                engine::CallFunc::create([this, soul] {
+                    engine::RefPtr<engine::ParticleSystem> hold(soul);
+                    soul->removeFromParentAndCleanup(false);
+                    removeParticle(soul);
+                })));
+        }
+        if (engine::ParticleSystem* trail = takeParticle(1)) {
+            trail->setPosition(from);
+            trail->setBlendFunc(engine::BlendFunc::ADDITIVE);
+            addChild(trail, kEffectZOrder);
+            trail->runAction(engine::Sequence::create(
+                engine::EaseSineOut::create(engine::MoveTo::create(kSoulFlight, target)),
+                engine::DelayTime::create(std::max(0.f, trail->getDuration())),
+                engine::CallFunc::create([this, trail] {
+                    engine::RefPtr<engine::ParticleSystem> hold(trail);
+                    trail->removeFromParentAndCleanup(false);
+                    removeParticle(trail);
+                })));
+        }
+    }
+}
+
+engine::ParticleSystem* QuestBattle::takeParticle(int kind) {
+    if (kind < 0 || kind > 1) return nullptr;
+    std::vector<engine::ParticleSystem*>& pool = _particlePool[kind];
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        for (engine::ParticleSystem* system : pool) {
+            if (system->isActive()) continue;
+            system->removeFromParentAndCleanup(false);
+            system->setUserData(nullptr);
+            system->setOnExitCallback(nullptr);
+            system->stopAllActions();
+            system->resetSystem();
+            return system;
+        }
+        engine::ParticleSystem* fresh = makeBreakParticle(kind);
+        if (!fresh) return nullptr;
+        pool.push_back(fresh);
+    }
+    return nullptr;
+}
+
+void QuestBattle::removeParticle(engine::ParticleSystem* particle) {
+    if (!particle) return;
+    particle->setUserData(nullptr);
+    particle->setOnExitCallback(nullptr);
+    particle->stopSystem();
+}
+
+// --- recovery points of a chain ---
+
+int QuestBattle::getPopRecoveryPointValue(int chainCount, bool* show) {
+    const std::vector<QuestPlayer*> princes = getPlayerList();
+    const float cc = _config ? _config->chainCoefficient(chainCount) : 1.0f;
+    const int rate = hpPercent(getPlayerHpRate());
+    const int party = QuestBattleCalculator::Recovery::calcPartyRecoveryPointWithSkill(princes, rate);
+    const int heart =
+        QuestBattleCalculator::Recovery::calcHeartPieceRecovery(princes, _recoveryPeaceCounter, rate);
+    const ConfigPeaceSkillStatus* statuses = _config ? &_config->configPeaceSkillStatus : nullptr;
+    if (isPuzzleMissionBattle()) {
+        static const std::vector<int> kNone[ConfigPeaceSkillStatus::kColorListCount];
+        const std::vector<int>* lists = kNone;
+        for (const QuestPanelEraseData& record : _panelEraseDataList)
+            if (record.eraseTurn == _panelEraseTurn) lists = record.erasedIds;
+        const int e =
+            heart + (statuses ? statuses->calcValue(party, lists, ConfigPeaceSkillStatus::Heart) : 0);
+        const float missionRate =
+            (_debugParam ? _debugParam : DebugParam::getInstance())->getAsFloat("MissionRecoveryRate");
+        const int result = static_cast<int>(cc * (static_cast<float>(e) * missionRate) * 10.0f);
+        if (show) *show = result > 0;
+        _recoveryPeaceCounter = 0;
+        return result;
+    }
+    const int plus =
+        statuses ? statuses->calcValue(party, _erasedPeaceIdList, ConfigPeaceSkillStatus::Heart) : 0;
+    const int total = _config ? _config->getTotalPlayerHP() : 0;
+    const int minus =
+        statuses ? statuses->calcValue(total, _erasedPeaceIdList, ConfigPeaceSkillStatus::Poison) : 0;
+    const int u = plus + heart - minus;
+    if (show) *show = plus > 0 || minus > 0 || heart > 0;
+    return u < 1 ? u : static_cast<int>(cc * static_cast<float>(u));
+}
+
+void QuestBattle::popRecoveryPointToFade(int value) {
+    popRecoveryPointToFade(_recoveryPointParts, _recoveryPoint, value);
+}
+
+void QuestBattle::popRecoveryPointByTurnToFade(int value) {
+    popRecoveryPointToFade(_recoveryPointByTurnParts, _recoveryPointByTurn, value);
+}
+
+void QuestBattle::popRecoveryPointToFade(PartsBase*& part, int& valueRef, int value) {
+    PartsBase** slot = &part;
+    if (part) {
+        auto* first = dynamic_cast<engine::Label*>(part->getObject("_txtNumber1"));
+        auto* second = dynamic_cast<engine::Label*>(part->getObject("_txtNumber2"));
+        if (first && second) {
+            first->stopAllActions();
+            second->stopAllActions();
+        }
+    }
+    const std::string text = signedValue(value);
+    if (part) {
+        part->setText("_txtNumber1", text);
+        part->setText("_txtNumber2", text);
+    }
+    valueRef = value;
+    if (part) {
+        PartsBase* shown = part;
+        char key[48];
+        std::snprintf(key, sizeof key, "popRecoveryPointToFade_%p", static_cast<void*>(shown));
+        const std::string scheduleKey = key;
+        shown->setAnimCallback([slot, shown](const char*) {
+            engine::RefPtr<PartsBase> keep(shown);
+            if (*slot == shown) *slot = nullptr;
+            shown->removeFromParent();
+        });
+        shown->runAnimationsForSequenceNamed("Default Timeline", 0);
+        shown->schedule(
+            [shown, text](float) {
+                shown->setText("_txtNumber1", text);
+                shown->setText("_txtNumber2", text);
+            },
+            0, scheduleKey);
+        shown->setOnExitCallback([shown, scheduleKey] { shown->unschedule(scheduleKey); });
+    }
+    updatePlayerHPBarMeterRecoveryPred();
+}
+
+// --- the party's HP ---
+
+void QuestBattle::setPlayerHPLevel(float hp) {
+    if (hp == _playerHP) return;
+    const float old = _playerHP;
+    _playerHP = hp;
+    updatePlayerHP(hp - old);
+}
+
+void QuestBattle::applyRecoveryToPlayerHP(float amount) {
+    if (amount == 0) return;
+    setPlayerHPLevel(std::min(_playerHP + amount, _playerHPMax));
+}
+
+void QuestBattle::updatePlayerHPMax(float change) {
+    const float rate = _playerHPMax == 0 ? 0.0f : _playerHP / _playerHPMax;
+    const float old = _playerHP;
+    _playerHPMax = static_cast<float>(getPlayerTotalHP());
+    _playerHP = old > _playerHPMax ? _playerHPMax : rate * _playerHPMax;
+    updatePlayerHP(change);
+}
+
+int QuestBattle::getPlayerTotalHP() const {
+    int total = 0;
+    for (QuestPlayer* p : getPlayerList())
+        if (p) total += p->getHPMaxValue();
+    return total;
+}
+
+engine::Vec2 QuestBattle::getPlayerMiddlePoint() const {
+    const std::vector<QuestPlayer*> party = getPlayerList();
+    if (party.empty()) return engine::Vec2::ZERO;
+    engine::Vec2 sum = engine::Vec2::ZERO;
+    for (QuestPlayer* p : party)
+        if (p) sum = sum + p->getBodyPosition();
+    return sum / static_cast<float>(party.size());
+}
+
+// --- recovery of the party ---
+
+void QuestBattle::execRecoveryToPlayerHP(float amount, Done done) {
+    if (!_playerHPBarBody) {
+        if (done) done();
+        return;
+    }
+    if (isPuzzleMissionBattle()) {
+        execRecoveryToScore(amount, std::move(done));
+        return;
+    }
+    applyRecoveryToPlayerHP(amount);
+    DispUtils::PartsLoadUI(_playerHPBarBody.get(), kGaugeGlow, nullptr);
+    const engine::Vec2 middle = getPlayerMiddlePoint();
+    if (PartsBase* burst = DispUtils::PartsLoadUI(this, kRecoveryBurst, [done](PartsBase*) {
+            if (done) done();
+        }))
+        burst->setPosition(middle);
+    PelmoraSoundManager::getInstance()->playSE(kRecoverySound, false, 0);
+    playRandomPlayerVoice(kRecoveryVoice);
+    showNumTextInfo(static_cast<int>(amount), middle, kRecoveryDigits, 0, 0, nullptr);
+    if (_config) _config->scoreModeInfo.recoveryPoint += static_cast<std::int64_t>(amount);
+}
+
+void QuestBattle::execRecoveryToScore(float amount, Done done) {
+    const engine::Vec2 middle = getPlayerMiddlePoint();
+    if (PartsBase* burst = DispUtils::PartsLoadUI(this, kRecoveryBurst, nullptr)) burst->setPosition(middle);
+    PelmoraSoundManager::getInstance()->playSE(kRecoverySound, false, 0);
+    playRandomPlayerVoice(kRecoveryVoice);
+    const float cc = _config ? _config->chainCoefficient(_chainCounter) : 1.0f;
+    const float rate =
+        (_debugParam ? _debugParam : DebugParam::getInstance())->getAsFloat("MissionRecoveryRate");
+    const float points = cc * (rate * amount) * 10.0f;
+    if (_config) _config->scoreModeInfo.recoveryPoint += static_cast<std::int64_t>(points);
+    const std::int64_t added = static_cast<std::int64_t>(points);
+    showNumTextInfo(static_cast<int>(points), middle, kRecoveryDigits, 0, 0, [this, added, done] {
+        setNumScoreWithAnim(getScore(), added, 0.5f, true);
+        if (done) done();
+    });
+}
+
+void QuestBattle::beginRecoveryByStage() {
+    if (_stageCounter < 1 || !_config || !_config->isRecoveryByStage()) {
+        postViewEvent("RecoveryByStage");
+        return;
+    }
+    const float amount = static_cast<float>(_config->correctRecoveryPointByStage(getPlayerTotalHP()));
+    execRecoveryToPlayerHP(amount, [this] { postViewEvent("RecoveryByStage"); });
+}
+
+bool QuestBattle::isRecoveryByTurn() const {
+    for (QuestPlayer* p : getPlayerList())
+        if (p && p->getSkillValueByTargetKind(kGaugeByTurn) != 0) return true;
+    return false;
+}
+
+void QuestBattle::execRecoveryByTurn(Done done) {
+    PartsBase* last = nullptr;
+    for (QuestPlayer* p : getPlayerList()) {
+        const int v = p ? p->getSkillValueByTargetKind(kGaugeByTurn) : 0;
+        if (v == 0) continue;
+        p->setSkillValue(p->getSkillValue() + static_cast<float>(v));
+        p->applyDispSkillRatio(false);
+        QuestSkillPeace* meter = p->getSkillMeterNode();
+        if (!meter || !meter->getParent()) continue;
+        char path[64];
+        std::snprintf(path, sizeof path, "ccbi/parts/anim/questEffect/qef_%05d",
+                      p->getSkillGageByTurnEffectId());
+        if (PartsBase* effect = DispUtils::PartsLoadUI(this, path, nullptr)) {
+            effect->setPosition(meter->getParent()->convertToWorldSpace(meter->getPosition()));
+            last = effect;
+        }
+    }
+    if (!last) {
+        if (done) done();
+        return;
+    }
+    last->setAnimCallback([last, done](const char*) {
+        engine::RefPtr<PartsBase> keep(last);
+        if (done) done();
+        DispUtils::PartsRemove(last);
+    });
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The running puzzle mission in the battle header: its summary, progress over target, a
+// short animation when the progress grows and a clear animation once it is achieved;
+// and the frame the score label moves into during a mission battle.
+#include <cstdint>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+
+class PuzzleMissionLogic;
+namespace engine {
+class Label;
+}
+
+class QuestMissionPlate : public PartsBase {
+public:
+    static QuestMissionPlate* create();
+    ~QuestMissionPlate() override;
+    const char* getTypeName() const override { return "QuestMissionPlate"; }
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+
+    // Null, or a mission that does not apply to the party, shows the not-satisfied note.
+    void setMission(PuzzleMissionLogic* mission);
+    void onUpdateMissionState(PuzzleMissionLogic* mission);
+    PuzzleMissionLogic* getMission() const { return _mission; }
+
+private:
+    void bindLabel(engine::Label*& slot, const char* name, engine::Node* node);
+
+    engine::Label* _missionText = nullptr;  // retained
+    engine::Label* _currentValue = nullptr; // retained
+    engine::Label* _maxValue = nullptr;     // retained
+    PuzzleMissionLogic* _mission = nullptr; // retained while observed
+    std::int64_t _shownProgress = 0;
+    bool _clearShown = false;
+};
+
+class QuestMissionScore : public PartsBase {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/quest/puzzleMission/QuestMissionScore";
+    static QuestMissionScore* create();
+    const char* getTypeName() const override { return "QuestMissionScore"; }
+    void setScoreLabelNode(engine::Label* label);
+    engine::Vec2 getScoreLabelNodePosition();
+};

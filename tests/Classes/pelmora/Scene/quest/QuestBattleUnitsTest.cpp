@@ -1,0 +1,467 @@
+// The battle's units beyond the board: small-figure enemies that come and go with an
+// effect, the party's HP and recovery, the mission score flights and prince bonus, the
+// royal-attack parts, the tuning-table actions and the small effects over the board.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/BattleMemberDataManager.h"
+#include "Classes/pelmora/Config/ConfigMonster.h"
+#include "Classes/pelmora/Config/ConfigPlayer.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
+#include "Classes/pelmora/Scene/quest/QuestBattle.h"
+#include "Classes/pelmora/battle/QuestMonster.h"
+#include "Classes/pelmora/battle/QuestPlayer.h"
+#include "Classes/pelmora/battle/QuestSDCharaMonster.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/logic/DebugParam.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/quest/QuestSkillConfirmPopup.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/Clock.h"
+#include "engine/layout/LayoutAnimationManager.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+constexpr int kSmallFigureDirection = 1;
+
+class UnitBattle : public QuestBattle {
+public:
+    static UnitBattle* make() {
+        auto* battle = new UnitBattle();
+        battle->init();
+        battle->autorelease();
+        return battle;
+    }
+    QuestPlayer* addPrince(ConfigPlayer* config) {
+        QuestPlayer* p = QuestPlayer::create(static_cast<int>(getPlayerList().size()), config);
+        addChild(p);
+        _battleMemberLogicManager->addMember(p);
+        return p;
+    }
+    void addMonster(QuestMonster* monster) {
+        addChild(monster);
+        _monsterList.push_back(monster);
+    }
+    void giveScoreLabel(engine::Label* label) { _numScore = label; }
+    void setChain(int n) { _chainCounter = n; }
+    void erasedIds(int colour, std::vector<int> ids) { _erasedPeaceIdList[colour] = std::move(ids); }
+    void addRecord(int turn, int chain) {
+        QuestPanelEraseData record;
+        record.eraseTurn = turn;
+        record.chainCount = chain;
+        _panelEraseDataList.push_back(record);
+        _panelEraseTurn = turn;
+    }
+    int panelEraseTurn() const { return _panelEraseTurn; }
+    bool timeScaleFixed() const { return _timeScaleFixed; }
+    engine::Node* princeBonus() const { return _princeBonusNode.get(); }
+    void openConfirm(QuestSkillConfirmPopup* popup) { _skillConfirmPopup = popup; }
+    void setMode(int mode) { _questMode = mode; }
+};
+} // namespace
+
+class QuestBattleUnitsTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine::clock::useSteppedTime(1000);
+        auto* files = engine::FileUtils::getInstance();
+        oldPaths = files->getSearchPaths();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        files->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("PartsBase", PartsBaseLoader::loader());
+        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+        DebugParam::getInstance()->setup(nullptr, QuestBattle::defaultDebugParams(), 0, 0);
+        config = std::make_shared<ConfigQuestBattle>();
+        config->questId = 4242;
+        battle = UnitBattle::make();
+        battle->setConfig(config);
+        scene->addChild(battle.get());
+    }
+    void TearDown() override {
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+        config.reset();
+        for (ConfigPlayer* c : princes)
+            c->release();
+        for (ConfigMonster* m : monsters)
+            m->release();
+        MQuestDao::destroyInstance();
+        DebugParam::destroyInstance();
+        ConfigQuest::destroyInstance();
+        engine::FileUtils::getInstance()->setSearchPaths(oldPaths);
+        engine::clock::useWallTime();
+        EngineFixture::TearDown();
+        engine::NodeLoaderLibrary::destroyInstance();
+        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+    }
+    void direction(int type) {
+        MQuest quest;
+        quest.questId = 4242;
+        quest.directionType = type;
+        MQuestDao::updateEntity(quest);
+    }
+    ConfigPlayer* princeData(int hp, int attack, int recovery, int attr = 1) {
+        auto* p = new ConfigPlayer();
+        p->hp = hp;
+        p->attackPoint = attack;
+        p->recoveryPoint = recovery;
+        p->attr = attr;
+        princes.push_back(p);
+        return p;
+    }
+    ConfigMonster* monsterData(const std::string& transformation = "") {
+        auto* m = new ConfigMonster();
+        m->_hp = 100;
+        m->_transformationEffectFile = transformation;
+        monsters.push_back(m);
+        return m;
+    }
+    QuestSDCharaMonster* figure() {
+        QuestSDCharaMonster* m = QuestSDCharaMonster::create(monsterData());
+        m->setupView(1.0f, true, 0, "", false); // no figure files: no body
+        battle->addMonster(m);
+        return m;
+    }
+    void tune(const std::string& name, const std::string& value) {
+        std::vector<DebugParamInfo> entries = QuestBattle::defaultDebugParams();
+        entries.push_back({name, value, {}});
+        DebugParam::getInstance()->setup(nullptr, entries, 0, 0);
+    }
+    // A small picture in the texture cache under the path the code loads.
+    static engine::Texture2D* registerPicture(const std::string& path) {
+        std::vector<unsigned char> rgba(4 * 4 * 4, 255);
+        engine::Image image;
+        if (!image.initWithRawData(rgba.data(), 4, 4)) return nullptr;
+        return engine::TextureCache::getInstance()->addImage(&image, path);
+    }
+    static const char* runningOf(PartsBase* part) {
+        engine::LayoutAnimationManager* manager = part ? part->getAnimationManager() : nullptr;
+        const char* name = manager ? manager->getRunningSequenceName() : nullptr;
+        return name ? name : "";
+    }
+
+    std::vector<std::string> oldPaths;
+    std::shared_ptr<ConfigQuestBattle> config;
+    engine::RefPtr<UnitBattle> battle;
+    std::vector<ConfigPlayer*> princes;
+    std::vector<ConfigMonster*> monsters;
+};
+
+TEST_F(QuestBattleUnitsTest, SmallFiguresCountOnlyInSmallFigureBattlesTransformersInAny) {
+    figure();
+    battle->addMonster(QuestMonster::create(monsterData("ccbi/parts/anim/transform")));
+    battle->addMonster(QuestMonster::create(monsterData()));
+    direction(0);
+    int seen = 0;
+    battle->eachSDCharaMonster([&seen](QuestSDCharaMonster*) { ++seen; });
+    EXPECT_EQ(battle->getSDCharaMonsterCount(), 0);
+    EXPECT_EQ(seen, 0);
+    EXPECT_EQ(battle->getSDCharaTransformedMonsterCount(), 1);
+    direction(kSmallFigureDirection);
+    EXPECT_EQ(battle->getSDCharaMonsterCount(), 1);
+    EXPECT_EQ(battle->getSDCharaTransformedMonsterCount(), 1);
+}
+
+TEST_F(QuestBattleUnitsTest, SmallFiguresAppearAtTheEffectAndTheFlowGoesOnWhenAllHaveEnded) {
+    direction(kSmallFigureDirection);
+    int done = 0;
+    battle->appearSDCharaMonster([&done] { ++done; }); // no figure on this stage
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(battle->timeScaleFixed());
+
+    QuestSDCharaMonster* a = figure();
+    QuestSDCharaMonster* b = figure();
+    battle->setSDCharaMonsterVisible(false);
+    battle->appearSDCharaMonster([&done] { ++done; });
+    EXPECT_TRUE(battle->timeScaleFixed());
+    EXPECT_FALSE(a->isVisible());
+    frames(60);
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_EQ(done, 2); // once, for both effects
+    EXPECT_FALSE(battle->timeScaleFixed());
+}
+
+TEST_F(QuestBattleUnitsTest, TwoFiguresDefeatedTogetherHoldTheTurnUntilTheSecondEffectEnds) {
+    direction(kSmallFigureDirection);
+    QuestSDCharaMonster* a = figure();
+    QuestSDCharaMonster* b = figure();
+    battle->setupDefeatSDCharaMonsterBattle();
+    int finished = 0;
+    a->doDefeatedAction([&finished] { ++finished; });
+    frames(6);
+    b->doDefeatedAction([&finished] { ++finished; });
+    EXPECT_EQ(battle->getPendingSdCharaActionCount(), 2);
+    EXPECT_TRUE(battle->timeScaleFixed());
+    frames(34); // the first effect (0.6 s) has ended, the second not yet
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(battle->timeScaleFixed());
+    frames(20);
+    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(battle->getPendingSdCharaActionCount(), 0);
+    EXPECT_FALSE(battle->timeScaleFixed());
+    EXPECT_FALSE(a->isVisible());
+    EXPECT_FALSE(b->isVisible());
+}
+
+TEST_F(QuestBattleUnitsTest, PartyHpStaysWithinZeroAndItsMaximum) {
+    battle->addPrince(princeData(600, 10, 10));
+    battle->addPrince(princeData(400, 10, 10));
+    battle->setPlayerHPMax(1000);
+    struct Case {
+        float start;
+        int damage;
+        float recovery;
+        float hp;
+    } cases[] = {
+        {500, 800, 0, 0},    // more damage than HP
+        {500, 0, 0, 500},    // nothing
+        {900, 0, 300, 1000}, // capped
+        {300, 100, 50, 250},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        battle->setPlayerHP(c.start);
+        battle->applyDamageToPlayerHP(c.damage);
+        battle->applyRecoveryToPlayerHP(c.recovery);
+        EXPECT_FLOAT_EQ(battle->getPlayerHP(), c.hp);
+    }
+    EXPECT_EQ(battle->getPlayerTotalHP(), 1000);
+
+    // A new maximum keeps the HP's share, unless the HP is above it.
+    battle->setPlayerHPMax(2000);
+    battle->setPlayerHP(1000);
+    battle->updatePlayerHPMax(0);
+    EXPECT_FLOAT_EQ(battle->getPlayerHPMax(), 1000);
+    EXPECT_FLOAT_EQ(battle->getPlayerHP(), 500);
+    battle->setPlayerHPMax(4000);
+    battle->setPlayerHP(3000);
+    battle->updatePlayerHPMax(0);
+    EXPECT_FLOAT_EQ(battle->getPlayerHP(), 1000);
+}
+
+TEST_F(QuestBattleUnitsTest, ChainRecoveryFromHeartPiecesAndAPoisonedBalance) {
+    battle->addPrince(princeData(1000, 10, 1000));
+    battle->setPlayerHPMax(1000);
+    battle->setPlayerHP(1000);
+    battle->addRecoveryPeaceCounter(3);
+    bool shown = false;
+    EXPECT_EQ(battle->getPopRecoveryPointValue(1, &shown), 990); // 1000 × 0.33 × 3
+    EXPECT_TRUE(shown);
+
+    // A poisoned piece outweighs the rest: the loss comes back as it is.
+    auto fresh = UnitBattle::make();
+    fresh->setConfig(config);
+    fresh->addPrince(princeData(1000, 10, 0));
+    fresh->erasedIds(0, {7});
+    ConfigPlayer* member = princeData(1000, 10, 0); // the poison takes a share of the party's HP
+    member->retain();
+    config->getBattleMemberDataManager()->addMember(member);
+    config->configPeaceSkillStatus.applySkillStatus(7, ConfigPeaceSkillStatus::Poison, 10, 3, false, 0, 0);
+    const int value = fresh->getPopRecoveryPointValue(1, &shown);
+    EXPECT_LT(value, 0);
+    EXPECT_TRUE(shown);
+    shown = true;
+    config->configPeaceSkillStatus.removeSkillStatus(7);
+    EXPECT_EQ(fresh->getPopRecoveryPointValue(1, &shown), 0);
+    EXPECT_FALSE(shown);
+}
+
+TEST_F(QuestBattleUnitsTest, ScoreFlightsConsumeTheRecordsUpToTheTurnAndCallDoneWithoutAFlight) {
+    battle->addPrince(princeData(100, 50, 10));
+    battle->addRecord(1, 3);
+    battle->addRecord(2, 10);
+    battle->addRecord(3, 4);
+    int done = 0;
+    battle->runScoreAddSkillPeaceAnimation(2, [&done] { ++done; });
+    EXPECT_EQ(done, 1); // no skill meter: nothing flies
+    ASSERT_EQ(battle->getPanelEraseDataList().size(), 1u);
+    EXPECT_EQ(battle->getPanelEraseDataList()[0].eraseTurn, 3);
+    EXPECT_EQ(battle->panelEraseTurn(), 3);
+    battle->runScoreAddSkillPeaceAnimation(0, nullptr); // nothing at or below 0
+    EXPECT_EQ(battle->getPanelEraseDataList().size(), 1u);
+    battle->runScoreAddSkillPeaceAnimation(5, nullptr);
+    EXPECT_TRUE(battle->getPanelEraseDataList().empty());
+    EXPECT_EQ(battle->panelEraseTurn(), 0);
+}
+
+TEST_F(QuestBattleUnitsTest, PrinceBonusSkipsWhenEmptyAndOtherwiseFliesIntoTheScore) {
+    battle->addPrince(princeData(100, 50, 10));
+    battle->setPlayerHPMax(100);
+    battle->setPlayerHP(100);
+    auto* label = engine::Label::createWithSystemFont("0", "Arial", 12);
+    label->setPosition(engine::Vec2(100, 500));
+    battle->addChild(label);
+    battle->giveScoreLabel(label);
+    battle->settingPrinceBonus();
+    auto* banner = dynamic_cast<PartsBase*>(battle->princeBonus());
+    ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(banner->isVisible());
+
+    int done = 0;
+    battle->runPrinceBonus([&done] { ++done; }); // no chain: nothing to show
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(banner->isVisible());
+
+    battle->setChain(2); // 2 × (100 + 50 + 10) × 0.05 × 10
+    battle->runPrinceBonus([&done] { ++done; });
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_EQ(banner->getText("score"), "160");
+    frames(30); // 0.5 s: too early to skip
+    banner->invokeButtonEvent("_btnSkip");
+    EXPECT_STREQ(runningOf(banner), "start");
+    frames(18); // 0.8 s
+    banner->invokeButtonEvent("_btnSkip");
+    EXPECT_STREQ(runningOf(banner), "score");
+    frames(90); // the score timeline, the 0.1 s wait and the 0.3 s flight
+    EXPECT_EQ(done, 2);
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_EQ(battle->getScore(), 160);
+}
+
+TEST_F(QuestBattleUnitsTest, RoyalAttackFillsOneSlotPerOwnPrinceAndLeavesTheSupporterOut) {
+    engine::Texture2D* shared = registerPicture("images/prince/pri_10001_full.png");
+    ASSERT_NE(shared, nullptr);
+    for (std::int64_t card : {10001, 10001, 10002}) {
+        ConfigPlayer* own = princeData(100, 10, 10);
+        own->cardId = card;
+    }
+    for (ConfigPlayer* p : princes)
+        battle->addPrince(p);
+    ConfigPlayer* supporter = princeData(100, 10, 10);
+    supporter->cardId = 10001;
+    supporter->friendFlg = true;
+    battle->addPrince(supporter);
+    battle->settingRoyalAttack();
+    ASSERT_EQ(battle->getRoyalAttackLayoutList().size(), 3u); // plain, silver, gold
+    // Two princes of one card load its picture once; the card without a picture none.
+    EXPECT_EQ(battle->getRoyalAttackTextureList(), (std::vector<engine::Texture2D*>{shared}));
+    for (PartsBase* part : battle->getRoyalAttackLayoutList()) {
+        EXPECT_FALSE(part->isVisible());
+        for (int n = 1; n <= 5; ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_EQ(part->getNodeVisible("_charaSlot" + std::to_string(n)), n <= 3);
+            EXPECT_EQ(part->getNodeVisible("princeFull" + std::to_string(n)), n <= 3);
+        }
+    }
+}
+
+TEST_F(QuestBattleUnitsTest, TuningActionsRebuildThePartyAndTheEnemiesFromTheirFirstEntries) {
+    ConfigPlayer* first = princeData(100, 10, 10);
+    ConfigPlayer* second = princeData(100, 10, 10);
+    for (ConfigPlayer* p : {first, second}) {
+        p->retain(); // the member list owns one reference
+        config->getBattleMemberDataManager()->addMember(p);
+    }
+    struct Case {
+        const char* value;
+        size_t members;
+    } cases[] = {{"0009.0000", 6}, {"0000.0000", 0}, {"0002.0000", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        tune("PlayerNum", c.value);
+        battle->onDebugParamChanged("PlayerNum");
+        ASSERT_EQ(battle->getPlayerList().size(), c.members);
+        for (QuestPlayer* p : battle->getPlayerList())
+            EXPECT_EQ(p->getConfig(), first);
+    }
+
+    ConfigMonster* enemy = monsterData();
+    ConfigMonster* other = monsterData();
+    enemy->retain(); // the stage owns one reference of each
+    other->retain();
+    auto* stage = new ConfigQuestBattle::StageInfo({enemy, other}, 0);
+    config->configStage.emplace_back(stage);
+    stage->release();
+    tune("MonsterNum", "0005.0000");
+    battle->onDebugParamChanged("MonsterNum");
+    ASSERT_EQ(battle->getMonsterList().size(), 3u);
+    for (QuestMonster* m : battle->getMonsterList())
+        EXPECT_EQ(m->getConfig(), enemy);
+}
+
+TEST_F(QuestBattleUnitsTest, APlaceEntryMovesOnlyTheMemberOfItsSlot) {
+    for (int i = 0; i < 3; ++i)
+        battle->addPrince(princeData(100, 10, 10));
+    const std::vector<QuestPlayer*> party = battle->getPlayerList();
+    for (QuestPlayer* p : party)
+        p->setPosition(engine::Vec2(1, 1));
+    tune("Player5", "0100.0100"); // slot 3: nobody there
+    battle->onDebugParamChanged("Player5");
+    for (QuestPlayer* p : party)
+        EXPECT_EQ(p->getPosition(), engine::Vec2(1, 1));
+    tune("Player1", "0100.0200"); // slot 1: the second member
+    battle->onDebugParamChanged("Player1");
+    EXPECT_EQ(party[0]->getPosition(), engine::Vec2(1, 1));
+    EXPECT_EQ(party[1]->getPosition(), battle->getGameObjectPosition(1, 100, 200));
+    EXPECT_EQ(party[2]->getPosition(), engine::Vec2(1, 1));
+}
+
+TEST_F(QuestBattleUnitsTest, ChainCountsStayOnScreenAndTheGoSignIsReplaced) {
+    const float width = engine::Director::getInstance()->getVisibleSize().width;
+    struct Case {
+        float x;
+        bool shifted;
+    } cases[] = {{2, true}, {width / 2, false}, {width - 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        battle->showHitResultEffect(12, engine::Vec2(c.x, 300));
+        engine::Node* number = battle->getChildByTag(16);
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->getPositionX() != c.x, c.shifted);
+        if (c.shifted) {
+            EXPECT_GT(number->getPositionX(), 0);
+            EXPECT_LT(number->getPositionX(), width);
+        }
+        number->removeFromParent();
+    }
+
+    registerPicture("pelmora/images/quest/q100_go.png");
+    const size_t before = battle->getChildrenCount();
+    battle->showGoEffect();
+    battle->showGoEffect();
+    EXPECT_EQ(battle->getChildrenCount(), before + 1);
+}
+
+TEST_F(QuestBattleUnitsTest, MenuAndPauseCloseAnOpenSkillConfirmationSilently) {
+    for (bool byPause : {false, true}) {
+        SCOPED_TRACE(byPause);
+        QuestSkillConfirmPopup* popup = QuestSkillConfirmPopup::createPopup();
+        ASSERT_NE(popup, nullptr);
+        int answers = 0, closes = 0;
+        popup->setCallback([&answers](int) {
+            ++answers;
+            return true;
+        });
+        popup->setOnCloseCallback([&closes] { ++closes; });
+        popup->show(battle.get());
+        ASSERT_NE(popup->getParent(), nullptr);
+        battle->openConfirm(popup);
+        battle->setMode(QUEST_MODE_PLAYER_TURN);
+        if (byPause)
+            battle->onGamePause();
+        else
+            battle->showPopup(QuestBattle::kPopupMenu, nullptr, 0, true);
+        EXPECT_EQ(popup->getParent(), nullptr);
+        EXPECT_EQ(battle->getSkillConfirmPopup(), nullptr);
+        EXPECT_EQ(answers, 0);
+        EXPECT_EQ(closes, 0);
+        if (battle->getPauseCount() > 0) battle->resumeInternal(0);
+    }
+}
