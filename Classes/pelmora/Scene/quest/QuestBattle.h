@@ -1122,7 +1122,9 @@ public:
     std::function<void()> _sectionTutorialWaitCommand;
     engine::RefPtr<engine::Node> _feverCutInNode;
     PartsBase* _feverCutInParts = nullptr; // a child of _feverCutInNode
+
     // board effects, special pieces, HP and score displays, voices and targets
+public:
     enum ChangeGuardState : int {
         CHANGE_GUARD_NONE = 0,
         CHANGE_GUARD_SHOWN = 1,
@@ -1215,7 +1217,9 @@ protected:
     void landItemDrop(int count, engine::Node* box, Done whenAllLanded);
     void onScoreRecoveryPointLanded(PartsBase* number, int value);
     bool _itemsPreloaded = false;
+
     // battle units: small figures, tuning actions, souls, recovery, score flights, effects
+public:
     // --- small-figure enemies ---
     bool isSDCharaMonsterBattle() const;
     int getSDCharaMonsterCount() const;
@@ -1263,6 +1267,7 @@ protected:
     const std::vector<PartsBase*>& getRoyalAttackLayoutList() const { return _royalAttackLayoutList; }
     const std::vector<engine::Texture2D*>& getRoyalAttackTextureList() const {
         return _royalAttackTextureList;
+    }
     // --- effects over the board ---
     void showDisappearEffect(const engine::Vec2& position, const char* sound, float delay);
     bool showEffect(int kind, const engine::Vec2& position, float delay, float scale, int repeat);
@@ -1274,6 +1279,8 @@ protected:
     // --- skill confirmation ---
     void closeSkillConfirmPopup();
     QuestSkillConfirmPopup* getSkillConfirmPopup() const { return _skillConfirmPopup; }
+
+protected:
     std::vector<QuestPanelEraseData> _panelEraseDataList; // by erase turn
     Done _sdCharaDefeatRestore;
     double _princeBonusStartTime = 0;
