@@ -128,6 +128,9 @@
 #include "Classes/pelmora/parts/quest/QuestOptionPopup.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/parts/quest/QuestSkillConfirmPopup.h"
+#include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
+#include "Classes/pelmora/parts/quest/QuestTabParts.h"
+#include "Classes/pelmora/parts/quest/StaminaRecoverPopup.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "Classes/pelmora/parts/quest/SkillEffectAnimationWithGuard.h"
 #include "Classes/pelmora/parts/quest/SupporterListTab.h"
@@ -557,7 +560,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "QuestResultHideoutChest", QuestResultHideoutChest),
     ROW(BaseNode, "QuestFriendLayer", QuestFriendLayer),
     PENDING("NewRingPrincePopup"),
-    PENDING("QuestStaminaRecoverConfirmPopup"),
+    ROW(BaseNode, "QuestStaminaRecoverConfirmPopup", QuestStaminaRecoverConfirmPopup),
     PENDING("TrainingKeyBuyPopup"),
     PENDING("TrainingQuestOpenPopup"),
     ROW(BaseNode, "QuestResultMemberCell", QuestResultMemberCell),
@@ -569,7 +572,7 @@ const LayoutClassRow kRows[] = {
     PENDING("DreamGaugePart"),
     ROW(BaseNode, "SupporterListTab", SupporterListTab),
     PENDING("DateQuestView"),
-    PENDING("StaminaRecoverPopup"),
+    ROW(BaseNode, "StaminaRecoverPopup", StaminaRecoverPopup),
     PENDING("TiesStoryEmergencePopup"),
     PENDING("TiesStoryEmergencePopup"),
     ROW(Named, "MyPageLayer", MyPageLayerLoader),
@@ -607,7 +610,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "UsingKeyPopup", UsingKeyPopup),
     ROW(BaseNode, "CompensationPopup", CompensationPopup),
     PENDING("GachaPrinceSimpleDetailPopup"),
-    PENDING("QuestTabParts"),
+    ROW(BaseNode, "QuestTabParts", QuestTabParts),
     PENDING("OthersMenuLayer"),
     PENDING("OthersMenuListCell"),
     PENDING("FriendLayer"),
