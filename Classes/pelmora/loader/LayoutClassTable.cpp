@@ -118,6 +118,7 @@
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemShortagePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
+#include "Classes/pelmora/parts/quest/AreaScoreBadgePopup.h"
 #include "Classes/pelmora/parts/quest/QuestBattleMenuPopup.h"
 #include "Classes/pelmora/parts/quest/QuestBattleSkillList.h"
 #include "Classes/pelmora/parts/quest/QuestContinueConfirmPopup.h"
@@ -127,12 +128,14 @@
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
 #include "Classes/pelmora/parts/quest/QuestOptionPopup.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
+#include "Classes/pelmora/parts/quest/QuestScoreBadgePopup.h"
 #include "Classes/pelmora/parts/quest/QuestSkillConfirmPopup.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
-#include "Classes/pelmora/parts/quest/QuestTabParts.h"
-#include "Classes/pelmora/parts/quest/StaminaRecoverPopup.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
+#include "Classes/pelmora/parts/quest/QuestTabParts.h"
+#include "Classes/pelmora/parts/quest/ScoreAttackRewardCell.h"
 #include "Classes/pelmora/parts/quest/SkillEffectAnimationWithGuard.h"
+#include "Classes/pelmora/parts/quest/StaminaRecoverPopup.h"
 #include "Classes/pelmora/parts/quest/SupporterListTab.h"
 #include "Classes/pelmora/parts/startup/CN_GGMenuPopup.h"
 #include "Classes/pelmora/parts/startup/CacheMenuPopup.h"
@@ -692,7 +695,7 @@ const LayoutClassRow kRows[] = {
     PENDING("ScoreModeMission"),
     PENDING("TouchCheckParts"),
     PENDING("ScoreAttackDetailPopup"),
-    PENDING("ScoreAttackRewardCell"),
+    ROW(BaseNode, "ScoreAttackRewardCell", ScoreAttackRewardCell),
     PENDING("ScoreAttackHintCell"),
     // rows 501-550
     PENDING("ScoreAttackRankingView"),
@@ -700,8 +703,8 @@ const LayoutClassRow kRows[] = {
     PENDING("HintFormationPopup"),
     PENDING("HintFormationCell"),
     PENDING("EventScoreAttackResultLayer"),
-    PENDING("QuestScoreBadgePopup"),
-    PENDING("AreaScoreBadgePopup"),
+    ROW(BaseNode, "QuestScoreBadgePopup", QuestScoreBadgePopup),
+    ROW(BaseNode, "AreaScoreBadgePopup", AreaScoreBadgePopup),
     PENDING("TutorialMessageWnd"),
     PENDING("TutorialMessageParts"),
     PENDING("TutorialBaseLayer"),
