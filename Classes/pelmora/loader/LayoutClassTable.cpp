@@ -124,7 +124,9 @@
 #include "Classes/pelmora/parts/quest/QuestContinueConfirmPopup.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
+#include "Classes/pelmora/parts/quest/QuestMemberAttrPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMemberCell.h"
+#include "Classes/pelmora/parts/quest/QuestMemberRestrictionPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
 #include "Classes/pelmora/parts/quest/QuestOptionPopup.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
@@ -552,8 +554,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "QuestMemberLayer", QuestMemberLayer),
     ROW(BaseNode, "QuestResultLayer", QuestResultLayer),
     ROW(BaseNode, "QuestResultLv", QuestResultLv),
-    PENDING("QuestMemberAttrPopup"),
-    PENDING("QuestMemberRestrictionPopup"),
+    ROW(BaseNode, "QuestMemberAttrPopup", QuestMemberAttrPopup),
+    ROW(BaseNode, "QuestMemberRestrictionPopup", QuestMemberRestrictionPopup),
     ROW(BaseNode, "QuestListLayer", QuestListLayer),
     ROW(BaseNode, "QuestListItem", QuestListItem),
     ROW(BaseNode, "QuestRoadBonus", QuestRoadBonus),
