@@ -119,6 +119,7 @@
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemShortagePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
 #include "Classes/pelmora/parts/quest/AreaScoreBadgePopup.h"
+#include "Classes/pelmora/parts/quest/HintFormationPopup.h"
 #include "Classes/pelmora/parts/quest/QuestBattleMenuPopup.h"
 #include "Classes/pelmora/parts/quest/QuestBattleSkillList.h"
 #include "Classes/pelmora/parts/quest/QuestContinueConfirmPopup.h"
@@ -135,6 +136,8 @@
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
 #include "Classes/pelmora/parts/quest/QuestTabParts.h"
+#include "Classes/pelmora/parts/quest/ScoreAttackDetailPopup.h"
+#include "Classes/pelmora/parts/quest/ScoreAttackRankingView.h"
 #include "Classes/pelmora/parts/quest/ScoreAttackRewardCell.h"
 #include "Classes/pelmora/parts/quest/SkillEffectAnimationWithGuard.h"
 #include "Classes/pelmora/parts/quest/StaminaRecoverPopup.h"
@@ -696,14 +699,14 @@ const LayoutClassRow kRows[] = {
     PENDING("ScoreModeHighScoreLayer"),
     PENDING("ScoreModeMission"),
     PENDING("TouchCheckParts"),
-    PENDING("ScoreAttackDetailPopup"),
+    ROW(BaseNode, "ScoreAttackDetailPopup", ScoreAttackDetailPopup),
     ROW(BaseNode, "ScoreAttackRewardCell", ScoreAttackRewardCell),
-    PENDING("ScoreAttackHintCell"),
+    ROW(BaseNode, "ScoreAttackHintCell", ScoreAttackHintCell),
     // rows 501-550
-    PENDING("ScoreAttackRankingView"),
-    PENDING("ScoreAttackRankingCell"),
-    PENDING("HintFormationPopup"),
-    PENDING("HintFormationCell"),
+    ROW(BaseNode, "ScoreAttackRankingView", ScoreAttackRankingView),
+    ROW(BaseNode, "ScoreAttackRankingCell", ScoreAttackRankingCell),
+    ROW(BaseNode, "HintFormationPopup", HintFormationPopup),
+    ROW(BaseNode, "HintFormationCell", HintFormationCell),
     PENDING("EventScoreAttackResultLayer"),
     ROW(BaseNode, "QuestScoreBadgePopup", QuestScoreBadgePopup),
     ROW(BaseNode, "AreaScoreBadgePopup", AreaScoreBadgePopup),

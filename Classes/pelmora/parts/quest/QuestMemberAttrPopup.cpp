@@ -9,7 +9,12 @@ QuestMemberAttrPopup* QuestMemberAttrPopup::create() {
 
 void QuestMemberAttrPopup::completedAnimationSequenceNamed(const char* sequence) {
     PartsBase::completedAnimationSequenceNamed(sequence);
-    if (sequence && std::string(sequence) == "end") removeFromParent();
+    if (sequence && std::string(sequence) == "end") {
+        // The timeline's manager is still running; the popup goes at the end of the frame.
+        retain();
+        removeFromParent();
+        autorelease();
+    }
 }
 
 void QuestMemberAttrPopup::btnEvent(engine::Ref* sender, unsigned int event) {

@@ -24,7 +24,12 @@ QuestMemberRestrictionPopup* QuestMemberRestrictionPopup::create() {
 
 void QuestMemberRestrictionPopup::completedAnimationSequenceNamed(const char* sequence) {
     PartsBase::completedAnimationSequenceNamed(sequence);
-    if (sequence && std::string(sequence) == "end") removeFromParent();
+    if (sequence && std::string(sequence) == "end") {
+        // The timeline's manager is still running; the popup goes at the end of the frame.
+        retain();
+        removeFromParent();
+        autorelease();
+    }
 }
 
 void QuestMemberRestrictionPopup::btnEvent(engine::Ref* sender, unsigned int event) {
