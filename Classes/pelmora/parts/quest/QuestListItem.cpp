@@ -10,6 +10,7 @@
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupCompItemDao.h"
+#include "Classes/pelmora/data/quest/MQuestRootDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupCompItemStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
@@ -203,14 +204,44 @@ void QuestListItem::onQuestInfoLoaded(engine::ScrollView* list) {
         setBtnEnable("_itemInfoButton", false);
         dispQuestInfo();
         break;
+    case CellQuestStory::DISP_CARD_STORY:
+        dispCardStoryInfo();
+        break;
+    case CellQuestStory::DISP_MAIN_STORY:
+        dispMainStoryInfo();
+        break;
+    case CellQuestStory::DISP_EVENT_STORY:
+        dispEventStoryInfo();
+        break;
+    case CellQuestStory::DISP_CORRELATIVE_STORY:
+    case CellQuestStory::DISP_CORRELATIVE_QUEST:
+        dispCorrelativeStoryInfo();
+        break;
+    case CellQuestStory::DISP_PRINCE_DETAIL_STORY:
+        dispPrinceDetailStoryInfo();
+        break;
+    case CellQuestStory::DISP_SIDE_STORY:
+        dispSideStoryInfo();
+        break;
+    case CellQuestStory::DISP_AREA_STORY:
+        dispAreaStoryInfo();
+        break;
+    case CellQuestStory::DISP_ONEDAY_PRINCE_STORY:
+        dispOneDayPrinceStoryInfo();
+        break;
     case CellQuestStory::DISP_STORY_ONLY:
         dispStoryOnlyInfo();
+        break;
+    case CellQuestStory::DISP_FREE_QUEST_STORY:
+        dispFreeQuestStoryInfo();
+        break;
+    case CellQuestStory::DISP_MEMORY_STORY:
+        dispMemoryStoryInfo();
         break;
     case CellQuestStory::DISP_INVALID:
         engine::log(engine::LogLevel::Error, "assertion: onQuestInfoLoaded: row of no layout");
         break;
     default:
-        // The story modes wait for the story lists; the cell keeps its reset state.
         break;
     }
     if (record.isDisabled || isGrayout()) {
@@ -226,8 +257,15 @@ void QuestListItem::onQuestInfoLoaded(engine::ScrollView* list) {
 }
 
 void QuestListItem::setChapterLabel() {
-    setText("_txt_chapValue", PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02400"),
-                                                    record.chapterNo, record.rootSeqNo));
+    if (record.questGroupId == 0 || record.rootSeqNo == 0) {
+        setNodeVisible("_txt_chapValue", false);
+        return;
+    }
+    const MQuestRoot& root =
+        MQuestRootDao::selectById(MQuestGroupDao::selectById(record.questGroupId).questRootId);
+    setText("_txt_chapValue", PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02425"),
+                                                    root.partNo, record.chapterNo, record.rootSeqNo));
+    setNodeVisible("_txt_chapValue", true);
 }
 
 void QuestListItem::updateRemainTime(float) {
@@ -505,20 +543,6 @@ void QuestListItem::setBadgeIcon() {
         setNodeVisible("img_badge_off" + n, slot < total && slot >= earned);
     }
     setNodeVisible("_img_dropitem", false);
-}
-
-void QuestListItem::dispStoryOnlyInfo() {
-    // A story-only row stands for its first quest.
-    setImg("_img_bk", kFrameQuest);
-    setText("_txtQuestNameLabel", record.questGroupName);
-    setNodeVisible("node_quest", true);
-    for (const char* name : {"node_story", "node_mainStory", "node_eventStory"})
-        setNodeVisible(name, false);
-    const std::vector<MQuest> quests = questsOfGroupAscending(record.questGroupId);
-    questId = quests.empty() ? 0 : quests.front().questId;
-    relatedStoryId = record.storyId;
-    userCardId = record.userCardId;
-    displayedCost = 0;
 }
 
 void QuestListItem::setTutorialArrow() {
