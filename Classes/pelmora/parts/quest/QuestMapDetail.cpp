@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <set>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
@@ -16,16 +18,20 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/TUserCardCustomDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/TAreaStatusCustomDao.h"
 #include "Classes/pelmora/data/quest/TAreaStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/DetailAreaChangeLogic.h"
+#include "Classes/pelmora/logic/QuestMapDetailLogic.h"
 #include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
 #include "Classes/pelmora/logic/QuestStatusLogic.h"
 #include "Classes/pelmora/logic/TermQuestEffectLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -69,21 +75,6 @@ bool hasAreaStatus(std::int64_t account, std::int64_t areaId) {
     return TAreaStatusDao::isById(account, areaId);
 }
 
-// The statuses of the area group's areas, by area id.
-std::vector<TAreaStatus> areaStatusesOfGroup(std::int64_t areaGroupId) {
-    std::vector<std::int64_t> areas;
-    auto [aBegin, aEnd] = MAreaDao::selectAll();
-    for (auto it = aBegin; it != aEnd; ++it)
-        if (it->second.areaGroupId == areaGroupId) areas.push_back(it->second.areaId);
-    std::vector<TAreaStatus> out;
-    auto [sBegin, sEnd] = TAreaStatusDao::selectAll();
-    for (auto it = sBegin; it != sEnd; ++it)
-        if (std::find(areas.begin(), areas.end(), it->second.areaId) != areas.end())
-            out.push_back(it->second);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const TAreaStatus& a, const TAreaStatus& b) { return a.areaId < b.areaId; });
-    return out;
-}
 } // namespace
 
 QuestMapDetail* QuestMapDetail::create() {
@@ -103,6 +94,14 @@ QuestMapDetail::~QuestMapDetail() {
         bonus->setDelegate(nullptr);
     if (ApplicationManager::getInstance()->getWaitManager() == this)
         ApplicationManager::getInstance()->setWaitManager(nullptr);
+    // The map-in time: effects of the first visit stop once the map has been left.
+    const long groupId = static_cast<long>(ConfigQuest::getInstance()->areaGroupId);
+    const std::time_t now = static_cast<std::time_t>(TimeSyncLogic::getInstance()->getSyncedUnixTime());
+    char stamp[32] = "";
+    if (const std::tm* local = std::localtime(&now))
+        std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", local);
+    PelmoraOptionManager::getInstance()->setMapInTime(groupId, stamp, true);
+    PelmoraOptionManager::getInstance()->setVisibleMapVignetteNewMark(groupId, false, true);
 }
 
 engine::SEL_CCControlHandler QuestMapDetail::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -126,8 +125,22 @@ void QuestMapDetail::onEnter() {
     for (auto it = begin; it != end; ++it)
         if (it->second.areaGroupId == groupId) areaList.push_back(it->second);
 
+    const MAreaGroup& group = MAreaGroupDao::selectById(groupId);
+    const bool eventCountry = group.planEventId > 0;
+    setupMapEffect(group, now);
     lastSelectedAreaId = getLastSelectedAreaId(groupId);
-    // The detail-map effects and country effects wait for the map effect rules.
+    const std::pair<EffectTiming, std::set<int>> entryEffects[] = {
+        {2, {0, 1, 4, 5}}, {3, {2, 3}}, {5, {4, 5}}, {6, {0, 1}}};
+    for (const auto& [timing, statuses] : entryEffects)
+        showDetailMapEffectNotAutoRemoveWithTriggerQuestStatus(
+            QuestMapDetailLogic::getQuestMapDetailEffectByEffectTiming(timing), statuses);
+    if (group.countryEffectVisible == 1)
+        if (engine::Node* effect =
+                PartsBase::loadUI(eventCountry ? "ccbi/parts/anim/country/EventCountryEffect"
+                                               : "ccbi/parts/anim/country/CountryEffect")) {
+            effect->setPosition(engine::Vec2(0, 0));
+            addChild(effect);
+        }
 
     openMainQuestAreaId = quest->openMainQuestAeraId;
     quest->openMainQuestAeraId = 0;
@@ -262,7 +275,7 @@ void QuestMapDetail::showAreaName(engine::ControlButton* button, const MArea& ar
 }
 
 void QuestMapDetail::buttonSetting(engine::ControlButton* button, const MArea& area, int shiftGroup,
-                                   const std::string&) {
+                                   const std::string& image) {
     const bool hasStatus = hasAreaStatus(accountId, area.areaId);
     if (area.areaType == 1 || area.areaType == 2) {
         if (!hasStatus) return;
@@ -274,9 +287,7 @@ void QuestMapDetail::buttonSetting(engine::ControlButton* button, const MArea& a
         } else if (status == 2) {
             button->setVisible(false);
         } else if (status == 4) {
-            btnImageChange(area.areaType == 1 ? "images/ui/ico_00023.png" : "images/ui/ico_00024.png", button,
-                           false, false);
-            button->setAnchorPoint(engine::Vec2(0.5f, 0));
+            roadImageOff(image, button, area.areaType);
             setRoadVisible(area.roadId, false);
         }
         return;
@@ -440,7 +451,7 @@ void QuestMapDetail::changeToQuestList() {
 
 void QuestMapDetail::selectArea(std::int64_t areaId, engine::ControlButton* button) {
     ConfigQuest* quest = ConfigQuest::getInstance();
-    const std::vector<TAreaStatus> statuses = areaStatusesOfGroup(quest->areaGroupId);
+    const std::vector<TAreaStatus> statuses = TAreaStatusCustomDao::selectByAreaGroupId(quest->areaGroupId);
     auto row = std::find_if(statuses.begin(), statuses.end(), [&](const TAreaStatus& s) {
         return s.areaId == areaId && s.accountId == accountId;
     });

@@ -6,15 +6,19 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "Classes/pelmora/data/quest/MArea.h"
+#include "Classes/pelmora/data/quest/MDetailMapEffect.h"
 #include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/network/INetworkManager.h"
 #include "Classes/zelklib/scene/IWaitManager.h"
 
 class ConfigQuestRoadBonus;
+class MAreaGroup;
 class QuestRoadBonus;
 namespace engine {
 class ControlButton;
@@ -116,6 +120,28 @@ public:
     static bool hasAvailableShowNextQuest(std::int64_t areaId);
     void checkAllClear(int shiftGroupSeq);
 
+    // Map effects: background, music, area-group layouts and the detail-map effect parts.
+    void setupMapEffect(const MAreaGroup& group, std::int64_t time);
+    void setupDetailMapEffect(const MAreaGroup& group, std::int64_t time);
+    void setupAreaGroupEffect(const MAreaGroup& group, std::int64_t time);
+    void showDetailMapEffectOnEnter();
+    void showDetailMapEffectNotAutoRemove(const std::vector<MDetailMapEffect>& effects);
+    void showDetailMapEffectNotAutoRemoveWithAreaGroupId(const std::vector<MDetailMapEffect>& effects,
+                                                         std::int64_t areaGroupId);
+    void showDetailMapEffectNotAutoRemoveWithTriggerQuestStatus(const std::vector<MDetailMapEffect>& effects,
+                                                                const std::set<int>& statuses);
+    void showDetailMapEffect(const std::vector<MDetailMapEffect>& effects,
+                             std::function<void(PartsBase*)> onEnd);
+    void showDetailMapEffectWithAreaGroupId(const std::vector<MDetailMapEffect>& effects,
+                                            std::int64_t areaGroupId, std::function<void(PartsBase*)> onEnd);
+    void showDetailMapEffectWithTriggerQuestStatus(const std::vector<MDetailMapEffect>& effects,
+                                                   const std::set<int>& statuses,
+                                                   std::function<void(PartsBase*)> onEnd);
+    void setupBackground(const std::string& image);
+    static std::string addSuffixToCCBFileName(const std::string& name);
+    void showAreaEffect(engine::ControlButton* button, const std::string& name);
+    void roadImageOff(const std::string& image, engine::ControlButton* button, int areaType);
+
     // The treasure of a road bonus; taking it reopens the map.
     void showRoadBonusAnime();
 
@@ -139,6 +165,7 @@ public:
     float mapScale = 1.0f;
     int areaStoryCount = 0;
     bool isTouchLocked = false;
+    bool isDetailMapEffectApplied = false;
     std::int64_t accountId = 0;
     int shiftGroupSeq = 0;
     PartCallback callbackCardLimitOver;
