@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <random>
 #include <set>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -16,10 +17,12 @@
 #include "Classes/pelmora/data/MQuestGroupCustomDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardCustomDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupAreaStoryAppearanceDao.h"
 #include "Classes/pelmora/data/quest/TAreaStatusCustomDao.h"
 #include "Classes/pelmora/data/quest/TAreaStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
@@ -162,7 +165,10 @@ void QuestMapDetail::onEnter() {
     for (const MArea& area : areaList)
         setupArea(area, ++number);
 
-    if (world2Type == 1 && callbackStoryBadge && areaStoryCount > 0) callbackStoryBadge(areaStoryCount);
+    if (world2Type == 1 && ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
+        areaStoryCardSetting();
+        areaStoryBadgeSetting();
+    }
     // Focusing the map on the next area waits for the map scrolling; the owner still hears
     // the focus end when the focus-in would have, or the map would never unlock.
     if (world2Type == 1)
@@ -174,7 +180,14 @@ void QuestMapDetail::onEnter() {
 }
 
 void QuestMapDetail::setupArea(const MArea& area, int number) {
-    if (area.areaType == 4) return; // outdoor prince figures wait for the area-story figures
+    if (area.areaType == 4) {
+        // The spot's figure (an AreaStorySDPrince) is kept hidden until a cleared area story shows it.
+        if (engine::Node* figure = getObject("outdoor_prince_" + std::to_string(number))) {
+            figure->setVisible(false);
+            outdoorPrinceMap[area.areaId] = figure;
+        }
+        return;
+    }
     auto* button = dynamic_cast<engine::ControlButton*>(getObject(buttonName(number)));
     if (!button) return;
     button->setTag(number);
@@ -431,7 +444,8 @@ void QuestMapDetail::removeArrow(engine::Node* button) {
 
 void QuestMapDetail::btnEvent(engine::Ref* sender, unsigned int event) {
     if (event != kTouchUpInside && event != kTouchUpOutside) return;
-    // The first-run tutorial's own steps wait for the tutorial scenes.
+    // The first-run tutorial's steps (scene 135 at step 6, else the next step's data) wait for
+    // ConfigTutorialInfo's step index and setNextTutorialSceneData.
     if (isTouchLocked) return;
     auto* button = dynamic_cast<engine::ControlButton*>(sender);
     const int tag = button ? button->getTag() : 0;
@@ -636,6 +650,46 @@ void QuestMapDetail::checkAllClear(int shiftGroup) {
         }
     }
     if (!areaList.empty()) lastSelectedAreaId = areaList.front().areaId;
+}
+
+std::vector<MQuestGroupAreaStoryAppearance> QuestMapDetail::areaStoryCandidates() const {
+    std::vector<MQuestGroupAreaStoryAppearance> out;
+    for (const MArea& area : areaList) {
+        if (area.areaType != 0) continue;
+        const TAreaStatus& status = TAreaStatusDao::selectById(accountId, area.areaId);
+        if (status.areaId != area.areaId) continue;
+        auto [begin, end] = TQuestGroupStatusDao::selectAll();
+        for (auto it = begin; it != end; ++it) {
+            const TQuestGroupStatus& g = it->second;
+            if (g.accountId != accountId || g.playStatus != 2) continue;
+            const MQuestGroup& group = MQuestGroupDao::selectById(g.questGroupId);
+            if (group.areaId != status.areaId || (group.questGroupType != 12 && group.questGroupType != 20))
+                continue;
+            const MQuestGroupAreaStoryAppearance& story =
+                MQuestGroupAreaStoryAppearanceDao::selectById(g.questGroupId);
+            if (story.questGroupId == g.questGroupId && MCardDao::isById(story.mainCardId))
+                out.push_back(story);
+        }
+    }
+    return out;
+}
+
+void QuestMapDetail::areaStoryCardSetting() {
+    std::vector<MQuestGroupAreaStoryAppearance> candidates = areaStoryCandidates();
+    std::random_device device;
+    std::mt19937 random(device());
+    for (std::size_t i = 1; i < candidates.size(); ++i)
+        std::swap(candidates[i], candidates[std::uniform_int_distribution<std::size_t>(0, i)(random)]);
+    std::set<std::int64_t> used;
+    for (const MQuestGroupAreaStoryAppearance& story : candidates) {
+        if (used.count(story.clearShowAreaId) || !outdoorPrinceMap.count(story.clearShowAreaId)) continue;
+        // Showing the prince on its spot waits for AreaStorySDPrince; the spot is taken meanwhile.
+        used.insert(story.clearShowAreaId);
+    }
+}
+
+void QuestMapDetail::areaStoryBadgeSetting() {
+    if (areaStoryCount > 0 && callbackStoryBadge) callbackStoryBadge(areaStoryCount);
 }
 
 void QuestMapDetail::eventConnectionEnd(std::string apiPath, engine::Ref*) {

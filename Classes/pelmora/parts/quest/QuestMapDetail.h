@@ -12,6 +12,7 @@
 
 #include "Classes/pelmora/data/quest/MArea.h"
 #include "Classes/pelmora/data/quest/MDetailMapEffect.h"
+#include "Classes/pelmora/data/quest/MQuestGroupAreaStoryAppearance.h"
 #include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/network/INetworkManager.h"
@@ -119,6 +120,10 @@ public:
     std::vector<std::int64_t> getUnSelectedAreaBtnIds() const;
     static bool hasAvailableShowNextQuest(std::int64_t areaId);
     void checkAllClear(int shiftGroupSeq);
+    // World-2 maps: every outdoor spot shows one prince of the cleared area stories pointing to it.
+    std::vector<MQuestGroupAreaStoryAppearance> areaStoryCandidates() const;
+    void areaStoryCardSetting();
+    void areaStoryBadgeSetting();
 
     // Map effects: background, music, area-group layouts and the detail-map effect parts.
     void setupMapEffect(const MAreaGroup& group, std::int64_t time);
@@ -164,6 +169,7 @@ public:
     std::int64_t openMainQuestAreaId = 0;
     float mapScale = 1.0f;
     int areaStoryCount = 0;
+    std::map<std::int64_t, engine::Node*> outdoorPrinceMap; // children of the layout
     bool isTouchLocked = false;
     bool isDetailMapEffectApplied = false;
     std::int64_t accountId = 0;

@@ -105,14 +105,17 @@ void ScoreAttackDetailPopup::setDispData(const QuestGroupDetailDto& detail,
 }
 
 void ScoreAttackDetailPopup::setTab(TabType tab) {
-    const std::pair<std::initializer_list<const char*>, int> groups[] = {
-        {{"tab_reward", "txt_reward", "node_reward"}, REWARD},
-        {{"tab_ranking", "txt_ranking", "node_btn_segment", "node_ranking_scroll_area"}, RANKING},
-        {{"tab_hint", "txt_hint", "node_hint_scroll_area", "txt_hint1", "txt_hint2"}, HINT},
-    };
-    for (const auto& [members, which] : groups)
-        for (const char* member : members)
-            setNodeVisible(member, tab == which);
+    static const char* const kReward[] = {"tab_reward", "txt_reward", "node_reward"};
+    static const char* const kRanking[] = {"tab_ranking", "txt_ranking", "node_btn_segment",
+                                           "node_ranking_scroll_area"};
+    static const char* const kHint[] = {"tab_hint", "txt_hint", "node_hint_scroll_area", "txt_hint1",
+                                        "txt_hint2"};
+    for (const char* member : kReward)
+        setNodeVisible(member, tab == REWARD);
+    for (const char* member : kRanking)
+        setNodeVisible(member, tab == RANKING);
+    for (const char* member : kHint)
+        setNodeVisible(member, tab == HINT);
     setBtnEnable("btn_reward", tab != REWARD);
     setBtnEnable("btn_ranking", tab != RANKING);
     setBtnEnable("btn_hint", tab != HINT);

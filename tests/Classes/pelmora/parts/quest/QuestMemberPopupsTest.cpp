@@ -117,6 +117,7 @@ TEST_F(QuestMemberPopupsTest, OffendingPrincesAreCentredAndTheFrameNarrowsByThei
 TEST_F(QuestMemberPopupsTest, ButtonsRunTheirCallbackOnceAndTheEndRemovesThePopup) {
     auto* restriction = load<QuestMemberRestrictionPopup>(QuestMemberRestrictionPopup::kLayout);
     ASSERT_NE(restriction, nullptr);
+    engine::RefPtr<QuestMemberRestrictionPopup> keep(restriction); // outlives its removal
     int centre = 0;
     restriction->setCallbackOnCenter([&](QuestMemberRestrictionPopup*) { ++centre; });
     engine::Node* button = restriction->getObject("btn_center");
@@ -135,6 +136,7 @@ TEST_F(QuestMemberPopupsTest, ButtonsRunTheirCallbackOnceAndTheEndRemovesThePopu
     for (const Case& c : {Case{"btn_right", 1, 0}, Case{"btn_left", 0, 1}}) {
         auto* attr = load<QuestMemberAttrPopup>(QuestMemberAttrPopup::kLayout);
         ASSERT_NE(attr, nullptr);
+        engine::RefPtr<QuestMemberAttrPopup> keepAttr(attr);
         int right = 0, left = 0;
         attr->setCallbackOnRight([&](QuestMemberAttrPopup*) { ++right; });
         attr->setCallbackOnLeft([&](QuestMemberAttrPopup*) { ++left; });

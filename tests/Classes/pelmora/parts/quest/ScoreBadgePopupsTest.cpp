@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/QuestRankingDtos.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/quest/MAreaGroupBadgeDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupBadgeStatusDao.h"
@@ -20,6 +21,7 @@
 #include "engine/scene/Director.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -64,6 +66,7 @@ protected:
 };
 
 TEST_F(ScoreBadgePopupsTest, RowsFollowTheStatusesAndEarnedBadgesAreRevealedInTurn) {
+    SoundCues cues({{1, "13013", 500, false, 1, 0}, {2, "13015", 500, false, 1, 0}});
     auto* popup = load<QuestScoreBadgePopup>(QuestScoreBadgePopup::kLayout);
     ASSERT_NE(popup, nullptr);
     popup->setDispData({reward(1, 2), reward(2, 1), reward(3, 0)}, 9);
@@ -77,7 +80,7 @@ TEST_F(ScoreBadgePopupsTest, RowsFollowTheStatusesAndEarnedBadgesAreRevealedInTu
     }
     EXPECT_FALSE(shown(popup, "ico_clear3"));
     EXPECT_FALSE(shown(popup, "clear3"));
-    EXPECT_EQ(popup->getText("item_num2"), "1,500");
+    EXPECT_EQ(popup->getText("item_num2"), "1,500" + PelmoraResourceUtil::getObjectUnit(2, 1, true));
     EXPECT_EQ(popup->getText("title"), "Badges");
 
     ASSERT_EQ(popup->animList.size(), 3u);
@@ -100,6 +103,7 @@ TEST_F(ScoreBadgePopupsTest, RowsFollowTheStatusesAndEarnedBadgesAreRevealedInTu
     EXPECT_NEAR(revealedAtFrame[1] - revealedAtFrame[0], 6, 1);
     EXPECT_NEAR(revealedAtFrame[2] - revealedAtFrame[1], 6, 1);
     EXPECT_EQ(popup->animIndex, 3);
+    EXPECT_EQ(cues.started(), (std::vector<std::string>{"13015", "13015", "13013"}));
 }
 
 TEST_F(ScoreBadgePopupsTest, NothingToRevealWhenAllWereHeldAndExtraRewardsAreIgnored) {

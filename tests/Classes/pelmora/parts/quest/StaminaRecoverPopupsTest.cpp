@@ -22,6 +22,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -138,6 +139,7 @@ TEST_F(StaminaRecoverPopupsTest, ConfirmPopupItemOutsideItsWindowShowsAsNone) {
 TEST_F(StaminaRecoverPopupsTest, ConfirmPopupButtonsOnlyReportAndLeaveClosingToTheOwner) {
     QuestStaminaRecoverConfirmPopup* popup = QuestStaminaRecoverConfirmPopup::createPopup();
     ASSERT_NE(popup, nullptr);
+    engine::RefPtr<QuestStaminaRecoverConfirmPopup> keep(popup); // outlives its removal
     scene->addChild(popup);
     popup->open();
     popup->onClickedOkButton(nullptr, 32); // no callback yet
@@ -237,21 +239,24 @@ TEST_F(StaminaRecoverPopupsTest, PressesActOnlyOnceOpenAndCloseThePopup) {
         {"back key", [](StaminaRecoverPopup* p) { p->onKeyBackClicked(nullptr); }, 0, 0, "11002"},
         {"touch outside", [](StaminaRecoverPopup* p) { p->onTouchedOutOfFrame(); }, 0, 0, "11002"},
     };
+    SoundCues cues;
     for (const Case& c : cases) {
         int yes = 0, ads = 0;
         StaminaRecoverPopup* popup = StaminaRecoverPopup::createFromParam(
             STAMINA_RECOVER_CONSUME_ITEM, 1, 1, 2, [&] { ++yes; }, [&] { ++ads; }, 2);
         ASSERT_NE(popup, nullptr);
+        engine::RefPtr<StaminaRecoverPopup> keep(popup); // outlives its removal
         scene->addChild(popup, StaminaRecoverPopup::kZOrder);
         popup->open();
         c.press(popup); // still opening
         EXPECT_EQ(yes + ads, 0) << c.what;
+        EXPECT_TRUE(cues.started().empty()) << c.what;
         EXPECT_EQ(popup->getParent(), scene) << c.what;
         seconds(0.5f);
         c.press(popup);
         EXPECT_EQ(yes, c.yes) << c.what;
         EXPECT_EQ(ads, c.ads) << c.what;
-        EXPECT_EQ(PelmoraSoundManager::getInstance()->getCurrentSeCueName(), c.sound) << c.what;
+        EXPECT_EQ(cues.started(), std::vector<std::string>{c.sound}) << c.what;
         c.press(popup); // closing now
         EXPECT_EQ(yes, c.yes) << c.what;
         seconds(0.5f);
@@ -259,6 +264,7 @@ TEST_F(StaminaRecoverPopupsTest, PressesActOnlyOnceOpenAndCloseThePopup) {
     }
     StaminaRecoverPopup* bare =
         StaminaRecoverPopup::createFromParam(STAMINA_RECOVER_CONSUME_STONE, 1, 1, 2, nullptr, nullptr, 2);
+    engine::RefPtr<StaminaRecoverPopup> keepBare(bare);
     scene->addChild(bare);
     bare->open();
     seconds(0.5f);
