@@ -19,7 +19,7 @@
 
 namespace {
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
 std::string lang(const char* key) {
     return CCINIParserManager::getInstance()->getCNLang(key);

@@ -19,6 +19,7 @@
 #include "Classes/pelmora/logic/ScoreAttackLogic.h"
 #include "Classes/pelmora/logic/SuddenQuestLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/parts/quest/QuestCompItemInfo.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -338,37 +339,41 @@ void QuestListItem::setTreasureIcom() {
     const MQuestGroup& group = MQuestGroupDao::selectById(MQuestDao::selectById(questId).questGroupId);
     const std::int64_t account = PlatformUtils::getAccountId<long long>();
     const std::string today = DateUtil::format("%Y-%m-%d", TimeSyncLogic::getInstance()->getSyncedUnixTime());
-    struct Info {
-        int seqNo;
-        std::string image;
-        bool obtained;
-    };
-    std::vector<Info> infos;
+    std::vector<QuestCompItemInfo> infos;
     auto [begin, end] = MQuestGroupCompItemDao::selectAll();
     for (auto it = begin; it != end; ++it) {
         const MQuestGroupCompItem& item = it->second;
         if (item.questGroupId != group.questGroupId) continue;
-        bool obtained = false;
+        QuestCompItemInfo info;
+        info.questGroupCompItemId = item.questGroupCompItemId;
+        info.questGroupId = item.questGroupId;
+        info.lotteryId = item.lotteryId;
+        info.itemImageId = item.itemImageId;
+        info.seqNo = item.seqNo;
         auto [sBegin, sEnd] = TQuestGroupCompItemStatusDao::selectAll();
-        for (auto s = sBegin; s != sEnd && !obtained; ++s) {
-            const TQuestGroupCompItemStatus& got = s->second;
+        for (auto st = sBegin; st != sEnd && !info.obtained; ++st) {
+            const TQuestGroupCompItemStatus& got = st->second;
             if (got.accountId != account || got.questGroupCompItemId != item.questGroupCompItemId) continue;
-            if (group.compType == 2) obtained = true;
-            // A daily item counts on the calendar day it was got, as written.
-            if (group.compType == 3) obtained = got.itemGetDate.compare(0, 10, today) == 0;
+            if (group.compType == 2) info.obtained = true;
+            // A daily item counts on the local calendar day it was got.
+            if (group.compType == 3) {
+                const std::int64_t at = QuestCompItemInfo::parseItemGetDate(got.itemGetDate);
+                info.obtained = at >= 0 && DateUtil::format("%Y-%m-%d", at) == today;
+            }
         }
-        infos.push_back({item.seqNo, item.itemImageId, obtained});
+        infos.push_back(info);
     }
     int obtainedCount = 0;
-    for (const Info& info : infos)
+    for (const QuestCompItemInfo& info : infos)
         obtainedCount += info.obtained ? 1 : 0;
     for (int slot = 1; slot <= 4; ++slot) {
         std::string image = "images/ui/ite_00004.png";
-        for (const Info& info : infos) {
+        for (const QuestCompItemInfo& info : infos) {
             if (info.seqNo != slot) continue;
             if (info.obtained) {
                 const std::string got =
-                    (info.image.rfind("pri_", 0) == 0 ? "images/prince/" : "images/ui/") + info.image;
+                    (info.itemImageId.rfind("pri_", 0) == 0 ? "images/prince/" : "images/ui/") +
+                    info.itemImageId;
                 if (loads(got)) image = got;
             }
             break;

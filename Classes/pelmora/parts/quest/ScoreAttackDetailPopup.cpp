@@ -16,7 +16,7 @@ namespace {
 constexpr std::int64_t kScoreReference = 999999999;
 
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
 } // namespace
 

@@ -21,7 +21,7 @@ const engine::Color3B kEnabledColour(255, 255, 255);
 const engine::Color3B kDisabledColour(128, 128, 128);
 
 void playSE(const char* cue) {
-    PelmoraSoundManager::getInstance()->playSE(cue, false);
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
 }
 std::string lang(const char* key) {
     return CCINIParserManager::getInstance()->getCNLang(key);

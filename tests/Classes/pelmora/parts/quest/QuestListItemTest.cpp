@@ -1,6 +1,7 @@
 // The quest row cell from its layout: every fill starts from a reset, the current quest
 // follows the statuses, and the info button's long press.
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
+#include "Classes/pelmora/parts/quest/QuestCompItemInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -389,6 +390,29 @@ TEST_F(QuestListItemStoryTest, StoryOnlyChapterAndMemoryStoryGreyOut) {
     fill(memory);
     EXPECT_TRUE(shown("node_grayout"));
     EXPECT_FALSE(shown("ccb_new"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(QuestCompItemInfo, ItemGetDatesReadTheirZone) {
+    const std::int64_t utc = QuestCompItemInfo::parseItemGetDate("2026-06-14 16:00:00");
+    ASSERT_GT(utc, 0);
+    struct Case {
+        const char* text;
+        std::int64_t expected;
+    };
+    const Case cases[] = {
+        {"2026-06-15 01:00:00+0900", utc},
+        {"2026-06-15 01:00:00+09:00", utc},
+        {"2026-06-14 11:00:00-0500", utc},
+        {"2026-06-14 16:00:00Z", utc},
+        {"yesterday", -1},
+        {"2026-06-15 01:00:00?0900", -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QuestCompItemInfo::parseItemGetDate(c.text), c.expected) << c.text;
 }
 
 } // namespace
