@@ -169,8 +169,9 @@ void QuestMapDetail::onEnter() {
         areaStoryCardSetting();
         areaStoryBadgeSetting();
     }
-    // Focusing the map on the next area waits for the map scrolling; the owner still hears
-    // the focus end when the focus-in would have, or the map would never unlock.
+    if (!isAreaAnimReserved) changeMapPosition(groupId, nextIconArea, false, false);
+    // The screen's entering focus-in is not in yet; the owner still hears the focus end when
+    // the focus-in would have, or the map would never unlock.
     if (world2Type == 1)
         scheduleOnce(
             [this](float) {
@@ -209,6 +210,8 @@ void QuestMapDetail::setupArea(const MArea& area, int number) {
     }
     btnImageChange(image, button, highlight, newMark);
     if (world2Type == 0 && area.areaType == 0) showAreaName(button, area);
+    if (MAreaGroupDao::selectById(area.areaGroupId).planEventId > 0)
+        eventAreaSetting(button, area, shiftGroupSeq);
 
     const bool tutorialDone = ConfigTutorialState::getInstance()->isForceTutorialFinished();
     if (tutorialDone && (world2Type == 1 || hasStatus)) {
@@ -385,6 +388,31 @@ void QuestMapDetail::showEventIcon(engine::ControlButton* button, const MArea& a
     if (!ConfigTutorialState::getInstance()->isForceTutorialFinished() || nextIcon) return;
     eventIcon = markerOn(button, "ccbi/parts/anim/country/CountryNextIcon2", 0, 10);
     nextIconArea = area;
+}
+
+void QuestMapDetail::showEmergencyIcon(engine::ControlButton* button, const MArea& area, int minutes) {
+    if (!ConfigTutorialState::getInstance()->isForceTutorialFinished()) return;
+    char layout[80];
+    std::snprintf(layout, sizeof layout, "ccbi/parts/anim/country/CountryEmergencyIcon_%d", minutes);
+    if (engine::Node* marker = markerOn(button, layout, 50, -50)) emergencyIcon = marker;
+    if (!nextIcon) nextIconArea = area;
+}
+
+void QuestMapDetail::eventAreaSetting(engine::ControlButton* button, const MArea& area, int shiftGroup) {
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    auto [begin, end] = MQuestGroupDao::selectAll();
+    for (auto it = begin; it != end; ++it) {
+        const MQuestGroup& g = it->second;
+        if (g.areaId != area.areaId || g.playableTimeMinute == 0 || !windowHolds(g, now)) continue;
+        if (g.joinConditionType == 2 &&
+            !QuestOpenConditionCheckLogic::validTimeCondition(shiftGroup, g.questGroupId))
+            continue;
+        if (g.compType == 1 && TQuestGroupStatusDao::isById(accountId, g.questGroupId) &&
+            TQuestGroupStatusDao::selectById(accountId, g.questGroupId).playStatus == 2)
+            continue;
+        showEmergencyIcon(button, area, g.playableTimeMinute);
+        return;
+    }
 }
 
 void QuestMapDetail::showClearRewardIcon(engine::ControlButton* button, int rewardType) {

@@ -22,8 +22,9 @@ class ConfigQuestRoadBonus;
 class MAreaGroup;
 class QuestRoadBonus;
 namespace engine {
+class Action;
 class ControlButton;
-}
+} // namespace engine
 
 class QuestMapDetail : public PartsBase, public INetworkManager, public IWaitManager {
 public:
@@ -98,6 +99,8 @@ public:
     void showNextIcon(engine::ControlButton* button, const MArea& area, bool raised);
     void showEventIcon(engine::ControlButton* button, const MArea& area);
     void showClearRewardIcon(engine::ControlButton* button, int rewardType);
+    void showEmergencyIcon(engine::ControlButton* button, const MArea& area, int minutes);
+    void eventAreaSetting(engine::ControlButton* button, const MArea& area, int shiftGroupSeq);
     // Tutorial helpers on "btn_area_<n>"; a missing button is ignored.
     void setImageTargetArea(int btnNo, const std::string& image);
     void setImageTargetIcon(int btnNo);
@@ -147,6 +150,20 @@ public:
     void showAreaEffect(engine::ControlButton* button, const std::string& name);
     void roadImageOff(const std::string& image, engine::ControlButton* button, int areaType);
 
+    // Scrolling and focus
+    engine::Rect getAreaRect(std::int64_t areaBtnId);
+    engine::Rect getAreaRectByAreaId(std::int64_t areaId);
+    void changeMapPosition(std::int64_t areaGroupId, MArea area, bool useGivenArea, bool animate);
+    void changeMapPositionByMArea(std::int64_t areaGroupId, const MArea& area, bool useGivenArea,
+                                  bool animate);
+    void setTutorailMapPosition();
+    void setBeginnerLessonMapPosition(std::int64_t areaId);
+    void showAreaFocusIn(bool withPrinceAction, bool afterAreaOpen);
+    engine::Action* createShowAreaFocusInSequence(engine::Node* button, bool withPrinceAction,
+                                                  bool afterAreaOpen, bool showMarkers);
+    void showAreaFocusOut();
+    void showAreaFocusInWithQuestClearEffect(bool withPrinceAction, bool afterAreaOpen);
+
     // The treasure of a road bonus; taking it reopens the map.
     void showRoadBonusAnime();
 
@@ -163,7 +180,13 @@ public:
     bool isRoadBonusRequesting = false;
     bool isWorld2AreaSelected = false;
     int world2Type = 0;
+    engine::Vec2 focusTargetPosition;
+    engine::Vec2 mapPosition;
     std::int64_t focusedAreaId = 0;
+    std::int64_t focusedAreaBtnId = 0;
+    std::int64_t pendingClearEffectCount = 0;
+    // The detail-map effect of a pending area opening (its row keys; 0 when none).
+    MDetailMapEffect detailMapEffect;
     std::int64_t lastSelectedAreaId = 0;
     std::int64_t newOpenedAreaId = 0;
     std::int64_t openMainQuestAreaId = 0;

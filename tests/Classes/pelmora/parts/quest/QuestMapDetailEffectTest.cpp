@@ -19,6 +19,8 @@
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
 namespace {
@@ -171,6 +173,99 @@ TEST_F(QuestMapDetailEffectTest, TriggerStatusesDecideWhichPartsShow) {
 TEST_F(QuestMapDetailEffectTest, LayoutNamesGetTheirSuffixOnce) {
     EXPECT_EQ(QuestMapDetail::addSuffixToCCBFileName("ccbi/parts/anim/x"), "ccbi/parts/anim/x.ccbi");
     EXPECT_EQ(QuestMapDetail::addSuffixToCCBFileName("ccbi/parts/anim/x.ccbi"), "ccbi/parts/anim/x.ccbi");
+}
+
+} // namespace
+
+namespace {
+
+// A map of 600 x 900 with three area buttons: at the left edge, in the middle, at the right.
+class QuestMapDetailFocusTest : public QuestMapDetailEffectTest {
+protected:
+    void SetUp() override {
+        QuestMapDetailEffectTest::SetUp();
+        map->setContentSize(engine::Size(600, 900));
+        const engine::Vec2 at[] = {{20, 20}, {300, 450}, {580, 880}};
+        for (int n = 1; n <= 3; ++n) {
+            auto* button = engine::ControlButton::create();
+            button->setContentSize(engine::Size(40, 30));
+            button->setPosition(at[n - 1]);
+            map->addChild(button);
+            map->PartsBaseObj::onAssignCCBMemberVariable(("btn_area_" + std::to_string(n)).c_str(), button);
+            map->btnAreaIds.push_back(100 + n);
+            MArea area;
+            area.areaId = 100 + n;
+            area.areaGroupId = 5;
+            map->areaList.push_back(area);
+        }
+    }
+    static MArea area(std::int64_t id) {
+        MArea a;
+        a.areaId = id;
+        a.areaGroupId = 5;
+        return a;
+    }
+};
+
+TEST_F(QuestMapDetailFocusTest, MovesKeepTheMapInsideItsEdges) {
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    const engine::Size s(visible.width, visible.height - 69);
+    struct Case {
+        int world2;
+        std::int64_t areaId;
+        engine::Vec2 expected;
+    };
+    const Case cases[] = {
+        {0, 101, {0, 0}},
+        {0, 103, {-(600 - s.width), -(900 - s.height)}},
+        {0, 102, {s.width / 2 - 300, s.height / 2 - 450}},
+        {1, 101, {25, 52}},
+        {1, 103, {-(600 - s.width + 25), -(900 - s.height + 42)}},
+    };
+    for (const Case& c : cases) {
+        map->world2Type = c.world2;
+        map->changeMapPosition(5, area(c.areaId), true, false);
+        EXPECT_FLOAT_EQ(map->getPositionX(), c.expected.x) << c.world2 << " " << c.areaId;
+        EXPECT_FLOAT_EQ(map->getPositionY(), c.expected.y) << c.world2 << " " << c.areaId;
+        EXPECT_EQ(map->focusedAreaId, c.areaId);
+        EXPECT_EQ(map->focusedAreaBtnId, c.areaId - 100);
+    }
+    const engine::Vec2 placed = map->getPosition();
+    map->changeMapPosition(5, area(999), true, true); // no such button: nothing moves
+    EXPECT_EQ(map->focusedAreaBtnId, 0);
+    frames(20);
+    EXPECT_EQ(map->getPosition(), placed);
+    const engine::Rect none = map->getAreaRect(0);
+    EXPECT_FLOAT_EQ(none.size.width, 0);
+    const engine::Rect rect = map->getAreaRectByAreaId(102);
+    EXPECT_FLOAT_EQ(rect.size.width, 40);
+    EXPECT_FLOAT_EQ(rect.getMidX(), map->convertToWorldSpace(engine::Vec2(300, 450)).x);
+}
+
+TEST_F(QuestMapDetailFocusTest, FocusInReportsItsEndAlsoWithoutAFocusedButton) {
+    int ends = 0;
+    map->setCallbackFinishedEnteringAnim([&](bool) { ++ends; });
+    map->focusedAreaBtnId = 0; // no button
+    map->showAreaFocusIn(false, false);
+    frames(17);
+    EXPECT_EQ(ends, 0);
+    frames(3);
+    EXPECT_EQ(ends, 1) << "0.6 s after it starts";
+
+    engine::Node* button = map->getObject("btn_area_2");
+    for (int tag : {105, 106}) {
+        engine::Node* holder = engine::Node::create();
+        holder->setTag(tag);
+        holder->setScale(0);
+        button->addChild(holder);
+    }
+    map->focusedAreaBtnId = 2;
+    map->showAreaFocusIn(false, true);
+    frames(17);
+    EXPECT_EQ(ends, 1);
+    frames(3);
+    EXPECT_EQ(ends, 2);
+    EXPECT_FLOAT_EQ(button->getChildByTag(105)->getScale(), 1.0f);
 }
 
 } // namespace
