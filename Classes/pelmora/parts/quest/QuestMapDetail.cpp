@@ -97,6 +97,8 @@ QuestMapDetail::~QuestMapDetail() {
         bonus->setDelegate(nullptr);
     if (ApplicationManager::getInstance()->getWaitManager() == this)
         ApplicationManager::getInstance()->setWaitManager(nullptr);
+    if (areaEffectStatusRequest) areaEffectStatusRequest->release();
+    areaEffectStatusRequest = nullptr;
     // The map-in time: effects of the first visit stop once the map has been left.
     const long groupId = static_cast<long>(ConfigQuest::getInstance()->areaGroupId);
     const std::time_t now = static_cast<std::time_t>(TimeSyncLogic::getInstance()->getSyncedUnixTime());

@@ -13,11 +13,13 @@
 #include "Classes/pelmora/data/quest/MArea.h"
 #include "Classes/pelmora/data/quest/MDetailMapEffect.h"
 #include "Classes/pelmora/data/quest/MQuestGroupAreaStoryAppearance.h"
+#include "Classes/pelmora/data/quest/TAreaEffectStatus.h"
 #include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/network/INetworkManager.h"
 #include "Classes/zelklib/scene/IWaitManager.h"
 
+class ConfigAreaAnimation;
 class ConfigQuestRoadBonus;
 class MAreaGroup;
 class QuestRoadBonus;
@@ -28,6 +30,24 @@ class ControlButton;
 
 class QuestMapDetail : public PartsBase, public INetworkManager, public IWaitManager {
 public:
+    // A pending icon change of an area (its opening animation plays it).
+    struct IconChangeParam {
+        bool enable = false;
+        std::int64_t areaId = 0;
+        engine::Vec2 position;
+        std::string beforeCountryImage;
+        std::string afterCountryImage;
+        std::string areaName;
+    };
+    // A pending area opening with the detail-map effect it shows on its way.
+    struct AddAreaParam {
+        bool enable = false;
+        engine::ControlButton* targetButton = nullptr; // child of the layout
+        engine::Node* areaNameNode = nullptr;          // child of the layout
+        std::string roadName;
+        MDetailMapEffect detailMapEffect;
+    };
+
     static constexpr const char* kLayoutFormat = "ccbi/parts/quest/QuestMapDetail%d%lld";
     static constexpr const char* kApiBonusGet = "quest/bonus/get";
     static constexpr float kFocusInSeconds = 0.6f;
@@ -185,8 +205,7 @@ public:
     std::int64_t focusedAreaId = 0;
     std::int64_t focusedAreaBtnId = 0;
     std::int64_t pendingClearEffectCount = 0;
-    // The detail-map effect of a pending area opening (its row keys; 0 when none).
-    MDetailMapEffect detailMapEffect;
+
     std::int64_t lastSelectedAreaId = 0;
     std::int64_t newOpenedAreaId = 0;
     std::int64_t openMainQuestAreaId = 0;
@@ -203,7 +222,13 @@ public:
     std::function<void(bool)> callbackFinishedEnteringAnim;
     std::function<void(std::int64_t, int)> callbackOutdoorChibi;
     std::function<void(int)> callbackStoryBadge;
+    // The opening and icon-change animations that play them wait for their own pieces
+    // (setupAreaAnimationExec, iconChangeAnimSetting and addAreaAnimSetting).
+    IconChangeParam iconChangeParam;
+    AddAreaParam addAreaParam;
     std::map<std::int64_t, int> areaBtnIdMap;
+    TAreaEffectStatus areaEffectStatus;
+    ConfigAreaAnimation* areaEffectStatusRequest = nullptr; // retained once created
     std::function<void()> openAreaEffectStartFunction;
     std::function<void()> openAreaEffectEndFunction;
     std::function<void(bool, bool)> allButtonEnableFunction;

@@ -56,7 +56,7 @@ void QuestMapDetail::changeMapPosition(std::int64_t areaGroupId, MArea area, boo
     if (!animate) focusedAreaId = areaId;
     focusedAreaBtnId = convertAreaIdToAreaBtnId(areaId);
     engine::Node* target = getObject(areaButtonName(focusedAreaBtnId));
-    const MDetailMapEffect& effect = detailMapEffect;
+    const MDetailMapEffect& effect = addAreaParam.detailMapEffect;
     if (MDetailMapEffectDao::isById(effect.detailMapEffectId, effect.priority)) {
         if (animate)
             if (engine::Node* centre = getObject(effect.viewCenterNodeName)) target = centre;
