@@ -612,7 +612,9 @@ void QuestMapDetail::selectAreaWorld2(std::int64_t areaId, engine::ControlButton
     if (area.areaType != 0) return;
     if (button) button->setEnabled(false);
     playSE("11001");
-    // The focus-out and the prince's jump wait for the map scrolling and area animations.
+    if (areaId != focusedAreaId) showAreaFocusOut();
+    // The prince's jump into the area (showChibiJumpIn) waits for the area animations; the
+    // quest list opens at once meanwhile.
     ConfigQuest::getInstance()->selectAreaId = areaId;
     addAreaIdList(area);
     if (button) isWorld2AreaSelected = true;

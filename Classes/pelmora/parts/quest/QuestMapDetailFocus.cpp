@@ -23,7 +23,6 @@ namespace {
 constexpr float kTakenHeight = 52.f + 17.f;
 constexpr float kMoveSeconds = 0.5f;
 constexpr float kStep = 0.2f;
-constexpr float kFigureWait = 0.099999994f;
 constexpr int kTagNextIcon = 103;
 constexpr int kTagNewQuestBadge = 104;
 constexpr int kTagHolderA = 105;
@@ -162,7 +161,6 @@ engine::Action* QuestMapDetail::createShowAreaFocusInSequence(engine::Node* butt
             if (callbackFinishedEnteringAnim) callbackFinishedEnteringAnim(afterAreaOpen);
         }),
     };
-    (void)kFigureWait;
     return engine::Sequence::create(steps);
 }
 
