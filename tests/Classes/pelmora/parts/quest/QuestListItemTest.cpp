@@ -256,7 +256,7 @@ protected:
         texts.write(CCINIParserManager::kLanguageFile, "02398=Love\n02400=%d episodes\n02408=No.%d %s\n"
                                                        "02409=%s x%d\n02410=Read the other first\n"
                                                        "02412=Love at Lv %d\n02413=Lv %d\n02418=Love locked\n"
-                                                       "02419=Locked\n02425=Part %d ch.%d-%d\n");
+                                                       "02419=Locked\n02425=Vol %d ch.%d-%d\n");
         engine::FileUtils::getInstance()->addSearchPath(texts.path() + "/", true);
         CCINIParserManager::destroyInstance();
         MCardStory love;
@@ -305,7 +305,7 @@ TEST_F(QuestListItemStoryTest, MainAndCardStoryTitlesAndCounters) {
     MQuestRootDao::updateEntity(root);
     fill(main);
     EXPECT_EQ(item->getText("_txtQuestNameLabel"), "No.3 Spring");
-    EXPECT_EQ(item->getText("_txt_chapValue"), "Part 1 ch.2-3");
+    EXPECT_EQ(item->getText("_txt_chapValue"), "Vol 1 ch.2-3");
     EXPECT_TRUE(shown("_txt_chapValue"));
 
     CellQuestStory card = story(CellQuestStory::DISP_CARD_STORY);
