@@ -119,20 +119,31 @@
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemShortagePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
+#include "Classes/pelmora/parts/quest/AreaScoreBadgePopup.h"
+#include "Classes/pelmora/parts/quest/HintFormationPopup.h"
 #include "Classes/pelmora/parts/quest/NewRingPrincePopup.h"
 #include "Classes/pelmora/parts/quest/QuestBattleMenuPopup.h"
 #include "Classes/pelmora/parts/quest/QuestBattleSkillList.h"
 #include "Classes/pelmora/parts/quest/QuestContinueConfirmPopup.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
+#include "Classes/pelmora/parts/quest/QuestMemberAttrPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMemberCell.h"
+#include "Classes/pelmora/parts/quest/QuestMemberRestrictionPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
 #include "Classes/pelmora/parts/quest/QuestMissionPlate.h"
 #include "Classes/pelmora/parts/quest/QuestOptionPopup.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
+#include "Classes/pelmora/parts/quest/QuestScoreBadgePopup.h"
 #include "Classes/pelmora/parts/quest/QuestSkillConfirmPopup.h"
+#include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
+#include "Classes/pelmora/parts/quest/QuestTabParts.h"
+#include "Classes/pelmora/parts/quest/ScoreAttackDetailPopup.h"
+#include "Classes/pelmora/parts/quest/ScoreAttackRankingView.h"
+#include "Classes/pelmora/parts/quest/ScoreAttackRewardCell.h"
 #include "Classes/pelmora/parts/quest/SkillEffectAnimationWithGuard.h"
+#include "Classes/pelmora/parts/quest/StaminaRecoverPopup.h"
 #include "Classes/pelmora/parts/quest/SupporterListTab.h"
 #include "Classes/pelmora/parts/quest/gatheringDream/DreamGauge.h"
 #include "Classes/pelmora/parts/startup/CN_GGMenuPopup.h"
@@ -550,8 +561,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "QuestMemberLayer", QuestMemberLayer),
     ROW(BaseNode, "QuestResultLayer", QuestResultLayer),
     ROW(BaseNode, "QuestResultLv", QuestResultLv),
-    PENDING("QuestMemberAttrPopup"),
-    PENDING("QuestMemberRestrictionPopup"),
+    ROW(BaseNode, "QuestMemberAttrPopup", QuestMemberAttrPopup),
+    ROW(BaseNode, "QuestMemberRestrictionPopup", QuestMemberRestrictionPopup),
     ROW(BaseNode, "QuestListLayer", QuestListLayer),
     ROW(BaseNode, "QuestListItem", QuestListItem),
     ROW(BaseNode, "QuestRoadBonus", QuestRoadBonus),
@@ -561,7 +572,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "QuestResultHideoutChest", QuestResultHideoutChest),
     ROW(BaseNode, "QuestFriendLayer", QuestFriendLayer),
     ROW(Named, "NewRingPrincePopup", NewRingPrincePopupLoader),
-    PENDING("QuestStaminaRecoverConfirmPopup"),
+    ROW(BaseNode, "QuestStaminaRecoverConfirmPopup", QuestStaminaRecoverConfirmPopup),
     PENDING("TrainingKeyBuyPopup"),
     PENDING("TrainingQuestOpenPopup"),
     ROW(BaseNode, "QuestResultMemberCell", QuestResultMemberCell),
@@ -573,7 +584,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "DreamGaugePart", DreamGaugePart),
     ROW(BaseNode, "SupporterListTab", SupporterListTab),
     PENDING("DateQuestView"),
-    PENDING("StaminaRecoverPopup"),
+    ROW(BaseNode, "StaminaRecoverPopup", StaminaRecoverPopup),
     PENDING("TiesStoryEmergencePopup"),
     PENDING("TiesStoryEmergencePopup"),
     ROW(Named, "MyPageLayer", MyPageLayerLoader),
@@ -611,7 +622,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "UsingKeyPopup", UsingKeyPopup),
     ROW(BaseNode, "CompensationPopup", CompensationPopup),
     PENDING("GachaPrinceSimpleDetailPopup"),
-    PENDING("QuestTabParts"),
+    ROW(BaseNode, "QuestTabParts", QuestTabParts),
     PENDING("OthersMenuLayer"),
     PENDING("OthersMenuListCell"),
     PENDING("FriendLayer"),
@@ -692,17 +703,17 @@ const LayoutClassRow kRows[] = {
     PENDING("ScoreModeHighScoreLayer"),
     PENDING("ScoreModeMission"),
     PENDING("TouchCheckParts"),
-    PENDING("ScoreAttackDetailPopup"),
-    PENDING("ScoreAttackRewardCell"),
-    PENDING("ScoreAttackHintCell"),
+    ROW(BaseNode, "ScoreAttackDetailPopup", ScoreAttackDetailPopup),
+    ROW(BaseNode, "ScoreAttackRewardCell", ScoreAttackRewardCell),
+    ROW(BaseNode, "ScoreAttackHintCell", ScoreAttackHintCell),
     // rows 501-550
-    PENDING("ScoreAttackRankingView"),
-    PENDING("ScoreAttackRankingCell"),
-    PENDING("HintFormationPopup"),
-    PENDING("HintFormationCell"),
+    ROW(BaseNode, "ScoreAttackRankingView", ScoreAttackRankingView),
+    ROW(BaseNode, "ScoreAttackRankingCell", ScoreAttackRankingCell),
+    ROW(BaseNode, "HintFormationPopup", HintFormationPopup),
+    ROW(BaseNode, "HintFormationCell", HintFormationCell),
     PENDING("EventScoreAttackResultLayer"),
-    PENDING("QuestScoreBadgePopup"),
-    PENDING("AreaScoreBadgePopup"),
+    ROW(BaseNode, "QuestScoreBadgePopup", QuestScoreBadgePopup),
+    ROW(BaseNode, "AreaScoreBadgePopup", AreaScoreBadgePopup),
     PENDING("TutorialMessageWnd"),
     PENDING("TutorialMessageParts"),
     PENDING("TutorialBaseLayer"),

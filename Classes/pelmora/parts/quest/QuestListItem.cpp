@@ -10,6 +10,7 @@
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupCompItemDao.h"
+#include "Classes/pelmora/data/quest/MQuestRootDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupCompItemStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
@@ -18,6 +19,7 @@
 #include "Classes/pelmora/logic/ScoreAttackLogic.h"
 #include "Classes/pelmora/logic/SuddenQuestLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/parts/quest/QuestCompItemInfo.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -203,14 +205,44 @@ void QuestListItem::onQuestInfoLoaded(engine::ScrollView* list) {
         setBtnEnable("_itemInfoButton", false);
         dispQuestInfo();
         break;
+    case CellQuestStory::DISP_CARD_STORY:
+        dispCardStoryInfo();
+        break;
+    case CellQuestStory::DISP_MAIN_STORY:
+        dispMainStoryInfo();
+        break;
+    case CellQuestStory::DISP_EVENT_STORY:
+        dispEventStoryInfo();
+        break;
+    case CellQuestStory::DISP_CORRELATIVE_STORY:
+    case CellQuestStory::DISP_CORRELATIVE_QUEST:
+        dispCorrelativeStoryInfo();
+        break;
+    case CellQuestStory::DISP_PRINCE_DETAIL_STORY:
+        dispPrinceDetailStoryInfo();
+        break;
+    case CellQuestStory::DISP_SIDE_STORY:
+        dispSideStoryInfo();
+        break;
+    case CellQuestStory::DISP_AREA_STORY:
+        dispAreaStoryInfo();
+        break;
+    case CellQuestStory::DISP_ONEDAY_PRINCE_STORY:
+        dispOneDayPrinceStoryInfo();
+        break;
     case CellQuestStory::DISP_STORY_ONLY:
         dispStoryOnlyInfo();
+        break;
+    case CellQuestStory::DISP_FREE_QUEST_STORY:
+        dispFreeQuestStoryInfo();
+        break;
+    case CellQuestStory::DISP_MEMORY_STORY:
+        dispMemoryStoryInfo();
         break;
     case CellQuestStory::DISP_INVALID:
         engine::log(engine::LogLevel::Error, "assertion: onQuestInfoLoaded: row of no layout");
         break;
     default:
-        // The story modes wait for the story lists; the cell keeps its reset state.
         break;
     }
     if (record.isDisabled || isGrayout()) {
@@ -226,8 +258,15 @@ void QuestListItem::onQuestInfoLoaded(engine::ScrollView* list) {
 }
 
 void QuestListItem::setChapterLabel() {
-    setText("_txt_chapValue", PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02400"),
-                                                    record.chapterNo, record.rootSeqNo));
+    if (record.questGroupId == 0 || record.rootSeqNo == 0) {
+        setNodeVisible("_txt_chapValue", false);
+        return;
+    }
+    const MQuestRoot& root =
+        MQuestRootDao::selectById(MQuestGroupDao::selectById(record.questGroupId).questRootId);
+    setText("_txt_chapValue", PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02425"),
+                                                    root.partNo, record.chapterNo, record.rootSeqNo));
+    setNodeVisible("_txt_chapValue", true);
 }
 
 void QuestListItem::updateRemainTime(float) {
@@ -300,37 +339,41 @@ void QuestListItem::setTreasureIcom() {
     const MQuestGroup& group = MQuestGroupDao::selectById(MQuestDao::selectById(questId).questGroupId);
     const std::int64_t account = PlatformUtils::getAccountId<long long>();
     const std::string today = DateUtil::format("%Y-%m-%d", TimeSyncLogic::getInstance()->getSyncedUnixTime());
-    struct Info {
-        int seqNo;
-        std::string image;
-        bool obtained;
-    };
-    std::vector<Info> infos;
+    std::vector<QuestCompItemInfo> infos;
     auto [begin, end] = MQuestGroupCompItemDao::selectAll();
     for (auto it = begin; it != end; ++it) {
         const MQuestGroupCompItem& item = it->second;
         if (item.questGroupId != group.questGroupId) continue;
-        bool obtained = false;
+        QuestCompItemInfo info;
+        info.questGroupCompItemId = item.questGroupCompItemId;
+        info.questGroupId = item.questGroupId;
+        info.lotteryId = item.lotteryId;
+        info.itemImageId = item.itemImageId;
+        info.seqNo = item.seqNo;
         auto [sBegin, sEnd] = TQuestGroupCompItemStatusDao::selectAll();
-        for (auto s = sBegin; s != sEnd && !obtained; ++s) {
-            const TQuestGroupCompItemStatus& got = s->second;
+        for (auto st = sBegin; st != sEnd && !info.obtained; ++st) {
+            const TQuestGroupCompItemStatus& got = st->second;
             if (got.accountId != account || got.questGroupCompItemId != item.questGroupCompItemId) continue;
-            if (group.compType == 2) obtained = true;
-            // A daily item counts on the calendar day it was got, as written.
-            if (group.compType == 3) obtained = got.itemGetDate.compare(0, 10, today) == 0;
+            if (group.compType == 2) info.obtained = true;
+            // A daily item counts on the local calendar day it was got.
+            if (group.compType == 3) {
+                const std::int64_t at = QuestCompItemInfo::parseItemGetDate(got.itemGetDate);
+                info.obtained = at >= 0 && DateUtil::format("%Y-%m-%d", at) == today;
+            }
         }
-        infos.push_back({item.seqNo, item.itemImageId, obtained});
+        infos.push_back(info);
     }
     int obtainedCount = 0;
-    for (const Info& info : infos)
+    for (const QuestCompItemInfo& info : infos)
         obtainedCount += info.obtained ? 1 : 0;
     for (int slot = 1; slot <= 4; ++slot) {
         std::string image = "images/ui/ite_00004.png";
-        for (const Info& info : infos) {
+        for (const QuestCompItemInfo& info : infos) {
             if (info.seqNo != slot) continue;
             if (info.obtained) {
                 const std::string got =
-                    (info.image.rfind("pri_", 0) == 0 ? "images/prince/" : "images/ui/") + info.image;
+                    (info.itemImageId.rfind("pri_", 0) == 0 ? "images/prince/" : "images/ui/") +
+                    info.itemImageId;
                 if (loads(got)) image = got;
             }
             break;
@@ -505,20 +548,6 @@ void QuestListItem::setBadgeIcon() {
         setNodeVisible("img_badge_off" + n, slot < total && slot >= earned);
     }
     setNodeVisible("_img_dropitem", false);
-}
-
-void QuestListItem::dispStoryOnlyInfo() {
-    // A story-only row stands for its first quest.
-    setImg("_img_bk", kFrameQuest);
-    setText("_txtQuestNameLabel", record.questGroupName);
-    setNodeVisible("node_quest", true);
-    for (const char* name : {"node_story", "node_mainStory", "node_eventStory"})
-        setNodeVisible(name, false);
-    const std::vector<MQuest> quests = questsOfGroupAscending(record.questGroupId);
-    questId = quests.empty() ? 0 : quests.front().questId;
-    relatedStoryId = record.storyId;
-    userCardId = record.userCardId;
-    displayedCost = 0;
 }
 
 void QuestListItem::setTutorialArrow() {

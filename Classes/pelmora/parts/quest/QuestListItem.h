@@ -4,6 +4,7 @@
 // the new mode sets.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/quest/CellQuestStory.h"
@@ -75,5 +76,21 @@ private:
     void dispRemainTime();
     void dispPlayLimit();
     void setChapterLabel();
+    // Story modes
+    void setBackIconImg(const std::string& frame, const std::string& icon);
+    void dispCardStoryInfo();
+    void dispStoryInfo();
+    void dispMainStoryInfo();
+    void dispEventStoryInfo();
+    void dispAreaStoryInfo();
+    void dispOneDayPrinceStoryInfo();
+    void dispFreeQuestStoryInfo();
+    void dispMemoryStoryInfo();
+    void dispSideStoryInfo();
+    void dispCorrelativeStoryInfo();
+    void dispPrinceDetailStoryInfo();
+    void dispPrinceDetailSubQuestInfo();
+    void eventStoryCommon();
+    void showKeyText();
     engine::RefPtr<engine::EventListenerTouchOneByOne> infoTouch; // also held by the dispatcher
 };

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <random>
+#include <set>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
@@ -14,18 +17,24 @@
 #include "Classes/pelmora/data/MQuestGroupCustomDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardCustomDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupAreaStoryAppearanceDao.h"
+#include "Classes/pelmora/data/quest/TAreaStatusCustomDao.h"
 #include "Classes/pelmora/data/quest/TAreaStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/DetailAreaChangeLogic.h"
+#include "Classes/pelmora/logic/QuestMapDetailLogic.h"
 #include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
 #include "Classes/pelmora/logic/QuestStatusLogic.h"
 #include "Classes/pelmora/logic/TermQuestEffectLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -69,21 +78,6 @@ bool hasAreaStatus(std::int64_t account, std::int64_t areaId) {
     return TAreaStatusDao::isById(account, areaId);
 }
 
-// The statuses of the area group's areas, by area id.
-std::vector<TAreaStatus> areaStatusesOfGroup(std::int64_t areaGroupId) {
-    std::vector<std::int64_t> areas;
-    auto [aBegin, aEnd] = MAreaDao::selectAll();
-    for (auto it = aBegin; it != aEnd; ++it)
-        if (it->second.areaGroupId == areaGroupId) areas.push_back(it->second.areaId);
-    std::vector<TAreaStatus> out;
-    auto [sBegin, sEnd] = TAreaStatusDao::selectAll();
-    for (auto it = sBegin; it != sEnd; ++it)
-        if (std::find(areas.begin(), areas.end(), it->second.areaId) != areas.end())
-            out.push_back(it->second);
-    std::stable_sort(out.begin(), out.end(),
-                     [](const TAreaStatus& a, const TAreaStatus& b) { return a.areaId < b.areaId; });
-    return out;
-}
 } // namespace
 
 QuestMapDetail* QuestMapDetail::create() {
@@ -103,6 +97,16 @@ QuestMapDetail::~QuestMapDetail() {
         bonus->setDelegate(nullptr);
     if (ApplicationManager::getInstance()->getWaitManager() == this)
         ApplicationManager::getInstance()->setWaitManager(nullptr);
+    if (areaEffectStatusRequest) areaEffectStatusRequest->release();
+    areaEffectStatusRequest = nullptr;
+    // The map-in time: effects of the first visit stop once the map has been left.
+    const long groupId = static_cast<long>(ConfigQuest::getInstance()->areaGroupId);
+    const std::time_t now = static_cast<std::time_t>(TimeSyncLogic::getInstance()->getSyncedUnixTime());
+    char stamp[32] = "";
+    if (const std::tm* local = std::localtime(&now))
+        std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", local);
+    PelmoraOptionManager::getInstance()->setMapInTime(groupId, stamp, true);
+    PelmoraOptionManager::getInstance()->setVisibleMapVignetteNewMark(groupId, false, true);
 }
 
 engine::SEL_CCControlHandler QuestMapDetail::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -126,8 +130,22 @@ void QuestMapDetail::onEnter() {
     for (auto it = begin; it != end; ++it)
         if (it->second.areaGroupId == groupId) areaList.push_back(it->second);
 
+    const MAreaGroup& group = MAreaGroupDao::selectById(groupId);
+    const bool eventCountry = group.planEventId > 0;
+    setupMapEffect(group, now);
     lastSelectedAreaId = getLastSelectedAreaId(groupId);
-    // The detail-map effects and country effects wait for the map effect rules.
+    const std::pair<EffectTiming, std::set<int>> entryEffects[] = {
+        {2, {0, 1, 4, 5}}, {3, {2, 3}}, {5, {4, 5}}, {6, {0, 1}}};
+    for (const auto& [timing, statuses] : entryEffects)
+        showDetailMapEffectNotAutoRemoveWithTriggerQuestStatus(
+            QuestMapDetailLogic::getQuestMapDetailEffectByEffectTiming(timing), statuses);
+    if (group.countryEffectVisible == 1)
+        if (engine::Node* effect =
+                PartsBase::loadUI(eventCountry ? "ccbi/parts/anim/country/EventCountryEffect"
+                                               : "ccbi/parts/anim/country/CountryEffect")) {
+            effect->setPosition(engine::Vec2(0, 0));
+            addChild(effect);
+        }
 
     openMainQuestAreaId = quest->openMainQuestAeraId;
     quest->openMainQuestAeraId = 0;
@@ -149,9 +167,13 @@ void QuestMapDetail::onEnter() {
     for (const MArea& area : areaList)
         setupArea(area, ++number);
 
-    if (world2Type == 1 && callbackStoryBadge && areaStoryCount > 0) callbackStoryBadge(areaStoryCount);
-    // Focusing the map on the next area waits for the map scrolling; the owner still hears
-    // the focus end when the focus-in would have, or the map would never unlock.
+    if (world2Type == 1 && ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
+        areaStoryCardSetting();
+        areaStoryBadgeSetting();
+    }
+    if (!isAreaAnimReserved) changeMapPosition(groupId, nextIconArea, false, false);
+    // The screen's entering focus-in is not in yet; the owner still hears the focus end when
+    // the focus-in would have, or the map would never unlock.
     if (world2Type == 1)
         scheduleOnce(
             [this](float) {
@@ -161,7 +183,14 @@ void QuestMapDetail::onEnter() {
 }
 
 void QuestMapDetail::setupArea(const MArea& area, int number) {
-    if (area.areaType == 4) return; // outdoor prince figures wait for the area-story figures
+    if (area.areaType == 4) {
+        // The spot's figure (an AreaStorySDPrince) is kept hidden until a cleared area story shows it.
+        if (engine::Node* figure = getObject("outdoor_prince_" + std::to_string(number))) {
+            figure->setVisible(false);
+            outdoorPrinceMap[area.areaId] = figure;
+        }
+        return;
+    }
     auto* button = dynamic_cast<engine::ControlButton*>(getObject(buttonName(number)));
     if (!button) return;
     button->setTag(number);
@@ -183,6 +212,8 @@ void QuestMapDetail::setupArea(const MArea& area, int number) {
     }
     btnImageChange(image, button, highlight, newMark);
     if (world2Type == 0 && area.areaType == 0) showAreaName(button, area);
+    if (MAreaGroupDao::selectById(area.areaGroupId).planEventId > 0)
+        eventAreaSetting(button, area, shiftGroupSeq);
 
     const bool tutorialDone = ConfigTutorialState::getInstance()->isForceTutorialFinished();
     if (tutorialDone && (world2Type == 1 || hasStatus)) {
@@ -262,7 +293,7 @@ void QuestMapDetail::showAreaName(engine::ControlButton* button, const MArea& ar
 }
 
 void QuestMapDetail::buttonSetting(engine::ControlButton* button, const MArea& area, int shiftGroup,
-                                   const std::string&) {
+                                   const std::string& image) {
     const bool hasStatus = hasAreaStatus(accountId, area.areaId);
     if (area.areaType == 1 || area.areaType == 2) {
         if (!hasStatus) return;
@@ -274,9 +305,7 @@ void QuestMapDetail::buttonSetting(engine::ControlButton* button, const MArea& a
         } else if (status == 2) {
             button->setVisible(false);
         } else if (status == 4) {
-            btnImageChange(area.areaType == 1 ? "images/ui/ico_00023.png" : "images/ui/ico_00024.png", button,
-                           false, false);
-            button->setAnchorPoint(engine::Vec2(0.5f, 0));
+            roadImageOff(image, button, area.areaType);
             setRoadVisible(area.roadId, false);
         }
         return;
@@ -363,6 +392,31 @@ void QuestMapDetail::showEventIcon(engine::ControlButton* button, const MArea& a
     nextIconArea = area;
 }
 
+void QuestMapDetail::showEmergencyIcon(engine::ControlButton* button, const MArea& area, int minutes) {
+    if (!ConfigTutorialState::getInstance()->isForceTutorialFinished()) return;
+    char layout[80];
+    std::snprintf(layout, sizeof layout, "ccbi/parts/anim/country/CountryEmergencyIcon_%d", minutes);
+    if (engine::Node* marker = markerOn(button, layout, 50, -50)) emergencyIcon = marker;
+    if (!nextIcon) nextIconArea = area;
+}
+
+void QuestMapDetail::eventAreaSetting(engine::ControlButton* button, const MArea& area, int shiftGroup) {
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    auto [begin, end] = MQuestGroupDao::selectAll();
+    for (auto it = begin; it != end; ++it) {
+        const MQuestGroup& g = it->second;
+        if (g.areaId != area.areaId || g.playableTimeMinute == 0 || !windowHolds(g, now)) continue;
+        if (g.joinConditionType == 2 &&
+            !QuestOpenConditionCheckLogic::validTimeCondition(shiftGroup, g.questGroupId))
+            continue;
+        if (g.compType == 1 && TQuestGroupStatusDao::isById(accountId, g.questGroupId) &&
+            TQuestGroupStatusDao::selectById(accountId, g.questGroupId).playStatus == 2)
+            continue;
+        showEmergencyIcon(button, area, g.playableTimeMinute);
+        return;
+    }
+}
+
 void QuestMapDetail::showClearRewardIcon(engine::ControlButton* button, int rewardType) {
     const char* layout = rewardType == 1                        ? "ccbi/parts/anim/country/ItemIcon2"
                          : rewardType == 5 || rewardType == 999 ? "ccbi/parts/anim/country/ItemIcon1"
@@ -420,7 +474,8 @@ void QuestMapDetail::removeArrow(engine::Node* button) {
 
 void QuestMapDetail::btnEvent(engine::Ref* sender, unsigned int event) {
     if (event != kTouchUpInside && event != kTouchUpOutside) return;
-    // The first-run tutorial's own steps wait for the tutorial scenes.
+    // The first-run tutorial's steps (scene 135 at step 6, else the next step's data) wait for
+    // ConfigTutorialInfo's step index and setNextTutorialSceneData.
     if (isTouchLocked) return;
     auto* button = dynamic_cast<engine::ControlButton*>(sender);
     const int tag = button ? button->getTag() : 0;
@@ -440,7 +495,7 @@ void QuestMapDetail::changeToQuestList() {
 
 void QuestMapDetail::selectArea(std::int64_t areaId, engine::ControlButton* button) {
     ConfigQuest* quest = ConfigQuest::getInstance();
-    const std::vector<TAreaStatus> statuses = areaStatusesOfGroup(quest->areaGroupId);
+    const std::vector<TAreaStatus> statuses = TAreaStatusCustomDao::selectByAreaGroupId(quest->areaGroupId);
     auto row = std::find_if(statuses.begin(), statuses.end(), [&](const TAreaStatus& s) {
         return s.areaId == areaId && s.accountId == accountId;
     });
@@ -557,7 +612,9 @@ void QuestMapDetail::selectAreaWorld2(std::int64_t areaId, engine::ControlButton
     if (area.areaType != 0) return;
     if (button) button->setEnabled(false);
     playSE("11001");
-    // The focus-out and the prince's jump wait for the map scrolling and area animations.
+    if (areaId != focusedAreaId) showAreaFocusOut();
+    // The prince's jump into the area (showChibiJumpIn) waits for the area animations; the
+    // quest list opens at once meanwhile.
     ConfigQuest::getInstance()->selectAreaId = areaId;
     addAreaIdList(area);
     if (button) isWorld2AreaSelected = true;
@@ -625,6 +682,46 @@ void QuestMapDetail::checkAllClear(int shiftGroup) {
         }
     }
     if (!areaList.empty()) lastSelectedAreaId = areaList.front().areaId;
+}
+
+std::vector<MQuestGroupAreaStoryAppearance> QuestMapDetail::areaStoryCandidates() const {
+    std::vector<MQuestGroupAreaStoryAppearance> out;
+    for (const MArea& area : areaList) {
+        if (area.areaType != 0) continue;
+        const TAreaStatus& status = TAreaStatusDao::selectById(accountId, area.areaId);
+        if (status.areaId != area.areaId) continue;
+        auto [begin, end] = TQuestGroupStatusDao::selectAll();
+        for (auto it = begin; it != end; ++it) {
+            const TQuestGroupStatus& g = it->second;
+            if (g.accountId != accountId || g.playStatus != 2) continue;
+            const MQuestGroup& group = MQuestGroupDao::selectById(g.questGroupId);
+            if (group.areaId != status.areaId || (group.questGroupType != 12 && group.questGroupType != 20))
+                continue;
+            const MQuestGroupAreaStoryAppearance& story =
+                MQuestGroupAreaStoryAppearanceDao::selectById(g.questGroupId);
+            if (story.questGroupId == g.questGroupId && MCardDao::isById(story.mainCardId))
+                out.push_back(story);
+        }
+    }
+    return out;
+}
+
+void QuestMapDetail::areaStoryCardSetting() {
+    std::vector<MQuestGroupAreaStoryAppearance> candidates = areaStoryCandidates();
+    std::random_device device;
+    std::mt19937 random(device());
+    for (std::size_t i = 1; i < candidates.size(); ++i)
+        std::swap(candidates[i], candidates[std::uniform_int_distribution<std::size_t>(0, i)(random)]);
+    std::set<std::int64_t> used;
+    for (const MQuestGroupAreaStoryAppearance& story : candidates) {
+        if (used.count(story.clearShowAreaId) || !outdoorPrinceMap.count(story.clearShowAreaId)) continue;
+        // Showing the prince on its spot waits for AreaStorySDPrince; the spot is taken meanwhile.
+        used.insert(story.clearShowAreaId);
+    }
+}
+
+void QuestMapDetail::areaStoryBadgeSetting() {
+    if (areaStoryCount > 0 && callbackStoryBadge) callbackStoryBadge(areaStoryCount);
 }
 
 void QuestMapDetail::eventConnectionEnd(std::string apiPath, engine::Ref*) {

@@ -6,22 +6,48 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "Classes/pelmora/data/quest/MArea.h"
+#include "Classes/pelmora/data/quest/MDetailMapEffect.h"
+#include "Classes/pelmora/data/quest/MQuestGroupAreaStoryAppearance.h"
+#include "Classes/pelmora/data/quest/TAreaEffectStatus.h"
 #include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/network/INetworkManager.h"
 #include "Classes/zelklib/scene/IWaitManager.h"
 
+class ConfigAreaAnimation;
 class ConfigQuestRoadBonus;
+class MAreaGroup;
 class QuestRoadBonus;
 namespace engine {
+class Action;
 class ControlButton;
-}
+} // namespace engine
 
 class QuestMapDetail : public PartsBase, public INetworkManager, public IWaitManager {
 public:
+    // A pending icon change of an area (its opening animation plays it).
+    struct IconChangeParam {
+        bool enable = false;
+        std::int64_t areaId = 0;
+        engine::Vec2 position;
+        std::string beforeCountryImage;
+        std::string afterCountryImage;
+        std::string areaName;
+    };
+    // A pending area opening with the detail-map effect it shows on its way.
+    struct AddAreaParam {
+        bool enable = false;
+        engine::ControlButton* targetButton = nullptr; // child of the layout
+        engine::Node* areaNameNode = nullptr;          // child of the layout
+        std::string roadName;
+        MDetailMapEffect detailMapEffect;
+    };
+
     static constexpr const char* kLayoutFormat = "ccbi/parts/quest/QuestMapDetail%d%lld";
     static constexpr const char* kApiBonusGet = "quest/bonus/get";
     static constexpr float kFocusInSeconds = 0.6f;
@@ -93,6 +119,8 @@ public:
     void showNextIcon(engine::ControlButton* button, const MArea& area, bool raised);
     void showEventIcon(engine::ControlButton* button, const MArea& area);
     void showClearRewardIcon(engine::ControlButton* button, int rewardType);
+    void showEmergencyIcon(engine::ControlButton* button, const MArea& area, int minutes);
+    void eventAreaSetting(engine::ControlButton* button, const MArea& area, int shiftGroupSeq);
     // Tutorial helpers on "btn_area_<n>"; a missing button is ignored.
     void setImageTargetArea(int btnNo, const std::string& image);
     void setImageTargetIcon(int btnNo);
@@ -115,6 +143,46 @@ public:
     std::vector<std::int64_t> getUnSelectedAreaBtnIds() const;
     static bool hasAvailableShowNextQuest(std::int64_t areaId);
     void checkAllClear(int shiftGroupSeq);
+    // World-2 maps: every outdoor spot shows one prince of the cleared area stories pointing to it.
+    std::vector<MQuestGroupAreaStoryAppearance> areaStoryCandidates() const;
+    void areaStoryCardSetting();
+    void areaStoryBadgeSetting();
+
+    // Map effects: background, music, area-group layouts and the detail-map effect parts.
+    void setupMapEffect(const MAreaGroup& group, std::int64_t time);
+    void setupDetailMapEffect(const MAreaGroup& group, std::int64_t time);
+    void setupAreaGroupEffect(const MAreaGroup& group, std::int64_t time);
+    void showDetailMapEffectOnEnter();
+    void showDetailMapEffectNotAutoRemove(const std::vector<MDetailMapEffect>& effects);
+    void showDetailMapEffectNotAutoRemoveWithAreaGroupId(const std::vector<MDetailMapEffect>& effects,
+                                                         std::int64_t areaGroupId);
+    void showDetailMapEffectNotAutoRemoveWithTriggerQuestStatus(const std::vector<MDetailMapEffect>& effects,
+                                                                const std::set<int>& statuses);
+    void showDetailMapEffect(const std::vector<MDetailMapEffect>& effects,
+                             std::function<void(PartsBase*)> onEnd);
+    void showDetailMapEffectWithAreaGroupId(const std::vector<MDetailMapEffect>& effects,
+                                            std::int64_t areaGroupId, std::function<void(PartsBase*)> onEnd);
+    void showDetailMapEffectWithTriggerQuestStatus(const std::vector<MDetailMapEffect>& effects,
+                                                   const std::set<int>& statuses,
+                                                   std::function<void(PartsBase*)> onEnd);
+    void setupBackground(const std::string& image);
+    static std::string addSuffixToCCBFileName(const std::string& name);
+    void showAreaEffect(engine::ControlButton* button, const std::string& name);
+    void roadImageOff(const std::string& image, engine::ControlButton* button, int areaType);
+
+    // Scrolling and focus
+    engine::Rect getAreaRect(std::int64_t areaBtnId);
+    engine::Rect getAreaRectByAreaId(std::int64_t areaId);
+    void changeMapPosition(std::int64_t areaGroupId, MArea area, bool useGivenArea, bool animate);
+    void changeMapPositionByMArea(std::int64_t areaGroupId, const MArea& area, bool useGivenArea,
+                                  bool animate);
+    void setTutorailMapPosition();
+    void setBeginnerLessonMapPosition(std::int64_t areaId);
+    void showAreaFocusIn(bool withPrinceAction, bool afterAreaOpen);
+    engine::Action* createShowAreaFocusInSequence(engine::Node* button, bool withPrinceAction,
+                                                  bool afterAreaOpen, bool showMarkers);
+    void showAreaFocusOut();
+    void showAreaFocusInWithQuestClearEffect(bool withPrinceAction, bool afterAreaOpen);
 
     // The treasure of a road bonus; taking it reopens the map.
     void showRoadBonusAnime();
@@ -132,13 +200,20 @@ public:
     bool isRoadBonusRequesting = false;
     bool isWorld2AreaSelected = false;
     int world2Type = 0;
+    engine::Vec2 focusTargetPosition;
+    engine::Vec2 mapPosition;
     std::int64_t focusedAreaId = 0;
+    std::int64_t focusedAreaBtnId = 0;
+    std::int64_t pendingClearEffectCount = 0;
+
     std::int64_t lastSelectedAreaId = 0;
     std::int64_t newOpenedAreaId = 0;
     std::int64_t openMainQuestAreaId = 0;
     float mapScale = 1.0f;
     int areaStoryCount = 0;
+    std::map<std::int64_t, engine::Node*> outdoorPrinceMap; // children of the layout
     bool isTouchLocked = false;
+    bool isDetailMapEffectApplied = false;
     std::int64_t accountId = 0;
     int shiftGroupSeq = 0;
     PartCallback callbackCardLimitOver;
@@ -147,7 +222,13 @@ public:
     std::function<void(bool)> callbackFinishedEnteringAnim;
     std::function<void(std::int64_t, int)> callbackOutdoorChibi;
     std::function<void(int)> callbackStoryBadge;
+    // The opening and icon-change animations that play them wait for their own pieces
+    // (setupAreaAnimationExec, iconChangeAnimSetting and addAreaAnimSetting).
+    IconChangeParam iconChangeParam;
+    AddAreaParam addAreaParam;
     std::map<std::int64_t, int> areaBtnIdMap;
+    TAreaEffectStatus areaEffectStatus;
+    ConfigAreaAnimation* areaEffectStatusRequest = nullptr; // retained once created
     std::function<void()> openAreaEffectStartFunction;
     std::function<void()> openAreaEffectEndFunction;
     std::function<void(bool, bool)> allButtonEnableFunction;

@@ -1,109 +1,349 @@
 #include "Classes/pelmora/parts/quest/QuestMemberCell.h"
 
+#include <set>
+#include <sstream>
+#include <string>
+
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSupporter.h"
+#include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckCard.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/data/quest/MBonusEffect.h"
+#include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
+#include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
+#include "Classes/zelklib/utils/TimeUtil.h"
+#include "engine/2d/ParticleSystem.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
 #include "engine/events/Touch.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SceneDump.h"
 
+namespace {
+constexpr const char* kLeaderMark = "images/ui/ico_00012.png";
+constexpr const char* kFriendMark = "images/ui/ico_00011.png";
+constexpr const char* kNpcMark = "images/ui/ico_00306.png";
+constexpr const char* kEmptySlot = "images/ui/tab_00052.png";
+constexpr const char* kLongPressKey = "QuestMemberCell.longPress";
+constexpr float kHalfWidth = 26.25f;
+constexpr float kTop = 235.f;
+const engine::Color3B kWhite(255, 255, 255);
+
+// The badge of each special-up kind: timeline, whether a percentage shows, the supporter's cap.
+struct SpecialUpKind {
+    int kind;
+    const char* timeline;
+    bool percentage;
+    PelmoraAppConfigKey cap;
+    bool capped;
+};
+const SpecialUpKind kSpecialUpKinds[] = {
+    {1, "up3", false, PelmoraAppConfigKey{}, false},
+    {2, "up1", true, APP_CONFIG_SUPPORT_EVENT_POINT_SKILL_PERCENT_LIMIT, true},
+    {3, "up2", true, APP_CONFIG_SUPPORT_EVENT_COIN_SKILL_PERCENT_LIMIT, true},
+    {4, "up4", true, APP_CONFIG_SUPPORT_EVENT_JEWEL_SKILL_PERCENT_LIMIT, true},
+    {5, "up5", false, PelmoraAppConfigKey{}, false},
+    {6, "up6", true, APP_CONFIG_SUPPORT_EVENT_MEDAL_SKILL_PERCENT_LIMIT, true},
+};
+constexpr int kAlternatePartner = 5;
+
+const SpecialUpKind* kindOf(int kind) {
+    for (const SpecialUpKind& k : kSpecialUpKinds)
+        if (k.kind == kind) return &k;
+    return nullptr;
+}
+
+bool listsNumber(const std::string& param, std::int64_t number) {
+    std::stringstream in(param);
+    std::string item;
+    while (std::getline(in, item, ','))
+        if (!item.empty() && std::strtoll(item.c_str(), nullptr, 10) == number) return true;
+    return false;
+}
+} // namespace
+
 QuestMemberCell* QuestMemberCell::create() {
     return engine::createAutoreleased<QuestMemberCell>();
 }
 
+QuestMemberCell::QuestMemberCell() {
+    _listener = engine::EventListenerTouchOneByOne::create();
+    _listener->retain();
+    _listener->setSwallowTouches(false);
+    _listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
+        return touchBegan(touch->getLocation());
+    };
+    _listener->onTouchMoved = [this](engine::Touch* touch, engine::Event*) {
+        touchMovedTo(touch->getLocation());
+    };
+    _listener->onTouchEnded = [this](engine::Touch*, engine::Event*) { touchEnded(); };
+    _listener->onTouchCancelled = [](engine::Touch*, engine::Event*) {};
+}
+
+QuestMemberCell::~QuestMemberCell() {
+    if (_listener) _listener->release();
+}
+
 void QuestMemberCell::onEnter() {
     PartsBase::onEnter();
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
-        if (!_callback || !isVisible()) return false;
-        const engine::Vec2 local = convertToNodeSpace(touch->getLocation());
-        const engine::Size size = getContentSize();
-        if (local.x < 0 || local.y < 0 || local.x > size.width || local.y > size.height) return false;
-        _touchFrame = engine::Director::getInstance()->getTotalFrames();
-        return true;
-    };
-    listener->onTouchEnded = [this](engine::Touch*, engine::Event*) {
-        auto* director = engine::Director::getInstance();
-        const double held =
-            static_cast<double>(director->getTotalFrames() - _touchFrame) * director->getAnimationInterval();
-        touched(held >= kLongPressSeconds);
-    };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
-                                                                                                  this);
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    touchOffsetX = getParent() ? (win.width - getParent()->getContentSize().width) * 0.5f : 0.f;
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->removeEventListener(_listener);
+    dispatcher->addEventListenerWithSceneGraphPriority(_listener, this);
 }
 
 void QuestMemberCell::dumpProperties(engine::DumpWriter& out) const {
     PartsBase::dumpProperties(out);
     out.add("userCardId", std::to_string(_userCardId));
     out.add("noMember", _noMember);
-    out.add("supporter", _supporter);
+    out.add("supporter", isSupporterCell);
     out.add("hatched", _hatched);
     out.add("bonusEffect", _bonusShown);
 }
 
-void QuestMemberCell::setDispData(const TUserDeckCard& slot, std::int64_t userMemoryPieceId, int,
-                                  std::int64_t, Callback callback, ThumbnailViewItemDelegate*) {
+void QuestMemberCell::showCard(const TUserCard& card, int dispType) {
+    const MCard& master = MCardDao::selectById(card.cardId);
+    cardId = master.cardId;
+    setImg("img_prince", PelmoraResourceUtil::getCardImagePath(CardStyleLogic::getDispCardId(card), 2));
+    setImg("img_attribute", PelmoraResourceUtil::getCardAttrImagePath(master.attr, 0));
+    setText("txt_lvValue", std::to_string(card.cardLevel));
+    setTextColor("txt_lvValue", card.cardLevel < card.maxCardLevel ? kWhite : _color3BGreen);
+    if (dispType == 1) setNodeVisible("node_lv", false);
+    setNodeVisible("node_up_effect", false);
+    setNodeColor("img_prince", kWhite);
+    setNodeVisible("_messageLabel", false);
+}
+
+void QuestMemberCell::setDispData(const TUserDeckCard& slot, std::int64_t userMemoryPieceId, int dispType,
+                                  std::int64_t questGroupId, Callback callback,
+                                  ThumbnailViewItemDelegate* delegate) {
+    isSupporterCell = false;
+    _noMember = false;
+    _hatched = false;
     _userCardId = slot.userCardId;
-    _userMemoryPieceId = userMemoryPieceId;
-    _noMember = false;
-    _supporter = false;
-    _callback = std::move(callback);
-    setNodeVisible("prince_thumbnail", _userCardId != 0);
-    if (_userCardId != 0)
-        setImg("prince_thumbnail",
-               PelmoraResourceUtil::getCardImagePath(
-                   CardStyleLogic::getDispCardId(TUserCardDao::selectById(_userCardId)), 0));
-    setNodeVisible("memopi_thumbnail", userMemoryPieceId != 0);
-    setNodeVisible("no_member", false);
+    if (slot.leaderFlg == 1) {
+        setImg("img_leader", kLeaderMark);
+        setNodeVisible("img_leader", true);
+    } else {
+        setNodeVisible("img_leader", false);
+    }
+    showCard(TUserCardDao::selectById(slot.userCardId), dispType);
+    if (TUserMemoryPieceDao::isById(userMemoryPieceId))
+        memoryPiece = TUserMemoryPieceDao::selectById(userMemoryPieceId);
+    if (auto* thumbnail = getObjectAs<MemopiThumbnailViewItem>("memopi_thumbnail")) {
+        thumbnail->setStatus(MemopiThumbnailViewItem::Status::createQuestMemberStatus(
+            userMemoryPieceId, slot.userCardId, questGroupId, slot.slotNo));
+        thumbnail->setVisible(true);
+        thumbnail->setDelegate(delegate);
+    }
+    pressCallback = std::move(callback);
 }
 
-void QuestMemberCell::setDispDataFriend(int, std::int64_t, Callback callback, ThumbnailViewItemDelegate*) {
-    const ConfigSupporter& supporter = ConfigQuest::getInstance()->configSupporter;
+void QuestMemberCell::setDispDataFriend(int dispType, std::int64_t questGroupId, Callback callback,
+                                        ThumbnailViewItemDelegate* delegate) {
+    isSupporterCell = true;
+    _noMember = false;
+    _hatched = false;
+    const ConfigSupporter supporter = ConfigQuest::getInstance()->configSupporter;
     _userCardId = supporter.supportCardDto.userCardId;
-    _noMember = false;
-    _supporter = true;
-    _callback = std::move(callback);
-    const bool has = supporter.supportCardDto.cardId != 0;
-    setNodeVisible("prince_thumbnail", has);
-    if (has)
-        setImg("prince_thumbnail", PelmoraResourceUtil::getCardImagePath(
-                                       CardStyleLogic::getDispCardId(supporter.supportCardDto), 0));
-    setNodeVisible("memopi_thumbnail", supporter.supportMemoryPiece.memoryPieceId != 0);
-    setNodeVisible("no_member", false);
+    if (supporter.isFriend || supporter.isNpc) {
+        setImg("img_leader", supporter.isFriend ? kFriendMark : kNpcMark);
+        setNodeVisible("img_leader", true);
+    } else {
+        setNodeVisible("img_leader", false);
+    }
+    showCard(supporter.supportCardDto, dispType);
+    setNodeVisible("exp_up_effect", false);
+    // The event up-rate of a non-player supporter waits for ConfigSupporter::npcEventUprate;
+    // until then no non-player supporter shows the badge.
+    if (supporter.isNpc) hideUpEffect = true;
+    memoryPiece = supporter.supportMemoryPiece;
+    if (auto* thumbnail = getObjectAs<MemopiThumbnailViewItem>("memopi_thumbnail")) {
+        thumbnail->setStatus(MemopiThumbnailViewItem::Status::createQuestFriendStatus(
+            supporter.supportMemoryPiece, supporter.supportCardDto, questGroupId));
+        thumbnail->setVisible(true);
+        thumbnail->setDelegate(delegate);
+    }
+    pressCallback = std::move(callback);
 }
 
-void QuestMemberCell::setDispDataNoMember(Callback callback, bool flag1, bool, ThumbnailViewItemDelegate*) {
+void QuestMemberCell::setDispDataNoMember(Callback callback, bool hidePicture, bool emptyThumbnail,
+                                          ThumbnailViewItemDelegate* delegate) {
+    auto* thumbnail = getObjectAs<MemopiThumbnailViewItem>("memopi_thumbnail");
+    if (thumbnail && emptyThumbnail) {
+        thumbnail->setStatus(MemopiThumbnailViewItem::Status());
+        thumbnail->setDelegate(delegate);
+        return;
+    }
+    if (thumbnail) thumbnail->setVisible(false);
+    lowTouchEdge = true;
+    setImg("img_prince", kEmptySlot);
+    setNodeVisible("img_prince", !hidePicture);
+    setNodeVisible("img_leader", false);
+    setNodeVisible("node_lv", false);
+    setNodeVisible("node_up_effect", false);
+    setNodeColor("img_prince", kWhite);
+    setNodeVisible("_messageLabel", false);
+    cardId = 0;
     _userCardId = 0;
-    _userMemoryPieceId = 0;
+    memoryPiece = TUserMemoryPiece();
+    isSupporterCell = false;
     _noMember = true;
-    _callback = std::move(callback);
-    setNodeVisible("prince_thumbnail", false);
-    setNodeVisible("memopi_thumbnail", false);
-    setNodeVisible("no_member", !flag1);
+    _hatched = false;
+    pressCallback = std::move(callback);
 }
 
 void QuestMemberCell::applyHatching(bool showMessage) {
     _hatched = true;
-    setNodeVisible("hatching", true);
+    setNodeColor("img_prince", palette::QuestMemberCell::HATCHING_COLOR);
     setNodeVisible("_messageLabel", showMessage);
+    if (auto* thumbnail = getObjectAs<MemopiThumbnailViewItem>("memopi_thumbnail")) thumbnail->setMask(true);
 }
 
-void QuestMemberCell::setBonusEffectDisp(const std::list<MBonusEffect>& effects, bool expUp) {
-    _bonusShown = !effects.empty() || expUp;
-    setNodeVisible("bonus_effect", _bonusShown);
+void QuestMemberCell::setBonusEffectDisp(const std::list<MBonusEffect>& effects, bool allMembers) {
+    _bonusShown = false;
+    setNodeVisible("exp_up_effect", false);
+    if (cardId == 0) return;
+    bool shown = allMembers;
+    for (auto it = effects.begin(); it != effects.end() && !shown; ++it) {
+        if (it->bonusEffectType == 5) shown = true;
+        if (it->bonusEffectType == 6) shown = listsNumber(it->targetParam, cardId);
+        if (it->bonusEffectType == 7) shown = listsNumber(it->targetParam, MCardDao::selectById(cardId).attr);
+    }
+    _bonusShown = shown;
+    setNodeVisible("exp_up_effect", shown);
 }
 
 void QuestMemberCell::setSpecialUpEffectDisp(std::int64_t questGroupId) {
     _specialUpQuestGroupId = questGroupId;
-    // The event bonus mark of the prince waits for the event bonus rules of the quest group.
+    engine::Node* holder = getObject("node_up_effect");
+    if (!holder) return;
+    auto* badge = dynamic_cast<PartsBase*>(holder->getChildByTag(kBadgeTag));
+    if (!badge) {
+        badge = DispUtils::PartsCreate(kBadgeLayout);
+        if (!badge) return;
+        badge->setTag(kBadgeTag);
+        holder->addChild(badge);
+    }
+    if (auto* particle = dynamic_cast<engine::ParticleSystem*>(badge->getObject("_particle")))
+        particle->setPositionType(engine::ParticleSystem::PositionType::RELATIVE);
+    _cardRates.clear();
+    _pieceRates.clear();
+    for (const auto& [kind, rate] : CardSkillLogic::getSpecialUpEffectType(cardId, questGroupId))
+        _cardRates[static_cast<int>(kind)] = rate;
+    // The memory piece's rates wait for MemopiSkillLogic::getSpecialUpEffectType.
+    std::set<int> kinds;
+    for (const auto& [kind, rate] : _cardRates)
+        kinds.insert(kind);
+    for (const auto& [kind, rate] : _pieceRates)
+        kinds.insert(kind);
+    if (hideUpEffect || kinds.empty()) {
+        holder->setVisible(false);
+        badge->setVisible(false);
+        return;
+    }
+    holder->setVisible(true);
+    badge->setVisible(true);
+    if (kinds.size() == 1) {
+        showSpecialUp(badge, *kinds.begin(), false);
+        badge->setAnimCallback([](const char*) {});
+        return;
+    }
+    int first = *kinds.begin();
+    for (int k : kinds)
+        if (k != kAlternatePartner) {
+            first = k;
+            break;
+        }
+    showSpecialUp(badge, first, true);
+    const SpecialUpKind* shown = kindOf(first);
+    const std::string name = shown ? shown->timeline : "";
+    badge->setAnimCallback([this, badge, first, name](const char* completed) {
+        const bool wasFirst =
+            completed && !name.empty() && std::string(completed).find(name) != std::string::npos;
+        showSpecialUp(badge, wasFirst ? kAlternatePartner : first, true);
+    });
+}
+
+void QuestMemberCell::showSpecialUp(PartsBase* badge, int kind, bool withSuffix) {
+    const int d = _cardRates.count(kind) ? _cardRates.at(kind) : 0;
+    const int h = _pieceRates.count(kind) ? _pieceRates.at(kind) : 0;
+    int value = d + h;
+    const SpecialUpKind* k = kindOf(kind);
+    if (isSupporterCell) value = std::min(value, k && k->capped ? PelmoraAppConfig::getAsInt(k->cap, 0) : 0);
+    const bool percentage = k && k->percentage;
+    badge->setNodeVisible("_txt_up_rate", percentage);
+    badge->setText("_txt_up_rate", std::to_string(value));
+    std::string timeline = k ? k->timeline : "";
+    if (withSuffix && !timeline.empty()) timeline += "Animation";
+    DispUtils::PartsRunSequenceNamed(badge, timeline);
+    auto* arrow = dynamic_cast<PartsBase*>(badge->getObject("efe_up_arrow"));
+    if (!arrow) return;
+    if (h > 0 && d > 0)
+        arrow->runAnimationsForSequenceNamed("UpArrows", 0);
+    else if (h > 0)
+        arrow->runAnimationsForSequenceNamed("UpArrow_yw", 0);
+    else if (d > 0)
+        arrow->runAnimationsForSequenceNamed("Default Timeline", 0);
+}
+
+bool QuestMemberCell::isThumbnailItem(const ThumbnailViewItem* item) const {
+    engine::Node* thumbnail = getObject("memopi_thumbnail");
+    if (!dynamic_cast<MemopiThumbnailViewItem*>(thumbnail)) return item == nullptr;
+    return item == dynamic_cast<const ThumbnailViewItem*>(thumbnail);
 }
 
 void QuestMemberCell::touched(bool longPress) {
-    if (_callback) _callback(longPress);
+    if (pressCallback) pressCallback(longPress);
+}
+
+bool QuestMemberCell::touchBegan(const engine::Vec2& location) {
+    if (!isVisible()) return false;
+    const engine::Rect box = getBoundingBox();
+    const float midX = box.getMidX();
+    const float midY = box.getMidY();
+    const float bottom = lowTouchEdge ? 25.f : 90.f;
+    if (location.y < midY + bottom || location.y > midY + kTop) return false;
+    if (location.x < midX + touchOffsetX - kHalfWidth || location.x > midX + touchOffsetX + kHalfWidth)
+        return false;
+    touchBeganTime = TimeUtil::getTime();
+    touchBeganPos = location;
+    touchMoved = false;
+    schedule([this](float dt) { checkLongPress(dt); }, kLongPressKey);
+    return true;
+}
+
+void QuestMemberCell::touchMovedTo(const engine::Vec2& location) {
+    if (touchMoved) return;
+    const engine::Vec2 d = location - touchBeganPos;
+    if (d.x * d.x + d.y * d.y > kMoveLimit * kMoveLimit) {
+        touchMoved = true;
+        unschedule(kLongPressKey);
+    }
+}
+
+void QuestMemberCell::checkLongPress(float) {
+    if (TimeUtil::getTime() - touchBeganTime <= kLongPressSeconds) return;
+    unschedule(kLongPressKey);
+    if (!pressCallback) return;
+    longPressFired = true;
+    pressCallback(true);
+}
+
+void QuestMemberCell::touchEnded() {
+    unschedule(kLongPressKey);
+    if (touchMoved) return;
+    if (longPressFired) {
+        longPressFired = false;
+        return;
+    }
+    if (pressCallback) pressCallback(false);
 }

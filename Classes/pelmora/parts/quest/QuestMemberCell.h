@@ -1,25 +1,38 @@
 #pragma once
 // One member of a party page: a deck slot's prince with its memory piece, the chosen
-// supporter, or the empty-slot look, with the quest's bonus and restriction marks.
-// Tapping runs the callback with false, holding it for half a second with true.
+// supporter, or the empty-slot look, with the experience-up mark, the special-up badge and
+// the restriction's hatching. A tap runs the press callback with false, a hold of more
+// than half a second with true.
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <map>
 
+#include "Classes/pelmora/data/memopi/TUserMemoryPiece.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
 class MBonusEffect;
+class TUserCard;
 class TUserDeckCard;
 class ThumbnailViewItem;
 class ThumbnailViewItemDelegate;
+namespace engine {
+class EventListenerTouchOneByOne;
+class Touch;
+} // namespace engine
 
 class QuestMemberCell : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/quest/QuestMemberCell";
+    static constexpr const char* kBadgeLayout = "ccbi/parts/anim/quest/QuestMemberPointUp";
+    static constexpr int kBadgeTag = 201;
     static constexpr float kLongPressSeconds = 0.5f;
+    static constexpr float kMoveLimit = 10.0f;
     using Callback = std::function<void(bool longPress)>;
 
     static QuestMemberCell* create();
+    QuestMemberCell();
+    ~QuestMemberCell() override;
     const char* getTypeName() const override { return "QuestMemberCell"; }
     void dumpProperties(engine::DumpWriter& out) const override;
     void onEnter() override;
@@ -29,29 +42,48 @@ public:
                      std::int64_t questGroupId, Callback callback, ThumbnailViewItemDelegate* delegate);
     void setDispDataFriend(int dispType, std::int64_t questGroupId, Callback callback,
                            ThumbnailViewItemDelegate* delegate);
-    // flag1 hides the prince image placeholder.
-    void setDispDataNoMember(Callback callback, bool flag1, bool flag2, ThumbnailViewItemDelegate* delegate);
+    void setDispDataNoMember(Callback callback, bool hidePicture, bool emptyThumbnail,
+                             ThumbnailViewItemDelegate* delegate);
     // Greys the prince and masks the memory piece; the argument shows the cell's message.
     void applyHatching(bool showMessage);
-    void setBonusEffectDisp(const std::list<MBonusEffect>& effects, bool expUp);
+    void setBonusEffectDisp(const std::list<MBonusEffect>& effects, bool allMembers);
     void setSpecialUpEffectDisp(std::int64_t questGroupId);
-    // The cell has no thumbnail item of its own: only a null item matches.
-    bool isThumbnailItem(const ThumbnailViewItem* item) const { return item == nullptr; }
-
+    bool isThumbnailItem(const ThumbnailViewItem* item) const;
     std::int64_t getUserCardId() const { return _userCardId; }
     bool isHatched() const { return _hatched; }
     bool isNoMember() const { return _noMember; }
-    // What a touch on the cell does.
+    // What a touch on the cell reports.
     void touched(bool longPress);
 
+    // The touch window (the slot's centre in its parent, shifted by touchOffsetX).
+    bool touchBegan(const engine::Vec2& location);
+    void touchMovedTo(const engine::Vec2& location);
+    void touchEnded();
+    void checkLongPress(float dt);
+
+    float touchOffsetX = 0;
+    std::int64_t cardId = 0;
+    TUserMemoryPiece memoryPiece;
+    bool isSupporterCell = false;
+    double touchBeganTime = 0;
+    bool hideUpEffect = false;
+    bool touchMoved = false;
+    bool lowTouchEdge = false;
+    bool longPressFired = false;
+    engine::Vec2 touchBeganPos;
+    Callback pressCallback;
+
 private:
+    // The prince picture, attribute and level of a card row; shared by own and supporter slots.
+    void showCard(const TUserCard& card, int dispType);
+    void showSpecialUp(PartsBase* badge, int kind, bool withSuffix);
+
     std::int64_t _userCardId = 0;
-    std::int64_t _userMemoryPieceId = 0;
     bool _hatched = false;
     bool _noMember = false;
-    bool _supporter = false;
     bool _bonusShown = false;
     std::int64_t _specialUpQuestGroupId = 0;
-    Callback _callback;
-    std::uint64_t _touchFrame = 0;
+    std::map<int, int> _cardRates;
+    std::map<int, int> _pieceRates;
+    engine::EventListenerTouchOneByOne* _listener = nullptr; // retained
 };

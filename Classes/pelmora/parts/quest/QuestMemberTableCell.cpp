@@ -143,7 +143,7 @@ void QuestMemberTableCellCN::updateCell(int slot) {
             cell->setDispDataFriend(
                 dispType, _questGroupId,
                 [this, deckNo](bool longPress) {
-                    if (longPress && _longTappedCallback) _longTappedCallback(deckNo, 0, true);
+                    if (longPress && longTappedCallback) longTappedCallback(deckNo, 0, true);
                 },
                 supporterDelegate);
         }
@@ -169,16 +169,16 @@ void QuestMemberTableCellCN::updateCell(int slot) {
                 card, pieceId, dispType, _questGroupId,
                 [this, deckNo, card](bool longPress) {
                     if (longPress) {
-                        if (_longTappedCallback) _longTappedCallback(deckNo, card.userCardId, false);
-                    } else if (_tappedCallback) {
-                        _tappedCallback(deckNo, card.slotNo);
+                        if (longTappedCallback) longTappedCallback(deckNo, card.userCardId, false);
+                    } else if (tappedCallback) {
+                        tappedCallback(deckNo, card.slotNo);
                     }
                 },
                 memberDelegate);
         } else {
             cell->setDispDataNoMember(
                 [this, deckNo, slot](bool) {
-                    if (_tappedCallback) _tappedCallback(deckNo, slot + 1);
+                    if (tappedCallback) tappedCallback(deckNo, slot + 1);
                 },
                 false, false, nullptr);
         }

@@ -30,14 +30,14 @@ public:
     // Slot i shows "prince_thumbnail%d" and "memopi_thumbnail%d" when the deck fills it.
     void setDispData(const TUserDeck& deck, int dispType, std::int64_t questGroupId);
     const TUserDeck& getDeck() const { return _deck; }
-    void setTappedCallback(TappedCallback callback) { _tappedCallback = std::move(callback); }
-    void setLongTappedCallback(LongTappedCallback callback) { _longTappedCallback = std::move(callback); }
+    void setTappedCallback(TappedCallback callback) { tappedCallback = std::move(callback); }
+    void setLongTappedCallback(LongTappedCallback callback) { longTappedCallback = std::move(callback); }
 
 protected:
     TUserDeck _deck;
     std::int64_t _questGroupId = 0;
-    TappedCallback _tappedCallback;
-    LongTappedCallback _longTappedCallback;
+    TappedCallback tappedCallback;
+    LongTappedCallback longTappedCallback;
 };
 
 // The edition's page cell: created empty with a loading mark, it builds its six member

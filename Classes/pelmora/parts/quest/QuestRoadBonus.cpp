@@ -64,12 +64,17 @@ bool QuestRoadBonus::onAssignCCBMemberVariable(engine::Ref* target, const char* 
     return PartsBase::onAssignCCBMemberVariable(target, name, node);
 }
 
-void QuestRoadBonus::setTreasureBoxImg(int type) {
-    if (type < 1 || type > 3) return;
-    const int first = 5000 + (type - 1) * 3;
+void QuestRoadBonus::setTreasureBoxImg(TreasureBoxImgType type) {
+    // Open, half open and closed, by design.
+    static const char* const kImages[3][3] = {
+        {"images/effect/efe_05000.png", "images/effect/efe_05001.png", "images/effect/efe_05002.png"},
+        {"images/effect/efe_05003.png", "images/effect/efe_05004.png", "images/effect/efe_05005.png"},
+        {"images/effect/efe_05006.png", "images/effect/efe_05007.png", "images/effect/efe_05008.png"},
+    };
+    if (type < TREASURE_BOX_IMG_TYPE_1 || type > TREASURE_BOX_IMG_TYPE_3) return;
     const char* members[] = {"takarabako_1_open", "takarabako_1_half", "takarabako_1_close"};
     for (int i = 0; i < 3; ++i)
-        setImg(members[i], "images/effect/efe_0" + std::to_string(first + i) + ".png");
+        setImg(members[i], kImages[type - 1][i]);
 }
 
 void QuestRoadBonus::setupData(const std::string& rewardText, const std::string& rewardImage) {
@@ -107,7 +112,8 @@ QuestRoadBonus* QuestRoadBonus::showReward(engine::Node* owner, const engine::Va
     const int o = PartsBaseObj::getDataInt(reward, "o");
     const long long c = PartsBaseObj::getDataLL(reward, "c");
     const long long i = PartsBaseObj::getDataLL(reward, "i");
-    part->setTreasureBoxImg(PelmoraResourceUtil::getTreasureBoxImgType(o, c, i));
+    part->setTreasureBoxImg(
+        static_cast<TreasureBoxImgType>(PelmoraResourceUtil::getTreasureBoxImgType(o, c, i)));
     // The reward's name and picture wait for ConfigEvent; the count is shown meanwhile.
     part->setupData(c > 0 ? "x" + std::to_string(c) : std::string(), std::string());
     const engine::Size win = engine::Director::getInstance()->getWinSize();

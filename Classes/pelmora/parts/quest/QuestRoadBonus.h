@@ -7,6 +7,13 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "engine/base/Value.h"
 
+// The three box designs.
+enum TreasureBoxImgType : int {
+    TREASURE_BOX_IMG_TYPE_1 = 1,
+    TREASURE_BOX_IMG_TYPE_2 = 2,
+    TREASURE_BOX_IMG_TYPE_3 = 3,
+};
+
 class QuestRoadBonus : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/anim/country/TresureGetLayer";
@@ -24,7 +31,7 @@ public:
     virtual void setCallbackBonus(Callback f) { callbackBonus = std::move(f); }
 
     // 1 to 3; any other design leaves the layout's pictures.
-    void setTreasureBoxImg(int type);
+    void setTreasureBoxImg(TreasureBoxImgType type);
     void setupData(const std::string& rewardText, const std::string& rewardImage);
     void pressedBonus(engine::Ref* sender, unsigned int event);
     void playSeOpenTreasureBox(engine::Node* node);

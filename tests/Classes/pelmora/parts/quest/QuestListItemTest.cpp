@@ -1,6 +1,7 @@
 // The quest row cell from its layout: every fill starts from a reset, the current quest
 // follows the statuses, and the info button's long press.
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
+#include "Classes/pelmora/parts/quest/QuestCompItemInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +10,19 @@
 #include <vector>
 
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupBadgeDao.h"
+#include "Classes/pelmora/data/quest/MQuestRootDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupBadgeStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -237,6 +242,177 @@ TEST_F(QuestListItemTest, ScoreBadgesShowWonAndOpenSlotsUpToThree) {
     }
     MQuestGroupBadgeDao::destroyInstance();
     TQuestGroupBadgeStatusDao::destroyInstance();
+}
+
+} // namespace
+
+namespace {
+
+// Story rows read their texts from the language file.
+class QuestListItemStoryTest : public QuestListItemTest {
+protected:
+    void SetUp() override {
+        QuestListItemTest::SetUp();
+        texts.write(CCINIParserManager::kLanguageFile, "02398=Love\n02400=%d episodes\n02408=No.%d %s\n"
+                                                       "02409=%s x%d\n02410=Read the other first\n"
+                                                       "02412=Love at Lv %d\n02413=Lv %d\n02418=Love locked\n"
+                                                       "02419=Locked\n02425=Vol %d ch.%d-%d\n");
+        engine::FileUtils::getInstance()->addSearchPath(texts.path() + "/", true);
+        CCINIParserManager::destroyInstance();
+        MCardStory love;
+        love.cardId = 5;
+        love.cardStorySeqNo = 2;
+        love.cardStoryTotalSeqNo = 4;
+        love.cardStorySubType = 3;
+        MCardStoryDao::updateEntity(love);
+        MCardStory plain = love;
+        plain.cardStorySeqNo = 1;
+        plain.cardStorySubType = 0;
+        MCardStoryDao::updateEntity(plain);
+    }
+    void TearDown() override {
+        CCINIParserManager::destroyInstance();
+        MCardStoryDao::destroyInstance();
+        MQuestRootDao::destroyInstance();
+        QuestListItemTest::TearDown();
+    }
+    static CellQuestStory story(int dispType) {
+        CellQuestStory r = row(dispType);
+        r.title = "Spring";
+        r.subtitle = "A walk";
+        r.cardId = 5;
+        return r;
+    }
+    testsupport::TempDir texts{"story-texts"};
+};
+
+TEST_F(QuestListItemStoryTest, MainAndCardStoryTitlesAndCounters) {
+    CellQuestStory main = story(CellQuestStory::DISP_MAIN_STORY);
+    fill(main);
+    EXPECT_EQ(item->getText("_txtQuestNameLabel"), "Spring");
+    EXPECT_TRUE(shown("node_mainStory"));
+    EXPECT_FALSE(shown("node_quest"));
+    EXPECT_FALSE(shown("_txt_chapValue")) << "no chapter without a root number";
+    main.rootSeqNo = 3;
+    main.chapterNo = 2;
+    MQuestGroup group;
+    group.questGroupId = 101;
+    group.questRootId = 7;
+    MQuestGroupDao::updateEntity(group);
+    MQuestRoot root;
+    root.questRootId = 7;
+    root.partNo = 1;
+    MQuestRootDao::updateEntity(root);
+    fill(main);
+    EXPECT_EQ(item->getText("_txtQuestNameLabel"), "No.3 Spring");
+    EXPECT_EQ(item->getText("_txt_chapValue"), "Vol 1 ch.2-3");
+    EXPECT_TRUE(shown("_txt_chapValue"));
+
+    CellQuestStory card = story(CellQuestStory::DISP_CARD_STORY);
+    card.cardStorySeqNo = 2;
+    fill(card);
+    EXPECT_TRUE(shown("node_heart"));
+    EXPECT_EQ(item->getText("_txt_storyCount"), "Love");
+    EXPECT_TRUE(shown("ccb_new")) << "not read yet";
+    EXPECT_EQ(item->questId, 0);
+    card.cardStorySeqNo = 1;
+    card.isRead = true;
+    fill(card);
+    EXPECT_FALSE(shown("node_heart")) << "a reused cell drops the heart";
+    EXPECT_EQ(item->getText("_txt_storyCount"), "4 episodes");
+    EXPECT_FALSE(shown("ccb_new"));
+    EXPECT_FALSE(shown("node_mainStory"));
+}
+
+TEST_F(QuestListItemStoryTest, CorrelativeAndPrinceDetailOpenStates) {
+    struct Case {
+        const char* what;
+        int dispType;
+        bool isRead, a, b, sub;
+        int expend, level;
+        bool mask, key, isNew;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"read", CellQuestStory::DISP_CORRELATIVE_STORY, true, false, false, false, 0, 0, false, false, false,
+         ""},
+        {"A without sub, key set", CellQuestStory::DISP_CORRELATIVE_STORY, false, true, false, false, 9, 0,
+         true, false, false, "Read the other first"},
+        {"A with sub and a key", CellQuestStory::DISP_CORRELATIVE_STORY, false, true, false, true, 9, 0,
+         false, true, true, ""},
+        {"B open", CellQuestStory::DISP_CORRELATIVE_STORY, false, false, true, false, 0, 0, false, false,
+         true, ""},
+        {"key only", CellQuestStory::DISP_CORRELATIVE_STORY, false, false, false, false, 9, 0, true, true,
+         false, ""},
+        {"prince locked", CellQuestStory::DISP_PRINCE_DETAIL_STORY, false, false, false, false, 0, 0, true,
+         false, false, "Locked"},
+        {"prince needs a level", CellQuestStory::DISP_PRINCE_DETAIL_STORY, false, false, false, false, 0, 40,
+         true, false, false, "Lv 40"},
+        {"prince open", CellQuestStory::DISP_PRINCE_DETAIL_STORY, false, false, true, false, 0, 0, false,
+         false, false, ""},
+    };
+    for (const Case& c : cases) {
+        CellQuestStory r = story(c.dispType);
+        r.cardStorySeqNo = 1;
+        r.isRead = c.isRead;
+        r.openFlagA = c.a;
+        r.openFlagB = c.b;
+        r.openFlagSub = c.sub;
+        r.storyExpendId = c.expend;
+        r.requiredLevel = c.level;
+        fill(r);
+        EXPECT_TRUE(shown("node_rela")) << c.what;
+        EXPECT_EQ(shown("node_mask"), c.mask) << c.what;
+        EXPECT_EQ(shown("node_key"), c.key) << c.what;
+        EXPECT_EQ(shown("ccb_new"), c.isNew) << c.what;
+        EXPECT_EQ(item->getText("txt_notice"), c.notice) << c.what;
+        EXPECT_EQ(item->isActive(), !c.mask) << c.what;
+    }
+}
+
+TEST_F(QuestListItemStoryTest, StoryOnlyChapterAndMemoryStoryGreyOut) {
+    for (int type : {17, 15}) {
+        CellQuestStory only = story(CellQuestStory::DISP_STORY_ONLY);
+        only.questGroupType = type;
+        only.rootSeqNo = 1;
+        fill(only);
+        EXPECT_EQ(shown("node_chapter"), type == 17) << type;
+        EXPECT_EQ(item->questId, 1001) << "the group's first quest";
+        EXPECT_FALSE(shown("_txtHpLabel"));
+        EXPECT_EQ(item->displayedCost, 0);
+    }
+    CellQuestStory memory = story(CellQuestStory::DISP_MEMORY_STORY);
+    memory.memoryPieceId = 77;
+    fill(memory);
+    EXPECT_TRUE(shown("ccb_new"));
+    EXPECT_EQ(item->memoryPieceRef, 77);
+    memory.isDisabled = true;
+    fill(memory);
+    EXPECT_TRUE(shown("node_grayout"));
+    EXPECT_FALSE(shown("ccb_new"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(QuestCompItemInfo, ItemGetDatesReadTheirZone) {
+    const std::int64_t utc = QuestCompItemInfo::parseItemGetDate("2026-06-14 16:00:00");
+    ASSERT_GT(utc, 0);
+    struct Case {
+        const char* text;
+        std::int64_t expected;
+    };
+    const Case cases[] = {
+        {"2026-06-15 01:00:00+0900", utc},
+        {"2026-06-15 01:00:00+09:00", utc},
+        {"2026-06-14 11:00:00-0500", utc},
+        {"2026-06-14 16:00:00Z", utc},
+        {"yesterday", -1},
+        {"2026-06-15 01:00:00?0900", -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QuestCompItemInfo::parseItemGetDate(c.text), c.expected) << c.text;
 }
 
 } // namespace

@@ -1,0 +1,83 @@
+#include "Classes/pelmora/parts/quest/QuestListRecoverStaminaPopup.h"
+
+#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/loader/BaseNodeLoader.h"
+#include "Classes/pelmora/parts/common/CommonPopupBinding.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+
+namespace {
+constexpr const char* kSource = "Classes/pelmora/parts/quest/QuestListRecoverStaminaPopup";
+} // namespace
+
+QuestListRecoverStaminaPopup* QuestListRecoverStaminaPopup::create() {
+    return engine::createAutoreleased<QuestListRecoverStaminaPopup>();
+}
+
+QuestListRecoverStaminaPopup* QuestListRecoverStaminaPopup::createPopup() {
+    // No screen builds this popup any longer, so the game's class list has no row for it.
+    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::getInstance();
+    if (!library->getNodeLoader("QuestListRecoverStaminaPopup"))
+        library->registerNodeLoader("QuestListRecoverStaminaPopup",
+                                    BaseNodeLoader<QuestListRecoverStaminaPopup>::loader());
+    auto* reader = new engine::LayoutReader(library);
+    engine::Node* root = reader->readNodeGraphFromFile(kLayout);
+    reader->release();
+    auto* popup = dynamic_cast<QuestListRecoverStaminaPopup*>(root);
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "QuestListRecoverStaminaPopup: no popup from %s", kLayout);
+        return nullptr;
+    }
+    popup->initPopup();
+    popup->setCallback(engine::CallFunc::create([] {}),
+                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    return popup;
+}
+
+QuestListRecoverStaminaPopup::~QuestListRecoverStaminaPopup() {
+    commonpopup::releaseLabel(stoneLabel);
+}
+
+bool QuestListRecoverStaminaPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                             engine::Node* node) {
+    if (name && std::string(name) == "txt_title2_2") {
+        commonpopup::bindLabel(stoneLabel, node, kSource, __LINE__);
+        return true;
+    }
+    return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+}
+
+engine::SEL_CCControlHandler QuestListRecoverStaminaPopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                         const char* name) {
+    const std::string n = name ? name : "";
+    if (n == "onClickedOkButton") return cccontrol_selector(QuestListRecoverStaminaPopup::onClickedOkButton);
+    if (n == "onClickedCancelButton")
+        return cccontrol_selector(QuestListRecoverStaminaPopup::onClickedCancelButton);
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void QuestListRecoverStaminaPopup::setDispData() {
+    const TCoin& coin = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
+    stoneBalance = static_cast<int>(coin.coin + coin.fCoin);
+    if (stoneLabel)
+        stoneLabel->setString(
+            PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02426"), stoneBalance));
+}
+
+void QuestListRecoverStaminaPopup::show(engine::Node* parent) {
+    setDispData();
+    if (parent) parent->addChild(this, kZOrder);
+}
+
+void QuestListRecoverStaminaPopup::onClickedOkButton(engine::Ref*, unsigned int) {
+    if (selectCallback) selectCallback(this);
+}
+
+void QuestListRecoverStaminaPopup::onClickedCancelButton(engine::Ref*, unsigned int) {
+    if (closeCallback) closeCallback(this);
+}

@@ -1,0 +1,150 @@
+#include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
+
+#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/parts/common/MemberBinding.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+std::string lang(const char* key) {
+    return CCINIParserManager::getInstance()->getCNLang(key);
+}
+} // namespace
+
+int staminaAfterRecovery(int stamina, int staminaLimit) {
+    if (PelmoraAppConfig::getAsBool(APP_CONFIG_RECOVERY_STAMINA_OVERFLOW_FLG, false))
+        return stamina + staminaLimit;
+    return staminaLimit;
+}
+
+QuestStaminaRecoverConfirmPopup* QuestStaminaRecoverConfirmPopup::create() {
+    return engine::createAutoreleased<QuestStaminaRecoverConfirmPopup>();
+}
+
+QuestStaminaRecoverConfirmPopup* QuestStaminaRecoverConfirmPopup::createPopup() {
+    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+    engine::Node* root = reader->readNodeGraphFromFile(kLayout);
+    reader->release();
+    auto* popup = dynamic_cast<QuestStaminaRecoverConfirmPopup*>(root);
+    if (!popup) {
+        engine::log(engine::LogLevel::Error, "QuestStaminaRecoverConfirmPopup: no popup from %s", kLayout);
+        return nullptr;
+    }
+    popup->initPopup();
+    popup->setCallback(engine::CallFunc::create([] {}),
+                       engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    return popup;
+}
+
+QuestStaminaRecoverConfirmPopup::~QuestStaminaRecoverConfirmPopup() {
+    memberbinding::release(_titleLabel);
+    memberbinding::release(_itemSprite);
+    memberbinding::release(_confirmLabel);
+    memberbinding::release(_itemCountLabel);
+    memberbinding::release(_recoverMsgLabel);
+    memberbinding::release(_staminaBeforeLabel);
+    memberbinding::release(_staminaArrowLabel);
+    memberbinding::release(_staminaAfterLabel);
+    memberbinding::release(_leftButton);
+    memberbinding::release(_rightButton);
+}
+
+bool QuestStaminaRecoverConfirmPopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                                engine::Node* node) {
+    if (name) {
+        PELMORA_BIND_MEMBER("_titleLabel", _titleLabel)
+        PELMORA_BIND_MEMBER("_itemSprite", _itemSprite)
+        PELMORA_BIND_MEMBER("_confirmLabel", _confirmLabel)
+        PELMORA_BIND_MEMBER("_itemCountLabel", _itemCountLabel)
+        PELMORA_BIND_MEMBER("_recoverMsgLabel", _recoverMsgLabel)
+        PELMORA_BIND_MEMBER("_staminaBeforeLabel", _staminaBeforeLabel)
+        PELMORA_BIND_MEMBER("_staminaArrowLabel", _staminaArrowLabel)
+        PELMORA_BIND_MEMBER("_staminaAfterLabel", _staminaAfterLabel)
+        PELMORA_BIND_MEMBER("_leftButton", _leftButton)
+        PELMORA_BIND_MEMBER("_rightButton", _rightButton)
+    }
+    return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+}
+
+engine::SEL_CCControlHandler
+QuestStaminaRecoverConfirmPopup::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+    const std::string n = name ? name : "";
+    if (n == "onClickedOkButton")
+        return cccontrol_selector(QuestStaminaRecoverConfirmPopup::onClickedOkButton);
+    if (n == "onClickedCancelButton")
+        return cccontrol_selector(QuestStaminaRecoverConfirmPopup::onClickedCancelButton);
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void QuestStaminaRecoverConfirmPopup::setStaminaTexts() {
+    const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
+    const int after = staminaAfterRecovery(account.stamina, account.staminaLimit);
+    if (!PelmoraAppConfig::getAsBool(APP_CONFIG_RECOVERY_STAMINA_OVERFLOW_FLG, false))
+        setRecoverMsgVisible(false);
+    if (_staminaBeforeLabel)
+        _staminaBeforeLabel->setString(PelmoraFormat::format(lang("02430"), account.stamina));
+    if (_staminaAfterLabel) _staminaAfterLabel->setString(PelmoraFormat::format(" %d", after));
+    const float w = _staminaArrowLabel ? _staminaArrowLabel->getContentSize().width : 0.f;
+    if (_staminaBeforeLabel) _staminaBeforeLabel->setPositionX(-w / 2);
+    if (_staminaAfterLabel) _staminaAfterLabel->setPositionX(w / 2);
+}
+
+void QuestStaminaRecoverConfirmPopup::setDispData() {
+    setStaminaTexts();
+    const TCoin& coin = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
+    if (_itemCountLabel)
+        _itemCountLabel->setString(PelmoraFormat::format(lang("02431"), coin.coin + coin.fCoin));
+}
+
+void QuestStaminaRecoverConfirmPopup::setDispItemData(std::int64_t itemId, int amount) {
+    MItem item = MItemDao::selectById(itemId);
+    if (!item.validStartDate.empty() && !item.validEndDate.empty()) {
+        const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+        if (now < DateUtil::timeValueOf(item.validStartDate) ||
+            now > DateUtil::timeValueOf(item.validEndDate))
+            item = MItem();
+    }
+    const std::string image = PelmoraResourceUtil::getItemImagePath(item);
+    if (engine::Texture2D* texture =
+            _itemSprite ? engine::TextureCache::getInstance()->addImage(image) : nullptr) {
+        _itemSprite->setTexture(texture);
+        const engine::Size size = texture->getContentSize();
+        _itemSprite->setTextureRect(engine::Rect(0, 0, size.width, size.height));
+    }
+    if (_confirmLabel) _confirmLabel->setString(PelmoraFormat::format(lang("02429"), item.itemName, amount));
+    setStaminaTexts();
+    const TUserItem& owned = TUserItemDao::selectById(PlatformUtils::getAccountId<long long>(), item.itemId);
+    if (_itemCountLabel) _itemCountLabel->setString(PelmoraFormat::format(lang("02431"), owned.num));
+}
+
+void QuestStaminaRecoverConfirmPopup::setTitleVisible(bool visible) {
+    if (_titleLabel) _titleLabel->setVisible(visible);
+}
+
+void QuestStaminaRecoverConfirmPopup::setRecoverMsgVisible(bool visible) {
+    if (_recoverMsgLabel) _recoverMsgLabel->setVisible(visible);
+}
+
+void QuestStaminaRecoverConfirmPopup::onClickedOkButton(engine::Ref*, unsigned int) {
+    if (okCallback) okCallback(this);
+}
+
+void QuestStaminaRecoverConfirmPopup::onClickedCancelButton(engine::Ref*, unsigned int) {
+    if (cancelCallback) cancelCallback(this);
+}

@@ -1,0 +1,41 @@
+#include "Classes/pelmora/parts/quest/QuestTabParts.h"
+
+#include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+
+QuestTabParts* QuestTabParts::create() {
+    return engine::createAutoreleased<QuestTabParts>();
+}
+
+engine::SEL_CCControlHandler QuestTabParts::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                          const char* name) {
+    if (target != this || !name) return nullptr;
+    if (std::string(name) == "pressedTabButton") return cccontrol_selector(QuestTabParts::pressedTabButton);
+    return nullptr;
+}
+
+void QuestTabParts::initTabButton(bool closed) {
+    tabState = closed ? kClosed : kOpen;
+    setBtnEnable("tabButton", closed);
+    runAnimationsForSequenceNamed(closed ? "CloseStay" : "OpenStay", 0);
+}
+
+void QuestTabParts::setEnabledTabButton(bool enable) {
+    if (tabState == kChanging || enable == isTabButtonEnable()) return;
+    tabState = kChanging;
+    setAnimCallback([this, enable](const char*) {
+        setBtnEnable("tabButton", enable);
+        tabState = enable ? kClosed : kOpen;
+    });
+    runAnimationsForSequenceNamed(enable ? "Close" : "Open", 0);
+}
+
+void QuestTabParts::setNewBadge(bool show) {
+    setNodeVisible("badge_permanent", show);
+    if (!show) return;
+    if (auto* badge = getObjectAs<LabeledAttensionBadge>("badge_permanent")) badge->setLabelText("N");
+}
+
+void QuestTabParts::pressedTabButton(engine::Ref*, unsigned int event) {
+    if (event != kTouchUpInside || tabState == kChanging || !callbackPressedBtn) return;
+    callbackPressedBtn();
+}

@@ -1,0 +1,92 @@
+// One quest tab from its layout: the open and closed looks, the animated change and the
+// presses it lets through.
+#include "Classes/pelmora/parts/quest/QuestTabParts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+#include "engine/2d/Label.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+
+namespace {
+
+class QuestTabPartsTest : public CustomClassPartsFixture {
+protected:
+    void SetUp() override {
+        CustomClassPartsFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+    }
+    QuestTabParts* load() {
+        auto* tab = dynamic_cast<QuestTabParts*>(PartsBase::loadUI("ccbi/parts/quest/QuestTabParts"));
+        if (tab) {
+            scene->addChild(tab);
+            tab->setCallbackPressedBtn([this] { ++presses; });
+        }
+        return tab;
+    }
+    void press(QuestTabParts* tab, unsigned int event = 32) {
+        tab->pressedTabButton(tab->getObject("tabButton"), event);
+    }
+    static std::string label(LabeledAttensionBadge* badge) {
+        return badge->getBadgeLabel() ? badge->getBadgeLabel()->getString() : "<none>";
+    }
+    int presses = 0;
+};
+
+TEST_F(QuestTabPartsTest, ANewTabIsOpenAndInitSetsTheLookAtOnce) {
+    QuestTabParts* tab = load();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_FALSE(tab->isTabButtonEnable());
+    tab->initTabButton(true);
+    EXPECT_TRUE(tab->isTabButtonEnable());
+    EXPECT_TRUE(tab->getBtnEnable("tabButton"));
+    tab->initTabButton(false);
+    EXPECT_EQ(tab->tabState, QuestTabParts::kOpen);
+    EXPECT_FALSE(tab->getBtnEnable("tabButton"));
+}
+
+TEST_F(QuestTabPartsTest, ChangeRunsItsTimelineAndIgnoresPressesAndChangesMeanwhile) {
+    QuestTabParts* tab = load();
+    ASSERT_NE(tab, nullptr);
+    tab->initTabButton(false);
+    tab->setEnabledTabButton(false); // already open
+    EXPECT_EQ(tab->tabState, QuestTabParts::kOpen);
+    tab->setEnabledTabButton(true);
+    EXPECT_EQ(tab->tabState, QuestTabParts::kChanging);
+    tab->setEnabledTabButton(false); // ignored while changing
+    press(tab);
+    EXPECT_EQ(presses, 0);
+    seconds(0.4f);
+    EXPECT_EQ(tab->tabState, QuestTabParts::kClosed);
+    EXPECT_TRUE(tab->getBtnEnable("tabButton"));
+    press(tab, 64); // touch-up outside
+    EXPECT_EQ(presses, 0);
+    press(tab);
+    EXPECT_EQ(presses, 1);
+    tab->setEnabledTabButton(false);
+    seconds(0.4f);
+    EXPECT_EQ(tab->tabState, QuestTabParts::kOpen);
+    EXPECT_FALSE(tab->getBtnEnable("tabButton"));
+}
+
+TEST_F(QuestTabPartsTest, NewBadgeShowsAnN) {
+    QuestTabParts* tab = load();
+    ASSERT_NE(tab, nullptr);
+    auto* badge = dynamic_cast<LabeledAttensionBadge*>(tab->getObject("badge_permanent"));
+    ASSERT_NE(badge, nullptr);
+    tab->setNewBadge(true);
+    EXPECT_TRUE(badge->isVisible());
+    EXPECT_EQ(label(badge), "N");
+    badge->setLabelText("3");
+    tab->setNewBadge(false);
+    EXPECT_FALSE(badge->isVisible());
+    EXPECT_EQ(label(badge), "3") << "hiding leaves the label";
+}
+
+} // namespace
