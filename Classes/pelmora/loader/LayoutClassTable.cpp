@@ -13,6 +13,7 @@
 
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
+#include "Classes/pelmora/Scene/main/World2MapLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestFriendLayer.h"
@@ -118,6 +119,7 @@
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemShortagePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
+#include "Classes/pelmora/parts/main/worldmap/VignetteButtonCell.h"
 #include "Classes/pelmora/parts/quest/QuestBattleMenuPopup.h"
 #include "Classes/pelmora/parts/quest/QuestBattleSkillList.h"
 #include "Classes/pelmora/parts/quest/QuestContinueConfirmPopup.h"
@@ -583,8 +585,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "MyPagePrinceCutin", MyPagePrinceCutin),
     ROW(BaseNode, "MyPageBannerOnBanner", MyPageBannerOnBanner),
     ROW(Named, "WorldMapLayer", WorldMapLayerLoader),
-    PENDING("World2MapLayer"),
-    PENDING("VignetteButtonCell"),
+    ROW(Named, "World2MapLayer", World2MapLayerLoader),
+    ROW(BaseNode, "VignetteButtonCell", VignetteButtonCell),
     PENDING("BadgeGetRewardPopup"),
     PENDING("BadgeGetRewardCell"),
     PENDING("AreaStorySDPrince"),
