@@ -106,6 +106,7 @@ public:
     std::int64_t storyId = 0;
     std::int64_t questId = 0;
     int returnSceneId = 0; // the scene shown after the story; 0 leaves it to the reader
+    int cardStorySeqNo = 0;
 };
 
 // The story reader of scene 20, with the same leading fields.

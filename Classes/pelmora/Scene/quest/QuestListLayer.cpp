@@ -4,9 +4,11 @@
 
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/core/ResourceLogger.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupCustomDao.h"
@@ -20,6 +22,7 @@
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/PelmoraTimeUtils.h"
 #include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
 #include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
@@ -38,6 +41,7 @@
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/TableViewCell.h"
 
@@ -144,9 +148,12 @@ void QuestListLayer::onEnter() {
     if (_sceneParameter && _sceneParameter->beforeSceneId != 0)
         setBeforeSceneId(_sceneParameter->beforeSceneId);
     setNodeVisible("btn_banner", false);
-    // The supporter panel waits for its page; its contents stay hidden. The resource log
-    // waits for ResourceLogger's upload.
+    // The supporter panel waits for its page; its contents stay hidden.
     setNodeVisible("node_setting_bonus_time", false);
+    // Only a log target with something recorded has a log to send.
+    ResourceLogger* logger = ResourceLogger::getInstance();
+    if (logger->isTargetAccount() && engine::FileUtils::getInstance()->isFileExist(logger->getLogFilePath()))
+        logger->sendLogToServer();
 
     _limitStatusApi->setCallback([this](const engine::ValueMap& result) { onLimitStatusReply(result); });
     _isBackKeyEnabled = false;
@@ -442,9 +449,13 @@ void QuestListLayer::tableCellTouched(engine::TableView*, engine::TableViewCell*
         if (!keyquestGroup) config->keyquestId = 0;
     }
     if (cellType == 1) {
-        // Waits for ScenarioSecondLayerParameter (story, quest and return scene).
         _isLeaving = true;
-        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(22, nullptr));
+        ScenarioSecondLayerParameter parameter;
+        parameter.cardStorySeqNo = _selectedCell.cardStorySeqNo;
+        parameter.questId = config->questId;
+        parameter.storyId = item->relatedStoryId;
+        parameter.returnSceneId = _sceneType;
+        ApplicationManager::getInstance()->changeScene(SCENE_SCENARIO_SECOND_TOP, parameter);
         return;
     }
     if (cellType == CellQuestStory::DISP_STORY_ONLY) {
@@ -608,8 +619,28 @@ void QuestListLayer::eventConnectionEnd(std::string apiPath, engine::Ref* reques
         return;
     }
     if (apiPath == ConfigQuest::pathOf(ConfigQuest::PLAY_START)) {
-        // Waits for the story reader's parameters; the story-only quest opens the reader.
-        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(22, nullptr));
+        ConfigQuest* config = ConfigQuest::getInstance();
+        int back = _sceneType;
+        // The last quests of the two story parts end on the title.
+        if (config->questId == PelmoraAppConfig::getAsInt64(APP_CONFIG_12TH_LAST_QUEST_ID, 0) ||
+            config->questId == PelmoraAppConfig::getAsInt64(APP_CONFIG_2ND_12TH_LAST_QUEST_ID, 0))
+            back = SCENE_APP_TOP;
+        const MQuestGroup& group =
+            MQuestGroupDao::selectById(MQuestDao::selectById(config->questId).questGroupId);
+        if (group.questGroupType == 17 && group.directionExcludeType != 1 &&
+            group.directionExcludeType != 3) {
+            ScenarioTopLayerParameter parameter;
+            parameter.questId = config->questId;
+            parameter.storyId = config->getStoryOnlyStoryId();
+            parameter.returnSceneId = back;
+            ApplicationManager::getInstance()->changeScene(SCENE_SCENARIO, parameter);
+            return;
+        }
+        ScenarioSecondLayerParameter parameter;
+        parameter.questId = config->questId;
+        parameter.storyId = config->getStoryOnlyStoryId();
+        parameter.returnSceneId = back;
+        ApplicationManager::getInstance()->changeScene(SCENE_SCENARIO_SECOND_TOP, parameter);
     }
 }
 

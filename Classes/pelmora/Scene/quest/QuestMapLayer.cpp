@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
@@ -326,8 +327,12 @@ void QuestMapLayer::pressedBack(Caption*) {
             _captionEndAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
         } else if (previous == 147) {
             _nextSceneType = 147;
+        } else if (previous == 21 && ConfigEvent::getInstance()->getEventId() >= 1) {
+            // From the story reader of an event: back to that event's top.
+            _captionEndAction = [] {
+                ApplicationManager::getInstance()->backToParentSceneExec(SceneBuildInfo(141, nullptr));
+            };
         } else {
-            // From the story reader the event top waits for ConfigEvent.
             _nextSceneType = SCENE_TOP_PAGE;
         }
     } else {
