@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
+#include "Classes/pelmora/Config/ConfigEventBonusTime.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
@@ -109,6 +110,10 @@ QuestListLayer::~QuestListLayer() {
         _limitStatusApi->setCallback(nullptr);
         _limitStatusApi->release();
     }
+    if (_bonusTimeApi) {
+        _bonusTimeApi->setDelegate(nullptr);
+        _bonusTimeApi->release();
+    }
 }
 
 void QuestListLayer::setSceneParameter(QuestListLayerParameter* parameter) {
@@ -209,11 +214,6 @@ void QuestListLayer::setupTableContents() {
     _isTableReady = true;
     createQuestLayer();
     createTableViewQuest();
-}
-
-void QuestListLayer::createQuestLayer() {
-    _areaId = ConfigQuest::getInstance()->selectAreaId;
-    // The sudden-quest cut-in, background and music wait for their parts.
 }
 
 void QuestListLayer::createTableViewQuest() {
@@ -505,6 +505,8 @@ void QuestListLayer::dispPopup() {
     if (showQuestItemCompPopup()) return;
     if (showRewardPopup()) return;
     if (_isEnterFinished && DateBoundaryLogic::checkChangeDate()) return;
+    if (showSuddenQuestCutin()) return;
+    if (showBonusTimePopup()) return;
     if (showQuestEmptyPopup()) return;
     dispAdditionalPopup();
     _isPopupQueueDone = true;
@@ -604,6 +606,10 @@ void QuestListLayer::keyBackClicked(engine::Event* event) {
 void QuestListLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     if (apiPath == kApiLimitStatus) {
         if (request == _limitStatusApi && _limitStatusApi->getResultCode() != 0) onLimitStatusFailed();
+        return;
+    }
+    if (apiPath == ConfigEventBonusTime::kApiPath) {
+        onBonusTimeRegistered(request);
         return;
     }
     if (apiPath == ConfigQuest::pathOf(ConfigQuest::PLAY_FINISH)) {

@@ -3,6 +3,7 @@
 // statuses under a black cover, then lists the area's quest groups; a tap on a row runs
 // the play checks and leads on to the supporter choice.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "engine/ui/TableView.h"
 
 class ConfigCommonSimpleApi;
+class ConfigEventBonusTime;
+class MPlanEvent;
 
 class QuestListLayer : public PelmoraCoreLayer,
                        public engine::TableViewDataSource,
@@ -37,7 +40,8 @@ public:
     void setSceneParameter(QuestListLayerParameter* parameter);
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    void buildViews() override {}
+    void buildViews() override;
+    void startPreloadResource() override;
     void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
     void eventConnectionError(std::string apiPath, engine::Ref* request) override;
     void keyBackClicked(engine::Event* event) override;
@@ -55,7 +59,7 @@ public:
     engine::Size cellSizeForTable(engine::TableView* table) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
-    virtual void playQuestBgm() {}
+    virtual void playQuestBgm();
     virtual void dispAdditionalPopup() {}
     virtual void changeSceneToStoryList();
 
@@ -79,6 +83,36 @@ public:
     bool showQuestEmptyPopup();
     void checkActionAfterPopup() {} // the section tutorials wait for the tutorial requests
     void showReachLimitPopup(const MQuestGroup& group);
+
+    // The area's look and sound, and the sudden-quest announcement.
+    static constexpr const char* kSuddenCutinLayout = "ccbi/parts/anim/quest/SuddenQuestCutIn";
+    static constexpr const char* kSuddenPopupLayout = "ccbi/parts/quest/SuddenQuestPopup";
+    static bool hasClearedTriggerQuest(long questId);
+    void setupAreaGroupEffect();
+    void setAreaBackgroundFile(long areaId);
+    void setCaptionName();
+    bool showSuddenQuestCutin();
+    void dispSuddenQuestPopup();
+    void showStaminaRecoveryItemPopup(long itemId, int count);
+    void hideLoadingCondition();
+    long getQuestCount() const;
+    void setEmptyStoryLabel(const std::string& text);
+
+    // Bonus hours of an event, chosen by the player and registered with the server.
+    static constexpr const char* kBonusTimeCompleteLayout = "ccbi/parts/event/EventChangedBonusTimePopup";
+    using BonusTimeDone = std::function<void(int, int)>;
+    bool showBonusTimePopup();
+    bool isBonusTimeEvent() const;
+    MPlanEvent findBonusTimeEvent() const;
+    std::vector<std::int64_t> findPlanEventIds() const;
+    bool hasBonusQuest(const MPlanEvent& event) const;
+    void showChangePopup(int first, int second, const MPlanEvent& event, BonusTimeDone done);
+    void showChoosePopup(int slot, int first, int second, const MPlanEvent& event, BonusTimeDone done);
+    void showConfirmPopup(int first, int second, const MPlanEvent& event, BonusTimeDone done);
+    // The confirmation's OK: sends the two hours under the connecting indicator.
+    void registerBonusTime(int first, int second, const MPlanEvent& event);
+    void onBonusTimeRegistered(engine::Ref* request);
+    void showCompletePopup();
     void setBeforeSceneId(int sceneId);
 
     engine::TableView* getQuestTable() const { return _questTable; }
@@ -87,6 +121,7 @@ public:
     QuestListLayerParameter* _sceneParameter = nullptr; // not owned
     std::int64_t _areaId = 0;
     ConfigCommonSimpleApi* _limitStatusApi = nullptr; // owned
+    ConfigEventBonusTime* _bonusTimeApi = nullptr;    // owned, made on first use
     int _nextSceneType = 0;
     int _sceneType = SCENE_QUEST_LIST;
     CellQuestStory _selectedCell;
@@ -101,6 +136,10 @@ public:
     int _scoreAttackTutorialIndex = -1;
     bool _isBackKeyEnabled = true;
     bool _isLimitStatusLoaded = false;
+    std::string _areaBackgroundFile;
+    int _areaGroupEffectId = 0;
+    bool _limitStatusReceived = false;
+    bool _eventQuestListReceived = false;
 
 private:
     void leaveByCaption();
