@@ -57,11 +57,6 @@ void storeCurrentWorld(int world) {
     store->flush();
 }
 
-bool contains(engine::Node* node, const engine::Vec2& worldPoint) {
-    if (!node || !node->getParent()) return false;
-    return node->getBoundingBox().containsPoint(node->getParent()->convertToNodeSpace(worldPoint));
-}
-
 template <class T> T* bindAs(engine::RefPtr<T>& slot, engine::Node* node) {
     slot = dynamic_cast<T*>(node);
     return slot.get();

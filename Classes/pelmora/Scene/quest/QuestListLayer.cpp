@@ -21,6 +21,7 @@
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
@@ -142,6 +143,19 @@ PelmoraCoreLayer::SceneCallback QuestListLayer::menuCallback() {
 
 void QuestListLayer::setBeforeSceneId(int sceneId) {
     ConfigQuest::getInstance()->beforeSceneId = sceneId;
+}
+
+int QuestListLayer::getBeforeSceneId() const {
+    return ConfigQuest::getInstance()->beforeSceneId;
+}
+
+float QuestListLayer::getScaleForListboxView(bool bannerShown, bool tabsShown, bool restrictionShown) {
+    if (bannerShown && tabsShown) return restrictionShown ? 0.55f : 0.61f;
+    return restrictionShown ? 0.62f : 0.69f;
+}
+
+float QuestListLayer::getScaleForAttentionMessage(bool bannerShown, bool tabsShown) {
+    return bannerShown && tabsShown ? 0.89f : 0.95f;
 }
 
 void QuestListLayer::onEnter() {
@@ -501,9 +515,16 @@ void QuestListLayer::showReachLimitPopup(const MQuestGroup& group) {
 }
 
 void QuestListLayer::dispPopup() {
+    if (showFinalQuestCompPopup()) return;
+    if (showNewAreaPopup()) return;
     if (showQuestCompPopup()) return;
     if (showQuestItemCompPopup()) return;
+    if (showNewRingPrincePopup()) return;
+    if (showStoryCompPopup()) return;
+    if (CardStyleLogic::showStyleReleasePopup(this, [this] { dispPopup(); })) return;
     if (showRewardPopup()) return;
+    if (showQuestSendItemPopup()) return;
+    // waits for AreaStoryOpenListPopup: the new area stories of the quest.
     if (_isEnterFinished && DateBoundaryLogic::checkChangeDate()) return;
     if (showSuddenQuestCutin()) return;
     if (showBonusTimePopup()) return;
@@ -562,7 +583,7 @@ void QuestListLayer::pressedBack(Caption*) {
     if (_isLeaving) return;
     _isLeaving = true;
     playSE("11002");
-    _nextSceneType = ConfigQuest::getInstance()->beforeSceneId;
+    _nextSceneType = getBeforeSceneId();
     if (_nextSceneType == 0) _nextSceneType = SCENE_QUEST_MAP_DETAIL;
     leaveByCaption();
 }

@@ -16,6 +16,9 @@
 #include "engine/ui/TableView.h"
 
 class ConfigCommonSimpleApi;
+namespace engine {
+class CallFunc;
+}
 class ConfigEventBonusTime;
 class MPlanEvent;
 
@@ -81,6 +84,11 @@ public:
     bool showQuestItemCompPopup();
     bool showRewardPopup() { return false; } // waits for MissionClearNotification
     bool showQuestEmptyPopup();
+    bool showFinalQuestCompPopup();
+    bool showNewAreaPopup();
+    bool showNewRingPrincePopup();
+    bool showStoryCompPopup();
+    bool showQuestSendItemPopup();
     void checkActionAfterPopup() {} // the section tutorials wait for the tutorial requests
     void showReachLimitPopup(const MQuestGroup& group);
 
@@ -114,6 +122,10 @@ public:
     void onBonusTimeRegistered(engine::Ref* request);
     void showCompletePopup();
     void setBeforeSceneId(int sceneId);
+    int getBeforeSceneId() const;
+    // Shares of the free height for the supporter list and for the restriction message.
+    virtual float getScaleForListboxView(bool bannerShown, bool tabsShown, bool restrictionShown);
+    virtual float getScaleForAttentionMessage(bool bannerShown, bool tabsShown);
 
     engine::TableView* getQuestTable() const { return _questTable; }
     const std::vector<CellQuestStory>& getCellList() const { return _cellList; }
@@ -142,6 +154,8 @@ public:
     bool _eventQuestListReceived = false;
 
 private:
+    // A popup button's action: the cue, then the popup closes and the queue goes on.
+    engine::CallFunc* closeAndContinue(const char* cue);
     void leaveByCaption();
     SceneCallback menuCallback();
 };
