@@ -188,8 +188,7 @@ void QuestListLayer::onLimitStatusReply(const engine::ValueMap& result) {
     showGlobalMainMenu(true, 0.4f, 0.2f, menuCallback());
     showStatusBar(true, 0.5f, 0.2f, menuCallback(), true);
     setupTableContents();
-    // The rows' icons wait for QuestIconLoader; the list is shown once the screen has entered.
-    schedule([this](float dt) { recievedEventQuestList(dt); }, 0.0f, kRecievedKey);
+    dispQuestIconWithTopBar();
     _isBackKeyEnabled = true;
 }
 
@@ -213,6 +212,7 @@ void QuestListLayer::recievedEventQuestList(float) {
     if (!_isEnterFinished) return;
     unschedule(kRecievedKey);
     if (_pageState == 0) hideLoadingLayer(0, 0);
+    setupCardAndVoice();
     createTable();
     if (_pageState == 0) {
         showList();

@@ -15,6 +15,7 @@
 #include "engine/layout/StockLoaders.h"
 #include "engine/ui/TableView.h"
 
+class CharByCharLabel;
 class ConfigCommonSimpleApi;
 namespace engine {
 class CallFunc;
@@ -105,6 +106,11 @@ public:
     void hideLoadingCondition();
     long getQuestCount() const;
     void setEmptyStoryLabel(const std::string& text);
+    void dispQuestIconWithTopBar();
+    void loadQuestIcon();
+    void scheduleRecievedEventQuestList();
+    // The area's prince line in the header, made once.
+    void setupCardAndVoice();
 
     // Bonus hours of an event, chosen by the player and registered with the server.
     static constexpr const char* kBonusTimeCompleteLayout = "ccbi/parts/event/EventChangedBonusTimePopup";
@@ -148,6 +154,7 @@ public:
     int _scoreAttackTutorialIndex = -1;
     bool _isBackKeyEnabled = true;
     bool _isLimitStatusLoaded = false;
+    CharByCharLabel* _talkLabel = nullptr; // child of "node_talk"
     std::string _areaBackgroundFile;
     int _areaGroupEffectId = 0;
     bool _limitStatusReceived = false;

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MQuestGroupCustomDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaEffectDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupEffectDao.h"
@@ -23,6 +24,7 @@
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/DetailAreaChangeLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
@@ -30,6 +32,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/widget/CharByCharLabel.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/2d/Sprite.h"
@@ -280,4 +283,40 @@ long QuestListLayer::getQuestCount() const {
 
 void QuestListLayer::setEmptyStoryLabel(const std::string& text) {
     if (auto* label = dynamic_cast<engine::Label*>(getObject("_msgLabel"))) label->setString(text);
+}
+
+void QuestListLayer::dispQuestIconWithTopBar() {
+    // waits for the area banner of the supporter panel (EventBannerLoader): the icons load at once.
+    loadQuestIcon();
+    setNodePositionY("_topBar", getHeaderSize().height);
+    setNodeVisible("node_base", true);
+}
+
+void QuestListLayer::loadQuestIcon() {
+    // waits for QuestIconLoader: the rows show once the screen has entered.
+    scheduleRecievedEventQuestList();
+}
+
+void QuestListLayer::scheduleRecievedEventQuestList() {
+    schedule([this](float dt) { recievedEventQuestList(dt); }, 0.0f, kRecievedKey);
+}
+
+void QuestListLayer::setupCardAndVoice() {
+    if (_talkLabel) return;
+    const MArea& area = MAreaDao::selectById(_areaId);
+    if (area.areaVoiceId <= 0 || area.areaCardId <= 0) return;
+    // waits for EmotionalPrince: the area's prince beside his line ("node_prince").
+    engine::Node* talk = getObject("node_talk");
+    if (!talk) return;
+    const MVoice& voice = MVoiceDao::selectById(area.areaVoiceId);
+    _talkLabel = CharByCharLabel::createWithTTFData(
+        voice.voiceText, "fonts/ModeMinAStd-B.ttf", 10, engine::Color4B(64, 38, 0, 255),
+        talk->getContentSize(), PelmoraOptionManager::getInstance()->getDrawTextIntervalTime(),
+        engine::TextHAlignment::LEFT, engine::TextVAlignment::CENTER);
+    if (!_talkLabel) return;
+    _talkLabel->setAnchorPoint(engine::Vec2(0, 0));
+    _talkLabel->setPosition(engine::Vec2(0, 0));
+    talk->addChild(_talkLabel);
+    setNodeVisible("node_talkarea", true);
+    _talkLabel->start();
 }
