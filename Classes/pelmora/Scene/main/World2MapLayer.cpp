@@ -280,7 +280,7 @@ void World2MapLayer::setupData() {
         auto [sit, send] = TQuestGroupStatusDao::selectAll();
         for (; sit != send; ++sit) {
             const TQuestGroupStatus& status = sit->second;
-            if (!MQuestGroupDao::isById(status.questGroupId)) continue;
+            if (status.accountId != account || !MQuestGroupDao::isById(status.questGroupId)) continue;
             const MQuestGroup& quest = MQuestGroupDao::selectById(status.questGroupId);
             const bool inCountry = std::any_of(areas.begin(), areas.end(),
                                                [&](const MArea& a) { return a.areaId == quest.areaId; });

@@ -267,6 +267,10 @@ TEST_F(World2MapLayerTest, TheCurrentCountryOnEntry) {
             layer = open();
             first = false;
         } else {
+            // Away and back: the map is built anew from the tables of this case.
+            app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
+            ASSERT_TRUE(reach(SCENE_QUEST_MAP_DETAIL)) << c.what;
+            ASSERT_TRUE(pumpUntil([&] { return idle(); }, 10s)) << c.what;
             app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_WORLD2MAP, nullptr));
             ASSERT_TRUE(pumpUntil([&] { return map() && idle() && map()->isBadgeRewardLoaded(); }, 10s))
                 << c.what;
@@ -340,9 +344,10 @@ TEST_F(World2MapLayerTest, SwipesMoveAndATapOpensTheRoadToTheAreaMap) {
     layer->getCurrentPopup()->pressButton(0);
     frames(2);
 
-    drag(picture, picture + engine::Vec2(40, 0));
-    drag(picture, picture + engine::Vec2(40, 0));
-    ASSERT_TRUE(touchable());
+    for (int i = 0; i < 2; ++i) {
+        drag(picture, picture + engine::Vec2(40, 0));
+        ASSERT_TRUE(touchable());
+    }
     ASSERT_EQ(layer->getCurrentAreaGroupIndex(), 0);
     drag(picture, picture);
     EXPECT_FALSE(layer->isInterfaceTouchable());
