@@ -1,10 +1,16 @@
 #pragma once
-// One button of the country strip under the country map: the country's picture, grey
-// until it is opened, with its "next", completion, count and "new" marks.
+// One country of the country strip under the country map: its vignette button, grey until
+// the player has the country, with its cloud, "next", count, complete and new marks, the
+// selection frame and the animation that clears the cloud of a newly released country.
 #include <functional>
 
 #include "Classes/pelmora/Scene/main/AreaGroupStatusData.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+
+namespace engine {
+class Touch;
+class Event;
+} // namespace engine
 
 class VignetteButtonCell : public PartsBase {
 public:
@@ -16,19 +22,28 @@ public:
     static VignetteButtonCell* createFromLayout();
     const char* getTypeName() const override { return "VignetteButtonCell"; }
 
-    void setupData(const AreaGroupStatusData& data);
-    void showActiveMode(bool active);
-    // Clears the cloud of a newly released country, then reports its end.
-    void activateVignetteIcon(const AreaGroupStatusData& data);
-    void setCallbackFinishedActivationAnim(std::function<void()> callback) {
-        _finishedActivationAnim = std::move(callback);
+    // The button takes its touches through the cell, without swallowing them, so the
+    // strip under it still scrolls.
+    void onEnter() override;
+    virtual std::function<void()> getCallbackFinishedActivationAnim() const {
+        return _callbackFinishedActivationAnim;
+    }
+    virtual void setCallbackFinishedActivationAnim(std::function<void()> callback) {
+        _callbackFinishedActivationAnim = std::move(callback);
     }
 
-    const AreaGroupStatusData& getData() const { return _data; }
-    bool isActiveMode() const { return _isActiveMode; }
+    void setupData(const AreaGroupStatusData& data);
+    void showActiveMode(bool active);
+    // Clears the cloud of a newly released country, then shows its marks and reports.
+    void activateVignetteIcon(const AreaGroupStatusData& data);
+    bool needNewBadge(const AreaGroupStatusData& data) const;
+    void showNewBadge(const AreaGroupStatusData& data);
+
+    bool onTouchBeganButton(engine::Touch* touch, engine::Event* event);
+    void onTouchMovedButton(engine::Touch* touch, engine::Event* event);
+    void onTouchEndedButton(engine::Touch* touch, engine::Event* event);
+    void onTouchCancelledButton(engine::Touch* touch, engine::Event* event);
 
 private:
-    AreaGroupStatusData _data;
-    bool _isActiveMode = false;
-    std::function<void()> _finishedActivationAnim;
+    std::function<void()> _callbackFinishedActivationAnim;
 };
