@@ -119,6 +119,7 @@
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemShortagePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
+#include "Classes/pelmora/parts/main/worldmap/BadgeGetRewardPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/VignetteButtonCell.h"
 #include "Classes/pelmora/parts/quest/QuestBattleMenuPopup.h"
 #include "Classes/pelmora/parts/quest/QuestBattleSkillList.h"
@@ -587,8 +588,8 @@ const LayoutClassRow kRows[] = {
     ROW(Named, "WorldMapLayer", WorldMapLayerLoader),
     ROW(Named, "World2MapLayer", World2MapLayerLoader),
     ROW(BaseNode, "VignetteButtonCell", VignetteButtonCell),
-    PENDING("BadgeGetRewardPopup"),
-    PENDING("BadgeGetRewardCell"),
+    ROW(BaseNode, "BadgeGetRewardPopup", BadgeGetRewardPopup),
+    ROW(BaseNode, "BadgeGetRewardCell", BadgeGetRewardCell),
     PENDING("AreaStorySDPrince"),
     PENDING("AreaStoryListPopup"),
     // rows 401-450

@@ -478,9 +478,9 @@ void World2MapLayer::keyBackClicked(engine::Event*) {
         return;
     }
     if (!_isInterfaceTouchable) return;
-    if (engine::Node* badges = getChildByName(kBadgeRewardPopupName)) {
+    if (auto* badges = dynamic_cast<PelmoraPopupBase*>(getChildByName(kBadgeRewardPopupName))) {
         playSE("11002");
-        badges->removeFromParent();
+        badges->close();
         return;
     }
     pressedBack(caption);

@@ -16,6 +16,7 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/main/worldmap/BadgeGetRewardPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/VignetteButtonCell.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
@@ -171,8 +172,7 @@ void World2MapLayer::moveToMainStoryList(WorldId world) {
     const bool found = part && MQuestGroupDao::isById(groupId) &&
                        MAreaDao::isById(MQuestGroupDao::selectById(groupId).areaId);
     if (!found) {
-        engine::log(engine::LogLevel::Warn, "World2MapLayer: world %d has no first chapter to open",
-                    world);
+        engine::log(engine::LogLevel::Warn, "World2MapLayer: world %d has no first chapter to open", world);
         if (_worldSwitchButton2) _worldSwitchButton2->setEnabled(true);
         setInterfaceTouchable(true);
         return;
@@ -279,7 +279,17 @@ bool World2MapLayer::checkAndPlayPrologue() {
 
 void World2MapLayer::showBadgeRewardPopup(int index) {
     if (index < 0 || index >= static_cast<int>(_vignettes.size())) return;
-    // waits for BadgeGetRewardPopup: the badge counts and rewards of the country.
+    BadgeGetRewardPopup* popup = BadgeGetRewardPopup::createPopup();
+    if (!popup) return;
+    popup->setName(kBadgeRewardPopupName);
+    addChild(popup, 2147483646);
+    popup->open();
+    popup->setDispData(_vignettes[static_cast<std::size_t>(index)],
+                       ConfigWorld::getInstance()->getBadgeRewardList());
+    popup->setCallbackOnCancel([](BadgeGetRewardPopup* shown) {
+        playSE("11002");
+        shown->close();
+    });
 }
 
 // ---- replies
