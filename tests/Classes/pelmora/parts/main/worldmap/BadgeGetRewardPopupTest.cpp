@@ -89,8 +89,8 @@ TEST_F(BadgeGetRewardPopupTest, TheGaugeFollowsTheCounts) {
         EXPECT_EQ(popup->getGaugeText()->getString(), std::to_string(c.own) + "/" + std::to_string(c.total));
         EXPECT_EQ(popup->getGaugeText()->isVisible(), c.textShown) << c.own << "/" << c.total;
         EXPECT_EQ(popup->getCompleteNode()->isVisible(), c.complete) << c.own << "/" << c.total;
-        EXPECT_FLOAT_EQ(
-            popup->getObject("img_bar_gage") ? popup->getObject("img_bar_gage")->getScaleX() : c.bar, c.bar);
+        ASSERT_NE(popup->getGaugeBar(), nullptr);
+        EXPECT_FLOAT_EQ(popup->getGaugeBar()->getScaleX(), c.bar);
     }
 }
 
