@@ -586,7 +586,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "MyPagePrinceCutin", MyPagePrinceCutin),
     ROW(BaseNode, "MyPageBannerOnBanner", MyPageBannerOnBanner),
     ROW(Named, "WorldMapLayer", WorldMapLayerLoader),
-    ROW(Named, "World2MapLayer", World2MapLayerLoader),
+    ROW(BaseNode, "World2MapLayer", World2MapLayer),
     ROW(BaseNode, "VignetteButtonCell", VignetteButtonCell),
     ROW(BaseNode, "BadgeGetRewardPopup", BadgeGetRewardPopup),
     ROW(BaseNode, "BadgeGetRewardCell", BadgeGetRewardCell),

@@ -67,6 +67,16 @@ template <class T> T* bindAs(engine::RefPtr<T>& slot, engine::Node* node) {
 const std::vector<WorldId> World2MapLayer::_worldIdList = {WORLD_ID_2, WORLD_ID_3};
 std::vector<int> World2MapLayer::_currentAreaGroupIndexList(World2MapLayer::_worldIdList.size(), -1);
 
+World2MapLayer* World2MapLayer::create() {
+    auto* layer = new World2MapLayer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
 World2MapLayer* World2MapLayer::createWithSpriteBuilderFile(const char* file) {
     auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
     engine::Node* root = reader->readNodeGraphFromFile(file ? file : kLayout, nullptr,

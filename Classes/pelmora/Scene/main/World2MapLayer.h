@@ -54,6 +54,7 @@ public:
     static const std::vector<WorldId> _worldIdList;
     static std::vector<int> _currentAreaGroupIndexList;
 
+    static World2MapLayer* create();
     static World2MapLayer* createWithSpriteBuilderFile(const char* file);
     World2MapLayer();
     ~World2MapLayer() override;
@@ -175,5 +176,3 @@ private:
     int _worldIndex = -1;
     bool _isOtherWorldAdded = false;
 };
-
-PELMORA_NAMED_NODE_LOADER(World2MapLayerLoader, World2MapLayer, engine::LayerLoader);
