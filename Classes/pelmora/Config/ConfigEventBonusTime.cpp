@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+
 using engine::Value;
 
 engine::ValueMap ConfigEventBonusTime::putBack() {
@@ -11,5 +13,5 @@ engine::ValueMap ConfigEventBonusTime::putBack() {
 }
 
 void ConfigEventBonusTime::send() {
-    sendTo(kApiPath);
+    sendTo(reqpath::ConfigEventBonusTime::url);
 }

@@ -7,7 +7,6 @@
 
 class ConfigEventBonusTime : public ConfigBase {
 public:
-    static constexpr const char* kApiPath = "event/bonus-time/register";
     static constexpr int kResultNotAvailable = 63;
 
     engine::ValueMap putBack() override;

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/main/World2MapLayer.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -217,7 +218,7 @@ void World2MapLayer::onEnter() {
     ConfigWorld* world = ConfigWorld::getInstance();
     world->setDelegate(this);
     world->setWorldId(_worldId);
-    world->sendTo("world/common/badgeRewardInWorld");
+    world->sendTo(reqpath::ConfigWorld::badgeRewardInWorld);
     // The layout's animations stand still until the reply has come and the first country
     // is shown; the vignette's own timelines pause with it.
     _pausedTargets.clear();

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Scene/main/World2MapLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayerParameter.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
@@ -295,7 +296,7 @@ void World2MapLayer::showBadgeRewardPopup(int index) {
 // ---- replies
 
 void World2MapLayer::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
-    if (apiPath == "world/common/badgeRewardInWorld") {
+    if (apiPath == reqpath::ConfigWorld::badgeRewardInWorld) {
         _isBadgeRewardLoaded = true;
         setupScene();
         return;

@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 
 #include <algorithm>
 
@@ -629,7 +630,7 @@ void QuestListLayer::eventConnectionEnd(std::string apiPath, engine::Ref* reques
         if (request == _limitStatusApi && _limitStatusApi->getResultCode() != 0) onLimitStatusFailed();
         return;
     }
-    if (apiPath == ConfigEventBonusTime::kApiPath) {
+    if (apiPath == reqpath::ConfigEventBonusTime::url) {
         onBonusTimeRegistered(request);
         return;
     }

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigEventBonusTime.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TEventBonusEffectTimeDao.h"
@@ -128,7 +129,7 @@ void QuestListLayer::onBonusTimeRegistered(engine::Ref* request) {
                               "");
         return;
     }
-    eventConnectionError(ConfigEventBonusTime::kApiPath, request);
+    eventConnectionError(reqpath::ConfigEventBonusTime::url, request);
 }
 
 void QuestListLayer::showCompletePopup() {
