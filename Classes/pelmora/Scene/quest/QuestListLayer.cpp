@@ -211,7 +211,7 @@ void QuestListLayer::onEnterTransitionDidFinish() {
 
 void QuestListLayer::recievedEventQuestList(float) {
     if (!_isEnterFinished) return;
-    unschedule(kRecievedKey);
+    unscheduleRecievedEventQuestList();
     if (_pageState == 0) hideLoadingLayer(0, 0);
     setupCardAndVoice();
     createTable();

@@ -109,6 +109,7 @@ public:
     void dispQuestIconWithTopBar();
     void loadQuestIcon();
     void scheduleRecievedEventQuestList();
+    void unscheduleRecievedEventQuestList();
     // The area's prince line in the header, made once.
     void setupCardAndVoice();
 

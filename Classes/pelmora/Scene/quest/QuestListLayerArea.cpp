@@ -301,6 +301,11 @@ void QuestListLayer::scheduleRecievedEventQuestList() {
     schedule([this](float dt) { recievedEventQuestList(dt); }, 0.0f, kRecievedKey);
 }
 
+// Before the screen has entered the wait stays, so the rows show only once it has.
+void QuestListLayer::unscheduleRecievedEventQuestList() {
+    if (_isEnterFinished) unschedule(kRecievedKey);
+}
+
 void QuestListLayer::setupCardAndVoice() {
     if (_talkLabel) return;
     const MArea& area = MAreaDao::selectById(_areaId);
