@@ -213,6 +213,7 @@ void QuestListLayer::recievedEventQuestList(float) {
     if (!_isEnterFinished) return;
     unscheduleRecievedEventQuestList();
     if (_pageState == 0) hideLoadingLayer(0, 0);
+    if (gotoRankingRewardAnim()) return;
     setupCardAndVoice();
     createTable();
     if (_pageState == 0) {

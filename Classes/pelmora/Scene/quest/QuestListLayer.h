@@ -90,6 +90,8 @@ public:
     bool showNewRingPrincePopup();
     bool showStoryCompPopup();
     bool showQuestSendItemPopup();
+    // After giving up a ranking quest with points: the give-up results play instead of the list.
+    bool gotoRankingRewardAnim();
     void checkActionAfterPopup() {} // the section tutorials wait for the tutorial requests
     void showReachLimitPopup(const MQuestGroup& group);
 

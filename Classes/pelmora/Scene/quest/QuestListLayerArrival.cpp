@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigReward.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
@@ -97,5 +98,17 @@ bool QuestListLayer::showQuestSendItemPopup() {
         lang("01178"), "", "", "images/ui/" + item.itemImageId,
         PelmoraFormat::format(lang("01177"), item.itemName, first.count), lang("10001"),
         closeAndContinue("11001"), "QuestSendItemPopup", lang("01179"));
+    return true;
+}
+
+bool QuestListLayer::gotoRankingRewardAnim() {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    if (!quest->getIsGiveUp()) return false;
+    if (!quest->isRankingEvent || quest->getPoint() == 0 || _isLeaving) {
+        quest->setIsGiveUp(false);
+        return false;
+    }
+    _isLeaving = true;
+    QuestResultSequenceManager::getInstance()->startPointEventGiveupSequence(this);
     return true;
 }
