@@ -104,6 +104,23 @@ public:
 class ScenarioSecondLayerParameter : public SceneParameter {
 public:
     std::int64_t storyId = 0;
+    std::int64_t questId = 0;
+    int returnSceneId = 0; // the scene shown after the story; 0 leaves it to the reader
+    int cardStorySeqNo = 0;
+};
+
+// The story reader of scene 20, with the same leading fields.
+class ScenarioTopLayerParameter : public SceneParameter {
+public:
+    std::int64_t questId = 0;
+    std::int64_t storyId = 0;
+    int returnSceneId = 0;
+};
+
+// The main story lists of scene 85: 1 the second part's list, 2 the third part's.
+class PrinceMainStoryLayerParameter : public SceneParameter {
+public:
+    int dispType = 0;
 };
 
 class ComicArchiveLayerParameter : public SceneParameter {

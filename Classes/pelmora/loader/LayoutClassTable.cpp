@@ -13,6 +13,7 @@
 
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
+#include "Classes/pelmora/Scene/main/World2MapLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDream.h"
@@ -119,6 +120,8 @@
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemShortagePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
+#include "Classes/pelmora/parts/main/worldmap/BadgeGetRewardPopup.h"
+#include "Classes/pelmora/parts/main/worldmap/VignetteButtonCell.h"
 #include "Classes/pelmora/parts/quest/AreaScoreBadgePopup.h"
 #include "Classes/pelmora/parts/quest/HintFormationPopup.h"
 #include "Classes/pelmora/parts/quest/NewRingPrincePopup.h"
@@ -598,10 +601,10 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "MyPagePrinceCutin", MyPagePrinceCutin),
     ROW(BaseNode, "MyPageBannerOnBanner", MyPageBannerOnBanner),
     ROW(Named, "WorldMapLayer", WorldMapLayerLoader),
-    PENDING("World2MapLayer"),
-    PENDING("VignetteButtonCell"),
-    PENDING("BadgeGetRewardPopup"),
-    PENDING("BadgeGetRewardCell"),
+    ROW(BaseNode, "World2MapLayer", World2MapLayer),
+    ROW(BaseNode, "VignetteButtonCell", VignetteButtonCell),
+    ROW(BaseNode, "BadgeGetRewardPopup", BadgeGetRewardPopup),
+    ROW(BaseNode, "BadgeGetRewardCell", BadgeGetRewardCell),
     PENDING("AreaStorySDPrince"),
     PENDING("AreaStoryListPopup"),
     // rows 401-450

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupCustomDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestAreaDao.h"
 #include "Classes/pelmora/data/quest/MKeyquestFreeTimeDao.h"
@@ -397,10 +398,7 @@ bool KeyquestLogic::isNewBadgeCheck(int keyquestId, KeyquestTabType tab, const s
 bool KeyquestLogic::isNewBadgeCheckMain(int keyquestId, const std::string& lastSeen) {
     const std::int64_t seen = DateUtil::timeValueOf(lastSeen);
     const int world = MKeyquestDao::selectById(keyquestId).worldId;
-    auto [it, end] = MAreaGroupDao::selectAll();
-    for (; it != end; ++it) {
-        const MAreaGroup& g = it->second;
-        if (g.worldId != world || g.planEventId != 0 || g.areaVisible != 1) continue;
+    for (const MAreaGroup& g : MAreaGroupCustomDao::selectByWorldId(world, false)) {
         const std::int64_t start = DateUtil::timeValueOf(g.eventAreaStartDate);
         if (seen < start && start <= now()) return true;
     }

@@ -13,11 +13,10 @@
 #include "Classes/pelmora/data/deck/TUserDeckCard.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
+#include "Classes/pelmora/logic/PuzzleMissionLogic.h"
 #include "Classes/zelklib/utils/StrUtil.h"
 
 namespace {
-
-constexpr int kCostLimitation = 11;
 
 bool isLeaderType(int type) {
     return type >= 0 && type < 32 && ((0xf03eu >> type) & 1u) != 0;
@@ -26,13 +25,13 @@ bool isLeaderType(int type) {
 // The skill types a leader-skill limitation accepts.
 std::vector<int> leaderSkillTypesOf(int limitation) {
     switch (limitation) {
-    case 12:
+    case PUZZLE_LIMITATION_LEADER_SKILL_FIRST:
         return {1, 7, 56, 59, 77, 80};
     case 13:
         return {2, 57, 60};
     case 14:
         return {42, 51};
-    case 15:
+    case PUZZLE_LIMITATION_LEADER_SKILL_LAST:
         return {3, 58};
     default:
         return {};
@@ -58,16 +57,19 @@ bool PuzzleMissionLimitationLogic::isLeaderLimitation(int puzzleMissionId) {
 bool PuzzleMissionLimitationLogic::isMatchLimitation(const MPuzzleMission& mission,
                                                      const TUserDeckCard& deckCard) {
     const int type = mission.limitationType;
-    if (type == 0) return true;
+    if (type == PUZZLE_LIMITATION_NONE) return true;
     const TUserCard& card = TUserCardDao::selectById(deckCard.userCardId);
     const MCard& master = MCardDao::selectById(card.cardId);
-    if (type >= 1 && type <= 10) return master.attr == (type - 1) % 5 + 1;
-    if (type >= 16 && type <= 19) {
+    if (type >= PUZZLE_LIMITATION_ATTR_FIRST && type <= PUZZLE_LIMITATION_ATTR_LAST)
+        return master.attr == (type - 1) % 5 + 1;
+    if (type >= PUZZLE_LIMITATION_SKILL_CLASS_FIRST && type <= PUZZLE_LIMITATION_SKILL_CLASS_LAST) {
         for (const TUserCardSkill& skill : CardSkillLogic::findSpecificSkill(card))
-            if (MCardSkillDao::selectById(skill.skillId).classificationId == type - 15) return true;
+            if (MCardSkillDao::selectById(skill.skillId).classificationId ==
+                type - PUZZLE_LIMITATION_LEADER_SKILL_LAST)
+                return true;
         return false;
     }
-    if (type >= 12 && type <= 15) {
+    if (type >= PUZZLE_LIMITATION_LEADER_SKILL_FIRST && type <= PUZZLE_LIMITATION_LEADER_SKILL_LAST) {
         const std::vector<TUserCardSkill> leaders = CardSkillLogic::findLeaderSkill(card);
         if (leaders.empty()) return false;
         const std::int64_t skillId = MCardSkillDao::selectById(leaders.front().skillId).skillId;
@@ -79,8 +81,9 @@ bool PuzzleMissionLimitationLogic::isMatchLimitation(const MPuzzleMission& missi
                 return true;
         return false;
     }
-    if (type == 20) return listsCard(mission.limitationParam, card.cardId);
-    if (type == 21) return listsCard(mission.limitationParam, CardSelectLogic::getMainCardId(card.cardId));
+    if (type == PUZZLE_LIMITATION_CARD) return listsCard(mission.limitationParam, card.cardId);
+    if (type == PUZZLE_LIMITATION_MAIN_CARD)
+        return listsCard(mission.limitationParam, CardSelectLogic::getMainCardId(card.cardId));
     return false;
 }
 
@@ -92,9 +95,9 @@ bool PuzzleMissionLimitationLogic::isMatchLimitation(int puzzleMissionId, const 
                                                      std::vector<std::int64_t>& offending) {
     const MPuzzleMission& mission = MPuzzleMissionDao::selectById(puzzleMissionId);
     const int type = mission.limitationType;
-    if (puzzleMissionId == 0 || type == 0) return true;
+    if (puzzleMissionId == 0 || type == PUZZLE_LIMITATION_NONE) return true;
     const int param = std::atoi(mission.limitationParam.c_str());
-    if (type == kCostLimitation) {
+    if (type == PUZZLE_LIMITATION_COST) {
         int cost = 0;
         for (const TUserDeckCard& c : deck.deckCardList)
             cost += MCardDao::selectById(masterCardIdOf(c)).cost;
@@ -108,7 +111,7 @@ bool PuzzleMissionLimitationLogic::isMatchLimitation(int puzzleMissionId, const 
         offending.push_back(masterCardIdOf(*leader));
         return false;
     }
-    if (type == 20 || type == 21) {
+    if (type == PUZZLE_LIMITATION_CARD || type == PUZZLE_LIMITATION_MAIN_CARD) {
         for (const TUserDeckCard& c : deck.deckCardList) {
             if (isMatchLimitation(mission, c)) return true;
             offending.push_back(masterCardIdOf(c));

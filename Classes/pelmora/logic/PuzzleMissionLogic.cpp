@@ -9,11 +9,7 @@
 
 namespace {
 
-constexpr int kIntervalMaxBonus = 1;
-constexpr int kSkillBonus = 2;
-constexpr int kFeverBonus = 3;
-
-int bonusSum(int type, const std::vector<int>& ids) {
+int bonusSum(PuzzleBonusEffectType type, const std::vector<int>& ids) {
     int sum = 0;
     for (int id : ids) {
         if (!MPuzzleBonusEffectDao::isById(id)) continue;
@@ -108,14 +104,14 @@ void PuzzleMissionLogic::notifyClearedObservers() {
 }
 
 int PuzzleMissionLogic::applyIntervalMaxBonusEffect(int& value, const std::vector<int>& ids) {
-    value += bonusSum(kIntervalMaxBonus, ids);
+    value += bonusSum(PUZZLE_BONUS_INTERVAL_MAX, ids);
     return value;
 }
 
 int PuzzleMissionLogic::getSkillBonusEffect(const std::vector<int>& ids) {
-    return bonusSum(kSkillBonus, ids);
+    return bonusSum(PUZZLE_BONUS_SKILL, ids);
 }
 
 int PuzzleMissionLogic::getFeverBonusEffect(const std::vector<int>& ids) {
-    return bonusSum(kFeverBonus, ids);
+    return bonusSum(PUZZLE_BONUS_FEVER, ids);
 }

@@ -32,6 +32,27 @@ enum PuzzleMissionRecordingType : int {
     PUZZLE_RECORDING_EVENT = 2,
 };
 
+// What a mission asks of the party ("limitationType" of the mission row).
+enum PuzzleMissionLimitationType : int {
+    PUZZLE_LIMITATION_NONE = 0,
+    PUZZLE_LIMITATION_ATTR_FIRST = 1, // 1-10: cards of attribute (type - 1) % 5 + 1; 1-5 the leader
+    PUZZLE_LIMITATION_ATTR_LAST = 10,
+    PUZZLE_LIMITATION_COST = 11,
+    PUZZLE_LIMITATION_LEADER_SKILL_FIRST = 12, // 12-15: the leader's skill kind
+    PUZZLE_LIMITATION_LEADER_SKILL_LAST = 15,
+    PUZZLE_LIMITATION_SKILL_CLASS_FIRST = 16, // 16-19: a specific skill of class type - 15
+    PUZZLE_LIMITATION_SKILL_CLASS_LAST = 19,
+    PUZZLE_LIMITATION_CARD = 20,
+    PUZZLE_LIMITATION_MAIN_CARD = 21,
+};
+
+// The kind of a boost item ("effectType" of the bonus effect row).
+enum PuzzleBonusEffectType : int {
+    PUZZLE_BONUS_INTERVAL_MAX = 1,
+    PUZZLE_BONUS_SKILL = 2,
+    PUZZLE_BONUS_FEVER = 3,
+};
+
 class PuzzleMissionLogic : public engine::Ref {
 public:
     using Callback = std::function<void(PuzzleMissionLogic*)>;

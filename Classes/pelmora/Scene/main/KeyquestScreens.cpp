@@ -4,6 +4,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
+#include "Classes/pelmora/Scene/main/World2MapLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
@@ -40,4 +41,11 @@ void registerKeyquestScreens() {
             if (layer) layer->setSceneParameter(dynamic_cast<WorldMapLayerParameter*>(parameter));
             return static_cast<engine::Layer*>(layer);
         });
+    for (int type : {SCENE_QUEST_WORLD2MAP, SCENE_QUEST_WORLD3MAP})
+        PelmoraSceneFactory::registerScreen(
+            type, [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+                World2MapLayer* layer = readScreen<World2MapLayer>(row.layoutPath);
+                if (layer) layer->setSceneParameter(dynamic_cast<World2MapLayerParameter*>(parameter));
+                return static_cast<engine::Layer*>(layer);
+            });
 }

@@ -9,8 +9,10 @@
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupEffectDao.h"
 #include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
@@ -23,6 +25,7 @@
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/ParticleSystem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
@@ -187,7 +190,18 @@ void WorldMapLayer::setDispData() {
     _mapNodes.clear();
     for (int i = 0; i < 2; ++i)
         if (engine::Node* map = getObject(numbered("_map_%d", i))) _mapNodes.push_back(map);
-    // waits for MAreaGroupEffect: the map-wide and per-country effects.
+    // Map-wide effects of cleared trigger quests, by page; dates are not looked at.
+    std::map<std::int64_t, std::vector<engine::RefPtr<engine::Node>>> pageEffects;
+    auto [eit, eend] = MAreaGroupEffectDao::selectAll();
+    for (auto it = eit; it != eend; ++it) {
+        const MAreaGroupEffect& e = it->second;
+        if (e.areaGroupEffectRange != 1 || e.triggerQuestId <= 0 ||
+            !isQuestCleared(account, e.triggerQuestId))
+            continue;
+        if (!engine::FileUtils::getInstance()->isFileExist(checkCCBName(e.areaEffectFront))) continue;
+        if (engine::Node* node = PartsBase::loadUI(e.areaEffectFront.c_str()))
+            pageEffects[e.targetAreaGroupId].emplace_back(node);
+    }
 
     int lastOpenMapNo = 0;
     int k = 0;
@@ -200,6 +214,7 @@ void WorldMapLayer::setDispData() {
         listenToButton(button);
         button->setTag(k);
         button->setColor(engine::Color3B::WHITE);
+        applyAreaEffect(group.areaGroupId, button, now);
         if (!TAreaGroupStatusDao::isById(account, group.areaGroupId)) {
             button->setColor(kGrey);
             continue;
@@ -279,6 +294,68 @@ void WorldMapLayer::setDispData() {
     }
     if (s_currentMapNo < 0) s_currentMapNo = 0;
     _bgRight = dynamic_cast<engine::Sprite*>(getObject("_bg_right"));
+    for (int page = 0; page < (_hasSecondMap ? 2 : 1) && page < static_cast<int>(_mapNodes.size()); ++page)
+        for (const auto& node : pageEffects[page]) {
+            setupParticle(node.get());
+            _mapNodes[static_cast<std::size_t>(page)]->addChild(node.get());
+        }
+}
+
+bool WorldMapLayer::isQuestCleared(std::int64_t accountId, std::int64_t questId) {
+    return TQuestStatusDao::isById(accountId, questId) &&
+           TQuestStatusDao::selectById(accountId, questId).playStatus == 2;
+}
+
+void WorldMapLayer::applyAreaEffect(std::int64_t areaGroupId, engine::Node* button, std::int64_t now) {
+    std::vector<MAreaGroupEffect> effects;
+    auto [it, end] = MAreaGroupEffectDao::selectAll();
+    for (; it != end; ++it) {
+        const MAreaGroupEffect& e = it->second;
+        if (e.targetAreaGroupId != areaGroupId) continue;
+        if (now < DateUtil::timeValueOf(e.effectStartDate) || now >= DateUtil::timeValueOf(e.effectEndDate))
+            continue;
+        effects.push_back(e);
+    }
+    std::stable_sort(effects.begin(), effects.end(),
+                     [](const MAreaGroupEffect& a, const MAreaGroupEffect& b) {
+                         return a.targetPriority > b.targetPriority;
+                     });
+    const std::int64_t account = PlatformUtils::getAccountId<long long>();
+    engine::Node* parent = button->getParent();
+    for (const MAreaGroupEffect& e : effects) {
+        if (e.areaGroupEffectRange != 2 || !isQuestCleared(account, e.triggerQuestId)) continue;
+        if (!parent) return;
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        if (!e.areaEffectFront.empty() && files->isFileExist(checkCCBName(e.areaEffectFront)))
+            if (engine::Node* front = PartsBase::loadUI(checkCCBName(e.areaEffectFront).c_str())) {
+                setupParticle(front);
+                parent->addChild(front);
+            }
+        if (!e.areaEffectBack.empty() && files->isFileExist(checkCCBName(e.areaEffectBack)))
+            if (engine::Node* back = PartsBase::loadUI(checkCCBName(e.areaEffectBack).c_str())) {
+                setupParticle(back);
+                parent->addChild(back, button->getLocalZOrder() - 1);
+            }
+        return;
+    }
+}
+
+// The effects' particles move with their nodes; a part's "mod_particle" blends over what lies below.
+void WorldMapLayer::setupParticle(engine::Node* node) {
+    if (!node) return;
+    for (engine::Node* child : node->getChildren()) {
+        if (auto* p = dynamic_cast<engine::ParticleSystem*>(child))
+            p->setPositionType(engine::ParticleSystem::PositionType::RELATIVE);
+        for (engine::Node* grandchild : child->getChildren())
+            if (auto* p = dynamic_cast<engine::ParticleSystem*>(grandchild))
+                p->setPositionType(engine::ParticleSystem::PositionType::RELATIVE);
+    }
+    auto* part = dynamic_cast<PartsBase*>(node);
+    engine::Node* holder = part ? part->getObject("mod_particle") : nullptr;
+    if (!holder) return;
+    for (engine::Node* child : holder->getChildren())
+        if (auto* p = dynamic_cast<engine::ParticleSystem*>(child))
+            p->setBlendFunc(engine::BlendFunc{1, 771});
 }
 
 int WorldMapLayer::getShownCount(int buttonNo) const {

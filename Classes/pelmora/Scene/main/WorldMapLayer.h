@@ -68,6 +68,7 @@ public:
                                  int timezoneOffset);
     static bool isContainsQuestGroup(const std::vector<MArea>& areas, const MQuestGroup& group);
     static std::string checkCCBName(std::string name);
+    static void setupParticle(engine::Node* node);
 
     void setDispData();
     void setupAsPageView();
@@ -92,6 +93,9 @@ public:
     int getShownCount(int buttonNo) const;
 
 private:
+    static bool isQuestCleared(std::int64_t accountId, std::int64_t questId);
+    // The first effect of the country that its time and trigger quest allow, around its button.
+    void applyAreaEffect(std::int64_t areaGroupId, engine::Node* button, std::int64_t now);
     void listenToButton(engine::ControlButton* button);
     void onPageTurned();
     SceneCallback sceneChangeHandler();

@@ -78,7 +78,7 @@ void QuestFriendLayer::onEnter() {
 }
 
 void QuestFriendLayer::setupPrince(std::int64_t) {
-    // The prince's picture waits for EmotionalPrince and PrinceImageUtil; "nodePrince" stays empty.
+    // The prince's picture waits for EmotionalPrince; "nodePrince" stays empty.
     setNodeVisible("node_bk_background", false);
 }
 

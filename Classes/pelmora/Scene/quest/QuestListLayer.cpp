@@ -1,12 +1,16 @@
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 
 #include <algorithm>
 
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
+#include "Classes/pelmora/Config/ConfigEventBonusTime.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/core/ResourceLogger.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupCustomDao.h"
@@ -18,8 +22,10 @@
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/PelmoraTimeUtils.h"
 #include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
 #include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
@@ -38,6 +44,7 @@
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/TableViewCell.h"
 
@@ -105,6 +112,10 @@ QuestListLayer::~QuestListLayer() {
         _limitStatusApi->setCallback(nullptr);
         _limitStatusApi->release();
     }
+    if (_bonusTimeApi) {
+        _bonusTimeApi->setDelegate(nullptr);
+        _bonusTimeApi->release();
+    }
 }
 
 void QuestListLayer::setSceneParameter(QuestListLayerParameter* parameter) {
@@ -135,6 +146,19 @@ void QuestListLayer::setBeforeSceneId(int sceneId) {
     ConfigQuest::getInstance()->beforeSceneId = sceneId;
 }
 
+int QuestListLayer::getBeforeSceneId() const {
+    return ConfigQuest::getInstance()->beforeSceneId;
+}
+
+float QuestListLayer::getScaleForListboxView(bool bannerShown, bool tabsShown, bool restrictionShown) {
+    if (bannerShown && tabsShown) return restrictionShown ? 0.55f : 0.61f;
+    return restrictionShown ? 0.62f : 0.69f;
+}
+
+float QuestListLayer::getScaleForAttentionMessage(bool bannerShown, bool tabsShown) {
+    return bannerShown && tabsShown ? 0.89f : 0.95f;
+}
+
 void QuestListLayer::onEnter() {
     PelmoraCoreLayer::onEnter();
     setNodeVisible("node_select_attr", false);
@@ -144,9 +168,12 @@ void QuestListLayer::onEnter() {
     if (_sceneParameter && _sceneParameter->beforeSceneId != 0)
         setBeforeSceneId(_sceneParameter->beforeSceneId);
     setNodeVisible("btn_banner", false);
-    // The supporter panel waits for its page; its contents stay hidden. The resource log
-    // waits for ResourceLogger's upload.
+    // The supporter panel waits for its page; its contents stay hidden.
     setNodeVisible("node_setting_bonus_time", false);
+    // Only a log target with something recorded has a log to send.
+    ResourceLogger* logger = ResourceLogger::getInstance();
+    if (logger->isTargetAccount() && engine::FileUtils::getInstance()->isFileExist(logger->getLogFilePath()))
+        logger->sendLogToServer();
 
     _limitStatusApi->setCallback([this](const engine::ValueMap& result) { onLimitStatusReply(result); });
     _isBackKeyEnabled = false;
@@ -162,8 +189,7 @@ void QuestListLayer::onLimitStatusReply(const engine::ValueMap& result) {
     showGlobalMainMenu(true, 0.4f, 0.2f, menuCallback());
     showStatusBar(true, 0.5f, 0.2f, menuCallback(), true);
     setupTableContents();
-    // The rows' icons wait for QuestIconLoader; the list is shown once the screen has entered.
-    schedule([this](float dt) { recievedEventQuestList(dt); }, 0.0f, kRecievedKey);
+    dispQuestIconWithTopBar();
     _isBackKeyEnabled = true;
 }
 
@@ -185,8 +211,10 @@ void QuestListLayer::onEnterTransitionDidFinish() {
 
 void QuestListLayer::recievedEventQuestList(float) {
     if (!_isEnterFinished) return;
-    unschedule(kRecievedKey);
+    unscheduleRecievedEventQuestList();
     if (_pageState == 0) hideLoadingLayer(0, 0);
+    if (gotoRankingRewardAnim()) return;
+    setupCardAndVoice();
     createTable();
     if (_pageState == 0) {
         showList();
@@ -202,11 +230,6 @@ void QuestListLayer::setupTableContents() {
     _isTableReady = true;
     createQuestLayer();
     createTableViewQuest();
-}
-
-void QuestListLayer::createQuestLayer() {
-    _areaId = ConfigQuest::getInstance()->selectAreaId;
-    // The sudden-quest cut-in, background and music wait for their parts.
 }
 
 void QuestListLayer::createTableViewQuest() {
@@ -442,9 +465,13 @@ void QuestListLayer::tableCellTouched(engine::TableView*, engine::TableViewCell*
         if (!keyquestGroup) config->keyquestId = 0;
     }
     if (cellType == 1) {
-        // Waits for ScenarioSecondLayerParameter (story, quest and return scene).
         _isLeaving = true;
-        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(22, nullptr));
+        ScenarioSecondLayerParameter parameter;
+        parameter.cardStorySeqNo = _selectedCell.cardStorySeqNo;
+        parameter.questId = config->questId;
+        parameter.storyId = item->relatedStoryId;
+        parameter.returnSceneId = _sceneType;
+        ApplicationManager::getInstance()->changeScene(SCENE_SCENARIO_SECOND_TOP, parameter);
         return;
     }
     if (cellType == CellQuestStory::DISP_STORY_ONLY) {
@@ -490,10 +517,19 @@ void QuestListLayer::showReachLimitPopup(const MQuestGroup& group) {
 }
 
 void QuestListLayer::dispPopup() {
+    if (showFinalQuestCompPopup()) return;
+    if (showNewAreaPopup()) return;
     if (showQuestCompPopup()) return;
     if (showQuestItemCompPopup()) return;
+    if (showNewRingPrincePopup()) return;
+    if (showStoryCompPopup()) return;
+    if (CardStyleLogic::showStyleReleasePopup(this, [this] { dispPopup(); })) return;
     if (showRewardPopup()) return;
+    if (showQuestSendItemPopup()) return;
+    // waits for AreaStoryOpenListPopup: the new area stories of the quest.
     if (_isEnterFinished && DateBoundaryLogic::checkChangeDate()) return;
+    if (showSuddenQuestCutin()) return;
+    if (showBonusTimePopup()) return;
     if (showQuestEmptyPopup()) return;
     dispAdditionalPopup();
     _isPopupQueueDone = true;
@@ -549,7 +585,7 @@ void QuestListLayer::pressedBack(Caption*) {
     if (_isLeaving) return;
     _isLeaving = true;
     playSE("11002");
-    _nextSceneType = ConfigQuest::getInstance()->beforeSceneId;
+    _nextSceneType = getBeforeSceneId();
     if (_nextSceneType == 0) _nextSceneType = SCENE_QUEST_MAP_DETAIL;
     leaveByCaption();
 }
@@ -595,6 +631,10 @@ void QuestListLayer::eventConnectionEnd(std::string apiPath, engine::Ref* reques
         if (request == _limitStatusApi && _limitStatusApi->getResultCode() != 0) onLimitStatusFailed();
         return;
     }
+    if (apiPath == reqpath::ConfigEventBonusTime::url) {
+        onBonusTimeRegistered(request);
+        return;
+    }
     if (apiPath == ConfigQuest::pathOf(ConfigQuest::PLAY_FINISH)) {
         const MQuest& quest = MQuestDao::selectById(ConfigQuest::getInstance()->questId);
         viewSingleButtonPopup(PelmoraFormat::format(lang("01198"), quest.questName), lang("10001"),
@@ -608,8 +648,28 @@ void QuestListLayer::eventConnectionEnd(std::string apiPath, engine::Ref* reques
         return;
     }
     if (apiPath == ConfigQuest::pathOf(ConfigQuest::PLAY_START)) {
-        // Waits for the story reader's parameters; the story-only quest opens the reader.
-        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(22, nullptr));
+        ConfigQuest* config = ConfigQuest::getInstance();
+        int back = _sceneType;
+        // The last quests of the two story parts end on the title.
+        if (config->questId == PelmoraAppConfig::getAsInt64(APP_CONFIG_12TH_LAST_QUEST_ID, 0) ||
+            config->questId == PelmoraAppConfig::getAsInt64(APP_CONFIG_2ND_12TH_LAST_QUEST_ID, 0))
+            back = SCENE_APP_TOP;
+        const MQuestGroup& group =
+            MQuestGroupDao::selectById(MQuestDao::selectById(config->questId).questGroupId);
+        if (group.questGroupType == 17 && group.directionExcludeType != 1 &&
+            group.directionExcludeType != 3) {
+            ScenarioTopLayerParameter parameter;
+            parameter.questId = config->questId;
+            parameter.storyId = config->getStoryOnlyStoryId();
+            parameter.returnSceneId = back;
+            ApplicationManager::getInstance()->changeScene(SCENE_SCENARIO, parameter);
+            return;
+        }
+        ScenarioSecondLayerParameter parameter;
+        parameter.questId = config->questId;
+        parameter.storyId = config->getStoryOnlyStoryId();
+        parameter.returnSceneId = back;
+        ApplicationManager::getInstance()->changeScene(SCENE_SCENARIO_SECOND_TOP, parameter);
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
+#include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Config/ConfigWorld.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
@@ -13,6 +15,7 @@
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
+#include "Classes/pelmora/parts/main/worldmap/BadgeGetRewardPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
@@ -300,9 +303,31 @@ void QuestMapLayer::onClickedStory(engine::Ref*, unsigned int) {
 }
 
 void QuestMapLayer::onClickedReward(engine::Ref*, unsigned int) {
-    if (!_isTouchReady) return;
+    if (!_isTouchReady || isAnyPopupVisible()) return;
     playSE("11001");
-    // The badge reward popup waits for BadgeGetRewardPopup.
+    if (_hasBadgeReward) showBadgeRewardPopup();
+}
+
+bool QuestMapLayer::isAnyPopupVisible() const {
+    return getChildByName(kBadgeRewardPopupName) || getChildByName("pelmora-popup-AreaStoryListPopup");
+}
+
+void QuestMapLayer::showBadgeRewardPopup() {
+    BadgeGetRewardPopup* popup = BadgeGetRewardPopup::createPopup();
+    if (!popup) return;
+    popup->setName(kBadgeRewardPopupName);
+    playSE("11001");
+    addChild(popup, 2147483646);
+    popup->open();
+    AreaGroupStatusData data;
+    data.areaGroupId = ConfigQuest::getInstance()->areaGroupId;
+    data.ownBadgeCount = _ownBadgeCount;
+    data.totalBadgeCount = _totalBadgeCount;
+    popup->setDispData(data, ConfigWorld::getInstance()->getBadgeRewardList());
+    popup->setCallbackOnCancel([](BadgeGetRewardPopup* shown) {
+        playSE("11002");
+        shown->close();
+    });
 }
 
 void QuestMapLayer::leaveByCaption() {
@@ -326,8 +351,12 @@ void QuestMapLayer::pressedBack(Caption*) {
             _captionEndAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
         } else if (previous == 147) {
             _nextSceneType = 147;
+        } else if (previous == 21 && ConfigEvent::getInstance()->getEventId() >= 1) {
+            // From the story reader of an event: back to that event's top.
+            _captionEndAction = [] {
+                ApplicationManager::getInstance()->backToParentSceneExec(SceneBuildInfo(141, nullptr));
+            };
         } else {
-            // From the story reader the event top waits for ConfigEvent.
             _nextSceneType = SCENE_TOP_PAGE;
         }
     } else {
@@ -364,6 +393,11 @@ void QuestMapLayer::keyBackClicked(engine::Event* event) {
     // ExpandCardLimit and MissionClearNotification are asked around this one once they exist.
     if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
         return;
+    if (auto* badges = dynamic_cast<PelmoraPopupBase*>(getChildByName(kBadgeRewardPopupName))) {
+        playSE("11002");
+        badges->close();
+        return;
+    }
     engine::Node* top = getParent() ? getParent() : this;
     if (auto* road = dynamic_cast<PartsBase*>(top->getChildByName("RootOpeningLayer"))) {
         if (auto click = road->getCallbackOnClickBtn()) click(road, nullptr, PartsBase::kTouchUpInside);

@@ -61,6 +61,9 @@ public:
     void onEnteringAnimFinished(bool again);
     void onClickedStory(engine::Ref* sender, unsigned int event);
     void onClickedReward(engine::Ref* sender, unsigned int event);
+    static constexpr const char* kBadgeRewardPopupName = "pelmora-popup-BadgeRewardPopup";
+    bool isAnyPopupVisible() const;
+    void showBadgeRewardPopup();
 
     QuestMapDetail* getMapDetail() const { return _mapDetail; }
     PinchScrollView* getScrollView() const;

@@ -22,10 +22,12 @@
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/quest/MCardEntryConditionDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/MScoremodeDao.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/DeckStatusLogic.h"
 #include "Classes/pelmora/logic/KeyquestLogic.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/logic/TermQuestEffectLogic.h"
 #include "Classes/pelmora/parts/common/EventEffectController.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ThumbnailViewItem.h"
@@ -164,10 +166,16 @@ void QuestMemberLayer::onEnter() {
     setNodeVisible("node_status_root", false);
     setNodeVisible("node_skill_root", true);
     setText("txt_lvValue", group.monsterLevel);
-    // The term effects on the play cost wait for TermQuestEffectLogic; score mode for its orb table.
-    setText("txt_hpValue", std::to_string(group.playCost));
-    setText("txt_hp", lang("01226"));
-    setText("txt_start", lang("01227"));
+    if (quest->isScoreMode) {
+        setText("txt_hpValue", std::to_string(MScoremodeDao::selectById(quest->getScoremodeId()).orbCost));
+        setText("txt_hp", lang("01224"));
+        setText("txt_start", lang("01225"));
+    } else {
+        setText("txt_hpValue",
+                std::to_string(TermQuestEffectLogic::getQuestPlayCost(group.playCost, group.questGroupType)));
+        setText("txt_hp", lang("01226"));
+        setText("txt_start", lang("01227"));
+    }
     if (caption) caption->setCaptionName(mQuest.questName);
     if (mQuest.questEffectiveAttr != 0) {
         if (auto* attr = dynamic_cast<PartsBase*>(getObject("ccb_attr")))

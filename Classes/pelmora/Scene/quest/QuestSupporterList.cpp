@@ -203,8 +203,7 @@ void QuestSupporterList::createTableView(const std::vector<ConfigSupporter*>& su
                                       _listView->getContentOffset().y;
         });
         cell->setCallbackOnSupportListBtn([](ConfigSupporter*) {
-            // Another player's attribute supporters (ConfigOthersAttributeSupport) wait for
-            // SupporterInfoPopup to show them.
+            // waits for SupporterInfoPopup: another player's attribute supporters.
         });
         cell->setSpecialUpEffectTargetId(questGroupId);
         return cell;

@@ -13,3 +13,11 @@ std::vector<MQuest> MQuestCustomDao::selectByGroupId(std::int64_t questGroupId) 
                      [](const MQuest& a, const MQuest& b) { return a.questSeqNo < b.questSeqNo; });
     return out;
 }
+
+std::vector<MQuest> MQuestCustomDao::selectByQuestGroupId(std::int64_t questGroupId) {
+    std::vector<MQuest> out;
+    auto [it, end] = MQuestDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.questGroupId == questGroupId) out.push_back(it->second);
+    return out;
+}

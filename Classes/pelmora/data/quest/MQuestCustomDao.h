@@ -9,4 +9,6 @@ class MQuestCustomDao {
 public:
     // The group's quests in play order: questSeqNo, then questId among equals.
     static std::vector<MQuest> selectByGroupId(std::int64_t questGroupId);
+    // The group's quests in key order.
+    static std::vector<MQuest> selectByQuestGroupId(std::int64_t questGroupId);
 };

@@ -11,8 +11,11 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupEffectDao.h"
 #include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/parts/main/worldmap/VignetteButtonCell.h"
 #include "Classes/pelmora/parts/main/worldmap/WorldMapPagingDisplay.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
@@ -162,6 +165,51 @@ TEST_F(WorldMapLayerTest, AGreyCountryTakesNoTapAndTheMapStaysUsable) {
     ASSERT_TRUE(reach(SCENE_QUEST_MAP_DETAIL));
     EXPECT_EQ(ConfigQuest::getInstance()->areaGroupId, 2);
     ConfigQuest::destroyInstance();
+}
+
+TEST_F(WorldMapLayerTest, EffectsOfClearedTriggerQuestsDecorateTheMapAndTheCountry) {
+    country(1, 1, 1, 1, true);
+    country(2, 2, 1, 1, true);
+    TQuestStatus cleared;
+    cleared.accountId = kAccount;
+    cleared.questId = 77;
+    cleared.playStatus = 2;
+    TQuestStatusDao::updateEntity(cleared);
+    auto effect = [](int id, int range, std::int64_t target, std::int64_t trigger, int priority,
+                     const char* start = "2000-01-01 00:00:00") {
+        MAreaGroupEffect e;
+        e.areaGroupEffectId = id;
+        e.areaGroupEffectRange = range;
+        e.targetAreaGroupId = target;
+        e.triggerQuestId = trigger;
+        e.areaEffectFront = "ccbi/parts/main/VignetteButtonCell";
+        e.targetPriority = priority;
+        e.effectStartDate = start;
+        e.effectEndDate = "2037-12-31 23:59:59";
+        MAreaGroupEffectDao::updateEntity(e);
+    };
+    effect(1, 1, 0, 77, 0); // map-wide, on page 0
+    effect(2, 1, 0, 78, 0); // its trigger quest not cleared
+    effect(3, 2, 1, 78, 9); // the country's first by priority, but not cleared: skipped
+    effect(4, 2, 1, 77, 5); // applied
+    effect(5, 2, 1, 77, 1); // the search stopped before it
+    effect(6, 2, 2, 77, 1, "2036-01-01 00:00:00"); // not yet in its window
+
+    WorldMapLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    auto effectsUnder = [](engine::Node* node) {
+        int n = 0;
+        for (engine::Node* child : node->getChildren())
+            n += dynamic_cast<VignetteButtonCell*>(child) != nullptr;
+        return n;
+    };
+    engine::Node* map = layer->getObject("_map_0");
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(button(1)->getParent(), map);
+    // One map-wide effect and one for country 1; country 2's is out of its window.
+    EXPECT_EQ(effectsUnder(map), 2);
+    MAreaGroupEffectDao::destroyInstance();
+    TQuestStatusDao::destroyInstance();
 }
 
 } // namespace

@@ -6,10 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MAreaBadgeQuestOpenConditionDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/data/quest/MAreaEffectDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupEffectDao.h"
+#include "Classes/pelmora/data/quest/MDetailAreaChangeDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MSuddenQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
@@ -124,6 +129,144 @@ TEST_F(QuestListRowsTest, ALockedGroupNeedsSomethingToShowAsPreview) {
     area(0);
     MAreaBadgeQuestOpenConditionDao::destroyInstance();
     EXPECT_EQ(rows(), (std::vector<std::int64_t>{202, 201}));
+}
+
+// The bonus-time chain starts only for a running point or gacha-coin event with chosen hours
+// whose id an open row carries.
+TEST_F(QuestListRowsTest, TheBonusTimeEventIsARunningChosenHoursEventOfAnOpenRow) {
+    auto event = [](std::int64_t id, int type, int bonusTimeType, const char* end) {
+        MPlanEvent e;
+        e.planEventId = id;
+        e.planEventType = type;
+        e.bonusTimeType = bonusTimeType;
+        e.planEventStartDate = "2000-01-01 00:00:00";
+        e.planEventEndDate = end;
+        MPlanEventDao::updateEntity(e);
+    };
+    auto rowOf = [](std::int64_t groupId, std::int64_t planEventId, bool locked) {
+        MQuestGroup g = MQuestGroupDao::selectById(groupId);
+        g.questGroupId = groupId;
+        g.planEventId = planEventId;
+        MQuestGroupDao::updateEntity(g);
+        CellQuestStory row;
+        row.questGroupId = groupId;
+        row.isDisabled = locked;
+        return row;
+    };
+    struct Case {
+        const char* what;
+        int type, bonusTimeType;
+        const char* end;
+        bool onLockedRowOnly;
+        std::int64_t found;
+    } cases[] = {
+        {"running point event with chosen hours", 3, 1, "2030-01-01 00:00:00", false, 7},
+        {"gacha-coin event", 4, 1, "2030-01-01 00:00:00", false, 7},
+        {"other bonus time kind", 3, 2, "2030-01-01 00:00:00", false, 0},
+        {"ranking event", 1, 1, "2030-01-01 00:00:00", false, 0},
+        {"event over", 3, 1, "2001-01-01 00:00:00", false, 0},
+        {"only a locked row belongs to it", 3, 1, "2030-01-01 00:00:00", true, 0},
+    };
+    for (const Case& c : cases) {
+        MPlanEventDao::destroyInstance();
+        event(7, c.type, c.bonusTimeType, c.end);
+        layer->setCellQuestStoryList(
+            {rowOf(201, 5, false), rowOf(202, 7, c.onLockedRowOnly), rowOf(203, 0, false)});
+        EXPECT_EQ(layer->findBonusTimeEvent().planEventId, c.found) << c.what;
+        EXPECT_EQ(layer->isBonusTimeEvent(), c.found != 0) << c.what;
+    }
+    layer->setCellQuestStoryList({rowOf(201, 5, false), rowOf(202, 5, false), rowOf(203, 9, true),
+                                  rowOf(204, 6, false), rowOf(205, 5, false)});
+    EXPECT_EQ(layer->findPlanEventIds(), (std::vector<std::int64_t>{5, 6, 5}));
+    MPlanEventDao::destroyInstance();
+}
+
+// The list's background: a cleared area change first, else the first cleared area effect in
+// force by priority, whose empty picture leaves the background as it was.
+TEST_F(QuestListRowsTest, TheAreaBackgroundComesFromTheChangeOrTheFirstClearedEffect) {
+    auto clear = [](std::int64_t questId) {
+        TQuestStatus s;
+        s.accountId = kAccount;
+        s.questId = questId;
+        s.playStatus = 2;
+        TQuestStatusDao::updateEntity(s);
+    };
+    auto effect = [](int id, int priority, std::int64_t trigger, const char* image, const char* end) {
+        MAreaEffect e;
+        e.areaEffectId = id;
+        e.targetAreaId = static_cast<int>(kArea);
+        e.triggerQuestId = trigger;
+        e.questBackgroundImageFile = image;
+        e.targetPriority = priority;
+        e.effectStartDate = "2000-01-01 00:00:00";
+        e.effectEndDate = end;
+        MAreaEffectDao::updateEntity(e);
+    };
+    struct Case {
+        const char* what;
+        const char* highImage;
+        const char* highEnd;
+        bool changeCleared;
+        std::string expected;
+    } cases[] = {
+        {"both cleared: the higher priority", "five.png", "2030-01-01 00:00:00", false, "five.png"},
+        {"the higher has no picture: unchanged", "", "2030-01-01 00:00:00", false, ""},
+        {"the higher is over: the lower", "five.png", "2001-01-01 00:00:00", false, "one.png"},
+        {"a change without picture leaves it to the effects", "five.png", "2030-01-01 00:00:00", true,
+         "five.png"},
+    };
+    for (const Case& c : cases) {
+        MAreaEffectDao::destroyInstance();
+        MDetailAreaChangeDao::destroyInstance();
+        TQuestStatusDao::destroyInstance();
+        effect(1, 1, 9001, "one.png", "2030-01-01 00:00:00");
+        effect(2, 5, 9002, c.highImage, c.highEnd);
+        clear(9001);
+        clear(9002);
+        if (c.changeCleared) {
+            MDetailAreaChange change;
+            change.detailAreaChangeId = 1;
+            change.areaId = kArea;
+            change.triggerQuestId = 9003;
+            MDetailAreaChangeDao::updateEntity(change);
+            clear(9003);
+        }
+        layer->_areaBackgroundFile.clear();
+        layer->setAreaBackgroundFile(static_cast<long>(kArea));
+        EXPECT_EQ(layer->_areaBackgroundFile, c.expected) << c.what;
+    }
+    MAreaEffectDao::destroyInstance();
+    MDetailAreaChangeDao::destroyInstance();
+}
+
+// Only a cleared effect of range 3 in force picks the music.
+TEST_F(QuestListRowsTest, TheMusicEffectIsTheFirstClearedRangeThreeEffect) {
+    ConfigQuest::getInstance()->areaGroupId = 4;
+    auto effect = [](int id, int range, int priority, std::int64_t trigger) {
+        MAreaGroupEffect e;
+        e.areaGroupEffectId = id;
+        e.areaGroupEffectRange = range;
+        e.targetAreaGroupId = 4;
+        e.triggerQuestId = trigger;
+        e.targetPriority = priority;
+        e.effectStartDate = "2000-01-01 00:00:00";
+        e.effectEndDate = "2030-01-01 00:00:00";
+        MAreaGroupEffectDao::updateEntity(e);
+    };
+    TQuestStatus s;
+    s.accountId = kAccount;
+    s.questId = 9001;
+    s.playStatus = 2;
+    TQuestStatusDao::updateEntity(s);
+    effect(1, 2, 9, 9001); // another range: never the music
+    layer->setupAreaGroupEffect();
+    EXPECT_EQ(layer->_areaGroupEffectId, 0);
+    effect(2, 3, 1, 9001);
+    effect(3, 3, 5, 9002); // higher, but its trigger quest is not cleared
+    layer->setupAreaGroupEffect();
+    EXPECT_EQ(layer->_areaGroupEffectId, 2);
+    MAreaGroupEffectDao::destroyInstance();
+    ConfigQuest::destroyInstance();
 }
 
 } // namespace

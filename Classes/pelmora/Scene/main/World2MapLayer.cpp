@@ -1,0 +1,498 @@
+#include "Classes/pelmora/Scene/main/World2MapLayer.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigWorld.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/MQuestGroupCustomDao.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/quest/MAreaCustomDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupCustomDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupAreaStoryAppearanceDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupBadgeCustomDao.h"
+#include "Classes/pelmora/data/quest/MQuestRootCustomDao.h"
+#include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/pelmora/logic/CardStyleLogic.h"
+#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/FavoritePrinceLogic.h"
+#include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/logic/World2MapVignetteLogic.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/main/worldmap/VignetteButtonCell.h"
+#include "Classes/pelmora/resource/ResourcePreloader.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/base/Log.h"
+#include "engine/events/Touch.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+
+constexpr unsigned int kTouchUpInside = 32;
+const engine::Color3B kUnopenedTint(60, 60, 60);
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+}
+
+void storeCurrentWorld(int world) {
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setIntegerForKey(World2MapLayer::kCurrentWorldKey, world);
+    store->flush();
+}
+
+template <class T> T* bindAs(engine::RefPtr<T>& slot, engine::Node* node) {
+    slot = dynamic_cast<T*>(node);
+    return slot.get();
+}
+
+} // namespace
+
+const std::vector<WorldId> World2MapLayer::_worldIdList = {WORLD_ID_2, WORLD_ID_3};
+std::vector<int> World2MapLayer::_currentAreaGroupIndexList(World2MapLayer::_worldIdList.size(), -1);
+
+World2MapLayer* World2MapLayer::create() {
+    auto* layer = new World2MapLayer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+World2MapLayer* World2MapLayer::createWithSpriteBuilderFile(const char* file) {
+    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+    engine::Node* root = reader->readNodeGraphFromFile(file ? file : kLayout, nullptr,
+                                                       engine::Director::getInstance()->getWinSize());
+    reader->release();
+    auto* layer = dynamic_cast<World2MapLayer*>(root);
+    if (!layer)
+        engine::log(engine::LogLevel::Error, "World2MapLayer: %s has no country map at its root", file);
+    return layer;
+}
+
+World2MapLayer::World2MapLayer() {
+    if (auto* manager =
+            dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager()))
+        _sceneType = manager->getCurrentPelmoraSceneType();
+}
+
+World2MapLayer::~World2MapLayer() {
+    if (ConfigWorld::getInstance()->getDelegate() == this) ConfigWorld::getInstance()->setDelegate(nullptr);
+    if (ConfigQuest::getInstance()->getDelegate() == this) ConfigQuest::getInstance()->setDelegate(nullptr);
+}
+
+bool World2MapLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    if (!name) return false;
+    const std::string n = name;
+    if (n == "scrollview_node") return bindAs(_scrollviewNode, node);
+    if (n == "node_vig_area") return bindAs(_nodeVigArea, node);
+    if (n == "node_vinet_click_area") return bindAs(_nodeVinetClickArea, node);
+    if (n == "node_moon_road") return bindAs(_nodeMoonRoad, node);
+    if (n == "node_transition") return bindAs(_nodeTransition, node);
+    if (n == "node_cloud_cover") return bindAs(_nodeCloudCover, node);
+    if (n == "wmap_vinet") return bindAs(_wmapVinet, node);
+    if (n == "background") return bindAs(_background, node);
+    if (n == "wmap_mob") return bindAs(_wmapMob, node);
+    if (n == "wmap_star") return bindAs(_wmapStar, node);
+    if (n == "wmap_cloud") return bindAs(_wmapCloud, node);
+    if (n == "moon_road") return bindAs(_moonRoad, node);
+    if (n == "_worldSwitchButton2Label") return bindAs(_worldSwitchButton2Label, node);
+    if (n == "_worldSwitchButton2") return bindAs(_worldSwitchButton2, node);
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler World2MapLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                           const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "onClickedStory:") return cccontrol_selector(World2MapLayer::onClickedStory);
+    if (n == "onClickedSwitch1:") return cccontrol_selector(World2MapLayer::onClickedSwitch1);
+    if (n == "onClickedSwitch2:") return cccontrol_selector(World2MapLayer::onClickedSwitch2);
+    return nullptr;
+}
+
+// ---- worlds
+
+WorldId World2MapLayer::getWorldId() const {
+    static const std::map<int, WorldId> worlds = {{SCENE_QUEST_WORLD2MAP, WORLD_ID_2},
+                                                  {SCENE_QUEST_WORLD3MAP, WORLD_ID_3}};
+    return worlds.at(_sceneType);
+}
+
+int World2MapLayer::getWorldIndex() const {
+    static const std::map<int, int> indices = {{SCENE_QUEST_WORLD2MAP, 0}, {SCENE_QUEST_WORLD3MAP, 1}};
+    return indices.at(_sceneType);
+}
+
+int World2MapLayer::getCurrentAreaGroupIndex() const {
+    return _worldIndex < 0 ? -1 : _currentAreaGroupIndexList[static_cast<std::size_t>(_worldIndex)];
+}
+
+void World2MapLayer::setCurrentAreaGroupIndex(int index) {
+    if (_worldIndex >= 0) _currentAreaGroupIndexList[static_cast<std::size_t>(_worldIndex)] = index;
+}
+
+// ---- life
+
+void World2MapLayer::startPreloadResource() {
+    ResourcePreloader* preloader = getResourcePreloader();
+    if (!preloader) return;
+    const TAccount& account = TAccountDao::selectById(PlatformUtils::getAccountId<long long>());
+    preloader->registerCard(
+        static_cast<long>(CardStyleLogic::getDispCardId(FavoritePrinceLogic::getDispUserCardId(account))), 7,
+        false);
+    _worldId = getWorldId();
+    const std::int64_t account64 = PlatformUtils::getAccountId<long long>();
+    auto [it, end] = MAreaGroupDao::selectAll();
+    for (; it != end; ++it) {
+        const MAreaGroup& group = it->second;
+        if (group.worldId != _worldId || MPlanEventDao::isById(group.planEventId)) continue;
+        if (!TAreaGroupStatusDao::isById(account64, group.areaGroupId)) continue;
+        const int status = TAreaGroupStatusDao::selectById(account64, group.areaGroupId).playStatus;
+        if (status < 0 || status > 2) continue;
+        for (const MArea& area : MAreaCustomDao::selectByAreaGroupId(group.areaGroupId))
+            for (const MQuestGroup& quest : MQuestGroupCustomDao::selectByAreaId(area.areaId)) {
+                if (quest.questGroupType != 12 && quest.questGroupType != 20) continue;
+                if (!MQuestGroupAreaStoryAppearanceDao::isById(quest.questGroupId)) continue;
+                preloader->registerCard(
+                    static_cast<long>(
+                        MQuestGroupAreaStoryAppearanceDao::selectById(quest.questGroupId).mainCardId),
+                    1, false);
+            }
+    }
+    preloader->download(nullptr, true, true);
+}
+
+bool World2MapLayer::isFinishedPreloadResource() {
+    ResourcePreloader* preloader = getResourcePreloader();
+    return !preloader || preloader->isFinished();
+}
+
+PelmoraCoreLayer::SceneCallback World2MapLayer::menuCallback() {
+    return [this](PelmoraSceneType type) {
+        const int target = type;
+        _captionEndAction = [this, target] { changeScene(target, nullptr); };
+        hideCaption();
+        if (!caption) notifyCaptionEndComplete(nullptr);
+        return true;
+    };
+}
+
+void World2MapLayer::changeScene(int sceneType, SceneParameter* parameter) {
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, parameter));
+}
+
+void World2MapLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    if (m_rootNode) return;
+    setCaption(_sceneType, true, this);
+    if (_worldId == 0) _worldId = getWorldId();
+    _worldIndex = getWorldIndex();
+    setupWorldSwitchButtons();
+    if (checkAndPlayPrologue()) return;
+    showGlobalMainMenu(true, 0.4f, 0.2f, menuCallback());
+    showStatusBar(true, 0.5f, 0.2f, menuCallback(), true);
+    PelmoraSoundManager::getInstance()->playLimitedBGM(
+        "00002", std::to_string(ConfigQuest::getInstance()->areaGroupId), true);
+    if (_wmapVinet) _wmapVinet->setText("txt_gage", "");
+    setupData();
+    ConfigWorld* world = ConfigWorld::getInstance();
+    world->setDelegate(this);
+    world->setWorldId(_worldId);
+    world->sendTo(reqpath::ConfigWorld::badgeRewardInWorld);
+    // The layout's animations stand still until the reply has come and the first country
+    // is shown; the vignette's own timelines pause with it.
+    _pausedTargets.clear();
+    if (_wmapVinet) {
+        for (engine::Node* node : _wmapVinet->getActionManager()->pauseAllRunningActions())
+            _pausedTargets.emplace_back(node);
+        _wmapVinet->pause();
+        _pausedTargets.emplace_back(_wmapVinet.get());
+    }
+    storeCurrentWorld(_worldId);
+}
+
+void World2MapLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    storeCurrentWorld(_worldId);
+    if (!_sceneParameter || !_sceneParameter->_fromWorldSwitch) {
+        showCaption();
+        return;
+    }
+    if (_nodeTransition) _nodeTransition->setVisible(true);
+    PartsBase* part = dynamic_cast<PartsBase*>(PartsBase::loadUI(kTransitionLayout));
+    if (!part || !_nodeTransition) {
+        showCaption();
+        return;
+    }
+    _nodeTransition->addChild(part);
+    engine::RefPtr<PartsBase> held(part);
+    part->setCallFuncCcb([this, held](engine::Node*, PartsBase*) {
+        if (_nodeTransition) _nodeTransition->setVisible(false);
+        held->removeFromParent();
+        showCaption();
+    });
+    part->runAnimationsForSequenceNamed("flow_end", 0);
+}
+
+// ---- the country list
+
+void World2MapLayer::setupData() {
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    const std::int64_t account = PlatformUtils::getAccountId<long long>();
+    const int shiftGroup = QuestStatusLogic::getShiftGroupSeq();
+
+    std::vector<MAreaGroup> groups = MAreaGroupCustomDao::selectByWorldId(_worldId, false);
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const MAreaGroup& a, const MAreaGroup& b) { return a.seqNo < b.seqNo; });
+
+    _vignettes.clear();
+    int lastOpened = -1;
+    int defaultIndex = -1;
+    for (const MAreaGroup& group : groups) {
+        _vignettes.emplace_back();
+        AreaGroupStatusData& entry = _vignettes.back();
+        entry.areaGroupId = group.areaGroupId;
+        const std::vector<MQuestRoot> roots = MQuestRootCustomDao::selectByOpenAreaGroupId(group.areaGroupId);
+        if (roots.empty()) continue;
+        entry.isReleased = std::any_of(roots.begin(), roots.end(), [now](const MQuestRoot& r) {
+            return DateUtil::timeValueOf(r.releaseDate) <= now;
+        });
+        if (!entry.isReleased) continue;
+        const std::vector<MArea> areas = MAreaCustomDao::selectByAreaGroupId(group.areaGroupId);
+        for (const MArea& area : areas)
+            for (const MQuestGroup& quest : MQuestGroupCustomDao::selectByAreaId(area.areaId))
+                entry.totalBadgeCount += static_cast<int>(
+                    MQuestGroupBadgeCustomDao::selectByQuestGroupId(quest.questGroupId).size());
+        if (!TAreaGroupStatusDao::isById(account, group.areaGroupId)) continue;
+        entry.isOpened = true;
+        entry.ownBadgeCount = TAreaGroupStatusDao::selectById(account, group.areaGroupId).ownBadgeCount;
+        ++lastOpened;
+        if (getCurrentAreaGroupIndex() == -1) ++defaultIndex;
+        auto [sit, send] = TQuestGroupStatusDao::selectAll();
+        for (; sit != send; ++sit) {
+            const TQuestGroupStatus& status = sit->second;
+            if (status.accountId != account || !MQuestGroupDao::isById(status.questGroupId)) continue;
+            const MQuestGroup& quest = MQuestGroupDao::selectById(status.questGroupId);
+            const bool inCountry = std::any_of(areas.begin(), areas.end(),
+                                               [&](const MArea& a) { return a.areaId == quest.areaId; });
+            if (!inCountry) continue;
+            if (now < DateUtil::timeValueOf(quest.playableStartDate) ||
+                now > DateUtil::timeValueOf(quest.playableEndDate))
+                continue;
+            if (quest.joinConditionType == 2 &&
+                !QuestOpenConditionCheckLogic::validTimeCondition(shiftGroup, quest.questGroupId))
+                continue;
+            if (status.playStatus == 0 || status.playStatus == 1) ++entry.newQuestGroupCount;
+            if (status.playStatus == 2) ++entry.clearedQuestGroupCount;
+            if (quest.questGroupType == 0 || quest.questGroupType == 17)
+                entry.hasNextMark = status.playStatus == 4 || status.playStatus <= 1;
+        }
+    }
+    if (_vignettes.size() == 1) defaultIndex = 0;
+    if (getCurrentAreaGroupIndex() == -1) setCurrentAreaGroupIndex(defaultIndex == -1 ? 0 : defaultIndex);
+    // A stored index beyond a shorter list (tables changed in this run) falls back to the first.
+    if (getCurrentAreaGroupIndex() >= static_cast<int>(_vignettes.size())) setCurrentAreaGroupIndex(0);
+    const int current = getCurrentAreaGroupIndex();
+    if (!_vignettes.empty()) _vignettes[static_cast<std::size_t>(current)].isActive = true;
+    _pendingNewAreaGroupId = 0;
+
+    if (lastOpened >= 1) {
+        AreaGroupStatusData& last = _vignettes[static_cast<std::size_t>(lastOpened)];
+        PelmoraOptionManager* options = PelmoraOptionManager::getInstance();
+        if (last.areaGroupId != options->getLatestAreaGroupId()) {
+            if (last.clearedQuestGroupCount > 0) {
+                options->saveLatestAreaGroupId(static_cast<long>(last.areaGroupId), true);
+            } else {
+                _pendingNewAreaGroupId = last.areaGroupId;
+                last.isReleasePending = true;
+                if (!_vignettes.empty()) _vignettes[static_cast<std::size_t>(current)].isActive = false;
+                setCurrentAreaGroupIndex(lastOpened - 1);
+                _vignettes[static_cast<std::size_t>(lastOpened - 1)].isActive = true;
+            }
+        }
+    }
+}
+
+void World2MapLayer::setupScene() {
+    const int current = getCurrentAreaGroupIndex();
+    if (!_vignettes.empty()) setupVignette(current);
+    chooseMobLandAtRandom();
+    chooseStarAtRandom();
+    const bool opened = !_vignettes.empty() && _vignettes[static_cast<std::size_t>(current)].isOpened;
+    if (_nodeCloudCover) _nodeCloudCover->setVisible(!opened);
+    setupTable();
+    autoScrollTableView(0, current, false);
+    if (ApplicationManager::getInstance()->getPreviousSceneId() != SCENE_QUEST_WORLDMAP) playSE("11011");
+    // An empty world has no vignette to report its entry: the screen is usable at once.
+    if (_vignettes.empty()) setInterfaceTouchable(true);
+}
+
+void World2MapLayer::setupVignette(int index) {
+    if (index < 0 || index >= static_cast<int>(_vignettes.size()) || !_wmapVinet) return;
+    if (!_pausedTargets.empty()) {
+        std::vector<engine::Node*> targets;
+        for (const auto& node : _pausedTargets)
+            targets.push_back(node.get());
+        _wmapVinet->getActionManager()->resumeTargets(targets);
+        _wmapVinet->resume();
+        _pausedTargets.clear();
+    }
+    const AreaGroupStatusData& entry = _vignettes[static_cast<std::size_t>(index)];
+    const MAreaGroup& group = MAreaGroupDao::selectById(entry.areaGroupId);
+    _wmapVinet->setImg("vinet", "images/ui/" + World2MapVignetteLogic::getVignetteImagePath(group));
+    _wmapVinet->setNodeColor("vinet", entry.isOpened ? engine::Color3B::WHITE : kUnopenedTint);
+    _wmapVinet->setText("country_name", entry.isOpened ? group.areaGroupDetail : "？？？");
+    _wmapVinet->setCallFuncCcb3([this](engine::Node*, PartsBase*) { onVignetteEntered(); });
+
+    if (entry.isOpened && entry.isReleased && entry.totalBadgeCount != 0) {
+        _wmapVinet->setNodeVisible("node_gage", true);
+        const bool complete = entry.ownBadgeCount == entry.totalBadgeCount;
+        _wmapVinet->setNodeVisible("node_txt_gage", !complete);
+        _wmapVinet->setNodeVisible("node_complete", complete);
+        if (!complete) {
+            char text[32];
+            std::snprintf(text, sizeof(text), "%d/%d", entry.ownBadgeCount, entry.totalBadgeCount);
+            _wmapVinet->setText("txt_gage", text);
+        }
+        const float ratio =
+            static_cast<float>(entry.ownBadgeCount) / static_cast<float>(entry.totalBadgeCount);
+        _wmapVinet->setNodeScale("img_bar_gage", std::min(ratio, 1.0f), 1.0f);
+        if (!_isBadgeRewardLoaded) _wmapVinet->setBtnEnable("btn_reward", false);
+        _wmapVinet->setCallbackOnClickBtn(
+            [this, index](PartsBase* part, engine::Ref* sender, unsigned int event) {
+                if (event != kTouchUpInside || !_isInterfaceTouchable) return;
+                if (sender != part->getObject("btn_reward")) return;
+                playSE("11001");
+                showBadgeRewardPopup(index);
+            });
+    } else {
+        _wmapVinet->setNodeVisible("node_gage", false);
+    }
+}
+
+bool World2MapLayer::isStripScrollLocked() const {
+    if (!_tableView) return true;
+    return !_isInterfaceTouchable || _tableView->getViewSize().width > _tableView->getContentSize().width;
+}
+
+void World2MapLayer::setupTable() {
+    if (!_scrollviewNode) return;
+    if (_tableView) _tableView->removeFromParent();
+    _tableView = PelmoraTableView::create(this, _scrollviewNode->getContentSize());
+    if (!_tableView) return;
+    _tableView->setDirection(engine::ScrollView::Direction::HORIZONTAL);
+    _tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
+    _tableView->setDelegate(this);
+    _tableView->setBounceable(true);
+    _tableView->setCellOriginType(0);
+    _scrollviewNode->addChild(_tableView);
+    _tableView->reloadData();
+    _tableView->setTouchEnabled(!isStripScrollLocked());
+}
+
+void World2MapLayer::setInterfaceTouchable(bool touchable) {
+    _isInterfaceTouchable = touchable;
+    setAllGlobalMenuEnable(touchable, false);
+    if (_tableView) _tableView->setTouchEnabled(!isStripScrollLocked());
+}
+
+ssize_t World2MapLayer::numberOfCellsInTableView(engine::TableView*) {
+    return static_cast<ssize_t>(_vignettes.size());
+}
+
+engine::Size World2MapLayer::tableCellSizeForIndex(engine::TableView*, ssize_t) {
+    return engine::Size(kCellWidth, kCellHeight);
+}
+
+engine::TableViewCell* World2MapLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
+    engine::TableViewCell* cell = table->dequeueCell();
+    VignetteButtonCell* button = nullptr;
+    if (cell) {
+        button = dynamic_cast<VignetteButtonCell*>(cell->getChildByTag(kCellButtonTag));
+        if (!button) return cell;
+    } else {
+        cell = engine::TableViewCell::create();
+        button = VignetteButtonCell::createFromLayout();
+        if (!button) return cell;
+        button->setTag(kCellButtonTag);
+        cell->addChild(button);
+    }
+    button->setPosition(engine::Vec2(42.125f, -5.0f));
+    if (idx >= 0 && idx < static_cast<ssize_t>(_vignettes.size())) {
+        const AreaGroupStatusData& entry = _vignettes[static_cast<std::size_t>(idx)];
+        button->setupData(entry);
+        button->showActiveMode(entry.isActive);
+    }
+    return cell;
+}
+
+VignetteButtonCell* World2MapLayer::getButtonCell(int index) const {
+    if (!_tableView || index < 0) return nullptr;
+    engine::TableViewCell* cell = _tableView->cellAtIndex(index);
+    return cell ? dynamic_cast<VignetteButtonCell*>(cell->getChildByTag(kCellButtonTag)) : nullptr;
+}
+
+// ---- leaving
+
+void World2MapLayer::notifyCaptionStartComplete(Caption*) {
+    setCaptionEnable(true);
+}
+
+void World2MapLayer::notifyCaptionEndComplete(Caption*) {
+    if (!_captionEndAction) return;
+    auto action = std::move(_captionEndAction);
+    _captionEndAction = nullptr;
+    action();
+}
+
+void World2MapLayer::pressedBack(Caption*) {
+    if (!_isInterfaceTouchable) return;
+    playSE("11002");
+    _captionEndAction = [] {
+        ApplicationManager::getInstance()->backToParentSceneExec(
+            SceneBuildInfo(SCENE_KEYQUEST_AREA, nullptr));
+    };
+    hideCaption();
+    if (!caption) notifyCaptionEndComplete(nullptr);
+}
+
+void World2MapLayer::keyBackClicked(engine::Event*) {
+    // The screen is locked while its own popups are open; the back key closes them all the same.
+    if (PelmoraPopupBase* popup = getCurrentPopup()) {
+        const std::string name = popup->getName();
+        hidePopup(false);
+        if (name == kNewCountryPopupName) {
+            closeNewCountryPopup();
+        } else if (name == kWorld3PopupName) {
+            closeWorld3Popup();
+        }
+        return;
+    }
+    if (!_isInterfaceTouchable) return;
+    if (auto* badges = dynamic_cast<PelmoraPopupBase*>(getChildByName(kBadgeRewardPopupName))) {
+        playSE("11002");
+        badges->close();
+        return;
+    }
+    pressedBack(caption);
+}

@@ -1,0 +1,327 @@
+// The quest list's look and sound: the area's caption and background (from an area change
+// or a timed area effect), the timed area-group effect that picks the music, the preload of
+// the screen's pictures, and the cut-in and popup that announce a sudden quest.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/quest/QuestListLayer.h"
+#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/data/MKeyquestDao.h"
+#include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
+#include "Classes/pelmora/data/MQuestGroupCustomDao.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
+#include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/data/quest/MAreaEffectDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupEffectDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupCompItemDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/DetailAreaChangeLogic.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/resource/ResourcePreloader.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/widget/CharByCharLabel.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/ParticleSystem.h"
+#include "engine/2d/Sprite.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+constexpr int kCleared = 2;
+constexpr int kRangeMusic = 3;
+
+std::int64_t now() {
+    return TimeSyncLogic::getInstance()->getSyncedUnixTime();
+}
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+}
+
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+// Rows in their window [start, end), by priority, highest first; table order among equals.
+template <class Row, class Dao, class Pick> std::vector<Row> effectsInForce(Pick pick) {
+    std::vector<Row> rows;
+    const std::int64_t t = now();
+    auto [it, end] = Dao::selectAll();
+    for (; it != end; ++it) {
+        const Row& r = it->second;
+        if (!pick(r)) continue;
+        if (DateUtil::timeValueOf(r.effectStartDate) <= t && t < DateUtil::timeValueOf(r.effectEndDate))
+            rows.push_back(r);
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Row& a, const Row& b) { return a.targetPriority > b.targetPriority; });
+    return rows;
+}
+
+// The music key of the area-group effect in force, or of the area group.
+std::string effectMusicKey(int areaGroupEffectId) {
+    if (MAreaGroupEffectDao::isById(areaGroupEffectId)) {
+        const MAreaGroupEffect& effect = MAreaGroupEffectDao::selectById(areaGroupEffectId);
+        if (effect.areaGroupBgmChange == 1) return std::to_string(effect.triggerQuestId);
+    }
+    return std::to_string(ConfigQuest::getInstance()->areaGroupId);
+}
+
+} // namespace
+
+bool QuestListLayer::hasClearedTriggerQuest(long questId) {
+    const std::int64_t account = PlatformUtils::getAccountId<long long>();
+    return TQuestStatusDao::isById(account, questId) &&
+           TQuestStatusDao::selectById(account, questId).playStatus == kCleared;
+}
+
+void QuestListLayer::buildViews() {
+    setupAreaGroupEffect();
+    playQuestBgm();
+}
+
+void QuestListLayer::setupAreaGroupEffect() {
+    const std::int64_t areaGroupId = ConfigQuest::getInstance()->areaGroupId;
+    for (const MAreaGroupEffect& e : effectsInForce<MAreaGroupEffect, MAreaGroupEffectDao>(
+             [areaGroupId](const MAreaGroupEffect& r) { return r.targetAreaGroupId == areaGroupId; }))
+        if (e.areaGroupEffectRange == kRangeMusic &&
+            hasClearedTriggerQuest(static_cast<long>(e.triggerQuestId))) {
+            _areaGroupEffectId = e.areaGroupEffectId;
+            return;
+        }
+}
+
+void QuestListLayer::playQuestBgm() {
+    const MDetailAreaChange change = DetailAreaChangeLogic::getAreaChangeDetail(
+        static_cast<long>(ConfigQuest::getInstance()->selectAreaId));
+    const std::string key = hasClearedTriggerQuest(static_cast<long>(change.triggerQuestId))
+                                ? std::to_string(change.triggerQuestId)
+                                : effectMusicKey(_areaGroupEffectId);
+    PelmoraSoundManager::getInstance()->playLimitedBGM("00002", key, true);
+}
+
+void QuestListLayer::startPreloadResource() {
+    const MArea& area = MAreaDao::selectById(ConfigQuest::getInstance()->selectAreaId);
+    setAreaBackgroundFile(static_cast<long>(area.areaId));
+    ResourcePreloader* preloader = getResourcePreloader();
+    if (!preloader) return;
+    bool registered = false;
+    if (!area.areaBackgroundImageId.empty()) {
+        preloader->registerBackgroundImage(_areaBackgroundFile.empty() ? area.areaBackgroundImageId
+                                                                       : _areaBackgroundFile);
+        registered = true;
+    }
+    if (area.areaCardId >= 1) {
+        preloader->registerCard(static_cast<long>(area.areaCardId), 1, false);
+        registered = true;
+    }
+    const std::int64_t t = now();
+    for (const MQuestGroup& group : MQuestGroupCustomDao::selectByAreaId(area.areaId)) {
+        if (t < DateUtil::timeValueOf(group.playableStartDate) ||
+            t > DateUtil::timeValueOf(group.playableEndDate))
+            continue;
+        auto [it, end] = MQuestGroupCompItemDao::selectAll();
+        for (; it != end; ++it) {
+            const MQuestGroupCompItem& item = it->second;
+            if (item.questGroupId != group.questGroupId) continue;
+            const std::string& image = item.itemImageId;
+            if (image.find("pri_") == std::string::npos || image.find("_s") != std::string::npos) continue;
+            const std::size_t cut = image.find('_');
+            const long cardId = std::strtol(image.c_str() + cut + 1, nullptr, 10);
+            preloader->registerCard(cardId, 1, false);
+            registered = true;
+        }
+    }
+    if (registered) preloader->download(nullptr, true, true);
+}
+
+void QuestListLayer::setAreaBackgroundFile(long areaId) {
+    const MDetailAreaChange change = DetailAreaChangeLogic::getAreaChangeDetail(areaId);
+    if (hasClearedTriggerQuest(static_cast<long>(change.triggerQuestId))) {
+        _areaBackgroundFile = change.areaBackGroundImageName;
+        if (!_areaBackgroundFile.empty()) return;
+    }
+    for (const MAreaEffect& e : effectsInForce<MAreaEffect, MAreaEffectDao>(
+             [areaId](const MAreaEffect& r) { return r.targetAreaId == areaId; }))
+        if (hasClearedTriggerQuest(static_cast<long>(e.triggerQuestId))) {
+            if (!e.questBackgroundImageFile.empty()) _areaBackgroundFile = e.questBackgroundImageFile;
+            return;
+        }
+}
+
+void QuestListLayer::createQuestLayer() {
+    _areaId = ConfigQuest::getInstance()->selectAreaId;
+    if (!MAreaDao::isById(_areaId)) return;
+    setCaptionName();
+    const MArea& area = MAreaDao::selectById(_areaId);
+    if (area.areaBackgroundImageId.empty()) return;
+    const std::string path = PelmoraResourceUtil::getCheckImagePath(
+        "images/backgrounds/",
+        _areaBackgroundFile.empty() ? area.areaBackgroundImageId : _areaBackgroundFile);
+    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(path);
+    auto* background = dynamic_cast<engine::Sprite*>(getObject("img_background"));
+    if (!texture || !background) {
+        setNodeVisible("img_background", false);
+        return;
+    }
+    background->setTexture(texture);
+    const engine::Size picture = texture->getContentSize();
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    if (picture.width > 0 && picture.height > 0)
+        background->setScale(std::max(win.width / picture.width, win.height / picture.height));
+    setNodeVisible("img_background", true);
+    setNodeVisible("ccb_background", false);
+}
+
+void QuestListLayer::setCaptionName() {
+    std::string name = MAreaDao::selectById(_areaId).areaName;
+    const MDetailAreaChange change = DetailAreaChangeLogic::getAreaChangeDetail(static_cast<long>(_areaId));
+    if (hasClearedTriggerQuest(static_cast<long>(change.triggerQuestId)))
+        name = DetailAreaChangeLogic::getAreaName(static_cast<long>(_areaId), name);
+    if (caption) caption->setCaptionName(name);
+}
+
+bool QuestListLayer::showSuddenQuestCutin() {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    if (!quest->hasSuddenQuest) return false;
+    quest->hasSuddenQuest = false;
+    auto* cutin = dynamic_cast<PartsBase*>(PartsBase::loadUI(kSuddenCutinLayout));
+    if (!cutin) return true;
+    cutin->setName("SuddenQuestCutIn");
+    engine::RefPtr<PartsBase> held(cutin);
+    cutin->setAnimCallback([this, held](const char*) {
+        held->setNodeVisible("_touchNode", true);
+        held->setCallbackOnClickBtn([this, held](PartsBase*, engine::Ref*, unsigned int event) {
+            if (event != PartsBase::kTouchUpInside) return;
+            playSE("11001");
+            PelmoraSoundManager::getInstance()->playLimitedBGM("00002", effectMusicKey(_areaGroupEffectId),
+                                                               true);
+            dispSuddenQuestPopup();
+            held->removeFromParentAndCleanup(true);
+        });
+    });
+    PelmoraSoundManager::getInstance()->stopBGMNoWait(false);
+    playSE("14006");
+    addChild(cutin, 2147483647);
+    return true;
+}
+
+void QuestListLayer::dispSuddenQuestPopup() {
+    auto* popup = dynamic_cast<PartsBase*>(PartsBase::loadUI(kSuddenPopupLayout));
+    if (!popup) {
+        // Without its popup the chain must not stop here.
+        dispPopup();
+        return;
+    }
+    popup->setName("SuddenQuestPopup");
+    popup->setTag(0);
+    popup->setCallbackOnClickBtn([this](PartsBase* part, engine::Ref*, unsigned int event) {
+        if (event != PartsBase::kTouchUpInside || part->getTag() == 1) return;
+        part->setTag(1);
+        playSE("11001");
+        engine::RefPtr<PartsBase> held(part);
+        part->setAnimCallback([this, held](const char* name) {
+            if (!name || std::string(name) != "end") return;
+            dispPopup();
+            held->removeFromParentAndCleanup(true);
+        });
+        part->runAnimationsForSequenceNamed("end", 0);
+    });
+    ConfigQuest* config = ConfigQuest::getInstance();
+    const MQuest& quest = MQuestDao::selectById(config->suddenQuestId);
+    const MQuestGroup& group = MQuestGroupDao::selectById(config->suddenQuestGroupId);
+    std::string world;
+    if (group.areaId != 0) {
+        world = MAreaDao::selectById(group.areaId).areaName;
+    } else {
+        auto [it, end] = MKeyquestOpenGroupDao::selectAll();
+        for (; it != end; ++it)
+            if (it->second.questGroupId == group.questGroupId) {
+                world = MKeyquestDao::selectById(it->second.keyquestId).keyquestName;
+                break;
+            }
+    }
+    popup->setText("txt_info_title", PelmoraFormat::format(lang("01204"), quest.questName));
+    popup->setText("txt_info_limit", PelmoraFormat::format(lang("01205"), config->suddenPlayableMin));
+    popup->setText("txt_info_world", world);
+    popup->setImg("img_monster", PelmoraResourceUtil::getMonsterImagePath(config->suddenPopupMonsterImageId));
+    if (auto* particle = dynamic_cast<engine::ParticleSystem*>(popup->getObject("_particle"))) {
+        particle->setBlendFunc(engine::BlendFunc{0, 0x0303});
+        DispUtils::PartsApplyBatchNode(particle);
+    }
+    DispUtils::PartsRunSequenceNamed(popup, "open");
+    addChild(popup, 2147483647);
+}
+
+void QuestListLayer::showStaminaRecoveryItemPopup(long itemId, int count) {
+    // waits for QuestStaminaRecoverConfirmPopup (a quest popup part): the item's confirmation.
+    (void)itemId, (void)count;
+}
+
+void QuestListLayer::hideLoadingCondition() {
+    if (_limitStatusReceived && _eventQuestListReceived) hideLoadingConnect();
+}
+
+long QuestListLayer::getQuestCount() const {
+    return static_cast<long>(_cellList.size());
+}
+
+void QuestListLayer::setEmptyStoryLabel(const std::string& text) {
+    if (auto* label = dynamic_cast<engine::Label*>(getObject("_msgLabel"))) label->setString(text);
+}
+
+void QuestListLayer::dispQuestIconWithTopBar() {
+    // waits for the area banner of the supporter panel (EventBannerLoader): the icons load at once.
+    loadQuestIcon();
+    setNodePositionY("_topBar", getHeaderSize().height);
+    setNodeVisible("node_base", true);
+}
+
+void QuestListLayer::loadQuestIcon() {
+    // waits for QuestIconLoader: the rows show once the screen has entered.
+    scheduleRecievedEventQuestList();
+}
+
+void QuestListLayer::scheduleRecievedEventQuestList() {
+    schedule([this](float dt) { recievedEventQuestList(dt); }, 0.0f, kRecievedKey);
+}
+
+// Before the screen has entered the wait stays, so the rows show only once it has.
+void QuestListLayer::unscheduleRecievedEventQuestList() {
+    if (_isEnterFinished) unschedule(kRecievedKey);
+}
+
+void QuestListLayer::setupCardAndVoice() {
+    if (_talkLabel) return;
+    const MArea& area = MAreaDao::selectById(_areaId);
+    if (area.areaVoiceId <= 0 || area.areaCardId <= 0) return;
+    // waits for EmotionalPrince: the area's prince beside his line ("node_prince").
+    engine::Node* talk = getObject("node_talk");
+    if (!talk) return;
+    const MVoice& voice = MVoiceDao::selectById(area.areaVoiceId);
+    _talkLabel = CharByCharLabel::createWithTTFData(
+        voice.voiceText, "fonts/ModeMinAStd-B.ttf", 10, engine::Color4B(64, 38, 0, 255),
+        talk->getContentSize(), PelmoraOptionManager::getInstance()->getDrawTextIntervalTime(),
+        engine::TextHAlignment::LEFT, engine::TextVAlignment::CENTER);
+    if (!_talkLabel) return;
+    _talkLabel->setAnchorPoint(engine::Vec2(0, 0));
+    _talkLabel->setPosition(engine::Vec2(0, 0));
+    talk->addChild(_talkLabel);
+    setNodeVisible("node_talkarea", true);
+    _talkLabel->start();
+}

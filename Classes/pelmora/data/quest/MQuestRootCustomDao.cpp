@@ -1,0 +1,19 @@
+#include "Classes/pelmora/data/quest/MQuestRootCustomDao.h"
+
+#include "Classes/pelmora/data/quest/MQuestRootDao.h"
+
+std::vector<MQuestRoot> MQuestRootCustomDao::selectByOpenAreaGroupId(std::int64_t areaGroupId) {
+    std::vector<MQuestRoot> out;
+    auto [it, end] = MQuestRootDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.openAreaGroupId == areaGroupId) out.push_back(it->second);
+    return out;
+}
+
+std::vector<MQuestRoot> MQuestRootCustomDao::selectByPartNoAndSeqNo(int partNo, int seqNo) {
+    std::vector<MQuestRoot> out;
+    auto [it, end] = MQuestRootDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.partNo == partNo && it->second.seqNo == seqNo) out.push_back(it->second);
+    return out;
+}

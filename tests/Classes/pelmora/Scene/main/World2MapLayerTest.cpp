@@ -1,0 +1,428 @@
+// The country map of worlds 2 and 3 from its layout over tables filled here: the country
+// list and the current country, a newly opened country's popup, move and release, swipes
+// and taps on the picture, the strip's scrolling rule, the scenery draw, the vignette
+// picture and the world switch that finds nothing to do.
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigWorld.h"
+#include "Classes/pelmora/Scene/main/KeyquestScreens.h"
+#include "Classes/pelmora/Scene/main/World2MapLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupBadgeDao.h"
+#include "Classes/pelmora/data/quest/MQuestRootDao.h"
+#include "Classes/pelmora/data/quest/MVignetteEffectDao.h"
+#include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/logic/World2MapVignetteLogic.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/main/worldmap/VignetteButtonCell.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::int64_t kAccount = 100001;
+
+TEST(World2MapStripScroll, MovesFollowTheRuleOfTheNeighbourCells) {
+    const float w = World2MapLayer::kCellWidth;
+    // View of 4 cells (281 wide) over 10 countries; cells 0-3 on screen unless told.
+    auto firstFour = [](int i) { return i >= 0 && i <= 3; };
+    struct Case {
+        const char* what;
+        int from, to, count;
+        float content;
+        std::function<bool(int)> onScreen;
+        bool scrolls;
+        float x;
+    } cases[] = {
+        {"next two on screen: stays", 0, 1, 10, 10 * w, firstFour, false, 0},
+        {"right neighbour on, the one after off: aligned right", 1, 2, 10, 10 * w, firstFour, true,
+         281 - 4 * w - 14},
+        {"right neighbour off and beyond the view: aligned right", 3, 5, 10, 10 * w, firstFour, true,
+         281 - 7 * w - 14},
+        {"last country: aligned right on it", 8, 9, 10, 10 * w, firstFour, true, 281 - 10 * w - 14},
+        {"back to the first: aligned left", 3, 0, 10, 10 * w, firstFour, true, 0},
+        {"left neighbour on screen, the one before too: stays", 3, 2, 10, 10 * w, firstFour, false, 0},
+        {"left neighbour off screen: aligned left", 6, 5, 10, 10 * w, [](int i) { return i >= 5; }, true,
+         -4 * w},
+        {"narrow strip never scrolls", 0, 3, 3, 3 * w, firstFour, false, 0},
+    };
+    for (const Case& c : cases) {
+        float x = 12345;
+        EXPECT_EQ(World2MapLayer::calcAutoScrollOffset(c.from, c.to, c.count, 281, c.content, c.onScreen, x),
+                  c.scrolls)
+            << c.what;
+        if (c.scrolls) {
+            EXPECT_FLOAT_EQ(x, c.x) << c.what;
+        }
+    }
+}
+
+TEST(World2MapScenery, OneSideShowsOneImageAndTheOtherTwo) {
+    for (int flip = 0; flip < 2; ++flip)
+        for (int left = 0; left < 3; ++left)
+            for (int right = 0; right < 3; ++right) {
+                bool l[3], r[3];
+                World2MapLayer::chooseSceneryImages(flip, left, right, l, r);
+                EXPECT_EQ(l[0] + l[1] + l[2], flip == 0 ? 1 : 2);
+                EXPECT_EQ(r[0] + r[1] + r[2], flip == 0 ? 2 : 1);
+                EXPECT_EQ(l[left], flip == 0);
+                EXPECT_EQ(r[right], flip == 1);
+            }
+}
+
+TEST(World2MapTransition, WorldThreeToOneIsBlueAndUnknownPairsHaveNone) {
+    EXPECT_STREQ(World2MapLayer::transitionLayoutOf(WORLD_ID_3, WORLD_ID_1),
+                 World2MapLayer::kTransitionBlueLayout);
+    for (auto [from, to] :
+         {std::pair{WORLD_ID_2, WORLD_ID_1}, {WORLD_ID_2, WORLD_ID_3}, {WORLD_ID_3, WORLD_ID_2}})
+        EXPECT_STREQ(World2MapLayer::transitionLayoutOf(from, to), World2MapLayer::kTransitionLayout);
+    EXPECT_EQ(World2MapLayer::transitionLayoutOf(WORLD_ID_2, WORLD_ID_2), nullptr);
+    EXPECT_EQ(World2MapLayer::transitionLayoutOf(WORLD_ID_1, WORLD_ID_2), nullptr);
+}
+
+class World2MapLayerTest : public StartupRoadFixture {
+protected:
+    void SetUp() override {
+        StartupRoadFixture::SetUp();
+        PlatformUtils::set64AccoutId(std::to_string(kAccount));
+        startServer("quest");
+        registerKeyquestScreens();
+        registered.insert(registered.end(), {SCENE_KEYQUEST_AREA, SCENE_QUEST_WORLDMAP, SCENE_QUEST_WORLD2MAP,
+                                             SCENE_QUEST_WORLD3MAP});
+        recordScreen(SCENE_QUEST_MAP_DETAIL, [this](SceneParameter* p) {
+            auto* parameter = dynamic_cast<QuestMapLayerParameter*>(p);
+            mapFromCountryMap = parameter && parameter->_fromCountryMap && parameter->_enterWithFocusInAndOut;
+        });
+        World2MapLayer::_currentAreaGroupIndexList.assign(2, -1);
+        PelmoraOptionManager::getInstance()->saveLatestAreaGroupId(0, true);
+    }
+    void TearDown() override {
+        StartupRoadFixture::TearDown();
+        for (auto destroy : {&MAreaGroupDao::destroyInstance, &MAreaDao::destroyInstance,
+                             &MQuestGroupDao::destroyInstance, &MQuestRootDao::destroyInstance,
+                             &MQuestGroupBadgeDao::destroyInstance, &TAreaGroupStatusDao::destroyInstance,
+                             &TQuestGroupStatusDao::destroyInstance, &TQuestStatusDao::destroyInstance,
+                             &MVignetteEffectDao::destroyInstance, &TAccountDao::destroyInstance})
+            destroy();
+        ConfigQuest::destroyInstance();
+        ConfigWorld::destroyInstance();
+        World2MapLayer::_currentAreaGroupIndexList.assign(2, -1);
+    }
+    // A country of world 2; released unless told, the player's when owned.
+    static void country(std::int64_t id, int seqNo, bool owned, bool released = true, int world = 2) {
+        MAreaGroup g;
+        g.areaGroupId = id;
+        g.seqNo = seqNo;
+        g.worldId = world;
+        g.areaVisible = 1;
+        g.areaGroupDetail = "country " + std::to_string(id);
+        g.areaGroupIconImageId = "vinet_" + std::to_string(id) + ".png";
+        MAreaGroupDao::updateEntity(g);
+        MArea a;
+        a.areaId = id * 10;
+        a.areaGroupId = id;
+        MAreaDao::updateEntity(a);
+        MQuestRoot root;
+        root.questRootId = id * 100;
+        root.openAreaGroupId = id;
+        root.releaseDate = released ? "2000-01-01 00:00:00" : "2037-01-01 00:00:00";
+        MQuestRootDao::updateEntity(root);
+        if (!owned) return;
+        TAreaGroupStatus s;
+        s.accountId = kAccount;
+        s.areaGroupId = id;
+        s.playStatus = 1;
+        TAreaGroupStatusDao::updateEntity(s);
+    }
+    // A main-story quest group of the country with the player's status.
+    static void questGroup(std::int64_t countryId, std::int64_t id, int playStatus) {
+        MQuestGroup g;
+        g.questGroupId = id;
+        g.areaId = countryId * 10;
+        g.questGroupType = 0;
+        g.playableStartDate = "2000-01-01 00:00:00";
+        g.playableEndDate = "2037-12-31 23:59:59";
+        MQuestGroupDao::updateEntity(g);
+        TQuestGroupStatus s;
+        s.accountId = kAccount;
+        s.questGroupId = id;
+        s.playStatus = playStatus;
+        TQuestGroupStatusDao::updateEntity(s);
+    }
+    World2MapLayer* open(int sceneType = SCENE_QUEST_WORLD2MAP) {
+        app->runWithSceneExec(SceneBuildInfo(sceneType, nullptr));
+        if (!pumpUntil([&] { return map() && idle() && map()->isBadgeRewardLoaded(); }, 10s)) return nullptr;
+        frames(20);
+        return map();
+    }
+    World2MapLayer* map() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene) return nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* layer = dynamic_cast<World2MapLayer*>(child)) return layer;
+        return nullptr;
+    }
+    bool touchable() {
+        return pumpUntil([&] { return map() && map()->isInterfaceTouchable(); }, 5s);
+    }
+    engine::Vec2 centreOf(const std::string& member) const {
+        engine::Node* node = map()->getObject(member);
+        if (!node) node = map()->getChildByName(member);
+        const engine::Size size = node ? node->getContentSize() : engine::Size::ZERO;
+        return node ? node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2))
+                    : engine::Vec2();
+    }
+    void drag(engine::Vec2 from, engine::Vec2 to) {
+        engine::input::touchBegan(0, from.x, from.y);
+        frames(1);
+        engine::input::touchMoved(0, to.x, to.y);
+        frames(1);
+        engine::input::touchEnded(0, to.x, to.y);
+        frames(1);
+    }
+    std::string popupName() const {
+        PelmoraPopupBase* popup = map() ? map()->getCurrentPopup() : nullptr;
+        return popup ? popup->getName() : "";
+    }
+    bool mapFromCountryMap = false;
+};
+
+TEST_F(World2MapLayerTest, CountryListCountsAndTheCurrentCountry) {
+    country(11, 2, true);
+    country(12, 1, true); // first by seqNo
+    country(13, 3, false);
+    country(14, 4, false, false);
+    country(31, 1, true, true, 3); // world 3
+    questGroup(12, 1201, 1);
+    questGroup(12, 1202, 2);
+    questGroup(11, 1101, 2);
+    MQuestGroupBadge badge;
+    for (int i = 0; i < 3; ++i) {
+        badge.questGroupBadgeId = 900 + i;
+        badge.questGroupId = 1201;
+        MQuestGroupBadgeDao::updateEntity(badge);
+    }
+    PelmoraOptionManager::getInstance()->saveLatestAreaGroupId(11, true);
+
+    World2MapLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    const std::vector<AreaGroupStatusData>& v = layer->getVignettes();
+    ASSERT_EQ(v.size(), 4u);
+    EXPECT_EQ(v[0].areaGroupId, 12);
+    EXPECT_EQ(v[0].newQuestGroupCount, 1);
+    EXPECT_EQ(v[0].clearedQuestGroupCount, 1);
+    EXPECT_FALSE(v[0].hasNextMark); // the later cleared row overwrites the mark
+    EXPECT_EQ(v[0].totalBadgeCount, 3);
+    EXPECT_TRUE(v[1].isOpened);
+    EXPECT_FALSE(v[2].isOpened);
+    EXPECT_TRUE(v[2].isReleased);
+    EXPECT_FALSE(v[3].isReleased);
+    // Two countries opened, the last already seen: the current one is the last opened.
+    EXPECT_EQ(layer->getCurrentAreaGroupIndex(), 1);
+    EXPECT_TRUE(v[1].isActive);
+    EXPECT_EQ(layer->getPendingNewAreaGroupId(), 0);
+    EXPECT_TRUE(touchable());
+    EXPECT_EQ(layer->getVignettePart()->getText("country_name"), "country 11");
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(World2MapLayer::kCurrentWorldKey, -1), 2);
+}
+
+TEST_F(World2MapLayerTest, TheCurrentCountryOnEntry) {
+    struct Case {
+        const char* what;
+        std::vector<bool> owned;
+        std::int64_t latestSeen;
+        int preset, expected;
+        bool cloud;
+    } cases[] = {
+        {"no country opened: the first, under the cloud", {false, false}, 0, -1, 0, true},
+        {"exactly one country", {true}, 0, -1, 0, false},
+        {"reopening keeps the country chosen last", {true, true, true}, 13, 0, 0, false},
+        {"first visit: the last opened", {true, true, false}, 12, -1, 1, false},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        for (auto destroy : {&MAreaGroupDao::destroyInstance, &MAreaDao::destroyInstance,
+                             &MQuestRootDao::destroyInstance, &TAreaGroupStatusDao::destroyInstance})
+            destroy();
+        for (std::size_t i = 0; i < c.owned.size(); ++i)
+            country(11 + static_cast<std::int64_t>(i), static_cast<int>(i), c.owned[i]);
+        PelmoraOptionManager::getInstance()->saveLatestAreaGroupId(static_cast<long>(c.latestSeen), true);
+        World2MapLayer::_currentAreaGroupIndexList.assign(2, -1);
+        World2MapLayer::_currentAreaGroupIndexList[0] = c.preset;
+        World2MapLayer* layer = nullptr;
+        if (first) {
+            layer = open();
+            first = false;
+        } else {
+            // Away and back: the map is built anew from the tables of this case.
+            app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
+            ASSERT_TRUE(reach(SCENE_QUEST_MAP_DETAIL)) << c.what;
+            ASSERT_TRUE(pumpUntil([&] { return idle(); }, 10s)) << c.what;
+            app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_WORLD2MAP, nullptr));
+            ASSERT_TRUE(pumpUntil([&] { return map() && idle() && map()->isBadgeRewardLoaded(); }, 10s))
+                << c.what;
+            layer = map();
+        }
+        ASSERT_NE(layer, nullptr) << c.what;
+        EXPECT_EQ(layer->getCurrentAreaGroupIndex(), c.expected) << c.what;
+        EXPECT_EQ(layer->getPendingNewAreaGroupId(), 0) << c.what;
+        EXPECT_EQ(layer->getCloudCover()->isVisible(), c.cloud) << c.what;
+        EXPECT_TRUE(touchable()) << c.what;
+    }
+}
+
+TEST_F(World2MapLayerTest, ANewCountryIsAnnouncedThenReleasedAndRemembered) {
+    country(11, 1, true);
+    country(12, 2, true);
+    country(13, 3, true); // opened since the last visit, nothing cleared yet
+    questGroup(12, 1201, 2);
+
+    World2MapLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getPendingNewAreaGroupId(), 13);
+    EXPECT_EQ(layer->getCurrentAreaGroupIndex(), 1);
+    EXPECT_TRUE(layer->getVignettes()[2].isReleasePending);
+    ASSERT_TRUE(pumpUntil([&] { return popupName() == World2MapLayer::kNewCountryPopupName; }, 5s));
+    EXPECT_FALSE(layer->isInterfaceTouchable());
+    EXPECT_EQ(layer->getCurrentPopup()->getTexts().front(), "00243");
+
+    layer->getCurrentPopup()->pressButton(0);
+    ASSERT_TRUE(touchable());
+    EXPECT_EQ(layer->getCurrentAreaGroupIndex(), 2);
+    EXPECT_EQ(layer->getPendingNewAreaGroupId(), 0);
+    EXPECT_FALSE(layer->getVignettes()[2].isReleasePending);
+    EXPECT_TRUE(layer->getVignettes()[2].isActive);
+    EXPECT_FALSE(layer->getVignettes()[1].isActive);
+    EXPECT_FALSE(layer->getCloudCover()->isVisible());
+    EXPECT_EQ(PelmoraOptionManager::getInstance()->getLatestAreaGroupId(), 13);
+}
+
+TEST_F(World2MapLayerTest, SwipesMoveAndATapOpensTheRoadToTheAreaMap) {
+    country(11, 1, true);
+    country(12, 2, true);
+    country(13, 3, false, false); // not released yet
+    PelmoraOptionManager::getInstance()->saveLatestAreaGroupId(12, true);
+    World2MapLayer::_currentAreaGroupIndexList[0] = 1;
+    World2MapLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(touchable());
+    const engine::Vec2 picture = centreOf("node_vinet_click_area");
+
+    // 11 points straight down is a swipe: back to the previous country.
+    drag(picture, picture + engine::Vec2(0, -11));
+    ASSERT_TRUE(touchable());
+    EXPECT_EQ(layer->getCurrentAreaGroupIndex(), 0);
+    // Leftwards: on to the next.
+    drag(picture, picture + engine::Vec2(-40, 0));
+    ASSERT_TRUE(touchable());
+    EXPECT_EQ(layer->getCurrentAreaGroupIndex(), 1);
+    drag(picture, picture + engine::Vec2(-40, 0));
+    ASSERT_TRUE(touchable());
+    EXPECT_EQ(layer->getCurrentAreaGroupIndex(), 2);
+    // Beyond the last country a swipe does nothing.
+    drag(picture, picture + engine::Vec2(-40, 0));
+    EXPECT_TRUE(layer->isInterfaceTouchable());
+    EXPECT_EQ(layer->getCurrentAreaGroupIndex(), 2);
+
+    // A tap (10 points on both axes is still a tap) on a country not yet released tells so.
+    drag(picture, picture + engine::Vec2(10, 10));
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_EQ(layer->getCurrentPopup()->getTexts().front(), "00244");
+    layer->getCurrentPopup()->pressButton(0);
+    frames(2);
+
+    for (int i = 0; i < 2; ++i) {
+        drag(picture, picture + engine::Vec2(40, 0));
+        ASSERT_TRUE(touchable());
+    }
+    ASSERT_EQ(layer->getCurrentAreaGroupIndex(), 0);
+    drag(picture, picture);
+    EXPECT_FALSE(layer->isInterfaceTouchable());
+    ASSERT_TRUE(reach(SCENE_QUEST_MAP_DETAIL));
+    EXPECT_TRUE(mapFromCountryMap);
+    EXPECT_EQ(ConfigQuest::getInstance()->areaGroupId, 11);
+}
+
+TEST_F(World2MapLayerTest, ASwitchWithNothingToDoAndTheWorldThreePopupLeaveTheMapUsable) {
+    country(11, 1, true);
+    World2MapLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(touchable());
+
+    layer->setInterfaceTouchable(false);
+    layer->switchToWorld(WORLD_ID_2); // the shown world: no transition
+    EXPECT_TRUE(layer->isInterfaceTouchable());
+
+    // World 3 is not on the player's map: its open conditions are shown instead.
+    engine::ControlButton* second = layer->getSecondSwitchButton();
+    ASSERT_NE(second, nullptr);
+    layer->onClickedSwitch2(second, 32);
+    EXPECT_EQ(popupName(), World2MapLayer::kWorld3PopupName);
+    EXPECT_FALSE(layer->isInterfaceTouchable());
+    EXPECT_FALSE(second->isEnabled());
+    engine::input::keyBack();
+    frames(2);
+    EXPECT_EQ(layer->getCurrentPopup(), nullptr);
+    EXPECT_TRUE(layer->isInterfaceTouchable());
+    EXPECT_TRUE(second->isEnabled());
+}
+
+TEST_F(World2MapLayerTest, TheMapOfWorldThreeIsRememberedAsTheCurrentWorld) {
+    World2MapLayer* layer = open(SCENE_QUEST_WORLD3MAP);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(layer->getVignettes().empty());
+    EXPECT_TRUE(touchable());
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(World2MapLayer::kCurrentWorldKey, -1), 3);
+}
+
+TEST_F(World2MapLayerTest, TheVignettePictureIsTheHighestClearedEffect) {
+    MAreaGroup group;
+    group.areaGroupId = 21;
+    group.areaGroupIconImageId = "icon.png";
+    struct Case {
+        const char* what;
+        bool highCleared, lowCleared;
+        std::string lowImage, expected;
+    } cases[] = {
+        {"both cleared: the higher priority", true, true, "low.png", "high.png"},
+        {"only the lower cleared", false, true, "low.png", "low.png"},
+        {"the lower without an image", false, true, "", "icon.png"},
+        {"none cleared", false, false, "low.png", "icon.png"},
+    };
+    for (const Case& c : cases) {
+        MVignetteEffectDao::destroyInstance();
+        TQuestStatusDao::destroyInstance();
+        for (auto [priority, questId, image] :
+             {std::tuple{5, 502, c.lowImage}, std::tuple{10, 501, std::string("high.png")}}) {
+            MVignetteEffect effect;
+            effect.areaGroupId = 21;
+            effect.priority = priority;
+            effect.triggerQuestId = questId;
+            effect.imageId = image;
+            MVignetteEffectDao::updateEntity(effect);
+        }
+        for (auto [questId, cleared] : {std::pair{501, c.highCleared}, {502, c.lowCleared}}) {
+            TQuestStatus status;
+            status.accountId = kAccount;
+            status.questId = questId;
+            status.playStatus = cleared ? 2 : 1;
+            TQuestStatusDao::updateEntity(status);
+        }
+        EXPECT_EQ(World2MapVignetteLogic::getVignetteImagePath(group), c.expected) << c.what;
+    }
+}
+
+} // namespace
