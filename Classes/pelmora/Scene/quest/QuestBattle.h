@@ -1247,7 +1247,6 @@ public:
     void beginRecoveryByStage() override;
     bool isRecoveryByTurn() const;
     void execRecoveryByTurn(Done done);
-    void addRecoveryPeaceCounter(int n) { _recoveryPeaceCounter += n; }
     int getRecoveryPeaceCounter() const { return _recoveryPeaceCounter; }
     void setPlayerHPLevel(float hp);
     void applyRecoveryToPlayerHP(float amount);

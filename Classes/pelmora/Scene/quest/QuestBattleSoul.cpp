@@ -283,15 +283,6 @@ int QuestBattle::getPlayerTotalHP() const {
     return total;
 }
 
-engine::Vec2 QuestBattle::getPlayerMiddlePoint() const {
-    const std::vector<QuestPlayer*> party = getPlayerList();
-    if (party.empty()) return engine::Vec2::ZERO;
-    engine::Vec2 sum = engine::Vec2::ZERO;
-    for (QuestPlayer* p : party)
-        if (p) sum = sum + p->getBodyPosition();
-    return sum / static_cast<float>(party.size());
-}
-
 // --- recovery of the party ---
 
 void QuestBattle::execRecoveryToPlayerHP(float amount, Done done) {
