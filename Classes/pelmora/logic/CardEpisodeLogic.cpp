@@ -19,9 +19,9 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
-constexpr int kLoveStory = 3;
-constexpr int kSweetSun = 4;
-constexpr int kSweetMoon = 5;
+constexpr int kLoveStory = static_cast<int>(CardStorySubType::Love);
+constexpr int kSweetSun = static_cast<int>(CardStorySubType::SweetSun);
+constexpr int kSweetMoon = static_cast<int>(CardStorySubType::SweetMoon);
 
 int byPlayStatus(int playStatus) {
     if (playStatus < 0) return CardEpisodeInfo::CLOSED;
