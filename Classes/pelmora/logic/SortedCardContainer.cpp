@@ -392,7 +392,7 @@ bool SortedCardContainer::applySortAndFilter(
 std::vector<TUserCard>
 SortedCardContainer::getUserCardVectorSelectPrince(long princeId, const std::vector<TUserCard>& cards) const {
     if (princeId == 0) return cards;
-    const std::vector<std::int64_t> ids = CardSelectLogic::getAllBaseCardIdList(princeId);
+    const std::set<std::int64_t> ids = CardSelectLogic::getAllBaseCardIdList(princeId);
     const std::unordered_set<std::int64_t> wanted(ids.begin(), ids.end());
     std::unordered_map<std::int64_t, std::int64_t> baseOf;
     std::vector<TUserCard> out;
