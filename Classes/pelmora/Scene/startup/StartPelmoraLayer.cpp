@@ -32,6 +32,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/startup/CN_GGMenuPopup.h"
+#include "Classes/pelmora/parts/startup/CN_UserConfirmPopups.h"
 #include "Classes/pelmora/resource/HideoutPrinceCpkManager.h"
 #include "Classes/pelmora/resource/ResourceManager.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
@@ -820,7 +821,13 @@ float StartPelmoraLayer::loginSequenceProgress() {
 // ---- back key and layout
 
 void StartPelmoraLayer::keyBackClicked(engine::Event*) {
-    // The agreement and age popups wait for their classes (menus and settings).
+    // waits for CN_UserAgreementPopup (menus and settings): its own back action comes first.
+    if (auto* age = dynamic_cast<CN_UserAgeLimitPopupConfirm*>(
+            getChildByName(CN_UserAgeLimitPopupConfirm::kNodeName));
+        age && age->isOpen()) {
+        age->onClickedYes();
+        return;
+    }
     PelmoraPopupBase* popup = getCurrentPopup();
     if (!popup) {
         if (auto* menu = dynamic_cast<CN_GGMenuPopup*>(getChildByName(kResourceMenuName))) {
@@ -877,16 +884,33 @@ engine::SEL_CCControlHandler StartPelmoraLayer::onResolveCCBCCControlSelector(en
 
 // ---- the title menu
 
+namespace {
+// The three confirmation pages open alike; the OK button only closes them.
+template <class Popup, class Show>
+void openConfirmation(engine::Node* parent, const char* nodeName, Show show) {
+    Popup* popup = Popup::createPopup();
+    if (!popup) return;
+    popup->setName(nodeName);
+    (popup->*show)(parent);
+    popup->setYesCallback([] {});
+    popup->open();
+}
+} // namespace
+
 void StartPelmoraLayer::onClickedPrivacy(engine::Ref*, unsigned int) {
-    // waits for CN_UserPrivacyPopupConfirm (menus and settings): the privacy page popup.
+    openConfirmation<CN_UserPrivacyPopupConfirm>(this, "pelmora-cn-userprivacyconfirm",
+                                                 &CN_UserPrivacyPopupConfirm::showUserAgreementPopupConfirm);
 }
 
 void StartPelmoraLayer::onClickedCheckAgement(engine::Ref*, unsigned int) {
-    // waits for CN_UserAgreementPopupConfirm (menus and settings): the user agreement popup.
+    openConfirmation<CN_UserAgreementPopupConfirm>(
+        this, "pelmora-cn-useragreementconfirm",
+        &CN_UserAgreementPopupConfirm::showUserAgreementPopupConfirm);
 }
 
 void StartPelmoraLayer::onClickedAgeLimit(engine::Ref*, unsigned int) {
-    // waits for CN_UserAgeLimitPopupConfirm (menus and settings): the age rating popup.
+    openConfirmation<CN_UserAgeLimitPopupConfirm>(this, CN_UserAgeLimitPopupConfirm::kNodeName,
+                                                  &CN_UserAgeLimitPopupConfirm::showUserAgeLimitPopupConfirm);
 }
 
 void StartPelmoraLayer::onClickedSupport(engine::Ref*, unsigned int) {

@@ -4,6 +4,7 @@
 
 #include "Classes/pelmora/Config/ConfigHelp.h"
 #include "Classes/pelmora/Config/ConfigTitle.h"
+#include "Classes/pelmora/parts/startup/CN_UserConfirmPopups.h"
 #include "engine/platform/UserDefault.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 
@@ -71,6 +72,46 @@ TEST_F(TitleMenuTest, SetClearsTheEnteredPlayerValues) {
     EXPECT_TRUE(StartPelmoraLayer::s_playerInfoUuid.empty());
     EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey(StartPelmoraLayer::kPlayerInfoKey1, "x"),
               "");
+}
+
+// The agreement buttons open their pages; OK closes them, and the back key counts as OK on
+// the age rating page only.
+TEST_F(TitleMenuTest, ConfirmationPagesOpenAndClose) {
+    startServer("startup");
+    openTitle();
+    StartPelmoraLayer* layer = title();
+    struct Case {
+        void (StartPelmoraLayer::*open)(engine::Ref*, unsigned int);
+        const char* name;
+        const char* page;
+        bool backCloses;
+    } cases[] = {
+        {&StartPelmoraLayer::onClickedPrivacy, "pelmora-cn-userprivacyconfirm",
+         CN_UserPrivacyPopupConfirm::kPage, false},
+        {&StartPelmoraLayer::onClickedCheckAgement, "pelmora-cn-useragreementconfirm",
+         CN_UserAgreementPopupConfirm::kPage, false},
+        {&StartPelmoraLayer::onClickedAgeLimit, CN_UserAgeLimitPopupConfirm::kNodeName,
+         CN_UserAgeLimitPopupConfirm::kPage, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        (layer->*c.open)(nullptr, 0);
+        frames(2);
+        auto* popup = dynamic_cast<CN_UserConfirmPopupBase*>(layer->getChildByName(c.name));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getShownPage(), c.page);
+        EXPECT_EQ(popup->getLocalZOrder(), CN_UserConfirmPopupBase::kZOrder);
+        if (c.backCloses) {
+            layer->keyBackClicked(nullptr);
+        } else {
+            popup->execBackKey();
+            frames(2);
+            ASSERT_EQ(layer->getChildByName(c.name), popup) << "the back key leaves it open";
+            popup->onClickedYes();
+        }
+        frames(2);
+        EXPECT_EQ(layer->getChildByName(c.name), nullptr);
+    }
 }
 
 } // namespace
