@@ -4,6 +4,7 @@
 #include <random>
 
 #include "Classes/DefineFunc.h"
+#include "Classes/pelmora/Config/ConfigElecTags.h"
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigGuildInclusive.h"
 #include "Classes/pelmora/Config/ConfigHelp.h"
@@ -115,8 +116,7 @@ StartPelmoraLayer* StartPelmoraLayer::createWithSpriteBuilderFile(const char* pa
         return nullptr;
     }
     layer->_titleConfig = config;
-    // waits for ConfigElecTags::getTags (menus and settings)
-    layer->_elecTags.clear();
+    layer->_elecTags = ConfigElecTags::getTags();
     return layer;
 }
 
