@@ -5,6 +5,7 @@
 
 #include "Classes/pelmora/data/MQuestGroup.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/card/CardRuleTypes.h"
 #include "Classes/pelmora/data/card/MCardEvolution.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCardStory.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Classes/pelmora/data/card/CardTypes.h"
+#include "Classes/pelmora/data/card/CardRuleTypes.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionCustomDao.h"
 #include "Classes/pelmora/data/card/MCardStoryCustomDao.h"

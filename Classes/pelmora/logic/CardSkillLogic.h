@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/data/card/CardRuleTypes.h"
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/logic/SkillLogic.h"
