@@ -287,7 +287,8 @@ TEST_F(CardSelectConditionsTest, StoryEntryListsFollowTheEntries) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].label, "Spring");
     EXPECT_EQ(events[0].targetId, 7);
-    EXPECT_FALSE(events[0].predicate(entry(201))); // no hidden skill anywhere
+    EXPECT_FALSE(events[0].predicate(entry(201)));   // no hidden skill anywhere
+    TimeSyncLogic::getInstance()->resetForTesting(); // the clock averages what it was told
     TimeSyncLogic::getInstance()->setServerTime("2026-01-01 12:00:01");
     EXPECT_TRUE(
         CardSelectLogic::createEventNameConditionListByStoryStautsInfo(entries, false, nullptr).empty());

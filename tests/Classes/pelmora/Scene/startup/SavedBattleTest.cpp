@@ -64,6 +64,16 @@ protected:
                   PelmoraSaveDataManager::RESULT_SUCCESS);
         PlatformUtils::set64AccoutId("");
     }
+    // Buttons answer once the popup has finished opening.
+    void pressSecondButton() {
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                PelmoraPopupBase* popup = title()->getCurrentPopup();
+                return popup && popup->getState() == PelmoraPopupBase::kOpen;
+            },
+            5s));
+        title()->getCurrentPopup()->pressButton(1);
+    }
     bool sent(const std::string& path) const {
         for (const std::string& p : server->apiPaths())
             if (p == path) return true;
@@ -166,7 +176,7 @@ TEST_F(SavedBattleTest, DiscardClosesTheBattleOnTheServerBeforeDroppingIt) {
         ASSERT_TRUE(pumpUntil([&] { return popupName() == "save-restore-confirm"; }, 15s));
         title()->saveDataDiscardConfirm();
         ASSERT_EQ(popupName(), "data-discard-confirm");
-        title()->getCurrentPopup()->pressButton(1);
+        pressSecondButton();
         ASSERT_TRUE(pumpUntil([&] { return sent(c.path); }, 15s));
         if (!c.serverAnswers) {
             frames(30);
@@ -192,7 +202,7 @@ TEST_F(SavedBattleTest, ResumeMarksTheQuestAndLeavesForTheBattle) {
     openTitle();
     tapAndLogIn();
     ASSERT_TRUE(pumpUntil([&] { return popupName() == "save-restore-confirm"; }, 15s));
-    title()->getCurrentPopup()->pressButton(1);
+    pressSecondButton();
     ASSERT_TRUE(reach(SCENE_LOADING_QUEST_BATTLE));
     EXPECT_TRUE(ConfigQuest::getInstance()->isResumedFromSaveData);
     EXPECT_FALSE(ConfigQuest::getInstance()->facilityBonusFlg);
