@@ -290,6 +290,8 @@ public:
     std::int64_t newAreaId = 0;
     bool isOpenedRoadNow = false;
     bool isResumedFromSaveData = false;
+    // Off for a resumed battle whose first stage had no facility bonus.
+    bool facilityBonusFlg = true;
     bool sendPointBonusRates = true;
     bool isCurrentFinalQuest = false;
     std::int64_t userCardId = 0;

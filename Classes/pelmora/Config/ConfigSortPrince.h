@@ -41,8 +41,8 @@ public:
     enum class CardTypeN : int {};
     // A leader skill filter kind of the skill-type table's cardSortLeaderSkillType column.
     enum class LeaderSkillFilterType : int {};
-    enum class AutoEditType : int { All = 1, Attack = 2, Recovery = 3, Hp = 4 };
-    enum class EditTarget : int { Nothing = 0, Princes = 1, MemoryPieces = 2, Both = 3 };
+    enum class AutoEditType : int { StatusAll = 1, Attack = 2, Recover = 3, HP = 4 };
+    enum class EditTarget : int { None = 0, Prince = 1, Memory = 2, PrinceAndMemory = 3 };
 
     ConfigSortPrince(SortType sortType, bool isSelectAsc, bool isSelectHighPriorityMembar);
     ConfigSortPrince(const ConfigSortPrince&) = default;

@@ -35,3 +35,14 @@ void ConfigTutorialInfo::skipTutorialIndex() {
         break;
     }
 }
+
+bool ConfigTutorialInfo::setNextTutorialIndexByState(int checkPoint) {
+    // Check point 4 is reached on the quest result but resumes on the step after it.
+    static constexpr int kResumeIndex[] = {2, 4, 5, 9, 12, 14, 18, 21, 22, 24};
+    const bool known = checkPoint >= 1 && checkPoint <= 10;
+    m_tutorialIndex = known ? kResumeIndex[checkPoint - 1] : 0;
+    // waits for ConfigTutorialInfo::setTutorialDeck (tutorial and lessons): the tutorial
+    // princes and deck of the resumed step.
+    m_resumedFromCheckPoint = true;
+    return true;
+}

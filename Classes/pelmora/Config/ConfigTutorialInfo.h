@@ -11,7 +11,13 @@ public:
     bool isNowSceneSkipEnable();
     // Moves the current step past the steps that skipping passes over.
     void skipTutorialIndex();
+    // Resumes at the step of a reached check point (the account's "tutorial" state);
+    // an unknown check point starts from the first step.
+    bool setNextTutorialIndexByState(int checkPoint);
+    int getTutorialIndex() const { return m_tutorialIndex; }
+    bool isResumedFromCheckPoint() const { return m_resumedFromCheckPoint; }
 
 private:
     int m_tutorialIndex = 0;
+    bool m_resumedFromCheckPoint = false;
 };

@@ -4,6 +4,7 @@ const RecordSchema<MPlanEvent>& MPlanEvent::schema() {
     static const RecordSchema<MPlanEvent> s{
         column<&MPlanEvent::planEventId>("planEventId"),
         column<&MPlanEvent::halfName>("halfName"),
+        column<&MPlanEvent::planEventName>("planEventName"),
         column<&MPlanEvent::planEventType>("planEventType"),
         column<&MPlanEvent::bonusTimeType>("bonusTimeType"),
         column<&MPlanEvent::planEventStartDate>("planEventStartDate"),

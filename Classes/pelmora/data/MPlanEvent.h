@@ -9,6 +9,7 @@ class MPlanEvent {
 public:
     std::int64_t planEventId = 0;
     std::string halfName;
+    std::string planEventName;
     int planEventType = 0; // 1 ranking, 3 point, 4 gacha coin, 5 jewel exchange, 6 puzzle mission
     int bonusTimeType = 0;
     std::string planEventStartDate; // "%Y-%m-%d %H:%M:%S", local time

@@ -20,6 +20,7 @@ const RecordSchema<TAccount>& TAccount::schema() {
         column<&TAccount::attackCostLimit>("attackCostLimit"),
         column<&TAccount::characterName>("characterName"),
         column<&TAccount::profileUserCardId>("profileUserCardId"),
+        column<&TAccount::profileCardId>("profileCardId"),
         column<&TAccount::profileMessage>("profileMessage"),
         column<&TAccount::birth>("birth"),
         column<&TAccount::birthYearMonth>("birthYearMonth"),

@@ -25,6 +25,7 @@ public:
     int attackCostLimit = 0;            // the deck cost limit
     std::string characterName;
     std::int64_t profileUserCardId = 0; // the owned card the profile shows
+    std::int64_t profileCardId = 0;     // its card id; 0 when the profile shows the leader
     std::string profileMessage;
     std::string birth;          // "MMDD"
     std::string birthYearMonth; // "YYYYMM"; empty when not registered

@@ -150,6 +150,7 @@
 #include "Classes/pelmora/parts/quest/SupporterListTab.h"
 #include "Classes/pelmora/parts/quest/gatheringDream/DreamGauge.h"
 #include "Classes/pelmora/parts/startup/CN_GGMenuPopup.h"
+#include "Classes/pelmora/parts/startup/CN_UserConfirmPopups.h"
 #include "Classes/pelmora/parts/startup/CacheMenuPopup.h"
 #include "Classes/pelmora/parts/startup/ChangeDeviceCheckPopup.h"
 #include "Classes/pelmora/parts/startup/ChangeDeviceErrorPopup.h"
@@ -1012,9 +1013,9 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "CN_GGMenuPopup", CN_GGMenuPopup),
     PENDING("CN_SerListPopup_Dev"),
     PENDING("CN_UserAgreementPopup"),
-    PENDING("CN_UserAgreementPopupConfirm"),
-    PENDING("CN_UserAgeLimitPopupConfirm"),
-    PENDING("CN_UserPrivacyPopupConfirm"),
+    ROW(BaseNode, "CN_UserAgreementPopupConfirm", CN_UserAgreementPopupConfirm),
+    ROW(BaseNode, "CN_UserAgeLimitPopupConfirm", CN_UserAgeLimitPopupConfirm),
+    ROW(BaseNode, "CN_UserPrivacyPopupConfirm", CN_UserPrivacyPopupConfirm),
     // rows 801-850
     PENDING("SupportTopLayer"),
     PENDING("SupportMemberSelectLayer"),

@@ -5,6 +5,7 @@
 
 #include "Classes/pelmora/data/MQuestGroup.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/card/CardRuleTypes.h"
 #include "Classes/pelmora/data/card/MCardEvolution.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/MCardStory.h"
@@ -19,9 +20,9 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
-constexpr int kLoveStory = 3;
-constexpr int kSweetSun = 4;
-constexpr int kSweetMoon = 5;
+constexpr int kLoveStory = static_cast<int>(CardStorySubType::Love);
+constexpr int kSweetSun = static_cast<int>(CardStorySubType::SweetSun);
+constexpr int kSweetMoon = static_cast<int>(CardStorySubType::SweetMoon);
 
 int byPlayStatus(int playStatus) {
     if (playStatus < 0) return CardEpisodeInfo::CLOSED;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Classes/pelmora/data/card/CardRuleTypes.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionCustomDao.h"
 #include "Classes/pelmora/data/card/MCardStoryCustomDao.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int kLoveStory = 3;
+constexpr int kLoveStory = static_cast<int>(CardStorySubType::Love);
 constexpr int kRead = 2;
 
 bool hasPreEvolution(std::int64_t cardId) {

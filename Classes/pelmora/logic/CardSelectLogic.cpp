@@ -10,13 +10,20 @@
 #include "Classes/pelmora/data/MCv.h"
 #include "Classes/pelmora/data/MCvDao.h"
 #include "Classes/pelmora/data/MCvInside.h"
+#include "Classes/pelmora/data/MCvInsideCustomDao.h"
 #include "Classes/pelmora/data/MCvInsideDao.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/card/MAlternativeCardCustomDao.h"
 #include "Classes/pelmora/data/card/MAlternativeCardDao.h"
 #include "Classes/pelmora/data/card/MCard.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
+#include "Classes/pelmora/data/card/TUserCardStoryStatusInfo.h"
 #include "Classes/pelmora/logic/CardLimitBreakLogic.h"
+#include "Classes/pelmora/logic/CardSkillLogic.h"
+#include "Classes/pelmora/logic/CharacterLogic.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
@@ -169,11 +176,9 @@ std::vector<CardSelectCondtion> CardSelectLogic::createCardBookStateConditionLis
     const auto registered = [accountId](bool flag) {
         return [accountId, flag](const MCard& c) {
             if (TUserCardBookDao::isById(accountId, c.cardId)) return flag;
-            auto [it, end] = MAlternativeCardDao::selectAll();
-            for (; it != end; ++it)
-                if (it->second.mainCardId == c.cardId &&
-                    TUserCardBookDao::isById(accountId, it->second.cardId))
-                    return flag;
+            for (const MAlternativeCard& alternative :
+                 MAlternativeCardCustomDao::selectByMainCardId(c.cardId))
+                if (TUserCardBookDao::isById(accountId, alternative.cardId)) return flag;
             return !flag;
         };
     };
@@ -204,11 +209,10 @@ std::int64_t CardSelectLogic::getMainCardId(std::int64_t cardId) {
     return id;
 }
 
-std::vector<std::int64_t> CardSelectLogic::getAllBaseCardIdList(std::int64_t mainCardId) {
-    std::vector<std::int64_t> ids{mainCardId};
-    auto [it, end] = MAlternativeCardDao::selectAll();
-    for (; it != end; ++it)
-        if (it->second.mainCardId == mainCardId) ids.push_back(it->second.cardId);
+std::set<std::int64_t> CardSelectLogic::getAllBaseCardIdList(std::int64_t mainCardId) {
+    std::set<std::int64_t> ids{mainCardId};
+    for (const MAlternativeCard& alternative : MAlternativeCardCustomDao::selectByMainCardId(mainCardId))
+        ids.insert(alternative.cardId);
     return ids;
 }
 
@@ -268,10 +272,17 @@ CardSelectLogic::findSelectedPrinceNameCondition(const std::string& label,
 namespace {
 // The card's voice actor: the first row of the table (by voice actor, then number) for it.
 const MCvInside* firstVoiceActorOf(std::int64_t cardId) {
-    auto [it, end] = MCvInsideDao::selectAll();
-    for (; it != end; ++it)
-        if (it->second.cardId == cardId) return &it->second;
+    for (const MCvInside& link : MCvInsideCustomDao::selectByCardId(cardId))
+        return &link;
     return nullptr;
+}
+
+// Whether the card's first voice actor's name holds the name; never before the card's release.
+bool voicedBy(const MCard& card, const std::string& name) {
+    if (TimeSyncLogic::getInstance()->getSyncedUnixTime() < DateUtil::timeValueOf(card.releaseDate))
+        return false;
+    const MCvInside* first = firstVoiceActorOf(card.cardId);
+    return first && MCvDao::selectById(first->cvId).cvName.find(name) != std::string::npos;
 }
 } // namespace
 
@@ -290,20 +301,15 @@ CardSelectLogic::createCvNameConditionList(bool withAll, const std::function<boo
                      [](const MCv& a, const MCv& b) { return a.cvKanaName < b.cvKanaName; });
     for (const MCv& actor : actors) {
         bool qualifies = false;
-        auto [it, end] = MCvInsideDao::selectAll();
-        for (; it != end && !qualifies; ++it) {
-            if (it->second.cvId != actor.cvId) continue;
-            const MCard& card = MCardDao::selectById(it->second.cardId);
+        for (const MCvInside& link : MCvInsideCustomDao::selectByCvId(actor.cvId)) {
+            const MCard& card = MCardDao::selectById(link.cardId);
             qualifies = (!filter || filter(card)) && DateUtil::timeValueOf(card.releaseDate) < now;
+            if (qualifies) break;
         }
         if (!qualifies) continue;
         const std::string name = actor.cvName;
-        list.push_back(row(name, actor.cvKanaName, [name](const MCard& card) {
-            if (TimeSyncLogic::getInstance()->getSyncedUnixTime() < DateUtil::timeValueOf(card.releaseDate))
-                return false;
-            const MCvInside* first = firstVoiceActorOf(card.cardId);
-            return first && MCvDao::selectById(first->cvId).cvName.find(name) != std::string::npos;
-        }));
+        list.push_back(
+            row(name, actor.cvKanaName, [name](const MCard& card) { return voicedBy(card, name); }));
     }
     return list;
 }
@@ -335,4 +341,152 @@ std::vector<LeaderSkillSelectCondition> CardSelectLogic::createLeaderSkillCondit
         list.push_back(std::move(c));
     }
     return list;
+}
+
+namespace {
+CardStorySelectCondition storyRow(const std::string& label, const std::string& subLabel,
+                                  std::function<bool(const TUserCardStoryStatusInfo&)> predicate,
+                                  std::int64_t targetId) {
+    CardStorySelectCondition c;
+    c.label = label;
+    c.subLabel = subLabel;
+    c.predicate = std::move(predicate);
+    c.targetId = targetId;
+    return c;
+}
+
+template <typename List>
+CardStorySelectCondition findByLabel(const List& list, const std::string& label, const char* fallback) {
+    for (const CardStorySelectCondition& c : list)
+        if (c.label == label) return c;
+    return CardSelectLogic::createStoryDefaultCondition(fallback);
+}
+
+} // namespace
+
+std::vector<CardStorySelectCondition> CardSelectLogic::createPrinceNameConditionListByStoryStautsInfo(
+    const std::vector<TUserCardStoryStatusInfo>& entries, bool withAll, const StoryEntryFilter&) {
+    std::vector<std::string> seen;
+    std::vector<MCard> kept;
+    for (const TUserCardStoryStatusInfo& entry : entries) {
+        const MCard& card = MCardDao::selectById(entry.cardId);
+        const std::string name = CharacterLogic::removeEvolutionTypeNameFromPrinceName(card.name);
+        if (std::find(seen.begin(), seen.end(), name) != seen.end()) continue;
+        seen.push_back(name);
+        kept.push_back(card);
+    }
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const MCard& a, const MCard& b) { return a.kanaName < b.kanaName; });
+    std::vector<CardStorySelectCondition> list;
+    if (withAll) list.push_back(createStoryDefaultCondition(textOf("01594")));
+    const std::string evolutionMark = textOf("10524");
+    for (const MCard& card : kept) {
+        const std::string name = CharacterLogic::removeEvolutionTypeNameFromPrinceName(card.name);
+        list.push_back(storyRow(
+            name, card.kanaName,
+            [name, evolutionMark](const TUserCardStoryStatusInfo& entry) {
+                const std::string& full = MCardDao::selectById(entry.cardId).name;
+                if (full.find(name) == std::string::npos) return false;
+                const std::size_t cut = evolutionMark.empty() ? std::string::npos : full.find(evolutionMark);
+                return full.substr(0, cut) == name;
+            },
+            card.cardId));
+    }
+    return list;
+}
+
+CardStorySelectCondition CardSelectLogic::findSelectedPrinceNameConditionByStoryStautsInfo(
+    const std::vector<TUserCardStoryStatusInfo>& entries, const std::string& label,
+    const StoryEntryFilter& filter) {
+    return findByLabel(createPrinceNameConditionListByStoryStautsInfo(entries, false, filter), label,
+                       kStoryPrinceNameCaption);
+}
+
+std::vector<CardStorySelectCondition>
+CardSelectLogic::createEventNameConditionListByStoryStautsInfo(const std::vector<TUserCardStoryStatusInfo>&,
+                                                               bool withAll, const StoryEntryFilter&) {
+    std::vector<CardStorySelectCondition> list;
+    if (withAll) list.push_back(createStoryDefaultCondition(textOf("01606")));
+    const SkillLogic::EffectTable skills = CardSkillLogic::getSkillIdToSkillTypeAndApplyParamMapTable();
+    const CardSkillLogic::CardSkillTable hidden =
+        CardSkillLogic::getCardIdToSkillIdListTableBySkillDivisionType(SkillDivisionType::Hidden);
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    auto [it, end] = MPlanEventDao::selectAll();
+    for (; it != end; ++it) {
+        const MPlanEvent& event = it->second;
+        const int type = event.planEventType;
+        if (type != 1 && type != 3 && type != 4 && type != 5 && type != 6) continue;
+        if (DateUtil::timeValueOf(event.planEventShowStartDate) > now ||
+            now > DateUtil::timeValueOf(event.planEventEndDate))
+            continue;
+        std::int64_t groupId = 0;
+        auto [g, gEnd] = MQuestGroupDao::selectAll();
+        for (; g != gEnd; ++g) {
+            const MQuestGroup& group = g->second;
+            const bool belongs = group.planEventId != 0 ? group.planEventId == event.planEventId
+                                                        : group.eventCoinId == event.planEventId;
+            if (!belongs) continue;
+            groupId = group.questGroupId;
+            break;
+        }
+        list.push_back(storyRow(
+            event.planEventName, "",
+            [groupId, hidden, skills](const TUserCardStoryStatusInfo& entry) {
+                return CardSkillLogic::hasEnableEventSkill(entry.cardId, groupId, hidden, skills);
+            },
+            event.planEventId));
+    }
+    return list;
+}
+
+CardStorySelectCondition CardSelectLogic::findSelectedEventNameConditionByStoryStautsInfo(
+    const std::vector<TUserCardStoryStatusInfo>& entries, const std::string& label,
+    const StoryEntryFilter& filter) {
+    return findByLabel(createEventNameConditionListByStoryStautsInfo(entries, false, filter), label,
+                       kStoryEventCaption);
+}
+
+std::vector<CardStorySelectCondition> CardSelectLogic::createCvNameConditionListByStoryStautsInfo(
+    const std::vector<TUserCardStoryStatusInfo>& entries, bool withAll, const StoryEntryFilter& filter) {
+    std::vector<CardStorySelectCondition> list;
+    if (withAll) list.push_back(createStoryDefaultCondition(textOf("01605")));
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    std::vector<MCv> actors;
+    {
+        auto [it, end] = MCvDao::selectAll();
+        for (; it != end; ++it)
+            actors.push_back(it->second);
+    }
+    std::stable_sort(actors.begin(), actors.end(),
+                     [](const MCv& a, const MCv& b) { return a.cvKanaName < b.cvKanaName; });
+    for (const MCv& actor : actors) {
+        bool qualifies = false;
+        for (const MCvInside& link : MCvInsideCustomDao::selectByCvId(actor.cvId)) {
+            const MCard& card = MCardDao::selectById(link.cardId);
+            auto entry = std::find_if(entries.begin(), entries.end(), [&](const TUserCardStoryStatusInfo& e) {
+                return e.cardId == card.cardId;
+            });
+            if (entry == entries.end()) continue;
+            if (filter && !filter(*entry)) continue;
+            if (DateUtil::timeValueOf(card.releaseDate) >= now) continue;
+            qualifies = true;
+            break;
+        }
+        if (!qualifies) continue;
+        const std::string name = actor.cvName;
+        list.push_back(storyRow(
+            name, actor.cvKanaName,
+            [name](const TUserCardStoryStatusInfo& entry) {
+                return voicedBy(MCardDao::selectById(entry.cardId), name);
+            },
+            actor.cvId));
+    }
+    return list;
+}
+
+CardStorySelectCondition CardSelectLogic::findSelectedCvNameConditionByStoryStautsInfo(
+    const std::vector<TUserCardStoryStatusInfo>& entries, const std::string& label,
+    const StoryEntryFilter& filter) {
+    return findByLabel(createCvNameConditionListByStoryStautsInfo(entries, false, filter), label,
+                       kStoryCvNameCaption);
 }

@@ -3,6 +3,7 @@
 // search popups offer them, and the card rules that go with prince names.
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@ class MCard;
 class MCardSkillEffect;
 class MStill;
 class TUserCardStoryStatusInfo;
+using StoryEntryFilter = std::function<bool(const TUserCardStoryStatusInfo&)>;
 
 // One filter choice: the text the player sees and the test it stands for. Predicates
 // capture copies of what they test, so a copied condition outlives its list.
@@ -87,8 +89,9 @@ public:
     // Registered in the card book, counting alternative cards.
     static std::vector<CardSelectCondtion> createCardBookStateConditionList();
     static std::vector<CardSelectCondtion> createBattleSkillConditionList();
-    // The story-state list waits for the story tables (MStory, TStoryStatus) and the
-    // vote-state list for TVotingStatusDao and AwardEventLogic.
+    // waits for MStory and TStoryStatusDao (story tables): createStoryStateConditionList.
+    // waits for TVotingStatusDao (event tables) and AwardEventLogic::getCurrentEvent (event
+    // framework): createVoteStateConditionList over the current event's awardEventId.
 
     // Whether a master card may stand for its prince in the prince-name list: a deck card,
     // shown in the archive, not an evolved form, accepted by the filter and, when shown
@@ -114,14 +117,35 @@ public:
                                                           const std::function<bool(const MCard&)>& filter);
     // The match-all row, then one row per gacha sort skill kind 0 to 5.
     static std::vector<LeaderSkillSelectCondition> createLeaderSkillConditionList();
-    // The still-gallery state list waits for MStill and TGetStillDao (gallery tables), the
-    // event-story prince list for MEventGroup and MEventStoryRelationalCard (event tables).
+    // waits for MStill and TGetStillDao (story tables): createGalleryStateConditionList.
+    // waits for MEventGroup and MEventStoryRelationalCard (story tables):
+    // createEventStoryRelationalCardList.
 
-    // The prince-name, voice-actor and event lists over story status entries wait for
-    // TUserCardStoryStatusInfo (story lists).
+    // Over the entries of a story list: one row per prince (name without evolution words)
+    // of the entries, by reading; one row per event on show; one row per voice actor of an
+    // entry the filter accepts.
+    static std::vector<CardStorySelectCondition>
+    createPrinceNameConditionListByStoryStautsInfo(const std::vector<TUserCardStoryStatusInfo>& entries,
+                                                   bool withAll, const StoryEntryFilter& filter);
+    static CardStorySelectCondition
+    findSelectedPrinceNameConditionByStoryStautsInfo(const std::vector<TUserCardStoryStatusInfo>& entries,
+                                                     const std::string& label,
+                                                     const StoryEntryFilter& filter);
+    static std::vector<CardStorySelectCondition>
+    createEventNameConditionListByStoryStautsInfo(const std::vector<TUserCardStoryStatusInfo>& entries,
+                                                  bool withAll, const StoryEntryFilter& filter);
+    static CardStorySelectCondition
+    findSelectedEventNameConditionByStoryStautsInfo(const std::vector<TUserCardStoryStatusInfo>& entries,
+                                                    const std::string& label, const StoryEntryFilter& filter);
+    static std::vector<CardStorySelectCondition>
+    createCvNameConditionListByStoryStautsInfo(const std::vector<TUserCardStoryStatusInfo>& entries,
+                                               bool withAll, const StoryEntryFilter& filter);
+    static CardStorySelectCondition
+    findSelectedCvNameConditionByStoryStautsInfo(const std::vector<TUserCardStoryStatusInfo>& entries,
+                                                 const std::string& label, const StoryEntryFilter& filter);
 
     // The main card id and the ids of the cards that count as that prince's.
-    static std::vector<std::int64_t> getAllBaseCardIdList(std::int64_t mainCardId);
+    static std::set<std::int64_t> getAllBaseCardIdList(std::int64_t mainCardId);
     // The card id that stands for the card's whole evolution family.
     static std::int64_t getMainCardId(std::int64_t cardId);
 };

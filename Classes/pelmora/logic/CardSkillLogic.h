@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/data/card/CardRuleTypes.h"
 #include "Classes/pelmora/data/card/CardTypes.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/logic/SkillLogic.h"
@@ -66,7 +67,7 @@ public:
     static bool hasDemeritHp(const Effects& effects);
 
     // Ranking of leader skills for automatic editing.
-    static int getAutoEditSkillTargetValue(int skillTargetType);
+    static int getAutoEditSkillTargetValue(SkillTargetType skillTargetType);
     static std::int64_t calcPriority(unsigned long weight, int value);
     // The edit type the effect serves (0 none); with an attribute chosen, attribute-bound
     // kinds serve nothing.

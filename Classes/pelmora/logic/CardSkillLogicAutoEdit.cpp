@@ -25,7 +25,7 @@ bool isPenalty(const MCardSkillEffect& effect) {
 }
 
 // The status kind of the effect's skill type (0 for an unknown type).
-int kindOf(const MCardSkillEffect& effect) {
+AutoDeckSortSkillType kindOf(const MCardSkillEffect& effect) {
     return MSkillTypeDao::selectById(effect.skillType).autoDeckSortSkillType;
 }
 
@@ -60,8 +60,8 @@ long long firstEffectTarget(const MCardSkillEffect& effect) {
 }
 
 constexpr AutoEditType kAttack = AutoEditType::Attack;
-constexpr AutoEditType kRecovery = AutoEditType::Recovery;
-constexpr AutoEditType kHp = AutoEditType::Hp;
+constexpr AutoEditType kRecovery = AutoEditType::Recover;
+constexpr AutoEditType kHp = AutoEditType::HP;
 
 bool isEditStatus(int t) {
     return t == 2 || t == 3 || t == 4;
@@ -97,9 +97,9 @@ bool CardSkillLogic::hasDemeritHp(const Effects& effects) {
     return any(effects, [](const MCardSkillEffect& e) { return isPenalty(e) && isHp(kindOf(e)); });
 }
 
-int CardSkillLogic::getAutoEditSkillTargetValue(int skillTargetType) {
-    if (skillTargetType == 2) return 20; // every member
-    if (skillTargetType == 4) return 10; // the members of one attribute
+int CardSkillLogic::getAutoEditSkillTargetValue(SkillTargetType skillTargetType) {
+    if (skillTargetType == SkillTargetType::AllMembers) return 20;
+    if (skillTargetType == SkillTargetType::AttributeMembers) return 10;
     return 0;
 }
 
@@ -134,13 +134,13 @@ bool CardSkillLogic::checkNegativeSkill(const Effects& effects, AutoEditType typ
     // With an attribute chosen, any attribute-bound effect is unwanted.
     if (attr != 0 && hasAttributeSkill(effects)) return true;
     switch (type) {
-    case AutoEditType::All:
+    case AutoEditType::StatusAll:
         return hasDemeritSkill(effects) || hasInferioritySkill(effects);
     case AutoEditType::Attack:
         return hasDemeritAttack(effects);
-    case AutoEditType::Recovery:
+    case AutoEditType::Recover:
         return hasDemeritRecover(effects);
-    case AutoEditType::Hp:
+    case AutoEditType::HP:
         return hasDemeritHp(effects);
     }
     return false;
@@ -151,13 +151,13 @@ std::int64_t CardSkillLogic::calcResultPriority(AutoEditType type, EditValues& v
     const int r = values[kRecovery];
     const int h = values[kHp];
     switch (type) {
-    case AutoEditType::All:
+    case AutoEditType::StatusAll:
         return calcPriority(100000, a) + calcPriority(100000, h) + calcPriority(100000, r);
     case AutoEditType::Attack:
         return calcPriority(1000000000, a) + calcPriority(100000, h) + calcPriority(10, r);
-    case AutoEditType::Recovery:
+    case AutoEditType::Recover:
         return calcPriority(1000000000, r) + calcPriority(100000, a) + calcPriority(10, h);
-    case AutoEditType::Hp:
+    case AutoEditType::HP:
         return calcPriority(1000000000, h) + calcPriority(100000, a) + calcPriority(10, r);
     }
     return 0;
@@ -173,12 +173,12 @@ std::pair<std::int64_t, int> CardSkillLogic::getLeaderSkillPriority(const Effect
         if (!effect) continue;
         const int v = valueOf(*effect);
         if (v < 0) continue;
-        const int g = getAutoEditSkillTargetValue(effect->skillTargetType);
+        const int g = getAutoEditSkillTargetValue(static_cast<SkillTargetType>(effect->skillTargetType));
         const int k = effect->skillType;
         const int t = getEditTypeForSkill(*effect, attr);
         if (!isEditStatus(t)) continue;
         const auto edit = static_cast<AutoEditType>(t);
-        if (type == AutoEditType::All) {
+        if (type == AutoEditType::StatusAll) {
             // One skill type keeps its largest value; different types add up.
             auto found = best.find(k);
             if (found != best.end()) {

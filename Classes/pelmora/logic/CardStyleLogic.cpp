@@ -59,8 +59,9 @@ std::set<long> CardStyleLogic::getRelatedCardIdSet(std::int64_t cardId) {
 }
 
 bool CardStyleLogic::showStyleReleasePopup(PelmoraCoreLayer* layer, const std::function<void()>&) {
-    // waits for ConfigScenario::getReleasedStyleIds (story reader) and PrinceStyleReleasePopup
-    // (prince detail parts): until then no release is known and nothing is shown.
+    // waits for ConfigScenario::getReleasedStyleIds and ConfigScenario::clearReleasedStyleIdList
+    // (story reader) and PrinceStyleReleasePopup (prince detail parts): until then no release
+    // is known and nothing is shown.
     (void)layer;
     return false;
 }

@@ -32,9 +32,9 @@ int statusKey(int attack, int recovery, int hp, AutoEditType type) {
     switch (type) {
     case AutoEditType::Attack:
         return attack;
-    case AutoEditType::Recovery:
+    case AutoEditType::Recover:
         return recovery;
-    case AutoEditType::Hp:
+    case AutoEditType::HP:
         return hp;
     default:
         return attack + recovery + hp / 3;
@@ -88,7 +88,7 @@ int compareLeaders(const LeaderCandidate& a, const LeaderCandidate& b, AutoEditT
     if (a.positive != b.positive) return a.positive ? 1 : -1;
     if (a.priority != b.priority) return a.priority > b.priority ? 1 : -1;
     if (a.reach != b.reach) return a.reach > b.reach ? 1 : -1;
-    if (type == AutoEditType::All && a.variant != b.variant) return a.variant > b.variant ? 1 : -1;
+    if (type == AutoEditType::StatusAll && a.variant != b.variant) return a.variant > b.variant ? 1 : -1;
     return 0;
 }
 
@@ -197,7 +197,8 @@ TUserCard DeckStatusLogic::selectLeader(const std::vector<TUserCard>& cards, int
         c.reach = reach;
         c.negative = CardSkillLogic::checkNegativeSkill(effects, type, attr);
         c.positive = CardSkillLogic::checkPositiveSkill(effects, type, attr);
-        if (type == AutoEditType::All) c.variant = CardSkillLogic::getLeaderSkillVariantValue(effects, attr);
+        if (type == AutoEditType::StatusAll)
+            c.variant = CardSkillLogic::getLeaderSkillVariantValue(effects, attr);
     }
     mergeSort(candidates, [&](const LeaderCandidate& a, const LeaderCandidate& b) {
         return compareLeaders(a, b, type, attr) > 0;
@@ -297,15 +298,15 @@ TUserDeck DeckStatusLogic::getAutoSelectDeck(int deckNo, EditTarget target, Auto
                                              bool) {
     TUserDeck deck = TUserDeckDao::selectById(PlatformUtils::getAccountId<long long>(), deckNo);
     switch (target) {
-    case EditTarget::Princes:
+    case EditTarget::Prince:
         deck.deckCardList.clear();
         editDeckPrince(deck, type, attr);
         break;
-    case EditTarget::MemoryPieces:
+    case EditTarget::Memory:
         deck.deckMemoryPieceList.clear();
         editDeckMemoryPiece(deck, type);
         break;
-    case EditTarget::Both:
+    case EditTarget::PrinceAndMemory:
         deck.deckCardList.clear();
         deck.deckMemoryPieceList.clear();
         editDeckPrince(deck, type, attr);

@@ -42,9 +42,7 @@ const TAccount& ownAccount() {
 } // namespace
 
 std::int64_t FavoritePrinceLogic::getDispCardId(const TAccount& account) {
-    // The account row keeps only the profile's owned card; its card id is that card's.
-    if (account.profileUserCardId != 0) return TUserCardDao::selectById(account.profileUserCardId).cardId;
-    return account.leaderCardId;
+    return account.profileCardId != 0 ? account.profileCardId : account.leaderCardId;
 }
 
 std::int64_t FavoritePrinceLogic::getDispCardId() {

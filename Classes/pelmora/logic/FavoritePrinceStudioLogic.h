@@ -2,10 +2,23 @@
 // The photo studio's arrangement of princes, stamps, frame and background: kept in memory,
 // saved to the settings store under "studio_" keys shared by every account, and read back
 // with withdrawn frames, backgrounds and stamps replaced or dropped. Also its gates.
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "engine/math/Geometry.h"
+
+class PelmoraCoreLayer;
+
+// The studio screen's parameter: the scene it returns to.
+class FavoritePrinceStudioLayerParameter : public SceneParameter {
+public:
+    explicit FavoritePrinceStudioLayerParameter(int returnScene = SCENE_TOP_PAGE)
+        : returnScene(returnScene) {}
+    int returnScene;
+};
 
 class FavoritePrinceStudioLogic {
 public:
@@ -60,7 +73,11 @@ public:
     bool isSelectedFavoritePrince() const;
     // Open once the prince top's favourite section tutorial (option 2) is finished.
     bool isAvailableFavoritePrinceChangeButton() const;
-    // The scene changes into and back from the studio wait for its screen (scene 222).
+    // Turns the device to the studio's orientation and, once turned, opens the studio
+    // (scene 222) returning to returnScene.
+    std::function<void()> getTransitionFunc(PelmoraCoreLayer* layer, PelmoraSceneType returnScene) const;
+    // Covers the screen the studio returns to while the device turns back.
+    std::function<void()> getReturnLoaderFunc(PelmoraCoreLayer* layer) const;
 
 private:
     FavoritePrinceStudioLogic();

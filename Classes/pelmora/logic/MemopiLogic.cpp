@@ -3,14 +3,46 @@
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceLimitBreakSkillDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceRelationshipCardDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPiece.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 
 bool MemopiLogic::isPiece(const TUserMemoryPiece& piece) {
     return isPiece(MMemoryPieceDao::selectById(piece.memoryPieceId));
+}
+
+bool MemopiLogic::isPiece(long userMemoryPieceId) {
+    return isPiece(TUserMemoryPieceDao::selectById(userMemoryPieceId));
+}
+
+bool MemopiLogic::isBattleMember(long userMemoryPieceId, const std::list<TUserDeckMemoryPiece>& equipped) {
+    for (const TUserDeckMemoryPiece& slot : equipped)
+        if (slot.userMemoryPieceId == userMemoryPieceId) return true;
+    return false;
+}
+
+bool MemopiLogic::isBattleMember(const TUserMemoryPiece& piece,
+                                 const std::list<TUserDeckMemoryPiece>& equipped) {
+    return isBattleMember(static_cast<long>(piece.userMemoryPieceId), equipped);
+}
+
+bool MemopiLogic::isBattleMember(long userMemoryPieceId, const TUserDeck& deck) {
+    for (const TUserDeckMemoryPiece& slot : deck.deckMemoryPieceList)
+        if (slot.userMemoryPieceId == userMemoryPieceId) return true;
+    return false;
+}
+
+bool MemopiLogic::isBattleMember(const TUserMemoryPiece& piece, const TUserDeck& deck) {
+    return isBattleMember(static_cast<long>(piece.userMemoryPieceId), deck);
+}
+
+bool MemopiLogic::isBattleMember(const TUserMemoryPiece& piece) {
+    return isBattleMember(piece.userMemoryPieceId);
 }
 
 bool MemopiLogic::isBattleMember(std::int64_t userMemoryPieceId) {
@@ -41,4 +73,68 @@ bool MemopiLogic::isRelation(const TUserMemoryPiece& piece, const TUserCard& car
 bool MemopiLogic::isReleased(const MMemoryPiece& row) {
     if (row.releaseDate.empty()) return true;
     return TimeSyncLogic::getInstance()->getSyncedUnixTime() >= DateUtil::timeValueOf(row.releaseDate);
+}
+
+bool MemopiLogic::hasPiece(long memoryPieceId) {
+    const std::int64_t accountId = PlatformUtils::getAccountId<long long>();
+    auto [it, end] = TUserMemoryPieceDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.accountId == accountId && it->second.memoryPieceId == memoryPieceId) return true;
+    return false;
+}
+
+TUserMemoryPiece MemopiLogic::getExchangeViewTUserMemoryPiece(const MMemoryPiece& row, bool showMaximum) {
+    TUserMemoryPiece view;
+    view.memoryPieceId = row.memoryPieceId;
+    if (showMaximum) {
+        const MMemoryPieceLimitBreakSkill& skills =
+            MMemoryPieceLimitBreakSkillDao::selectById(row.memoryPieceId, row.maxLimitBreakCount);
+        view.memoryPieceLevel = row.maxMemoryPieceLevel + row.maxLimitBreakCount * row.limitBreakLevelUpCount;
+        view.maxMemoryPieceLevel = view.memoryPieceLevel;
+        view.limitBreakCount = row.maxLimitBreakCount;
+        view.attackPoint = row.limitBreakMaxAttackPoint;
+        view.hp = row.limitBreakMaxHp;
+        view.recoveryPoint = row.limitBreakMaxRecoveryPoint;
+        view.normalSkillId = skills.normalSkillId;
+        view.specialSkillId = skills.specialSkillId;
+        view.extraSkillId = skills.extraSkillId;
+        return view;
+    }
+    const std::int64_t accountId = PlatformUtils::getAccountId<long long>();
+    auto [it, end] = TUserMemoryPieceDao::selectAll();
+    for (; it != end; ++it)
+        if (it->second.accountId == accountId && it->second.memoryPieceId == row.memoryPieceId)
+            return it->second;
+    // A piece the player does not own shows the skills of limit break 1, not 0.
+    const MMemoryPieceLimitBreakSkill& skills =
+        MMemoryPieceLimitBreakSkillDao::selectById(row.memoryPieceId, 1);
+    view.memoryPieceLevel = 1;
+    view.maxMemoryPieceLevel = row.maxMemoryPieceLevel;
+    view.limitBreakCount = 0;
+    view.attackPoint = row.baseAttackPoint;
+    view.hp = row.baseHp;
+    view.recoveryPoint = row.baseRecoveryPoint;
+    view.normalSkillId = skills.normalSkillId;
+    view.specialSkillId = skills.specialSkillId;
+    view.extraSkillId = skills.extraSkillId;
+    return view;
+}
+
+bool MemopiStoryLogic::hasStory(const MMemoryPiece& row) {
+    // waits for MStoryDao (story tables): the story id must also name a story row.
+    return row.storyId > 0;
+}
+
+bool MemopiStoryLogic::hasStory(const TUserMemoryPiece& piece) {
+    return hasStory(MMemoryPieceDao::selectById(piece.memoryPieceId));
+}
+
+bool MemopiStoryLogic::isStoryReleased(const MMemoryPiece&) {
+    // waits for TStoryStatusDao (story tables): until the reading records exist no story
+    // counts as opened.
+    return false;
+}
+
+bool MemopiStoryLogic::isStoryReleased(const TUserMemoryPiece& piece) {
+    return isStoryReleased(MMemoryPieceDao::selectById(piece.memoryPieceId));
 }

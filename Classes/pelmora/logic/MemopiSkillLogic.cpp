@@ -6,6 +6,7 @@
 #include "Classes/pelmora/data/card/MCardSkillEffectDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceLimitBreakSkillDao.h"
+#include "Classes/pelmora/logic/CardSkillLogic.h"
 
 namespace {
 
@@ -73,4 +74,16 @@ MemopiSkillLogic::getSkillIdToCardSkillEffectListTable() {
     for (; it != end; ++it)
         table[it->second.skillId].push_back(it->second);
     return table;
+}
+
+std::int64_t MemopiSkillLogic::getNormalSkillId(long memoryPieceId, int limitBreakCount) {
+    return MMemoryPieceLimitBreakSkillDao::selectById(memoryPieceId, limitBreakCount).normalSkillId;
+}
+
+std::int64_t MemopiSkillLogic::getExtraSkillId(long memoryPieceId, int limitBreakCount) {
+    return MMemoryPieceLimitBreakSkillDao::selectById(memoryPieceId, limitBreakCount).extraSkillId;
+}
+
+int MemopiSkillLogic::getMaxSkillLevel(long skillId, int startLevel) {
+    return CardSkillLogic::getMaxSkillLevel(skillId, startLevel);
 }

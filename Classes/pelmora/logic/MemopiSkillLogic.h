@@ -23,6 +23,12 @@ public:
     // Whether the piece's special skill works in the quest group.
     static bool hasEnableEventSkill(const TUserMemoryPiece& piece, std::int64_t questGroupId,
                                     const SkillLogic::EffectTable& table);
+    // The skills a piece has at a limit-break count (0 when the row is absent).
+    static std::int64_t getNormalSkillId(long memoryPieceId, int limitBreakCount);
+    static std::int64_t getExtraSkillId(long memoryPieceId, int limitBreakCount);
+    // The highest level with a level row counting up from startLevel; startLevel - 1
+    // when startLevel itself has none.
+    static int getMaxSkillLevel(long skillId, int startLevel);
     // The normal skill, then the released extra skill; never the special skill.
     static std::vector<std::int64_t> findOpenMemopiSkillIdList(const TUserMemoryPiece& piece);
     // Skill id to its effect rows in table order; a skill without effects has no entry.

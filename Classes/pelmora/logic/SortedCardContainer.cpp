@@ -164,6 +164,72 @@ int SortedCardContainer::keyChain(CardListViewSortType type, const SortKey& a, c
     return 0;
 }
 
+template <typename Rows, typename Bonus>
+SortedCardContainer::SortKey SortedCardContainer::makeKey(CardListViewSortType type, const TUserCard& card,
+                                                          Rows& rows, Bonus& bonus) const {
+    SortKey k;
+    k.card = &card;
+    k.master = &rows(card.cardId);
+    k.prince = k.master->deckAssignType == 1;
+    k.level = k.prince ? card.cardLevel : -1;
+    const auto boosted = [&](int v) {
+        return DearnessBonusWork::getDearnessBonusStatus(v, static_cast<int>(bonus(card)));
+    };
+    switch (type) {
+    case CardListViewSortType::AttackPoint:
+        if (k.prince) k.value = boosted(card.attackPoint);
+        break;
+    case CardListViewSortType::RecoveryPoint:
+        if (k.prince) k.value = boosted(card.recoveryPoint);
+        break;
+    case CardListViewSortType::Hp:
+        if (k.prince) k.value = boosted(card.hp);
+        break;
+    case CardListViewSortType::Cost:
+        if (k.prince) k.value = k.master->cost;
+        break;
+    case CardListViewSortType::LimitBreak:
+        if (k.prince) k.value = card.limitBreakCount;
+        k.reached = card.limitBreakCount == k.master->maxLimitBreakCount;
+        break;
+    case CardListViewSortType::SkillLevel: {
+        const std::vector<TUserCardSkill> skills = CardSkillLogic::findSpecificSkill(card);
+        if (k.prince && !skills.empty()) {
+            k.value = skills.front().skillLevel;
+            if (MCardSkillDao::isById(skills.front().skillId))
+                k.classification = MCardSkillDao::selectById(skills.front().skillId).classificationId;
+        }
+        k.reached =
+            CardSkillLogic::getSpecificSkillLevel(card) == CardSkillLogic::getSpecificMaxSkillLevel(card);
+        break;
+    }
+    case CardListViewSortType::SkillCount:
+        k.value = CardSkillLogic::getSkillCount(card);
+        break;
+    case CardListViewSortType::Level:
+    case CardListViewSortType::Attr:
+    case CardListViewSortType::Rarity:
+        k.reached = card.cardLevel == (k.prince ? card.maxCardLevel : k.master->maxCardLevel);
+        break;
+    default:
+        break;
+    }
+    return k;
+}
+
+bool SortedCardContainer::comesFirst(CardListViewSortType type, const SortKey& l, const SortKey& r) const {
+    const bool princesFirst = type != CardListViewSortType::Attr && type != CardListViewSortType::Rarity &&
+                              type != CardListViewSortType::GotDate;
+    int d = 0;
+    if (princesFirst && (d = cmp(l.prince, r.prince))) return d > 0;
+    if (_isGrowLimit && (d = cmp(r.reached, l.reached))) return d > 0;
+    if (_isHighPriorityMember && _highPriorityMemberSortComparator &&
+        (d = _highPriorityMemberSortComparator(*l.card, *r.card)))
+        return d > 0;
+    d = _isAsc ? keyChain(type, r, l) : keyChain(type, l, r);
+    return d > 0;
+}
+
 void SortedCardContainer::sort(CardListViewSortType type) {
     _currentSortType = type;
     const int t = static_cast<int>(type);
@@ -171,82 +237,120 @@ void SortedCardContainer::sort(CardListViewSortType type) {
 
     // The keys are read once per card; the order is the one the comparator chain gives.
     RowCache rows;
-    std::unordered_map<std::int64_t, int> bonuses;
-    std::vector<SortKey> keys(_viewCardList.size());
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const TUserCard& card = _viewCardList[i];
-        SortKey& k = keys[i];
-        k.card = &card;
-        k.master = &rows(card.cardId);
-        k.prince = k.master->deckAssignType == 1;
-        k.level = k.prince ? card.cardLevel : -1;
-        const auto boosted = [&](int v) {
-            auto [it, inserted] = bonuses.try_emplace(card.userCardId, 0);
-            if (inserted) it->second = DearnessBonusWork::getDearnessBonus(card);
-            return DearnessBonusWork::getDearnessBonusStatus(v, it->second);
-        };
-        switch (type) {
-        case CardListViewSortType::AttackPoint:
-            if (k.prince) k.value = boosted(card.attackPoint);
-            break;
-        case CardListViewSortType::RecoveryPoint:
-            if (k.prince) k.value = boosted(card.recoveryPoint);
-            break;
-        case CardListViewSortType::Hp:
-            if (k.prince) k.value = boosted(card.hp);
-            break;
-        case CardListViewSortType::Cost:
-            if (k.prince) k.value = k.master->cost;
-            break;
-        case CardListViewSortType::LimitBreak:
-            if (k.prince) k.value = card.limitBreakCount;
-            k.reached = card.limitBreakCount == k.master->maxLimitBreakCount;
-            break;
-        case CardListViewSortType::SkillLevel: {
-            const std::vector<TUserCardSkill> skills = CardSkillLogic::findSpecificSkill(card);
-            if (k.prince && !skills.empty()) {
-                k.value = skills.front().skillLevel;
-                if (MCardSkillDao::isById(skills.front().skillId))
-                    k.classification = MCardSkillDao::selectById(skills.front().skillId).classificationId;
-            }
-            k.reached =
-                CardSkillLogic::getSpecificSkillLevel(card) == CardSkillLogic::getSpecificMaxSkillLevel(card);
-            break;
-        }
-        case CardListViewSortType::SkillCount:
-            k.value = CardSkillLogic::getSkillCount(card);
-            break;
-        case CardListViewSortType::Level:
-        case CardListViewSortType::Attr:
-        case CardListViewSortType::Rarity:
-            k.reached = card.cardLevel == (k.prince ? card.maxCardLevel : k.master->maxCardLevel);
-            break;
-        default:
-            break;
-        }
-    }
+    std::unordered_map<std::int64_t, long> bonuses;
+    auto bonus = [&bonuses](const TUserCard& card) {
+        auto [it, inserted] = bonuses.try_emplace(card.userCardId, 0);
+        if (inserted) it->second = DearnessBonusWork::getDearnessBonus(card);
+        return it->second;
+    };
+    std::vector<SortKey> keys;
+    keys.reserve(_viewCardList.size());
+    for (const TUserCard& card : _viewCardList)
+        keys.push_back(makeKey(type, card, rows, bonus));
 
-    const bool princesFirst = type != CardListViewSortType::Attr && type != CardListViewSortType::Rarity &&
-                              type != CardListViewSortType::GotDate;
-    const bool useComparator = _isHighPriorityMember && static_cast<bool>(_highPriorityMemberSortComparator);
     std::vector<std::size_t> order(keys.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(), [&](std::size_t li, std::size_t ri) {
-        const SortKey& l = keys[li];
-        const SortKey& r = keys[ri];
-        int d = 0;
-        if (princesFirst && (d = cmp(l.prince, r.prince))) return d > 0;
-        if (_isGrowLimit && (d = cmp(r.reached, l.reached))) return d > 0;
-        if (useComparator && (d = _highPriorityMemberSortComparator(*l.card, *r.card))) return d > 0;
-        d = _isAsc ? keyChain(type, r, l) : keyChain(type, l, r);
-        return d > 0;
-    });
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t li, std::size_t ri) { return comesFirst(type, keys[li], keys[ri]); });
     std::vector<TUserCard> sorted;
     sorted.reserve(order.size());
     for (std::size_t i : order)
         sorted.push_back(std::move(_viewCardList[i]));
     _viewCardList = std::move(sorted);
 }
+
+namespace {
+// Without a caller's cache, the tables are read directly.
+const MCard& directRow(long cardId) {
+    return MCardDao::selectById(cardId);
+}
+long directBonus(const TUserCard& card) {
+    return DearnessBonusWork::getDearnessBonus(card);
+}
+} // namespace
+
+bool SortedCardContainer::comesFirstByType(CardListViewSortType type, const TUserCard& lhs,
+                                           const TUserCard& rhs, const MasterRows& rows,
+                                           const DearnessBonuses& bonus) const {
+    MasterRows rowsOf = rows ? rows : MasterRows(directRow);
+    DearnessBonuses bonusOf = bonus ? bonus : DearnessBonuses(directBonus);
+    const SortKey l = makeKey(type, lhs, rowsOf, bonusOf);
+    const SortKey r = makeKey(type, rhs, rowsOf, bonusOf);
+    return comesFirst(type, l, r);
+}
+
+int SortedCardContainer::isPrinceCardSortCompareResult(const TUserCard& lhs, const TUserCard& rhs) const {
+    const auto notPrince = [](const TUserCard& c) {
+        return MCardDao::selectById(c.cardId).deckAssignType != 1;
+    };
+    return static_cast<int>(notPrince(rhs)) - static_cast<int>(notPrince(lhs));
+}
+
+int SortedCardContainer::getGrowLimitCompareResult(const TUserCard& lhs, const TUserCard& rhs) const {
+    MasterRows rows(directRow);
+    DearnessBonuses bonus(directBonus);
+    const SortKey l = makeKey(_currentSortType, lhs, rows, bonus);
+    const SortKey r = makeKey(_currentSortType, rhs, rows, bonus);
+    return r.reached - l.reached;
+}
+
+int SortedCardContainer::getHighPriorityCompareResult(const TUserCard& lhs, const TUserCard& rhs) const {
+    if (_isGrowLimit)
+        if (const int g = getGrowLimitCompareResult(lhs, rhs)) return g;
+    if (_isHighPriorityMember && _highPriorityMemberSortComparator)
+        return _highPriorityMemberSortComparator(lhs, rhs);
+    return 0;
+}
+
+int SortedCardContainer::getMaxCardLevelCompareResult(const TUserCard& lhs, const TUserCard& rhs) const {
+    const auto atMax = [](const TUserCard& c) {
+        const MCard& row = MCardDao::selectById(c.cardId);
+        return c.cardLevel == (row.deckAssignType == 1 ? c.maxCardLevel : row.maxCardLevel);
+    };
+    return static_cast<int>(atMax(rhs)) - static_cast<int>(atMax(lhs));
+}
+
+int SortedCardContainer::levelCompareResult(const TUserCard& lhs, const TUserCard& rhs) const {
+    const auto level = [](const TUserCard& c) {
+        return MCardDao::selectById(c.cardId).deckAssignType == 1 ? c.cardLevel : -1;
+    };
+    return cmp(level(lhs), level(rhs));
+}
+
+int SortedCardContainer::attrCompareResult(const TUserCard& lhs, const TUserCard& rhs,
+                                           MasterRows rows) const {
+    if (!rows) rows = directRow;
+    return cmp(rows(lhs.cardId).attr, rows(rhs.cardId).attr);
+}
+
+int SortedCardContainer::rareCompareResult(const TUserCard& lhs, const TUserCard& rhs,
+                                           MasterRows rows) const {
+    if (!rows) rows = directRow;
+    return cmp(rows(lhs.cardId).rare, rows(rhs.cardId).rare);
+}
+
+#define PELMORA_ROWS_COMPARE(name, type)                                                                     \
+    bool SortedCardContainer::name(const TUserCard& lhs, const TUserCard& rhs, MasterRows rows) const {      \
+        return comesFirstByType(CardListViewSortType::type, lhs, rhs, rows, nullptr);                        \
+    }
+#define PELMORA_BONUS_COMPARE(name, type)                                                                    \
+    bool SortedCardContainer::name(const TUserCard& lhs, const TUserCard& rhs, DearnessBonuses bonus)        \
+        const {                                                                                              \
+        return comesFirstByType(CardListViewSortType::type, lhs, rhs, nullptr, bonus);                       \
+    }
+PELMORA_ROWS_COMPARE(getLevelSortCompareResult, Level)
+PELMORA_ROWS_COMPARE(getCostSortCompareResult, Cost)
+PELMORA_ROWS_COMPARE(getAttrSortCompareResult, Attr)
+PELMORA_ROWS_COMPARE(getRaritySortCompareResult, Rarity)
+PELMORA_ROWS_COMPARE(getLimitBreakSortCompareResult, LimitBreak)
+PELMORA_ROWS_COMPARE(getSkillLevelSortCompareResult, SkillLevel)
+PELMORA_ROWS_COMPARE(getPrinceNameSortCompareResult, KanaName)
+PELMORA_ROWS_COMPARE(getSkillCountSortCompareResult, SkillCount)
+PELMORA_BONUS_COMPARE(getAttackPointSortCompareResult, AttackPoint)
+PELMORA_BONUS_COMPARE(getRecoveryPointCompareResult, RecoveryPoint)
+PELMORA_BONUS_COMPARE(getHpSortCompareResult, Hp)
+#undef PELMORA_ROWS_COMPARE
+#undef PELMORA_BONUS_COMPARE
 
 bool SortedCardContainer::applySortAndFilter(
     int sortType, const std::vector<int>& rarities, const std::vector<int>& attrs,
@@ -288,7 +392,7 @@ bool SortedCardContainer::applySortAndFilter(
 std::vector<TUserCard>
 SortedCardContainer::getUserCardVectorSelectPrince(long princeId, const std::vector<TUserCard>& cards) const {
     if (princeId == 0) return cards;
-    const std::vector<std::int64_t> ids = CardSelectLogic::getAllBaseCardIdList(princeId);
+    const std::set<std::int64_t> ids = CardSelectLogic::getAllBaseCardIdList(princeId);
     const std::unordered_set<std::int64_t> wanted(ids.begin(), ids.end());
     std::unordered_map<std::int64_t, std::int64_t> baseOf;
     std::vector<TUserCard> out;
@@ -303,7 +407,7 @@ SortedCardContainer::getUserCardVectorSelectPrince(long princeId, const std::vec
 }
 
 std::vector<TUserCard>
-SortedCardContainer::getUserCardVectorSelectRarity(const std::vector<int>& rarities,
+SortedCardContainer::getUserCardVectorSelectRarity(const std::vector<CardRarity>& rarities,
                                                    const std::vector<TUserCard>& cards) const {
     if (rarities.empty()) return cards;
     RowCache rows;

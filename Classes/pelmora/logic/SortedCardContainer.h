@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/data/card/CardRuleTypes.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "engine/base/Ref.h"
 
+class MCard;
 class MCardSkillEffect;
 
 // The list's numbering of the sort keys.
@@ -35,6 +37,9 @@ class SortedCardContainer : public engine::Ref {
 public:
     // Positive: the first card goes first; negative: the second; 0: no decision.
     using Comparator = std::function<int(const TUserCard&, const TUserCard&)>;
+    // The caches of one sort: a card id's master row, an owned card's dearness bonus.
+    using MasterRows = std::function<const MCard&(long)>;
+    using DearnessBonuses = std::function<long(const TUserCard&)>;
 
     SortedCardContainer() = default;
     ~SortedCardContainer() override = default;
@@ -59,6 +64,29 @@ public:
     void sort(CardListViewSortType type);
     static std::string convertSortTypeToString(CardListViewSortType type);
 
+    // The steps of the comparator chain, each positive when lhs goes first.
+    int isPrinceCardSortCompareResult(const TUserCard& lhs, const TUserCard& rhs) const;
+    int getHighPriorityCompareResult(const TUserCard& lhs, const TUserCard& rhs) const;
+    int getGrowLimitCompareResult(const TUserCard& lhs, const TUserCard& rhs) const;
+    int getMaxCardLevelCompareResult(const TUserCard& lhs, const TUserCard& rhs) const;
+    int levelCompareResult(const TUserCard& lhs, const TUserCard& rhs) const;
+    int attrCompareResult(const TUserCard& lhs, const TUserCard& rhs, MasterRows rows) const;
+    int rareCompareResult(const TUserCard& lhs, const TUserCard& rhs, MasterRows rows) const;
+    // Whether lhs comes before rhs under the current flags by the key's whole chain.
+    bool getLevelSortCompareResult(const TUserCard& lhs, const TUserCard& rhs, MasterRows rows) const;
+    bool getCostSortCompareResult(const TUserCard& lhs, const TUserCard& rhs, MasterRows rows) const;
+    bool getAttrSortCompareResult(const TUserCard& lhs, const TUserCard& rhs, MasterRows rows) const;
+    bool getRaritySortCompareResult(const TUserCard& lhs, const TUserCard& rhs, MasterRows rows) const;
+    bool getLimitBreakSortCompareResult(const TUserCard& lhs, const TUserCard& rhs, MasterRows rows) const;
+    bool getSkillLevelSortCompareResult(const TUserCard& lhs, const TUserCard& rhs, MasterRows rows) const;
+    bool getPrinceNameSortCompareResult(const TUserCard& lhs, const TUserCard& rhs, MasterRows rows) const;
+    bool getSkillCountSortCompareResult(const TUserCard& lhs, const TUserCard& rhs, MasterRows rows) const;
+    bool getAttackPointSortCompareResult(const TUserCard& lhs, const TUserCard& rhs,
+                                         DearnessBonuses bonus) const;
+    bool getRecoveryPointCompareResult(const TUserCard& lhs, const TUserCard& rhs,
+                                       DearnessBonuses bonus) const;
+    bool getHpSortCompareResult(const TUserCard& lhs, const TUserCard& rhs, DearnessBonuses bonus) const;
+
     // Filters the full list, then sorts by the saved state's key (12 and above: level).
     // A choice that leaves nothing keeps the old view and answers false.
     bool applySortAndFilter(int sortType, const std::vector<int>& rarities, const std::vector<int>& attrs,
@@ -76,7 +104,7 @@ public:
     // Filter steps: an empty choice passes the cards through.
     std::vector<TUserCard> getUserCardVectorSelectPrince(long princeId,
                                                          const std::vector<TUserCard>& cards) const;
-    std::vector<TUserCard> getUserCardVectorSelectRarity(const std::vector<int>& rarities,
+    std::vector<TUserCard> getUserCardVectorSelectRarity(const std::vector<CardRarity>& rarities,
                                                          const std::vector<TUserCard>& cards) const;
     std::vector<TUserCard> getUserCardVectorSelectAttr(const std::vector<int>& attrs,
                                                        const std::vector<TUserCard>& cards) const;
@@ -106,6 +134,11 @@ public:
 private:
     struct SortKey;
     int keyChain(CardListViewSortType type, const SortKey& a, const SortKey& b) const;
+    template <typename Rows, typename Bonus>
+    SortKey makeKey(CardListViewSortType type, const TUserCard& card, Rows& rows, Bonus& bonus) const;
+    bool comesFirst(CardListViewSortType type, const SortKey& l, const SortKey& r) const;
+    bool comesFirstByType(CardListViewSortType type, const TUserCard& lhs, const TUserCard& rhs,
+                          const MasterRows& rows, const DearnessBonuses& bonus) const;
 
     std::vector<TUserCard> _viewCardList;
     std::vector<TUserCard> _allCardList;

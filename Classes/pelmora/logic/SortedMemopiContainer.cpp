@@ -156,61 +156,108 @@ int SortedMemopiContainer::getHighPriorityCompareResult(const TUserMemoryPiece& 
     return 0;
 }
 
+int SortedMemopiContainer::levelCompareResult(const TUserMemoryPiece& l, const TUserMemoryPiece& r,
+                                              const MasterLookup& rows) const {
+    const auto level = [&](const TUserMemoryPiece& p) {
+        return rows(p.memoryPieceId).enhanceType != 0 ? -1 : p.memoryPieceLevel;
+    };
+    return cmp(level(l), level(r));
+}
+
+int SortedMemopiContainer::rareCompareResult(const TUserMemoryPiece& l, const TUserMemoryPiece& r,
+                                             const MasterLookup& rows) const {
+    return cmp(rows(l.memoryPieceId).rare, rows(r.memoryPieceId).rare);
+}
+
+int SortedMemopiContainer::keyChain(SortType type, const TUserMemoryPiece& l, const TUserMemoryPiece& r,
+                                    const MasterLookup& rows) const {
+    // Material values count as -1 where the keys say so.
+    const auto orMaterial = [&](const TUserMemoryPiece& p, int value) {
+        return rows(p.memoryPieceId).enhanceType != 0 ? -1 : value;
+    };
+    const int pieceIdSmaller = cmp(r.memoryPieceId, l.memoryPieceId);
+    const int userIdSmaller = cmp(r.userMemoryPieceId, l.userMemoryPieceId);
+    int d = 0;
+    switch (type) {
+    case SortType::Level:
+        d = levelCompareResult(l, r, rows);
+        break;
+    case SortType::AttackPoint:
+        d = cmp(orMaterial(l, l.attackPoint), orMaterial(r, r.attackPoint));
+        break;
+    case SortType::RecoveryPoint:
+        d = cmp(orMaterial(l, l.recoveryPoint), orMaterial(r, r.recoveryPoint));
+        break;
+    case SortType::Hp:
+        d = cmp(orMaterial(l, l.hp), orMaterial(r, r.hp));
+        break;
+    case SortType::Cost:
+        if ((d = cmp(orMaterial(l, rows(l.memoryPieceId).cost), orMaterial(r, rows(r.memoryPieceId).cost))) ||
+            (d = pieceIdSmaller) || (d = levelCompareResult(l, r, rows)))
+            return d;
+        return userIdSmaller;
+    case SortType::LimitBreak:
+        if ((d = cmp(orMaterial(l, l.limitBreakCount), orMaterial(r, r.limitBreakCount))) ||
+            (d = pieceIdSmaller) || (d = levelCompareResult(l, r, rows)))
+            return d;
+        return userIdSmaller;
+    case SortType::Rarity:
+        if ((d = rareCompareResult(l, r, rows)) || (d = levelCompareResult(l, r, rows)) ||
+            (d = pieceIdSmaller))
+            return d;
+        return userIdSmaller;
+    case SortType::GotDate:
+        return cmp(l.userMemoryPieceId, r.userMemoryPieceId);
+    default:
+        return 0;
+    }
+    if (d || (d = pieceIdSmaller)) return d;
+    return userIdSmaller;
+}
+
+bool SortedMemopiContainer::getLevelSortCompareResult(const TUserMemoryPiece& l, const TUserMemoryPiece& r,
+                                                      const MasterLookup& rows) const {
+    return keyChain(SortType::Level, l, r, rows) > 0;
+}
+bool SortedMemopiContainer::getAttackPointSortCompareResult(const TUserMemoryPiece& l,
+                                                            const TUserMemoryPiece& r,
+                                                            const MasterLookup& rows) const {
+    return keyChain(SortType::AttackPoint, l, r, rows) > 0;
+}
+bool SortedMemopiContainer::getRecoveryPointSortCompareResult(const TUserMemoryPiece& l,
+                                                              const TUserMemoryPiece& r,
+                                                              const MasterLookup& rows) const {
+    return keyChain(SortType::RecoveryPoint, l, r, rows) > 0;
+}
+bool SortedMemopiContainer::getHpSortCompareResult(const TUserMemoryPiece& l, const TUserMemoryPiece& r,
+                                                   const MasterLookup& rows) const {
+    return keyChain(SortType::Hp, l, r, rows) > 0;
+}
+bool SortedMemopiContainer::getCostSortCompareResult(const TUserMemoryPiece& l, const TUserMemoryPiece& r,
+                                                     const MasterLookup& rows) const {
+    return keyChain(SortType::Cost, l, r, rows) > 0;
+}
+bool SortedMemopiContainer::getLimitBreakSortCompareResult(const TUserMemoryPiece& l,
+                                                           const TUserMemoryPiece& r,
+                                                           const MasterLookup& rows) const {
+    return keyChain(SortType::LimitBreak, l, r, rows) > 0;
+}
+bool SortedMemopiContainer::getRaritySortCompareResult(const TUserMemoryPiece& l, const TUserMemoryPiece& r,
+                                                       const MasterLookup& rows) const {
+    return keyChain(SortType::Rarity, l, r, rows) > 0;
+}
+
 void SortedMemopiContainer::sort(SortType type) {
     _currentSortType = type;
     const int t = static_cast<int>(type);
-    RowCache rows;
+    RowCache cache;
+    const MasterLookup rows = [&cache](long id) -> const MMemoryPiece& { return cache(id); };
     if (t >= 0 && t <= 7) {
-        // Material values count as -1 where the keys say so.
-        const auto orMaterial = [&](const TUserMemoryPiece& p, int value) {
-            return rows(p.memoryPieceId).enhanceType != 0 ? -1 : value;
-        };
-        const auto level = [&](const TUserMemoryPiece& p) { return orMaterial(p, p.memoryPieceLevel); };
-        // The key chain in its natural (descending) order: positive when l goes first.
-        const auto chain = [&](const TUserMemoryPiece& l, const TUserMemoryPiece& r) {
-            const int pieceIdSmaller = cmp(r.memoryPieceId, l.memoryPieceId);
-            const int userIdSmaller = cmp(r.userMemoryPieceId, l.userMemoryPieceId);
-            int d = 0;
-            switch (type) {
-            case SortType::Level:
-                d = cmp(level(l), level(r));
-                break;
-            case SortType::AttackPoint:
-                d = cmp(orMaterial(l, l.attackPoint), orMaterial(r, r.attackPoint));
-                break;
-            case SortType::RecoveryPoint:
-                d = cmp(orMaterial(l, l.recoveryPoint), orMaterial(r, r.recoveryPoint));
-                break;
-            case SortType::Hp:
-                d = cmp(orMaterial(l, l.hp), orMaterial(r, r.hp));
-                break;
-            case SortType::Cost:
-                if ((d = cmp(orMaterial(l, rows(l.memoryPieceId).cost),
-                             orMaterial(r, rows(r.memoryPieceId).cost))) ||
-                    (d = pieceIdSmaller) || (d = cmp(level(l), level(r))))
-                    return d;
-                return userIdSmaller;
-            case SortType::LimitBreak:
-                if ((d = cmp(orMaterial(l, l.limitBreakCount), orMaterial(r, r.limitBreakCount))) ||
-                    (d = pieceIdSmaller) || (d = cmp(level(l), level(r))))
-                    return d;
-                return userIdSmaller;
-            case SortType::Rarity:
-                if ((d = cmp(rows(l.memoryPieceId).rare, rows(r.memoryPieceId).rare)) ||
-                    (d = cmp(level(l), level(r))) || (d = pieceIdSmaller))
-                    return d;
-                return userIdSmaller;
-            case SortType::GotDate:
-                return cmp(l.userMemoryPieceId, r.userMemoryPieceId);
-            }
-            if (d || (d = pieceIdSmaller)) return d;
-            return userIdSmaller;
-        };
         std::sort(_viewIndexList.begin(), _viewIndexList.end(), [&](int a, int b) {
             const TUserMemoryPiece& l = pieceOf(a);
             const TUserMemoryPiece& r = pieceOf(b);
             if (const int h = getHighPriorityCompareResult(l, r)) return h > 0;
-            return (_isAsc ? chain(r, l) : chain(l, r)) > 0;
+            return (_isAsc ? keyChain(type, r, l, rows) : keyChain(type, l, r, rows)) > 0;
         });
     }
     _viewPieceIndexList.clear();

@@ -24,6 +24,8 @@ public:
     using EffectTable = std::unordered_map<std::int64_t, Effects>;
     // Positive: the first piece goes first; negative: the second; 0: no decision.
     using Comparator = std::function<int(const TUserMemoryPiece&, const TUserMemoryPiece&)>;
+    // The master rows of one sort, by memory piece id.
+    using MasterLookup = std::function<const MMemoryPiece&(long)>;
 
     SortedMemopiContainer() = default;
     ~SortedMemopiContainer() override = default;
@@ -39,6 +41,27 @@ public:
     static std::string convertSortTypeToString(SortType type);
     // Sorts the view (8 and above keep the filter order) and splits it again.
     void sort(SortType type);
+
+    // The key chains in their natural order: true when lhs comes before rhs.
+    bool getLevelSortCompareResult(const TUserMemoryPiece& lhs, const TUserMemoryPiece& rhs,
+                                   const MasterLookup& rows) const;
+    bool getAttackPointSortCompareResult(const TUserMemoryPiece& lhs, const TUserMemoryPiece& rhs,
+                                         const MasterLookup& rows) const;
+    bool getRecoveryPointSortCompareResult(const TUserMemoryPiece& lhs, const TUserMemoryPiece& rhs,
+                                           const MasterLookup& rows) const;
+    bool getHpSortCompareResult(const TUserMemoryPiece& lhs, const TUserMemoryPiece& rhs,
+                                const MasterLookup& rows) const;
+    bool getCostSortCompareResult(const TUserMemoryPiece& lhs, const TUserMemoryPiece& rhs,
+                                  const MasterLookup& rows) const;
+    bool getLimitBreakSortCompareResult(const TUserMemoryPiece& lhs, const TUserMemoryPiece& rhs,
+                                        const MasterLookup& rows) const;
+    bool getRaritySortCompareResult(const TUserMemoryPiece& lhs, const TUserMemoryPiece& rhs,
+                                    const MasterLookup& rows) const;
+    // Positive when lhs has the larger value (a material's level counts as -1).
+    int levelCompareResult(const TUserMemoryPiece& lhs, const TUserMemoryPiece& rhs,
+                           const MasterLookup& rows) const;
+    int rareCompareResult(const TUserMemoryPiece& lhs, const TUserMemoryPiece& rhs,
+                          const MasterLookup& rows) const;
 
     // The pieces as handed in, read by position; positions outside answer the empty piece.
     const std::vector<TUserMemoryPiece>& getList() const { return _memoryPieceList; }
@@ -107,6 +130,8 @@ private:
     const TUserMemoryPiece& pieceOf(int index) const;
     int getHighPriorityCompareResult(const TUserMemoryPiece& l, const TUserMemoryPiece& r) const;
     int getGrowLimitCompareResult(const TUserMemoryPiece& l, const TUserMemoryPiece& r) const;
+    int keyChain(SortType type, const TUserMemoryPiece& l, const TUserMemoryPiece& r,
+                 const MasterLookup& rows) const;
 
     std::vector<TUserMemoryPiece> _memoryPieceList;
     std::vector<int> _allIndexList;

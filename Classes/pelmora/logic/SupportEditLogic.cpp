@@ -135,13 +135,13 @@ void SupportEditLogic::runAutoSelectSupport(std::vector<std::int64_t>& slotCardI
                                             ConfigSortPrince::AutoEditType type, CardAttr) {
     const CardAttr none = static_cast<CardAttr>(0);
     switch (target) {
-    case ConfigSortPrince::EditTarget::Princes:
+    case ConfigSortPrince::EditTarget::Prince:
         editSupportPrince(slotCardIds, type, none);
         break;
-    case ConfigSortPrince::EditTarget::MemoryPieces:
+    case ConfigSortPrince::EditTarget::Memory:
         editSupportMemoryPiece(slotCardIds, slotPieceIds, type);
         break;
-    case ConfigSortPrince::EditTarget::Both:
+    case ConfigSortPrince::EditTarget::PrinceAndMemory:
         editSupportPrince(slotCardIds, type, none);
         editSupportMemoryPiece(slotCardIds, slotPieceIds, type);
         break;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Classes/DefineFunc.h"
+#include "Classes/pelmora/Config/ConfigTitle.h"
 #include "Classes/pelmora/Scene/startup/StartupTouch.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Sprite.h"
@@ -31,8 +32,10 @@ RIREMessageLayer* RIREMessageLayer::createWithSpriteBuilderFile(const char* path
     std::string file = path ? path : "";
     bool movieSkip = false;
     if (param && param->isUseTitleConfig) {
-        // waits for ConfigTitle::getRIREMessagePath / isRIREMessageMovieSkip (home and account server
-        // objects)
+        ConfigTitle* titles = ConfigTitle::getInstance();
+        const std::string configured = titles->getRIREMessagePath();
+        if (!configured.empty()) file = configured;
+        movieSkip = titles->isRIREMessageMovieSkip();
     }
     if (file.size() < 5 || file.compare(file.size() - 5, 5, ".ccbi") != 0) file += ".ccbi";
     auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());

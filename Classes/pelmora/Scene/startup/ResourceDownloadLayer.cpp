@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Scene/startup/StartupTouch.h"
 #include "Classes/pelmora/core/PelmoraMoviePlayer.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/download/PelmoraDownloader.h"
 #include "Classes/pelmora/resource/CardResourceManager.h"
 #include "Classes/pelmora/resource/MemopiResourceManager.h"
@@ -122,7 +123,10 @@ void ResourceDownloadLayer::updateProgress(float) {
 }
 
 void ResourceDownloadLayer::playNaviVoice(float) {
-    // waits for MVoiceDao (content tables): the guide voice of voice row 6649
+    const MVoice& voice = MVoiceDao::selectById(kNaviVoiceId);
+    // Without the master row there is nothing to say; the download goes on silently.
+    if (voice.voiceId <= 0 || voice.voiceFileId.empty()) return;
+    PelmoraSoundManager::getInstance()->playVOICE(voice.voiceFileId.c_str());
 }
 
 void ResourceDownloadLayer::checkDownloadStatus(float) {

@@ -1,13 +1,20 @@
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
 
 #include <cstring>
+#include <random>
 
 #include "Classes/DefineFunc.h"
+#include "Classes/pelmora/Config/ConfigElecTags.h"
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigGuildInclusive.h"
+#include "Classes/pelmora/Config/ConfigHelp.h"
 #include "Classes/pelmora/Config/ConfigLogin.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigQoroFreeData.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
+#include "Classes/pelmora/Config/ConfigTerms.h"
+#include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/startup/ChangeDeviceSequenceManager.h"
 #include "Classes/pelmora/Scene/startup/LoginSequenceManager.h"
@@ -15,6 +22,7 @@
 #include "Classes/pelmora/Scene/startup/ResourceDownloader.h"
 #include "Classes/pelmora/Scene/startup/StartupTouch.h"
 #include "Classes/pelmora/Scene/startup/StartupVoice.h"
+#include "Classes/pelmora/core/JavaBridges.h"
 #include "Classes/pelmora/core/NotificationUtil.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -25,6 +33,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/startup/CN_GGMenuPopup.h"
+#include "Classes/pelmora/parts/startup/CN_UserConfirmPopups.h"
 #include "Classes/pelmora/resource/HideoutPrinceCpkManager.h"
 #include "Classes/pelmora/resource/ResourceManager.h"
 #include "Classes/pelmora/sdk/LoginManager.h"
@@ -39,10 +48,17 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/events/Touch.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/network/HttpClient.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "file-magic-pro/CCBFileCache.h"
 #include "file-magic-pro/VireDarodAraCommon.h"
@@ -50,6 +66,8 @@
 bool StartPelmoraLayer::s_IsAlreadyTouched = false;
 bool StartPelmoraLayer::s_IsCallingSDK = false;
 bool StartPelmoraLayer::_IsSendLogin = false;
+std::string StartPelmoraLayer::s_playerInfoAccountId;
+std::string StartPelmoraLayer::s_playerInfoUuid;
 
 namespace {
 constexpr const char* kFreeDataPath = "freedata/status/result";
@@ -79,10 +97,15 @@ StartPelmoraLayer* StartPelmoraLayer::create() {
 
 StartPelmoraLayer* StartPelmoraLayer::createWithSpriteBuilderFile(const char* path, engine::Ref* owner,
                                                                   const engine::Size& size) {
-    // waits for ConfigTitle::getActiveTitleConfig (home and account server objects): its
-    // "ccbName" would replace the default layout.
-    std::string file = path ? path : kLayout;
-    if (file.size() < 5 || file.compare(file.size() - 5, 5, ".ccbi") != 0) file += ".ccbi";
+    auto withSuffix = [](std::string name) {
+        if (name.size() < 5 || name.compare(name.size() - 5, 5, ".ccbi") != 0) name += ".ccbi";
+        return name;
+    };
+    const TitleConfigInfo config = ConfigTitle::getInstance()->getActiveTitleConfig();
+    std::string file = withSuffix(path ? path : kLayout);
+    // A dated title look names its own layout; one missing from the app keeps the default.
+    if (!config.ccbName.empty() && engine::FileUtils::getInstance()->isFileExist(withSuffix(config.ccbName)))
+        file = withSuffix(config.ccbName);
     auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
     engine::Node* root = reader->readNodeGraphFromFile(file.c_str(), owner, size);
     reader->release();
@@ -92,8 +115,8 @@ StartPelmoraLayer* StartPelmoraLayer::createWithSpriteBuilderFile(const char* pa
                     file.c_str());
         return nullptr;
     }
-    // waits for ConfigElecTags::getTags (menus and settings)
-    layer->_elecTags.clear();
+    layer->_titleConfig = config;
+    layer->_elecTags = ConfigElecTags::getTags();
     return layer;
 }
 
@@ -122,6 +145,8 @@ StartPelmoraLayer::~StartPelmoraLayer() {
         _guildInclusive->setDelegate(nullptr);
         _guildInclusive->release();
     }
+    delete _questBattle;
+    if (ConfigQuest::getInstance()->getDelegate() == this) ConfigQuest::getInstance()->setDelegate(nullptr);
     if (ResourceDownloader::getInstance()->getStatusDelegate() == this)
         ResourceDownloader::getInstance()->setStatusDelegate(nullptr);
     if (ConfigLogin::getInstance()->getDelegate() == this) ConfigLogin::getInstance()->setDelegate(nullptr);
@@ -225,11 +250,35 @@ void StartPelmoraLayer::onEnter() {
     if (_sdk_window) _sdk_window->setVisible(false);
     if (_sdk_tencent) _sdk_tencent->setVisible(false);
     if (_cn_fullscreen && DefineFunc::getInstance()->isFullScreen()) _cn_fullscreen->setScale(1.2f);
+    if (title_image1) installTitleImageTouch();
+}
+
+void StartPelmoraLayer::installTitleImageTouch() {
+    engine::Sprite* image = title_image1;
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    // Not swallowed: the same touch is also the title's own tap.
+    listener->setSwallowTouches(false);
+    listener->onTouchBegan = [image](engine::Touch* touch, engine::Event*) {
+        const engine::Vec2 at = image->convertToNodeSpace(touch->getLocation());
+        const engine::Size size = image->getContentSize();
+        if (!engine::Rect(0.f, 0.f, size.width, size.height).containsPoint(at)) return false;
+        image->runAction(engine::Sequence::create(engine::ScaleTo::create(0.1f, 0.8f),
+                                                  engine::ScaleTo::create(0.1f, 0.6f)));
+        ReviewInterface::openWebView(text("10525").c_str());
+        engine::log(engine::LogLevel::Info, "Touch Began on imageNode");
+        return true;
+    };
+    listener->onTouchEnded = [image](engine::Touch*, engine::Event*) {
+        image->setScale(0.8f);
+        engine::log(engine::LogLevel::Info, "Touch Ended on imageNode");
+    };
+    image->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, image);
 }
 
 void StartPelmoraLayer::onExit() {
     ConfigLogin::getInstance()->setDelegate(nullptr);
     if (ConfigMypage::getInstance()->getDelegate() == this) ConfigMypage::getInstance()->setDelegate(nullptr);
+    if (ConfigQuest::getInstance()->getDelegate() == this) ConfigQuest::getInstance()->setDelegate(nullptr);
     if (_guildInclusive) _guildInclusive->setDelegate(nullptr);
     if (ResourceDownloader::getInstance()->getStatusDelegate() == this)
         ResourceDownloader::getInstance()->setStatusDelegate(nullptr);
@@ -246,10 +295,9 @@ void StartPelmoraLayer::onExit() {
 void StartPelmoraLayer::setupScene() {
     if (_btnDev) _btnDev->setVisible(false);
     s_IsAlreadyTouched = true;
-    _titleVoice = startup::voiceRandom(startup::voiceList("title"));
-    // waits for ConfigTitle (home and account server objects): the random title look and
-    // the opening timeline.
-    _titleCallPending = false;
+    _titleVoice = getVoiceRandom(startup::voiceList("title"));
+    applyRandomTitleLook();
+    _titleCallPending = _titleConfig.titleOpening;
     _isTouched = true;
     if (m_animationManager) m_animationManager->runAnimationsForSequenceNamed("loop");
 
@@ -268,7 +316,7 @@ void StartPelmoraLayer::setupScene() {
                 ConfigTips::Category(0), [this] { return loginSequenceProgress(); }, 0.f, 0.2f, false);
         else
             showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 255), 0.f, 0.2f);
-    } else if (!_titleCallPending) {
+    } else if (!_titleCallPending && ConfigTerms::checkTemrs()) {
         getScheduler()->schedule([this](float dt) { playTitleCall(dt); }, this, 0.f, 0, kTitleCallDelay,
                                  false, "playTitleCall");
     }
@@ -278,6 +326,32 @@ void StartPelmoraLayer::setupScene() {
     for (engine::Node* moved : {_btnCheckAgement, _btnPrivacy})
         if (moved) moved->setPositionY(moved->getPositionY() + 47.f);
     if (_btnSupport) _btnSupport->setVisible(false);
+}
+
+std::string StartPelmoraLayer::getVoiceRandom(const std::vector<std::string>& list) {
+    return startup::voiceRandom(list);
+}
+
+void StartPelmoraLayer::applyRandomTitleLook() {
+    PelmoraSoundManager* sound = PelmoraSoundManager::getInstance();
+    engine::TextureCache* textures = engine::TextureCache::getInstance();
+    std::vector<const TitleRandomData*> usable;
+    for (const TitleRandomData& entry : _titleConfig.titleRandomData) {
+        if (!entry.img.empty() && !textures->addImage(entry.img)) continue;
+        if (!entry.voice.empty() && !sound->isExistSoundData(entry.voice)) continue;
+        usable.push_back(&entry);
+    }
+    if (usable.empty()) return;
+    std::mt19937 generator{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, usable.size() - 1);
+    const TitleRandomData& chosen = *usable[pick(generator)];
+    if (!chosen.img.empty() && title_image) {
+        if (engine::Texture2D* texture = textures->addImage(chosen.img)) {
+            title_image->setTexture(texture);
+            title_image->setTextureRect(engine::Rect(engine::Vec2(0.f, 0.f), texture->getContentSize()));
+        }
+    }
+    if (!chosen.voice.empty()) _titleVoice = chosen.voice;
 }
 
 void StartPelmoraLayer::playTitleCall(float) {
@@ -338,13 +412,18 @@ bool StartPelmoraLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
 
 void StartPelmoraLayer::onTouchEnded(engine::Touch*, engine::Event*) {
     if (_titleCallPending) {
-        // waits for ConfigTitle: the "tapNextTimeline" of the opening.
+        if (m_animationManager && !_titleConfig.tapNextTimeline.empty())
+            m_animationManager->runAnimationsForSequenceNamed(_titleConfig.tapNextTimeline.c_str());
         _isTouched = true;
         runAction(engine::Sequence::create(engine::DelayTime::create(kPollInterval),
                                            engine::CallFunc::create([this] { _isTouched = false; })));
         return;
     }
     _isTouched = true;
+    if (!_titleConfig.tapVoice.empty()) {
+        const std::string cue = getVoiceRandom(_titleConfig.tapVoice);
+        if (!cue.empty()) PelmoraSoundManager::getInstance()->playVOICE(cue.c_str());
+    }
     if (_isCheckingSDKLoginTime) return;
     // Free data and the stored key come first; a tap before them (or during a login
     // already under way) would log in with addresses not yet known.
@@ -618,7 +697,9 @@ void StartPelmoraLayer::nextSceneToTutorialStart(float) {
     if (PelmoraSoundManager::getInstance()->isPlayingVOICE()) return;
     stopRepeat("nextSceneToTutorialStart");
     bindArchivesBeforeLeaving();
-    // waits for ConfigTutorialInfo::setNextTutorialIndexByState (tutorial and lessons)
+    auto rows = TAccountDao::selectAll();
+    const TAccount& account = rows.first == rows.second ? TAccountDao::NullObject : rows.first->second;
+    ConfigTutorialInfo::getInstance()->setNextTutorialIndexByState(account.tutorial);
     changeTo(SCENE_TUTORIAL_BASE);
 }
 
@@ -740,7 +821,13 @@ float StartPelmoraLayer::loginSequenceProgress() {
 // ---- back key and layout
 
 void StartPelmoraLayer::keyBackClicked(engine::Event*) {
-    // The agreement and age popups wait for their classes (menus and settings).
+    // waits for CN_UserAgreementPopup (menus and settings): its own back action comes first.
+    if (auto* age = dynamic_cast<CN_UserAgeLimitPopupConfirm*>(
+            getChildByName(CN_UserAgeLimitPopupConfirm::kNodeName));
+        age && age->isOpen()) {
+        age->onClickedYes();
+        return;
+    }
     PelmoraPopupBase* popup = getCurrentPopup();
     if (!popup) {
         if (auto* menu = dynamic_cast<CN_GGMenuPopup*>(getChildByName(kResourceMenuName))) {
@@ -772,13 +859,121 @@ engine::SEL_CallFuncN StartPelmoraLayer::onResolveCCBCCCallFuncSelector(engine::
 
 engine::SEL_CCControlHandler StartPelmoraLayer::onResolveCCBCCControlSelector(engine::Ref* target,
                                                                               const char* name) {
-    if (target == this && name && std::strcmp(name, "onClickedResource") == 0)
-        return cccontrol_selector(StartPelmoraLayer::onClickedResource);
-    if (target == this && name && std::strcmp(name, "onClickedChangeDevice") == 0)
-        return cccontrol_selector(StartPelmoraLayer::onClickedChangeDevice);
-    // The other buttons wait for their popups and screens (menus and settings, help).
+    if (target != this || !name) return nullptr;
+    using Handler = void (StartPelmoraLayer::*)(engine::Ref*, unsigned int);
+    static const std::pair<const char*, Handler> kHandlers[] = {
+        {"onClickedPrivacy", &StartPelmoraLayer::onClickedPrivacy},
+        {"onClickedCheckAgement", &StartPelmoraLayer::onClickedCheckAgement},
+        {"onClickedAgeLimit", &StartPelmoraLayer::onClickedAgeLimit},
+        {"onClickedSupport", &StartPelmoraLayer::onClickedSupport},
+        {"onClickedChangeDevice", &StartPelmoraLayer::onClickedChangeDevice},
+        {"onClickedSet", &StartPelmoraLayer::onClickedSet},
+        {"onClickTapArea1", &StartPelmoraLayer::onClickTapArea1},
+        {"onClickTapArea2", &StartPelmoraLayer::onClickTapArea2},
+        {"onClickedQQ", &StartPelmoraLayer::onClickedQQ},
+        {"onClickedWeChat", &StartPelmoraLayer::onClickedWeChat},
+        {"onClickedResource", &StartPelmoraLayer::onClickedResource},
+        {"onClickedElecTags", &StartPelmoraLayer::onClickedElecTags},
+        {"onClickedTwitter", &StartPelmoraLayer::onClickedTwitter},
+        {"onClickedDev", &StartPelmoraLayer::onClickedDev},
+    };
+    for (const auto& [key, handler] : kHandlers)
+        if (std::strcmp(name, key) == 0) return static_cast<engine::SEL_CCControlHandler>(handler);
     return nullptr;
 }
+
+// ---- the title menu
+
+namespace {
+// The three confirmation pages open alike; the OK button only closes them.
+template <class Popup, class Show>
+void openConfirmation(engine::Node* parent, const char* nodeName, Show show) {
+    Popup* popup = Popup::createPopup();
+    if (!popup) return;
+    popup->setName(nodeName);
+    (popup->*show)(parent);
+    popup->setYesCallback([] {});
+    popup->open();
+}
+} // namespace
+
+void StartPelmoraLayer::onClickedPrivacy(engine::Ref*, unsigned int) {
+    openConfirmation<CN_UserPrivacyPopupConfirm>(this, "pelmora-cn-userprivacyconfirm",
+                                                 &CN_UserPrivacyPopupConfirm::showUserAgreementPopupConfirm);
+}
+
+void StartPelmoraLayer::onClickedCheckAgement(engine::Ref*, unsigned int) {
+    openConfirmation<CN_UserAgreementPopupConfirm>(
+        this, "pelmora-cn-useragreementconfirm",
+        &CN_UserAgreementPopupConfirm::showUserAgreementPopupConfirm);
+}
+
+void StartPelmoraLayer::onClickedAgeLimit(engine::Ref*, unsigned int) {
+    openConfirmation<CN_UserAgeLimitPopupConfirm>(this, CN_UserAgeLimitPopupConfirm::kNodeName,
+                                                  &CN_UserAgeLimitPopupConfirm::showUserAgeLimitPopupConfirm);
+}
+
+void StartPelmoraLayer::onClickedSupport(engine::Ref*, unsigned int) {
+    s_IsAlreadyTouched = true;
+    startup::playConfirmSound();
+    PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
+    scheduleOnce([this](float dt) { nextSceneToSupport(dt); }, kPollInterval, "nextSceneToSupport");
+}
+
+void StartPelmoraLayer::nextSceneToSupport(float) {
+    ConfigHelp::getInstance()->setSelectHelpCode(kSupportHelpCode);
+    // waits for ConfigHelp::setHelpConfig (campaigns and help): the return to the title and
+    // the hidden status bar and menu of the help page.
+    changeTo(SCENE_HELP_WEB);
+}
+
+void StartPelmoraLayer::showPlayerInfo() {
+    if (_playerInfoLabel1) _playerInfoLabel1->setString(s_playerInfoAccountId);
+    if (_playerInfoLabel2) _playerInfoLabel2->setString(s_playerInfoUuid);
+}
+
+void StartPelmoraLayer::onClickedSet(engine::Ref*, unsigned int) {
+    startup::playConfirmSound();
+    s_playerInfoAccountId.clear();
+    s_playerInfoUuid.clear();
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setStringForKey(kPlayerInfoKey1, "");
+    store->setStringForKey(kPlayerInfoKey2, "");
+    showPlayerInfo();
+}
+
+void StartPelmoraLayer::onClickTapArea1(engine::Ref*, unsigned int) {
+    // waits for CommonEditPopup (friends and profile): the account id entry popup that
+    // fills s_playerInfoAccountId.
+}
+
+void StartPelmoraLayer::onClickTapArea2(engine::Ref*, unsigned int) {
+    // waits for CommonEditPopup (friends and profile): the UUID entry popup that fills
+    // s_playerInfoUuid.
+}
+
+void StartPelmoraLayer::onClickedQQ(engine::Ref*, unsigned int) {
+    startup::playConfirmSound();
+}
+
+void StartPelmoraLayer::onClickedWeChat(engine::Ref*, unsigned int) {
+    startup::playConfirmSound();
+}
+
+void StartPelmoraLayer::onClickedElecTags(engine::Ref*, unsigned int) {
+    startup::playConfirmSound();
+    PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
+    engine::log(engine::LogLevel::Info, "###### _elecTags=%s", _elecTags.c_str());
+    ReviewInterface::openWebView(_elecTags.c_str());
+}
+
+void StartPelmoraLayer::onClickedTwitter(engine::Ref*, unsigned int) {
+    if (s_IsAlreadyTouched) return;
+    PelmoraSoundManager::getInstance()->stopVOICENoWait(true);
+    ReviewInterface::openWebView(kSocialPageUrl);
+}
+
+void StartPelmoraLayer::onClickedDev(engine::Ref*, unsigned int) {}
 
 // ---- the device change
 

@@ -6,13 +6,16 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "Classes/pelmora/Config/ConfigTitle.h"
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "engine/layout/StockLoaders.h"
 
 class ConfigGuildInclusive;
+class ConfigQuestBattle;
 namespace engine {
 class Label;
 class Sprite;
@@ -113,6 +116,30 @@ public:
     void onClickedChangeDevice(engine::Ref* sender, unsigned int event);
     void nextSceneToChangeDeviceCheck(float dt);
     void titleCallFunc(engine::Node* node);
+    // The title menu's other buttons.
+    void onClickedPrivacy(engine::Ref* sender, unsigned int event);
+    void onClickedCheckAgement(engine::Ref* sender, unsigned int event);
+    void onClickedAgeLimit(engine::Ref* sender, unsigned int event);
+    void onClickedSupport(engine::Ref* sender, unsigned int event);
+    void nextSceneToSupport(float dt);
+    void onClickedSet(engine::Ref* sender, unsigned int event);
+    void onClickTapArea1(engine::Ref* sender, unsigned int event);
+    void onClickTapArea2(engine::Ref* sender, unsigned int event);
+    void onClickedQQ(engine::Ref* sender, unsigned int event);
+    void onClickedWeChat(engine::Ref* sender, unsigned int event);
+    void onClickedElecTags(engine::Ref* sender, unsigned int event);
+    void onClickedTwitter(engine::Ref* sender, unsigned int event);
+    void onClickedDev(engine::Ref* sender, unsigned int event);
+    static constexpr const char* kSupportHelpCode = "30";
+    static constexpr const char* kSocialPageUrl = "https://weibo.com/pelmora";
+    static constexpr const char* kPlayerInfoKey1 = "_playerInfoLabel1";
+    static constexpr const char* kPlayerInfoKey2 = "_playerInfoLabel2";
+
+    // The cues of the list that exist as sound data, one of them chosen uniformly; "" when none.
+    static std::string getVoiceRandom(const std::vector<std::string>& list);
+    const TitleConfigInfo& getTitleConfig() const { return _titleConfig; }
+    const std::string& getTitleVoice() const { return _titleVoice; }
+    bool isTitleCallPending() const { return _titleCallPending; }
 
     void setEventConnectionCallback(std::function<void()> onEnd,
                                     std::function<void(std::string, engine::Ref*)> onError);
@@ -130,6 +157,9 @@ public:
     static bool s_IsAlreadyTouched;
     static bool s_IsCallingSDK;
     static bool _IsSendLogin;
+    // What the two hidden entry popups took in this process.
+    static std::string s_playerInfoAccountId;
+    static std::string s_playerInfoUuid;
 
 private:
     // One of the menu's two deletions of downloaded archives.
@@ -154,9 +184,15 @@ private:
     void showSaveDataQuestion(bool discard);
     void resumeSavedBattle();
     void discardSavedBattle();
+    void sendSavedBattleClosing(const engine::ValueMap& data);
+    void applyRandomTitleLook();
+    void installTitleImageTouch();
+    void showPlayerInfo();
 
     StartPelmoraLayerParameter _sceneParameter;
     int _loginSequence = NONE;
+    TitleConfigInfo _titleConfig;
+    ConfigQuestBattle* _questBattle = nullptr; // owned
     std::string _titleVoice;
     std::string _elecTags;
     ConfigGuildInclusive* _guildInclusive = nullptr;

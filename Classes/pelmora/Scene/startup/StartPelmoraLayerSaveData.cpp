@@ -2,8 +2,10 @@
 // announced as discarded, or dropped, before the login sequence.
 #include <string>
 
+#include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/startup/LoadingLayer.h"
 #include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
@@ -52,7 +54,7 @@ std::int64_t int64At(const engine::ValueMap& map, const char* key) {
 
 void StartPelmoraLayer::checkQuestSaveData() {
     _loginSequence = CHECK_QUEST_SAVE_DATA;
-    // waits for ConfigQuest (quest and battle server objects): its resume flag is cleared here.
+    ConfigQuest::getInstance()->isResumedFromSaveData = false;
     _hasFacilityBonus = true;
     PelmoraSaveDataManager* saves = PelmoraSaveDataManager::getInstance();
     if (!saves->isExistQuestSaveData()) {
@@ -183,8 +185,12 @@ void StartPelmoraLayer::saveDataDiscardConfirm() {
 
 void StartPelmoraLayer::resumeSavedBattle() {
     startup::playConfirmSound();
-    // waits for ConfigEvent ("event/disp/top" when the battle has an event id) and for
-    // ConfigQuest's resume and facility-bonus flags (quest and battle server objects).
+    if (_savedEventId != 0) ConfigEvent::getInstance()->setEventId(static_cast<long>(_savedEventId));
+    // waits for ConfigEvent's "event/disp/top" request (event framework): the event's state
+    // is refreshed before the battle.
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->isResumedFromSaveData = true;
+    quest->facilityBonusFlg = _hasFacilityBonus;
     prepareToMoveToQuestBattle();
     hidePopup(false);
 }
@@ -210,19 +216,66 @@ void StartPelmoraLayer::nextSceneToQuestBattle(float) {
 void StartPelmoraLayer::discardSavedBattle() {
     startup::playConfirmSound();
     hidePopup(false);
-    // The server is told by the battle's own closing request, which waits for ConfigQuest
-    // and ConfigQuestBattle (quest and battle server objects). Until then the saved battle
-    // is kept, so the server and the device do not disagree, and the road goes on.
-    engine::log(engine::LogLevel::Warn, "StartPelmoraLayer: the saved battle is kept until it can be closed");
+    delete _questBattle;
+    _questBattle = nullptr;
     if (_saveDataCover) {
         _saveDataCover->removeFromParent();
         _saveDataCover = nullptr;
     }
-    startLoginSequence();
+    PelmoraSaveDataManager* saves = PelmoraSaveDataManager::getInstance();
+    engine::ValueMap data;
+    if (saves->loadQuestData(data) != PelmoraSaveDataManager::RESULT_SUCCESS) {
+        saves->removeQuestSaveData();
+        startLoginSequence();
+        return;
+    }
+    sendSavedBattleClosing(data);
+}
+
+void StartPelmoraLayer::sendSavedBattleClosing(const engine::ValueMap& data) {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->setAutoplayCount(data.count("cn_ai") ? int64At(data, "cn_ai") : 0);
+    _questBattle = new ConfigQuestBattle();
+    // A battle that does not rebuild is still closed on the server, as a plain quest.
+    if (!_questBattle->loadFromData(data))
+        engine::log(engine::LogLevel::Warn, "StartPelmoraLayer: the saved battle does not rebuild; retired");
+    // The saved data goes only once the server has closed the battle.
+    setEventConnectionCallback(
+        [this] {
+            removeQuestSaveData();
+            startLoginSequence();
+        },
+        nullptr);
+    quest->setDelegate(this);
+    ConfigQuest::ApiType request = ConfigQuest::BATTLE_RETIRE;
+    if (_questBattle->isScoreMode()) {
+        auto ultimate = data.find("IsScoreMode_Ultimate");
+        const bool isUltimate =
+            ultimate != data.end() && !ultimate->second.isNull() && ultimate->second.asInt() == 1;
+        quest->setScore(0);
+        if (data.count("goldNum")) quest->setObtainGold(0);
+        quest->setUseSkillCnt(0);
+        quest->setPanelCnt(0);
+        quest->setDiscardFlg(true);
+        request = isUltimate ? ConfigQuest::ULTIMATE_FINISH : ConfigQuest::SCOREMODE_FINISH;
+    } else if (_questBattle->isRankingEventBattle()) {
+        quest->setPoint(0);
+        request = ConfigQuest::RANKING_BATTLE_RESULT;
+    } else if (_questBattle->isPuzzleMissionMode()) {
+        quest->setDiscardFlg(true);
+        request = ConfigQuest::PUZZLE_MISSION_FINISH;
+    }
+    quest->sendApi(request);
 }
 
 void StartPelmoraLayer::removeQuestSaveData() {
-    // waits for ConfigQuest: its ranking-event flag, point, delegate and discard flag are reset here.
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->isRankingEvent = false;
+    quest->setPoint(0);
+    quest->setDelegate(nullptr);
+    quest->setDiscardFlg(false);
+    delete _questBattle;
+    _questBattle = nullptr;
     PelmoraSaveDataManager::getInstance()->removeQuestSaveData();
     DateBoundaryLogic::setPreviousCheckTime(static_cast<long>(_loginServerTime));
 }

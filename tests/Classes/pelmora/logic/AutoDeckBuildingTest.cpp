@@ -148,17 +148,17 @@ TEST_F(AutoDeckBuildingTest, RankingsOfCardsAndCopies) {
     b.attackPoint = 3000;
     b.recoveryPoint = 999;
     b.hp = 5000;
-    EXPECT_TRUE(rank(a, b, Edit::All));
-    EXPECT_FALSE(rank(b, a, Edit::All));
-    EXPECT_TRUE(rank(b, a, Edit::Hp) == false && rank(a, b, Edit::Recovery));
+    EXPECT_TRUE(rank(a, b, Edit::StatusAll));
+    EXPECT_FALSE(rank(b, a, Edit::StatusAll));
+    EXPECT_TRUE(rank(b, a, Edit::HP) == false && rank(a, b, Edit::Recover));
     // Equal keys: the card number within its series, then the card id.
     a.cardId = 20005;
     b.cardId = 10007;
     b.recoveryPoint = 1000;
-    EXPECT_TRUE(rank(b, a, Edit::All));
+    EXPECT_TRUE(rank(b, a, Edit::StatusAll));
     a.cardId = 20007;
-    EXPECT_TRUE(rank(a, b, Edit::All));
-    EXPECT_FALSE(rank(a, a, Edit::All));
+    EXPECT_TRUE(rank(a, b, Edit::StatusAll));
+    EXPECT_FALSE(rank(a, a, Edit::StatusAll));
 
     const auto copies = DeckStatusLogic::getPrinceSort();
     TUserCard older = owned(1, 10001, 0, 20), newer = owned(2, 10001, 0, 20);
@@ -183,7 +183,7 @@ TEST_F(AutoDeckBuildingTest, PrincesUnderTheCostLimitWithALeaderBySkill) {
     owned(6, 10005, 9000);
     storedDeck({});
 
-    TUserDeck deck = DeckStatusLogic::getAutoSelectDeck(1, Target::Princes, Edit::Attack, kNoAttr, false);
+    TUserDeck deck = DeckStatusLogic::getAutoSelectDeck(1, Target::Prince, Edit::Attack, kNoAttr, false);
     EXPECT_EQ(deck.deckName, "main");
     // The only leader skill leads; 4 (cost 60) no longer fits after 3 and 1, 5 still does.
     EXPECT_EQ(princes(deck), (std::vector<std::int64_t>{3, 1, 5}));
@@ -198,14 +198,14 @@ TEST_F(AutoDeckBuildingTest, PrincesUnderTheCostLimitWithALeaderBySkill) {
     plain.skillJson.clear();
     TUserCardDao::updateEntity(plain);
     princeLimit("2");
-    deck = DeckStatusLogic::getAutoSelectDeck(1, Target::Princes, Edit::Attack, kNoAttr, false);
+    deck = DeckStatusLogic::getAutoSelectDeck(1, Target::Prince, Edit::Attack, kNoAttr, false);
     EXPECT_EQ(princes(deck), (std::vector<std::int64_t>{1, 4}));
 
     // Nothing touched, and nothing affordable.
-    EXPECT_TRUE(DeckStatusLogic::getAutoSelectDeck(1, Target::Nothing, Edit::Attack, kNoAttr, false) ==
+    EXPECT_TRUE(DeckStatusLogic::getAutoSelectDeck(1, Target::None, Edit::Attack, kNoAttr, false) ==
                 TUserDeckDao::selectById(5, 1));
     account(5);
-    deck = DeckStatusLogic::getAutoSelectDeck(1, Target::Princes, Edit::Attack, kNoAttr, false);
+    deck = DeckStatusLogic::getAutoSelectDeck(1, Target::Prince, Edit::Attack, kNoAttr, false);
     EXPECT_TRUE(deck.deckCardList.empty());
 }
 
@@ -253,21 +253,21 @@ TEST_F(AutoDeckBuildingTest, MemoryPiecesInTurnUnderTheLimit) {
     storedDeck({{1, 14}, {4, 12}});
 
     // Princes only: the kept pieces (50 + 10) and the leader (30) exceed 75, so they go.
-    TUserDeck deck = DeckStatusLogic::getAutoSelectDeck(1, Target::Princes, Edit::Attack, kNoAttr, false);
+    TUserDeck deck = DeckStatusLogic::getAutoSelectDeck(1, Target::Prince, Edit::Attack, kNoAttr, false);
     EXPECT_EQ(princes(deck), (std::vector<std::int64_t>{1, 2}));
     EXPECT_TRUE(pieces(deck).empty());
     // With room the pieces stay, but only those whose slot has a prince.
     account(200);
-    deck = DeckStatusLogic::getAutoSelectDeck(1, Target::Princes, Edit::Attack, kNoAttr, false);
+    deck = DeckStatusLogic::getAutoSelectDeck(1, Target::Prince, Edit::Attack, kNoAttr, false);
     EXPECT_EQ(pieces(deck), (std::vector<std::pair<int, std::int64_t>>{{1, 14}}));
 
     // Both: the leader takes the best piece, the second the best of the rest.
     account(80);
-    deck = DeckStatusLogic::getAutoSelectDeck(1, Target::Both, Edit::Attack, kNoAttr, false);
+    deck = DeckStatusLogic::getAutoSelectDeck(1, Target::PrinceAndMemory, Edit::Attack, kNoAttr, false);
     EXPECT_EQ(pieces(deck), (std::vector<std::pair<int, std::int64_t>>{{1, 11}, {2, 12}}));
     // A prince for whom nothing fits gets an empty entry.
     account(65);
-    deck = DeckStatusLogic::getAutoSelectDeck(1, Target::Both, Edit::Attack, kNoAttr, false);
+    deck = DeckStatusLogic::getAutoSelectDeck(1, Target::PrinceAndMemory, Edit::Attack, kNoAttr, false);
     EXPECT_EQ(pieces(deck), (std::vector<std::pair<int, std::int64_t>>{{1, 0}, {2, 0}}));
 }
 
@@ -283,11 +283,11 @@ TEST_F(AutoDeckBuildingTest, SupportDeckFillsAttributeSlotsThenTheFreeOnes) {
     piece(11, 501, 300, 10);
     piece(12, 502, 200, 10);
     std::vector<std::int64_t> cards, memories(7, 99);
-    SupportEditLogic::runAutoSelectSupport(cards, memories, Target::Princes, Edit::Attack,
+    SupportEditLogic::runAutoSelectSupport(cards, memories, Target::Prince, Edit::Attack,
                                            static_cast<CardAttr>(1));
     EXPECT_EQ(cards, (std::vector<std::int64_t>{0, 0, 1, 0, 0, 2, 3}));
     EXPECT_EQ(memories, std::vector<std::int64_t>(7, 99)); // untouched
-    SupportEditLogic::runAutoSelectSupport(cards, memories, Target::MemoryPieces, Edit::Attack, kNoAttr);
+    SupportEditLogic::runAutoSelectSupport(cards, memories, Target::Memory, Edit::Attack, kNoAttr);
     // Slot 3 chooses first; slot 7 finds nothing left.
     EXPECT_EQ(memories, (std::vector<std::int64_t>{0, 0, 11, 0, 0, 12, 0}));
     EXPECT_EQ(SupportEditLogic::getSlotNoByUserCardId(cards, 0), 1);

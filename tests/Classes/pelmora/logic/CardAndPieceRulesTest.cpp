@@ -15,11 +15,14 @@
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/data/memopi/MMemoryPieceLimitBreakSkillDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/hideout/DearnessBonusWork.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/CardVoiceLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
+#include "Classes/pelmora/logic/MemopiLogic.h"
 #include "Classes/pelmora/logic/MemopiSkillLogic.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
 
 namespace {
 
@@ -162,6 +165,61 @@ TEST_F(CardAndPieceRulesTest, MemoryPieceSkills) {
     none.memoryPieceId = 6;
     EXPECT_FALSE(MemopiSkillLogic::hasExtraSkill(none));
     EXPECT_EQ(MemopiSkillLogic::getExtraSkill(none).skillId, 0);
+}
+
+// What a shop or detail popup shows of a piece: the grown piece, the player's own copy
+// (never another account's), or a fresh copy with the skills of limit break 1.
+TEST_F(CardAndPieceRulesTest, MemoryPieceOwnershipAndExchangeView) {
+    PlatformUtils::set64AccoutId("5");
+    MMemoryPiece master;
+    master.memoryPieceId = 7;
+    master.maxMemoryPieceLevel = 40;
+    master.maxLimitBreakCount = 4;
+    master.limitBreakLevelUpCount = 5;
+    master.baseAttackPoint = 11;
+    master.limitBreakMaxAttackPoint = 99;
+    MMemoryPieceDao::updateEntity(master);
+    for (int count : {0, 1, 4}) {
+        MMemoryPieceLimitBreakSkill lb;
+        lb.memoryPieceId = 7;
+        lb.limitBreakCount = count;
+        lb.normalSkillId = 100 + count;
+        lb.extraSkillId = 200 + count;
+        MMemoryPieceLimitBreakSkillDao::updateEntity(lb);
+    }
+    EXPECT_EQ(MemopiSkillLogic::getNormalSkillId(7, 4), 104);
+    EXPECT_EQ(MemopiSkillLogic::getExtraSkillId(7, 2), 0);
+
+    const TUserMemoryPiece grown = MemopiLogic::getExchangeViewTUserMemoryPiece(master, true);
+    EXPECT_EQ(grown.memoryPieceLevel, 60);
+    EXPECT_EQ(grown.maxMemoryPieceLevel, 60);
+    EXPECT_EQ(grown.attackPoint, 99);
+    EXPECT_EQ(grown.extraSkillId, 204);
+    const TUserMemoryPiece fresh = MemopiLogic::getExchangeViewTUserMemoryPiece(master);
+    EXPECT_EQ(fresh.memoryPieceLevel, 1);
+    EXPECT_EQ(fresh.limitBreakCount, 0);
+    EXPECT_EQ(fresh.attackPoint, 11);
+    EXPECT_EQ(fresh.normalSkillId, 101) << "the row of limit break 1, not 0";
+
+    TUserMemoryPiece other;
+    other.userMemoryPieceId = 1;
+    other.memoryPieceId = 7;
+    other.accountId = 6;
+    other.memoryPieceLevel = 30;
+    TUserMemoryPieceDao::updateEntity(other);
+    EXPECT_FALSE(MemopiLogic::hasPiece(master));
+    EXPECT_EQ(MemopiLogic::getExchangeViewTUserMemoryPiece(master).memoryPieceLevel, 1);
+    TUserMemoryPiece mine = other;
+    mine.userMemoryPieceId = 2;
+    mine.accountId = 5;
+    mine.memoryPieceLevel = 12;
+    TUserMemoryPieceDao::updateEntity(mine);
+    EXPECT_TRUE(MemopiLogic::hasPiece(7));
+    EXPECT_EQ(MemopiLogic::getExchangeViewTUserMemoryPiece(master).userMemoryPieceId, 2);
+    EXPECT_FALSE(MemopiLogic::isPiece(3L)) << "an unknown owned id reads the empty row";
+
+    TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
+    PlatformUtils::resetForTests();
 }
 
 TEST_F(CardAndPieceRulesTest, SupporterFromTheReply) {

@@ -594,6 +594,7 @@ TEST_F(CardRulesTest, PrinceThatStandsForThePlayer) {
     account.leaderCardId = 100;
     EXPECT_EQ(FavoritePrinceLogic::getDispCardId(account), 100);
     account.profileUserCardId = 2;
+    account.profileCardId = 130;
     owned(2, 130);
     EXPECT_EQ(FavoritePrinceLogic::getDispCardId(account), 130);
     EXPECT_EQ(FavoritePrinceLogic::getDispUserCardId(account), 2);

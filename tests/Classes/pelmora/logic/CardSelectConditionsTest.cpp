@@ -8,12 +8,14 @@
 #include "Classes/pelmora/data/MCvDao.h"
 #include "Classes/pelmora/data/MCvInside.h"
 #include "Classes/pelmora/data/MCvInsideDao.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/card/MAlternativeCardDao.h"
 #include "Classes/pelmora/data/card/MCard.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolution.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
+#include "Classes/pelmora/data/card/TUserCardStoryStatusInfo.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
@@ -229,6 +231,102 @@ TEST_F(CardSelectConditionsTest, VoiceActorRowsAndLeaderSkillKinds) {
 
     MCvDao::getInstance()->resetEntities(nullptr, false, false);
     MCvInsideDao::getInstance()->resetEntities(nullptr, false, false);
+    MCardDao::getInstance()->resetEntities(nullptr, false, false);
+    TimeSyncLogic::getInstance()->resetForTesting();
+}
+
+// The story search lists are built from the entries of the story list on screen.
+TEST_F(CardSelectConditionsTest, StoryEntryListsFollowTheEntries) {
+    TimeSyncLogic::getInstance()->setServerTime("2026-01-01 12:00:00");
+    auto card = [](std::int64_t id, const char* name, const char* kana) {
+        MCard c;
+        c.cardId = id;
+        c.name = name;
+        c.kanaName = kana;
+        c.releaseDate = "2025-01-01 00:00:00";
+        MCardDao::updateEntity(c);
+    };
+    card(201, "Bel", "b");
+    card(202, "Ari", "a");
+    card(203, "Bel", "b");
+    card(204, "Belle", "b");
+    auto entry = [](std::int64_t cardId) {
+        TUserCardStoryStatusInfo e;
+        e.cardId = cardId;
+        return e;
+    };
+    const std::vector<TUserCardStoryStatusInfo> entries{entry(201), entry(203), entry(202)};
+
+    // One row per name, by reading; the first entry of a name gives the row its card.
+    const std::vector<CardStorySelectCondition> princes =
+        CardSelectLogic::createPrinceNameConditionListByStoryStautsInfo(entries, true, nullptr);
+    ASSERT_EQ(princes.size(), 3u);
+    EXPECT_EQ(princes[1].label, "Ari");
+    EXPECT_EQ(princes[1].targetId, 202);
+    EXPECT_EQ(princes[2].targetId, 201);
+    EXPECT_TRUE(princes[2].predicate(entry(203)));
+    EXPECT_FALSE(princes[2].predicate(entry(204)));
+    EXPECT_EQ(
+        CardSelectLogic::findSelectedPrinceNameConditionByStoryStautsInfo(entries, "Cid", nullptr).label,
+        CardSelectLogic::kStoryPrinceNameCaption);
+
+    // Events on show, both ends included; other event kinds never.
+    auto event = [](std::int64_t id, int type, const char* name) {
+        MPlanEvent e;
+        e.planEventId = id;
+        e.planEventType = type;
+        e.planEventName = name;
+        e.planEventShowStartDate = "2026-01-01 00:00:00";
+        e.planEventEndDate = "2026-01-01 12:00:00";
+        MPlanEventDao::updateEntity(e);
+    };
+    event(7, 1, "Spring");
+    event(8, 2, "Other");
+    std::vector<CardStorySelectCondition> events =
+        CardSelectLogic::createEventNameConditionListByStoryStautsInfo(entries, false, nullptr);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].label, "Spring");
+    EXPECT_EQ(events[0].targetId, 7);
+    EXPECT_FALSE(events[0].predicate(entry(201)));   // no hidden skill anywhere
+    TimeSyncLogic::getInstance()->resetForTesting(); // the clock averages what it was told
+    TimeSyncLogic::getInstance()->setServerTime("2026-01-01 12:00:01");
+    EXPECT_TRUE(
+        CardSelectLogic::createEventNameConditionListByStoryStautsInfo(entries, false, nullptr).empty());
+    EXPECT_EQ(
+        CardSelectLogic::findSelectedEventNameConditionByStoryStautsInfo(entries, "Spring", nullptr).label,
+        CardSelectLogic::kStoryEventCaption);
+
+    // Voice actors of an entry the filter accepts; the row carries the actor's id.
+    MCv cv;
+    cv.cvId = 1;
+    cv.cvName = "Sato";
+    MCvDao::updateEntity(cv);
+    cv.cvId = 2;
+    cv.cvName = "Abe";
+    MCvDao::updateEntity(cv);
+    MCvInside inside;
+    inside.cvId = 1;
+    inside.cardId = 201;
+    MCvInsideDao::updateEntity(inside);
+    inside.cvId = 2;
+    inside.cardId = 204; // no entry of its card
+    MCvInsideDao::updateEntity(inside);
+    const std::vector<CardStorySelectCondition> actors =
+        CardSelectLogic::createCvNameConditionListByStoryStautsInfo(entries, false, nullptr);
+    ASSERT_EQ(actors.size(), 1u);
+    EXPECT_EQ(actors[0].targetId, 1);
+    EXPECT_TRUE(actors[0].predicate(entry(201)));
+    EXPECT_FALSE(actors[0].predicate(entry(202)));
+    const auto none = [](const TUserCardStoryStatusInfo&) { return false; };
+    EXPECT_TRUE(CardSelectLogic::createCvNameConditionListByStoryStautsInfo(entries, false, none).empty());
+    EXPECT_EQ(
+        CardSelectLogic::findSelectedCvNameConditionByStoryStautsInfo(entries, "Sato", nullptr).targetId, 1);
+    EXPECT_EQ(CardSelectLogic::findSelectedCvNameConditionByStoryStautsInfo(entries, "Sato", none).label,
+              CardSelectLogic::kStoryCvNameCaption);
+
+    MCvDao::getInstance()->resetEntities(nullptr, false, false);
+    MCvInsideDao::getInstance()->resetEntities(nullptr, false, false);
+    MPlanEventDao::getInstance()->resetEntities(nullptr, false, false);
     MCardDao::getInstance()->resetEntities(nullptr, false, false);
     TimeSyncLogic::getInstance()->resetForTesting();
 }

@@ -147,6 +147,34 @@ TEST_F(SortedCardContainerTest, LevelOrderTieBreaksAndAscendingFlag) {
     EXPECT_EQ(ids(list), (std::vector<std::int64_t>{5, 1, 2, 3, 4}));
 }
 
+// The named steps of the chain answer as the sort orders the view.
+TEST_F(SortedCardContainerTest, NamedComparatorStepsAgreeWithTheSort) {
+    master(10001, 2, 3);
+    master(10002, 1, 5);
+    master(90001, 1, 3, false);
+    SortedCardContainer list;
+    list.setCardList(std::vector<TUserCard>{card(1, 10001, 10), card(2, 10002, 50), card(3, 90001, 99),
+                                            card(4, 10001, 20)});
+    for (bool asc : {false, true}) {
+        SCOPED_TRACE(asc);
+        ASSERT_TRUE(apply(list, 0, asc));
+        const std::vector<TUserCard> view = list.getAllUserCards();
+        for (std::size_t i = 0; i + 1 < view.size(); ++i) {
+            EXPECT_TRUE(list.getLevelSortCompareResult(view[i], view[i + 1], nullptr));
+            EXPECT_FALSE(list.getLevelSortCompareResult(view[i + 1], view[i], nullptr));
+        }
+    }
+    ASSERT_TRUE(apply(list, 0));
+    const TUserCard prince = card(1, 10001, 10), maxed = card(2, 10002, 50), material = card(3, 90001, 99);
+    EXPECT_GT(list.isPrinceCardSortCompareResult(prince, material), 0);
+    EXPECT_LT(list.levelCompareResult(material, prince), 0) << "a material's level counts as -1";
+    EXPECT_GT(list.attrCompareResult(prince, maxed, nullptr), 0);
+    EXPECT_GT(list.rareCompareResult(maxed, prince, nullptr), 0);
+    EXPECT_LT(list.getMaxCardLevelCompareResult(maxed, prince), 0);
+    // By rarity princes and materials mix; the higher rarity goes first either way.
+    EXPECT_TRUE(list.getRaritySortCompareResult(maxed, material, nullptr));
+}
+
 TEST_F(SortedCardContainerTest, EachSavedSortTypeUsesItsKey) {
     master(10001, 1, 5, true, 10, "b");
     master(10002, 2, 4, true, 20, "a");

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/QuestSaveDataDiscardPopup.h"
@@ -43,6 +44,40 @@ protected:
             PelmoraSaveDataManager::getInstance()->saveQuestData({{"configQuest", engine::Value(quest)}}),
             PelmoraSaveDataManager::RESULT_SUCCESS);
         PlatformUtils::set64AccoutId("");
+    }
+    // A battle that rebuilds whole, for the discard's closing request.
+    void wholeSavedBattle(bool rankingEvent) {
+        PlatformUtils::set64AccoutId("100001");
+        using engine::Value;
+        using engine::ValueMap;
+        using engine::ValueVector;
+        const ValueMap quest{{"questId", Value("501")}, {"stageList", Value(ValueVector{Value(ValueMap{})})}};
+        const ValueMap data{
+            {"configQuest", Value(quest)},
+            {"configSetting", Value(ValueMap{{"questId", Value("501")}})},
+            {"scoreModeInfo", Value(ValueMap{})},
+            {"rankingEventInfo", Value(ValueMap{{"isRankingEvent", Value(rankingEvent ? 1 : 0)}})},
+            {"configStage", Value(ValueVector{})},
+            {"configPanelProbs", Value(ValueVector{})},
+            {"skillCorrect", Value(ValueVector{})}};
+        ASSERT_EQ(PelmoraSaveDataManager::getInstance()->saveQuestData(data),
+                  PelmoraSaveDataManager::RESULT_SUCCESS);
+        PlatformUtils::set64AccoutId("");
+    }
+    // Buttons answer once the popup has finished opening.
+    void pressSecondButton() {
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                PelmoraPopupBase* popup = title()->getCurrentPopup();
+                return popup && popup->getState() == PelmoraPopupBase::kOpen;
+            },
+            5s));
+        title()->getCurrentPopup()->pressButton(1);
+    }
+    bool sent(const std::string& path) const {
+        for (const std::string& p : server->apiPaths())
+            if (p == path) return true;
+        return false;
     }
     std::string popupName() {
         StartPelmoraLayer* layer = title();
@@ -111,6 +146,68 @@ TEST_F(SavedBattleTest, QuestionsSwitchAndTheFacilityBonusFollowsTheFirstStage) 
     layer->saveDataDiscardConfirm();
     layer->saveDataRestoreConfirm();
     EXPECT_EQ(popupName(), "data-restore-confirm");
+}
+
+// A discarded battle is closed on the server by its kind's request; the resume data goes
+// only once that request has succeeded.
+TEST_F(SavedBattleTest, DiscardClosesTheBattleOnTheServerBeforeDroppingIt) {
+    struct Case {
+        const char* what;
+        bool rankingEvent;
+        const char* path;
+        bool serverAnswers;
+    } cases[] = {
+        {"plain quest", false, "quest/battle/retire", true},
+        {"ranking event", true, "rankingevent/battle/result", true},
+        {"closing request fails", false, "quest/battle/retire", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        startServer("startup");
+        server->setReply("load/static/master/stable", kMaster);
+        questRows(R"(\"1\",\"1\")", false);
+        if (c.serverAnswers) server->setReply(c.path, R"({"status":0,"result":{}})");
+        recordScreen(SCENE_TOP_PAGE);
+        wholeSavedBattle(c.rankingEvent);
+        openTitle();
+        tapAndLogIn();
+        ASSERT_TRUE(pumpUntil([&] { return popupName() == "save-restore-confirm"; }, 15s));
+        title()->saveDataDiscardConfirm();
+        ASSERT_EQ(popupName(), "data-discard-confirm");
+        pressSecondButton();
+        ASSERT_TRUE(pumpUntil([&] { return sent(c.path); }, 15s));
+        if (!c.serverAnswers) {
+            frames(30);
+            EXPECT_TRUE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData());
+            EXPECT_NE(currentType(), SCENE_TOP_PAGE);
+            continue;
+        }
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+        EXPECT_FALSE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData());
+        EXPECT_FALSE(ConfigQuest::getInstance()->isRankingEvent);
+        EXPECT_EQ(ConfigQuest::getInstance()->getDelegate(), nullptr);
+    }
+    ConfigQuest::destroyInstance();
+}
+
+// Resuming marks the quest as resumed and carries the first stage's facility bonus.
+TEST_F(SavedBattleTest, ResumeMarksTheQuestAndLeavesForTheBattle) {
+    startServer("startup");
+    server->setReply("load/static/master/stable", kMaster);
+    questRows(R"(\"1\",\"1\")", false);
+    recordScreen(SCENE_LOADING_QUEST_BATTLE);
+    savedBattle("501", false);
+    openTitle();
+    tapAndLogIn();
+    ASSERT_TRUE(pumpUntil([&] { return popupName() == "save-restore-confirm"; }, 15s));
+    pressSecondButton();
+    ASSERT_TRUE(reach(SCENE_LOADING_QUEST_BATTLE));
+    EXPECT_TRUE(ConfigQuest::getInstance()->isResumedFromSaveData);
+    EXPECT_FALSE(ConfigQuest::getInstance()->facilityBonusFlg);
+    EXPECT_TRUE(PelmoraSaveDataManager::getInstance()->isExistQuestSaveData()) << "the battle consumes it";
+    ConfigQuest::destroyInstance();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
 #include "file-magic-pro/MD5.h"
@@ -83,6 +84,32 @@ TEST_F(StartupRoadTest, NewAccountGoesToTheTutorialWithoutGuildOrAssetList) {
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "guild/organize/inclusive"), 0);
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "download/assets"), 0);
     EXPECT_FALSE(LoginManager::GetInstance()->_bGuildFinished);
+}
+
+// A player who left the tutorial at a check point resumes at the step that carries it.
+TEST_F(StartupRoadTest, NewAccountResumesTheTutorialAtItsCheckPoint) {
+    ConfigTutorialInfo::destroyInstance();
+    startServer("startup-new");
+    server->setReply(
+        "load/data/user/account",
+        R"({"status":0,"result":"{\"user\":{\"TAccount\":{\"meta\":[\"accountId\",\"registerStatus\",\"tutorial\"],\"records\":[[\"100001\",\"0\",4]]}}}"})");
+    recordScreen(SCENE_TUTORIAL_BASE);
+    openTitle();
+    tapAndLogIn();
+    ASSERT_TRUE(reach(SCENE_TUTORIAL_BASE));
+    // Check point 4 is reached on the quest result and resumes on the step after it.
+    EXPECT_EQ(ConfigTutorialInfo::getInstance()->getTutorialIndex(), 9);
+    EXPECT_TRUE(ConfigTutorialInfo::getInstance()->isResumedFromCheckPoint());
+
+    const struct {
+        int checkPoint;
+        int index;
+    } cases[] = {{0, 0}, {1, 2}, {3, 5}, {10, 24}, {11, 0}, {-1, 0}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(ConfigTutorialInfo::getInstance()->setNextTutorialIndexByState(c.checkPoint));
+        EXPECT_EQ(ConfigTutorialInfo::getInstance()->getTutorialIndex(), c.index) << c.checkPoint;
+    }
+    ConfigTutorialInfo::destroyInstance();
 }
 
 TEST_F(StartupRoadTest, TapBeforeFreeDataStartsNoLogin) {

@@ -1,0 +1,12 @@
+#pragma once
+// The cards that count as another prince's card, searched by that prince.
+#include <cstdint>
+
+#include "Classes/pelmora/data/CollectionFilter.h"
+#include "Classes/pelmora/data/card/MAlternativeCardDao.h"
+
+class MAlternativeCardCustomDao {
+public:
+    using View = CollectionFilter<MAlternativeCardDao::const_iterator>;
+    static View selectByMainCardId(std::int64_t mainCardId);
+};

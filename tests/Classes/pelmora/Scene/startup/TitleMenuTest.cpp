@@ -1,0 +1,117 @@
+// The title's dated look and its menu: an opening that holds the tap until the title
+// call, the support page, and the entered player values.
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigHelp.h"
+#include "Classes/pelmora/Config/ConfigTitle.h"
+#include "Classes/pelmora/parts/startup/CN_UserConfirmPopups.h"
+#include "engine/platform/UserDefault.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class TitleMenuTest : public StartupRoadFixture {
+protected:
+    void TearDown() override {
+        ConfigTitle::destroyInstance();
+        ConfigHelp::destroyInstance();
+        StartupRoadFixture::TearDown();
+    }
+    // One entry active from now on; a layout that the app does not have keeps the default.
+    static void titleLook(const std::string& fields) {
+        ConfigTitle* titles = ConfigTitle::getInstance();
+        titles->titleConfigList.clear();
+        titles->fromJSON(R"({"result":{"titleConfig":[{"startTime":"","endTime":"2099-01-01 00:00:00",)" +
+                         fields + "}]}}");
+    }
+};
+
+TEST_F(TitleMenuTest, OpeningHoldsTheTapUntilTheTitleCall) {
+    titleLook(R"("ccbName":"ccbi/scene/startup/NoSuchTitle","titleOpening":true,"tapNextTimeline":"loop",)"
+              R"("titleRandomData":[{"img":"no/such/picture.png","voice":""}])");
+    startServer("startup");
+    openTitle();
+    StartPelmoraLayer* layer = title();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getTitleConfig().tapNextTimeline, "loop");
+    ASSERT_TRUE(layer->isTitleCallPending());
+
+    engine::input::tap(160, 284);
+    frames(3);
+    EXPECT_FALSE(StartPelmoraLayer::s_IsCallingSDK) << "a tap before the title call only runs the timeline";
+    EXPECT_FALSE(layer->isCheckingSDKLoginTime());
+
+    layer->titleCallFunc(nullptr);
+    EXPECT_FALSE(layer->isTitleCallPending());
+    engine::input::tap(160, 284);
+    frames(3);
+    EXPECT_TRUE(StartPelmoraLayer::s_IsCallingSDK);
+    EXPECT_TRUE(layer->isCheckingSDKLoginTime());
+}
+
+TEST_F(TitleMenuTest, SupportOpensTheHelpPageOfTheTitle) {
+    startServer("startup");
+    recordScreen(SCENE_HELP_WEB);
+    openTitle();
+    title()->onClickedSupport(nullptr, 0);
+    EXPECT_TRUE(StartPelmoraLayer::s_IsAlreadyTouched);
+    ASSERT_TRUE(reach(SCENE_HELP_WEB, 5s));
+    EXPECT_EQ(ConfigHelp::getInstance()->selectHelpCode, StartPelmoraLayer::kSupportHelpCode);
+}
+
+TEST_F(TitleMenuTest, SetClearsTheEnteredPlayerValues) {
+    startServer("startup");
+    openTitle();
+    StartPelmoraLayer::s_playerInfoAccountId = "100001";
+    StartPelmoraLayer::s_playerInfoUuid = "uuid";
+    engine::UserDefault::getInstance()->setStringForKey(StartPelmoraLayer::kPlayerInfoKey1, "100001");
+    title()->onClickedSet(nullptr, 0);
+    EXPECT_TRUE(StartPelmoraLayer::s_playerInfoAccountId.empty());
+    EXPECT_TRUE(StartPelmoraLayer::s_playerInfoUuid.empty());
+    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey(StartPelmoraLayer::kPlayerInfoKey1, "x"),
+              "");
+}
+
+// The agreement buttons open their pages; OK closes them, and the back key counts as OK on
+// the age rating page only.
+TEST_F(TitleMenuTest, ConfirmationPagesOpenAndClose) {
+    startServer("startup");
+    openTitle();
+    StartPelmoraLayer* layer = title();
+    struct Case {
+        void (StartPelmoraLayer::*open)(engine::Ref*, unsigned int);
+        const char* name;
+        const char* page;
+        bool backCloses;
+    } cases[] = {
+        {&StartPelmoraLayer::onClickedPrivacy, "pelmora-cn-userprivacyconfirm",
+         CN_UserPrivacyPopupConfirm::kPage, false},
+        {&StartPelmoraLayer::onClickedCheckAgement, "pelmora-cn-useragreementconfirm",
+         CN_UserAgreementPopupConfirm::kPage, false},
+        {&StartPelmoraLayer::onClickedAgeLimit, CN_UserAgeLimitPopupConfirm::kNodeName,
+         CN_UserAgeLimitPopupConfirm::kPage, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        (layer->*c.open)(nullptr, 0);
+        frames(2);
+        auto* popup = dynamic_cast<CN_UserConfirmPopupBase*>(layer->getChildByName(c.name));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getShownPage(), c.page);
+        EXPECT_EQ(popup->getLocalZOrder(), CN_UserConfirmPopupBase::kZOrder);
+        if (c.backCloses) {
+            layer->keyBackClicked(nullptr);
+        } else {
+            popup->execBackKey();
+            frames(2);
+            ASSERT_EQ(layer->getChildByName(c.name), popup) << "the back key leaves it open";
+            popup->onClickedYes();
+        }
+        frames(2);
+        EXPECT_EQ(layer->getChildByName(c.name), nullptr);
+    }
+}
+
+} // namespace
