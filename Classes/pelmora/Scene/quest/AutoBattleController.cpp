@@ -285,7 +285,7 @@ float AutoBattleController::updatePuzzle() {
     }
     _battle->selectPiece(next.get());
     _battle->showPieceLine();
-    // The running chain count waits for QuestBattle::showHitGuideEffect (battle effects).
+    _battle->showHitGuideEffect();
     const int selected = _battle->getSelTargetPeaceCount();
     PelmoraSoundManager::getInstance()->playSE("13003", false, static_cast<float>((selected - 1) * 100));
     if (_pendingPieces.empty() || (_timer && _timer->getRemainingFrames() <= 1)) {

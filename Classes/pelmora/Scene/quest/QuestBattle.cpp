@@ -346,8 +346,16 @@ void QuestBattle::removeEffectAction(engine::Node* node) {
 }
 
 void QuestBattle::setQuestMode(int mode) {
+    if (mode == _questMode) return;
     _questMode = mode;
-    if (mode >= QUEST_MODE_TURN_RESULT) hideCountdownClock();
+    // The board is dimmed while nothing on it may be touched.
+    if (mode >= QUEST_MODE_TURN_RESULT && mode <= QUEST_MODE_DREAM) {
+        showPuzzleBoardDim(true, 0.15f);
+        hideCountdownClock();
+        closePopupTargetMarkDisable(false);
+    } else {
+        showPuzzleBoardDim(false, 0.15f);
+    }
 }
 
 void QuestBattle::pause() {

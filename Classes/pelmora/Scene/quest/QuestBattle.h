@@ -1263,6 +1263,8 @@ public:
     // The mission plate and the score frame of a mission battle's header.
     void setupPuzzleMissionHeader();
     void runPrinceBonus(Done done);
+    // The puzzle mission's chain-grade cut-in: one of the three royal-attack parts by _maxChain.
+    void showRoyalAttackGrade(CutInCallback done);
     const std::vector<PartsBase*>& getRoyalAttackLayoutList() const { return _royalAttackLayoutList; }
     const std::vector<engine::Texture2D*>& getRoyalAttackTextureList() const {
         return _royalAttackTextureList;

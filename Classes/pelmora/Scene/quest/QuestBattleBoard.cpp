@@ -405,10 +405,13 @@ void QuestBattle::moveToPeace(PeaceView* piece, const engine::Vec2& from, const 
     piece->setPosition(from);
     piece->setTag(1);
     // Runs once, also when the piece leaves the scene before it settles.
-    auto settle = [piece] {
+    auto settle = [this, piece] {
         if (piece->getTag() == 0) return;
-        // The ring piece's return to the top left waits for checkRingReachBottom and
-        // moveRingPeaceToTopLeft (ring pieces).
+        // A ring that came down to the bottom row goes back to the top left; not while the
+        // battle itself is leaving, when its pieces exit with it.
+        if (!_leavingScene && checkRingReachBottom(piece))
+            moveRingPeaceToTopLeft(
+                engine::Vec2(static_cast<float>(piece->column), static_cast<float>(piece->row)));
         piece->setTag(0);
     };
     piece->setOnExitCallback(settle);

@@ -1,5 +1,6 @@
 // The ring that reaches the bottom, recovery and rainbow piece looks, the drops that fly
 // into their counters, the break particle pools and the battle's preloaded resources.
+#include <algorithm>
 #include <cstdio>
 
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
@@ -239,7 +240,7 @@ engine::FiniteTimeAction* QuestBattle::createAbsorbAction(const engine::Vec2& ta
     const float t = seconds > 0 ? seconds : 0.4f;
     const float s = scale > 0 ? scale : 0.1f;
     std::vector<engine::FiniteTimeAction*> steps;
-    steps.push_back(engine::DelayTime::create(delay));
+    steps.push_back(engine::DelayTime::create(std::max(0.f, delay)));
     if (startCall) steps.push_back(engine::CallFunc::create(std::move(startCall)));
     steps.push_back(
         engine::Spawn::create(engine::EaseCubicActionIn::create(engine::MoveTo::create(t, target)),

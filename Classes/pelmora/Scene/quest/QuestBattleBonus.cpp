@@ -2,13 +2,13 @@
 // score, the prince bonus banner and the royal-attack cut-in parts.
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigPeaceSkillStatus.h"
 #include "Classes/pelmora/Config/ConfigPlayer.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
-#include "Classes/pelmora/Scene/quest/QuestBattleBonusFlight.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/QuestSkillPeace.h"
@@ -60,22 +60,6 @@ std::string slotName(const char* format, int n) {
     return name;
 }
 } // namespace
-
-namespace questflight {
-engine::FiniteTimeAction* absorb(const engine::Vec2& target, float delay, const std::function<void()>& start,
-                                 const std::function<void()>& land, float moveTime, float endScale) {
-    const float t = moveTime > 0 ? moveTime : 0.4f;
-    const float scale = endScale > 0 ? endScale : 0.1f;
-    std::vector<engine::FiniteTimeAction*> steps;
-    steps.push_back(engine::DelayTime::create(std::max(0.f, delay)));
-    if (start) steps.push_back(engine::CallFunc::create(start));
-    steps.push_back(
-        engine::Spawn::create(engine::EaseCubicActionIn::create(engine::MoveTo::create(t, target)),
-                              engine::EaseQuinticActionIn::create(engine::ScaleTo::create(t, scale))));
-    if (land) steps.push_back(engine::CallFunc::create(land));
-    return engine::Sequence::create(steps);
-}
-} // namespace questflight
 
 // --- erase records of a mission battle ---
 
@@ -153,8 +137,8 @@ void QuestBattle::runScoreAddSkillPeaceAnimation(int upToTurn, Done done) {
             clone->setVisible(false);
         };
         clone->runAction(engine::Sequence::create(
-            questflight::absorb(aim, 0.1f, nullptr, land, table->getAsFloat("MissionSoreMoveTime"),
-                                table->getAsFloat("MissionSoreMoveToScale")),
+            createAbsorbAction(aim, 0.1f, nullptr, land, table->getAsFloat("MissionSoreMoveTime"),
+                               table->getAsFloat("MissionSoreMoveToScale")),
             engine::CallFunc::create([this, points] { setNumScoreWithAnim(getScore(), points, 0.5f, true); }),
             engine::RemoveSelf::create()));
     }
@@ -227,7 +211,7 @@ void QuestBattle::runPrinceBonus(Done done) {
                                            engine::Vec2(_numScore->getContentSize().width / 2, 0)
                                      : engine::Vec2::ZERO;
         const engine::Vec2 local = part->getParent() ? part->getParent()->convertToNodeSpace(aim) : aim;
-        part->runAction(questflight::absorb(
+        part->runAction(createAbsorbAction(
             local, 0.1f, nullptr,
             [this, done] {
                 if (_princeBonusNode) _princeBonusNode->setVisible(false);
@@ -292,6 +276,50 @@ void QuestBattle::settingRoyalAttack() {
         part->retain();
         _royalAttackLayoutList.push_back(part);
     }
+}
+
+void QuestBattle::showRoyalAttackGrade(CutInCallback done) {
+    const int grade = _maxChain <= 40 ? 0 : _maxChain <= 80 ? 1 : 2;
+    if (grade >= static_cast<int>(_royalAttackLayoutList.size()) || !_royalAttackLayoutList[grade]) {
+        if (done) done(0);
+        return;
+    }
+    for (PartsBase* part : _royalAttackLayoutList) {
+        if (!part) continue;
+        part->setVisible(part == _royalAttackLayoutList[grade]);
+        part->setCallbackOnClickBtnRelease(nullptr);
+    }
+    PartsBase* part = _royalAttackLayoutList[grade];
+    part->setText("txt_chain_count", std::to_string(_maxChain));
+    auto* label = dynamic_cast<engine::Label*>(part->getObject("txt_chain_count"));
+    engine::Node* image = part->getObject("img_chain");
+    if (label && image) {
+        const float labelWidth = label->getContentSize().width * label->getScaleX();
+        const float x = -(labelWidth + image->getContentSize().width * image->getScaleX()) / 2;
+        label->setPositionX(x);
+        image->setPositionX(x + labelWidth);
+    }
+    // Answers once: at the sequence's end, or at a tap after the guard time.
+    auto answered = std::make_shared<bool>(false);
+    auto tapOpen = std::make_shared<bool>(false);
+    auto end = [part, done, answered](bool byTap) {
+        if (*answered) return;
+        *answered = true;
+        const CutInCallback run = done; // clearing a callback below destroys this closure
+        engine::RefPtr<PartsBase> keep(part);
+        if (byTap)
+            keep->setAnimCallback(nullptr);
+        else
+            keep->setCallbackOnClickBtnRelease(nullptr);
+        keep->setVisible(false);
+        if (run) run(0);
+    };
+    part->setAnimCallback([end](const char*) { end(false); });
+    part->setCallbackOnClickBtnRelease([end, tapOpen](PartsBase*, engine::Ref*, unsigned int) {
+        if (*tapOpen) end(true);
+    });
+    execDelay(0.7f, [tapOpen] { *tapOpen = true; });
+    part->runAnimationsForSequenceNamed("Default Timeline", 0);
 }
 
 // --- the mission's header ---

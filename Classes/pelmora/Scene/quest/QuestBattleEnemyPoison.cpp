@@ -65,7 +65,7 @@ QuestBattle::Cells QuestBattle::getApplyStatusPieceListByPoison(const ConfigMons
 void QuestBattle::playEffectOnPiece(const ConfigMonster::SkillEffect& effect, Cells cells,
                                     SkillSlotKind slotKind, ConfigPeaceSkillStatus::SkillStatus status,
                                     int index, Done onDone) {
-    // The white flash waits for flashWhiteLayer (board and gauge views).
+    flashWhiteLayer();
     applySkillStatusPeace(0, cells, effect._skillEffectId, status, std::move(onDone));
     if (_config) {
         std::vector<int> ids;

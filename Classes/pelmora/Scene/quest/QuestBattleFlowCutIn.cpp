@@ -75,6 +75,11 @@ void QuestBattle::showCutIn(int cutInId, CutInCallback callback, float delay) {
     auto finish = [callback](int result) {
         if (callback) callback(result);
     };
+    // The chain grade's parts stay on the scene under their own tag between missions.
+    if (cutInId == 10022) {
+        showRoyalAttackGrade(finish);
+        return;
+    }
     if (getChildByTag(cutInId)) {
         engine::log(engine::LogLevel::Warn, "QuestBattle: cut-in %d is already showing", cutInId);
         return;
@@ -189,11 +194,8 @@ void QuestBattle::showCutIn(int cutInId, CutInCallback callback, float delay) {
     case CUTIN_BOOST_ITEM:
         execDelay(0.2f, [this, finish] { showBoostItemCutIn(finish); });
         return;
-    case 10022:
     case 10023:
-        // The mission's chain grade and the prince bonus wait for settingRoyalAttack and
-        // runPrinceBonus (prince bonus and royal attack); without them a cut-in ends at once.
-        finish(0);
+        runPrinceBonus([finish] { finish(0); });
         return;
     default:
         engine::log(engine::LogLevel::Warn, "QuestBattle: no cut-in %d", cutInId);

@@ -5,7 +5,6 @@
 
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
-#include "Classes/pelmora/Scene/quest/QuestBattleBonusFlight.h"
 #include "Classes/pelmora/battle/EffectObject.h"
 #include "Classes/pelmora/battle/HitImageNumber.h"
 #include "Classes/pelmora/battle/PeaceView.h"
@@ -217,7 +216,7 @@ void QuestBattle::showNumTextInfo(int value, const engine::Vec2& position, const
         DebugParam* table = tuning(_debugParam);
         number->runAction(engine::Sequence::create(
             appear,
-            questflight::absorb(
+            createAbsorbAction(
                 target, 0.2f, nullptr,
                 [this, number, target, done] {
                     if (PartsBase* landing = DispUtils::PartsLoadUI(this, kPointLanding, nullptr))

@@ -311,7 +311,8 @@ void QuestBattle::applySkillStatusPeace(float delay, const Cells& cells, int eff
 
 void QuestBattle::erasePieceForSkill(PeaceView* piece) {
     ++_soulCount;
-    // The disappear effect waits for showDisappearEffect (battle effects).
+    if (engine::Node* parent = piece->getParent())
+        showDisappearEffect(parent->convertToWorldSpace(piece->getPosition()), nullptr, 0);
     piece->erasing = true;
     piece->applyEraseAction(0, 0.002f, [this](engine::Node* node) {
         if (_soulCount > 0) --_soulCount;
@@ -390,8 +391,15 @@ void QuestBattle::applySkillErasePeace(float delay, const Cells& cells, const ch
                 _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_ERASED_PIECES, n);
                 if (asChainLength) _puzzleMissionLogic->recordValue(PUZZLE_MEASUREMENT_ERASURE_SIZE, n);
             }
-            // The recovery points and the attack-up by chain wait for getPopRecoveryPointValue
-            // and applyAttackUpByChainEffect (souls and recovery).
+            bool shown = false;
+            const int value = getPopRecoveryPointValue(1, &shown);
+            if (shown) {
+                if (isPuzzleMissionBattle())
+                    setNumScoreWithAnim(_config ? _config->scoreModeInfo.score : 0, value, 0.5f, true);
+                else
+                    popRecoveryPointEffect(value);
+            }
+            // The attack-up by chain waits for applyAttackUpByChainEffect (party attack).
         }
     });
     execDelay(1.5f, done);

@@ -100,7 +100,8 @@ void QuestBattle::appearSDCharaMonster(Done done) {
     for (QuestSDCharaMonster* figure : figures) {
         PartsBase* effect = createSDCharaMonsterAppearEffect(figure, [this, figure, heldBefore, done] {
             if (--_pendingActionCount > 0) return;
-            if (isPartTwoLastBossFirstForm()) playMonsterVoice(figure, static_cast<CardVoiceType>(kVoiceFirstFormAppear));
+            if (isPartTwoLastBossFirstForm())
+                playMonsterVoice(figure, static_cast<CardVoiceType>(kVoiceFirstFormAppear));
             _timeScaleFixed = heldBefore;
             if (done) done();
         });

@@ -91,13 +91,12 @@ void QuestBattle::showPuzzleMissionBonus(const std::vector<PeaceView*>& pieces, 
 
 void QuestBattle::doPuzzleMissionResult() {
     setQuestMode(QUEST_MODE_TURN_RESULT);
-    // Dimming the board and locking the skill buttons wait for showPuzzleBoardDim (board
-    // and gauge views).
+    showPuzzleBoardDim(true, 0.15f);
+    setTapEnableSkillPeace(false);
     if (_config) saveQuestData(static_cast<RestorePhase>(_config->getRestorePhase()));
     clearQueue();
-    pushQueue([](Done next) {
-        // The skill pieces' score wait for runScoreAddSkillPeaceAnimation (score display).
-        next();
+    pushQueue([this](Done next) {
+        runScoreAddSkillPeaceAnimation(_panelEraseTurn, next);
         return true;
     });
     pushQueue([this](Done next) {
@@ -110,10 +109,11 @@ void QuestBattle::doPuzzleMissionResult() {
             double bonus = 0;
             if (_config) {
                 const float hpRate = getPlayerHpRate() * 100;
-                const float chain = _config->chainCoefficient(_maxChain);
+                const float chain = _config->chainCoefficient(_chainCounter);
                 const float panel = _config->panelCoefficient({static_cast<int>(bombs.size())});
                 for (QuestPlayer* p : getPlayerList())
-                    if (p) bonus += chain * panel * p->getAttackPoint(_maxChain, static_cast<int>(hpRate));
+                    if (p)
+                        bonus += chain * panel * p->getAttackPoint(_chainCounter, static_cast<int>(hpRate));
             }
             showPuzzleMissionBonus(bombs, static_cast<std::int64_t>(bonus));
             applySkillEraseBombPeace(0.1f, "13006", true, next);
@@ -122,9 +122,12 @@ void QuestBattle::doPuzzleMissionResult() {
     }
     if (getRecoveryPeaceNum() > 0) {
         pushQueue([this](Done next) {
-            // The recovery bonus's value waits for getPopRecoveryPointValue (souls and
-            // recovery); the pieces are still swept into the score.
-            showPuzzleMissionBonus(getPeaceListWithKind(PIECE_KIND_RECOVERY), 0);
+            // The value of one recovery piece's chain, as the board counts them at the end.
+            const int kept = _recoveryPeaceCounter;
+            _recoveryPeaceCounter = 1;
+            const int bonus = getPopRecoveryPointValue(_chainCounter, nullptr);
+            _recoveryPeaceCounter = kept;
+            showPuzzleMissionBonus(getPeaceListWithKind(PIECE_KIND_RECOVERY), bonus);
             applySkillErasePeace(0.1f, getRecoveryPeaceListAll(), "12032", true, nullptr, true, next);
             return true;
         });
