@@ -118,6 +118,8 @@
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemShortagePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectItem.h"
 #include "Classes/pelmora/parts/quest/QuestBattleMenuPopup.h"
 #include "Classes/pelmora/parts/quest/QuestBattleSkillList.h"
 #include "Classes/pelmora/parts/quest/QuestContinueConfirmPopup.h"
@@ -273,8 +275,8 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceGalleryPagePopup"),
     PENDING("PrinceGallerySerchPopup"),
     PENDING("PrinceGallerySelectPopup"),
-    PENDING("PrinceGallerySelectItem"),
-    PENDING("PrinceNameSearchPopup"),
+    ROW(BaseNode, "PrinceGallerySelectItem", PrinceGallerySelectItem),
+    ROW(BaseNode, "PrinceNameSearchPopup", PrinceNameSearchPopup),
     PENDING("PrinceCountrySearchPopup"),
     PENDING("PrinceArchiveSearchPopup"),
     PENDING("StillArchiveSearchPopup"),
