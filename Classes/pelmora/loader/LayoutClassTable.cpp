@@ -119,6 +119,8 @@
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemShortagePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectItem.h"
 #include "Classes/pelmora/parts/quest/QuestBattleMenuPopup.h"
 #include "Classes/pelmora/parts/quest/QuestBattleSkillList.h"
@@ -393,8 +395,8 @@ const LayoutClassRow kRows[] = {
     PENDING("PartyAnimLayer"),
     PENDING("PrinceSelectItem"),
     PENDING("PrinceSelectPopup"),
-    PENDING("PrinceSortPopup"),
-    PENDING("PrinceSortPopupFilterCellNode"),
+    ROW(BaseNode, "PrinceSortPopup", PrinceSortPopup),
+    ROW(BaseNode, "PrinceSortPopupFilterCellNode", PrinceSortPopupFilterCellNode),
     PENDING("MemopiSortPopup"),
     PENDING("MemopiSortPopupFilterCellNode"),
     PENDING("PrinceAutoSelectPopup"),
