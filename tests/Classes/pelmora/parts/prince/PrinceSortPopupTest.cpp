@@ -58,7 +58,8 @@ TEST_F(PrinceSortPopupTest, TheChangeTestFollowsWhatThePlayerEndsWith) {
              press(p->getFilterNode(), "_btnRare3");
          },
          false},
-        {"a saved attribute dropped", [](PrinceSortPopup* p) { press(p->getFilterNode(), "_btnCool"); }, true},
+        {"a saved attribute dropped", [](PrinceSortPopup* p) { press(p->getFilterNode(), "_btnCool"); },
+         true},
         {"the grow limit", [](PrinceSortPopup* p) { p->onClickedGrowLimitButton(nullptr, 32); }, true},
         {"the key", [](PrinceSortPopup* p) { p->selectExclusiveBtn(ConfigSortPrince::SortType::Hp); }, true},
     };
@@ -168,7 +169,8 @@ TEST_F(PrinceSortPopupTest, TheModuleTakesTheBackKeyForTheChoicePopupThenForTheS
     PrinceSortPopupFilterCellNode* sheet = popup->getFilterNode();
     ASSERT_NE(sheet, nullptr);
     press(sheet, "_btnPrinceName");
-    auto* search = dynamic_cast<PrinceNameSearchPopup*>(layer->getChildByName(PrinceNameSearchPopup::kNodeName));
+    auto* search =
+        dynamic_cast<PrinceNameSearchPopup*>(layer->getChildByName(PrinceNameSearchPopup::kNodeName));
     ASSERT_NE(search, nullptr) << "the choice popup sits on the screen's layer";
     EXPECT_TRUE(module->keyBackClicked(nullptr));
     seconds(0.5f);
