@@ -33,7 +33,10 @@ PrinceSortPopupModule::~PrinceSortPopupModule() {
         PrinceSortPopup::resetScrollViewOffsetY(SCENE_WAREHOUSE_TOP, id);
     }
     // A popup still on the layer must not call back into this module.
-    if (_sortPopup) _sortPopup->setYesCallback(nullptr);
+    if (_sortPopup) {
+        _sortPopup->setYesCallback(nullptr);
+        _sortPopup->setCallback(nullptr, nullptr);
+    }
     _callbackOnChanged = nullptr;
 }
 
@@ -52,14 +55,14 @@ void PrinceSortPopupModule::openSortPopup(ConfigSortPrince* state, long warehous
 void PrinceSortPopupModule::onPrinceSortPopupCompleteClose() {
     if (!_sortPopup) return;
     if (_sortPopup->isDirty()) {
-        if (!_callbackOnChanged || !_callbackOnChanged(_sortPopup)) openNoCardPopup();
+        if (!_callbackOnChanged || !_callbackOnChanged(_sortPopup.get())) openNoCardPopup();
     }
     removeSortPopup();
 }
 
 void PrinceSortPopupModule::removeSortPopup() {
     if (!_sortPopup) return;
-    PrinceSortPopup* popup = _sortPopup;
+    engine::RefPtr<PrinceSortPopup> popup = std::move(_sortPopup);
     _sortPopup = nullptr;
     popup->setYesCallback(nullptr);
     popup->removeAllChildren();

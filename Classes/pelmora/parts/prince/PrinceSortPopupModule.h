@@ -5,12 +5,12 @@
 #include <functional>
 
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayerModule.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
+#include "engine/base/Ref.h"
 
 namespace engine {
 class Event;
 }
-class ConfigSortPrince;
-class PrinceSortPopup;
 
 class PrinceSortPopupModule : public PelmoraCoreLayerModule {
 public:
@@ -35,11 +35,12 @@ public:
     void openNoCardPopup();
     // True when the back key closed something of the module's.
     bool keyBackClicked(engine::Event* event);
-    PrinceSortPopup* getSortPopup() const { return _sortPopup; }
+    PrinceSortPopup* getSortPopup() const { return _sortPopup.get(); }
 
 private:
     void removeSortPopup();
 
-    PrinceSortPopup* _sortPopup = nullptr; // the scene graph holds it
+    // Kept while open, so that a screen clearing its children leaves no dangling pointer.
+    engine::RefPtr<PrinceSortPopup> _sortPopup;
     ChangedCallback _callbackOnChanged;
 };
