@@ -151,7 +151,9 @@
 #include "Classes/pelmora/parts/warehouse/PresentReceiveDirectWarehousePopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseAddPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseButton.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseItem.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseNameEditPopup.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehousePopup.h"
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 
@@ -923,8 +925,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceWarehouseButton", PrinceWarehouseButton),
     PENDING("PrinceWarehouseLayer"),
     PENDING("MemberReplaceLayer"),
-    PENDING("PrinceWarehousePopup"),
-    PENDING("PrinceWarehouseItem"),
+    ROW(BaseNode, "PrinceWarehousePopup", PrinceWarehousePopup),
+    ROW(BaseNode, "PrinceWarehouseItem", PrinceWarehouseItem),
     ROW(BaseNode, "PrinceWarehouseNameEditPopup", PrinceWarehouseNameEditPopup),
     ROW(BaseNode, "PrinceWarehouseAddPopup", PrinceWarehouseAddPopup),
     ROW(BaseNode, "PrinceWarehouseAddedPopup", PrinceWarehouseAddedPopup),
