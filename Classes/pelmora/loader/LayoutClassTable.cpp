@@ -118,6 +118,8 @@
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemShortagePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
+#include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
+#include "Classes/pelmora/parts/memopi/MemopiSortPopupFilterCellNode.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
@@ -399,8 +401,8 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceSelectPopup"),
     ROW(BaseNode, "PrinceSortPopup", PrinceSortPopup),
     ROW(BaseNode, "PrinceSortPopupFilterCellNode", PrinceSortPopupFilterCellNode),
-    PENDING("MemopiSortPopup"),
-    PENDING("MemopiSortPopupFilterCellNode"),
+    ROW(BaseNode, "MemopiSortPopup", MemopiSortPopup),
+    ROW(BaseNode, "MemopiSortPopupFilterCellNode", MemopiSortPopupFilterCellNode),
     PENDING("PrinceAutoSelectPopup"),
     ROW(Named, "SpriteBuilderScrollBar", SpriteBuilderScrollBarLoader),
     ROW(BaseNode, "PelmoraStatusBar", PelmoraStatusBar),
