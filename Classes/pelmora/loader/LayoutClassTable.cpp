@@ -118,12 +118,14 @@
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemShortagePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
+#include "Classes/pelmora/parts/memopi/MemopiModeSearchPopup.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopupFilterCellNode.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectItem.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/parts/quest/QuestBattleMenuPopup.h"
 #include "Classes/pelmora/parts/quest/QuestBattleSkillList.h"
 #include "Classes/pelmora/parts/quest/QuestContinueConfirmPopup.h"
@@ -280,14 +282,14 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceGalleryPageItem"),
     PENDING("PrinceGalleryPagePopup"),
     PENDING("PrinceGallerySerchPopup"),
-    PENDING("PrinceGallerySelectPopup"),
+    ROW(BaseNode, "PrinceGallerySelectPopup", PrinceGallerySelectPopup),
     ROW(BaseNode, "PrinceGallerySelectItem", PrinceGallerySelectItem),
     ROW(BaseNode, "PrinceNameSearchPopup", PrinceNameSearchPopup),
     PENDING("PrinceCountrySearchPopup"),
     PENDING("PrinceArchiveSearchPopup"),
     PENDING("StillArchiveSearchPopup"),
     PENDING("MemopiArchiveSearchPopup"),
-    PENDING("MemopiModeSearchPopup"),
+    ROW(BaseNode, "MemopiModeSearchPopup", MemopiModeSearchPopup),
     PENDING("PrinceCorrelativeItem"),
     PENDING("PrinceStoryDetailLayer"),
     PENDING("PrincePrinceStoryListLayer"),

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "engine/actions/ActionInstant.h"
@@ -90,7 +91,12 @@ bool PrinceSortPopupModule::keyBackClicked(engine::Event*) {
         message->execSingleButtonPressed();
         return true;
     }
-    // The gallery's condition list waits for PrinceGallerySelectPopup.
+    if (auto* list = dynamic_cast<PrinceGallerySelectPopup*>(
+            m_layer->getChildByName(PrinceGallerySelectPopup::kNodeName))) {
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        list->hide(0);
+        return true;
+    }
     if (auto* search =
             dynamic_cast<PrinceNameSearchPopup*>(m_layer->getChildByName(PrinceNameSearchPopup::kNodeName))) {
         PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);

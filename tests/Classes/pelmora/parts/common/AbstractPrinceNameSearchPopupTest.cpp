@@ -88,7 +88,8 @@ TEST_F(AbstractPrinceNameSearchPopupTest, EveryWayOutReportsTheRightNameOnceAfte
         reported.clear();
         TestNameSearchPopup* popup = open("Bell");
         ASSERT_NE(popup, nullptr);
-        touchRow(popup, 2); // Dora
+        engine::RefPtr<TestNameSearchPopup> keep(popup); // read after it leaves the scene
+        touchRow(popup, 2);                              // Dora
         const std::string how = c.how;
         if (how == "decision") press(popup, "_decisionButton");
         if (how == "cancel") press(popup, "_cancelButton");
