@@ -126,6 +126,7 @@
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectItem.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGallerySerchPopup.h"
 #include "Classes/pelmora/parts/quest/QuestBattleMenuPopup.h"
 #include "Classes/pelmora/parts/quest/QuestBattleSkillList.h"
 #include "Classes/pelmora/parts/quest/QuestContinueConfirmPopup.h"
@@ -281,7 +282,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceGalleryImage"),
     PENDING("PrinceGalleryPageItem"),
     PENDING("PrinceGalleryPagePopup"),
-    PENDING("PrinceGallerySerchPopup"),
+    ROW(BaseNode, "PrinceGallerySerchPopup", PrinceGallerySerchPopup),
     ROW(BaseNode, "PrinceGallerySelectPopup", PrinceGallerySelectPopup),
     ROW(BaseNode, "PrinceGallerySelectItem", PrinceGallerySelectItem),
     ROW(BaseNode, "PrinceNameSearchPopup", PrinceNameSearchPopup),
