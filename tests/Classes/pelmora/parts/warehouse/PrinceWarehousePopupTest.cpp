@@ -76,9 +76,7 @@ protected:
         return dynamic_cast<PrinceWarehouseItem*>(
             cell->getChildByTag(PrinceWarehousePopup::kItemTag + index % 2));
     }
-    static engine::ControlButton* house(PrinceWarehouseItem* item) {
-        return dynamic_cast<engine::ControlButton*>(item->getObject("btn_warehouse"));
-    }
+    static engine::ControlButton* house(PrinceWarehouseItem* item) { return item->getHouseButton(); }
     std::vector<std::string> taps;
 };
 
@@ -120,13 +118,17 @@ TEST_F(PrinceWarehousePopupTest, OwnedNextAndLockedBoxesByMode) {
             SCOPED_TRACE(i);
             PrinceWarehouseItem* cell = item(popup, i);
             ASSERT_NE(cell, nullptr);
+            ASSERT_NE(house(cell), nullptr);
+            ASSERT_NE(cell->getAddNode(), nullptr);
+            ASSERT_NE(cell->getEditButton(), nullptr);
+            ASSERT_NE(cell->getMaskNode(), nullptr);
             EXPECT_EQ(house(cell)->isEnabled(), c.enabled[i]);
-            EXPECT_EQ(cell->getObject("node_add")->isVisible(), c.add[i]);
-            EXPECT_EQ(cell->getObject("btn_edit_name")->isVisible(), c.edit[i]);
-            EXPECT_EQ(cell->getObject("node_mask")->isVisible(), c.mask[i]);
+            EXPECT_EQ(cell->getAddNode()->isVisible(), c.add[i]);
+            EXPECT_EQ(cell->getEditButton()->isVisible(), c.edit[i]);
+            EXPECT_EQ(cell->getMaskNode()->isVisible(), c.mask[i]);
         }
-        EXPECT_EQ(dynamic_cast<engine::Label*>(item(popup, 1)->getObject("txt_warehouse"))->getString(),
-                  "Second");
+        ASSERT_NE(item(popup, 1)->getNameLabel(), nullptr);
+        EXPECT_EQ(item(popup, 1)->getNameLabel()->getString(), "Second");
         popup->removeFromParent();
     }
 }
@@ -156,6 +158,7 @@ TEST_F(PrinceWarehousePopupTest, ADragOfMoreThanSixPointsSelectsNoBox) {
         PrinceWarehouseItem* first = item(popup, 0);
         ASSERT_NE(first, nullptr);
         engine::ControlButton* button = house(first);
+        ASSERT_NE(button, nullptr);
         const engine::Vec2 at = button->convertToWorldSpace(
             engine::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 4));
         engine::input::touchBegan(0, at.x, at.y);
