@@ -14,6 +14,7 @@
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
+#include "Classes/pelmora/Scene/prince/warehouse/PrinceWarehouseLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestFriendLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
@@ -928,7 +929,7 @@ const LayoutClassRow kRows[] = {
     PENDING("SNSTopAfterNode"),
     PENDING("SNSCancelNode"),
     ROW(BaseNode, "PrinceWarehouseButton", PrinceWarehouseButton),
-    PENDING("PrinceWarehouseLayer"),
+    ROW(BaseNode, "PrinceWarehouseLayer", PrinceWarehouseLayer),
     PENDING("MemberReplaceLayer"),
     ROW(BaseNode, "PrinceWarehousePopup", PrinceWarehousePopup),
     ROW(BaseNode, "PrinceWarehouseItem", PrinceWarehouseItem),

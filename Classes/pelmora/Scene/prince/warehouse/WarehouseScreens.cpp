@@ -1,0 +1,18 @@
+#include "Classes/pelmora/Scene/prince/warehouse/WarehouseScreens.h"
+
+#include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/prince/warehouse/PrinceWarehouseLayer.h"
+#include "Classes/pelmora/Scene/prince/warehouse/WarehouseLayerParameters.h"
+
+void registerWarehouseScreens() {
+    PelmoraSceneFactory::registerScreen(
+        SCENE_WAREHOUSE_TOP,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            auto* layer = dynamic_cast<PrinceWarehouseLayer*>(manager.readSpriteBuilder(row.layoutPath));
+            if (layer) layer->setSceneParameter(dynamic_cast<PrinceWarehouseLayerParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
+        });
+    // The member replace screen waits for PrinceWarehouseSlideView.
+}

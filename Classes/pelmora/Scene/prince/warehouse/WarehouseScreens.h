@@ -1,0 +1,3 @@
+#pragma once
+// Hands the scene factory the builder of the warehouse box screen.
+void registerWarehouseScreens();
