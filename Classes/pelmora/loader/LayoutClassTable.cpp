@@ -160,6 +160,7 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseItem.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseNameEditPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehousePopup.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseSlideView.h"
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 
@@ -939,8 +940,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceWarehouseAddedPresentGetPopup", PrinceWarehouseAddedPresentGetPopup),
     PENDING("ConfirmExpandCardLimitPopup"),
     PENDING("ShopUseCoinLimitPopup"),
-    PENDING("PrinceWarehouseSlideView"),
-    PENDING("PrinceWarehouseSlideViewDispInfo"),
+    ROW(BaseNode, "PrinceWarehouseSlideView", PrinceWarehouseSlideView),
+    ROW(BaseNode, "PrinceWarehouseSlideViewDispInfo", PrinceWarehouseSlideViewDispInfo),
     PENDING("JewelExchangeLayer"),
     PENDING("JewelDetailPopup"),
     PENDING("JewelRewardPopup"),
