@@ -14,6 +14,7 @@
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
+#include "Classes/pelmora/Scene/prince/warehouse/MemberReplaceLayer.h"
 #include "Classes/pelmora/Scene/prince/warehouse/PrinceWarehouseLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestFriendLayer.h"
@@ -931,7 +932,7 @@ const LayoutClassRow kRows[] = {
     PENDING("SNSCancelNode"),
     ROW(BaseNode, "PrinceWarehouseButton", PrinceWarehouseButton),
     ROW(BaseNode, "PrinceWarehouseLayer", PrinceWarehouseLayer),
-    PENDING("MemberReplaceLayer"),
+    ROW(BaseNode, "MemberReplaceLayer", MemberReplaceLayer),
     ROW(BaseNode, "PrinceWarehousePopup", PrinceWarehousePopup),
     ROW(BaseNode, "PrinceWarehouseItem", PrinceWarehouseItem),
     ROW(BaseNode, "PrinceWarehouseNameEditPopup", PrinceWarehouseNameEditPopup),

@@ -3,6 +3,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/prince/warehouse/MemberReplaceLayer.h"
 #include "Classes/pelmora/Scene/prince/warehouse/PrinceWarehouseLayer.h"
 #include "Classes/pelmora/Scene/prince/warehouse/WarehouseLayerParameters.h"
 
@@ -14,5 +15,13 @@ void registerWarehouseScreens() {
             if (layer) layer->setSceneParameter(dynamic_cast<PrinceWarehouseLayerParameter*>(parameter));
             return static_cast<engine::Layer*>(layer);
         });
-    // The member replace screen waits for PrinceWarehouseSlideView.
+    PelmoraSceneFactory::registerScreen(
+        SCENE_WAREHOUSE_MEMBER_REPLACE,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row&, SceneParameter* parameter) {
+            // The table row names no layout file of its own for this screen.
+            auto* layer =
+                dynamic_cast<MemberReplaceLayer*>(manager.readSpriteBuilder(MemberReplaceLayer::kLayout));
+            if (layer) layer->setSceneParameter(dynamic_cast<MemberReplaceLayerParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
+        });
 }

@@ -1,3 +1,3 @@
 #pragma once
-// Hands the scene factory the builder of the warehouse box screen.
+// Hands the scene factory the builder of the two warehouse screens.
 void registerWarehouseScreens();
