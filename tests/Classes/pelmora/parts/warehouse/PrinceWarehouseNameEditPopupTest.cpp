@@ -133,6 +133,11 @@ TEST_F(PrinceWarehouseNameEditPopupTest, AnEmptyNameIsRefusedAndTheBackKeyCancel
     EXPECT_TRUE(module->keyBackClicked(nullptr));
     frames(10);
     EXPECT_EQ(host->getChildByName(PrinceWarehouseModule::POPUP_WAREHOUSE_NAME_EMPTY), nullptr);
+    // Its OK brings the box list back; the back key closes that first.
+    EXPECT_NE(host->getChildByName(PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE), nullptr);
+    EXPECT_TRUE(module->keyBackClicked(nullptr));
+    frames(10);
+    EXPECT_EQ(host->getChildByName(PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE), nullptr);
 
     module->_dispType = PrinceWarehouseItem::DISP_TYPE_REPLACE;
     module->openNameEditPopup(0);
