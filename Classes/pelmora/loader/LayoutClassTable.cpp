@@ -123,6 +123,7 @@
 #include "Classes/pelmora/parts/memopi/MemopiModeSearchPopup.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopupFilterCellNode.h"
+#include "Classes/pelmora/parts/prince/PrinceCountrySearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
@@ -289,7 +290,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceGallerySelectPopup", PrinceGallerySelectPopup),
     ROW(BaseNode, "PrinceGallerySelectItem", PrinceGallerySelectItem),
     ROW(BaseNode, "PrinceNameSearchPopup", PrinceNameSearchPopup),
-    PENDING("PrinceCountrySearchPopup"),
+    ROW(BaseNode, "PrinceCountrySearchPopup", PrinceCountrySearchPopup),
     PENDING("PrinceArchiveSearchPopup"),
     PENDING("StillArchiveSearchPopup"),
     PENDING("MemopiArchiveSearchPopup"),

@@ -6,8 +6,10 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/MCardEvolutionDao.h"
 #include "Classes/pelmora/data/card/TUserCardCustomDao.h"
+#include "Classes/pelmora/logic/CardCountryLogic.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/parts/prince/PrinceCountrySearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
@@ -547,5 +549,22 @@ void PrinceSortPopupFilterCellNode::pressedEventSkill(engine::Ref*, unsigned int
 void PrinceSortPopupFilterCellNode::pressedCountryName(engine::Ref*, unsigned int) {
     if (isTouchMoved) return;
     playPress();
-    // The country choice popup waits for PrinceCountrySearchPopup.
+    PrinceCountrySearchPopup* popup = PrinceCountrySearchPopup::createFromFile();
+    if (!popup) return;
+    popup->setDispData(
+        CardCountryLogic::getUniqueCountryNameListByHasCardSelectCondtionList(getUniquePrinceCondList()),
+        selectCountryName);
+    popup->setTextbox();
+    engine::RefPtr<PrinceSortPopupFilterCellNode> self(this);
+    popup->setCallbackOnClick([self](std::string name, bool chosen) {
+        self->searchButtonSelectEnable("_btnCountryName", chosen);
+        self->selectCountryName = chosen ? name : std::string();
+        self->setText("_txtCountryName", chosen ? shortened(name, 6, 5) : lang("02754"));
+        self->resumeOwnListeners();
+    });
+    popup->setAnimCallback([self](const char* sequence) {
+        if (sequence && std::string(sequence) == "end") self->resumeOwnListeners();
+    });
+    popup->setName(PrinceCountrySearchPopup::kNodeName);
+    addChoicePopup(popup);
 }

@@ -4,6 +4,7 @@
 #include "Classes/pelmora/core/PelmoraPopupBaseUtil.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/prince/PrinceCountrySearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
@@ -103,7 +104,13 @@ bool PrinceSortPopupModule::keyBackClicked(engine::Event*) {
         search->hide(0);
         return true;
     }
-    // The event and country choice popups wait for EventSkillSearchPopup and PrinceCountrySearchPopup.
+    // The event choice popup waits for EventSkillSearchPopup.
+    if (auto* country = dynamic_cast<PrinceCountrySearchPopup*>(
+            m_layer->getChildByName(PrinceCountrySearchPopup::kNodeName))) {
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        country->hide(0);
+        return true;
+    }
     if (_sortPopup) {
         removeSortPopup();
         return true;

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/prince/PrinceCountrySearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
+#include "Classes/zelklib/utils/StrUtil.h"
 #include "engine/events/Touch.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
@@ -202,6 +204,38 @@ TEST_F(PrinceSortPopupTest, AChangeTheScreenCannotShowEndsInTheNoCardMessage) {
         EXPECT_EQ(layer->getChildByName(PrinceSortPopupModule::kNoCardPopupName) != nullptr, change);
     }
     EXPECT_TRUE(module->keyBackClicked(nullptr)); // presses the message's button
+}
+
+TEST_F(PrinceSortPopupTest, AChosenCountryIsKeptWholeAndShownShortenedPastSixCharacters) {
+    const struct {
+        const char* name;
+        bool shortened;
+    } cases[] = {{"Abcdef", false}, {"Abcdefg", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* layer = engine::createAutoreleased<PelmoraCoreLayer>();
+        scene->addChild(layer);
+        PrinceSortPopupModule* module = PrinceSortPopupModule::installOn(layer);
+        ConfigSortPrince state(ConfigSortPrince::SortType::Level, false, false);
+        module->openSortPopup(&state, 0);
+        PrinceSortPopupFilterCellNode* sheet = module->getSortPopup()->getFilterNode();
+        ASSERT_NE(sheet, nullptr);
+        press(sheet, "_btnCountryName");
+        auto* popup = dynamic_cast<PrinceCountrySearchPopup*>(
+            layer->getChildByName(PrinceCountrySearchPopup::kNodeName));
+        ASSERT_NE(popup, nullptr);
+        popup->setDispData({{"abc", c.name}}, "");
+        press(popup, "btn_filter_ok"); // nothing typed: every country
+        ASSERT_NE(popup->getTableView(), nullptr);
+        popup->tableCellTouched(popup->getTableView(), popup->getTableView()->cellAtIndex(0));
+        press(popup, "_btnOk");
+        EXPECT_EQ(sheet->getSelectCountryName(), c.name);
+        EXPECT_TRUE(selected(sheet, "_btnCountryName"));
+        EXPECT_EQ(sheet->getText("_txtCountryName"),
+                  c.shortened ? StrUtil::toShortNameString(c.name, 5) : std::string(c.name));
+        EXPECT_TRUE(module->getSortPopup()->isDirty());
+        layer->removeFromParent();
+    }
 }
 
 } // namespace
