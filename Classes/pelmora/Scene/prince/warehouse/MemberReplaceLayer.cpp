@@ -6,6 +6,7 @@
 
 #include "Classes/pelmora/Config/ConfigWarehouse.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/warehouse/WarehouseLayerParameters.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -644,7 +645,8 @@ void MemberReplaceLayer::pressedBack(Caption*) {
     play("11002");
     hideCaption();
     if (ApplicationManager::getInstance()->getPreviousSceneId() == SCENE_PRINCE_GOODBY) {
-        // The return to the farewell list waits for PrinceGoodbyLayerParameter.
+        ApplicationManager::getInstance()->changeSceneExec(
+            SceneBuildInfo(SCENE_PRINCE_GOODBY, PrinceGoodbyLayerParameter::createForReturn()));
         return;
     }
     _captionEndAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/warehouse/WarehouseLayerParameters.h"
 #include "Classes/pelmora/data/card/TUserCardCustomDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
@@ -219,7 +220,8 @@ void PrinceWarehouseLayer::pressedBack(Caption*) {
     play("11002");
     hideCaption();
     if (ApplicationManager::getInstance()->getPreviousSceneId() == SCENE_PRINCE_GOODBY) {
-        // The return to the farewell list waits for PrinceGoodbyLayerParameter.
+        ApplicationManager::getInstance()->changeSceneExec(
+            SceneBuildInfo(SCENE_PRINCE_GOODBY, PrinceGoodbyLayerParameter::createForReturn()));
         return;
     }
     _captionEndAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
