@@ -106,6 +106,7 @@
 #include "Classes/pelmora/parts/common/UserCell.h"
 #include "Classes/pelmora/parts/common/UserCellFriend.h"
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
+#include "Classes/pelmora/parts/event/EventSkillSearchPopup.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/pelmora/parts/main/KeyquestKeyIcon.h"
 #include "Classes/pelmora/parts/main/Mypage/CompensationPopup.h"
@@ -883,7 +884,7 @@ const LayoutClassRow kRows[] = {
     PENDING("EventPuzzleMissionExchangeCell"),
     PENDING("MedalNecessary"),
     PENDING("SpecialEffectLayer"),
-    PENDING("EventSkillSearchPopup"),
+    ROW(BaseNode, "EventSkillSearchPopup", EventSkillSearchPopup),
     PENDING("EventRaffleTopLayer"),
     PENDING("EventRaffleTopParts"),
     PENDING("EventRaffleApplyButton"),

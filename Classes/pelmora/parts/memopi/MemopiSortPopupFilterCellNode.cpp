@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/memopi/MMemoryPieceRelationshipCardDao.h"
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
+#include "Classes/pelmora/parts/event/EventSkillSearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -410,7 +411,31 @@ void MemopiSortPopupFilterCellNode::resumeOwnListeners() {
 }
 
 void MemopiSortPopupFilterCellNode::pressedEventSkill() {
-    // The event choice popup waits for EventSkillSearchPopup.
+    EventSkillSearchPopup* popup = EventSkillSearchPopup::createFromFile();
+    if (!popup) return;
+    EventSkillSearchPopup::Events events;
+    for (const auto& [id, name] : PrinceSortPopupFilterCellNode::getCurrentEvents())
+        events.emplace_back(static_cast<long>(id), name);
+    popup->setDispData(events, static_cast<long>(selectEventId));
+    engine::RefPtr<MemopiSortPopupFilterCellNode> self(this);
+    popup->setCallbackOnClick([self, events](long id, bool chosen) {
+        self->searchButtonSelectEnable("_btnEventSkill", chosen);
+        self->selectEventId = chosen ? id : 0;
+        std::string name;
+        for (const auto& event : events)
+            if (event.first == id) {
+                name = event.second;
+                break;
+            }
+        if (!name.empty()) name = shortEventName(name);
+        self->setText("_txtEventName", chosen ? name : lang("02747"));
+        self->resumeOwnListeners();
+    });
+    popup->setAnimCallback([self](const char* sequence) {
+        if (sequence && std::string(sequence) == "end") self->resumeOwnListeners();
+    });
+    popup->setName(EventSkillSearchPopup::kNodeName);
+    addChoicePopup(popup);
 }
 
 void MemopiSortPopupFilterCellNode::pressedPrinceSelectButton() {

@@ -9,6 +9,7 @@
 #include "Classes/pelmora/logic/CardCountryLogic.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/parts/event/EventSkillSearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceCountrySearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -543,7 +544,31 @@ void PrinceSortPopupFilterCellNode::pressedPrinceName(engine::Ref*, unsigned int
 void PrinceSortPopupFilterCellNode::pressedEventSkill(engine::Ref*, unsigned int) {
     if (isTouchMoved) return;
     playPress();
-    // The event choice popup waits for EventSkillSearchPopup.
+    EventSkillSearchPopup* popup = EventSkillSearchPopup::createFromFile();
+    if (!popup) return;
+    EventSkillSearchPopup::Events events;
+    for (const auto& [id, name] : getCurrentEvents())
+        events.emplace_back(static_cast<long>(id), name);
+    popup->setDispData(events, static_cast<long>(selectEventId));
+    engine::RefPtr<PrinceSortPopupFilterCellNode> self(this);
+    popup->setCallbackOnClick([self, events](long id, bool chosen) {
+        self->searchButtonSelectEnable("_btnEventSkill", chosen);
+        self->selectEventId = chosen ? id : 0;
+        std::string name;
+        for (const auto& event : events)
+            if (event.first == id) {
+                name = event.second;
+                break;
+            }
+        if (!name.empty()) name = shortened(name, 10, 9);
+        self->setText("_txtEventName", chosen ? name : lang("02753"));
+        self->resumeOwnListeners();
+    });
+    popup->setAnimCallback([self](const char* sequence) {
+        if (sequence && std::string(sequence) == "end") self->resumeOwnListeners();
+    });
+    popup->setName(EventSkillSearchPopup::kNodeName);
+    addChoicePopup(popup);
 }
 
 void PrinceSortPopupFilterCellNode::pressedCountryName(engine::Ref*, unsigned int) {

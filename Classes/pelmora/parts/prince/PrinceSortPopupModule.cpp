@@ -4,6 +4,7 @@
 #include "Classes/pelmora/core/PelmoraPopupBaseUtil.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/event/EventSkillSearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceCountrySearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
@@ -104,7 +105,12 @@ bool PrinceSortPopupModule::keyBackClicked(engine::Event*) {
         search->hide(0);
         return true;
     }
-    // The event choice popup waits for EventSkillSearchPopup.
+    if (auto* event =
+            dynamic_cast<EventSkillSearchPopup*>(m_layer->getChildByName(EventSkillSearchPopup::kNodeName))) {
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        event->hide(0);
+        return true;
+    }
     if (auto* country = dynamic_cast<PrinceCountrySearchPopup*>(
             m_layer->getChildByName(PrinceCountrySearchPopup::kNodeName))) {
         PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);

@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/parts/event/EventSkillSearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceCountrySearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
@@ -236,6 +240,54 @@ TEST_F(PrinceSortPopupTest, AChosenCountryIsKeptWholeAndShownShortenedPastSixCha
         EXPECT_TRUE(module->getSortPopup()->isDirty());
         layer->removeFromParent();
     }
+}
+
+MPlanEvent planEvent(std::int64_t id, int type, const char* showStart, const char* end, const char* name) {
+    MPlanEvent e;
+    e.planEventId = id;
+    e.planEventType = type;
+    e.planEventShowStartDate = showStart;
+    e.planEventEndDate = end;
+    e.planEventName = name;
+    MPlanEventDao::updateEntity(e);
+    return e;
+}
+
+TEST_F(PrinceSortPopupTest, TheEventFilterOffersTheCurrentEventsAndShowsTheChosenNameShortened) {
+    const std::int64_t now = DateUtil::timeValueOf("2030-06-01 12:00:00");
+    TimeSyncLogic::setDeviceClockForTesting([now] { return now * 1000; });
+    TimeSyncLogic::getInstance()->resetForTesting();
+    MPlanEventDao::getInstance()->resetEntities(nullptr, false, false);
+    planEvent(1, 3, "2030-01-01 00:00:00", "2030-12-31 00:00:00", "Elevenchars");
+    planEvent(2, 2, "2030-01-01 00:00:00", "2030-12-31 00:00:00", "Of type two");
+    planEvent(3, 4, "2030-06-01 12:00:00", "2030-06-01 12:00:00", "Both ends");
+    planEvent(4, 6, "2030-06-01 12:00:01", "2030-12-31 00:00:00", "Not yet");
+    planEvent(5, 7, "2030-01-01 00:00:00", "2030-12-31 00:00:00", "Type seven");
+    std::vector<std::int64_t> ids;
+    for (const auto& [id, name] : PrinceSortPopupFilterCellNode::getCurrentEvents())
+        ids.push_back(id);
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{1, 3}));
+
+    auto* layer = engine::createAutoreleased<PelmoraCoreLayer>();
+    scene->addChild(layer);
+    PrinceSortPopupModule* module = PrinceSortPopupModule::installOn(layer);
+    ConfigSortPrince state(ConfigSortPrince::SortType::Level, false, false);
+    module->openSortPopup(&state, 0);
+    PrinceSortPopupFilterCellNode* sheet = module->getSortPopup()->getFilterNode();
+    ASSERT_NE(sheet, nullptr);
+    press(sheet, "_btnEventSkill");
+    auto* popup =
+        dynamic_cast<EventSkillSearchPopup*>(layer->getChildByName(EventSkillSearchPopup::kNodeName));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->getTableView(), nullptr);
+    popup->tableCellTouched(popup->getTableView(), popup->getTableView()->cellAtIndex(0));
+    press(popup, "_btnOk");
+    EXPECT_EQ(sheet->getSelectEventId(), 1);
+    EXPECT_EQ(sheet->getText("_txtEventName"), StrUtil::toShortNameString("Elevenchars", 9));
+    EXPECT_TRUE(module->getSortPopup()->isDirty());
+    MPlanEventDao::getInstance()->resetEntities(nullptr, false, false);
+    TimeSyncLogic::setDeviceClockForTesting(nullptr);
+    TimeSyncLogic::getInstance()->resetForTesting();
 }
 
 } // namespace
