@@ -131,6 +131,7 @@
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectItem.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySerchPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/pelmora/parts/quest/QuestBattleMenuPopup.h"
 #include "Classes/pelmora/parts/quest/QuestBattleSkillList.h"
 #include "Classes/pelmora/parts/quest/QuestContinueConfirmPopup.h"
@@ -277,7 +278,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceCorrelativeDetailLayer"),
     PENDING("PrinceCorrelativeStoryLayer"),
     PENDING("PrinceStoryListItem"),
-    PENDING("PrinceBookItem"),
+    ROW(BaseNode, "PrinceBookItem", PrinceBookItem),
     PENDING("PrinceFinishedStoryCell"),
     PENDING("PrinceFinishedStoryPopup"),
     PENDING("PrinceGalleryLayer"),

@@ -7,6 +7,7 @@
 #include "Classes/pelmora/logic/CardSupporterLogic.h"
 #include "Classes/pelmora/logic/FavoritePrinceLogic.h"
 #include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
+#include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 
@@ -156,13 +157,27 @@ ssize_t PrinceTableView::numberOfCellsInTableView(engine::TableView*) {
     return (count + kItemsPerRow - 1) / kItemsPerRow;
 }
 
-engine::TableViewCell* PrinceTableView::tableCellAtIndex(engine::TableView* table, ssize_t) {
+engine::TableViewCell* PrinceTableView::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
     engine::TableViewCell* cell = table->dequeueCell();
     if (cell)
         cell->removeAllChildren();
     else
         cell = engine::TableViewCell::create();
-    // The prince items of the row wait for PrinceBookItem.
+    const std::vector<TUserCard>& cards = getShownCards();
+    const float width = table->getViewSize().width / kItemsPerRow;
+    for (int c = 0; c < kItemsPerRow; ++c) {
+        const std::size_t i = static_cast<std::size_t>(idx) * kItemsPerRow + static_cast<std::size_t>(c);
+        if (idx < 0 || i >= cards.size()) break;
+        PrinceBookItem* item = PrinceBookItem::createFromFile();
+        if (!item) break;
+        item->setPositionX(width * c + (width - item->getContentSize().width) / 2);
+        item->setDispDataTuserCard(cards[i], nullptr, table);
+        item->setCallbackOnClick(
+            [this](PrinceBookItem* tapped) { onTapCard(tapped->getTUserCard(), tapped); });
+        item->setCallbackOnLongClick([this](PrinceBookItem* tapped) { onLongTapCard(tapped); });
+        if (_onDisplayItem) _onDisplayItem(this, item, cards[i]);
+        cell->addChild(item);
+    }
     return cell;
 }
 

@@ -7,8 +7,10 @@
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/prince/PrinceTableView.h"
+#include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
@@ -196,7 +198,10 @@ void PrinceWarehouseSlideView::initParts() {
         table->setCallbackOnLongClick([this](PrinceBookItem* item) {
             if (_onLongClick) _onLongClick(item);
         });
-        // The item display rule (badges, masks, locks) waits for PrinceBookItem.
+        table->setCallbackOnDisplayItem(
+            [this](PrinceTableView* t, PrinceBookItem* item, const TUserCard& card) {
+                showItemStatus(t, item, card, _pageView, true);
+            });
         table->setPositionY(0);
         table->setTag(kTableTag);
         page->setContentSize(pageSize);
@@ -298,4 +303,16 @@ void PrinceWarehouseSlideView::onPageTurned() {
     if (_previousHouseId != 0 && _previousHouseId != _currentHouseId)
         if (PrinceTableView* table = getWarehouseTableView(_previousHouseId)) table->clearSelection();
     if (_onChangedHouse) _onChangedHouse(_previousHouseId, _currentHouseId);
+}
+
+void PrinceWarehouseSlideView::showItemStatus(PrinceTableView* table, PrinceBookItem* item,
+                                              const TUserCard& card, ImprovedPageView* pageView,
+                                              bool inPageView) {
+    if (!table || !item) return;
+    const long id = static_cast<long>(card.userCardId);
+    const int badge = table->getSelectionBadgeNo(id);
+    item->setBadgeIconFlg(badge > 0);
+    item->setWarehouseStatus(id, card.protectionExists == 1, table->isBattleMember(id), badge,
+                             table->getSelectionNum() >= PrinceWarehouseLogic::getWarehouseCapacity(),
+                             pageView, inPageView);
 }

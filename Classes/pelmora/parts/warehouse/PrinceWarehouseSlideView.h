@@ -106,6 +106,11 @@ public:
     // Given by the host before initParts.
     engine::Size pageSize;
 
+    // The item display rule of the box lists: selection badge, protected kinds, the mask of a
+    // full selection.
+    static void showItemStatus(PrinceTableView* table, PrinceBookItem* item, const TUserCard& card,
+                               ImprovedPageView* pageView, bool inPageView);
+
     // The page view's notices.
     void onPageIndexChanged();
     void onPageTurned();

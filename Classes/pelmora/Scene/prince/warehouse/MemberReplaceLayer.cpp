@@ -23,6 +23,7 @@
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 #include "Classes/pelmora/parts/prince/PrinceTableView.h"
+#include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseItem.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseSlideView.h"
@@ -169,7 +170,10 @@ void MemberReplaceLayer::onEnter() {
             _tabATable->setCallbackOnClick([this](PrinceBookItem* item) { onClickedPrinceBookItem(item); });
             _tabATable->setCallbackOnLongClick(
                 [this](PrinceBookItem* item) { onLongClickedPrinceBookItem(item); });
-            // The item display rule waits for PrinceBookItem.
+            _tabATable->setCallbackOnDisplayItem(
+                [](PrinceTableView* table, PrinceBookItem* item, const TUserCard& card) {
+                    PrinceWarehouseSlideView::showItemStatus(table, item, card, nullptr, false);
+                });
             _tabATable->setCallbackOnCardEnable(
                 [this](PrinceTableView*, const TUserCard& card) { return isSelectableOnTabA(card); });
             area->addChild(_tabATable);
@@ -380,13 +384,14 @@ bool MemberReplaceLayer::isSelectableOnTabA(const TUserCard& card) const {
     return _tabATable && _tabATable->getSelectionNum() < capacity();
 }
 
-void MemberReplaceLayer::onClickedPrinceBookItem(PrinceBookItem*) {
+void MemberReplaceLayer::onClickedPrinceBookItem(PrinceBookItem* item) {
     if (isBusy()) return;
     PrinceTableView* table = getActivePrinceTableView();
     if (!table) return;
     const float position = table->getScrollPosition();
-    // Whether the tapped prince is now selected is its item's badge; the cue waits for PrinceBookItem.
-    play("11001");
+    const bool selected =
+        item && table->getSelectionBadgeNo(static_cast<long>(item->getTUserCard().userCardId)) > 0;
+    play(selected ? "11001" : "11002");
     updateButtonActive();
     refreshCurrentBox();
     if (table == _tabATable) {

@@ -13,6 +13,7 @@
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 #include "Classes/pelmora/parts/prince/PrinceTableView.h"
+#include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -95,7 +96,13 @@ void PrinceWarehouseLayer::onEnter() {
                 [this](PrinceBookItem* item) { onClickedPrinceBookItem(item); });
             _princeTableView->setCallbackOnLongClick(
                 [this](PrinceBookItem* item) { onClickedPrinceBookItem(item); });
-            // The item marks (lock, battle member, selection) wait for PrinceBookItem.
+            _princeTableView->setCallbackOnDisplayItem([](PrinceTableView* table, PrinceBookItem* item,
+                                                          const TUserCard& card) {
+                if (item)
+                    item->setWarehouseStatus(static_cast<long>(card.userCardId), card.protectionExists == 1,
+                                             table->isBattleMember(static_cast<long>(card.userCardId)), 0,
+                                             false, nullptr, false);
+            });
             if (_sceneParameter && _sceneParameter->cardId != 0) {
                 g_configSort.allReset();
                 g_configSort.princeBaseCardId = CardSelectLogic::getMainCardId(_sceneParameter->cardId);

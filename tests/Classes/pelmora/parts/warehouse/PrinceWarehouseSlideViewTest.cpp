@@ -12,6 +12,7 @@
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
 #include "Classes/pelmora/parts/prince/PrinceTableView.h"
+#include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
@@ -114,6 +115,42 @@ TEST_F(PrinceWarehouseSlideViewTest, HouseIdsOutsideThePagesAreRefused) {
         view->restoreScrollPosition(houseId);
         view->scrollToHouse(houseId);
     }
+}
+
+TEST_F(PrinceWarehouseSlideViewTest, AFullSelectionMasksTheOtherPrincesOfTheBox) {
+    MAppConfig capacity;
+    capacity.name = "card_warehouse_capacity";
+    capacity.val = "1";
+    MAppConfigDao::updateEntity(capacity);
+    TUserCard second;
+    second.userCardId = 5000000002LL;
+    second.cardId = 10010;
+    TUserCardDao::updateEntity(second);
+    TUserCardWarehouseStatus status;
+    status.userCardId = second.userCardId;
+    status.houseId = 1;
+    TUserCardWarehouseStatusDao::updateEntity(status);
+    PrinceWarehouseSlideView* view = open();
+    ASSERT_NE(view, nullptr);
+    ConfigSortPrince sort(ConfigSortPrince::SortType::Level, false, false);
+    view->updateTableContents(1, sort, sort);
+    PrinceTableView* table = view->getWarehouseTableView(1);
+    ASSERT_NE(table, nullptr);
+    table->onTapCard(TUserCardDao::selectById(5000000001LL), nullptr);
+    table->reloadData();
+    engine::TableViewCell* row = table->getTableView()->cellAtIndex(0);
+    ASSERT_NE(row, nullptr);
+    int seen = 0;
+    for (engine::Node* child : row->getChildren()) {
+        auto* item = dynamic_cast<PrinceBookItem*>(child);
+        if (!item) continue;
+        ++seen;
+        const bool chosen = item->getTUserCard().userCardId == 5000000001LL;
+        SCOPED_TRACE(item->getTUserCard().userCardId);
+        EXPECT_EQ(item->getObject("num_badge")->isVisible(), chosen);
+        EXPECT_EQ(item->getObject("img_mask")->isVisible(), !chosen);
+    }
+    EXPECT_EQ(seen, 2);
 }
 
 } // namespace
