@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/KeyquestScreens.h"
+#include "Classes/pelmora/Scene/prince/warehouse/WarehouseScreens.h"
 #include "Classes/pelmora/Scene/quest/PartyScreens.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleController.h"
 #include "Classes/pelmora/Scene/quest/QuestMapScreens.h"
@@ -365,6 +366,7 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     app->setCommandManager(m_commandManager.get());
     registerStartupScreens();
     registerHomeScreens();
+    registerWarehouseScreens();
     registerQuestMapScreens();
     registerPartyScreens();
     registerKeyquestScreens();

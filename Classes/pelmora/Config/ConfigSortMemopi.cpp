@@ -5,6 +5,7 @@
 
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 
 namespace {
@@ -135,4 +136,34 @@ void ConfigSortMemopi::loadSaveData() {
     selectHighPriorityMembar =
         store->getSortPopupBool(key("SelectHighPriorityMembar"), defaultIsSelectHighPriorityMembar);
     selectGrowLimit = store->getSortPopupBool(key("SelectGrowLimit"), false);
+}
+
+namespace {
+template <class E> std::vector<int> valuesOf(const std::vector<E>& values) {
+    std::vector<int> out;
+    out.reserve(values.size());
+    for (E v : values)
+        out.push_back(static_cast<int>(v));
+    return out;
+}
+} // namespace
+
+ConfigSortMemopi ConfigSortMemopi::createConfigSortMemopiByMemopiSortPopup(const MemopiSortPopup* popup) {
+    ConfigSortMemopi state(SortType::Level, false, false);
+    if (!popup) return state;
+    state.setSortType(popup->getMemopiSortType());
+    state.setSortRarityType(valuesOf(popup->getMemopiRarityFilter()));
+    state.setSortCategoryType(valuesOf(popup->getMemopiCategory()));
+    state.setSkillFilterType(valuesOf(popup->getMemopiSkillFilterType()));
+    state.setSkillStatusAttr(popup->getSkillStatusAttr());
+    state.setSkillChangeGuardReduce(popup->getSkillChangeGuardReduce());
+    state.setSkillProbGuardReduce(popup->getSkillProbGuardReduce());
+    state.setSkillDamageCutAttr(popup->getSkillDamageCutAttr());
+    state.setInputSkillText(popup->getInputSkillText());
+    state.setEventId(popup->getSelectEventId());
+    state.relationShipCardId = popup->getRelationShipCardId();
+    state.setSelectAsc(popup->isSelectAsc());
+    state.setSelectHighPriorityMembar(popup->isSelectHighPriorityMembar());
+    state.setSelectGrowLimit(popup->isSelectGrowLimit());
+    return state;
 }

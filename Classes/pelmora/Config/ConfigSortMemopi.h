@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class MemopiSortPopup;
+
 class ConfigSortMemopi {
 public:
     enum class SortType : int {
@@ -51,7 +53,9 @@ public:
     void saveNowData();
     void loadSaveData();
     bool isSaveButtonEnable(int sceneType, const std::string& name, int first, int second) const;
-    // Building a state from the sort popup waits for MemopiSortPopup.
+    // A new state from the sort popup's choices; its defaults are level, descending, high
+    // priority off, and the filter tab stays chosen.
+    static ConfigSortMemopi createConfigSortMemopiByMemopiSortPopup(const MemopiSortPopup* popup);
 
     SortType getSortType() const { return sortType; }
     void setSortType(SortType v) { sortType = v; }

@@ -12,6 +12,7 @@
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/CardTypeLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 
 namespace {
@@ -191,4 +192,36 @@ bool ConfigSortPrince::checkLeaderSkillType(const std::vector<MCardSkillEffect>&
         return true;
     }
     return false;
+}
+
+namespace {
+template <class E> std::vector<int> asInts(const std::vector<E>& values) {
+    std::vector<int> out;
+    out.reserve(values.size());
+    for (E v : values)
+        out.push_back(static_cast<int>(v));
+    return out;
+}
+} // namespace
+
+ConfigSortPrince ConfigSortPrince::createConfigSortPrinceByPrinceSortPopup(const PrinceSortPopup* popup) {
+    ConfigSortPrince state(SortType::Level, false, false);
+    if (!popup) return state;
+    state.setSortType(popup->getPrinceSortType());
+    state.setPrinceSortRareType(asInts(popup->getPrinceSortRareType()));
+    state.setPrinceSortAttrType(asInts(popup->getSelectCardAttrList()));
+    state.setPrinceSortCardType(asInts(popup->getSelectCardTypeNList()));
+    state.setPrinceSortSkillType(asInts(popup->getSelectBattleSkillList()));
+    state.setPrinceEvolutionType(asInts(popup->getSelectPrinceEvolutionTypeList()));
+    state.setPrinceSortLeaderSkillType(asInts(popup->getSelectLeaderSkillFilterTypeList()));
+    state.princeBaseCardId = popup->getPrinceBaseCardId();
+    state.setSelectEventId(popup->getSelectEventId());
+    state.setSelectCountryName(popup->getSelectCountryName());
+    state.setInputBattleSkillText(popup->getInputBattleSkillText());
+    state.setInputLeaderSkillText(popup->getInputLeaderSkillText());
+    state.setSelectAsc(popup->isSelectAsc());
+    state.setSelectHighPriorityMembar(popup->isSelectHighPriorityMembar());
+    state.setSelectGrowLimit(popup->isSelectGrowLimit());
+    state.setWarehouseId(popup->getWarehouseId());
+    return state;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class MCardSkillEffect;
+class PrinceSortPopup;
 
 // The classification of a battle skill (the skill row's classificationId).
 enum class CardEnhanceClassificationType : int {
@@ -62,7 +63,9 @@ public:
     void loadSaveData();
     bool isSaveButtonEnable(int sceneType, const std::string& name, int index) const;
 
-    // Building a state from the sort popup waits for PrinceSortPopup.
+    // A new state from the sort popup's choices; its defaults are level, descending, high
+    // priority off, and the filter tab stays chosen.
+    static ConfigSortPrince createConfigSortPrinceByPrinceSortPopup(const PrinceSortPopup* popup);
 
     // Whether one of the card's battle skills (from a card id to skill ids table of division 1)
     // has the classification.

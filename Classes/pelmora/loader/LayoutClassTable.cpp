@@ -15,6 +15,8 @@
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/Scene/main/World2MapLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
+#include "Classes/pelmora/Scene/prince/warehouse/MemberReplaceLayer.h"
+#include "Classes/pelmora/Scene/prince/warehouse/PrinceWarehouseLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDream.h"
 #include "Classes/pelmora/Scene/quest/QuestFriendLayer.h"
@@ -106,6 +108,7 @@
 #include "Classes/pelmora/parts/common/UserCell.h"
 #include "Classes/pelmora/parts/common/UserCellFriend.h"
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
+#include "Classes/pelmora/parts/event/EventSkillSearchPopup.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
 #include "Classes/pelmora/parts/main/KeyquestKeyIcon.h"
 #include "Classes/pelmora/parts/main/Mypage/CompensationPopup.h"
@@ -122,6 +125,17 @@
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/BadgeGetRewardPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/VignetteButtonCell.h"
+#include "Classes/pelmora/parts/memopi/MemopiModeSearchPopup.h"
+#include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
+#include "Classes/pelmora/parts/memopi/MemopiSortPopupFilterCellNode.h"
+#include "Classes/pelmora/parts/prince/PrinceCountrySearchPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectItem.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGallerySerchPopup.h"
+#include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/pelmora/parts/quest/AreaScoreBadgePopup.h"
 #include "Classes/pelmora/parts/quest/HintFormationPopup.h"
 #include "Classes/pelmora/parts/quest/NewRingPrincePopup.h"
@@ -166,7 +180,10 @@
 #include "Classes/pelmora/parts/warehouse/PresentReceiveDirectWarehousePopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseAddPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseButton.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseItem.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseNameEditPopup.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehousePopup.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseSlideView.h"
 #include "Classes/pelmora/parts/webViewPopup/WebViewPopup.h"
 #include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
 
@@ -280,7 +297,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceCorrelativeDetailLayer"),
     PENDING("PrinceCorrelativeStoryLayer"),
     PENDING("PrinceStoryListItem"),
-    PENDING("PrinceBookItem"),
+    ROW(BaseNode, "PrinceBookItem", PrinceBookItem),
     PENDING("PrinceFinishedStoryCell"),
     PENDING("PrinceFinishedStoryPopup"),
     PENDING("PrinceGalleryLayer"),
@@ -290,15 +307,15 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceGalleryImage"),
     PENDING("PrinceGalleryPageItem"),
     PENDING("PrinceGalleryPagePopup"),
-    PENDING("PrinceGallerySerchPopup"),
-    PENDING("PrinceGallerySelectPopup"),
-    PENDING("PrinceGallerySelectItem"),
-    PENDING("PrinceNameSearchPopup"),
-    PENDING("PrinceCountrySearchPopup"),
+    ROW(BaseNode, "PrinceGallerySerchPopup", PrinceGallerySerchPopup),
+    ROW(BaseNode, "PrinceGallerySelectPopup", PrinceGallerySelectPopup),
+    ROW(BaseNode, "PrinceGallerySelectItem", PrinceGallerySelectItem),
+    ROW(BaseNode, "PrinceNameSearchPopup", PrinceNameSearchPopup),
+    ROW(BaseNode, "PrinceCountrySearchPopup", PrinceCountrySearchPopup),
     PENDING("PrinceArchiveSearchPopup"),
     PENDING("StillArchiveSearchPopup"),
     PENDING("MemopiArchiveSearchPopup"),
-    PENDING("MemopiModeSearchPopup"),
+    ROW(BaseNode, "MemopiModeSearchPopup", MemopiModeSearchPopup),
     PENDING("PrinceCorrelativeItem"),
     PENDING("PrinceStoryDetailLayer"),
     PENDING("PrincePrinceStoryListLayer"),
@@ -410,10 +427,10 @@ const LayoutClassRow kRows[] = {
     PENDING("PartyAnimLayer"),
     PENDING("PrinceSelectItem"),
     PENDING("PrinceSelectPopup"),
-    PENDING("PrinceSortPopup"),
-    PENDING("PrinceSortPopupFilterCellNode"),
-    PENDING("MemopiSortPopup"),
-    PENDING("MemopiSortPopupFilterCellNode"),
+    ROW(BaseNode, "PrinceSortPopup", PrinceSortPopup),
+    ROW(BaseNode, "PrinceSortPopupFilterCellNode", PrinceSortPopupFilterCellNode),
+    ROW(BaseNode, "MemopiSortPopup", MemopiSortPopup),
+    ROW(BaseNode, "MemopiSortPopupFilterCellNode", MemopiSortPopupFilterCellNode),
     PENDING("PrinceAutoSelectPopup"),
     ROW(Named, "SpriteBuilderScrollBar", SpriteBuilderScrollBarLoader),
     ROW(BaseNode, "PelmoraStatusBar", PelmoraStatusBar),
@@ -887,7 +904,7 @@ const LayoutClassRow kRows[] = {
     PENDING("EventPuzzleMissionExchangeCell"),
     PENDING("MedalNecessary"),
     PENDING("SpecialEffectLayer"),
-    PENDING("EventSkillSearchPopup"),
+    ROW(BaseNode, "EventSkillSearchPopup", EventSkillSearchPopup),
     PENDING("EventRaffleTopLayer"),
     PENDING("EventRaffleTopParts"),
     PENDING("EventRaffleApplyButton"),
@@ -936,18 +953,18 @@ const LayoutClassRow kRows[] = {
     PENDING("SNSTopAfterNode"),
     PENDING("SNSCancelNode"),
     ROW(BaseNode, "PrinceWarehouseButton", PrinceWarehouseButton),
-    PENDING("PrinceWarehouseLayer"),
-    PENDING("MemberReplaceLayer"),
-    PENDING("PrinceWarehousePopup"),
-    PENDING("PrinceWarehouseItem"),
+    ROW(BaseNode, "PrinceWarehouseLayer", PrinceWarehouseLayer),
+    ROW(BaseNode, "MemberReplaceLayer", MemberReplaceLayer),
+    ROW(BaseNode, "PrinceWarehousePopup", PrinceWarehousePopup),
+    ROW(BaseNode, "PrinceWarehouseItem", PrinceWarehouseItem),
     ROW(BaseNode, "PrinceWarehouseNameEditPopup", PrinceWarehouseNameEditPopup),
     ROW(BaseNode, "PrinceWarehouseAddPopup", PrinceWarehouseAddPopup),
     ROW(BaseNode, "PrinceWarehouseAddedPopup", PrinceWarehouseAddedPopup),
     ROW(BaseNode, "PrinceWarehouseAddedPresentGetPopup", PrinceWarehouseAddedPresentGetPopup),
     PENDING("ConfirmExpandCardLimitPopup"),
     PENDING("ShopUseCoinLimitPopup"),
-    PENDING("PrinceWarehouseSlideView"),
-    PENDING("PrinceWarehouseSlideViewDispInfo"),
+    ROW(BaseNode, "PrinceWarehouseSlideView", PrinceWarehouseSlideView),
+    ROW(BaseNode, "PrinceWarehouseSlideViewDispInfo", PrinceWarehouseSlideViewDispInfo),
     PENDING("JewelExchangeLayer"),
     PENDING("JewelDetailPopup"),
     PENDING("JewelRewardPopup"),

@@ -18,6 +18,9 @@ enum class SkillDivisionType : int {
     Hidden = 3, // the event bonus skill
 };
 
+// A card's rarity, 1 to 7.
+enum class CardRarity : int {};
+
 enum class CardAttr : int {
     Passion = 1,
     Cool = 2,

@@ -2,6 +2,7 @@
 
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseItem.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 
@@ -21,5 +22,5 @@ void PrinceWarehouseButton::btnEvent(engine::Ref*, unsigned int event) {
     if (event != kTouchUpInside && event != kTouchUpOutside) return;
     PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
     if (PrinceWarehouseModule* module = PrinceWarehouseModule::findOn(_screenLayer))
-        module->openWarehousePopup(PrinceWarehouseModule::DISP_TYPE_JUMP, -1);
+        module->openWarehousePopup(PrinceWarehouseItem::DISP_TYPE_JUMP, -1);
 }

@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigWarehouse.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/Scene/prince/warehouse/WarehouseLayerParameters.h"
 #include "Classes/pelmora/constants/PaletteConstants.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/constants/SharedConstants.h"
@@ -15,6 +16,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseAddPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseNameEditPopup.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehousePopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -69,7 +71,10 @@ bool PrinceWarehouseModule::keyBackClicked(engine::Event*) {
     static constexpr const char* kPlainPopups[] = {POPUP_WAREHOUSE_ADDED_PRESENT_2ND, POPUP_NOT_ENOUGH_COIN,
                                                    POPUP_WAREHOUSE_NAME_EMPTY,
                                                    POPUP_WAREHOUSE_NO_EMPTY_SPACE};
-    // The box list answers here once PrinceWarehousePopup is built; nothing opens it before.
+    if (auto* list = dynamic_cast<PrinceWarehousePopup*>(popupOnHost(POPUP_SELECT_WAREHOUSE))) {
+        list->invokeButtonEventCancel();
+        return true;
+    }
     if (auto* edit = dynamic_cast<PartsBase*>(popupOnHost(POPUP_EDIT_WAREHOUSE_NAME))) {
         edit->invokeButtonEvent("_cancelButton");
         return true;
@@ -131,9 +136,72 @@ TUserCardWarehouse PrinceWarehouseModule::getTUserCardWarehouseByIndex(int boxIn
 
 void PrinceWarehouseModule::openWarehousePopup(int dispType, int currentIndex) {
     _dispType = dispType;
-    // The box list waits for PrinceWarehousePopup.
-    engine::log(engine::LogLevel::Info, "PrinceWarehouseModule: box list (mode %d, box %d) not available",
-                dispType, currentIndex);
+    if (!m_layer) return;
+    PrinceWarehousePopup* list = PrinceWarehousePopup::createPopup();
+    if (!list) return;
+    list->setName(POPUP_SELECT_WAREHOUSE);
+    list->setCallbackOnCancel([](PrinceWarehousePopup* p) {
+        playSE("11002");
+        p->hide(0);
+    });
+    list->setCallbackOnJump([this](PrinceWarehousePopup* p, int i) {
+        playSE("11001");
+        if (_callbackWarehouseScrollPage) {
+            p->hide(0);
+            _callbackWarehouseScrollPage(i);
+            return;
+        }
+        // The scene change takes the list away with the screen.
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
+            SCENE_WAREHOUSE_MEMBER_REPLACE,
+            MemberReplaceLayerParameter::create(i + 1, MemberReplaceLayerParameter::kTabHouses)));
+    });
+    list->setCallbackOnReplace([this](PrinceWarehousePopup* p, int i) {
+        playSE("11001");
+        if (_callbackRequestCheckCapacity && _callbackRequestCheckCapacity(i)) {
+            if (_callbackWarehouseReplace) _callbackWarehouseReplace(i);
+        } else {
+            const int current = p->_currentIndex;
+            p->setCallbackOnClosed(
+                [this, current](PrinceWarehousePopup*) { openNoEmptySpacePopup(current); });
+        }
+        p->hide(0);
+    });
+    list->setCallbackOnGetPresent([this](PrinceWarehousePopup* p, int i) {
+        playSE("11001");
+        if (_callbackWarehouseGetPresent) _callbackWarehouseGetPresent(i);
+        p->hide(0);
+    });
+    list->setCallbackOnEdit([this](PrinceWarehousePopup* p, int i) {
+        playSE("11001");
+        p->setCallbackOnClosed([this, i](PrinceWarehousePopup*) { openNameEditPopup(i); });
+        p->hide(0);
+    });
+    list->setCallbackOnExpand([this, currentIndex](PrinceWarehousePopup* p) {
+        playSE("11001");
+        p->setCallbackOnClosed([this, currentIndex](PrinceWarehousePopup*) {
+            auto reopen = [this, currentIndex] {
+                openWarehousePopup(PrinceWarehouseItem::DISP_TYPE_JUMP, currentIndex);
+            };
+            openExpandPopup(reopen, reopen);
+        });
+        p->hide(0);
+    });
+    list->setCallbackOnMemberAll([this](PrinceWarehousePopup* p) {
+        playSE("11001");
+        if (_dispType != PrinceWarehouseItem::DISP_TYPE_JUMP) {
+            if (_callbackWarehouseTakeOut) _callbackWarehouseTakeOut();
+        } else {
+            p->setCallbackOnClosed([](PrinceWarehousePopup*) {
+                ApplicationManager::getInstance()->backToParentSceneExec(
+                    SceneBuildInfo(SCENE_PRINCE_LIST_ALL, nullptr));
+            });
+        }
+        p->hide(0);
+    });
+    list->_dispType = static_cast<PrinceWarehouseItem::DispType>(dispType);
+    list->_currentIndex = currentIndex;
+    m_layer->addChild(list, kPopupZOrder);
 }
 
 void PrinceWarehouseModule::openMessagePopup(const char* name, const std::string& title,
@@ -197,8 +265,9 @@ void PrinceWarehouseModule::openNameEditPopup(int boxIndex) {
         edit->hide(0);
     });
     popup->setCallbackOnCancel([this](PrinceWarehouseNameEditPopup* edit) {
-        edit->setCallbackOnClosed(
-            [this](PrinceWarehouseNameEditPopup*) { openWarehousePopup(DISP_TYPE_JUMP, -1); });
+        edit->setCallbackOnClosed([this](PrinceWarehouseNameEditPopup*) {
+            openWarehousePopup(PrinceWarehouseItem::DISP_TYPE_JUMP, -1);
+        });
         edit->hide(0);
     });
     m_layer->addChild(popup, kPopupZOrder);
@@ -207,7 +276,8 @@ void PrinceWarehouseModule::openNameEditPopup(int boxIndex) {
 
 void PrinceWarehouseModule::openNameEmptyPopup() {
     openMessagePopup(POPUP_WAREHOUSE_NAME_EMPTY, lang("02562"), "",
-                     {{lang("10001"), "11001", nullptr, [this] { openWarehousePopup(DISP_TYPE_JUMP, -1); }}});
+                     {{lang("10001"), "11001", nullptr,
+                       [this] { openWarehousePopup(PrinceWarehouseItem::DISP_TYPE_JUMP, -1); }}});
 }
 
 void PrinceWarehouseModule::openNoEmptySpacePopup(int currentIndex) {
@@ -280,13 +350,14 @@ static void openFirstResult(PelmoraCoreLayer* host, const char* name, std::funct
 }
 
 void PrinceWarehouseModule::openExpandResultPopup1st() {
-    openFirstResult<PrinceWarehouseAddedPopup>(m_layer, POPUP_WAREHOUSE_ADDED_1ST,
-                                               [this] { openWarehousePopup(DISP_TYPE_JUMP, -1); });
+    openFirstResult<PrinceWarehouseAddedPopup>(m_layer, POPUP_WAREHOUSE_ADDED_1ST, [this] {
+        openWarehousePopup(PrinceWarehouseItem::DISP_TYPE_JUMP, -1);
+    });
 }
 
 void PrinceWarehouseModule::openExpandResultPresentGetPopup1st() {
     openFirstResult<PrinceWarehouseAddedPresentGetPopup>(m_layer, POPUP_WAREHOUSE_ADDED_PRESENT_1ST, [this] {
-        openWarehousePopup(DISP_TYPE_GET_PRESENT, -1);
+        openWarehousePopup(PrinceWarehouseItem::DISP_TYPE_GET_PRESENT, -1);
     });
 }
 
@@ -300,27 +371,27 @@ void PrinceWarehouseModule::openExpandResultPopup2nd() {
                        [this] {
                            if (_callbackWarehouseReload) _callbackWarehouseReload();
                        },
-                       [this] { openWarehousePopup(DISP_TYPE_JUMP, -1); }}});
+                       [this] { openWarehousePopup(PrinceWarehouseItem::DISP_TYPE_JUMP, -1); }}});
 }
 
 void PrinceWarehouseModule::openExpandResultPresentGetPopup2nd() {
-    openMessagePopup(
-        POPUP_WAREHOUSE_ADDED_PRESENT_2ND, lang("02563"), lang("02567"),
-        {{lang("02568"), "11002", nullptr, nullptr},
-         {lang("02569"), "11001", nullptr, [this] { openWarehousePopup(DISP_TYPE_GET_PRESENT, -1); }}});
+    openMessagePopup(POPUP_WAREHOUSE_ADDED_PRESENT_2ND, lang("02563"), lang("02567"),
+                     {{lang("02568"), "11002", nullptr, nullptr},
+                      {lang("02569"), "11001", nullptr,
+                       [this] { openWarehousePopup(PrinceWarehouseItem::DISP_TYPE_GET_PRESENT, -1); }}});
 }
 
 void PrinceWarehouseModule::eventConnectionEnd(std::string apiPath, engine::Ref* request) {
     if (apiPath == reqpath::ConfigWarehouseRename::RequestTag) {
         if (_callbackWarehouseRenamed) _callbackWarehouseRenamed();
-        openWarehousePopup(DISP_TYPE_JUMP, -1);
+        openWarehousePopup(PrinceWarehouseItem::DISP_TYPE_JUMP, -1);
         return;
     }
     if (apiPath == reqpath::ConfigWarehouseExpand::RequestTag) {
         if (_callbackWarehouseExpanded) _callbackWarehouseExpanded();
         if (m_layer) m_layer->reloadSetDispData();
         const bool first = TUserCardWarehouseDao::countAll() == 1;
-        const bool present = _dispType == DISP_TYPE_GET_PRESENT;
+        const bool present = _dispType == PrinceWarehouseItem::DISP_TYPE_GET_PRESENT;
         if (first && present)
             openExpandResultPresentGetPopup1st();
         else if (first)

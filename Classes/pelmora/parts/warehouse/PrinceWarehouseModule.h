@@ -56,9 +56,8 @@ public:
     // The box at a 0-based position among the boxes by house id; the null row outside them.
     TUserCardWarehouse getTUserCardWarehouseByIndex(int boxIndex) const;
 
-    // The box list's modes.
-    enum DispType { DISP_TYPE_JUMP = 0, DISP_TYPE_REPLACE = 1, DISP_TYPE_GET_PRESENT = 2 };
-    // Records the mode; the list itself waits for PrinceWarehousePopup.
+    // The box list in a mode of PrinceWarehouseItem::DispType; currentIndex is the box the
+    // host shows, -1 for the card box.
     void openWarehousePopup(int dispType, int currentIndex);
     // The name editor for the box at that position; OK sends the typed name.
     void openNameEditPopup(int boxIndex);

@@ -10,6 +10,7 @@
 #include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseAddPopup.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseItem.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/platform/FileUtils.h"
@@ -124,8 +125,8 @@ TEST_F(PrinceWarehouseAddPopupTest, AFirstPurchaseShowsTheResultOfItsModeAndItsC
         int dispType;
         const char* shown;
     } cases[] = {
-        {PrinceWarehouseModule::DISP_TYPE_JUMP, PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_1ST},
-        {PrinceWarehouseModule::DISP_TYPE_GET_PRESENT,
+        {PrinceWarehouseItem::DISP_TYPE_JUMP, PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_1ST},
+        {PrinceWarehouseItem::DISP_TYPE_GET_PRESENT,
          PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_PRESENT_1ST},
     };
     for (const auto& c : cases) {

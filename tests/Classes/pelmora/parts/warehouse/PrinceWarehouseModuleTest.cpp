@@ -15,6 +15,7 @@
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseButton.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseItem.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/support/EngineFixture.h"
@@ -144,9 +145,9 @@ TEST_F(PrinceWarehouseModuleTest, ALaterPurchaseShowsTheResultOfItsModeAndTheBac
         const char* shown;
         int reloadsAfterBack;
     } cases[] = {
-        {PrinceWarehouseModule::DISP_TYPE_JUMP, PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_2ND, 1},
-        {PrinceWarehouseModule::DISP_TYPE_GET_PRESENT,
-         PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_PRESENT_2ND, 0},
+        {PrinceWarehouseItem::DISP_TYPE_JUMP, PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_2ND, 1},
+        {PrinceWarehouseItem::DISP_TYPE_GET_PRESENT, PrinceWarehouseModule::POPUP_WAREHOUSE_ADDED_PRESENT_2ND,
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -231,12 +232,12 @@ TEST_F(PrinceWarehouseModuleTest, TheEntryButtonShowsForABoxOwnerAndOpensOnlyOnA
     const struct {
         unsigned int event;
         int dispType;
-    } cases[] = {{1u /* press */, PrinceWarehouseModule::DISP_TYPE_REPLACE},
-                 {PartsBase::kTouchUpInside, PrinceWarehouseModule::DISP_TYPE_JUMP},
-                 {PartsBase::kTouchUpOutside, PrinceWarehouseModule::DISP_TYPE_JUMP}};
+    } cases[] = {{1u /* press */, PrinceWarehouseItem::DISP_TYPE_REPLACE},
+                 {PartsBase::kTouchUpInside, PrinceWarehouseItem::DISP_TYPE_JUMP},
+                 {PartsBase::kTouchUpOutside, PrinceWarehouseItem::DISP_TYPE_JUMP}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.event);
-        module->_dispType = PrinceWarehouseModule::DISP_TYPE_REPLACE;
+        module->_dispType = PrinceWarehouseItem::DISP_TYPE_REPLACE;
         button->btnEvent(nullptr, c.event);
         EXPECT_EQ(module->_dispType, c.dispType);
     }

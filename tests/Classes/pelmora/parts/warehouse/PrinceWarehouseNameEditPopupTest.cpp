@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseItem.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseNameEditPopup.h"
 #include "engine/platform/FileUtils.h"
@@ -132,14 +133,19 @@ TEST_F(PrinceWarehouseNameEditPopupTest, AnEmptyNameIsRefusedAndTheBackKeyCancel
     EXPECT_TRUE(module->keyBackClicked(nullptr));
     frames(10);
     EXPECT_EQ(host->getChildByName(PrinceWarehouseModule::POPUP_WAREHOUSE_NAME_EMPTY), nullptr);
+    // Its OK brings the box list back; the back key closes that first.
+    EXPECT_NE(host->getChildByName(PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE), nullptr);
+    EXPECT_TRUE(module->keyBackClicked(nullptr));
+    frames(10);
+    EXPECT_EQ(host->getChildByName(PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE), nullptr);
 
-    module->_dispType = PrinceWarehouseModule::DISP_TYPE_REPLACE;
+    module->_dispType = PrinceWarehouseItem::DISP_TYPE_REPLACE;
     module->openNameEditPopup(0);
     frames(10);
     EXPECT_TRUE(module->keyBackClicked(nullptr));
     frames(10);
     EXPECT_EQ(host->getChildByName(PrinceWarehouseModule::POPUP_EDIT_WAREHOUSE_NAME), nullptr);
-    EXPECT_EQ(module->_dispType, PrinceWarehouseModule::DISP_TYPE_JUMP); // the list comes back in jump mode
+    EXPECT_EQ(module->_dispType, PrinceWarehouseItem::DISP_TYPE_JUMP); // the list comes back in jump mode
 }
 
 } // namespace

@@ -1,0 +1,102 @@
+#pragma once
+// Moving princes between the card box (tab A) and the warehouse boxes (tab B): select on
+// either tab, pick a box in the box list, and the screen sends the put-in, move or take-out
+// request; all input waits while one is on its way.
+#include <functional>
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+
+class MemberReplaceLayerParameter;
+class PrinceBookItem;
+class PrinceSortPopup;
+class PrinceTableView;
+class PrinceWarehouseSlideView;
+class TUserCard;
+
+class MemberReplaceLayer : public PelmoraCoreLayer, protected PartsBaseObj {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/prince/warehouse/MenberReplace2";
+    static constexpr const char* kCapacityOverPopupName = "capacity-over-popup";
+    static constexpr const char* kAnyMovePopupName = "any-move-popup";
+    static constexpr int kGuideDotTag = 1000;
+    static ConfigSortPrince g_configSortDefault;
+    static ConfigSortPrince g_configSortAll;
+    static ConfigSortPrince g_configSortWarehouse;
+
+    static MemberReplaceLayer* create();
+    MemberReplaceLayer();
+    ~MemberReplaceLayer() override;
+    const char* getTypeName() const override { return "MemberReplaceLayer"; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void buildViews() override;
+    void eventConnectionStart(std::string apiPath) override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void popupCompleteClose() override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    void setSceneParameter(MemberReplaceLayerParameter* parameter);
+    PrinceTableView* getActivePrinceTableView() const;
+    void updateTableContents();
+    void updateTabBInfo(int houseId);
+    void updateWarehouseDisplay(int previousHouseId, int currentHouseId);
+    void updateButtonActive();
+    void setSortButtonColorByFiltering();
+    void changeTab(int tab);
+    void saveScrollPosition();
+    void restoreScrollPosition();
+    void saveWareHouseScrollPosition(int houseId);
+    void restoreWareHouseScrollPosition(int houseId);
+    void requestWarehousePutIn(int index);
+    void requestWarehouseMove(int fromIndex, int toIndex);
+    void requestWarehouseTakeOut();
+    void openCapacityOverPopup();
+    void onAfterConnection();
+    // The tab A rule for a tap: protected princes never, the box capacity at most.
+    bool isSelectableOnTabA(const TUserCard& card) const;
+    void onClickedPrinceBookItem(PrinceBookItem* item);
+    void onLongClickedPrinceBookItem(PrinceBookItem* item);
+    void changeToPrinceDetail(long userCardId);
+    void showPrinceSkillPopup(long userCardId);
+
+    void onClickedSortButton(engine::Ref* sender, unsigned int event);
+    void onClickedClearButton(engine::Ref* sender, unsigned int event);
+    void onClickedAllSelectButton(engine::Ref* sender, unsigned int event);
+    void onClickedReplaceButton(engine::Ref* sender, unsigned int event);
+    void onClickedTabAButton(engine::Ref* sender, unsigned int event);
+    void onClickedTabBButton(engine::Ref* sender, unsigned int event);
+
+    bool isBusy() const { return getIsMovePage(); }
+    int getCurrentTab() const { return _currentTab; }
+    int getCurrentHouseId() const { return _currentHouseId; }
+    PrinceTableView* getTabATable() const { return _tabATable; }
+    PrinceWarehouseSlideView* getSlideView() const { return _slideView; }
+    using PartsBaseObj::getObject;
+
+private:
+    void refreshCurrentBox();
+    void reloadSort(ConfigSortPrince& state, int warehouseId);
+    bool onSortChanged(const PrinceSortPopup* popup);
+    void openBoxList(int dispType);
+
+    std::function<void()> _captionEndAction;
+    int _currentTab = 0;
+    int _currentHouseId = 0;
+    PrinceTableView* _tabATable = nullptr;                  // a child of "_princeListArea"
+    PrinceWarehouseSlideView* _slideView = nullptr;         // the layout's "_slideView"
+    engine::Node* _houseGuideRoot = nullptr;                // the layout's, may be null
+    MemberReplaceLayerParameter* _sceneParameter = nullptr; // the scene history owns it
+    std::string _failedRequestPath; // a move whose error popup may close without a retry
+};

@@ -1,0 +1,27 @@
+#include "Classes/pelmora/Scene/prince/warehouse/WarehouseScreens.h"
+
+#include "Classes/pelmora/Scene/PelmoraSceneFactory.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/prince/warehouse/MemberReplaceLayer.h"
+#include "Classes/pelmora/Scene/prince/warehouse/PrinceWarehouseLayer.h"
+#include "Classes/pelmora/Scene/prince/warehouse/WarehouseLayerParameters.h"
+
+void registerWarehouseScreens() {
+    PelmoraSceneFactory::registerScreen(
+        SCENE_WAREHOUSE_TOP,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {
+            auto* layer = dynamic_cast<PrinceWarehouseLayer*>(manager.readSpriteBuilder(row.layoutPath));
+            if (layer) layer->setSceneParameter(dynamic_cast<PrinceWarehouseLayerParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
+        });
+    PelmoraSceneFactory::registerScreen(
+        SCENE_WAREHOUSE_MEMBER_REPLACE,
+        [](PelmoraSceneManager& manager, const PelmoraSceneFactory::Row&, SceneParameter* parameter) {
+            // The table row names no layout file of its own for this screen.
+            auto* layer =
+                dynamic_cast<MemberReplaceLayer*>(manager.readSpriteBuilder(MemberReplaceLayer::kLayout));
+            if (layer) layer->setSceneParameter(dynamic_cast<MemberReplaceLayerParameter*>(parameter));
+            return static_cast<engine::Layer*>(layer);
+        });
+}

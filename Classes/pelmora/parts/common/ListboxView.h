@@ -1,0 +1,57 @@
+#pragma once
+// The list box over one row type: it keeps the rows and hands each shown cell its row,
+// so owners deal in rows instead of indices.
+#include <functional>
+#include <vector>
+
+#include "Classes/pelmora/parts/common/AbstractListboxView.h"
+#include "engine/base/Ref.h"
+
+// A cell that shows one row of type T.
+template <class T> class ListboxCell {
+public:
+    virtual ~ListboxCell() = default;
+    virtual void setDispData(T row) = 0;
+};
+
+template <class T> class ListboxView : public AbstractListboxView {
+public:
+    using CellLoader = std::function<ListboxCell<T>*()>;
+    using TouchCallback = std::function<void(long long, T)>;
+
+    static ListboxView* create(const engine::Size& viewSize) {
+        auto* view = new ListboxView();
+        if (!view->initWithViewSize(viewSize)) {
+            delete view;
+            return nullptr;
+        }
+        view->autorelease();
+        return view;
+    }
+    const char* getTypeName() const override { return "ListboxView"; }
+
+    std::vector<T>& getRows() { return _rows; }
+    const std::vector<T>& getRows() const { return _rows; }
+    void setRows(std::vector<T> rows) { _rows = std::move(rows); }
+
+    // The loader's cells must be nodes; each shown one gets its row.
+    void setCellLoader(CellLoader loader) {
+        setCellNodeLoader([loader = std::move(loader)]() -> engine::Node* {
+            return loader ? dynamic_cast<engine::Node*>(loader()) : nullptr;
+        });
+        setCellNodeSetupper([this](engine::Node* node, long long index) {
+            auto* cell = dynamic_cast<ListboxCell<T>*>(node);
+            if (cell && index >= 0 && index < static_cast<long long>(_rows.size()))
+                cell->setDispData(_rows[static_cast<std::size_t>(index)]);
+        });
+    }
+    void setCallbackOnCellTouched(TouchCallback callback) {
+        _setCallbackOnCellTouched([this, callback = std::move(callback)](long long index) {
+            if (callback && index >= 0 && index < static_cast<long long>(_rows.size()))
+                callback(index, _rows[static_cast<std::size_t>(index)]);
+        });
+    }
+
+private:
+    std::vector<T> _rows;
+};

@@ -1,0 +1,104 @@
+#pragma once
+// Choosing how a memory-piece list is ordered and filtered: eight sort keys (all starting
+// descending), the order, two toggles and the filter tab. It reads the list's state and never
+// writes it; the opener builds a new state from the getters in its yes callback.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigSortMemopi.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "engine/ui/ScrollView.h"
+
+enum MemoryPieceRarityType : int;
+class MemopiSortPopupFilterCellNode;
+class SpriteBuilderScrollBar;
+
+class MemopiSortPopup : public PelmoraPopupBase, public PartsBaseObj, public engine::ScrollViewDelegate {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/memopi/MemopiSortPopup";
+    using SortType = ConfigSortMemopi::SortType;
+    using Callback = std::function<void(MemopiSortPopup*)>;
+
+    // Where the filter sheet was last, shared by every memory-piece sort popup; -1 is the top.
+    static float s_filterScrollOffsetY;
+
+    static MemopiSortPopup* create();
+    // Null when the layout's root is not a memory-piece sort popup.
+    static MemopiSortPopup* createFromFile(ConfigSortMemopi* state);
+    ~MemopiSortPopup() override;
+    const char* getTypeName() const override { return "MemopiSortPopup"; }
+
+    void onEnter() override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+    void scrollViewDidZoom(engine::ScrollView*) override {}
+    virtual void btnEvent(engine::Ref* sender, unsigned int event);
+
+    void initPopup(ConfigSortMemopi* state);
+    void loadData();
+    void setYesCallback(Callback f) { _yesCallback = std::move(f); }
+    void setNoCallback(Callback f) { _noCallback = std::move(f); }
+    void selectDisplayBtn(SortType type);
+    void selectAscButton(bool ascending);
+    void setupOrderButton(bool ascending) { selectAscButton(ascending); }
+    void pressedResetButton();
+    void selectFilterTabButton();
+    void selectSortTabButton();
+    void setupTabButton(bool filterTab);
+    void switchTabButtonActive();
+    float getScrollViewOffsetY() const;
+    void setScrollViewOffsetY(float y);
+    void setCategoryButtonDisable() const;
+
+    SortType getMemopiSortType() const { return _sortType; }
+    std::vector<MemoryPieceRarityType> getMemopiRarityFilter() const;
+    std::vector<ConfigSortMemopi::CategoryType> getMemopiCategory() const;
+    std::vector<ConfigSortMemopi::MemopiSkillFilterType> getMemopiSkillFilterType() const;
+    std::vector<int> getSkillStatusAttr() const;
+    std::vector<int> getSkillChangeGuardReduce() const;
+    std::vector<int> getSkillProbGuardReduce() const;
+    std::vector<int> getSkillDamageCutAttr() const;
+    std::string getInputSkillText() const;
+    long getSelectEventId() const;
+    long getRelationShipCardId() const;
+    bool isSelectAsc() const { return _ascending; }
+    bool isSelectHighPriorityMembar() const { return _highPriorityMembers; }
+    bool isSelectGrowLimit() const { return _growLimit; }
+    bool isSelectFilterTab() const { return _filterTabShown; }
+
+    MemopiSortPopupFilterCellNode* getFilterNode() const { return _filterNode; }
+    engine::ScrollView* getScrollView() const { return _scrollView.get(); }
+
+    void onClickedFilterTabButton(engine::Ref*, unsigned int);
+    void onClickedSortTabButton(engine::Ref*, unsigned int);
+    void onClickedAscButton(engine::Ref*, unsigned int);
+    void onClickedDescButton(engine::Ref*, unsigned int);
+    void onClickedHighPriorityMemberButton(engine::Ref*, unsigned int);
+    void onClickedGrowLimitButton(engine::Ref*, unsigned int);
+
+private:
+    void runTimeline(const char* name);
+    void adoptFilterNode();
+
+    SortType _sortType = SortType::Level;
+    bool _ascending = true;
+    bool _highPriorityMembers = false;
+    bool _growLimit = false;
+    bool _filterTabShown = true;
+    engine::RefPtr<engine::ScrollView> _scrollView;
+    SpriteBuilderScrollBar* _scrollBar = nullptr;         // owned by "_filterArea"
+    MemopiSortPopupFilterCellNode* _filterNode = nullptr; // the scroll view's content
+    Callback _yesCallback;
+    Callback _noCallback; // kept for the caller; the popup never runs it
+    std::unordered_map<std::string, SortType> _keyButtons;
+    std::map<SortType, std::string> _keyMarkers;
+    std::map<SortType, bool> _defaultOrders;
+    ConfigSortMemopi* _sortState = nullptr; // not owned
+};

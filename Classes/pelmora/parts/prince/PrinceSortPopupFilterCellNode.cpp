@@ -1,0 +1,595 @@
+#include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
+
+#include <cmath>
+
+#include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionDao.h"
+#include "Classes/pelmora/data/card/TUserCardCustomDao.h"
+#include "Classes/pelmora/logic/CardCountryLogic.h"
+#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/parts/event/EventSkillSearchPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceCountrySearchPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/utils/StrUtil.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/events/Touch.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/ScrollView.h"
+
+namespace {
+using CardTypeN = ConfigSortPrince::CardTypeN;
+using LeaderSkill = ConfigSortPrince::LeaderSkillFilterType;
+
+const char* const kSearchButtons[] = {"_btnPrinceName", "_btnEventSkill", "_btnCountryName"};
+
+void playPress() {
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+}
+
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+void setLook(engine::ControlButton* button, const char* image) {
+    for (auto state : {engine::Control::State::NORMAL, engine::Control::State::HIGH_LIGHTED})
+        if (engine::Scale9Sprite* sprite = engine::Scale9Sprite::create(image))
+            button->setBackgroundSpriteForState(sprite, state);
+}
+
+// The name whole up to `whole` characters, else its first `kept` characters and an ellipsis.
+std::string shortened(const std::string& name, int whole, int kept) {
+    return StrUtil::utf8StringLength(name) > whole ? StrUtil::toShortNameString(name, kept) : name;
+}
+
+template <class E> std::map<E, std::string> table(std::initializer_list<std::pair<int, const char*>> rows) {
+    std::map<E, std::string> out;
+    for (const auto& [value, name] : rows)
+        out.emplace(static_cast<E>(value), name);
+    return out;
+}
+
+template <class E> bool isValueOf(const std::map<E, std::string>& map, const std::string& name) {
+    for (const auto& entry : map)
+        if (!entry.second.empty() && entry.second == name) return true;
+    return false;
+}
+
+// The card an evolution row evolves into this card from, or 0.
+std::int64_t evolvedFrom(std::int64_t cardId) {
+    auto [begin, end] = MCardEvolutionDao::selectAll();
+    for (auto it = begin; it != end; ++it)
+        if (it->second.evoAfterCardId == cardId) return it->second.cardId;
+    return 0;
+}
+} // namespace
+
+const std::map<CardRarity, std::string> PrinceSortPopupFilterCellNode::s_rarityButtonNameMap =
+    table<CardRarity>({{1, "_btnRare1"},
+                       {2, "_btnRare2"},
+                       {3, "_btnRare3"},
+                       {4, "_btnRare4"},
+                       {5, "_btnRare5"},
+                       {6, "_btnRare6"},
+                       {7, "_btnRare7"}});
+const std::map<CardAttr, std::string> PrinceSortPopupFilterCellNode::s_attrButtonNameMap = table<CardAttr>(
+    {{1, "_btnPassion"}, {2, "_btnCool"}, {3, "_btnGentle"}, {4, "_btnCute"}, {5, "_btnSexy"}});
+const std::map<CardTypeN, std::string> PrinceSortPopupFilterCellNode::s_cardTypeNButtonNameMap =
+    table<CardTypeN>(
+        {{0, "_btnPrince"}, {1, ""}, {2, ""}, {5, ""}, {7, "_btnTrainer"}, {8, "_btnFairy"}, {9, ""}});
+const std::map<CardEnhanceClassificationType, std::string>
+    PrinceSortPopupFilterCellNode::s_battleSkillButtonNameMap = table<CardEnhanceClassificationType>(
+        {{1, "_btnSkillErase"}, {2, "_btnSkillRecover"}, {3, "_btnSkillAid"}, {4, "_btnSkillChange"}});
+const std::map<CharacterType, std::string> PrinceSortPopupFilterCellNode::s_evolutionButtonNameMap =
+    table<CharacterType>({{0, "_btnPrinceEvoNone"},
+                          {1, "_btnPrinceEvoSun"},
+                          {2, "_btnPrinceEvoMoon"},
+                          {3, "_btnPrinceEvoStar"},
+                          {4, "_btnPrinceEvoTwinkle"}});
+const std::map<LeaderSkill, std::string> PrinceSortPopupFilterCellNode::s_leaderSkillButtonNameMap =
+    table<LeaderSkill>({{0, "_hpUpSkill"},
+                        {1, "_attackUpSkill"},
+                        {2, "_recoverUpSkill"},
+                        {3, "_goldUpSkill"},
+                        {4, "_rankExpUpSkill"},
+                        {5, "_princeExpUpSkill"},
+                        {6, "_sealGuardSkill"},
+                        {7, "_paralysisGuardSkill"},
+                        {8, "_poisonGuardSkill"},
+                        {9, "_addPieceSkill"},
+                        {10, "_bombEnhanceSkill"},
+                        {11, "_skillCountMaxCutSkill"},
+                        {12, "_addSkillCountSkill"},
+                        {13, "_addDamageSkill"},
+                        {14, "_defenceIgnoreSkill"},
+                        {15, "_damageCutSkill"},
+                        {16, "_durationRecoverySkill"},
+                        {17, "_otherSkill"}});
+
+PrinceSortPopupFilterCellNode* PrinceSortPopupFilterCellNode::create() {
+    return engine::createAutoreleased<PrinceSortPopupFilterCellNode>();
+}
+
+PrinceSortPopupFilterCellNode::~PrinceSortPopupFilterCellNode() {
+    for (const char* name : {"_inputFieldBattle", "_inputFieldLeader"})
+        if (auto* box = getObjectAs<engine::EditBox>(name)) box->setDelegate(nullptr);
+}
+
+void PrinceSortPopupFilterCellNode::onEnter() {
+    PelmoraBaseNode::onEnter();
+    for (const char* name : {"_inputFieldBattle", "_inputFieldLeader"})
+        if (auto* box = getObjectAs<engine::EditBox>(name)) box->setDelegate(this);
+}
+
+bool PrinceSortPopupFilterCellNode::onAssignCCBMemberVariable(engine::Ref*, const char* name,
+                                                              engine::Node* node) {
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler PrinceSortPopupFilterCellNode::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                          const char* name) {
+    if (target != this || !name) return nullptr;
+    using Self = PrinceSortPopupFilterCellNode;
+    static const std::map<std::string, engine::SEL_CCControlHandler> handlers = {
+        {"pressedRare1", cccontrol_selector(Self::onRare1)},
+        {"pressedRare2", cccontrol_selector(Self::onRare2)},
+        {"pressedRare3", cccontrol_selector(Self::onRare3)},
+        {"pressedRare4", cccontrol_selector(Self::onRare4)},
+        {"pressedRare5", cccontrol_selector(Self::onRare5)},
+        {"pressedRare6", cccontrol_selector(Self::onRare6)},
+        {"pressedRare7", cccontrol_selector(Self::onRare7)},
+        {"pressedPassion", cccontrol_selector(Self::onPassion)},
+        {"pressedCool", cccontrol_selector(Self::onCool)},
+        {"pressedGentle", cccontrol_selector(Self::onGentle)},
+        {"pressedCute", cccontrol_selector(Self::onCute)},
+        {"pressedSexy", cccontrol_selector(Self::onSexy)},
+        {"pressedPrince", cccontrol_selector(Self::onPrince)},
+        {"pressedTrainer", cccontrol_selector(Self::onTrainer)},
+        {"pressedFairy", cccontrol_selector(Self::onFairy)},
+        {"pressedSkillRecover", cccontrol_selector(Self::onSkillRecover)},
+        {"pressedSkillErase", cccontrol_selector(Self::onSkillErase)},
+        {"pressedSkillChange", cccontrol_selector(Self::onSkillChange)},
+        {"pressedSkillAid", cccontrol_selector(Self::onSkillAid)},
+        {"pressedPrinceEvoNone", cccontrol_selector(Self::onEvoNone)},
+        {"pressedPrinceEvoSun", cccontrol_selector(Self::onEvoSun)},
+        {"pressedPrinceEvoMoon", cccontrol_selector(Self::onEvoMoon)},
+        {"pressedPrinceEvoStar", cccontrol_selector(Self::onEvoStar)},
+        {"pressedPrinceEvoTwinkle", cccontrol_selector(Self::onEvoTwinkle)},
+        {"pressedLeaderSkill", cccontrol_selector(Self::pressedLeaderSkill)},
+        {"pressedEventSkill", cccontrol_selector(Self::pressedEventSkill)},
+        {"pressedPrinceName", cccontrol_selector(Self::pressedPrinceName)},
+        {"pressedCountryName", cccontrol_selector(Self::pressedCountryName)},
+    };
+    auto it = handlers.find(name);
+    return it == handlers.end() ? nullptr : it->second;
+}
+
+template <class E>
+void PrinceSortPopupFilterCellNode::pressedToggleButton(std::vector<E>& list, E value,
+                                                        const std::string& name) {
+    if (std::find(list.begin(), list.end(), value) != list.end())
+        std::erase(list, value);
+    else
+        list.push_back(value);
+    selectButton(name);
+}
+
+void PrinceSortPopupFilterCellNode::pressedRare(int rarity) {
+    if (isTouchMoved) return;
+    playPress();
+    const auto value = static_cast<CardRarity>(rarity);
+    pressedToggleButton(selectCardRarityList, value, s_rarityButtonNameMap.at(value));
+}
+
+void PrinceSortPopupFilterCellNode::pressedAttr(CardAttr attr) {
+    if (isTouchMoved) return;
+    playPress();
+    pressedToggleButton(selectCardAttrList, attr, s_attrButtonNameMap.at(attr));
+}
+
+void PrinceSortPopupFilterCellNode::pressedCardTypes(std::initializer_list<int> types) {
+    if (isTouchMoved) return;
+    playPress();
+    for (int t : types) {
+        const auto value = static_cast<CardTypeN>(t);
+        pressedToggleButton(selectCardTypeNList, value, s_cardTypeNButtonNameMap.at(value));
+    }
+}
+
+void PrinceSortPopupFilterCellNode::pressedSkill(CardEnhanceClassificationType type) {
+    if (isTouchMoved) return;
+    playPress();
+    pressedToggleButton(selectBattleSkillList, type, s_battleSkillButtonNameMap.at(type));
+}
+
+void PrinceSortPopupFilterCellNode::pressedEvo(CharacterType type) {
+    if (isTouchMoved) return;
+    playPress();
+    pressedToggleButton(selectPrinceEvolutionTypeList, type, s_evolutionButtonNameMap.at(type));
+}
+
+void PrinceSortPopupFilterCellNode::pressedLeaderSkill(engine::Ref* sender, unsigned int) {
+    if (!sender || isTouchMoved) return;
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    if (!button) return;
+    playPress();
+    const LeaderSkill kind = getLeaderSkillFilterTypeByButtonName(button->getName());
+    if (static_cast<int>(kind) == kNoLeaderSkillButton) return;
+    pressedToggleButton(selectLeaderSkillFilterTypeList, kind, button->getName());
+}
+
+ConfigSortPrince::LeaderSkillFilterType
+PrinceSortPopupFilterCellNode::getLeaderSkillFilterTypeByButtonName(const std::string& name) {
+    for (const auto& [kind, button] : s_leaderSkillButtonNameMap)
+        if (button == name) return kind;
+    return static_cast<LeaderSkill>(kNoLeaderSkillButton);
+}
+
+bool PrinceSortPopupFilterCellNode::isAttrButton(const std::string& name) {
+    return isValueOf(s_attrButtonNameMap, name);
+}
+
+bool PrinceSortPopupFilterCellNode::isRartityButton(const std::string& name) {
+    return isValueOf(s_rarityButtonNameMap, name);
+}
+
+bool PrinceSortPopupFilterCellNode::isBigButton(const std::string& name) {
+    return isAttrButton(name) || isRartityButton(name);
+}
+
+const char* PrinceSortPopupFilterCellNode::getTargetTextureName(engine::ControlButton* button) {
+    const bool selected = button->isSelected();
+    if (isBigButton(button->getName()))
+        return selected ? "images/ui/btn_00246.png" : "images/ui/btn_00005.png";
+    return selected ? "images/ui/btn_00308.png" : "images/ui/btn_00275.png";
+}
+
+void PrinceSortPopupFilterCellNode::selectButton(const std::string& name) {
+    if (name.empty()) return;
+    auto* button = getObjectAs<engine::ControlButton>(name);
+    if (!button || !button->isEnabled()) return;
+    const bool selected = button->isSelected();
+    setLook(button, getTargetTextureName(button));
+    button->setSelected(!selected);
+}
+
+void PrinceSortPopupFilterCellNode::searchButtonSelectEnable(const std::string& name, bool on) {
+    auto* button = getObjectAs<engine::ControlButton>(name);
+    if (!button) return;
+    setLook(button, on ? "images/ui/btn_00091.png" : "images/ui/btn_00090.png");
+    button->setSelected(on);
+}
+
+void PrinceSortPopupFilterCellNode::setSwallowsButton(const std::string& name) {
+    auto* button = getObjectAs<engine::ControlButton>(name);
+    if (!button) return;
+    getEventDispatcher()->removeEventListenersForTarget(button, false);
+    button->setTouchEnabled(true);
+    if (auto* listener = button->getTouchListener()) listener->setSwallowTouches(false);
+}
+
+void PrinceSortPopupFilterCellNode::setupButtonTouch() {
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(false);
+    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
+    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
+    listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) { onTouchCancelled(t, e); };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    auto swallowAll = [this](const auto& map) {
+        for (const auto& entry : map)
+            setSwallowsButton(entry.second);
+    };
+    swallowAll(s_rarityButtonNameMap);
+    swallowAll(s_attrButtonNameMap);
+    swallowAll(s_cardTypeNButtonNameMap);
+    swallowAll(s_battleSkillButtonNameMap);
+    swallowAll(s_evolutionButtonNameMap);
+    swallowAll(s_leaderSkillButtonNameMap);
+    for (const char* name : kSearchButtons)
+        setSwallowsButton(name);
+}
+
+bool PrinceSortPopupFilterCellNode::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    isTouchMoved = false;
+    touchBeganPosition = touch ? touch->getLocation() : engine::Vec2();
+    return true;
+}
+
+void PrinceSortPopupFilterCellNode::onTouchMoved(engine::Touch* touch, engine::Event*) {
+    if (!touch) return;
+    const engine::Vec2 at = touch->getLocation();
+    if (std::fabs(at.x - touchBeganPosition.x) > kDragThreshold ||
+        std::fabs(at.y - touchBeganPosition.y) > kDragThreshold)
+        isTouchMoved = true;
+}
+
+void PrinceSortPopupFilterCellNode::onTouchCancelled(engine::Touch*, engine::Event*) {
+    isTouchMoved = false;
+}
+
+void PrinceSortPopupFilterCellNode::initCellNodeData(ConfigSortPrince* state, engine::ScrollView* view,
+                                                     long id) {
+    warehouseId = id;
+    scrollView = view;
+    if (state) sortState = state;
+    if (!sortState) return;
+    setupButtonTouch();
+    auto restore = [this](const std::vector<int>& values, auto& list, const auto& map) {
+        using E = typename std::decay_t<decltype(map)>::key_type;
+        for (int v : values) {
+            auto it = map.find(static_cast<E>(v));
+            if (it != map.end()) pressedToggleButton(list, it->first, it->second);
+        }
+    };
+    restore(sortState->getPrinceSortRareType(), selectCardRarityList, s_rarityButtonNameMap);
+    restore(sortState->getPrinceSortAttrType(), selectCardAttrList, s_attrButtonNameMap);
+    restore(sortState->getPrinceSortCardType(), selectCardTypeNList, s_cardTypeNButtonNameMap);
+    restore(sortState->getPrinceSortSkillType(), selectBattleSkillList, s_battleSkillButtonNameMap);
+    restore(sortState->getPrinceSortEvolutionType(), selectPrinceEvolutionTypeList, s_evolutionButtonNameMap);
+    restore(sortState->getPrinceSortLeaderSkillType(), selectLeaderSkillFilterTypeList,
+            s_leaderSkillButtonNameMap);
+
+    const std::int64_t baseCard = sortState->princeBaseCardId;
+    if (baseCard != 0 && checkBaseCardIdAvailability(baseCard)) {
+        princeNameMainCardId = baseCard;
+        searchButtonSelectEnable("_btnPrinceName", true);
+        setText("_txtPrinceName", MCardDao::selectById(baseCard).name);
+    }
+    const std::int64_t eventId = sortState->getSelectEventId();
+    for (const auto& [id, name] : getCurrentEvents()) {
+        if (id != eventId) continue;
+        selectEventId = eventId;
+        searchButtonSelectEnable("_btnEventSkill", true);
+        setText("_txtEventName", shortened(MPlanEventDao::selectById(eventId).planEventName, 10, 9));
+        break;
+    }
+    const std::string country = sortState->getSelectCountryName();
+    if (!country.empty()) {
+        selectCountryName = country;
+        searchButtonSelectEnable("_btnCountryName", true);
+        setText("_txtCountryName", shortened(country, 6, 5));
+    }
+    if (!sortState->getInputBattleSkillText().empty()) {
+        inputBattleSkillText = sortState->getInputBattleSkillText();
+        setInputBattleSkillText(inputBattleSkillText);
+    }
+    if (!sortState->getInputLeaderSkillText().empty()) {
+        inputLeaderSkillText = sortState->getInputLeaderSkillText();
+        setInputLeaderSkillText(inputLeaderSkillText);
+    }
+}
+
+std::vector<std::pair<std::int64_t, std::string>> PrinceSortPopupFilterCellNode::getCurrentEvents() {
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    std::vector<std::pair<std::int64_t, std::string>> out;
+    auto [begin, end] = MPlanEventDao::selectAll();
+    for (auto it = begin; it != end; ++it) {
+        const MPlanEvent& event = it->second;
+        const int type = event.planEventType;
+        if (type != 1 && type != 3 && type != 4 && type != 5 && type != 6) continue;
+        if (DateUtil::timeValueOf(event.planEventShowStartDate) <= now &&
+            now <= DateUtil::timeValueOf(event.planEventEndDate))
+            out.emplace_back(event.planEventId, event.planEventName);
+    }
+    return out;
+}
+
+std::vector<TUserCard> PrinceSortPopupFilterCellNode::cardsInScope() const {
+    return warehouseId != 0 ? TUserCardCustomDao::selectByWarehouseId(warehouseId)
+                            : TUserCardCustomDao::selectOutOfWarehouse();
+}
+
+std::vector<CardSelectCondtion> PrinceSortPopupFilterCellNode::getUniquePrinceCondList() const {
+    std::set<std::int64_t> bases;
+    for (const TUserCard& card : cardsInScope()) {
+        std::int64_t base = card.cardId;
+        if (const std::int64_t once = evolvedFrom(card.cardId)) {
+            const std::int64_t twice = evolvedFrom(once);
+            base = twice ? twice : once;
+        }
+        bases.insert(base);
+    }
+    return CardSelectLogic::createPrinceNameConditionList(
+        false, [bases](const MCard& card) { return bases.count(card.cardId) > 0; }, true);
+}
+
+bool PrinceSortPopupFilterCellNode::checkBaseCardIdAvailability(std::int64_t baseCardId) const {
+    const std::vector<std::int64_t> ids = CardSelectLogic::getAllBaseCardIdList(baseCardId);
+    for (const TUserCard& card : cardsInScope()) {
+        std::int64_t id = card.cardId;
+        if (const std::int64_t from = evolvedFrom(id)) id = from;
+        if (std::find(ids.begin(), ids.end(), id) != ids.end()) return true;
+    }
+    return false;
+}
+
+const std::string& PrinceSortPopupFilterCellNode::getInputBattleSkillText() {
+    if (auto* box = getObjectAs<engine::EditBox>("_inputFieldBattle")) inputBattleSkillText = box->getText();
+    return inputBattleSkillText;
+}
+
+const std::string& PrinceSortPopupFilterCellNode::getInputLeaderSkillText() {
+    if (auto* box = getObjectAs<engine::EditBox>("_inputFieldLeader")) inputLeaderSkillText = box->getText();
+    return inputLeaderSkillText;
+}
+
+void PrinceSortPopupFilterCellNode::setInputBattleSkillText(const std::string& text) {
+    if (auto* box = getObjectAs<engine::EditBox>("_inputFieldBattle")) box->setText(text);
+}
+
+void PrinceSortPopupFilterCellNode::setInputLeaderSkillText(const std::string& text) {
+    if (auto* box = getObjectAs<engine::EditBox>("_inputFieldLeader")) box->setText(text);
+}
+
+void PrinceSortPopupFilterCellNode::editBoxEditingDidBegin(engine::EditBox* box) {
+    if (!box || !scrollView) return;
+    if (box->getName() == "_inputFieldBattle") scrollView->setContentOffset(engine::Vec2(0, -180), false);
+    if (box->getName() == "_inputFieldLeader") scrollView->setContentOffset(engine::Vec2(0, -90), false);
+}
+
+namespace {
+template <class E, class Node>
+void resetGroup(Node* node, std::vector<E>& list, const std::map<E, std::string>& map) {
+    for (E value : list) {
+        auto it = map.find(value);
+        if (it != map.end()) node->selectButton(it->second);
+    }
+    list.clear();
+}
+} // namespace
+
+void PrinceSortPopupFilterCellNode::resetRarity() {
+    resetGroup(this, selectCardRarityList, s_rarityButtonNameMap);
+}
+void PrinceSortPopupFilterCellNode::resetAttr() {
+    resetGroup(this, selectCardAttrList, s_attrButtonNameMap);
+}
+void PrinceSortPopupFilterCellNode::resetCardTypeN() {
+    resetGroup(this, selectCardTypeNList, s_cardTypeNButtonNameMap);
+}
+void PrinceSortPopupFilterCellNode::resetSkill() {
+    resetGroup(this, selectBattleSkillList, s_battleSkillButtonNameMap);
+}
+void PrinceSortPopupFilterCellNode::resetEvo() {
+    resetGroup(this, selectPrinceEvolutionTypeList, s_evolutionButtonNameMap);
+}
+void PrinceSortPopupFilterCellNode::resetLeaderSkill() {
+    resetGroup(this, selectLeaderSkillFilterTypeList, s_leaderSkillButtonNameMap);
+}
+
+void PrinceSortPopupFilterCellNode::resetPrinceName() {
+    princeNameMainCardId = 0;
+    searchButtonSelectEnable("_btnPrinceName", false);
+    setText("_txtPrinceName", lang("02752"));
+}
+
+void PrinceSortPopupFilterCellNode::resetEventId() {
+    selectEventId = 0;
+    searchButtonSelectEnable("_btnEventSkill", false);
+    setText("_txtEventName", lang("02753"));
+}
+
+void PrinceSortPopupFilterCellNode::resetCountryName() {
+    selectCountryName.clear();
+    searchButtonSelectEnable("_btnCountryName", false);
+    setText("_txtCountryName", lang("02754"));
+}
+
+void PrinceSortPopupFilterCellNode::resetInputSkillText() {
+    inputBattleSkillText.clear();
+    inputLeaderSkillText.clear();
+    setInputBattleSkillText("");
+    setInputLeaderSkillText("");
+}
+
+void PrinceSortPopupFilterCellNode::allReset() {
+    resetRarity();
+    resetAttr();
+    resetCardTypeN();
+    resetSkill();
+    resetEvo();
+    resetLeaderSkill();
+    resetPrinceName();
+    resetEventId();
+    resetCountryName();
+    resetInputSkillText();
+}
+
+void PrinceSortPopupFilterCellNode::addChoicePopup(engine::Node* popup) {
+    engine::Node* holder = this;
+    for (int i = 0; i < 5 && holder->getParent(); ++i)
+        holder = holder->getParent();
+    holder->addChild(popup, kPopupZOrder);
+    getEventDispatcher()->pauseEventListenersForTarget(this, false);
+}
+
+void PrinceSortPopupFilterCellNode::resumeOwnListeners() {
+    getEventDispatcher()->resumeEventListenersForTarget(this, false);
+}
+
+void PrinceSortPopupFilterCellNode::pressedPrinceName(engine::Ref*, unsigned int) {
+    if (isTouchMoved) return;
+    playPress();
+    PrinceNameSearchPopup* popup = PrinceNameSearchPopup::createFromFile();
+    if (!popup) return;
+    const std::vector<CardSelectCondtion> conditions = getUniquePrinceCondList();
+    popup->setDispData(lang("02752"), conditions, getText("_txtPrinceName"));
+    popup->setTextbox();
+    engine::RefPtr<PrinceSortPopupFilterCellNode> self(this);
+    popup->setCallbackOnClick([self, conditions](std::int64_t index, bool chosen) {
+        self->searchButtonSelectEnable("_btnPrinceName", chosen);
+        if (chosen && index >= 0 && static_cast<std::size_t>(index) < conditions.size()) {
+            const CardSelectCondtion& c = conditions[static_cast<std::size_t>(index)];
+            self->princeNameMainCardId = c.cardId;
+            self->setText("_txtPrinceName", c.label);
+        } else {
+            self->princeNameMainCardId = 0;
+            self->setText("_txtPrinceName", lang("02752"));
+        }
+        self->resumeOwnListeners();
+    });
+    // However the popup goes (OK or the back key), the drag listener comes back.
+    popup->setAnimCallback([self](const char* sequence) {
+        if (sequence && std::string(sequence) == "end") self->resumeOwnListeners();
+    });
+    popup->setName(PrinceNameSearchPopup::kNodeName);
+    addChoicePopup(popup);
+}
+
+void PrinceSortPopupFilterCellNode::pressedEventSkill(engine::Ref*, unsigned int) {
+    if (isTouchMoved) return;
+    playPress();
+    EventSkillSearchPopup* popup = EventSkillSearchPopup::createFromFile();
+    if (!popup) return;
+    EventSkillSearchPopup::Events events;
+    for (const auto& [id, name] : getCurrentEvents())
+        events.emplace_back(static_cast<long>(id), name);
+    popup->setDispData(events, static_cast<long>(selectEventId));
+    engine::RefPtr<PrinceSortPopupFilterCellNode> self(this);
+    popup->setCallbackOnClick([self, events](long id, bool chosen) {
+        self->searchButtonSelectEnable("_btnEventSkill", chosen);
+        self->selectEventId = chosen ? id : 0;
+        std::string name;
+        for (const auto& event : events)
+            if (event.first == id) {
+                name = event.second;
+                break;
+            }
+        if (!name.empty()) name = shortened(name, 10, 9);
+        self->setText("_txtEventName", chosen ? name : lang("02753"));
+        self->resumeOwnListeners();
+    });
+    popup->setAnimCallback([self](const char* sequence) {
+        if (sequence && std::string(sequence) == "end") self->resumeOwnListeners();
+    });
+    popup->setName(EventSkillSearchPopup::kNodeName);
+    addChoicePopup(popup);
+}
+
+void PrinceSortPopupFilterCellNode::pressedCountryName(engine::Ref*, unsigned int) {
+    if (isTouchMoved) return;
+    playPress();
+    PrinceCountrySearchPopup* popup = PrinceCountrySearchPopup::createFromFile();
+    if (!popup) return;
+    popup->setDispData(
+        CardCountryLogic::getUniqueCountryNameListByHasCardSelectCondtionList(getUniquePrinceCondList()),
+        selectCountryName);
+    popup->setTextbox();
+    engine::RefPtr<PrinceSortPopupFilterCellNode> self(this);
+    popup->setCallbackOnClick([self](std::string name, bool chosen) {
+        self->searchButtonSelectEnable("_btnCountryName", chosen);
+        self->selectCountryName = chosen ? name : std::string();
+        self->setText("_txtCountryName", chosen ? shortened(name, 6, 5) : lang("02754"));
+        self->resumeOwnListeners();
+    });
+    popup->setAnimCallback([self](const char* sequence) {
+        if (sequence && std::string(sequence) == "end") self->resumeOwnListeners();
+    });
+    popup->setName(PrinceCountrySearchPopup::kNodeName);
+    addChoicePopup(popup);
+}

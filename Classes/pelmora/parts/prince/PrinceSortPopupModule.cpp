@@ -1,0 +1,125 @@
+#include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
+
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/core/PelmoraPopupBaseUtil.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/event/EventSkillSearchPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceCountrySearchPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "engine/actions/ActionInstant.h"
+
+PrinceSortPopupModule* PrinceSortPopupModule::installOn(PelmoraCoreLayer* layer) {
+    if (!layer) return nullptr;
+    auto it = layer->layerModules.find(kModuleName);
+    if (it != layer->layerModules.end()) return dynamic_cast<PrinceSortPopupModule*>(it->second);
+    auto* module = new PrinceSortPopupModule();
+    module->init(layer);
+    layer->layerModules[kModuleName] = module;
+    return module;
+}
+
+PrinceSortPopupModule* PrinceSortPopupModule::findOn(PelmoraCoreLayer* layer) {
+    if (!layer) return nullptr;
+    auto it = layer->layerModules.find(kModuleName);
+    return it == layer->layerModules.end() ? nullptr : dynamic_cast<PrinceSortPopupModule*>(it->second);
+}
+
+PrinceSortPopupModule::~PrinceSortPopupModule() {
+    // Leaving a warehouse screen forgets where its filter sheets were.
+    for (long id = 0; id <= 10; ++id) {
+        PrinceSortPopup::resetScrollViewOffsetY(SCENE_WAREHOUSE_MEMBER_REPLACE, id);
+        PrinceSortPopup::resetScrollViewOffsetY(SCENE_WAREHOUSE_TOP, id);
+    }
+    // A popup still on the layer must not call back into this module.
+    if (_sortPopup) {
+        _sortPopup->setYesCallback(nullptr);
+        _sortPopup->setCallback(nullptr, nullptr);
+    }
+    _callbackOnChanged = nullptr;
+}
+
+void PrinceSortPopupModule::openSortPopup(ConfigSortPrince* state, long warehouseId) {
+    PrinceSortPopup* popup = PrinceSortPopup::createFromFile(state, warehouseId);
+    if (!popup || !m_layer) return;
+    _sortPopup = popup;
+    popup->setYesCallback([this](PrinceSortPopup* p) {
+        p->setCallback(engine::CallFunc::create([] {}),
+                       engine::CallFunc::create([this] { onPrinceSortPopupCompleteClose(); }));
+        p->close();
+    });
+    m_layer->addChild(popup, kPopupZOrder);
+}
+
+void PrinceSortPopupModule::onPrinceSortPopupCompleteClose() {
+    if (!_sortPopup) return;
+    if (_sortPopup->isDirty()) {
+        if (!_callbackOnChanged || !_callbackOnChanged(_sortPopup.get())) openNoCardPopup();
+    }
+    removeSortPopup();
+}
+
+void PrinceSortPopupModule::removeSortPopup() {
+    if (!_sortPopup) return;
+    engine::RefPtr<PrinceSortPopup> popup = std::move(_sortPopup);
+    _sortPopup = nullptr;
+    popup->setYesCallback(nullptr);
+    popup->removeAllChildren();
+    popup->removeFromParent();
+}
+
+void PrinceSortPopupModule::openNoCardPopup() {
+    if (!m_layer) return;
+    auto* lang = CCINIParserManager::getInstance();
+    PelmoraPopupBase* popup = PelmoraPopupBaseUtil::createSingleButtonPopup(
+        "", lang->getCNLang("02321"), lang->getCNLang("10001"),
+        [](PelmoraPopupBase* p) {
+            PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
+            p->close();
+        },
+        kNoCardPopupName, PartsBaseObj::_color3BMain);
+    if (!popup) return;
+    popup->open();
+    m_layer->addChild(popup, kPopupZOrder - 1);
+}
+
+bool PrinceSortPopupModule::keyBackClicked(engine::Event*) {
+    if (!m_layer) return false;
+    if (auto* message = dynamic_cast<PelmoraPopupBase*>(m_layer->getChildByName(kNoCardPopupName))) {
+        message->execSingleButtonPressed();
+        return true;
+    }
+    if (auto* list = dynamic_cast<PrinceGallerySelectPopup*>(
+            m_layer->getChildByName(PrinceGallerySelectPopup::kNodeName))) {
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        list->hide(0);
+        return true;
+    }
+    if (auto* search =
+            dynamic_cast<PrinceNameSearchPopup*>(m_layer->getChildByName(PrinceNameSearchPopup::kNodeName))) {
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        search->hide(0);
+        return true;
+    }
+    if (auto* event =
+            dynamic_cast<EventSkillSearchPopup*>(m_layer->getChildByName(EventSkillSearchPopup::kNodeName))) {
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        event->hide(0);
+        return true;
+    }
+    if (auto* country = dynamic_cast<PrinceCountrySearchPopup*>(
+            m_layer->getChildByName(PrinceCountrySearchPopup::kNodeName))) {
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 1.0f);
+        country->hide(0);
+        return true;
+    }
+    if (_sortPopup) {
+        removeSortPopup();
+        return true;
+    }
+    return false;
+}

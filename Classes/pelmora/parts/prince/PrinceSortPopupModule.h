@@ -1,0 +1,46 @@
+#pragma once
+// Runs the prince sort popup for a screen: opens it over the screen, hands a changed result
+// to the screen, tells the player when nothing matches, and takes the back key for the
+// popup and the choice popups of its filter tab.
+#include <functional>
+
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayerModule.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+class Event;
+}
+
+class PrinceSortPopupModule : public PelmoraCoreLayerModule {
+public:
+    static constexpr const char* kModuleName = "PrinceSortPopupModule";
+    static constexpr const char* kNoCardPopupName = "PrinceSortPopupModule::NoCard";
+    static constexpr int kPopupZOrder = 2147483647;
+    // True when the screen applied the new conditions; false when they leave no prince.
+    using ChangedCallback = std::function<bool(const PrinceSortPopup*)>;
+
+    // The layer's module under kModuleName, created and initialised when there is none yet.
+    static PrinceSortPopupModule* installOn(PelmoraCoreLayer* layer);
+    static PrinceSortPopupModule* findOn(PelmoraCoreLayer* layer);
+
+    PrinceSortPopupModule() = default;
+    ~PrinceSortPopupModule() override;
+    bool init(PelmoraCoreLayer* layer) override { return PelmoraCoreLayerModule::init(layer); }
+    virtual ChangedCallback getCallbackOnChanged() const { return _callbackOnChanged; }
+    virtual void setCallbackOnChanged(ChangedCallback f) { _callbackOnChanged = std::move(f); }
+
+    void openSortPopup(ConfigSortPrince* state, long warehouseId);
+    void onPrinceSortPopupCompleteClose();
+    void openNoCardPopup();
+    // True when the back key closed something of the module's.
+    bool keyBackClicked(engine::Event* event);
+    PrinceSortPopup* getSortPopup() const { return _sortPopup.get(); }
+
+private:
+    void removeSortPopup();
+
+    // Kept while open, so that a screen clearing its children leaves no dangling pointer.
+    engine::RefPtr<PrinceSortPopup> _sortPopup;
+    ChangedCallback _callbackOnChanged;
+};

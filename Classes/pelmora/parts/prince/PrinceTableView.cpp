@@ -1,0 +1,186 @@
+#include "Classes/pelmora/parts/prince/PrinceTableView.h"
+
+#include <algorithm>
+
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/logic/CardLogic.h"
+#include "Classes/pelmora/logic/CardSupporterLogic.h"
+#include "Classes/pelmora/logic/FavoritePrinceLogic.h"
+#include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
+#include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+
+namespace {
+const std::vector<TUserCard> kNoCards;
+}
+
+PrinceTableView* PrinceTableView::create(const engine::Size& size) {
+    auto* view = new PrinceTableView();
+    if (!view->initWithSize(size)) {
+        delete view;
+        return nullptr;
+    }
+    view->autorelease();
+    return view;
+}
+
+PrinceTableView::~PrinceTableView() {
+    if (_table) {
+        _table->setDataSource(nullptr);
+        _table->setDelegate(nullptr);
+    }
+}
+
+bool PrinceTableView::initWithSize(const engine::Size& size) {
+    if (!Node::init()) return false;
+    setContentSize(size);
+    _container = engine::RefPtr<SortedCardContainer>(new SortedCardContainer());
+    _container->release(); // the RefPtr holds the only reference
+    _table = engine::TableView::create(this, size);
+    if (!_table) return false;
+    _table->setDirection(engine::ScrollView::Direction::VERTICAL);
+    _table->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
+    _table->setDelegate(this);
+    addChild(_table);
+    return true;
+}
+
+void PrinceTableView::setCardData(const std::list<TUserCard>& cards, const ConfigSortPrince& state) {
+    _container->setCardList(cards);
+    _container->applySortAndFilterByConfig(state);
+}
+
+void PrinceTableView::setCardData(const std::vector<TUserCard>& cards, const ConfigSortPrince& state) {
+    _container->setCardList(cards);
+    _container->applySortAndFilterByConfig(state);
+}
+
+bool PrinceTableView::applySortAndFilterByEnabledConfig(const ConfigSortPrince& state,
+                                                        const ConfigSortPrince& fallback) {
+    return _container->applySortAndFilterByEnabledConfig(state, fallback);
+}
+
+const std::vector<TUserCard>& PrinceTableView::getShownCards() const {
+    return _container ? _container->getAllUserCards() : kNoCards;
+}
+
+void PrinceTableView::reloadData() {
+    if (_table) _table->reloadData();
+}
+
+void PrinceTableView::setVisible(bool visible) {
+    Node::setVisible(visible);
+    if (_scrollBar) _scrollBar->setVisible(visible);
+}
+
+void PrinceTableView::setupScrollBar(float distance) {
+    if (!_table) return;
+    const float contentHeight = _table->getContainer()->getContentSize().height;
+    const float viewHeight = _table->getViewSize().height;
+    if (contentHeight > viewHeight) {
+        if (!_scrollBar) {
+            _scrollBar = SpriteBuilderScrollBar::createFromFile();
+            if (_scrollBar) {
+                addChild(_scrollBar);
+                _scrollBar->init(_table, 0);
+            }
+        }
+    } else if (_scrollBar) {
+        _scrollBar->removeFromParent();
+        _scrollBar = nullptr;
+    }
+    const engine::Vec2 top = _table->minContainerOffset();
+    const float lowest = _table->maxContainerOffset().y;
+    float y = contentHeight > viewHeight ? top.y + std::max(0.f, distance) : top.y;
+    if (y > lowest) y = lowest;
+    _table->forceStopScrolling(false);
+    _table->setContentOffset(engine::Vec2(0, y), false);
+}
+
+float PrinceTableView::getScrollPosition() const {
+    if (!_table) return 0;
+    return _table->getContainer()->getContentSize().height - _table->getViewSize().height +
+           _table->getContentOffset().y;
+}
+
+bool PrinceTableView::isBattleMember(long userCardId) const {
+    return CardLogic::isBattleMember(static_cast<std::int64_t>(userCardId));
+}
+
+int PrinceTableView::getSelectionBadgeNo(long userCardId) const {
+    int position = 1;
+    for (const TUserCard& c : selectedCardList) {
+        if (c.userCardId == userCardId) return position;
+        ++position;
+    }
+    return 0;
+}
+
+void PrinceTableView::setAllSelectedCardList() {
+    selectedCardList.clear();
+    const int capacity = PrinceWarehouseLogic::getWarehouseCapacity();
+    const std::int64_t profile =
+        TAccountDao::selectById(PlatformUtils::getAccountId<long>()).profileUserCardId;
+    for (const TUserCard& c : getShownCards()) {
+        if (static_cast<int>(selectedCardList.size()) >= capacity) break;
+        if (isBattleMember(static_cast<long>(c.userCardId)) ||
+            FavoritePrinceLogic::isFavoritePrince(c.userCardId) || c.userCardId == profile ||
+            CardSupporterLogic::isCurrentSupporterCard(c.userCardId))
+            continue;
+        selectedCardList.push_back(c);
+    }
+}
+
+void PrinceTableView::onTapCard(const TUserCard& card, PrinceBookItem* item) {
+    if (_onCardEnable && !_onCardEnable(this, card)) return;
+    auto it = std::find_if(selectedCardList.begin(), selectedCardList.end(),
+                           [&](const TUserCard& c) { return c.userCardId == card.userCardId; });
+    if (it != selectedCardList.end())
+        selectedCardList.erase(it);
+    else
+        selectedCardList.push_back(card);
+    if (_onDisplayItem) _onDisplayItem(this, item, card);
+    if (_onClick) _onClick(item);
+}
+
+void PrinceTableView::onLongTapCard(PrinceBookItem* item) {
+    if (_onLongClick) _onLongClick(item);
+}
+
+engine::Size PrinceTableView::tableCellSizeForIndex(engine::TableView* table, ssize_t) {
+    return engine::Size(table ? table->getViewSize().width : getContentSize().width, kRowHeight);
+}
+
+ssize_t PrinceTableView::numberOfCellsInTableView(engine::TableView*) {
+    const int count = getCardCount();
+    return (count + kItemsPerRow - 1) / kItemsPerRow;
+}
+
+engine::TableViewCell* PrinceTableView::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
+    engine::TableViewCell* cell = table->dequeueCell();
+    if (cell)
+        cell->removeAllChildren();
+    else
+        cell = engine::TableViewCell::create();
+    const std::vector<TUserCard>& cards = getShownCards();
+    const float width = table->getViewSize().width / kItemsPerRow;
+    for (int c = 0; c < kItemsPerRow; ++c) {
+        const std::size_t i = static_cast<std::size_t>(idx) * kItemsPerRow + static_cast<std::size_t>(c);
+        if (idx < 0 || i >= cards.size()) break;
+        PrinceBookItem* item = PrinceBookItem::createFromFile();
+        if (!item) break;
+        item->setPositionX(width * c + (width - item->getContentSize().width) / 2);
+        item->setDispDataTuserCard(cards[i], nullptr, table);
+        item->setCallbackOnClick(
+            [this](PrinceBookItem* tapped) { onTapCard(tapped->getTUserCard(), tapped); });
+        item->setCallbackOnLongClick([this](PrinceBookItem* tapped) { onLongTapCard(tapped); });
+        if (_onDisplayItem) _onDisplayItem(this, item, cards[i]);
+        cell->addChild(item);
+    }
+    return cell;
+}
+
+void PrinceTableView::scrollViewDidScroll(engine::ScrollView* view) {
+    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
+}

@@ -1,0 +1,83 @@
+#pragma once
+// A list of owned princes with multi-selection, over the sorted card list: the screens give
+// it cards and a sort state, read its counts and selection, and hear taps on its items.
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/data/card/TUserCard.h"
+#include "Classes/pelmora/logic/SortedCardContainer.h"
+#include "engine/ui/TableView.h"
+
+class PrinceBookItem;
+class SpriteBuilderScrollBar;
+
+class PrinceTableView : public engine::Node,
+                        public engine::TableViewDataSource,
+                        public engine::TableViewDelegate {
+public:
+    static constexpr int kItemsPerRow = 5;
+    static constexpr float kRowHeight = 70.f;
+    using ItemCallback = std::function<void(PrinceBookItem*)>;
+    using DisplayCallback = std::function<void(PrinceTableView*, PrinceBookItem*, const TUserCard&)>;
+    using EnableCallback = std::function<bool(PrinceTableView*, const TUserCard&)>;
+
+    static PrinceTableView* create(const engine::Size& size);
+    ~PrinceTableView() override;
+    const char* getTypeName() const override { return "PrinceTableView"; }
+    bool initWithSize(const engine::Size& size);
+
+    void setCallbackOnClick(ItemCallback f) { _onClick = std::move(f); }
+    void setCallbackOnLongClick(ItemCallback f) { _onLongClick = std::move(f); }
+    void setCallbackOnDisplayItem(DisplayCallback f) { _onDisplayItem = std::move(f); }
+    void setCallbackOnCardEnable(EnableCallback f) { _onCardEnable = std::move(f); }
+
+    void setCardData(const std::list<TUserCard>& cards, const ConfigSortPrince& state);
+    void setCardData(const std::vector<TUserCard>& cards, const ConfigSortPrince& state);
+    // The state, or the fallback when the state's filters leave no card (answering false).
+    bool applySortAndFilterByEnabledConfig(const ConfigSortPrince& state, const ConfigSortPrince& fallback);
+    void reloadData();
+    void setVisible(bool visible) override;
+    // A scroll bar when the rows are taller than the view, and the view that far below the top.
+    void setupScrollBar(float distance);
+    // How far the view lies below the top of the rows.
+    float getScrollPosition() const;
+
+    int getCardCount() const { return _container ? _container->getCardCount() : 0; }
+    int getCardAllCount() const { return _container ? _container->getCardAllCount() : 0; }
+    const std::vector<TUserCard>& getShownCards() const;
+    bool isBattleMember(long userCardId) const;
+
+    // 1-based position in the selection, 0 when the card is not selected.
+    int getSelectionBadgeNo(long userCardId) const;
+    int getSelectionNum() const { return static_cast<int>(selectedCardList.size()); }
+    void clearSelection() { selectedCardList.clear(); }
+    void setSelectedCardList(const std::list<TUserCard>& cards) { selectedCardList = cards; }
+    // The shown cards in order, skipping the protected kinds, up to the box capacity.
+    void setAllSelectedCardList();
+    // A tap on the card's item: the enable rule, the toggle, then the display and click callbacks.
+    void onTapCard(const TUserCard& card, PrinceBookItem* item);
+    void onLongTapCard(PrinceBookItem* item);
+
+    engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
+    ssize_t numberOfCellsInTableView(engine::TableView* table) override;
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+    void scrollViewDidZoom(engine::ScrollView*) override {}
+
+    engine::TableView* getTableView() const { return _table; }
+    SpriteBuilderScrollBar* getScrollBar() const { return _scrollBar; }
+
+    std::list<TUserCard> selectedCardList; // in selection order
+
+private:
+    engine::RefPtr<SortedCardContainer> _container;
+    engine::TableView* _table = nullptr;          // child
+    SpriteBuilderScrollBar* _scrollBar = nullptr; // child
+    ItemCallback _onClick;
+    ItemCallback _onLongClick;
+    DisplayCallback _onDisplayItem;
+    EnableCallback _onCardEnable;
+};

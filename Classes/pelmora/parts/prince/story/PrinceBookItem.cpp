@@ -1,0 +1,79 @@
+#include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
+
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/logic/CardSupporterLogic.h"
+#include "Classes/pelmora/logic/FavoritePrinceLogic.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/ui/ControlButton.h"
+
+namespace {
+const char* const kMarks[] = {"img_lock",  "img_mask",       "icon_profile", "icon_favorite",
+                              "icon_deck", "icon_supporter", "num_badge",    "img_select"};
+}
+
+PrinceBookItem* PrinceBookItem::create() {
+    return engine::createAutoreleased<PrinceBookItem>();
+}
+
+PrinceBookItem* PrinceBookItem::createFromFile() {
+    return dynamic_cast<PrinceBookItem*>(PartsBase::loadUI(kLayout));
+}
+
+void PrinceBookItem::btnEvent(engine::Ref* sender, unsigned int event) {
+    if (!dynamic_cast<engine::ControlButton*>(sender) || event != kTouchUpInside) return;
+    // The list reloads in the callback and may drop this item while its button still
+    // handles the touch: it stays until the frame ends.
+    retain();
+    autorelease();
+    if (_onClick) _onClick(this);
+}
+
+void PrinceBookItem::setDispDataTuserCard(const TUserCard& card, ImprovedPageView* pageView,
+                                          engine::TableView* tableView) {
+    _card = card;
+    _pageView = pageView;
+    _tableView = tableView;
+    setText("txt_name", MCardDao::selectById(card.cardId).name);
+    updateLockStatus_wemdolq();
+}
+
+void PrinceBookItem::updateLockStatus_wemdolq() {
+    _card = TUserCardDao::isById(_card.userCardId) ? TUserCardDao::selectById(_card.userCardId) : _card;
+    setNodeVisible("img_lock", _card.protectionExists == 1);
+}
+
+void PrinceBookItem::setWarehouseStatus(long userCardId, bool lockIcon, bool battleMember, int badgeNo,
+                                        bool masked, ImprovedPageView* pageView, bool inPageView) {
+    for (const char* mark : kMarks)
+        setNodeVisible(mark, false);
+    setNodeVisible("img_lock", lockIcon);
+    const char* badge = nullptr;
+    if (TAccountDao::selectById(PlatformUtils::getAccountId<long>()).profileUserCardId == userCardId)
+        badge = "icon_profile";
+    else if (FavoritePrinceLogic::isFavoritePrince(userCardId))
+        badge = "icon_favorite";
+    else if (battleMember)
+        badge = "icon_deck";
+    else if (CardSupporterLogic::isCurrentSupporterCard(userCardId))
+        badge = "icon_supporter";
+    if (badge) {
+        setNodeVisible("img_mask", true);
+        setNodeVisible(badge, true);
+        setNodeVisible("img_lock", false);
+    } else if (badgeNo > 0) {
+        if (_badgeNumbered) {
+            setText("num_badge", std::to_string(badgeNo));
+            setNodeVisible("num_badge", true);
+        } else {
+            setNodeVisible("img_select", true);
+        }
+    } else if (masked) {
+        setNodeVisible("img_mask", true);
+    }
+    // The outfit picture and the hand-over of sideways drags to the page view belong to the
+    // full item; the warehouse lists need neither yet.
+    _pageView = pageView;
+    _inPageView = inPageView;
+}

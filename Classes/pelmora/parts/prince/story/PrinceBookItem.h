@@ -1,0 +1,45 @@
+#pragma once
+// One prince of a prince list: its card, the lock mark, the badges of the protected kinds,
+// the selection number or mark, and the mask. A tap goes to the list. Only what the
+// warehouse lists use so far.
+#include <functional>
+
+#include "Classes/pelmora/data/card/TUserCard.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+
+class ImprovedPageView;
+namespace engine {
+class TableView;
+}
+
+class PrinceBookItem : public PartsBase {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/prince/story/PrinceBookItem";
+    using Callback = std::function<void(PrinceBookItem*)>;
+
+    static PrinceBookItem* create();
+    // Null when the layout cannot be read or its root is another class.
+    static PrinceBookItem* createFromFile();
+    const char* getTypeName() const override { return "PrinceBookItem"; }
+    void btnEvent(engine::Ref* sender, unsigned int event) override;
+
+    void setCallbackOnClick(Callback f) { _onClick = std::move(f); }
+    void setCallbackOnLongClick(Callback f) { _onLongClick = std::move(f); }
+    void setDispDataTuserCard(const TUserCard& card, ImprovedPageView* pageView,
+                              engine::TableView* tableView);
+    TUserCard getTUserCard() const { return _card; }
+    void setBadgeIconFlg(bool numbered) { _badgeNumbered = numbered; }
+    // The lock mark from the card table as it is now.
+    void updateLockStatus_wemdolq();
+    void setWarehouseStatus(long userCardId, bool lockIcon, bool battleMember, int badgeNo, bool masked,
+                            ImprovedPageView* pageView, bool inPageView);
+
+private:
+    TUserCard _card;
+    bool _badgeNumbered = false;
+    Callback _onClick;
+    Callback _onLongClick;
+    ImprovedPageView* _pageView = nullptr;   // not owned
+    engine::TableView* _tableView = nullptr; // not owned
+    bool _inPageView = false;
+};

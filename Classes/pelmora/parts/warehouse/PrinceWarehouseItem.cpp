@@ -1,0 +1,211 @@
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseItem.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/data/card/TUserCardCustomDao.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
+#include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/display/ImageManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/events/Touch.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/TableView.h"
+
+namespace {
+template <class T> bool bind(const char* want, const char* name, engine::Node* node, T*& slot) {
+    if (std::string(want) != name) return false;
+    T* typed = dynamic_cast<T*>(node);
+    if (!typed) {
+        engine::log(
+            engine::LogLevel::Error,
+            "Assert: Classes/pelmora/parts/warehouse/PrinceWarehouseItem onAssignCCBMemberVariable: %s",
+            name);
+        return true;
+    }
+    if (slot) slot->release();
+    slot = typed;
+    slot->retain();
+    return true;
+}
+
+template <class T> void drop(T*& slot) {
+    if (slot) slot->release();
+    slot = nullptr;
+}
+} // namespace
+
+PrinceWarehouseItem* PrinceWarehouseItem::create() {
+    return engine::createAutoreleased<PrinceWarehouseItem>();
+}
+
+PrinceWarehouseItem* PrinceWarehouseItem::createFromFile() {
+    return dynamic_cast<PrinceWarehouseItem*>(PartsBase::loadUI(kLayout));
+}
+
+PrinceWarehouseItem::~PrinceWarehouseItem() {
+    drop(_btnWarehouse);
+    drop(_btnEditName);
+    drop(_nodeMember);
+    drop(_nodeMemberNum);
+    drop(_nodeAdd);
+    drop(_numWarehouse);
+    drop(_capaWarehouse);
+    drop(_txtWarehouse);
+    drop(_editImg);
+    drop(_nodeMask);
+}
+
+bool PrinceWarehouseItem::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                    engine::Node* node) {
+    if (target != this || !name) return false;
+    return bind("btn_warehouse", name, node, _btnWarehouse) ||
+           bind("btn_edit_name", name, node, _btnEditName) || bind("node_member", name, node, _nodeMember) ||
+           bind("node_member_num", name, node, _nodeMemberNum) || bind("node_add", name, node, _nodeAdd) ||
+           bind("num_warehouse", name, node, _numWarehouse) ||
+           bind("capa_warehouse", name, node, _capaWarehouse) ||
+           bind("txt_warehouse", name, node, _txtWarehouse) || bind("edit_img", name, node, _editImg) ||
+           bind("node_mask", name, node, _nodeMask);
+}
+
+engine::SEL_CCControlHandler PrinceWarehouseItem::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "onClickedHouseButton") return cccontrol_selector(PrinceWarehouseItem::onClickedHouseButton);
+    if (n == "onClickedEditButton") return cccontrol_selector(PrinceWarehouseItem::onClickedEditButton);
+    return nullptr;
+}
+
+void PrinceWarehouseItem::onEnter() {
+    PartsBase::onEnter();
+    listenFor(_btnWarehouse, true);
+    listenFor(_btnEditName, false);
+}
+
+void PrinceWarehouseItem::onExit() {
+    getEventDispatcher()->removeEventListenersForTarget(this);
+    PartsBase::onExit();
+}
+
+bool PrinceWarehouseItem::isInTableView(engine::Touch* touch) const {
+    if (!_tableView) return true;
+    engine::Node* parent = _tableView->getParent();
+    const engine::Vec2 at =
+        parent ? parent->convertToNodeSpace(touch->getStartLocation()) : touch->getStartLocation();
+    return _tableView->getBoundingBox().containsPoint(at);
+}
+
+void PrinceWarehouseItem::listenFor(engine::ControlButton* button, bool isHouse) {
+    if (!button) return;
+    // The button and the list both hear the touch: a drag that starts on a box scrolls.
+    button->setTouchEnabled(false);
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this, button, isHouse](engine::Touch* touch, engine::Event* event) {
+        if (isHouse && _btnEditName && _btnEditName->isVisible() && _btnEditName->isTouchInside(touch))
+            return false;
+        if (!isInTableView(touch)) return false;
+        if (!button->onTouchBegan(touch, event)) return false;
+        _touchStart = touch->getLocation();
+        _moved = false;
+        if (_tableView) _tableView->onTouchBegan(touch, event);
+        return true;
+    };
+    listener->onTouchMoved = [this, button](engine::Touch* touch, engine::Event* event) {
+        button->onTouchMoved(touch, event);
+        const engine::Vec2 at = touch->getLocation();
+        if (std::fabs(at.x - _touchStart.x) > kDragThreshold ||
+            std::fabs(at.y - _touchStart.y) > kDragThreshold)
+            _moved = true;
+        if (_tableView) _tableView->onTouchMoved(touch, event);
+    };
+    listener->onTouchEnded = [this, button](engine::Touch* touch, engine::Event* event) {
+        button->onTouchEnded(touch, event);
+        if (_tableView) _tableView->onTouchEnded(touch, event);
+    };
+    listener->onTouchCancelled = [this, button](engine::Touch* touch, engine::Event* event) {
+        button->onTouchCancelled(touch, event);
+        if (_tableView) _tableView->onTouchCancelled(touch, event);
+    };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+void PrinceWarehouseItem::onClickedHouseButton(engine::Ref*, unsigned int) {
+    if (!_moved && _onClickHouse) _onClickHouse();
+}
+
+void PrinceWarehouseItem::onClickedEditButton(engine::Ref*, unsigned int) {
+    if (!_moved && _onClickEdit) _onClickEdit();
+}
+
+void PrinceWarehouseItem::setButtonImage(engine::ControlButton* button, const char* image) {
+    if (!button) return;
+    engine::Texture2D* texture = ImageManager::addTextureToCache(image);
+    if (!texture) return;
+    for (auto state : {engine::Control::State::NORMAL, engine::Control::State::HIGH_LIGHTED,
+                       engine::Control::State::DISABLED, engine::Control::State::SELECTED})
+        if (engine::Scale9Sprite* sprite = engine::Scale9Sprite::create(image))
+            button->setBackgroundSpriteForState(sprite, state);
+    const engine::Size size = texture->getContentSize();
+    button->setContentSize(size);
+    button->setPreferredSize(size);
+}
+
+void PrinceWarehouseItem::setDispData(engine::TableView* view, int index, int currentIndex) {
+    _tableView = view;
+    const int n = index + 1;
+    char image[64];
+    std::snprintf(image, sizeof image, "images/ui/btn_addroom_common_%02d.png", n);
+    setButtonImage(_btnWarehouse, image);
+    const std::string defaultName =
+        PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("02561"), std::to_string(n));
+    const int owned = static_cast<int>(TUserCardWarehouseDao::countAll());
+    const bool isOwned = index < owned;
+    const bool isNext = index == owned;
+    const bool jump = _dispType == DISP_TYPE_JUMP;
+
+    if (_nodeMember) _nodeMember->setVisible(isOwned);
+    if (_nodeAdd) _nodeAdd->setVisible(isNext && jump);
+    if (_btnWarehouse) {
+        _btnWarehouse->setEnabled(isOwned || (isNext && jump));
+        _btnWarehouse->setColor(isOwned ? PartsBaseObj::_color3BBtnEnable : PartsBaseObj::_color3BBtnDisable);
+    }
+    const bool editable = isOwned && jump;
+    if (_btnEditName) {
+        _btnEditName->setEnabled(editable);
+        _btnEditName->setVisible(editable);
+    }
+    if (_editImg) _editImg->setVisible(editable);
+    if (_nodeMask) _nodeMask->setVisible(false);
+    if (_txtWarehouse) _txtWarehouse->setString(defaultName);
+    if (!isOwned) return;
+
+    const TUserCardWarehouse& box = TUserCardWarehouseDao::selectById(PlatformUtils::getAccountId<long>(), n);
+    if (_txtWarehouse) {
+        _txtWarehouse->setString(box.houseName);
+        const float half = _txtWarehouse->getContentSize().width / 2;
+        if (half > 37) _txtWarehouse->setPositionX(half - 37);
+    }
+    const std::size_t kept = TUserCardWarehouseStatusCustomDao::selectByWarehouseId(n).count();
+    if (_numWarehouse) _numWarehouse->setString(std::to_string(kept));
+    if (_capaWarehouse)
+        _capaWarehouse->setString(
+            std::to_string(PelmoraAppConfig::getAsInt(APP_CONFIG_CARD_WAREHOUSE_CAPACITY, 0)));
+    if (_nodeMemberNum && _numWarehouse && _capaWarehouse)
+        _nodeMemberNum->setPositionX(
+            (_numWarehouse->getContentSize().width - _capaWarehouse->getContentSize().width) / 2);
+    if (_dispType == DISP_TYPE_REPLACE && index == currentIndex) {
+        if (_btnWarehouse) _btnWarehouse->setEnabled(false);
+        if (_nodeMask) _nodeMask->setVisible(true);
+    }
+}

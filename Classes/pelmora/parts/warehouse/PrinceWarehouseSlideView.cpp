@@ -1,0 +1,318 @@
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseSlideView.h"
+
+#include <cmath>
+
+#include "Classes/pelmora/data/card/TUserCardCustomDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
+#include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
+#include "Classes/pelmora/parts/common/SwipeLeft.h"
+#include "Classes/pelmora/parts/prince/PrinceTableView.h"
+#include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouch.h"
+#include "engine/events/Touch.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/LayoutWidget.h"
+
+// ---- the page view
+
+PrinceWarehouseImprovedPageView* PrinceWarehouseImprovedPageView::create() {
+    auto* view = new PrinceWarehouseImprovedPageView();
+    if (!view->init()) {
+        delete view;
+        return nullptr;
+    }
+    view->autorelease();
+    return view;
+}
+
+bool PrinceWarehouseImprovedPageView::onTouchBegan(engine::Touch* touch, engine::Event* event) {
+    _decided = false;
+    _touchStart = touch ? touch->getLocation() : engine::Vec2();
+    return ImprovedPageView::onTouchBegan(touch, event);
+}
+
+void PrinceWarehouseImprovedPageView::handleMoveLogic(engine::Touch* touch) {
+    if (!touch) return;
+    const engine::Vec2 at = touch->getLocation();
+    const float dx = std::fabs(at.x - _touchStart.x);
+    const float dy = std::fabs(at.y - _touchStart.y);
+    if (!(dx > 10 || dy > 10)) return; // undecided
+    if (dx < dy) {
+        if (!_decided) _verticalLock = true;
+    } else if (!(_decided && _verticalLock)) {
+        if (!_decided) _verticalLock = false;
+        // The tracker learns the flick; the pages stay until the release.
+        const float before = touchScroller.currentValue;
+        touchScroller.handleTouchMoved(at);
+        if (getDirection() == Direction::HORIZONTAL) {
+            if (at.x - _touchStart.x < 0)
+                _touchMoveDirection = TouchDirection::LEFT;
+            else if (touchScroller.currentValue > before)
+                _touchMoveDirection = TouchDirection::RIGHT;
+        }
+    }
+    _decided = true;
+}
+
+// ---- the overlay
+
+PrinceWarehouseSlideViewDispInfo* PrinceWarehouseSlideViewDispInfo::create() {
+    return engine::createAutoreleased<PrinceWarehouseSlideViewDispInfo>();
+}
+
+PrinceWarehouseSlideViewDispInfo* PrinceWarehouseSlideViewDispInfo::createFromFile() {
+    return dynamic_cast<PrinceWarehouseSlideViewDispInfo*>(PartsBase::loadUI(kLayout));
+}
+
+engine::SEL_CCControlHandler
+PrinceWarehouseSlideViewDispInfo::onResolveCCBCCControlSelector(engine::Ref* target, const char* name) {
+    if (target == this && name && std::string(name) == "onClickedAddButton")
+        return cccontrol_selector(PrinceWarehouseSlideViewDispInfo::onClickedAddButton);
+    return nullptr;
+}
+
+void PrinceWarehouseSlideViewDispInfo::onEnter() {
+    PartsBase::onEnter();
+    auto* button = getObjectAs<engine::ControlButton>("_addButton");
+    if (!button) return;
+    // The button hears the touch through the overlay, so a swipe over it still turns the page.
+    button->setTouchEnabled(false);
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(false);
+    listener->onTouchBegan = [this, button](engine::Touch* t, engine::Event* e) {
+        if (!button->onTouchBegan(t, e)) return false;
+        _touchStart = t->getLocation();
+        _moved = false;
+        return true;
+    };
+    listener->onTouchMoved = [this, button](engine::Touch* t, engine::Event* e) {
+        button->onTouchMoved(t, e);
+        const engine::Vec2 at = t->getLocation();
+        if (std::fabs(at.x - _touchStart.x) > 6 || std::fabs(at.y - _touchStart.y) > 6) _moved = true;
+    };
+    listener->onTouchEnded = [button](engine::Touch* t, engine::Event* e) { button->onTouchEnded(t, e); };
+    listener->onTouchCancelled = [button](engine::Touch* t, engine::Event* e) {
+        button->onTouchCancelled(t, e);
+    };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+void PrinceWarehouseSlideViewDispInfo::onExit() {
+    getEventDispatcher()->removeEventListenersForTarget(this);
+    PartsBase::onExit();
+}
+
+void PrinceWarehouseSlideViewDispInfo::setDispInfo(bool exists, bool empty) {
+    setNodeVisible("_addHouseNode", !exists);
+    setNodeVisible("node_empty", empty);
+}
+
+void PrinceWarehouseSlideViewDispInfo::onClickedAddButton(engine::Ref*, unsigned int) {
+    if (_onAddHouse && !_moved) _onAddHouse();
+}
+
+// ---- the slide view
+
+namespace {
+template <class T> bool bind(const char* want, const char* name, engine::Node* node, T*& slot) {
+    if (std::string(want) != name) return false;
+    T* typed = dynamic_cast<T*>(node);
+    if (!typed) {
+        engine::log(
+            engine::LogLevel::Error,
+            "Assert: Classes/pelmora/parts/warehouse/PrinceWarehouseSlideView onAssignCCBMemberVariable: %s",
+            name);
+        return true;
+    }
+    if (slot) slot->release();
+    slot = typed;
+    slot->retain();
+    return true;
+}
+
+int pageCount() {
+    return std::max(0, PelmoraAppConfig::getAsInt(APP_CONFIG_CARD_WAREHOUSE_MAX_HOUSE_NUM, 0));
+}
+} // namespace
+
+PrinceWarehouseSlideView* PrinceWarehouseSlideView::create() {
+    return engine::createAutoreleased<PrinceWarehouseSlideView>();
+}
+
+PrinceWarehouseSlideView::PrinceWarehouseSlideView() {
+    const std::size_t n = static_cast<std::size_t>(pageCount());
+    _tables.assign(n, nullptr);
+    _scrollPositions.assign(n, 0.f);
+    _dispInfos.assign(n, nullptr);
+}
+
+PrinceWarehouseSlideView::~PrinceWarehouseSlideView() {
+    for (engine::Ref* member : {static_cast<engine::Ref*>(_scrollNode), static_cast<engine::Ref*>(_leftSwipe),
+                                static_cast<engine::Ref*>(_rightSwipe)})
+        if (member) member->release();
+}
+
+bool PrinceWarehouseSlideView::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                         engine::Node* node) {
+    if (target != this || !name) return false;
+    return bind("_scrollNode", name, node, _scrollNode) || bind("_ccbLeftSwipe", name, node, _leftSwipe) ||
+           bind("_ccbRightSwipe", name, node, _rightSwipe);
+}
+
+void PrinceWarehouseSlideView::onEnter() {
+    PartsBase::onEnter();
+    auto arrow = [this](int step) {
+        return [this, step](SwipeLeft*) {
+            if (!_layerTouchEnable || !_pageView) return;
+            _layerTouchEnable = false;
+            _pageView->scrollToPage(_pageView->getCurPageIndex() + step);
+        };
+    };
+    if (_leftSwipe) _leftSwipe->callback = arrow(-1);
+    if (_rightSwipe) _rightSwipe->callback = arrow(1);
+}
+
+void PrinceWarehouseSlideView::initParts() {
+    if (_pageView || !_scrollNode) return;
+    _pageView = PrinceWarehouseImprovedPageView::create();
+    if (!_pageView) return;
+    _scrollNode->setContentSize(engine::Size(_scrollNode->getContentSize().width, pageSize.height));
+    _pageView->setContentSize(_scrollNode->getContentSize());
+    _pageView->addEventListener([this](engine::Ref*, engine::PageView::EventType) { onPageTurned(); });
+    _pageView->pageChangedCallback = [this](std::int64_t, int) { onPageIndexChanged(); };
+    _pageView->setTag(kPageViewTag);
+    _scrollNode->addChild(_pageView);
+    for (std::size_t i = 0; i < _tables.size(); ++i) {
+        PrinceTableView* table = PrinceTableView::create(pageSize);
+        engine::Layout* page = engine::Layout::create();
+        if (!table || !page) continue;
+        table->setCallbackOnClick([this](PrinceBookItem* item) {
+            if (_onClick) _onClick(item);
+        });
+        table->setCallbackOnLongClick([this](PrinceBookItem* item) {
+            if (_onLongClick) _onLongClick(item);
+        });
+        table->setCallbackOnDisplayItem(
+            [this](PrinceTableView* t, PrinceBookItem* item, const TUserCard& card) {
+                showItemStatus(t, item, card, _pageView, true);
+            });
+        table->setPositionY(0);
+        table->setTag(kTableTag);
+        page->setContentSize(pageSize);
+        page->addChild(table);
+        _pageView->addPage(page);
+        _tables[i] = table;
+        PrinceWarehouseSlideViewDispInfo* info = PrinceWarehouseSlideViewDispInfo::createFromFile();
+        if (!info) continue;
+        info->setContentSize(pageSize);
+        info->setCallbackOnAddHouse([this] {
+            if (_onAddHouse) _onAddHouse();
+        });
+        page->addChild(info, 1);
+        _dispInfos[i] = info;
+    }
+}
+
+PrinceTableView* PrinceWarehouseSlideView::getWarehouseTableView(int houseId) const {
+    return isHouse(houseId) ? _tables[static_cast<std::size_t>(houseId - 1)] : nullptr;
+}
+
+PrinceWarehouseSlideViewDispInfo* PrinceWarehouseSlideView::getDispInfo(int houseId) const {
+    return isHouse(houseId) ? _dispInfos[static_cast<std::size_t>(houseId - 1)] : nullptr;
+}
+
+void PrinceWarehouseSlideView::updateTableContents(int houseId, ConfigSortPrince& sortConfig,
+                                                   ConfigSortPrince fallbackConfig) {
+    PrinceTableView* table = getWarehouseTableView(houseId);
+    if (!table) {
+        engine::log(engine::LogLevel::Error, "PrinceWarehouseSlideView: no box %d", houseId);
+        return;
+    }
+    std::vector<TUserCard> cards;
+    auto [begin, end] = TUserCardWarehouseStatusDao::selectAll();
+    for (auto it = begin; it != end; ++it) {
+        if (it->second.houseId != houseId) continue;
+        const TUserCard& card = TUserCardDao::selectById(it->second.userCardId);
+        if (card.userCardId == it->second.userCardId) cards.push_back(card);
+    }
+    table->setCardData(cards, sortConfig);
+    if (!table->applySortAndFilterByEnabledConfig(sortConfig, fallbackConfig)) {
+        sortConfig.overwriteAndSave(fallbackConfig);
+        table->setCardData(cards, sortConfig);
+        table->setupScrollBar(0);
+        if (_onResetSort) _onResetSort();
+    }
+    table->reloadData();
+    updateDispInfo(houseId);
+}
+
+void PrinceWarehouseSlideView::updateDispInfo(int houseId) {
+    PrinceWarehouseSlideViewDispInfo* info = getDispInfo(houseId);
+    if (!info) return;
+    const bool exists = TUserCardWarehouseDao::isById(PlatformUtils::getAccountId<long>(), houseId);
+    const bool empty = exists && TUserCardWarehouseStatusCustomDao::selectByWarehouseId(houseId).count() == 0;
+    info->setDispInfo(exists, empty);
+}
+
+void PrinceWarehouseSlideView::scrollToHouse(int houseId) {
+    if (!_pageView || !isHouse(houseId)) return;
+    _pageView->scrollToPage(houseId - 1);
+}
+
+void PrinceWarehouseSlideView::updateCurrentHouseId() {
+    if (!_pageView) return;
+    const int page = static_cast<int>(_pageView->getCurPageIndex());
+    if (_currentHouseId - 1 != page) _currentHouseId = page + 1;
+}
+
+void PrinceWarehouseSlideView::setArrowBtn() {
+    if (!_leftSwipe || !_rightSwipe || !_pageView) return;
+    const auto page = _pageView->getCurPageIndex();
+    _leftSwipe->setVisible(page > 0);
+    _rightSwipe->setVisible(page < static_cast<ssize_t>(_pageView->getPages().size()) - 1);
+}
+
+void PrinceWarehouseSlideView::saveScrollPosition(int houseId) {
+    if (PrinceTableView* table = getWarehouseTableView(houseId))
+        _scrollPositions[static_cast<std::size_t>(houseId - 1)] = table->getScrollPosition();
+}
+
+void PrinceWarehouseSlideView::restoreScrollPosition(int houseId) {
+    if (PrinceTableView* table = getWarehouseTableView(houseId))
+        table->setupScrollBar(_scrollPositions[static_cast<std::size_t>(houseId - 1)]);
+}
+
+void PrinceWarehouseSlideView::onPageIndexChanged() {
+    _previousHouseId = _currentHouseId;
+    updateCurrentHouseId();
+    setArrowBtn();
+    if (_onWillChangeHouse && _pageView)
+        _onWillChangeHouse(_previousHouseId, static_cast<int>(_pageView->getCurPageIndex()) + 1);
+}
+
+void PrinceWarehouseSlideView::onPageTurned() {
+    updateCurrentHouseId();
+    setArrowBtn();
+    _layerTouchEnable = true;
+    if (_previousHouseId != 0 && _previousHouseId != _currentHouseId)
+        if (PrinceTableView* table = getWarehouseTableView(_previousHouseId)) table->clearSelection();
+    if (_onChangedHouse) _onChangedHouse(_previousHouseId, _currentHouseId);
+}
+
+void PrinceWarehouseSlideView::showItemStatus(PrinceTableView* table, PrinceBookItem* item,
+                                              const TUserCard& card, ImprovedPageView* pageView,
+                                              bool inPageView) {
+    if (!table || !item) return;
+    const long id = static_cast<long>(card.userCardId);
+    const int badge = table->getSelectionBadgeNo(id);
+    item->setBadgeIconFlg(badge > 0);
+    item->setWarehouseStatus(id, card.protectionExists == 1, table->isBattleMember(id), badge,
+                             table->getSelectionNum() >= PrinceWarehouseLogic::getWarehouseCapacity(),
+                             pageView, inPageView);
+}

@@ -1,0 +1,276 @@
+// The member replace screen end to end against the fixture server: put in, take out and
+// move with what they send, the "isAnyMove" message before the refresh, input held while a
+// move is on its way, an error closed without a retry, and the card box's selection rule.
+#include "Classes/pelmora/Scene/prince/warehouse/MemberReplaceLayer.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigWarehouse.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/prince/warehouse/WarehouseLayerParameters.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/prince/PrinceTableView.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseSlideView.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using homefixture::HomeRequestTest;
+constexpr std::int64_t kAccount = 100001;
+
+class RecordingSceneManager : public PelmoraSceneManager {
+public:
+    engine::Scene* changeScene(int type, SceneParameter* parameter) override {
+        types.push_back(type);
+        parameters.emplace_back(parameter);
+        return nullptr;
+    }
+    std::vector<int> types;
+    std::vector<std::unique_ptr<SceneParameter>> parameters;
+};
+
+class MemberReplaceLayerTest : public HomeRequestTest {
+protected:
+    void SetUp() override {
+        HomeRequestTest::SetUp();
+        startTestScene();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+        manager = new RecordingSceneManager();
+        ApplicationManager::getInstance()->setSceneManager(manager);
+        clearTables();
+        config("card_warehouse_capacity", "2");
+        config("card_warehouse_max_house_num", "3");
+        config("card_material_block_max_count", "99");
+        TAccount account;
+        account.accountId = kAccount;
+        account.cardLimit = 3;
+        TAccountDao::updateEntity(account);
+        MCard prince;
+        prince.cardId = 10010;
+        prince.deckAssignType = 1;
+        MCardDao::updateEntity(prince);
+        for (int houseId : {1, 2}) {
+            TUserCardWarehouse box;
+            box.accountId = kAccount;
+            box.houseId = houseId;
+            box.houseName = houseId == 1 ? "First" : "Second";
+            TUserCardWarehouseDao::updateEntity(box);
+        }
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        engine::Director::getInstance()->mainLoop();
+        for (ConfigBase* c :
+             std::vector<ConfigBase*>{ConfigWarehousePutIn::getInstance(), ConfigWarehouseMove::getInstance(),
+                                      ConfigWarehouseTakeOut::getInstance()})
+            c->setDelegate(nullptr);
+        ConfigWarehousePutIn::destroyInstance();
+        ConfigWarehouseMove::destroyInstance();
+        ConfigWarehouseTakeOut::destroyInstance();
+        clearTables();
+        HomeRequestTest::TearDown();
+        ApplicationManager::getInstance()->setSceneManager(nullptr);
+        manager->release();
+        ApplicationManager::destroyInstance();
+        engine::shutdownEngine();
+        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+        engine::NodeLoaderLibrary::destroyInstance();
+        CCINIParserManager::destroyInstance();
+    }
+    static void clearTables() {
+        MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+        TAccountDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardWarehouseDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardWarehouseStatusDao::getInstance()->resetEntities(nullptr, false, false);
+    }
+    static void config(const char* name, const char* value) {
+        MAppConfig c;
+        c.name = name;
+        c.val = value;
+        MAppConfigDao::updateEntity(c);
+    }
+    static TUserCard card(std::int64_t userCardId, int houseId = 0) {
+        TUserCard c;
+        c.userCardId = userCardId;
+        c.cardId = 10010;
+        c.cardCount = 1;
+        TUserCardDao::updateEntity(c);
+        if (houseId) {
+            TUserCardWarehouseStatus s;
+            s.userCardId = userCardId;
+            s.accountId = kAccount;
+            s.houseId = houseId;
+            TUserCardWarehouseStatusDao::updateEntity(s);
+        }
+        return c;
+    }
+    MemberReplaceLayer* open(int tab) {
+        layer = dynamic_cast<MemberReplaceLayer*>(PartsBase::loadUI(MemberReplaceLayer::kLayout));
+        if (!layer) return nullptr;
+        parameter.reset(MemberReplaceLayerParameter::create(1, tab));
+        layer->setSceneParameter(parameter.get());
+        engine::Director::getInstance()->getRunningScene()->addChild(layer);
+        engine::Director::getInstance()->mainLoop();
+        return layer;
+    }
+    PrinceTableView* box(int houseId) { return layer->getSlideView()->getWarehouseTableView(houseId); }
+    PrinceWarehouseModule* module() { return PrinceWarehouseModule::findOn(layer); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            engine::Director::getInstance()->mainLoop();
+    }
+
+    // Puts one of the two card-box princes into box 1; the reply's "isAnyMove" as given.
+    void putIn(bool anyMove) {
+        const TUserCard a = card(5000000001LL);
+        card(5000000002LL);
+        open(0);
+        ASSERT_NE(layer, nullptr);
+        ASSERT_NE(layer->getTabATable(), nullptr);
+        EXPECT_EQ(layer->getTabATable()->getCardAllCount(), 2);
+        layer->getTabATable()->onTapCard(a, nullptr);
+        ASSERT_EQ(layer->getTabATable()->getSelectionNum(), 1);
+        server->setReply("card/warehouse/put/in",
+                         std::string(R"({"status":0,"result":{"isAnyMove":)") + (anyMove ? "true" : "false") +
+                             R"(,"updateTUserCardList":[{"userCardId":"5000000001","cardId":"10010"},
+                                   {"userCardId":"5000000002","cardId":"10010"}],
+            "updateTUserCardWarehouseStatusList":[{"userCardId":"5000000001","accountId":"100001","houseId":1}]}})");
+        module()->getCallbackWarehouseReplace()(0);
+        EXPECT_TRUE(layer->isBusy());
+        waitIdle();
+        EXPECT_EQ(lastApiPath(), "card/warehouse/put/in");
+        EXPECT_EQ(lastBody(), R"({"houseId":1,"userCardIds":["5000000001"]})");
+        if (anyMove) {
+            EXPECT_TRUE(layer->isBusy()) << "the refresh waits for the message";
+            ASSERT_NE(layer->getCurrentPopup(), nullptr);
+            EXPECT_EQ(layer->getCurrentPopup()->getName(), MemberReplaceLayer::kAnyMovePopupName);
+            layer->getCurrentPopup()->execSingleButtonPressed();
+            frames(20);
+        }
+        EXPECT_FALSE(layer->isBusy());
+        EXPECT_EQ(layer->getTabATable()->getSelectionNum(), 0);
+        EXPECT_EQ(layer->getTabATable()->getCardAllCount(), 1);
+    }
+
+    RecordingSceneManager* manager = nullptr;
+    MemberReplaceLayer* layer = nullptr; // the running scene holds it
+    std::unique_ptr<MemberReplaceLayerParameter> parameter;
+};
+
+TEST_F(MemberReplaceLayerTest, PutInRefreshesAtOnceWhenNothingElseMoved) {
+    putIn(false);
+}
+
+TEST_F(MemberReplaceLayerTest, PutInShowsTheMessageBeforeTheRefreshWhenMoreMoved) {
+    putIn(true);
+}
+
+TEST_F(MemberReplaceLayerTest, TakingOutMustFitTheCardLimit) {
+    const TUserCard kept = card(5000000011LL, 1);
+    card(5000000001LL);
+    open(1);
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(layer->getSlideView(), nullptr);
+    ASSERT_NE(box(1), nullptr);
+    layer->getSlideView()->updateTableContents(1, MemberReplaceLayer::g_configSortWarehouse,
+                                               MemberReplaceLayer::g_configSortDefault);
+    box(1)->onTapCard(kept, nullptr);
+    // 1 selected + 1 in the card box is within the card limit of 3: it goes.
+    server->setReply("card/warehouse/take/out", R"({"status":0,"result":{"isAnyMove":false,
+        "updateTUserCardList":[{"userCardId":"5000000001","cardId":"10010"},
+                               {"userCardId":"5000000011","cardId":"10010"}],
+        "updateTUserCardWarehouseStatusList":[]}})");
+    layer->requestWarehouseTakeOut();
+    waitIdle();
+    EXPECT_EQ(lastApiPath(), "card/warehouse/take/out");
+    EXPECT_EQ(lastBody(), R"({"houseId":1,"userCardIds":["5000000011"]})");
+    EXPECT_FALSE(layer->isBusy());
+    EXPECT_EQ(layer->getTabATable()->getCardAllCount(), 2);
+
+    // Four in the card box and one more selected is over the limit: nothing is sent.
+    const TUserCard another = card(5000000012LL, 1);
+    card(5000000002LL);
+    card(5000000003LL);
+    layer->updateTableContents();
+    layer->getSlideView()->updateTableContents(1, MemberReplaceLayer::g_configSortWarehouse,
+                                               MemberReplaceLayer::g_configSortDefault);
+    box(1)->onTapCard(another, nullptr);
+    const std::size_t sent = server->apiPaths().size();
+    layer->requestWarehouseTakeOut();
+    EXPECT_EQ(server->apiPaths().size(), sent);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_EQ(layer->getCurrentPopup()->getName(), MemberReplaceLayer::kCapacityOverPopupName);
+    EXPECT_TRUE(layer->isBusy());
+    layer->getCurrentPopup()->execSingleButtonPressed();
+    frames(20);
+    EXPECT_FALSE(layer->isBusy()) << "the message's button frees the screen";
+}
+
+TEST_F(MemberReplaceLayerTest, AnErrorClosedWithoutARetryFreesTheScreenAndALaterMoveGoes) {
+    const TUserCard kept = card(5000000011LL, 1);
+    open(1);
+    ASSERT_NE(layer, nullptr);
+    layer->getSlideView()->updateTableContents(1, MemberReplaceLayer::g_configSortWarehouse,
+                                               MemberReplaceLayer::g_configSortDefault);
+    box(1)->onTapCard(kept, nullptr);
+    server->setReply("card/warehouse/move", R"({"status":1,"result":{}})");
+    module()->getCallbackWarehouseReplace()(1);
+    waitIdle();
+    EXPECT_EQ(lastBody(), R"({"fromHouseId":1,"toHouseId":2,"userCardIds":["5000000011"]})");
+    EXPECT_TRUE(layer->isBusy());
+    layer->keyBackClicked(nullptr); // ignored while busy
+    EXPECT_TRUE(manager->types.empty());
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    layer->hidePopup(false);
+    frames(20);
+    EXPECT_FALSE(layer->isBusy());
+
+    server->setReply("card/warehouse/move", R"({"status":0,"result":{"isAnyMove":false}})");
+    module()->getCallbackWarehouseReplace()(1);
+    waitIdle();
+    EXPECT_FALSE(layer->isBusy());
+    EXPECT_EQ(box(1)->getSelectionNum(), 0);
+}
+
+TEST_F(MemberReplaceLayerTest, TheCardBoxRefusesTheProfilePrinceAndAFullSelection) {
+    TAccount account = TAccountDao::selectById(kAccount);
+    account.profileUserCardId = 5000000004LL;
+    TAccountDao::updateEntity(account);
+    std::vector<TUserCard> cards;
+    for (std::int64_t id = 5000000001LL; id <= 5000000004LL; ++id)
+        cards.push_back(card(id));
+    open(0);
+    ASSERT_NE(layer, nullptr);
+    PrinceTableView* table = layer->getTabATable();
+    table->onTapCard(cards[3], nullptr); // the profile prince
+    EXPECT_EQ(table->getSelectionNum(), 0);
+    table->onTapCard(cards[0], nullptr);
+    table->onTapCard(cards[1], nullptr);
+    table->onTapCard(cards[2], nullptr); // capacity 2 reached
+    EXPECT_EQ(table->getSelectionNum(), 2);
+    EXPECT_EQ(table->getSelectionBadgeNo(static_cast<long>(cards[2].userCardId)), 0);
+    table->onTapCard(cards[0], nullptr); // a selected one can always go
+    EXPECT_EQ(table->getSelectionNum(), 1);
+}
+
+} // namespace

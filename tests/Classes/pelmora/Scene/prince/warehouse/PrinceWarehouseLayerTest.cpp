@@ -1,0 +1,131 @@
+// The warehouse box screen from its layout: the count against the capacity and its colour,
+// the empty notice, the prince filter a parameter brings, and the back key for the box list.
+#include "Classes/pelmora/Scene/prince/warehouse/PrinceWarehouseLayer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "Classes/pelmora/Scene/prince/warehouse/WarehouseLayerParameters.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
+#include "Classes/pelmora/logic/CardSelectLogic.h"
+#include "Classes/pelmora/parts/prince/PrinceTableView.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseItem.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+
+namespace {
+
+class PrinceWarehouseLayerTest : public CustomClassPartsFixture {
+protected:
+    void SetUp() override {
+        CustomClassPartsFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+        clearTables();
+        PlatformUtils::set64AccoutId("1");
+        MAppConfig capacity;
+        capacity.name = "card_warehouse_capacity";
+        capacity.val = "2";
+        MAppConfigDao::updateEntity(capacity);
+        TUserCardWarehouse box;
+        box.accountId = 1;
+        box.houseId = 1;
+        box.houseName = "First";
+        TUserCardWarehouseDao::updateEntity(box);
+    }
+    void TearDown() override {
+        clearTables();
+        PlatformUtils::set64AccoutId("");
+        PrinceWarehouseLayer::g_configSort.allReset();
+        CustomClassPartsFixture::TearDown();
+    }
+    static void clearTables() {
+        MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardWarehouseDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardWarehouseStatusDao::getInstance()->resetEntities(nullptr, false, false);
+    }
+    static void prince(std::int64_t userCardId, int houseId) {
+        TUserCard c;
+        c.userCardId = userCardId;
+        c.cardId = 10010;
+        TUserCardDao::updateEntity(c);
+        TUserCardWarehouseStatus s;
+        s.userCardId = userCardId;
+        s.houseId = houseId;
+        TUserCardWarehouseStatusDao::updateEntity(s);
+    }
+    PrinceWarehouseLayer* open(std::int64_t cardId = 0) {
+        auto* layer = dynamic_cast<PrinceWarehouseLayer*>(PartsBase::loadUI(PrinceWarehouseLayer::kLayout));
+        if (!layer) return nullptr;
+        parameter.houseId = 1;
+        parameter.cardId = cardId;
+        layer->setSceneParameter(&parameter);
+        scene->addChild(layer);
+        return layer;
+    }
+    static engine::Label* count(PrinceWarehouseLayer* layer) {
+        return dynamic_cast<engine::Label*>(layer->getObject("_memberCountLabel"));
+    }
+    PrinceWarehouseLayerParameter parameter;
+};
+
+TEST_F(PrinceWarehouseLayerTest, TheCountTurnsRedWhenTheShownPrincesFillTheBox) {
+    const struct {
+        int princes;
+        const char* text;
+        bool red;
+        bool empty;
+    } cases[] = {{0, "0/2", false, true}, {1, "1/2", false, false}, {2, "2/2", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.princes);
+        TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardWarehouseStatusDao::getInstance()->resetEntities(nullptr, false, false);
+        for (int i = 0; i < c.princes; ++i)
+            prince(5000000001LL + i, 1);
+        prince(5000000100LL, 2); // another box's prince is not counted
+        PrinceWarehouseLayer* layer = open();
+        ASSERT_NE(layer, nullptr);
+        ASSERT_NE(layer->getPrinceTableView(), nullptr);
+        ASSERT_NE(count(layer), nullptr);
+        EXPECT_EQ(count(layer)->getString(), c.text);
+        const engine::Color4B colour = count(layer)->getTextColor();
+        EXPECT_EQ(colour.g, c.red ? 131 : 255);
+        EXPECT_EQ(layer->getObject("_noMemberLabel")->isVisible(), c.empty);
+        EXPECT_EQ(layer->getBox().houseName, "First");
+        layer->removeFromParent();
+    }
+}
+
+TEST_F(PrinceWarehouseLayerTest, AParameterWithAPrinceFiltersTheSharedSortByItsMainCard) {
+    prince(5000000001LL, 1);
+    PrinceWarehouseLayer::g_configSort.setSelectFilterTab(false);
+    PrinceWarehouseLayer* layer = open(10010);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(PrinceWarehouseLayer::g_configSort.princeBaseCardId, CardSelectLogic::getMainCardId(10010));
+}
+
+TEST_F(PrinceWarehouseLayerTest, TheBackKeyClosesTheBoxListFirst) {
+    MAppConfig houses;
+    houses.name = "card_warehouse_max_house_num";
+    houses.val = "2";
+    MAppConfigDao::updateEntity(houses);
+    PrinceWarehouseLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    PrinceWarehouseModule* module = PrinceWarehouseModule::findOn(layer);
+    ASSERT_NE(module, nullptr);
+    module->openWarehousePopup(PrinceWarehouseItem::DISP_TYPE_JUMP, -1);
+    ASSERT_NE(layer->getChildByName(PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE), nullptr);
+    layer->keyBackClicked(nullptr);
+    seconds(0.5f);
+    EXPECT_EQ(layer->getChildByName(PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE), nullptr);
+}
+
+} // namespace

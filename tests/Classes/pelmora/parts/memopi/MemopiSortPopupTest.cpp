@@ -1,0 +1,118 @@
+// The memory-piece sort popup and its filter tab from their layouts: keys start descending,
+// restoring from the state, ascending getters, reset, the disabled category and the built state.
+#include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/parts/memopi/MemopiSortPopupFilterCellNode.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/EditBox.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+
+namespace {
+
+class MemopiSortPopupTest : public CustomClassPartsFixture {
+protected:
+    void SetUp() override {
+        CustomClassPartsFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+        MemopiSortPopup::s_filterScrollOffsetY = -1.f;
+    }
+    MemopiSortPopup* open(ConfigSortMemopi& state) {
+        MemopiSortPopup* popup = MemopiSortPopup::createFromFile(&state);
+        if (popup) scene->addChild(popup);
+        return popup;
+    }
+    static void press(PartsBaseObj* obj, const char* name) {
+        auto* button = dynamic_cast<engine::ControlButton*>(obj->getObject(name));
+        ASSERT_NE(button, nullptr) << name;
+        button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    }
+    static bool selected(PartsBaseObj* obj, const char* name) {
+        auto* button = dynamic_cast<engine::ControlButton*>(obj->getObject(name));
+        return button && button->isSelected();
+    }
+};
+
+TEST_F(MemopiSortPopupTest, EveryKeyStartsDescendingAndTheSortResetRestoresTheDefaults) {
+    ConfigSortMemopi state(ConfigSortMemopi::SortType::Rarity, true, false);
+    state.setSelectFilterTab(false);
+    MemopiSortPopup* popup = open(state);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getMemopiSortType(), ConfigSortMemopi::SortType::Rarity);
+    EXPECT_TRUE(popup->isSelectAsc()) << "the state's order wins over the key's";
+    press(popup, "_btnCost");
+    EXPECT_EQ(popup->getMemopiSortType(), ConfigSortMemopi::SortType::Cost);
+    EXPECT_FALSE(popup->isSelectAsc());
+    popup->onClickedGrowLimitButton(nullptr, 32);
+    press(popup, "_resetButton");
+    EXPECT_EQ(popup->getMemopiSortType(), ConfigSortMemopi::SortType::Rarity);
+    EXPECT_TRUE(popup->isSelectAsc());
+    EXPECT_TRUE(popup->isSelectGrowLimit());
+}
+
+TEST_F(MemopiSortPopupTest, TheSavedChoicesComeBackAndTheGettersAreAscending) {
+    ConfigSortMemopi state(ConfigSortMemopi::SortType::Level, false, false);
+    state.setSkillFilterType({2, 13, 10}); // 10 has no button
+    state.setSkillStatusAttr({1, 5});
+    state.setSkillChangeGuardReduce({2});
+    MemopiSortPopup* popup = open(state);
+    ASSERT_NE(popup, nullptr);
+    MemopiSortPopupFilterCellNode* sheet = popup->getFilterNode();
+    ASSERT_NE(sheet, nullptr);
+    for (const char* name : {"_recoverUpSkill", "_addRecoverByPieceSkill", "_passionStatusBtn",
+                             "_sexyStatusBtn", "_changeGuardTurnSkill"})
+        EXPECT_TRUE(selected(sheet, name)) << name;
+    EXPECT_FALSE(selected(sheet, "_hpUpSkill"));
+    press(sheet, "_btnRarity5");
+    press(sheet, "_btnRarity3");
+    const ConfigSortMemopi built = ConfigSortMemopi::createConfigSortMemopiByMemopiSortPopup(popup);
+    EXPECT_EQ(built.getSortRarityType(), (std::vector<int>{3, 5}));
+    EXPECT_EQ(built.getSkillFilterType(), (std::vector<int>{2, 13}));
+    EXPECT_EQ(built.getSkillStatusAttr(), (std::vector<int>{1, 5}));
+    EXPECT_TRUE(built.isSelectFilterTab());
+    EXPECT_EQ(built.getDefaultSortType(), ConfigSortMemopi::SortType::Level);
+
+    sheet->allReset();
+    EXPECT_TRUE(popup->getMemopiRarityFilter().empty());
+    EXPECT_TRUE(popup->getMemopiSkillFilterType().empty());
+    EXPECT_TRUE(popup->getSkillStatusAttr().empty());
+    for (const char* name : {"_btnRarity5", "_recoverUpSkill", "_changeGuardTurnSkill", "_btnPrinceName"})
+        EXPECT_FALSE(selected(sheet, name)) << name;
+}
+
+TEST_F(MemopiSortPopupTest, ADisabledCategoryIsEmptiedAndTakesNoTaps) {
+    ConfigSortMemopi state(ConfigSortMemopi::SortType::Level, false, false);
+    state.setSortCategoryType({0, 1});
+    MemopiSortPopup* popup = open(state);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getMemopiCategory().size(), 2u);
+    popup->setCategoryButtonDisable();
+    EXPECT_TRUE(popup->getMemopiCategory().empty());
+    auto* button = dynamic_cast<engine::ControlButton*>(popup->getFilterNode()->getObject("_btnMemopi"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isEnabled());
+}
+
+TEST_F(MemopiSortPopupTest, TheSheetPositionSurvivesTheSortTabAndTheNextPopup) {
+    ConfigSortMemopi state(ConfigSortMemopi::SortType::Level, false, false);
+    MemopiSortPopup* popup = open(state);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->getScrollView(), nullptr);
+    popup->setScrollViewOffsetY(-120.f);
+    popup->selectSortTabButton();
+    popup->selectFilterTabButton();
+    EXPECT_FLOAT_EQ(popup->getScrollViewOffsetY(), -120.f);
+    popup->removeFromParent();
+    frames(1); // the popup goes with the frame's pool
+    MemopiSortPopup* again = open(state);
+    ASSERT_NE(again, nullptr);
+    EXPECT_FLOAT_EQ(again->getScrollViewOffsetY(), -120.f);
+}
+
+} // namespace

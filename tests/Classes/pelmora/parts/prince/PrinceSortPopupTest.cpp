@@ -1,0 +1,293 @@
+// The prince sort popup from its layout: the change test against the sort state, key orders,
+// the sort tab's reset, the drag rule of the filter sheet and the module's back key.
+#include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/data/MPlanEventDao.h"
+#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/parts/event/EventSkillSearchPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceCountrySearchPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
+#include "Classes/zelklib/utils/StrUtil.h"
+#include "engine/events/Touch.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+
+namespace {
+
+class PrinceSortPopupTest : public CustomClassPartsFixture {
+protected:
+    void SetUp() override {
+        CustomClassPartsFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+        PrinceSortPopup::s_filterScrollOffsetYMap.clear();
+    }
+    PrinceSortPopup* open(ConfigSortPrince& state) {
+        PrinceSortPopup* popup = PrinceSortPopup::createFromFile(&state, 0);
+        if (popup) scene->addChild(popup);
+        return popup;
+    }
+    static void press(PartsBaseObj* obj, const char* name) {
+        auto* button = dynamic_cast<engine::ControlButton*>(obj->getObject(name));
+        ASSERT_NE(button, nullptr) << name;
+        button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    }
+    static bool selected(PartsBaseObj* obj, const char* name) {
+        auto* button = dynamic_cast<engine::ControlButton*>(obj->getObject(name));
+        return button && button->isSelected();
+    }
+};
+
+TEST_F(PrinceSortPopupTest, TheChangeTestFollowsWhatThePlayerEndsWith) {
+    const struct {
+        const char* what;
+        std::function<void(PrinceSortPopup*)> act;
+        bool dirty;
+    } cases[] = {
+        {"nothing", [](PrinceSortPopup*) {}, false},
+        {"other tab", [](PrinceSortPopup* p) { press(p, "_sortTabButton"); }, true},
+        {"a rarity", [](PrinceSortPopup* p) { press(p->getFilterNode(), "_btnRare3"); }, true},
+        {"a rarity undone",
+         [](PrinceSortPopup* p) {
+             press(p->getFilterNode(), "_btnRare3");
+             press(p->getFilterNode(), "_btnRare3");
+         },
+         false},
+        {"a saved attribute dropped", [](PrinceSortPopup* p) { press(p->getFilterNode(), "_btnCool"); },
+         true},
+        {"the grow limit", [](PrinceSortPopup* p) { p->onClickedGrowLimitButton(nullptr, 32); }, true},
+        {"the key", [](PrinceSortPopup* p) { p->selectExclusiveBtn(ConfigSortPrince::SortType::Hp); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConfigSortPrince state(ConfigSortPrince::SortType::Attr, true, false);
+        state.setPrinceSortAttrType({2});
+        PrinceSortPopup* popup = open(state);
+        ASSERT_NE(popup, nullptr);
+        ASSERT_NE(popup->getFilterNode(), nullptr);
+        EXPECT_TRUE(selected(popup->getFilterNode(), "_btnCool")) << "restored from the state";
+        c.act(popup);
+        EXPECT_EQ(popup->isDirty(), c.dirty);
+        popup->removeFromParent();
+    }
+}
+
+TEST_F(PrinceSortPopupTest, ASavedPrinceNoLongerOwnedIsDirtyFromTheStart) {
+    ConfigSortPrince state(ConfigSortPrince::SortType::Level, false, false);
+    state.princeBaseCardId = 12345; // no card in scope
+    PrinceSortPopup* popup = open(state);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getPrinceBaseCardId(), 0);
+    EXPECT_TRUE(popup->isDirty());
+}
+
+TEST_F(PrinceSortPopupTest, KeysSetTheirOrderAndTheSortResetKeepsTheToggles) {
+    ConfigSortPrince state(ConfigSortPrince::SortType::Attr, true, true);
+    state.setSelectFilterTab(false);
+    PrinceSortPopup* popup = open(state);
+    ASSERT_NE(popup, nullptr);
+    popup->selectExclusiveBtn(ConfigSortPrince::SortType::Level);
+    EXPECT_FALSE(popup->isSelectAsc());
+    popup->selectExclusiveBtn(ConfigSortPrince::SortType::Attr);
+    EXPECT_TRUE(popup->isSelectAsc());
+    popup->selectAscButton(false);
+    popup->onClickedGrowLimitButton(nullptr, 32);
+    press(popup, "_cancelButton"); // on the sort tab: the state's default key and order
+    EXPECT_EQ(popup->getPrinceSortType(), ConfigSortPrince::SortType::Attr);
+    EXPECT_TRUE(popup->isSelectAsc());
+    EXPECT_TRUE(popup->isSelectGrowLimit());
+    EXPECT_TRUE(popup->isSelectHighPriorityMembar());
+
+    const ConfigSortPrince built = ConfigSortPrince::createConfigSortPrinceByPrinceSortPopup(popup);
+    EXPECT_EQ(built.getSortType(), ConfigSortPrince::SortType::Attr);
+    EXPECT_TRUE(built.isSelectGrowLimit());
+    EXPECT_TRUE(built.isSelectFilterTab());
+    EXPECT_EQ(built.getDefaultSortType(), ConfigSortPrince::SortType::Level);
+    EXPECT_FALSE(built.getDefaultIsSelectAsc());
+}
+
+TEST_F(PrinceSortPopupTest, AMoveOfSixPointsIsStillAPressAndMoreIsADrag) {
+    const struct {
+        float dx, dy;
+        bool pressed;
+    } cases[] = {{6.f, 6.f, true}, {6.5f, 0.f, false}, {0.f, -6.5f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
+        ConfigSortPrince state(ConfigSortPrince::SortType::Level, false, false);
+        PrinceSortPopup* popup = open(state);
+        ASSERT_NE(popup, nullptr);
+        PrinceSortPopupFilterCellNode* sheet = popup->getFilterNode();
+        ASSERT_NE(sheet, nullptr);
+        engine::Touch touch;
+        touch.setTouchInfo(0, engine::Vec2(100, 100));
+        sheet->onTouchBegan(&touch, nullptr);
+        touch.setTouchInfo(0, engine::Vec2(100 + c.dx, 100 + c.dy));
+        sheet->onTouchMoved(&touch, nullptr);
+        press(sheet, "_btnPrince");
+        EXPECT_EQ(sheet->getSelectCardTypeNList().size(), c.pressed ? 4u : 0u);
+        EXPECT_EQ(selected(sheet, "_btnPrince"), c.pressed);
+        popup->removeFromParent();
+    }
+}
+
+TEST_F(PrinceSortPopupTest, ThePrinceButtonTogglesItsFourSeriesAndResetClearsEverything) {
+    ConfigSortPrince state(ConfigSortPrince::SortType::Level, false, false);
+    state.setPrinceSortCardType({7});
+    PrinceSortPopup* popup = open(state);
+    ASSERT_NE(popup, nullptr);
+    PrinceSortPopupFilterCellNode* sheet = popup->getFilterNode();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(selected(sheet, "_btnTrainer"));
+    press(sheet, "_btnPrince");
+    using N = ConfigSortPrince::CardTypeN;
+    EXPECT_EQ(sheet->getSelectCardTypeNList(), (std::vector<N>{N(7), N(0), N(2), N(1), N(5)}));
+    press(sheet, "_btnTrainer"); // 7 out, 9 in
+    EXPECT_EQ(sheet->getSelectCardTypeNList(), (std::vector<N>{N(0), N(2), N(1), N(5), N(9)}));
+    press(sheet, "_otherSkill");
+    sheet->allReset();
+    EXPECT_TRUE(sheet->getSelectCardTypeNList().empty());
+    EXPECT_TRUE(sheet->getSelectLeaderSkillFilterTypeList().empty());
+    for (const char* name : {"_btnPrince", "_btnTrainer", "_otherSkill", "_btnPrinceName"})
+        EXPECT_FALSE(selected(sheet, name)) << name;
+}
+
+TEST_F(PrinceSortPopupTest, TheModuleTakesTheBackKeyForTheChoicePopupThenForTheSortPopup) {
+    auto* layer = engine::createAutoreleased<PelmoraCoreLayer>();
+    scene->addChild(layer);
+    PrinceSortPopupModule* module = PrinceSortPopupModule::installOn(layer);
+    ASSERT_NE(module, nullptr);
+    EXPECT_FALSE(module->keyBackClicked(nullptr));
+    ConfigSortPrince state(ConfigSortPrince::SortType::Level, false, false);
+    module->openSortPopup(&state, 0);
+    PrinceSortPopup* popup = module->getSortPopup();
+    ASSERT_NE(popup, nullptr);
+    PrinceSortPopupFilterCellNode* sheet = popup->getFilterNode();
+    ASSERT_NE(sheet, nullptr);
+    press(sheet, "_btnPrinceName");
+    auto* search =
+        dynamic_cast<PrinceNameSearchPopup*>(layer->getChildByName(PrinceNameSearchPopup::kNodeName));
+    ASSERT_NE(search, nullptr) << "the choice popup sits on the screen's layer";
+    EXPECT_TRUE(module->keyBackClicked(nullptr));
+    seconds(0.5f);
+    EXPECT_EQ(layer->getChildByName(PrinceNameSearchPopup::kNodeName), nullptr);
+    EXPECT_EQ(module->getSortPopup(), popup);
+    EXPECT_TRUE(module->keyBackClicked(nullptr));
+    EXPECT_EQ(module->getSortPopup(), nullptr);
+}
+
+TEST_F(PrinceSortPopupTest, AChangeTheScreenCannotShowEndsInTheNoCardMessage) {
+    auto* layer = engine::createAutoreleased<PelmoraCoreLayer>();
+    scene->addChild(layer);
+    PrinceSortPopupModule* module = PrinceSortPopupModule::installOn(layer);
+    ConfigSortPrince state(ConfigSortPrince::SortType::Level, false, false);
+    int calls = 0;
+    for (bool change : {false, true}) {
+        module->openSortPopup(&state, 0);
+        module->setCallbackOnChanged([&](const PrinceSortPopup*) {
+            ++calls;
+            return false;
+        });
+        PrinceSortPopup* popup = module->getSortPopup();
+        ASSERT_NE(popup, nullptr);
+        if (change) press(popup->getFilterNode(), "_btnRare1");
+        press(popup, "_okButton");
+        frames(2);
+        EXPECT_EQ(module->getSortPopup(), nullptr);
+        EXPECT_EQ(calls, change ? 1 : 0);
+        EXPECT_EQ(layer->getChildByName(PrinceSortPopupModule::kNoCardPopupName) != nullptr, change);
+    }
+    EXPECT_TRUE(module->keyBackClicked(nullptr)); // presses the message's button
+}
+
+TEST_F(PrinceSortPopupTest, AChosenCountryIsKeptWholeAndShownShortenedPastSixCharacters) {
+    const struct {
+        const char* name;
+        bool shortened;
+    } cases[] = {{"Abcdef", false}, {"Abcdefg", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* layer = engine::createAutoreleased<PelmoraCoreLayer>();
+        scene->addChild(layer);
+        PrinceSortPopupModule* module = PrinceSortPopupModule::installOn(layer);
+        ConfigSortPrince state(ConfigSortPrince::SortType::Level, false, false);
+        module->openSortPopup(&state, 0);
+        PrinceSortPopupFilterCellNode* sheet = module->getSortPopup()->getFilterNode();
+        ASSERT_NE(sheet, nullptr);
+        press(sheet, "_btnCountryName");
+        auto* popup = dynamic_cast<PrinceCountrySearchPopup*>(
+            layer->getChildByName(PrinceCountrySearchPopup::kNodeName));
+        ASSERT_NE(popup, nullptr);
+        popup->setDispData({{"abc", c.name}}, "");
+        press(popup, "btn_filter_ok"); // nothing typed: every country
+        ASSERT_NE(popup->getTableView(), nullptr);
+        popup->tableCellTouched(popup->getTableView(), popup->getTableView()->cellAtIndex(0));
+        press(popup, "_btnOk");
+        EXPECT_EQ(sheet->getSelectCountryName(), c.name);
+        EXPECT_TRUE(selected(sheet, "_btnCountryName"));
+        EXPECT_EQ(sheet->getText("_txtCountryName"),
+                  c.shortened ? StrUtil::toShortNameString(c.name, 5) : std::string(c.name));
+        EXPECT_TRUE(module->getSortPopup()->isDirty());
+        layer->removeFromParent();
+    }
+}
+
+MPlanEvent planEvent(std::int64_t id, int type, const char* showStart, const char* end, const char* name) {
+    MPlanEvent e;
+    e.planEventId = id;
+    e.planEventType = type;
+    e.planEventShowStartDate = showStart;
+    e.planEventEndDate = end;
+    e.planEventName = name;
+    MPlanEventDao::updateEntity(e);
+    return e;
+}
+
+TEST_F(PrinceSortPopupTest, TheEventFilterOffersTheCurrentEventsAndShowsTheChosenNameShortened) {
+    const std::int64_t now = DateUtil::timeValueOf("2030-06-01 12:00:00");
+    TimeSyncLogic::setDeviceClockForTesting([now] { return now * 1000; });
+    TimeSyncLogic::getInstance()->resetForTesting();
+    MPlanEventDao::getInstance()->resetEntities(nullptr, false, false);
+    planEvent(1, 3, "2030-01-01 00:00:00", "2030-12-31 00:00:00", "Elevenchars");
+    planEvent(2, 2, "2030-01-01 00:00:00", "2030-12-31 00:00:00", "Of type two");
+    planEvent(3, 4, "2030-06-01 12:00:00", "2030-06-01 12:00:00", "Both ends");
+    planEvent(4, 6, "2030-06-01 12:00:01", "2030-12-31 00:00:00", "Not yet");
+    planEvent(5, 7, "2030-01-01 00:00:00", "2030-12-31 00:00:00", "Type seven");
+    std::vector<std::int64_t> ids;
+    for (const auto& [id, name] : PrinceSortPopupFilterCellNode::getCurrentEvents())
+        ids.push_back(id);
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{1, 3}));
+
+    auto* layer = engine::createAutoreleased<PelmoraCoreLayer>();
+    scene->addChild(layer);
+    PrinceSortPopupModule* module = PrinceSortPopupModule::installOn(layer);
+    ConfigSortPrince state(ConfigSortPrince::SortType::Level, false, false);
+    module->openSortPopup(&state, 0);
+    PrinceSortPopupFilterCellNode* sheet = module->getSortPopup()->getFilterNode();
+    ASSERT_NE(sheet, nullptr);
+    press(sheet, "_btnEventSkill");
+    auto* popup =
+        dynamic_cast<EventSkillSearchPopup*>(layer->getChildByName(EventSkillSearchPopup::kNodeName));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->getTableView(), nullptr);
+    popup->tableCellTouched(popup->getTableView(), popup->getTableView()->cellAtIndex(0));
+    press(popup, "_btnOk");
+    EXPECT_EQ(sheet->getSelectEventId(), 1);
+    EXPECT_EQ(sheet->getText("_txtEventName"), StrUtil::toShortNameString("Elevenchars", 9));
+    EXPECT_TRUE(module->getSortPopup()->isDirty());
+    MPlanEventDao::getInstance()->resetEntities(nullptr, false, false);
+    TimeSyncLogic::setDeviceClockForTesting(nullptr);
+    TimeSyncLogic::getInstance()->resetForTesting();
+}
+
+} // namespace

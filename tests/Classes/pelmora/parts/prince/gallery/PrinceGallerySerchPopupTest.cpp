@@ -1,0 +1,108 @@
+// The condition search popup from its layouts: rows by display type, a choice from the
+// condition list, reset, and what OK keeps for the story archive.
+#include "Classes/pelmora/parts/prince/gallery/PrinceGallerySerchPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigPrinceStory.h"
+#include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/TableView.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+
+namespace {
+
+class PrinceGallerySerchPopupTest : public CustomClassPartsFixture {
+protected:
+    void SetUp() override {
+        CustomClassPartsFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+        ConfigPrinceStory::destroyInstance();
+    }
+    void TearDown() override {
+        ConfigPrinceStory::destroyInstance();
+        CustomClassPartsFixture::TearDown();
+    }
+    PrinceGallerySerchPopup* open(PrinceGallerySerchPopup::DispType type, const SearchParameter& p = {}) {
+        PrinceGallerySerchPopup* popup = PrinceGallerySerchPopup::createFromFile();
+        if (!popup) return nullptr;
+        scene->addChild(popup);
+        popup->setDispData(type, p);
+        return popup;
+    }
+    static void press(PartsBaseObj* obj, const char* name) {
+        auto* button = dynamic_cast<engine::ControlButton*>(obj->getObject(name));
+        ASSERT_NE(button, nullptr) << name;
+        button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    }
+};
+
+TEST_F(PrinceGallerySerchPopupTest, ThePickerHidesTheAttributeRowAndMovesStateAndAgeUp) {
+    PrinceGallerySerchPopup* popup = open(PrinceGallerySerchPopup::DISP_GACHA_PICKER);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->getObject("node_attr")->isVisible());
+    EXPECT_TRUE(popup->getObject("node_battle")->isVisible());
+    EXPECT_FALSE(dynamic_cast<engine::ControlButton*>(popup->getObject("btn_attr"))->isEnabled());
+    EXPECT_FLOAT_EQ(popup->getNodePositionY("node_age"), popup->getNodePositionY("node_attr"));
+    EXPECT_EQ(popup->getObject("node_main")->getParent(), popup->getObject("node_main_2"));
+
+    PrinceGallerySerchPopup* story = open(PrinceGallerySerchPopup::DISP_PRINCE_STORY);
+    ASSERT_NE(story, nullptr);
+    EXPECT_TRUE(story->getObject("node_attr")->isVisible());
+    EXPECT_FALSE(story->getObject("node_battle")->isVisible());
+}
+
+TEST_F(PrinceGallerySerchPopupTest, AChoiceFromTheListReplacesTheRowAndResetPutsTheCaptionBack) {
+    PrinceGallerySerchPopup* popup = open(PrinceGallerySerchPopup::DISP_GACHA_PICKER);
+    ASSERT_NE(popup, nullptr);
+    press(popup, "btn_rarity");
+    auto* list =
+        dynamic_cast<PrinceGallerySelectPopup*>(scene->getChildByName(PrinceGallerySelectPopup::kNodeName));
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->getDispLabels().size(), 2u);
+    engine::TableView* table = list->getTableView();
+    ASSERT_NE(table, nullptr);
+    list->tableCellTouched(table, table->cellAtIndex(1)); // the first rarity after the match-all row
+    press(list, "_btnOk");
+    const std::string chosen = list->getDispLabels()[1];
+    EXPECT_EQ(popup->getSearchParameter().rarity.label, chosen);
+    EXPECT_EQ(popup->getText("txt_rarity"), chosen);
+
+    popup->getSearchParameter().pageCount = 4;
+    press(popup, "btn_left");
+    EXPECT_EQ(popup->getSearchParameter().rarity.label, CardSelectLogic::kRarityCaption);
+    EXPECT_EQ(popup->getSearchParameter().pageCount, 0);
+    EXPECT_EQ(popup->getDispType(), PrinceGallerySerchPopup::DISP_GACHA_PICKER);
+}
+
+TEST_F(PrinceGallerySerchPopupTest, OkKeepsTheSearchOnlyForTheStoryTypesAndAlwaysAnswers) {
+    const struct {
+        PrinceGallerySerchPopup::DispType type;
+        bool storedPrince;
+    } cases[] = {{PrinceGallerySerchPopup::DISP_PRINCE_STORY, true},
+                 {PrinceGallerySerchPopup::DISP_GACHA_PICKER, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        ConfigPrinceStory::destroyInstance();
+        SearchParameter p;
+        p.pageIndex = 7;
+        p.age.label = "Twenty";
+        PrinceGallerySerchPopup* popup = open(c.type, p);
+        ASSERT_NE(popup, nullptr);
+        int answers = 0;
+        popup->setCallbackOnClick([&](PrinceGallerySerchPopup* q) {
+            ++answers;
+            EXPECT_EQ(q->getSearchParameter().pageIndex, 0);
+        });
+        press(popup, "btn_right");
+        EXPECT_EQ(answers, 1);
+        const SearchParameter& kept = ConfigPrinceStory::getInstance()->getSearchParamPrince();
+        EXPECT_EQ(kept.age.label, c.storedPrince ? "Twenty" : CardSelectLogic::kAgeCaption);
+    }
+}
+
+} // namespace

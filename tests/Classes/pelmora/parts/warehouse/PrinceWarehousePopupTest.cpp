@@ -1,0 +1,205 @@
+// The box list from its layout: rows for the configured number of boxes, owned, next and
+// locked boxes by mode, what a tap hands the opener, the drag rule and the module's use.
+#include "Classes/pelmora/parts/warehouse/PrinceWarehousePopup.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseItem.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
+#include "engine/events/Input.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+
+namespace {
+
+class PrinceWarehousePopupTest : public CustomClassPartsFixture {
+protected:
+    void SetUp() override {
+        CustomClassPartsFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+        clearTables();
+        PlatformUtils::set64AccoutId("1");
+        config("card_warehouse_max_house_num", "5");
+        config("card_warehouse_capacity", "30");
+    }
+    void TearDown() override {
+        clearTables();
+        PlatformUtils::set64AccoutId("");
+        CustomClassPartsFixture::TearDown();
+    }
+    static void clearTables() {
+        TUserCardWarehouseDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardWarehouseStatusDao::getInstance()->resetEntities(nullptr, false, false);
+        MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+    }
+    static void config(const char* name, const char* value) {
+        MAppConfig row;
+        row.name = name;
+        row.val = value;
+        MAppConfigDao::updateEntity(row);
+    }
+    static void box(int houseId, const char* name) {
+        TUserCardWarehouse row;
+        row.accountId = 1;
+        row.houseId = houseId;
+        row.houseName = name;
+        TUserCardWarehouseDao::updateEntity(row);
+    }
+    PrinceWarehousePopup* open(PrinceWarehouseItem::DispType mode, int current) {
+        PrinceWarehousePopup* popup = PrinceWarehousePopup::createPopup();
+        if (!popup) return nullptr;
+        popup->_dispType = mode;
+        popup->_currentIndex = current;
+        popup->setCallbackOnJump(
+            [this](PrinceWarehousePopup*, int i) { taps.push_back("jump " + std::to_string(i)); });
+        popup->setCallbackOnReplace(
+            [this](PrinceWarehousePopup*, int i) { taps.push_back("replace " + std::to_string(i)); });
+        popup->setCallbackOnExpand([this](PrinceWarehousePopup*) { taps.push_back("expand"); });
+        popup->setCallbackOnCancel([this](PrinceWarehousePopup*) { taps.push_back("cancel"); });
+        scene->addChild(popup);
+        return popup;
+    }
+    static PrinceWarehouseItem* item(PrinceWarehousePopup* popup, int index) {
+        engine::TableViewCell* cell = popup->getTableView()->cellAtIndex(index / 2);
+        if (!cell) return nullptr;
+        return dynamic_cast<PrinceWarehouseItem*>(
+            cell->getChildByTag(PrinceWarehousePopup::kItemTag + index % 2));
+    }
+    static engine::ControlButton* house(PrinceWarehouseItem* item) { return item->getHouseButton(); }
+    std::vector<std::string> taps;
+};
+
+TEST_F(PrinceWarehousePopupTest, FiveBoxesMakeThreeRowsAndTheSixthPlaceIsHidden) {
+    box(1, "First");
+    PrinceWarehousePopup* popup = open(PrinceWarehouseItem::DISP_TYPE_JUMP, -1);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->getTableView(), nullptr);
+    EXPECT_EQ(popup->numberOfCellsInTableView(popup->getTableView()), 3);
+    engine::TableViewCell* last = popup->getTableView()->cellAtIndex(2);
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(last->getChildByTag(PrinceWarehousePopup::kItemTag)->isVisible());
+    EXPECT_FALSE(last->getChildByTag(PrinceWarehousePopup::kItemTag + 1)->isVisible());
+}
+
+TEST_F(PrinceWarehousePopupTest, OwnedNextAndLockedBoxesByMode) {
+    box(1, "First");
+    box(2, "Second");
+    const struct {
+        PrinceWarehouseItem::DispType mode;
+        int current;
+        // per box 0..3: house button enabled, add mark, edit button shown, mask
+        bool enabled[4], add[4], edit[4], mask[4];
+    } cases[] = {
+        {PrinceWarehouseItem::DISP_TYPE_JUMP, -1, {1, 1, 1, 0}, {0, 0, 1, 0}, {1, 1, 0, 0}, {0, 0, 0, 0}},
+        {PrinceWarehouseItem::DISP_TYPE_REPLACE, 1, {1, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 1, 0, 0}},
+        {PrinceWarehouseItem::DISP_TYPE_GET_PRESENT,
+         -1,
+         {1, 1, 0, 0},
+         {0, 0, 0, 0},
+         {0, 0, 0, 0},
+         {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        PrinceWarehousePopup* popup = open(c.mode, c.current);
+        ASSERT_NE(popup, nullptr);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            PrinceWarehouseItem* cell = item(popup, i);
+            ASSERT_NE(cell, nullptr);
+            ASSERT_NE(house(cell), nullptr);
+            ASSERT_NE(cell->getAddNode(), nullptr);
+            ASSERT_NE(cell->getEditButton(), nullptr);
+            ASSERT_NE(cell->getMaskNode(), nullptr);
+            EXPECT_EQ(house(cell)->isEnabled(), c.enabled[i]);
+            EXPECT_EQ(cell->getAddNode()->isVisible(), c.add[i]);
+            EXPECT_EQ(cell->getEditButton()->isVisible(), c.edit[i]);
+            EXPECT_EQ(cell->getMaskNode()->isVisible(), c.mask[i]);
+        }
+        ASSERT_NE(item(popup, 1)->getNameLabel(), nullptr);
+        EXPECT_EQ(item(popup, 1)->getNameLabel()->getString(), "Second");
+        popup->removeFromParent();
+    }
+}
+
+TEST_F(PrinceWarehousePopupTest, ATapOnAnOwnedBoxOrTheNextOneGoesToTheOpenerAndLocksTheCancel) {
+    box(1, "First");
+    PrinceWarehousePopup* popup = open(PrinceWarehouseItem::DISP_TYPE_JUMP, -1);
+    ASSERT_NE(popup, nullptr);
+    popup->onHouseTapped(0, 1); // the next box
+    popup->onHouseTapped(0, 0);
+    popup->onClickedCancel(); // locked by the taps
+    EXPECT_EQ(taps, (std::vector<std::string>{"expand", "jump 0"}));
+}
+
+TEST_F(PrinceWarehousePopupTest, ADragOfMoreThanSixPointsSelectsNoBox) {
+    box(1, "First");
+    const struct {
+        float dx;
+        bool tapped;
+    } cases[] = {{6.f, true}, {6.5f, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dx);
+        taps.clear();
+        PrinceWarehousePopup* popup = open(PrinceWarehouseItem::DISP_TYPE_JUMP, -1);
+        ASSERT_NE(popup, nullptr);
+        frames(1);
+        PrinceWarehouseItem* first = item(popup, 0);
+        ASSERT_NE(first, nullptr);
+        engine::ControlButton* button = house(first);
+        ASSERT_NE(button, nullptr);
+        const engine::Vec2 at = button->convertToWorldSpace(
+            engine::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 4));
+        engine::input::touchBegan(0, at.x, at.y);
+        engine::input::touchMoved(0, at.x + c.dx, at.y);
+        engine::input::touchEnded(0, at.x + c.dx, at.y);
+        EXPECT_EQ(taps, c.tapped ? std::vector<std::string>{"jump 0"} : std::vector<std::string>{});
+        popup->removeFromParent();
+    }
+}
+
+TEST_F(PrinceWarehousePopupTest, TheModuleOpensTheListAndAFullBoxLeadsToTheNoRoomMessage) {
+    box(1, "First");
+    box(2, "Second");
+    auto* host = engine::createAutoreleased<PelmoraCoreLayer>();
+    scene->addChild(host);
+    PrinceWarehouseModule* module = PrinceWarehouseModule::installOn(host);
+    std::vector<int> moved;
+    module->setCallbackRequestCheckCapacity([](int i) { return i == 0; });
+    module->setCallbackWarehouseReplace([&](int i) { moved.push_back(i); });
+    module->openWarehousePopup(PrinceWarehouseItem::DISP_TYPE_REPLACE, -1);
+    auto* list = dynamic_cast<PrinceWarehousePopup*>(
+        host->getChildByName(PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE));
+    ASSERT_NE(list, nullptr);
+    list->onHouseTapped(0, 1); // box 2 is full
+    seconds(0.5f);
+    EXPECT_TRUE(moved.empty());
+    EXPECT_EQ(host->getChildByName(PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE), nullptr);
+    EXPECT_NE(host->getChildByName(PrinceWarehouseModule::POPUP_WAREHOUSE_NO_EMPTY_SPACE), nullptr);
+
+    module->openWarehousePopup(PrinceWarehouseItem::DISP_TYPE_REPLACE, -1);
+    list = dynamic_cast<PrinceWarehousePopup*>(
+        host->getChildByName(PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE));
+    ASSERT_NE(list, nullptr);
+    list->onHouseTapped(0, 0);
+    EXPECT_EQ(moved, std::vector<int>{0});
+    seconds(0.5f);
+    // The back key with the list open cancels it.
+    module->openWarehousePopup(PrinceWarehouseItem::DISP_TYPE_JUMP, -1);
+    EXPECT_TRUE(module->keyBackClicked(nullptr));
+    seconds(0.5f);
+    EXPECT_EQ(host->getChildByName(PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE), nullptr);
+}
+
+} // namespace

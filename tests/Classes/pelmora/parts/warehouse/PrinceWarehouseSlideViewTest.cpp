@@ -1,0 +1,156 @@
+// The box pages: one per box the player may have, the overlay by ownership and content, the
+// fallback sort of a box the saved sort leaves empty, and house ids outside the pages.
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseSlideView.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
+#include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
+#include "Classes/pelmora/parts/prince/PrinceTableView.h"
+#include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+
+namespace {
+
+class PrinceWarehouseSlideViewTest : public CustomClassPartsFixture {
+protected:
+    void SetUp() override {
+        CustomClassPartsFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", false);
+        clearTables();
+        PlatformUtils::set64AccoutId("1");
+        MAppConfig houses;
+        houses.name = "card_warehouse_max_house_num";
+        houses.val = "3";
+        MAppConfigDao::updateEntity(houses);
+        for (int houseId : {1, 2}) {
+            TUserCardWarehouse box;
+            box.accountId = 1;
+            box.houseId = houseId;
+            TUserCardWarehouseDao::updateEntity(box);
+        }
+        TUserCard card;
+        card.userCardId = 5000000001LL;
+        card.cardId = 10010;
+        TUserCardDao::updateEntity(card);
+        TUserCardWarehouseStatus status;
+        status.userCardId = card.userCardId;
+        status.houseId = 1;
+        TUserCardWarehouseStatusDao::updateEntity(status);
+    }
+    void TearDown() override {
+        clearTables();
+        PlatformUtils::set64AccoutId("");
+        CustomClassPartsFixture::TearDown();
+    }
+    static void clearTables() {
+        MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardWarehouseDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardWarehouseStatusDao::getInstance()->resetEntities(nullptr, false, false);
+    }
+    PrinceWarehouseSlideView* open() {
+        auto* view =
+            dynamic_cast<PrinceWarehouseSlideView*>(PartsBase::loadUI("ccbi/parts/warehouse/SlideViewHost"));
+        if (!view) return nullptr;
+        scene->addChild(view);
+        view->pageSize = engine::Size(300, 300);
+        view->initParts();
+        return view;
+    }
+};
+
+TEST_F(PrinceWarehouseSlideViewTest, TheOverlayTellsAnUnownedBoxAnEmptyOneAndAFullOneApart) {
+    PrinceWarehouseSlideView* view = open();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->getPageView(), nullptr);
+    EXPECT_EQ(view->getPageView()->getPages().size(), 3u);
+    const struct {
+        int houseId;
+        bool add, empty;
+    } cases[] = {{1, false, false}, {2, false, true}, {3, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.houseId);
+        view->updateDispInfo(c.houseId);
+        PrinceWarehouseSlideViewDispInfo* info = view->getDispInfo(c.houseId);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->getObject("_addHouseNode")->isVisible(), c.add);
+        EXPECT_EQ(info->getObject("node_empty")->isVisible(), c.empty);
+    }
+}
+
+TEST_F(PrinceWarehouseSlideViewTest, ABoxTheSavedSortLeavesEmptyFallsBackAndSaysSo) {
+    PrinceWarehouseSlideView* view = open();
+    ASSERT_NE(view, nullptr);
+    int resets = 0;
+    view->setCallbackOnResetSort([&] { ++resets; });
+    ConfigSortPrince fallback(ConfigSortPrince::SortType::Attr, true, false);
+    ConfigSortPrince sort(ConfigSortPrince::SortType::Level, false, false);
+    sort.setWarehouseId(1);
+    view->updateTableContents(1, sort, fallback);
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(view->getWarehouseTableView(1)->getCardAllCount(), 1);
+    view->updateTableContents(2, sort, fallback); // an empty box always falls back
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(sort.getSortType(), ConfigSortPrince::SortType::Attr);
+    EXPECT_EQ(sort.getWarehouseId(), 1) << "the box of the state stays";
+}
+
+TEST_F(PrinceWarehouseSlideViewTest, HouseIdsOutsideThePagesAreRefused) {
+    PrinceWarehouseSlideView* view = open();
+    ASSERT_NE(view, nullptr);
+    ConfigSortPrince sort(ConfigSortPrince::SortType::Level, false, false);
+    for (int houseId : {0, -1, 4}) {
+        SCOPED_TRACE(houseId);
+        EXPECT_EQ(view->getWarehouseTableView(houseId), nullptr);
+        view->updateTableContents(houseId, sort, sort);
+        view->saveScrollPosition(houseId);
+        view->restoreScrollPosition(houseId);
+        view->scrollToHouse(houseId);
+    }
+}
+
+TEST_F(PrinceWarehouseSlideViewTest, AFullSelectionMasksTheOtherPrincesOfTheBox) {
+    MAppConfig capacity;
+    capacity.name = "card_warehouse_capacity";
+    capacity.val = "1";
+    MAppConfigDao::updateEntity(capacity);
+    TUserCard second;
+    second.userCardId = 5000000002LL;
+    second.cardId = 10010;
+    TUserCardDao::updateEntity(second);
+    TUserCardWarehouseStatus status;
+    status.userCardId = second.userCardId;
+    status.houseId = 1;
+    TUserCardWarehouseStatusDao::updateEntity(status);
+    PrinceWarehouseSlideView* view = open();
+    ASSERT_NE(view, nullptr);
+    ConfigSortPrince sort(ConfigSortPrince::SortType::Level, false, false);
+    view->updateTableContents(1, sort, sort);
+    PrinceTableView* table = view->getWarehouseTableView(1);
+    ASSERT_NE(table, nullptr);
+    table->onTapCard(TUserCardDao::selectById(5000000001LL), nullptr);
+    table->reloadData();
+    engine::TableViewCell* row = table->getTableView()->cellAtIndex(0);
+    ASSERT_NE(row, nullptr);
+    int seen = 0;
+    for (engine::Node* child : row->getChildren()) {
+        auto* item = dynamic_cast<PrinceBookItem*>(child);
+        if (!item) continue;
+        ++seen;
+        const bool chosen = item->getTUserCard().userCardId == 5000000001LL;
+        SCOPED_TRACE(item->getTUserCard().userCardId);
+        EXPECT_EQ(item->getObject("num_badge")->isVisible(), chosen);
+        EXPECT_EQ(item->getObject("img_mask")->isVisible(), !chosen);
+    }
+    EXPECT_EQ(seen, 2);
+}
+
+} // namespace
