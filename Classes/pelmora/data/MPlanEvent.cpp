@@ -15,7 +15,6 @@ const RecordSchema<MPlanEvent>& MPlanEvent::schema() {
         column<&MPlanEvent::planEventShowStartDate>("planEventShowStartDate"),
         column<&MPlanEvent::escortFlg>("escortFlg"),
         column<&MPlanEvent::escortCompAreaId>("escortCompAreaId"),
-        column<&MPlanEvent::planEventName>("planEventName"),
     };
     return s;
 }

@@ -20,7 +20,6 @@ public:
     std::string planEventShowStartDate; // when the event is announced
     int escortFlg = 0;                  // 1: an escort event
     int escortCompAreaId = 0;           // the key quest the escort completes
-    std::string planEventName;
 
     PELMORA_GAME_RECORD(MPlanEvent)
 };
