@@ -1,4 +1,5 @@
 #pragma once
+#include "Classes/pelmora/data/card/CardTypes.h" // CardRarity
 // Codes that the card rules read from the card and skill tables, kept apart from the
 // table codes so that few files depend on them.
 
@@ -18,6 +19,3 @@ enum class CardStorySubType : int {
     SweetSun = 4,  // shown while characterSun is at least characterMoon
     SweetMoon = 5, // shown while characterMoon exceeds characterSun
 };
-
-// A card's rarity in stars, 1 to 7.
-using CardRarity = int;

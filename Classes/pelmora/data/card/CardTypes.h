@@ -18,8 +18,8 @@ enum class SkillDivisionType : int {
     Hidden = 3, // the event bonus skill
 };
 
-// A card's rarity, 1 to 7.
-enum class CardRarity : int {};
+// A card's rarity in stars, 1 to 7.
+using CardRarity = int;
 
 enum class CardAttr : int {
     Passion = 1,

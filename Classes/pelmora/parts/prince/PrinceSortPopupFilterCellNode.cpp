@@ -1,6 +1,7 @@
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
 
 #include <cmath>
+#include <set>
 
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
@@ -399,11 +400,11 @@ std::vector<CardSelectCondtion> PrinceSortPopupFilterCellNode::getUniquePrinceCo
 }
 
 bool PrinceSortPopupFilterCellNode::checkBaseCardIdAvailability(std::int64_t baseCardId) const {
-    const std::vector<std::int64_t> ids = CardSelectLogic::getAllBaseCardIdList(baseCardId);
+    const std::set<std::int64_t> ids = CardSelectLogic::getAllBaseCardIdList(baseCardId);
     for (const TUserCard& card : cardsInScope()) {
         std::int64_t id = card.cardId;
         if (const std::int64_t from = evolvedFrom(id)) id = from;
-        if (std::find(ids.begin(), ids.end(), id) != ids.end()) return true;
+        if (ids.count(id)) return true;
     }
     return false;
 }
