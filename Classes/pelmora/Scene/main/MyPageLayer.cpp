@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
+#include "Classes/pelmora/Config/ConfigDeckSaveTemporary.h"
+#include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -228,10 +230,13 @@ void MyPageLayer::onExit() {
 }
 
 void MyPageLayer::destroyUnusedInstance() {
-    // waits for the gacha, party, prince-story, enhance, evolution, deck and ticket request
-    // objects and for ConfigTutorialInfo::destroyInstance: they are dropped here too once
-    // they exist.
+    ConfigGacha::destroyInstance();
+    // waits for ConfigGachaList, ConfigGachaExchange, ConfigPartyDetail, ConfigPartyList,
+    // ConfigPrinceStory, ConfigPrinceEnhance_old, ConfigCardEnhance, ConfigPrinceEvolution,
+    // ConfigTutorialInfo, ConfigSectionTutorial and ConfigTicketExchange: dropped here too.
     ConfigTutorialState::destroyInstance();
+    ConfigDeckSaveTemporary::destroyInstance();
+    ConfigSupportDeckSaveTemporary::destroyInstance();
 }
 
 void MyPageLayer::startPreloadResource() {

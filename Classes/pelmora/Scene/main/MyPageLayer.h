@@ -252,6 +252,13 @@ public:
     void failPurchase(const std::string& message);
     void cancelPurchase(const std::string& message);
     void createSinglePopup(const std::string& message, std::function<void()> callback);
+    // The purchase manager's covers while a purchase started here runs.
+    void showLoading();
+    void hideLoading();
+    void showPutting();
+    void hidePutting();
+    // The put request object is not read.
+    void finishCoinPackBuy(ConfigBase* put);
 
 private:
     ConfigBase* request(ConfigBase*& slot);

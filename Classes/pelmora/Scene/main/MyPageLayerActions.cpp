@@ -228,6 +228,26 @@ void MyPageLayer::finishPurchase(const std::string& message) {
     });
 }
 
+void MyPageLayer::showLoading() {
+    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
+}
+
+void MyPageLayer::hideLoading() {
+    hideLoadingLayer(0.2f, 0.2f);
+}
+
+void MyPageLayer::showPutting() {
+    showPurchaseLoading();
+}
+
+void MyPageLayer::hidePutting() {
+    hidePurchaseLoading();
+}
+
+void MyPageLayer::finishCoinPackBuy(ConfigBase*) {
+    finishPurchase("购买成功");
+}
+
 void MyPageLayer::failPurchase(const std::string& message) {
     finishPurchase(message);
 }

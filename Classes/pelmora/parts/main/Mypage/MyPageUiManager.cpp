@@ -243,6 +243,7 @@ void MyPageUiManager::showMyPageShopBannerOnBanner() {
     const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
     if (PelmoraTimeUtils::zonedTextToLocalTime(m_saleStart) <= now &&
         now <= PelmoraTimeUtils::zonedTextToLocalTime(m_saleEnd)) {
+        unschedule(schedule_selector(MyPageUiManager::setTimerTextUpdate));
         schedule(schedule_selector(MyPageUiManager::setTimerTextUpdate), kSaleTickInterval);
         if (sale->isVisible()) sale->runAnimation();
     } else {
