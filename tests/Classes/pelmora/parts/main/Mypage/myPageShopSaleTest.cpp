@@ -94,6 +94,12 @@ TEST_F(myPageShopSaleTest, TheHudCountsDownOnlyInsideTheSaleWindow) {
 }
 
 TEST_F(myPageShopSaleTest, OnlyATouchInsideAShownNoticeIsClaimed) {
+    // The notice alone, away from the other HUD parts that take touches.
+    ui->removeFromParent();
+    sale = dynamic_cast<myPageShopSale*>(PartsBase::loadUI("ccbi/parts/main/Mypage/MyPageShopSale"));
+    ASSERT_NE(sale, nullptr);
+    sale->setPosition(engine::Vec2(100, 100));
+    scene->addChild(sale);
     frames(1);
     int below = 0; // what the nodes under the notice receive
     auto* listener = engine::EventListenerTouchOneByOne::create();
