@@ -1,8 +1,16 @@
 #include "Classes/pelmora/Config/ConfigEvent.h"
 
+#include "Classes/pelmora/Config/ConfigQuestReplyReaders.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
+
+using namespace questreply;
+using engine::Value;
+using engine::ValueMap;
+
 namespace {
 ConfigEvent* s_instance = nullptr;
-}
+constexpr int kObjectTypeStory = 14;
+} // namespace
 
 ConfigEvent* ConfigEvent::getInstance() {
     if (!s_instance) s_instance = new ConfigEvent();
@@ -12,4 +20,56 @@ ConfigEvent* ConfigEvent::getInstance() {
 void ConfigEvent::destroyInstance() {
     delete s_instance;
     s_instance = nullptr;
+}
+
+void ConfigEvent::setupRankingBattleResult(const ValueMap& reply) {
+    const ValueMap& result = getMap(reply, "result");
+    if (result.empty()) return;
+    eventQuestBattleResDto.clear();
+    eventQuestBattleResDto =
+        has(result, "eventQuestBattleResDto") ? getMap(result, "eventQuestBattleResDto") : result;
+    const std::int64_t account = me();
+    for (const Value& v : getVec(eventQuestBattleResDto, "additionalItemList")) {
+        const ValueMap& added = asMap(v);
+        const std::int64_t itemId = getLL(added, "itemId");
+        if (itemId == 0) continue;
+        TUserItem item = TUserItemDao::selectById(account, itemId);
+        item.accountId = account;
+        item.itemId = itemId;
+        item.num += getInt(added, "amount");
+        TUserItemDao::updateEntity(item);
+    }
+    updateStoryReward();
+    // The stills of "stillList" wait for TGetStillDao.
+}
+
+void ConfigEvent::setupPuzzleEventStillData(const ValueMap& result) {
+    if (!has(result, "puzzleEventStillStatusDto")) return;
+    puzzleEventStillStatusDto = getMap(result, "puzzleEventStillStatusDto");
+    const ValueMap& d = puzzleEventStillStatusDto;
+    if (has(d, "puzzleEventStillId")) puzzleEventStillId = getInt(d, "puzzleEventStillId");
+    if (has(d, "status") && getInt(d, "status") == 2) hasPuzzleStillCompleted = true;
+    // The how-to pages wait for HowToPlayPopup::HowToInformation.
+    if (has(d, "ownedPiecesJson")) ownedPiecesVector = getVec(getMap(d, "ownedPiecesJson"), "l");
+    nextReleasePuzzleStillId = getInt(d, "nextReleasePuzzleStillId");
+    // The released still waits for TGetStillDao; the new prizes for JewelExchangePrize.
+}
+
+void ConfigEvent::eachPointRewardItem(const std::function<void(ValueMap)>& function) const {
+    for (const char* list : {"pointRewardList", "guildPointRewardList"})
+        for (const Value& step : getVec(eventQuestBattleResDto, list)) {
+            const engine::ValueVector& rewards = getVec(asMap(step), "pointRewardResultDtoList");
+            if (!rewards.empty()) function(asMap(rewards.front()));
+        }
+}
+
+void ConfigEvent::updateStoryReward() {
+    // Marking the rewarded stories as read waits for TStoryStatusDao and MStoryDao.
+}
+
+bool ConfigEvent::hasStoryReward() const {
+    bool found = false;
+    eachPointRewardItem(
+        [&](const ValueMap& reward) { found = found || getInt(reward, "objectType") == kObjectTypeStory; });
+    return found;
 }

@@ -227,13 +227,39 @@ void ConfigPlayer::setupCardSkillList(const std::list<TUserCardSkill>& list) {
         if (skill.skillId != entry.skillId) continue;
         const SkillData data = SkillData::create(skill, entry, level);
         if (data.effects.empty()) continue;
-        skills.push_back(Value(data.serialize()));
+        appendCardSkill(data);
     }
 }
 
 void ConfigPlayer::setupCardSkillList(const ValueMap& map) {
     skills.clear();
-    if (auto it = map.find("skills"); it != map.end()) skills = it->second.asValueVector();
+    auto it = map.find("skills");
+    if (it == map.end() || it->second.getType() != Value::Type::VECTOR) return;
+    skills = it->second.asValueVector();
+    for (const Value& v : skills)
+        if (v.getType() == Value::Type::MAP) keepDivisionCopy(SkillData::createWithSaveData(v.asValueMap()));
+}
+
+void ConfigPlayer::keepDivisionCopy(const SkillData& data) {
+    if (data.skillDivision == 2)
+        leaderSkill = data;
+    else if (data.skillDivision == 1)
+        specificSkill = data;
+}
+
+void ConfigPlayer::appendCardSkill(const SkillData& data) {
+    keepDivisionCopy(data);
+    skills.push_back(Value(data.serialize()));
+}
+
+std::vector<SkillData> ConfigPlayer::getHiddenSkills() const {
+    std::vector<SkillData> out;
+    for (const Value& v : skills) {
+        if (v.getType() != Value::Type::MAP) continue;
+        SkillData data = SkillData::createWithSaveData(v.asValueMap());
+        if (data.skillDivision == 3) out.push_back(std::move(data));
+    }
+    return out;
 }
 
 void ConfigPlayer::setUserMemoryPiece(const TUserMemoryPiece& piece) {

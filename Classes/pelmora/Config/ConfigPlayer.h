@@ -52,6 +52,8 @@ public:
     std::int64_t getCardId() const { return cardId; }
     const std::string& getCardName() const { return name; }
     float getCriticalDamageRate() const { return static_cast<float>(criticalDamageRate) / 100.0f; }
+    // Copies of the hidden (division 3) card skills, in list order.
+    std::vector<SkillData> getHiddenSkills() const;
     // What the battle counts: card values plus the memory piece's bonus.
     int getTotalHp() const { return hp + _userMemoryPieceHp; }
     int getTotalAttackPoint() const { return attackPoint + _userMemoryPieceAttackPoint; }
@@ -83,9 +85,14 @@ public:
     // The skills in their SkillData map form, as the battle units and the resume data
     // read them.
     engine::ValueVector skills;
+    SkillData specificSkill; // division 1, the battle skill
+    SkillData leaderSkill;   // division 2
     engine::ValueVector memopiSkills;
 
 private:
+    // Keeps the battle and leader skills' copies up to date as a skill joins the list.
+    void appendCardSkill(const SkillData& data);
+    void keepDivisionCopy(const SkillData& data);
     // Only a skill with effects is kept.
     void appendMemopiSkill(MemopiSkillDivisionType division, const MCardSkill& skill);
     // The map shared by the deck and supporter builds (name, ids, style, stats, motion).

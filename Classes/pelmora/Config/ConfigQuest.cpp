@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "Classes/pelmora/Config/ConfigErrorLogging.h"
+#include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Config/ConfigReward.h"
@@ -37,6 +38,7 @@
 #include "Classes/pelmora/data/ultimate/MScoremodeUltimateDao.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/logic/RepetitionTicketLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/zelklib/network/LogRedaction.h"
 #include "Classes/zelklib/network/RequestSigning.h"
@@ -183,8 +185,10 @@ void ConfigQuest::setup(const ValueMap& reply) {
         break;
     case BATTLE_START:
     case SCOREMODE_START:
-    case PUZZLE_MISSION_START:
         setupBattleStart(reply);
+        break;
+    case PUZZLE_MISSION_START:
+        setupPuzzleMissionStart(reply);
         break;
     case BATTLE_FINISH:
     case SCOREMODE_FINISH:
@@ -494,7 +498,7 @@ void ConfigQuest::setupBattleFinish(const ValueMap& reply) {
         TQuestStatusDao::updateEntity(row);
     }
     cardList = getVec(result, "cardList");
-    if (const TUserDeck& deck = TUserDeckDao::selectById(account, deckNo); deck.deckNo != 0)
+    if (const TUserDeck& deck = TUserDeckCustomDao::selectByDeckNo(deckNo); deck.deckNo != 0)
         for (const TUserDeckCard& slot : deck.deckCardList)
             tUserCardList.push_back(TUserCardDao::selectById(slot.userCardId));
     hideoutPieceLimitFlag = getBool(result, "hideoutPieceLimitFlag");
@@ -592,7 +596,8 @@ void ConfigQuest::setupBattleFinish(const ValueMap& reply) {
         if (has(result, "scoreBonusRate")) scoreBonusRate = getLL(result, "scoreBonusRate");
         if (has(result, "addScore")) addScore = getLL(result, "addScore");
     }
-    // Puzzle missions and ranking events wait for their objects.
+    if (isPuzzleMission) applyPuzzleMissionResult(result);
+    if (isRankingEvent) ConfigEvent::getInstance()->setupRankingBattleResult(reply);
     if (isScoreAttackMode()) applyScoreAttackResult(result);
     compRewardListBattelFinish.clear();
     if (has(result, "compRewardList")) compRewardListBattelFinish = getVec(result, "compRewardList");
@@ -605,6 +610,11 @@ void ConfigQuest::setupBattleFinish(const ValueMap& reply) {
         TAccount row = TMyAccountDao::selectMyTAccount();
         for (const char* k : {"accountActivity", "accountStatus", "accountProfile"})
             if (has(a, k)) row.setup(getMap(a, k));
+        if (isPuzzleMission) {
+            if (has(a, "orb")) row.orb = getInt(a, "orb");
+            if (has(a, "lastOrbRecoveryTime")) row.lastOrbRecoveryTime = getStr(a, "lastOrbRecoveryTime");
+            if (has(a, "lastOrbModSec")) row.lastOrbModSec = getLL(a, "lastOrbModSec");
+        }
         if (row.accountId != 0) TAccountDao::updateEntity(row);
     }
     for (const Value& v : getVec(result, "updateMaterialList")) {
@@ -939,6 +949,8 @@ void ConfigQuest::applyFinishStatusRows(const ValueMap& result) {
         row.setup(asMap(v));
         TAreaEffectStatusDao::updateEntity(row);
     }
+    if (has(result, "nowRepetitionPlayTicketNum"))
+        RepetitionTicketLogic::setOwnedCount(getInt(result, "nowRepetitionPlayTicketNum"));
     if (has(result, "lastUseTicketDate") || has(result, "usedTicketCount")) {
         TQuestGroupStatus group = TQuestGroupStatusDao::selectById(account, questGroupId);
         if (group.questGroupId != 0) {
@@ -948,7 +960,6 @@ void ConfigQuest::applyFinishStatusRows(const ValueMap& result) {
             TQuestGroupStatusDao::updateEntity(group);
         }
     }
-    // Score modes, puzzle missions, ranking events and badges wait for their objects.
 }
 
 std::string ConfigQuest::battleHashMessage(const ValueMap& body) {
@@ -983,9 +994,8 @@ std::string ConfigQuest::makeBattleParamHash(const ValueMap& body) const {
 
 ValueMap ConfigQuest::putBackPuzzleMissionStart() const {
     const ConfigSupporter& s = configSupporter;
-    // The event id waits for ConfigEvent; until then no event is current.
     ValueMap body{{"questId", text64(questId)},
-                  {"eventId", text64(0)},
+                  {"eventId", text64(ConfigEvent::getInstance()->getEventId())},
                   {"puzzleMissionId", Value(puzzleMissionId)},
                   {"deckId", Value(deckNo)},
                   {"supportAccountId", text64(s.accountId)},
@@ -1022,12 +1032,33 @@ ValueMap ConfigQuest::putBackRankingBattleResult() const {
     return body;
 }
 
+void ConfigQuest::applyPuzzleMissionResult(const ValueMap& result) {
+    puzzleMissionResult.clear();
+    for (const char* k :
+         {"medalNum", "addMedalNum", "medalBonusRate", "medalItemId", "progress", "eventHighScore"})
+        if (auto it = result.find(k); it != result.end()) puzzleMissionResult.emplace(k, it->second);
+    if (has(result, "puzzleMissionId")) puzzleMissionId = getInt(result, "puzzleMissionId");
+    if (has(result, "isHighScore")) isHighScore = getBool(result, "isHighScore");
+    const int medals = getInt(result, "medalNum");
+    const std::int64_t medalItemId = std::strtoll(getStr(result, "medalItemId").c_str(), nullptr, 10);
+    if (medalItemId > 0 && medals > 0) {
+        TUserItem item = TUserItemDao::selectById(me(), medalItemId);
+        item.accountId = me();
+        item.itemId = medalItemId;
+        item.num += medals;
+        TUserItemDao::updateEntity(item);
+    }
+}
+
 void ConfigQuest::setupPuzzleMissionFinish(const ValueMap& reply) {
     setupBattleFinish(reply);
     const ValueMap& result = getMap(reply, "result");
-    // The new jigsaw pieces and the event id wait for ConfigEvent's still data.
+    ConfigEvent* event = ConfigEvent::getInstance();
+    event->setupPuzzleEventStillData(result);
     newPieces.clear();
-    hasNewPiece = false;
+    for (const Value& piece : getVec(getMap(event->getPuzzleEventStillStatusDto(), "newPiecesJson"), "l"))
+        newPieces.push_back(piece.asInt());
+    hasNewPiece = !newPieces.empty();
     if (has(result, "puzzleBonusUseDto")) {
         const ValueMap& bonus = getMap(result, "puzzleBonusUseDto");
         TCoin coin = TCoinDao::selectById(me());
@@ -1043,6 +1074,7 @@ void ConfigQuest::setupPuzzleMissionFinish(const ValueMap& reply) {
             TUserItemDao::updateEntity(item);
         }
     }
+    if (has(result, "planEventId")) event->setEventId(getLL(result, "planEventId"));
     puzzleMissionRewardList.clear();
     if (has(result, "missionRewardList")) puzzleMissionRewardList = getVec(result, "missionRewardList");
 }
@@ -1051,7 +1083,7 @@ void ConfigQuest::setupRankingBattleResult(const ValueMap& reply) {
     dropIndexListByPlayIndex.clear();
     const ValueMap& result = getMap(reply, "result");
     if (result.empty()) return;
-    // The event's own share of the reply waits for ConfigEvent::setupRankingBattleResult.
+    ConfigEvent::getInstance()->setupRankingBattleResult(reply);
     if (has(result, "questAccount")) {
         const ValueMap& a = getMap(result, "questAccount");
         TAccount row = TMyAccountDao::selectMyTAccount();

@@ -22,6 +22,9 @@ class MissionResult;
 class MQuest;
 class TQuestGroupStatus;
 
+// An event's escort status as the play-finish reply reports it.
+using EventEscortStatus = int;
+
 class ConfigQuest : public ConfigBase {
 public:
     // The kind of the request last sent.
@@ -61,6 +64,8 @@ public:
     void setupPlayFinish(const engine::ValueMap& reply);
     engine::ValueMap putBackBattleStart();
     void setupBattleStart(const engine::ValueMap& reply);
+    // The puzzle mission's start reply reads as a battle start's.
+    void setupPuzzleMissionStart(const engine::ValueMap& reply) { setupBattleStart(reply); }
     engine::ValueMap putBackBattleFinish();
     void setupBattleFinish(const engine::ValueMap& reply);
     engine::ValueMap putBackBattleRetire();
@@ -131,8 +136,8 @@ public:
     virtual void setDiscardFlg(bool v) { discardFlg = v; }
     virtual std::int64_t getVictoryVoiceCardId() const { return victoryVoiceCardId; }
     virtual void setVictoryVoiceCardId(std::int64_t v) { victoryVoiceCardId = v; }
-    virtual int getUpdateEscortStatus() const { return updateEscortStatus; }
-    virtual void setUpdateEscortStatus(int v) { updateEscortStatus = v; }
+    virtual EventEscortStatus getUpdateEscortStatus() const { return updateEscortStatus; }
+    virtual void setUpdateEscortStatus(EventEscortStatus v) { updateEscortStatus = v; }
     virtual int getScoremodeIdUltimate() const { return scoremodeIdUltimate; }
     virtual void setScoremodeIdUltimate(int v) { scoremodeIdUltimate = v; }
     virtual std::int64_t getAutoplayCount() const { return autoplayCount; }
@@ -306,7 +311,7 @@ public:
     engine::ValueVector compRewardList;
     bool discardFlg = false;
     std::int64_t victoryVoiceCardId = 0;
-    int updateEscortStatus = 0;
+    EventEscortStatus updateEscortStatus = 0;
     int scoremodeIdUltimate = 0;
     std::int64_t autoplayCount = 0;
     std::int64_t gold = 0;
@@ -367,6 +372,7 @@ public:
     virtual const std::vector<AreaBagdeReward>& getAreaBagdeRewardList() const { return areaBagdeRewardList; }
     // The high score, the badges and the area's badge count of a score-attack finish.
     void applyScoreAttackResult(const engine::ValueMap& result);
+    void applyPuzzleMissionResult(const engine::ValueMap& result);
     // The score mode's part of the battle start and finish replies.
     void applyScoreModeStart(const engine::ValueMap& reply, const engine::ValueMap& result);
     void applyScoreModeResult(const engine::ValueMap& reply, const engine::ValueMap& result);

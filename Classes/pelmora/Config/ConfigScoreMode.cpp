@@ -99,7 +99,9 @@ void ConfigScoreMode::setup(const ValueMap& reply) {
         if (has(user, "stamina")) row.stamina = getInt(user, "stamina");
         if (has(user, "lastStaminaUpdDate")) row.lastStaminaUpdDate = getStr(user, "lastStaminaUpdDate");
         if (has(user, "lastStaminaModSec")) row.lastStaminaModSec = getLL(user, "lastStaminaModSec");
-        // The orb columns of the account row wait for their columns in TAccount.
+        row.orb = getInt(user, "orb");
+        row.lastOrbRecoveryTime = getStr(user, "lastOrbRecoveryTime");
+        row.lastOrbModSec = getLL(user, "lastOrbModSec");
         row.titleId = getInt(user, "titleId");
         row.titlePoint = getLL(user, "titlePoint");
         if (row.accountId != 0) TAccountDao::updateEntity(row);
@@ -167,6 +169,9 @@ bool ConfigScoreMode::applyCommon(const ValueMap& r) {
             if (quest->getIsHighScore()) row["highScore"] = text64(quest->getScoreReviced());
         });
         TAccount row = TAccountDao::selectById(me());
+        row.orb = getInt(user, "orb");
+        row.lastOrbRecoveryTime = getStr(user, "lastOrbRecoveryTime");
+        row.lastOrbModSec = getLL(user, "lastOrbModSec");
         row.titleId = getInt(user, "titleId");
         if (row.accountId != 0) TAccountDao::updateEntity(row);
     }

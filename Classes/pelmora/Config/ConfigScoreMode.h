@@ -59,18 +59,38 @@ public:
     engine::ValueVector targetAccountIds;
 
     virtual const engine::ValueMap& getUser() const { return user; }
+    virtual const std::int64_t& getProgressAmount() const { return progressAmount; }
+    virtual const engine::ValueMap& getPresentBox() const { return presentBox; }
+    virtual const engine::ValueVector& getFriendRankingList() const { return friendRankingList; }
+    virtual const engine::ValueVector& getGuildRankingList() const { return guildRankingList; }
     virtual const int& getPresentedOrb() const { return presentedOrb; }
     virtual void setPresentedOrb(const int& v) { presentedOrb = v; }
+    virtual const engine::ValueVector& getWeeklyRewardList() const { return weeklyRewardList; }
     virtual const engine::ValueMap& getOverlookUser() const { return overlookUser; }
+    virtual const engine::ValueMap& getMyRank() const { return myRank; }
+    virtual const engine::ValueVector& getMissionRewardList() const { return missionRewardList; }
     virtual engine::ValueVector getMissionClearRewardList() const { return missionClearRewardList; }
     virtual void setMissionClearRewardList(engine::ValueVector v) { missionClearRewardList = std::move(v); }
     virtual engine::ValueVector getMissionClearRewardListStart() const { return missionClearRewardListStart; }
     virtual void setMissionClearRewardListStart(engine::ValueVector v) {
         missionClearRewardListStart = std::move(v);
     }
+    virtual ScoreModeType getScoreModeType() const { return scoreModeType; }
+    virtual void setScoreModeType(ScoreModeType v) { scoreModeType = v; }
+    virtual const engine::ValueVector& getTitleRewardList() const { return titleRewardList; }
+    virtual const std::int64_t& getWeeklyProgressAmount() const { return weeklyProgressAmount; }
+    virtual const engine::ValueVector& getScoremodeIdList() const { return scoremodeIdList; }
+    virtual const int& getWeeklyMissionId() const { return weeklyMissionId; }
+    virtual const std::string& getMissionText() const { return missionText; }
+    virtual void setMissionText(const std::string& v) { missionText = v; }
+    virtual const int& getScoreType() const { return scoreType; }
+    virtual void setScoreType(const int& v) { scoreType = v; }
+    virtual const std::int64_t& getPassingAmount() const { return passingAmount; }
+    virtual void setPassingAmount(const std::int64_t& v) { passingAmount = v; }
     virtual bool getOrbSendDayLimitFlg() const { return orbSendDayLimitFlg; }
     virtual const int& getMyRanking_Ultimate() const { return myRanking_Ultimate; }
     virtual engine::ValueVector getTargetAccountIds() const { return targetAccountIds; }
+    virtual void setTargetAccountIds(engine::ValueVector v) { targetAccountIds = std::move(v); }
 
 private:
     // Steps shared by update and update_Friends_Guild: profile, progress and mission id.

@@ -150,9 +150,9 @@ void ConfigSupporterList::setupLimitSupportList(const engine::ValueMap& result, 
     for (const TabEntry& e : tabEntries(result)) {
         if (!validTab(e.tab)) continue;
         const int t = e.tab;
-        _limitSupporterLists[t].erase(g);
-        _limitFriendLists[t].erase(g);
-        _limitFriendShowLists[t].erase(g);
+        clearLimitSupporterListByTab(t, g);
+        clearLimitFriendListByTab(t, g);
+        clearLimitFriendShowListByTab(t, g);
         if (e.supporters) _limitSupporterLists[t][g] = readList(*e.supporters, false);
         if (e.friends) _limitFriendLists[t][g] = readList(*e.friends, true);
         auto f = _limitFriendLists[t].find(g);
@@ -220,6 +220,26 @@ void ConfigSupporterList::clearFriendListByTab(int tab) {
 void ConfigSupporterList::clearFriendListShowByTab(int tab) {
     if (validTab(tab)) _friendShowListByTab[tab].clear();
 }
+void ConfigSupporterList::clearLimitSupporterListByTab(int tab, std::int64_t g) {
+    if (validTab(tab)) _limitSupporterLists[tab].erase(g);
+}
+void ConfigSupporterList::clearLimitFriendListByTab(int tab, std::int64_t g) {
+    if (!validTab(tab)) return;
+    _limitFriendShowLists[tab].erase(g); // the show list points into this one
+    _limitFriendLists[tab].erase(g);
+}
+void ConfigSupporterList::clearLimitFriendShowListByTab(int tab, std::int64_t g) {
+    if (validTab(tab)) _limitFriendShowLists[tab].erase(g);
+}
+void ConfigSupporterList::clearAttrSupporterList() {
+    _attrSupporterMap.clear();
+    _attrSupporterList.clear();
+}
+void ConfigSupporterList::clearAttrFriendList() {
+    _attrFriendMap.clear();
+    _attrFriendShowMap.clear();
+    _attrFriendList.clear();
+}
 void ConfigSupporterList::clearAllSupporterList() {
     for (int t = 0; t < kTabCount; ++t) {
         clearSupporterListByTab(t);
@@ -242,6 +262,10 @@ void ConfigSupporterList::clearAllFriendShowList() {
 
 bool ConfigSupporterList::compareSupporterData(const ConfigSupporter* a, const ConfigSupporter* b) {
     return DateUtil::timeValueOf(a->lastPlayTime) > DateUtil::timeValueOf(b->lastPlayTime);
+}
+
+bool ConfigSupporterList::compareFriendData(const ConfigSupporter* a, const ConfigSupporter* b) {
+    return compareSupporterData(a, b);
 }
 
 void ConfigSupporterList::addUsedSupporter(const ConfigSupporter& supporter) {

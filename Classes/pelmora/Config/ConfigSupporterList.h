@@ -53,9 +53,16 @@ public:
     void clearAllSupporterList();
     void clearAllFriendList();
     void clearAllFriendShowList();
+    // The limited lists of (tab, quest group): the show list only forgets its pointers.
+    void clearLimitSupporterListByTab(int tab, std::int64_t questGroupId);
+    void clearLimitFriendListByTab(int tab, std::int64_t questGroupId);
+    void clearLimitFriendShowListByTab(int tab, std::int64_t questGroupId);
+    void clearAttrSupporterList();
+    void clearAttrFriendList();
 
     // Most recently active first.
     static bool compareSupporterData(const ConfigSupporter* a, const ConfigSupporter* b);
+    static bool compareFriendData(const ConfigSupporter* a, const ConfigSupporter* b);
 
     // A friend used in a finished battle, with its time of use.
     void addUsedSupporter(const ConfigSupporter& supporter);
@@ -76,6 +83,16 @@ public:
 
 private:
     using Owned = std::vector<engine::RefPtr<ConfigSupporter>>;
+
+public:
+    // Per-attribute holders the supporter panel's attribute filter reads; the maps do not own.
+    Owned _attrSupporterList;
+    Owned _attrFriendList;
+    std::map<int, List> _attrSupporterMap;
+    std::map<int, List> _attrFriendMap;
+    std::map<int, List> _attrFriendShowMap;
+
+private:
     static List view(const Owned& owned);
     static bool validTab(int tab) { return tab >= 0 && tab < kTabCount; }
     static Owned readList(const engine::ValueVector& elements, bool friends);

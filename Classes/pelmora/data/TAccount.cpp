@@ -29,6 +29,9 @@ const RecordSchema<TAccount>& TAccount::schema() {
         column<&TAccount::leaderCardAttr>("leaderCardAttr"),
         column<&TAccount::leaderCardNationalOriginId>("leaderCardNationalOriginId"),
         column<&TAccount::freeGachaPoint>("freeGachaPoint"),
+        column<&TAccount::orb>("orb"),
+        column<&TAccount::lastOrbRecoveryTime>("lastOrbRecoveryTime"),
+        column<&TAccount::lastOrbModSec>("lastOrbModSec"),
     };
     return s;
 }

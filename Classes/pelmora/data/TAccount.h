@@ -34,6 +34,9 @@ public:
     int leaderCardAttr = 0;
     int leaderCardNationalOriginId = 0;
     int freeGachaPoint = 0; // the friend coin balance
+    int orb = 0;            // the score mode's hearts
+    std::string lastOrbRecoveryTime;
+    std::int64_t lastOrbModSec = 0;
 
     PELMORA_GAME_RECORD(TAccount)
 };

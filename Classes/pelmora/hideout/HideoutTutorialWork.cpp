@@ -11,3 +11,8 @@ int HideoutTutorialWork::getTutorialIdAtFirstTransition() {
 bool HideoutTutorialWork::isFinishedTutorialAtFirstTransition() {
     return getTutorialIdAtFirstTransition() == 0;
 }
+
+bool HideoutTutorialWork::tryPlayFirstTransitionStory() {
+    // waits for MStoryDao and TStoryStatusDao: without the story table there is no story to play.
+    return false;
+}

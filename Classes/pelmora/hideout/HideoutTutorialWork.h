@@ -6,4 +6,6 @@ public:
     // The first of the first-visit tutorials that is not finished; 0 when none.
     static int getTutorialIdAtFirstTransition();
     static bool isFinishedTutorialAtFirstTransition();
+    // Starts the hideout's opening story when it is still unread; false when nothing started.
+    static bool tryPlayFirstTransitionStory();
 };

@@ -110,14 +110,20 @@
 #include "Classes/pelmora/parts/common/UserCellGuild.h"
 #include "Classes/pelmora/parts/event/EventSkillSearchPopup.h"
 #include "Classes/pelmora/parts/information/EventBannerCellNode.h"
+#include "Classes/pelmora/parts/main/AreaStoryListPopup.h"
 #include "Classes/pelmora/parts/main/KeyquestKeyIcon.h"
 #include "Classes/pelmora/parts/main/Mypage/CompensationPopup.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageBanner.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageBannerOnBanner.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageHideoutAndStoryButton.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageHideoutButton.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPagePrinceCutin.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageQuestButton.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageRaffleNotify.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageRightButtons.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "Classes/pelmora/parts/main/Mypage/myPageShopSale.h"
 #include "Classes/pelmora/parts/main/TrainingQuestAppearNode.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestCellNode.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
@@ -612,9 +618,9 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "MyPageUiManager", MyPageUiManager),
     ROW(BaseNode, "MyPageRightButtons", MyPageRightButtons),
     ROW(BaseNode, "MyPageLeftButtons", MyPageLeftButtons),
-    PENDING("MyPageQuestButton"),
-    PENDING("MyPageHideoutAndStoryButton"),
-    PENDING("MyPageHideoutButton"),
+    ROW(BaseNode, "MyPageQuestButton", MyPageQuestButton),
+    ROW(BaseNode, "MyPageHideoutAndStoryButton", MyPageHideoutAndStoryButton),
+    ROW(BaseNode, "MyPageHideoutButton", MyPageHideoutButton),
     ROW(BaseNode, "MyPageBanner", MyPageBanner),
     ROW(BaseNode, "MyPagePrinceCutin", MyPagePrinceCutin),
     ROW(BaseNode, "MyPageBannerOnBanner", MyPageBannerOnBanner),
@@ -624,7 +630,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "BadgeGetRewardPopup", BadgeGetRewardPopup),
     ROW(BaseNode, "BadgeGetRewardCell", BadgeGetRewardCell),
     PENDING("AreaStorySDPrince"),
-    PENDING("AreaStoryListPopup"),
+    ROW(BaseNode, "AreaStoryListPopup", AreaStoryListPopup),
     // rows 401-450
     PENDING("AreaStoryListParts"),
     PENDING("AreaStoryOpenListPopup"),
@@ -914,7 +920,7 @@ const LayoutClassRow kRows[] = {
     PENDING("EventRaffleWinningPopup"),
     PENDING("EventRaffleResultPopup"),
     PENDING("EventRafflePrize"),
-    PENDING("Raffle"),
+    ROW(BaseNode, "Raffle", MyPageRaffleNotify),
     PENDING("EventRaffleTwitterLoginPopup"),
     PENDING("EventRaffleTweetPopup"),
     PENDING("EventRaffleCommentEditPopup"),
@@ -1058,7 +1064,7 @@ const LayoutClassRow kRows[] = {
     PENDING("SupportDeckTotalStatusNode"),
     PENDING("UltimateSerialGotItemPopup"),
     PENDING("UltimateSerialPopupItem"),
-    PENDING("myPageShopSale"),
+    ROW(BaseNode, "myPageShopSale", myPageShopSale),
     PENDING("CN_topShopLimitSale"),
     PENDING("ShopVipCardLayer"),
     PENDING("ShopVipCardPageLayer"),

@@ -3,13 +3,19 @@
 #include <cstdlib>
 
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
+#include "Classes/pelmora/Config/ConfigDeckSaveTemporary.h"
+#include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/startup/StartPelmoraLayer.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
+#include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/data/MBanner.h"
+#include "Classes/pelmora/hideout/HideoutTutorialWork.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
 #include "Classes/pelmora/logic/MyPageThemeLogic.h"
@@ -19,8 +25,11 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PelmoraStatusBar.h"
 #include "Classes/pelmora/parts/main/Mypage/CompensationPopup.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageHideoutButton.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
+#include "Classes/pelmora/sdk/LoginManager.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
@@ -204,6 +213,7 @@ void MyPageLayer::onEnter() {
 
 void MyPageLayer::onEnterTransitionDidFinish() {
     PelmoraCoreLayer::onEnterTransitionDidFinish();
+    enterTransitionFinished = true;
 }
 
 void MyPageLayer::onExitTransitionDidStart() {
@@ -220,10 +230,13 @@ void MyPageLayer::onExit() {
 }
 
 void MyPageLayer::destroyUnusedInstance() {
-    // waits for the gacha, party, prince-story, enhance, evolution, deck and ticket request
-    // objects and for ConfigTutorialInfo::destroyInstance: they are dropped here too once
-    // they exist.
+    ConfigGacha::destroyInstance();
+    // waits for ConfigGachaList, ConfigGachaExchange, ConfigPartyDetail, ConfigPartyList,
+    // ConfigPrinceStory, ConfigPrinceEnhance_old, ConfigCardEnhance, ConfigPrinceEvolution,
+    // ConfigTutorialInfo, ConfigSectionTutorial and ConfigTicketExchange: dropped here too.
     ConfigTutorialState::destroyInstance();
+    ConfigDeckSaveTemporary::destroyInstance();
+    ConfigSupportDeckSaveTemporary::destroyInstance();
 }
 
 void MyPageLayer::startPreloadResource() {
@@ -297,8 +310,21 @@ void MyPageLayer::executeNextAsyncFunction() {
 }
 
 bool MyPageLayer::checkRestartTopPage() {
-    // waits for ConfigQuest: its resume flag sends the player back to the title.
-    return false;
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    if (!quest->isResumedFromSaveData) return false;
+    // A battle resumed before the login steps: the title runs them now.
+    uiLocked = true;
+    setVisible(false);
+    quest->isResumedFromSaveData = false;
+    auto* parameter = new StartPelmoraLayerParameter();
+    parameter->isAutoLogin = true;
+    parameter->isSkipLoadData = true;
+    parameter->isReloadUserData = true;
+    parameter->isShowLoadingTips = true;
+    parameter->bindResourcesTiming = 1;
+    parameter->isCheckSdkLoginOnEnter = false;
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_APP_TOP, parameter));
+    return true;
 }
 
 ConfigBase* MyPageLayer::request(ConfigBase*& slot) {
@@ -389,9 +415,13 @@ void MyPageLayer::eventConnectionEndTop() {
         uiManager->setCallbackOnBannerTouch([this](const MBanner& banner) { onBannerTouched(banner); });
         uiManager->setupBanner();
     }
-    sendMemoryModeUserAction();
     executeNextAsyncFunction();
-    // waits for LoginManager's in-game mark.
+    sendMemoryModeUserAction();
+    LoginManager* login = LoginManager::GetInstance();
+    if (!login->_bInGame) {
+        login->_bInGame = true;
+        engine::log(engine::LogLevel::Info, "MyPageLayer: in game");
+    }
 }
 
 void MyPageLayer::onBannerTouched(const MBanner& banner) {
@@ -477,7 +507,18 @@ void MyPageLayer::keyBackClicked(engine::Event*) {
     if (getParent() &&
         dynamic_cast<CompensationPopup*>(getParent()->getChildByName(CompensationPopup::kName)))
         return;
-    // waits for the quest reward effect (QuestRoadBonus, "pelmora-popup-QuestRewardEffect").
+    engine::Node* root = this;
+    while (root->getParent())
+        root = root->getParent();
+    QuestRoadBonus* effect = nullptr;
+    NodeUtility::recursiveFunction(root, [&effect](engine::Node* node) {
+        if (!effect && node->getName() == "pelmora-popup-QuestRewardEffect")
+            effect = dynamic_cast<QuestRoadBonus*>(node);
+    });
+    if (effect) {
+        effect->pressedBonus(nullptr, PartsBase::kTouchUpInside);
+        return;
+    }
     viewDoubleButtonPopup(
         text("00726"), text("00727"), engine::CallFunc::create([this] { hidePopup(false); }), text("00728"),
         engine::CallFunc::create([this] {
@@ -585,7 +626,7 @@ void MyPageLayer::onCommunityPressed() {
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_GUILD_ENTRANCE, nullptr));
 }
 
-void MyPageLayer::onHideoutPressed(PartsBase*) {
+void MyPageLayer::onHideoutPressed(MyPageHideoutButton* button) {
     if (uiLocked || touchBlocked) return;
     const engine::ValueMap entry =
         ConfigMypage::getInstance()->getRestrictFunctionData(FUNCTION_TYPE_HIDEOUT);
@@ -600,16 +641,23 @@ void MyPageLayer::onHideoutPressed(PartsBase*) {
     setAllGlobalMenuEnable(false, false);
     setStatusBarButtonEnable(false);
     closeLeftTab();
-    // waits for MyPageHideoutButton (its press effect first) and HideoutTutorialWork (the
-    // first visit's story instead).
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_HIDEOUT, nullptr));
+    auto enter = [] {
+        if (!HideoutTutorialWork::tryPlayFirstTransitionStory())
+            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_HIDEOUT, nullptr));
+    };
+    if (button)
+        button->playEffect(enter);
+    else
+        enter();
 }
 
 void MyPageLayer::setupSubButtonCallbacks() {
     if (!uiManager) return;
     uiManager->setAnimCallback([this](const char*) { uiLocked = false; });
-    // waits for MyPageHideoutAndStoryButton: the hideout and story handlers are installed on
-    // it; the information button waits for InformationPopup.
+    uiManager->setCallbackPressedHideoutBtn(
+        [this](MyPageHideoutButton* button) { onHideoutPressed(button); });
+    uiManager->setCallBackOnClickedStoryButton([this] { onStoryPressed(); });
+    // The information button waits for InformationPopup.
     uiManager->setCallBackOnClickedMemoryModeButton([this](MyPageRightButtons*) {
         if ((uiLocked && !memoryModeButtonArmed) || touchBlocked) return;
         uiLocked = true;

@@ -20,6 +20,7 @@ class ConfigBase;
 class ConfigCommonSimpleApi;
 class MBanner;
 class MyPagePrinceCutin;
+class MyPageHideoutButton;
 class MyPageUiManager;
 class CharByCharLabel;
 class ScrollingUtil;
@@ -83,21 +84,34 @@ public:
     bool openTopButtons();
     bool showMyPageUI();
     bool unlockUI();
+    bool checkLessonStatus();
+    // Lessons 1, 3, 4, 5, 7 and 9 have a guide on the home screen.
+    static bool checkNeedStoryOrArrowByTutorialId(int lessonId);
     // Steps whose screens are not in yet let the chain go on at once.
-    bool checkLessonStatus() { return false; }
+    // waits for BeginnerLessonInfoRepository and TutorialMessageParts: the lesson guides.
     bool showBeginnerLessonGuide() { return false; }
     bool openAttentionInformationPopup(bool) { return false; }
     bool openInformationPopup() { return false; }
-    bool showCollaborationRewardPopup() { return false; }
+    bool showCollaborationRewardPopup();
+    // waits for ConfigSectionTutorial and TutorialMessageParts: the home section tutorials.
     bool checkSectionTutorial() { return false; }
-    bool openReleasedCommunityPopup() { return false; }
-    bool openReleasedHideoutPopup() { return false; }
-    bool checkDateChanged() { return false; }
-    bool checkLoginJack() { return false; }
+    bool openReleasedCommunityPopup();
+    bool openReleasedHideoutPopup();
+    bool checkDateChanged();
+    // Per frame until the entering transition has finished; then the date check.
+    void waitForTransitionFinished(float dt);
+    bool checkLoginJack();
     bool openMyPageBanner();
     bool playPrinceVoice();
     bool playSwipeArrow();
     bool checkMypageAction();
+    // Home actions of process types 2 and 3; true when something was shown.
+    bool showQuestRewardEffectPopup(const engine::ValueMap& actionData);
+    bool showAreaStoryOpenListPopup(const engine::ValueMap& actionData);
+    // The quest groups of "questGroupIdList" that the area story popup lists, by area group
+    // then id, with the first of each area group in starts; false when none.
+    static bool collectAreaStoryOpenList(const engine::ValueVector& questGroupIds,
+                                         std::vector<std::int64_t>& list, std::vector<std::int64_t>& starts);
     bool checkNewPriceStyle();
     bool openGetFriendCoinPopup();
     bool showStorySendItemPopup();
@@ -125,7 +139,7 @@ public:
     // An open left drawer starts closing.
     void closeLeftTab();
     // The handlers of the button columns and the hideout-and-story pair.
-    void onHideoutPressed(PartsBase* button);
+    void onHideoutPressed(MyPageHideoutButton* button);
     void onStoryPressed();
     void onFriendPressed();
     void onPartyPressed();
@@ -140,8 +154,9 @@ public:
     MyPageLayerParameter* sceneParameter = nullptr; // not owned
     std::vector<std::int64_t> shownUserCardIds;
     int shownIndex = 0;
-    ScrollingUtil* scrollingUtil = nullptr;        // owned
-    MyPageUiManager* uiManager = nullptr;          // retained
+    ScrollingUtil* scrollingUtil = nullptr; // owned
+    MyPageUiManager* uiManager = nullptr;   // retained
+    bool enterTransitionFinished = false;
     PartsBase* swipeRightPart = nullptr;           // retained
     PartsBase* swipeLeftPart = nullptr;            // retained
     PartsBase* changeEffectPart = nullptr;         // retained
@@ -237,6 +252,13 @@ public:
     void failPurchase(const std::string& message);
     void cancelPurchase(const std::string& message);
     void createSinglePopup(const std::string& message, std::function<void()> callback);
+    // The purchase manager's covers while a purchase started here runs.
+    void showLoading();
+    void hideLoading();
+    void showPutting();
+    void hidePutting();
+    // The put request object is not read.
+    void finishCoinPackBuy(ConfigBase* put);
 
 private:
     ConfigBase* request(ConfigBase*& slot);

@@ -1,14 +1,24 @@
 // The home screen's server-sent actions and its one direct purchase, the top-shop sale.
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/data/quest/MOpenConditionDao.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
+#include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/SpecialEffectLogic.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
@@ -23,6 +33,7 @@ constexpr int kProcessQuestReward = 2;
 constexpr int kProcessAreaStories = 3;
 constexpr int kMovieFromHomeAction = 2;
 constexpr const char* kSpecialEffectLink = "SCENE_SPECIAL_EFFECT";
+constexpr const char* kQuestRewardEffectName = "pelmora-popup-QuestRewardEffect";
 
 BannerAction actionOf(const engine::ValueMap& action) {
     const std::string url = PartsBaseObj::getDataStr(action, "actionUrl");
@@ -67,11 +78,9 @@ bool MyPageLayer::checkMypageAction() {
         return true;
     }
     case kProcessQuestReward:
-        // waits for QuestRoadBonus's reward effect popup (showQuestRewardEffectPopup).
-        return false;
+        return showQuestRewardEffectPopup(action);
     case kProcessAreaStories:
-        // waits for AreaStoryOpenListPopup (showAreaStoryOpenListPopup).
-        return false;
+        return showAreaStoryOpenListPopup(action);
     default:
         break;
     }
@@ -99,6 +108,62 @@ bool MyPageLayer::checkMypageAction() {
     default:
         return false;
     }
+}
+
+bool MyPageLayer::showQuestRewardEffectPopup(const engine::ValueMap& actionData) {
+    const engine::ValueVector& rewards = PartsBaseObj::getDataVec(actionData, "rewardDtoList");
+    if (rewards.empty() || rewards.front().getType() != engine::Value::Type::MAP) return false;
+    QuestRoadBonus* effect =
+        QuestRoadBonus::showReward(this, rewards.front().asValueMap(), kQuestRewardEffectName,
+                                   [this](QuestRoadBonus*) { executeNextAsyncFunction(); });
+    if (!effect) return false;
+    // The quest map must not play the same reward again.
+    ConfigQuest::getInstance()->isOpenedRoadNow = false;
+    ConfigQuestRoadBonus::getInstance()->isOpenedRoadNow = false;
+    return true;
+}
+
+bool MyPageLayer::collectAreaStoryOpenList(const engine::ValueVector& questGroupIds,
+                                           std::vector<std::int64_t>& list,
+                                           std::vector<std::int64_t>& starts) {
+    list.clear();
+    starts.clear();
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    std::map<std::int64_t, std::vector<std::int64_t>> byAreaGroup;
+    for (const engine::Value& v : questGroupIds) {
+        const std::int64_t id = v.getType() == engine::Value::Type::STRING
+                                    ? std::strtoll(v.asString().c_str(), nullptr, 10)
+                                    : v.asInt64();
+        if (!MQuestGroupDao::isById(id)) continue;
+        const MQuestGroup& group = MQuestGroupDao::selectById(id);
+        if (!MAreaDao::isById(group.areaId)) continue;
+        if (now < DateUtil::timeValueOf(group.playableStartDate) ||
+            now > DateUtil::timeValueOf(group.playableEndDate))
+            continue;
+        // The rows come in priority order: the first open one decides.
+        const MOpenCondition* first = nullptr;
+        for (auto [it, end] = MOpenConditionDao::selectAll(); it != end; ++it)
+            if (it->second.questGroupId == id && it->second.playStatus == 0) {
+                first = &it->second;
+                break;
+            }
+        if (!first || !first->viewPopupFlg) continue;
+        byAreaGroup[MAreaDao::selectById(group.areaId).areaGroupId].push_back(id);
+    }
+    for (auto& [areaGroup, ids] : byAreaGroup) {
+        std::sort(ids.begin(), ids.end());
+        starts.push_back(ids.front());
+        list.insert(list.end(), ids.begin(), ids.end());
+    }
+    return !list.empty();
+}
+
+bool MyPageLayer::showAreaStoryOpenListPopup(const engine::ValueMap& actionData) {
+    std::vector<std::int64_t> list, starts;
+    if (!collectAreaStoryOpenList(PartsBaseObj::getDataVec(actionData, "questGroupIdList"), list, starts))
+        return false;
+    // waits for AreaStoryOpenListPopup (createFromFile with the list and the group starts).
+    return false;
 }
 
 bool MyPageLayer::hasSceneChangeMypageAction() {
@@ -131,8 +196,10 @@ void MyPageLayer::shopTopSaleUpdate(float) {
     MyPageUiManager* ui = uiManager;
     createSinglePopup("活动已经结束", [ui] {
         PelmoraSoundManager::getInstance()->playSE(kBannerTapSe, false, 0.0f);
-        // waits for myPageShopSale: closeTopShopLimitSaleBase and setMyPageShopSaleVisible.
-        (void)ui;
+        if (ui) {
+            ui->closeTopShopLimitSaleBase();
+            ui->setMyPageShopSaleVisible(false, true);
+        }
     });
     unschedule(kShopTopSaleSchedule);
 }
@@ -152,10 +219,33 @@ void MyPageLayer::finishPurchase(const std::string& message) {
         PelmoraSoundManager::getInstance()->playSE(kBannerTapSe, false, 0.0f);
         setGrayedOut(false);
         setAllGlobalMenuEnable(true, true);
-        (void)ui; // waits for myPageShopSale: the sale notice closes and hides.
+        if (ui) {
+            ui->closeTopShopLimitSaleBase();
+            ui->setMyPageShopSaleVisible(false, true);
+        }
         ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TOP_PAGE, nullptr));
         ApplicationManager::getInstance()->deletePreviousScene();
     });
+}
+
+void MyPageLayer::showLoading() {
+    showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
+}
+
+void MyPageLayer::hideLoading() {
+    hideLoadingLayer(0.2f, 0.2f);
+}
+
+void MyPageLayer::showPutting() {
+    showPurchaseLoading();
+}
+
+void MyPageLayer::hidePutting() {
+    hidePurchaseLoading();
+}
+
+void MyPageLayer::finishCoinPackBuy(ConfigBase*) {
+    finishPurchase("购买成功");
 }
 
 void MyPageLayer::failPurchase(const std::string& message) {

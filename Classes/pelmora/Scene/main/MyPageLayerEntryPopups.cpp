@@ -5,16 +5,23 @@
 
 #include "Classes/pelmora/Config/ConfigCompensation.h"
 #include "Classes/pelmora/Config/ConfigLogin.h"
+#include "Classes/pelmora/Config/ConfigLoginJack.h"
+#include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigReward.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/main/Mypage/CompensationPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/network/ConfigBase.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/actions/ActionInstant.h"
+#include "engine/base/Selectors.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -109,4 +116,88 @@ bool MyPageLayer::showCompensationPopup() {
     popup->setPosition(engine::Vec2(win.width / 2, win.height / 2));
     getParent()->addChild(popup, INT_MAX);
     return true;
+}
+
+bool MyPageLayer::openReleasedHideoutPopup() {
+    ConfigMypage* mypage = ConfigMypage::getInstance();
+    if (!mypage->getIsHideoutNewFlg()) return false;
+    mypage->setIsHideoutNewFlg(false);
+    viewSingleButtonPopup(lang("03005"), "OK", engine::CallFunc::create([this] {
+                              hidePopup(false);
+                              executeNextAsyncFunction();
+                          }),
+                          "HideoutOpen");
+    return true;
+}
+
+bool MyPageLayer::openReleasedCommunityPopup() {
+    ConfigMypage* mypage = ConfigMypage::getInstance();
+    const engine::ValueMap entry = mypage->getRestrictFunctionData(FUNCTION_TYPE_COMMUNITY);
+    if (PartsBaseObj::getDataInt(entry, "newFlg") == 0) return false;
+    mypage->setRestrictFunctionData(FUNCTION_TYPE_COMMUNITY, false);
+    viewSingleButtonPopup("", lang("00732"), lang("10001"), engine::CallFunc::create([this] {
+                              hidePopup(false);
+                              executeNextAsyncFunction();
+                          }),
+                          "ReleasedCommunityPopup", _color3BMain);
+    return true;
+}
+
+bool MyPageLayer::checkLoginJack() {
+    if (!ConfigLoginJack::getInstance()->isExistLoginjack()) return false;
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_LOGIN_JACK, nullptr));
+    return true;
+}
+
+bool MyPageLayer::checkDateChanged() {
+    if (!ConfigTutorialState::getInstance()->isSectionTutorialFinished(SCENE_TOP_PAGE, 0)) return false;
+    if (!DateBoundaryLogic::isDateChanged()) return false;
+    // The base layer's date-change popup leaves the screen: the queue does not go on.
+    if (enterTransitionFinished) return DateBoundaryLogic::checkChangeDate();
+    schedule(schedule_selector(MyPageLayer::waitForTransitionFinished));
+    return true;
+}
+
+void MyPageLayer::waitForTransitionFinished(float) {
+    if (!enterTransitionFinished) return;
+    unschedule(schedule_selector(MyPageLayer::waitForTransitionFinished));
+    if (!DateBoundaryLogic::checkChangeDate()) executeNextAsyncFunction();
+}
+
+bool MyPageLayer::showCollaborationRewardPopup() {
+    if (!ConfigMypage::getInstance()->getSerialCampaignViewFlg()) return false;
+    CompensationDto dto;
+    dto.setup(engine::ValueMap{{"presentTitle", engine::Value(lang("10455"))},
+                               {"presentMessage", engine::Value(lang("10456"))},
+                               {"objectType", engine::Value(kObjectItem)},
+                               {"objectId", engine::Value(95002991)},
+                               {"amount", engine::Value(0)}});
+    CompensationPopup* popup = CompensationPopup::createPopup(dto, [this] { executeNextAsyncFunction(); });
+    if (!popup || !getParent()) return false;
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    popup->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    popup->setPosition(engine::Vec2(win.width / 2, win.height / 2));
+    getParent()->addChild(popup, INT_MAX);
+    return true;
+}
+
+bool MyPageLayer::checkLessonStatus() {
+    if (!ConfigMypage::getInstance()->lessonClearFlag) return false;
+    openTopButtons();
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_BEGINNER_LESSON_TOP, nullptr));
+    return true;
+}
+
+bool MyPageLayer::checkNeedStoryOrArrowByTutorialId(int lessonId) {
+    switch (lessonId) {
+    case 1:
+    case 3:
+    case 4:
+    case 5:
+    case 7:
+    case 9:
+        return true;
+    default:
+        return false;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
@@ -161,8 +162,11 @@ void QuestResultSequenceManager::showScoreAttackResult() {
 }
 
 void QuestResultSequenceManager::startStoryReward() {
-    // The event's story reward waits for ConfigEvent::hasStoryReward; until then there is none.
-    nextSequence(0);
+    if (!ConfigQuest::getInstance()->isRankingEvent || !ConfigEvent::getInstance()->hasStoryReward()) {
+        nextSequence(0);
+        return;
+    }
+    open(SCENE_EVENT_ANIM_STORY_REWARD);
 }
 
 void QuestResultSequenceManager::checkGiveup() {

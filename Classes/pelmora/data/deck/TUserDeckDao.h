@@ -22,4 +22,11 @@ public:
             if (it->second.mainDeckFlg == 1) return it->second;
         return TUserDeckDao::NullObject;
     }
+    // The player's first deck with that number, else the null row.
+    static const TUserDeck& selectByDeckNo(int deckNo) {
+        auto [it, end] = TUserDeckDao::selectAll();
+        for (; it != end; ++it)
+            if (it->second.deckNo == deckNo) return it->second;
+        return TUserDeckDao::NullObject;
+    }
 };

@@ -14,6 +14,7 @@
 
 #include "Classes/pelmora/Config/ConfigEnvironment.h"
 #include "Classes/pelmora/Config/ConfigErrorLogging.h"
+#include "Classes/pelmora/Config/ConfigEvent.h"
 #include "Classes/pelmora/Config/ConfigLogin.h"
 #include "Classes/pelmora/Config/ConfigOthersAttributeSupport.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
@@ -148,6 +149,8 @@ public:
         pumpUntil([] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s);
         ConfigQuest::destroyInstance();
         ConfigErrorLogging::destroyInstance();
+        ConfigEvent::destroyInstance();
+        TUserItemDao::destroyInstance();
         PelmoraSaveDataManager::destroyInstance();
         server->stop();
         engine::HttpClient::destroyInstance();
@@ -864,6 +867,86 @@ TEST_F(ConfigQuestTest, PuzzleMissionAndRankingEventBodiesAndReplies) {
     EXPECT_EQ(TCoinDao::selectById(42).fCoin, 2);
     EXPECT_EQ(quest->puzzleMissionRewardList.size(), 1u);
     EXPECT_FALSE(quest->hasNewPiece);
+}
+
+// The event shares of the finish replies: the jigsaw still, the medals, the orbs and the
+// ranking event's own result.
+TEST_F(ConfigQuestTest, EventSharesOfTheFinishReplies) {
+    ConfigEvent::getInstance()->setEventId(3000000077LL);
+    server->setReply("puzzlemission/play/start", R"({"status":0,"result":{}})");
+    auto start = send(ConfigQuest::PUZZLE_MISSION_START);
+    EXPECT_EQ(member(start, "eventId"), "\"3000000077\"");
+
+    const struct {
+        const char* name;
+        const char* result;
+        std::vector<int> pieces;
+        std::int64_t eventId;
+        int medals;
+    } cases[] = {
+        {"new pieces, medals and the next event",
+         R"({"puzzleEventStillStatusDto":{"newPiecesJson":{"l":[3,5]},"status":2,"puzzleEventStillId":8},)"
+         R"("planEventId":"3000000078","medalNum":4,"medalItemId":"9001","progress":12,)"
+         R"("questAccount":{"orb":3,"lastOrbRecoveryTime":"2026-01-01 00:00:00","lastOrbModSec":40}})",
+         {3, 5},
+         3000000078LL,
+         4},
+        {"an empty piece list and no medal item",
+         R"({"puzzleEventStillStatusDto":{"newPiecesJson":{"l":[]}},"medalNum":4})",
+         {},
+         3000000077LL,
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfigEvent::destroyInstance();
+        ConfigEvent::getInstance()->setEventId(3000000077LL);
+        TUserItemDao::destroyInstance();
+        quest->isPuzzleMission = true;
+        quest->apiType = ConfigQuest::PUZZLE_MISSION_FINISH;
+        quest->fromJSON(std::string(R"({"status":0,"result":)") + c.result + "}");
+        EXPECT_EQ(quest->newPieces, c.pieces);
+        EXPECT_EQ(quest->hasNewPiece, !c.pieces.empty());
+        EXPECT_EQ(ConfigEvent::getInstance()->getEventId(), c.eventId);
+        EXPECT_EQ(TUserItemDao::selectById(42, 9001).num, c.medals);
+    }
+    // The first case's still, medal result and orbs.
+    quest->fromJSON(std::string(R"({"status":0,"result":)") + cases[0].result + "}");
+    EXPECT_TRUE(ConfigEvent::getInstance()->getHasPuzzleStillCompleted());
+    EXPECT_EQ(ConfigEvent::getInstance()->getPuzzleEventStillId(), 8);
+    EXPECT_EQ(quest->puzzleMissionResult.size(), 3u); // medalNum, medalItemId, progress
+    EXPECT_EQ(TAccountDao::selectById(42).orb, 3);
+    EXPECT_EQ(TAccountDao::selectById(42).lastOrbModSec, 40);
+    // Outside a puzzle mission the orbs of the account are not the reply's to change.
+    quest->isPuzzleMission = false;
+    quest->apiType = ConfigQuest::BATTLE_FINISH;
+    quest->fromJSON(R"({"status":0,"result":{"questAccount":{"orb":9}}})");
+    EXPECT_EQ(TAccountDao::selectById(42).orb, 3);
+
+    // A ranking event's result: its items are added and a story among its rewards is found.
+    TUserItem owned;
+    owned.accountId = 42;
+    owned.itemId = 61;
+    owned.num = 2;
+    TUserItemDao::updateEntity(owned);
+    quest->isRankingEvent = true;
+    quest->fromJSON(
+        R"({"status":0,"result":{"eventQuestBattleResDto":{"additionalItemList":[{"itemId":61,"amount":3},)"
+        R"({"itemId":62,"amount":1}],"pointRewardList":[{"pointRewardResultDtoList":[]},)"
+        R"({"pointRewardResultDtoList":[{"objectType":2},{"objectType":14}]}],)"
+        R"("guildPointRewardList":[{"pointRewardResultDtoList":[{"objectType":14,"objectId":7}]}]}}})");
+    EXPECT_EQ(TUserItemDao::selectById(42, 61).num, 5);
+    EXPECT_EQ(TUserItemDao::selectById(42, 62).num, 1);
+    std::vector<int> firsts;
+    ConfigEvent::getInstance()->eachPointRewardItem(
+        [&](const ValueMap& reward) { firsts.push_back(reward.at("objectType").asInt()); });
+    EXPECT_EQ(firsts, (std::vector<int>{2, 14})); // the empty step is skipped, only first rewards
+    EXPECT_TRUE(ConfigEvent::getInstance()->hasStoryReward());
+    // Without a story among the first rewards there is none.
+    ConfigEvent::getInstance()->setupRankingBattleResult(parse(
+        R"({"status":0,"result":{"pointRewardList":[{"pointRewardResultDtoList":[{"objectType":2},{"objectType":14}]}]}})"));
+    EXPECT_FALSE(ConfigEvent::getInstance()->hasStoryReward());
+    quest->isRankingEvent = false;
 }
 
 TEST_F(ConfigQuestTest, GiveUpAndLogsWithoutSecrets) {

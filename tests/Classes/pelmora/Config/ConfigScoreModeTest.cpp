@@ -100,6 +100,32 @@ TEST_F(ConfigScoreModeTest, PersonalRankingRows) {
     }
 }
 
+// The profile's hearts and title reach the account row: all of them from the own reply,
+// the hearts and the title id from another request's.
+TEST_F(ConfigScoreModeTest, TheProfileReachesTheAccountRow) {
+    TAccount account;
+    account.accountId = 42;
+    account.stamina = 30;
+    TAccountDao::updateEntity(account);
+    mode->fromJSON(R"({"status":0,"result":{"user":{"orb":4,"lastOrbRecoveryTime":"2026-02-01 10:00:00",
+        "lastOrbModSec":120,"titleId":3,"titlePoint":"5000000000"}}})");
+    TAccount row = TAccountDao::selectById(42);
+    EXPECT_EQ(row.orb, 4);
+    EXPECT_EQ(row.lastOrbRecoveryTime, "2026-02-01 10:00:00");
+    EXPECT_EQ(row.lastOrbModSec, 120);
+    EXPECT_EQ(row.titlePoint, 5000000000LL);
+    EXPECT_EQ(row.stamina, 30); // absent from the profile: kept
+
+    mode->update(json(R"({"result":{"scoremodeAccountDto":{"orb":2,"titleId":6,"titlePoint":9}}})"));
+    row = TAccountDao::selectById(42);
+    EXPECT_EQ(row.orb, 2);
+    EXPECT_EQ(row.lastOrbRecoveryTime, "2026-02-01 10:00:00"); // merged into the kept profile
+    EXPECT_EQ(row.titleId, 6);
+    EXPECT_EQ(row.titlePoint, 5000000000LL); // the title point only with updateTitleToTAccount
+    mode->updateTitleToTAccount();
+    EXPECT_EQ(TAccountDao::selectById(42).titlePoint, 9);
+}
+
 TEST_F(ConfigScoreModeTest, RepliesOfOtherRequests) {
     mode->friendRankingList = {Value(ValueMap{{"accountId", Value("42")}}),
                                Value(ValueMap{{"accountId", Value(7)}}),

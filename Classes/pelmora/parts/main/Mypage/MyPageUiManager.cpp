@@ -2,13 +2,18 @@
 
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
+#include "Classes/pelmora/logic/PelmoraTimeUtils.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraStatusBar.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageBanner.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageBannerOnBanner.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageHideoutAndStoryButton.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageLeftButtons.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageRaffleNotify.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageRightButtons.h"
+#include "Classes/pelmora/parts/main/Mypage/myPageShopSale.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/base/Selectors.h"
 #include "engine/layout/LayoutAnimationManager.h"
@@ -25,6 +30,9 @@ constexpr const char* kBanner = "ccb_MyPageBanner";
 constexpr const char* kLeftButtons = "ccb_MyPageLeftButtons";
 constexpr const char* kRightButtons = "ccb_MyPageRightButtons";
 constexpr const char* kBannerOnBanner = "ccb_BannerOnBanner";
+constexpr const char* kHideoutAndStory = "mypage_hideout_and_story_btn";
+constexpr const char* kRaffle = "ccb_MyPageRaffle";
+constexpr const char* kShopSale = "ccb_MyPageShopSale";
 } // namespace
 
 MyPageUiManager* MyPageUiManager::create() {
@@ -39,12 +47,14 @@ MyPageUiManager* MyPageUiManager::create() {
 
 MyPageUiManager::~MyPageUiManager() {
     unschedule(schedule_selector(MyPageUiManager::allPrinceModeUiHide));
+    unschedule(schedule_selector(MyPageUiManager::setTimerTextUpdate));
 }
 
 void MyPageUiManager::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     setNodeVisible("node_prince_change_button",
                    FavoritePrinceStudioLogic::getInstance()->isAvailableFavoritePrinceChangeButton());
-    // waits for MyPageRaffleNotify and myPageShopSale: both notices start hidden.
+    if (MyPageRaffleNotify* raffle = raffleNotify()) raffle->setVisible(false);
+    if (myPageShopSale* sale = shopSale()) sale->setVisible(false);
 }
 
 engine::SEL_CCControlHandler MyPageUiManager::onResolveCCBCCControlSelector(engine::Ref* target,
@@ -71,14 +81,30 @@ MyPageLeftButtons* MyPageUiManager::leftButtons() const {
 MyPageRightButtons* MyPageUiManager::rightButtons() const {
     return dynamic_cast<MyPageRightButtons*>(getObject(kRightButtons));
 }
-// waits for MyPageHideoutAndStoryButton: its restriction follows the columns'.
+MyPageHideoutAndStoryButton* MyPageUiManager::hideoutAndStoryButton() const {
+    return dynamic_cast<MyPageHideoutAndStoryButton*>(getObject(kHideoutAndStory));
+}
 void MyPageUiManager::setupRestricted() {
     if (MyPageLeftButtons* left = leftButtons()) left->setupRestricted();
     if (MyPageRightButtons* right = rightButtons()) right->setupRestricted();
+    if (MyPageHideoutAndStoryButton* pair = hideoutAndStoryButton()) pair->setupRestricted();
 }
 void MyPageUiManager::setupBadgeImage() {
     if (MyPageLeftButtons* left = leftButtons()) left->setupBadgeImage();
     if (MyPageRightButtons* right = rightButtons()) right->setupBadgeImage();
+    if (MyPageHideoutAndStoryButton* pair = hideoutAndStoryButton()) pair->setupBadgeImage();
+}
+void MyPageUiManager::setCallbackPressedHideoutBtn(const HideoutCallback& callback) {
+    if (MyPageHideoutAndStoryButton* pair = hideoutAndStoryButton())
+        pair->setCallbackPressedHideoutBtn(callback);
+}
+void MyPageUiManager::setCallBackOnClickedStoryButton(std::function<void()> callback) {
+    if (MyPageHideoutAndStoryButton* pair = hideoutAndStoryButton())
+        pair->setCallbackPressedPrinceStoryBtn(std::move(callback));
+}
+engine::Rect MyPageUiManager::getButtonRectPrinceStoryButton() {
+    MyPageHideoutAndStoryButton* pair = hideoutAndStoryButton();
+    return pair ? pair->getPrinceStoryRect() : engine::Rect();
 }
 void MyPageUiManager::setCallBackOnClickedInformationButton(RightCallback callback) {
     if (MyPageRightButtons* right = rightButtons()) right->setCallbackInformation(std::move(callback));
@@ -184,8 +210,73 @@ void MyPageUiManager::showBannerOnBaneer() {
         over->runAnimation();
     });
 }
-void MyPageUiManager::showRaffleNotify() {}             // waits for MyPageRaffleNotify
-void MyPageUiManager::showMyPageShopBannerOnBanner() {} // waits for myPageShopSale
+MyPageRaffleNotify* MyPageUiManager::raffleNotify() const {
+    return dynamic_cast<MyPageRaffleNotify*>(getObject(kRaffle));
+}
+myPageShopSale* MyPageUiManager::shopSale() const {
+    return dynamic_cast<myPageShopSale*>(getObject(kShopSale));
+}
+void MyPageUiManager::showRaffleNotify() {
+    MyPageRaffleNotify* raffle = raffleNotify();
+    if (!raffle) return;
+    ConfigMypage* mypage = ConfigMypage::getInstance();
+    raffle->setupNotify(mypage->raffleNotifyVisible, mypage->rafflePrizeUnreceived,
+                        mypage->raffleNotifyImageFile);
+    if (raffle->isVisible()) raffle->runAnimation();
+}
+void MyPageUiManager::showMyPageShopBannerOnBanner() {
+    myPageShopSale* sale = shopSale();
+    if (!sale) return;
+    auto flag = m_shopSaleMap.find("flag");
+    if (m_shopSaleMap.empty() || flag == m_shopSaleMap.end() || !flag->second.asBool()) {
+        sale->setupNotify(false, "");
+        return;
+    }
+    sale->setupNotify(true, "");
+    sale->setDispData(m_shopSaleMap);
+    auto text = [this](const char* key) {
+        auto it = m_shopSaleMap.find(key);
+        return it == m_shopSaleMap.end() ? std::string() : it->second.asString();
+    };
+    m_saleStart = text("startDate");
+    m_saleEnd = text("endDate");
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    if (PelmoraTimeUtils::zonedTextToLocalTime(m_saleStart) <= now &&
+        now <= PelmoraTimeUtils::zonedTextToLocalTime(m_saleEnd)) {
+        unschedule(schedule_selector(MyPageUiManager::setTimerTextUpdate));
+        schedule(schedule_selector(MyPageUiManager::setTimerTextUpdate), kSaleTickInterval);
+        if (sale->isVisible()) sale->runAnimation();
+    } else {
+        sale->setupNotify(false, "");
+    }
+}
+void MyPageUiManager::setTimerTextUpdate(float) {
+    myPageShopSale* sale = shopSale();
+    const std::int64_t start = PelmoraTimeUtils::zonedTextToLocalTime(m_saleStart);
+    const std::int64_t end = PelmoraTimeUtils::zonedTextToLocalTime(m_saleEnd);
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    if (start <= now && now <= end) {
+        const std::int64_t left = end - now;
+        const long minutes = static_cast<long>(left / 60);
+        if (sale) sale->setTimerTxt(minutes, minutes == 0 && left > 0);
+        return;
+    }
+    if (sale) sale->setupNotify(false, "");
+    unschedule(schedule_selector(MyPageUiManager::setTimerTextUpdate));
+}
+void MyPageUiManager::setMyPageShopSaleVisible(bool visible, bool stopCountdown) {
+    if (myPageShopSale* sale = shopSale()) sale->setupNotify(visible, "");
+    if (stopCountdown) unschedule(schedule_selector(MyPageUiManager::setTimerTextUpdate));
+}
+void MyPageUiManager::closeTopShopLimitSaleBase() {
+    if (myPageShopSale* sale = shopSale()) sale->closeTopShopLimitSaleBase();
+}
+void MyPageUiManager::shopSalebannerOpenAnimation() {
+    bannerOpenAnimation();
+}
+void MyPageUiManager::shopSaleBannerCloseAnimation() {
+    bannerCloseAnimation();
+}
 void MyPageUiManager::moveToMemopiMode(std::function<void()> done, PelmoraStatusBar* statusBar,
                                        PelmoraGlobalMenu* globalMenu) {
     if (MyPageLeftButtons* left = leftButtons()) left->lockAnimation();
@@ -204,8 +295,12 @@ void MyPageUiManager::moveToMemopiMode(std::function<void()> done, PelmoraStatus
         closeHideoutAndStoryButton();
     });
 }
-void MyPageUiManager::openHideoutAndStoryButton() {}  // waits for MyPageHideoutAndStoryButton
-void MyPageUiManager::closeHideoutAndStoryButton() {} // waits for MyPageHideoutAndStoryButton
+void MyPageUiManager::openHideoutAndStoryButton() {
+    if (MyPageHideoutAndStoryButton* pair = hideoutAndStoryButton()) pair->openHideoutAndStoryButton();
+}
+void MyPageUiManager::closeHideoutAndStoryButton() {
+    if (MyPageHideoutAndStoryButton* pair = hideoutAndStoryButton()) pair->closeHideoutAndStoryButton();
+}
 
 // Kept so that the carousel and the banner over it take them once they are in.
 void MyPageUiManager::setCallbackOnBannerTouch(BannerCallback callback) {
@@ -248,7 +343,7 @@ void MyPageUiManager::startAllModeHideTimer() {
 void MyPageUiManager::setupPrinceAllModeView() {
     runAnimation(AllModeOpen);
     bannerCloseAnimation();
-    bannerCloseAnimation();
+    shopSaleBannerCloseAnimation();
     closeHideoutAndStoryButton();
     startAllModeHideTimer();
     if (MyPageLeftButtons* left = leftButtons()) left->lockAnimation();
@@ -257,7 +352,7 @@ void MyPageUiManager::setupPrinceAllModeView() {
 void MyPageUiManager::setupClosePrinceModeView() {
     runAnimation(AllModeClose);
     bannerOpenAnimation();
-    bannerOpenAnimation();
+    shopSalebannerOpenAnimation();
     openHideoutAndStoryButton();
     if (MyPageLeftButtons* left = leftButtons()) left->unlockAnimation();
 }
@@ -265,7 +360,7 @@ void MyPageUiManager::setupClosePrinceModeView() {
 void MyPageUiManager::setupPrinceCutInModeView() {
     runAnimation(CutInOpen);
     bannerCloseAnimation();
-    bannerCloseAnimation();
+    shopSaleBannerCloseAnimation();
     setNodeVisible(kAllPrinceMode, false);
     setNodeVisible(kSwipePrince, false);
     closeHideoutAndStoryButton();
@@ -274,7 +369,7 @@ void MyPageUiManager::setupPrinceCutInModeView() {
 void MyPageUiManager::setupPrinceNormalViewFromCutInView() {
     runAnimation(CutInClose);
     bannerOpenAnimation();
-    bannerOpenAnimation();
+    shopSalebannerOpenAnimation();
     openHideoutAndStoryButton();
 }
 

@@ -13,6 +13,10 @@ class MBanner;
 class PelmoraGlobalMenu;
 class PelmoraStatusBar;
 class MyPageBanner;
+class MyPageRaffleNotify;
+class myPageShopSale;
+class MyPageHideoutAndStoryButton;
+class MyPageHideoutButton;
 class MyPageLeftButtons;
 class MyPageRightButtons;
 class MyPageUiManager;
@@ -31,6 +35,7 @@ public:
     using BannerCallback = std::function<void(const MBanner&)>;
     using LeftCallback = std::function<void(MyPageLeftButtons*)>;
     using RightCallback = std::function<void(MyPageRightButtons*)>;
+    using HideoutCallback = std::function<void(MyPageHideoutButton*)>;
     static constexpr float kAllModeHideDelay = 3.0f;
     static constexpr float kSaleTickInterval = 0.1f;
 
@@ -86,11 +91,21 @@ public:
     void showBannerOnBaneer();
     void showRaffleNotify();
     void showMyPageShopBannerOnBanner();
+    // The sale notice's countdown, every kSaleTickInterval while the sale runs.
+    void setTimerTextUpdate(float dt);
+    void setMyPageShopSaleVisible(bool visible, bool stopCountdown);
+    void closeTopShopLimitSaleBase();
+    void shopSalebannerOpenAnimation();
+    void shopSaleBannerCloseAnimation();
     // The HUD's memory-mode timelines, then done (at every later end of a HUD timeline).
     void moveToMemopiMode(std::function<void()> done, PelmoraStatusBar* statusBar,
                           PelmoraGlobalMenu* globalMenu);
     void openHideoutAndStoryButton();
     void closeHideoutAndStoryButton();
+    void setCallbackPressedHideoutBtn(const HideoutCallback& callback);
+    void setCallBackOnClickedStoryButton(std::function<void()> callback);
+    // The prince-story button's rectangle in world space.
+    engine::Rect getButtonRectPrinceStoryButton();
     void setCallbackOnBannerTouch(BannerCallback callback);
     void setCallbackOnBannerOnBannerTouch(BannerCallback callback);
 
@@ -121,11 +136,12 @@ private:
     MyPageBanner* banner() const;
     MyPageLeftButtons* leftButtons() const;
     MyPageRightButtons* rightButtons() const;
+    MyPageHideoutAndStoryButton* hideoutAndStoryButton() const;
+    MyPageRaffleNotify* raffleNotify() const;
+    myPageShopSale* shopSale() const;
     void startAllModeHideTimer();
 
     engine::ValueMap m_shopSaleMap;
-    // waits for MyPageRaffleNotify and myPageShopSale:
-    // until they exist their members go to the name map.
     int m_normalViewShown = 0;
     std::string m_saleStart;
     std::string m_saleEnd;

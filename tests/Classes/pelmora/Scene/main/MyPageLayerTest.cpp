@@ -11,6 +11,11 @@
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MBanner.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/data/quest/MOpenConditionDao.h"
+#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraGlobalMenu.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PopupButton.h"
@@ -350,6 +355,57 @@ TEST_F(MyPageEntryQueueTest, NoneOrOneShownPrinceDisablesTheSwipe) {
         EXPECT_EQ(layer->shownIndex, 0) << count;
         layer->release();
     }
+}
+
+// The area stories that just opened: by area group, then by id, the first of each group a
+// start; groups without a visible open condition or outside their window are left out.
+TEST_F(MyPageEntryQueueTest, AreaStoryOpenListOrdersByAreaGroupAndFilters) {
+    TimeSyncLogic::getInstance()->resetForTesting();
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    auto day = [now](long offset) { return DateUtil::format("%Y-%m-%d %H:%M:%S", now + offset); };
+    for (auto [area, areaGroup] : {std::pair<long, long>{1, 2}, {2, 1}}) {
+        MArea row;
+        row.areaId = area;
+        row.areaGroupId = areaGroup;
+        MAreaDao::updateEntity(row);
+    }
+    const struct {
+        long id, area;
+        long endsIn;
+        bool firstFlag, secondFlag; // viewPopupFlg of priorities 1 and 2
+    } groups[] = {
+        {30, 1, 86400, true, false}, {12, 1, 86400, true, true},
+        {25, 2, 86400, true, false}, {40, 1, 86400, false, true}, // the first open condition hides it
+        {41, 1, -86400, true, true},                              // ended yesterday
+        {42, 9, 86400, true, true},                               // no such area
+    };
+    for (const auto& g : groups) {
+        MQuestGroup row;
+        row.questGroupId = g.id;
+        row.areaId = g.area;
+        row.playableStartDate = day(-86400);
+        row.playableEndDate = day(g.endsIn);
+        MQuestGroupDao::updateEntity(row);
+        for (int priority : {1, 2}) {
+            MOpenCondition condition;
+            condition.questGroupId = g.id;
+            condition.priority = priority;
+            condition.viewPopupFlg = priority == 1 ? g.firstFlag : g.secondFlag;
+            MOpenConditionDao::updateEntity(condition);
+        }
+    }
+    std::vector<std::int64_t> list, starts;
+    const engine::ValueVector ids = {engine::Value(30), engine::Value("12"), engine::Value(25),
+                                     engine::Value(40), engine::Value(41),   engine::Value(42),
+                                     engine::Value(77)};
+    EXPECT_TRUE(MyPageLayer::collectAreaStoryOpenList(ids, list, starts));
+    EXPECT_EQ(list, (std::vector<std::int64_t>{25, 12, 30}));
+    EXPECT_EQ(starts, (std::vector<std::int64_t>{25, 12}));
+    EXPECT_FALSE(MyPageLayer::collectAreaStoryOpenList({engine::Value(41)}, list, starts));
+    EXPECT_TRUE(list.empty());
+    MQuestGroupDao::destroyInstance();
+    MAreaDao::destroyInstance();
+    MOpenConditionDao::destroyInstance();
 }
 
 } // namespace

@@ -1,0 +1,77 @@
+#pragma once
+// The area stories of one area group (a country of the quest map), ten to a page: the
+// chosen story's main prince and the princes appearing in it, with a button to read the
+// story, one to go and play it, or the lock that says what opens it.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+
+class ImprovedPageView;
+class PageController;
+
+class AreaStoryListPopup : public PelmoraPopupBase, public PartsBaseObj {
+public:
+    static constexpr const char* kLayout = "ccbi/parts/main/worldmap/AreaStoryListPopup";
+    static constexpr std::size_t kStoriesPerPage = 10;
+    static constexpr std::size_t kAppearanceSlots = 7;
+    using Callback = std::function<void(AreaStoryListPopup*)>;
+    using IntoQuestCallback = std::function<void(AreaStoryListPopup*, long)>;
+
+    static AreaStoryListPopup* createPopup();
+    ~AreaStoryListPopup() override;
+    const char* getTypeName() const override { return "AreaStoryListPopup"; }
+
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+
+    virtual long getCurrentQuestGroupId() const { return _currentQuestGroupId; }
+    virtual Callback getCallbackOnReadStory() const { return _onReadStory; }
+    virtual void setCallbackOnReadStory(Callback f) { _onReadStory = std::move(f); }
+    virtual Callback getCallbackOnCancel() const { return _onCancel; }
+    virtual void setCallbackOnCancel(Callback f) { _onCancel = std::move(f); }
+    virtual IntoQuestCallback getCallbackOnIntoQuest() const { return _onIntoQuest; }
+    virtual void setCallbackOnIntoQuest(IntoQuestCallback f) { _onIntoQuest = std::move(f); }
+
+    void setDispData(long areaGroupId);
+    void refreshPrinceInfo(long questGroupId);
+    void setupMask(long questGroupId);
+    void setupScrollUi(int page);
+    void pageChanged(int page);
+
+    void onClickedReadStoryButton(engine::Ref* sender, unsigned int event);
+    void onClickedIntoQuestButton(engine::Ref* sender, unsigned int event);
+    void onClickedCancelButton(engine::Ref* sender, unsigned int event);
+    void onClickedLeftButton(engine::Ref* sender, unsigned int event);
+    void onClickedRightButton(engine::Ref* sender, unsigned int event);
+
+    const std::map<int, std::vector<long>>& getPages() const { return _pages; }
+    long getLastSeenTime() const { return _lastSeenTime; }
+    // The settings key of an area group's last seen time.
+    static std::string lastSeenKey(long areaGroupId);
+
+private:
+    void setupPages();
+    void setupLastSeenTime();
+    void setupPageParts();
+    long earliestPlayableStart() const;
+
+    // The layout's members are kept in the name map (retained there).
+    bool _clicked = false;
+    long _areaId = 0;
+    long _currentQuestGroupId = 0;
+    std::map<int, std::vector<long>> _pages;
+    long _areaGroupId = 0;
+    long _lastSeenTime = 0;
+    ImprovedPageView* _pageView = nullptr;     // not owned: a child of "scrollArea"
+    PageController* _pageController = nullptr; // not owned: a child of "_deckGuideRoot"
+    bool _noSavedTime = false;
+    Callback _onReadStory;
+    Callback _onCancel;
+    IntoQuestCallback _onIntoQuest;
+};

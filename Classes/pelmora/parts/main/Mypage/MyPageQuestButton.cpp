@@ -1,0 +1,64 @@
+#include "Classes/pelmora/parts/main/Mypage/MyPageQuestButton.h"
+
+#include <cstring>
+
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/2d/ParticleSystem.h"
+#include "engine/base/Log.h"
+#include "engine/base/Selectors.h"
+
+MyPageQuestButton* MyPageQuestButton::create() {
+    auto* part = new MyPageQuestButton();
+    if (!part->init()) {
+        delete part;
+        return nullptr;
+    }
+    part->autorelease();
+    return part;
+}
+
+engine::SEL_CCControlHandler MyPageQuestButton::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                              const char* name) {
+    if (target == this && name && std::strcmp(name, "pressedQuest:") == 0)
+        return cccontrol_selector(MyPageQuestButton::pressedQuest);
+    return PartsBase::onResolveCCBCCControlSelector(target, name);
+}
+
+bool MyPageQuestButton::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (target == this && name && std::strcmp(name, "particle") == 0) {
+        if (!dynamic_cast<engine::ParticleSystem*>(node))
+            engine::log(engine::LogLevel::Error, "Assert failed: MyPageQuestButton member particle");
+        else
+            m_particle = node;
+        return true;
+    }
+    // waits for PrinceStoryIcon: "ccb_princeStory" stays in the name map until then.
+    return PartsBase::onAssignCCBMemberVariable(target, name, node);
+}
+
+void MyPageQuestButton::onEnter() {
+    PartsBase::onEnter();
+    if (auto* particles = dynamic_cast<engine::ParticleSystem*>(m_particle.get()))
+        particles->setPositionType(engine::ParticleSystem::PositionType::RELATIVE);
+}
+
+void MyPageQuestButton::pressedQuest(engine::Ref*, unsigned int event) {
+    if (event != kTouchUpInside) return;
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+    if (m_pressedQuest) m_pressedQuest();
+}
+
+// waits for PrinceStoryIcon: the story button's callback and rectangle.
+void MyPageQuestButton::setCallbackPressedPrinceStoryBtn(std::function<void()>) {}
+
+engine::Rect MyPageQuestButton::getPrinceStoryRect() {
+    return engine::Rect();
+}
+
+engine::Rect MyPageQuestButton::getButtonRect() {
+    engine::Node* button = getObject("_questButton");
+    if (!button || !button->getParent()) return engine::Rect();
+    const engine::Vec2 world = button->getParent()->convertToWorldSpace(button->getPosition());
+    const engine::Size& size = button->getContentSize();
+    return engine::Rect(world.x - size.width / 2, world.y - size.height / 2, size.width, size.height);
+}

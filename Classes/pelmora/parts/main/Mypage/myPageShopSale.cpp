@@ -1,0 +1,100 @@
+#include "Classes/pelmora/parts/main/Mypage/myPageShopSale.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "Classes/pelmora/parts/main/Mypage/MyPageNoticeTouch.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "engine/2d/Label.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutAnimationManager.h"
+
+namespace {
+constexpr long kMinutesPerDay = 1440;
+constexpr long kMinutesPerHour = 60;
+
+// The text's first "%s" takes the number; a text without one is shown as it stands.
+std::string fillNumber(std::string text, long number) {
+    char digits[32];
+    std::snprintf(digits, sizeof(digits), "%ld", number);
+    if (auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, digits);
+    return text;
+}
+} // namespace
+
+myPageShopSale* myPageShopSale::create() {
+    auto* node = new myPageShopSale();
+    if (!node->init()) {
+        delete node;
+        return nullptr;
+    }
+    node->autorelease();
+    return node;
+}
+
+bool myPageShopSale::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+    if (target != this || !name) return CoreCCBNode::onAssignCCBMemberVariable(target, name, node);
+    if (std::strcmp(name, "node_touch") == 0) {
+        m_touchNode = node;
+        return true;
+    }
+    if (std::strcmp(name, "node_apply") == 0) {
+        m_applyNode = node;
+        return true;
+    }
+    if (std::strcmp(name, "mypagesaletime") == 0) {
+        auto* label = dynamic_cast<engine::Label*>(node);
+        if (!label)
+            engine::log(engine::LogLevel::Error, "Assert failed: myPageShopSale member mypagesaletime");
+        m_timerLabel = label;
+        return true;
+    }
+    return CoreCCBNode::onAssignCCBMemberVariable(target, name, node);
+}
+
+void myPageShopSale::onEnter() {
+    CoreCCBNode::onEnter();
+    mypagenotice::listen(m_touchNode.get(),
+                         [this](const engine::Vec2& point) { return onTouchBegan(point); });
+}
+
+bool myPageShopSale::hitsTouchArea(const engine::Vec2& point) const {
+    return mypagenotice::hits(m_touchNode.get(), point);
+}
+
+bool myPageShopSale::onTouchBegan(const engine::Vec2& point) {
+    if (!m_touchable || !hitsTouchArea(point)) return false;
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+    // waits for CN_topShopLimitSale: the sale popup ("pelmora-cn-shoptopsale") with the
+    // display data, whose yes stores "CN_ShopTopSale_Key".
+    return true;
+}
+
+void myPageShopSale::setupNotify(bool visible, const std::string&) {
+    setVisible(visible);
+    if (visible && m_applyNode) m_applyNode->setVisible(true);
+    m_touchable = visible;
+}
+
+void myPageShopSale::runAnimation() {
+    if (m_animationManager) m_animationManager->runAnimationsForSequenceNamed("Default Timeline");
+}
+
+void myPageShopSale::setTimerTxt(long minutes, bool underOneMinute) {
+    if (!m_timerLabel) return;
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    std::string text;
+    if (underOneMinute)
+        text = texts->getCNLang("10398");
+    else if (minutes >= kMinutesPerDay)
+        text = fillNumber(texts->getCNLang("10400"), minutes / kMinutesPerDay);
+    else if (minutes <= kMinutesPerHour - 1)
+        text = fillNumber(texts->getCNLang("10402"), minutes);
+    else
+        text = fillNumber(texts->getCNLang("10401"), minutes / kMinutesPerHour);
+    m_timerLabel->setString(text);
+}
+
+// waits for CN_topShopLimitSale: no sale popup is ever opened from here yet.
+void myPageShopSale::closeTopShopLimitSaleBase() {}

@@ -1,0 +1,42 @@
+#pragma once
+// The home screen's notice of the shop's limited-time sale: a countdown, and a tap that
+// opens the sale popup with the data the HUD handed over.
+#include <string>
+
+#include "Classes/zelklib/layer/CoreCCBNode.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Value.h"
+
+namespace engine {
+class Label;
+}
+
+class myPageShopSale : public CoreCCBNode {
+public:
+    static myPageShopSale* create();
+    const char* getTypeName() const override { return "myPageShopSale"; }
+
+    void onEnter() override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+
+    // The text is not used.
+    void setupNotify(bool visible, const std::string& text);
+    void runAnimation();
+    // Days from 1440 minutes, hours from 60, else minutes; under a minute a text of its own.
+    void setTimerTxt(long minutes, bool underOneMinute);
+    void setDispData(const engine::ValueMap& data) { m_dispData = data; }
+    const engine::ValueMap& getDispData() const { return m_dispData; }
+    void closeTopShopLimitSaleBase();
+    bool isTouchable() const { return m_touchable; }
+    // A touch at this world point lands on the notice's tap area.
+    bool hitsTouchArea(const engine::Vec2& point) const;
+
+private:
+    bool onTouchBegan(const engine::Vec2& point);
+
+    engine::RefPtr<engine::Node> m_touchNode;
+    engine::RefPtr<engine::Node> m_applyNode;
+    engine::RefPtr<engine::Label> m_timerLabel;
+    engine::ValueMap m_dispData;
+    bool m_touchable = false;
+};

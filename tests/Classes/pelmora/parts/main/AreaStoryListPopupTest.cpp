@@ -1,0 +1,199 @@
+// The area story list of a country from the app's layout: which stories are listed and
+// how they page, the arrows, the lower area by the player's progress and the lock texts,
+// the one-shot buttons and the stored last seen time.
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupDao.h"
+#include "Classes/pelmora/data/quest/MOpenConditionDao.h"
+#include "Classes/pelmora/data/quest/MQuestConditionDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupAreaStoryAppearanceDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
+#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/parts/main/AreaStoryListPopup.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
+#include "engine/platform/UserDefault.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+constexpr long kAreaGroup = 12;
+constexpr long kArea = 120;
+
+class AreaStoryListPopupTest : public CustomClassPartsFixture {
+protected:
+    void SetUp() override {
+        CustomClassPartsFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        engine::UserDefault::destroyInstance();
+        engine::UserDefault::setXMLFilePath(tmp.file("settings.xml"));
+        PlatformUtils::resetForTests();
+        PlatformUtils::set64AccoutId("42");
+        TimeSyncLogic::getInstance()->resetForTesting();
+        now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+        MAreaGroup group;
+        group.areaGroupId = kAreaGroup;
+        group.areaGroupName = "North";
+        group.areaGroupDetail = "the north";
+        MAreaGroupDao::updateEntity(group);
+        MArea area;
+        area.areaId = kArea;
+        area.areaGroupId = kAreaGroup;
+        MAreaDao::updateEntity(area);
+    }
+    void TearDown() override {
+        CustomClassPartsFixture::TearDown();
+        for (auto destroy :
+             {&MQuestGroupDao::destroyInstance, &MAreaDao::destroyInstance, &MAreaGroupDao::destroyInstance,
+              &MQuestGroupAreaStoryAppearanceDao::destroyInstance, &TQuestGroupStatusDao::destroyInstance,
+              &MOpenConditionDao::destroyInstance, &MQuestConditionDao::destroyInstance})
+            destroy();
+        engine::UserDefault::destroyInstance();
+        engine::UserDefault::setXMLFilePath("");
+        PlatformUtils::resetForTests();
+    }
+    // A story of the area group, open from `startsAgo` seconds ago for a day more.
+    void story(long id, int type = 12, long startsAgo = 3600, long endsIn = 86400) {
+        MQuestGroup g;
+        g.questGroupId = id;
+        g.areaId = kArea;
+        g.questGroupType = type;
+        g.questGroupName = "Story " + std::to_string(id);
+        g.playableStartDate = DateUtil::format("%Y-%m-%d %H:%M:%S", now - startsAgo);
+        g.playableEndDate = DateUtil::format("%Y-%m-%d %H:%M:%S", now + endsIn);
+        MQuestGroupDao::updateEntity(g);
+        MQuestGroupAreaStoryAppearance a;
+        a.questGroupId = id;
+        MQuestGroupAreaStoryAppearanceDao::updateEntity(a);
+    }
+    AreaStoryListPopup* open() {
+        auto* popup = AreaStoryListPopup::createPopup();
+        EXPECT_NE(popup, nullptr);
+        if (!popup) return nullptr;
+        scene->addChild(popup);
+        popup->setDispData(kAreaGroup);
+        return popup;
+    }
+    std::string text(AreaStoryListPopup* popup, const char* member) {
+        auto* label = dynamic_cast<engine::Label*>(popup->getObject(member));
+        return label ? label->getString() : "<none>";
+    }
+
+    testsupport::TempDir tmp{"pelmora-areastory"};
+    std::int64_t now = 0;
+};
+
+TEST_F(AreaStoryListPopupTest, ListedStoriesPageByTenWithTheirArrows) {
+    for (long id = 1001; id <= 1023; ++id)
+        story(id, id % 2 ? 12 : 20);
+    story(2001, 14);               // a type that is never listed
+    story(2002, 12, 7200, -60);    // ended a minute ago
+    story(2003, 12, -3600, 86400); // starts in an hour
+    AreaStoryListPopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    const auto& pages = popup->getPages();
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages.at(0).size(), 10u);
+    EXPECT_EQ(pages.at(1).front(), 1011);
+    EXPECT_EQ(pages.at(2), (std::vector<long>{1021, 1022, 1023}));
+    EXPECT_EQ(text(popup, "country_name_txt"), "North");
+    EXPECT_EQ(popup->getCurrentQuestGroupId(), 1001); // the first story is shown
+    const struct {
+        int page;
+        bool left, right;
+    } arrows[] = {{0, false, true}, {1, true, true}, {2, true, false}};
+    for (const auto& a : arrows) {
+        popup->setupScrollUi(a.page);
+        EXPECT_EQ(popup->getNodeVisible("left_button"), a.left) << a.page;
+        EXPECT_EQ(popup->getNodeVisible("right_button"), a.right) << a.page;
+    }
+}
+
+TEST_F(AreaStoryListPopupTest, AnEmptyCountryHasOnePageAndNoArrows) {
+    AreaStoryListPopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->getPages().size(), 1u);
+    EXPECT_TRUE(popup->getPages().at(0).empty());
+    EXPECT_FALSE(popup->getNodeVisible("left_button"));
+    EXPECT_FALSE(popup->getNodeVisible("right_button"));
+    EXPECT_EQ(popup->getCurrentQuestGroupId(), 0);
+}
+
+TEST_F(AreaStoryListPopupTest, LowerAreaFollowsTheProgressAndTheLock) {
+    story(1001);
+    story(1002);
+    story(1003);
+    TQuestGroupStatus cleared;
+    cleared.accountId = 42;
+    cleared.questGroupId = 1001;
+    cleared.playStatus = 2;
+    TQuestGroupStatusDao::updateEntity(cleared);
+    TQuestGroupStatus played = cleared;
+    played.questGroupId = 1002;
+    played.playStatus = 1;
+    TQuestGroupStatusDao::updateEntity(played);
+    // 1003 waits for quest group 900, of type 18.
+    MQuestGroup need;
+    need.questGroupId = 900;
+    need.questGroupType = 18;
+    need.questGroupName = "Gate";
+    MQuestGroupDao::updateEntity(need);
+    MOpenCondition condition;
+    condition.questGroupId = 1003;
+    condition.conditionGroupId = 7;
+    MOpenConditionDao::updateEntity(condition);
+    MQuestCondition needs;
+    needs.conditionGroupId = 7;
+    needs.needQuestGroupId = 900;
+    MQuestConditionDao::updateEntity(needs);
+
+    AreaStoryListPopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    const struct {
+        long id;
+        bool read, intoQuest, locked;
+    } cases[] = {{1001, true, false, false}, {1002, false, true, false}, {1003, false, false, true}};
+    for (const auto& c : cases) {
+        popup->refreshPrinceInfo(c.id);
+        EXPECT_EQ(popup->getNodeVisible("read_story_btn_node"), c.read) << c.id;
+        EXPECT_EQ(popup->getNodeVisible("into_quest_btn_node"), c.intoQuest) << c.id;
+        EXPECT_EQ(popup->getNodeVisible("no_released_mask_node"), c.locked) << c.id;
+    }
+    EXPECT_EQ(text(popup, "release_txt1"), "the north");
+    EXPECT_EQ(text(popup, "release_txt2"), "02907");
+    EXPECT_EQ(text(popup, "release_txt3"), "\xE3\x80\x8EGate\xE3\x80\x8F");
+    EXPECT_EQ(text(popup, "release_txt4"), "02904");
+}
+
+TEST_F(AreaStoryListPopupTest, ButtonsAnswerOnceAndTheNewestStartIsStored) {
+    story(1001, 12, 7200);
+    story(1002, 12, 600);
+    AreaStoryListPopup* popup = open();
+    ASSERT_NE(popup, nullptr);
+    // Nothing was stored: the newest playable start of the listed stories is.
+    const std::string stored = engine::UserDefault::getInstance()->getStringForKey(
+        AreaStoryListPopup::lastSeenKey(kAreaGroup).c_str());
+    EXPECT_EQ(stored, DateUtil::format("%Y-%m-%d %H:%M:%S", now - 600));
+    EXPECT_EQ(AreaStoryListPopup::lastSeenKey(kAreaGroup), "pelmora:area_story_list_popup_disp_new_time:12");
+
+    int reads = 0, cancels = 0;
+    long intoArea = -1;
+    popup->setCallbackOnReadStory([&](AreaStoryListPopup*) { ++reads; });
+    popup->setCallbackOnCancel([&](AreaStoryListPopup*) { ++cancels; });
+    popup->setCallbackOnIntoQuest([&](AreaStoryListPopup*, long area) { intoArea = area; });
+    popup->onClickedReadStoryButton(nullptr, PartsBase::kTouchUpInside);
+    popup->onClickedReadStoryButton(nullptr, PartsBase::kTouchUpInside);
+    popup->onClickedCancelButton(nullptr, PartsBase::kTouchUpInside);
+    popup->onClickedIntoQuestButton(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(cancels, 0);
+    EXPECT_EQ(intoArea, -1);
+}
+
+} // namespace

@@ -1,0 +1,61 @@
+// The raffle notice of the home HUD from the app's layouts: which view shows, and that a
+// hidden notice takes no taps.
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageRaffleNotify.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+
+namespace {
+
+class MyPageRaffleNotifyTest : public CustomClassPartsFixture {
+protected:
+    void SetUp() override {
+        CustomClassPartsFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        ConfigMypage::destroyInstance();
+        ui = dynamic_cast<MyPageUiManager*>(PartsBase::loadUI("ccbi/parts/main/Mypage/MyPageUiManager"));
+        ASSERT_NE(ui, nullptr);
+        scene->addChild(ui);
+        raffle = dynamic_cast<MyPageRaffleNotify*>(ui->getObject("ccb_MyPageRaffle"));
+        ASSERT_NE(raffle, nullptr);
+    }
+    void TearDown() override {
+        ConfigMypage::destroyInstance();
+        CustomClassPartsFixture::TearDown();
+    }
+    bool shown(const char* member) {
+        engine::Node* n = raffle->getChildByName(member);
+        return n && n->isVisible();
+    }
+    MyPageUiManager* ui = nullptr;
+    MyPageRaffleNotify* raffle = nullptr;
+};
+
+TEST_F(MyPageRaffleNotifyTest, HiddenUntilTheStateShowsItAndThenTheRightView) {
+    EXPECT_FALSE(raffle->isVisible()); // hidden once loaded
+    ui->showRaffleNotify();
+    EXPECT_FALSE(raffle->isVisible());
+    EXPECT_FALSE(raffle->isTouchable());
+
+    ConfigMypage* mypage = ConfigMypage::getInstance();
+    mypage->raffleNotifyVisible = true;
+    mypage->rafflePrizeUnreceived = true;
+    ui->showRaffleNotify();
+    EXPECT_TRUE(raffle->isVisible());
+    EXPECT_TRUE(raffle->isTouchable());
+    EXPECT_TRUE(shown("node_result"));
+    EXPECT_FALSE(shown("node_apply"));
+    mypage->rafflePrizeUnreceived = false;
+    ui->showRaffleNotify();
+    EXPECT_FALSE(shown("node_result"));
+    EXPECT_TRUE(shown("node_apply"));
+    mypage->raffleNotifyVisible = false;
+    ui->showRaffleNotify();
+    EXPECT_FALSE(raffle->isVisible());
+    EXPECT_FALSE(raffle->isTouchable()); // a hidden notice never opens anything
+}
+
+} // namespace
