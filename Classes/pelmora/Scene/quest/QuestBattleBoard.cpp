@@ -404,14 +404,11 @@ void QuestBattle::moveToPeace(PeaceView* piece, const engine::Vec2& from, const 
     piece->stopAllActions();
     piece->setPosition(from);
     piece->setTag(1);
-    // Runs once, also when the piece leaves the scene before it settles.
-    auto settle = [this, piece] {
+    // Runs once, also when the piece leaves the scene before it settles. Then the battle may
+    // be gone, so it touches only the piece; a ring that came down to the bottom row goes
+    // back at the refill's end.
+    auto settle = [piece] {
         if (piece->getTag() == 0) return;
-        // A ring that came down to the bottom row goes back to the top left; not while the
-        // battle itself is leaving, when its pieces exit with it.
-        if (!_leavingScene && checkRingReachBottom(piece))
-            moveRingPeaceToTopLeft(
-                engine::Vec2(static_cast<float>(piece->column), static_cast<float>(piece->row)));
         piece->setTag(0);
     };
     piece->setOnExitCallback(settle);
