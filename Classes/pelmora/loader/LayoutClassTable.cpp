@@ -598,7 +598,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "QuestResultTreasureChest", QuestResultTreasureChest),
     ROW(BaseNode, "QuestResultHideoutChest", QuestResultHideoutChest),
     ROW(BaseNode, "QuestFriendLayer", QuestFriendLayer),
-    ROW(Named, "NewRingPrincePopup", NewRingPrincePopupLoader),
+    ROW(BaseNode, "NewRingPrincePopup", NewRingPrincePopup),
     ROW(BaseNode, "QuestStaminaRecoverConfirmPopup", QuestStaminaRecoverConfirmPopup),
     PENDING("TrainingKeyBuyPopup"),
     PENDING("TrainingQuestOpenPopup"),

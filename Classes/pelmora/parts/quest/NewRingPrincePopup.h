@@ -31,5 +31,3 @@ private:
     Callback callbackOnSelect;
     Callback callbackOnClose;
 };
-
-PELMORA_NAMED_NODE_LOADER(NewRingPrincePopupLoader, NewRingPrincePopup, engine::NodeLoader);

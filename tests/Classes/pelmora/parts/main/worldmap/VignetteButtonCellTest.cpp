@@ -97,7 +97,7 @@ TEST_F(VignetteButtonCellTest, CountsStopAtNinetyNineAndTheActivationShowsTheMar
     d.isReleased = d.isOpened = d.isReleasePending = d.hasNextMark = true;
     d.newQuestGroupCount = 150;
     cell->setupData(d);
-    EXPECT_EQ(count(), "99");
+    EXPECT_EQ(count(), "99+"); // the badge marks a cut count
     EXPECT_FALSE(shown("badge_node"));
 
     bool finished = false;
