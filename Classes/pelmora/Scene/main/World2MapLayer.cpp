@@ -221,10 +221,21 @@ void World2MapLayer::onEnter() {
     world->sendTo(reqpath::ConfigWorld::badgeRewardInWorld);
     // The layout's animations stand still until the reply has come and the first country
     // is shown; the vignette's own timelines pause with it.
+    // Only the vignette's own actions stay paused: holding the whole screen's would leave its
+    // popups and scrolling frozen when no country is shown.
     _pausedTargets.clear();
     if (_wmapVinet) {
-        for (engine::Node* node : _wmapVinet->getActionManager()->pauseAllRunningActions())
-            _pausedTargets.emplace_back(node);
+        std::vector<engine::Node*> others;
+        for (engine::Node* node : _wmapVinet->getActionManager()->pauseAllRunningActions()) {
+            engine::Node* up = node;
+            while (up && up != _wmapVinet.get())
+                up = up->getParent();
+            if (up)
+                _pausedTargets.emplace_back(node);
+            else
+                others.push_back(node);
+        }
+        _wmapVinet->getActionManager()->resumeTargets(others);
         _wmapVinet->pause();
         _pausedTargets.emplace_back(_wmapVinet.get());
     }

@@ -233,7 +233,7 @@ TEST_F(MemberReplaceLayerTest, AnErrorClosedWithoutARetryFreesTheScreenAndALater
     layer->getSlideView()->updateTableContents(1, MemberReplaceLayer::g_configSortWarehouse,
                                                MemberReplaceLayer::g_configSortDefault);
     box(1)->onTapCard(kept, nullptr);
-    server->setReply("card/warehouse/move", R"({"status":1,"result":{}})");
+    server->setReply("card/warehouse/move", R"({"status":2,"result":{}})"); // an error the screen shows
     module()->getCallbackWarehouseReplace()(1);
     waitIdle();
     EXPECT_EQ(lastBody(), R"({"fromHouseId":1,"toHouseId":2,"userCardIds":["5000000011"]})");
