@@ -130,6 +130,7 @@ public:
     PelmoraTableView* getTableView() const { return _tableView; }
     PartsBase* getVignettePart() const { return _wmapVinet.get(); }
     engine::ControlButton* getSecondSwitchButton() const { return _worldSwitchButton2.get(); }
+    engine::Node* getVinetClickArea() const { return _nodeVinetClickArea.get(); }
     engine::Node* getCloudCover() const { return _nodeCloudCover.get(); }
     VignetteButtonCell* getButtonCell(int index) const;
     int getSceneType() const { return _sceneType; }

@@ -178,9 +178,8 @@ protected:
     bool touchable() {
         return pumpUntil([&] { return map() && map()->isInterfaceTouchable(); }, 5s);
     }
-    engine::Vec2 centreOf(const std::string& member) const {
-        engine::Node* node = map()->getObject(member);
-        if (!node) node = map()->getChildByName(member);
+    // The layer keeps its layout members in its own fields.
+    static engine::Vec2 centreOf(engine::Node* node) {
         const engine::Size size = node ? node->getContentSize() : engine::Size::ZERO;
         return node ? node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2))
                     : engine::Vec2();
@@ -319,7 +318,8 @@ TEST_F(World2MapLayerTest, SwipesMoveAndATapOpensTheRoadToTheAreaMap) {
     World2MapLayer* layer = open();
     ASSERT_NE(layer, nullptr);
     ASSERT_TRUE(touchable());
-    const engine::Vec2 picture = centreOf("node_vinet_click_area");
+    ASSERT_NE(layer->getVinetClickArea(), nullptr);
+    const engine::Vec2 picture = centreOf(layer->getVinetClickArea());
 
     // 11 points straight down is a swipe: back to the previous country.
     drag(picture, picture + engine::Vec2(0, -11));
@@ -341,8 +341,11 @@ TEST_F(World2MapLayerTest, SwipesMoveAndATapOpensTheRoadToTheAreaMap) {
     drag(picture, picture + engine::Vec2(10, 10));
     ASSERT_NE(layer->getCurrentPopup(), nullptr);
     EXPECT_EQ(layer->getCurrentPopup()->getTexts().front(), "00244");
+    // Its buttons answer once it has finished opening.
+    ASSERT_TRUE(
+        pumpUntil([&] { return layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen; }, 5s));
     layer->getCurrentPopup()->pressButton(0);
-    frames(2);
+    ASSERT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 5s)); // its closing timeline
 
     for (int i = 0; i < 2; ++i) {
         drag(picture, picture + engine::Vec2(40, 0));
@@ -373,9 +376,10 @@ TEST_F(World2MapLayerTest, ASwitchWithNothingToDoAndTheWorldThreePopupLeaveTheMa
     EXPECT_EQ(popupName(), World2MapLayer::kWorld3PopupName);
     EXPECT_FALSE(layer->isInterfaceTouchable());
     EXPECT_FALSE(second->isEnabled());
+    ASSERT_TRUE(
+        pumpUntil([&] { return layer->getCurrentPopup() && layer->getCurrentPopup()->isOpen(); }, 5s));
     engine::input::keyBack();
-    frames(2);
-    EXPECT_EQ(layer->getCurrentPopup(), nullptr);
+    EXPECT_TRUE(pumpUntil([&] { return layer->getCurrentPopup() == nullptr; }, 5s));
     EXPECT_TRUE(layer->isInterfaceTouchable());
     EXPECT_TRUE(second->isEnabled());
 }
