@@ -1,7 +1,6 @@
 #include "Classes/pelmora/Config/ConfigCardArchive.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -55,9 +54,7 @@ bool ConfigCardArchiveInfo::requestEnableMap(std::int64_t id, bool card) {
 
 engine::ValueMap ConfigCardArchiveInfo::putBack() {
     if (getApiPath() != RequestTag) return {};
-    char text[24];
-    std::snprintf(text, sizeof text, "%lld", static_cast<long long>(cardId));
-    return {{"cardId", engine::Value(std::string(text))},
+    return {{"cardId", engine::Value(std::to_string(static_cast<long long>(cardId)))},
             {"isCard", engine::Value(std::string(isCard ? "true" : "false"))}};
 }
 

@@ -1,7 +1,6 @@
 #include "Classes/pelmora/Config/ConfigCardEnhance.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 
 #include "Classes/pelmora/constants/RequestPathConstants.h"
@@ -16,17 +15,6 @@
 
 namespace {
 ConfigCardMaterial* s_material = nullptr;
-
-std::string decimal(std::int64_t id) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%lld", static_cast<long long>(id));
-    return text;
-}
-
-bool isMapValue(const engine::ValueMap& map, const char* key) {
-    auto it = map.find(key);
-    return it != map.end() && it->second.getType() == engine::Value::Type::MAP;
-}
 
 bool existsOutsideWarehouse(std::int64_t userCardId) {
     return TUserCardDao::isById(userCardId) && !TUserCardWarehouseStatusDao::isById(userCardId);
@@ -51,7 +39,7 @@ engine::ValueMap ConfigCardMaterial::putBack() {
     engine::ValueVector ids;
     ids.reserve(cardIds.size());
     for (std::int64_t id : cardIds)
-        ids.emplace_back(decimal(id));
+        ids.emplace_back(std::to_string(static_cast<long long>(id)));
     engine::ValueMap body{{"cardIds", engine::Value(std::move(ids))}};
     PartsBaseObj::dispValueMap(body);
     return body;
@@ -92,10 +80,12 @@ engine::ValueMap ConfigCardEnhance::putBack() {
     engine::ValueVector counts;
     counts.reserve(materialUserCardIds.size());
     for (std::int64_t id : materialUserCardIds)
-        counts.emplace_back(engine::ValueMap{{"userCardId", engine::Value(decimal(id))},
-                                             {"count", engine::Value(std::string("1"))}});
-    engine::ValueMap body{{"baseCardId", engine::Value(decimal(baseUserCardId))},
-                          {"matCountList", engine::Value(std::move(counts))}};
+        counts.emplace_back(
+            engine::ValueMap{{"userCardId", engine::Value(std::to_string(static_cast<long long>(id)))},
+                             {"count", engine::Value(std::string("1"))}});
+    engine::ValueMap body{
+        {"baseCardId", engine::Value(std::to_string(static_cast<long long>(baseUserCardId)))},
+        {"matCountList", engine::Value(std::move(counts))}};
     PartsBaseObj::dispValueMap(body);
     return body;
 }
@@ -167,10 +157,10 @@ void ConfigCardEnhance::setup(const engine::ValueMap& reply) {
     baseUserCardId = 0;
 
     // The account's story row ("storyStatus") waits for TStoryStatusDao (story tables).
-    if (isMapValue(res, "userCardStoryStatus") &&
-        !PartsBaseObj::getDataMap(res, "userCardStoryStatus").empty()) {
+    const engine::ValueMap& storyStatus = PartsBaseObj::getDataMap(res, "userCardStoryStatus");
+    if (!storyStatus.empty()) {
         TUserCardStoryStatus story;
-        story.setup(PartsBaseObj::getDataMap(res, "userCardStoryStatus"));
+        story.setup(storyStatus);
         if (story.playStatus == 0) result.isNewStory = true;
         story.accountId = accountId;
         TUserCardStoryStatusDao::updateEntity(story);

@@ -1,19 +1,11 @@
 #include "Classes/pelmora/Config/ConfigDeckUpdate.h"
 
-#include <cstdio>
-
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 
 const std::string& ConfigDeckUpdate::RequestTag = reqpath::ConfigDeckUpdate::RequestTag;
 
 namespace {
-
-std::string decimal(std::int64_t id) {
-    char text[24];
-    std::snprintf(text, sizeof text, "%lld", static_cast<long long>(id));
-    return text;
-}
 
 // Each prince slot with the memory piece of the same slot number ("0" when none); memory
 // pieces of a slot without a prince are not sent.
@@ -28,8 +20,9 @@ engine::Value deckEntry(const TUserDeck& deck) {
                 break;
             }
         }
-        members.emplace_back(engine::ValueMap{{"userCardId", engine::Value(decimal(card.userCardId))},
-                                              {"userMemoryPieceId", engine::Value(decimal(pieceId))}});
+        members.emplace_back(engine::ValueMap{
+            {"userCardId", engine::Value(std::to_string(static_cast<long long>(card.userCardId)))},
+            {"userMemoryPieceId", engine::Value(std::to_string(static_cast<long long>(pieceId)))}});
     }
     return engine::Value(engine::ValueMap{{"deckId", engine::Value(deck.deckNo)},
                                           {"deckName", engine::Value(deck.deckName)},

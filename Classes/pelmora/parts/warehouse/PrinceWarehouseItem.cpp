@@ -7,6 +7,7 @@
 #include "Classes/pelmora/data/card/TUserCardCustomDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/display/ImageManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -21,29 +22,6 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableView.h"
 
-namespace {
-template <class T> bool bind(const char* want, const char* name, engine::Node* node, T*& slot) {
-    if (std::string(want) != name) return false;
-    T* typed = dynamic_cast<T*>(node);
-    if (!typed) {
-        engine::log(
-            engine::LogLevel::Error,
-            "Assert: Classes/pelmora/parts/warehouse/PrinceWarehouseItem onAssignCCBMemberVariable: %s",
-            name);
-        return true;
-    }
-    if (slot) slot->release();
-    slot = typed;
-    slot->retain();
-    return true;
-}
-
-template <class T> void drop(T*& slot) {
-    if (slot) slot->release();
-    slot = nullptr;
-}
-} // namespace
-
 PrinceWarehouseItem* PrinceWarehouseItem::create() {
     return engine::createAutoreleased<PrinceWarehouseItem>();
 }
@@ -53,28 +31,32 @@ PrinceWarehouseItem* PrinceWarehouseItem::createFromFile() {
 }
 
 PrinceWarehouseItem::~PrinceWarehouseItem() {
-    drop(_btnWarehouse);
-    drop(_btnEditName);
-    drop(_nodeMember);
-    drop(_nodeMemberNum);
-    drop(_nodeAdd);
-    drop(_numWarehouse);
-    drop(_capaWarehouse);
-    drop(_txtWarehouse);
-    drop(_editImg);
-    drop(_nodeMask);
+    memberbinding::release(_btnWarehouse);
+    memberbinding::release(_btnEditName);
+    memberbinding::release(_nodeMember);
+    memberbinding::release(_nodeMemberNum);
+    memberbinding::release(_nodeAdd);
+    memberbinding::release(_numWarehouse);
+    memberbinding::release(_capaWarehouse);
+    memberbinding::release(_txtWarehouse);
+    memberbinding::release(_editImg);
+    memberbinding::release(_nodeMask);
 }
 
 bool PrinceWarehouseItem::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                     engine::Node* node) {
     if (target != this || !name) return false;
-    return bind("btn_warehouse", name, node, _btnWarehouse) ||
-           bind("btn_edit_name", name, node, _btnEditName) || bind("node_member", name, node, _nodeMember) ||
-           bind("node_member_num", name, node, _nodeMemberNum) || bind("node_add", name, node, _nodeAdd) ||
-           bind("num_warehouse", name, node, _numWarehouse) ||
-           bind("capa_warehouse", name, node, _capaWarehouse) ||
-           bind("txt_warehouse", name, node, _txtWarehouse) || bind("edit_img", name, node, _editImg) ||
-           bind("node_mask", name, node, _nodeMask);
+    PELMORA_BIND_MEMBER("btn_warehouse", _btnWarehouse)
+    PELMORA_BIND_MEMBER("btn_edit_name", _btnEditName)
+    PELMORA_BIND_MEMBER("node_member", _nodeMember)
+    PELMORA_BIND_MEMBER("node_member_num", _nodeMemberNum)
+    PELMORA_BIND_MEMBER("node_add", _nodeAdd)
+    PELMORA_BIND_MEMBER("num_warehouse", _numWarehouse)
+    PELMORA_BIND_MEMBER("capa_warehouse", _capaWarehouse)
+    PELMORA_BIND_MEMBER("txt_warehouse", _txtWarehouse)
+    PELMORA_BIND_MEMBER("edit_img", _editImg)
+    PELMORA_BIND_MEMBER("node_mask", _nodeMask)
+    return false;
 }
 
 engine::SEL_CCControlHandler PrinceWarehouseItem::onResolveCCBCCControlSelector(engine::Ref* target,

@@ -5,6 +5,7 @@
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -17,29 +18,6 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/ui/ControlButton.h"
-
-namespace {
-template <class T> bool bind(const char* want, const char* name, engine::Node* node, T*& slot) {
-    if (std::string(want) != name) return false;
-    T* typed = dynamic_cast<T*>(node);
-    if (!typed) {
-        engine::log(
-            engine::LogLevel::Error,
-            "Assert: Classes/pelmora/parts/warehouse/PrinceWarehousePopup onAssignCCBMemberVariable: %s",
-            name);
-        return true;
-    }
-    if (slot) slot->release();
-    slot = typed;
-    slot->retain();
-    return true;
-}
-
-template <class T> void drop(T*& slot) {
-    if (slot) slot->release();
-    slot = nullptr;
-}
-} // namespace
 
 PrinceWarehousePopup* PrinceWarehousePopup::create() {
     return engine::createAutoreleased<PrinceWarehousePopup>();
@@ -59,28 +37,32 @@ PrinceWarehousePopup::~PrinceWarehousePopup() {
         _tableView->setDataSource(nullptr);
         _tableView->setDelegate(nullptr);
     }
-    drop(_nodeListArea);
-    drop(_imgWindow);
-    drop(_numAllMember);
-    drop(_capaAllMember);
-    drop(_btnMemberAll);
-    drop(_nodeAllMask);
-    drop(_nodeAll);
-    drop(_nodeClose);
-    drop(_nodeDec);
-    drop(_labelTitle);
+    memberbinding::release(_nodeListArea);
+    memberbinding::release(_imgWindow);
+    memberbinding::release(_numAllMember);
+    memberbinding::release(_capaAllMember);
+    memberbinding::release(_btnMemberAll);
+    memberbinding::release(_nodeAllMask);
+    memberbinding::release(_nodeAll);
+    memberbinding::release(_nodeClose);
+    memberbinding::release(_nodeDec);
+    memberbinding::release(_labelTitle);
 }
 
 bool PrinceWarehousePopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                      engine::Node* node) {
     if (target != this || !name) return false;
-    return bind("node_list_area", name, node, _nodeListArea) || bind("img_window", name, node, _imgWindow) ||
-           bind("num_all_member", name, node, _numAllMember) ||
-           bind("capa_all_member", name, node, _capaAllMember) ||
-           bind("btn_member_all", name, node, _btnMemberAll) ||
-           bind("node_all_mask", name, node, _nodeAllMask) || bind("node_all", name, node, _nodeAll) ||
-           bind("node_close", name, node, _nodeClose) || bind("node_dec", name, node, _nodeDec) ||
-           bind("label_title", name, node, _labelTitle);
+    PELMORA_BIND_MEMBER("node_list_area", _nodeListArea)
+    PELMORA_BIND_MEMBER("img_window", _imgWindow)
+    PELMORA_BIND_MEMBER("num_all_member", _numAllMember)
+    PELMORA_BIND_MEMBER("capa_all_member", _capaAllMember)
+    PELMORA_BIND_MEMBER("btn_member_all", _btnMemberAll)
+    PELMORA_BIND_MEMBER("node_all_mask", _nodeAllMask)
+    PELMORA_BIND_MEMBER("node_all", _nodeAll)
+    PELMORA_BIND_MEMBER("node_close", _nodeClose)
+    PELMORA_BIND_MEMBER("node_dec", _nodeDec)
+    PELMORA_BIND_MEMBER("label_title", _labelTitle)
+    return false;
 }
 
 engine::SEL_CCControlHandler PrinceWarehousePopup::onResolveCCBCCControlSelector(engine::Ref* target,

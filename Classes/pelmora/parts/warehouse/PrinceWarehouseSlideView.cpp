@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
+#include "Classes/pelmora/parts/common/MemberBinding.h"
 #include "Classes/pelmora/parts/common/SwipeLeft.h"
 #include "Classes/pelmora/parts/prince/PrinceTableView.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
@@ -120,22 +121,6 @@ void PrinceWarehouseSlideViewDispInfo::onClickedAddButton(engine::Ref*, unsigned
 // ---- the slide view
 
 namespace {
-template <class T> bool bind(const char* want, const char* name, engine::Node* node, T*& slot) {
-    if (std::string(want) != name) return false;
-    T* typed = dynamic_cast<T*>(node);
-    if (!typed) {
-        engine::log(
-            engine::LogLevel::Error,
-            "Assert: Classes/pelmora/parts/warehouse/PrinceWarehouseSlideView onAssignCCBMemberVariable: %s",
-            name);
-        return true;
-    }
-    if (slot) slot->release();
-    slot = typed;
-    slot->retain();
-    return true;
-}
-
 int pageCount() {
     return std::max(0, PelmoraAppConfig::getAsInt(APP_CONFIG_CARD_WAREHOUSE_MAX_HOUSE_NUM, 0));
 }
@@ -161,8 +146,10 @@ PrinceWarehouseSlideView::~PrinceWarehouseSlideView() {
 bool PrinceWarehouseSlideView::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
                                                          engine::Node* node) {
     if (target != this || !name) return false;
-    return bind("_scrollNode", name, node, _scrollNode) || bind("_ccbLeftSwipe", name, node, _leftSwipe) ||
-           bind("_ccbRightSwipe", name, node, _rightSwipe);
+    PELMORA_BIND_MEMBER("_scrollNode", _scrollNode)
+    PELMORA_BIND_MEMBER("_ccbLeftSwipe", _leftSwipe)
+    PELMORA_BIND_MEMBER("_ccbRightSwipe", _rightSwipe)
+    return false;
 }
 
 void PrinceWarehouseSlideView::onEnter() {
