@@ -1,4 +1,5 @@
 #include "Classes/pelmora/battle/QuestBattleScoreReport.h"
+#include "Classes/pelmora/core/PelmoraFormat.h"
 
 #include <cstdio>
 
@@ -56,9 +57,7 @@ void QuestBattleScoreReport::setTurnNumScore(int turns) {
     // The language text is a format for the number; without it the number alone shows.
     std::string format = CCINIParserManager::getInstance()->getCNLang("01573");
     if (format.find("%d") == std::string::npos) format = "%d";
-    char text[128];
-    std::snprintf(text, sizeof text, format.c_str(), turns);
-    addScore(Score("_turnNum", std::string(text)));
+    addScore(Score("_turnNum", PelmoraFormat::format(format, turns)));
 }
 
 bool QuestBattleScoreReport::isComplete() const {

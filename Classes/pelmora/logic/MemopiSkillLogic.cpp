@@ -54,6 +54,11 @@ const MCardSkill& MemopiSkillLogic::getExtraSkill(const TUserMemoryPiece& piece)
     return MCardSkillDao::selectById(limitBreakExtraSkillId(piece));
 }
 
+std::map<SkillLogic::SpecialUpEffectType, int>
+MemopiSkillLogic::getSpecialUpEffectType(const TUserMemoryPiece& piece, std::int64_t questGroupId) {
+    return SkillLogic::getSpecialUpEffectType({piece.specialSkillId}, questGroupId);
+}
+
 bool MemopiSkillLogic::hasEnableEventSkill(const TUserMemoryPiece& piece, std::int64_t questGroupId,
                                            const SkillLogic::EffectTable& table) {
     if (!hasSpecialSkill(piece)) return false;

@@ -2,6 +2,7 @@
 // The skills of an owned memory piece: its normal skill and its extra skill, which a
 // limit-break row of the piece may name instead of the piece itself.
 #include <cstdint>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +21,9 @@ public:
     static bool hasExtraSkill(const TUserMemoryPiece& piece);
     static bool isExtraSkillReleased(const TUserMemoryPiece& piece);
     static const MCardSkill& getExtraSkill(const TUserMemoryPiece& piece);
+    // The event up effects the piece's special skill gives in the quest group.
+    static std::map<SkillLogic::SpecialUpEffectType, int>
+    getSpecialUpEffectType(const TUserMemoryPiece& piece, std::int64_t questGroupId);
     // Whether the piece's special skill works in the quest group.
     static bool hasEnableEventSkill(const TUserMemoryPiece& piece, std::int64_t questGroupId,
                                     const SkillLogic::EffectTable& table);

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestRestrictionDao.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
+#include "Classes/pelmora/logic/MemopiSkillLogic.h"
 #include "Classes/pelmora/logic/QuestNpcSupportLogic.h"
 
 namespace {
@@ -113,7 +114,7 @@ std::vector<SupporterListTab::TabInfo> QuestSupporterLogic::getTabInfo(long ques
 bool QuestSupporterLogic::isSpecialUpEffectSupporter(ConfigSupporter* supporter, long questId) {
     if (!supporter) return false;
     const std::int64_t cardId = MCardDao::selectById(supporter->supportCardDto.cardId).cardId;
-    if (!CardSkillLogic::getSpecialUpEffectType(cardId, groupOf(questId).questGroupId).empty()) return true;
-    // waits for MemopiSkillLogic's special-up effects of the equipped memory piece.
-    return false;
+    const std::int64_t questGroupId = groupOf(questId).questGroupId;
+    if (!CardSkillLogic::getSpecialUpEffectType(cardId, questGroupId).empty()) return true;
+    return !MemopiSkillLogic::getSpecialUpEffectType(supporter->supportMemoryPiece, questGroupId).empty();
 }

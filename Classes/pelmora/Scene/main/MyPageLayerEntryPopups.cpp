@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
+#include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
@@ -33,11 +34,9 @@ std::string lang(const char* key) {
     return CCINIParserManager::getInstance()->getCNLang(key);
 }
 
-// printf-style formatting of a language text with a name and two numbers.
+// The pattern is a language text: checked formatting, never the raw printf family.
 std::string formatText(const std::string& pattern, const std::string& name, int a, int b) {
-    char out[1024];
-    std::snprintf(out, sizeof out, pattern.c_str(), name.c_str(), a, b);
-    return out;
+    return PelmoraFormat::format(pattern, name, a, b);
 }
 
 const MItem& validItem(std::int64_t itemId) {

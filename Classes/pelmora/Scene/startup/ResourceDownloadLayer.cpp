@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/startup/ResourceDownloadLayer.h"
+#include "Classes/pelmora/core/PelmoraFormat.h"
 
 #include <cmath>
 #include <cstdio>
@@ -177,11 +178,8 @@ void ResourceDownloadLayer::showFailure() {
         const double missing = static_cast<double>(downloader()->getDownloadResourceTotalSize() -
                                                    PlatformUtils::getFreeStorageSize()) /
                                1024.0 / 1024.0;
-        const std::string format = text("01435");
-        char buffer[512];
         // The language file's text, with one whole number in it.
-        std::snprintf(buffer, sizeof buffer, format.c_str(), static_cast<int>(std::ceil(missing)));
-        message = buffer;
+        message = PelmoraFormat::format(text("01435"), static_cast<int>(std::ceil(missing)));
         break;
     }
     case ResourceDownloader::ERROR_REQUEST:

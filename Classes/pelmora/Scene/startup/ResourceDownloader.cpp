@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/startup/ResourceDownloader.h"
+#include "Classes/pelmora/core/PelmoraFormat.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -402,11 +403,9 @@ std::int64_t ResourceDownloader::getDownloadMainResourceTotalSize() const {
 std::string ResourceDownloader::getDownloadResourceMessage() const {
     float megabytes = static_cast<float>(getDownloadMainResourceTotalSize()) / 1024.f / 1024.f;
     if (megabytes < 0.01f) megabytes = 0.01f;
-    const std::string format = CCINIParserManager::getInstance()->getCNLang("01440");
-    char buffer[512];
-    // The text is ours (the language file), with one number in it.
-    std::snprintf(buffer, sizeof buffer, format.c_str(), static_cast<double>(megabytes));
-    return buffer;
+    // The language file's text, with one number in it.
+    return PelmoraFormat::format(CCINIParserManager::getInstance()->getCNLang("01440"),
+                                 static_cast<double>(megabytes));
 }
 
 std::int64_t ResourceDownloader::getDownloadPrinceResourceTotalSize() {

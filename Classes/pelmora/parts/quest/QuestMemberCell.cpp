@@ -15,6 +15,7 @@
 #include "Classes/pelmora/data/quest/MBonusEffect.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
+#include "Classes/pelmora/logic/MemopiSkillLogic.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
@@ -239,7 +240,8 @@ void QuestMemberCell::setSpecialUpEffectDisp(std::int64_t questGroupId) {
     _pieceRates.clear();
     for (const auto& [kind, rate] : CardSkillLogic::getSpecialUpEffectType(cardId, questGroupId))
         _cardRates[static_cast<int>(kind)] = rate;
-    // The memory piece's rates wait for MemopiSkillLogic::getSpecialUpEffectType.
+    for (const auto& [kind, rate] : MemopiSkillLogic::getSpecialUpEffectType(memoryPiece, questGroupId))
+        _pieceRates[static_cast<int>(kind)] = rate;
     std::set<int> kinds;
     for (const auto& [kind, rate] : _cardRates)
         kinds.insert(kind);

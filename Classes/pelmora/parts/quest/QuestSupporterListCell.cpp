@@ -13,6 +13,7 @@
 #include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
+#include "Classes/pelmora/logic/MemopiSkillLogic.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -183,9 +184,12 @@ void QuestSupporterListCell::setSpecialUpEffectDisp(std::int64_t id) {
     engine::Node* holder = getObject("node_up_effect");
     if (!holder) return;
     const auto cardValues = CardSkillLogic::getSpecialUpEffectType(cardId, id);
-    // The memory piece's share waits for MemopiSkillLogic::getSpecialUpEffectType.
+    const auto pieceValues = MemopiSkillLogic::getSpecialUpEffectType(
+        _supporter ? _supporter->supportMemoryPiece : TUserMemoryPiece{}, id);
     std::set<int> types;
     for (const auto& [type, value] : cardValues)
+        types.insert(static_cast<int>(type));
+    for (const auto& [type, value] : pieceValues)
         types.insert(static_cast<int>(type));
     holder->removeAllChildren();
     holder->setVisible(false);
@@ -208,8 +212,11 @@ void QuestSupporterListCell::setSpecialUpEffectDisp(std::int64_t id) {
     }
     const SpecialUpRow* row = specialUpRow(shown);
     if (row && row->label) {
-        auto it = cardValues.find(static_cast<SkillLogic::SpecialUpEffectType>(shown));
-        int value = it == cardValues.end() ? 0 : it->second;
+        const auto key = static_cast<SkillLogic::SpecialUpEffectType>(shown);
+        const auto card = cardValues.find(key);
+        const auto piece = pieceValues.find(key);
+        int value =
+            (card == cardValues.end() ? 0 : card->second) + (piece == pieceValues.end() ? 0 : piece->second);
         const int cap =
             row->capKey ? PelmoraAppConfig::getAsInt(static_cast<PelmoraAppConfigKey>(row->capKey), 0) : 0;
         if (cap < value) value = cap;

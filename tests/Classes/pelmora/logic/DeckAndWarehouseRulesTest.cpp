@@ -20,6 +20,7 @@
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
 #include "Classes/pelmora/logic/DeckStatusLogic.h"
+#include "Classes/pelmora/logic/MemopiSkillLogic.h"
 #include "Classes/pelmora/logic/MemopiStatusLogic.h"
 #include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
 #include "Classes/pelmora/logic/SkillLogic.h"
@@ -128,6 +129,15 @@ TEST_F(DeckAndWarehouseRulesTest, EventBonusesOfTheFirstQualifyingEffect) {
     auto cardBonus = CardSkillLogic::getSpecialUpEffectType(10001, 50);
     ASSERT_EQ(cardBonus.size(), 1u);
     EXPECT_EQ(cardBonus.begin()->second, 15);
+
+    // A memory piece's bonuses come from its special skill only.
+    TUserMemoryPiece piece;
+    piece.normalSkillId = 3;
+    EXPECT_TRUE(MemopiSkillLogic::getSpecialUpEffectType(piece, 50).empty());
+    piece.specialSkillId = 2;
+    auto pieceBonus = MemopiSkillLogic::getSpecialUpEffectType(piece, 50);
+    ASSERT_EQ(pieceBonus.size(), 1u);
+    EXPECT_EQ(pieceBonus[static_cast<Kind>(2)], 30);
 }
 
 TEST_F(DeckAndWarehouseRulesTest, DeckTotalsWithRelationBoost) {
