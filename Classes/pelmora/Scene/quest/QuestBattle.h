@@ -516,6 +516,14 @@ public:
     void applyErasePeaceCountForAttack(const int* counts, bool chargeSkill, QuestPlayer* excluded,
                                        bool recordForMission);
     std::vector<int> getAttrListByCardIdList(const std::vector<std::int64_t>& cardIds) const;
+    // The configuration's attack-up-by-chain bonuses valid at the current chain count.
+    void applyAttackUpByChainEffect();
+    // The attack point the prince would deal now, shown on its skill meter.
+    void popQuestPlayerAttackPoint(QuestPlayer* prince);
+    // The value popQuestPlayerAttackPoint shows; 0 shows nothing.
+    int getPopAttackPointValue(QuestPlayer* prince);
+    // A mission battle's points of the prince from the erase records up to that turn.
+    float calcMissionAttackPoint(QuestPlayer* prince, int upToTurn);
 
     // --- the party's attack, the enemies' turn, defeat and drops ---
     void attackToEnemy(float delay);
@@ -1161,6 +1169,12 @@ public:
                                                  Done endCall, float seconds = 0, float scale = 0);
     engine::Node* createLWFNode(const engine::Vec2& position, int value);
     void removeLWFNode(engine::Node* node);
+    // An item box on the ground for count items; the part, or null without its layout.
+    PartsBase* createItemDrop(int imgType, const engine::Vec2& position, int count, int objectType,
+                              std::int64_t objectId, int amount);
+    // Every box flies into the item-box icon; done runs once all have landed (at once
+    // without boxes).
+    void absorbItemDrops(float delay, Done done);
     void absrbItemDropsForget(float delay);
     void absrbItemDropsDel();
     engine::FiniteTimeAction* createIconJumpAction();

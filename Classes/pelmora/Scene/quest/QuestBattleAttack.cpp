@@ -1,8 +1,10 @@
 // The party's side of an attack: erased pieces booked for the princes of their colour.
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
+#include "Classes/pelmora/Config/ConfigMonster.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
@@ -11,6 +13,8 @@
 #include "Classes/pelmora/Scene/quest/TurnTimer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
+#include "Classes/pelmora/battle/QuestPlayer.h"
+#include "Classes/pelmora/battle/QuestSkillPeace.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
 #include "engine/scene/Director.h"
@@ -39,6 +43,65 @@ void QuestBattle::applyErasePeaceCountForAttack(const int* counts, bool chargeSk
 
 std::vector<int> QuestBattle::getAttrListByCardIdList(const std::vector<std::int64_t>& cardIds) const {
     return questparty::attrsByCardIds(getPlayerList(), cardIds);
+}
+
+namespace {
+// The slots whose attack-up-by-chain bonuses reach the princes (not the active skill's 1
+// nor 3).
+constexpr SkillSlotKind kAttackUpByChainSlots[] = {0, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+// The correction a bonus becomes on each prince: an attack-up that lasts this turn.
+constexpr SkillType kAttackUpSkillType = 1;
+} // namespace
+
+void QuestBattle::applyAttackUpByChainEffect() {
+    if (!_config) return;
+    int lastEffectId = 0;
+    for (SkillSlotKind slot : kAttackUpByChainSlots) {
+        for (const QuestSkill::SkillCorrectInfo& bonus :
+             _config->getValidAttackUpByChainNumWithSlotKind(slot, _chainCounter)) {
+            lastEffectId = bonus.skillEffectId;
+            for (QuestPlayer* prince : getPlayerList()) {
+                if (!prince) continue;
+                const QuestSkill::SkillCorrectInfo held = prince->getSkillCorrect(slot, kAttackUpSkillType);
+                QuestSkill::SkillCorrectInfo next = bonus;
+                // Bonuses of one turn add up; an expired one is replaced.
+                if (held.skillType == kAttackUpSkillType && held.countTurn > 0)
+                    next.val = bonus.val + held.val;
+                next.skillType = kAttackUpSkillType;
+                next.targetKind = 0;
+                next.countTurn = 1;
+                prince->applySkillCorrect(slot, next);
+                if (_battleMemberLogicManager)
+                    prince->updateStatusIcon(_battleMemberLogicManager->getSkillEffectLogicManager());
+            }
+        }
+    }
+    if (lastEffectId <= 0) return;
+    showQuestPlayerSkillEffect(lastEffectId);
+    for (QuestPlayer* prince : getPlayerList())
+        popQuestPlayerAttackPoint(prince);
+}
+
+int QuestBattle::getPopAttackPointValue(QuestPlayer* prince) {
+    if (!prince || !_config) return 0;
+    if (!isPuzzleMissionBattle()) {
+        const int rate = static_cast<int>(getPlayerHpRate() * 100);
+        const int colour = questAttrToPeaceColorType(prince->getPlayerAttr());
+        const float p = _config->panelCoefficient(prince->getPeacesList()) *
+                        static_cast<float>(prince->getAttackPoint(_chainCounter, rate));
+        float value = p;
+        if (colour >= 0 && colour < 6)
+            value += static_cast<float>(_config->configPeaceSkillStatus.calcValue(
+                static_cast<int>(p), colour, _erasedPeaceIdList, ConfigPeaceSkillStatus::Strengthening));
+        return static_cast<int>(value);
+    }
+    return static_cast<int>(calcMissionAttackPoint(prince, std::numeric_limits<int>::max()));
+}
+
+void QuestBattle::popQuestPlayerAttackPoint(QuestPlayer* prince) {
+    if (!_popAttackPoint || !prince || !prince->getSkillMeterNode()) return;
+    const int value = getPopAttackPointValue(prince);
+    if (value > 0) prince->getSkillMeterNode()->popAttackPointEffect(value);
 }
 
 // ---- units of the stage ----
@@ -210,11 +273,23 @@ void QuestBattle::doKnockBackMonster(QuestMonster* monster, QuestPlayer*, const 
 
 void QuestBattle::onDefeatMonster(QuestMonster* monster) {
     if (!monster) return;
-    // The drop boxes and their absorbing animation wait for createItemDrop and absorbItemDrops.
+    const int items = questparty::itemsOf(monster);
+    if (items > 0) {
+        const ConfigMonster* config = monster->getConfig();
+        PartsBase* box = nullptr;
+        if (config)
+            box = createItemDrop(config->_boxImgType, monster->getBottomPos() + engine::Vec2(0, 20), items,
+                                 config->_dropObjType, config->_dropObjId,
+                                 static_cast<int>(config->_dropObjCount));
+        // Without a box to fly in, the items still count.
+        if (!box) {
+            _itemCount += items;
+            setNumItemBox(_itemCount);
+        }
+    }
     const int gold = questparty::goldOf(monster);
     _goldCounter += gold;
     if (gold > 0) createLWFNode(monster->getPosition() + engine::Vec2(0, 60 * _boardScale), gold);
-    _itemCount += questparty::itemsOf(monster);
     resetTargetMonsterList();
 }
 

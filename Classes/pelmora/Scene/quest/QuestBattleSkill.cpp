@@ -175,7 +175,7 @@ void QuestBattle::onExecPlayerSkill(QuestPlayer* player, const SkillData& skill)
         int& points = _playerScoreMap[player];
         const float coefficient = _config->chainCoefficient(_chainCounter);
         points = static_cast<int>(coefficient * _skillScoreRate + static_cast<float>(points));
-        // Showing the points waits for popQuestPlayerAttackPoint (party attack).
+        popQuestPlayerAttackPoint(player);
     }
     if (_isScoremodeUltimate) {
         const int index = player->getPlayerIndex();
