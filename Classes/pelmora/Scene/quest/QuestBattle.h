@@ -537,6 +537,7 @@ public:
     void applyDamageToPlayerHP(int damage);
     int getGoldCounter() const { return _goldCounter; }
     int getItemCounter() const { return _itemCount; }
+    size_t getItemDropCount() const { return _itemDropList.size(); }
     int getPendingAttackCount() const { return _pendingAttackCount; }
 
     // --- party and enemy entry ---

@@ -14,14 +14,18 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/battle/QuestMonster.h"
+#include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SceneDump.h"
@@ -52,6 +56,7 @@ protected:
         if (battle) battle->removeFromParent();
         battle = nullptr;
         frames(1);
+        engine::NodeLoaderLibrary::getInstance()->unregisterNodeLoader("PartsBase");
         ConfigQuest::destroyInstance();
         PelmoraSaveDataManager::destroyInstance();
         MQuestDao::destroyInstance();
@@ -67,7 +72,7 @@ protected:
     }
 
     // One red prince of the given HP against one enemy; the battle entered on the scene.
-    void enter(int princeHp, int monsterHp, int monsterStrength, int actionTurn) {
+    void enter(int princeHp, int monsterHp, int monsterStrength, int actionTurn, ValueVector drops = {}) {
         ConfigQuest* quest = ConfigQuest::getInstance();
         quest->questId = 1001;
         quest->questGroupId = 101;
@@ -109,11 +114,11 @@ protected:
         monster.monsterStrength = monsterStrength;
         monster.monsterActionTurn = actionTurn;
         quest->monsterList = {monster};
-        quest->stageList = {Value(ValueMap{
-            {"playIndex", Value(0)},
-            {"monsterList",
-             Value(ValueVector{Value(ValueMap{
-                 {"seq", Value(1)}, {"monsterId", Value("9001")}, {"dropList", Value(ValueVector{})}})})}})};
+        quest->stageList = {Value(
+            ValueMap{{"playIndex", Value(0)},
+                     {"monsterList",
+                      Value(ValueVector{Value(ValueMap{
+                          {"seq", Value(1)}, {"monsterId", Value("9001")}, {"dropList", Value(drops)}})})}})};
         config = std::make_shared<ConfigQuestBattle>();
         config->setup();
         config->configPanelProbs.clear();
@@ -276,4 +281,76 @@ TEST_F(QuestBattleAttackTest, ChainTracedByTouchesShowsInTheSceneDump) {
     EXPECT_EQ(countInDump(after, "PeaceView"), 39);
     EXPECT_EQ(countInDump(after, "erasing=true"), 0);
     EXPECT_EQ(battle->getChainCounter(), 1);
+}
+
+TEST_F(QuestBattleAttackTest, AttackUpByChainAddsUpWithinTheTurnAndReachesTheShownAttackPoint) {
+    enter(500, 1000000, 1, 3);
+    config->damageRateMap[ConfigQuestBattle::DAMAGE_RATE_PANEL] = {{1, 100}};
+    QuestSkill::SkillCorrectInfo bonus;
+    bonus.targetKind = 28; // attack up by chain
+    bonus.skillType = 7;
+    bonus.skillEffectId = 0;
+    bonus.val = 20;
+    bonus.chain = 2;
+    config->applySkillCorrect(SKILL_SLOT_LEADER, bonus);
+    bonus.val = 99; // the active skill's slot is not among the chain bonuses
+    config->applySkillCorrect(SKILL_SLOT_ACTIVE, bonus);
+    traceRedColumn();
+    QuestPlayer* prince = battle->getPlayerList().front();
+    const int rate = static_cast<int>(battle->getPlayerHpRate() * 100);
+    const int before = prince->getAttackPoint(battle->getChainCounter(), rate);
+    EXPECT_EQ(battle->getPopAttackPointValue(prince), before); // one piece rate of 1.0
+
+    struct Step {
+        int chain;
+        int val;
+    } steps[] = {{1, 0}, {2, 20}, {3, 20}, {4, 40}};
+    for (const Step& step : steps) {
+        while (battle->getChainCounter() < step.chain)
+            battle->applyChainCounter(engine::Vec2::ZERO);
+        battle->applyAttackUpByChainEffect();
+        for (QuestPlayer* p : battle->getPlayerList()) {
+            const QuestSkill::SkillCorrectInfo held = p->getSkillCorrect(SKILL_SLOT_LEADER, 1);
+            EXPECT_EQ(held.val, step.val) << "chain " << step.chain;
+            if (step.val > 0) {
+                EXPECT_EQ(held.targetKind, 0);
+                EXPECT_EQ(held.countTurn, 1);
+            }
+            EXPECT_EQ(p->getSkillCorrect(SKILL_SLOT_ACTIVE, 1).skillType, 0);
+        }
+    }
+    const int after = prince->getAttackPoint(battle->getChainCounter(), rate);
+    EXPECT_GT(after, before);
+    EXPECT_EQ(battle->getPopAttackPointValue(prince), after);
+}
+
+TEST_F(QuestBattleAttackTest, ADefeatedEnemyLeavesItsBoxWhichFliesInBeforeTheClear) {
+    engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("PartsBase", PartsBaseLoader::loader());
+    enter(500, 1, 1, 3, {Value(ValueMap{{"o", Value(2)}, {"i", Value(77)}, {"c", Value(3)}})});
+    traceRedColumn();
+    battle->doTurnResultEffect();
+    int frame = 0;
+    while (battle->getItemDropCount() == 0 && frame++ < 150)
+        frames(1);
+    ASSERT_EQ(battle->getItemDropCount(), 1u);
+    EXPECT_EQ(battle->getItemCounter(), 0); // counted when it lands
+    frames(300);                            // the clear's 1.25 s wait and the flight
+    EXPECT_EQ(battle->getItemDropCount(), 0u);
+    EXPECT_EQ(battle->getItemCounter(), 1);
+
+    // Without its layout there is no box and no record.
+    engine::FileUtils::getInstance()->setSearchPaths({tmp->path() + "/"});
+    EXPECT_EQ(battle->createItemDrop(9, engine::Vec2(10, 10), 2, 0, 0, 0), nullptr);
+    EXPECT_EQ(battle->getItemDropCount(), 0u);
+}
+
+TEST_F(QuestBattleAttackTest, AnEnemyWhoseBoxCannotBeMadeStillCountsItsItems) {
+    enter(500, 1, 1, 3, {Value(ValueMap{{"o", Value(2)}, {"i", Value(77)}, {"c", Value(3)}})});
+    traceRedColumn();
+    battle->doTurnResultEffect();
+    int frame = 0;
+    while (battle->getItemCounter() == 0 && frame++ < 150)
+        frames(1);
+    EXPECT_EQ(battle->getItemCounter(), 1);
+    EXPECT_EQ(battle->getItemDropCount(), 0u);
 }
