@@ -65,6 +65,7 @@ QuestBattle::~QuestBattle() {
     engine::HttpClient::getInstance()->setTimeoutForRead(_defaultReadTimeout);
     if (engine::Director::hasInstance()) engine::Director::getInstance()->getScheduler()->setTimeScale(1.0f);
     destroyParticleBuffer();
+    destroyPlayerView();
     for (PartsBase* part : _royalAttackLayoutList)
         if (part) part->release();
     _royalAttackLayoutList.clear();

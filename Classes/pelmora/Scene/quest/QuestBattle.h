@@ -179,7 +179,8 @@ public:
     virtual void doResultJudge();
     virtual void moveToPeace(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to, float delay,
                              float duration, Done done);
-    virtual void showCutIn(int cutInId, CutInCallback callback, float delay);
+    // False for an unknown id or one already showing; done is then never called.
+    virtual bool showCutIn(int cutInId, CutInCallback callback, float delay);
     virtual void attackToCharacter(QuestMonster* monster, float delay, std::function<bool()> predicate,
                                    Done done);
     virtual void attackToCharacterExec(QuestMonster* monster, float delay, std::function<bool()> predicate,
@@ -377,6 +378,12 @@ public:
     void setNextStagePuzzleMode();
     void destroyMonsterView();
     void setupPlayerView();
+    // Empties the party row and drops the members' skill label nodes.
+    void destroyPlayerView();
+    // The screen parts drawn last among their siblings, in a fixed order (after guide
+    // parts have moved them).
+    void resetPartsZOrder();
+    const std::map<int, engine::Node*>& getSkillLabelNodeMap() const { return _skillLabelNodeMap; }
     void setupMonsterView(int stage);
     // Board and unit keys of the resume data.
     void serializeBoardAndUnits(engine::ValueMap& map);
@@ -535,6 +542,8 @@ public:
                            std::function<bool()> done, Done partyDefeated);
     void onDefeatMonster(QuestMonster* monster);
     void applyDamageToPlayerHP(int damage);
+    // Every prince shakes; with an effect id the guard effect shows at each of them.
+    void doDamageShakeActionPlayerAll(float delay, bool survives, float duration, int effectId);
     int getGoldCounter() const { return _goldCounter; }
     int getItemCounter() const { return _itemCount; }
     size_t getItemDropCount() const { return _itemDropList.size(); }

@@ -15,8 +15,11 @@
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/QuestSkillPeace.h"
+#include "Classes/pelmora/battle/cutin/QuestSkillPersonalCutIn.h"
+#include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/Sprite.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -112,18 +115,48 @@ constexpr const char* kMonsterAttackKey = "QuestBattle::updateForCheckToMonsterA
 constexpr float kFrame = 1.0f / 30.0f;
 // The longest an animation of a unit may hold the turn before it goes on without it.
 constexpr float kUnitActionTimeout = 3.0f;
+// The HP-hold rule: its effect, and the rate that turns it off for the rest of the battle.
+constexpr int kHpHoldEffect = 42;
+constexpr int kHpHoldOff = 999;
 } // namespace
 
 void QuestBattle::setupPlayerView() {
     if (!_battleMemberLogicManager || !getPlayerList().empty()) return;
     engine::Node* layer = _playerLayer ? _playerLayer.get() : static_cast<engine::Node*>(this);
     for (QuestPlayer* player : questparty::createPartyMembers(_config.get(), layer, _boardScale)) {
+        // The active skill's name, drawn once and reused by every cut-in of the member.
+        const SkillData skill = getActiveSkill(player);
+        if (engine::Node* label = QuestSkillPersonalCutIn::createSkillLabelNode(skill.name)) {
+            label->retain();
+            _skillLabelNodeMap[player->getPlayerIndex()] = label;
+        }
         _battleMemberLogicManager->addMember(player);
     }
     setupSkillPeaceViews();
     // The HP itself is the entry's or the resume file's to set.
     const int total = questparty::partyTotalHp(_config.get());
     if (total > 0) _playerHPMax = static_cast<float>(total);
+}
+
+void QuestBattle::destroyPlayerView() {
+    if (_battleMemberLogicManager) _battleMemberLogicManager->clearMember();
+    for (auto& [index, label] : _skillLabelNodeMap) {
+        if (!label) continue;
+        QuestSkillPersonalCutIn::destroySkillLabelNode(label);
+        label->release();
+    }
+    _skillLabelNodeMap.clear();
+}
+
+void QuestBattle::resetPartsZOrder() {
+    engine::Node* const parts[] = {_puzzleLayer.get(),      _puzzleHeader.get(),    _puzzleBoardDim.get(),
+                                   _princeTouchLayer.get(), _crownContainer.get(),  _effectLayer.get(),
+                                   _cutInLayer.get(),       _feverTextSprite.get(), _feverFrame02.get()};
+    // Setting the order again moves a node behind its equals, so the second pass leaves
+    // them last and in this order.
+    for (int z : {1, 0})
+        for (engine::Node* node : parts)
+            if (node) node->setLocalZOrder(z);
 }
 
 void QuestBattle::setupMonsterView(int stage) {
@@ -426,11 +459,25 @@ void QuestBattle::execMonsterAttack(QuestMonster* attacker, float delay, int dam
         }
     };
     auto hit = [this, damage] {
-        questparty::shakeParty(getPlayerList(), _playerHP - static_cast<float>(damage) > 0);
+        const bool fatal = _playerHP - static_cast<float>(damage) <= 0;
+        // A full enough party survives one fatal hit once per battle.
+        const float rate = _playerHPMax > 0 ? _playerHP / _playerHPMax : 0;
+        if (fatal && _config && rate * 100 >= static_cast<float>(_config->getHPHoldRate()))
+            _hpHoldActive = true;
+        const bool survives = _hpHoldActive || ConfigQuest::getInstance()->isNoDamage || !fatal;
+        doDamageShakeActionPlayerAll(0.1f, survives, 0.4f, 0);
         PelmoraSoundManager::getInstance()->playSE("12010", false, 0);
     };
     auto end = [this, damage, finish] {
-        applyDamageToPlayerHP(damage);
+        if (_hpHoldActive) {
+            playQuestEffect(_playerHPBarBody.get(), kHpHoldEffect, engine::Vec2::ZERO, nullptr);
+            setPlayerHPLevel(1);
+            _hpHoldActive = false;
+            if (_config) _config->setHPHoldRate(kHpHoldOff);
+            PelmoraSoundManager::getInstance()->playSE("12027", false, 0);
+        } else {
+            applyDamageToPlayerHP(damage);
+        }
         finish();
     };
     if (!attacker) {
@@ -444,9 +491,17 @@ void QuestBattle::execMonsterAttack(QuestMonster* attacker, float delay, int dam
                               delay + kUnitActionTimeout);
 }
 
+void QuestBattle::doDamageShakeActionPlayerAll(float delay, bool survives, float duration, int effectId) {
+    for (QuestPlayer* player : getPlayerList()) {
+        if (!player) continue;
+        player->doDamageShakeAction(delay, survives, duration);
+        if (effectId > 0) playQuestEffect(this, effectId, player->getBodyPosition(), nullptr);
+    }
+    if (effectId > 0) playSeWithEffectId(effectId);
+}
+
 void QuestBattle::applyDamageToPlayerHP(int damage) {
     if (damage <= 0 || ConfigQuest::getInstance()->isNoDamage) return;
-    // The HP-hold rule waits for the quest state.
     setPlayerHPLevel(std::max(0.0f, _playerHP - static_cast<float>(damage)));
 }
 

@@ -323,12 +323,6 @@ void monsterAttack(engine::Node* host, QuestMonster* monster, float delay, const
     monster->doAttackAction(5, delay, hitOnce, endOnce, nullptr, local);
 }
 
-void shakeParty(const std::vector<QuestPlayer*>& players, bool survives) {
-    for (QuestPlayer* player : players) {
-        if (player) player->doDamageShakeAction(0.1f, survives, 0.4f);
-    }
-}
-
 engine::ValueVector putBackMembers(const std::vector<QuestPlayer*>& players) {
     engine::ValueVector saved;
     for (const QuestPlayer* player : players) {

@@ -75,7 +75,6 @@ engine::Vec2 attackFrontPos(const QuestMonster* monster);
 // The enemy's attack on the party: hit once, then end, each at most timeout seconds late.
 void monsterAttack(engine::Node* host, QuestMonster* monster, float delay, const engine::Vec2& target,
                    Callback hit, Callback end, float timeout);
-void shakeParty(const std::vector<QuestPlayer*>& players, bool survives);
 
 // --- entry ---
 // The member stands one screen width right of its place, runs to it in 0.4 s, waits 0.5 s

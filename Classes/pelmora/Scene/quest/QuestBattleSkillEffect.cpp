@@ -780,8 +780,7 @@ void QuestBattle::startFeverBySkill() {
         _savedFeverLevel = _feverLevel;
     }
     const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
-    // The gauge's redraw waits for setFeverLevel and updateFeverLevel (board and gauge views).
-    _feverLevel = table ? static_cast<float>(table->getLower("FeverUpTime.FeverMax")) : _feverLevel;
+    if (table) setFeverLevel(static_cast<float>(table->getLower("FeverUpTime.FeverMax")), true);
     executeCommand(COMMAND_FEVER_START, nullptr);
     selectGroup();
 }

@@ -193,6 +193,31 @@ TEST_F(QuestBattleAttackTest, AFatalHitEndsTheTurnWithTheLoss) {
     EXPECT_EQ(battle->getQueueSize(), 0u);
 }
 
+TEST_F(QuestBattleAttackTest, TheHpHoldKeepsAFullPartyAliveOnce) {
+    struct Case {
+        const char* what;
+        int holdRate;
+        float hpAfterFirstHit;
+    } cases[] = {
+        {"rule off", 999, 0},
+        {"full party at a rate of 50", 50, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enter(100, 1000000, 1000, 1);
+        config->setHPHoldRate(c.holdRate);
+        battle->doTurnResultEffect();
+        frames(200);
+        EXPECT_FLOAT_EQ(battle->getPlayerHP(), c.hpAfterFirstHit);
+        if (c.hpAfterFirstHit > 0) {
+            EXPECT_EQ(config->getHPHoldRate(), 999); // spent: the next fatal hit is fatal
+        }
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+    }
+}
+
 TEST_F(QuestBattleAttackTest, BoardAndUnitsComeBackFromTheResumeFile) {
     enter(500, 1000000, 1, 3);
     traceRedColumn();
