@@ -115,6 +115,8 @@ constexpr const char* kMonsterAttackKey = "QuestBattle::updateForCheckToMonsterA
 constexpr float kFrame = 1.0f / 30.0f;
 // The longest an animation of a unit may hold the turn before it goes on without it.
 constexpr float kUnitActionTimeout = 3.0f;
+// Princes with this skill target kind may pass the enemy's defence (value in hundredths of a percent).
+constexpr SkillTargetKind kIgnoreDefence = 24;
 // The HP-hold rule: its effect, and the rate that turns it off for the rest of the battle.
 constexpr int kHpHoldEffect = 42;
 constexpr int kHpHoldOff = 999;
@@ -247,8 +249,11 @@ void QuestBattle::attackToEnemy(float delay) {
         engine::Vec2 aim = questparty::attackFrontPos(target);
         aim.x += static_cast<float>(std::rand() % 40 - 20);
         const bool critical = std::rand() % 100 <= 10;
-        const int damage = questparty::calcMemberDamage(_config.get(), player, target, _chainCounter, hpRate,
-                                                        critical, erased);
+        const bool ignoreDefence =
+            std::rand() % 100 <= player->getSkillValueByTargetKind(kIgnoreDefence) / 100;
+        int damage = questparty::calcMemberDamage(_config.get(), player, target, _chainCounter, hpRate,
+                                                  critical, ignoreDefence, erased);
+        damage = std::min(damage, target->calcDamageCutToParam(damage, player->getPlayerAttr()));
         const int index = stagger;
         ++_pendingAttackCount;
         questparty::memberAttack(
@@ -262,8 +267,9 @@ void QuestBattle::attackToEnemy(float delay) {
             delay + kUnitActionTimeout);
         accumulated += damage;
         // The next member goes for the next enemy once this one is sure to fall.
-        if (questparty::isAlive(target) && accumulated >= 0 && target == getTargetMonster()) {
-            // HP is read when the hit lands; the order of targets stays the fighting order.
+        if (applyDamageForTargetMonsterList(accumulated)) {
+            updateTargetMonsterEnabled();
+            accumulated = 0;
         }
         previous = target;
         stagger += 20;

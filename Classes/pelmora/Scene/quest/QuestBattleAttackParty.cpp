@@ -237,11 +237,12 @@ int itemsOf(const QuestMonster* monster) {
 }
 
 int calcMemberDamage(ConfigQuestBattle* config, QuestPlayer* player, QuestMonster* target, int chain,
-                     int hpRatePercent, bool critical, const std::vector<std::vector<int>>& erasedIds) {
+                     int hpRatePercent, bool critical, bool ignoreDefence,
+                     const std::vector<std::vector<int>>& erasedIds) {
     if (!config || !player || !target) return 0;
     const int colour = colourOfAttr(player->getPlayerAttr());
-    const float damage =
-        config->calcTotalDamage(player, target, chain, hpRatePercent, critical, false, colour, &erasedIds);
+    const float damage = config->calcTotalDamage(player, target, chain, hpRatePercent, critical,
+                                                 ignoreDefence, colour, &erasedIds);
     return std::max(1, static_cast<int>(damage));
 }
 
