@@ -542,6 +542,10 @@ public:
                            std::function<bool()> done, Done partyDefeated);
     void onDefeatMonster(QuestMonster* monster);
     void applyDamageToPlayerHP(int damage);
+    enum DamageDispType { DAMAGE_DISP_NORMAL = 0, DAMAGE_DISP_ADVANTAGE = 1, DAMAGE_DISP_DISADVANTAGE = 2 };
+    // The number of one hit on an enemy; the part, or null without its layout.
+    PartsBase* showDamageNumText(int damage, const engine::Vec2& position, DamageDispType type,
+                                 int attribute);
     // Every prince shakes; with an effect id the guard effect shows at each of them.
     void doDamageShakeActionPlayerAll(float delay, bool survives, float duration, int effectId);
     int getGoldCounter() const { return _goldCounter; }
@@ -610,8 +614,15 @@ protected:
     engine::RefPtr<engine::Sprite> _playerHPBarMeter, _playerHPBarMeterRecovery, _playerHPBarMeterDamage;
     engine::RefPtr<engine::Node> _playerHPBarBody, _crownContainer;
     engine::RefPtr<engine::Sprite> _feverMeter, _itemBoxIcon;
-    engine::RefPtr<engine::Node> _skillPeace[6];
-    engine::RefPtr<PartsBase> _partsTapWait[6];
+    // The six skill slots of the party row and their tap-wait marks, slot 6 the friend's.
+    engine::RefPtr<engine::Node> _skillPeace1, _skillPeace2, _skillPeace3, _skillPeace4, _skillPeace5,
+        _skillPeace6;
+    engine::RefPtr<PartsBase> _partsTapWait1, _partsTapWait2, _partsTapWait3, _partsTapWait4, _partsTapWait5,
+        _partsTapWait6;
+    // Slot index 0-5; null past the six.
+    engine::RefPtr<engine::Node>* skillPeaceSlot(int index);
+    engine::RefPtr<PartsBase>* partsTapWaitSlot(int index);
+    engine::Node* getSkillPeaceNode(int index) const;
     engine::RefPtr<engine::Node> _missionPlateBase, _noMissionPlateBase;
     std::vector<PartsBase*> _royalAttackLayoutList;          // retained
     std::vector<engine::Texture2D*> _royalAttackTextureList; // not owned; dropped from the cache

@@ -17,9 +17,12 @@
 #include "Classes/pelmora/battle/QuestSkillPeace.h"
 #include "Classes/pelmora/battle/cutin/QuestSkillPersonalCutIn.h"
 #include "Classes/pelmora/logic/SkillData.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -294,9 +297,21 @@ void QuestBattle::updateForCheckDamageMonsterByTurn(float) {
     executeQueue();
 }
 
-void QuestBattle::doKnockBackMonster(QuestMonster* monster, QuestPlayer*, const engine::Vec2&, int damage,
-                                     bool, int, int) {
+void QuestBattle::doKnockBackMonster(QuestMonster* monster, QuestPlayer* attacker, const engine::Vec2& point,
+                                     int damage, bool, int attackIndex, int) {
     if (!questparty::isAlive(monster)) return;
+    const int attribute = attacker ? attacker->getPlayerAttr() : 0;
+    DamageDispType type = DAMAGE_DISP_NORMAL;
+    if (isAdvantageAttr(attribute, monster->getAttr())) {
+        type = DAMAGE_DISP_ADVANTAGE;
+        if (_config) ++_config->scoreModeInfo.weakAttackCnt;
+    } else if (isDisadvantageAttr(attribute, monster->getAttr())) {
+        type = DAMAGE_DISP_DISADVANTAGE;
+    }
+    // Numbers of one wave step upwards so they do not cover each other.
+    showDamageNumText(damage,
+                      monster->getMonsterPos() + point + engine::Vec2(0, static_cast<float>(attackIndex)),
+                      type, attribute);
     _monsterDamageSum += damage;
     const bool defeated = questparty::damageMonster(monster, damage);
     // Drops count and the targets move on when the hit lands, not when the animation ends.
@@ -308,6 +323,43 @@ void QuestBattle::doKnockBackMonster(QuestMonster* monster, QuestPlayer*, const 
             questparty::monsterDefeated(this, monster, nullptr, kUnitActionTimeout);
         },
         kUnitActionTimeout);
+}
+
+PartsBase* QuestBattle::showDamageNumText(int damage, const engine::Vec2& position, DamageDispType type,
+                                          int attribute) {
+    static constexpr const char* kLayouts[] = {"ccbi/parts/quest/animationText/QuestDamageNomal",
+                                               "ccbi/parts/quest/animationText/QuestDamageBig",
+                                               "ccbi/parts/quest/animationText/QuestDamageSmall"};
+    if (type < DAMAGE_DISP_NORMAL || type > DAMAGE_DISP_DISADVANTAGE) return nullptr;
+    PartsBase* part = DispUtils::PartsLoadUI(this, kLayouts[type], nullptr);
+    if (!part) return nullptr;
+    part->setCascadeColorEnabled(true);
+    part->setPosition(position);
+    if (auto* number = dynamic_cast<engine::Label*>(part->getObject("_txtNumber"))) {
+        auto font = DispUtils::s_fntPathMap.find(attribute);
+        if (font != DispUtils::s_fntPathMap.end() &&
+            engine::FileUtils::getInstance()->isFileExist(font->second))
+            number->setBMFontFilePath(font->second);
+        number->setString(std::to_string(damage));
+        number->setScale(1.0f);
+    }
+    // Kept on screen, with its text: pushed right off the left edge and down from the top.
+    engine::Rect box;
+    bool first = true;
+    for (engine::Node* child : part->getChildren()) {
+        const engine::Rect r = child->getBoundingBox();
+        box = first ? r : box.unionWithRect(r);
+        first = false;
+    }
+    if (!first) {
+        box.origin += position;
+        engine::Vec2 shift;
+        if (box.getMinX() < 0) shift.x = -box.getMinX();
+        const float top = engine::Director::getInstance()->getVisibleSize().height;
+        if (box.getMaxY() > top) shift.y = top - box.getMaxY();
+        part->setPosition(position + shift);
+    }
+    return part;
 }
 
 void QuestBattle::onDefeatMonster(QuestMonster* monster) {

@@ -23,6 +23,7 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -110,6 +111,7 @@ protected:
         MMonster monster;
         monster.monsterId = 9001;
         monster.monsterName = "m";
+        monster.monsterImageId = monsterImage;
         monster.monsterHp = monsterHp;
         monster.monsterStrength = monsterStrength;
         monster.monsterActionTurn = actionTurn;
@@ -146,6 +148,7 @@ protected:
         ASSERT_EQ(battle->getErasePeaceCount()[0], 3);
     }
 
+    std::string monsterImage; // its third part names the enemy's attribute
     std::unique_ptr<testsupport::TempDir> tmp;
     std::string oldWritable;
     std::vector<std::string> oldPaths;
@@ -378,4 +381,41 @@ TEST_F(QuestBattleAttackTest, AnEnemyWhoseBoxCannotBeMadeStillCountsItsItems) {
         frames(1);
     EXPECT_EQ(battle->getItemCounter(), 1);
     EXPECT_EQ(battle->getItemDropCount(), 0u);
+}
+
+TEST_F(QuestBattleAttackTest, HitNumbersShowTheDamageByAttributeAndStayOnScreen) {
+    engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("PartsBase", PartsBaseLoader::loader());
+    monsterImage = "m_01_GR_a"; // green, which the red prince beats
+    enter(500, 1000000, 1, 3);
+    const float top = engine::Director::getInstance()->getVisibleSize().height;
+    struct Case {
+        QuestBattle::DamageDispType type;
+        engine::Vec2 at;
+    } cases[] = {
+        {QuestBattle::DAMAGE_DISP_NORMAL, engine::Vec2(100, 100)},
+        {QuestBattle::DAMAGE_DISP_ADVANTAGE, engine::Vec2(-50, 100)},         // off the left edge
+        {QuestBattle::DAMAGE_DISP_DISADVANTAGE, engine::Vec2(100, top + 40)}, // above the top
+    };
+    for (const Case& c : cases) {
+        PartsBase* part = battle->showDamageNumText(1234, c.at, c.type, 1);
+        ASSERT_NE(part, nullptr) << c.type;
+        auto* number = dynamic_cast<engine::Label*>(part->getObject("_txtNumber"));
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->getString(), "1234");
+        const engine::Rect box = number->getBoundingBox();
+        EXPECT_GE(part->getPositionX() + box.getMinX(), -0.5f) << c.type;
+        EXPECT_LE(part->getPositionY() + box.getMaxY(), top + 0.5f) << c.type;
+    }
+    EXPECT_EQ(
+        battle->showDamageNumText(1, engine::Vec2::ZERO, static_cast<QuestBattle::DamageDispType>(7), 1),
+        nullptr);
+
+    // A prince's hit on an enemy he beats counts as a weak attack.
+    const std::int64_t weak = config->scoreModeInfo.weakAttackCnt;
+    QuestMonster* enemy = battle->getMonsterList()[0];
+    QuestPlayer* prince = battle->getPlayerList().front();
+    ASSERT_TRUE(QuestBattle::isAdvantageAttr(prince->getPlayerAttr(), enemy->getAttr()));
+    battle->doKnockBackMonster(enemy, prince, engine::Vec2::ZERO, 5, false, 0, 0);
+    EXPECT_EQ(config->scoreModeInfo.weakAttackCnt, weak + 1);
+    EXPECT_EQ(enemy->getHPValue(), 1000000 - 5);
 }
