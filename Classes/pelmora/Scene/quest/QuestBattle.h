@@ -546,6 +546,8 @@ public:
     // The number of one hit on an enemy; the part, or null without its layout.
     PartsBase* showDamageNumText(int damage, const engine::Vec2& position, DamageDispType type,
                                  int attribute);
+    // The number of a hit of that attribute on the enemy, by whether the attribute beats it.
+    void showHitNumber(QuestMonster* monster, int attribute, int damage, const engine::Vec2& offset);
     // Every prince shakes; with an effect id the guard effect shows at each of them.
     void doDamageShakeActionPlayerAll(float delay, bool survives, float duration, int effectId);
     int getGoldCounter() const { return _goldCounter; }

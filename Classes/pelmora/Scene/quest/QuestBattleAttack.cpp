@@ -300,18 +300,9 @@ void QuestBattle::updateForCheckDamageMonsterByTurn(float) {
 void QuestBattle::doKnockBackMonster(QuestMonster* monster, QuestPlayer* attacker, const engine::Vec2& point,
                                      int damage, bool, int attackIndex, int) {
     if (!questparty::isAlive(monster)) return;
-    const int attribute = attacker ? attacker->getPlayerAttr() : 0;
-    DamageDispType type = DAMAGE_DISP_NORMAL;
-    if (isAdvantageAttr(attribute, monster->getAttr())) {
-        type = DAMAGE_DISP_ADVANTAGE;
-        if (_config) ++_config->scoreModeInfo.weakAttackCnt;
-    } else if (isDisadvantageAttr(attribute, monster->getAttr())) {
-        type = DAMAGE_DISP_DISADVANTAGE;
-    }
     // Numbers of one wave step upwards so they do not cover each other.
-    showDamageNumText(damage,
-                      monster->getMonsterPos() + point + engine::Vec2(0, static_cast<float>(attackIndex)),
-                      type, attribute);
+    showHitNumber(monster, attacker ? attacker->getPlayerAttr() : 0, damage,
+                  point + engine::Vec2(0, static_cast<float>(attackIndex)));
     _monsterDamageSum += damage;
     const bool defeated = questparty::damageMonster(monster, damage);
     // Drops count and the targets move on when the hit lands, not when the animation ends.
@@ -323,6 +314,19 @@ void QuestBattle::doKnockBackMonster(QuestMonster* monster, QuestPlayer* attacke
             questparty::monsterDefeated(this, monster, nullptr, kUnitActionTimeout);
         },
         kUnitActionTimeout);
+}
+
+void QuestBattle::showHitNumber(QuestMonster* monster, int attribute, int damage,
+                                const engine::Vec2& offset) {
+    if (!monster) return;
+    DamageDispType type = DAMAGE_DISP_NORMAL;
+    if (isAdvantageAttr(attribute, monster->getAttr())) {
+        type = DAMAGE_DISP_ADVANTAGE;
+        if (_config) ++_config->scoreModeInfo.weakAttackCnt;
+    } else if (isDisadvantageAttr(attribute, monster->getAttr())) {
+        type = DAMAGE_DISP_DISADVANTAGE;
+    }
+    showDamageNumText(damage, monster->getMonsterPos() + offset, type, attribute);
 }
 
 PartsBase* QuestBattle::showDamageNumText(int damage, const engine::Vec2& position, DamageDispType type,
