@@ -54,7 +54,8 @@ engine::ValueMap savedData() {
 }
 } // namespace
 
-class QuestBattleDreamTest : public EngineFixture {
+// A resume file root of its own and the battle's tuning table.
+class DreamBattleFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
@@ -63,13 +64,11 @@ protected:
         PlatformUtils::set64AccoutId("100001");
         PelmoraSaveDataManager::destroyInstance();
         DebugParam::getInstance()->setup(nullptr, QuestBattle::defaultDebugParams(), 0, 0);
-        battle = DreamBattle::create();
-        battle->setConfig(std::make_shared<ConfigQuestBattle>());
-        scene->addChild(battle.get());
     }
     void TearDown() override {
-        battle->removeFromParent();
+        if (battle) battle->removeFromParent();
         battle = nullptr;
+        frames(1);
         PelmoraSaveDataManager::destroyInstance();
         DebugParam::destroyInstance();
         ConfigQuest::destroyInstance();
@@ -79,6 +78,16 @@ protected:
 
     std::unique_ptr<testsupport::TempFileRoot> root;
     engine::RefPtr<DreamBattle> battle;
+};
+
+class QuestBattleDreamTest : public DreamBattleFixture {
+protected:
+    void SetUp() override {
+        DreamBattleFixture::SetUp();
+        battle = DreamBattle::create();
+        battle->setConfig(std::make_shared<ConfigQuestBattle>());
+        scene->addChild(battle.get());
+    }
 };
 
 TEST_F(QuestBattleDreamTest, EnteringSetsNoDamageAndTheTurnHasNoTimeLimit) {
@@ -142,15 +151,10 @@ TEST_F(QuestBattleDreamTest, ResumingATurnKeepsCountingFromTheSavedCount) {
 }
 
 // The battle read from its own layout, with its ball, counter and gauge.
-class QuestBattleDreamLayoutTest : public EngineFixture {
+class QuestBattleDreamLayoutTest : public DreamBattleFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        root = std::make_unique<testsupport::TempFileRoot>();
-        PlatformUtils::resetForTests();
-        PlatformUtils::set64AccoutId("100001");
-        PelmoraSaveDataManager::destroyInstance();
-        DebugParam::getInstance()->setup(nullptr, QuestBattle::defaultDebugParams(), 0, 0);
+        DreamBattleFixture::SetUp();
         const char* src = std::getenv("PELMORA_SOURCE_DIR");
         oldPaths = engine::FileUtils::getInstance()->getSearchPaths();
         engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
@@ -166,11 +170,7 @@ protected:
         engine::NodeLoaderLibrary::destroyInstance();
         LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
         engine::FileUtils::getInstance()->setSearchPaths(oldPaths);
-        PelmoraSaveDataManager::destroyInstance();
-        DebugParam::destroyInstance();
-        ConfigQuest::destroyInstance();
-        root.reset();
-        EngineFixture::TearDown();
+        DreamBattleFixture::TearDown();
     }
 
     // Reads the layout and enters the battle; complaints about members are collected.
@@ -208,10 +208,8 @@ protected:
         return n;
     }
 
-    std::unique_ptr<testsupport::TempFileRoot> root;
     std::vector<std::string> oldPaths;
     std::vector<std::string> complaints;
-    engine::RefPtr<DreamBattle> battle;
 };
 
 TEST_F(QuestBattleDreamLayoutTest, AResumedBattleShowsItsSavedCountOnBallCounterAndGauge) {
