@@ -380,6 +380,8 @@ public:
     void setupPlayerView();
     // Empties the party row and drops the members' skill label nodes.
     void destroyPlayerView();
+    // Cuts every party card's cached picture down to its 368 x 256 centre.
+    void resizePrinceTexture();
     // The screen parts drawn last among their siblings, in a fixed order (after guide
     // parts have moved them).
     void resetPartsZOrder();

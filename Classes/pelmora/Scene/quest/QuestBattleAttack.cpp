@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <memory>
+#include <set>
 #include <string>
 
 #include "Classes/pelmora/Config/ConfigMonster.h"
@@ -16,13 +18,17 @@
 #include "Classes/pelmora/battle/QuestPlayer.h"
 #include "Classes/pelmora/battle/QuestSkillPeace.h"
 #include "Classes/pelmora/battle/cutin/QuestSkillPersonalCutIn.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/logic/SkillData.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/RenderTexture.h"
 #include "engine/2d/Sprite.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -151,6 +157,31 @@ void QuestBattle::destroyPlayerView() {
         label->release();
     }
     _skillLabelNodeMap.clear();
+}
+
+void QuestBattle::resizePrinceTexture() {
+    constexpr int kWidth = 368, kHeight = 256;
+    std::set<std::int64_t> cards;
+    for (QuestPlayer* player : getPlayerList())
+        if (player) cards.insert(player->getCardId());
+    for (std::int64_t card : cards) {
+        engine::Sprite* sprite = engine::Sprite::create(PelmoraResourceUtil::getCardImagePath(card, 0));
+        if (!sprite || !sprite->getTexture()) continue;
+        sprite->setScale(1.0f);
+        const engine::Size size = sprite->getContentSize();
+        sprite->setTextureRect(engine::Rect(size.width / 2 - kWidth / 2, size.height / 2 - kHeight / 2,
+                                            static_cast<float>(kWidth), static_cast<float>(kHeight)));
+        sprite->setAnchorPoint(engine::Vec2::ZERO);
+        sprite->setPosition(engine::Vec2::ZERO);
+        engine::RenderTexture* cut = engine::RenderTexture::create(kWidth, kHeight);
+        if (!cut) continue;
+        cut->begin();
+        cut->drawNode(sprite);
+        cut->end();
+        // The cached texture itself now holds the cut, for every later use of the picture.
+        std::unique_ptr<engine::Image> image = cut->newImage();
+        if (image) sprite->getTexture()->initWithImage(image.get());
+    }
 }
 
 void QuestBattle::resetPartsZOrder() {

@@ -16,6 +16,7 @@
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
 #include "Classes/pelmora/battle/QuestPlayer.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
@@ -28,6 +29,9 @@
 #include "engine/events/Touch.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SceneDump.h"
 #include "tests/support/EngineFixture.h"
@@ -418,4 +422,20 @@ TEST_F(QuestBattleAttackTest, HitNumbersShowTheDamageByAttributeAndStayOnScreen)
     battle->doKnockBackMonster(enemy, prince, engine::Vec2::ZERO, 5, false, 0, 0);
     EXPECT_EQ(config->scoreModeInfo.weakAttackCnt, weak + 1);
     EXPECT_EQ(enemy->getHPValue(), 1000000 - 5);
+}
+
+TEST_F(QuestBattleAttackTest, PrincePicturesAreCutToTheirCentreInTheCache) {
+    const std::string path = PelmoraResourceUtil::getCardImagePath(10001, 0);
+    const int w = 400, h = 300;
+    std::vector<unsigned char> rgba(static_cast<size_t>(w * h * 4), 200);
+    engine::Image image;
+    image.initWithRawData(rgba.data(), w, h);
+    engine::TextureCache::getInstance()->addImage(&image, path);
+    enter(500, 1000000, 1, 3);
+    battle->resizePrinceTexture(); // the deck's prince and the friend share the card: cut once
+    engine::Texture2D* texture = engine::TextureCache::getInstance()->getTextureForKey(path);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelsWide(), 368);
+    EXPECT_EQ(texture->getPixelsHigh(), 256);
+    engine::TextureCache::getInstance()->removeTexture(texture);
 }
