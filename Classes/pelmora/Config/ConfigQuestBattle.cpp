@@ -470,7 +470,8 @@ bool ConfigQuestBattle::loadFromData(const ValueMap& map) {
         configPanelProbs.push_back({intOf(p, "panelType"), intOf(p, "panelProb")});
     }
     panelProbChangeCounter = intOf(map, "panelProbChangeCounter");
-    hpHoldRate = intOf(map, "hpHoldRate");
+    // A file without the rate keeps the rule off rather than holding every fatal hit.
+    if (!readIntMember("hpHoldRate", hpHoldRate, map)) hpHoldRate = 999;
     readIntMember("genPeaceID", genPeaceID, map);
 
     setupPuzzleLib();

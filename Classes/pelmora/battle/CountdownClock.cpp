@@ -39,16 +39,16 @@ template <class T> T* createClock(T* clock) {
 } // namespace
 
 CountdownClock::CountdownClock(int warningSeconds)
-    : _warningFrames(TurnTimer::secondsToFrames(warningSeconds)) {}
+    : warningFrames(TurnTimer::secondsToFrames(warningSeconds)) {}
 
 bool CountdownClock::init() {
     if (!Node::init()) return false;
-    _clockNode = createClockNode();
-    if (!_clockNode) return false;
-    addChild(_clockNode);
-    _countdownNumber = createCountdownNumber();
-    if (!_countdownNumber) return false;
-    addChild(_countdownNumber);
+    clockNode = createClockNode();
+    if (!clockNode) return false;
+    addChild(clockNode);
+    countdownNumber = createCountdownNumber();
+    if (!countdownNumber) return false;
+    addChild(countdownNumber);
     createWarningNode();
     hide();
     return true;
@@ -78,11 +78,11 @@ void CountdownClock::createWarningNode() {
             edge->setFlippedX(true);
             edge->setAnchorPoint(engine::Vec2(0, 0.5f));
             edge->setPosition(engine::Vec2(0, y));
-            _warningLeft = edge;
+            warningLeft = edge;
         } else {
             edge->setAnchorPoint(engine::Vec2(1, 0.5f));
             edge->setPosition(engine::Vec2(origin.x + visible.width, y));
-            _warningRight = edge;
+            warningRight = edge;
         }
         addChild(edge);
     }
@@ -90,17 +90,17 @@ void CountdownClock::createWarningNode() {
 
 void CountdownClock::show(TurnTimer* timer) {
     adjustTime(timer, true);
-    _clockNode->setVisible(true);
+    clockNode->setVisible(true);
     const engine::Vec2 place = getClockPosition();
-    _clockNode->stopAllActions();
-    _clockNode->setPosition(place + engine::Vec2(0, 40));
-    _clockNode->runAction(engine::EaseBounceOut::create(engine::MoveTo::create(0.5f, place)));
+    clockNode->stopAllActions();
+    clockNode->setPosition(place + engine::Vec2(0, 40));
+    clockNode->runAction(engine::EaseBounceOut::create(engine::MoveTo::create(0.5f, place)));
 }
 
 void CountdownClock::hide() {
     for (engine::Node* node :
-         {_clockNode, static_cast<engine::Node*>(_countdownNumber), static_cast<engine::Node*>(_warningLeft),
-          static_cast<engine::Node*>(_warningRight)})
+         {clockNode, static_cast<engine::Node*>(countdownNumber), static_cast<engine::Node*>(warningLeft),
+          static_cast<engine::Node*>(warningRight)})
         if (node) node->setVisible(false);
 }
 
@@ -112,19 +112,19 @@ void CountdownClock::adjustTime(TurnTimer* timer, bool flag) {
 
 void CountdownClock::updateCountdownAndWarning(TurnTimer* timer, bool) {
     const int r = timer->getRemainingFrames();
-    const bool warn = r <= _warningFrames;
+    const bool warn = r <= warningFrames;
     for (engine::Node* node :
-         {static_cast<engine::Node*>(_countdownNumber), static_cast<engine::Node*>(_warningLeft),
-          static_cast<engine::Node*>(_warningRight)})
+         {static_cast<engine::Node*>(countdownNumber), static_cast<engine::Node*>(warningLeft),
+          static_cast<engine::Node*>(warningRight)})
         if (node) node->setVisible(warn);
     if (!warn) return;
-    if (_countdownNumber) _countdownNumber->setNumber(timer->getRemainingSecondsForCountdownClock());
+    if (countdownNumber) countdownNumber->setNumber(timer->getRemainingSecondsForCountdownClock());
     const int p = 30 - (r % 30);
     const float k = 1 - static_cast<float>(p) / 6;
-    if (_countdownNumber) _countdownNumber->setScale(p <= 5 ? 0.7f + (1 - k * k * k) : 0.7f);
+    if (countdownNumber) countdownNumber->setScale(p <= 5 ? 0.7f + (1 - k * k * k) : 0.7f);
     const auto opacity = static_cast<std::uint8_t>(std::abs(2 * p - 30) * 255 / 30);
-    if (_warningLeft) _warningLeft->setOpacity(opacity);
-    if (_warningRight) _warningRight->setOpacity(opacity);
+    if (warningLeft) warningLeft->setOpacity(opacity);
+    if (warningRight) warningRight->setOpacity(opacity);
 }
 
 // --- the dial ---
@@ -146,8 +146,8 @@ engine::Node* NormalCountdownClock::createClockNode() {
     clip->addChild(fill);
     node->addChild(clip);
     node->addChild(front);
-    _fillSprite = fill;
-    _fillHeight = fill->getContentSize().height;
+    fillSprite = fill;
+    fillHeight = fill->getContentSize().height;
     return node;
 }
 
@@ -156,12 +156,12 @@ engine::Vec2 NormalCountdownClock::getClockPosition() {
 }
 
 void NormalCountdownClock::updateClock(TurnTimer* timer) {
-    if (!_fillSprite) return;
+    if (!fillSprite) return;
     const float rate = timer->getRemainingRate();
-    engine::Rect rect = _fillSprite->getTextureRect();
-    rect.origin.y = _fillHeight * (1 - rate);
-    _fillSprite->setTextureRect(rect);
-    _fillSprite->setAnchorPoint(engine::Vec2(0.5f, 1.5f - rate));
+    engine::Rect rect = fillSprite->getTextureRect();
+    rect.origin.y = fillHeight * (1 - rate);
+    fillSprite->setTextureRect(rect);
+    fillSprite->setAnchorPoint(engine::Vec2(0.5f, 1.5f - rate));
 }
 
 // --- the puzzle-mission counter ---
@@ -171,8 +171,8 @@ PuzzleMissionCountdownClock* PuzzleMissionCountdownClock::create(int warningSeco
 }
 
 engine::Node* PuzzleMissionCountdownClock::createClockNode() {
-    _timerParts = DispUtils::PartsCreate(kLayout);
-    return _timerParts;
+    timerParts = DispUtils::PartsCreate(kLayout);
+    return timerParts;
 }
 
 engine::Vec2 PuzzleMissionCountdownClock::getClockPosition() {
@@ -181,8 +181,8 @@ engine::Vec2 PuzzleMissionCountdownClock::getClockPosition() {
 }
 
 void PuzzleMissionCountdownClock::updateClock(TurnTimer* timer) {
-    if (!_timerParts) return;
+    if (!timerParts) return;
     char text[16];
     std::snprintf(text, sizeof text, "%d", timer->getRemainingSecondsForCountdownClock());
-    _timerParts->setText("_value", text);
+    timerParts->setText("_value", text);
 }

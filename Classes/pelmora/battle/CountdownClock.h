@@ -27,10 +27,10 @@ public:
     void adjustTime(TurnTimer* timer, bool flag);
     void updateCountdownAndWarning(TurnTimer* timer, bool flag);
 
-    engine::Node* getClockNode() const { return _clockNode; }
-    HitImageNumber* getCountdownNumber() const { return _countdownNumber; }
-    engine::Sprite* getWarningLeft() const { return _warningLeft; }
-    engine::Sprite* getWarningRight() const { return _warningRight; }
+    engine::Node* getClockNode() const { return clockNode; }
+    HitImageNumber* getCountdownNumber() const { return countdownNumber; }
+    engine::Sprite* getWarningLeft() const { return warningLeft; }
+    engine::Sprite* getWarningRight() const { return warningRight; }
 
 protected:
     explicit CountdownClock(int warningSeconds);
@@ -38,11 +38,11 @@ protected:
     void createWarningNode();
 
     // Children (not owned).
-    engine::Node* _clockNode = nullptr;
-    HitImageNumber* _countdownNumber = nullptr;
-    engine::Sprite* _warningLeft = nullptr;
-    engine::Sprite* _warningRight = nullptr;
-    int _warningFrames = 0;
+    engine::Node* clockNode = nullptr;
+    HitImageNumber* countdownNumber = nullptr;
+    engine::Sprite* warningLeft = nullptr;
+    engine::Sprite* warningRight = nullptr;
+    int warningFrames = 0;
 };
 
 // The dial at the top centre; it empties from the top as the turn runs out.
@@ -56,12 +56,12 @@ public:
     engine::Node* createClockNode() override;
     engine::Vec2 getClockPosition() override;
     void updateClock(TurnTimer* timer) override;
-    engine::Sprite* getFillSprite() const { return _fillSprite; }
+    engine::Sprite* getFillSprite() const { return fillSprite; }
 
 private:
     explicit NormalCountdownClock(int warningSeconds) : CountdownClock(warningSeconds) {}
-    engine::Sprite* _fillSprite = nullptr;
-    float _fillHeight = 0;
+    engine::Sprite* fillSprite = nullptr;
+    float fillHeight = 0;
 };
 
 // The seconds counter in the top-left corner of a puzzle-mission battle.
@@ -73,9 +73,9 @@ public:
     engine::Node* createClockNode() override;
     engine::Vec2 getClockPosition() override;
     void updateClock(TurnTimer* timer) override;
-    PartsBase* getTimerParts() const { return _timerParts; }
+    PartsBase* getTimerParts() const { return timerParts; }
 
 private:
     explicit PuzzleMissionCountdownClock(int warningSeconds) : CountdownClock(warningSeconds) {}
-    PartsBase* _timerParts = nullptr;
+    PartsBase* timerParts = nullptr;
 };

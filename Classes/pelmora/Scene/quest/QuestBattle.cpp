@@ -65,6 +65,7 @@ QuestBattle::~QuestBattle() {
     engine::HttpClient::getInstance()->setTimeoutForRead(_defaultReadTimeout);
     if (engine::Director::hasInstance()) engine::Director::getInstance()->getScheduler()->setTimeScale(1.0f);
     destroyParticleBuffer();
+    destroyPlayerView();
     for (PartsBase* part : _royalAttackLayoutList)
         if (part) part->release();
     _royalAttackLayoutList.clear();
@@ -76,6 +77,23 @@ QuestBattle::~QuestBattle() {
             if (system) system->release();
         pool.clear();
     }
+}
+
+engine::RefPtr<engine::Node>* QuestBattle::skillPeaceSlot(int index) {
+    engine::RefPtr<engine::Node>* slots[] = {&_skillPeace1, &_skillPeace2, &_skillPeace3,
+                                             &_skillPeace4, &_skillPeace5, &_skillPeace6};
+    return index >= 0 && index < 6 ? slots[index] : nullptr;
+}
+
+engine::Node* QuestBattle::getSkillPeaceNode(int index) const {
+    engine::RefPtr<engine::Node>* slot = const_cast<QuestBattle*>(this)->skillPeaceSlot(index);
+    return slot ? slot->get() : nullptr;
+}
+
+engine::RefPtr<PartsBase>* QuestBattle::partsTapWaitSlot(int index) {
+    engine::RefPtr<PartsBase>* slots[] = {&_partsTapWait1, &_partsTapWait2, &_partsTapWait3,
+                                          &_partsTapWait4, &_partsTapWait5, &_partsTapWait6};
+    return index >= 0 && index < 6 ? slots[index] : nullptr;
 }
 
 void QuestBattle::setConfig(std::shared_ptr<ConfigQuestBattle> config) {
@@ -225,10 +243,12 @@ bool QuestBattle::onAssignCCBMemberVariable(engine::Ref* target, const char* nam
     if (member == "_alertBackLayer") return bindTyped(_alertBackLayer, node, name);
     for (int i = 0; i < 6; ++i) {
         if (member == "_skillPeace" + std::to_string(i + 1)) {
-            if (node && _skillPeace[i].get() != node) _skillPeace[i] = node;
+            engine::RefPtr<engine::Node>& slot = *skillPeaceSlot(i);
+            if (node && slot.get() != node) slot = node;
             return true;
         }
-        if (member == "_partsTapWait" + std::to_string(i + 1)) return bindTyped(_partsTapWait[i], node, name);
+        if (member == "_partsTapWait" + std::to_string(i + 1))
+            return bindTyped(*partsTapWaitSlot(i), node, name);
     }
     if (member == "_missionPlate") {
         _missionPlate = dynamic_cast<QuestMissionPlate*>(node);

@@ -179,7 +179,8 @@ public:
     virtual void doResultJudge();
     virtual void moveToPeace(PeaceView* piece, const engine::Vec2& from, const engine::Vec2& to, float delay,
                              float duration, Done done);
-    virtual void showCutIn(int cutInId, CutInCallback callback, float delay);
+    // False for an unknown id or one already showing; done is then never called.
+    virtual bool showCutIn(int cutInId, CutInCallback callback, float delay);
     virtual void attackToCharacter(QuestMonster* monster, float delay, std::function<bool()> predicate,
                                    Done done);
     virtual void attackToCharacterExec(QuestMonster* monster, float delay, std::function<bool()> predicate,
@@ -377,6 +378,14 @@ public:
     void setNextStagePuzzleMode();
     void destroyMonsterView();
     void setupPlayerView();
+    // Empties the party row and drops the members' skill label nodes.
+    void destroyPlayerView();
+    // Cuts every party card's cached picture down to its 368 x 256 centre.
+    void resizePrinceTexture();
+    // The screen parts drawn last among their siblings, in a fixed order (after guide
+    // parts have moved them).
+    void resetPartsZOrder();
+    const std::map<int, engine::Node*>& getSkillLabelNodeMap() const { return _skillLabelNodeMap; }
     void setupMonsterView(int stage);
     // Board and unit keys of the resume data.
     void serializeBoardAndUnits(engine::ValueMap& map);
@@ -516,6 +525,14 @@ public:
     void applyErasePeaceCountForAttack(const int* counts, bool chargeSkill, QuestPlayer* excluded,
                                        bool recordForMission);
     std::vector<int> getAttrListByCardIdList(const std::vector<std::int64_t>& cardIds) const;
+    // The configuration's attack-up-by-chain bonuses valid at the current chain count.
+    void applyAttackUpByChainEffect();
+    // The attack point the prince would deal now, shown on its skill meter.
+    void popQuestPlayerAttackPoint(QuestPlayer* prince);
+    // The value popQuestPlayerAttackPoint shows; 0 shows nothing.
+    int getPopAttackPointValue(QuestPlayer* prince);
+    // A mission battle's points of the prince from the erase records up to that turn.
+    float calcMissionAttackPoint(QuestPlayer* prince, int upToTurn);
 
     // --- the party's attack, the enemies' turn, defeat and drops ---
     void attackToEnemy(float delay);
@@ -527,8 +544,17 @@ public:
                            std::function<bool()> done, Done partyDefeated);
     void onDefeatMonster(QuestMonster* monster);
     void applyDamageToPlayerHP(int damage);
+    enum DamageDispType { DAMAGE_DISP_NORMAL = 0, DAMAGE_DISP_ADVANTAGE = 1, DAMAGE_DISP_DISADVANTAGE = 2 };
+    // The number of one hit on an enemy; the part, or null without its layout.
+    PartsBase* showDamageNumText(int damage, const engine::Vec2& position, DamageDispType type,
+                                 int attribute);
+    // The number of a hit of that attribute on the enemy, by whether the attribute beats it.
+    void showHitNumber(QuestMonster* monster, int attribute, int damage, const engine::Vec2& offset);
+    // Every prince shakes; with an effect id the guard effect shows at each of them.
+    void doDamageShakeActionPlayerAll(float delay, bool survives, float duration, int effectId);
     int getGoldCounter() const { return _goldCounter; }
     int getItemCounter() const { return _itemCount; }
+    size_t getItemDropCount() const { return _itemDropList.size(); }
     int getPendingAttackCount() const { return _pendingAttackCount; }
 
     // --- party and enemy entry ---
@@ -592,8 +618,15 @@ protected:
     engine::RefPtr<engine::Sprite> _playerHPBarMeter, _playerHPBarMeterRecovery, _playerHPBarMeterDamage;
     engine::RefPtr<engine::Node> _playerHPBarBody, _crownContainer;
     engine::RefPtr<engine::Sprite> _feverMeter, _itemBoxIcon;
-    engine::RefPtr<engine::Node> _skillPeace[6];
-    engine::RefPtr<PartsBase> _partsTapWait[6];
+    // The six skill slots of the party row and their tap-wait marks, slot 6 the friend's.
+    engine::RefPtr<engine::Node> _skillPeace1, _skillPeace2, _skillPeace3, _skillPeace4, _skillPeace5,
+        _skillPeace6;
+    engine::RefPtr<PartsBase> _partsTapWait1, _partsTapWait2, _partsTapWait3, _partsTapWait4, _partsTapWait5,
+        _partsTapWait6;
+    // Slot index 0-5; null past the six.
+    engine::RefPtr<engine::Node>* skillPeaceSlot(int index);
+    engine::RefPtr<PartsBase>* partsTapWaitSlot(int index);
+    engine::Node* getSkillPeaceNode(int index) const;
     engine::RefPtr<engine::Node> _missionPlateBase, _noMissionPlateBase;
     std::vector<PartsBase*> _royalAttackLayoutList;          // retained
     std::vector<engine::Texture2D*> _royalAttackTextureList; // not owned; dropped from the cache
@@ -1161,6 +1194,12 @@ public:
                                                  Done endCall, float seconds = 0, float scale = 0);
     engine::Node* createLWFNode(const engine::Vec2& position, int value);
     void removeLWFNode(engine::Node* node);
+    // An item box on the ground for count items; the part, or null without its layout.
+    PartsBase* createItemDrop(int imgType, const engine::Vec2& position, int count, int objectType,
+                              std::int64_t objectId, int amount);
+    // Every box flies into the item-box icon; done runs once all have landed (at once
+    // without boxes).
+    void absorbItemDrops(float delay, Done done);
     void absrbItemDropsForget(float delay);
     void absrbItemDropsDel();
     engine::FiniteTimeAction* createIconJumpAction();

@@ -1,8 +1,12 @@
 // The party's side of an attack: erased pieces booked for the princes of their colour.
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
+#include <memory>
+#include <set>
 #include <string>
 
+#include "Classes/pelmora/Config/ConfigMonster.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/BattleMemberLogicManager.h"
@@ -11,8 +15,20 @@
 #include "Classes/pelmora/Scene/quest/TurnTimer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/QuestMonster.h"
+#include "Classes/pelmora/battle/QuestPlayer.h"
+#include "Classes/pelmora/battle/QuestSkillPeace.h"
+#include "Classes/pelmora/battle/cutin/QuestSkillPersonalCutIn.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/logic/SkillData.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/Label.h"
+#include "engine/2d/RenderTexture.h"
+#include "engine/2d/Sprite.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/Texture2D.h"
 #include "engine/scene/Director.h"
 
 namespace {
@@ -41,6 +57,65 @@ std::vector<int> QuestBattle::getAttrListByCardIdList(const std::vector<std::int
     return questparty::attrsByCardIds(getPlayerList(), cardIds);
 }
 
+namespace {
+// The slots whose attack-up-by-chain bonuses reach the princes (not the active skill's 1
+// nor 3).
+constexpr SkillSlotKind kAttackUpByChainSlots[] = {0, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+// The correction a bonus becomes on each prince: an attack-up that lasts this turn.
+constexpr SkillType kAttackUpSkillType = 1;
+} // namespace
+
+void QuestBattle::applyAttackUpByChainEffect() {
+    if (!_config) return;
+    int lastEffectId = 0;
+    for (SkillSlotKind slot : kAttackUpByChainSlots) {
+        for (const QuestSkill::SkillCorrectInfo& bonus :
+             _config->getValidAttackUpByChainNumWithSlotKind(slot, _chainCounter)) {
+            lastEffectId = bonus.skillEffectId;
+            for (QuestPlayer* prince : getPlayerList()) {
+                if (!prince) continue;
+                const QuestSkill::SkillCorrectInfo held = prince->getSkillCorrect(slot, kAttackUpSkillType);
+                QuestSkill::SkillCorrectInfo next = bonus;
+                // Bonuses of one turn add up; an expired one is replaced.
+                if (held.skillType == kAttackUpSkillType && held.countTurn > 0)
+                    next.val = bonus.val + held.val;
+                next.skillType = kAttackUpSkillType;
+                next.targetKind = 0;
+                next.countTurn = 1;
+                prince->applySkillCorrect(slot, next);
+                if (_battleMemberLogicManager)
+                    prince->updateStatusIcon(_battleMemberLogicManager->getSkillEffectLogicManager());
+            }
+        }
+    }
+    if (lastEffectId <= 0) return;
+    showQuestPlayerSkillEffect(lastEffectId);
+    for (QuestPlayer* prince : getPlayerList())
+        popQuestPlayerAttackPoint(prince);
+}
+
+int QuestBattle::getPopAttackPointValue(QuestPlayer* prince) {
+    if (!prince || !_config) return 0;
+    if (!isPuzzleMissionBattle()) {
+        const int rate = static_cast<int>(getPlayerHpRate() * 100);
+        const int colour = questAttrToPeaceColorType(prince->getPlayerAttr());
+        const float p = _config->panelCoefficient(prince->getPeacesList()) *
+                        static_cast<float>(prince->getAttackPoint(_chainCounter, rate));
+        float value = p;
+        if (colour >= 0 && colour < 6)
+            value += static_cast<float>(_config->configPeaceSkillStatus.calcValue(
+                static_cast<int>(p), colour, _erasedPeaceIdList, ConfigPeaceSkillStatus::Strengthening));
+        return static_cast<int>(value);
+    }
+    return static_cast<int>(calcMissionAttackPoint(prince, std::numeric_limits<int>::max()));
+}
+
+void QuestBattle::popQuestPlayerAttackPoint(QuestPlayer* prince) {
+    if (!_popAttackPoint || !prince || !prince->getSkillMeterNode()) return;
+    const int value = getPopAttackPointValue(prince);
+    if (value > 0) prince->getSkillMeterNode()->popAttackPointEffect(value);
+}
+
 // ---- units of the stage ----
 
 namespace {
@@ -49,18 +124,75 @@ constexpr const char* kMonsterAttackKey = "QuestBattle::updateForCheckToMonsterA
 constexpr float kFrame = 1.0f / 30.0f;
 // The longest an animation of a unit may hold the turn before it goes on without it.
 constexpr float kUnitActionTimeout = 3.0f;
+// Princes with this skill target kind may pass the enemy's defence (value in hundredths of a percent).
+constexpr SkillTargetKind kIgnoreDefence = 24;
+// The HP-hold rule: its effect, and the rate that turns it off for the rest of the battle.
+constexpr int kHpHoldEffect = 42;
+constexpr int kHpHoldOff = 999;
 } // namespace
 
 void QuestBattle::setupPlayerView() {
     if (!_battleMemberLogicManager || !getPlayerList().empty()) return;
     engine::Node* layer = _playerLayer ? _playerLayer.get() : static_cast<engine::Node*>(this);
     for (QuestPlayer* player : questparty::createPartyMembers(_config.get(), layer, _boardScale)) {
+        // The active skill's name, drawn once and reused by every cut-in of the member.
+        const SkillData skill = getActiveSkill(player);
+        if (engine::Node* label = QuestSkillPersonalCutIn::createSkillLabelNode(skill.name)) {
+            label->retain();
+            _skillLabelNodeMap[player->getPlayerIndex()] = label;
+        }
         _battleMemberLogicManager->addMember(player);
     }
     setupSkillPeaceViews();
     // The HP itself is the entry's or the resume file's to set.
     const int total = questparty::partyTotalHp(_config.get());
     if (total > 0) _playerHPMax = static_cast<float>(total);
+}
+
+void QuestBattle::destroyPlayerView() {
+    if (_battleMemberLogicManager) _battleMemberLogicManager->clearMember();
+    for (auto& [index, label] : _skillLabelNodeMap) {
+        if (!label) continue;
+        QuestSkillPersonalCutIn::destroySkillLabelNode(label);
+        label->release();
+    }
+    _skillLabelNodeMap.clear();
+}
+
+void QuestBattle::resizePrinceTexture() {
+    constexpr int kWidth = 368, kHeight = 256;
+    std::set<std::int64_t> cards;
+    for (QuestPlayer* player : getPlayerList())
+        if (player) cards.insert(player->getCardId());
+    for (std::int64_t card : cards) {
+        engine::Sprite* sprite = engine::Sprite::create(PelmoraResourceUtil::getCardImagePath(card, 0));
+        if (!sprite || !sprite->getTexture()) continue;
+        sprite->setScale(1.0f);
+        const engine::Size size = sprite->getContentSize();
+        sprite->setTextureRect(engine::Rect(size.width / 2 - kWidth / 2, size.height / 2 - kHeight / 2,
+                                            static_cast<float>(kWidth), static_cast<float>(kHeight)));
+        sprite->setAnchorPoint(engine::Vec2::ZERO);
+        sprite->setPosition(engine::Vec2::ZERO);
+        engine::RenderTexture* cut = engine::RenderTexture::create(kWidth, kHeight);
+        if (!cut) continue;
+        cut->begin();
+        cut->drawNode(sprite);
+        cut->end();
+        // The cached texture itself now holds the cut, for every later use of the picture.
+        std::unique_ptr<engine::Image> image = cut->newImage();
+        if (image) sprite->getTexture()->initWithImage(image.get());
+    }
+}
+
+void QuestBattle::resetPartsZOrder() {
+    engine::Node* const parts[] = {_puzzleLayer.get(),      _puzzleHeader.get(),    _puzzleBoardDim.get(),
+                                   _princeTouchLayer.get(), _crownContainer.get(),  _effectLayer.get(),
+                                   _cutInLayer.get(),       _feverTextSprite.get(), _feverFrame02.get()};
+    // Setting the order again moves a node behind its equals, so the second pass leaves
+    // them last and in this order.
+    for (int z : {1, 0})
+        for (engine::Node* node : parts)
+            if (node) node->setLocalZOrder(z);
 }
 
 void QuestBattle::setupMonsterView(int stage) {
@@ -151,8 +283,11 @@ void QuestBattle::attackToEnemy(float delay) {
         engine::Vec2 aim = questparty::attackFrontPos(target);
         aim.x += static_cast<float>(std::rand() % 40 - 20);
         const bool critical = std::rand() % 100 <= 10;
-        const int damage = questparty::calcMemberDamage(_config.get(), player, target, _chainCounter, hpRate,
-                                                        critical, erased);
+        const bool ignoreDefence =
+            std::rand() % 100 <= player->getSkillValueByTargetKind(kIgnoreDefence) / 100;
+        int damage = questparty::calcMemberDamage(_config.get(), player, target, _chainCounter, hpRate,
+                                                  critical, ignoreDefence, erased);
+        damage = std::min(damage, target->calcDamageCutToParam(damage, player->getPlayerAttr()));
         const int index = stagger;
         ++_pendingAttackCount;
         questparty::memberAttack(
@@ -166,8 +301,9 @@ void QuestBattle::attackToEnemy(float delay) {
             delay + kUnitActionTimeout);
         accumulated += damage;
         // The next member goes for the next enemy once this one is sure to fall.
-        if (questparty::isAlive(target) && accumulated >= 0 && target == getTargetMonster()) {
-            // HP is read when the hit lands; the order of targets stays the fighting order.
+        if (applyDamageForTargetMonsterList(accumulated)) {
+            updateTargetMonsterEnabled();
+            accumulated = 0;
         }
         previous = target;
         stagger += 20;
@@ -192,9 +328,12 @@ void QuestBattle::updateForCheckDamageMonsterByTurn(float) {
     executeQueue();
 }
 
-void QuestBattle::doKnockBackMonster(QuestMonster* monster, QuestPlayer*, const engine::Vec2&, int damage,
-                                     bool, int, int) {
+void QuestBattle::doKnockBackMonster(QuestMonster* monster, QuestPlayer* attacker, const engine::Vec2& point,
+                                     int damage, bool, int attackIndex, int) {
     if (!questparty::isAlive(monster)) return;
+    // Numbers of one wave step upwards so they do not cover each other.
+    showHitNumber(monster, attacker ? attacker->getPlayerAttr() : 0, damage,
+                  point + engine::Vec2(0, static_cast<float>(attackIndex)));
     _monsterDamageSum += damage;
     const bool defeated = questparty::damageMonster(monster, damage);
     // Drops count and the targets move on when the hit lands, not when the animation ends.
@@ -208,13 +347,75 @@ void QuestBattle::doKnockBackMonster(QuestMonster* monster, QuestPlayer*, const 
         kUnitActionTimeout);
 }
 
+void QuestBattle::showHitNumber(QuestMonster* monster, int attribute, int damage,
+                                const engine::Vec2& offset) {
+    if (!monster) return;
+    DamageDispType type = DAMAGE_DISP_NORMAL;
+    if (isAdvantageAttr(attribute, monster->getAttr())) {
+        type = DAMAGE_DISP_ADVANTAGE;
+        if (_config) ++_config->scoreModeInfo.weakAttackCnt;
+    } else if (isDisadvantageAttr(attribute, monster->getAttr())) {
+        type = DAMAGE_DISP_DISADVANTAGE;
+    }
+    showDamageNumText(damage, monster->getMonsterPos() + offset, type, attribute);
+}
+
+PartsBase* QuestBattle::showDamageNumText(int damage, const engine::Vec2& position, DamageDispType type,
+                                          int attribute) {
+    static constexpr const char* kLayouts[] = {"ccbi/parts/quest/animationText/QuestDamageNomal",
+                                               "ccbi/parts/quest/animationText/QuestDamageBig",
+                                               "ccbi/parts/quest/animationText/QuestDamageSmall"};
+    if (type < DAMAGE_DISP_NORMAL || type > DAMAGE_DISP_DISADVANTAGE) return nullptr;
+    PartsBase* part = DispUtils::PartsLoadUI(this, kLayouts[type], nullptr);
+    if (!part) return nullptr;
+    part->setCascadeColorEnabled(true);
+    part->setPosition(position);
+    if (auto* number = dynamic_cast<engine::Label*>(part->getObject("_txtNumber"))) {
+        auto font = DispUtils::s_fntPathMap.find(attribute);
+        if (font != DispUtils::s_fntPathMap.end() &&
+            engine::FileUtils::getInstance()->isFileExist(font->second))
+            number->setBMFontFilePath(font->second);
+        number->setString(std::to_string(damage));
+        number->setScale(1.0f);
+    }
+    // Kept on screen, with its text: pushed right off the left edge and down from the top.
+    engine::Rect box;
+    bool first = true;
+    for (engine::Node* child : part->getChildren()) {
+        const engine::Rect r = child->getBoundingBox();
+        box = first ? r : box.unionWithRect(r);
+        first = false;
+    }
+    if (!first) {
+        box.origin += position;
+        engine::Vec2 shift;
+        if (box.getMinX() < 0) shift.x = -box.getMinX();
+        const float top = engine::Director::getInstance()->getVisibleSize().height;
+        if (box.getMaxY() > top) shift.y = top - box.getMaxY();
+        part->setPosition(position + shift);
+    }
+    return part;
+}
+
 void QuestBattle::onDefeatMonster(QuestMonster* monster) {
     if (!monster) return;
-    // The drop boxes and their absorbing animation wait for createItemDrop and absorbItemDrops.
+    const int items = questparty::itemsOf(monster);
+    if (items > 0) {
+        const ConfigMonster* config = monster->getConfig();
+        PartsBase* box = nullptr;
+        if (config)
+            box = createItemDrop(config->_boxImgType, monster->getBottomPos() + engine::Vec2(0, 20), items,
+                                 config->_dropObjType, config->_dropObjId,
+                                 static_cast<int>(config->_dropObjCount));
+        // Without a box to fly in, the items still count.
+        if (!box) {
+            _itemCount += items;
+            setNumItemBox(_itemCount);
+        }
+    }
     const int gold = questparty::goldOf(monster);
     _goldCounter += gold;
     if (gold > 0) createLWFNode(monster->getPosition() + engine::Vec2(0, 60 * _boardScale), gold);
-    _itemCount += questparty::itemsOf(monster);
     resetTargetMonsterList();
 }
 
@@ -351,11 +552,25 @@ void QuestBattle::execMonsterAttack(QuestMonster* attacker, float delay, int dam
         }
     };
     auto hit = [this, damage] {
-        questparty::shakeParty(getPlayerList(), _playerHP - static_cast<float>(damage) > 0);
+        const bool fatal = _playerHP - static_cast<float>(damage) <= 0;
+        // A full enough party survives one fatal hit once per battle.
+        const float rate = _playerHPMax > 0 ? _playerHP / _playerHPMax : 0;
+        if (fatal && _config && rate * 100 >= static_cast<float>(_config->getHPHoldRate()))
+            _hpHoldActive = true;
+        const bool survives = _hpHoldActive || ConfigQuest::getInstance()->isNoDamage || !fatal;
+        doDamageShakeActionPlayerAll(0.1f, survives, 0.4f, 0);
         PelmoraSoundManager::getInstance()->playSE("12010", false, 0);
     };
     auto end = [this, damage, finish] {
-        applyDamageToPlayerHP(damage);
+        if (_hpHoldActive) {
+            playQuestEffect(_playerHPBarBody.get(), kHpHoldEffect, engine::Vec2::ZERO, nullptr);
+            setPlayerHPLevel(1);
+            _hpHoldActive = false;
+            if (_config) _config->setHPHoldRate(kHpHoldOff);
+            PelmoraSoundManager::getInstance()->playSE("12027", false, 0);
+        } else {
+            applyDamageToPlayerHP(damage);
+        }
         finish();
     };
     if (!attacker) {
@@ -369,9 +584,17 @@ void QuestBattle::execMonsterAttack(QuestMonster* attacker, float delay, int dam
                               delay + kUnitActionTimeout);
 }
 
+void QuestBattle::doDamageShakeActionPlayerAll(float delay, bool survives, float duration, int effectId) {
+    for (QuestPlayer* player : getPlayerList()) {
+        if (!player) continue;
+        player->doDamageShakeAction(delay, survives, duration);
+        if (effectId > 0) playQuestEffect(this, effectId, player->getBodyPosition(), nullptr);
+    }
+    if (effectId > 0) playSeWithEffectId(effectId);
+}
+
 void QuestBattle::applyDamageToPlayerHP(int damage) {
     if (damage <= 0 || ConfigQuest::getInstance()->isNoDamage) return;
-    // The HP-hold rule waits for the quest state.
     setPlayerHPLevel(std::max(0.0f, _playerHP - static_cast<float>(damage)));
 }
 

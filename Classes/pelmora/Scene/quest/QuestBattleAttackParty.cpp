@@ -237,11 +237,12 @@ int itemsOf(const QuestMonster* monster) {
 }
 
 int calcMemberDamage(ConfigQuestBattle* config, QuestPlayer* player, QuestMonster* target, int chain,
-                     int hpRatePercent, bool critical, const std::vector<std::vector<int>>& erasedIds) {
+                     int hpRatePercent, bool critical, bool ignoreDefence,
+                     const std::vector<std::vector<int>>& erasedIds) {
     if (!config || !player || !target) return 0;
     const int colour = colourOfAttr(player->getPlayerAttr());
-    const float damage =
-        config->calcTotalDamage(player, target, chain, hpRatePercent, critical, false, colour, &erasedIds);
+    const float damage = config->calcTotalDamage(player, target, chain, hpRatePercent, critical,
+                                                 ignoreDefence, colour, &erasedIds);
     return std::max(1, static_cast<int>(damage));
 }
 
@@ -321,12 +322,6 @@ void monsterAttack(engine::Node* host, QuestMonster* monster, float delay, const
     const engine::Vec2 local =
         monster->getParent() ? monster->getParent()->convertToNodeSpace(target) : target;
     monster->doAttackAction(5, delay, hitOnce, endOnce, nullptr, local);
-}
-
-void shakeParty(const std::vector<QuestPlayer*>& players, bool survives) {
-    for (QuestPlayer* player : players) {
-        if (player) player->doDamageShakeAction(0.1f, survives, 0.4f);
-    }
 }
 
 engine::ValueVector putBackMembers(const std::vector<QuestPlayer*>& players) {

@@ -58,7 +58,8 @@ int itemsOf(const QuestMonster* monster);
 // --- the party's attack ---
 // Damage of one member on the target, at least 1.
 int calcMemberDamage(ConfigQuestBattle* config, QuestPlayer* player, QuestMonster* target, int chain,
-                     int hpRatePercent, bool critical, const std::vector<std::vector<int>>& erasedIds);
+                     int hpRatePercent, bool critical, bool ignoreDefence,
+                     const std::vector<std::vector<int>>& erasedIds);
 // The member leaves its overlays and prepared flags and runs its attack. hit comes before
 // end, each exactly once; both come after timeout seconds at the latest, so a member
 // without a figure never holds the turn.
@@ -75,7 +76,6 @@ engine::Vec2 attackFrontPos(const QuestMonster* monster);
 // The enemy's attack on the party: hit once, then end, each at most timeout seconds late.
 void monsterAttack(engine::Node* host, QuestMonster* monster, float delay, const engine::Vec2& target,
                    Callback hit, Callback end, float timeout);
-void shakeParty(const std::vector<QuestPlayer*>& players, bool survives);
 
 // --- entry ---
 // The member stands one screen width right of its place, runs to it in 0.4 s, waits 0.5 s

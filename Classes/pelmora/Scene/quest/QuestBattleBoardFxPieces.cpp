@@ -2,6 +2,7 @@
 // into their counters, the break particle pools and the battle's preloaded resources.
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
@@ -9,7 +10,12 @@
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
 #include "Classes/pelmora/battle/QuestFeverDeco.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
+#include "Classes/pelmora/core/TextLabelUtil.h"
+#include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -290,10 +296,79 @@ void QuestBattle::landItemDrop(int count, engine::Node* box, Done whenAllLanded)
     if (whenAllLanded) whenAllLanded();
 }
 
-void QuestBattle::absrbItemDropsForget(float delay) {
+namespace {
+constexpr const char* kItemDropLayouts[] = {
+    "ccbi/parts/quest/itemDrop/ItemDrop", "ccbi/parts/quest/itemDrop/ItemDrop2",
+    "ccbi/parts/quest/itemDrop/ItemDrop3", "ccbi/parts/quest/itemDrop/ItemDrop4"};
+constexpr const char* kItemDropShadow = "images/questEffect/shadow_small.png";
+constexpr int kItemDropZOrder = 3;
+constexpr int kObjectTypeItem = 2;
+
+// The item row, or the empty row when its dates do not cover the server's time.
+const MItem& itemInPeriod(std::int64_t itemId) {
+    const MItem& item = MItemDao::selectById(itemId);
+    if (item.validStartDate.empty() || item.validEndDate.empty()) return item;
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    if (now < DateUtil::timeValueOf(item.validStartDate) || now > DateUtil::timeValueOf(item.validEndDate))
+        return MItemDao::NullObject;
+    return item;
+}
+
+// The jewel and the amount over the box, for the item kinds that carry one.
+void showItemDropInfo(PartsBase* box, int objectType, std::int64_t objectId, int amount) {
+    box->setNodeVisible("_itemInfo", false);
+    if (objectType != kObjectTypeItem) return;
+    const MItem& item = itemInPeriod(objectId);
+    if (item.itemType != 6 && item.itemType != 15) return;
+    if (auto* icon = dynamic_cast<engine::Sprite*>(box->getObject("_imgIcon")))
+        icon->setTexture(PelmoraResourceUtil::getJewelImagePath(item, 1));
+    auto* number = dynamic_cast<engine::Label*>(box->getObject("_txtNum"));
+    if (number) number->setString(PelmoraResourceUtil::withComma(amount));
+    TextLabelUtil::centering(box, {"_txtSign", "_txtNum"});
+    engine::Node* area = box->getObject("_areaText");
+    engine::Node* balloon = box->getObject("_imgBalloon");
+    if (number && area && balloon && area->getContentSize().width > 0) {
+        float width = number->getContentSize().width;
+        if (engine::Node* sign = box->getObject("_txtSign")) width += sign->getContentSize().width;
+        const float room = area->getContentSize().width;
+        if (width > room) balloon->setScaleX(balloon->getScaleX() * width / room);
+    }
+    box->setNodeVisible("_itemInfo", true);
+}
+} // namespace
+
+PartsBase* QuestBattle::createItemDrop(int imgType, const engine::Vec2& position, int count, int objectType,
+                                       std::int64_t objectId, int amount) {
+    const bool known = imgType >= 0 && imgType < static_cast<int>(std::size(kItemDropLayouts));
+    PartsBase* box = DispUtils::PartsCreate(kItemDropLayouts[known ? imgType : 0]);
+    if (!box) return nullptr;
+    engine::Node* layer = _monsterLayer ? _monsterLayer.get() : static_cast<engine::Node*>(this);
+    engine::Sprite* shadow = engine::Sprite::create(kItemDropShadow);
+    if (shadow) {
+        shadow->setPosition(position + engine::Vec2(-10, -12));
+        shadow->setScale(0.2f);
+        shadow->setOpacity(0);
+        layer->addChild(shadow, kItemDropZOrder);
+        shadow->runAction(engine::Spawn::create(engine::FadeIn::create(0.1f),
+                                                engine::ScaleTo::create(0.1f, 1.6f), nullptr));
+    }
+    showItemDropInfo(box, objectType, objectId, amount);
+    box->setPosition(position);
+    box->runAnimationsForSequenceNamed("Default Timeline", 0);
+    layer->addChild(box, kItemDropZOrder);
+    playSe("13002");
+    _itemDropList.push_back({count, box, shadow});
+    return box;
+}
+
+void QuestBattle::absorbItemDrops(float delay, Done done) {
     const engine::Vec2 target = getItemBoxTarget();
     const std::vector<ItemDrop> drops = _itemDropList;
     _absorbingItemCount = static_cast<int>(drops.size());
+    if (drops.empty()) {
+        if (done) done();
+        return;
+    }
     for (const ItemDrop& drop : drops) {
         if (drop.box) {
             engine::Node* box = drop.box;
@@ -303,9 +378,9 @@ void QuestBattle::absrbItemDropsForget(float delay) {
                 [box] {
                     if (auto* part = dynamic_cast<PartsBase*>(box)) part->setNodeVisible("_itemInfo", false);
                 },
-                [this, count, box] { landItemDrop(count, box, nullptr); }));
+                [this, count, box, done] { landItemDrop(count, box, done); }));
         } else {
-            landItemDrop(drop.count, nullptr, nullptr);
+            landItemDrop(drop.count, nullptr, done);
         }
         if (drop.shadow) {
             drop.shadow->runAction(
@@ -315,6 +390,10 @@ void QuestBattle::absrbItemDropsForget(float delay) {
                                          engine::RemoveSelf::create(), nullptr));
         }
     }
+}
+
+void QuestBattle::absrbItemDropsForget(float delay) {
+    absorbItemDrops(delay, nullptr);
 }
 
 void QuestBattle::absrbItemDropsDel() {

@@ -77,37 +77,46 @@ void QuestBattle::recordPanelErase(int chainCount, const std::vector<int>* idsBy
 
 // --- the princes' score flights ---
 
-void QuestBattle::runScoreAddSkillPeaceAnimation(int upToTurn, Done done) {
+float QuestBattle::calcMissionAttackPoint(QuestPlayer* prince, int upToTurn) {
+    if (!prince || !_config) return 0;
+    // Without a target no attribute is advantageous.
     QuestMonster* target = getTargetMonster();
-    const int targetAttr = target ? target->getAttr() : 0;
+    const bool advantage = target && isAdvantageAttr(prince->getPlayerAttr(), target->getAttr());
     const int rate = static_cast<int>(getPlayerHpRate() * 100.0f);
-    const ConfigPeaceSkillStatus* statuses = _config ? &_config->configPeaceSkillStatus : nullptr;
+    const int colour = questAttrToPeaceColorType(prince->getPlayerAttr());
+    const bool knownColour = colour >= 0 && colour < 6;
+    float sum = 0;
+    for (const QuestPanelEraseData& record : _panelEraseDataList) {
+        if (record.eraseTurn > upToTurn) continue;
+        const int k = knownColour ? record.erasedCount[colour] : 0;
+        const float pc = _config->panelCoefficient({k});
+        const float cc = _config->chainCoefficient(record.chainCount);
+        const float m =
+            cc * (pc * static_cast<float>(prince->getAttackPoint(record.chainCount, rate))) * 10.0f;
+        float e = m;
+        if (knownColour)
+            e += static_cast<float>(_config->configPeaceSkillStatus.calcValue(
+                static_cast<int>(m), colour, record.erasedIds, ConfigPeaceSkillStatus::Strengthening));
+        if (pc > 0 && advantage) e += cc * _attackScoreRate;
+        sum += e;
+    }
+    auto extra = _playerScoreMap.find(prince);
+    if (extra != _playerScoreMap.end()) sum += static_cast<float>(extra->second);
+    return sum;
+}
+
+void QuestBattle::runScoreAddSkillPeaceAnimation(int upToTurn, Done done) {
     DebugParam* table = tuning(_debugParam);
     const bool startEffect = CCINIParserManager::getInstance()->getCNLang("10003") == "true";
     std::vector<int> consumed;
+    for (const QuestPanelEraseData& record : _panelEraseDataList)
+        if (record.eraseTurn <= upToTurn &&
+            std::find(consumed.begin(), consumed.end(), record.eraseTurn) == consumed.end())
+            consumed.push_back(record.eraseTurn);
     bool flown = false;
     for (QuestPlayer* prince : getPlayerList()) {
         if (!prince) continue;
-        const bool advantage = isAdvantageAttr(prince->getPlayerAttr(), targetAttr);
-        const int colour = questAttrToPeaceColorType(prince->getPlayerAttr());
-        float sum = 0;
-        for (const QuestPanelEraseData& record : _panelEraseDataList) {
-            if (record.eraseTurn > upToTurn) continue;
-            if (std::find(consumed.begin(), consumed.end(), record.eraseTurn) == consumed.end())
-                consumed.push_back(record.eraseTurn);
-            const int k = colour >= 0 && colour < 6 ? record.erasedCount[colour] : 0;
-            const float pc = _config ? _config->panelCoefficient({k}) : 0.f;
-            const float cc = _config ? _config->chainCoefficient(record.chainCount) : 0.f;
-            const float m =
-                cc * (pc * static_cast<float>(prince->getAttackPoint(record.chainCount, rate))) * 10.0f;
-            float e = m;
-            if (statuses && colour >= 0 && colour < 6)
-                e += static_cast<float>(statuses->calcValue(static_cast<int>(m), colour, record.erasedIds,
-                                                            ConfigPeaceSkillStatus::Strengthening));
-            if (pc > 0 && advantage) e += cc * _attackScoreRate;
-            sum += e;
-        }
-        sum += static_cast<float>(_playerScoreMap[prince]);
+        const float sum = calcMissionAttackPoint(prince, upToTurn);
         QuestSkillPeace* meter = prince->getSkillMeterNode();
         if (sum <= 0 || !meter || !_numScore || !_numScore->getParent()) continue;
         PartsBase* clone = meter->clonePartsAttackPoint();

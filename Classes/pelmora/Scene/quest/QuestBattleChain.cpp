@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "Classes/pelmora/Config/ConfigPuzzle.h"
+#include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleBoardRules.h"
@@ -454,8 +455,8 @@ void QuestBattle::doCheckResultAction() {
     fillTheGap(single || hasRainbow ? kSubPeaceDelay3 : 0.001f);
     const PeaceView* last = _selectedPeaceList.empty() ? nullptr : _selectedPeaceList.back();
     applyChainCounter(last ? getPeacePosition(last) : engine::Vec2::ZERO);
-    // Attack-up by chain and the skill counters a chain uses wait for the skill counters
-    // of the battle state.
+    applyAttackUpByChainEffect();
+    if (_config) _config->decEraseEntrainment();
     std::vector<int> chainIds[6];
     for (const std::vector<PeaceView*>* list : {&_selectedPeaceList, &_subSelectedPeaceList}) {
         for (const PeaceView* piece : *list) {

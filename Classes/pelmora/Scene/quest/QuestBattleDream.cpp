@@ -9,6 +9,7 @@
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/ColorFader.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/quest/gatheringDream/DreamGauge.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/actions/ActionEase.h"
@@ -24,8 +25,10 @@ template <class T>
 void bindDreamMember(engine::RefPtr<T>& slot, engine::Node* node, const char* name, int line) {
     T* typed = dynamic_cast<T*>(node);
     if (!typed) {
-        engine::log(engine::LogLevel::Error, "GatheringDreamQuestBattle: member %s is missing (%s:%d)", name,
-                    __FILE__, line);
+        engine::log(engine::LogLevel::Error,
+                    "assertion: GatheringDreamQuestBattle: member %s is missing (%s:%d)", name, __FILE__,
+                    line);
+        slot = nullptr;
         return;
     }
     if (slot.get() != typed) slot = typed;
@@ -46,7 +49,7 @@ GatheringDreamQuestBattle::GatheringDreamQuestBattle() {
     _popAttackPoint = false;
 }
 
-GatheringDreamQuestBattle::~GatheringDreamQuestBattle() = default;
+GatheringDreamQuestBattle::~GatheringDreamQuestBattle() = default; // DreamGauge is complete here
 
 engine::NodeLoader* GatheringDreamQuestBattle::getLoader() {
     return BaseNodeLoader<GatheringDreamQuestBattle>::loader();
@@ -85,8 +88,10 @@ void GatheringDreamQuestBattle::onEnter() {
     prohibitChangingTimeScale();
     _showSkillCutIn = false;
     ConfigQuest::getInstance()->isNoDamage = true;
-    // The ball's completion handler (setupStageClear) and the gauge over its node wait for
-    // DreamBall and DreamGauge (the gathering-dream gauge).
+    // The ball is the battle's child and drops its handler when it is cleaned up, so the
+    // handler never outlives the battle.
+    if (_dreamBall) _dreamBall->setFullHandler([this] { setupStageClear(); });
+    if (_dreamGaugeNode) _dreamGauge = std::make_unique<DreamGauge>(_dreamGaugeNode.get());
     setDreamCount(_restoredDreamCount, true);
 }
 
@@ -106,10 +111,9 @@ engine::ValueMap GatheringDreamQuestBattle::serializeForData(RestorePhase phase)
 }
 
 void GatheringDreamQuestBattle::setDreamCount(int count, bool immediate) {
-    // Showing the count on the ball, the counter and the gauge waits for
-    // DreamBall::setDreamCount, DreamCounter::setDreamCount and DreamGauge::setDreamCount.
-    (void)count;
-    (void)immediate;
+    if (_dreamCounter) _dreamCounter->setDreamCount(count, immediate);
+    if (_dreamBall) _dreamBall->setDreamCount(count, immediate);
+    if (_dreamGauge) _dreamGauge->setDreamCount(count, immediate);
 }
 
 void GatheringDreamQuestBattle::moveSoul(const engine::Vec2& from) {
@@ -125,23 +129,30 @@ void GatheringDreamQuestBattle::moveSoul(const engine::Vec2& from) {
 
 void GatheringDreamQuestBattle::moveSoulToDreamBall(const engine::Vec2& from) {
     if (!_dreamBall) return;
-    const engine::Vec2 target = _dreamBall->getPosition();
-    // Reusing the break-particle pool waits for takeParticle and removeParticle (souls and
-    // recovery); each soul is a system of its own meanwhile.
-    engine::ParticleSystem* soul = generateParticleAt(kSoulKind);
-    if (!soul) return;
-    engine::RefPtr<engine::ParticleSystem> keep(soul);
-    soul->release(); // the pool's reference: this soul is nobody's but the battle's
+    engine::Vec2 target = _dreamBall->getPosition();
+    if (engine::Node* parent = _dreamBall->getParent())
+        target = convertToNodeSpace(parent->convertToWorldSpace(target));
+    const int count = _chainCounter;
+    engine::ParticleSystem* soul = takeParticle(kSoulKind);
+    if (!soul) {
+        // Without its art the soul cannot fly, but the ball must still fill or the battle
+        // never ends.
+        setDreamCount(count, false);
+        return;
+    }
     soul->setPosition(from);
     soul->setBlendFunc(engine::BlendFunc{0x0302 /* source alpha */, 1 /* one */});
     soul->setSpeed(0.7f);
-    soul->resetSystem();
     addChild(soul, kEffectZOrder);
-    const int count = _chainCounter;
     soul->runAction(
         engine::Sequence::create(engine::EaseSineOut::create(engine::MoveTo::create(0.5f, target)),
                                  engine::CallFunc::create([this, count] { setDreamCount(count, false); }),
-                                 engine::RemoveSelf::create(), nullptr));
+                                 engine::CallFunc::create([this, soul] {
+                                     engine::RefPtr<engine::ParticleSystem> hold(soul);
+                                     soul->removeFromParentAndCleanup(false);
+                                     removeParticle(soul);
+                                 }),
+                                 nullptr));
 }
 
 void GatheringDreamQuestBattle::render(float dt) {
@@ -167,7 +178,7 @@ void GatheringDreamQuestBattle::setupStageClear() {
         return true;
     });
     pushQueue([this](Done next) {
-        // The ball's "Finish" animation waits for DreamBall::runFinishAnimation.
+        if (_dreamBall) _dreamBall->runFinishAnimation();
         execDelay(2.0f, next);
         return true;
     });

@@ -1,9 +1,13 @@
 #pragma once
 // The gathering-dream battle: no time limit and no danger; every chained group sends a
 // soul into the dream ball, and the stage ends once the dream count is reached.
+#include <memory>
+
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
 
-class PartsBase;
+class DreamBall;
+class DreamCounter;
+class DreamGauge;
 
 class GatheringDreamQuestBattle : public QuestBattle {
 public:
@@ -36,15 +40,16 @@ public:
 
     int getRestoredDreamCount() const { return _restoredDreamCount; }
     bool isDreamPhaseStarted() const { return _dreamPhaseStarted; }
-    PartsBase* getDreamBall() const { return _dreamBall.get(); }
-    PartsBase* getDreamCounter() const { return _dreamCounter.get(); }
+    DreamBall* getDreamBall() const { return _dreamBall.get(); }
+    DreamCounter* getDreamCounter() const { return _dreamCounter.get(); }
     engine::Node* getDreamGaugeNode() const { return _dreamGaugeNode.get(); }
+    DreamGauge* getDreamGauge() const { return _dreamGauge.get(); }
 
 private:
     int _restoredDreamCount = 0;
     bool _dreamPhaseStarted = false;
-    // The ball, counter and gauge wait for DreamBall, DreamCounter and DreamGauge (the
-    // gathering-dream gauge); until then they are held as the parts the layout gives.
-    engine::RefPtr<PartsBase> _dreamBall, _dreamCounter;
+    engine::RefPtr<DreamBall> _dreamBall;
+    engine::RefPtr<DreamCounter> _dreamCounter;
     engine::RefPtr<engine::Node> _dreamGaugeNode;
+    std::unique_ptr<DreamGauge> _dreamGauge; // over _dreamGaugeNode, made at entry
 };

@@ -425,8 +425,8 @@ void QuestBattle::playQuestStartCutIn() {
 
 void QuestBattle::onDefeatAll(float delay) {
     setQuestMode(QUEST_MODE_ATTACK);
-    // Item drops are absorbed by the board's own step; the clear follows 0.2 s after.
-    execDelay(delay + 0.2f, [this] { showStageClear(); });
+    // The clear follows 0.2 s after the last box has landed.
+    absorbItemDrops(delay, [this] { execDelay(0.2f, [this] { showStageClear(); }); });
 }
 
 void QuestBattle::showStageClear() {

@@ -46,6 +46,11 @@ int QuestBattle::executeCommand(int command, void* argument) {
         _groupSelect = false;
         stopFeverBackgroundFeverMode();
         stopBackgroundFeverMode();
+        // A gauge a skill set aside during the fever comes back once it is over.
+        if (_savedFeverLevel > 0) {
+            setFeverLevel(_savedFeverLevel, true);
+            _savedFeverLevel = 0;
+        }
         return 0;
     case COMMAND_BOMB:
         if (argument) doBombPeaceEffect(*static_cast<engine::Vec2*>(argument));

@@ -71,35 +71,35 @@ int QuestBattle::currentStageIndex() const {
     return _config ? _config->getCurrentStageIndex() : std::min(_stageCounter + 1, getStageNum());
 }
 
-void QuestBattle::showCutIn(int cutInId, CutInCallback callback, float delay) {
+bool QuestBattle::showCutIn(int cutInId, CutInCallback callback, float) {
     auto finish = [callback](int result) {
         if (callback) callback(result);
     };
     // The chain grade's parts stay on the scene under their own tag between missions.
     if (cutInId == 10022) {
         showRoyalAttackGrade(finish);
-        return;
+        return true;
     }
     if (getChildByTag(cutInId)) {
         engine::log(engine::LogLevel::Warn, "QuestBattle: cut-in %d is already showing", cutInId);
-        return;
+        return false;
     }
     switch (cutInId) {
     case 10011:
-        return;
+        return true;
     case CUTIN_READY:
         PelmoraSoundManager::getInstance()->playSE("13019", false);
         setupReadyMode();
-        return;
+        return true;
     case CUTIN_SHUFFLE: {
         if (!engine::FileUtils::getInstance()->isFileExist(kShuffleImage)) {
             finish(0);
-            return;
+            return true;
         }
         engine::Sprite* sprite = engine::Sprite::create(kShuffleImage);
         if (!sprite) {
             finish(0);
-            return;
+            return true;
         }
         const engine::Size win = engine::Director::getInstance()->getWinSize();
         sprite->setPosition(engine::Vec2(win.width * 1.5f, win.height / 2));
@@ -109,41 +109,41 @@ void QuestBattle::showCutIn(int cutInId, CutInCallback callback, float delay) {
             engine::MoveTo::create(4 * frame, engine::Vec2(win.width / 2, win.height / 2)),
             engine::DelayTime::create(1.0f), engine::CallFunc::create([finish] { finish(0); }),
             engine::RemoveSelf::create(), nullptr));
-        return;
+        return true;
     }
     case CUTIN_QUEST_START:
         if (isPuzzleMissionBattle()) {
             presentTapClosingPart(loadPart(kPuzzleMissionStart), cutInId, finish);
-            return;
+            return true;
         }
         addCutIn(QuestStartCutIn::create(finish), cutInId);
-        return;
+        return true;
     case CUTIN_QUEST_CLEAR:
         addCutIn(QuestClearCutIn::create(finish), cutInId);
         PelmoraSoundManager::getInstance()->playSE("13009", false);
-        return;
+        return true;
     case CUTIN_STAGE_STEP:
         execDelay(0.5f, [this, finish, cutInId] {
             QuestStageStepCutIn* cutIn = QuestStageStepCutIn::create(finish);
             if (cutIn) cutIn->setStepInfo(currentStageIndex(), getStageNum());
             addCutIn(cutIn, cutInId);
         });
-        return;
+        return true;
     case CUTIN_STAGE_CLEAR:
         pauseInternal();
         addCutIn(StageClearCutIn::create(finish), cutInId);
-        return;
+        return true;
     case CUTIN_QUEST_FAILED:
         PelmoraSoundManager::getInstance()->stopBGMNoWait(false);
         addCutIn(QuestFailedCutIn::create(finish), cutInId);
-        return;
+        return true;
     case CUTIN_LOSE_UNDEFEATABLE:
         if (_dimLayer) _dimLayer->setVisible(true);
         addCutIn(QuestLoseCutIn::create(finish), CUTIN_LOSE_CONTINUE);
-        return;
+        return true;
     case CUTIN_LOSE_CONTINUE:
         addCutIn(QuestLoseCutIn::create(finish), cutInId);
-        return;
+        return true;
     case CUTIN_BOSS_BATTLE:
         PelmoraSoundManager::getInstance()->stopBGMNoWait(false);
         execDelay(0.2f, [this, finish, cutInId] {
@@ -152,7 +152,7 @@ void QuestBattle::showCutIn(int cutInId, CutInCallback callback, float delay) {
             addCutIn(cutIn, cutInId);
             PelmoraSoundManager::getInstance()->playSE("13007", false);
         });
-        return;
+        return true;
     case 10016:
     case 10017:
     case 10018:
@@ -169,16 +169,16 @@ void QuestBattle::showCutIn(int cutInId, CutInCallback callback, float delay) {
         execDelay(0.2f, [this, path, finish, cutInId] {
             showBattleStartCutInSimply(path, cutInId, [finish] { finish(0); });
         });
-        return;
+        return true;
     }
     case CUTIN_LEADER_SKILL:
     case CUTIN_FRIEND_SKILL:
     case CUTIN_MEMOPI_SKILL:
         showSkillCutIn(cutInId, finish);
-        return;
+        return true;
     case CUTIN_FEVER:
         showFeverCutIn(finish);
-        return;
+        return true;
     case CUTIN_PUZZLE_MISSION_END: {
         PelmoraSoundManager::getInstance()->stopBGMNoWait(false);
         // A missing layout reports at once, so the finale never waits on it.
@@ -189,19 +189,18 @@ void QuestBattle::showCutIn(int cutInId, CutInCallback callback, float delay) {
             part->setLocalZOrder(kCutInZOrder);
             part->setPosition(visibleCentre());
         }
-        return;
+        return true;
     }
     case CUTIN_BOOST_ITEM:
         execDelay(0.2f, [this, finish] { showBoostItemCutIn(finish); });
-        return;
+        return true;
     case 10023:
         runPrinceBonus([finish] { finish(0); });
-        return;
+        return true;
     default:
         engine::log(engine::LogLevel::Warn, "QuestBattle: no cut-in %d", cutInId);
-        return;
+        return false;
     }
-    (void)delay;
 }
 
 // --- the cut-ins built from parts ---

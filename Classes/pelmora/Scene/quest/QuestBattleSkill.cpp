@@ -175,7 +175,7 @@ void QuestBattle::onExecPlayerSkill(QuestPlayer* player, const SkillData& skill)
         int& points = _playerScoreMap[player];
         const float coefficient = _config->chainCoefficient(_chainCounter);
         points = static_cast<int>(coefficient * _skillScoreRate + static_cast<float>(points));
-        // Showing the points waits for popQuestPlayerAttackPoint (party attack).
+        popQuestPlayerAttackPoint(player);
     }
     if (_isScoremodeUltimate) {
         const int index = player->getPlayerIndex();
@@ -333,7 +333,7 @@ void QuestBattle::applySkillGaugeFull() {
 
 engine::Rect QuestBattle::getSkillPeaceRect(int slot) const {
     if (slot < 1 || slot > 6) return engine::Rect();
-    engine::Node* holder = _skillPeace[slot - 1].get();
+    engine::Node* holder = getSkillPeaceNode(slot - 1);
     if (!holder || holder->getChildren().empty()) return engine::Rect();
     auto* piece = dynamic_cast<QuestSkillPeace*>(holder->getChildren().front());
     if (!piece || !piece->getParent()) return engine::Rect();
@@ -349,14 +349,14 @@ void QuestBattle::setupSkillPeaceViews() {
         if (!player || player->getSkillMeterNode()) continue;
         // The friend always takes the last slot.
         const size_t slot = player->isFriend() ? 5 : i;
-        engine::Node* holder = _skillPeace[slot].get();
+        engine::Node* holder = skillPeaceSlot(static_cast<int>(slot))->get();
         if (!holder) continue;
         const ConfigPlayer* config = player->getConfig();
         const std::int64_t card =
             config && config->isTwinkleAvatar ? player->getCardId() : player->getDispCardId();
         QuestSkillPeace* piece = QuestSkillPeace::createWithCardId(card, player->getPlayerAttr());
         if (!piece) continue;
-        piece->setEffect(_partsTapWait[slot].get());
+        piece->setEffect(partsTapWaitSlot(static_cast<int>(slot))->get());
         player->setSkillMeterNode(piece);
         player->setSkillValue(0);
         player->applyDispSkillRatio(true);

@@ -399,7 +399,7 @@ void QuestBattle::applySkillErasePeace(float delay, const Cells& cells, const ch
                 else
                     popRecoveryPointEffect(value);
             }
-            // The attack-up by chain waits for applyAttackUpByChainEffect (party attack).
+            applyAttackUpByChainEffect();
         }
     });
     execDelay(1.5f, done);
@@ -448,6 +448,7 @@ void QuestBattle::applySkillEraseFastPeace(float, const Cells& cells, const char
                         _config->configPeaceSkillStatus.removeSkillStatus(std::vector<int>{id},
                                                                           ConfigPeaceSkillStatus::Poison);
                     applyChainCounter(at);
+                    applyAttackUpByChainEffect();
                 }
                 if (_config && _config->decChangePanelProbCount()) applyBoardBgEffect(0);
                 playSe(cue.c_str());
@@ -527,6 +528,7 @@ void QuestBattle::applySkillEraseBombPeace(float delay, const char* sound, bool 
         fillTheGap(0.2f);
         if (counted) {
             applyChainCounter(mid);
+            applyAttackUpByChainEffect();
             OnCheckResultFeverLevel();
         }
     });

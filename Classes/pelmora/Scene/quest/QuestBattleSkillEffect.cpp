@@ -31,6 +31,8 @@ using QuestSkill::SkillCorrectInfo;
 
 namespace {
 constexpr int kTargetAttack = 0;
+// Shown on an enemy whose damage cap stopped a hit.
+constexpr int kDamageCutEffect = 614;
 constexpr int kTargetDefense = 1;
 constexpr int kTargetRecovery = 2;
 constexpr int kTargetHpMax = 4;
@@ -532,15 +534,19 @@ void QuestBattle::execSkillEffect(SkillSlotKind slot, QuestPlayer* player, const
             float dmg = static_cast<float>(m->calcDamageFromPlayerWithValue(d, attr));
             if (dmg < 1) dmg = 1;
             const int limit = m->calcDamageCutToParam(static_cast<int>(dmg), attr);
-            if (dmg > static_cast<float>(limit)) dmg = static_cast<float>(limit);
-            // The knock-back with its cut effect (614 when capped) and completion waits for
-            // doKnockBackMonsterWithCallback; the plain knock-back lands the hit now.
-            doKnockBackMonster(m, player, engine::Vec2::ZERO, static_cast<int>(dmg), false, 0, 1);
-            if (--_pendingSkillEffectCount <= 0 && *done) {
+            if (dmg > static_cast<float>(limit)) {
+                dmg = static_cast<float>(limit);
+                playQuestEffect(this, kDamageCutEffect, m->getMonsterPos(), nullptr);
+                playSeWithEffectId(kDamageCutEffect);
+            }
+            showHitNumber(m, attr, static_cast<int>(dmg), engine::Vec2::ZERO);
+            // The effect ends once the last enemy's knock-back (or death) has played.
+            doKnockBackMonsterWithCallback(m, static_cast<int>(dmg), [this, done] {
+                if (--_pendingSkillEffectCount > 0 || !*done) return;
                 Done call = std::move(*done);
                 *done = nullptr;
                 call();
-            }
+            });
         }
         return;
     }
@@ -780,8 +786,7 @@ void QuestBattle::startFeverBySkill() {
         _savedFeverLevel = _feverLevel;
     }
     const DebugParam* table = _debugParam ? _debugParam : DebugParam::getInstance();
-    // The gauge's redraw waits for setFeverLevel and updateFeverLevel (board and gauge views).
-    _feverLevel = table ? static_cast<float>(table->getLower("FeverUpTime.FeverMax")) : _feverLevel;
+    if (table) setFeverLevel(static_cast<float>(table->getLower("FeverUpTime.FeverMax")), true);
     executeCommand(COMMAND_FEVER_START, nullptr);
     selectGroup();
 }

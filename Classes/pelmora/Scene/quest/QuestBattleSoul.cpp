@@ -101,10 +101,10 @@ void QuestBattle::moveSoulToCharacter(const engine::Vec2& from, int colour, bool
             auto arrive = [this, soul, keep] {
                 if (soul->getTag() == 0) return;
                 keep->applyDispSkillRatio(false);
-                if (!keep->hasSkillTargetKind(kNoPausePose) &&
-                    keep->getCurrentMotion() != QuestPlayer::kMotionPose)
-                    keep->doPauseMotion();
-                // The attack-point pop of the prince waits for popQuestPlayerAttackPoint (party attack).
+                if (!keep->hasSkillTargetKind(kNoPausePose)) {
+                    if (keep->getCurrentMotion() != QuestPlayer::kMotionPose) keep->doPauseMotion();
+                    popQuestPlayerAttackPoint(keep.get());
+                }
                 soul->setTag(0);
             };
             std::function<void()> step2 = arrive;

@@ -155,10 +155,11 @@ void QuestBattle::doPuzzleMissionResult() {
             player->setPreparedAttack(false);
             player->setPreparedAttackVoicePlayed(false);
             join->add();
-            const int damage =
-                _config ? questparty::calcMemberDamage(_config.get(), player, target, _maxChain,
-                                                       static_cast<int>(getPlayerHpRate() * 100), false, {})
-                        : 1;
+            const int damage = _config
+                                   ? questparty::calcMemberDamage(_config.get(), player, target, _maxChain,
+                                                                  static_cast<int>(getPlayerHpRate() * 100),
+                                                                  false, false, {})
+                                   : 1;
             QuestMonster* hitTarget = target;
             questparty::memberAttack(
                 this, player, delay, aim,

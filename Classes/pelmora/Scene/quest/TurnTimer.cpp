@@ -6,9 +6,9 @@
 #include "Classes/zelklib/utils/TimeUtil.h"
 
 TurnTimer::TurnTimer(double turnSeconds, double feverSeconds, double feverExtensionSeconds) {
-    _initialTurnFrames = _turnFrames = secondsToFrames(turnSeconds);
-    _feverFrames = secondsToFrames(feverSeconds);
-    _feverExtensionFrames = secondsToFrames(feverExtensionSeconds);
+    initialTurnFrames = turnFrames = secondsToFrames(turnSeconds);
+    feverFrames = secondsToFrames(feverSeconds);
+    feverExtensionFrames = secondsToFrames(feverExtensionSeconds);
     startTurn();
 }
 
@@ -18,53 +18,53 @@ int TurnTimer::secondsToFrames(double seconds) {
 }
 
 void TurnTimer::attachAutoBattleController(AutoBattleController* controller, std::function<float()> speed) {
-    _autoBattleController = controller;
+    autoBattleController = controller;
     _autoSpeed = std::move(speed);
 }
 
 void TurnTimer::startTurn() {
-    _inFever = false;
-    _framesSinceClear = 0;
-    _remainingFrames = static_cast<float>(_turnFrames);
+    inFever = false;
+    framesSinceClear = 0;
+    remainingFrames = static_cast<float>(turnFrames);
     resetPrevFrameRealTime();
 }
 
 void TurnTimer::resetPrevFrameRealTime() {
-    _prevFrameRealTime = TimeUtil::getTime();
+    prevFrameRealTime = TimeUtil::getTime();
 }
 
 void TurnTimer::update() {
     const double now = TimeUtil::getTime();
     const float speed = _autoSpeed ? _autoSpeed() : 1.0f;
-    const float delta = static_cast<float>((now - _prevFrameRealTime) * kFps) * speed;
-    _elapsedFrames = delta;
-    _remainingFrames = std::max(0.0f, _remainingFrames - delta);
-    if (_feverRemainingFrames > 0) _feverRemainingFrames = std::max(0.0f, _feverRemainingFrames - delta);
-    _prevFrameRealTime = now;
-    _framesSinceClear += delta;
+    const float delta = static_cast<float>((now - prevFrameRealTime) * kFps) * speed;
+    elapsedFrames = delta;
+    remainingFrames = std::max(0.0f, remainingFrames - delta);
+    if (feverRemainingFrames > 0) feverRemainingFrames = std::max(0.0f, feverRemainingFrames - delta);
+    prevFrameRealTime = now;
+    framesSinceClear += delta;
 }
 
 void TurnTimer::startFever() {
-    _inFever = true;
-    _feverRemainingFrames = static_cast<float>(_feverFrames);
-    _remainingFrames += static_cast<float>(_feverExtensionFrames);
+    inFever = true;
+    feverRemainingFrames = static_cast<float>(feverFrames);
+    remainingFrames += static_cast<float>(feverExtensionFrames);
 }
 
 void TurnTimer::turnBack(double seconds) {
-    _remainingFrames = std::min(_remainingFrames + static_cast<float>(secondsToFrames(seconds)),
-                                static_cast<float>(_turnFrames));
+    remainingFrames = std::min(remainingFrames + static_cast<float>(secondsToFrames(seconds)),
+                               static_cast<float>(turnFrames));
 }
 
 bool TurnTimer::isShowHint() const {
-    return std::floor(_framesSinceClear) >= kHintFrames;
+    return std::floor(framesSinceClear) >= kHintFrames;
 }
 
 int TurnTimer::getRemainingFrames() const {
-    return static_cast<int>(std::floor(_remainingFrames));
+    return static_cast<int>(std::floor(remainingFrames));
 }
 
 int TurnTimer::getTotalFrames() const {
-    return _turnFrames + (_inFever ? _feverExtensionFrames : 0);
+    return turnFrames + (inFever ? feverExtensionFrames : 0);
 }
 
 int TurnTimer::getRemainingSecondsForCountdownClock() const {
@@ -73,18 +73,18 @@ int TurnTimer::getRemainingSecondsForCountdownClock() const {
 }
 
 float TurnTimer::getRemainingRate() const {
-    if (_initialTurnFrames <= 0) return 0;
-    return std::clamp(static_cast<float>(getRemainingFrames()) / static_cast<float>(_initialTurnFrames), 0.0f,
+    if (initialTurnFrames <= 0) return 0;
+    return std::clamp(static_cast<float>(getRemainingFrames()) / static_cast<float>(initialTurnFrames), 0.0f,
                       1.0f);
 }
 
 float TurnTimer::getFeverProgressRate() const {
     // The battle reads the rate only during a fever, whose length is never 0.
-    if (_feverFrames <= 0) return 0;
-    return _feverRemainingFrames / static_cast<float>(_feverFrames);
+    if (feverFrames <= 0) return 0;
+    return feverRemainingFrames / static_cast<float>(feverFrames);
 }
 
 void TurnTimer::forceFinishTurn() {
-    _remainingFrames = 0;
-    _feverRemainingFrames = 0;
+    remainingFrames = 0;
+    feverRemainingFrames = 0;
 }

@@ -21,40 +21,40 @@ public:
 
     // The controller is not owned; speed reads its auto-play speed (1 without it).
     void attachAutoBattleController(AutoBattleController* controller, std::function<float()> speed = {});
-    AutoBattleController* getAutoBattleController() const { return _autoBattleController; }
+    AutoBattleController* getAutoBattleController() const { return autoBattleController; }
 
     void startTurn();
     void resetPrevFrameRealTime();
     void update();
     void startFever();
     void turnBack(double seconds);
-    void logClearPiece() { _framesSinceClear = 0; }
+    void logClearPiece() { framesSinceClear = 0; }
     bool isShowHint() const;
     int getRemainingFrames() const;
     double getRemainingTime() const { return framesToSeconds(getRemainingFrames()); }
     int getTotalFrames() const;
     int getRemainingSecondsForCountdownClock() const;
     float getRemainingRate() const;
-    void setTurnTime(double seconds) { _turnFrames = secondsToFrames(seconds); }
-    double getTurnTime() const { return framesToSeconds(_turnFrames); }
-    void setFeverTime(double seconds) { _feverFrames = secondsToFrames(seconds); }
-    double getFeverTime() const { return framesToSeconds(_feverFrames); }
+    void setTurnTime(double seconds) { turnFrames = secondsToFrames(seconds); }
+    double getTurnTime() const { return framesToSeconds(turnFrames); }
+    void setFeverTime(double seconds) { feverFrames = secondsToFrames(seconds); }
+    double getFeverTime() const { return framesToSeconds(feverFrames); }
     float getFeverProgressRate() const;
-    bool isInFever() const { return _inFever; }
+    bool isInFever() const { return inFever; }
     void forceFinishTurn();
-    float getElapsedFrames() const { return _elapsedFrames; }
+    float getElapsedFrames() const { return elapsedFrames; }
 
 private:
-    AutoBattleController* _autoBattleController = nullptr;
+    AutoBattleController* autoBattleController = nullptr;
     std::function<float()> _autoSpeed;
-    int _initialTurnFrames = 0;
-    int _turnFrames = 0;
-    float _remainingFrames = 0;
-    int _feverFrames = 0;
-    int _feverExtensionFrames = 0;
-    float _feverRemainingFrames = 0;
-    bool _inFever = false;
-    double _prevFrameRealTime = 0;
-    float _elapsedFrames = 1;
-    float _framesSinceClear = 0;
+    int initialTurnFrames = 0;
+    int turnFrames = 0;
+    float remainingFrames = 0;
+    int feverFrames = 0;
+    int feverExtensionFrames = 0;
+    float feverRemainingFrames = 0;
+    bool inFever = false;
+    double prevFrameRealTime = 0;
+    float elapsedFrames = 1;
+    float framesSinceClear = 0;
 };

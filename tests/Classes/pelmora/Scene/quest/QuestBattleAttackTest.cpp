@@ -14,15 +14,24 @@
 #include "Classes/pelmora/Scene/quest/QuestBattleAttackParty.h"
 #include "Classes/pelmora/battle/PeaceBoardLayer.h"
 #include "Classes/pelmora/battle/PeaceView.h"
+#include "Classes/pelmora/battle/QuestMonster.h"
+#include "Classes/pelmora/battle/QuestPlayer.h"
+#include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/Image.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/SceneDump.h"
 #include "tests/support/EngineFixture.h"
@@ -52,6 +61,7 @@ protected:
         if (battle) battle->removeFromParent();
         battle = nullptr;
         frames(1);
+        engine::NodeLoaderLibrary::getInstance()->unregisterNodeLoader("PartsBase");
         ConfigQuest::destroyInstance();
         PelmoraSaveDataManager::destroyInstance();
         MQuestDao::destroyInstance();
@@ -67,7 +77,7 @@ protected:
     }
 
     // One red prince of the given HP against one enemy; the battle entered on the scene.
-    void enter(int princeHp, int monsterHp, int monsterStrength, int actionTurn) {
+    void enter(int princeHp, int monsterHp, int monsterStrength, int actionTurn, ValueVector drops = {}) {
         ConfigQuest* quest = ConfigQuest::getInstance();
         quest->questId = 1001;
         quest->questGroupId = 101;
@@ -105,15 +115,16 @@ protected:
         MMonster monster;
         monster.monsterId = 9001;
         monster.monsterName = "m";
+        monster.monsterImageId = monsterImage;
         monster.monsterHp = monsterHp;
         monster.monsterStrength = monsterStrength;
         monster.monsterActionTurn = actionTurn;
         quest->monsterList = {monster};
-        quest->stageList = {Value(ValueMap{
-            {"playIndex", Value(0)},
-            {"monsterList",
-             Value(ValueVector{Value(ValueMap{
-                 {"seq", Value(1)}, {"monsterId", Value("9001")}, {"dropList", Value(ValueVector{})}})})}})};
+        quest->stageList = {Value(
+            ValueMap{{"playIndex", Value(0)},
+                     {"monsterList",
+                      Value(ValueVector{Value(ValueMap{
+                          {"seq", Value(1)}, {"monsterId", Value("9001")}, {"dropList", Value(drops)}})})}})};
         config = std::make_shared<ConfigQuestBattle>();
         config->setup();
         config->configPanelProbs.clear();
@@ -141,6 +152,7 @@ protected:
         ASSERT_EQ(battle->getErasePeaceCount()[0], 3);
     }
 
+    std::string monsterImage; // its third part names the enemy's attribute
     std::unique_ptr<testsupport::TempDir> tmp;
     std::string oldWritable;
     std::vector<std::string> oldPaths;
@@ -186,6 +198,31 @@ TEST_F(QuestBattleAttackTest, AFatalHitEndsTheTurnWithTheLoss) {
     frames(200);
     EXPECT_FLOAT_EQ(battle->getPlayerHP(), 0);
     EXPECT_EQ(battle->getQueueSize(), 0u);
+}
+
+TEST_F(QuestBattleAttackTest, TheHpHoldKeepsAFullPartyAliveOnce) {
+    struct Case {
+        const char* what;
+        int holdRate;
+        float hpAfterFirstHit;
+    } cases[] = {
+        {"rule off", 999, 0},
+        {"full party at a rate of 50", 50, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enter(100, 1000000, 1000, 1);
+        config->setHPHoldRate(c.holdRate);
+        battle->doTurnResultEffect();
+        frames(200);
+        EXPECT_FLOAT_EQ(battle->getPlayerHP(), c.hpAfterFirstHit);
+        if (c.hpAfterFirstHit > 0) {
+            EXPECT_EQ(config->getHPHoldRate(), 999); // spent: the next fatal hit is fatal
+        }
+        battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+    }
 }
 
 TEST_F(QuestBattleAttackTest, BoardAndUnitsComeBackFromTheResumeFile) {
@@ -276,4 +313,129 @@ TEST_F(QuestBattleAttackTest, ChainTracedByTouchesShowsInTheSceneDump) {
     EXPECT_EQ(countInDump(after, "PeaceView"), 39);
     EXPECT_EQ(countInDump(after, "erasing=true"), 0);
     EXPECT_EQ(battle->getChainCounter(), 1);
+}
+
+TEST_F(QuestBattleAttackTest, AttackUpByChainAddsUpWithinTheTurnAndReachesTheShownAttackPoint) {
+    enter(500, 1000000, 1, 3);
+    config->damageRateMap[ConfigQuestBattle::DAMAGE_RATE_PANEL] = {{1, 100}};
+    QuestSkill::SkillCorrectInfo bonus;
+    bonus.targetKind = 28; // attack up by chain
+    bonus.skillType = 7;
+    bonus.skillEffectId = 0;
+    bonus.val = 20;
+    bonus.chain = 2;
+    config->applySkillCorrect(SKILL_SLOT_LEADER, bonus);
+    bonus.val = 99; // the active skill's slot is not among the chain bonuses
+    config->applySkillCorrect(SKILL_SLOT_ACTIVE, bonus);
+    traceRedColumn();
+    QuestPlayer* prince = battle->getPlayerList().front();
+    const int rate = static_cast<int>(battle->getPlayerHpRate() * 100);
+    const int before = prince->getAttackPoint(battle->getChainCounter(), rate);
+    EXPECT_EQ(battle->getPopAttackPointValue(prince), before); // one piece rate of 1.0
+
+    struct Step {
+        int chain;
+        int val;
+    } steps[] = {{1, 0}, {2, 20}, {3, 20}, {4, 40}};
+    for (const Step& step : steps) {
+        while (battle->getChainCounter() < step.chain)
+            battle->applyChainCounter(engine::Vec2::ZERO);
+        battle->applyAttackUpByChainEffect();
+        for (QuestPlayer* p : battle->getPlayerList()) {
+            const QuestSkill::SkillCorrectInfo held = p->getSkillCorrect(SKILL_SLOT_LEADER, 1);
+            EXPECT_EQ(held.val, step.val) << "chain " << step.chain;
+            if (step.val > 0) {
+                EXPECT_EQ(held.targetKind, 0);
+                EXPECT_EQ(held.countTurn, 1);
+            }
+            EXPECT_EQ(p->getSkillCorrect(SKILL_SLOT_ACTIVE, 1).skillType, 0);
+        }
+    }
+    const int after = prince->getAttackPoint(battle->getChainCounter(), rate);
+    EXPECT_GT(after, before);
+    EXPECT_EQ(battle->getPopAttackPointValue(prince), after);
+}
+
+TEST_F(QuestBattleAttackTest, ADefeatedEnemyLeavesItsBoxWhichFliesInBeforeTheClear) {
+    engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("PartsBase", PartsBaseLoader::loader());
+    enter(500, 1, 1, 3, {Value(ValueMap{{"o", Value(2)}, {"i", Value(77)}, {"c", Value(3)}})});
+    traceRedColumn();
+    battle->doTurnResultEffect();
+    int frame = 0;
+    while (battle->getItemDropCount() == 0 && frame++ < 150)
+        frames(1);
+    ASSERT_EQ(battle->getItemDropCount(), 1u);
+    EXPECT_EQ(battle->getItemCounter(), 0); // counted when it lands
+    frames(300);                            // the clear's 1.25 s wait and the flight
+    EXPECT_EQ(battle->getItemDropCount(), 0u);
+    EXPECT_EQ(battle->getItemCounter(), 1);
+
+    // Without its layout there is no box and no record.
+    engine::FileUtils::getInstance()->setSearchPaths({tmp->path() + "/"});
+    EXPECT_EQ(battle->createItemDrop(9, engine::Vec2(10, 10), 2, 0, 0, 0), nullptr);
+    EXPECT_EQ(battle->getItemDropCount(), 0u);
+}
+
+TEST_F(QuestBattleAttackTest, AnEnemyWhoseBoxCannotBeMadeStillCountsItsItems) {
+    enter(500, 1, 1, 3, {Value(ValueMap{{"o", Value(2)}, {"i", Value(77)}, {"c", Value(3)}})});
+    traceRedColumn();
+    battle->doTurnResultEffect();
+    int frame = 0;
+    while (battle->getItemCounter() == 0 && frame++ < 150)
+        frames(1);
+    EXPECT_EQ(battle->getItemCounter(), 1);
+    EXPECT_EQ(battle->getItemDropCount(), 0u);
+}
+
+TEST_F(QuestBattleAttackTest, HitNumbersShowTheDamageByAttributeAndStayOnScreen) {
+    engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("PartsBase", PartsBaseLoader::loader());
+    monsterImage = "m_01_GR_a"; // green, which the red prince beats
+    enter(500, 1000000, 1, 3);
+    const float top = engine::Director::getInstance()->getVisibleSize().height;
+    struct Case {
+        QuestBattle::DamageDispType type;
+        engine::Vec2 at;
+    } cases[] = {
+        {QuestBattle::DAMAGE_DISP_NORMAL, engine::Vec2(100, 100)},
+        {QuestBattle::DAMAGE_DISP_ADVANTAGE, engine::Vec2(-50, 100)},         // off the left edge
+        {QuestBattle::DAMAGE_DISP_DISADVANTAGE, engine::Vec2(100, top + 40)}, // above the top
+    };
+    for (const Case& c : cases) {
+        PartsBase* part = battle->showDamageNumText(1234, c.at, c.type, 1);
+        ASSERT_NE(part, nullptr) << c.type;
+        auto* number = dynamic_cast<engine::Label*>(part->getObject("_txtNumber"));
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->getString(), "1234");
+        const engine::Rect box = number->getBoundingBox();
+        EXPECT_GE(part->getPositionX() + box.getMinX(), -0.5f) << c.type;
+        EXPECT_LE(part->getPositionY() + box.getMaxY(), top + 0.5f) << c.type;
+    }
+    EXPECT_EQ(
+        battle->showDamageNumText(1, engine::Vec2::ZERO, static_cast<QuestBattle::DamageDispType>(7), 1),
+        nullptr);
+
+    // A prince's hit on an enemy he beats counts as a weak attack.
+    const std::int64_t weak = config->scoreModeInfo.weakAttackCnt;
+    QuestMonster* enemy = battle->getMonsterList()[0];
+    QuestPlayer* prince = battle->getPlayerList().front();
+    ASSERT_TRUE(QuestBattle::isAdvantageAttr(prince->getPlayerAttr(), enemy->getAttr()));
+    battle->doKnockBackMonster(enemy, prince, engine::Vec2::ZERO, 5, false, 0, 0);
+    EXPECT_EQ(config->scoreModeInfo.weakAttackCnt, weak + 1);
+    EXPECT_EQ(enemy->getHPValue(), 1000000 - 5);
+}
+
+TEST_F(QuestBattleAttackTest, PrincePicturesAreCutToTheirCentreInTheCache) {
+    const std::string path = PelmoraResourceUtil::getCardImagePath(10001, 0);
+    const int w = 400, h = 300;
+    std::vector<unsigned char> rgba(static_cast<size_t>(w * h * 4), 200);
+    engine::Image image;
+    image.initWithRawData(rgba.data(), w, h);
+    engine::TextureCache::getInstance()->addImage(&image, path);
+    enter(500, 1000000, 1, 3);
+    battle->resizePrinceTexture(); // the deck's prince and the friend share the card: cut once
+    engine::Texture2D* texture = engine::TextureCache::getInstance()->getTextureForKey(path);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getPixelsWide(), 368);
+    EXPECT_EQ(texture->getPixelsHigh(), 256);
+    engine::TextureCache::getInstance()->removeTexture(texture);
 }

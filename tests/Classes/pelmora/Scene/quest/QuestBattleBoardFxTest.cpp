@@ -43,6 +43,9 @@ struct FxBattle : QuestBattle {
     using QuestBattle::_absorbingItemCount;
     using QuestBattle::_boardBgEffectNode;
     using QuestBattle::_boardBgGuardEffectNode;
+    using QuestBattle::_crownContainer;
+    using QuestBattle::_cutInLayer;
+    using QuestBattle::_effectLayer;
     using QuestBattle::_hideoutPieceCountLabel;
     using QuestBattle::_hideoutPieceCountMax;
     using QuestBattle::_hideoutPieceIcon;
@@ -51,8 +54,11 @@ struct FxBattle : QuestBattle {
     using QuestBattle::_itemDropList;
     using QuestBattle::_numItemBox;
     using QuestBattle::_peaceBoard;
+    using QuestBattle::_princeTouchLayer;
     using QuestBattle::_puzzleBack;
     using QuestBattle::_puzzleBoardDim;
+    using QuestBattle::_puzzleHeader;
+    using QuestBattle::_puzzleLayer;
     using QuestBattle::_renderEffectNode;
     using QuestBattle::ItemDrop;
 };
@@ -292,4 +298,32 @@ TEST_F(QuestBattleBoardFxTest, AnUnregisteredAccountPreloadsOnlyTheSheets) {
     battle->preloadItems();
     EXPECT_FALSE(battle->isItemsPreloaded());
     TAccountDao::destroyInstance();
+}
+
+TEST_F(QuestBattleBoardFxTest, ScreenPartsGoBackOnTopOfAGuideInTheirOwnOrder) {
+    // Bound in a shuffled order, with a guide part added over them afterwards.
+    engine::RefPtr<engine::Node>* members[] = {&battle->_cutInLayer,       &battle->_puzzleHeader,
+                                               &battle->_effectLayer,      &battle->_puzzleLayer,
+                                               &battle->_princeTouchLayer, &battle->_crownContainer};
+    for (engine::RefPtr<engine::Node>* member : members) {
+        *member = engine::Node::create();
+        battle->addChild(member->get());
+    }
+    engine::Node* guide = engine::Node::create();
+    battle->addChild(guide);
+    battle->resetPartsZOrder();
+    battle->sortAllChildren();
+    std::vector<engine::Node*> order;
+    for (engine::Node* child : battle->getChildren())
+        if (child->getLocalZOrder() == 0) order.push_back(child);
+    const std::vector<engine::Node*> expected = {guide,
+                                                 battle->_puzzleLayer.get(),
+                                                 battle->_puzzleHeader.get(),
+                                                 battle->_princeTouchLayer.get(),
+                                                 battle->_crownContainer.get(),
+                                                 battle->_effectLayer.get(),
+                                                 battle->_cutInLayer.get()};
+    ASSERT_GE(order.size(), expected.size());
+    const std::vector<engine::Node*> last(order.end() - static_cast<long>(expected.size()), order.end());
+    EXPECT_EQ(last, expected);
 }

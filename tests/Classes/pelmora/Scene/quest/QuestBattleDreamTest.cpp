@@ -1,17 +1,32 @@
 // The gathering-dream battle: its dream phase at the dream count, its resume by chain
-// count, and a battle that never ends a turn by time.
+// count, a battle that never ends a turn by time, and the ball, counter and gauge that
+// show the count.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestBattle.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleDream.h"
 #include "Classes/pelmora/core/PelmoraSaveDataManager.h"
+#include "Classes/pelmora/loader/BaseNodeLoader.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/logic/DebugParam.h"
 #include "Classes/pelmora/logic/GatheringDreamQuestBattleWork.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/quest/gatheringDream/DreamGauge.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "engine/2d/Label.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -22,6 +37,14 @@ struct DreamBattle : GatheringDreamQuestBattle {
     using QuestBattle::_feverLevel;
     using QuestBattle::_groupSelect;
     using QuestBattle::_pauseCount;
+    int executeCommand(int command, void* argument) override {
+        if (command == COMMAND_SEND_FINISH) {
+            ++finishSent;
+            return 0;
+        }
+        return GatheringDreamQuestBattle::executeCommand(command, argument);
+    }
+    int finishSent = 0;
 };
 
 engine::ValueMap savedData() {
@@ -31,7 +54,8 @@ engine::ValueMap savedData() {
 }
 } // namespace
 
-class QuestBattleDreamTest : public EngineFixture {
+// A resume file root of its own and the battle's tuning table.
+class DreamBattleFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
@@ -40,13 +64,11 @@ protected:
         PlatformUtils::set64AccoutId("100001");
         PelmoraSaveDataManager::destroyInstance();
         DebugParam::getInstance()->setup(nullptr, QuestBattle::defaultDebugParams(), 0, 0);
-        battle = DreamBattle::create();
-        battle->setConfig(std::make_shared<ConfigQuestBattle>());
-        scene->addChild(battle.get());
     }
     void TearDown() override {
-        battle->removeFromParent();
+        if (battle) battle->removeFromParent();
         battle = nullptr;
+        frames(1);
         PelmoraSaveDataManager::destroyInstance();
         DebugParam::destroyInstance();
         ConfigQuest::destroyInstance();
@@ -56,6 +78,16 @@ protected:
 
     std::unique_ptr<testsupport::TempFileRoot> root;
     engine::RefPtr<DreamBattle> battle;
+};
+
+class QuestBattleDreamTest : public DreamBattleFixture {
+protected:
+    void SetUp() override {
+        DreamBattleFixture::SetUp();
+        battle = DreamBattle::create();
+        battle->setConfig(std::make_shared<ConfigQuestBattle>());
+        scene->addChild(battle.get());
+    }
 };
 
 TEST_F(QuestBattleDreamTest, EnteringSetsNoDamageAndTheTurnHasNoTimeLimit) {
@@ -116,4 +148,118 @@ TEST_F(QuestBattleDreamTest, ResumingATurnKeepsCountingFromTheSavedCount) {
     resumed->resumeQuestBattleStageEnd();
     EXPECT_TRUE(resumed->isDreamPhaseStarted());
     resumed->removeFromParent();
+}
+
+// The battle read from its own layout, with its ball, counter and gauge.
+class QuestBattleDreamLayoutTest : public DreamBattleFixture {
+protected:
+    void SetUp() override {
+        DreamBattleFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        oldPaths = engine::FileUtils::getInstance()->getSearchPaths();
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        // The battle the layout names is the test's own, so the finish request is only counted.
+        engine::NodeLoaderLibrary::getInstance()->registerNodeLoader("GatheringDreamQuestBattle",
+                                                                     BaseNodeLoader<DreamBattle>::loader());
+        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    }
+    void TearDown() override {
+        if (battle) battle->removeFromParent();
+        battle = nullptr;
+        frames(1);
+        engine::NodeLoaderLibrary::destroyInstance();
+        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+        engine::FileUtils::getInstance()->setSearchPaths(oldPaths);
+        DreamBattleFixture::TearDown();
+    }
+
+    // Reads the layout and enters the battle; complaints about members are collected.
+    void enter() {
+        int sink = engine::addLogSink([this](engine::LogLevel, const std::string& line) {
+            if (line.find("member") != std::string::npos) complaints.push_back(line);
+        });
+        auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+        engine::Node* node =
+            reader->readNodeGraphFromFile(GatheringDreamQuestBattle::kLayout, nullptr, engine::Size());
+        reader->release();
+        engine::removeLogSink(sink);
+        battle = dynamic_cast<DreamBattle*>(node);
+        ASSERT_NE(battle.get(), nullptr);
+        battle->setConfig(std::make_shared<ConfigQuestBattle>());
+        scene->addChild(battle.get());
+    }
+    // Pumps frames until the condition holds or the limit passes; the game time spent.
+    float secondsUntil(const std::function<bool()>& done, float limit) {
+        float spent = 0;
+        while (!done() && spent < limit) {
+            spent += static_cast<float>(engine::Director::getInstance()->getAnimationInterval());
+            frames(1);
+        }
+        return spent;
+    }
+    std::string counterText() const {
+        engine::Label* label = battle->getDreamCounter()->getDreamCountLabel();
+        return label ? label->getString() : "";
+    }
+    int filledSegments() const {
+        int n = 0;
+        for (DreamGaugePart* part : battle->getDreamGauge()->getParts())
+            n += part->isPlayed() ? 1 : 0;
+        return n;
+    }
+
+    std::vector<std::string> oldPaths;
+    std::vector<std::string> complaints;
+};
+
+TEST_F(QuestBattleDreamLayoutTest, AResumedBattleShowsItsSavedCountOnBallCounterAndGauge) {
+    {
+        // A chain step of an earlier run wrote the count.
+        engine::RefPtr<DreamBattle> earlier(DreamBattle::create());
+        earlier->setConfig(std::make_shared<ConfigQuestBattle>());
+        earlier->_chainCounter = 60;
+        earlier->moveSoul(engine::Vec2(10, 10));
+    }
+    enter();
+    EXPECT_TRUE(complaints.empty()) << complaints.front();
+    ASSERT_NE(battle->getDreamBall(), nullptr);
+    ASSERT_NE(battle->getDreamCounter(), nullptr);
+    ASSERT_NE(battle->getDreamGauge(), nullptr);
+    ASSERT_EQ(battle->getDreamGauge()->getParts().size(), 8u);
+    EXPECT_EQ(battle->getRestoredDreamCount(), 60);
+    // At once, without replaying the steps in between.
+    EXPECT_EQ(counterText(), "60/100");
+    EXPECT_EQ(battle->getDreamBall()->getShownStep(), 2);
+    EXPECT_EQ(battle->getDreamCounter()->getShownStep(), 2);
+    EXPECT_EQ(filledSegments(), 5); // 12 dreams a segment
+}
+
+TEST_F(QuestBattleDreamLayoutTest, SoulsFillTheBallAndTheFullBallEndsTheBattleOnce) {
+    enter();
+    EXPECT_EQ(counterText(), "0/100");
+    battle->_chainCounter = 30;
+    // The test has no particle art: the count shows without the flight.
+    battle->moveSoulToDreamBall(engine::Vec2(100, 100));
+    EXPECT_EQ(counterText(), "30/100");
+    frames(20);
+    EXPECT_EQ(battle->getDreamBall()->getShownStep(), 1);
+    EXPECT_EQ(filledSegments(), 2);
+
+    battle->_chainCounter = 100;
+    battle->moveSoulToDreamBall(engine::Vec2(100, 100));
+    frames(30); // the three step timelines
+    EXPECT_EQ(battle->getDreamBall()->getShownStep(), 4);
+    EXPECT_EQ(filledSegments(), 8);
+    EXPECT_TRUE(ConfigQuest::getInstance()->isNoDamage); // the party is safe until the fade ends
+    EXPECT_EQ(battle->finishSent, 0);
+    // The finish animation, 2 s, then the 3 s fade: 5 s at whatever frame rate the battle set.
+    const float spent = secondsUntil([this] { return battle->finishSent > 0; }, 10.0f);
+    EXPECT_NEAR(spent, 5.0f, 0.2f);
+    EXPECT_FALSE(ConfigQuest::getInstance()->isNoDamage);
+    EXPECT_EQ(battle->finishSent, 1);
+
+    // A later soul at the full count does not clear the stage again.
+    battle->moveSoulToDreamBall(engine::Vec2(100, 100));
+    secondsUntil([] { return false; }, 6.0f);
+    EXPECT_EQ(battle->finishSent, 1);
 }

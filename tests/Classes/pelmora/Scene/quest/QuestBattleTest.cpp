@@ -608,10 +608,14 @@ TEST_F(QuestBattleTest, CutInsWithoutTheirArtOrSwitchedOffStillEnd) {
         enter();
         battle->setShowSkillCutIn(c.skillCutIns);
         int done = 0;
-        battle->showCutIn(
-            c.id, [&done](int) { ++done; }, 0);
+        EXPECT_TRUE(battle->showCutIn(
+            c.id, [&done](int) { ++done; }, 0));
         EXPECT_EQ(done, c.doneAtOnce ? 1 : 0);
         EXPECT_EQ(battle->getChildByTag(c.id) != nullptr, c.shownAtOnce);
+        if (c.shownAtOnce) { // a second one of the same id is refused and never reports
+            EXPECT_FALSE(battle->showCutIn(
+                c.id, [&done](int) { done += 100; }, 0));
+        }
         for (int i = 0; i < 600 && done == 0; ++i)
             frames(1);
         EXPECT_EQ(done, 1); // every cut-in reports exactly once
@@ -621,6 +625,9 @@ TEST_F(QuestBattleTest, CutInsWithoutTheirArtOrSwitchedOffStillEnd) {
         battle = nullptr;
         frames(1);
     }
+    enter();
+    EXPECT_FALSE(battle->showCutIn(
+        4242, [](int) { ADD_FAILURE() << "an unknown cut-in reported"; }, 0));
 }
 
 TEST_F(QuestBattleTest, ModeAnswersGoToTheirScenes) {
