@@ -15,6 +15,7 @@
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/Scene/main/World2MapLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
+#include "Classes/pelmora/Scene/prince/SupporterEditLayer.h"
 #include "Classes/pelmora/Scene/prince/warehouse/MemberReplaceLayer.h"
 #include "Classes/pelmora/Scene/prince/warehouse/PrinceWarehouseLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
@@ -138,6 +139,7 @@
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
+#include "Classes/pelmora/parts/prince/SupporterEditList.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectItem.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySerchPopup.h"
@@ -356,8 +358,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "MemopiRarityStars", MemopiRarityStars),
     PENDING("MemopiStillFrame"),
     PENDING("MemopiStoryUnreleasedPopup"),
-    PENDING("SupporterEditList"),
-    PENDING("SupporterEditLayer"),
+    ROW(BaseNode, "SupporterEditList", SupporterEditList),
+    ROW(BaseNode, "SupporterEditLayer", SupporterEditLayer),
     PENDING("SupporterInfoPopup"),
     PENDING("SupporterAutoSelectPopup"),
     PENDING("ArchiveButton"),
