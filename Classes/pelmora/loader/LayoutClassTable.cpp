@@ -15,6 +15,7 @@
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/Scene/main/World2MapLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
+#include "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayer.h"
 #include "Classes/pelmora/Scene/prince/SupporterEditLayer.h"
 #include "Classes/pelmora/Scene/prince/warehouse/MemberReplaceLayer.h"
 #include "Classes/pelmora/Scene/prince/warehouse/PrinceWarehouseLayer.h"
@@ -135,6 +136,8 @@
 #include "Classes/pelmora/parts/memopi/MemopiModeSearchPopup.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopupFilterCellNode.h"
+#include "Classes/pelmora/parts/prince/DeckSelectAtOnceBase.h"
+#include "Classes/pelmora/parts/prince/DeckSelectAtOnceTableCell.h"
 #include "Classes/pelmora/parts/prince/PrinceCountrySearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
@@ -334,9 +337,9 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceStoryListLayer"),
     PENDING("PrinceGeneralStoryListLayer"),
     PENDING("OpacityAnimationTranslator"),
-    PENDING("DeckSelectAtOnceLayer"),
-    PENDING("DeckSelectAtOnceBase"),
-    PENDING("DeckSelectAtOnceTableCell"),
+    ROW(BaseNode, "DeckSelectAtOnceLayer", DeckSelectAtOnceLayer),
+    ROW(BaseNode, "DeckSelectAtOnceBase", DeckSelectAtOnceBase),
+    ROW(BaseNode, "DeckSelectAtOnceTableCell", DeckSelectAtOnceTableCell),
     PENDING("PrinceEventStoryListItem"),
     PENDING("PrinceEventStoryDetailLayer"),
     PENDING("PrinceSearchEventStoryPopup"),
