@@ -15,6 +15,7 @@
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/Scene/main/World2MapLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
+#include "Classes/pelmora/Scene/prince/DeckMemberSelectLayer.h"
 #include "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayer.h"
 #include "Classes/pelmora/Scene/prince/SupporterEditLayer.h"
 #include "Classes/pelmora/Scene/prince/warehouse/MemberReplaceLayer.h"
@@ -272,7 +273,7 @@ const LayoutClassRow kRows[] = {
     PENDING("FavoritePrinceStudioStamp"),
     PENDING("DeckTopLayer"),
     PENDING("DeckTopAssignedSlotNode"),
-    PENDING("DeckMemberSelectLayer"),
+    ROW(BaseNode, "DeckMemberSelectLayer", DeckMemberSelectLayer),
     PENDING("DeckTotalStatusNode"),
     PENDING("PrinceTendingListItem"),
     PENDING("PrinceEvolutionPopup"),
