@@ -137,6 +137,7 @@
 #include "Classes/pelmora/parts/memopi/MemopiModeSearchPopup.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopupFilterCellNode.h"
+#include "Classes/pelmora/parts/prince/DeckNameEditPopup.h"
 #include "Classes/pelmora/parts/prince/DeckSelectAtOnceBase.h"
 #include "Classes/pelmora/parts/prince/DeckSelectAtOnceTableCell.h"
 #include "Classes/pelmora/parts/prince/PrinceCountrySearchPopup.h"
@@ -144,6 +145,7 @@
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
 #include "Classes/pelmora/parts/prince/SupporterEditList.h"
+#include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectItem.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySerchPopup.h"
@@ -283,7 +285,7 @@ const LayoutClassRow kRows[] = {
     // rows 51-100
     PENDING("PrinceTendingInfoPopup"),
     PENDING("PrinceEvolutionAnimLayer"),
-    PENDING("DeckNameEditPopup"),
+    ROW(BaseNode, "DeckNameEditPopup", DeckNameEditPopup),
     PENDING("PrinceProfilePopup"),
     PENDING("PrincePreEvoStoryClearedPopup"),
     PENDING("PrinceEvolutionProfilePopup"),
@@ -364,7 +366,7 @@ const LayoutClassRow kRows[] = {
     PENDING("MemopiStoryUnreleasedPopup"),
     ROW(BaseNode, "SupporterEditList", SupporterEditList),
     ROW(BaseNode, "SupporterEditLayer", SupporterEditLayer),
-    PENDING("SupporterInfoPopup"),
+    ROW(BaseNode, "SupporterInfoPopup", SupporterInfoPopup),
     PENDING("SupporterAutoSelectPopup"),
     PENDING("ArchiveButton"),
     PENDING("ArchivePrinceSelectLayer"),
