@@ -6,6 +6,7 @@
 #include "Classes/pelmora/Config/ConfigDeckUpdate.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/prince/DeckEditSupport.h"
 #include "Classes/pelmora/Scene/prince/DeckMemberSelectLayerParameter.h"
 #include "Classes/pelmora/constants/SortDefaults.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -113,9 +114,7 @@ void DeckMemberSelectLayer::onEnter() {
     loadEditDeckList();
     baseTotalStatus = DeckStatusLogic::calcTotalStatus(loadedDeck);
 
-    std::vector<TUserCard> cards;
-    for (const TUserCard& card : TUserCardCustomDao::selectOutOfWarehouse())
-        if (MCardDao::selectById(card.cardId).deckAssignType != 0) cards.push_back(card);
+    const std::vector<TUserCard> cards = deckedit::deckablePrinces();
     g_configSort.loadSaveData();
     cardContainer->setCardList(cards);
     // The princes of the edited deck rank as high-priority members.
@@ -223,9 +222,7 @@ void DeckMemberSelectLayer::refreshTotalStatus() {
 }
 
 void DeckMemberSelectLayer::setSortButtonColorByFiltering() {
-    setBtnimg("btn_sort", cardContainer->getCardCount() == cardContainer->getCardAllCount()
-                              ? "images/ui/btn_00254.png"
-                              : "images/ui/btn_00253.png");
+    setBtnimg("btn_sort", deckedit::sortButtonImage(deckedit::isFiltered(cardContainer)));
 }
 
 // --- the list ---
@@ -457,12 +454,9 @@ void DeckMemberSelectLayer::applySortPopup(PrinceSortPopup* popup) {
 }
 
 void DeckMemberSelectLayer::removeSortPopup() {
-    if (!sortPopup) return;
-    // The popup may be the one running this callback: keep it alive to the end.
-    engine::RefPtr<PrinceSortPopup> keep(sortPopup);
+    PrinceSortPopup* popup = sortPopup;
     sortPopup = nullptr;
-    keep->removeAllChildren();
-    keep->removeFromParent();
+    deckedit::removeKeepingAlive(popup);
 }
 
 bool DeckMemberSelectLayer::closePrinseSortPopup() {
@@ -474,23 +468,8 @@ bool DeckMemberSelectLayer::closePrinseSortPopup() {
 // --- leaving ---
 
 void DeckMemberSelectLayer::keyBackClicked(engine::Event* event) {
-    if (currentPopup && currentPopup->isOpen()) {
-        if (isConnectionError) {
-            auto* request = dynamic_cast<ConfigBase*>(retryNotifyRequest);
-            if (!request) return;
-            showLoadingConnect();
-            request->retryRequest();
-        }
-        hidePopup(true);
-        return;
-    }
-    for (const char* name :
-         {"pelmora-popup-PrinceSelectPopup", "pelmora-popup-PrinceNameSearchPopup",
-          "pelmora-popup-EventSkillSearchPopup", "pelmora-popup-PrinceCountrySearchPopup"}) {
-        auto* popup = dynamic_cast<PartsBase*>(getChildByName(name));
-        if (!popup) continue;
-        play("11002");
-        popup->hide(0);
+    if (deckedit::handleOpenPopupBackKey(this, isConnectionError, true)) return;
+    if (deckedit::hideSortSearchPopup(this)) {
         if (sortPopup) sortPopup->setVisible(true);
         return;
     }

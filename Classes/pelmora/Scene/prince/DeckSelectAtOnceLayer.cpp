@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigDeckUpdate.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/prince/DeckEditSupport.h"
 #include "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayerParameter.h"
 #include "Classes/pelmora/constants/SortDefaults.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -72,8 +73,6 @@ void sortBySlot(TUserDeck& deck) {
         [](const TUserDeckMemoryPiece& a, const TUserDeckMemoryPiece& b) { return a.slotNo < b.slotNo; });
 }
 
-constexpr const char* kFilteredImage = "images/ui/btn_00253.png";
-constexpr const char* kUnfilteredImage = "images/ui/btn_00254.png";
 constexpr int kMaxSlot = 5;
 } // namespace
 
@@ -173,9 +172,7 @@ void DeckSelectAtOnceLayer::onEnter() {
         ccbBaseDeckParts->setCallbackOnChangeDeck([this](int index) { onChangeDeck(index); });
     }
 
-    std::vector<TUserCard> cards;
-    for (const TUserCard& card : TUserCardCustomDao::selectOutOfWarehouse())
-        if (MCardDao::selectById(card.cardId).deckAssignType != 0) cards.push_back(card);
+    const std::vector<TUserCard> cards = deckedit::deckablePrinces();
     g_configSortPrince.loadSaveData();
     cardContainer->setCardList(cards);
     // Members of the deck on screen, as it is when the list is sorted, come first.
@@ -187,11 +184,7 @@ void DeckSelectAtOnceLayer::onEnter() {
         g_configSortPrince.overwriteAndSave(s_defaultConfigSortPrince);
 
     if (!memopiContainer) memopiContainer = new SortedMemopiContainer();
-    std::vector<TUserMemoryPiece> pieces;
-    auto [begin, end] = TUserMemoryPieceDao::selectAll();
-    for (auto it = begin; it != end; ++it)
-        if (MemopiLogic::isPiece(it->second)) pieces.push_back(it->second);
-    memopiContainer->setList(pieces);
+    memopiContainer->setList(deckedit::ownedPieces());
     memopiContainer->setHighPriorityMemberSortComparator(
         [this](const TUserMemoryPiece& a, const TUserMemoryPiece& b) {
             return (MemopiLogic::isBattleMember(a, currentDeck) ? 1 : 0) -
@@ -784,16 +777,7 @@ void DeckSelectAtOnceLayer::pressedBack(Caption*) {
 }
 
 void DeckSelectAtOnceLayer::keyBackClicked(engine::Event* event) {
-    if (currentPopup && currentPopup->isOpen()) {
-        if (connectionFailed) {
-            auto* request = dynamic_cast<ConfigBase*>(retryNotifyRequest);
-            if (!request) return;
-            showLoadingConnect();
-            request->retryRequest();
-        }
-        hidePopup(true);
-        return;
-    }
+    if (deckedit::handleOpenPopupBackKey(this, connectionFailed, true)) return;
     if (closePopup()) return;
     if (PrinceWarehouseModule* module = PrinceWarehouseModule::findOn(this))
         if (module->keyBackClicked(event)) return;
@@ -861,86 +845,53 @@ void DeckSelectAtOnceLayer::setDeckLayout() {
 
 void DeckSelectAtOnceLayer::setUpPrinceView() {
     if (princeView) return;
-    PrinceThumbnailViewDelegate* delegate = PrinceThumbnailViewDelegate::create();
-    delegate->itemCount = [this] { return cardContainer->getCardCount() + 1; };
-    delegate->updateItem = [this](PrinceThumbnailView*, PrinceThumbnailViewItem* item, int column, int row) {
-        if (!item) return;
-        const int i = PrinceThumbnailView::convertIndex(column, row);
-        if (i == 0) {
-            item->setExtraMode(isDeckMemberSelected() ? ThumbnailViewItem::EXTRA_MODE_RESET
-                                                      : ThumbnailViewItem::EXTRA_MODE_ALL_RESET);
-            return;
-        }
-        item->setExtraMode(ThumbnailViewItem::EXTRA_MODE_NONE);
-        const TUserCard& card = cardContainer->getUserCard(i - 1);
+    deckedit::GridHooks<PrinceThumbnailViewItem> hooks;
+    hooks.entryCount = [this] { return cardContainer->getCardCount(); };
+    hooks.resetsOneSlot = [this] { return isDeckMemberSelected(); };
+    hooks.fill = [this](PrinceThumbnailViewItem* item, int entry) {
+        const TUserCard& card = cardContainer->getUserCard(entry);
         item->setStatus(PrinceThumbnailViewItem::Status::createDeckSelectStatus(
             card.userCardId, isDeckFrameSelected() ? princeAt(selectedSlotNo) : 0, selectedUserCardId,
             currentDeck, static_cast<int>(cardContainer->getCurrentSortType()), isDeckFrameSelected(),
             slotOfPrince(card.userCardId), false, true));
     };
-    delegate->onTap = [this](PrinceThumbnailView*, PrinceThumbnailViewItem* item, int column, int row) {
-        if (PrinceThumbnailView::convertIndex(column, row) == 0)
-            onClickedPrinceResetCell();
-        else
-            callbackOnClick(item);
-        redraw();
+    hooks.onResetCell = [this] { onClickedPrinceResetCell(); };
+    hooks.onTap = [this](PrinceThumbnailViewItem* item) { callbackOnClick(item); };
+    hooks.onLongTap = [this](PrinceThumbnailViewItem*, int entry) {
+        showPrinceSimpleDetailPopup(cardContainer->getUserCard(entry));
     };
-    delegate->onLongTap = [this](PrinceThumbnailView*, PrinceThumbnailViewItem*, int column, int row) {
-        const int i = PrinceThumbnailView::convertIndex(column, row);
-        if (i >= 1 && i - 1 < cardContainer->getCardCount())
-            showPrinceSimpleDetailPopup(cardContainer->getUserCard(i - 1));
-    };
-    delegate->isClickEventEnabled = [] { return true; };
-    princeView = PrinceThumbnailView::create(getObject("scroll_node"), delegate);
-    princeView->updateAllItems();
+    hooks.afterTap = [this] { redraw(); };
+    princeView = deckedit::createPrinceGrid(getObject("scroll_node"), hooks);
 }
 
 void DeckSelectAtOnceLayer::setUpMemopiView() {
     if (memopiView) return;
-    MemopiThumbnailViewDelegate* delegate = MemopiThumbnailViewDelegate::create();
-    delegate->itemCount = [this] {
-        const int n = memopiContainer ? static_cast<int>(memopiContainer->getViewIndexList().size()) : 0;
-        return n > 0 ? n + 1 : 0;
+    deckedit::GridHooks<MemopiThumbnailViewItem> hooks;
+    hooks.entryCount = [this] {
+        return memopiContainer ? static_cast<int>(memopiContainer->getViewIndexList().size()) : 0;
     };
-    delegate->updateItem = [this](MemopiThumbnailView*, MemopiThumbnailViewItem* item, int column, int row) {
-        if (!item) return;
-        const int i = MemopiThumbnailView::convertIndex(column, row);
-        if (i == 0) {
-            item->setExtraMode(isDeckMemopiSelected() ? ThumbnailViewItem::EXTRA_MODE_RESET
-                                                      : ThumbnailViewItem::EXTRA_MODE_ALL_RESET);
-            return;
-        }
-        item->setExtraMode(ThumbnailViewItem::EXTRA_MODE_NONE);
-        const TUserMemoryPiece& piece = memopiContainer->getViewPiece(i - 1);
+    hooks.resetCellWithoutEntries = false; // no piece listed: not even the reset cell
+    hooks.resetsOneSlot = [this] { return isDeckMemopiSelected(); };
+    hooks.fill = [this](MemopiThumbnailViewItem* item, int entry) {
+        const TUserMemoryPiece& piece = memopiContainer->getViewPiece(entry);
         item->setStatus(MemopiThumbnailViewItem::Status::createDeckSelectStatus(
             piece.userMemoryPieceId, isDeckFrameSelected() ? memopiAt(selectedSlotNo) : 0,
             selectedUserMemoryPieceId, currentDeck, static_cast<int>(memopiContainer->getCurrentSortType()),
             isDeckFrameSelected(), slotOfMemopi(piece.userMemoryPieceId), true, true));
     };
-    delegate->onTap = [this](MemopiThumbnailView*, MemopiThumbnailViewItem* item, int column, int row) {
-        if (MemopiThumbnailView::convertIndex(column, row) == 0)
-            onClickedMemopiResetCell();
-        else
-            callbackOnMemopiClick(item);
-        redraw();
+    hooks.onResetCell = [this] { onClickedMemopiResetCell(); };
+    hooks.onTap = [this](MemopiThumbnailViewItem* item) { callbackOnMemopiClick(item); };
+    hooks.onLongTap = [this](MemopiThumbnailViewItem*, int entry) {
+        showMemopiSimpleDetailPopup(
+            static_cast<long>(memopiContainer->getViewPiece(entry).userMemoryPieceId));
     };
-    delegate->onLongTap = [this](MemopiThumbnailView*, MemopiThumbnailViewItem* item, int column, int row) {
-        if (MemopiThumbnailView::convertIndex(column, row) >= 1 && item)
-            showMemopiSimpleDetailPopup(static_cast<long>(item->getStatus().userMemoryPieceId));
-    };
-    delegate->isClickEventEnabled = [] { return true; };
-    memopiView = MemopiThumbnailView::create(getObject("scroll_node"), delegate);
-    memopiView->updateAllItems();
+    hooks.afterTap = [this] { redraw(); };
+    memopiView = deckedit::createMemopiGrid(getObject("scroll_node"), hooks);
 }
 
 void DeckSelectAtOnceLayer::setSortButtonColorByFiltering() {
-    bool filtered = false;
-    if (s_isPrinceTab)
-        filtered = cardContainer->getCardCount() != cardContainer->getCardAllCount();
-    else
-        filtered = memopiContainer &&
-                   memopiContainer->getViewIndexList().size() != memopiContainer->getAllIndexList().size();
-    setBtnimg("btn_sort", filtered ? kFilteredImage : kUnfilteredImage);
+    setBtnimg("btn_sort", deckedit::sortButtonImage(s_isPrinceTab ? deckedit::isFiltered(cardContainer)
+                                                                  : deckedit::isFiltered(memopiContainer)));
 }
 
 void DeckSelectAtOnceLayer::dispMemopiEmptyInfo() {
@@ -990,12 +941,9 @@ void DeckSelectAtOnceLayer::applyPrinceSort(PrinceSortPopup* popup) {
 }
 
 void DeckSelectAtOnceLayer::removePrinceSortPopup() {
-    if (!princeSortPopup) return;
-    // The popup may be the one running this callback: keep it alive to the end.
-    engine::RefPtr<PrinceSortPopup> keep(princeSortPopup);
+    PrinceSortPopup* popup = princeSortPopup;
     princeSortPopup = nullptr;
-    keep->removeAllChildren();
-    keep->removeFromParent();
+    deckedit::removeKeepingAlive(popup);
 }
 
 void DeckSelectAtOnceLayer::createMemopiSortPopup() {
@@ -1025,11 +973,9 @@ void DeckSelectAtOnceLayer::applyMemopiSort(MemopiSortPopup* popup) {
 }
 
 void DeckSelectAtOnceLayer::removeMemopiSortPopup() {
-    if (!memopiSortPopup) return;
-    engine::RefPtr<MemopiSortPopup> keep(memopiSortPopup);
+    MemopiSortPopup* popup = memopiSortPopup;
     memopiSortPopup = nullptr;
-    keep->removeAllChildren();
-    keep->removeFromParent();
+    deckedit::removeKeepingAlive(popup);
 }
 
 void DeckSelectAtOnceLayer::showPrinceSimpleDetailPopup(const TUserCard&) {

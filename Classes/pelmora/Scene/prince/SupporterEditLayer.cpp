@@ -5,6 +5,7 @@
 #include "Classes/pelmora/Config/ConfigDeckSaveTemporary.h"
 #include "Classes/pelmora/Config/ConfigSupportDeckUpdate.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/prince/DeckEditSupport.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayerParameter.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/constants/SortDefaults.h"
@@ -60,8 +61,6 @@ ConfigSortMemopi defaultMemopiSort() {
 
 constexpr const char* kPrinceSortPopupName = "pelmora-popup-PrinceSortPopup";
 constexpr const char* kMemopiSortPopupName = "pelmora-popup-MemopiSortPopup";
-constexpr const char* kFilteredImage = "images/ui/btn_00253.png";
-constexpr const char* kUnfilteredImage = "images/ui/btn_00254.png";
 } // namespace
 
 bool SupporterEditLayer::s_isPrinceTab = true;
@@ -148,9 +147,7 @@ void SupporterEditLayer::onEnter() {
     initAttributeSupportInfo();
 
     // Princes: the profile prince and every deck member rank first.
-    std::vector<TUserCard> cards;
-    for (const TUserCard& card : TUserCardCustomDao::selectOutOfWarehouse())
-        if (MCardDao::selectById(card.cardId).deckAssignType != 0) cards.push_back(card);
+    const std::vector<TUserCard> cards = deckedit::deckablePrinces();
     g_configSortPrince.loadSaveData();
     cardContainer->setCardList(cards);
     const std::int64_t profileCard = TAccountDao::selectById(accountId()).profileUserCardId;
@@ -163,11 +160,7 @@ void SupporterEditLayer::onEnter() {
         g_configSortPrince.overwriteAndSave(s_defaultConfigSortPrince);
 
     if (!memopiContainer) memopiContainer = new SortedMemopiContainer();
-    std::vector<TUserMemoryPiece> pieces;
-    auto [begin, end] = TUserMemoryPieceDao::selectAll();
-    for (auto it = begin; it != end; ++it)
-        if (MemopiLogic::isPiece(it->second)) pieces.push_back(it->second);
-    memopiContainer->setList(pieces);
+    memopiContainer->setList(deckedit::ownedPieces());
     memopiContainer->setHighPriorityMemberSortComparator(
         [](const TUserMemoryPiece& a, const TUserMemoryPiece& b) {
             return (MemopiLogic::isBattleMember(a) ? 1 : 0) - (MemopiLogic::isBattleMember(b) ? 1 : 0);
@@ -676,16 +669,7 @@ void SupporterEditLayer::pressedBack(Caption*) {
 }
 
 void SupporterEditLayer::keyBackClicked(engine::Event* event) {
-    if (currentPopup && currentPopup->isOpen()) {
-        if (connectionFailed) {
-            auto* request = dynamic_cast<ConfigBase*>(retryNotifyRequest);
-            if (!request) return;
-            showLoadingConnect();
-            request->retryRequest();
-        }
-        hidePopup(false);
-        return;
-    }
+    if (deckedit::handleOpenPopupBackKey(this, connectionFailed, false)) return;
     if (closePopup()) return;
     if (PrinceWarehouseModule* module = PrinceWarehouseModule::findOn(this))
         if (module->keyBackClicked(event)) return;
@@ -714,13 +698,8 @@ void SupporterEditLayer::redraw() {
 }
 
 void SupporterEditLayer::setSortButtonColorByFiltering() {
-    bool filtered = false;
-    if (s_isPrinceTab)
-        filtered = cardContainer && cardContainer->getCardCount() != cardContainer->getCardAllCount();
-    else
-        filtered = memopiContainer &&
-                   memopiContainer->getViewIndexList().size() != memopiContainer->getAllIndexList().size();
-    setBtnimg("btn_sort", filtered ? kFilteredImage : kUnfilteredImage);
+    setBtnimg("btn_sort", deckedit::sortButtonImage(s_isPrinceTab ? deckedit::isFiltered(cardContainer)
+                                                                  : deckedit::isFiltered(memopiContainer)));
 }
 
 void SupporterEditLayer::dispMemopiEmptyInfo() {
@@ -769,77 +748,49 @@ void SupporterEditLayer::setSupportLayout() {
 
 void SupporterEditLayer::setUpPrinceView() {
     if (princeView) return;
-    PrinceThumbnailViewDelegate* delegate = PrinceThumbnailViewDelegate::create();
-    delegate->itemCount = [this] { return cardContainer ? cardContainer->getCardCount() + 1 : 1; };
-    delegate->updateItem = [this](PrinceThumbnailView*, PrinceThumbnailViewItem* item, int column, int row) {
-        if (!item) return;
-        const int i = PrinceThumbnailView::convertIndex(column, row);
-        if (i == 0) {
-            item->setExtraMode(isSupportMemberSelected() ? ThumbnailViewItem::EXTRA_MODE_RESET
-                                                         : ThumbnailViewItem::EXTRA_MODE_ALL_RESET);
-            return;
-        }
-        item->setExtraMode(ThumbnailViewItem::EXTRA_MODE_NONE);
-        const TUserCard& card = cardContainer->getUserCard(i - 1);
+    deckedit::GridHooks<PrinceThumbnailViewItem> hooks;
+    hooks.entryCount = [this] { return cardContainer->getCardCount(); };
+    hooks.resetsOneSlot = [this] { return isSupportMemberSelected(); };
+    hooks.fill = [this](PrinceThumbnailViewItem* item, int entry) {
+        const TUserCard& card = cardContainer->getUserCard(entry);
         const std::int64_t inSlot = isSupportFrameSelected() ? princeAt(selectedSlotNo) : 0;
         item->setStatus(PrinceThumbnailViewItem::Status::createSupportMemberStatus(
             card.userCardId, inSlot, selectedUserCardId, supportUserCardIds,
             static_cast<int>(cardContainer->getCurrentSortType()), selectedSlotNo));
     };
-    delegate->onTap = [this](PrinceThumbnailView*, PrinceThumbnailViewItem* item, int column, int row) {
-        if (PrinceThumbnailView::convertIndex(column, row) == 0)
-            onClickedPrinceFirstCell();
-        else
-            callbackOnClick(item);
-        redraw();
+    hooks.onResetCell = [this] { onClickedPrinceFirstCell(); };
+    hooks.onTap = [this](PrinceThumbnailViewItem* item) { callbackOnClick(item); };
+    hooks.onLongTap = [this](PrinceThumbnailViewItem*, int entry) {
+        showPrinceSimpleDetailPopup(cardContainer->getUserCard(entry));
     };
-    delegate->onLongTap = [this](PrinceThumbnailView*, PrinceThumbnailViewItem*, int column, int row) {
-        const int i = PrinceThumbnailView::convertIndex(column, row);
-        if (i >= 1 && i - 1 < cardContainer->getCardCount())
-            showPrinceSimpleDetailPopup(cardContainer->getUserCard(i - 1));
-    };
-    delegate->isClickEventEnabled = [] { return true; };
-    princeView = PrinceThumbnailView::create(getObject("scroll_node"), delegate);
-    princeView->updateAllItems();
+    hooks.afterTap = [this] { redraw(); };
+    princeView = deckedit::createPrinceGrid(getObject("scroll_node"), hooks);
 }
 
 void SupporterEditLayer::setUpMemopiView() {
     if (memopiView) return;
-    MemopiThumbnailViewDelegate* delegate = MemopiThumbnailViewDelegate::create();
-    delegate->itemCount = [this] {
-        const int n = memopiContainer ? static_cast<int>(memopiContainer->getViewIndexList().size()) : 0;
-        return n > 0 ? n + 1 : 0;
+    deckedit::GridHooks<MemopiThumbnailViewItem> hooks;
+    hooks.entryCount = [this] {
+        return memopiContainer ? static_cast<int>(memopiContainer->getViewIndexList().size()) : 0;
     };
-    delegate->updateItem = [this](MemopiThumbnailView*, MemopiThumbnailViewItem* item, int column, int row) {
-        if (!item) return;
-        const int i = MemopiThumbnailView::convertIndex(column, row);
-        if (i == 0) {
-            item->setExtraMode(isSupportMemopiSelected() ? ThumbnailViewItem::EXTRA_MODE_RESET
-                                                         : ThumbnailViewItem::EXTRA_MODE_ALL_RESET);
-            return;
-        }
-        item->setExtraMode(ThumbnailViewItem::EXTRA_MODE_NONE);
-        const TUserMemoryPiece& piece = memopiContainer->getViewPiece(i - 1);
+    hooks.resetCellWithoutEntries = false; // no piece listed: not even the reset cell
+    hooks.resetsOneSlot = [this] { return isSupportMemopiSelected(); };
+    hooks.fill = [this](MemopiThumbnailViewItem* item, int entry) {
+        const TUserMemoryPiece& piece = memopiContainer->getViewPiece(entry);
         const std::int64_t inSlot = isSupportFrameSelected() ? memopiAt(selectedSlotNo) : 0;
         item->setStatus(MemopiThumbnailViewItem::Status::createSupportMemberStatus(
             piece.userMemoryPieceId, inSlot, selectedUserMemoryPieceId, supportUserMemoryPieceIds,
             static_cast<int>(memopiContainer->getCurrentSortType()), isSupportFrameSelected(),
             slotOfMemopi(piece.userMemoryPieceId), true, true));
     };
-    delegate->onTap = [this](MemopiThumbnailView*, MemopiThumbnailViewItem* item, int column, int row) {
-        if (MemopiThumbnailView::convertIndex(column, row) == 0)
-            onClickedMemopiFirstCell();
-        else
-            callbackOnMemopiClick(item);
-        redraw();
+    hooks.onResetCell = [this] { onClickedMemopiFirstCell(); };
+    hooks.onTap = [this](MemopiThumbnailViewItem* item) { callbackOnMemopiClick(item); };
+    hooks.onLongTap = [this](MemopiThumbnailViewItem*, int entry) {
+        showMemopiSimpleDetailPopup(
+            static_cast<long>(memopiContainer->getViewPiece(entry).userMemoryPieceId));
     };
-    delegate->onLongTap = [this](MemopiThumbnailView*, MemopiThumbnailViewItem* item, int column, int row) {
-        if (MemopiThumbnailView::convertIndex(column, row) >= 1 && item)
-            showMemopiSimpleDetailPopup(static_cast<long>(item->getStatus().userMemoryPieceId));
-    };
-    delegate->isClickEventEnabled = [] { return true; };
-    memopiView = MemopiThumbnailView::create(getObject("scroll_node"), delegate);
-    memopiView->updateAllItems();
+    hooks.afterTap = [this] { redraw(); };
+    memopiView = deckedit::createMemopiGrid(getObject("scroll_node"), hooks);
 }
 
 // --- sort popups ---
@@ -915,12 +866,7 @@ void SupporterEditLayer::applyMemopiSort(MemopiSortPopup* popup) {
 }
 
 void SupporterEditLayer::removePopupNamed(const char* name) {
-    if (engine::Node* popup = getChildByName(name)) {
-        // The popup may be the one running this callback: keep it alive to the end.
-        engine::RefPtr<engine::Node> keep(popup);
-        popup->removeAllChildren();
-        popup->removeFromParent();
-    }
+    deckedit::removeKeepingAlive(getChildByName(name));
 }
 
 // --- detail popups ---
