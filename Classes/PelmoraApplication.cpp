@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/KeyquestScreens.h"
+#include "Classes/pelmora/Scene/prince/DeckScreens.h"
 #include "Classes/pelmora/Scene/prince/warehouse/WarehouseScreens.h"
 #include "Classes/pelmora/Scene/quest/PartyScreens.h"
 #include "Classes/pelmora/Scene/quest/QuestBattleController.h"
@@ -367,6 +368,7 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerStartupScreens();
     registerHomeScreens();
     registerWarehouseScreens();
+    registerDeckScreens();
     registerQuestMapScreens();
     registerPartyScreens();
     registerKeyquestScreens();

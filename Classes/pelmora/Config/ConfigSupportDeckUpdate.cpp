@@ -8,6 +8,8 @@ using engine::ValueMap;
 using engine::ValueVector;
 
 ValueMap ConfigSupportDeckUpdate::putBack() {
+    // A retry builds the body again after the lists were emptied: it resends the same slots.
+    if (userCardIdList.empty() && userMemoryPieceIdList.empty() && !sentBody.empty()) return sentBody;
     if (userCardIdList.size() != kSlotCount || userMemoryPieceIdList.size() != kSlotCount) return {};
     const std::int64_t me = PlatformUtils::getAccountId<long long>();
     ValueVector changed;
@@ -23,7 +25,8 @@ ValueMap ConfigSupportDeckUpdate::putBack() {
     }
     userCardIdList.clear();
     userMemoryPieceIdList.clear();
-    return {{"attributeSupportRequestList", Value(std::move(changed))}};
+    sentBody = {{"attributeSupportRequestList", Value(std::move(changed))}};
+    return sentBody;
 }
 
 void ConfigSupportDeckUpdate::setup(const ValueMap& reply) {

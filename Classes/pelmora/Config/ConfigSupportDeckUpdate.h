@@ -19,4 +19,7 @@ public:
     std::function<void(const engine::ValueMap&)> callback;
     std::vector<std::int64_t> userCardIdList;
     std::vector<std::int64_t> userMemoryPieceIdList;
+
+private:
+    engine::ValueMap sentBody; // the last body built, for a retry
 };

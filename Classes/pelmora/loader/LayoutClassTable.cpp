@@ -15,6 +15,9 @@
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/Scene/main/World2MapLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
+#include "Classes/pelmora/Scene/prince/DeckMemberSelectLayer.h"
+#include "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayer.h"
+#include "Classes/pelmora/Scene/prince/SupporterEditLayer.h"
 #include "Classes/pelmora/Scene/prince/warehouse/MemberReplaceLayer.h"
 #include "Classes/pelmora/Scene/prince/warehouse/PrinceWarehouseLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
@@ -134,10 +137,15 @@
 #include "Classes/pelmora/parts/memopi/MemopiModeSearchPopup.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopupFilterCellNode.h"
+#include "Classes/pelmora/parts/prince/DeckNameEditPopup.h"
+#include "Classes/pelmora/parts/prince/DeckSelectAtOnceBase.h"
+#include "Classes/pelmora/parts/prince/DeckSelectAtOnceTableCell.h"
 #include "Classes/pelmora/parts/prince/PrinceCountrySearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
+#include "Classes/pelmora/parts/prince/SupporterEditList.h"
+#include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectItem.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySerchPopup.h"
@@ -267,7 +275,7 @@ const LayoutClassRow kRows[] = {
     PENDING("FavoritePrinceStudioStamp"),
     PENDING("DeckTopLayer"),
     PENDING("DeckTopAssignedSlotNode"),
-    PENDING("DeckMemberSelectLayer"),
+    ROW(BaseNode, "DeckMemberSelectLayer", DeckMemberSelectLayer),
     PENDING("DeckTotalStatusNode"),
     PENDING("PrinceTendingListItem"),
     PENDING("PrinceEvolutionPopup"),
@@ -277,7 +285,7 @@ const LayoutClassRow kRows[] = {
     // rows 51-100
     PENDING("PrinceTendingInfoPopup"),
     PENDING("PrinceEvolutionAnimLayer"),
-    PENDING("DeckNameEditPopup"),
+    ROW(BaseNode, "DeckNameEditPopup", DeckNameEditPopup),
     PENDING("PrinceProfilePopup"),
     PENDING("PrincePreEvoStoryClearedPopup"),
     PENDING("PrinceEvolutionProfilePopup"),
@@ -332,9 +340,9 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceStoryListLayer"),
     PENDING("PrinceGeneralStoryListLayer"),
     PENDING("OpacityAnimationTranslator"),
-    PENDING("DeckSelectAtOnceLayer"),
-    PENDING("DeckSelectAtOnceBase"),
-    PENDING("DeckSelectAtOnceTableCell"),
+    ROW(BaseNode, "DeckSelectAtOnceLayer", DeckSelectAtOnceLayer),
+    ROW(BaseNode, "DeckSelectAtOnceBase", DeckSelectAtOnceBase),
+    ROW(BaseNode, "DeckSelectAtOnceTableCell", DeckSelectAtOnceTableCell),
     PENDING("PrinceEventStoryListItem"),
     PENDING("PrinceEventStoryDetailLayer"),
     PENDING("PrinceSearchEventStoryPopup"),
@@ -356,9 +364,9 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "MemopiRarityStars", MemopiRarityStars),
     PENDING("MemopiStillFrame"),
     PENDING("MemopiStoryUnreleasedPopup"),
-    PENDING("SupporterEditList"),
-    PENDING("SupporterEditLayer"),
-    PENDING("SupporterInfoPopup"),
+    ROW(BaseNode, "SupporterEditList", SupporterEditList),
+    ROW(BaseNode, "SupporterEditLayer", SupporterEditLayer),
+    ROW(BaseNode, "SupporterInfoPopup", SupporterInfoPopup),
     PENDING("SupporterAutoSelectPopup"),
     PENDING("ArchiveButton"),
     PENDING("ArchivePrinceSelectLayer"),

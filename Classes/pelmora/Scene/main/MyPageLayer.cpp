@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
+#include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
@@ -232,8 +233,9 @@ void MyPageLayer::onExit() {
 void MyPageLayer::destroyUnusedInstance() {
     ConfigGacha::destroyInstance();
     // waits for ConfigGachaList, ConfigGachaExchange, ConfigPartyDetail, ConfigPartyList,
-    // ConfigPrinceStory, ConfigPrinceEnhance_old, ConfigCardEnhance, ConfigPrinceEvolution,
-    // ConfigTutorialInfo, ConfigSectionTutorial and ConfigTicketExchange: dropped here too.
+    // ConfigPrinceStory, ConfigPrinceEnhance_old, ConfigCardEnhance, ConfigTutorialInfo,
+    // ConfigSectionTutorial and ConfigTicketExchange: dropped here too.
+    ConfigPrinceEvolution::destroyInstance();
     ConfigTutorialState::destroyInstance();
     ConfigDeckSaveTemporary::destroyInstance();
     ConfigSupportDeckSaveTemporary::destroyInstance();

@@ -3,8 +3,10 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/deck/TUserDeck.h"
 #include "Classes/pelmora/logic/CardSupporterLogic.h"
 #include "Classes/pelmora/logic/FavoritePrinceLogic.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/ui/ControlButton.h"
 
@@ -76,4 +78,57 @@ void PrinceBookItem::setWarehouseStatus(long userCardId, bool lockIcon, bool bat
     // full item; the warehouse lists need neither yet.
     _pageView = pageView;
     _inPageView = inPageView;
+}
+
+void PrinceBookItem::setDeckStatus(const TUserDeck& deck, int slotNo) {
+    for (const char* mark : kMarks)
+        setNodeVisible(mark, false);
+    setNodeVisible("icon_remove", false);
+    setText("txt_message", "");
+    const MCard& mine = MCardDao::selectById(_card.cardId);
+    bool inSlot = false;
+    bool leaderInSlot = false;
+    bool elsewhere = false;
+    bool samePrince = false;
+    int othersCost = 0;
+    for (const TUserDeckCard& slot : deck.deckCardList) {
+        if (slot.userCardId == 0) continue;
+        if (slot.slotNo == slotNo) {
+            if (slot.userCardId == _card.userCardId) {
+                inSlot = true;
+                leaderInSlot = slot.leaderFlg == 1;
+            }
+            continue;
+        }
+        if (slot.userCardId == _card.userCardId) {
+            elsewhere = true;
+            continue;
+        }
+        const std::int64_t cardId = TUserCardDao::selectById(slot.userCardId).cardId;
+        if (cardId == _card.cardId) samePrince = true;
+        othersCost += MCardDao::selectById(cardId).cost;
+    }
+    const bool overCost =
+        !inSlot &&
+        othersCost + mine.cost > TAccountDao::selectById(PlatformUtils::getAccountId<long>()).attackCostLimit;
+    if (inSlot && !leaderInSlot) {
+        _dispType = kDispTypeRemovable;
+        setNodeVisible("img_mask", true);
+        setNodeVisible("img_select", true);
+        setNodeVisible("icon_remove", true);
+    } else if (inSlot || elsewhere || samePrince || overCost) {
+        _dispType = kDispTypeNotSelectable;
+        setNodeVisible("img_mask", true);
+        if (inSlot || elsewhere) setNodeVisible("icon_deck", true);
+        if (samePrince)
+            setText("txt_message", CCINIParserManager::getInstance()->getCNLang("02356"));
+        else if (overCost)
+            setText("txt_message", CCINIParserManager::getInstance()->getCNLang("02357"));
+    } else {
+        _dispType = kDispTypeSelectable;
+    }
+}
+
+void PrinceBookItem::applyPrinceStyle() {
+    // The outfit picture belongs to the full item; the lists that use it show the card face.
 }

@@ -8,6 +8,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 
 class ImprovedPageView;
+class TUserDeck;
 namespace engine {
 class TableView;
 }
@@ -15,6 +16,10 @@ class TableView;
 class PrinceBookItem : public PartsBase {
 public:
     static constexpr const char* kLayout = "ccbi/parts/prince/story/PrinceBookItem";
+    // How the item stands to a deck being edited.
+    static constexpr int kDispTypeRemovable = 3;     // in the edited slot, not the leader
+    static constexpr int kDispTypeNotSelectable = 4; // elsewhere, the leader, the same prince, over cost
+    static constexpr int kDispTypeSelectable = 6;
     using Callback = std::function<void(PrinceBookItem*)>;
 
     static PrinceBookItem* create();
@@ -33,10 +38,17 @@ public:
     void updateLockStatus_wemdolq();
     void setWarehouseStatus(long userCardId, bool lockIcon, bool battleMember, int badgeNo, bool masked,
                             ImprovedPageView* pageView, bool inPageView);
+    // The item's display type for choosing the prince of one deck slot.
+    void setDeckStatus(const TUserDeck& deck, int slotNo);
+    int getDispType() const { return _dispType; }
+    void updateCardInfo(int sortType) { _sortType = sortType; }
+    void applyPrinceStyle();
 
 private:
     TUserCard _card;
     bool _badgeNumbered = false;
+    int _dispType = 0;
+    int _sortType = 0;
     Callback _onClick;
     Callback _onLongClick;
     ImprovedPageView* _pageView = nullptr;   // not owned

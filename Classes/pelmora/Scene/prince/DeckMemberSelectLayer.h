@@ -1,0 +1,105 @@
+#pragma once
+// Choosing the prince of one slot of one deck: the player's princes five to a row, each
+// marked by how it stands to the edited deck; a tap puts a prince in or takes the slot's
+// prince out, OK saves the deck and goes back.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/data/card/TUserCard.h"
+#include "Classes/pelmora/data/deck/TUserDeck.h"
+#include "Classes/pelmora/logic/DeckStatusLogic.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "engine/ui/TableView.h"
+
+class ConfigDeckUpdate;
+class DeckMemberSelectLayerParameter;
+class PrinceBookItem;
+class PrinceSortPopup;
+class SortedCardContainer;
+class SpriteBuilderScrollBar;
+
+class DeckMemberSelectLayer : public PelmoraCoreLayer,
+                              public engine::TableViewDataSource,
+                              public engine::TableViewDelegate,
+                              protected PartsBaseObj {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/prince/DeckMemberSelectLayer2";
+    static constexpr int kItemsPerRow = 5;
+    static constexpr int kFirstItemTag = 100;
+    static constexpr int kErrorDeckLocked = 12056;
+    static ConfigSortPrince g_configSort;
+    static const ConfigSortPrince s_defaultConfigSort;
+
+    static DeckMemberSelectLayer* create();
+    DeckMemberSelectLayer();
+    ~DeckMemberSelectLayer() override;
+    const char* getTypeName() const override { return "DeckMemberSelectLayer"; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void buildViews() override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+    virtual void loadEditDeckList();
+
+    // --- the list ---
+    engine::Size cellSizeForTable(engine::TableView* table) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
+    ssize_t numberOfCellsInTableView(engine::TableView* table) override;
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+
+    void setSceneParameter(DeckMemberSelectLayerParameter* parameter) { sceneParameter = parameter; }
+    void setUserDeckCard(int slotNo, std::int64_t userCardId);
+    void removeUserDeckCard(int slotNo);
+    std::int64_t getUserCardIdBySlotNo(int slotNo) const;
+    int getSlotNoByUserCardId(std::int64_t userCardId) const;
+    void switchUserDeckCard(int slotA, int slotB);
+    bool isBattleMember(const TUserCard& card) const;
+    void refreshTotalStatus();
+    void setSortButtonColorByFiltering();
+    bool closePrinseSortPopup();
+    void setupScrollBar();
+    void loadScrollPosition();
+    void saveScrollPosition();
+    void callbackOnClick(PrinceBookItem* item);
+    void callbackOnLongClick(PrinceBookItem* item);
+    void onClickedOkButton(engine::Ref* sender, unsigned int event);
+    void onClickedSortButton(engine::Ref* sender, unsigned int event);
+    void changePreviousScene(float);
+
+    const TUserDeck& getLoadedDeck() const { return loadedDeck; }
+    const TUserDeck& getEditDeck() const { return editDeck; }
+    engine::TableView* getListView() const { return listView; }
+    SortedCardContainer* getCardContainer() const { return cardContainer; }
+    bool hasCaptionEndAction() const { return static_cast<bool>(afterCaptionAction); }
+    bool getIsConnectionError() const { return isConnectionError; }
+    using PartsBaseObj::getObject;
+
+private:
+    void applySortPopup(PrinceSortPopup* popup);
+    void removeSortPopup();
+    void reloadKeepingOffset();
+
+    std::function<void()> afterCaptionAction;
+    ConfigDeckUpdate* deckUpdate = nullptr; // one reference owned
+    TUserDeck loadedDeck;
+    TUserDeck editDeck;
+    engine::TableView* listView = nullptr;       // a child of "_princeListArea"
+    SpriteBuilderScrollBar* scrollBar = nullptr; // a child of "_princeListArea" while the list scrolls
+    DeckTotalStatus baseTotalStatus;
+    DeckMemberSelectLayerParameter* sceneParameter = nullptr; // the scene history owns it
+    SortedCardContainer* cardContainer = nullptr;             // owned
+    PrinceSortPopup* sortPopup = nullptr;                     // a child while open
+    bool isConnectionError = false;
+};

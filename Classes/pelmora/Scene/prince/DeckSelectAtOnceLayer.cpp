@@ -1,0 +1,1047 @@
+#include "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "Classes/pelmora/Config/ConfigDeckSaveTemporary.h"
+#include "Classes/pelmora/Config/ConfigDeckUpdate.h"
+#include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/prince/DeckEditSupport.h"
+#include "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayerParameter.h"
+#include "Classes/pelmora/constants/SortDefaults.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardCustomDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/card/TUserFavoritePrinceDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
+#include "Classes/pelmora/logic/AccountLogic.h"
+#include "Classes/pelmora/logic/CardLogic.h"
+#include "Classes/pelmora/logic/MemopiLogic.h"
+#include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/logic/SortedCardContainer.h"
+#include "Classes/pelmora/logic/SortedMemopiContainer.h"
+#include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/EventEffectController.h"
+#include "Classes/pelmora/parts/common/MemopiThumbnailView.h"
+#include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
+#include "Classes/pelmora/parts/common/PageController.h"
+#include "Classes/pelmora/parts/common/PrinceThumbnailView.h"
+#include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
+#include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
+#include "Classes/pelmora/parts/prince/DeckSelectAtOnceBase.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/actions/ActionInstant.h"
+
+namespace {
+void play(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+}
+
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+std::int64_t accountId() {
+    return PlatformUtils::getAccountId<long long>();
+}
+
+ConfigSortPrince defaultPrinceSort() {
+    const sortdefault::SortDefault& d = sortdefault::DeckSelectAtOnceLayer::prince;
+    return ConfigSortPrince(static_cast<ConfigSortPrince::SortType>(d.sortType), d.ascending, d.membersFirst);
+}
+
+ConfigSortMemopi defaultMemopiSort() {
+    const sortdefault::SortDefault& d = sortdefault::DeckSelectAtOnceLayer::memopi;
+    return ConfigSortMemopi(static_cast<ConfigSortMemopi::SortType>(d.sortType), d.ascending, d.membersFirst);
+}
+
+void sortBySlot(TUserDeck& deck) {
+    std::stable_sort(deck.deckCardList.begin(), deck.deckCardList.end(),
+                     [](const TUserDeckCard& a, const TUserDeckCard& b) { return a.slotNo < b.slotNo; });
+    std::stable_sort(
+        deck.deckMemoryPieceList.begin(), deck.deckMemoryPieceList.end(),
+        [](const TUserDeckMemoryPiece& a, const TUserDeckMemoryPiece& b) { return a.slotNo < b.slotNo; });
+}
+
+constexpr int kMaxSlot = 5;
+} // namespace
+
+ConfigSortPrince DeckSelectAtOnceLayer::g_configSortPrince = defaultPrinceSort();
+ConfigSortMemopi DeckSelectAtOnceLayer::g_configSortMemopi = defaultMemopiSort();
+bool DeckSelectAtOnceLayer::s_isPrinceTab = true;
+const ConfigSortPrince DeckSelectAtOnceLayer::s_defaultConfigSortPrince = defaultPrinceSort();
+const ConfigSortMemopi DeckSelectAtOnceLayer::s_defaultConfigSortMemopi = defaultMemopiSort();
+
+DeckSelectAtOnceLayer* DeckSelectAtOnceLayer::create() {
+    return engine::createAutoreleased<DeckSelectAtOnceLayer>();
+}
+
+DeckSelectAtOnceLayer::DeckSelectAtOnceLayer() {
+    PrinceWarehouseModule::installOn(this);
+    cardContainer = new SortedCardContainer();
+    setDeckSelectState(DeckSelectType::None);
+}
+
+DeckSelectAtOnceLayer::~DeckSelectAtOnceLayer() {
+    delete princeView;
+    delete memopiView;
+    if (deckUpdate) {
+        // A reply after the screen is gone must not reach it.
+        if (deckUpdate->getDelegate() == this) deckUpdate->setDelegate(nullptr);
+        deckUpdate->release();
+    }
+    if (ccbBaseDeckParts) ccbBaseDeckParts->release();
+    if (memopiContainer) memopiContainer->release();
+    if (cardContainer) cardContainer->release();
+    PrinceSortPopup::resetScrollViewOffsetY(SCENE_DECK_SELECT_ATONCE, 0);
+    MemopiSortPopup::s_filterScrollOffsetY = -1;
+}
+
+void DeckSelectAtOnceLayer::setSceneParameter(DeckSelectAtOnceLayerParameter* p) {
+    if (p) {
+        parameter = p;
+        return;
+    }
+    if (!parameter) return;
+    parameter->deckNo = 1;
+    parameter->slotNo = 0;
+}
+
+bool DeckSelectAtOnceLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    if (name && std::string(name) == "_ccbBaseDeckParts") {
+        auto* carousel = dynamic_cast<DeckSelectAtOnceBase*>(node);
+        if (!carousel) {
+            engine::log(engine::LogLevel::Error,
+                        "assertion failed: Classes/pelmora/Scene/prince/DeckSelectAtOnceLayer:122: "
+                        "\"_ccbBaseDeckParts\" is not a DeckSelectAtOnceBase");
+            return false;
+        }
+        carousel->retain();
+        if (ccbBaseDeckParts) ccbBaseDeckParts->release();
+        ccbBaseDeckParts = carousel;
+        return true;
+    }
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler DeckSelectAtOnceLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                  const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "onClickedSortButton") return cccontrol_selector(DeckSelectAtOnceLayer::onClickedSortButton);
+    if (n == "onClickedOkButton") return cccontrol_selector(DeckSelectAtOnceLayer::onClickedOkButton);
+    return nullptr;
+}
+
+void DeckSelectAtOnceLayer::buildViews() {
+    PelmoraSoundManager::getInstance()->playBGM("00002", true);
+}
+
+// --- entering ---
+
+void DeckSelectAtOnceLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    EventEffectController::getInstance()->setShowEventEffect(true, -1);
+    auto leave = [this](PelmoraSceneType type) {
+        leaveTo(
+            [type] { ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr)); });
+        return true;
+    };
+    showGlobalMainMenu(true, 0.4f, 0.2f, leave);
+    showStatusBar(true, 0.5f, 0.2f, leave, true);
+    if (parameter && parameter->hasTab) s_isPrinceTab = parameter->isPrinceTab;
+    setCaption(SCENE_DECK_SELECT_ATONCE, true, this);
+    setText("_okButtonLabel", lang("10001"));
+    loadEditDeckList();
+    if (caption) caption->setCaptionName(currentDeck.deckName);
+    currentDeckIndex = std::max(0, (parameter ? parameter->deckNo : 1) - 1);
+    if (ccbBaseDeckParts) {
+        ccbBaseDeckParts->initializeParts(currentDeckIndex);
+        ccbBaseDeckParts->setCallbackOnWillChangeDeck(
+            [this](int index, int step) { onWillChangeDeck(index, step); });
+        ccbBaseDeckParts->setCallbackOnChangeDeck([this](int index) { onChangeDeck(index); });
+    }
+
+    const std::vector<TUserCard> cards = deckedit::deckablePrinces();
+    g_configSortPrince.loadSaveData();
+    cardContainer->setCardList(cards);
+    // Members of the deck on screen, as it is when the list is sorted, come first.
+    cardContainer->setHighPriorityMemberSortComparator([this](const TUserCard& a, const TUserCard& b) {
+        return (CardLogic::isBattleMember(a, currentDeck) ? 1 : 0) -
+               (CardLogic::isBattleMember(b, currentDeck) ? 1 : 0);
+    });
+    if (!cardContainer->applySortAndFilterByEnabledConfig(g_configSortPrince, s_defaultConfigSortPrince))
+        g_configSortPrince.overwriteAndSave(s_defaultConfigSortPrince);
+
+    if (!memopiContainer) memopiContainer = new SortedMemopiContainer();
+    memopiContainer->setList(deckedit::ownedPieces());
+    memopiContainer->setHighPriorityMemberSortComparator(
+        [this](const TUserMemoryPiece& a, const TUserMemoryPiece& b) {
+            return (MemopiLogic::isBattleMember(a, currentDeck) ? 1 : 0) -
+                   (MemopiLogic::isBattleMember(b, currentDeck) ? 1 : 0);
+        });
+    g_configSortMemopi.loadSaveData();
+    if (!memopiContainer->applySortAndFilterByEnabledConfig(g_configSortMemopi, s_defaultConfigSortMemopi))
+        g_configSortMemopi.overwriteAndSave(s_defaultConfigSortMemopi);
+
+    char count[48];
+    std::snprintf(count, sizeof count, "%d/%d", cardContainer->getCardAllCount(),
+                  TAccountDao::selectById(accountId()).cardLimit);
+    setText("_memberCountLabel", count);
+
+    setDeckLayout();
+    // The sort button's wider touch area waits for a touch margin on ControlButton.
+    // The tab strip "memopi_tab" waits for MemopiTab: its two callbacks are
+    // createPrinceTabTouchedCallback() and createMemopiTabTouchedCallback().
+    setUpPrinceView();
+    setUpMemopiView();
+    if (princeView) princeView->setVisible(s_isPrinceTab);
+    if (memopiView) memopiView->setVisible(!s_isPrinceTab);
+    restoreParameter();
+
+    if (engine::Node* holder = getObject("_deckGuideRoot")) {
+        holder->removeAllChildren();
+        pageController = PageController::create();
+        PageControllerConfig config;
+        config.pageCount = PelmoraAppConfig::getAsInt(APP_CONFIG_CARD_DECK_MAX_DECKS_COUNT, 0);
+        config.spacing = 10;
+        pageController->setConfig(config);
+        pageController->setCurrentPage(std::max(0, (parameter ? parameter->deckNo : 1) - 1));
+        holder->addChild(pageController);
+    }
+    setButtonState();
+    setSortButtonColorByFiltering();
+    dispMemopiEmptyInfo();
+}
+
+void DeckSelectAtOnceLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
+}
+
+void DeckSelectAtOnceLayer::notifyCaptionStartComplete(Caption*) {
+    setCaptionEnable(true);
+}
+
+void DeckSelectAtOnceLayer::notifyCaptionEndComplete(Caption*) {
+    if (!captionEndAction) return;
+    std::function<void()> action = std::move(captionEndAction);
+    captionEndAction = nullptr;
+    action();
+}
+
+void DeckSelectAtOnceLayer::leaveTo(std::function<void()> action) {
+    captionEndAction = std::move(action);
+    hideCaption();
+}
+
+// --- the editing list ---
+
+void DeckSelectAtOnceLayer::loadEditDeckList() {
+    editingDeckList.clear();
+    baseStatusList.clear();
+    ConfigDeckSaveTemporary* saved = ConfigDeckSaveTemporary::getInstance();
+    const int deckNo = parameter ? parameter->deckNo : 1;
+    if (saved->isNeedReadData()) {
+        const int storedNo = saved->deckNo;
+        if (parameter) parameter->deckNo = storedNo;
+        deckChanged = saved->isDeckChage();
+        editingDeckList = saved->getDeckData();
+        baseStatusList = saved->getDeckBaseStatusData();
+        const int index = storedNo - 1;
+        if (index >= 0 && index < static_cast<int>(editingDeckList.size()))
+            currentDeck = editingDeckList[index];
+        else if (!editingDeckList.empty())
+            currentDeck = editingDeckList.front();
+        if (deckChanged) setButtonState();
+    } else {
+        currentDeck = TUserDeckDao::selectById(accountId(), deckNo);
+        auto [begin, end] = TUserDeckDao::selectAll();
+        for (auto it = begin; it != end; ++it) {
+            editingDeckList.push_back(it->second);
+            baseStatusList.push_back(DeckStatusLogic::calcTotalStatus(it->second));
+        }
+    }
+    // The reference totals are read by index: keep them as long as the decks.
+    baseStatusList.resize(editingDeckList.size());
+    reorderSlotNo();
+}
+
+void DeckSelectAtOnceLayer::saveEditingDeckList() {
+    ConfigDeckSaveTemporary* saved = ConfigDeckSaveTemporary::getInstance();
+    saved->setDeckData(editingDeckList);
+    saved->setDeckBaseStatusData(baseStatusList);
+    saved->deckNo = currentDeckIndex + 1;
+    saved->setDeckChangeFlag(deckChanged);
+}
+
+void DeckSelectAtOnceLayer::updateEditingDeckList(TUserDeck deck) {
+    for (TUserDeck& entry : editingDeckList)
+        if (entry.deckNo == deck.deckNo) entry = deck;
+}
+
+void DeckSelectAtOnceLayer::refreshDeckMember(DeckRefreshType type) {
+    updateEditingDeckList(currentDeck);
+    setDeckSelectState(DeckSelectType::None);
+    redrawConnectedDecks(currentDeck, type);
+}
+
+void DeckSelectAtOnceLayer::redrawDeckBase(const TUserDeck& deck) {
+    if (!ccbBaseDeckParts) return;
+    LoopPageView* pageView = ccbBaseDeckParts->getPageView();
+    std::set<int> princeSlots, pieceSlots;
+    for (const TUserDeckCard& slot : deck.deckCardList) {
+        princeSlots.insert(slot.slotNo);
+        ccbBaseDeckParts->setDispDataTuserCardAt(slot.slotNo, selectedUserCardId,
+                                                 TUserCardDao::selectById(slot.userCardId), deck, pageView,
+                                                 nullptr);
+    }
+    for (int n = 1; n <= kMaxSlot; ++n)
+        if (!princeSlots.count(n))
+            ccbBaseDeckParts->setDispDataTuserCardAt(n, selectedUserCardId, TUserCard(), deck, pageView,
+                                                     nullptr);
+    for (const TUserDeckMemoryPiece& slot : deck.deckMemoryPieceList) {
+        pieceSlots.insert(slot.slotNo);
+        ccbBaseDeckParts->setDispDataTUserMemoryPieceAt(
+            slot.slotNo, selectedUserMemoryPieceId, TUserMemoryPieceDao::selectById(slot.userMemoryPieceId),
+            deck, pageView, nullptr);
+    }
+    for (int n = 1; n <= kMaxSlot; ++n)
+        if (!pieceSlots.count(n))
+            ccbBaseDeckParts->setDispDataTUserMemoryPieceAt(n, selectedUserMemoryPieceId, TUserMemoryPiece(),
+                                                            deck, pageView, nullptr);
+    recalcTotalStatus(deck);
+    ccbBaseDeckParts->changeView(deck.deckNo - 1, s_isPrinceTab);
+    if (deck.deckNo - 1 >= 0 && deck.deckNo - 1 < ccbBaseDeckParts->getDeckCount())
+        ccbBaseDeckParts->setGeneratingCell(deck.deckNo - 1, true);
+}
+
+void DeckSelectAtOnceLayer::recalcTotalStatus(const TUserDeck& deck) {
+    if (!ccbBaseDeckParts) return;
+    const int index = deck.deckNo - 1;
+    const DeckTotalStatus base = index >= 0 && index < static_cast<int>(baseStatusList.size())
+                                     ? baseStatusList[index]
+                                     : DeckTotalStatus();
+    ccbBaseDeckParts->recalcTotalStatus(DeckStatusLogic::calcTotalStatus(deck), base, index);
+}
+
+void DeckSelectAtOnceLayer::redrawConnectedDecks(const TUserDeck& deck, DeckRefreshType type) {
+    const int n = static_cast<int>(editingDeckList.size());
+    if (n == 0) return;
+    const int d = deck.deckNo;
+    const int previous = ((d - 2) % n + n) % n;
+    const int next = ((d % n) + n) % n;
+    switch (type) {
+    case DeckRefreshType::Current:
+        redrawDeckBase(deck);
+        break;
+    case DeckRefreshType::WithNeighbours:
+        redrawDeckBase(deck);
+        redrawDeckBase(editingDeckList[previous]);
+        redrawDeckBase(editingDeckList[next]);
+        break;
+    case DeckRefreshType::Incoming: {
+        const int i = isMovingForward ? next : previous;
+        if (ccbBaseDeckParts && i < ccbBaseDeckParts->getDeckCount() && ccbBaseDeckParts->isGeneratingCell(i))
+            redrawDeckBase(editingDeckList[i]);
+        break;
+    }
+    }
+}
+
+void DeckSelectAtOnceLayer::changeConnectedView(int index) {
+    const int n = static_cast<int>(editingDeckList.size());
+    if (n == 0 || !ccbBaseDeckParts) return;
+    ccbBaseDeckParts->changeView((index + n - 1) % n, s_isPrinceTab);
+    ccbBaseDeckParts->changeView((index + n + 1) % n, s_isPrinceTab);
+}
+
+void DeckSelectAtOnceLayer::onWillChangeDeck(int index, int step) {
+    if (index != currentDeckIndex) isMovingForward = step > 0;
+}
+
+void DeckSelectAtOnceLayer::onChangeDeck(int index) {
+    if (index == currentDeckIndex) return;
+    if (index < 0 || index >= static_cast<int>(editingDeckList.size())) return;
+    if (ccbBaseDeckParts) ccbBaseDeckParts->setNodeSelectVisibleAll(false, s_isPrinceTab);
+    setDeckSelectState(DeckSelectType::None);
+    redrawDeckBase(currentDeck);
+    updateEditingDeckList(currentDeck);
+    currentDeck = editingDeckList[index];
+    if (caption) caption->setCaptionName(currentDeck.deckName);
+    currentDeckIndex = index;
+    if (pageController) pageController->setCurrentPage(index);
+    redrawConnectedDecks(editingDeckList[index], DeckRefreshType::Incoming);
+    setButtonState();
+    redraw();
+}
+
+// --- selection and slot edits ---
+
+void DeckSelectAtOnceLayer::setDeckSelectState(DeckSelectType type, int slotNo, long userCardId,
+                                               long userMemoryPieceId) {
+    deckSelectType = type;
+    selectedSlotNo = type == DeckSelectType::DeckFrame ? slotNo : 0;
+    selectedUserCardId = type == DeckSelectType::MemberList ? userCardId : 0;
+    selectedUserMemoryPieceId = type == DeckSelectType::MemberList ? userMemoryPieceId : 0;
+}
+
+std::int64_t DeckSelectAtOnceLayer::princeAt(int slotNo) const {
+    return DeckStatusLogic::getUserCardIdBySlotNo(currentDeck.deckCardList, slotNo);
+}
+
+std::int64_t DeckSelectAtOnceLayer::memopiAt(int slotNo) const {
+    return DeckStatusLogic::getUserMemoryPieceIdBySlotNo(currentDeck.deckMemoryPieceList, slotNo);
+}
+
+int DeckSelectAtOnceLayer::slotOfPrince(std::int64_t userCardId) const {
+    return userCardId == 0 ? 0 : DeckStatusLogic::getSlotNoByUserCardId(currentDeck.deckCardList, userCardId);
+}
+
+int DeckSelectAtOnceLayer::slotOfMemopi(std::int64_t id) const {
+    return id == 0 ? 0 : DeckStatusLogic::getSlotNoByUserMemoryPieceId(currentDeck.deckMemoryPieceList, id);
+}
+
+bool DeckSelectAtOnceLayer::isDeckMemberSelected() const {
+    return isDeckFrameSelected() && princeAt(selectedSlotNo) != 0;
+}
+
+bool DeckSelectAtOnceLayer::isDeckMemopiSelected() const {
+    return isDeckFrameSelected() && memopiAt(selectedSlotNo) != 0;
+}
+
+void DeckSelectAtOnceLayer::addUserDeckCard(long userCardId, int slotNo) {
+    TUserDeckCard slot;
+    slot.slotNo = slotNo;
+    slot.userCardId = userCardId;
+    slot.leaderFlg = slotNo == 1 ? 1 : 0;
+    currentDeck.deckCardList.push_back(slot);
+    reorderSlotNo();
+}
+
+void DeckSelectAtOnceLayer::removeUserDeckCardByUserCardId(long userCardId) {
+    auto& cards = currentDeck.deckCardList;
+    cards.erase(std::remove_if(cards.begin(), cards.end(),
+                               [userCardId](const TUserDeckCard& c) { return c.userCardId == userCardId; }),
+                cards.end());
+    reorderSlotNo();
+}
+
+void DeckSelectAtOnceLayer::addUserDeckMemoryPiece(long userMemoryPieceId, int slotNo) {
+    removeUserDeckMemoryPieceBySlotNo(slotNo);
+    TUserDeckMemoryPiece slot;
+    slot.slotNo = slotNo;
+    slot.userMemoryPieceId = userMemoryPieceId;
+    currentDeck.deckMemoryPieceList.push_back(slot);
+    reorderSlotNo();
+}
+
+void DeckSelectAtOnceLayer::removeUserDeckMemoryPieceBySlotNo(int slotNo) {
+    auto& pieces = currentDeck.deckMemoryPieceList;
+    pieces.erase(std::remove_if(pieces.begin(), pieces.end(),
+                                [slotNo](const TUserDeckMemoryPiece& p) { return p.slotNo == slotNo; }),
+                 pieces.end());
+    reorderSlotNo();
+}
+
+void DeckSelectAtOnceLayer::reorderSlotNo() {
+    sortBySlot(currentDeck);
+}
+
+void DeckSelectAtOnceLayer::resetLeaderFlag() {
+    for (TUserDeckCard& slot : currentDeck.deckCardList)
+        slot.leaderFlg = slot.slotNo == 1 ? 1 : 0;
+}
+
+// --- taps ---
+
+void DeckSelectAtOnceLayer::callbackOnBaseMemberClick(PrinceThumbnailViewItem*, int s) {
+    if (isMemeberListSelected()) {
+        play("11002");
+        const std::int64_t p = selectedUserCardId;
+        const std::int64_t q = princeAt(s);
+        const int t = slotOfPrince(p);
+        if (q != 0) removeUserDeckCardByUserCardId(static_cast<long>(q));
+        removeUserDeckCardByUserCardId(static_cast<long>(p));
+        if (q != p) {
+            addUserDeckCard(static_cast<long>(p), s);
+            if (TUserCardDao::isById(q) && t != 0) addUserDeckCard(static_cast<long>(q), t);
+        }
+        deckChanged = true;
+        resetLeaderFlag();
+        refreshDeckMember(DeckRefreshType::Current);
+        setButtonState();
+        return;
+    }
+    if (isDeckFrameSelected()) {
+        const int r = selectedSlotNo;
+        if (r == s) {
+            play("11002");
+            if (ccbBaseDeckParts) ccbBaseDeckParts->setSlotSelectMask(s, false, true);
+            setDeckSelectState(DeckSelectType::None);
+            return;
+        }
+        if (princeAt(r) == 0 && princeAt(s) == 0) {
+            play("11001");
+            if (ccbBaseDeckParts) ccbBaseDeckParts->setSlotSelectMask(r, false, true);
+            setDeckSelectState(DeckSelectType::None);
+            return;
+        }
+        for (TUserDeckCard& slot : currentDeck.deckCardList) {
+            if (slot.slotNo == r)
+                slot.slotNo = s;
+            else if (slot.slotNo == s)
+                slot.slotNo = r;
+        }
+        reorderSlotNo();
+        play("11001");
+        deckChanged = true;
+        resetLeaderFlag();
+        refreshDeckMember(DeckRefreshType::Current);
+        setButtonState();
+        return;
+    }
+    play("11001");
+    if (ccbBaseDeckParts) ccbBaseDeckParts->setSlotSelectMask(s, true, true);
+    setDeckSelectState(DeckSelectType::DeckFrame, s);
+}
+
+void DeckSelectAtOnceLayer::callbackOnBaseMemopiClick(MemopiThumbnailViewItem*, int s) {
+    if (isMemeberListSelected()) {
+        play("11001");
+        const std::int64_t m = selectedUserMemoryPieceId;
+        const std::int64_t q = memopiAt(s);
+        if (TUserMemoryPieceDao::isById(q)) removeUserDeckMemoryPieceBySlotNo(s);
+        if (q != m) {
+            if (const int t = slotOfMemopi(m)) addUserDeckMemoryPiece(static_cast<long>(q), t);
+            addUserDeckMemoryPiece(static_cast<long>(m), s);
+        }
+        deckChanged = true;
+        refreshDeckMember(DeckRefreshType::Current);
+        setButtonState();
+        return;
+    }
+    if (!isDeckFrameSelected()) {
+        play("11001");
+        if (ccbBaseDeckParts) ccbBaseDeckParts->setSlotSelectMask(s, true, false);
+        setDeckSelectState(DeckSelectType::DeckFrame, s);
+        return;
+    }
+    const int r = selectedSlotNo;
+    if (r == s) {
+        play("11002");
+        if (ccbBaseDeckParts) ccbBaseDeckParts->setSlotSelectMask(s, false, false);
+        setDeckSelectState(DeckSelectType::None);
+        return;
+    }
+    if (memopiAt(r) == 0 && memopiAt(s) == 0) {
+        play("11001");
+        if (ccbBaseDeckParts) ccbBaseDeckParts->setSlotSelectMask(r, false, false);
+        setDeckSelectState(DeckSelectType::None);
+        return;
+    }
+    for (TUserDeckMemoryPiece& slot : currentDeck.deckMemoryPieceList) {
+        if (slot.slotNo == r)
+            slot.slotNo = s;
+        else if (slot.slotNo == s)
+            slot.slotNo = r;
+    }
+    reorderSlotNo();
+    play("11001");
+    deckChanged = true;
+    resetLeaderFlag();
+    refreshDeckMember(DeckRefreshType::Current);
+    setButtonState();
+}
+
+void DeckSelectAtOnceLayer::callbackOnClick(PrinceThumbnailViewItem* item) {
+    const int r = selectedSlotNo;
+    const std::int64_t p = item ? item->getStatus().userCardId : princeAt(r);
+    if (isDeckMemberSelected()) {
+        play("11001");
+        const std::int64_t q = princeAt(r);
+        removeUserDeckCardByUserCardId(static_cast<long>(q));
+        if (p != q) {
+            if (slotOfPrince(p) != 0) {
+                const int t = slotOfPrince(p);
+                removeUserDeckCardByUserCardId(static_cast<long>(p));
+                addUserDeckCard(static_cast<long>(q), t);
+            }
+            addUserDeckCard(static_cast<long>(p), r);
+        }
+        deckChanged = true;
+        refreshDeckMember(DeckRefreshType::Current);
+    } else if (isDeckFrameSelected()) {
+        play("11001");
+        if (slotOfPrince(p) != 0) removeUserDeckCardByUserCardId(static_cast<long>(p));
+        addUserDeckCard(static_cast<long>(p), r);
+        deckChanged = true;
+        refreshDeckMember(DeckRefreshType::Current);
+    } else {
+        if (p == selectedUserCardId) {
+            play("11002");
+            setDeckSelectState(DeckSelectType::None);
+        } else {
+            play("11001");
+            setDeckSelectState(DeckSelectType::MemberList, 0, static_cast<long>(p), 0);
+        }
+        redrawDeckBase(currentDeck);
+    }
+    resetLeaderFlag();
+    recalcTotalStatus(currentDeck);
+    setButtonState();
+}
+
+void DeckSelectAtOnceLayer::callbackOnMemopiClick(MemopiThumbnailViewItem* item) {
+    const int r = selectedSlotNo;
+    const std::int64_t m = item ? item->getStatus().userMemoryPieceId : memopiAt(r);
+    if (isDeckMemopiSelected()) {
+        deckChanged = true;
+        play("11002");
+        const std::int64_t q = memopiAt(r);
+        if (TUserMemoryPieceDao::isById(q)) removeUserDeckMemoryPieceBySlotNo(r);
+        if (m != q) {
+            if (const int t = slotOfMemopi(m)) addUserDeckMemoryPiece(static_cast<long>(q), t);
+            addUserDeckMemoryPiece(static_cast<long>(m), r);
+        }
+    } else if (isDeckFrameSelected()) {
+        deckChanged = true;
+        play("11001");
+        if (const int t = slotOfMemopi(m)) removeUserDeckMemoryPieceBySlotNo(t);
+        addUserDeckMemoryPiece(static_cast<long>(m), r);
+    } else {
+        if (m == selectedUserMemoryPieceId) {
+            play("11002");
+            setDeckSelectState(DeckSelectType::None);
+        } else {
+            play("11001");
+            setDeckSelectState(DeckSelectType::MemberList, 0, 0, static_cast<long>(m));
+        }
+        redrawDeckBase(currentDeck);
+        return;
+    }
+    recalcTotalStatus(currentDeck);
+    refreshDeckMember(DeckRefreshType::Current);
+    setButtonState();
+}
+
+void DeckSelectAtOnceLayer::onClickedPrinceResetCell() {
+    if (isDeckMemberSelected()) {
+        callbackOnClick(nullptr);
+    } else {
+        play("11001");
+        resetDeckMember();
+    }
+    recalcTotalStatus(currentDeck);
+    setButtonState();
+}
+
+void DeckSelectAtOnceLayer::onClickedMemopiResetCell() {
+    if (isDeckMemopiSelected()) {
+        callbackOnMemopiClick(nullptr);
+    } else {
+        play("11001");
+        resetDeckMember();
+    }
+    recalcTotalStatus(currentDeck);
+    setButtonState();
+}
+
+void DeckSelectAtOnceLayer::resetDeckMember() {
+    const bool removed =
+        s_isPrinceTab ? !currentDeck.deckCardList.empty() : !currentDeck.deckMemoryPieceList.empty();
+    if (s_isPrinceTab)
+        currentDeck.deckCardList.clear();
+    else
+        currentDeck.deckMemoryPieceList.clear();
+    if (removed) deckChanged = true;
+    refreshDeckMember(DeckRefreshType::Current);
+    redraw();
+}
+
+// --- checks and save ---
+
+bool DeckSelectAtOnceLayer::isDeckMemopiHasPrince(const TUserDeck& deck) {
+    std::set<int> princes;
+    for (const TUserDeckCard& slot : deck.deckCardList)
+        princes.insert(slot.slotNo);
+    for (const TUserDeckMemoryPiece& slot : deck.deckMemoryPieceList)
+        if (slot.userMemoryPieceId != 0 && !princes.count(slot.slotNo)) return false;
+    return true;
+}
+
+bool DeckSelectAtOnceLayer::isAllDeckMemopiHasPrince() const {
+    return std::all_of(editingDeckList.begin(), editingDeckList.end(),
+                       [](const TUserDeck& d) { return isDeckMemopiHasPrince(d); });
+}
+
+bool DeckSelectAtOnceLayer::isAllDeckExistLeader() const {
+    return std::all_of(editingDeckList.begin(), editingDeckList.end(),
+                       [](const TUserDeck& d) { return DeckStatusLogic::getLeaderUserCardId(d) != 0; });
+}
+
+void DeckSelectAtOnceLayer::setButtonState() {
+    const bool leader = std::any_of(currentDeck.deckCardList.begin(), currentDeck.deckCardList.end(),
+                                    [](const TUserDeckCard& c) { return c.slotNo == 1; });
+    if (!leader) {
+        setBtnEnable("_okButton", false);
+        setText("_okButtonLabel", lang("00852"));
+        return;
+    }
+    const bool ok = isDeckMemopiHasPrince(currentDeck);
+    setBtnEnable("_okButton", ok);
+    setText("_okButtonLabel", lang(ok ? "10001" : "00853"));
+}
+
+void DeckSelectAtOnceLayer::onClickedOkButton(engine::Ref*, unsigned int) {
+    // The deck on screen may hold edits the list has not taken yet.
+    updateEditingDeckList(currentDeck);
+    auto refuse = [this](const char* text) {
+        viewSingleButtonPopup(lang(text), lang("10001"),
+                              engine::CallFunc::create([this] { hidePopup(false); }), "");
+    };
+    if (!isAllDeckExistLeader()) {
+        refuse("00854");
+        return;
+    }
+    if (!isAllDeckMemopiHasPrince()) {
+        refuse("00855");
+        return;
+    }
+    if (!deckChanged) {
+        leaveTo([] { ApplicationManager::getInstance()->changePreviousScene(); });
+        return;
+    }
+    for (TUserDeck& deck : editingDeckList)
+        std::stable_sort(deck.deckCardList.begin(), deck.deckCardList.end(),
+                         [](const TUserDeckCard& a, const TUserDeckCard& b) { return a.slotNo < b.slotNo; });
+    setAllGlobalMenuEnable(false, false);
+    if (deckUpdate) {
+        if (deckUpdate->getDelegate() == this) deckUpdate->setDelegate(nullptr);
+        deckUpdate->release();
+    }
+    showLoadingConnect();
+    deckUpdate = new ConfigDeckUpdate();
+    deckUpdate->init();
+    deckUpdate->setDelegate(this);
+    deckUpdate->setUserDeckList(editingDeckList);
+    deckUpdate->setEditType(ConfigDeckUpdate::EditAtOnce);
+}
+
+void DeckSelectAtOnceLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    hideLoadingConnect();
+    connectionFailed = false;
+    if (apiPath != ConfigDeckUpdate::RequestTag) return;
+    for (const TUserDeck& deck : editingDeckList)
+        TUserDeckDao::updateEntity(deck);
+    if (TUserFavoritePrinceDao::selectAll().first == TUserFavoritePrinceDao::selectAll().second)
+        ConfigMypage::getInstance()->cutinShownPrinceIds.clear();
+    AccountLogic::updateLeaderCardInfo();
+    play("11001");
+    scheduleOnce(schedule_selector(DeckSelectAtOnceLayer::changePreviousScene), 0.1f);
+}
+
+void DeckSelectAtOnceLayer::changePreviousScene(float) {
+    leaveTo([] { ApplicationManager::getInstance()->changePreviousScene(); });
+}
+
+void DeckSelectAtOnceLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    hideLoadingConnect();
+    connectionFailed = true;
+    setAllGlobalMenuEnable(true, false);
+    if (apiPath == ConfigDeckUpdate::RequestTag && deckUpdate && deckUpdate->getResultCode() == 2 &&
+        deckUpdate->getErrorCode() == kErrorDeckLocked) {
+        viewSingleButtonPopup(lang("00858"), lang("10001"), engine::CallFunc::create([this] {
+                                  play("11001");
+                                  hidePopup(false);
+                              }),
+                              "");
+        return;
+    }
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void DeckSelectAtOnceLayer::pressedBack(Caption*) {
+    play("11002");
+    leaveTo([] { ApplicationManager::getInstance()->changePreviousScene(); });
+}
+
+void DeckSelectAtOnceLayer::keyBackClicked(engine::Event* event) {
+    if (deckedit::handleOpenPopupBackKey(this, connectionFailed, true)) return;
+    if (closePopup()) return;
+    if (PrinceWarehouseModule* module = PrinceWarehouseModule::findOn(this))
+        if (module->keyBackClicked(event)) return;
+    pressedBack(nullptr);
+}
+
+// --- views ---
+
+void DeckSelectAtOnceLayer::redraw() {
+    if (princeView) {
+        princeView->setVisible(s_isPrinceTab);
+        princeView->updateAllItems();
+    }
+    if (memopiView) {
+        memopiView->setVisible(!s_isPrinceTab);
+        memopiView->updateAllItems();
+    }
+    setSortButtonColorByFiltering();
+    dispMemopiEmptyInfo();
+}
+
+void DeckSelectAtOnceLayer::switchTab() {
+    play("11001");
+    s_isPrinceTab = !s_isPrinceTab;
+    refreshDeckMember(DeckRefreshType::Current);
+    changeConnectedView(currentDeckIndex);
+    redraw();
+}
+
+std::function<void(engine::Ref*)> DeckSelectAtOnceLayer::createPrinceTabTouchedCallback() {
+    return [this](engine::Ref*) { switchTab(); };
+}
+
+std::function<void(engine::Ref*)> DeckSelectAtOnceLayer::createMemopiTabTouchedCallback() {
+    return [this](engine::Ref*) { switchTab(); };
+}
+
+void DeckSelectAtOnceLayer::setDeckLayout() {
+    refreshDeckMember(DeckRefreshType::WithNeighbours);
+    if (ccbBaseDeckParts) {
+        ccbBaseDeckParts->setPrinceTapCallback([this](PrinceThumbnailViewItem* item, int slot) {
+            if (!s_isPrinceTab) createPrinceTabTouchedCallback()(nullptr);
+            callbackOnBaseMemberClick(item, slot);
+            redraw();
+        });
+        ccbBaseDeckParts->setPrinceLongTapCallback([this](PrinceThumbnailViewItem* item, int) {
+            if (item && item->getStatus().userCardId != 0)
+                showPrinceSimpleDetailPopup(TUserCardDao::selectById(item->getStatus().userCardId));
+        });
+        ccbBaseDeckParts->setMemopiTapCallback([this](MemopiThumbnailViewItem* item, int slot) {
+            if (s_isPrinceTab) createMemopiTabTouchedCallback()(nullptr);
+            callbackOnBaseMemopiClick(item, slot);
+            redraw();
+        });
+        ccbBaseDeckParts->setMemopiLongTapCallback([this](MemopiThumbnailViewItem* item, int) {
+            if (item && item->getStatus().userMemoryPieceId != 0)
+                showMemopiSimpleDetailPopup(static_cast<long>(item->getStatus().userMemoryPieceId));
+        });
+    }
+    if (parameter && parameter->slotNo != 0) {
+        setDeckSelectState(DeckSelectType::DeckFrame, parameter->slotNo);
+        if (ccbBaseDeckParts) ccbBaseDeckParts->setSlotSelectMask(parameter->slotNo, true, s_isPrinceTab);
+    }
+}
+
+void DeckSelectAtOnceLayer::setUpPrinceView() {
+    if (princeView) return;
+    deckedit::GridHooks<PrinceThumbnailViewItem> hooks;
+    hooks.entryCount = [this] { return cardContainer->getCardCount(); };
+    hooks.resetsOneSlot = [this] { return isDeckMemberSelected(); };
+    hooks.fill = [this](PrinceThumbnailViewItem* item, int entry) {
+        const TUserCard& card = cardContainer->getUserCard(entry);
+        item->setStatus(PrinceThumbnailViewItem::Status::createDeckSelectStatus(
+            card.userCardId, isDeckFrameSelected() ? princeAt(selectedSlotNo) : 0, selectedUserCardId,
+            currentDeck, static_cast<int>(cardContainer->getCurrentSortType()), isDeckFrameSelected(),
+            slotOfPrince(card.userCardId), false, true));
+    };
+    hooks.onResetCell = [this] { onClickedPrinceResetCell(); };
+    hooks.onTap = [this](PrinceThumbnailViewItem* item) { callbackOnClick(item); };
+    hooks.onLongTap = [this](PrinceThumbnailViewItem*, int entry) {
+        showPrinceSimpleDetailPopup(cardContainer->getUserCard(entry));
+    };
+    hooks.afterTap = [this] { redraw(); };
+    princeView = deckedit::createPrinceGrid(getObject("scroll_node"), hooks);
+}
+
+void DeckSelectAtOnceLayer::setUpMemopiView() {
+    if (memopiView) return;
+    deckedit::GridHooks<MemopiThumbnailViewItem> hooks;
+    hooks.entryCount = [this] {
+        return memopiContainer ? static_cast<int>(memopiContainer->getViewIndexList().size()) : 0;
+    };
+    hooks.resetCellWithoutEntries = false; // no piece listed: not even the reset cell
+    hooks.resetsOneSlot = [this] { return isDeckMemopiSelected(); };
+    hooks.fill = [this](MemopiThumbnailViewItem* item, int entry) {
+        const TUserMemoryPiece& piece = memopiContainer->getViewPiece(entry);
+        item->setStatus(MemopiThumbnailViewItem::Status::createDeckSelectStatus(
+            piece.userMemoryPieceId, isDeckFrameSelected() ? memopiAt(selectedSlotNo) : 0,
+            selectedUserMemoryPieceId, currentDeck, static_cast<int>(memopiContainer->getCurrentSortType()),
+            isDeckFrameSelected(), slotOfMemopi(piece.userMemoryPieceId), true, true));
+    };
+    hooks.onResetCell = [this] { onClickedMemopiResetCell(); };
+    hooks.onTap = [this](MemopiThumbnailViewItem* item) { callbackOnMemopiClick(item); };
+    hooks.onLongTap = [this](MemopiThumbnailViewItem*, int entry) {
+        showMemopiSimpleDetailPopup(
+            static_cast<long>(memopiContainer->getViewPiece(entry).userMemoryPieceId));
+    };
+    hooks.afterTap = [this] { redraw(); };
+    memopiView = deckedit::createMemopiGrid(getObject("scroll_node"), hooks);
+}
+
+void DeckSelectAtOnceLayer::setSortButtonColorByFiltering() {
+    setBtnimg("btn_sort", deckedit::sortButtonImage(s_isPrinceTab ? deckedit::isFiltered(cardContainer)
+                                                                  : deckedit::isFiltered(memopiContainer)));
+}
+
+void DeckSelectAtOnceLayer::dispMemopiEmptyInfo() {
+    const bool empty = !memopiContainer || memopiContainer->getViewIndexList().empty();
+    setNodeVisible("node_memopi_info", !s_isPrinceTab && empty);
+}
+
+void DeckSelectAtOnceLayer::onClickedSortButton(engine::Ref*, unsigned int) {
+    play("11001");
+    if (s_isPrinceTab)
+        createPrinceSortPopup();
+    else
+        createMemopiSortPopup();
+}
+
+void DeckSelectAtOnceLayer::createPrinceSortPopup() {
+    PrinceSortPopup* popup = PrinceSortPopup::createFromFile(&g_configSortPrince, 0);
+    if (!popup) return;
+    princeSortPopup = popup;
+    popup->setCategoryBtnState(false);
+    popup->setCallback(engine::CallFunc::create([] {}),
+                       engine::CallFunc::create([this, popup] { applyPrinceSort(popup); }));
+    popup->setYesCallback([](PrinceSortPopup* p) { p->close(); });
+    popup->setNoCallback([this](PrinceSortPopup*) { removePrinceSortPopup(); });
+    addChild(popup, kPopupZOrder);
+}
+
+void DeckSelectAtOnceLayer::applyPrinceSort(PrinceSortPopup* popup) {
+    if (popup->isDirty()) {
+        const ConfigSortPrince changed = ConfigSortPrince::createConfigSortPrinceByPrinceSortPopup(popup);
+        if (cardContainer->applySortAndFilterByEnabledConfig(changed, g_configSortPrince)) {
+            g_configSortPrince.overwriteAndSave(changed);
+            setSortButtonColorByFiltering();
+        } else {
+            viewSingleButtonPopup(lang("00857"), lang("10001"), engine::CallFunc::create([this] {
+                                      play("11001");
+                                      hidePopup(false);
+                                  }),
+                                  "");
+        }
+        removePrinceSortPopup();
+        if (princeView) princeView->reloadData();
+        redraw();
+        return;
+    }
+    removePrinceSortPopup();
+}
+
+void DeckSelectAtOnceLayer::removePrinceSortPopup() {
+    PrinceSortPopup* popup = princeSortPopup;
+    princeSortPopup = nullptr;
+    deckedit::removeKeepingAlive(popup);
+}
+
+void DeckSelectAtOnceLayer::createMemopiSortPopup() {
+    MemopiSortPopup* popup = MemopiSortPopup::createFromFile(&g_configSortMemopi);
+    if (!popup) return;
+    memopiSortPopup = popup;
+    popup->setYesCallback([this](MemopiSortPopup* p) { applyMemopiSort(p); });
+    popup->setNoCallback([this](MemopiSortPopup*) { removeMemopiSortPopup(); });
+    addChild(popup, kPopupZOrder);
+}
+
+void DeckSelectAtOnceLayer::applyMemopiSort(MemopiSortPopup* popup) {
+    const ConfigSortMemopi changed = ConfigSortMemopi::createConfigSortMemopiByMemopiSortPopup(popup);
+    if (memopiContainer && memopiContainer->applySortAndFilterByEnabledConfig(changed, g_configSortMemopi)) {
+        g_configSortMemopi.overwriteAndSave(changed);
+        setSortButtonColorByFiltering();
+    } else {
+        viewSingleButtonPopup(lang("00856"), lang("10001"), engine::CallFunc::create([this] {
+                                  play("11001");
+                                  hidePopup(false);
+                              }),
+                              "");
+    }
+    removeMemopiSortPopup();
+    if (memopiView) memopiView->reloadData();
+    redraw();
+}
+
+void DeckSelectAtOnceLayer::removeMemopiSortPopup() {
+    MemopiSortPopup* popup = memopiSortPopup;
+    memopiSortPopup = nullptr;
+    deckedit::removeKeepingAlive(popup);
+}
+
+void DeckSelectAtOnceLayer::showPrinceSimpleDetailPopup(const TUserCard&) {
+    // waits for PrinceSimpleDetailPopup: detail button to transitionPrinceDetail, skill
+    // button to showPrinceSkillPopup, lock button hidden.
+}
+
+void DeckSelectAtOnceLayer::showPrinceSkillPopup(const TUserCard&) {
+    // waits for PrinceSkillPopup.
+}
+
+void DeckSelectAtOnceLayer::showMemopiSimpleDetailPopup(long) {
+    // waits for MemopiSimpleDetailPopup: detail button to transitionMemopiDetail, skill
+    // button to showMemopiSkillPopup.
+}
+
+void DeckSelectAtOnceLayer::showMemopiSkillPopup(long) {
+    // waits for MemopiSkillPopup.
+}
+
+void DeckSelectAtOnceLayer::transitionPrinceDetail(long userCardId) {
+    if (!TUserCardDao::isById(userCardId)) return;
+    // waits for PrinceDetailLayerParameter: backupParameter(), then the change to scene
+    // type 79 naming the card, run when the caption has closed.
+}
+
+void DeckSelectAtOnceLayer::transitionMemopiDetail(long userMemoryPieceId) {
+    if (!TUserMemoryPieceDao::isById(userMemoryPieceId)) return;
+    // waits for MemopiDetailLayerParameter: backupParameter(), then the change to scene
+    // type 237 naming the piece, run when the caption has closed.
+}
+
+void DeckSelectAtOnceLayer::backupParameter() {
+    updateEditingDeckList(currentDeck);
+    saveEditingDeckList();
+    if (!parameter) return;
+    parameter->isBackedUp = true;
+    if (princeView) parameter->princeScrollOffset = princeView->getScrollOffset();
+    if (memopiView) parameter->memopiScrollOffset = memopiView->getScrollOffset();
+}
+
+void DeckSelectAtOnceLayer::restoreParameter() {
+    if (!parameter || !parameter->isBackedUp) return;
+    if (princeView) princeView->setScrollOffset(parameter->princeScrollOffset);
+    if (memopiView) memopiView->setScrollOffset(parameter->memopiScrollOffset);
+}
+
+bool DeckSelectAtOnceLayer::closePopup() {
+    for (const char* name :
+         {"pelmora-popup-PrinceSelectPopup", "pelmora-popup-PrinceNameSearchPopup",
+          "pelmora-popup-EventSkillSearchPopup", "pelmora-popup-PrinceCountrySearchPopup"}) {
+        if (auto* popup = dynamic_cast<PartsBase*>(getChildByName(name))) {
+            play("11002");
+            popup->hide(0);
+            return true;
+        }
+    }
+    if (princeSortPopup) {
+        removePrinceSortPopup();
+        return true;
+    }
+    if (memopiSortPopup) {
+        removeMemopiSortPopup();
+        return true;
+    }
+    // The detail and skill popups' back keys wait for PrinceSimpleDetailPopup,
+    // MemopiSimpleDetailPopup, PrinceSkillPopup and MemopiSkillPopup.
+    return false;
+}

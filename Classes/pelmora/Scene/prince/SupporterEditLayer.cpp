@@ -1,0 +1,923 @@
+#include "Classes/pelmora/Scene/prince/SupporterEditLayer.h"
+
+#include <cstdio>
+
+#include "Classes/pelmora/Config/ConfigDeckSaveTemporary.h"
+#include "Classes/pelmora/Config/ConfigSupportDeckUpdate.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/prince/DeckEditSupport.h"
+#include "Classes/pelmora/Scene/quest/QuestListLayerParameter.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/constants/SortDefaults.h"
+#include "Classes/pelmora/data/TAccountByAttributeSupportDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardCustomDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
+#include "Classes/pelmora/logic/CardLogic.h"
+#include "Classes/pelmora/logic/MemopiLogic.h"
+#include "Classes/pelmora/logic/SortedCardContainer.h"
+#include "Classes/pelmora/logic/SortedMemopiContainer.h"
+#include "Classes/pelmora/logic/SupportEditLogic.h"
+#include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/EventEffectController.h"
+#include "Classes/pelmora/parts/common/MemopiThumbnailView.h"
+#include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
+#include "Classes/pelmora/parts/common/PrinceThumbnailView.h"
+#include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
+#include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
+#include "Classes/pelmora/parts/prince/SupporterEditList.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/actions/ActionInstant.h"
+
+namespace {
+void play(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+}
+
+std::int64_t accountId() {
+    return PlatformUtils::getAccountId<long long>();
+}
+
+bool isFreeSlot(int slotNo) {
+    return slotNo == 6 || slotNo == 7;
+}
+
+ConfigSortPrince defaultPrinceSort() {
+    const sortdefault::SortDefault& d = sortdefault::SupporterEditLayer::prince;
+    return ConfigSortPrince(static_cast<ConfigSortPrince::SortType>(d.sortType), d.ascending, d.membersFirst);
+}
+
+ConfigSortMemopi defaultMemopiSort() {
+    const sortdefault::SortDefault& d = sortdefault::SupporterEditLayer::memopi;
+    return ConfigSortMemopi(static_cast<ConfigSortMemopi::SortType>(d.sortType), d.ascending, d.membersFirst);
+}
+
+constexpr const char* kPrinceSortPopupName = "pelmora-popup-PrinceSortPopup";
+constexpr const char* kMemopiSortPopupName = "pelmora-popup-MemopiSortPopup";
+} // namespace
+
+bool SupporterEditLayer::s_isPrinceTab = true;
+const ConfigSortPrince SupporterEditLayer::s_defaultConfigSortPrince = defaultPrinceSort();
+const ConfigSortMemopi SupporterEditLayer::s_defaultConfigSortMemopi = defaultMemopiSort();
+ConfigSortPrince SupporterEditLayer::g_configSortPrince = defaultPrinceSort();
+ConfigSortMemopi SupporterEditLayer::g_configSortMemopi = defaultMemopiSort();
+
+SupporterEditLayer* SupporterEditLayer::createFromCcb() {
+    return dynamic_cast<SupporterEditLayer*>(PartsBase::loadUI(kLayout));
+}
+
+SupporterEditLayer* SupporterEditLayer::create() {
+    return engine::createAutoreleased<SupporterEditLayer>();
+}
+
+SupporterEditLayer::SupporterEditLayer()
+    : supportUserCardIds(kSlotCount, 0), supportUserMemoryPieceIds(kSlotCount, 0) {
+    PrinceWarehouseModule::installOn(this);
+    cardContainer = new SortedCardContainer();
+}
+
+SupporterEditLayer::~SupporterEditLayer() {
+    delete princeView;
+    delete memopiView;
+    if (supportDeckUpdate) {
+        // A reply after the screen is gone must not reach it.
+        if (supportDeckUpdate->getDelegate() == this) supportDeckUpdate->setDelegate(nullptr);
+        supportDeckUpdate->release();
+    }
+    if (memopiContainer) memopiContainer->release();
+    if (cardContainer) cardContainer->release();
+    if (supporterEditList) supporterEditList->release();
+    PrinceSortPopup::resetScrollViewOffsetY(SCENE_SUPPORTER_EDIT, 0);
+    MemopiSortPopup::s_filterScrollOffsetY = -1;
+}
+
+bool SupporterEditLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    if (name && std::string(name) == "supporter_edit_list") {
+        auto* list = dynamic_cast<SupporterEditList*>(node);
+        if (!list) {
+            engine::log(engine::LogLevel::Error,
+                        "SupporterEditLayer: \"supporter_edit_list\" is not a SupporterEditList");
+            return false;
+        }
+        list->retain();
+        if (supporterEditList) supporterEditList->release();
+        supporterEditList = list;
+        return true;
+    }
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler SupporterEditLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                               const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    using Self = SupporterEditLayer;
+    if (n == "onClickedSortButton") return cccontrol_selector(Self::onClickedSortButton);
+    if (n == "onClickedOkButton") return cccontrol_selector(Self::onClickedOkButton);
+    if (n == "onClickedAutoEditButton") return cccontrol_selector(Self::onClickedAutoEditButton);
+    return nullptr;
+}
+
+void SupporterEditLayer::buildViews() {
+    PelmoraSoundManager::getInstance()->playBGM("00002", true);
+}
+
+void SupporterEditLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    EventEffectController::getInstance()->setShowEventEffect(true, -1);
+    auto destinations = [this](PelmoraSceneType type) {
+        captionEndAction = [type] {
+            ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(type, nullptr));
+        };
+        hideCaption();
+        return true;
+    };
+    showGlobalMainMenu(true, 0.4f, 0.2f, destinations);
+    showStatusBar(true, 0.5f, 0.2f, destinations, true);
+    setCaption(SCENE_SUPPORTER_EDIT, true, this);
+    setText("_okButtonLabel", kOkLabel);
+
+    initAttributeSupportInfo();
+
+    // Princes: the profile prince and every deck member rank first.
+    const std::vector<TUserCard> cards = deckedit::deckablePrinces();
+    g_configSortPrince.loadSaveData();
+    cardContainer->setCardList(cards);
+    const std::int64_t profileCard = TAccountDao::selectById(accountId()).profileUserCardId;
+    auto rank = [profileCard](const TUserCard& c) {
+        return (c.userCardId == profileCard || CardLogic::isBattleMember(c)) ? 1 : 0;
+    };
+    cardContainer->setHighPriorityMemberSortComparator(
+        [rank](const TUserCard& a, const TUserCard& b) { return rank(a) - rank(b); });
+    if (!cardContainer->applySortAndFilterByEnabledConfig(g_configSortPrince, s_defaultConfigSortPrince))
+        g_configSortPrince.overwriteAndSave(s_defaultConfigSortPrince);
+
+    if (!memopiContainer) memopiContainer = new SortedMemopiContainer();
+    memopiContainer->setList(deckedit::ownedPieces());
+    memopiContainer->setHighPriorityMemberSortComparator(
+        [](const TUserMemoryPiece& a, const TUserMemoryPiece& b) {
+            return (MemopiLogic::isBattleMember(a) ? 1 : 0) - (MemopiLogic::isBattleMember(b) ? 1 : 0);
+        });
+    g_configSortMemopi.loadSaveData();
+    if (!memopiContainer->applySortAndFilterByEnabledConfig(g_configSortMemopi, s_defaultConfigSortMemopi))
+        g_configSortMemopi.overwriteAndSave(s_defaultConfigSortMemopi);
+
+    char count[48];
+    std::snprintf(count, sizeof count, "%d/%d", cardContainer->getCardAllCount(),
+                  TAccountDao::selectById(accountId()).cardLimit);
+    setText("_memberCountLabel", count);
+
+    setSupportLayout();
+    // The sort button's wider touch area waits for a touch margin on ControlButton.
+    // The tab strip "memopi_tab" waits for MemopiTab: its two callbacks are
+    // createPrinceTabTouchedCallback() and createMemopiTabTouchedCallback().
+    setUpPrinceView();
+    setUpMemopiView();
+    if (princeView) princeView->setVisible(s_isPrinceTab);
+    if (memopiView) memopiView->setVisible(!s_isPrinceTab);
+    if (supporterEditList) supporterEditList->changeView(s_isPrinceTab);
+    setButtonState();
+    setSortButtonColorByFiltering();
+    dispMemopiEmptyInfo();
+}
+
+void SupporterEditLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
+    // The section tutorial of this screen waits for TutorialMessageParts and ConfigSectionTutorial.
+}
+
+void SupporterEditLayer::onExit() {
+    EventEffectController::getInstance()->setShowEventEffect(false, -1);
+    PelmoraCoreLayer::onExit();
+}
+
+void SupporterEditLayer::notifyCaptionStartComplete(Caption*) {
+    setCaptionEnable(true);
+}
+
+void SupporterEditLayer::notifyCaptionEndComplete(Caption*) {
+    if (!captionEndAction) return;
+    std::function<void()> action = std::move(captionEndAction);
+    captionEndAction = nullptr;
+    action();
+}
+
+// --- slots ---
+
+std::int64_t SupporterEditLayer::princeAt(int slotNo) const {
+    return SupportEditLogic::getUserCardIdBySlotNo(supportUserCardIds, slotNo);
+}
+
+std::int64_t SupporterEditLayer::memopiAt(int slotNo) const {
+    return SupportEditLogic::getUserMemoryPieceIdBySlotNo(supportUserMemoryPieceIds, slotNo);
+}
+
+int SupporterEditLayer::slotOfPrince(std::int64_t userCardId) const {
+    return userCardId == 0 ? 0 : SupportEditLogic::getSlotNoByUserCardId(supportUserCardIds, userCardId);
+}
+
+int SupporterEditLayer::slotOfMemopi(std::int64_t userMemoryPieceId) const {
+    return userMemoryPieceId == 0
+               ? 0
+               : SupportEditLogic::getSlotNoByUserMemoryPieceId(supportUserMemoryPieceIds, userMemoryPieceId);
+}
+
+bool SupporterEditLayer::hasAttr(std::int64_t userCardId, int slotNo) const {
+    return userCardId != 0 &&
+           SupportEditLogic::isSameAttrTypeWithSelectedAttr(userCardId, static_cast<CardAttr>(slotNo));
+}
+
+void SupporterEditLayer::setSupportSelectState(SupportSelectType type, int slotNo, long userCardId,
+                                               long userMemoryPieceId) {
+    supportSelectType = type;
+    switch (type) {
+    case SupportSelectType::SupportFrame:
+        selectedSlotNo = slotNo;
+        selectedUserCardId = 0;
+        selectedUserMemoryPieceId = 0;
+        break;
+    case SupportSelectType::MemberList:
+        selectedSlotNo = 0;
+        selectedUserCardId = userCardId;
+        selectedUserMemoryPieceId = userMemoryPieceId;
+        break;
+    default:
+        selectedSlotNo = 0;
+        selectedUserCardId = 0;
+        selectedUserMemoryPieceId = 0;
+        break;
+    }
+}
+
+void SupporterEditLayer::refreshSupportMember() {
+    setSupportSelectState(SupportSelectType::None, 0, 0, 0);
+    redrawSupportBase();
+}
+
+void SupporterEditLayer::addUserSupportCard(long userCardId, int slotNo) {
+    if (slotNo < 1 || slotNo > static_cast<int>(supportUserCardIds.size())) return;
+    supportUserCardIds[slotNo - 1] = userCardId;
+}
+
+void SupporterEditLayer::removeSupportCardBySlotNo(int slotNo) {
+    addUserSupportCard(0, slotNo);
+}
+
+void SupporterEditLayer::removeSupportCardByUserCardId(long userCardId) {
+    if (const int slot = slotOfPrince(userCardId)) removeSupportCardBySlotNo(slot);
+}
+
+void SupporterEditLayer::addUserDeckMemoryPiece(long userMemoryPieceId, int slotNo) {
+    if (slotNo < 1 || slotNo > static_cast<int>(supportUserMemoryPieceIds.size())) return;
+    supportUserMemoryPieceIds[slotNo - 1] = userMemoryPieceId;
+}
+
+void SupporterEditLayer::removeSupportMemoryPieceByUseSlotNo(int slotNo) {
+    addUserDeckMemoryPiece(0, slotNo);
+}
+
+bool SupporterEditLayer::isSupportMemberSelected() const {
+    return isSupportFrameSelected() && selectedSlotNo >= 1 && selectedSlotNo <= kSlotCount &&
+           princeAt(selectedSlotNo) != 0;
+}
+
+bool SupporterEditLayer::isSupportMemopiSelected() const {
+    return isSupportFrameSelected() && selectedSlotNo >= 1 && selectedSlotNo <= kSlotCount &&
+           memopiAt(selectedSlotNo) != 0;
+}
+
+bool SupporterEditLayer::isSwitchablePrinceSlots(int a, int b) const {
+    if (a <= 0 || b <= 0 || a > kSlotCount || b > kSlotCount) return false;
+    const std::int64_t inA = princeAt(a);
+    const std::int64_t inB = princeAt(b);
+    if (isFreeSlot(b)) return isFreeSlot(a) || inB == 0 || hasAttr(inB, a);
+    if (inA == 0 && isFreeSlot(a)) return true;
+    if (!hasAttr(inA, b)) return false;
+    return isFreeSlot(a) || hasAttr(inB, a);
+}
+
+bool SupporterEditLayer::isSupportMemopiHasPrince() const {
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+        if (memopiAt(slot) != 0 && princeAt(slot) == 0) return false;
+    return true;
+}
+
+void SupporterEditLayer::setButtonState() {
+    const bool ok = isSupportMemopiHasPrince();
+    setBtnEnable("_okButton", ok);
+    setText("_okButtonLabel", ok ? kOkLabel : kNoPrinceLabel);
+}
+
+void SupporterEditLayer::setSelectMark(int slotNo, bool visible, bool isPrince) {
+    if (supporterEditList) supporterEditList->setNodeSelectVisible(slotNo, visible, isPrince);
+}
+
+// --- taps ---
+
+void SupporterEditLayer::callbackOnBaseMemberClick(PrinceThumbnailViewItem*, int s) {
+    if (isMemeberListSelected()) {
+        play("11002");
+        const std::int64_t p = selectedUserCardId;
+        if (SupportEditLogic::isOperableMemberUserCardToSelectedSlot(supportUserCardIds, p, s)) {
+            const std::int64_t old = princeAt(s);
+            const int d = slotOfPrince(p);
+            removeSupportCardBySlotNo(s);
+            removeSupportCardBySlotNo(d);
+            if (old != p) {
+                addUserSupportCard(p, s);
+                if (TUserCardDao::isById(old) && d != 0) addUserSupportCard(old, d);
+            }
+        }
+        refreshSupportMember();
+        setButtonState();
+        return;
+    }
+    if (isSupportFrameSelected()) {
+        const int e = selectedSlotNo;
+        if (s == e) {
+            play("11002");
+            setSelectMark(e, false, true);
+            setSupportSelectState(SupportSelectType::None, 0, 0, 0);
+            return;
+        }
+        if (princeAt(e) == 0 && princeAt(s) == 0) {
+            play("11002");
+            setSelectMark(e, false, true);
+            setSupportSelectState(SupportSelectType::None, 0, 0, 0);
+            return;
+        }
+        if (isSwitchablePrinceSlots(e, s)) {
+            const std::int64_t inE = princeAt(e);
+            addUserSupportCard(princeAt(s), e);
+            addUserSupportCard(inE, s);
+            play("11001");
+        } else {
+            play("11002");
+        }
+        refreshSupportMember();
+        setButtonState();
+        return;
+    }
+    play("11001");
+    setSelectMark(s, true, true);
+    setSupportSelectState(SupportSelectType::SupportFrame, s, 0, 0);
+}
+
+void SupporterEditLayer::callbackOnBaseMemopiClick(MemopiThumbnailViewItem*, int s) {
+    if (isMemeberListSelected()) {
+        play("11001");
+        const std::int64_t m = selectedUserMemoryPieceId;
+        const std::int64_t old = memopiAt(s);
+        if (TUserMemoryPieceDao::isById(old)) removeSupportMemoryPieceByUseSlotNo(s);
+        if (old != m) {
+            if (const int d = slotOfMemopi(m)) addUserDeckMemoryPiece(old, d);
+            addUserDeckMemoryPiece(m, s);
+        }
+        refreshSupportMember();
+        setButtonState();
+        return;
+    }
+    if (isSupportFrameSelected()) {
+        const int e = selectedSlotNo;
+        if (s == e) {
+            play("11002");
+            setSelectMark(e, false, false);
+            setSupportSelectState(SupportSelectType::None, 0, 0, 0);
+            return;
+        }
+        if (memopiAt(e) == 0 && memopiAt(s) == 0) {
+            play("11001");
+            setSelectMark(e, false, false);
+            setSupportSelectState(SupportSelectType::None, 0, 0, 0);
+            return;
+        }
+        const std::int64_t inE = memopiAt(e);
+        addUserDeckMemoryPiece(memopiAt(s), e);
+        addUserDeckMemoryPiece(inE, s);
+        play("11001");
+        refreshSupportMember();
+        setButtonState();
+        return;
+    }
+    play("11001");
+    setSelectMark(s, true, false);
+    setSupportSelectState(SupportSelectType::SupportFrame, s, 0, 0);
+}
+
+void SupporterEditLayer::callbackOnClick(PrinceThumbnailViewItem* item) {
+    const int e = selectedSlotNo;
+    const std::int64_t p = item ? item->getStatus().userCardId : princeAt(e);
+    if (isSupportMemberSelected()) {
+        const int at = slotOfPrince(p);
+        if (at != 0 && !isSwitchablePrinceSlots(e, at)) {
+            play("11002");
+            refreshSupportMember();
+            setButtonState();
+            return;
+        }
+        play("11001");
+        const std::int64_t old = princeAt(e);
+        removeSupportCardBySlotNo(e);
+        if (p != old) {
+            if (const int d = slotOfPrince(p)) {
+                removeSupportCardBySlotNo(d);
+                addUserSupportCard(old, d);
+            }
+            addUserSupportCard(p, e);
+        }
+    } else if (!isSupportFrameSelected()) {
+        if (p == selectedUserCardId) {
+            play("11002");
+            setSupportSelectState(SupportSelectType::None, 0, 0, 0);
+        } else {
+            play("11001");
+            setSupportSelectState(SupportSelectType::MemberList, 0, p, 0);
+        }
+        redrawSupportBase();
+        setButtonState();
+        return;
+    } else {
+        play("11001");
+        removeSupportCardByUserCardId(p);
+        addUserSupportCard(p, e);
+    }
+    refreshSupportMember();
+    setButtonState();
+}
+
+void SupporterEditLayer::callbackOnMemopiClick(MemopiThumbnailViewItem* item) {
+    const int e = selectedSlotNo;
+    const std::int64_t m = item ? item->getStatus().userMemoryPieceId : memopiAt(e);
+    if (isSupportMemopiSelected()) {
+        play("11002");
+        const std::int64_t old = memopiAt(e);
+        if (TUserMemoryPieceDao::isById(old)) removeSupportMemoryPieceByUseSlotNo(e);
+        if (m != old) {
+            if (const int d = slotOfMemopi(m)) addUserDeckMemoryPiece(old, d);
+            addUserDeckMemoryPiece(m, e);
+        }
+    } else if (!isSupportFrameSelected()) {
+        if (m == selectedUserMemoryPieceId) {
+            play("11002");
+        } else {
+            play("11001");
+            setSupportSelectState(SupportSelectType::MemberList, 0, 0, m);
+        }
+        redrawSupportBase();
+        return;
+    } else {
+        play("11001");
+        if (const int d = slotOfMemopi(m)) removeSupportMemoryPieceByUseSlotNo(d);
+        addUserDeckMemoryPiece(m, e);
+    }
+    refreshSupportMember();
+    setButtonState();
+}
+
+void SupporterEditLayer::onClickedPrinceFirstCell() {
+    if (isSupportMemberSelected()) {
+        callbackOnClick(nullptr);
+    } else {
+        play("11001");
+        resetSupportMember();
+    }
+    setButtonState();
+}
+
+void SupporterEditLayer::onClickedMemopiFirstCell() {
+    if (isSupportMemopiSelected()) {
+        callbackOnMemopiClick(nullptr);
+    } else {
+        play("11001");
+        resetSupportMember();
+    }
+    setButtonState();
+}
+
+void SupporterEditLayer::resetSupportMember() {
+    std::vector<std::int64_t>& slots = s_isPrinceTab ? supportUserCardIds : supportUserMemoryPieceIds;
+    std::fill(slots.begin(), slots.end(), 0);
+    refreshSupportMember();
+    redraw();
+}
+
+// --- loading and saving ---
+
+bool SupporterEditLayer::isValidSupportSlot(int slotNo, std::int64_t userCardId) {
+    // Slots 6 and 7, empty slots and cards that are gone pass; a prince of slots 1 to 5
+    // must have that slot's attribute, so a stored or saved row never breaks the rule.
+    if (isFreeSlot(slotNo) || userCardId == 0 || !TUserCardDao::isById(userCardId)) return true;
+    const TUserCard& card = TUserCardDao::selectById(userCardId);
+    if (!MCardDao::isById(card.cardId)) return slotNo == 1;
+    return SupportEditLogic::isSameAttrTypeWithSelectedAttr(userCardId, static_cast<CardAttr>(slotNo));
+}
+
+void SupporterEditLayer::initAttributeSupportInfo() {
+    ConfigSupportDeckSaveTemporary* saved = ConfigSupportDeckSaveTemporary::getInstance();
+    if (saved->hasUsableEdit()) {
+        supportUserCardIds = saved->userCardIds;
+        supportUserMemoryPieceIds = saved->userMemoryPieceIds;
+        saved->isSaved = false;
+        return;
+    }
+    initFromDaoData();
+}
+
+void SupporterEditLayer::initFromDaoData() {
+    const std::int64_t me = accountId();
+    for (int n = 0; n < kSlotCount; ++n) {
+        supportUserCardIds[n] = 0;
+        supportUserMemoryPieceIds[n] = 0;
+        if (!TAccountByAttributeSupportDao::isById(me, n)) continue;
+        const TAccountByAttributeSupport& row = TAccountByAttributeSupportDao::selectById(me, n);
+        if (!isValidSupportSlot(n + 1, row.userCardId)) {
+            engine::log(engine::LogLevel::Warn, "SupporterEditLayer: stored support %d does not fit its slot",
+                        n);
+            continue;
+        }
+        supportUserCardIds[n] = row.userCardId;
+        supportUserMemoryPieceIds[n] = row.userMemoryPieceId;
+    }
+}
+
+void SupporterEditLayer::onClickedOkButton(engine::Ref*, unsigned int) {
+    if (isSaving) return;
+    play("11001");
+    isSaving = true;
+    sendEditSupportApi();
+}
+
+void SupporterEditLayer::onClickedAutoEditButton(engine::Ref*, unsigned int) {
+    // waits for SupporterAutoSelectPopup: its yes-callback stores the target and type in
+    // PelmoraOptionManager and runs execAutoMemberSelect; the popup is tag 10001.
+}
+
+void SupporterEditLayer::execAutoMemberSelect(ConfigSortPrince::EditTarget target,
+                                              ConfigSortPrince::AutoEditType type, CardAttr attr) {
+    if (target == ConfigSortPrince::EditTarget::None) return;
+    PelmoraSoundManager::getInstance()->stopVOICENoWait(false);
+    SupportEditLogic::runAutoSelectSupport(supportUserCardIds, supportUserMemoryPieceIds, target, type, attr);
+    setButtonState();
+    sendEditSupportApi();
+    if (engine::Node* popup = getChildByTag(kAutoSelectPopupTag)) popup->removeFromParent();
+}
+
+void SupporterEditLayer::sendEditSupportApi() {
+    if (!isSupportMemopiHasPrince()) {
+        viewSingleButtonPopup(kMemopiWithoutPrinceMessage, kOkLabel,
+                              engine::CallFunc::create([this] { hidePopup(false); }), "");
+        return;
+    }
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        if (isValidSupportSlot(slot, princeAt(slot))) continue;
+        removeSupportCardBySlotNo(slot);
+        removeSupportMemoryPieceByUseSlotNo(slot);
+    }
+    setAllGlobalMenuEnable(false, false);
+    if (supportDeckUpdate) {
+        if (supportDeckUpdate->getDelegate() == this) supportDeckUpdate->setDelegate(nullptr);
+        supportDeckUpdate->release();
+    }
+    showLoadingConnect();
+    supportDeckUpdate = new ConfigSupportDeckUpdate();
+    supportDeckUpdate->init();
+    supportDeckUpdate->setDelegate(this);
+    supportDeckUpdate->userCardIdList = supportUserCardIds;
+    supportDeckUpdate->userMemoryPieceIdList = supportUserMemoryPieceIds;
+    supportDeckUpdate->sendTo(reqpath::ConfigSupportDeckUpdate::exec, false, false);
+}
+
+void SupporterEditLayer::updateAttributeSupport() {
+    const std::int64_t me = accountId();
+    for (int n = 0; n < kSlotCount; ++n) {
+        const bool stored = TAccountByAttributeSupportDao::isById(me, n);
+        if (supportUserCardIds[n] == 0 && !stored) continue;
+        TAccountByAttributeSupport row;
+        if (stored) {
+            row = TAccountByAttributeSupportDao::selectById(me, n);
+        } else {
+            row.accountId = me;
+            row.attributeSupportType = n;
+        }
+        row.userCardId = supportUserCardIds[n];
+        row.userMemoryPieceId = supportUserMemoryPieceIds[n];
+        TAccountByAttributeSupportDao::updateEntity(row);
+    }
+}
+
+void SupporterEditLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    hideLoadingConnect();
+    connectionFailed = false;
+    if (apiPath != reqpath::ConfigSupportDeckUpdate::exec) return;
+    updateAttributeSupport();
+    refreshSupportMember();
+    redraw();
+    setAllGlobalMenuEnable(true, false);
+    if (isSaving) changePreviousScene();
+}
+
+void SupporterEditLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    hideLoadingConnect();
+    connectionFailed = true;
+    setAllGlobalMenuEnable(true, false);
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void SupporterEditLayer::backupParameter() {
+    ConfigSupportDeckSaveTemporary* saved = ConfigSupportDeckSaveTemporary::getInstance();
+    saved->userCardIds = supportUserCardIds;
+    saved->userMemoryPieceIds = supportUserMemoryPieceIds;
+    saved->isSaved = true;
+}
+
+void SupporterEditLayer::transitionPrinceDetail(long userCardId) {
+    if (!TUserCardDao::isById(userCardId)) return;
+    // waits for PrinceDetailLayerParameter: backupParameter(), then the change to scene
+    // type 79 naming the card, run when the caption has closed.
+}
+
+void SupporterEditLayer::transitionMemopiDetail(long userMemoryPieceId) {
+    if (!TUserMemoryPieceDao::isById(userMemoryPieceId)) return;
+    // waits for MemopiDetailLayerParameter: backupParameter(), then the change to scene
+    // type 237 naming the piece, run when the caption has closed.
+}
+
+void SupporterEditLayer::changePreviousScene() {
+    const int previous = ApplicationManager::getInstance()->getPreviousSceneId();
+    if (previous == SCENE_QUEST_LIST || previous == SCENE_KEYQUEST_QUEST_LIST) {
+        captionEndAction = [previous] {
+            ApplicationManager::getInstance()->backToParentSceneExec(
+                SceneBuildInfo(previous, new QuestListLayerParameter(0, 1, false)));
+        };
+    } else {
+        captionEndAction = [] { ApplicationManager::getInstance()->changePreviousScene(); };
+    }
+    hideCaption();
+}
+
+void SupporterEditLayer::pressedBack(Caption*) {
+    play("11002");
+    changePreviousScene();
+}
+
+void SupporterEditLayer::keyBackClicked(engine::Event* event) {
+    if (deckedit::handleOpenPopupBackKey(this, connectionFailed, false)) return;
+    if (closePopup()) return;
+    if (PrinceWarehouseModule* module = PrinceWarehouseModule::findOn(this))
+        if (module->keyBackClicked(event)) return;
+    pressedBack(nullptr);
+}
+
+// --- views ---
+
+void SupporterEditLayer::redrawSupportBase() {
+    if (supporterEditList)
+        supporterEditList->setDispData(supportUserCardIds, supportUserMemoryPieceIds, selectedUserCardId,
+                                       selectedUserMemoryPieceId);
+}
+
+void SupporterEditLayer::redraw() {
+    if (princeView) {
+        princeView->setVisible(s_isPrinceTab);
+        if (s_isPrinceTab) princeView->updateAllItems();
+    }
+    if (memopiView) {
+        memopiView->setVisible(!s_isPrinceTab);
+        if (!s_isPrinceTab) memopiView->updateAllItems();
+    }
+    setSortButtonColorByFiltering();
+    dispMemopiEmptyInfo();
+}
+
+void SupporterEditLayer::setSortButtonColorByFiltering() {
+    setBtnimg("btn_sort", deckedit::sortButtonImage(s_isPrinceTab ? deckedit::isFiltered(cardContainer)
+                                                                  : deckedit::isFiltered(memopiContainer)));
+}
+
+void SupporterEditLayer::dispMemopiEmptyInfo() {
+    const bool empty = !memopiContainer || memopiContainer->getViewIndexList().empty();
+    setNodeVisible("node_memopi_info", !s_isPrinceTab && empty);
+}
+
+void SupporterEditLayer::switchTab() {
+    play("11001");
+    s_isPrinceTab = !s_isPrinceTab;
+    refreshSupportMember();
+    if (supporterEditList) supporterEditList->changeView(s_isPrinceTab);
+    redraw();
+}
+
+std::function<void(engine::Ref*)> SupporterEditLayer::createPrinceTabTouchedCallback() {
+    return [this](engine::Ref*) { switchTab(); };
+}
+
+std::function<void(engine::Ref*)> SupporterEditLayer::createMemopiTabTouchedCallback() {
+    return [this](engine::Ref*) { switchTab(); };
+}
+
+void SupporterEditLayer::setSupportLayout() {
+    refreshSupportMember();
+    if (!supporterEditList) return;
+    supporterEditList->setPrinceTapCallback([this](PrinceThumbnailViewItem* item, int slot) {
+        if (!s_isPrinceTab) createPrinceTabTouchedCallback()(nullptr);
+        callbackOnBaseMemberClick(item, slot);
+        redraw();
+    });
+    supporterEditList->setMemopiTapCallback([this](MemopiThumbnailViewItem* item, int slot) {
+        if (s_isPrinceTab) createMemopiTabTouchedCallback()(nullptr);
+        callbackOnBaseMemopiClick(item, slot);
+        redraw();
+    });
+    supporterEditList->setPrinceLongTapCallback([this](PrinceThumbnailViewItem* item, int) {
+        if (item && item->getStatus().userCardId != 0)
+            showPrinceSimpleDetailPopup(TUserCardDao::selectById(item->getStatus().userCardId));
+    });
+    supporterEditList->setMemopiLongTapCallback([this](MemopiThumbnailViewItem* item, int) {
+        if (item && item->getStatus().userMemoryPieceId != 0)
+            showMemopiSimpleDetailPopup(static_cast<long>(item->getStatus().userMemoryPieceId));
+    });
+}
+
+void SupporterEditLayer::setUpPrinceView() {
+    if (princeView) return;
+    deckedit::GridHooks<PrinceThumbnailViewItem> hooks;
+    hooks.entryCount = [this] { return cardContainer->getCardCount(); };
+    hooks.resetsOneSlot = [this] { return isSupportMemberSelected(); };
+    hooks.fill = [this](PrinceThumbnailViewItem* item, int entry) {
+        const TUserCard& card = cardContainer->getUserCard(entry);
+        const std::int64_t inSlot = isSupportFrameSelected() ? princeAt(selectedSlotNo) : 0;
+        item->setStatus(PrinceThumbnailViewItem::Status::createSupportMemberStatus(
+            card.userCardId, inSlot, selectedUserCardId, supportUserCardIds,
+            static_cast<int>(cardContainer->getCurrentSortType()), selectedSlotNo));
+    };
+    hooks.onResetCell = [this] { onClickedPrinceFirstCell(); };
+    hooks.onTap = [this](PrinceThumbnailViewItem* item) { callbackOnClick(item); };
+    hooks.onLongTap = [this](PrinceThumbnailViewItem*, int entry) {
+        showPrinceSimpleDetailPopup(cardContainer->getUserCard(entry));
+    };
+    hooks.afterTap = [this] { redraw(); };
+    princeView = deckedit::createPrinceGrid(getObject("scroll_node"), hooks);
+}
+
+void SupporterEditLayer::setUpMemopiView() {
+    if (memopiView) return;
+    deckedit::GridHooks<MemopiThumbnailViewItem> hooks;
+    hooks.entryCount = [this] {
+        return memopiContainer ? static_cast<int>(memopiContainer->getViewIndexList().size()) : 0;
+    };
+    hooks.resetCellWithoutEntries = false; // no piece listed: not even the reset cell
+    hooks.resetsOneSlot = [this] { return isSupportMemopiSelected(); };
+    hooks.fill = [this](MemopiThumbnailViewItem* item, int entry) {
+        const TUserMemoryPiece& piece = memopiContainer->getViewPiece(entry);
+        const std::int64_t inSlot = isSupportFrameSelected() ? memopiAt(selectedSlotNo) : 0;
+        item->setStatus(MemopiThumbnailViewItem::Status::createSupportMemberStatus(
+            piece.userMemoryPieceId, inSlot, selectedUserMemoryPieceId, supportUserMemoryPieceIds,
+            static_cast<int>(memopiContainer->getCurrentSortType()), isSupportFrameSelected(),
+            slotOfMemopi(piece.userMemoryPieceId), true, true));
+    };
+    hooks.onResetCell = [this] { onClickedMemopiFirstCell(); };
+    hooks.onTap = [this](MemopiThumbnailViewItem* item) { callbackOnMemopiClick(item); };
+    hooks.onLongTap = [this](MemopiThumbnailViewItem*, int entry) {
+        showMemopiSimpleDetailPopup(
+            static_cast<long>(memopiContainer->getViewPiece(entry).userMemoryPieceId));
+    };
+    hooks.afterTap = [this] { redraw(); };
+    memopiView = deckedit::createMemopiGrid(getObject("scroll_node"), hooks);
+}
+
+// --- sort popups ---
+
+void SupporterEditLayer::onClickedSortButton(engine::Ref*, unsigned int) {
+    play("11001");
+    if (s_isPrinceTab)
+        createPrinceSortPopup();
+    else
+        createMemopiSortPopup();
+}
+
+void SupporterEditLayer::createPrinceSortPopup() {
+    PrinceSortPopup* popup = PrinceSortPopup::createFromFile(&g_configSortPrince, 0);
+    if (!popup) return;
+    popup->setName(kPrinceSortPopupName);
+    popup->setCategoryBtnState(false);
+    popup->setCallback(engine::CallFunc::create([] {}),
+                       engine::CallFunc::create([this, popup] { applyPrinceSort(popup); }));
+    popup->setYesCallback([](PrinceSortPopup* p) { p->close(); });
+    popup->setNoCallback([this](PrinceSortPopup*) { removePopupNamed(kPrinceSortPopupName); });
+    addChild(popup, kPopupZOrder);
+}
+
+void SupporterEditLayer::applyPrinceSort(PrinceSortPopup* popup) {
+    if (popup->isDirty()) {
+        const ConfigSortPrince changed = ConfigSortPrince::createConfigSortPrinceByPrinceSortPopup(popup);
+        if (cardContainer->applySortAndFilterByEnabledConfig(changed, g_configSortPrince)) {
+            g_configSortPrince.overwriteAndSave(changed);
+            setSortButtonColorByFiltering();
+        } else {
+            viewSingleButtonPopup(CCINIParserManager::getInstance()->getCNLang("00857"),
+                                  CCINIParserManager::getInstance()->getCNLang("10001"),
+                                  engine::CallFunc::create([this] {
+                                      play("11001");
+                                      hidePopup(false);
+                                  }),
+                                  "");
+        }
+        removePopupNamed(kPrinceSortPopupName);
+        if (princeView) princeView->reloadData();
+        redraw();
+        return;
+    }
+    removePopupNamed(kPrinceSortPopupName);
+}
+
+void SupporterEditLayer::createMemopiSortPopup() {
+    MemopiSortPopup* popup = MemopiSortPopup::createFromFile(&g_configSortMemopi);
+    if (!popup) return;
+    popup->setName(kMemopiSortPopupName);
+    popup->setYesCallback([this](MemopiSortPopup* p) { applyMemopiSort(p); });
+    popup->setNoCallback([this](MemopiSortPopup*) { removePopupNamed(kMemopiSortPopupName); });
+    addChild(popup, kPopupZOrder);
+}
+
+void SupporterEditLayer::applyMemopiSort(MemopiSortPopup* popup) {
+    const ConfigSortMemopi changed = ConfigSortMemopi::createConfigSortMemopiByMemopiSortPopup(popup);
+    if (memopiContainer && memopiContainer->applySortAndFilterByEnabledConfig(changed, g_configSortMemopi)) {
+        g_configSortMemopi.overwriteAndSave(changed);
+        setSortButtonColorByFiltering();
+    } else {
+        viewSingleButtonPopup(CCINIParserManager::getInstance()->getCNLang("00856"), kOkLabel,
+                              engine::CallFunc::create([this] {
+                                  play("11001");
+                                  hidePopup(false);
+                              }),
+                              "");
+    }
+    removePopupNamed(kMemopiSortPopupName);
+    if (memopiView) memopiView->reloadData();
+    redraw();
+}
+
+void SupporterEditLayer::removePopupNamed(const char* name) {
+    deckedit::removeKeepingAlive(getChildByName(name));
+}
+
+// --- detail popups ---
+
+void SupporterEditLayer::showPrinceSimpleDetailPopup(const TUserCard&) {
+    // waits for PrinceSimpleDetailPopup: detail button to transitionPrinceDetail, skill
+    // button to showPrinceSkillPopup.
+}
+
+void SupporterEditLayer::showPrinceSkillPopup(const TUserCard&) {
+    // waits for PrinceSkillPopup.
+}
+
+void SupporterEditLayer::showMemopiSimpleDetailPopup(long) {
+    // waits for MemopiSimpleDetailPopup: detail button to transitionMemopiDetail, skill
+    // button to showMemopiSkillPopup.
+}
+
+void SupporterEditLayer::showMemopiSkillPopup(long) {
+    // waits for MemopiSkillPopup.
+}
+
+bool SupporterEditLayer::closePopup() {
+    // The search popups opened from the prince sort popup are hidden first.
+    for (const char* name :
+         {"pelmora-popup-PrinceSelectPopup", "pelmora-popup-PrinceNameSearchPopup",
+          "pelmora-popup-EventSkillSearchPopup", "pelmora-popup-PrinceCountrySearchPopup"}) {
+        if (auto* popup = dynamic_cast<PartsBase*>(getChildByName(name))) {
+            play("11002");
+            popup->hide(0);
+            return true;
+        }
+    }
+    // The automatic-edit popup's close waits for SupporterAutoSelectPopup.
+    if (auto* popup = dynamic_cast<PrinceSortPopup*>(getChildByName(kPrinceSortPopupName))) {
+        play("11002");
+        engine::RefPtr<PrinceSortPopup> keep(popup);
+        popup->close();
+        removePopupNamed(kPrinceSortPopupName);
+        return true;
+    }
+    if (dynamic_cast<MemopiSortPopup*>(getChildByName(kMemopiSortPopupName))) {
+        play("11002");
+        removePopupNamed(kMemopiSortPopupName);
+        return true;
+    }
+    // The simple detail and skill popups' back keys wait for PrinceSimpleDetailPopup,
+    // MemopiSimpleDetailPopup, PrinceSkillPopup and MemopiSkillPopup.
+    return false;
+}
+
+void SupporterEditLayer::setSectionTutorialParts(float) {
+    // waits for TutorialMessageParts and ConfigSectionTutorial.
+}

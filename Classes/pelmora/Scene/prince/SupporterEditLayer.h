@@ -1,0 +1,173 @@
+#pragma once
+// The player's own supporters: one prince and one memory piece in each of the seven
+// attribute-support slots, edited from two grids and saved to the game server. Slots 1 to 5
+// take princes of their attribute only, slots 6 and 7 any prince.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigSortMemopi.h"
+#include "Classes/pelmora/Config/ConfigSortPrince.h"
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+
+class ConfigSupportDeckUpdate;
+class MemopiSortPopup;
+class MemopiThumbnailView;
+class MemopiThumbnailViewItem;
+class PrinceSortPopup;
+class PrinceThumbnailView;
+class PrinceThumbnailViewItem;
+class SortedCardContainer;
+class SortedMemopiContainer;
+class SupporterEditList;
+class TUserCard;
+enum class CardAttr : int;
+
+class SupporterEditLayer : public PelmoraCoreLayer, protected PartsBaseObj {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/prince/SupporterEditLayer";
+    static constexpr int kSlotCount = 7;
+    static constexpr int kAutoSelectPopupTag = 10001;
+    static constexpr const char* kMemopiWithoutPrinceMessage = "存在未设定王子的记忆碎片";
+    static constexpr const char* kNoPrinceLabel = "未设定王子";
+    static constexpr const char* kOkLabel = "OK";
+
+    enum class SupportSelectType : int { None = 0, SupportFrame = 1, MemberList = 2 };
+
+    static bool s_isPrinceTab;
+    static ConfigSortPrince g_configSortPrince;
+    static ConfigSortMemopi g_configSortMemopi;
+    static const ConfigSortPrince s_defaultConfigSortPrince;
+    static const ConfigSortMemopi s_defaultConfigSortMemopi;
+
+    // The scene factory's builder: the layout's root as this screen, or null.
+    static SupporterEditLayer* createFromCcb();
+    static SupporterEditLayer* create();
+    SupporterEditLayer();
+    ~SupporterEditLayer() override;
+    const char* getTypeName() const override { return "SupporterEditLayer"; }
+
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    void buildViews() override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    // --- selection and slots (slots count from 1) ---
+    void setSupportSelectState(SupportSelectType type, int slotNo, long userCardId, long userMemoryPieceId);
+    void refreshSupportMember();
+    void addUserSupportCard(long userCardId, int slotNo);
+    void removeSupportCardBySlotNo(int slotNo);
+    void removeSupportCardByUserCardId(long userCardId);
+    void addUserDeckMemoryPiece(long userMemoryPieceId, int slotNo);
+    void removeSupportMemoryPieceByUseSlotNo(int slotNo);
+    bool isSupportFrameSelected() const { return supportSelectType == SupportSelectType::SupportFrame; }
+    bool isMemeberListSelected() const { return supportSelectType == SupportSelectType::MemberList; }
+    bool isSupportMemberSelected() const;
+    bool isSupportMemopiSelected() const;
+    bool isSwitchablePrinceSlots(int selectedSlot, int tappedSlot) const;
+    bool isSupportMemopiHasPrince() const;
+    void setButtonState();
+
+    // --- taps; a null item stands for the grid's first cell ---
+    void callbackOnBaseMemberClick(PrinceThumbnailViewItem* item, int slotNo);
+    void callbackOnBaseMemopiClick(MemopiThumbnailViewItem* item, int slotNo);
+    void callbackOnClick(PrinceThumbnailViewItem* item);
+    void callbackOnMemopiClick(MemopiThumbnailViewItem* item);
+    void onClickedPrinceFirstCell();
+    void onClickedMemopiFirstCell();
+    void resetSupportMember();
+
+    // --- loading, saving and leaving ---
+    void initAttributeSupportInfo();
+    void initFromDaoData();
+    void onClickedOkButton(engine::Ref* sender, unsigned int event);
+    void onClickedAutoEditButton(engine::Ref* sender, unsigned int event);
+    void onClickedSortButton(engine::Ref* sender, unsigned int event);
+    void execAutoMemberSelect(ConfigSortPrince::EditTarget target, ConfigSortPrince::AutoEditType type,
+                              CardAttr attr);
+    void sendEditSupportApi();
+    void updateAttributeSupport();
+    void backupParameter();
+    void transitionPrinceDetail(long userCardId);
+    void transitionMemopiDetail(long userMemoryPieceId);
+    void changePreviousScene();
+
+    // --- views ---
+    void redrawSupportBase();
+    void redraw();
+    void setSortButtonColorByFiltering();
+    void dispMemopiEmptyInfo();
+    void switchTab();
+    void setUpPrinceView();
+    void setUpMemopiView();
+    void setSupportLayout();
+    std::function<void(engine::Ref*)> createPrinceTabTouchedCallback();
+    std::function<void(engine::Ref*)> createMemopiTabTouchedCallback();
+    void createPrinceSortPopup();
+    void createMemopiSortPopup();
+    void showPrinceSimpleDetailPopup(const TUserCard& card);
+    void showPrinceSkillPopup(const TUserCard& card);
+    void showMemopiSimpleDetailPopup(long userMemoryPieceId);
+    void showMemopiSkillPopup(long userMemoryPieceId);
+    bool closePopup();
+    void setSectionTutorialParts(float);
+
+    const std::vector<std::int64_t>& getSupportUserCardIds() const { return supportUserCardIds; }
+    const std::vector<std::int64_t>& getSupportUserMemoryPieceIds() const {
+        return supportUserMemoryPieceIds;
+    }
+    SupportSelectType getSupportSelectType() const { return supportSelectType; }
+    int getSelectedSlotNo() const { return selectedSlotNo; }
+    std::int64_t getSelectedUserCardId() const { return selectedUserCardId; }
+    std::int64_t getSelectedUserMemoryPieceId() const { return selectedUserMemoryPieceId; }
+    bool getIsSaving() const { return isSaving; }
+    bool hasCaptionEndAction() const { return static_cast<bool>(captionEndAction); }
+    SupporterEditList* getSupporterEditList() const { return supporterEditList; }
+    SortedCardContainer* getCardContainer() const { return cardContainer; }
+    SortedMemopiContainer* getMemopiContainer() const { return memopiContainer; }
+    PrinceThumbnailView* getPrinceView() const { return princeView; }
+    MemopiThumbnailView* getMemopiView() const { return memopiView; }
+    using PartsBaseObj::getObject;
+
+private:
+    // Whether the prince may stand in the slot as loaded or saved (see the .cpp).
+    static bool isValidSupportSlot(int slotNo, std::int64_t userCardId);
+    std::int64_t princeAt(int slotNo) const;
+    std::int64_t memopiAt(int slotNo) const;
+    int slotOfPrince(std::int64_t userCardId) const;
+    int slotOfMemopi(std::int64_t userMemoryPieceId) const;
+    bool hasAttr(std::int64_t userCardId, int slotNo) const;
+    void setSelectMark(int slotNo, bool visible, bool isPrince);
+    void applyPrinceSort(PrinceSortPopup* popup);
+    void applyMemopiSort(MemopiSortPopup* popup);
+    void removePopupNamed(const char* name);
+
+    // View fields.
+    SupporterEditList* supporterEditList = nullptr;   // retained, from the layout
+    PrinceThumbnailView* princeView = nullptr;        // owned
+    MemopiThumbnailView* memopiView = nullptr;        // owned
+    SortedMemopiContainer* memopiContainer = nullptr; // retained
+    SortedCardContainer* cardContainer = nullptr;     // retained
+    // Model fields.
+    std::function<void()> captionEndAction;
+    ConfigSupportDeckUpdate* supportDeckUpdate = nullptr; // one reference owned
+    bool connectionFailed = false;
+    std::vector<std::int64_t> supportUserCardIds;
+    std::vector<std::int64_t> supportUserMemoryPieceIds;
+    bool isSaving = false;
+    SupportSelectType supportSelectType = SupportSelectType::None;
+    int selectedSlotNo = 0;
+    std::int64_t selectedUserCardId = 0;
+    std::int64_t selectedUserMemoryPieceId = 0;
+};

@@ -1,0 +1,446 @@
+// The bulk deck editor built from its layout: the slot and list taps under the leader and
+// memory-piece rules, the checks that block saving, the save end to end against the
+// fixture server (stored, then leaving), its refusal, leaving without saving, the kept
+// editing state and the carousel's neighbours.
+#include "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayer.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigDeckSaveTemporary.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/prince/DeckSelectAtOnceLayerParameter.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
+#include "Classes/pelmora/parts/common/PageController.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
+#include "Classes/pelmora/parts/prince/DeckSelectAtOnceBase.h"
+#include "Classes/pelmora/parts/prince/DeckSelectAtOnceTableCellProxy.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using homefixture::HomeRequestTest;
+using Slots = std::vector<std::pair<int, std::int64_t>>; // slot number, id
+constexpr std::int64_t kAccount = 100001;
+constexpr std::int64_t kA = 5001, kB = 5002, kC = 5003, kD = 5004;
+constexpr std::int64_t kP1 = 7001, kP2 = 7002;
+using Select = DeckSelectAtOnceLayer::DeckSelectType;
+
+class RecordingSceneManager : public PelmoraSceneManager {
+public:
+    engine::Scene* changeScene(int type, SceneParameter* parameter) override {
+        types.push_back(type);
+        delete parameter;
+        return nullptr;
+    }
+    std::vector<int> types;
+};
+
+TUserDeck makeDeck(int deckNo, const Slots& princes, const Slots& pieces = {}) {
+    TUserDeck deck;
+    deck.accountId = kAccount;
+    deck.deckNo = deckNo;
+    deck.deckName = "deck" + std::to_string(deckNo);
+    deck.mainDeckFlg = deckNo == 1 ? 1 : 0;
+    for (auto [slot, id] : princes) {
+        TUserDeckCard c;
+        c.slotNo = slot;
+        c.userCardId = id;
+        c.leaderFlg = slot == 1 ? 1 : 0;
+        deck.deckCardList.push_back(c);
+    }
+    for (auto [slot, id] : pieces) {
+        TUserDeckMemoryPiece p;
+        p.slotNo = slot;
+        p.userMemoryPieceId = id;
+        deck.deckMemoryPieceList.push_back(p);
+    }
+    return deck;
+}
+
+Slots princesOf(const TUserDeck& deck) {
+    Slots out;
+    for (const TUserDeckCard& c : deck.deckCardList)
+        out.emplace_back(c.slotNo, c.userCardId);
+    return out;
+}
+
+Slots piecesOf(const TUserDeck& deck) {
+    Slots out;
+    for (const TUserDeckMemoryPiece& p : deck.deckMemoryPieceList)
+        out.emplace_back(p.slotNo, p.userMemoryPieceId);
+    return out;
+}
+
+class DeckSelectAtOnceLayerTest : public HomeRequestTest {
+protected:
+    void SetUp() override {
+        HomeRequestTest::SetUp();
+        startTestScene();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+        manager = new RecordingSceneManager();
+        ApplicationManager::getInstance()->setSceneManager(manager);
+        clearTables();
+        DeckSelectAtOnceLayer::s_isPrinceTab = true;
+        config("card_deck_max_decks_count", "3");
+        config("card_deck_max_cards_count", "5");
+        TAccount account;
+        account.accountId = kAccount;
+        account.cardLimit = 50;
+        TAccountDao::updateEntity(account);
+        MCard m;
+        m.cardId = 101;
+        m.deckAssignType = 1;
+        MCardDao::updateEntity(m);
+        for (std::int64_t id : {kA, kB, kC, kD}) {
+            TUserCard c;
+            c.userCardId = id;
+            c.cardId = 101;
+            c.cardCount = 1;
+            TUserCardDao::updateEntity(c);
+        }
+        MMemoryPiece piece;
+        piece.memoryPieceId = 500;
+        piece.deckAssignType = 1;
+        MMemoryPieceDao::updateEntity(piece);
+        for (std::int64_t id : {kP1, kP2}) {
+            TUserMemoryPiece p;
+            p.userMemoryPieceId = id;
+            p.memoryPieceId = 500;
+            TUserMemoryPieceDao::updateEntity(p);
+        }
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        engine::Director::getInstance()->mainLoop();
+        ConfigDeckSaveTemporary::destroyInstance();
+        clearTables();
+        HomeRequestTest::TearDown();
+        ApplicationManager::getInstance()->setSceneManager(nullptr);
+        manager->release();
+        ApplicationManager::destroyInstance();
+        engine::shutdownEngine();
+        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+        engine::NodeLoaderLibrary::destroyInstance();
+        CCINIParserManager::destroyInstance();
+    }
+    static void clearTables() {
+        MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+        TAccountDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserDeckDao::getInstance()->resetEntities(nullptr, false, false);
+        MMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
+    }
+    static void config(const char* name, const char* value) {
+        MAppConfig c;
+        c.name = name;
+        c.val = value;
+        MAppConfigDao::updateEntity(c);
+    }
+    // Three decks: deck 1 holds A (leader), B and piece 1 on slot 2; deck 2 holds C; deck 3 holds D.
+    void threeDecks() {
+        TUserDeckDao::updateEntity(makeDeck(1, {{1, kA}, {2, kB}}, {{2, kP1}}));
+        TUserDeckDao::updateEntity(makeDeck(2, {{1, kC}}));
+        TUserDeckDao::updateEntity(makeDeck(3, {{1, kD}}));
+    }
+    DeckSelectAtOnceLayer* open(int deckNo = 1, int slotNo = 0, bool hasTab = false, bool princeTab = true) {
+        parameter = std::make_unique<DeckSelectAtOnceLayerParameter>(deckNo, slotNo, hasTab, princeTab);
+        layer = dynamic_cast<DeckSelectAtOnceLayer*>(PartsBase::loadUI(DeckSelectAtOnceLayer::kLayout));
+        if (!layer) return nullptr;
+        layer->setSceneParameter(parameter.get());
+        engine::Director::getInstance()->getRunningScene()->addChild(layer);
+        frames(2);
+        return layer;
+    }
+    static PrinceThumbnailViewItem* prince(std::int64_t id) {
+        PrinceThumbnailViewItem* item = PrinceThumbnailViewItem::create();
+        PrinceThumbnailViewItem::Status s;
+        s.userCardId = id;
+        item->setStatus(s);
+        return item;
+    }
+    static MemopiThumbnailViewItem* piece(std::int64_t id) {
+        MemopiThumbnailViewItem* item = MemopiThumbnailViewItem::create();
+        MemopiThumbnailViewItem::Status s;
+        s.userMemoryPieceId = id;
+        item->setStatus(s);
+        return item;
+    }
+    bool okEnabled() {
+        auto* button = dynamic_cast<engine::ControlButton*>(layer->getObject("_okButton"));
+        return button && button->isEnabled();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            engine::Director::getInstance()->mainLoop();
+    }
+    void waitPopupOpen() {
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+                return layer->getCurrentPopup() &&
+                       layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
+            },
+            5s));
+    }
+
+    RecordingSceneManager* manager = nullptr;
+    DeckSelectAtOnceLayer* layer = nullptr; // the running scene holds it
+    std::unique_ptr<DeckSelectAtOnceLayerParameter> parameter;
+};
+
+TEST_F(DeckSelectAtOnceLayerTest, EntersOnTheParametersDeckWithEveryDeckAsACopy) {
+    threeDecks();
+    ASSERT_NE(open(2), nullptr);
+    ASSERT_NE(layer->getCarousel(), nullptr);
+    EXPECT_EQ(layer->getCurrentDeckIndex(), 1);
+    EXPECT_EQ(layer->getCurrentDeck().deckNo, 2);
+    EXPECT_EQ(layer->getEditingDeckList().size(), 3u);
+    EXPECT_EQ(layer->getCarousel()->getDeckCount(), 3);
+    ASSERT_NE(layer->getPageController(), nullptr);
+    EXPECT_EQ(layer->getPageController()->getPageCount(), 3);
+    EXPECT_EQ(layer->getPageController()->getCurrentPage(), 1);
+    EXPECT_TRUE(okEnabled());
+    // The deck on screen and both neighbours have their cells once the first scroll ended.
+    ASSERT_TRUE(pumpUntil([&] { return layer->getCarousel()->getProxyAt(1)->getCell() != nullptr; }, 2s));
+    for (int i : {0, 2})
+        EXPECT_NE(layer->getCarousel()->getProxyAt(i)->getCell(), nullptr) << i;
+    EXPECT_EQ(layer->getCarousel()->getCurrentIndex(), 1);
+}
+
+TEST_F(DeckSelectAtOnceLayerTest, SettlingOnAnotherDeckKeepsTheEditAndWrapsAround) {
+    threeDecks();
+    ASSERT_NE(open(), nullptr);
+    layer->callbackOnBaseMemberClick(nullptr, 1);
+    layer->callbackOnBaseMemberClick(nullptr, 2);
+    layer->onWillChangeDeck(2, -1); // backwards from the first deck: the last one
+    layer->onChangeDeck(2);
+    EXPECT_EQ(layer->getCurrentDeck().deckNo, 3);
+    EXPECT_EQ(layer->getDeckSelectType(), Select::None);
+    EXPECT_EQ(princesOf(layer->getEditingDeckList()[0]), (Slots{{1, kB}, {2, kA}}));
+    EXPECT_EQ(layer->getPageController()->getCurrentPage(), 2);
+    layer->onChangeDeck(0);
+    EXPECT_EQ(princesOf(layer->getCurrentDeck()), (Slots{{1, kB}, {2, kA}}));
+}
+
+TEST_F(DeckSelectAtOnceLayerTest, SlotTapsSwapPrincesAndTheLeaderFollowsSlotOne) {
+    threeDecks();
+    ASSERT_NE(open(), nullptr);
+    // Slot 1 and slot 3: the former slot-3 side (empty) and the leader exchange.
+    layer->callbackOnBaseMemberClick(nullptr, 2);
+    EXPECT_EQ(layer->getDeckSelectType(), Select::DeckFrame);
+    layer->callbackOnBaseMemberClick(nullptr, 1);
+    EXPECT_EQ(princesOf(layer->getCurrentDeck()), (Slots{{1, kB}, {2, kA}}));
+    for (const TUserDeckCard& c : layer->getCurrentDeck().deckCardList)
+        EXPECT_EQ(c.leaderFlg, c.slotNo == 1 ? 1 : 0) << "slot " << c.slotNo;
+    EXPECT_EQ(layer->getDeckSelectType(), Select::None);
+    EXPECT_TRUE(layer->isDeckChanged());
+
+    // A list prince in slot 2, then the empty slot 5: it moves, slot 2 is empty.
+    layer->callbackOnClick(prince(kA));
+    EXPECT_EQ(layer->getDeckSelectType(), Select::MemberList);
+    layer->callbackOnBaseMemberClick(nullptr, 5);
+    EXPECT_EQ(princesOf(layer->getCurrentDeck()), (Slots{{1, kB}, {5, kA}}));
+
+    // A list prince not in the deck onto the occupied slot 1: the one there leaves.
+    layer->callbackOnClick(prince(kC));
+    layer->callbackOnBaseMemberClick(nullptr, 1);
+    EXPECT_EQ(princesOf(layer->getCurrentDeck()), (Slots{{1, kC}, {5, kA}}));
+
+    // A list prince in slot 5 onto slot 1: the two exchange places.
+    layer->callbackOnClick(prince(kA));
+    layer->callbackOnBaseMemberClick(nullptr, 1);
+    EXPECT_EQ(princesOf(layer->getCurrentDeck()), (Slots{{1, kA}, {5, kC}}));
+
+    // The same slot twice deselects; two empty slots deselect.
+    layer->callbackOnBaseMemberClick(nullptr, 3);
+    layer->callbackOnBaseMemberClick(nullptr, 3);
+    EXPECT_EQ(layer->getDeckSelectType(), Select::None);
+    layer->callbackOnBaseMemberClick(nullptr, 3);
+    layer->callbackOnBaseMemberClick(nullptr, 4);
+    EXPECT_EQ(layer->getDeckSelectType(), Select::None);
+    EXPECT_EQ(princesOf(layer->getCurrentDeck()), (Slots{{1, kA}, {5, kC}}));
+}
+
+TEST_F(DeckSelectAtOnceLayerTest, TakingTheLeaderOutBlocksOkWithItsLabel) {
+    threeDecks();
+    ASSERT_NE(open(), nullptr);
+    layer->callbackOnBaseMemberClick(nullptr, 1);
+    layer->callbackOnClick(prince(kA)); // the selected slot's own prince: taken out
+    EXPECT_EQ(princesOf(layer->getCurrentDeck()), (Slots{{2, kB}}));
+    EXPECT_FALSE(okEnabled());
+
+    // Slot 2's prince taken out too leaves piece 1 alone; a prince back in slot 1 still
+    // leaves OK disabled, now for the piece.
+    layer->callbackOnBaseMemberClick(nullptr, 2);
+    layer->onClickedPrinceResetCell();
+    EXPECT_TRUE(layer->getCurrentDeck().deckCardList.empty());
+    layer->callbackOnBaseMemberClick(nullptr, 1);
+    layer->callbackOnClick(prince(kD));
+    EXPECT_EQ(princesOf(layer->getCurrentDeck()), (Slots{{1, kD}}));
+    EXPECT_FALSE(okEnabled());
+    EXPECT_FALSE(DeckSelectAtOnceLayer::isDeckMemopiHasPrince(layer->getCurrentDeck()));
+}
+
+TEST_F(DeckSelectAtOnceLayerTest, AMovedMemoryPieceLeavesAnEmptyEntryThatCountsAsEmpty) {
+    threeDecks();
+    ASSERT_NE(open(), nullptr);
+    layer->callbackOnMemopiClick(piece(kP1));
+    EXPECT_EQ(layer->getDeckSelectType(), Select::MemberList);
+    layer->callbackOnBaseMemopiClick(nullptr, 1);
+    EXPECT_EQ(piecesOf(layer->getCurrentDeck()), (Slots{{1, kP1}, {2, 0}}));
+    EXPECT_TRUE(DeckSelectAtOnceLayer::isDeckMemopiHasPrince(layer->getCurrentDeck()));
+
+    // A selected slot with a piece, then another piece of the list: they trade places.
+    layer->callbackOnBaseMemopiClick(nullptr, 1);
+    layer->callbackOnMemopiClick(piece(kP2));
+    EXPECT_EQ(piecesOf(layer->getCurrentDeck()), (Slots{{1, kP2}, {2, 0}}));
+
+    // The piece left without a prince in slot 4 disables OK.
+    layer->callbackOnBaseMemopiClick(nullptr, 1);
+    layer->callbackOnBaseMemopiClick(nullptr, 4);
+    EXPECT_EQ(piecesOf(layer->getCurrentDeck()), (Slots{{2, 0}, {4, kP2}}));
+    EXPECT_FALSE(okEnabled());
+}
+
+TEST_F(DeckSelectAtOnceLayerTest, OkWithoutChangesLeavesWithoutARequest) {
+    threeDecks();
+    ASSERT_NE(open(), nullptr);
+    const auto sent = server->requests().size();
+    layer->onClickedOkButton(nullptr, 0);
+    EXPECT_TRUE(layer->hasCaptionEndAction());
+    waitIdle();
+    EXPECT_EQ(server->requests().size(), sent);
+}
+
+TEST_F(DeckSelectAtOnceLayerTest, AnotherDecksFaultBlocksTheSave) {
+    struct Case {
+        const char* name;
+        TUserDeck second;
+    } cases[] = {
+        {"a deck without a leader", makeDeck(2, {{2, kC}})},
+        {"a piece without its prince", makeDeck(2, {{1, kC}}, {{3, kP2}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        threeDecks();
+        TUserDeckDao::updateEntity(c.second);
+        ASSERT_NE(open(), nullptr);
+        const auto sent = server->requests().size();
+        EXPECT_TRUE(okEnabled()) << "the deck on screen is fine";
+        layer->onClickedOkButton(nullptr, 0);
+        EXPECT_NE(layer->getCurrentPopup(), nullptr);
+        EXPECT_FALSE(layer->hasCaptionEndAction());
+        waitIdle();
+        EXPECT_EQ(server->requests().size(), sent);
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(2);
+    }
+}
+
+TEST_F(DeckSelectAtOnceLayerTest, ASavedEditIsSentStoredAndTheScreenLeaves) {
+    threeDecks();
+    ASSERT_NE(open(), nullptr);
+    layer->callbackOnBaseMemberClick(nullptr, 1);
+    layer->callbackOnBaseMemberClick(nullptr, 2); // A and B change places
+    server->setReply("card/deck/exec", R"({"status":0,"result":{}})");
+    layer->onClickedOkButton(nullptr, 0);
+    waitIdle();
+    EXPECT_EQ(lastApiPath(), "card/deck/exec");
+    EXPECT_EQ(
+        lastBody(),
+        R"({"deckList":[{"deckId":1,"deckName":"deck1","memberList":[{"userCardId":"5002","userMemoryPieceId":"0"},)"
+        R"({"userCardId":"5001","userMemoryPieceId":"7001"}]},)"
+        R"({"deckId":2,"deckName":"deck2","memberList":[{"userCardId":"5003","userMemoryPieceId":"0"}]},)"
+        R"({"deckId":3,"deckName":"deck3","memberList":[{"userCardId":"5004","userMemoryPieceId":"0"}]}],"mainDeckId":1})");
+    EXPECT_EQ(princesOf(TUserDeckDao::selectById(kAccount, 1)), (Slots{{1, kB}, {2, kA}}));
+    EXPECT_EQ(TUserDeckDao::selectById(kAccount, 1).deckCardList[0].leaderFlg, 1);
+    EXPECT_FALSE(layer->hasCaptionEndAction()) << "the leave waits 0.1 s";
+    ASSERT_TRUE(pumpUntil([&] { return layer->hasCaptionEndAction(); }, 2s));
+}
+
+TEST_F(DeckSelectAtOnceLayerTest, TheLockedDeckRefusalKeepsTheEditAndWritesNothing) {
+    threeDecks();
+    ASSERT_NE(open(), nullptr);
+    layer->callbackOnBaseMemberClick(nullptr, 1);
+    layer->callbackOnBaseMemberClick(nullptr, 2);
+    server->setReply("card/deck/exec", R"({"status":2,"errorCode":12056,"result":{}})");
+    layer->onClickedOkButton(nullptr, 0);
+    waitIdle();
+    waitPopupOpen();
+    EXPECT_EQ(princesOf(TUserDeckDao::selectById(kAccount, 1)), (Slots{{1, kA}, {2, kB}}));
+    EXPECT_EQ(princesOf(layer->getCurrentDeck()), (Slots{{1, kB}, {2, kA}}));
+    EXPECT_FALSE(layer->hasCaptionEndAction());
+}
+
+TEST_F(DeckSelectAtOnceLayerTest, LeavingByBackDropsTheEdits) {
+    threeDecks();
+    ASSERT_NE(open(), nullptr);
+    layer->callbackOnBaseMemberClick(nullptr, 1);
+    layer->callbackOnBaseMemberClick(nullptr, 2);
+    layer->keyBackClicked(nullptr);
+    EXPECT_TRUE(layer->hasCaptionEndAction());
+    EXPECT_EQ(princesOf(TUserDeckDao::selectById(kAccount, 1)), (Slots{{1, kA}, {2, kB}}));
+}
+
+TEST_F(DeckSelectAtOnceLayerTest, AKeptEditingStateIsReadBackOnceOnTheDeckItWasOn) {
+    threeDecks();
+    ASSERT_NE(open(), nullptr);
+    layer->callbackOnBaseMemberClick(nullptr, 1);
+    layer->callbackOnBaseMemberClick(nullptr, 2);
+    layer->onChangeDeck(2);
+    EXPECT_EQ(layer->getCurrentDeck().deckNo, 3);
+    layer->backupParameter();
+    EXPECT_TRUE(parameter->isBackedUp);
+    layer->removeFromParent();
+    layer = nullptr;
+    frames(2);
+
+    // The screen rebuilt on return, with the same parameter object.
+    layer = dynamic_cast<DeckSelectAtOnceLayer*>(PartsBase::loadUI(DeckSelectAtOnceLayer::kLayout));
+    ASSERT_NE(layer, nullptr);
+    layer->setSceneParameter(parameter.get());
+    engine::Director::getInstance()->getRunningScene()->addChild(layer);
+    frames(2);
+    EXPECT_EQ(parameter->deckNo, 3);
+    EXPECT_EQ(layer->getCurrentDeck().deckNo, 3);
+    EXPECT_TRUE(layer->isDeckChanged());
+    EXPECT_EQ(princesOf(layer->getEditingDeckList()[0]), (Slots{{1, kB}, {2, kA}}));
+    EXPECT_FALSE(ConfigDeckSaveTemporary::getInstance()->isNeedReadData());
+}
+
+TEST_F(DeckSelectAtOnceLayerTest, ThePreselectedSlotOfTheParameterIsMarkedOnTheChosenTab) {
+    threeDecks();
+    ASSERT_NE(open(1, 3, true, false), nullptr);
+    EXPECT_FALSE(DeckSelectAtOnceLayer::s_isPrinceTab);
+    EXPECT_EQ(layer->getDeckSelectType(), Select::DeckFrame);
+    EXPECT_EQ(layer->getSelectedSlotNo(), 3);
+    layer->callbackOnMemopiClick(piece(kP2));
+    EXPECT_EQ(piecesOf(layer->getCurrentDeck()), (Slots{{2, kP1}, {3, kP2}}));
+}
+
+} // namespace

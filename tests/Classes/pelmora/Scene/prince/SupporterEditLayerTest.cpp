@@ -1,0 +1,422 @@
+// The supporter edit screen built from its layout and driven through its tap handlers:
+// the attribute rule of slots 1 to 5, moves and exchanges of princes and memory pieces,
+// the first grid cell, loading (stored rows and the kept edit), and the save end to end
+// against the fixture server with its reply, its refusal and the back key's retry.
+#include "Classes/pelmora/Scene/prince/SupporterEditLayer.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigDeckSaveTemporary.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/TAccountByAttributeSupportDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/deck/TUserDeckDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/logic/SortedCardContainer.h"
+#include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
+#include "Classes/pelmora/parts/prince/SupporterEditList.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/2d/Label.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using homefixture::HomeRequestTest;
+using Ids = std::vector<std::int64_t>;
+constexpr std::int64_t kAccount = 100001;
+constexpr const char* kPath = "account/attribute-support/exec";
+
+// Princes: two of attribute 1, two of attribute 3, one of attribute 4.
+constexpr std::int64_t kAttr1 = 9001, kAttr1b = 9011, kAttr3 = 9003, kAttr3b = 9033, kAttr4 = 9004;
+constexpr std::int64_t kPieceA = 8001, kPieceB = 8002, kPieceC = 8003;
+
+class RecordingSceneManager : public PelmoraSceneManager {
+public:
+    engine::Scene* changeScene(int type, SceneParameter* parameter) override {
+        types.push_back(type);
+        delete parameter;
+        return nullptr;
+    }
+    std::vector<int> types;
+};
+
+class SupporterEditLayerTest : public HomeRequestTest {
+protected:
+    void SetUp() override {
+        HomeRequestTest::SetUp();
+        startTestScene();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+        manager = new RecordingSceneManager();
+        ApplicationManager::getInstance()->setSceneManager(manager);
+        clearTables();
+        SupporterEditLayer::s_isPrinceTab = true;
+        TAccount account;
+        account.accountId = kAccount;
+        account.cardLimit = 50;
+        TAccountDao::updateEntity(account);
+        for (auto [cardId, attr] : {std::pair{101, 1}, {103, 3}, {104, 4}}) {
+            MCard m;
+            m.cardId = cardId;
+            m.attr = attr;
+            m.deckAssignType = 1;
+            MCardDao::updateEntity(m);
+        }
+        for (auto [userCardId, cardId] : {std::pair<std::int64_t, std::int64_t>{kAttr1, 101},
+                                          {kAttr1b, 101},
+                                          {kAttr3, 103},
+                                          {kAttr3b, 103},
+                                          {kAttr4, 104}}) {
+            TUserCard c;
+            c.userCardId = userCardId;
+            c.cardId = cardId;
+            c.cardCount = 1;
+            TUserCardDao::updateEntity(c);
+        }
+        MMemoryPiece m;
+        m.memoryPieceId = 500;
+        m.deckAssignType = 1;
+        MMemoryPieceDao::updateEntity(m);
+        for (std::int64_t id : {kPieceA, kPieceB, kPieceC}) {
+            TUserMemoryPiece p;
+            p.userMemoryPieceId = id;
+            p.memoryPieceId = 500;
+            TUserMemoryPieceDao::updateEntity(p);
+        }
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        engine::Director::getInstance()->mainLoop();
+        ConfigSupportDeckSaveTemporary::destroyInstance();
+        clearTables();
+        HomeRequestTest::TearDown();
+        ApplicationManager::getInstance()->setSceneManager(nullptr);
+        manager->release();
+        ApplicationManager::destroyInstance();
+        engine::shutdownEngine();
+        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+        engine::NodeLoaderLibrary::destroyInstance();
+        CCINIParserManager::destroyInstance();
+    }
+    static void clearTables() {
+        MAppConfigDao::getInstance()->resetEntities(nullptr, false, false);
+        TAccountDao::getInstance()->resetEntities(nullptr, false, false);
+        MCardDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserCardDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserDeckDao::getInstance()->resetEntities(nullptr, false, false);
+        MMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
+        TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
+        TAccountByAttributeSupportDao::getInstance()->resetEntities(nullptr, false, false);
+    }
+    static void stored(int type, std::int64_t userCardId, std::int64_t pieceId) {
+        TAccountByAttributeSupport row;
+        row.accountId = kAccount;
+        row.attributeSupportType = type;
+        row.userCardId = userCardId;
+        row.userMemoryPieceId = pieceId;
+        TAccountByAttributeSupportDao::updateEntity(row);
+    }
+    SupporterEditLayer* open() {
+        layer = SupporterEditLayer::createFromCcb();
+        if (!layer) return nullptr;
+        engine::Director::getInstance()->getRunningScene()->addChild(layer);
+        engine::Director::getInstance()->mainLoop();
+        return layer;
+    }
+    // Puts the slots straight into the screen's lists.
+    void slots(const Ids& princes, const Ids& pieces = Ids(7, 0)) {
+        for (int s = 1; s <= 7; ++s) {
+            layer->addUserSupportCard(static_cast<long>(princes[s - 1]), s);
+            layer->addUserDeckMemoryPiece(static_cast<long>(pieces[s - 1]), s);
+        }
+    }
+    static PrinceThumbnailViewItem* prince(std::int64_t userCardId) {
+        PrinceThumbnailViewItem* item = PrinceThumbnailViewItem::create();
+        PrinceThumbnailViewItem::Status status;
+        status.userCardId = userCardId;
+        item->setStatus(status);
+        return item;
+    }
+    static MemopiThumbnailViewItem* piece(std::int64_t id) {
+        MemopiThumbnailViewItem* item = MemopiThumbnailViewItem::create();
+        MemopiThumbnailViewItem::Status status;
+        status.userMemoryPieceId = id;
+        item->setStatus(status);
+        return item;
+    }
+    bool okEnabled() {
+        auto* button = dynamic_cast<engine::ControlButton*>(layer->getObject("_okButton"));
+        return button && button->isEnabled();
+    }
+    std::string okLabel() {
+        auto* label = dynamic_cast<engine::Label*>(layer->getObject("_okButtonLabel"));
+        return label ? label->getString() : "";
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            engine::Director::getInstance()->mainLoop();
+    }
+
+    RecordingSceneManager* manager = nullptr;
+    SupporterEditLayer* layer = nullptr; // the running scene holds it
+};
+
+using Select = SupporterEditLayer::SupportSelectType;
+
+TEST_F(SupporterEditLayerTest, LoadsStoredRowsDroppingOneThatBreaksItsSlotsAttribute) {
+    stored(0, kAttr1, kPieceA);
+    stored(2, kAttr3, 0);
+    stored(3, kAttr3b, kPieceB); // slot 4 takes attribute 4 only
+    stored(5, kAttr4, kPieceC);  // slot 6 takes any prince
+    ASSERT_NE(open(), nullptr);
+    ASSERT_NE(layer->getSupporterEditList(), nullptr);
+    EXPECT_EQ(layer->getSupportUserCardIds(), (Ids{kAttr1, 0, kAttr3, 0, 0, kAttr4, 0}));
+    EXPECT_EQ(layer->getSupportUserMemoryPieceIds(), (Ids{kPieceA, 0, 0, 0, 0, kPieceC, 0}));
+    EXPECT_TRUE(okEnabled());
+    EXPECT_EQ(okLabel(), "OK");
+    // Five princes listed, the grid's first cell besides.
+    EXPECT_EQ(layer->getCardContainer()->getCardAllCount(), 5);
+}
+
+TEST_F(SupporterEditLayerTest, AKeptEditIsTakenOverOnceInsteadOfTheStoredRows) {
+    stored(0, kAttr1, 0);
+    ConfigSupportDeckSaveTemporary* kept = ConfigSupportDeckSaveTemporary::getInstance();
+    kept->userCardIds = {0, 0, kAttr3, 0, 0, 0, kAttr1};
+    kept->userMemoryPieceIds = {0, 0, kPieceB, 0, 0, 0, 0};
+    kept->isSaved = true;
+    ASSERT_NE(open(), nullptr);
+    EXPECT_EQ(layer->getSupportUserCardIds(), (Ids{0, 0, kAttr3, 0, 0, 0, kAttr1}));
+    EXPECT_FALSE(kept->isSaved);
+    layer->initAttributeSupportInfo();
+    EXPECT_EQ(layer->getSupportUserCardIds(), (Ids{kAttr1, 0, 0, 0, 0, 0, 0}));
+
+    // A kept edit of the wrong size is not taken.
+    kept->userCardIds = {kAttr3};
+    kept->isSaved = true;
+    layer->initAttributeSupportInfo();
+    EXPECT_EQ(layer->getSupportUserCardIds(), (Ids{kAttr1, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(SupporterEditLayerTest, PrinceSlotsExchangeOnlyUnderTheAttributeRule) {
+    ASSERT_NE(open(), nullptr);
+    struct Case {
+        const char* name;
+        Ids princes;
+        int selected, tapped;
+        bool switchable;
+    } cases[] = {
+        {"attribute slot to empty free slot", {0, 0, kAttr3, 0, 0, 0, 0}, 3, 6, true},
+        {"free slot back to an empty attribute slot", {0, 0, 0, 0, 0, kAttr3, 0}, 6, 3, true},
+        {"free slot to the wrong attribute slot", {0, 0, 0, 0, 0, kAttr3, 0}, 6, 1, false},
+        {"two attribute slots never", {kAttr1, 0, kAttr3, 0, 0, 0, 0}, 1, 3, false},
+        {"free slots among themselves", {0, 0, 0, 0, 0, kAttr1, kAttr3}, 6, 7, true},
+        {"into a held free slot whose prince fits", {0, 0, kAttr3, 0, 0, kAttr3b, 0}, 3, 6, true},
+        {"into a held free slot whose prince does not fit", {0, 0, kAttr3, 0, 0, kAttr1, 0}, 3, 6, false},
+        {"empty free slot onto an attribute slot", {0, 0, kAttr3, 0, 0, 0, 0}, 6, 3, true},
+        {"slot out of range", {0, 0, kAttr3, 0, 0, 0, 0}, 3, 8, false},
+        {"no slot", {0, 0, kAttr3, 0, 0, 0, 0}, 0, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        slots(c.princes);
+        EXPECT_EQ(layer->isSwitchablePrinceSlots(c.selected, c.tapped), c.switchable);
+    }
+}
+
+TEST_F(SupporterEditLayerTest, SlotTapsMoveExchangeOrRefusePrinces) {
+    ASSERT_NE(open(), nullptr);
+    // Slot 3's prince into the empty slot 6.
+    slots({0, 0, kAttr3, 0, 0, 0, 0});
+    layer->callbackOnBaseMemberClick(nullptr, 3);
+    EXPECT_EQ(layer->getSupportSelectType(), Select::SupportFrame);
+    EXPECT_EQ(layer->getSelectedSlotNo(), 3);
+    layer->callbackOnBaseMemberClick(nullptr, 6);
+    EXPECT_EQ(layer->getSupportUserCardIds(), (Ids{0, 0, 0, 0, 0, kAttr3, 0}));
+    EXPECT_EQ(layer->getSupportSelectType(), Select::None);
+
+    // The same prince chosen in the grid cannot leave slot 3 for an empty slot 6.
+    slots({0, 0, kAttr3, 0, 0, 0, 0});
+    layer->callbackOnClick(prince(kAttr3));
+    EXPECT_EQ(layer->getSupportSelectType(), Select::MemberList);
+    layer->callbackOnBaseMemberClick(nullptr, 6);
+    EXPECT_EQ(layer->getSupportUserCardIds(), (Ids{0, 0, kAttr3, 0, 0, 0, 0}));
+    EXPECT_EQ(layer->getSupportSelectType(), Select::None);
+
+    // Two attribute slots: refused, the selection is gone.
+    slots({kAttr1, 0, kAttr3, 0, 0, 0, 0});
+    layer->callbackOnBaseMemberClick(nullptr, 1);
+    layer->callbackOnBaseMemberClick(nullptr, 3);
+    EXPECT_EQ(layer->getSupportUserCardIds(), (Ids{kAttr1, 0, kAttr3, 0, 0, 0, 0}));
+    EXPECT_EQ(layer->getSupportSelectType(), Select::None);
+
+    // A grid prince onto its own attribute slot takes the place of the one there.
+    layer->callbackOnClick(prince(kAttr1b));
+    layer->callbackOnBaseMemberClick(nullptr, 1);
+    EXPECT_EQ(layer->getSupportUserCardIds(), (Ids{kAttr1b, 0, kAttr3, 0, 0, 0, 0}));
+
+    // A grid prince of another attribute is refused on an attribute slot.
+    layer->callbackOnClick(prince(kAttr4));
+    layer->callbackOnBaseMemberClick(nullptr, 1);
+    EXPECT_EQ(layer->getSupportUserCardIds(), (Ids{kAttr1b, 0, kAttr3, 0, 0, 0, 0}));
+
+    // The selected grid prince tapped again clears the selection.
+    layer->callbackOnClick(prince(kAttr4));
+    layer->callbackOnClick(prince(kAttr4));
+    EXPECT_EQ(layer->getSupportSelectType(), Select::None);
+    EXPECT_EQ(layer->getSelectedUserCardId(), 0);
+}
+
+TEST_F(SupporterEditLayerTest, MemoryPiecesMoveBetweenSlotsAndTheSelectedOneStays) {
+    ASSERT_NE(open(), nullptr);
+    slots({kAttr1, 0, kAttr3, 0, 0, kAttr4, 0}, {kPieceA, 0, kPieceB, 0, 0, 0, 0});
+    // A grid piece sitting in slot 1 put into the selected slot 3: slot 1 gets slot 3's piece.
+    layer->callbackOnBaseMemopiClick(nullptr, 3);
+    layer->callbackOnMemopiClick(piece(kPieceA));
+    EXPECT_EQ(layer->getSupportUserMemoryPieceIds(), (Ids{kPieceB, 0, kPieceA, 0, 0, 0, 0}));
+    // Into an empty selected slot: its old slot becomes empty.
+    layer->callbackOnBaseMemopiClick(nullptr, 6);
+    layer->callbackOnMemopiClick(piece(kPieceA));
+    EXPECT_EQ(layer->getSupportUserMemoryPieceIds(), (Ids{kPieceB, 0, 0, 0, 0, kPieceA, 0}));
+
+    // Choosing the same grid piece twice keeps it chosen.
+    layer->callbackOnMemopiClick(piece(kPieceC));
+    layer->callbackOnMemopiClick(piece(kPieceC));
+    EXPECT_EQ(layer->getSupportSelectType(), Select::MemberList);
+    EXPECT_EQ(layer->getSelectedUserMemoryPieceId(), kPieceC);
+    // Then a slot tap places it.
+    layer->callbackOnBaseMemopiClick(nullptr, 1);
+    EXPECT_EQ(layer->getSupportUserMemoryPieceIds(), (Ids{kPieceC, 0, 0, 0, 0, kPieceA, 0}));
+
+    // Two slots exchange their pieces without an attribute rule.
+    layer->callbackOnBaseMemopiClick(nullptr, 1);
+    layer->callbackOnBaseMemopiClick(nullptr, 2);
+    EXPECT_EQ(layer->getSupportUserMemoryPieceIds(), (Ids{0, kPieceC, 0, 0, 0, kPieceA, 0}));
+    // Slot 2 has no prince: OK is blocked.
+    EXPECT_FALSE(okEnabled());
+    EXPECT_EQ(okLabel(), SupporterEditLayer::kNoPrinceLabel);
+}
+
+TEST_F(SupporterEditLayerTest, TheFirstCellEmptiesTheSelectedSlotOrAllSlotsOfTheShownKind) {
+    ASSERT_NE(open(), nullptr);
+    slots({kAttr1, 0, kAttr3, 0, 0, 0, 0}, {kPieceA, 0, kPieceB, 0, 0, 0, 0});
+    layer->callbackOnBaseMemberClick(nullptr, 3);
+    layer->onClickedPrinceFirstCell();
+    EXPECT_EQ(layer->getSupportUserCardIds(), (Ids{kAttr1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_FALSE(okEnabled()) << "slot 3 keeps a piece without a prince";
+
+    layer->onClickedPrinceFirstCell(); // nothing selected: every prince goes
+    EXPECT_EQ(layer->getSupportUserCardIds(), Ids(7, 0));
+    EXPECT_EQ(layer->getSupportUserMemoryPieceIds(), (Ids{kPieceA, 0, kPieceB, 0, 0, 0, 0}));
+
+    layer->switchTab();
+    EXPECT_FALSE(SupporterEditLayer::s_isPrinceTab);
+    layer->onClickedMemopiFirstCell();
+    EXPECT_EQ(layer->getSupportUserMemoryPieceIds(), Ids(7, 0));
+    EXPECT_TRUE(okEnabled());
+}
+
+TEST_F(SupporterEditLayerTest, SavingSendsTheChangedSlotsStoresThemAndLeaves) {
+    stored(0, kAttr1, kPieceA);
+    ASSERT_NE(open(), nullptr);
+    layer->callbackOnClick(prince(kAttr3));
+    layer->callbackOnBaseMemberClick(nullptr, 3);
+    ASSERT_EQ(layer->getSupportUserCardIds(), (Ids{kAttr1, 0, kAttr3, 0, 0, 0, 0}));
+
+    server->setReply(kPath, R"({"status":0,"result":{}})");
+    layer->onClickedOkButton(nullptr, 0);
+    EXPECT_TRUE(layer->getIsSaving());
+    waitIdle();
+    EXPECT_EQ(lastApiPath(), kPath);
+    EXPECT_EQ(
+        lastBody(),
+        R"({"attributeSupportRequestList":[{"attributeSupportType":2,"userCardId":9003,"userMemoryPieceId":0}]})");
+    EXPECT_EQ(TAccountByAttributeSupportDao::selectById(kAccount, 2).userCardId, kAttr3);
+    EXPECT_EQ(TAccountByAttributeSupportDao::selectById(kAccount, 0).userMemoryPieceId, kPieceA);
+    EXPECT_FALSE(TAccountByAttributeSupportDao::isById(kAccount, 1)) << "slots with nothing get no row";
+    EXPECT_TRUE(layer->hasCaptionEndAction()) << "the screen leaves once the caption has closed";
+
+    // A second press while saving sends nothing more.
+    const auto sent = server->requests().size();
+    layer->onClickedOkButton(nullptr, 0);
+    waitIdle();
+    EXPECT_EQ(server->requests().size(), sent);
+}
+
+TEST_F(SupporterEditLayerTest, SavingWithoutAChangeSendsAnEmptyList) {
+    stored(0, kAttr1, kPieceA);
+    ASSERT_NE(open(), nullptr);
+    server->setReply(kPath, R"({"status":0,"result":{}})");
+    layer->onClickedOkButton(nullptr, 0);
+    waitIdle();
+    EXPECT_EQ(lastBody(), R"({"attributeSupportRequestList":[]})");
+}
+
+TEST_F(SupporterEditLayerTest, AnAutomaticEditLeavingAPieceWithoutAPrinceIsNotSent) {
+    ASSERT_NE(open(), nullptr);
+    // Only attribute 1 and 3 princes can fill slots 1 and 3 (and 6, 7); slot 2's piece stays alone.
+    slots(Ids(7, 0), {0, kPieceA, 0, 0, 0, 0, 0});
+    const auto sent = server->requests().size();
+    layer->execAutoMemberSelect(ConfigSortPrince::EditTarget::Prince,
+                                ConfigSortPrince::AutoEditType::StatusAll, static_cast<CardAttr>(1));
+    waitIdle();
+    EXPECT_EQ(server->requests().size(), sent);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_EQ(layer->getSupportUserMemoryPieceIds(), (Ids{0, kPieceA, 0, 0, 0, 0, 0}));
+    EXPECT_NE(layer->getSupportUserCardIds()[0], 0) << "the automatic choice stays unsaved";
+
+    // An automatic edit that passes is saved at once and the screen stays.
+    layer->hidePopup(false);
+    frames(30);
+    server->setReply(kPath, R"({"status":0,"result":{}})");
+    layer->execAutoMemberSelect(ConfigSortPrince::EditTarget::PrinceAndMemory,
+                                ConfigSortPrince::AutoEditType::StatusAll, static_cast<CardAttr>(1));
+    waitIdle();
+    EXPECT_EQ(lastApiPath(), kPath);
+    EXPECT_FALSE(layer->hasCaptionEndAction());
+}
+
+TEST_F(SupporterEditLayerTest, TheBackKeyRetriesAFailedSaveInsteadOfLeaving) {
+    ASSERT_NE(open(), nullptr);
+    slots({kAttr1, 0, 0, 0, 0, 0, 0});
+    server->setReply(kPath, R"({"status":2,"errorCode":500,"result":{}})");
+    layer->onClickedOkButton(nullptr, 0);
+    waitIdle();
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return layer->getCurrentPopup() &&
+                   layer->getCurrentPopup()->getState() == PelmoraPopupBase::kOpen;
+        },
+        5s));
+    EXPECT_FALSE(TAccountByAttributeSupportDao::isById(kAccount, 0));
+    const auto sent = server->requests().size();
+    const std::string body = lastBody();
+    ASSERT_NE(body.find("attributeSupportRequestList"), std::string::npos);
+
+    server->setReply(kPath, R"({"status":0,"result":{}})");
+    layer->keyBackClicked(nullptr);
+    waitIdle();
+    EXPECT_EQ(server->requests().size(), sent + 1);
+    EXPECT_EQ(lastBody(), body) << "the retry sends the same slots again";
+    EXPECT_EQ(TAccountByAttributeSupportDao::selectById(kAccount, 0).userCardId, kAttr1);
+    EXPECT_TRUE(layer->hasCaptionEndAction()) << "the retried save still leaves";
+}
+
+} // namespace

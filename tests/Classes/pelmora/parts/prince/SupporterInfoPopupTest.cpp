@@ -1,0 +1,179 @@
+// Another player's supporters read from the popup's layout: slots by support type, the
+// details of the selected slot, the tab kept from one popup to the next, taps on the
+// other row, and the close button answered once.
+#include "Classes/pelmora/parts/prince/SupporterInfoPopup.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigSupporter.h"
+#include "Classes/pelmora/data/MCvDao.h"
+#include "Classes/pelmora/data/MCvInsideDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/parts/common/MemopiThumbnailViewItem.h"
+#include "Classes/pelmora/parts/common/PrinceThumbnailViewItem.h"
+#include "Classes/pelmora/parts/prince/SupporterEditList.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "engine/2d/Label.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+class SupporterInfoPopupTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+        SupporterInfoPopup::_isPrinceTab = true;
+        MCard card;
+        card.cardId = 103;
+        card.name = "Third";
+        card.attr = 3;
+        card.cost = 1200;
+        card.maxLimitBreakCount = 4;
+        MCardDao::updateEntity(card);
+        MCvInside inside;
+        inside.cvId = 7;
+        inside.cardId = 103;
+        MCvInsideDao::updateEntity(inside);
+        MCv cv;
+        cv.cvId = 7;
+        cv.cvName = "Voice";
+        MCvDao::updateEntity(cv);
+        MMemoryPiece piece;
+        piece.memoryPieceId = 500;
+        piece.name = "Piece";
+        piece.maxLimitBreakCount = 4;
+        MMemoryPieceDao::updateEntity(piece);
+
+        third.attributeSupportType = 2;
+        third.supportCardDto.userCardId = 9003;
+        third.supportCardDto.cardId = 103;
+        third.supportCardDto.cardLevel = 40;
+        third.supportCardDto.maxCardLevel = 60;
+        third.supportCardDto.limitBreakCount = 2;
+        third.supportMemoryPiece.userMemoryPieceId = 8001;
+        third.supportMemoryPiece.memoryPieceId = 500;
+        third.supportMemoryPiece.hp = 1500;
+        noSlot.attributeSupportType = 99;
+        noSlot.supportCardDto.userCardId = 9999;
+        noSlot.supportCardDto.cardId = 103;
+    }
+    void TearDown() override {
+        if (popup) popup->removeFromParent();
+        frames(1);
+        MCardDao::getInstance()->resetEntities(nullptr, false, false);
+        MCvInsideDao::getInstance()->resetEntities(nullptr, false, false);
+        MCvDao::getInstance()->resetEntities(nullptr, false, false);
+        MMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
+        EngineFixture::TearDown();
+        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+        engine::NodeLoaderLibrary::destroyInstance();
+        CCINIParserManager::destroyInstance();
+    }
+    SupporterInfoPopup* open(const std::vector<ConfigSupporter*>& supporters) {
+        popup = SupporterInfoPopup::createPopup(supporters);
+        if (popup) scene->addChild(popup, 2147483646);
+        frames(1);
+        return popup;
+    }
+    std::string text(const char* member) {
+        auto* label = dynamic_cast<engine::Label*>(popup->getObject(member));
+        return label ? label->getString() : "<none>";
+    }
+    bool visible(const char* member) {
+        engine::Node* node = popup->getObject(member);
+        return node && node->isVisible();
+    }
+
+    ConfigSupporter third;  // slot 3
+    ConfigSupporter noSlot; // no attribute support type
+    SupporterInfoPopup* popup = nullptr;
+};
+
+TEST_F(SupporterInfoPopupTest, SlotsFollowTheSupportTypeAndTheEmptyFirstSlotShowsNothing) {
+    ASSERT_NE(open({&third, &noSlot}), nullptr);
+    ASSERT_NE(popup->getSupporterEditList(), nullptr);
+    EXPECT_EQ(popup->getPrinceIds(), (std::vector<std::int64_t>{0, 0, 9003, 0, 0, 0, 0}));
+    EXPECT_EQ(popup->getMemopiIds(), (std::vector<std::int64_t>{0, 0, 8001, 0, 0, 0, 0}));
+    EXPECT_EQ(popup->getSelectedSlot(), 1);
+    EXPECT_TRUE(visible("node_unselected"));
+    EXPECT_FALSE(visible("node_prince"));
+
+    popup->callbackOnPrinceClicked(popup->getSupporterEditList()->getPrinceThumbnail(3), 3);
+    popup->showPrinceInfo();
+    EXPECT_TRUE(visible("node_prince"));
+    EXPECT_FALSE(visible("node_unselected"));
+    EXPECT_EQ(text("txt_prince_name"), "Third");
+    EXPECT_EQ(text("txt_cv"), "CV:Voice");
+    EXPECT_EQ(text("txt_limit_breakValue"), "2/4");
+    EXPECT_EQ(text("txt_prince_level"), "40/60");
+    EXPECT_EQ(text("txt_costValue"), "1,200");
+    EXPECT_FALSE(visible("_dearnessLevelLabel"));
+    EXPECT_TRUE(visible("ccb_prince_rare"));
+    EXPECT_FALSE(visible("ccb_prince_limit_break_rare"));
+}
+
+TEST_F(SupporterInfoPopupTest, TooManySupportersLeaveThePopupUnfilled) {
+    std::vector<ConfigSupporter*> eight(8, &third);
+    ASSERT_NE(open(eight), nullptr);
+    EXPECT_TRUE(popup->getPrinceIds().empty());
+    EXPECT_EQ(popup->getSelectedSlot(), 0);
+}
+
+TEST_F(SupporterInfoPopupTest, TheTabOutlivesThePopupAndATapOnTheOtherRowSwitchesBack) {
+    ASSERT_NE(open({&third}), nullptr);
+    popup->switchTab();
+    EXPECT_FALSE(SupporterInfoPopup::_isPrinceTab);
+    popup->removeFromParent();
+    popup = nullptr;
+    frames(1);
+
+    ASSERT_NE(open({&third}), nullptr);
+    EXPECT_FALSE(SupporterInfoPopup::_isPrinceTab) << "opens on the memory-piece tab";
+    SupporterEditList* list = popup->getSupporterEditList();
+    ASSERT_NE(list, nullptr);
+    list->getMemopiThumbnail(3)->getDelegate()->onTap(list->getMemopiThumbnail(3), 0, 0);
+    EXPECT_EQ(popup->getSelectedSlot(), 3);
+    EXPECT_TRUE(visible("node_memopi"));
+    EXPECT_EQ(text("txt_memopi_name"), "Piece");
+    EXPECT_EQ(text("txt_memopi_hp"), "1,500");
+
+    list->getPrinceThumbnail(3)->getDelegate()->onTap(list->getPrinceThumbnail(3), 0, 0);
+    EXPECT_TRUE(SupporterInfoPopup::_isPrinceTab);
+    EXPECT_EQ(popup->getSelectedSlot(), 3);
+    EXPECT_TRUE(visible("node_prince"));
+}
+
+TEST_F(SupporterInfoPopupTest, CloseIsAnsweredOnceAndTheOwnerRemovesThePopup) {
+    ASSERT_NE(open({&third}), nullptr);
+    int closes = 0;
+    popup->setCallbackOnClose([&](SupporterInfoPopup*) { ++closes; });
+    popup->keyBackClicked();
+    popup->keyBackClicked();
+    EXPECT_EQ(closes, 1);
+
+    // Without a close callback the end timeline runs; at its end the closed callback.
+    popup->removeFromParent();
+    popup = nullptr;
+    ASSERT_NE(open({&third}), nullptr);
+    int closed = 0;
+    popup->setCallbackOnClosed([&](SupporterInfoPopup* p) {
+        ++closed;
+        p->removeFromParent();
+    });
+    popup->keyBackClicked();
+    frames(30);
+    EXPECT_EQ(closed, 1);
+    popup = nullptr;
+}
+
+} // namespace
