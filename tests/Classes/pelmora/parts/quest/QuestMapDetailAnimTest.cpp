@@ -18,12 +18,17 @@
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaEffectDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupAreaStoryAppearanceDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupBadgeDao.h"
 #include "Classes/pelmora/data/quest/TAreaEffectStatusDao.h"
 #include "Classes/pelmora/data/quest/TAreaStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupBadgeStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
@@ -421,6 +426,80 @@ TEST_F(QuestMapDetailAnimTest, JumpInRaisesTheMarkersAndOpensTheQuestList) {
     EXPECT_TRUE(scenes.changes.empty());
     seconds(1.0f);
     EXPECT_EQ(scenes.changes, std::vector<int>{SCENE_QUEST_LIST});
+}
+
+} // namespace
+
+namespace {
+
+using QuestMapDetailButtonTest = QuestMapDetailAnimTest;
+
+// A world-2 area with an open area story and a score quest of which one badge of two is won.
+TEST_F(QuestMapDetailButtonTest, World2AreaCountsItsStoryAndShowsTheBadgesLeft) {
+    TAreaStatus open;
+    open.accountId = kAccount;
+    open.areaId = 11;
+    TAreaStatusDao::updateEntity(open);
+    MCard card;
+    card.cardId = 42;
+    MCardDao::updateEntity(card);
+    auto group = [](std::int64_t id, int type, int comp) {
+        MQuestGroup g;
+        g.questGroupId = id;
+        g.areaId = 11;
+        g.questGroupType = type;
+        g.compType = comp;
+        g.playableStartDate = "2026-06-01 00:00:00";
+        g.playableEndDate = "2026-07-01 00:00:00";
+        MQuestGroupDao::updateEntity(g);
+        TQuestGroupStatus s;
+        s.accountId = kAccount;
+        s.questGroupId = id;
+        s.playStatus = 1;
+        TQuestGroupStatusDao::updateEntity(s);
+    };
+    group(78, 12, 0);
+    group(79, 5, 6);
+    MQuestGroupAreaStoryAppearance story;
+    story.questGroupId = 78;
+    story.mainCardId = 42;
+    MQuestGroupAreaStoryAppearanceDao::updateEntity(story);
+    for (int id : {1, 2}) {
+        MQuestGroupBadge badge;
+        badge.questGroupBadgeId = id;
+        badge.questGroupId = 79;
+        MQuestGroupBadgeDao::updateEntity(badge);
+    }
+    TQuestGroupBadgeStatus won;
+    won.accountId = kAccount;
+    won.questGroupBadgeId = 1;
+    TQuestGroupBadgeStatusDao::updateEntity(won);
+    MAreaEffectDao::destroyInstance();
+    TAreaEffectStatusDao::destroyInstance();
+    map->world2Type = 1;
+    enter();
+
+    EXPECT_EQ(map->areaStoryCount, 1);
+    engine::Node* b = button(1);
+    const engine::Size size = b->getContentSize();
+    auto* crown = dynamic_cast<PartsBase*>(b->getChildByTag(110));
+    ASSERT_NE(crown, nullptr);
+    auto* left = dynamic_cast<engine::Label*>(crown->getObject("_badgeLabel"));
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->getString(), "1");
+    auto* badge = dynamic_cast<LabeledAttensionBadge*>(b->getChildByTag(104));
+    ASSERT_NE(badge, nullptr);
+    // The story prince raises the markers above the figures.
+    EXPECT_FLOAT_EQ(badge->getPositionY(), size.height - 35 + 82);
+    EXPECT_FLOAT_EQ(crown->getPositionY(), size.height + 49);
+    EXPECT_FLOAT_EQ(crown->getPositionX(), size.width * 0.5f - 12) << "beside the new-quest badge";
+    EXPECT_NE(b->getChildByTag(105), nullptr);
+    EXPECT_NE(b->getChildByTag(106), nullptr);
+    MCardDao::destroyInstance();
+    MQuestGroupAreaStoryAppearanceDao::destroyInstance();
+    MQuestGroupBadgeDao::destroyInstance();
+    TQuestGroupBadgeStatusDao::destroyInstance();
+    TQuestGroupStatusDao::destroyInstance();
 }
 
 } // namespace
