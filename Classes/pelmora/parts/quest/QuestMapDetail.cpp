@@ -8,6 +8,7 @@
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
+#include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayerParameter.h"
@@ -594,8 +595,13 @@ void QuestMapDetail::removeArrow(engine::Node* button) {
 
 void QuestMapDetail::btnEvent(engine::Ref* sender, unsigned int event) {
     if (event != kTouchUpInside && event != kTouchUpOutside) return;
-    // The first-run tutorial's steps (scene 135 at step 6, else the next step's data) wait for
-    // ConfigTutorialInfo's step index and setNextTutorialSceneData.
+    if (!ConfigTutorialState::getInstance()->isForceTutorialFinished() &&
+        ConfigTutorialInfo::getInstance()->getTutorialIndex() == 6) {
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TUTORIAL_BASE, nullptr));
+        return;
+    }
+    // waits for ConfigTutorialInfo::setNextTutorialSceneData: the other first-run steps advance
+    // the tutorial here.
     if (isTouchLocked) return;
     auto* button = dynamic_cast<engine::ControlButton*>(sender);
     const int tag = button ? button->getTag() : 0;
