@@ -339,7 +339,7 @@ void QuestMapDetail::buttonSetting(engine::ControlButton* button, const MArea& a
         } else if (status == 2) {
             button->setVisible(false);
         } else if (status == 4) {
-            roadImageOff(image, button, area.areaType);
+            roadImageOff(image, button, static_cast<AreaType>(area.areaType));
             setRoadVisible(area.roadId, false);
         }
         return;

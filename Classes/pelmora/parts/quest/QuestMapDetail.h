@@ -32,6 +32,14 @@ class ControlButton;
 
 class QuestMapDetail : public PartsBase, public INetworkManager, public IWaitManager {
 public:
+    // The kinds of area (areaType of MArea).
+    enum AreaType : int {
+        AREA_TYPE_NORMAL = 0,     // opens a quest list
+        AREA_TYPE_ROAD = 1,       // one quest, straight to the supporter list
+        AREA_TYPE_ROAD_BONUS = 2, // a treasure on the road
+        AREA_TYPE_HIDDEN = 3,
+        AREA_TYPE_OUTDOOR = 4, // a spot shown by a prince figure
+    };
     // A pending icon change of an area, played by showIconChangeAnim.
     struct IconChangeParam {
         bool enable = false;
@@ -187,7 +195,7 @@ public:
     void setupBackground(const std::string& image);
     static std::string addSuffixToCCBFileName(const std::string& name);
     void showAreaEffect(engine::ControlButton* button, const std::string& name);
-    void roadImageOff(const std::string& image, engine::ControlButton* button, int areaType);
+    void roadImageOff(const std::string& image, engine::ControlButton* button, AreaType type);
 
     // Scrolling and focus
     engine::Rect getAreaRect(std::int64_t areaBtnId);
