@@ -503,3 +503,47 @@ TEST_F(QuestMapDetailButtonTest, World2AreaCountsItsStoryAndShowsTheBadgesLeft) 
 }
 
 } // namespace
+
+namespace {
+
+// World-2 map: area 12 carries the main quest just opened; no detail-map effect shows the way.
+TEST_F(QuestMapDetailAnimTest, World2OpeningScrollsThenPlaysAndFocusesTheNewArea) {
+    MAreaEffectDao::destroyInstance();
+    TAreaEffectStatusDao::destroyInstance();
+    MQuestGroup main;
+    main.questGroupId = 80;
+    main.areaId = 12;
+    main.questGroupType = 0;
+    main.playableStartDate = "2026-06-01 00:00:00";
+    main.playableEndDate = "2026-07-01 00:00:00";
+    MQuestGroupDao::updateEntity(main);
+    ConfigQuest::getInstance()->openMainQuestAeraId = 12;
+    std::vector<bool> focusEnds;
+    map->setCallbackFinishedEnteringAnim([&](bool afterOpen) { focusEnds.push_back(afterOpen); });
+    std::vector<std::pair<bool, bool>> enables;
+    map->setAllButtonEnableFunction([&](bool a, bool b) { enables.emplace_back(a, b); });
+    map->world2Type = 1;
+    enter();
+    ASSERT_TRUE(map->addAreaParam.enable);
+    EXPECT_EQ(map->addAreaParam.targetButton, button(2));
+    EXPECT_EQ(starts, 1);
+    ASSERT_FALSE(enables.empty());
+    EXPECT_EQ(enables.front(), std::make_pair(false, true)) << "the screen's buttons wait for the opening";
+
+    ASSERT_TRUE(map->showNewAreaOpenedAnim());
+    engine::Node* holder = map->getObject("node_area_effect");
+    seconds(0.9f);
+    EXPECT_EQ(holder->getChildrenCount(), 0u) << "the scrolling comes first";
+    seconds(0.2f);
+    EXPECT_EQ(holder->getChildrenCount(), 1u) << "0.5 s after the scrolling the area opens";
+    EXPECT_FALSE(ConfigQuest::getInstance()->getHasNewOpenedArea());
+    seconds(1.2f);
+    EXPECT_EQ(holder->getChildrenCount(), 0u);
+    EXPECT_EQ(ends, 1);
+    seconds(1.0f);
+    ASSERT_FALSE(focusEnds.empty());
+    EXPECT_TRUE(focusEnds.back()) << "the focus-in after the opening reports it";
+    EXPECT_EQ(sent(kRegister), 0) << "world-2 openings register nothing";
+}
+
+} // namespace
