@@ -3,8 +3,6 @@
 // server, the prince figure holders and the jump-in that opens the quest list.
 #include <gtest/gtest.h>
 
-#include <cjson/cJSON.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -44,6 +42,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/jni/JniRegistry.h"
 #include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/support/FixtureServer.h"
 #include "tests/support/Scenario.h"
@@ -74,16 +73,6 @@ struct RecordingScenes : ISceneManager {
     }
 };
 
-std::string ownField(const fixture::RecordedRequest& r, const char* key) {
-    if (!r.param) return "";
-    const cJSON* item = cJSON_GetObjectItemCaseSensitive(r.param.get(), key);
-    if (!item) return "";
-    char* text = cJSON_PrintUnformatted(item);
-    std::string out = text ? text : "";
-    std::free(text);
-    return out;
-}
-
 // Country 5 with two areas (11 and 12, buttons 1 and 2, roads 1 and 2); area 12 opens
 // once quest 1 is cleared: effect 1 (priority 0) hides it, effect 2 (priority 1) shows it.
 class QuestMapDetailAnimTest : public CustomClassPartsFixture {
@@ -96,12 +85,7 @@ protected:
         options.scenarioDir = fixture::Scenario::path("startup");
         server = std::make_unique<fixture::FixtureServer>(options);
         ASSERT_TRUE(server->start());
-        ConfigEnvironment::getInstance()->setSettings(
-            {server->baseUrl(), "pelmora", server->baseUrl(), server->baseUrl() + "cdn/", "test"});
-        HttpRequestCommon::getInstance()->setClientName("Orvanel");
-        engine::JniRegistry::getInstance()->registerStaticMethod(
-            "com.kolvex.zelklib.BuildInfo", "getVersionName", "()Ljava/lang/String;",
-            [](const engine::JniCall&) { return engine::JniValue(std::string("1.2.3")); });
+        homefixture::useFixtureGameServer(*server);
         PlatformUtils::resetForTests();
         PlatformUtils::set64AccoutId(std::to_string(kAccount));
         ConfigLogin::getInstance()->_gameServerId = 1;
@@ -335,7 +319,7 @@ TEST_F(QuestMapDetailAnimTest, AreaOpeningRevealsTheAreaAndRegistersTheViewOnce)
     ASSERT_TRUE(pumpUntil([&] { return !scenes.changes.empty(); }, 10s));
     EXPECT_EQ(scenes.changes, std::vector<int>{SCENE_QUEST_MAP_DETAIL}) << "the map is rebuilt";
     ASSERT_EQ(sent(kRegister), 1);
-    EXPECT_EQ(ownField(server->requests().back(), "areaEffectId"), "\"2\"");
+    EXPECT_EQ(homefixture::ownFields(server->requests().back()), R"({"areaEffectId":"2"})");
     EXPECT_EQ(TAreaEffectStatusDao::selectById(kAccount, 2).viewStatus, 1);
 
     map->showAreaAnim(); // a second opening sends nothing more
