@@ -9,6 +9,8 @@
 #include "Classes/pelmora/data/card/TUserCardStoryStatusInfo.h"
 #include "Classes/pelmora/data/quest/MQuestPlayLimitCountDao.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "engine/base/Ref.h"
 
 namespace {
 
@@ -62,6 +64,8 @@ TEST(CellQuestStoryTest, StoryQuestRowTakesGroupCardAndEpisode) {
     EXPECT_EQ(quest.remainingPlays, 5);
     MQuestPlayLimitCountDao::destroyInstance();
     TimeSyncLogic::getInstance()->resetForTesting();
+    CCINIParserManager::destroyInstance(); // the remaining time read its language text
+    engine::AutoreleasePool::getInstance()->clear();
 }
 
 } // namespace
