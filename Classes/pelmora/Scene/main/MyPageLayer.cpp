@@ -2,13 +2,16 @@
 
 #include <cstdlib>
 
+#include "Classes/pelmora/Config/ConfigCardEnhance.h"
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
 #include "Classes/pelmora/Config/ConfigDeckSaveTemporary.h"
 #include "Classes/pelmora/Config/ConfigGacha.h"
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
 #include "Classes/pelmora/Config/ConfigPrinceEvolution.h"
+#include "Classes/pelmora/Config/ConfigPrinceStory.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
@@ -19,6 +22,7 @@
 #include "Classes/pelmora/hideout/HideoutTutorialWork.h"
 #include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/logic/CharacterTypeUtil.h"
+#include "Classes/pelmora/logic/FavoritePrinceStudioLogic.h"
 #include "Classes/pelmora/logic/MyPageThemeLogic.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/SpecialEffectLogic.h"
@@ -232,21 +236,27 @@ void MyPageLayer::onExit() {
 
 void MyPageLayer::destroyUnusedInstance() {
     ConfigGacha::destroyInstance();
-    // waits for ConfigGachaList, ConfigGachaExchange, ConfigPartyDetail, ConfigPartyList,
-    // ConfigPrinceStory, ConfigPrinceEnhance_old, ConfigCardEnhance, ConfigTutorialInfo,
-    // ConfigSectionTutorial and ConfigTicketExchange: dropped here too.
+    // waits for ConfigGachaList, ConfigGachaExchange, ConfigPartyDetail and ConfigPartyList:
+    // dropped here too.
+    ConfigPrinceStory::destroyInstance();
+    // waits for ConfigPrinceEnhance_old::clearUnusedData.
+    ConfigCardEnhance::s_onMemorySaveData.removeBaseUserCardId();
+    // Nothing of the evolution screen is kept past the visit.
     ConfigPrinceEvolution::destroyInstance();
+    ConfigTutorialInfo::destroyInstance();
+    // waits for ConfigSectionTutorial and ConfigTicketExchange: dropped here too.
     ConfigTutorialState::destroyInstance();
     ConfigDeckSaveTemporary::destroyInstance();
     ConfigSupportDeckSaveTemporary::destroyInstance();
 }
 
 void MyPageLayer::startPreloadResource() {
-    // waits for FavoritePrinceStudioLogic::getReturnLoaderFunc (back from the photo studio)
-    // and for EmotionalPrince's preloads of the shown princes.
-    if (shownUserCardIds.empty()) shownUserCardIds = findShownUserCardIdList();
-    if (shownUserCardIds.size() <= 1) {
-        // No prince (no favourite and no main deck) or only one: nothing to swipe to.
+    if (sceneParameter && sceneParameter->isFromFavoritePrinceStudio)
+        if (std::function<void()> cover = FavoritePrinceStudioLogic::getInstance()->getReturnLoaderFunc(this))
+            cover();
+    // waits for EmotionalPrince: the shown princes' card resources are preloaded for it.
+    shownUserCardIds = findShownUserCardIdList();
+    if (shownUserCardIds.size() <= 1) { // nothing to swipe to
         swipeEnabled = false;
         setNodeVisible("node_swipe", false);
         shownIndex = 0;

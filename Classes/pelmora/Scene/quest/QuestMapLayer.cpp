@@ -225,7 +225,9 @@ void QuestMapLayer::onEnteringAnimFinished(bool again) {
 }
 
 void QuestMapLayer::dispPopup() {
-    if (_mapDetail && _mapDetail->showIconChangeAnim()) return;
+    // With an area opening pending too, only the opening plays: its end registers the effect
+    // and rebuilds the map with the new icon, where the icon change alone would end nowhere.
+    if (_mapDetail && !_mapDetail->addAreaParam.enable && _mapDetail->showIconChangeAnim()) return;
     if (_mapDetail && _mapDetail->showNewAreaOpenedAnim()) return;
     if (showRoadOpenAnime()) return;
     if (showQuestCompPopup()) return;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Classes/pelmora/data/MQuestGroup.h"
+#include "Classes/pelmora/data/card/MCardStory.h"
+#include "Classes/pelmora/data/card/TUserCardStoryStatusInfo.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestPlayLimitCountDao.h"
 #include "Classes/pelmora/data/quest/MQuestRootDao.h"
@@ -107,6 +109,32 @@ CellQuestStory CellQuestStory::mQuestToCell(const MQuestGroup& group) {
         c.hasPlayLimit = true;
         c.remainingPlays = std::max(0, limit.playLimitCount - used.questPlayCount);
     }
+    return c;
+}
+
+CellQuestStory CellQuestStory::mStoryQuestToCell(const TUserCardStoryStatusInfo& status,
+                                                 const MQuestGroup& group, const MCardStory& cardStory) {
+    CellQuestStory c;
+    c.dispType = DISP_STORY_QUEST;
+    c.questGroupId = group.questGroupId;
+    c.areaId = group.areaId;
+    c.chapterNo = static_cast<int>(static_cast<std::uint32_t>(group.questRootId));
+    c.rootSeqNo = group.questRootSeqNo;
+    c.planEventId = group.planEventId;
+    c.questGroupName = group.questGroupName;
+    c.questGroupType = group.questGroupType;
+    c.joinConditionType = group.joinConditionType;
+    c.monsterLevel = group.monsterLevel;
+    c.playCost = TermQuestEffectLogic::getQuestPlayCost(group.playCost, group.questGroupType);
+    c.imageId = group.questGroupImageId;
+    c.seqNo = group.seqNo;
+    c.playableStartDate = group.playableStartDate;
+    c.replayFlg = group.replayFlg;
+    c.compType = group.compType;
+    c.userCardId = status.userCardId;
+    c.cardId = status.cardId;
+    c.statusUpdateTime = status.updDate;
+    c.cardStorySeqNo = cardStory.cardStorySeqNo;
     return c;
 }
 

@@ -8,8 +8,10 @@
 
 #include "Classes/pelmora/data/quest/MQuestGroupBonusEffectTerm.h"
 
+class MCardStory;
 class MQuest;
 class MQuestGroup;
+class TUserCardStoryStatusInfo;
 
 class CellQuestStory {
 public:
@@ -33,6 +35,10 @@ public:
     };
 
     static CellQuestStory mQuestToCell(const MQuestGroup& group);
+    // A card story episode played as a quest group; no remaining time and no play limit.
+    // The episode read as a story (mStoryToCell) waits for MStory.
+    static CellQuestStory mStoryQuestToCell(const TUserCardStoryStatusInfo& status, const MQuestGroup& group,
+                                            const MCardStory& cardStory);
     static int dicideDispType(int questGroupType);
     bool isNew() const;
 

@@ -8,6 +8,7 @@
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigQuestRoadBonus.h"
+#include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayerParameter.h"
@@ -20,15 +21,21 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardCustomDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/data/quest/MAreaEffectDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupAreaStoryAppearanceDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupBadgeCustomDao.h"
+#include "Classes/pelmora/data/quest/TAreaEffectStatusDao.h"
 #include "Classes/pelmora/data/quest/TAreaStatusCustomDao.h"
 #include "Classes/pelmora/data/quest/TAreaStatusDao.h"
+#include "Classes/pelmora/data/quest/TQuestGroupBadgeStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/DetailAreaChangeLogic.h"
+#include "Classes/pelmora/logic/FavoritePrinceLogic.h"
 #include "Classes/pelmora/logic/QuestMapDetailLogic.h"
 #include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
 #include "Classes/pelmora/logic/QuestStatusLogic.h"
@@ -60,6 +67,7 @@ constexpr int kTagNextIcon = 103;
 constexpr int kTagNewQuestBadge = 104;
 constexpr int kTagHighlight = 107;
 constexpr int kTagNewAreaMark = 108;
+constexpr int kTagCrown = 110;
 const engine::Color3B kGrey(122, 122, 122);
 
 void playSE(const char* cue) {
@@ -97,7 +105,10 @@ QuestMapDetail::~QuestMapDetail() {
         bonus->setDelegate(nullptr);
     if (ApplicationManager::getInstance()->getWaitManager() == this)
         ApplicationManager::getInstance()->setWaitManager(nullptr);
-    if (areaEffectStatusRequest) areaEffectStatusRequest->release();
+    if (areaEffectStatusRequest) {
+        if (areaEffectStatusRequest->getDelegate() == this) areaEffectStatusRequest->setDelegate(nullptr);
+        areaEffectStatusRequest->release();
+    }
     areaEffectStatusRequest = nullptr;
     // The map-in time: effects of the first visit stop once the map has been left.
     const long groupId = static_cast<long>(ConfigQuest::getInstance()->areaGroupId);
@@ -165,12 +176,14 @@ void QuestMapDetail::onEnter() {
 
     int number = 0;
     for (const MArea& area : areaList)
-        setupArea(area, ++number);
+        setupArea(area, ++number, now, eventCountry);
 
     if (world2Type == 1 && ConfigTutorialState::getInstance()->isForceTutorialFinished()) {
         areaStoryCardSetting();
         areaStoryBadgeSetting();
     }
+    setupAreaAnimationExec();
+    if (pendingIconButton) iconChangeAnimSetting(pendingIconButton, pendingIconArea, pendingIconImage);
     if (!isAreaAnimReserved) changeMapPosition(groupId, nextIconArea, false, false);
     // The screen's entering focus-in is not in yet; the owner still hears the focus end when
     // the focus-in would have, or the map would never unlock.
@@ -182,9 +195,9 @@ void QuestMapDetail::onEnter() {
             kFocusInSeconds, "focusInEnd");
 }
 
-void QuestMapDetail::setupArea(const MArea& area, int number) {
+void QuestMapDetail::setupArea(const MArea& area, int number, std::int64_t now, bool eventCountry) {
+    const MAreaEffect effect = currentAreaEffect(area, now);
     if (area.areaType == 4) {
-        // The spot's figure (an AreaStorySDPrince) is kept hidden until a cleared area story shows it.
         if (engine::Node* figure = getObject("outdoor_prince_" + std::to_string(number))) {
             figure->setVisible(false);
             outdoorPrinceMap[area.areaId] = figure;
@@ -197,27 +210,48 @@ void QuestMapDetail::setupArea(const MArea& area, int number) {
     areaBtnIdMap.emplace(area.areaId, number);
     btnAreaIds.push_back(area.areaId);
 
-    // Area effects wait for their rules: every area shows its own icon.
+    if (!effect.effectImageName.empty()) showAreaEffect(button, effect.effectImageName);
+    // An area an unseen effect is about to reveal stays hidden until its opening plays; an
+    // effect that hides the icon leaves nothing of the area on the map.
+    bool revealPending = false;
+    if (TAreaEffectStatusDao::isById(accountId, effect.areaEffectId) &&
+        TAreaEffectStatusDao::selectById(accountId, effect.areaEffectId).viewStatus == 0) {
+        const MAreaEffect before = previousAreaEffect(effect, now);
+        revealPending = before.areaEffectId > 0 && before.areaIconVisible == 0 && effect.areaIconVisible == 1;
+    }
+    if (revealPending || (effect.areaEffectId > 0 && effect.areaIconVisible == 0)) {
+        button->setVisible(false);
+        setRoadVisible(area.roadId - 1, false);
+        if (!revealPending) return;
+    }
+
     const bool hasStatus = hasAreaStatus(accountId, area.areaId);
-    std::string image = PelmoraResourceUtil::getCheckImagePath("images/ui/", area.areaIconImageId);
+    std::string image;
     bool highlight = false;
     bool newMark = false;
-    if (world2Type == 1) {
-        if (hasStatus) {
-            highlight = true;
-            newMark = area.areaId == newOpenedAreaId && openMainQuestAreaId > 0;
-        } else {
-            image = PelmoraResourceUtil::getCheckImagePath("images/ui/", area.inactiveAreaIconImageId);
+    if (!effect.iconImageName.empty()) {
+        image = PelmoraResourceUtil::getCheckImagePath("images/ui/", effect.iconImageName);
+        pendingIconButton = button;
+        pendingIconArea = area;
+        pendingIconImage = "images/ui/" + effect.iconImageName;
+    } else {
+        image = PelmoraResourceUtil::getCheckImagePath("images/ui/", area.areaIconImageId);
+        if (world2Type == 1) {
+            if (hasStatus) {
+                highlight = true;
+                newMark = area.areaId == newOpenedAreaId && openMainQuestAreaId > 0;
+            } else {
+                image = PelmoraResourceUtil::getCheckImagePath("images/ui/", area.inactiveAreaIconImageId);
+            }
         }
     }
     btnImageChange(image, button, highlight, newMark);
     if (world2Type == 0 && area.areaType == 0) showAreaName(button, area);
-    if (MAreaGroupDao::selectById(area.areaGroupId).planEventId > 0)
-        eventAreaSetting(button, area, shiftGroupSeq);
+    if (eventCountry) eventAreaSetting(button, area, shiftGroupSeq);
 
     const bool tutorialDone = ConfigTutorialState::getInstance()->isForceTutorialFinished();
     if (tutorialDone && (world2Type == 1 || hasStatus)) {
-        buttonSetting(button, area, shiftGroupSeq, image);
+        buttonSetting(button, area, shiftGroupSeq, image, eventCountry);
     } else if (world2Type == 0) {
         if (area.areaType == 0) {
             button->setColor(kGrey);
@@ -293,7 +327,7 @@ void QuestMapDetail::showAreaName(engine::ControlButton* button, const MArea& ar
 }
 
 void QuestMapDetail::buttonSetting(engine::ControlButton* button, const MArea& area, int shiftGroup,
-                                   const std::string& image) {
+                                   const std::string& image, bool isEventCountry) {
     const bool hasStatus = hasAreaStatus(accountId, area.areaId);
     if (area.areaType == 1 || area.areaType == 2) {
         if (!hasStatus) return;
@@ -305,59 +339,146 @@ void QuestMapDetail::buttonSetting(engine::ControlButton* button, const MArea& a
         } else if (status == 2) {
             button->setVisible(false);
         } else if (status == 4) {
-            roadImageOff(image, button, area.areaType);
+            roadImageOff(image, button, static_cast<AreaType>(area.areaType));
             setRoadVisible(area.roadId, false);
         }
         return;
     }
-    if (area.areaType != 0 || !hasStatus) return; // prince figures wait for the area-story figures
+    if (area.areaType != 0) return;
+    const std::int64_t areaId = area.areaId;
+    const std::int64_t last = lastSelectedAreaId;
+    ChibiTapCallback onTap = [this, areaId, button](AreaStorySDPrince*) {
+        if (isTouchLocked) return;
+        playSE("11001");
+        selectAreaWorld2(areaId, button);
+    };
+    const TAccount& account = TAccountDao::selectById(accountId);
+    if (!hasStatus) {
+        if (world2Type != 1) return;
+        if (last != 0 && last == areaId)
+            setupChibiSelfy(button,
+                            CardStyleLogic::getDispCardId(FavoritePrinceLogic::getDispUserCardId(account)), 0,
+                            false, onTap);
+        else if (last != 0 && areaId == newOpenedAreaId)
+            setupChibiSelfy(button, 0, 0, false, onTap);
+        else
+            setupChibiSelfy(button, 0, 0, true, onTap);
+        return;
+    }
+
+    bool scoreStatus = false;
+    int badgeTotal = 0;
+    int badgeWon = 0;
+    for (const MQuestGroup& g : MQuestGroupCustomDao::selectByAreaId(areaId)) {
+        if (g.compType != 6) continue;
+        if (TQuestGroupStatusDao::isById(accountId, g.questGroupId)) scoreStatus = true;
+        for (const MQuestGroupBadge& badge :
+             MQuestGroupBadgeCustomDao::selectByQuestGroupId(g.questGroupId)) {
+            ++badgeTotal;
+            if (TQuestGroupBadgeStatusDao::isById(accountId, badge.questGroupBadgeId)) ++badgeWon;
+        }
+    }
 
     const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
     int newQuestCount = 0;
     bool showNext = false;
     bool showEvent = false;
+    std::int64_t storyCardId = 0;
     auto [begin, end] = TQuestGroupStatusDao::selectAll();
     for (auto it = begin; it != end; ++it) {
         const TQuestGroupStatus& g = it->second;
         if (g.accountId != accountId) continue;
         const MQuestGroup& q = MQuestGroupDao::selectById(g.questGroupId);
-        if (q.areaId != area.areaId) continue;
+        if (q.areaId != areaId) continue;
         const int t = q.questGroupType;
         const int p = g.playStatus;
+        const bool eventMain = (t == 9 || t == 14 || t == 21) && q.compType == 1;
         if (p == 4) {
-            showNext = showNext || t == 0 || t == 17;
+            if (t == 0 || t == 17) showNext = true;
+            if (isEventCountry && eventMain &&
+                QuestOpenConditionCheckLogic::validBaseTimeCondition(q.questGroupId))
+                showNext = true;
             continue;
         }
+        if ((t == 12 || t == 20) && p <= 1) {
+            const MQuestGroupAreaStoryAppearance& story =
+                MQuestGroupAreaStoryAppearanceDao::selectById(g.questGroupId);
+            if (story.questGroupId == g.questGroupId && MCardDao::isById(story.mainCardId)) {
+                storyCardId = story.mainCardId;
+                ++areaStoryCount;
+            }
+        }
         const bool window = windowHolds(q, now);
-        const bool weekOk = q.joinConditionType != 2 ||
-                            QuestOpenConditionCheckLogic::validTimeCondition(shiftGroup, q.questGroupId);
-        if (p <= 1 && window && weekOk) ++newQuestCount;
+        if (p <= 1 && window &&
+            (q.joinConditionType != 2 ||
+             QuestOpenConditionCheckLogic::validTimeCondition(shiftGroup, q.questGroupId)))
+            ++newQuestCount;
+        if (isEventCountry && world2Type == 0 && eventMain && p <= 1 && window) showNext = true;
         if ((t == 0 || t == 17) && p <= 1) showNext = true;
         if (t == 3 && (p <= 1 || (p == 2 && q.replayFlg == 1)) && window && q.joinConditionType == 2 &&
             QuestOpenConditionCheckLogic::validTimeCondition(shiftGroup, q.questGroupId))
             showEvent = true;
         if ((t == 14 || t == 21) && world2Type == 1 && p <= 1 && window) showNext = true;
-        // Area stories and event countries wait for the area-story figures and event maps.
     }
-    const TAreaStatus& areaStatus = TAreaStatusDao::selectById(accountId, area.areaId);
+    const TAreaStatus& areaStatus = TAreaStatusDao::selectById(accountId, areaId);
     if (showNext) {
         if (lastSelectedAreaId == 0) lastSelectedAreaId = getAreaId(area.areaGroupId, area, false);
-        showNextIcon(button, area, false);
+        showNextIcon(button, area, storyCardId > 0);
     } else if (showEvent) {
         if (world2Type == 0) showEventIcon(button, area);
     } else if (areaStatus.rewardObjectType != 0 && world2Type == 0) {
         showClearRewardIcon(button, areaStatus.rewardObjectType);
     }
+
+    const std::int64_t l = lastSelectedAreaId;
+    bool raised = storyCardId > 0;
+    bool visible = true;
+    if (l == 0) {
+        raised = raised || areaId == 0;
+        if (world2Type == 1)
+            setupChibiSelfy(button, areaId == 0 ? FavoritePrinceLogic::getDispCardIdForChibi(account) : 0,
+                            storyCardId, true, onTap);
+    } else if (l == areaId) {
+        raised = true;
+        visible = false;
+        if (world2Type == 1)
+            setupChibiSelfy(button, FavoritePrinceLogic::getDispCardIdForChibi(account), storyCardId, false,
+                            onTap);
+    } else if (areaId == openMainQuestAreaId && (areaId == newOpenedAreaId || newOpenedAreaId <= 0)) {
+        visible = false;
+        if (world2Type == 1) setupChibiSelfy(button, 0, storyCardId, false, onTap);
+    } else if (world2Type == 1) {
+        setupChibiSelfy(button, 0, storyCardId, true, onTap);
+    }
+
+    const engine::Size size = button->getContentSize();
+    bool hasBadge = false;
     if (newQuestCount != 0) {
         if (LabeledAttensionBadge* badge = LabeledAttensionBadge::createFromFile()) {
             badge->setLabelText(std::to_string(newQuestCount));
-            const engine::Size size = button->getContentSize();
             badge->setPosition(engine::Vec2(size.width * 0.5f + 20, size.height - 35));
             badge->setTag(kTagNewQuestBadge);
+            if (world2Type == 1) {
+                badge->setVisible(visible);
+                badge->setPosition(badge->getPosition() + engine::Vec2(-6, raised ? 82 : 37));
+            }
             button->addChild(badge);
+            hasBadge = true;
         }
     }
-    if (TAreaStatusDao::selectById(accountId, area.areaId).playStatus == 4) button->setColor(kGrey);
+    if (world2Type == 1 && (scoreStatus || (badgeTotal > 0 && badgeWon > 0)))
+        if (auto* crown = dynamic_cast<PartsBase*>(PartsBase::loadUI("ccbi/parts/main/worldmap/AreaBadge"))) {
+            const bool all = badgeWon == badgeTotal;
+            crown->setImg("_badgeImg",
+                          all ? "images/ui/ico_bdg_crown_map01.png" : "images/ui/ico_bdg_crown_map03.png");
+            crown->setText("_badgeLabel", all ? std::string() : std::to_string(badgeTotal - badgeWon));
+            crown->setTag(kTagCrown);
+            crown->setVisible(visible);
+            crown->setPosition(
+                engine::Vec2(size.width * 0.5f - (hasBadge ? 12 : 0), size.height + 49 - (raised ? 0 : 47)));
+            button->addChild(crown);
+        }
+    if (areaStatus.playStatus == 4) button->setColor(kGrey);
 }
 
 namespace {
@@ -474,8 +595,13 @@ void QuestMapDetail::removeArrow(engine::Node* button) {
 
 void QuestMapDetail::btnEvent(engine::Ref* sender, unsigned int event) {
     if (event != kTouchUpInside && event != kTouchUpOutside) return;
-    // The first-run tutorial's steps (scene 135 at step 6, else the next step's data) wait for
-    // ConfigTutorialInfo's step index and setNextTutorialSceneData.
+    if (!ConfigTutorialState::getInstance()->isForceTutorialFinished() &&
+        ConfigTutorialInfo::getInstance()->getTutorialIndex() == 6) {
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_TUTORIAL_BASE, nullptr));
+        return;
+    }
+    // waits for ConfigTutorialInfo::setNextTutorialSceneData: the other first-run steps advance
+    // the tutorial here.
     if (isTouchLocked) return;
     auto* button = dynamic_cast<engine::ControlButton*>(sender);
     const int tag = button ? button->getTag() : 0;
@@ -613,12 +739,14 @@ void QuestMapDetail::selectAreaWorld2(std::int64_t areaId, engine::ControlButton
     if (button) button->setEnabled(false);
     playSE("11001");
     if (areaId != focusedAreaId) showAreaFocusOut();
-    // The prince's jump into the area (showChibiJumpIn) waits for the area animations; the
-    // quest list opens at once meanwhile.
     ConfigQuest::getInstance()->selectAreaId = areaId;
     addAreaIdList(area);
-    if (button) isWorld2AreaSelected = true;
-    changeToQuestList();
+    if (!button) {
+        changeToQuestList();
+        return;
+    }
+    isWorld2AreaSelected = true;
+    showChibiJumpIn(button); // its end opens the quest list
 }
 
 void QuestMapDetail::addAreaIdList(const MArea& area) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Classes/pelmora/data/quest/MArea.h"
+#include "Classes/pelmora/data/quest/MAreaEffect.h"
 #include "Classes/pelmora/data/quest/MDetailMapEffect.h"
 #include "Classes/pelmora/data/quest/MQuestGroupAreaStoryAppearance.h"
 #include "Classes/pelmora/data/quest/TAreaEffectStatus.h"
@@ -19,6 +20,7 @@
 #include "Classes/zelklib/network/INetworkManager.h"
 #include "Classes/zelklib/scene/IWaitManager.h"
 
+class AreaStorySDPrince;
 class ConfigAreaAnimation;
 class ConfigQuestRoadBonus;
 class MAreaGroup;
@@ -30,7 +32,15 @@ class ControlButton;
 
 class QuestMapDetail : public PartsBase, public INetworkManager, public IWaitManager {
 public:
-    // A pending icon change of an area (its opening animation plays it).
+    // The kinds of area (areaType of MArea).
+    enum AreaType : int {
+        AREA_TYPE_NORMAL = 0,     // opens a quest list
+        AREA_TYPE_ROAD = 1,       // one quest, straight to the supporter list
+        AREA_TYPE_ROAD_BONUS = 2, // a treasure on the road
+        AREA_TYPE_HIDDEN = 3,
+        AREA_TYPE_OUTDOOR = 4, // a spot shown by a prince figure
+    };
+    // A pending icon change of an area, played by showIconChangeAnim.
     struct IconChangeParam {
         bool enable = false;
         std::int64_t areaId = 0;
@@ -115,7 +125,7 @@ public:
     void showCost(engine::ControlButton* button, const MArea& area);
     void showAreaName(engine::ControlButton* button, const MArea& area);
     void buttonSetting(engine::ControlButton* button, const MArea& area, int shiftGroupSeq,
-                       const std::string& image);
+                       const std::string& image, bool isEventCountry);
     void showNextIcon(engine::ControlButton* button, const MArea& area, bool raised);
     void showEventIcon(engine::ControlButton* button, const MArea& area);
     void showClearRewardIcon(engine::ControlButton* button, int rewardType);
@@ -127,9 +137,26 @@ public:
     void setAreaVisible(int btnNo, bool visible);
     void showArrow(engine::Node* button, int angle);
     void removeArrow(engine::Node* button);
-    // The entry popups of the area map; the queue's steps that this part plays.
-    bool showIconChangeAnim() { return false; }    // waits for the area animations
-    bool showNewAreaOpenedAnim() { return false; } // waits for the area animations
+    // The area pass: the effect that decides the area's look now (the default row when none).
+    MAreaEffect currentAreaEffect(const MArea& area, std::int64_t now) const;
+    // The effect one priority below, valid now (the default row when none).
+    static MAreaEffect previousAreaEffect(const MAreaEffect& effect, std::int64_t now);
+
+    // Area animations: decided once on entering, played when the screen asks for them.
+    void setupAreaAnimationExec();
+    void addAreaAnimSetting();
+    void addAreaAnimSetting(const MAreaEffect& effect);
+    void iconChangeAnimSetting(engine::ControlButton* button, MArea area, const std::string& afterImage);
+    bool showIconChangeAnim();
+    bool showNewAreaOpenedAnim();
+    void moveToNewOpenedArea();
+    void showDetailMapEffectAreaPointOpenAfterMove();
+    void showAreaAnim();
+    // The small prince figures of a button (holders 105 and 106) and the player's jump-in.
+    using ChibiTapCallback = std::function<void(AreaStorySDPrince*)>;
+    void setupChibiSelfy(engine::ControlButton* button, std::int64_t playerCardId, std::int64_t storyCardId,
+                         bool visible, ChibiTapCallback onTap);
+    void showChibiJumpIn(engine::ControlButton* button);
 
     // Selection
     void selectArea(std::int64_t areaId, engine::ControlButton* button);
@@ -168,7 +195,7 @@ public:
     void setupBackground(const std::string& image);
     static std::string addSuffixToCCBFileName(const std::string& name);
     void showAreaEffect(engine::ControlButton* button, const std::string& name);
-    void roadImageOff(const std::string& image, engine::ControlButton* button, int areaType);
+    void roadImageOff(const std::string& image, engine::ControlButton* button, AreaType type);
 
     // Scrolling and focus
     engine::Rect getAreaRect(std::int64_t areaBtnId);
@@ -222,8 +249,6 @@ public:
     std::function<void(bool)> callbackFinishedEnteringAnim;
     std::function<void(std::int64_t, int)> callbackOutdoorChibi;
     std::function<void(int)> callbackStoryBadge;
-    // The opening and icon-change animations that play them wait for their own pieces
-    // (setupAreaAnimationExec, iconChangeAnimSetting and addAreaAnimSetting).
     IconChangeParam iconChangeParam;
     AddAreaParam addAreaParam;
     std::map<std::int64_t, int> areaBtnIdMap;
@@ -232,12 +257,19 @@ public:
     std::function<void()> openAreaEffectStartFunction;
     std::function<void()> openAreaEffectEndFunction;
     std::function<void(bool, bool)> allButtonEnableFunction;
+    // The last icon change the area pass recorded; set up once every area is in place.
+    engine::ControlButton* pendingIconButton = nullptr; // child of the layout
+    MArea pendingIconArea;
+    std::string pendingIconImage;
 
     // The last chosen area of each country, the most recent at the back.
     static std::vector<MArea> areaIdList;
 
 private:
-    void setupArea(const MArea& area, int number);
+    void setupArea(const MArea& area, int number, std::int64_t now, bool eventCountry);
+    void registerAreaEffectStatus();
+    void finishAreaAnim(engine::Node* holder, engine::Node* part);
+    void revealNewArea();
     void changeToQuestList();
     void runAfterOneSecond(std::function<void()> change);
 };

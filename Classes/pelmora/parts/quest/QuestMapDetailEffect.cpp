@@ -198,10 +198,10 @@ void QuestMapDetail::showAreaEffect(engine::ControlButton* button, const std::st
     }
 }
 
-void QuestMapDetail::roadImageOff(const std::string& image, engine::ControlButton* button, int areaType) {
-    const std::string shown = areaType == 1   ? std::string("images/ui/ico_00023.png")
-                              : areaType == 2 ? std::string("images/ui/ico_00024.png")
-                                              : image;
+void QuestMapDetail::roadImageOff(const std::string& image, engine::ControlButton* button, AreaType type) {
+    const std::string shown = type == AREA_TYPE_ROAD         ? std::string("images/ui/ico_00023.png")
+                              : type == AREA_TYPE_ROAD_BONUS ? std::string("images/ui/ico_00024.png")
+                                                             : image;
     btnImageChange(shown, button, false, false);
     if (button) button->setAnchorPoint(engine::Vec2(0.5f, 0));
 }

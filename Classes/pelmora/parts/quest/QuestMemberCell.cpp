@@ -163,9 +163,8 @@ void QuestMemberCell::setDispDataFriend(int dispType, std::int64_t questGroupId,
     }
     showCard(supporter.supportCardDto, dispType);
     setNodeVisible("exp_up_effect", false);
-    // The event up-rate of a non-player supporter waits for ConfigSupporter::npcEventUprate;
-    // until then no non-player supporter shows the badge.
-    if (supporter.isNpc) hideUpEffect = true;
+    // A non-player supporter shows the event badge only when its quest NPC row says so.
+    if (supporter.isNpc && !supporter.isSpecialUpEffectTarget) hideUpEffect = true;
     memoryPiece = supporter.supportMemoryPiece;
     if (auto* thumbnail = getObjectAs<MemopiThumbnailViewItem>("memopi_thumbnail")) {
         thumbnail->setStatus(MemopiThumbnailViewItem::Status::createQuestFriendStatus(

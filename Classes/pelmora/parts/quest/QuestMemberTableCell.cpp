@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -146,9 +147,9 @@ void QuestMemberTableCellCN::updateCell(int slot) {
                     if (longPress && longTappedCallback) longTappedCallback(deckNo, 0, true);
                 },
                 supporterDelegate);
+        } else if (ConfigTutorialInfo::getInstance()->getTutorialIndex() == 9) {
+            cell->setDispDataNoMember(nullptr, false, false, nullptr);
         }
-        // During the first-run tutorial the cell keeps its layout's look; the no-member look
-        // of the tutorial's step 9 waits for ConfigTutorialInfo's step index.
     } else {
         std::vector<TUserDeckCard> cards = _deck.deckCardList;
         std::vector<TUserDeckMemoryPiece> pieces = _deck.deckMemoryPieceList;

@@ -74,6 +74,16 @@ inline std::string ownFields(const fixture::RecordedRequest& r) {
     return out;
 }
 
+// Points the request layer at the fixture game server, as a released client would talk to it.
+inline void useFixtureGameServer(const fixture::FixtureServer& server) {
+    ConfigEnvironment::getInstance()->setSettings(
+        {server.baseUrl(), "pelmora", server.baseUrl(), server.baseUrl() + "cdn/", "test"});
+    HttpRequestCommon::getInstance()->setClientName("Orvanel");
+    engine::JniRegistry::getInstance()->registerStaticMethod(
+        "com.kolvex.zelklib.BuildInfo", "getVersionName", "()Ljava/lang/String;",
+        [](const engine::JniCall&) { return engine::JniValue(std::string("1.2.3")); });
+}
+
 class HomeRequestTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -81,13 +91,7 @@ protected:
         options.scenarioDir = fixture::Scenario::path("startup");
         server = std::make_unique<fixture::FixtureServer>(options);
         ASSERT_TRUE(server->start());
-        ConfigEnvironment::getInstance()->setSettings(
-            {server->baseUrl(), "pelmora", server->baseUrl(), server->baseUrl() + "cdn/", "test"});
-        HttpRequestCommon::getInstance()->setClientName("Orvanel");
-        auto* jni = engine::JniRegistry::getInstance();
-        jni->registerStaticMethod(
-            "com.kolvex.zelklib.BuildInfo", "getVersionName", "()Ljava/lang/String;",
-            [](const engine::JniCall&) { return engine::JniValue(std::string("1.2.3")); });
+        useFixtureGameServer(*server);
         tmp = std::make_unique<testsupport::TempDir>("pelmora-home");
         dir = tmp->path();
         oldWritable = engine::FileUtils::getInstance()->getWritablePath();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/deck/TUserDeckCard.h"
@@ -158,6 +159,28 @@ TEST_F(QuestMemberCellTest, ExperienceUpMatchesTypeCardAndAttribute) {
     cell->setDispDataNoMember(nullptr, false, false, nullptr);
     cell->setBonusEffectDisp({effect(5, "")}, true);
     EXPECT_FALSE(cell->getNodeVisible("exp_up_effect")) << "an empty slot never shows it";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QuestMemberCellTest, NonPlayerSupporterShowsItsEventBadgeOnlyWhenItsRowSaysSo) {
+    struct Case {
+        bool npc;
+        bool eventTarget;
+        bool hidden;
+    };
+    for (const Case& c : {Case{true, false, true}, Case{true, true, false}, Case{false, false, false}}) {
+        ConfigSupporter& supporter = ConfigQuest::getInstance()->configSupporter;
+        supporter.isNpc = c.npc;
+        supporter.isSpecialUpEffectTarget = c.eventTarget;
+        supporter.supportCardDto.cardId = 7;
+        cell->hideUpEffect = false;
+        cell->setDispDataFriend(0, 0, nullptr, nullptr);
+        EXPECT_EQ(cell->hideUpEffect, c.hidden) << c.npc << c.eventTarget;
+    }
+    ConfigQuest::destroyInstance();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigTutorialInfo.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/parts/common/ThumbnailViewItem.h"
@@ -167,6 +168,25 @@ TEST_F(QuestMemberTableCellCNTest, SupporterSlotAnswersLongPressesOnlyAfterTheFi
     after->getMemberCells()[5]->touched(false); // a tap does nothing
     after->getMemberCells()[5]->touched(true);
     EXPECT_EQ(taps, (std::vector<std::string>{"hold 2 supporter"}));
+}
+
+TEST_F(QuestMemberTableCellCNTest, SupporterSlotIsEmptyOnlyAtTheTutorialsPartyStep) {
+    struct Case {
+        int checkPoint; // resumes at step 9 for check point 4
+        bool empty;
+    };
+    for (const Case& c : {Case{4, true}, Case{3, false}}) {
+        ConfigTutorialInfo::getInstance()->setNextTutorialIndexByState(c.checkPoint);
+        auto* fresh =
+            dynamic_cast<QuestMemberTableCellCN*>(PartsBase::loadUI(QuestMemberTableCellCN::kLayout));
+        ASSERT_NE(fresh, nullptr);
+        scene->addChild(fresh);
+        fresh->setDispData(deck(), 0, 101, nullptr, nullptr);
+        for (int slot = 0; slot < 6; ++slot)
+            fresh->updateCell(slot);
+        EXPECT_EQ(fresh->getMemberCells()[5]->isNoMember(), c.empty) << c.checkPoint;
+    }
+    ConfigTutorialInfo::destroyInstance();
 }
 
 TEST_F(QuestMemberTableCellCNTest, DelegatesAreHeldUntilTheCellIsComplete) {
