@@ -135,12 +135,16 @@
 #include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopupFilterCellNode.h"
 #include "Classes/pelmora/parts/prince/PrinceCountrySearchPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceInfo.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectItem.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySerchPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/pelmora/parts/quest/AreaScoreBadgePopup.h"
 #include "Classes/pelmora/parts/quest/HintFormationPopup.h"
@@ -343,14 +347,14 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceNewStoryListItem"),
     PENDING("PrinceNewStorySearchTypePopup"),
     PENDING("PrincePartnerSelectLayer"),
-    PENDING("PrinceSkillPopup"),
+    ROW(BaseNode, "PrinceSkillPopup", PrinceSkillPopup),
     ROW(BaseNode, "PrinceDetailInfoPopup", PrinceDetailInfoPopup),
-    PENDING("PrinceSimpleDetailPopup"),
+    ROW(BaseNode, "PrinceSimpleDetailPopup", PrinceSimpleDetailPopup),
     PENDING("MemopiSimpleDetailPopup"),
     PENDING("MemopiTrainingResultPopup"),
     PENDING("MemopiLimitBreakPopup"),
     PENDING("MemopiGrantItemPopup"),
-    PENDING("MemopiSkillPopup"),
+    ROW(BaseNode, "MemopiSkillPopup", MemopiSkillPopup),
     PENDING("MemopiDetailLayer"),
     PENDING("MemopiDetailStatus"),
     ROW(BaseNode, "MemopiRarityStars", MemopiRarityStars),
@@ -479,7 +483,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "CommonButton", CommonButton),
     ROW(BaseNode, "BlackBannerButton", BlackBannerButton),
     // rows 251-300
-    PENDING("PrinceInfo"),
+    ROW(BaseNode, "PrinceInfo", PrinceInfo),
     ROW(Particle, "PelmoraParticle", PelmoraParticle),
     ROW(Particle, "PelmoraFollowingParticle", PelmoraFollowingParticle),
     ROW(BaseNode, "AndroidNode", AndroidNode),

@@ -3,13 +3,17 @@
 #include <cstdio>
 
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/prince/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/warehouse/WarehouseLayerParameters.h"
 #include "Classes/pelmora/data/card/TUserCardCustomDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 #include "Classes/pelmora/parts/prince/PrinceTableView.h"
@@ -141,20 +145,49 @@ void PrinceWarehouseLayer::notifyCaptionEndComplete(Caption*) {
     action();
 }
 
-void PrinceWarehouseLayer::onClickedPrinceBookItem(PrinceBookItem*) {
-    if (getIsMovePage()) return;
+void PrinceWarehouseLayer::onClickedPrinceBookItem(PrinceBookItem* item) {
+    if (getIsMovePage() || !item) return;
     play("11001");
-    // The prince's short detail popup waits for PrinceSimpleDetailPopup.
+    const long userCardId = static_cast<long>(item->getTUserCard().userCardId);
+    PrinceSimpleDetailPopup* popup = PrinceSimpleDetailPopup::createPopup(item->getTUserCard());
+    if (!popup) return;
+    popup->setName(PrinceSimpleDetailPopup::kNodeName);
+    popup->callbackOnDetail = [this, userCardId](PrinceSimpleDetailPopup*) {
+        play("11001");
+        changeToPrinceDetail(userCardId);
+    };
+    popup->callbackOnSkillDetail = [this, userCardId](PrinceSimpleDetailPopup* shown) {
+        play("11001");
+        showPrinceSkillPopup(userCardId);
+        shown->removeFromScreen();
+    };
+    // Its close button plays the back cue and runs the closing timeline itself.
+    popup->callbackOnEnd = [](PrinceSimpleDetailPopup* shown) { shown->removeFromScreen(); };
+    addChild(popup, 2147483646);
 }
 
-void PrinceWarehouseLayer::changeToPrinceDetail(long) {
+void PrinceWarehouseLayer::changeToPrinceDetail(long userCardId) {
     saveScrollPosition();
     hideCaption();
-    // The prince detail scene's parameter waits for PrinceDetailLayerParameter.
+    _captionEndAction = [userCardId] {
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
+            SCENE_PRINCE_DETAIL, PrinceDetailLayerParameter::createOwnPrince(
+                                     userCardId, PrinceDetailLayerParameter::kOpenReasonWarehouse)));
+    };
 }
 
-void PrinceWarehouseLayer::showPrinceSkillPopup(long) {
-    // The skill popup waits for PrinceSkillPopup.
+void PrinceWarehouseLayer::showPrinceSkillPopup(long userCardId) {
+    const TUserCard card = TUserCardDao::selectById(userCardId);
+    PrinceSkillPopup* popup = PrinceSkillPopup::createPopup();
+    if (!popup) return;
+    popup->setName(PrinceSkillPopup::kNodeName);
+    popup->setupSkillInfo(static_cast<long>(card.cardId), card, false);
+    popup->setCallbackOnClose([](PrinceSkillPopup* shown) {
+        play("11002");
+        shown->close();
+    });
+    popup->open();
+    addChild(popup, 2147483646);
 }
 
 void PrinceWarehouseLayer::onClickedSortButton(engine::Ref*, unsigned int) {
