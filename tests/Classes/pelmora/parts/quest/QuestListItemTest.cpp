@@ -6,9 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/prince/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
@@ -18,6 +22,7 @@
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
@@ -140,8 +145,22 @@ TEST_F(QuestListItemTest, TheCurrentQuestFollowsTheStatusesAndTheReplayFlag) {
     EXPECT_FALSE(locked.isNew());
 }
 
+// Keeps the scene changes asked for, with their parameters.
+class RecordingSceneManager : public PelmoraSceneManager {
+public:
+    engine::Scene* changeScene(int type, SceneParameter* parameter) override {
+        types.push_back(type);
+        parameters.emplace_back(parameter);
+        return nullptr;
+    }
+    std::vector<int> types;
+    std::vector<std::unique_ptr<SceneParameter>> parameters;
+};
+
 TEST_F(QuestListItemTest, HoldingTheInfoButtonOpensTheDetailUnlessMovedOrLiftedEarly) {
     SoundCues cues;
+    auto* manager = new RecordingSceneManager();
+    ApplicationManager::getInstance()->setSceneManager(manager);
     struct Case {
         const char* what;
         int holdFrames; // 30 a second
@@ -157,6 +176,7 @@ TEST_F(QuestListItemTest, HoldingTheInfoButtonOpensTheDetailUnlessMovedOrLiftedE
         SCOPED_TRACE(c.what);
         cues.started();                              // drops the cues of the former case
         fill(row(CellQuestStory::DISP_STORY_QUEST)); // the story-quest row keeps the button on
+        item->userCardId = 5000000007LL;             // the prince the row shows
         engine::Node* button = item->getObject("_itemInfoButton");
         ASSERT_NE(button, nullptr);
         const engine::Vec2 at = button->convertToWorldSpace(
@@ -167,8 +187,23 @@ TEST_F(QuestListItemTest, HoldingTheInfoButtonOpensTheDetailUnlessMovedOrLiftedE
         engine::input::touchEnded(1, at.x + c.move, at.y);
         EXPECT_EQ(item->holdFired && !item->touchMoved, c.fires);
         EXPECT_EQ(cues.started(), c.fires ? std::vector<std::string>{"11001"} : std::vector<std::string>{});
+        if (c.fires) {
+            ASSERT_EQ(manager->types.size(), 1u);
+            EXPECT_EQ(manager->types.back(), SCENE_PRINCE_DETAIL);
+            auto* parameter = dynamic_cast<PrinceDetailLayerParameter*>(manager->parameters.back().get());
+            ASSERT_NE(parameter, nullptr);
+            EXPECT_EQ(parameter->dispType, PrinceDetailLayerParameter::kDispOwnPrince);
+            EXPECT_EQ(parameter->targetId, item->userCardId);
+        } else {
+            EXPECT_TRUE(manager->types.empty());
+        }
+        manager->types.clear();
+        manager->parameters.clear();
         item->setIsMovePage(false);
     }
+    ApplicationManager::getInstance()->setSceneManager(nullptr);
+    manager->release();
+    ApplicationManager::destroyInstance();
 }
 
 } // namespace
