@@ -385,9 +385,7 @@ void MyPageLayer::updateTapHold(float dt) {
     if (touchMoved || uiLocked || touchBlocked) return;
     if (shownIndex < 0 || shownIndex >= static_cast<int>(shownUserCardIds.size())) return;
     uiLocked = true;
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
-        SCENE_PRINCE_DETAIL,
-        PrinceDetailLayerParameter::createOwnPrince(shownUserCardIds[static_cast<std::size_t>(shownIndex)])));
+    PrinceDetailLayerParameter::changeToOwnPrince(shownUserCardIds[static_cast<std::size_t>(shownIndex)]);
 }
 
 void MyPageLayer::onTouchPrince() {

@@ -25,13 +25,9 @@ public:
 
     // One of the player's own princes; every other field 0.
     static PrinceDetailLayerParameter* createOwnPrince(std::int64_t userCardId,
-                                                       int openReason = kOpenReasonNone) {
-        auto* parameter = new PrinceDetailLayerParameter();
-        parameter->openReason = openReason;
-        parameter->dispType = kDispOwnPrince;
-        parameter->targetId = userCardId;
-        return parameter;
-    }
+                                                       int openReason = kOpenReasonNone);
+    // Changes the scene at once to the detail of one of the player's princes.
+    static void changeToOwnPrince(std::int64_t userCardId, int openReason = kOpenReasonNone);
 
     int openReason = kOpenReasonNone;
     int dispType = kDispOwnPrince;

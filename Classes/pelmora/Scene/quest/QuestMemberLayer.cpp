@@ -227,17 +227,9 @@ void QuestMemberLayer::setupFriendSkill() {
         if (shortened)
             _friendSkillAction = [this, cardId] {
                 playSe("11001");
-                PrinceSkillPopup* popup = PrinceSkillPopup::createPopup();
-                if (!popup) return;
-                popup->setName(PrinceSkillPopup::kNodeName);
-                popup->setupSkillInfo(static_cast<long>(cardId), TUserCardDao::NullObject, true);
-                popup->dispOneData(PrinceSkillPopup::LeaderSkill);
-                popup->setCallbackOnClose([](PrinceSkillPopup* shown) {
-                    playSe("11002");
-                    shown->close();
-                });
-                popup->open();
-                addChild(popup, 2147483646);
+                if (PrinceSkillPopup* popup = PrinceSkillPopup::openOn(this, static_cast<long>(cardId),
+                                                                       TUserCardDao::NullObject, true))
+                    popup->dispOneData(PrinceSkillPopup::LeaderSkill);
             };
         return;
     }

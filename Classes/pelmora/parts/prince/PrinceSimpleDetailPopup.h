@@ -15,6 +15,7 @@ public:
     using Callback = std::function<void(PrinceSimpleDetailPopup*)>;
     static constexpr const char* kLayout = "ccbi/parts/prince/PrinceSimpleDetailPopup";
     static constexpr const char* kNodeName = "pelmora-popup-PrinceSimpleDetailPopup";
+    static constexpr int kPopupZOrder = 2147483646;
     static constexpr const char* kLockedImage = "images/ui/ico_00081.png";
     static constexpr const char* kUnlockedImage = "images/ui/ico_00080.png";
 

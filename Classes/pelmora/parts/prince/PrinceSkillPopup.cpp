@@ -11,6 +11,7 @@
 #include "Classes/pelmora/data/card/MCardSkillLevelDao.h"
 #include "Classes/pelmora/data/card/TUserCard.h"
 #include "Classes/pelmora/logic/CardSkillLogic.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/actions/ActionInstant.h"
@@ -48,6 +49,21 @@ PrinceSkillPopup* PrinceSkillPopup::createPopup() {
     popup->initPopup();
     popup->setCallback(engine::CallFunc::create([] {}),
                        engine::CallFunc::create([popup] { popup->removeFromParent(); }));
+    return popup;
+}
+
+PrinceSkillPopup* PrinceSkillPopup::openOn(engine::Node* owner, long cardId, const TUserCard& userCard,
+                                           bool isSupporter) {
+    PrinceSkillPopup* popup = owner ? createPopup() : nullptr;
+    if (!popup) return nullptr;
+    popup->setName(kNodeName);
+    popup->setupSkillInfo(cardId, userCard, isSupporter);
+    popup->setCallbackOnClose([](PrinceSkillPopup* shown) {
+        PelmoraSoundManager::getInstance()->playSE("11002", false, 0.0f);
+        shown->close();
+    });
+    popup->open();
+    owner->addChild(popup, kPopupZOrder);
     return popup;
 }
 

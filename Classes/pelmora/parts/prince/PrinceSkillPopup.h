@@ -15,6 +15,7 @@ public:
     using Callback = std::function<void(PrinceSkillPopup*)>;
     static constexpr const char* kLayout = "ccbi/parts/prince/PrinceSkillPopup";
     static constexpr const char* kNodeName = "pelmora-popup-PrinceSkillPopup";
+    static constexpr int kPopupZOrder = 2147483646;
     // The single-block layouts of dispOneData.
     enum DispType { BattleSkill = 0, LeaderSkill = 1 };
 
@@ -22,6 +23,10 @@ public:
     // Prepared and ready to open; it leaves its parent once closed. Null when the layout
     // does not yield this class.
     static PrinceSkillPopup* createPopup();
+    // The usual way of showing it: named for the back key, filled, opened and added to the
+    // owner above its content; its close callback plays the back cue and closes it.
+    static PrinceSkillPopup* openOn(engine::Node* owner, long cardId, const TUserCard& userCard,
+                                    bool isSupporter);
     ~PrinceSkillPopup() override = default;
     const char* getTypeName() const override { return "PrinceSkillPopup"; }
 

@@ -154,8 +154,7 @@ void QuestListItem::updateTapHold(float dt) {
     if (touchMoved) return;
     PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
     setIsMovePage(true);
-    ApplicationManager::getInstance()->changeSceneExec(
-        SceneBuildInfo(SCENE_PRINCE_DETAIL, PrinceDetailLayerParameter::createOwnPrince(userCardId)));
+    PrinceDetailLayerParameter::changeToOwnPrince(userCardId);
 }
 
 void QuestListItem::resetDisplay() {

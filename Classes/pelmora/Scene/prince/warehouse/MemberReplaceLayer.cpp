@@ -448,31 +448,21 @@ void MemberReplaceLayer::onLongClickedPrinceBookItem(PrinceBookItem* item) {
             shown->hide(0);
         };
     popup->callbackOnEnd = [](PrinceSimpleDetailPopup* shown) { shown->removeFromScreen(); };
-    addChild(popup, 2147483646);
+    addChild(popup, PrinceSimpleDetailPopup::kPopupZOrder);
 }
 
 void MemberReplaceLayer::changeToPrinceDetail(long userCardId) {
     saveScrollPosition();
     hideCaption();
     _captionEndAction = [userCardId] {
-        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
-            SCENE_PRINCE_DETAIL, PrinceDetailLayerParameter::createOwnPrince(
-                                     userCardId, PrinceDetailLayerParameter::kOpenReasonWarehouse)));
+        PrinceDetailLayerParameter::changeToOwnPrince(userCardId,
+                                                      PrinceDetailLayerParameter::kOpenReasonWarehouse);
     };
 }
 
 void MemberReplaceLayer::showPrinceSkillPopup(long userCardId) {
     const TUserCard card = TUserCardDao::selectById(userCardId);
-    PrinceSkillPopup* popup = PrinceSkillPopup::createPopup();
-    if (!popup) return;
-    popup->setName(PrinceSkillPopup::kNodeName);
-    popup->setupSkillInfo(static_cast<long>(card.cardId), card, false);
-    popup->setCallbackOnClose([](PrinceSkillPopup* shown) {
-        play("11002");
-        shown->close();
-    });
-    popup->open();
-    addChild(popup, 2147483646);
+    PrinceSkillPopup::openOn(this, static_cast<long>(card.cardId), card, false);
 }
 
 void MemberReplaceLayer::onClickedTabAButton(engine::Ref*, unsigned int) {

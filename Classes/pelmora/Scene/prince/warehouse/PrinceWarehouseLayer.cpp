@@ -163,31 +163,21 @@ void PrinceWarehouseLayer::onClickedPrinceBookItem(PrinceBookItem* item) {
     };
     // Its close button plays the back cue and runs the closing timeline itself.
     popup->callbackOnEnd = [](PrinceSimpleDetailPopup* shown) { shown->removeFromScreen(); };
-    addChild(popup, 2147483646);
+    addChild(popup, PrinceSimpleDetailPopup::kPopupZOrder);
 }
 
 void PrinceWarehouseLayer::changeToPrinceDetail(long userCardId) {
     saveScrollPosition();
     hideCaption();
     _captionEndAction = [userCardId] {
-        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(
-            SCENE_PRINCE_DETAIL, PrinceDetailLayerParameter::createOwnPrince(
-                                     userCardId, PrinceDetailLayerParameter::kOpenReasonWarehouse)));
+        PrinceDetailLayerParameter::changeToOwnPrince(userCardId,
+                                                      PrinceDetailLayerParameter::kOpenReasonWarehouse);
     };
 }
 
 void PrinceWarehouseLayer::showPrinceSkillPopup(long userCardId) {
     const TUserCard card = TUserCardDao::selectById(userCardId);
-    PrinceSkillPopup* popup = PrinceSkillPopup::createPopup();
-    if (!popup) return;
-    popup->setName(PrinceSkillPopup::kNodeName);
-    popup->setupSkillInfo(static_cast<long>(card.cardId), card, false);
-    popup->setCallbackOnClose([](PrinceSkillPopup* shown) {
-        play("11002");
-        shown->close();
-    });
-    popup->open();
-    addChild(popup, 2147483646);
+    PrinceSkillPopup::openOn(this, static_cast<long>(card.cardId), card, false);
 }
 
 void PrinceWarehouseLayer::onClickedSortButton(engine::Ref*, unsigned int) {

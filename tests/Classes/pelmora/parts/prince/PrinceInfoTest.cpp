@@ -5,27 +5,22 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "Classes/pelmora/data/card/TUserCardBookDao.h"
-#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/common/PrinceRarityStars.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/Sprite.h"
 #include "engine/events/Input.h"
-#include "tests/Classes/pelmora/parts/common/IconsFixture.h"
+#include "tests/Classes/pelmora/parts/prince/PrincePartsFixture.h"
 
 namespace {
 
-class PrinceInfoTest : public iconstest::IconsFixture {
+class PrinceInfoTest : public PrincePartsFixture {
 protected:
     void SetUp() override {
-        IconsFixture::SetUp();
-        const char* src = std::getenv("PELMORA_SOURCE_DIR");
-        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
-        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+        PrincePartsFixture::SetUp();
         PlatformUtils::set64AccoutId("100001");
         TUserCardBookDao::getInstance()->resetEntities(nullptr, false, false);
         iconstest::card(42, 5, 4);
@@ -33,8 +28,7 @@ protected:
     void TearDown() override {
         TUserCardBookDao::getInstance()->resetEntities(nullptr, false, false);
         PlatformUtils::set64AccoutId("");
-        IconsFixture::TearDown();
-        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+        PrincePartsFixture::TearDown();
     }
 };
 

@@ -5,17 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigSupporter.h"
 #include "Classes/pelmora/data/MCvDao.h"
 #include "Classes/pelmora/data/MCvInsideDao.h"
-#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/events/Input.h"
-#include "tests/Classes/pelmora/parts/common/IconsFixture.h"
+#include "tests/Classes/pelmora/parts/prince/PrincePartsFixture.h"
 
 namespace {
 
@@ -26,13 +24,10 @@ const std::string kLong = "A very long skill description that goes on and on abo
                           "into two lines of the popup whatever the font";
 
 // The popup's own layout from the game's resources; the texts and pictures of the fixture.
-class PrinceSimpleDetailPopupTest : public iconstest::IconsFixture {
+class PrinceSimpleDetailPopupTest : public PrincePartsFixture {
 protected:
     void SetUp() override {
-        IconsFixture::SetUp();
-        const char* src = std::getenv("PELMORA_SOURCE_DIR");
-        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
-        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+        PrincePartsFixture::SetUp();
         PlatformUtils::set64AccoutId("100001");
         MCvDao::getInstance()->resetEntities(nullptr, false, false);
         MCvInsideDao::getInstance()->resetEntities(nullptr, false, false);
@@ -45,8 +40,7 @@ protected:
         MCvDao::getInstance()->resetEntities(nullptr, false, false);
         MCvInsideDao::getInstance()->resetEntities(nullptr, false, false);
         PlatformUtils::set64AccoutId("");
-        IconsFixture::TearDown();
-        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+        PrincePartsFixture::TearDown();
     }
     static TUserCard owned() {
         TUserCard c;

@@ -5,25 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
-#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/events/Input.h"
-#include "tests/Classes/pelmora/parts/common/IconsFixture.h"
+#include "tests/Classes/pelmora/parts/prince/PrincePartsFixture.h"
 
 namespace {
 
-class PrinceSkillPopupTest : public iconstest::IconsFixture {
+class PrinceSkillPopupTest : public PrincePartsFixture {
 protected:
     void SetUp() override {
-        IconsFixture::SetUp();
-        const char* src = std::getenv("PELMORA_SOURCE_DIR");
-        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
-        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+        PrincePartsFixture::SetUp();
         MCardHaveSkillDao::getInstance()->resetEntities(nullptr, false, false);
         iconstest::card(42, 4, 3);
         iconstest::skill(1, "Blaze", "Burns a row.");
@@ -38,8 +33,7 @@ protected:
     }
     void TearDown() override {
         MCardHaveSkillDao::getInstance()->resetEntities(nullptr, false, false);
-        IconsFixture::TearDown();
-        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+        PrincePartsFixture::TearDown();
     }
     static void has(int seqNo, std::int64_t skillId, int division) {
         MCardHaveSkill row;

@@ -6,11 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/prince/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
@@ -25,6 +23,7 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/Classes/pelmora/Scene/RecordingSceneManager.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/TempDir.h"
@@ -144,18 +143,6 @@ TEST_F(QuestListItemTest, TheCurrentQuestFollowsTheStatusesAndTheReplayFlag) {
     TQuestStatusDao::destroyInstance();
     EXPECT_FALSE(locked.isNew());
 }
-
-// Keeps the scene changes asked for, with their parameters.
-class RecordingSceneManager : public PelmoraSceneManager {
-public:
-    engine::Scene* changeScene(int type, SceneParameter* parameter) override {
-        types.push_back(type);
-        parameters.emplace_back(parameter);
-        return nullptr;
-    }
-    std::vector<int> types;
-    std::vector<std::unique_ptr<SceneParameter>> parameters;
-};
 
 TEST_F(QuestListItemTest, HoldingTheInfoButtonOpensTheDetailUnlessMovedOrLiftedEarly) {
     SoundCues cues;

@@ -31,23 +31,13 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
+#include "tests/Classes/pelmora/Scene/RecordingSceneManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
 
 using homefixture::HomeRequestTest;
 constexpr std::int64_t kAccount = 100001;
-
-class RecordingSceneManager : public PelmoraSceneManager {
-public:
-    engine::Scene* changeScene(int type, SceneParameter* parameter) override {
-        types.push_back(type);
-        parameters.emplace_back(parameter);
-        return nullptr;
-    }
-    std::vector<int> types;
-    std::vector<std::unique_ptr<SceneParameter>> parameters;
-};
 
 class MemberReplaceLayerTest : public HomeRequestTest {
 protected:

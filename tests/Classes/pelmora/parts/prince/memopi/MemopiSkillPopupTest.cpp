@@ -5,14 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
-#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "engine/events/Input.h"
-#include "tests/Classes/pelmora/parts/common/IconsFixture.h"
+#include "tests/Classes/pelmora/parts/prince/PrincePartsFixture.h"
 
 namespace {
 
@@ -21,13 +19,10 @@ const std::string kLong = "A very long skill description that goes on and on abo
                           "cannot fit into four lines of the popup however narrow or wide the font may be, "
                           "not even if the popup were a little wider than it is";
 
-class MemopiSkillPopupTest : public iconstest::IconsFixture {
+class MemopiSkillPopupTest : public PrincePartsFixture {
 protected:
     void SetUp() override {
-        IconsFixture::SetUp();
-        const char* src = std::getenv("PELMORA_SOURCE_DIR");
-        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
-        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+        PrincePartsFixture::SetUp();
         TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
         iconstest::piece(5, 3);
         MMemoryPiece master = MMemoryPieceDao::selectById(5);
@@ -39,8 +34,7 @@ protected:
     }
     void TearDown() override {
         TUserMemoryPieceDao::getInstance()->resetEntities(nullptr, false, false);
-        IconsFixture::TearDown();
-        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+        PrincePartsFixture::TearDown();
     }
     static TUserMemoryPiece owned(int level, std::int64_t normal, std::int64_t extra) {
         TUserMemoryPiece p;
