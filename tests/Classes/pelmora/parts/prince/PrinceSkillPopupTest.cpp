@@ -69,6 +69,8 @@ protected:
 TEST_F(PrinceSkillPopupTest, LevelsOfACardNotOwnedAndOfAnOwnedOne) {
     has(1, 2, 2);
     has(2, 1, 1);
+    iconstest::skill(4, "Later lead", "Never shown.");
+    has(3, 4, 2); // only the first row of a kind counts
     const struct {
         const char* what;
         TUserCard card;
