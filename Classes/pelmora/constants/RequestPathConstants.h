@@ -55,6 +55,9 @@ extern const std::string RequestTag;
 namespace ConfigWarehouseTakeOut {
 extern const std::string RequestTag;
 }
+namespace ConfigPrinceProtection {
+extern const std::string RequestTag;
+}
 namespace ConfigPlayMovieRecord {
 extern const std::string RequestTag;
 }

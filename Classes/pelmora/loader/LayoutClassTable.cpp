@@ -141,7 +141,10 @@
 #include "Classes/pelmora/parts/prince/DeckSelectAtOnceBase.h"
 #include "Classes/pelmora/parts/prince/DeckSelectAtOnceTableCell.h"
 #include "Classes/pelmora/parts/prince/PrinceCountrySearchPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceInfo.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupFilterCellNode.h"
 #include "Classes/pelmora/parts/prince/SupporterEditList.h"
@@ -149,6 +152,7 @@
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectItem.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySelectPopup.h"
 #include "Classes/pelmora/parts/prince/gallery/PrinceGallerySerchPopup.h"
+#include "Classes/pelmora/parts/prince/memopi/MemopiSkillPopup.h"
 #include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/pelmora/parts/quest/AreaScoreBadgePopup.h"
 #include "Classes/pelmora/parts/quest/HintFormationPopup.h"
@@ -351,14 +355,14 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceNewStoryListItem"),
     PENDING("PrinceNewStorySearchTypePopup"),
     PENDING("PrincePartnerSelectLayer"),
-    PENDING("PrinceSkillPopup"),
+    ROW(BaseNode, "PrinceSkillPopup", PrinceSkillPopup),
     ROW(BaseNode, "PrinceDetailInfoPopup", PrinceDetailInfoPopup),
-    PENDING("PrinceSimpleDetailPopup"),
+    ROW(BaseNode, "PrinceSimpleDetailPopup", PrinceSimpleDetailPopup),
     PENDING("MemopiSimpleDetailPopup"),
     PENDING("MemopiTrainingResultPopup"),
     PENDING("MemopiLimitBreakPopup"),
     PENDING("MemopiGrantItemPopup"),
-    PENDING("MemopiSkillPopup"),
+    ROW(BaseNode, "MemopiSkillPopup", MemopiSkillPopup),
     PENDING("MemopiDetailLayer"),
     PENDING("MemopiDetailStatus"),
     ROW(BaseNode, "MemopiRarityStars", MemopiRarityStars),
@@ -487,7 +491,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "CommonButton", CommonButton),
     ROW(BaseNode, "BlackBannerButton", BlackBannerButton),
     // rows 251-300
-    PENDING("PrinceInfo"),
+    ROW(BaseNode, "PrinceInfo", PrinceInfo),
     ROW(Particle, "PelmoraParticle", PelmoraParticle),
     ROW(Particle, "PelmoraFollowingParticle", PelmoraFollowingParticle),
     ROW(BaseNode, "AndroidNode", AndroidNode),

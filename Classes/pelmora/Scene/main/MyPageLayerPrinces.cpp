@@ -8,6 +8,7 @@
 #include "Classes/pelmora/Config/ConfigMypage.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
+#include "Classes/pelmora/Scene/prince/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/core/CNUserDefault.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/core/PurgeUtil.h"
@@ -384,8 +385,7 @@ void MyPageLayer::updateTapHold(float dt) {
     if (touchMoved || uiLocked || touchBlocked) return;
     if (shownIndex < 0 || shownIndex >= static_cast<int>(shownUserCardIds.size())) return;
     uiLocked = true;
-    // waits for PrinceDetailLayerParameter: the shown user card id goes with the change.
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_PRINCE_DETAIL, nullptr));
+    PrinceDetailLayerParameter::changeToOwnPrince(shownUserCardIds[static_cast<std::size_t>(shownIndex)]);
 }
 
 void MyPageLayer::onTouchPrince() {

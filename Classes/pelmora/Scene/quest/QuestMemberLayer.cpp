@@ -31,6 +31,7 @@
 #include "Classes/pelmora/parts/common/EventEffectController.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/ThumbnailViewItem.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMemberTableCell.h"
 #include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -223,7 +224,13 @@ void QuestMemberLayer::setupFriendSkill() {
         setEllipsisText("txt_friend_skill_detail", skill->skillDetail, 1);
         const bool shortened = getText("txt_friend_skill_detail") != skill->skillDetail;
         setNodeVisible("btn_friend_skill", shortened);
-        // The skill popup the button opens waits for PrinceSkillPopup.
+        if (shortened)
+            _friendSkillAction = [this, cardId] {
+                playSe("11001");
+                if (PrinceSkillPopup* popup = PrinceSkillPopup::openOn(this, static_cast<long>(cardId),
+                                                                       TUserCardDao::NullObject, true))
+                    popup->dispOneData(PrinceSkillPopup::LeaderSkill);
+            };
         return;
     }
     setText("txt_friend_skill", PelmoraFormat::format(lang("01223"), lang("01222")));

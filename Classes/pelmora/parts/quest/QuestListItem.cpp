@@ -5,6 +5,7 @@
 
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/prince/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
@@ -153,8 +154,7 @@ void QuestListItem::updateTapHold(float dt) {
     if (touchMoved) return;
     PelmoraSoundManager::getInstance()->playSE("11001", false, 1.0f);
     setIsMovePage(true);
-    // Waits for PrinceDetailLayerParameter: the detail screen opens without the card.
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_PRINCE_DETAIL, nullptr));
+    PrinceDetailLayerParameter::changeToOwnPrince(userCardId);
 }
 
 void QuestListItem::resetDisplay() {

@@ -6,6 +6,7 @@
 
 #include "Classes/pelmora/Config/ConfigWarehouse.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/prince/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/warehouse/WarehouseLayerParameters.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
@@ -20,6 +21,8 @@
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/PrinceWarehouseLogic.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 #include "Classes/pelmora/parts/prince/PrinceTableView.h"
@@ -406,8 +409,8 @@ void MemberReplaceLayer::onClickedPrinceBookItem(PrinceBookItem* item) {
     restoreScrollPosition();
 }
 
-void MemberReplaceLayer::onLongClickedPrinceBookItem(PrinceBookItem*) {
-    if (isBusy()) return;
+void MemberReplaceLayer::onLongClickedPrinceBookItem(PrinceBookItem* item) {
+    if (isBusy() || !item) return;
     play("11001");
     if (_sceneParameter) {
         if (_tabATable)
@@ -418,17 +421,48 @@ void MemberReplaceLayer::onLongClickedPrinceBookItem(PrinceBookItem*) {
                                                    box->selectedCardList.end());
         _sceneParameter->tab = _currentTab;
     }
-    // The prince's short detail popup waits for PrinceSimpleDetailPopup.
+    PrinceSimpleDetailPopup* popup = PrinceSimpleDetailPopup::createPopup(item->getTUserCard());
+    if (!popup) return;
+    popup->setName(PrinceSimpleDetailPopup::kNodeName);
+    const long userCardId = static_cast<long>(item->getTUserCard().userCardId);
+    popup->callbackOnDetail = [this, userCardId](PrinceSimpleDetailPopup*) {
+        play("11001");
+        changeToPrinceDetail(userCardId);
+    };
+    popup->callbackOnSkillDetail = [this, userCardId](PrinceSimpleDetailPopup* shown) {
+        play("11001");
+        showPrinceSkillPopup(userCardId);
+        shown->removeFromScreen();
+    };
+    // The lock may have changed in the popup: the item and the lists show it at once. The
+    // item is kept, since the lists may have dropped it by then.
+    popup->callbackOnClose =
+        [this, pressed = engine::RefPtr<PrinceBookItem>(item)](PrinceSimpleDetailPopup* shown) {
+            play("11002");
+            pressed->updateLockStatus_wemdolq();
+            PrinceTableView* table = getActivePrinceTableView();
+            const float position = table ? table->getScrollPosition() : 0.f;
+            refreshCurrentBox();
+            updateTableContents();
+            if (table) table->setupScrollBar(position);
+            shown->hide(0);
+        };
+    popup->callbackOnEnd = [](PrinceSimpleDetailPopup* shown) { shown->removeFromScreen(); };
+    addChild(popup, PrinceSimpleDetailPopup::kPopupZOrder);
 }
 
-void MemberReplaceLayer::changeToPrinceDetail(long) {
+void MemberReplaceLayer::changeToPrinceDetail(long userCardId) {
     saveScrollPosition();
     hideCaption();
-    // The prince detail scene's parameter waits for PrinceDetailLayerParameter.
+    _captionEndAction = [userCardId] {
+        PrinceDetailLayerParameter::changeToOwnPrince(userCardId,
+                                                      PrinceDetailLayerParameter::kOpenReasonWarehouse);
+    };
 }
 
-void MemberReplaceLayer::showPrinceSkillPopup(long) {
-    // The skill popup waits for PrinceSkillPopup.
+void MemberReplaceLayer::showPrinceSkillPopup(long userCardId) {
+    const TUserCard card = TUserCardDao::selectById(userCardId);
+    PrinceSkillPopup::openOn(this, static_cast<long>(card.cardId), card, false);
 }
 
 void MemberReplaceLayer::onClickedTabAButton(engine::Ref*, unsigned int) {

@@ -3,13 +3,17 @@
 #include <cstdio>
 
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/prince/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/PrinceGoodbyLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/warehouse/WarehouseLayerParameters.h"
 #include "Classes/pelmora/data/card/TUserCardCustomDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopupModule.h"
 #include "Classes/pelmora/parts/prince/PrinceTableView.h"
@@ -141,20 +145,39 @@ void PrinceWarehouseLayer::notifyCaptionEndComplete(Caption*) {
     action();
 }
 
-void PrinceWarehouseLayer::onClickedPrinceBookItem(PrinceBookItem*) {
-    if (getIsMovePage()) return;
+void PrinceWarehouseLayer::onClickedPrinceBookItem(PrinceBookItem* item) {
+    if (getIsMovePage() || !item) return;
     play("11001");
-    // The prince's short detail popup waits for PrinceSimpleDetailPopup.
+    const long userCardId = static_cast<long>(item->getTUserCard().userCardId);
+    PrinceSimpleDetailPopup* popup = PrinceSimpleDetailPopup::createPopup(item->getTUserCard());
+    if (!popup) return;
+    popup->setName(PrinceSimpleDetailPopup::kNodeName);
+    popup->callbackOnDetail = [this, userCardId](PrinceSimpleDetailPopup*) {
+        play("11001");
+        changeToPrinceDetail(userCardId);
+    };
+    popup->callbackOnSkillDetail = [this, userCardId](PrinceSimpleDetailPopup* shown) {
+        play("11001");
+        showPrinceSkillPopup(userCardId);
+        shown->removeFromScreen();
+    };
+    // Its close button plays the back cue and runs the closing timeline itself.
+    popup->callbackOnEnd = [](PrinceSimpleDetailPopup* shown) { shown->removeFromScreen(); };
+    addChild(popup, PrinceSimpleDetailPopup::kPopupZOrder);
 }
 
-void PrinceWarehouseLayer::changeToPrinceDetail(long) {
+void PrinceWarehouseLayer::changeToPrinceDetail(long userCardId) {
     saveScrollPosition();
     hideCaption();
-    // The prince detail scene's parameter waits for PrinceDetailLayerParameter.
+    _captionEndAction = [userCardId] {
+        PrinceDetailLayerParameter::changeToOwnPrince(userCardId,
+                                                      PrinceDetailLayerParameter::kOpenReasonWarehouse);
+    };
 }
 
-void PrinceWarehouseLayer::showPrinceSkillPopup(long) {
-    // The skill popup waits for PrinceSkillPopup.
+void PrinceWarehouseLayer::showPrinceSkillPopup(long userCardId) {
+    const TUserCard card = TUserCardDao::selectById(userCardId);
+    PrinceSkillPopup::openOn(this, static_cast<long>(card.cardId), card, false);
 }
 
 void PrinceWarehouseLayer::onClickedSortButton(engine::Ref*, unsigned int) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/pelmora/Scene/prince/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
@@ -18,8 +20,10 @@
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/events/Input.h"
 #include "engine/platform/FileUtils.h"
+#include "tests/Classes/pelmora/Scene/RecordingSceneManager.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 #include "tests/Classes/pelmora/parts/common/SoundCues.h"
 #include "tests/support/TempDir.h"
@@ -142,6 +146,8 @@ TEST_F(QuestListItemTest, TheCurrentQuestFollowsTheStatusesAndTheReplayFlag) {
 
 TEST_F(QuestListItemTest, HoldingTheInfoButtonOpensTheDetailUnlessMovedOrLiftedEarly) {
     SoundCues cues;
+    auto* manager = new RecordingSceneManager();
+    ApplicationManager::getInstance()->setSceneManager(manager);
     struct Case {
         const char* what;
         int holdFrames; // 30 a second
@@ -157,6 +163,7 @@ TEST_F(QuestListItemTest, HoldingTheInfoButtonOpensTheDetailUnlessMovedOrLiftedE
         SCOPED_TRACE(c.what);
         cues.started();                              // drops the cues of the former case
         fill(row(CellQuestStory::DISP_STORY_QUEST)); // the story-quest row keeps the button on
+        item->userCardId = 5000000007LL;             // the prince the row shows
         engine::Node* button = item->getObject("_itemInfoButton");
         ASSERT_NE(button, nullptr);
         const engine::Vec2 at = button->convertToWorldSpace(
@@ -167,8 +174,23 @@ TEST_F(QuestListItemTest, HoldingTheInfoButtonOpensTheDetailUnlessMovedOrLiftedE
         engine::input::touchEnded(1, at.x + c.move, at.y);
         EXPECT_EQ(item->holdFired && !item->touchMoved, c.fires);
         EXPECT_EQ(cues.started(), c.fires ? std::vector<std::string>{"11001"} : std::vector<std::string>{});
+        if (c.fires) {
+            ASSERT_EQ(manager->types.size(), 1u);
+            EXPECT_EQ(manager->types.back(), SCENE_PRINCE_DETAIL);
+            auto* parameter = dynamic_cast<PrinceDetailLayerParameter*>(manager->parameters.back().get());
+            ASSERT_NE(parameter, nullptr);
+            EXPECT_EQ(parameter->dispType, PrinceDetailLayerParameter::kDispOwnPrince);
+            EXPECT_EQ(parameter->targetId, item->userCardId);
+        } else {
+            EXPECT_TRUE(manager->types.empty());
+        }
+        manager->types.clear();
+        manager->parameters.clear();
         item->setIsMovePage(false);
     }
+    ApplicationManager::getInstance()->setSceneManager(nullptr);
+    manager->release();
+    ApplicationManager::destroyInstance();
 }
 
 } // namespace

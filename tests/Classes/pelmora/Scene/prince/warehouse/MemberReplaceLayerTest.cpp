@@ -1,6 +1,7 @@
 // The member replace screen end to end against the fixture server: put in, take out and
 // move with what they send, the "isAnyMove" message before the refresh, input held while a
-// move is on its way, an error closed without a retry, and the card box's selection rule.
+// move is on its way, an error closed without a retry, the card box's selection rule, and a
+// prince's short detail whose lock shows in the list once it closes.
 #include "Classes/pelmora/Scene/prince/warehouse/MemberReplaceLayer.h"
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "Classes/pelmora/Config/ConfigWarehouse.h"
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/Scene/prince/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/warehouse/WarehouseLayerParameters.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -20,30 +22,22 @@
 #include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceTableView.h"
+#include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseSlideView.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "tests/Classes/pelmora/Config/HomeRequestFixture.h"
+#include "tests/Classes/pelmora/Scene/RecordingSceneManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
 
 using homefixture::HomeRequestTest;
 constexpr std::int64_t kAccount = 100001;
-
-class RecordingSceneManager : public PelmoraSceneManager {
-public:
-    engine::Scene* changeScene(int type, SceneParameter* parameter) override {
-        types.push_back(type);
-        parameters.emplace_back(parameter);
-        return nullptr;
-    }
-    std::vector<int> types;
-    std::vector<std::unique_ptr<SceneParameter>> parameters;
-};
 
 class MemberReplaceLayerTest : public HomeRequestTest {
 protected:
@@ -271,6 +265,45 @@ TEST_F(MemberReplaceLayerTest, TheCardBoxRefusesTheProfilePrinceAndAFullSelectio
     EXPECT_EQ(table->getSelectionBadgeNo(static_cast<long>(cards[2].userCardId)), 0);
     table->onTapCard(cards[0], nullptr); // a selected one can always go
     EXPECT_EQ(table->getSelectionNum(), 1);
+}
+
+TEST_F(MemberReplaceLayerTest, ALongPressShowsTheShortDetailWhoseLockTheListShowsOnClosing) {
+    const TUserCard shown = card(5000000001LL);
+    open(0);
+    ASSERT_NE(layer, nullptr);
+    engine::RefPtr<PrinceBookItem> item = PrinceBookItem::createFromFile(); // no list holds it
+    ASSERT_NE(item.get(), nullptr);
+    item->setDispDataTuserCard(shown, nullptr, nullptr);
+    EXPECT_FALSE(item->getNodeVisible("img_lock"));
+
+    layer->onLongClickedPrinceBookItem(item.get());
+    auto* popup =
+        dynamic_cast<PrinceSimpleDetailPopup*>(layer->getChildByName(PrinceSimpleDetailPopup::kNodeName));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getLocalZOrder(), 2147483646);
+    EXPECT_EQ(parameter->tab, 0);
+    server->setReply("card/detail/protect", R"({"status":0,"result":{}})");
+    popup->invokeButtonEvent("btn_lock");
+    waitIdle();
+    EXPECT_EQ(lastApiPath(), "card/detail/protect");
+    EXPECT_EQ(lastBody(), R"({"protectionState":1,"userCardId":"5000000001"})");
+    EXPECT_EQ(TUserCardDao::selectById(5000000001LL).protectionExists, 1);
+
+    popup->invokeButtonEvent("btn_close");
+    EXPECT_TRUE(item->getNodeVisible("img_lock")); // the pressed item, at once
+    frames(20);
+    EXPECT_EQ(layer->getChildByName(PrinceSimpleDetailPopup::kNodeName), nullptr);
+
+    layer->onLongClickedPrinceBookItem(item.get());
+    popup = dynamic_cast<PrinceSimpleDetailPopup*>(layer->getChildByName(PrinceSimpleDetailPopup::kNodeName));
+    ASSERT_NE(popup, nullptr);
+    popup->invokeButtonEvent("btn_detail");
+    layer->notifyCaptionEndComplete(nullptr);
+    ASSERT_EQ(manager->types, (std::vector<int>{SCENE_PRINCE_DETAIL}));
+    auto* detail = dynamic_cast<PrinceDetailLayerParameter*>(manager->parameters.front().get());
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->openReason, PrinceDetailLayerParameter::kOpenReasonWarehouse);
+    EXPECT_EQ(detail->targetId, 5000000001LL);
 }
 
 } // namespace

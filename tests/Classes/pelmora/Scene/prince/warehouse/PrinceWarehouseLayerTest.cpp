@@ -1,23 +1,34 @@
 // The warehouse box screen from its layout: the count against the capacity and its colour,
-// the empty notice, the prince filter a parameter brings, and the back key for the box list.
+// the empty notice, the prince filter a parameter brings, the back key for the box list, and
+// a prince's short detail with its way to the detail screen and to the skill popup.
 #include "Classes/pelmora/Scene/prince/warehouse/PrinceWarehouseLayer.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "Classes/pelmora/Scene/prince/PrinceDetailLayerParameter.h"
 #include "Classes/pelmora/Scene/prince/warehouse/WarehouseLayerParameters.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardHaveSkillDao.h"
+#include "Classes/pelmora/data/card/MCardSkillDao.h"
 #include "Classes/pelmora/data/card/TUserCardDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseDao.h"
 #include "Classes/pelmora/data/card/TUserCardWarehouseStatusDao.h"
 #include "Classes/pelmora/logic/CardSelectLogic.h"
+#include "Classes/pelmora/parts/prince/PrinceSimpleDetailPopup.h"
+#include "Classes/pelmora/parts/prince/PrinceSkillPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceTableView.h"
+#include "Classes/pelmora/parts/prince/story/PrinceBookItem.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseItem.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/Label.h"
+#include "tests/Classes/pelmora/Scene/RecordingSceneManager.h"
 #include "tests/Classes/pelmora/parts/common/PartsFixture.h"
 
 namespace {
@@ -126,6 +137,77 @@ TEST_F(PrinceWarehouseLayerTest, TheBackKeyClosesTheBoxListFirst) {
     layer->keyBackClicked(nullptr);
     seconds(0.5f);
     EXPECT_EQ(layer->getChildByName(PrinceWarehouseModule::POPUP_SELECT_WAREHOUSE), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrinceWarehouseLayerTest, APrincesShortDetailLeadsToTheDetailScreenOrToItsSkills) {
+    auto* manager = new RecordingSceneManager();
+    ApplicationManager::getInstance()->setSceneManager(manager);
+    MCard master;
+    master.cardId = 10010;
+    master.deckAssignType = 1;
+    MCardDao::updateEntity(master);
+    MCardSkill skill;
+    skill.skillId = 3;
+    skill.skillName = "Guard";
+    MCardSkillDao::updateEntity(skill);
+    MCardHaveSkill has;
+    has.cardId = 10010;
+    has.seqNo = 1;
+    has.skillId = 3;
+    has.skillDivision = 2;
+    MCardHaveSkillDao::updateEntity(has);
+    prince(5000000001LL, 1);
+    PrinceWarehouseLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    ASSERT_NE(layer->getPrinceTableView(), nullptr);
+    engine::RefPtr<PrinceBookItem> item = PrinceBookItem::createFromFile(); // no list holds it
+    ASSERT_NE(item.get(), nullptr);
+    item->setDispDataTuserCard(TUserCardDao::selectById(5000000001LL), nullptr, nullptr);
+
+    layer->getPrinceTableView()->onLongTapCard(item.get());
+    auto* popup =
+        dynamic_cast<PrinceSimpleDetailPopup*>(layer->getChildByName(PrinceSimpleDetailPopup::kNodeName));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getLocalZOrder(), 2147483646);
+    EXPECT_EQ(popup->getUserCardId(), 5000000001LL);
+    popup->invokeButtonEvent("btn_skill_detail");
+    seconds(0.3f);
+    EXPECT_EQ(layer->getChildByName(PrinceSimpleDetailPopup::kNodeName), nullptr);
+    auto* skills = dynamic_cast<PrinceSkillPopup*>(layer->getChildByName(PrinceSkillPopup::kNodeName));
+    ASSERT_NE(skills, nullptr);
+    EXPECT_EQ(skills->getState(), PelmoraPopupBase::kOpen);
+    skills->keyBackClicked(); // the screen's close callback closes it
+    seconds(0.5f);
+    EXPECT_EQ(layer->getChildByName(PrinceSkillPopup::kNodeName), nullptr);
+
+    layer->getPrinceTableView()->onLongTapCard(item.get());
+    popup = dynamic_cast<PrinceSimpleDetailPopup*>(layer->getChildByName(PrinceSimpleDetailPopup::kNodeName));
+    ASSERT_NE(popup, nullptr);
+    popup->invokeButtonEvent("btn_detail");
+    EXPECT_TRUE(manager->types.empty()) << "the change waits for the caption";
+    layer->notifyCaptionEndComplete(nullptr);
+    ASSERT_EQ(manager->types, (std::vector<int>{SCENE_PRINCE_DETAIL}));
+    auto* parameter = dynamic_cast<PrinceDetailLayerParameter*>(manager->parameters.front().get());
+    ASSERT_NE(parameter, nullptr);
+    EXPECT_EQ(parameter->openReason, PrinceDetailLayerParameter::kOpenReasonWarehouse);
+    EXPECT_EQ(parameter->dispType, PrinceDetailLayerParameter::kDispOwnPrince);
+    EXPECT_EQ(parameter->targetId, 5000000001LL);
+    EXPECT_EQ(parameter->initialTab, 0);
+    EXPECT_EQ(parameter->statusSkillTargetId, 0);
+    EXPECT_FALSE(parameter->isApplyStatusSkill);
+    EXPECT_EQ(parameter->subTargetId, 0);
+
+    layer->removeFromParent();
+    ApplicationManager::getInstance()->setSceneManager(nullptr);
+    manager->release();
+    ApplicationManager::destroyInstance();
+    MCardDao::getInstance()->resetEntities(nullptr, false, false);
+    MCardSkillDao::getInstance()->resetEntities(nullptr, false, false);
+    MCardHaveSkillDao::getInstance()->resetEntities(nullptr, false, false);
 }
 
 } // namespace

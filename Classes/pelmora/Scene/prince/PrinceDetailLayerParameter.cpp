@@ -1,0 +1,19 @@
+#include "Classes/pelmora/Scene/prince/PrinceDetailLayerParameter.h"
+
+#include "Classes/pelmora/Scene/PelmoraSceneType.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+
+PrinceDetailLayerParameter* PrinceDetailLayerParameter::createOwnPrince(std::int64_t userCardId,
+                                                                        int openReason) {
+    auto* parameter = new PrinceDetailLayerParameter();
+    parameter->openReason = openReason;
+    parameter->dispType = kDispOwnPrince;
+    parameter->targetId = userCardId;
+    return parameter;
+}
+
+void PrinceDetailLayerParameter::changeToOwnPrince(std::int64_t userCardId, int openReason) {
+    // waits for PrinceDetailLayer: until the scene factory builds it, the change to 79 is refused.
+    ApplicationManager::getInstance()->changeSceneExec(
+        SceneBuildInfo(SCENE_PRINCE_DETAIL, createOwnPrince(userCardId, openReason)));
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The prince parts read from their own layouts in the game's resources, with the texts and
+// pictures of the parts fixture and the game's layout class table.
+#include <cstdlib>
+#include <string>
+
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "tests/Classes/pelmora/parts/common/IconsFixture.h"
+
+class PrincePartsFixture : public iconstest::IconsFixture {
+protected:
+    void SetUp() override {
+        IconsFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->addSearchPath(std::string(src ? src : ".") + "/resources/", true);
+        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+    }
+    void TearDown() override {
+        IconsFixture::TearDown();
+        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+    }
+};
