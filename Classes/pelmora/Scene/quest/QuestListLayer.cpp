@@ -5,7 +5,9 @@
 
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
 #include "Classes/pelmora/Config/ConfigEventBonusTime.h"
+#include "Classes/pelmora/Config/ConfigOthersAttributeSupport.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
@@ -32,6 +34,7 @@
 #include "Classes/pelmora/logic/QuestStatusLogic.h"
 #include "Classes/pelmora/logic/SuddenQuestLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
@@ -40,12 +43,15 @@
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/TimeUtil.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/LayoutWidget.h"
 #include "engine/ui/TableViewCell.h"
 
 namespace {
@@ -116,6 +122,16 @@ QuestListLayer::~QuestListLayer() {
         _bonusTimeApi->setDelegate(nullptr);
         _bonusTimeApi->release();
     }
+    if (_attributeSupportApi) {
+        _attributeSupportApi->setDelegate(nullptr);
+        _attributeSupportApi->release();
+    }
+    if (_supporterListApi && _supporterListApi->getDelegate() == this)
+        _supporterListApi->setDelegate(nullptr);
+    if (_restrictionMessageParts) {
+        _restrictionMessageParts->removeFromParent();
+        _restrictionMessageParts->release();
+    }
 }
 
 void QuestListLayer::setSceneParameter(QuestListLayerParameter* parameter) {
@@ -127,8 +143,19 @@ bool QuestListLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, e
     return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
-engine::SEL_CCControlHandler QuestListLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    // The banner and supporter buttons wait for their panels.
+engine::SEL_CCControlHandler QuestListLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                           const char* name) {
+    if (target != static_cast<PelmoraCoreLayer*>(this) || !name) return nullptr;
+    const std::string n = name;
+    if (n == "onClickedStory") return cccontrol_selector(QuestListLayer::onClickedStory);
+    if (n == "btnEditSupport") return cccontrol_selector(QuestListLayer::btnEditSupport);
+    if (n == "pressedSelectAll") return cccontrol_selector(QuestListLayer::pressedSelectAll);
+    if (n == "pressedSelectPassion") return cccontrol_selector(QuestListLayer::pressedSelectPassion);
+    if (n == "pressedSelectCool") return cccontrol_selector(QuestListLayer::pressedSelectCool);
+    if (n == "pressedSelectGentle") return cccontrol_selector(QuestListLayer::pressedSelectGentle);
+    if (n == "pressedSelectCute") return cccontrol_selector(QuestListLayer::pressedSelectCute);
+    if (n == "pressedSelectSexy") return cccontrol_selector(QuestListLayer::pressedSelectSexy);
+    // waits for BannerLogic's banner actions on this screen: "onClickedBanner".
     return nullptr;
 }
 
@@ -138,6 +165,7 @@ PelmoraCoreLayer::SceneCallback QuestListLayer::menuCallback() {
         _nextSceneType = type;
         leaveByCaption();
         if (_pageState == 0 && _questTable) _questTable->setVisible(false);
+        if (_pageState == 1 && _supporterListView) _supporterListView->hideList();
         return true;
     };
 }
@@ -168,7 +196,7 @@ void QuestListLayer::onEnter() {
     if (_sceneParameter && _sceneParameter->beforeSceneId != 0)
         setBeforeSceneId(_sceneParameter->beforeSceneId);
     setNodeVisible("btn_banner", false);
-    // The supporter panel waits for its page; its contents stay hidden.
+    setSupportContentsVisible(false);
     setNodeVisible("node_setting_bonus_time", false);
     // Only a log target with something recorded has a log to send.
     ResourceLogger* logger = ResourceLogger::getInstance();
@@ -217,12 +245,15 @@ void QuestListLayer::recievedEventQuestList(float) {
     setupCardAndVoice();
     createTable();
     if (_pageState == 0) {
+        setSupportContentsVisible(false);
         showList();
         dispPopup();
     } else {
-        // The supporter page waits for its panel: the list is shown instead.
-        showList();
+        if (_questTable) _questTable->setVisible(true);
+        _supporterListApi = ConfigSupporterList::getInstance();
+        _supporterListApi->setDelegate(this);
         _isPopupQueueDone = true;
+        setupSupporterList();
     }
 }
 
@@ -298,8 +329,17 @@ void QuestListLayer::setSortTypeQuest() {
     reload(true);
 }
 
-engine::Size QuestListLayer::getHeaderSize() {
-    return engine::Size::ZERO;
+float QuestListLayer::getHeaderSize() {
+    engine::Node* header = getObject("_headerPosNormal");
+    if (!header) {
+        // Without the marker the rows fill the scroll host as the layout drew it.
+        engine::Node* scroll = getObject("node_scroll");
+        return scroll ? scroll->getPositionY() + scroll->getContentSize().height : 0.0f;
+    }
+    const MArea& area = MAreaDao::selectById(_areaId);
+    // Room for the talking prince.
+    if (area.areaCardId > 0 && area.areaVoiceId > 0) return header->getPositionY() - 116.0f;
+    return header->getPositionY();
 }
 
 void QuestListLayer::createTable() {
@@ -312,15 +352,24 @@ void QuestListLayer::createTable() {
         reload(true);
         return;
     }
-    engine::Size size = host->getContentSize();
-    if (size.width <= 0 || size.height <= 0) size = engine::Size(kCellWidth, kCellHeight * 4);
+    engine::Size size(host->getContentSize().width, getHeaderSize() - host->getPositionY());
+    if (host == this || size.width <= 0 || size.height <= 0) size = engine::Size(kCellWidth, kCellHeight * 4);
     _questTable = engine::TableView::create(this, size);
     _questTable->setDirection(engine::ScrollView::Direction::VERTICAL);
     _questTable->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
     _questTable->setDelegate(this);
     _questTable->setName("quest_table");
     _questTable->setVisible(false);
-    host->addChild(_questTable);
+    // Page 0 holds the rows, page 1 (made with the supporter list) the supporters.
+    _pageView = ImprovedPageView::create();
+    _pageView->setTouchEnabled(false);
+    _pageView->setContentSize(size);
+    _pageView->setName("quest_page_view");
+    host->addChild(_pageView);
+    engine::Layout* page = engine::Layout::create();
+    page->setContentSize(size);
+    page->addChild(_questTable);
+    _pageView->addPage(page);
     _questTable->reloadData();
 }
 
@@ -583,6 +632,21 @@ void QuestListLayer::leaveByCaption() {
 
 void QuestListLayer::pressedBack(Caption*) {
     if (_isLeaving) return;
+    if (_pageView && _pageView->getCurPageIndex() > 0) {
+        // From the supporters back to the quests; the screen stays.
+        playSE("11002");
+        setSupportContentsVisible(false);
+        setNodeVisible("_topBar", true);
+        setNodeVisible("_underBar", true);
+        setNodeVisible("node_btn_update", false);
+        _attributeFilterShown = false;
+        updateSelectTab();
+        if (_supporterListView) _supporterListView->hideList();
+        _pageView->scrollToPage(0);
+        _pageState = 0;
+        setCaptionName();
+        return;
+    }
     _isLeaving = true;
     playSE("11002");
     _nextSceneType = getBeforeSceneId();
@@ -608,7 +672,10 @@ void QuestListLayer::keyBackClicked(engine::Event* event) {
             pressedBack(nullptr);
         else if (name == "QuestListLayer-ReachLimitPopup")
             playSE("11001");
-        else if (name == "pelmora-popup-QuestEmptyPopup")
+        else if (name == kUpdateConfirmPopup) {
+            playSE("11002");
+            _isSupporterTouchEnabled = true;
+        } else if (name == "pelmora-popup-QuestEmptyPopup")
             ApplicationManager::getInstance()->changeSceneExec(
                 SceneBuildInfo(ConfigQuest::getInstance()->beforeSceneId, nullptr));
         return;
@@ -635,6 +702,25 @@ void QuestListLayer::eventConnectionEnd(std::string apiPath, engine::Ref* reques
         onBonusTimeRegistered(request);
         return;
     }
+    if (apiPath == reqpath::ConfigSupporterList::support) {
+        // The cover stands at least half a second, so the list does not flash in.
+        const double waited = TimeUtil::getTime() - _supporterRequestTime;
+        const float delay = static_cast<float>(std::max(0.0, kSupporterCoverTime - waited));
+        scheduleOnce([this](float dt) { receiveSupporterList(dt); }, delay,
+                     "QuestListLayer.receiveSupporterList");
+        _isSupporterTouchEnabled = true;
+        return;
+    }
+    if (apiPath == reqpath::ConfigOthersAttributeSupport::others) {
+        showSupporterInfoPopup();
+        return;
+    }
+    const bool staminaShop =
+        apiPath == "sales/shop/recover/stamina/item" || apiPath == "sales/shop/recover/stamina";
+    if ((staminaShop && PelmoraAppConfig::getAsBool(APP_CONFIG_QORO_RAID_RECOVER_STAMINA_SWITCH, true)) ||
+        apiPath == "rankingevent/disp/eventQuestList" || apiPath == "mission/beginner-lesson/guideSeq" ||
+        apiPath == "tutorial/exec/start" || apiPath == "tutorial/exec/finish")
+        return; // the section tutorials and lessons wait for ConfigSectionTutorial
     if (apiPath == ConfigQuest::pathOf(ConfigQuest::PLAY_FINISH)) {
         const MQuest& quest = MQuestDao::selectById(ConfigQuest::getInstance()->questId);
         viewSingleButtonPopup(PelmoraFormat::format(lang("01198"), quest.questName), lang("10001"),
@@ -670,13 +756,35 @@ void QuestListLayer::eventConnectionEnd(std::string apiPath, engine::Ref* reques
         parameter.storyId = config->getStoryOnlyStoryId();
         parameter.returnSceneId = back;
         ApplicationManager::getInstance()->changeScene(SCENE_SCENARIO_SECOND_TOP, parameter);
+        return;
     }
+    // Any other reply (the card-limit expansion, a stamina purchase) lets the chosen quest
+    // go on to its supporters on this screen.
+    reloadSetDispData();
+    ConfigQuest* config = ConfigQuest::getInstance();
+    config->isRankingEvent = _selectedCell.questGroupType == 9;
+    _pageState = 1;
+    config->isScoreMode = false;
+    config->isPuzzleMission = false;
+    config->puzzleMissionId = 0;
+    config->returnSceneId = _sceneType;
+    _supporterListApi = ConfigSupporterList::getInstance();
+    _supporterListApi->setDelegate(this);
+    setupSupporterList();
 }
 
 void QuestListLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     if (apiPath == kApiLimitStatus && !_isLimitStatusLoaded) {
         // The base offers a retry; meanwhile the list stands on the stored statuses.
         onLimitStatusReply(engine::ValueMap{});
+    }
+    if (apiPath == reqpath::ConfigSupporterList::support) {
+        _isSupporterTouchEnabled = true;
+        hideLoadingLayer(0, 0);
+    }
+    if (apiPath == reqpath::ConfigOthersAttributeSupport::others) {
+        _isSupporterTouchEnabled = true;
+        _isBackKeyEnabled = true;
     }
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }

@@ -2,6 +2,7 @@
 // The quests of one area (scene 32). Entering asks the server for the play-limit
 // statuses under a black cover, then lists the area's quest groups; a tap on a row runs
 // the play checks and leads on to the supporter choice.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,14 +10,20 @@
 
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayerParameter.h"
+#include "Classes/pelmora/data/MBanner.h"
 #include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/quest/CellQuestStory.h"
 #include "engine/layout/StockLoaders.h"
 #include "engine/ui/TableView.h"
 
+class AbstractListboxView;
 class CharByCharLabel;
 class ConfigCommonSimpleApi;
+class ConfigOthersAttributeSupport;
+class ConfigSupporter;
+class ConfigSupporterList;
+class ImprovedPageView;
 namespace engine {
 class CallFunc;
 }
@@ -52,13 +59,17 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void pressedBack(Caption* caption) override;
     void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
 
     // Rows and table
     virtual void setupTableContents();
-    virtual engine::Size getHeaderSize();
+    // The lower edge of the header: the rows and the supporter list fill the height below it.
+    virtual float getHeaderSize();
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
     engine::Size cellSizeForTable(engine::TableView* table) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
@@ -78,6 +89,7 @@ public:
     void sortQuest();
     void setSortTypeQuest();
     void createTable();
+    ImprovedPageView* getPageView() const { return _pageView; }
     void showList();
     void reload(bool resetOffset);
     void dispPopup();
@@ -136,6 +148,50 @@ public:
     virtual float getScaleForListboxView(bool bannerShown, bool tabsShown, bool restrictionShown);
     virtual float getScaleForAttentionMessage(bool bannerShown, bool tabsShown);
 
+    // The supporter page (page 1): the supporters of one tab for the chosen quest; a tap
+    // copies the supporter into the quest in play and opens the party screen.
+    static constexpr const char* kUpdateConfirmPopup = "update_support_confirm";
+    static constexpr const char* kRestrictionMessageLayout =
+        "ccbi/parts/quest/QuestSupporterRestrictionMessage";
+    static constexpr const char* kSupporterCellLayout = "ccbi/parts/quest/QuestSupporterListCell";
+    static constexpr float kSupporterCoverTime = 0.5f;
+    static constexpr float kPullDistance = 6.0f;
+    static constexpr float kBannerTabDrop = 43.0f;
+    void setupSupporterList();
+    void createSupporterListView(const std::vector<ConfigSupporter*>& supporters);
+    void showSupporterList();
+    void tabSwitchedAction(int tab);
+    void receiveSupporterList(float dt);
+    std::vector<ConfigSupporter*> getSupporterList();
+    void setupSupporterTab();
+    bool isShowBanner() const;
+    void pressedSelectAll(engine::Ref* sender, unsigned int event);
+    void pressedSelectPassion(engine::Ref* sender, unsigned int event);
+    void pressedSelectCool(engine::Ref* sender, unsigned int event);
+    void pressedSelectGentle(engine::Ref* sender, unsigned int event);
+    void pressedSelectCute(engine::Ref* sender, unsigned int event);
+    void pressedSelectSexy(engine::Ref* sender, unsigned int event);
+    void updateSelectTab();
+    void SupportListFilter();
+    void setUpdateSupporterFrame();
+    void runSupporterUpdateFrameAnimation(engine::Touch* touch);
+    void updateSupport();
+    void btnEditSupport(engine::Ref* sender, unsigned int event);
+    void requestSupporterDetail(ConfigSupporter* supporter);
+    void selectSupporter(ConfigSupporter* supporter);
+    void showSupporterInfoPopup();
+    void showPrinceSkillPopup(ConfigSupporter* supporter);
+    void showMemopiSkillPopup(ConfigSupporter* supporter);
+    void setSupportContentsVisible(bool visible);
+    void resetOffset(int tab);
+    void checkSupportTutorial();
+    void onClickedStory(engine::Ref* sender, unsigned int event);
+    AbstractListboxView* getSupporterListView() const { return _supporterListView; }
+    const std::vector<ConfigSupporter*>& getShownSupporters() const { return _shownSupporters; }
+
+    static bool _keepScrollOffsetY;
+    static std::array<float, 7> _scrollOffsetYList;
+
     engine::TableView* getQuestTable() const { return _questTable; }
     const std::vector<CellQuestStory>& getCellList() const { return _cellList; }
 
@@ -162,8 +218,32 @@ public:
     int _areaGroupEffectId = 0;
     bool _limitStatusReceived = false;
     bool _eventQuestListReceived = false;
+    ImprovedPageView* _pageView = nullptr; // child of "node_scroll"
+    MBanner _banner;                       // bannerId 0: none
+
+    // Supporter page
+    ConfigSupporterList* _supporterListApi = nullptr;             // not owned: the process-wide list
+    AbstractListboxView* _supporterListView = nullptr;            // child of page 1
+    engine::Node* _restrictionMessageParts = nullptr;             // retained while it exists
+    ConfigOthersAttributeSupport* _attributeSupportApi = nullptr; // owned, made on first use
+    std::vector<ConfigSupporter*> _shownSupporters;               // the list view's rows, not owned
+    double _supporterRequestTime = 0;
+    bool _hasSupporters = false;
+    bool _isSupporterFrameShown = false;
+    bool _isNoUpdateFrame = false;
+    bool _lastShowBanner = false;
+    bool _lastNpcOnly = false;
+    bool _isSupporterTabEnabled = true;
+    bool _isSupporterTouchEnabled = true;
+    int _attributeFilter = 0;
+    bool _attributeFilterShown = true;
+    float _supporterTabBaseY = 0;
+    bool _touchInSupporterList = false;
+    engine::Vec2 _touchStartPoint;
 
 private:
+    bool supporterListContains(const engine::Vec2& point) const;
+    void selectAttributeFilter(int filter);
     // A popup button's action: the cue, then the popup closes and the queue goes on.
     engine::CallFunc* closeAndContinue(const char* cue);
     void leaveByCaption();

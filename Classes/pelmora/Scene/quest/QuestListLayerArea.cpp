@@ -288,7 +288,7 @@ void QuestListLayer::setEmptyStoryLabel(const std::string& text) {
 void QuestListLayer::dispQuestIconWithTopBar() {
     // waits for the area banner of the supporter panel (EventBannerLoader): the icons load at once.
     loadQuestIcon();
-    setNodePositionY("_topBar", getHeaderSize().height);
+    setNodePositionY("_topBar", getHeaderSize());
     setNodeVisible("node_base", true);
 }
 
