@@ -1,5 +1,6 @@
 #include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
@@ -8,13 +9,17 @@
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Config/ConfigWorld.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/data/MQuestGroupCustomDao.h"
+#include "Classes/pelmora/data/quest/MAreaCustomDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupBadgeCustomDao.h"
 #include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
+#include "Classes/pelmora/parts/main/AreaStoryListPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/BadgeGetRewardPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
@@ -153,6 +158,7 @@ void QuestMapLayer::onEnter() {
         setNodeVisible("_naviCommentNode", false);
         setNodeVisible("_naviSprite", false);
     }
+    showGageInfo();
 }
 
 void QuestMapLayer::setupMapDetail(int prefix, std::int64_t areaGroupId) {
@@ -299,7 +305,51 @@ void QuestMapLayer::showQuestListRecoverStaminaPopup() {
 }
 
 void QuestMapLayer::onClickedStory(engine::Ref*, unsigned int) {
-    // The area-story popup waits for AreaStoryListPopup.
+    if (!_isTouchReady || isAnyPopupVisible()) return;
+    showAreaStoryPopup();
+}
+
+void QuestMapLayer::showAreaStoryPopup() {
+    AreaStoryListPopup* popup = AreaStoryListPopup::createPopup();
+    if (!popup) return;
+    popup->setName(kAreaStoryPopupName);
+    playSE("11001");
+    addChild(popup, 2147483646);
+    popup->open();
+    popup->setDispData(static_cast<long>(ConfigQuest::getInstance()->areaGroupId));
+    popup->setCallbackOnCancel([](AreaStoryListPopup* shown) { shown->close(); });
+    // waits for PrinceMainDetailLayerParameter and MEventStoryCustomDao: reading the chosen story.
+    popup->setCallbackOnReadStory([](AreaStoryListPopup*) {});
+    popup->setCallbackOnIntoQuest([this](AreaStoryListPopup*, long areaId) {
+        if (_mapDetail) _mapDetail->selectAreaWorld2(areaId);
+    });
+}
+
+void QuestMapLayer::showGageInfo() {
+    const std::int64_t groupId = ConfigQuest::getInstance()->areaGroupId;
+    const int own =
+        TAreaGroupStatusDao::selectById(PlatformUtils::getAccountId<long long>(), groupId).ownBadgeCount;
+    _ownBadgeCount = own;
+    int total = 0;
+    for (const MArea& area : MAreaCustomDao::selectByAreaGroupId(groupId))
+        for (const MQuestGroup& group : MQuestGroupCustomDao::selectByAreaId(area.areaId))
+            total +=
+                static_cast<int>(MQuestGroupBadgeCustomDao::selectByQuestGroupId(group.questGroupId).size());
+    _totalBadgeCount = total;
+    if (total == 0) {
+        setNodeVisible("node_gage", false);
+        return;
+    }
+    setNodeVisible("node_gage", true);
+    if (total == own) {
+        setNodeVisible("node_txt_gage", false);
+        setNodeVisible("node_complete", true);
+    } else {
+        setNodeVisible("node_complete", false);
+    }
+    if (engine::Node* bar = getObject("img_bar_gage"))
+        bar->setScale(std::min(static_cast<float>(own) / static_cast<float>(total), 1.0f), 1.0f);
+    setText("txt_gage", PelmoraFormat::format("%d/%d", own, total));
 }
 
 void QuestMapLayer::onClickedReward(engine::Ref*, unsigned int) {
@@ -309,7 +359,7 @@ void QuestMapLayer::onClickedReward(engine::Ref*, unsigned int) {
 }
 
 bool QuestMapLayer::isAnyPopupVisible() const {
-    return getChildByName(kBadgeRewardPopupName) || getChildByName("pelmora-popup-AreaStoryListPopup");
+    return getChildByName(kBadgeRewardPopupName) || getChildByName(kAreaStoryPopupName);
 }
 
 void QuestMapLayer::showBadgeRewardPopup() {

@@ -63,6 +63,10 @@ public:
     void onClickedReward(engine::Ref* sender, unsigned int event);
     static constexpr const char* kBadgeRewardPopupName = "pelmora-popup-BadgeRewardPopup";
     bool isAnyPopupVisible() const;
+    static constexpr const char* kAreaStoryPopupName = "pelmora-popup-AreaStoryListPopup";
+    // The country's badges: owned against all badges of its quest groups.
+    void showGageInfo();
+    void showAreaStoryPopup();
     void showBadgeRewardPopup();
 
     QuestMapDetail* getMapDetail() const { return _mapDetail; }

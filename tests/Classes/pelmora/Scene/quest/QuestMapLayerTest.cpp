@@ -19,6 +19,7 @@
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupBadgeDao.h"
 #include "Classes/pelmora/data/quest/MQuestPlayLimitCountDao.h"
 #include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TAreaStatusDao.h"
@@ -27,6 +28,7 @@
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
+#include "Classes/pelmora/parts/main/AreaStoryListPopup.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
@@ -456,6 +458,73 @@ TEST_F(QuestMapLayerTest, TheRowChecksDecideWhereATapLeads) {
         }
         pumpUntil([&] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s);
     }
+}
+
+// The badge gauge counts every badge of the country's quest groups against the owned ones.
+TEST_F(QuestMapLayerTest, TheBadgeGaugeShowsOwnedAgainstAllBadgesOfTheCountry) {
+    reachAreaMap();
+    QuestMapLayer* map = topLayer<QuestMapLayer>();
+    auto badge = [](int id, std::int64_t groupId) {
+        MQuestGroupBadge b;
+        b.questGroupBadgeId = id;
+        b.questGroupId = groupId;
+        MQuestGroupBadgeDao::updateEntity(b);
+    };
+    struct Case {
+        const char* what;
+        int badges, own;
+        bool gauge, complete;
+        const char* text;
+        float bar;
+    } cases[] = {
+        {"no badges", 0, 0, false, false, nullptr, 0},
+        {"some owned", 4, 1, true, false, "1/4", 0.25f},
+        {"all owned", 2, 2, true, true, "2/2", 1.0f},
+        {"more owned than listed", 1, 3, true, false, "3/1", 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MQuestGroupBadgeDao::destroyInstance();
+        for (int i = 0; i < c.badges; ++i)
+            badge(i + 1, 101);
+        badge(99, 999); // a group of no area of this country
+        TAreaGroupStatus status = TAreaGroupStatusDao::selectById(kAccount, 1);
+        status.ownBadgeCount = c.own;
+        TAreaGroupStatusDao::updateEntity(status);
+        map->setNodeVisible("node_txt_gage", true);
+        map->showGageInfo();
+        EXPECT_EQ(map->_totalBadgeCount, c.badges);
+        EXPECT_EQ(map->_ownBadgeCount, c.own);
+        EXPECT_EQ(map->getNodeVisible("node_gage"), c.gauge);
+        if (!c.gauge) continue;
+        EXPECT_EQ(map->getNodeVisible("node_complete"), c.complete);
+        EXPECT_EQ(map->getNodeVisible("node_txt_gage"), !c.complete);
+        EXPECT_EQ(map->getText("txt_gage"), c.text);
+        EXPECT_FLOAT_EQ(map->getObject("img_bar_gage")->getScaleX(), c.bar);
+    }
+    MQuestGroupBadgeDao::destroyInstance();
+}
+
+TEST_F(QuestMapLayerTest, TheStoryButtonOpensTheAreaStoriesOnceTheMapTakesTaps) {
+    reachAreaMap();
+    QuestMapLayer* map = topLayer<QuestMapLayer>();
+    map->_isTouchReady = false;
+    map->onClickedStory(nullptr, 0);
+    EXPECT_EQ(map->getChildByName(QuestMapLayer::kAreaStoryPopupName), nullptr);
+    map->_isTouchReady = true;
+    map->onClickedStory(nullptr, 0);
+    auto* popup = dynamic_cast<AreaStoryListPopup*>(map->getChildByName(QuestMapLayer::kAreaStoryPopupName));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(map->isAnyPopupVisible());
+    map->onClickedStory(nullptr, 0); // one popup at a time
+    int popups = 0;
+    for (engine::Node* child : map->getChildren())
+        popups += child->getName() == QuestMapLayer::kAreaStoryPopupName;
+    EXPECT_EQ(popups, 1);
+    ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 2s));
+    popup->getCallbackOnCancel()(popup);
+    EXPECT_TRUE(
+        pumpUntil([&] { return map->getChildByName(QuestMapLayer::kAreaStoryPopupName) == nullptr; }, 3s));
 }
 
 } // namespace
