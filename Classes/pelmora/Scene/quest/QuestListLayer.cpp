@@ -9,10 +9,12 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/core/ResourceLogger.h"
+#include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupCustomDao.h"
@@ -136,7 +138,14 @@ QuestListLayer::~QuestListLayer() {
 
 void QuestListLayer::setSceneParameter(QuestListLayerParameter* parameter) {
     _sceneParameter = parameter;
-    if (parameter) _pageState = parameter->pageState;
+    if (!parameter) return;
+    parameter->keepFlag = false; // one-shot
+    _pageState = parameter->pageState;
+}
+
+void QuestListLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+    // The top bar shows with the quest icons.
+    setNodeVisible("node_base", false);
 }
 
 bool QuestListLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
@@ -377,8 +386,11 @@ void QuestListLayer::showList() {
     if (_questTable) _questTable->setVisible(true);
 }
 
-void QuestListLayer::reload(bool) {
-    if (_questTable) _questTable->reloadData();
+void QuestListLayer::reload(bool resetOffset) {
+    if (!_questTable) return;
+    const engine::Vec2 offset = _questTable->getContentOffset();
+    _questTable->reloadData();
+    if (!resetOffset) _questTable->setContentOffset(offset, false);
 }
 
 ssize_t QuestListLayer::numberOfCellsInTableView(engine::TableView*) {
@@ -408,7 +420,7 @@ engine::TableViewCell* QuestListLayer::tableCellAtIndex(engine::TableView* table
     }
     if (idx >= 0 && idx < static_cast<ssize_t>(_cellList.size())) {
         item->setQuestGroup(_cellList[static_cast<std::size_t>(idx)]);
-        item->setArrowDrawQuestId(-1);
+        item->setArrowDrawQuestId(_arrowQuestId);
         item->onQuestInfoLoaded(table);
     }
     return cell;
@@ -659,7 +671,19 @@ void QuestListLayer::notifyCaptionStartComplete(Caption*) {
 }
 
 void QuestListLayer::notifyCaptionEndComplete(Caption*) {
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
+    ApplicationManager* app = ApplicationManager::getInstance();
+    if (_nextSceneType == SCENE_KEYQUEST_AREA) {
+        const MKeyquest& keyquest = MKeyquestDao::selectById(ConfigQuest::getInstance()->keyquestId);
+        app->changeSceneExec(SceneBuildInfo(
+            SCENE_KEYQUEST_AREA, new KeyquestAreaLayerParameter(keyquest.keyquestAreaId, SCENE_TOP_PAGE, 0)));
+        return;
+    }
+    // waits for WebAnimationTopLayer: the animation list keeps its scroll position.
+    if (_nextSceneType != 0 && _nextSceneType == getBeforeSceneId()) {
+        app->backToParentSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
+        return;
+    }
+    app->changeSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
 }
 
 void QuestListLayer::keyBackClicked(engine::Event* event) {

@@ -50,6 +50,7 @@ public:
 
     void setSceneParameter(QuestListLayerParameter* parameter);
     void onEnter() override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     void onEnterTransitionDidFinish() override;
     void buildViews() override;
     void startPreloadResource() override;
@@ -219,6 +220,7 @@ public:
     bool _limitStatusReceived = false;
     bool _eventQuestListReceived = false;
     ImprovedPageView* _pageView = nullptr; // child of "node_scroll"
+    std::int64_t _arrowQuestId = -1;       // the quest a guide arrow points at; -1 none
     MBanner _banner;                       // bannerId 0: none
 
     // Supporter page
