@@ -7,6 +7,7 @@
 #include "Classes/pelmora/Config/ConfigEventBonusTime.h"
 #include "Classes/pelmora/Config/ConfigOthersAttributeSupport.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigStaminaItemRecovery.h"
 #include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
@@ -20,6 +21,7 @@
 #include "Classes/pelmora/data/MQuestGroupCustomDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TUserItem.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestPlayLimitCountDao.h"
@@ -36,10 +38,12 @@
 #include "Classes/pelmora/logic/QuestStatusLogic.h"
 #include "Classes/pelmora/logic/SuddenQuestLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
+#include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
@@ -127,6 +131,10 @@ QuestListLayer::~QuestListLayer() {
     if (_attributeSupportApi) {
         _attributeSupportApi->setDelegate(nullptr);
         _attributeSupportApi->release();
+    }
+    if (_staminaItemApi) {
+        _staminaItemApi->setDelegate(nullptr);
+        _staminaItemApi->release();
     }
     if (_supporterListApi && _supporterListApi->getDelegate() == this)
         _supporterListApi->setDelegate(nullptr);
@@ -511,10 +519,11 @@ void QuestListLayer::tableCellTouched(engine::TableView*, engine::TableViewCell*
             return;
         }
         if (cost > account.stamina && cost != 0) {
-            // The recovery popups wait for QuestStaminaRecoverConfirmPopup.
-            viewSingleButtonPopup(texts->getCNLang("01192"), texts->getCNLang("10001"),
-                                  engine::CallFunc::create([this] { hidePopup(false); }),
-                                  "QuestListRecoverStamina");
+            if (UserItemLogic::isHaveStaminaRecoveryItem())
+                showStaminaRecoveryItemPopup(
+                    static_cast<long>(UserItemLogic::getStaminaRecoveryItems().front().itemId), 1);
+            else
+                showQuestListRecoverStaminaPopup();
             return;
         }
     }
@@ -712,6 +721,17 @@ void QuestListLayer::keyBackClicked(engine::Event* event) {
         top = top->getParent();
     if (auto* bonus = dynamic_cast<QuestRoadBonus*>(top->getChildByName("pelmora-popup-QuestRoadBonus"))) {
         bonus->pressedBonus(nullptr, PartsBase::kTouchUpInside);
+        return;
+    }
+    for (const char* name :
+         {"pelmora-popup-QuestListRecoverStaminaPopup", QuestStaminaRecoverConfirmPopup::kPopupName,
+          "pelmora-popup-CommonRemindPopup"}) {
+        auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(name));
+        if (!popup) popup = dynamic_cast<PelmoraPopupBase*>(top->getChildByName(name));
+        // One already closing is passed over.
+        if (!popup || popup->getState() != PelmoraPopupBase::kOpen) continue;
+        playSE("11002");
+        popup->close();
         return;
     }
     if (_isPopupQueueDone) pressedBack(nullptr);

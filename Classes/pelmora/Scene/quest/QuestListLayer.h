@@ -28,6 +28,7 @@ namespace engine {
 class CallFunc;
 }
 class ConfigEventBonusTime;
+class ConfigStaminaItemRecovery;
 class MPlanEvent;
 
 class QuestListLayer : public PelmoraCoreLayer,
@@ -118,6 +119,7 @@ public:
     bool showSuddenQuestCutin();
     void dispSuddenQuestPopup();
     void showStaminaRecoveryItemPopup(long itemId, int count);
+    void showQuestListRecoverStaminaPopup();
     void hideLoadingCondition();
     long getQuestCount() const;
     void setEmptyStoryLabel(const std::string& text);
@@ -198,8 +200,9 @@ public:
 
     QuestListLayerParameter* _sceneParameter = nullptr; // not owned
     std::int64_t _areaId = 0;
-    ConfigCommonSimpleApi* _limitStatusApi = nullptr; // owned
-    ConfigEventBonusTime* _bonusTimeApi = nullptr;    // owned, made on first use
+    ConfigCommonSimpleApi* _limitStatusApi = nullptr;     // owned
+    ConfigEventBonusTime* _bonusTimeApi = nullptr;        // owned, made on first use
+    ConfigStaminaItemRecovery* _staminaItemApi = nullptr; // owned, made on first use
     int _nextSceneType = 0;
     int _sceneType = SCENE_QUEST_LIST;
     CellQuestStory _selectedCell;

@@ -7,13 +7,17 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigStaminaItemRecovery.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MQuestGroupCustomDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/data/TUserItem.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaEffectDao.h"
@@ -24,18 +28,23 @@
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/DetailAreaChangeLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/Caption.h"
+#include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/CharByCharLabel.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -269,8 +278,68 @@ void QuestListLayer::dispSuddenQuestPopup() {
 }
 
 void QuestListLayer::showStaminaRecoveryItemPopup(long itemId, int count) {
-    // waits for QuestStaminaRecoverConfirmPopup (a quest popup part): the item's confirmation.
-    (void)itemId, (void)count;
+    QuestStaminaRecoverConfirmPopup* popup = QuestStaminaRecoverConfirmPopup::createPopup();
+    if (!popup) return;
+    popup->setName(QuestStaminaRecoverConfirmPopup::kPopupName);
+    popup->setCallbackOnOk([this](QuestStaminaRecoverConfirmPopup* shown) {
+        playSE("11001");
+        if (!_staminaItemApi) _staminaItemApi = new ConfigStaminaItemRecovery();
+        const std::vector<TUserItem> items = UserItemLogic::getStaminaRecoveryItems();
+        if (!items.empty()) {
+            _staminaItemApi->setDelegate(this);
+            _staminaItemApi->setUseItem(items.front().itemId, 1);
+            _staminaItemApi->sendTo(reqpath::ConfigStaminaItemRecovery::recover, true, false);
+        }
+        shown->close();
+    });
+    popup->setCallbackOnCancel([](QuestStaminaRecoverConfirmPopup* shown) {
+        playSE("11002");
+        shown->close();
+    });
+    popup->setDispItemData(itemId, count);
+    addChild(popup, QuestStaminaRecoverConfirmPopup::kZOrder);
+    popup->open();
+}
+
+void QuestListLayer::showQuestListRecoverStaminaPopup() {
+    QuestStaminaRecoverConfirmPopup* popup = QuestStaminaRecoverConfirmPopup::createPopup();
+    if (!popup) return;
+    popup->setName(QuestStaminaRecoverConfirmPopup::kPopupName);
+    popup->setDispData();
+    popup->setCallbackOnCancel([](QuestStaminaRecoverConfirmPopup* shown) {
+        playSE("11002");
+        shown->close();
+    });
+    popup->setCallbackOnOk([this](QuestStaminaRecoverConfirmPopup* shown) {
+        playSE("11001");
+        const TCoin& coins = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
+        if (coins.coin + coins.fCoin < 1) {
+            viewDoubleButtonPopup(lang("01193"), lang("01194"),
+                                  engine::CallFunc::create([this] { hidePopup(false); }), lang("01195"),
+                                  engine::CallFunc::create([] {
+                                      ApplicationManager::getInstance()->changeSceneExec(
+                                          SceneBuildInfo(SCENE_SHOP_COIN, nullptr));
+                                  }),
+                                  "");
+        } else if (CommonRemindPopup* remind = CommonRemindPopup::createPopup()) {
+            remind->setName("pelmora-popup-CommonRemindPopup");
+            remind->setDisplayText(lang("01196"));
+            remind->setCallbackOnSelect([](CommonRemindPopup* shown) {
+                playSE("11001");
+                shown->close();
+                // waits for ConfigShopRecoverStamina: "sales/shop/recover/stamina" with coins.
+            });
+            remind->setCallbackOnClose([](CommonRemindPopup* shown) {
+                playSE("11002");
+                shown->close();
+            });
+            remind->show(this);
+            remind->open();
+        }
+        shown->close();
+    });
+    addChild(popup, QuestStaminaRecoverConfirmPopup::kZOrder);
+    popup->open();
 }
 
 void QuestListLayer::hideLoadingCondition() {

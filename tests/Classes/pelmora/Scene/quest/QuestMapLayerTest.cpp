@@ -15,8 +15,11 @@
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMapScreens.h"
+#include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupBadgeDao.h"
@@ -31,6 +34,7 @@
 #include "Classes/pelmora/parts/main/AreaStoryListPopup.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
+#include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
@@ -388,7 +392,7 @@ TEST_F(QuestMapLayerTest, ARefusedLimitStatusStillListsTheQuestsAndLiftsTheCover
 
 TEST_F(QuestMapLayerTest, TheRowChecksDecideWhereATapLeads) {
     reachAreaMap();
-    enum Outcome { SUPPORTERS, FINISH, POPUP };
+    enum Outcome { SUPPORTERS, FINISH, POPUP, RECOVER };
     struct Case {
         const char* what;
         int questStatus;
@@ -404,7 +408,7 @@ TEST_F(QuestMapLayerTest, TheRowChecksDecideWhereATapLeads) {
         {"no plays left", 1, 0, 50, 50, 100, 0, POPUP, "QuestListLayer-ReachLimitPopup"},
         {"more cards than the box", 1, 0, 50, 50, 0, -1, POPUP, ""},
         {"cost over the stamina limit", 1, 60, 50, 50, 100, -1, POPUP, ""},
-        {"stamina short", 1, 40, 30, 50, 100, -1, POPUP, "QuestListRecoverStamina"},
+        {"stamina short", 1, 40, 30, 50, 100, -1, RECOVER, ""},
         {"stamina equal to the cost", 1, 30, 30, 50, 100, 2, SUPPORTERS, ""},
     };
     for (const Case& c : cases) {
@@ -450,6 +454,8 @@ TEST_F(QuestMapLayerTest, TheRowChecksDecideWhereATapLeads) {
         } else {
             EXPECT_TRUE(opened.empty());
         }
+        EXPECT_EQ(list->getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName) != nullptr,
+                  c.outcome == RECOVER);
         if (c.outcome == POPUP) {
             ASSERT_NE(list->getCurrentPopup(), nullptr);
             if (*c.popupName) {
@@ -525,6 +531,93 @@ TEST_F(QuestMapLayerTest, TheStoryButtonOpensTheAreaStoriesOnceTheMapTakesTaps) 
     popup->getCallbackOnCancel()(popup);
     EXPECT_TRUE(
         pumpUntil([&] { return map->getChildByName(QuestMapLayer::kAreaStoryPopupName) == nullptr; }, 3s));
+}
+
+// Short of stamina: an owned recovery item is offered and used; without one the coin
+// recovery, which with no coins at all leads to the coin shop instead.
+TEST_F(QuestMapLayerTest, AQuestShortOfStaminaOffersTheItemOrTheCoinRecovery) {
+    reachAreaMap();
+    MQuestGroup group = MQuestGroupDao::selectById(101);
+    group.playCost = 40;
+    MQuestGroupDao::updateEntity(group);
+    TAccount account = TAccountDao::selectById(kAccount);
+    account.stamina = 10;
+    account.staminaLimit = 50;
+    TAccountDao::updateEntity(account);
+    TCoin coins;
+    coins.accountId = kAccount;
+    TCoinDao::updateEntity(coins);
+
+    QuestListLayer* list = reachQuestList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(tapNode("quest_row_0"));
+    auto* confirm = dynamic_cast<QuestStaminaRecoverConfirmPopup*>(
+        list->getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName));
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return confirm->getState() == PelmoraPopupBase::kOpen; }, 2s));
+    confirm->okCallback(confirm);
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            PelmoraPopupBase* p = list->getCurrentPopup();
+            return p && p->getState() == PelmoraPopupBase::kOpen;
+        },
+        2s));
+    EXPECT_EQ(
+        findNamed(engine::Director::getInstance()->getRunningScene(), "pelmora-popup-CommonRemindPopup"),
+        nullptr)
+        << "no coins: the shop is offered instead";
+    list->hidePopup(false);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return list->getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName) == nullptr; }, 3s));
+
+    ASSERT_TRUE(pumpUntil([&] { return list->getCurrentPopup() == nullptr; }, 3s));
+    frames(10);
+    coins.fCoin = 1;
+    TCoinDao::updateEntity(coins);
+    ASSERT_TRUE(tapNode("quest_row_0"));
+    confirm = dynamic_cast<QuestStaminaRecoverConfirmPopup*>(
+        list->getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName));
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return confirm->getState() == PelmoraPopupBase::kOpen; }, 2s));
+    confirm->okCallback(confirm);
+    auto* remind = dynamic_cast<PelmoraPopupBase*>(
+        findNamed(engine::Director::getInstance()->getRunningScene(), "pelmora-popup-CommonRemindPopup"));
+    ASSERT_NE(remind, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return remind->getState() == PelmoraPopupBase::kOpen; }, 2s));
+    list->keyBackClicked(nullptr); // closes the reminder
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return findNamed(engine::Director::getInstance()->getRunningScene(),
+                             "pelmora-popup-CommonRemindPopup") == nullptr &&
+                   list->getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName) == nullptr;
+        },
+        3s));
+
+    frames(10);
+    // With a recovery item the item is offered and used.
+    MItem item;
+    item.itemId = 51;
+    item.itemType = 10;
+    MItemDao::updateEntity(item);
+    TUserItem owned;
+    owned.accountId = kAccount;
+    owned.itemId = 51;
+    owned.num = 2;
+    TUserItemDao::updateEntity(owned);
+    server->setReply("sales/shop/recover/stamina/item", R"({"status":0,"result":{}})");
+    ASSERT_TRUE(tapNode("quest_row_0"));
+    confirm = dynamic_cast<QuestStaminaRecoverConfirmPopup*>(
+        list->getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName));
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return confirm->getState() == PelmoraPopupBase::kOpen; }, 2s));
+    confirm->okCallback(confirm);
+    EXPECT_TRUE(pumpUntil([&] { return count("sales/shop/recover/stamina/item") == 1; }, 5s));
+    bool itemSent = false;
+    for (const fixture::RecordedRequest& r : server->requests())
+        if (r.apiPath == "sales/shop/recover/stamina/item")
+            itemSent = r.paramText.find("\"itemId\":51") != std::string::npos;
+    EXPECT_TRUE(itemSent);
+    pumpUntil([&] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s);
 }
 
 } // namespace
