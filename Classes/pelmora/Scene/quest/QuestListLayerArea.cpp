@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigStaminaItemRecovery.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestStaminaRecovery.h"
 #include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
@@ -16,7 +17,6 @@
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MQuestGroupCustomDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
-#include "Classes/pelmora/data/TCoinDao.h"
 #include "Classes/pelmora/data/TUserItem.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
@@ -31,7 +31,6 @@
 #include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/Caption.h"
-#include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
@@ -302,44 +301,7 @@ void QuestListLayer::showStaminaRecoveryItemPopup(long itemId, int count) {
 }
 
 void QuestListLayer::showQuestListRecoverStaminaPopup() {
-    QuestStaminaRecoverConfirmPopup* popup = QuestStaminaRecoverConfirmPopup::createPopup();
-    if (!popup) return;
-    popup->setName(QuestStaminaRecoverConfirmPopup::kPopupName);
-    popup->setDispData();
-    popup->setCallbackOnCancel([](QuestStaminaRecoverConfirmPopup* shown) {
-        playSE("11002");
-        shown->close();
-    });
-    popup->setCallbackOnOk([this](QuestStaminaRecoverConfirmPopup* shown) {
-        playSE("11001");
-        const TCoin& coins = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
-        if (coins.coin + coins.fCoin < 1) {
-            viewDoubleButtonPopup(lang("01193"), lang("01194"),
-                                  engine::CallFunc::create([this] { hidePopup(false); }), lang("01195"),
-                                  engine::CallFunc::create([] {
-                                      ApplicationManager::getInstance()->changeSceneExec(
-                                          SceneBuildInfo(SCENE_SHOP_COIN, nullptr));
-                                  }),
-                                  "");
-        } else if (CommonRemindPopup* remind = CommonRemindPopup::createPopup()) {
-            remind->setName("pelmora-popup-CommonRemindPopup");
-            remind->setDisplayText(lang("01196"));
-            remind->setCallbackOnSelect([](CommonRemindPopup* shown) {
-                playSE("11001");
-                shown->close();
-                // waits for ConfigShopRecoverStamina: "sales/shop/recover/stamina" with coins.
-            });
-            remind->setCallbackOnClose([](CommonRemindPopup* shown) {
-                playSE("11002");
-                shown->close();
-            });
-            remind->show(this);
-            remind->open();
-        }
-        shown->close();
-    });
-    addChild(popup, QuestStaminaRecoverConfirmPopup::kZOrder);
-    popup->open();
+    QuestStaminaRecovery::showCoinRecovery(this, {"01193", "01194", "01195", "01196"});
 }
 
 void QuestListLayer::hideLoadingCondition() {

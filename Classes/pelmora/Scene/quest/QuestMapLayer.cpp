@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestStaminaRecovery.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -299,9 +300,7 @@ void QuestMapLayer::showCardLimitOverPopup() {
 }
 
 void QuestMapLayer::showQuestListRecoverStaminaPopup() {
-    // Waits for QuestStaminaRecoverConfirmPopup; until then the player is told and stays.
-    viewSingleButtonPopup(lang("01192"), lang("10001"),
-                          engine::CallFunc::create([this] { hidePopup(false); }), "");
+    QuestStaminaRecovery::showCoinRecovery(this, {"01217", "01218", "01219", "01220"});
 }
 
 void QuestMapLayer::onClickedStory(engine::Ref*, unsigned int) {

@@ -620,6 +620,31 @@ TEST_F(QuestMapLayerTest, AQuestShortOfStaminaOffersTheItemOrTheCoinRecovery) {
     pumpUntil([&] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s);
 }
 
+TEST_F(QuestMapLayerTest, TheMapsCoinRecoveryLeadsToTheShopWithoutCoins) {
+    reachAreaMap();
+    recordScreen(SCENE_SHOP_COIN);
+    TCoin coins;
+    coins.accountId = kAccount;
+    TCoinDao::updateEntity(coins);
+    QuestMapLayer* map = topLayer<QuestMapLayer>();
+    map->showQuestListRecoverStaminaPopup();
+    auto* confirm = dynamic_cast<QuestStaminaRecoverConfirmPopup*>(
+        map->getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName));
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return confirm->getState() == PelmoraPopupBase::kOpen; }, 2s));
+    confirm->okCallback(confirm);
+    PelmoraPopupBase* offer = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            offer = map->getCurrentPopup();
+            return offer && offer->getState() == PelmoraPopupBase::kOpen;
+        },
+        2s));
+    offer->pressButton(1);
+    EXPECT_TRUE(pumpUntil([&] { return !opened.empty(); }, 5s));
+    EXPECT_EQ(opened, std::vector<int>{SCENE_SHOP_COIN});
+}
+
 } // namespace
 
 TEST_F(QuestMapLayerTest, AnOpenWarehousePopupTakesTheBackKeyOnTheMapAndTheList) {
