@@ -28,6 +28,8 @@
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/download/EventBannerLoader.h"
+#include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/logic/DateUtil.h"
@@ -51,12 +53,16 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/utils/TimeUtil.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/2d/SpriteFrame.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/LayoutWidget.h"
 #include "engine/ui/TableViewCell.h"
 
@@ -172,7 +178,7 @@ engine::SEL_CCControlHandler QuestListLayer::onResolveCCBCCControlSelector(engin
     if (n == "pressedSelectGentle") return cccontrol_selector(QuestListLayer::pressedSelectGentle);
     if (n == "pressedSelectCute") return cccontrol_selector(QuestListLayer::pressedSelectCute);
     if (n == "pressedSelectSexy") return cccontrol_selector(QuestListLayer::pressedSelectSexy);
-    // waits for BannerLogic's banner actions on this screen: "onClickedBanner".
+    if (n == "onClickedBanner") return cccontrol_selector(QuestListLayer::onClickedBanner);
     return nullptr;
 }
 
@@ -258,6 +264,18 @@ void QuestListLayer::recievedEventQuestList(float) {
     if (!_isEnterFinished) return;
     unscheduleRecievedEventQuestList();
     if (_pageState == 0) hideLoadingLayer(0, 0);
+    if (isShowBanner()) {
+        if (auto* button = dynamic_cast<engine::ControlButton*>(getObject("btn_banner"))) {
+            if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(_banner.imageId)) {
+                const engine::Size size = texture->getContentSize();
+                button->setBackgroundSpriteFrameForState(
+                    engine::SpriteFrame::createWithTexture(texture,
+                                                           engine::Rect(0, 0, size.width, size.height)),
+                    engine::Control::State::NORMAL);
+                button->setVisible(true);
+            }
+        }
+    }
     if (gotoRankingRewardAnim()) return;
     setupCardAndVoice();
     createTable();
@@ -638,6 +656,11 @@ bool QuestListLayer::showQuestEmptyPopup() {
                           }),
                           "pelmora-popup-QuestEmptyPopup");
     return true;
+}
+
+void QuestListLayer::onClickedBanner(engine::Ref*, unsigned int) {
+    playSE("11001");
+    BannerLogic::getBannerAction(_banner, 0).execute(this);
 }
 
 void QuestListLayer::changeSceneToStoryList() {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ class CallFunc;
 }
 class ConfigEventBonusTime;
 class ConfigStaminaItemRecovery;
+class EventBannerLoader;
 class MPlanEvent;
 
 class QuestListLayer : public PelmoraCoreLayer,
@@ -189,6 +191,7 @@ public:
     void resetOffset(int tab);
     void checkSupportTutorial();
     void onClickedStory(engine::Ref* sender, unsigned int event);
+    void onClickedBanner(engine::Ref* sender, unsigned int event);
     AbstractListboxView* getSupporterListView() const { return _supporterListView; }
     const std::vector<ConfigSupporter*>& getShownSupporters() const { return _shownSupporters; }
 
@@ -222,9 +225,10 @@ public:
     int _areaGroupEffectId = 0;
     bool _limitStatusReceived = false;
     bool _eventQuestListReceived = false;
-    ImprovedPageView* _pageView = nullptr; // child of "node_scroll"
-    std::int64_t _arrowQuestId = -1;       // the quest a guide arrow points at; -1 none
-    MBanner _banner;                       // bannerId 0: none
+    ImprovedPageView* _pageView = nullptr;            // child of "node_scroll"
+    std::int64_t _arrowQuestId = -1;                  // the quest a guide arrow points at; -1 none
+    MBanner _banner;                                  // bannerId 0: none
+    std::unique_ptr<EventBannerLoader> _bannerLoader; // made on first use
 
     // Supporter page
     ConfigSupporterList* _supporterListApi = nullptr;             // not owned: the process-wide list

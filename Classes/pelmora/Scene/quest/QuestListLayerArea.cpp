@@ -25,6 +25,7 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupCompItemDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/download/EventBannerLoader.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/DetailAreaChangeLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
@@ -317,8 +318,12 @@ void QuestListLayer::setEmptyStoryLabel(const std::string& text) {
 }
 
 void QuestListLayer::dispQuestIconWithTopBar() {
-    // waits for the area banner of the supporter panel (EventBannerLoader): the icons load at once.
-    loadQuestIcon();
+    if (_banner.bannerId != 0) {
+        if (!_bannerLoader) _bannerLoader = std::make_unique<EventBannerLoader>();
+        _bannerLoader->load(_banner, [this] { loadQuestIcon(); });
+    } else {
+        loadQuestIcon();
+    }
     setNodePositionY("_topBar", getHeaderSize());
     setNodeVisible("node_base", true);
 }

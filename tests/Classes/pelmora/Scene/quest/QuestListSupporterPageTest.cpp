@@ -18,6 +18,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/quest/SupporterListTab.h"
 #include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/base/Clock.h"
 #include "engine/events/Touch.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
@@ -47,6 +48,7 @@ protected:
         QuestListLayer::_scrollOffsetYList.fill(0);
     }
     void TearDown() override {
+        engine::clock::useWallTime();
         StartupRoadFixture::TearDown();
         ConfigMypage::destroyInstance();
         ConfigQuest::destroyInstance();
@@ -112,6 +114,8 @@ protected:
 
 TEST_F(QuestListSupporterPageTest, TheFetchedSupportersStandOnPageOneAndTheChosenOneOpensTheParty) {
     reachHome();
+    // The app's clock follows the frames, as the scheduler does.
+    engine::clock::useSteppedTime();
     ConfigQuest* quest = ConfigQuest::getInstance();
     quest->areaGroupId = 1;
     quest->selectAreaId = 1;
@@ -119,15 +123,15 @@ TEST_F(QuestListSupporterPageTest, TheFetchedSupportersStandOnPageOneAndTheChose
     app->changeSceneExec(
         SceneBuildInfo(SCENE_QUEST_LIST, new QuestListLayerParameter(SCENE_QUEST_MAP_DETAIL, 1, false)));
     ASSERT_TRUE(pumpUntil([&] { return count("quest/play/support") == 1; }, 10s));
-    // The reply is at hand within a frame or two; the list still waits out half a second.
-    int waited = 0;
-    while (!(topLayer<QuestListLayer>() && topLayer<QuestListLayer>()->getSupporterListView()) &&
-           waited < 100) {
-        frames(1);
-        ++waited;
-    }
-    EXPECT_GE(waited, 13) << "frames of 1/30 s before the list";
-    EXPECT_LT(waited, 100);
+    // However soon the reply comes, the list shows half a second after the request.
+    QuestListLayer* shown = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            shown = topLayer<QuestListLayer>();
+            return shown && shown->getSupporterListView();
+        },
+        10s));
+    EXPECT_GE(engine::clock::now() - shown->_supporterRequestTime, 0.5 - 1e-6);
     QuestListLayer* list = waitSupporterPage();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(count("quest/play/support"), 1);
