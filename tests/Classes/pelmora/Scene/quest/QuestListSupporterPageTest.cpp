@@ -21,51 +21,28 @@
 #include "engine/base/Clock.h"
 #include "engine/events/Touch.h"
 #include "engine/ui/ControlButton.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/Classes/pelmora/Scene/quest/QuestScreenFixture.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-template <class T> T* topLayer() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene) return nullptr;
-    for (engine::Node* child : scene->getChildren())
-        if (auto* layer = dynamic_cast<T*>(child)) return layer;
-    return nullptr;
-}
+using questscreen::topLayer;
 
-class QuestListSupporterPageTest : public StartupRoadFixture {
+class QuestListSupporterPageTest : public questscreen::QuestScreenFixture {
 protected:
     void SetUp() override {
-        StartupRoadFixture::SetUp();
-        registerHomeScreens();
-        registerQuestMapScreens();
-        registered.push_back(SCENE_TOP_PAGE);
-        registered.push_back(SCENE_QUEST_LIST);
+        QuestScreenFixture::SetUp();
         ConfigSupporterList::destroyInstance();
         QuestListLayer::_keepScrollOffsetY = false;
         QuestListLayer::_scrollOffsetYList.fill(0);
     }
     void TearDown() override {
         engine::clock::useWallTime();
-        StartupRoadFixture::TearDown();
-        ConfigMypage::destroyInstance();
-        ConfigQuest::destroyInstance();
+        QuestScreenFixture::TearDown();
         ConfigSupporterList::destroyInstance();
     }
 
-    void reachHome() {
-        startServer("main-road");
-        server->setReply("/json/json_6009_uo.json", R"({"assetslist": []})");
-        recordScreen(SCENE_QUEST_MEMBER);
-        recordScreen(SCENE_SUPPORTER_EDIT);
-        openTitle();
-        tapAndLogIn();
-        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
-        ASSERT_TRUE(
-            pumpUntil([&] { return topLayer<MyPageLayer>() && !topLayer<MyPageLayer>()->uiLocked; }, 10s));
-    }
     // The quest list of area 1 opened on its supporter page for quest 1001, its list shown.
     QuestListLayer* openSupporterPage() {
         ConfigQuest* quest = ConfigQuest::getInstance();
@@ -88,10 +65,6 @@ protected:
             return nullptr;
         return topLayer<QuestListLayer>();
     }
-    int count(const std::string& path) const {
-        const std::vector<std::string> paths = server->apiPaths();
-        return static_cast<int>(std::count(paths.begin(), paths.end(), path));
-    }
     static bool visible(QuestListLayer* list, const char* member) {
         engine::Node* node = list->getObject(member);
         return node && node->isVisible();
@@ -113,7 +86,7 @@ protected:
 };
 
 TEST_F(QuestListSupporterPageTest, TheFetchedSupportersStandOnPageOneAndTheChosenOneOpensTheParty) {
-    reachHome();
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
     // The app's clock follows the frames, as the scheduler does.
     engine::clock::useSteppedTime();
     ConfigQuest* quest = ConfigQuest::getInstance();
@@ -157,7 +130,7 @@ TEST_F(QuestListSupporterPageTest, TheFetchedSupportersStandOnPageOneAndTheChose
 }
 
 TEST_F(QuestListSupporterPageTest, KeptSupportersComeBackAfterThePrinceDetailAndAreFetchedAgainOtherwise) {
-    reachHome();
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
     ASSERT_NE(openSupporterPage(), nullptr);
     ASSERT_EQ(count("quest/play/support"), 1);
 
@@ -182,7 +155,7 @@ TEST_F(QuestListSupporterPageTest, KeptSupportersComeBackAfterThePrinceDetailAnd
 }
 
 TEST_F(QuestListSupporterPageTest, AnEmptyTabKeepsTheListBoxAndPullsTheUpdateFrameOut) {
-    reachHome();
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
     QuestListLayer* list = openSupporterPage();
     ASSERT_NE(list, nullptr);
     AbstractListboxView* view = list->getSupporterListView();
@@ -202,7 +175,7 @@ TEST_F(QuestListSupporterPageTest, AnEmptyTabKeepsTheListBoxAndPullsTheUpdateFra
 }
 
 TEST_F(QuestListSupporterPageTest, TheUpdateFrameFollowsAFingerThatMovesMoreThanSixPoints) {
-    reachHome();
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
     QuestListLayer* list = openSupporterPage();
     ASSERT_NE(list, nullptr);
     ASSERT_FALSE(list->_isSupporterFrameShown);
@@ -222,7 +195,7 @@ TEST_F(QuestListSupporterPageTest, TheUpdateFrameFollowsAFingerThatMovesMoreThan
 }
 
 TEST_F(QuestListSupporterPageTest, TheUpdateIsAskedOnceAndFetchesTheCurrentTabOnly) {
-    reachHome();
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
     QuestListLayer* list = openSupporterPage();
     ASSERT_NE(list, nullptr);
     list->updateSupport();
@@ -253,7 +226,7 @@ TEST_F(QuestListSupporterPageTest, TheUpdateIsAskedOnceAndFetchesTheCurrentTabOn
 }
 
 TEST_F(QuestListSupporterPageTest, TheFilterMarksItsButtonAndTheBannerMovesTheTabsOnce) {
-    reachHome();
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
     QuestListLayer* list = openSupporterPage();
     ASSERT_NE(list, nullptr);
     const char* buttons[] = {"_allBtn", "_passionBtn", "_coolBtn", "_gentleBtn", "_cuteBtn", "_sexyBtn"};
@@ -282,7 +255,7 @@ TEST_F(QuestListSupporterPageTest, TheFilterMarksItsButtonAndTheBannerMovesTheTa
 }
 
 TEST_F(QuestListSupporterPageTest, BackOnTheSupporterPageReturnsToTheQuestsAndBackAgainLeaves) {
-    reachHome();
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
     QuestListLayer* list = openSupporterPage();
     ASSERT_NE(list, nullptr);
     const engine::Vec2 offset = list->getSupporterListView()->getContentOffset();

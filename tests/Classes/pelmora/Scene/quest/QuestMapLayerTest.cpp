@@ -38,65 +38,37 @@
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/Classes/pelmora/Scene/quest/QuestScreenFixture.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 constexpr std::int64_t kAccount = 100001;
 
-engine::Node* findNamed(engine::Node* node, const std::string& name) {
-    if (!node) return nullptr;
-    if (node->getName() == name) return node;
-    for (engine::Node* child : node->getChildren())
-        if (engine::Node* found = findNamed(child, name)) return found;
-    return nullptr;
-}
+using questscreen::findNamed;
+using questscreen::topLayer;
 
-template <class T> T* topLayer() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene) return nullptr;
-    for (engine::Node* child : scene->getChildren())
-        if (auto* layer = dynamic_cast<T*>(child)) return layer;
-    return nullptr;
-}
-
-class QuestMapLayerTest : public StartupRoadFixture {
+class QuestMapLayerTest : public questscreen::QuestScreenFixture {
 protected:
     void SetUp() override {
-        StartupRoadFixture::SetUp();
-        registerHomeScreens();
-        registerQuestMapScreens();
-        registered.push_back(SCENE_TOP_PAGE);
-        registered.push_back(SCENE_QUEST_MAP_DETAIL);
-        registered.push_back(SCENE_QUEST_LIST);
+        QuestScreenFixture::SetUp();
         QuestMapDetail::areaIdList.clear();
     }
     void TearDown() override {
-        StartupRoadFixture::TearDown();
-        ConfigMypage::destroyInstance();
-        ConfigQuest::destroyInstance();
+        QuestScreenFixture::TearDown();
         ConfigQuestRoadBonus::destroyInstance();
         QuestMapDetail::areaIdList.clear();
     }
 
     // Home on the main-road account, then the area map of area group 1.
     void reachAreaMap() {
-        startServer("main-road");
-        // The screens here do not need the scenario's downloads.
-        server->setReply("/json/json_6009_uo.json", emptyAssetList());
-        recordScreen(SCENE_SELECT_SUPPORTER);
-        openTitle();
-        tapAndLogIn();
-        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
-        ASSERT_TRUE(
-            pumpUntil([&] { return topLayer<MyPageLayer>() && !topLayer<MyPageLayer>()->uiLocked; }, 10s));
+        reachHome({SCENE_SELECT_SUPPORTER});
+        if (HasFatalFailure()) return;
         ConfigQuest::getInstance()->areaGroupId = 1;
         app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
         ASSERT_TRUE(reach(SCENE_QUEST_MAP_DETAIL));
         ASSERT_TRUE(pumpUntil([&] { return topLayer<QuestMapLayer>() && idle(); }, 10s));
     }
-    static std::string emptyAssetList() { return R"({"assetslist": []})"; }
     bool tapNode(const std::string& name) {
         engine::Node* node = findNamed(engine::Director::getInstance()->getRunningScene(), name);
         if (!node || !node->getParent()) return false;
@@ -109,10 +81,6 @@ protected:
     static bool coverShown(PelmoraCoreLayer* layer) {
         LoadingLayerModule* m = layer->getLoadingLayerModule();
         return m && m->getFadeLayer() != nullptr;
-    }
-    int count(const std::string& path) const {
-        const std::vector<std::string> paths = server->apiPaths();
-        return static_cast<int>(std::count(paths.begin(), paths.end(), path));
     }
     // The quest list of area 1, its rows built and shown.
     QuestListLayer* reachQuestList() {
@@ -550,12 +518,17 @@ TEST_F(QuestMapLayerTest, AQuestShortOfStaminaOffersTheItemOrTheCoinRecovery) {
 
     QuestListLayer* list = reachQuestList();
     ASSERT_NE(list, nullptr);
-    ASSERT_TRUE(tapNode("quest_row_0"));
-    auto* confirm = dynamic_cast<QuestStaminaRecoverConfirmPopup*>(
-        list->getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName));
-    ASSERT_NE(confirm, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return confirm->getState() == PelmoraPopupBase::kOpen; }, 2s));
-    confirm->okCallback(confirm);
+    // A tap on the row, then OK on the recovery confirmation once it is open.
+    auto tapAndConfirm = [&] {
+        if (!tapNode("quest_row_0")) return false;
+        auto* confirm = dynamic_cast<QuestStaminaRecoverConfirmPopup*>(
+            list->getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName));
+        if (!confirm || !pumpUntil([&] { return confirm->getState() == PelmoraPopupBase::kOpen; }, 2s))
+            return false;
+        confirm->okCallback(confirm);
+        return true;
+    };
+    ASSERT_TRUE(tapAndConfirm());
     ASSERT_TRUE(pumpUntil(
         [&] {
             PelmoraPopupBase* p = list->getCurrentPopup();
@@ -574,12 +547,7 @@ TEST_F(QuestMapLayerTest, AQuestShortOfStaminaOffersTheItemOrTheCoinRecovery) {
     frames(10);
     coins.fCoin = 1;
     TCoinDao::updateEntity(coins);
-    ASSERT_TRUE(tapNode("quest_row_0"));
-    confirm = dynamic_cast<QuestStaminaRecoverConfirmPopup*>(
-        list->getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName));
-    ASSERT_NE(confirm, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return confirm->getState() == PelmoraPopupBase::kOpen; }, 2s));
-    confirm->okCallback(confirm);
+    ASSERT_TRUE(tapAndConfirm());
     auto* remind = dynamic_cast<PelmoraPopupBase*>(
         findNamed(engine::Director::getInstance()->getRunningScene(), "pelmora-popup-CommonRemindPopup"));
     ASSERT_NE(remind, nullptr);
@@ -605,12 +573,7 @@ TEST_F(QuestMapLayerTest, AQuestShortOfStaminaOffersTheItemOrTheCoinRecovery) {
     owned.num = 2;
     TUserItemDao::updateEntity(owned);
     server->setReply("sales/shop/recover/stamina/item", R"({"status":0,"result":{}})");
-    ASSERT_TRUE(tapNode("quest_row_0"));
-    confirm = dynamic_cast<QuestStaminaRecoverConfirmPopup*>(
-        list->getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName));
-    ASSERT_NE(confirm, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return confirm->getState() == PelmoraPopupBase::kOpen; }, 2s));
-    confirm->okCallback(confirm);
+    ASSERT_TRUE(tapAndConfirm());
     EXPECT_TRUE(pumpUntil([&] { return count("sales/shop/recover/stamina/item") == 1; }, 5s));
     bool itemSent = false;
     for (const fixture::RecordedRequest& r : server->requests())
