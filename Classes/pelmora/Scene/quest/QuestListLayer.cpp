@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
+#include "Classes/pelmora/Scene/quest/QuestStaminaRecovery.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/core/ResourceLogger.h"
@@ -537,11 +538,7 @@ void QuestListLayer::tableCellTouched(engine::TableView*, engine::TableViewCell*
             return;
         }
         if (cost > account.stamina && cost != 0) {
-            if (UserItemLogic::isHaveStaminaRecoveryItem())
-                showStaminaRecoveryItemPopup(
-                    static_cast<long>(UserItemLogic::getStaminaRecoveryItems().front().itemId), 1);
-            else
-                showQuestListRecoverStaminaPopup();
+            QuestStaminaRecovery::offerRecovery(this, _staminaItemApi, QuestStaminaRecovery::kQuestListTexts);
             return;
         }
     }

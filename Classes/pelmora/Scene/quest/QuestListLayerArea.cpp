@@ -278,31 +278,11 @@ void QuestListLayer::dispSuddenQuestPopup() {
 }
 
 void QuestListLayer::showStaminaRecoveryItemPopup(long itemId, int count) {
-    QuestStaminaRecoverConfirmPopup* popup = QuestStaminaRecoverConfirmPopup::createPopup();
-    if (!popup) return;
-    popup->setName(QuestStaminaRecoverConfirmPopup::kPopupName);
-    popup->setCallbackOnOk([this](QuestStaminaRecoverConfirmPopup* shown) {
-        playSE("11001");
-        if (!_staminaItemApi) _staminaItemApi = new ConfigStaminaItemRecovery();
-        const std::vector<TUserItem> items = UserItemLogic::getStaminaRecoveryItems();
-        if (!items.empty()) {
-            _staminaItemApi->setDelegate(this);
-            _staminaItemApi->setUseItem(items.front().itemId, 1);
-            _staminaItemApi->sendTo(reqpath::ConfigStaminaItemRecovery::recover, true, false);
-        }
-        shown->close();
-    });
-    popup->setCallbackOnCancel([](QuestStaminaRecoverConfirmPopup* shown) {
-        playSE("11002");
-        shown->close();
-    });
-    popup->setDispItemData(itemId, count);
-    addChild(popup, QuestStaminaRecoverConfirmPopup::kZOrder);
-    popup->open();
+    QuestStaminaRecovery::showItemRecovery(this, _staminaItemApi, itemId, count);
 }
 
 void QuestListLayer::showQuestListRecoverStaminaPopup() {
-    QuestStaminaRecovery::showCoinRecovery(this, {"01193", "01194", "01195", "01196"});
+    QuestStaminaRecovery::showCoinRecovery(this, QuestStaminaRecovery::kQuestListTexts);
 }
 
 void QuestListLayer::hideLoadingCondition() {

@@ -1,5 +1,8 @@
 #include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
+#include "Classes/pelmora/Config/ConfigStaminaItemRecovery.h"
 #include "Classes/pelmora/Scene/quest/QuestStaminaRecovery.h"
+#include "Classes/pelmora/data/quest/MQuestGroupAreaStoryAppearanceDao.h"
+#include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -39,6 +42,7 @@
 bool QuestMapLayer::_isAreaStoryRedirectPending = false;
 
 namespace {
+
 std::string lang(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
 }
@@ -66,6 +70,10 @@ QuestMapLayer::QuestMapLayer() {
 
 QuestMapLayer::~QuestMapLayer() {
     if (ConfigQuest::getInstance()->getDelegate() == this) ConfigQuest::getInstance()->setDelegate(nullptr);
+    if (_staminaItemRecovery) {
+        _staminaItemRecovery->setDelegate(nullptr);
+        _staminaItemRecovery->release();
+    }
 }
 
 bool QuestMapLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
@@ -151,6 +159,22 @@ void QuestMapLayer::onEnter() {
 
     setNodeVisible("node_story", false);
     setBtnEnable("btn_story", false);
+    // World 2/3 maps offer the area stories when a quest group of the country has one.
+    if (_isWorld2TypeMap) {
+        bool found = false;
+        for (const MArea& area : MAreaCustomDao::selectByAreaGroupId(id)) {
+            for (const MQuestGroup& group : MQuestGroupCustomDao::selectByAreaId(area.areaId)) {
+                if ((group.questGroupType == 12 || group.questGroupType == 20) &&
+                    MQuestGroupAreaStoryAppearanceDao::isById(group.questGroupId)) {
+                    found = true;
+                    break;
+                }
+            }
+            if (found) break;
+        }
+        setNodeVisible("node_story", found);
+        setBtnEnable("btn_story", found);
+    }
     if (_eventMapState == 0) {
         setNodeVisible("_eventMenuNode", false);
         setNodeVisible("node_event_point", false);
@@ -179,7 +203,19 @@ void QuestMapLayer::setupMapDetail(int prefix, std::int64_t areaGroupId) {
     });
     _mapDetail->world2Type = _isWorld2TypeMap;
     _mapDetail->setCallbackCardLimitOver([this](QuestMapDetail*) { showCardLimitOverPopup(); });
-    _mapDetail->setCallbackStamina([this](QuestMapDetail*) { showQuestListRecoverStaminaPopup(); });
+    _mapDetail->setCallbackStamina([this](QuestMapDetail*) {
+        QuestStaminaRecovery::offerRecovery(this, _staminaItemRecovery, QuestStaminaRecovery::kAreaMapTexts);
+    });
+    _mapDetail->setCallbackStoryBadge([this](int count) {
+        auto* button = getObject("btn_story");
+        LabeledAttensionBadge* badge = button ? LabeledAttensionBadge::createFromFile() : nullptr;
+        if (!badge) return;
+        badge->setName(kStoryBadgeName);
+        badge->setLabelText(std::to_string(count));
+        const engine::Size size = button->getContentSize();
+        badge->setPosition(engine::Vec2(size.width * 0.5f + 15, size.height * 0.5f + 15));
+        button->addChild(badge);
+    });
     _mapDetail->setCallbackStaminaOver([this](QuestMapDetail*) {
         viewSingleButtonPopup(lang("01213"), lang("10001"),
                               engine::CallFunc::create([this] { hidePopup(false); }), "");
@@ -300,7 +336,11 @@ void QuestMapLayer::showCardLimitOverPopup() {
 }
 
 void QuestMapLayer::showQuestListRecoverStaminaPopup() {
-    QuestStaminaRecovery::showCoinRecovery(this, {"01217", "01218", "01219", "01220"});
+    QuestStaminaRecovery::showCoinRecovery(this, QuestStaminaRecovery::kAreaMapTexts);
+}
+
+void QuestMapLayer::showStaminaRecoveryItemPopup(long itemId, int count) {
+    QuestStaminaRecovery::showItemRecovery(this, _staminaItemRecovery, itemId, count);
 }
 
 void QuestMapLayer::onClickedStory(engine::Ref*, unsigned int) {

@@ -1,7 +1,13 @@
 #include "Classes/pelmora/Scene/quest/QuestStaminaRecovery.h"
 
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigStaminaItemRecovery.h"
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/data/TUserItem.h"
+#include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/pelmora/parts/common/CommonRemindPopup.h"
 #include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -62,4 +68,40 @@ void QuestStaminaRecovery::showCoinRecovery(PelmoraCoreLayer* screen, const Text
     });
     screen->addChild(popup, QuestStaminaRecoverConfirmPopup::kZOrder);
     popup->open();
+}
+
+void QuestStaminaRecovery::showItemRecovery(PelmoraCoreLayer* screen, ConfigStaminaItemRecovery*& request,
+                                            long itemId, int count) {
+    if (!screen) return;
+    QuestStaminaRecoverConfirmPopup* popup = QuestStaminaRecoverConfirmPopup::createPopup();
+    if (!popup) return;
+    popup->setName(QuestStaminaRecoverConfirmPopup::kPopupName);
+    ConfigStaminaItemRecovery** held = &request;
+    popup->setCallbackOnOk([screen, held](QuestStaminaRecoverConfirmPopup* shown) {
+        playSE("11001");
+        if (!*held) *held = new ConfigStaminaItemRecovery();
+        const std::vector<TUserItem> items = UserItemLogic::getStaminaRecoveryItems();
+        if (!items.empty()) {
+            (*held)->setDelegate(screen);
+            (*held)->setUseItem(items.front().itemId, 1);
+            (*held)->sendTo(reqpath::ConfigStaminaItemRecovery::recover, true, false);
+        }
+        shown->close();
+    });
+    popup->setCallbackOnCancel([](QuestStaminaRecoverConfirmPopup* shown) {
+        playSE("11002");
+        shown->close();
+    });
+    popup->setDispItemData(itemId, count);
+    screen->addChild(popup, QuestStaminaRecoverConfirmPopup::kZOrder);
+    popup->open();
+}
+
+void QuestStaminaRecovery::offerRecovery(PelmoraCoreLayer* screen, ConfigStaminaItemRecovery*& request,
+                                         const Texts& texts) {
+    if (UserItemLogic::isHaveStaminaRecoveryItem())
+        showItemRecovery(screen, request,
+                         static_cast<long>(UserItemLogic::getStaminaRecoveryItems().front().itemId), 1);
+    else
+        showCoinRecovery(screen, texts);
 }

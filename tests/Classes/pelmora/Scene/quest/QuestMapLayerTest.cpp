@@ -22,6 +22,7 @@
 #include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupAreaStoryAppearanceDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupBadgeDao.h"
 #include "Classes/pelmora/data/quest/MQuestPlayLimitCountDao.h"
 #include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
@@ -180,6 +181,52 @@ TEST_F(QuestMapLayerTest, AWorld2MapUnlocksOnceItsFocusHasEnded) {
     EXPECT_TRUE(pumpUntil([&] { return map->isTouchReady(); }, 5s));
     EXPECT_FALSE(map->getMapDetail()->isTouchLocked);
     EXPECT_EQ(map->getMapDetail()->world2Type, 1);
+}
+
+// A world 2 country offers its area stories when one of its story quest groups has them;
+// the map part's story count stands on the story button.
+TEST_F(QuestMapLayerTest, AWorld2CountryWithAreaStoriesShowsTheStoryButton) {
+    reachAreaMap();
+    MAreaGroup country = MAreaGroupDao::selectById(1);
+    country.areaGroupId = 21;
+    country.worldId = 2;
+    MAreaGroupDao::updateEntity(country);
+    TAreaGroupStatus opened;
+    opened.accountId = kAccount;
+    opened.areaGroupId = 21;
+    TAreaGroupStatusDao::updateEntity(opened);
+    MArea area = MAreaDao::selectById(1);
+    area.areaId = 210;
+    area.areaGroupId = 21;
+    MAreaDao::updateEntity(area);
+    MQuestGroup group = MQuestGroupDao::selectById(101);
+    group.questGroupId = 2101;
+    group.areaId = 210;
+    group.questGroupType = 12;
+    MQuestGroupDao::updateEntity(group);
+    ConfigQuest::getInstance()->areaGroupId = 21;
+    auto openMap = [&] {
+        app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
+        return pumpUntil(
+            [&] {
+                return topLayer<QuestMapLayer>() && topLayer<QuestMapLayer>()->_isWorld2TypeMap && idle();
+            },
+            10s);
+    };
+    ASSERT_TRUE(openMap());
+    EXPECT_FALSE(topLayer<QuestMapLayer>()->getNodeVisible("node_story")) << "no area story yet";
+
+    MQuestGroupAreaStoryAppearance appearance;
+    appearance.questGroupId = 2101;
+    MQuestGroupAreaStoryAppearanceDao::updateEntity(appearance);
+    ASSERT_TRUE(openMap());
+    QuestMapLayer* map = topLayer<QuestMapLayer>();
+    EXPECT_TRUE(map->getNodeVisible("node_story"));
+    EXPECT_TRUE(map->getBtnEnable("btn_story"));
+    map->getMapDetail()->getCallbackStoryBadge()(3);
+    engine::Node* badge = map->getObject("btn_story")->getChildByName(QuestMapLayer::kStoryBadgeName);
+    ASSERT_NE(badge, nullptr);
+    MQuestGroupAreaStoryAppearanceDao::destroyInstance();
 }
 
 TEST_F(QuestMapLayerTest, SelectAreaByAreaTypeStatusCardsAndStamina) {
