@@ -342,7 +342,7 @@ void QuestListLayer::createTableViewQuest() {
     }
     setCellQuestStoryList(std::move(rows));
     setSortTypeQuest();
-    _scoreAttackTutorialIndex = -1; // the score-attack tutorial waits for the tutorial requests
+    _scoreAttackTutorialIndex = -1; // waits for ConfigSectionTutorial: the score-attack tutorial
 }
 
 void QuestListLayer::sortQuest() {
@@ -823,8 +823,9 @@ void QuestListLayer::eventConnectionEnd(std::string apiPath, engine::Ref* reques
         return;
     }
     // Any other reply (the card-limit expansion, a stamina purchase) lets the chosen quest
-    // go on to its supporters on this screen.
+    // go on to its supporters on this screen; with no quest chosen there is none to serve.
     reloadSetDispData();
+    if (_selectedCell.questGroupId == 0) return;
     ConfigQuest* config = ConfigQuest::getInstance();
     config->isRankingEvent = _selectedCell.questGroupType == 9;
     _pageState = 1;

@@ -108,7 +108,7 @@ public:
     bool showQuestSendItemPopup();
     // After giving up a ranking quest with points: the give-up results play instead of the list.
     bool gotoRankingRewardAnim();
-    void checkActionAfterPopup() {} // the section tutorials wait for the tutorial requests
+    void checkActionAfterPopup() {} // waits for ConfigSectionTutorial: the list's section tutorials
     void showReachLimitPopup(const MQuestGroup& group);
 
     // The area's look and sound, and the sudden-quest announcement.

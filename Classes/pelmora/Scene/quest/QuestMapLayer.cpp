@@ -146,14 +146,14 @@ void QuestMapLayer::onEnter() {
         _isWorld2TypeMap = 1;
         multiTouchAllowed = true;
     }
-    // Event maps: the running-event lookup, the event panel and its request wait for the
-    // event objects; the map is still marked as an event map.
+    // waits for ConfigEventMap: the running event, the event panel and its request; the map
+    // is still marked as an event map.
     if (row.planEventId >= 1) {
         _planEventId = row.planEventId;
         _eventMapState = 1;
     }
-    // The area-story redirect and the section tutorial wait for the story reader and the
-    // tutorial requests.
+    // waits for TStoryStatus and ConfigSectionTutorial: the unread area story first, and the
+    // section tutorial that leads on to the quest list.
     if (caption) caption->setCaptionName(row.areaGroupName);
     setupMapDetail(prefix, id);
 
@@ -278,7 +278,7 @@ void QuestMapLayer::dispPopup() {
     _isTouchReady = true;
     if (_mapDetail) _mapDetail->isTouchLocked = false;
     if (PinchScrollView* scroll = getScrollView()) scroll->setTouchEnabled(true);
-    // A pending section tutorial waits for the tutorial requests.
+    // waits for ConfigSectionTutorial: the pending section tutorial starts here.
 }
 
 bool QuestMapLayer::showRoadOpenAnime() {

@@ -277,4 +277,37 @@ TEST_F(QuestListSupporterPageTest, BackOnTheSupporterPageReturnsToTheQuestsAndBa
     EXPECT_EQ(opened, std::vector<int>{SCENE_QUEST_MAP_DETAIL});
 }
 
+// Another reply to the list (the card-limit expansion, a purchase) takes the chosen quest on
+// to its supporters here; the stamina shop's replies and a list with no chosen quest stay.
+TEST_F(QuestListSupporterPageTest, AnUnlistedReplyOpensTheSupportersOfTheChosenQuest) {
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->areaGroupId = 1;
+    quest->selectAreaId = 1;
+    quest->questId = 1001;
+    app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_LIST, nullptr));
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            QuestListLayer* l = topLayer<QuestListLayer>();
+            return l && idle() && l->_isPopupQueueDone;
+        },
+        10s));
+    QuestListLayer* list = topLayer<QuestListLayer>();
+    list->eventConnectionEnd("card/limit/expand", nullptr);
+    list->eventConnectionEnd("sales/shop/recover/stamina", nullptr);
+    frames(20);
+    EXPECT_EQ(list->_pageState, 0);
+    EXPECT_EQ(count("quest/play/support"), 0);
+
+    list->_selectedCell.questGroupId = 101;
+    list->_selectedCell.questGroupType = 9;
+    list->eventConnectionEnd("card/limit/expand", nullptr);
+    EXPECT_EQ(list->_pageState, 1);
+    EXPECT_TRUE(quest->isRankingEvent);
+    EXPECT_EQ(quest->returnSceneId, SCENE_QUEST_LIST);
+    ASSERT_NE(waitSupporterPage(), nullptr);
+    EXPECT_EQ(count("quest/play/support"), 1);
+    EXPECT_EQ(list->getPageView()->getCurPageIndex(), 1);
+}
+
 } // namespace
