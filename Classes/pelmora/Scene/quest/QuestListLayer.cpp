@@ -5,23 +5,32 @@
 
 #include "Classes/pelmora/Config/ConfigCommonSimpleApi.h"
 #include "Classes/pelmora/Config/ConfigEventBonusTime.h"
+#include "Classes/pelmora/Config/ConfigOthersAttributeSupport.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigStaminaItemRecovery.h"
+#include "Classes/pelmora/Config/ConfigSupporterList.h"
 #include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
+#include "Classes/pelmora/Scene/quest/QuestStaminaRecovery.h"
 #include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/core/ResourceLogger.h"
+#include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MPlanEventDao.h"
 #include "Classes/pelmora/data/MQuestGroupCustomDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TUserItem.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestPlayLimitCountDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestLimitStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/download/EventBannerLoader.h"
+#include "Classes/pelmora/logic/BannerLogic.h"
 #include "Classes/pelmora/logic/CardStyleLogic.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/logic/DateUtil.h"
@@ -32,20 +41,30 @@
 #include "Classes/pelmora/logic/QuestStatusLogic.h"
 #include "Classes/pelmora/logic/SuddenQuestLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/logic/UserItemLogic.h"
+#include "Classes/pelmora/parts/common/AbstractListboxView.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
+#include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/TimeUtil.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/2d/SpriteFrame.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/renderer/Texture2D.h"
+#include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/LayoutWidget.h"
 #include "engine/ui/TableViewCell.h"
 
 namespace {
@@ -116,19 +135,51 @@ QuestListLayer::~QuestListLayer() {
         _bonusTimeApi->setDelegate(nullptr);
         _bonusTimeApi->release();
     }
+    if (_attributeSupportApi) {
+        _attributeSupportApi->setDelegate(nullptr);
+        _attributeSupportApi->release();
+    }
+    if (_staminaItemApi) {
+        _staminaItemApi->setDelegate(nullptr);
+        _staminaItemApi->release();
+    }
+    if (_supporterListApi && _supporterListApi->getDelegate() == this)
+        _supporterListApi->setDelegate(nullptr);
+    if (_restrictionMessageParts) {
+        _restrictionMessageParts->removeFromParent();
+        _restrictionMessageParts->release();
+    }
 }
 
 void QuestListLayer::setSceneParameter(QuestListLayerParameter* parameter) {
     _sceneParameter = parameter;
-    if (parameter) _pageState = parameter->pageState;
+    if (!parameter) return;
+    parameter->keepFlag = false; // one-shot
+    _pageState = parameter->pageState;
+}
+
+void QuestListLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+    // The top bar shows with the quest icons.
+    setNodeVisible("node_base", false);
 }
 
 bool QuestListLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
     return name && PartsBaseObj::onAssignCCBMemberVariable(name, node);
 }
 
-engine::SEL_CCControlHandler QuestListLayer::onResolveCCBCCControlSelector(engine::Ref*, const char*) {
-    // The banner and supporter buttons wait for their panels.
+engine::SEL_CCControlHandler QuestListLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                           const char* name) {
+    if (target != static_cast<PelmoraCoreLayer*>(this) || !name) return nullptr;
+    const std::string n = name;
+    if (n == "onClickedStory") return cccontrol_selector(QuestListLayer::onClickedStory);
+    if (n == "btnEditSupport") return cccontrol_selector(QuestListLayer::btnEditSupport);
+    if (n == "pressedSelectAll") return cccontrol_selector(QuestListLayer::pressedSelectAll);
+    if (n == "pressedSelectPassion") return cccontrol_selector(QuestListLayer::pressedSelectPassion);
+    if (n == "pressedSelectCool") return cccontrol_selector(QuestListLayer::pressedSelectCool);
+    if (n == "pressedSelectGentle") return cccontrol_selector(QuestListLayer::pressedSelectGentle);
+    if (n == "pressedSelectCute") return cccontrol_selector(QuestListLayer::pressedSelectCute);
+    if (n == "pressedSelectSexy") return cccontrol_selector(QuestListLayer::pressedSelectSexy);
+    if (n == "onClickedBanner") return cccontrol_selector(QuestListLayer::onClickedBanner);
     return nullptr;
 }
 
@@ -138,6 +189,7 @@ PelmoraCoreLayer::SceneCallback QuestListLayer::menuCallback() {
         _nextSceneType = type;
         leaveByCaption();
         if (_pageState == 0 && _questTable) _questTable->setVisible(false);
+        if (_pageState == 1 && _supporterListView) _supporterListView->hideList();
         return true;
     };
 }
@@ -168,7 +220,7 @@ void QuestListLayer::onEnter() {
     if (_sceneParameter && _sceneParameter->beforeSceneId != 0)
         setBeforeSceneId(_sceneParameter->beforeSceneId);
     setNodeVisible("btn_banner", false);
-    // The supporter panel waits for its page; its contents stay hidden.
+    setSupportContentsVisible(false);
     setNodeVisible("node_setting_bonus_time", false);
     // Only a log target with something recorded has a log to send.
     ResourceLogger* logger = ResourceLogger::getInstance();
@@ -213,16 +265,31 @@ void QuestListLayer::recievedEventQuestList(float) {
     if (!_isEnterFinished) return;
     unscheduleRecievedEventQuestList();
     if (_pageState == 0) hideLoadingLayer(0, 0);
+    if (isShowBanner()) {
+        if (auto* button = dynamic_cast<engine::ControlButton*>(getObject("btn_banner"))) {
+            if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(_banner.imageId)) {
+                const engine::Size size = texture->getContentSize();
+                button->setBackgroundSpriteFrameForState(
+                    engine::SpriteFrame::createWithTexture(texture,
+                                                           engine::Rect(0, 0, size.width, size.height)),
+                    engine::Control::State::NORMAL);
+                button->setVisible(true);
+            }
+        }
+    }
     if (gotoRankingRewardAnim()) return;
     setupCardAndVoice();
     createTable();
     if (_pageState == 0) {
+        setSupportContentsVisible(false);
         showList();
         dispPopup();
     } else {
-        // The supporter page waits for its panel: the list is shown instead.
-        showList();
+        if (_questTable) _questTable->setVisible(true);
+        _supporterListApi = ConfigSupporterList::getInstance();
+        _supporterListApi->setDelegate(this);
         _isPopupQueueDone = true;
+        setupSupporterList();
     }
 }
 
@@ -275,7 +342,7 @@ void QuestListLayer::createTableViewQuest() {
     }
     setCellQuestStoryList(std::move(rows));
     setSortTypeQuest();
-    _scoreAttackTutorialIndex = -1; // the score-attack tutorial waits for the tutorial requests
+    _scoreAttackTutorialIndex = -1; // waits for ConfigSectionTutorial: the score-attack tutorial
 }
 
 void QuestListLayer::sortQuest() {
@@ -298,8 +365,17 @@ void QuestListLayer::setSortTypeQuest() {
     reload(true);
 }
 
-engine::Size QuestListLayer::getHeaderSize() {
-    return engine::Size::ZERO;
+float QuestListLayer::getHeaderSize() {
+    engine::Node* header = getObject("_headerPosNormal");
+    if (!header) {
+        // Without the marker the rows fill the scroll host as the layout drew it.
+        engine::Node* scroll = getObject("node_scroll");
+        return scroll ? scroll->getPositionY() + scroll->getContentSize().height : 0.0f;
+    }
+    const MArea& area = MAreaDao::selectById(_areaId);
+    // Room for the talking prince.
+    if (area.areaCardId > 0 && area.areaVoiceId > 0) return header->getPositionY() - 116.0f;
+    return header->getPositionY();
 }
 
 void QuestListLayer::createTable() {
@@ -312,15 +388,24 @@ void QuestListLayer::createTable() {
         reload(true);
         return;
     }
-    engine::Size size = host->getContentSize();
-    if (size.width <= 0 || size.height <= 0) size = engine::Size(kCellWidth, kCellHeight * 4);
+    engine::Size size(host->getContentSize().width, getHeaderSize() - host->getPositionY());
+    if (host == this || size.width <= 0 || size.height <= 0) size = engine::Size(kCellWidth, kCellHeight * 4);
     _questTable = engine::TableView::create(this, size);
     _questTable->setDirection(engine::ScrollView::Direction::VERTICAL);
     _questTable->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
     _questTable->setDelegate(this);
     _questTable->setName("quest_table");
     _questTable->setVisible(false);
-    host->addChild(_questTable);
+    // Page 0 holds the rows, page 1 (made with the supporter list) the supporters.
+    _pageView = ImprovedPageView::create();
+    _pageView->setTouchEnabled(false);
+    _pageView->setContentSize(size);
+    _pageView->setName("quest_page_view");
+    host->addChild(_pageView);
+    engine::Layout* page = engine::Layout::create();
+    page->setContentSize(size);
+    page->addChild(_questTable);
+    _pageView->addPage(page);
     _questTable->reloadData();
 }
 
@@ -328,8 +413,11 @@ void QuestListLayer::showList() {
     if (_questTable) _questTable->setVisible(true);
 }
 
-void QuestListLayer::reload(bool) {
-    if (_questTable) _questTable->reloadData();
+void QuestListLayer::reload(bool resetOffset) {
+    if (!_questTable) return;
+    const engine::Vec2 offset = _questTable->getContentOffset();
+    _questTable->reloadData();
+    if (!resetOffset) _questTable->setContentOffset(offset, false);
 }
 
 ssize_t QuestListLayer::numberOfCellsInTableView(engine::TableView*) {
@@ -359,7 +447,7 @@ engine::TableViewCell* QuestListLayer::tableCellAtIndex(engine::TableView* table
     }
     if (idx >= 0 && idx < static_cast<ssize_t>(_cellList.size())) {
         item->setQuestGroup(_cellList[static_cast<std::size_t>(idx)]);
-        item->setArrowDrawQuestId(-1);
+        item->setArrowDrawQuestId(_arrowQuestId);
         item->onQuestInfoLoaded(table);
     }
     return cell;
@@ -450,10 +538,7 @@ void QuestListLayer::tableCellTouched(engine::TableView*, engine::TableViewCell*
             return;
         }
         if (cost > account.stamina && cost != 0) {
-            // The recovery popups wait for QuestStaminaRecoverConfirmPopup.
-            viewSingleButtonPopup(texts->getCNLang("01192"), texts->getCNLang("10001"),
-                                  engine::CallFunc::create([this] { hidePopup(false); }),
-                                  "QuestListRecoverStamina");
+            QuestStaminaRecovery::offerRecovery(this, _staminaItemApi, QuestStaminaRecovery::kQuestListTexts);
             return;
         }
     }
@@ -570,6 +655,11 @@ bool QuestListLayer::showQuestEmptyPopup() {
     return true;
 }
 
+void QuestListLayer::onClickedBanner(engine::Ref*, unsigned int) {
+    playSE("11001");
+    BannerLogic::getBannerAction(_banner, 0).execute(this);
+}
+
 void QuestListLayer::changeSceneToStoryList() {
     ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(91, nullptr));
 }
@@ -583,6 +673,21 @@ void QuestListLayer::leaveByCaption() {
 
 void QuestListLayer::pressedBack(Caption*) {
     if (_isLeaving) return;
+    if (_pageView && _pageView->getCurPageIndex() > 0) {
+        // From the supporters back to the quests; the screen stays.
+        playSE("11002");
+        setSupportContentsVisible(false);
+        setNodeVisible("_topBar", true);
+        setNodeVisible("_underBar", true);
+        setNodeVisible("node_btn_update", false);
+        _attributeFilterShown = false;
+        updateSelectTab();
+        if (_supporterListView) _supporterListView->hideList();
+        _pageView->scrollToPage(0);
+        _pageState = 0;
+        setCaptionName();
+        return;
+    }
     _isLeaving = true;
     playSE("11002");
     _nextSceneType = getBeforeSceneId();
@@ -595,7 +700,19 @@ void QuestListLayer::notifyCaptionStartComplete(Caption*) {
 }
 
 void QuestListLayer::notifyCaptionEndComplete(Caption*) {
-    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
+    ApplicationManager* app = ApplicationManager::getInstance();
+    if (_nextSceneType == SCENE_KEYQUEST_AREA) {
+        const MKeyquest& keyquest = MKeyquestDao::selectById(ConfigQuest::getInstance()->keyquestId);
+        app->changeSceneExec(SceneBuildInfo(
+            SCENE_KEYQUEST_AREA, new KeyquestAreaLayerParameter(keyquest.keyquestAreaId, SCENE_TOP_PAGE, 0)));
+        return;
+    }
+    // waits for WebAnimationTopLayer: the animation list keeps its scroll position.
+    if (_nextSceneType != 0 && _nextSceneType == getBeforeSceneId()) {
+        app->backToParentSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
+        return;
+    }
+    app->changeSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
 }
 
 void QuestListLayer::keyBackClicked(engine::Event* event) {
@@ -608,7 +725,10 @@ void QuestListLayer::keyBackClicked(engine::Event* event) {
             pressedBack(nullptr);
         else if (name == "QuestListLayer-ReachLimitPopup")
             playSE("11001");
-        else if (name == "pelmora-popup-QuestEmptyPopup")
+        else if (name == kUpdateConfirmPopup) {
+            playSE("11002");
+            _isSupporterTouchEnabled = true;
+        } else if (name == "pelmora-popup-QuestEmptyPopup")
             ApplicationManager::getInstance()->changeSceneExec(
                 SceneBuildInfo(ConfigQuest::getInstance()->beforeSceneId, nullptr));
         return;
@@ -623,6 +743,17 @@ void QuestListLayer::keyBackClicked(engine::Event* event) {
         bonus->pressedBonus(nullptr, PartsBase::kTouchUpInside);
         return;
     }
+    for (const char* name :
+         {"pelmora-popup-QuestListRecoverStaminaPopup", QuestStaminaRecoverConfirmPopup::kPopupName,
+          "pelmora-popup-CommonRemindPopup"}) {
+        auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(name));
+        if (!popup) popup = dynamic_cast<PelmoraPopupBase*>(top->getChildByName(name));
+        // One already closing is passed over.
+        if (!popup || popup->getState() != PelmoraPopupBase::kOpen) continue;
+        playSE("11002");
+        popup->close();
+        return;
+    }
     if (_isPopupQueueDone) pressedBack(nullptr);
 }
 
@@ -635,6 +766,25 @@ void QuestListLayer::eventConnectionEnd(std::string apiPath, engine::Ref* reques
         onBonusTimeRegistered(request);
         return;
     }
+    if (apiPath == reqpath::ConfigSupporterList::support) {
+        // The cover stands at least half a second, so the list does not flash in.
+        const double waited = TimeUtil::getTime() - _supporterRequestTime;
+        const float delay = static_cast<float>(std::max(0.0, kSupporterCoverTime - waited));
+        scheduleOnce([this](float dt) { receiveSupporterList(dt); }, delay,
+                     "QuestListLayer.receiveSupporterList");
+        _isSupporterTouchEnabled = true;
+        return;
+    }
+    if (apiPath == reqpath::ConfigOthersAttributeSupport::others) {
+        showSupporterInfoPopup();
+        return;
+    }
+    const bool staminaShop =
+        apiPath == "sales/shop/recover/stamina/item" || apiPath == "sales/shop/recover/stamina";
+    if ((staminaShop && PelmoraAppConfig::getAsBool(APP_CONFIG_QORO_RAID_RECOVER_STAMINA_SWITCH, true)) ||
+        apiPath == "rankingevent/disp/eventQuestList" || apiPath == "mission/beginner-lesson/guideSeq" ||
+        apiPath == "tutorial/exec/start" || apiPath == "tutorial/exec/finish")
+        return; // the section tutorials and lessons wait for ConfigSectionTutorial
     if (apiPath == ConfigQuest::pathOf(ConfigQuest::PLAY_FINISH)) {
         const MQuest& quest = MQuestDao::selectById(ConfigQuest::getInstance()->questId);
         viewSingleButtonPopup(PelmoraFormat::format(lang("01198"), quest.questName), lang("10001"),
@@ -670,13 +820,36 @@ void QuestListLayer::eventConnectionEnd(std::string apiPath, engine::Ref* reques
         parameter.storyId = config->getStoryOnlyStoryId();
         parameter.returnSceneId = back;
         ApplicationManager::getInstance()->changeScene(SCENE_SCENARIO_SECOND_TOP, parameter);
+        return;
     }
+    // Any other reply (the card-limit expansion, a stamina purchase) lets the chosen quest
+    // go on to its supporters on this screen; with no quest chosen there is none to serve.
+    reloadSetDispData();
+    if (_selectedCell.questGroupId == 0) return;
+    ConfigQuest* config = ConfigQuest::getInstance();
+    config->isRankingEvent = _selectedCell.questGroupType == 9;
+    _pageState = 1;
+    config->isScoreMode = false;
+    config->isPuzzleMission = false;
+    config->puzzleMissionId = 0;
+    config->returnSceneId = _sceneType;
+    _supporterListApi = ConfigSupporterList::getInstance();
+    _supporterListApi->setDelegate(this);
+    setupSupporterList();
 }
 
 void QuestListLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
     if (apiPath == kApiLimitStatus && !_isLimitStatusLoaded) {
         // The base offers a retry; meanwhile the list stands on the stored statuses.
         onLimitStatusReply(engine::ValueMap{});
+    }
+    if (apiPath == reqpath::ConfigSupporterList::support) {
+        _isSupporterTouchEnabled = true;
+        hideLoadingLayer(0, 0);
+    }
+    if (apiPath == reqpath::ConfigOthersAttributeSupport::others) {
+        _isSupporterTouchEnabled = true;
+        _isBackKeyEnabled = true;
     }
     PelmoraCoreLayer::eventConnectionError(apiPath, request);
 }

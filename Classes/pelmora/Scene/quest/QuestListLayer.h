@@ -2,25 +2,35 @@
 // The quests of one area (scene 32). Entering asks the server for the play-limit
 // statuses under a black cover, then lists the area's quest groups; a tap on a row runs
 // the play checks and leads on to the supporter choice.
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayerParameter.h"
+#include "Classes/pelmora/data/MBanner.h"
 #include "Classes/pelmora/loader/BaseNodeLoader.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/quest/CellQuestStory.h"
 #include "engine/layout/StockLoaders.h"
 #include "engine/ui/TableView.h"
 
+class AbstractListboxView;
 class CharByCharLabel;
 class ConfigCommonSimpleApi;
+class ConfigOthersAttributeSupport;
+class ConfigSupporter;
+class ConfigSupporterList;
+class ImprovedPageView;
 namespace engine {
 class CallFunc;
 }
 class ConfigEventBonusTime;
+class ConfigStaminaItemRecovery;
+class EventBannerLoader;
 class MPlanEvent;
 
 class QuestListLayer : public PelmoraCoreLayer,
@@ -43,6 +53,7 @@ public:
 
     void setSceneParameter(QuestListLayerParameter* parameter);
     void onEnter() override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     void onEnterTransitionDidFinish() override;
     void buildViews() override;
     void startPreloadResource() override;
@@ -52,13 +63,17 @@ public:
     engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
                                                                const char* name) override;
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void pressedBack(Caption* caption) override;
     void notifyCaptionStartComplete(Caption* caption) override;
     void notifyCaptionEndComplete(Caption* caption) override;
 
     // Rows and table
     virtual void setupTableContents();
-    virtual engine::Size getHeaderSize();
+    // The lower edge of the header: the rows and the supporter list fill the height below it.
+    virtual float getHeaderSize();
     ssize_t numberOfCellsInTableView(engine::TableView* table) override;
     engine::Size cellSizeForTable(engine::TableView* table) override;
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
@@ -78,6 +93,7 @@ public:
     void sortQuest();
     void setSortTypeQuest();
     void createTable();
+    ImprovedPageView* getPageView() const { return _pageView; }
     void showList();
     void reload(bool resetOffset);
     void dispPopup();
@@ -92,7 +108,7 @@ public:
     bool showQuestSendItemPopup();
     // After giving up a ranking quest with points: the give-up results play instead of the list.
     bool gotoRankingRewardAnim();
-    void checkActionAfterPopup() {} // the section tutorials wait for the tutorial requests
+    void checkActionAfterPopup() {} // waits for ConfigSectionTutorial: the list's section tutorials
     void showReachLimitPopup(const MQuestGroup& group);
 
     // The area's look and sound, and the sudden-quest announcement.
@@ -105,6 +121,7 @@ public:
     bool showSuddenQuestCutin();
     void dispSuddenQuestPopup();
     void showStaminaRecoveryItemPopup(long itemId, int count);
+    void showQuestListRecoverStaminaPopup();
     void hideLoadingCondition();
     long getQuestCount() const;
     void setEmptyStoryLabel(const std::string& text);
@@ -136,13 +153,59 @@ public:
     virtual float getScaleForListboxView(bool bannerShown, bool tabsShown, bool restrictionShown);
     virtual float getScaleForAttentionMessage(bool bannerShown, bool tabsShown);
 
+    // The supporter page (page 1): the supporters of one tab for the chosen quest; a tap
+    // copies the supporter into the quest in play and opens the party screen.
+    static constexpr const char* kUpdateConfirmPopup = "update_support_confirm";
+    static constexpr const char* kRestrictionMessageLayout =
+        "ccbi/parts/quest/QuestSupporterRestrictionMessage";
+    static constexpr const char* kSupporterCellLayout = "ccbi/parts/quest/QuestSupporterListCell";
+    static constexpr float kSupporterCoverTime = 0.5f;
+    static constexpr float kPullDistance = 6.0f;
+    static constexpr float kBannerTabDrop = 43.0f;
+    void setupSupporterList();
+    void createSupporterListView(const std::vector<ConfigSupporter*>& supporters);
+    void showSupporterList();
+    void tabSwitchedAction(int tab);
+    void receiveSupporterList(float dt);
+    std::vector<ConfigSupporter*> getSupporterList();
+    void setupSupporterTab();
+    bool isShowBanner() const;
+    void pressedSelectAll(engine::Ref* sender, unsigned int event);
+    void pressedSelectPassion(engine::Ref* sender, unsigned int event);
+    void pressedSelectCool(engine::Ref* sender, unsigned int event);
+    void pressedSelectGentle(engine::Ref* sender, unsigned int event);
+    void pressedSelectCute(engine::Ref* sender, unsigned int event);
+    void pressedSelectSexy(engine::Ref* sender, unsigned int event);
+    void updateSelectTab();
+    void SupportListFilter();
+    void setUpdateSupporterFrame();
+    void runSupporterUpdateFrameAnimation(engine::Touch* touch);
+    void updateSupport();
+    void btnEditSupport(engine::Ref* sender, unsigned int event);
+    void requestSupporterDetail(ConfigSupporter* supporter);
+    void selectSupporter(ConfigSupporter* supporter);
+    void showSupporterInfoPopup();
+    void showPrinceSkillPopup(ConfigSupporter* supporter);
+    void showMemopiSkillPopup(ConfigSupporter* supporter);
+    void setSupportContentsVisible(bool visible);
+    void resetOffset(int tab);
+    void checkSupportTutorial();
+    void onClickedStory(engine::Ref* sender, unsigned int event);
+    void onClickedBanner(engine::Ref* sender, unsigned int event);
+    AbstractListboxView* getSupporterListView() const { return _supporterListView; }
+    const std::vector<ConfigSupporter*>& getShownSupporters() const { return _shownSupporters; }
+
+    static bool _keepScrollOffsetY;
+    static std::array<float, 7> _scrollOffsetYList;
+
     engine::TableView* getQuestTable() const { return _questTable; }
     const std::vector<CellQuestStory>& getCellList() const { return _cellList; }
 
     QuestListLayerParameter* _sceneParameter = nullptr; // not owned
     std::int64_t _areaId = 0;
-    ConfigCommonSimpleApi* _limitStatusApi = nullptr; // owned
-    ConfigEventBonusTime* _bonusTimeApi = nullptr;    // owned, made on first use
+    ConfigCommonSimpleApi* _limitStatusApi = nullptr;     // owned
+    ConfigEventBonusTime* _bonusTimeApi = nullptr;        // owned, made on first use
+    ConfigStaminaItemRecovery* _staminaItemApi = nullptr; // owned, made on first use
     int _nextSceneType = 0;
     int _sceneType = SCENE_QUEST_LIST;
     CellQuestStory _selectedCell;
@@ -162,8 +225,34 @@ public:
     int _areaGroupEffectId = 0;
     bool _limitStatusReceived = false;
     bool _eventQuestListReceived = false;
+    ImprovedPageView* _pageView = nullptr;            // child of "node_scroll"
+    std::int64_t _arrowQuestId = -1;                  // the quest a guide arrow points at; -1 none
+    MBanner _banner;                                  // bannerId 0: none
+    std::unique_ptr<EventBannerLoader> _bannerLoader; // made on first use
+
+    // Supporter page
+    ConfigSupporterList* _supporterListApi = nullptr;             // not owned: the process-wide list
+    AbstractListboxView* _supporterListView = nullptr;            // child of page 1
+    engine::Node* _restrictionMessageParts = nullptr;             // retained while it exists
+    ConfigOthersAttributeSupport* _attributeSupportApi = nullptr; // owned, made on first use
+    std::vector<ConfigSupporter*> _shownSupporters;               // the list view's rows, not owned
+    double _supporterRequestTime = 0;
+    bool _hasSupporters = false;
+    bool _isSupporterFrameShown = false;
+    bool _isNoUpdateFrame = false;
+    bool _lastShowBanner = false;
+    bool _lastNpcOnly = false;
+    bool _isSupporterTabEnabled = true;
+    bool _isSupporterTouchEnabled = true;
+    int _attributeFilter = 0;
+    bool _attributeFilterShown = true;
+    float _supporterTabBaseY = 0;
+    bool _touchInSupporterList = false;
+    engine::Vec2 _touchStartPoint;
 
 private:
+    bool supporterListContains(const engine::Vec2& point) const;
+    void selectAttributeFilter(int filter);
     // A popup button's action: the cue, then the popup closes and the queue goes on.
     engine::CallFunc* closeAndContinue(const char* cue);
     void leaveByCaption();

@@ -7,13 +7,17 @@
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigStaminaItemRecovery.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestStaminaRecovery.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
 #include "Classes/pelmora/core/PelmoraResourceUtil.h"
 #include "Classes/pelmora/data/MKeyquestDao.h"
 #include "Classes/pelmora/data/MKeyquestOpenGroupDao.h"
 #include "Classes/pelmora/data/MQuestGroupCustomDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/TUserItem.h"
 #include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaEffectDao.h"
@@ -21,21 +25,26 @@
 #include "Classes/pelmora/data/quest/MQuestDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupCompItemDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/download/EventBannerLoader.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/DetailAreaChangeLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/logic/UserItemLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/Caption.h"
 #include "Classes/pelmora/parts/common/DispUtils.h"
 #include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/pelmora/resource/ResourcePreloader.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
 #include "Classes/zelklib/widget/CharByCharLabel.h"
 #include "engine/2d/Label.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInstant.h"
 #include "engine/renderer/Texture2D.h"
 #include "engine/renderer/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -269,8 +278,11 @@ void QuestListLayer::dispSuddenQuestPopup() {
 }
 
 void QuestListLayer::showStaminaRecoveryItemPopup(long itemId, int count) {
-    // waits for QuestStaminaRecoverConfirmPopup (a quest popup part): the item's confirmation.
-    (void)itemId, (void)count;
+    QuestStaminaRecovery::showItemRecovery(this, _staminaItemApi, itemId, count);
+}
+
+void QuestListLayer::showQuestListRecoverStaminaPopup() {
+    QuestStaminaRecovery::showCoinRecovery(this, QuestStaminaRecovery::kQuestListTexts);
 }
 
 void QuestListLayer::hideLoadingCondition() {
@@ -286,9 +298,13 @@ void QuestListLayer::setEmptyStoryLabel(const std::string& text) {
 }
 
 void QuestListLayer::dispQuestIconWithTopBar() {
-    // waits for the area banner of the supporter panel (EventBannerLoader): the icons load at once.
-    loadQuestIcon();
-    setNodePositionY("_topBar", getHeaderSize().height);
+    if (_banner.bannerId != 0) {
+        if (!_bannerLoader) _bannerLoader = std::make_unique<EventBannerLoader>();
+        _bannerLoader->load(_banner, [this] { loadQuestIcon(); });
+    } else {
+        loadQuestIcon();
+    }
+    setNodePositionY("_topBar", getHeaderSize());
     setNodeVisible("node_base", true);
 }
 

@@ -1,5 +1,10 @@
 #include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
+#include "Classes/pelmora/Config/ConfigStaminaItemRecovery.h"
+#include "Classes/pelmora/Scene/quest/QuestStaminaRecovery.h"
+#include "Classes/pelmora/data/quest/MQuestGroupAreaStoryAppearanceDao.h"
+#include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Classes/pelmora/Config/ConfigEvent.h"
@@ -8,13 +13,17 @@
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Config/ConfigWorld.h"
 #include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/data/MQuestGroupCustomDao.h"
+#include "Classes/pelmora/data/quest/MAreaCustomDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupBadgeCustomDao.h"
 #include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
 #include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
+#include "Classes/pelmora/parts/main/AreaStoryListPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/BadgeGetRewardPopup.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
@@ -33,6 +42,7 @@
 bool QuestMapLayer::_isAreaStoryRedirectPending = false;
 
 namespace {
+
 std::string lang(const char* id) {
     return CCINIParserManager::getInstance()->getCNLang(id);
 }
@@ -60,6 +70,10 @@ QuestMapLayer::QuestMapLayer() {
 
 QuestMapLayer::~QuestMapLayer() {
     if (ConfigQuest::getInstance()->getDelegate() == this) ConfigQuest::getInstance()->setDelegate(nullptr);
+    if (_staminaItemRecovery) {
+        _staminaItemRecovery->setDelegate(nullptr);
+        _staminaItemRecovery->release();
+    }
 }
 
 bool QuestMapLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
@@ -132,19 +146,35 @@ void QuestMapLayer::onEnter() {
         _isWorld2TypeMap = 1;
         multiTouchAllowed = true;
     }
-    // Event maps: the running-event lookup, the event panel and its request wait for the
-    // event objects; the map is still marked as an event map.
+    // waits for ConfigEventMap: the running event, the event panel and its request; the map
+    // is still marked as an event map.
     if (row.planEventId >= 1) {
         _planEventId = row.planEventId;
         _eventMapState = 1;
     }
-    // The area-story redirect and the section tutorial wait for the story reader and the
-    // tutorial requests.
+    // waits for TStoryStatus and ConfigSectionTutorial: the unread area story first, and the
+    // section tutorial that leads on to the quest list.
     if (caption) caption->setCaptionName(row.areaGroupName);
     setupMapDetail(prefix, id);
 
     setNodeVisible("node_story", false);
     setBtnEnable("btn_story", false);
+    // World 2/3 maps offer the area stories when a quest group of the country has one.
+    if (_isWorld2TypeMap) {
+        bool found = false;
+        for (const MArea& area : MAreaCustomDao::selectByAreaGroupId(id)) {
+            for (const MQuestGroup& group : MQuestGroupCustomDao::selectByAreaId(area.areaId)) {
+                if ((group.questGroupType == 12 || group.questGroupType == 20) &&
+                    MQuestGroupAreaStoryAppearanceDao::isById(group.questGroupId)) {
+                    found = true;
+                    break;
+                }
+            }
+            if (found) break;
+        }
+        setNodeVisible("node_story", found);
+        setBtnEnable("btn_story", found);
+    }
     if (_eventMapState == 0) {
         setNodeVisible("_eventMenuNode", false);
         setNodeVisible("node_event_point", false);
@@ -153,6 +183,7 @@ void QuestMapLayer::onEnter() {
         setNodeVisible("_naviCommentNode", false);
         setNodeVisible("_naviSprite", false);
     }
+    showGageInfo();
 }
 
 void QuestMapLayer::setupMapDetail(int prefix, std::int64_t areaGroupId) {
@@ -172,7 +203,19 @@ void QuestMapLayer::setupMapDetail(int prefix, std::int64_t areaGroupId) {
     });
     _mapDetail->world2Type = _isWorld2TypeMap;
     _mapDetail->setCallbackCardLimitOver([this](QuestMapDetail*) { showCardLimitOverPopup(); });
-    _mapDetail->setCallbackStamina([this](QuestMapDetail*) { showQuestListRecoverStaminaPopup(); });
+    _mapDetail->setCallbackStamina([this](QuestMapDetail*) {
+        QuestStaminaRecovery::offerRecovery(this, _staminaItemRecovery, QuestStaminaRecovery::kAreaMapTexts);
+    });
+    _mapDetail->setCallbackStoryBadge([this](int count) {
+        auto* button = getObject("btn_story");
+        LabeledAttensionBadge* badge = button ? LabeledAttensionBadge::createFromFile() : nullptr;
+        if (!badge) return;
+        badge->setName(kStoryBadgeName);
+        badge->setLabelText(std::to_string(count));
+        const engine::Size size = button->getContentSize();
+        badge->setPosition(engine::Vec2(size.width * 0.5f + 15, size.height * 0.5f + 15));
+        button->addChild(badge);
+    });
     _mapDetail->setCallbackStaminaOver([this](QuestMapDetail*) {
         viewSingleButtonPopup(lang("01213"), lang("10001"),
                               engine::CallFunc::create([this] { hidePopup(false); }), "");
@@ -237,7 +280,7 @@ void QuestMapLayer::dispPopup() {
     _isTouchReady = true;
     if (_mapDetail) _mapDetail->isTouchLocked = false;
     if (PinchScrollView* scroll = getScrollView()) scroll->setTouchEnabled(true);
-    // A pending section tutorial waits for the tutorial requests.
+    // waits for ConfigSectionTutorial: the pending section tutorial starts here.
 }
 
 bool QuestMapLayer::showRoadOpenAnime() {
@@ -295,13 +338,59 @@ void QuestMapLayer::showCardLimitOverPopup() {
 }
 
 void QuestMapLayer::showQuestListRecoverStaminaPopup() {
-    // Waits for QuestStaminaRecoverConfirmPopup; until then the player is told and stays.
-    viewSingleButtonPopup(lang("01192"), lang("10001"),
-                          engine::CallFunc::create([this] { hidePopup(false); }), "");
+    QuestStaminaRecovery::showCoinRecovery(this, QuestStaminaRecovery::kAreaMapTexts);
+}
+
+void QuestMapLayer::showStaminaRecoveryItemPopup(long itemId, int count) {
+    QuestStaminaRecovery::showItemRecovery(this, _staminaItemRecovery, itemId, count);
 }
 
 void QuestMapLayer::onClickedStory(engine::Ref*, unsigned int) {
-    // The area-story popup waits for AreaStoryListPopup.
+    if (!_isTouchReady || isAnyPopupVisible()) return;
+    showAreaStoryPopup();
+}
+
+void QuestMapLayer::showAreaStoryPopup() {
+    AreaStoryListPopup* popup = AreaStoryListPopup::createPopup();
+    if (!popup) return;
+    popup->setName(kAreaStoryPopupName);
+    playSE("11001");
+    addChild(popup, 2147483646);
+    popup->open();
+    popup->setDispData(static_cast<long>(ConfigQuest::getInstance()->areaGroupId));
+    popup->setCallbackOnCancel([](AreaStoryListPopup* shown) { shown->close(); });
+    // waits for PrinceMainDetailLayerParameter and MEventStoryCustomDao: reading the chosen story.
+    popup->setCallbackOnReadStory([](AreaStoryListPopup*) {});
+    popup->setCallbackOnIntoQuest([this](AreaStoryListPopup*, long areaId) {
+        if (_mapDetail) _mapDetail->selectAreaWorld2(areaId);
+    });
+}
+
+void QuestMapLayer::showGageInfo() {
+    const std::int64_t groupId = ConfigQuest::getInstance()->areaGroupId;
+    const int own =
+        TAreaGroupStatusDao::selectById(PlatformUtils::getAccountId<long long>(), groupId).ownBadgeCount;
+    _ownBadgeCount = own;
+    int total = 0;
+    for (const MArea& area : MAreaCustomDao::selectByAreaGroupId(groupId))
+        for (const MQuestGroup& group : MQuestGroupCustomDao::selectByAreaId(area.areaId))
+            total +=
+                static_cast<int>(MQuestGroupBadgeCustomDao::selectByQuestGroupId(group.questGroupId).size());
+    _totalBadgeCount = total;
+    if (total == 0) {
+        setNodeVisible("node_gage", false);
+        return;
+    }
+    setNodeVisible("node_gage", true);
+    if (total == own) {
+        setNodeVisible("node_txt_gage", false);
+        setNodeVisible("node_complete", true);
+    } else {
+        setNodeVisible("node_complete", false);
+    }
+    if (engine::Node* bar = getObject("img_bar_gage"))
+        bar->setScale(std::min(static_cast<float>(own) / static_cast<float>(total), 1.0f), 1.0f);
+    setText("txt_gage", PelmoraFormat::format("%d/%d", own, total));
 }
 
 void QuestMapLayer::onClickedReward(engine::Ref*, unsigned int) {
@@ -311,7 +400,7 @@ void QuestMapLayer::onClickedReward(engine::Ref*, unsigned int) {
 }
 
 bool QuestMapLayer::isAnyPopupVisible() const {
-    return getChildByName(kBadgeRewardPopupName) || getChildByName("pelmora-popup-AreaStoryListPopup");
+    return getChildByName(kBadgeRewardPopupName) || getChildByName(kAreaStoryPopupName);
 }
 
 void QuestMapLayer::showBadgeRewardPopup() {

@@ -11,6 +11,7 @@
 #include "Classes/zelklib/scene/SceneBuildInfo.h"
 #include "engine/layout/StockLoaders.h"
 
+class ConfigStaminaItemRecovery;
 class QuestMapDetail;
 class PinchScrollView;
 
@@ -58,11 +59,17 @@ public:
     bool showMapNotOpenPopup();
     void showCardLimitOverPopup();
     void showQuestListRecoverStaminaPopup();
+    void showStaminaRecoveryItemPopup(long itemId, int count);
+    static constexpr const char* kStoryBadgeName = "story_badge";
     void onEnteringAnimFinished(bool again);
     void onClickedStory(engine::Ref* sender, unsigned int event);
     void onClickedReward(engine::Ref* sender, unsigned int event);
     static constexpr const char* kBadgeRewardPopupName = "pelmora-popup-BadgeRewardPopup";
     bool isAnyPopupVisible() const;
+    static constexpr const char* kAreaStoryPopupName = "pelmora-popup-AreaStoryListPopup";
+    // The country's badges: owned against all badges of its quest groups.
+    void showGageInfo();
+    void showAreaStoryPopup();
     void showBadgeRewardPopup();
 
     QuestMapDetail* getMapDetail() const { return _mapDetail; }
@@ -84,6 +91,7 @@ public:
     engine::Node* _whiteCover = nullptr; // child of the layer
     int _sectionTutorialId = -1;
     bool _isOpenAreaEffectRunning = false;
+    ConfigStaminaItemRecovery* _staminaItemRecovery = nullptr; // owned, made on first use
     static bool _isAreaStoryRedirectPending;
 
 private:

@@ -270,3 +270,25 @@ TEST_F(QuestListRowsTest, TheMusicEffectIsTheFirstClearedRangeThreeEffect) {
 }
 
 } // namespace
+
+namespace {
+
+// A reload keeps where the player had scrolled unless it is told to start over.
+TEST_F(QuestListRowsTest, AReloadKeepsTheScrollPositionUnlessToldToReset) {
+    std::vector<CellQuestStory> many(12);
+    for (std::size_t i = 0; i < many.size(); ++i)
+        many[i].questGroupId = static_cast<std::int64_t>(201 + i);
+    layer->setCellQuestStoryList(many);
+    layer->createTable();
+    engine::TableView* table = layer->getQuestTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(layer->numberOfCellsInTableView(table), 12);
+    const engine::Vec2 scrolled(0, table->getContentOffset().y + 100);
+    table->setContentOffset(scrolled, false);
+    layer->reload(false);
+    EXPECT_EQ(table->getContentOffset(), scrolled);
+    layer->reload(true);
+    EXPECT_NE(table->getContentOffset(), scrolled);
+}
+
+} // namespace

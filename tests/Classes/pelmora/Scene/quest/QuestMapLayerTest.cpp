@@ -15,10 +15,15 @@
 #include "Classes/pelmora/Scene/quest/QuestListLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMapLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestMapScreens.h"
+#include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupAreaStoryAppearanceDao.h"
+#include "Classes/pelmora/data/quest/MQuestGroupBadgeDao.h"
 #include "Classes/pelmora/data/quest/MQuestPlayLimitCountDao.h"
 #include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TAreaStatusDao.h"
@@ -27,70 +32,44 @@
 #include "Classes/pelmora/parts/common/LoadingLayerModule.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/common/PinchScrollView.h"
+#include "Classes/pelmora/parts/main/AreaStoryListPopup.h"
 #include "Classes/pelmora/parts/quest/QuestListItem.h"
 #include "Classes/pelmora/parts/quest/QuestMapDetail.h"
+#include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
 #include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
-#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+#include "tests/Classes/pelmora/Scene/quest/QuestScreenFixture.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 constexpr std::int64_t kAccount = 100001;
 
-engine::Node* findNamed(engine::Node* node, const std::string& name) {
-    if (!node) return nullptr;
-    if (node->getName() == name) return node;
-    for (engine::Node* child : node->getChildren())
-        if (engine::Node* found = findNamed(child, name)) return found;
-    return nullptr;
-}
+using questscreen::findNamed;
+using questscreen::topLayer;
 
-template <class T> T* topLayer() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene) return nullptr;
-    for (engine::Node* child : scene->getChildren())
-        if (auto* layer = dynamic_cast<T*>(child)) return layer;
-    return nullptr;
-}
-
-class QuestMapLayerTest : public StartupRoadFixture {
+class QuestMapLayerTest : public questscreen::QuestScreenFixture {
 protected:
     void SetUp() override {
-        StartupRoadFixture::SetUp();
-        registerHomeScreens();
-        registerQuestMapScreens();
-        registered.push_back(SCENE_TOP_PAGE);
-        registered.push_back(SCENE_QUEST_MAP_DETAIL);
-        registered.push_back(SCENE_QUEST_LIST);
+        QuestScreenFixture::SetUp();
         QuestMapDetail::areaIdList.clear();
     }
     void TearDown() override {
-        StartupRoadFixture::TearDown();
-        ConfigMypage::destroyInstance();
-        ConfigQuest::destroyInstance();
+        QuestScreenFixture::TearDown();
         ConfigQuestRoadBonus::destroyInstance();
         QuestMapDetail::areaIdList.clear();
     }
 
     // Home on the main-road account, then the area map of area group 1.
     void reachAreaMap() {
-        startServer("main-road");
-        // The screens here do not need the scenario's downloads.
-        server->setReply("/json/json_6009_uo.json", emptyAssetList());
-        recordScreen(SCENE_SELECT_SUPPORTER);
-        openTitle();
-        tapAndLogIn();
-        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
-        ASSERT_TRUE(
-            pumpUntil([&] { return topLayer<MyPageLayer>() && !topLayer<MyPageLayer>()->uiLocked; }, 10s));
+        reachHome({SCENE_SELECT_SUPPORTER});
+        if (HasFatalFailure()) return;
         ConfigQuest::getInstance()->areaGroupId = 1;
         app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
         ASSERT_TRUE(reach(SCENE_QUEST_MAP_DETAIL));
         ASSERT_TRUE(pumpUntil([&] { return topLayer<QuestMapLayer>() && idle(); }, 10s));
     }
-    static std::string emptyAssetList() { return R"({"assetslist": []})"; }
     bool tapNode(const std::string& name) {
         engine::Node* node = findNamed(engine::Director::getInstance()->getRunningScene(), name);
         if (!node || !node->getParent()) return false;
@@ -103,10 +82,6 @@ protected:
     static bool coverShown(PelmoraCoreLayer* layer) {
         LoadingLayerModule* m = layer->getLoadingLayerModule();
         return m && m->getFadeLayer() != nullptr;
-    }
-    int count(const std::string& path) const {
-        const std::vector<std::string> paths = server->apiPaths();
-        return static_cast<int>(std::count(paths.begin(), paths.end(), path));
     }
     // The quest list of area 1, its rows built and shown.
     QuestListLayer* reachQuestList() {
@@ -206,6 +181,52 @@ TEST_F(QuestMapLayerTest, AWorld2MapUnlocksOnceItsFocusHasEnded) {
     EXPECT_TRUE(pumpUntil([&] { return map->isTouchReady(); }, 5s));
     EXPECT_FALSE(map->getMapDetail()->isTouchLocked);
     EXPECT_EQ(map->getMapDetail()->world2Type, 1);
+}
+
+// A world 2 country offers its area stories when one of its story quest groups has them;
+// the map part's story count stands on the story button.
+TEST_F(QuestMapLayerTest, AWorld2CountryWithAreaStoriesShowsTheStoryButton) {
+    reachAreaMap();
+    MAreaGroup country = MAreaGroupDao::selectById(1);
+    country.areaGroupId = 21;
+    country.worldId = 2;
+    MAreaGroupDao::updateEntity(country);
+    TAreaGroupStatus opened;
+    opened.accountId = kAccount;
+    opened.areaGroupId = 21;
+    TAreaGroupStatusDao::updateEntity(opened);
+    MArea area = MAreaDao::selectById(1);
+    area.areaId = 210;
+    area.areaGroupId = 21;
+    MAreaDao::updateEntity(area);
+    MQuestGroup group = MQuestGroupDao::selectById(101);
+    group.questGroupId = 2101;
+    group.areaId = 210;
+    group.questGroupType = 12;
+    MQuestGroupDao::updateEntity(group);
+    ConfigQuest::getInstance()->areaGroupId = 21;
+    auto openMap = [&] {
+        app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MAP_DETAIL, nullptr));
+        return pumpUntil(
+            [&] {
+                return topLayer<QuestMapLayer>() && topLayer<QuestMapLayer>()->_isWorld2TypeMap && idle();
+            },
+            10s);
+    };
+    ASSERT_TRUE(openMap());
+    EXPECT_FALSE(topLayer<QuestMapLayer>()->getNodeVisible("node_story")) << "no area story yet";
+
+    MQuestGroupAreaStoryAppearance appearance;
+    appearance.questGroupId = 2101;
+    MQuestGroupAreaStoryAppearanceDao::updateEntity(appearance);
+    ASSERT_TRUE(openMap());
+    QuestMapLayer* map = topLayer<QuestMapLayer>();
+    EXPECT_TRUE(map->getNodeVisible("node_story"));
+    EXPECT_TRUE(map->getBtnEnable("btn_story"));
+    map->getMapDetail()->getCallbackStoryBadge()(3);
+    engine::Node* badge = map->getObject("btn_story")->getChildByName(QuestMapLayer::kStoryBadgeName);
+    ASSERT_NE(badge, nullptr);
+    MQuestGroupAreaStoryAppearanceDao::destroyInstance();
 }
 
 TEST_F(QuestMapLayerTest, SelectAreaByAreaTypeStatusCardsAndStamina) {
@@ -386,7 +407,7 @@ TEST_F(QuestMapLayerTest, ARefusedLimitStatusStillListsTheQuestsAndLiftsTheCover
 
 TEST_F(QuestMapLayerTest, TheRowChecksDecideWhereATapLeads) {
     reachAreaMap();
-    enum Outcome { SUPPORTERS, FINISH, POPUP };
+    enum Outcome { SUPPORTERS, FINISH, POPUP, RECOVER };
     struct Case {
         const char* what;
         int questStatus;
@@ -402,7 +423,7 @@ TEST_F(QuestMapLayerTest, TheRowChecksDecideWhereATapLeads) {
         {"no plays left", 1, 0, 50, 50, 100, 0, POPUP, "QuestListLayer-ReachLimitPopup"},
         {"more cards than the box", 1, 0, 50, 50, 0, -1, POPUP, ""},
         {"cost over the stamina limit", 1, 60, 50, 50, 100, -1, POPUP, ""},
-        {"stamina short", 1, 40, 30, 50, 100, -1, POPUP, "QuestListRecoverStamina"},
+        {"stamina short", 1, 40, 30, 50, 100, -1, RECOVER, ""},
         {"stamina equal to the cost", 1, 30, 30, 50, 100, 2, SUPPORTERS, ""},
     };
     for (const Case& c : cases) {
@@ -448,6 +469,8 @@ TEST_F(QuestMapLayerTest, TheRowChecksDecideWhereATapLeads) {
         } else {
             EXPECT_TRUE(opened.empty());
         }
+        EXPECT_EQ(list->getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName) != nullptr,
+                  c.outcome == RECOVER);
         if (c.outcome == POPUP) {
             ASSERT_NE(list->getCurrentPopup(), nullptr);
             if (*c.popupName) {
@@ -456,6 +479,180 @@ TEST_F(QuestMapLayerTest, TheRowChecksDecideWhereATapLeads) {
         }
         pumpUntil([&] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s);
     }
+}
+
+// The badge gauge counts every badge of the country's quest groups against the owned ones.
+TEST_F(QuestMapLayerTest, TheBadgeGaugeShowsOwnedAgainstAllBadgesOfTheCountry) {
+    reachAreaMap();
+    QuestMapLayer* map = topLayer<QuestMapLayer>();
+    auto badge = [](int id, std::int64_t groupId) {
+        MQuestGroupBadge b;
+        b.questGroupBadgeId = id;
+        b.questGroupId = groupId;
+        MQuestGroupBadgeDao::updateEntity(b);
+    };
+    struct Case {
+        const char* what;
+        int badges, own;
+        bool gauge, complete;
+        const char* text;
+        float bar;
+    } cases[] = {
+        {"no badges", 0, 0, false, false, nullptr, 0},
+        {"some owned", 4, 1, true, false, "1/4", 0.25f},
+        {"all owned", 2, 2, true, true, "2/2", 1.0f},
+        {"more owned than listed", 1, 3, true, false, "3/1", 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MQuestGroupBadgeDao::destroyInstance();
+        for (int i = 0; i < c.badges; ++i)
+            badge(i + 1, 101);
+        badge(99, 999); // a group of no area of this country
+        TAreaGroupStatus status = TAreaGroupStatusDao::selectById(kAccount, 1);
+        status.ownBadgeCount = c.own;
+        TAreaGroupStatusDao::updateEntity(status);
+        map->setNodeVisible("node_txt_gage", true);
+        map->showGageInfo();
+        EXPECT_EQ(map->_totalBadgeCount, c.badges);
+        EXPECT_EQ(map->_ownBadgeCount, c.own);
+        EXPECT_EQ(map->getNodeVisible("node_gage"), c.gauge);
+        if (!c.gauge) continue;
+        EXPECT_EQ(map->getNodeVisible("node_complete"), c.complete);
+        EXPECT_EQ(map->getNodeVisible("node_txt_gage"), !c.complete);
+        EXPECT_EQ(map->getText("txt_gage"), c.text);
+        EXPECT_FLOAT_EQ(map->getObject("img_bar_gage")->getScaleX(), c.bar);
+    }
+    MQuestGroupBadgeDao::destroyInstance();
+}
+
+TEST_F(QuestMapLayerTest, TheStoryButtonOpensTheAreaStoriesOnceTheMapTakesTaps) {
+    reachAreaMap();
+    QuestMapLayer* map = topLayer<QuestMapLayer>();
+    map->_isTouchReady = false;
+    map->onClickedStory(nullptr, 0);
+    EXPECT_EQ(map->getChildByName(QuestMapLayer::kAreaStoryPopupName), nullptr);
+    map->_isTouchReady = true;
+    map->onClickedStory(nullptr, 0);
+    auto* popup = dynamic_cast<AreaStoryListPopup*>(map->getChildByName(QuestMapLayer::kAreaStoryPopupName));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(map->isAnyPopupVisible());
+    map->onClickedStory(nullptr, 0); // one popup at a time
+    int popups = 0;
+    for (engine::Node* child : map->getChildren())
+        popups += child->getName() == QuestMapLayer::kAreaStoryPopupName;
+    EXPECT_EQ(popups, 1);
+    ASSERT_TRUE(pumpUntil([&] { return popup->getState() == PelmoraPopupBase::kOpen; }, 2s));
+    popup->getCallbackOnCancel()(popup);
+    EXPECT_TRUE(
+        pumpUntil([&] { return map->getChildByName(QuestMapLayer::kAreaStoryPopupName) == nullptr; }, 3s));
+}
+
+// Short of stamina: an owned recovery item is offered and used; without one the coin
+// recovery, which with no coins at all leads to the coin shop instead.
+TEST_F(QuestMapLayerTest, AQuestShortOfStaminaOffersTheItemOrTheCoinRecovery) {
+    reachAreaMap();
+    MQuestGroup group = MQuestGroupDao::selectById(101);
+    group.playCost = 40;
+    MQuestGroupDao::updateEntity(group);
+    TAccount account = TAccountDao::selectById(kAccount);
+    account.stamina = 10;
+    account.staminaLimit = 50;
+    TAccountDao::updateEntity(account);
+    TCoin coins;
+    coins.accountId = kAccount;
+    TCoinDao::updateEntity(coins);
+
+    QuestListLayer* list = reachQuestList();
+    ASSERT_NE(list, nullptr);
+    // A tap on the row, then OK on the recovery confirmation once it is open.
+    auto tapAndConfirm = [&] {
+        if (!tapNode("quest_row_0")) return false;
+        auto* confirm = dynamic_cast<QuestStaminaRecoverConfirmPopup*>(
+            list->getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName));
+        if (!confirm || !pumpUntil([&] { return confirm->getState() == PelmoraPopupBase::kOpen; }, 2s))
+            return false;
+        confirm->okCallback(confirm);
+        return true;
+    };
+    ASSERT_TRUE(tapAndConfirm());
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            PelmoraPopupBase* p = list->getCurrentPopup();
+            return p && p->getState() == PelmoraPopupBase::kOpen;
+        },
+        2s));
+    EXPECT_EQ(
+        findNamed(engine::Director::getInstance()->getRunningScene(), "pelmora-popup-CommonRemindPopup"),
+        nullptr)
+        << "no coins: the shop is offered instead";
+    list->hidePopup(false);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return list->getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName) == nullptr; }, 3s));
+
+    ASSERT_TRUE(pumpUntil([&] { return list->getCurrentPopup() == nullptr; }, 3s));
+    frames(10);
+    coins.fCoin = 1;
+    TCoinDao::updateEntity(coins);
+    ASSERT_TRUE(tapAndConfirm());
+    auto* remind = dynamic_cast<PelmoraPopupBase*>(
+        findNamed(engine::Director::getInstance()->getRunningScene(), "pelmora-popup-CommonRemindPopup"));
+    ASSERT_NE(remind, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return remind->getState() == PelmoraPopupBase::kOpen; }, 2s));
+    list->keyBackClicked(nullptr); // closes the reminder
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return findNamed(engine::Director::getInstance()->getRunningScene(),
+                             "pelmora-popup-CommonRemindPopup") == nullptr &&
+                   list->getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName) == nullptr;
+        },
+        3s));
+
+    frames(10);
+    // With a recovery item the item is offered and used.
+    MItem item;
+    item.itemId = 51;
+    item.itemType = 10;
+    MItemDao::updateEntity(item);
+    TUserItem owned;
+    owned.accountId = kAccount;
+    owned.itemId = 51;
+    owned.num = 2;
+    TUserItemDao::updateEntity(owned);
+    server->setReply("sales/shop/recover/stamina/item", R"({"status":0,"result":{}})");
+    ASSERT_TRUE(tapAndConfirm());
+    EXPECT_TRUE(pumpUntil([&] { return count("sales/shop/recover/stamina/item") == 1; }, 5s));
+    bool itemSent = false;
+    for (const fixture::RecordedRequest& r : server->requests())
+        if (r.apiPath == "sales/shop/recover/stamina/item")
+            itemSent = r.paramText.find("\"itemId\":51") != std::string::npos;
+    EXPECT_TRUE(itemSent);
+    pumpUntil([&] { return HttpRequestCommon::getInstance()->queueSize() == 0; }, 5s);
+}
+
+TEST_F(QuestMapLayerTest, TheMapsCoinRecoveryLeadsToTheShopWithoutCoins) {
+    reachAreaMap();
+    recordScreen(SCENE_SHOP_COIN);
+    TCoin coins;
+    coins.accountId = kAccount;
+    TCoinDao::updateEntity(coins);
+    QuestMapLayer* map = topLayer<QuestMapLayer>();
+    map->showQuestListRecoverStaminaPopup();
+    auto* confirm = dynamic_cast<QuestStaminaRecoverConfirmPopup*>(
+        map->getChildByName(QuestStaminaRecoverConfirmPopup::kPopupName));
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return confirm->getState() == PelmoraPopupBase::kOpen; }, 2s));
+    confirm->okCallback(confirm);
+    PelmoraPopupBase* offer = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            offer = map->getCurrentPopup();
+            return offer && offer->getState() == PelmoraPopupBase::kOpen;
+        },
+        2s));
+    offer->pressButton(1);
+    EXPECT_TRUE(pumpUntil([&] { return !opened.empty(); }, 5s));
+    EXPECT_EQ(opened, std::vector<int>{SCENE_SHOP_COIN});
 }
 
 } // namespace

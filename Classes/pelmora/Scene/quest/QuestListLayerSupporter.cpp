@@ -1,0 +1,582 @@
+// The quest list's supporter page: the supporters of the chosen quest, one tab at a time,
+// fetched again only when the held lists are stale, with the pull-down update frame, the
+// attribute filter and the other player's supporter details.
+#include <algorithm>
+#include <string>
+
+#include "Classes/pelmora/Config/ConfigOthersAttributeSupport.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSupporterList.h"
+#include "Classes/pelmora/Scene/quest/QuestListLayer.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/logic/PelmoraAppConfig.h"
+#include "Classes/pelmora/logic/QuestNpcSupportLogic.h"
+#include "Classes/pelmora/logic/QuestSupporterLogic.h"
+#include "Classes/pelmora/parts/common/AbstractListboxView.h"
+#include "Classes/pelmora/parts/common/DispUtils.h"
+#include "Classes/pelmora/parts/quest/QuestSupporterListCell.h"
+#include "Classes/pelmora/parts/quest/SupporterListTab.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/TimeUtil.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/events/Touch.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/LayoutWidget.h"
+
+namespace {
+
+constexpr const char* kReceiveSupporterKey = "QuestListLayer.receiveSupporterList";
+const char* const kAttributeButtons[] = {"_allBtn",    "_passionBtn", "_coolBtn",
+                                         "_gentleBtn", "_cuteBtn",    "_sexyBtn"};
+const char* const kPanelNodes[] = {"node_tabs", "supporter_list_tab", "node_edit_support",
+                                   "node_update_frame", "node_no_support_message"};
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+}
+
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+long currentQuestId() {
+    return static_cast<long>(ConfigQuest::getInstance()->questId);
+}
+
+bool validTab(int tab) {
+    return tab >= 0 && tab < ConfigSupporterList::kTabCount;
+}
+
+} // namespace
+
+bool QuestListLayer::_keepScrollOffsetY = false;
+std::array<float, 7> QuestListLayer::_scrollOffsetYList{};
+
+void QuestListLayer::setupSupporterList() {
+    const long q = currentQuestId();
+    if (!_supporterListApi) _supporterListApi = ConfigSupporterList::getInstance();
+    _supporterListApi->setDelegate(this);
+    _isSupporterTabEnabled = true;
+    _supporterListApi->_currentTab = QuestSupporterLogic::getActiveTabTypeIndex(q);
+
+    auto showPage = [this] {
+        if (_pageView) _pageView->scrollToPage(1);
+        if (caption) caption->setCaptionName(lang("01206"));
+        if (_supporterListView) _supporterListView->showList();
+    };
+    auto hideRaidButtons = [this] {
+        engine::Node* raidTop = getObject("node_raidtop_btn_base");
+        if (raidTop && !raidTop->getChildren().empty()) {
+            setNodeVisible("node_raid_base", false);
+            setNodeVisible("_raidButtonBase", false);
+            setNodeVisible("node_raidtop_btn_base", false);
+        }
+    };
+
+    if (QuestNpcSupportLogic::isNpcSupporterExist(q)) {
+        // NPC supporters come from the master data: nothing to ask the server.
+        _isSupporterTabEnabled = false;
+        updateSelectTab();
+        _isNoUpdateFrame = QuestNpcSupportLogic::isNpcOnly(q);
+        setNodeVisible("node_edit_support", true);
+        setNodeVisible("node_tabs", false);
+        setNodeVisible("_topBar", true);
+        setNodeVisible("_underBar", true);
+        createSupporterListView(QuestSupporterLogic::getQuestSupporter(true));
+        showPage();
+        hideRaidButtons();
+        return;
+    }
+
+    setNodeVisible("_topBar", false);
+    setNodeVisible("_underBar", false);
+    setNodeVisible("node_btn_reset", false);
+    _isBackKeyEnabled = false;
+    setupSupporterTab();
+    setNodeVisible("node_edit_support", true);
+
+    ConfigSupporterList* list = _supporterListApi;
+    const MQuestGroup& group = MQuestGroupDao::selectById(MQuestDao::selectById(q).questGroupId);
+    double fetched = list->_commonListTime;
+    if (group.joinConditionType == 1) {
+        auto it = list->_limitListTimes.find(group.questGroupId);
+        fetched = it == list->_limitListTimes.end() ? 0 : it->second;
+    }
+    const bool expired =
+        PelmoraAppConfig::getAsInt(APP_CONFIG_INTERVAL_GET_SUPPORT, 0) < TimeUtil::getTime() - fetched;
+    const bool fetch = ((expired || list->_refreshAfterBattle) && list->_intervalApplies) ||
+                       list->_forceRefresh || QuestSupporterLogic::isDifferentEvent(q);
+    if (!fetch) {
+        createSupporterListView(QuestSupporterLogic::getQuestSupporter(true));
+        showPage();
+        list->_intervalApplies = true;
+        hideRaidButtons();
+        return;
+    }
+    list->setDelegate(this);
+    list->_forceRefresh = false;
+    list->_refreshAfterBattle = false;
+    list->_questId = ConfigQuest::getInstance()->questId;
+    list->_sendCurrentTab = false;
+    list->sendApi(ConfigSupporterList::SUPPORT_LIST);
+    _supporterRequestTime = TimeUtil::getTime();
+    // Opened on the supporter page, the entering cover still stands.
+    if (!(_sceneParameter && _sceneParameter->pageState != 0))
+        showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
+    hideRaidButtons();
+}
+
+void QuestListLayer::receiveSupporterList(float) {
+    unschedule(kReceiveSupporterKey);
+    showSupporterList();
+}
+
+std::vector<ConfigSupporter*> QuestListLayer::getSupporterList() {
+    std::vector<ConfigSupporter*> result;
+    if (!_supporterListApi) _supporterListApi = ConfigSupporterList::getInstance();
+    const int tab = _supporterListApi->_currentTab;
+    const ConfigSupporterList::List friends = _supporterListApi->getFriendShowListByTab(tab);
+    const ConfigSupporterList::List others = _supporterListApi->getSupporterListByTab(tab);
+    const long q = currentQuestId();
+    const bool updateEnabled = PelmoraAppConfig::getAsBool(APP_CONFIG_SUPPORT_UPDATE_ENABLE_FLG, false);
+    if (QuestNpcSupportLogic::isNpcSupporterExist(q)) {
+        const std::vector<ConfigSupporter*> npcs = QuestNpcSupportLogic::createNpcSupporterList(q);
+        if (!npcs.empty()) {
+            // The list takes over the new references; the rows point into it.
+            _supporterListApi->setNpcSupporterList(npcs);
+            const ConfigSupporterList::List kept = _supporterListApi->getNpcSupporterList();
+            result.insert(result.end(), kept.begin(), kept.end());
+        }
+        if (!QuestNpcSupportLogic::isNpcOnly(q)) _isNoUpdateFrame = !updateEnabled;
+    } else {
+        _isNoUpdateFrame = !updateEnabled;
+    }
+    result.insert(result.end(), friends.begin(), friends.end());
+    result.insert(result.end(), others.begin(), others.end());
+    return result;
+}
+
+void QuestListLayer::showSupporterList() {
+    createSupporterListView(getSupporterList());
+    if (_pageView) _pageView->scrollToPage(1);
+    if (caption) caption->setCaptionName(lang("01206"));
+    setNodeVisible("node_no_support_message", false);
+    if (_supporterListView) _supporterListView->showList();
+    engine::Node* frame = getObject("update_supporter_frame");
+    if (!_shownSupporters.empty() && _isSupporterFrameShown) {
+        _isSupporterFrameShown = false;
+        if (auto* part = dynamic_cast<PartsBase*>(frame)) part->runAnimationsForSequenceNamed("hide", 0);
+    }
+}
+
+void QuestListLayer::tabSwitchedAction(int tab) {
+    playSE("11001");
+    if (!_supporterListApi) _supporterListApi = ConfigSupporterList::getInstance();
+    _supporterListApi->_currentTab = tab;
+    resetOffset(tab);
+    showSupporterList();
+}
+
+void QuestListLayer::createSupporterListView(const std::vector<ConfigSupporter*>& supporters) {
+    _hasSupporters = !supporters.empty();
+    engine::Node* scroll = getObject("node_scroll");
+    const float scrollY = scroll ? scroll->getPositionY() : 0.0f;
+    const float h = getHeaderSize() - scrollY;
+    const float w = scroll ? scroll->getContentSize().width : kCellWidth;
+    const float visibleHeight = engine::Director::getInstance()->getVisibleSize().height;
+
+    const long q = currentQuestId();
+    const bool npcExists = QuestNpcSupportLogic::isNpcSupporterExist(q);
+    const bool npcOnly = QuestNpcSupportLogic::isNpcOnly(q);
+    const bool banner = isShowBanner();
+    bool restricted = QuestSupporterLogic::isRestrictionMessageQuest(q);
+    // An NPC offered beside the regular supporters needs no restriction message.
+    if (std::any_of(supporters.begin(), supporters.end(),
+                    [](const ConfigSupporter* s) { return s && s->isNpc && s->isOtherFriendList; }))
+        restricted = false;
+
+    const bool keep = _supporterListView && (_restrictionMessageParts != nullptr) == restricted &&
+                      banner == _lastShowBanner && npcOnly == _lastNpcOnly;
+    bool created = false;
+    if (!keep) {
+        if (_restrictionMessageParts) {
+            _restrictionMessageParts->removeFromParent();
+            _restrictionMessageParts->release();
+            _restrictionMessageParts = nullptr;
+        }
+        if (_supporterListView) {
+            _supporterListView->removeFromParent();
+            _supporterListView = nullptr;
+        }
+        const float share = getScaleForListboxView(banner, !npcOnly, restricted);
+        _supporterListView = AbstractListboxView::create(engine::Size(w, share * visibleHeight));
+        created = _supporterListView != nullptr;
+    }
+    _lastShowBanner = banner;
+    _lastNpcOnly = npcOnly;
+    _shownSupporters = supporters;
+    if (!_supporterListView) return;
+
+    engine::Layout* page = nullptr;
+    if (_pageView) {
+        if (_pageView->getPages().size() < 2) {
+            page = engine::Layout::create();
+            page->setContentSize(scroll ? scroll->getContentSize() : engine::Size(w, h));
+            _pageView->addPage(page);
+        } else {
+            page = _pageView->getPage(1);
+        }
+    }
+    if (created) {
+        const std::int64_t questGroupId = MQuestDao::selectById(q).questGroupId;
+        _supporterListView->setCellNodeLoader([this, questGroupId]() -> engine::Node* {
+            auto* cell = dynamic_cast<QuestSupporterListCell*>(PartsBase::loadUI(kSupporterCellLayout));
+            if (!cell) return nullptr;
+            cell->setSpecialUpEffectTargetId(questGroupId);
+            cell->setCallbackOnInfoBtn([this] {
+                if (!_supporterListView || !_supporterListApi) return;
+                const int tab = _supporterListApi->_currentTab;
+                if (!validTab(tab)) return;
+                _scrollOffsetYList[static_cast<std::size_t>(tab)] =
+                    _supporterListView->getContentSize().height - _supporterListView->getViewSize().height +
+                    _supporterListView->getContentOffset().y;
+            });
+            cell->setCallbackOnSupportListBtn(
+                [this](ConfigSupporter* supporter) { requestSupporterDetail(supporter); });
+            return cell;
+        });
+        _supporterListView->setCellNodeSetupper([this](engine::Node* node, long long index) {
+            auto* cell = dynamic_cast<QuestSupporterListCell*>(node);
+            if (cell && index >= 0 && index < static_cast<long long>(_shownSupporters.size()))
+                cell->setDispData(_shownSupporters[static_cast<std::size_t>(index)]);
+        });
+        _supporterListView->_setCallbackOnCellTouched([this](long long index) {
+            if (index >= 0 && index < static_cast<long long>(_shownSupporters.size()))
+                selectSupporter(_shownSupporters[static_cast<std::size_t>(index)]);
+        });
+        _supporterListView->setCallbackCompletedShowList([this, npcExists, npcOnly] {
+            setNodeVisible("node_tabs", !npcExists);
+            if (npcExists) return;
+            setNodeVisible("node_no_support_message", !_hasSupporters);
+            if (!_hasSupporters && !npcOnly) {
+                _isSupporterFrameShown = true;
+                if (auto* frame = dynamic_cast<PartsBase*>(getObject("update_supporter_frame")))
+                    frame->runAnimationsForSequenceNamed("show", 0);
+            }
+        });
+        if (page) {
+            page->removeAllChildren();
+            page->addChild(_supporterListView);
+        } else if (scroll) {
+            scroll->addChild(_supporterListView);
+        }
+    }
+
+    bool npcMessageShown = false;
+    if (restricted) {
+        if (_restrictionMessageParts) {
+            _restrictionMessageParts->removeFromParent();
+            _restrictionMessageParts->release();
+            _restrictionMessageParts = nullptr;
+        }
+        PartsBase* message = DispUtils::PartsCreate(kRestrictionMessageLayout);
+        if (message) {
+            message->retain();
+            _restrictionMessageParts = message;
+        }
+        _isSupporterTabEnabled = false;
+        bool place = message != nullptr;
+        if (message && npcExists) {
+            const ConfigSupporterList::List npcs =
+                _supporterListApi ? _supporterListApi->getNpcSupporterList() : ConfigSupporterList::List{};
+            if (std::any_of(npcs.begin(), npcs.end(),
+                            [](const ConfigSupporter* s) { return s && s->isOtherFriendList; }))
+                place = false;
+            else {
+                message->setText("_messageLabel", lang("01169"));
+                npcMessageShown = true;
+            }
+        } else if (message) {
+            message->setText("_messageLabel", lang("01170"));
+        }
+        if (place) {
+            if (auto* plate = dynamic_cast<engine::Scale9Sprite*>(message->getObject("img_plate_effect")))
+                DispUtils::applyBlendFuncWithChildren(plate, engine::BlendFunc::ADDITIVE);
+            message->setPosition(engine::Vec2(w * 0.5f, getScaleForAttentionMessage(banner, !npcOnly) * h));
+            if (page)
+                page->addChild(message);
+            else if (scroll)
+                scroll->addChild(message);
+        }
+    }
+    if (!npcMessageShown)
+        _isNoUpdateFrame = !PelmoraAppConfig::getAsBool(APP_CONFIG_SUPPORT_UPDATE_ENABLE_FLG, false);
+
+    _supporterListView->setCellCount(static_cast<long long>(_shownSupporters.size()));
+    _supporterListView->reloadData();
+    _supporterListView->setListVisible(false);
+    _supporterListView->setScrollBarVisible(_supporterListView->isNeedScrollBar());
+    if (!_isNoUpdateFrame) setUpdateSupporterFrame();
+
+    const int tab = _supporterListApi ? _supporterListApi->_currentTab : -1;
+    if (validTab(tab)) {
+        float& saved = _scrollOffsetYList[static_cast<std::size_t>(tab)];
+        if (_keepScrollOffsetY && saved > 0) {
+            const float d = _supporterListView->getContentSize().height -
+                            _supporterListView->getViewSize().height - saved;
+            if (d >= 0) _supporterListView->setContentOffset(engine::Vec2(0, -d), false);
+        }
+        saved = 0;
+    }
+    _keepScrollOffsetY = false;
+
+    checkSupportTutorial();
+    hideLoadingLayer(0, 0);
+    _isBackKeyEnabled = true;
+    updateSelectTab();
+}
+
+void QuestListLayer::setupSupporterTab() {
+    auto* bar = dynamic_cast<SupporterListTab*>(getObject("supporter_list_tab"));
+    if (!bar) return;
+    setNodeVisible("_topBar", false);
+    setNodeVisible("_underBar", false);
+    bar->setVisible(true);
+    const long q = currentQuestId();
+    bar->dispTab(QuestSupporterLogic::getTabInfo(q), QuestSupporterLogic::isEventQuest(q));
+    for (int tab = 0; tab < SupporterListTab::kTabCount; ++tab)
+        bar->setCallbackOnTabTouched([this, tab] { tabSwitchedAction(tab); },
+                                     static_cast<AttributeSupportTab>(tab));
+    if (isShowBanner()) {
+        // Measured once, so building the bar again does not push it further down.
+        if (!(_supporterTabBaseY > 0)) _supporterTabBaseY = bar->getPositionY();
+        bar->setPositionY(_supporterTabBaseY - kBannerTabDrop);
+    }
+}
+
+bool QuestListLayer::isShowBanner() const {
+    return _banner.bannerId > 0 && !_banner.imageId.empty() &&
+           engine::FileUtils::getInstance()->isFileExist(_banner.imageId);
+}
+
+void QuestListLayer::selectAttributeFilter(int filter) {
+    playSE("11001");
+    _attributeFilter = filter;
+    updateSelectTab();
+    SupportListFilter();
+}
+
+void QuestListLayer::pressedSelectAll(engine::Ref*, unsigned int) {
+    selectAttributeFilter(0);
+}
+void QuestListLayer::pressedSelectPassion(engine::Ref*, unsigned int) {
+    selectAttributeFilter(1);
+}
+void QuestListLayer::pressedSelectCool(engine::Ref*, unsigned int) {
+    selectAttributeFilter(2);
+}
+void QuestListLayer::pressedSelectGentle(engine::Ref*, unsigned int) {
+    selectAttributeFilter(3);
+}
+void QuestListLayer::pressedSelectCute(engine::Ref*, unsigned int) {
+    selectAttributeFilter(4);
+}
+void QuestListLayer::pressedSelectSexy(engine::Ref*, unsigned int) {
+    selectAttributeFilter(5);
+}
+
+void QuestListLayer::updateSelectTab() {
+    setNodeVisible("node_select_attr", _attributeFilterShown);
+    for (const char* button : kAttributeButtons)
+        setBtnEnable(button, true);
+    const int chosen = _attributeFilter >= 1 && _attributeFilter <= 5 ? _attributeFilter : 0;
+    setBtnEnable(kAttributeButtons[chosen], false);
+}
+
+void QuestListLayer::SupportListFilter() {
+    std::vector<ConfigSupporter*> list;
+    if (!_supporterListApi) _supporterListApi = ConfigSupporterList::getInstance();
+    if (_attributeFilter >= 1 && _attributeFilter <= 5) {
+        auto take = [&](const std::map<int, ConfigSupporterList::List>& holder) {
+            auto it = holder.find(_attributeFilter);
+            if (it == holder.end()) return;
+            for (ConfigSupporter* s : it->second) {
+                if (!s) continue;
+                s->useAttrIcon = true;
+                s->iconAttr = _attributeFilter;
+                list.push_back(s);
+            }
+        };
+        take(_supporterListApi->_attrFriendShowMap);
+        take(_supporterListApi->_attrSupporterMap);
+    }
+    _shownSupporters = list;
+    if (!_supporterListView) return;
+    _supporterListView->setCellCount(static_cast<long long>(_shownSupporters.size()));
+    _supporterListView->reloadData();
+    _supporterListView->setVisible(false);
+    _supporterListView->showList();
+    _supporterListView->setScrollBarVisible(_supporterListView->isNeedScrollBar());
+}
+
+void QuestListLayer::setUpdateSupporterFrame() {
+    setNodeVisible("node_update_frame", true);
+    auto* frame = dynamic_cast<PartsBase*>(getObject("update_supporter_frame"));
+    if (!frame) return;
+    frame->setCallbackOnClickBtn([this](PartsBase* part, engine::Ref*, unsigned int) {
+        _isSupporterFrameShown = false;
+        if (part) part->runAnimationsForSequenceNamed("hide", 0);
+        updateSupport();
+    });
+}
+
+bool QuestListLayer::supporterListContains(const engine::Vec2& point) const {
+    if (!_supporterListView || !_supporterListView->getParent()) return false;
+    const engine::Vec2 origin =
+        _supporterListView->getParent()->convertToWorldSpace(_supporterListView->getPosition());
+    const engine::Size size = _supporterListView->getViewSize();
+    return engine::Rect(origin.x, origin.y, size.width, size.height).containsPoint(point);
+}
+
+bool QuestListLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (!touch) return true;
+    static const std::string kParticle = "pelmora/images/effects/particles/particle_deleff_coin.plist";
+    if (engine::FileUtils::getInstance()->isFileExist(kParticle))
+        showParticle(kParticle, touch->getLocation(), this);
+    if (_pageView && _pageView->getCurPageIndex() != 0) {
+        _touchInSupporterList = supporterListContains(touch->getLocation());
+        _touchStartPoint = touch->getLocation();
+    }
+    return true;
+}
+
+void QuestListLayer::onTouchMoved(engine::Touch* touch, engine::Event*) {
+    if (touch && _pageView && _pageView->getCurPageIndex() != 0 && _touchInSupporterList)
+        runSupporterUpdateFrameAnimation(touch);
+}
+
+void QuestListLayer::onTouchEnded(engine::Touch* touch, engine::Event*) {
+    if (touch && _pageView && _pageView->getCurPageIndex() != 0 && _touchInSupporterList)
+        runSupporterUpdateFrameAnimation(touch);
+}
+
+void QuestListLayer::runSupporterUpdateFrameAnimation(engine::Touch* touch) {
+    const engine::Vec2 at = touch->getLocation();
+    if (!supporterListContains(at)) return;
+    auto* frame = dynamic_cast<PartsBase*>(getObject("update_supporter_frame"));
+    if (_touchStartPoint.y - at.y > kPullDistance && !_isSupporterFrameShown) {
+        _isSupporterFrameShown = true;
+        if (frame) frame->runAnimationsForSequenceNamed("show", 0);
+        _touchStartPoint = at;
+    } else if (at.y - _touchStartPoint.y > kPullDistance && _isSupporterFrameShown) {
+        _isSupporterFrameShown = false;
+        if (frame) frame->runAnimationsForSequenceNamed("hide", 0);
+        _touchStartPoint = at;
+    }
+}
+
+void QuestListLayer::updateSupport() {
+    if (!_isSupporterTouchEnabled) return;
+    _isSupporterTouchEnabled = false;
+    const std::string message = PelmoraFormat::format(
+        lang("01172"), PelmoraAppConfig::getAsInt(APP_CONFIG_SAME_SUPPORT_IGNORE_TERM_MIN, 20),
+        PelmoraAppConfig::getAsInt(APP_CONFIG_SAME_SUPPORT_ENABLED_COUNT, 2));
+    playSE("11001");
+    auto* keep = engine::CallFunc::create([this] {
+        playSE("11002");
+        _isSupporterTouchEnabled = true;
+        hidePopup(false);
+    });
+    auto* update = engine::CallFunc::create([this] {
+        playSE("11001");
+        _isBackKeyEnabled = false;
+        hidePopup(false);
+        if (_supporterListView) _supporterListView->forceStopScrolling(false);
+        if (!_supporterListApi) _supporterListApi = ConfigSupporterList::getInstance();
+        _supporterListApi->setDelegate(this);
+        _supporterListApi->_questId = ConfigQuest::getInstance()->questId;
+        _supporterListApi->_sendCurrentTab = true;
+        _supporterListApi->sendApi(ConfigSupporterList::SUPPORT_LIST);
+        _supporterRequestTime = TimeUtil::getTime();
+        showLoadingConnectLayerWithBackGroundColor(engine::Color4B(0, 0, 0, 64), 0, 0);
+    });
+    viewDoubleButtonPopup(lang("01171"), message, lang("01194"), keep, lang("01195"), update,
+                          kUpdateConfirmPopup, PartsBaseObj::_color3BAttention);
+}
+
+void QuestListLayer::btnEditSupport(engine::Ref* sender, unsigned int) {
+    if (!_isSupporterTouchEnabled) return;
+    _isSupporterTouchEnabled = false;
+    _isBackKeyEnabled = false;
+    playSE("11001");
+    if (auto* button = dynamic_cast<engine::ControlButton*>(sender)) button->setEnabled(false);
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_SUPPORTER_EDIT, nullptr));
+    hideCaption();
+}
+
+void QuestListLayer::requestSupporterDetail(ConfigSupporter* supporter) {
+    if (!supporter || !_isSupporterTouchEnabled) return;
+    _isSupporterTouchEnabled = false;
+    _isBackKeyEnabled = false;
+    playSE("11001");
+    if (!_attributeSupportApi) _attributeSupportApi = new ConfigOthersAttributeSupport();
+    _attributeSupportApi->setDelegate(this);
+    _attributeSupportApi->otherAccountId = supporter->accountId;
+    _attributeSupportApi->sendTo(reqpath::ConfigOthersAttributeSupport::others, true, false);
+}
+
+void QuestListLayer::selectSupporter(ConfigSupporter* supporter) {
+    playSE("11001");
+    if (!supporter || supporter->supportCardDto.cardId == 0 || _isLeaving) return;
+    ConfigQuest::getInstance()->configSupporter = *supporter;
+    _isLeaving = true;
+    ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(SCENE_QUEST_MEMBER, nullptr));
+    hideCaption();
+    if (_supporterListView) _supporterListView->hideList();
+}
+
+void QuestListLayer::showSupporterInfoPopup() {
+    // waits for SupporterInfoPopup: the other player's supporters; the buttons take taps again.
+    _isBackKeyEnabled = true;
+    _isSupporterTouchEnabled = true;
+}
+
+void QuestListLayer::showPrinceSkillPopup(ConfigSupporter*) {
+    // waits for PrinceSkillPopup: the supporter's skills.
+}
+
+void QuestListLayer::showMemopiSkillPopup(ConfigSupporter*) {
+    // waits for MemopiSkillPopup: the supporter's memory piece.
+}
+
+void QuestListLayer::setSupportContentsVisible(bool visible) {
+    for (const char* node : kPanelNodes)
+        setNodeVisible(node, visible);
+}
+
+void QuestListLayer::resetOffset(int tab) {
+    if (tab > 6 || !_supporterListView) return;
+    _supporterListView->forceStopScrolling(true);
+    _supporterListView->setContentOffset(engine::Vec2(0, 0), false);
+}
+
+void QuestListLayer::checkSupportTutorial() {
+    // waits for ConfigSectionTutorial and BeginnerLessonInfoRepository: the first quest's lesson steps.
+}
+
+void QuestListLayer::onClickedStory(engine::Ref*, unsigned int) {
+    if (_isLeaving) return;
+    _isLeaving = true;
+    playSE("11001");
+    changeSceneToStoryList();
+}

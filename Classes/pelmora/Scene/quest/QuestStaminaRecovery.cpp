@@ -1,0 +1,107 @@
+#include "Classes/pelmora/Scene/quest/QuestStaminaRecovery.h"
+
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigStaminaItemRecovery.h"
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/data/TUserItem.h"
+#include "Classes/pelmora/logic/UserItemLogic.h"
+#include "Classes/pelmora/parts/common/CommonRemindPopup.h"
+#include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "engine/actions/ActionInstant.h"
+
+namespace {
+
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+}
+
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+} // namespace
+
+void QuestStaminaRecovery::showCoinRecovery(PelmoraCoreLayer* screen, const Texts& texts) {
+    if (!screen) return;
+    QuestStaminaRecoverConfirmPopup* popup = QuestStaminaRecoverConfirmPopup::createPopup();
+    if (!popup) return;
+    popup->setName(QuestStaminaRecoverConfirmPopup::kPopupName);
+    popup->setDispData();
+    popup->setCallbackOnCancel([](QuestStaminaRecoverConfirmPopup* shown) {
+        playSE("11002");
+        shown->close();
+    });
+    popup->setCallbackOnOk([screen, texts](QuestStaminaRecoverConfirmPopup* shown) {
+        playSE("11001");
+        const TCoin& coins = TCoinDao::selectById(PlatformUtils::getAccountId<long long>());
+        if (coins.coin + coins.fCoin < 1) {
+            screen->viewDoubleButtonPopup(lang(texts.noCoins), lang(texts.keep),
+                                          engine::CallFunc::create([screen] { screen->hidePopup(false); }),
+                                          lang(texts.toShop), engine::CallFunc::create([] {
+                                              ApplicationManager::getInstance()->changeSceneExec(
+                                                  SceneBuildInfo(SCENE_SHOP_COIN, nullptr));
+                                          }),
+                                          "");
+        } else if (CommonRemindPopup* remind = CommonRemindPopup::createPopup()) {
+            remind->setName("pelmora-popup-CommonRemindPopup");
+            remind->setDisplayText(lang(texts.remind));
+            remind->setCallbackOnSelect([](CommonRemindPopup* chosen) {
+                playSE("11001");
+                chosen->close();
+                // waits for ConfigShopRecoverStamina: "sales/shop/recover/stamina" with coins.
+            });
+            remind->setCallbackOnClose([](CommonRemindPopup* closed) {
+                playSE("11002");
+                closed->close();
+            });
+            remind->show(screen);
+            remind->open();
+        }
+        shown->close();
+    });
+    screen->addChild(popup, QuestStaminaRecoverConfirmPopup::kZOrder);
+    popup->open();
+}
+
+void QuestStaminaRecovery::showItemRecovery(PelmoraCoreLayer* screen, ConfigStaminaItemRecovery*& request,
+                                            long itemId, int count) {
+    if (!screen) return;
+    QuestStaminaRecoverConfirmPopup* popup = QuestStaminaRecoverConfirmPopup::createPopup();
+    if (!popup) return;
+    popup->setName(QuestStaminaRecoverConfirmPopup::kPopupName);
+    ConfigStaminaItemRecovery** held = &request;
+    popup->setCallbackOnOk([screen, held](QuestStaminaRecoverConfirmPopup* shown) {
+        playSE("11001");
+        if (!*held) *held = new ConfigStaminaItemRecovery();
+        const std::vector<TUserItem> items = UserItemLogic::getStaminaRecoveryItems();
+        if (!items.empty()) {
+            (*held)->setDelegate(screen);
+            (*held)->setUseItem(items.front().itemId, 1);
+            (*held)->sendTo(reqpath::ConfigStaminaItemRecovery::recover, true, false);
+        }
+        shown->close();
+    });
+    popup->setCallbackOnCancel([](QuestStaminaRecoverConfirmPopup* shown) {
+        playSE("11002");
+        shown->close();
+    });
+    popup->setDispItemData(itemId, count);
+    screen->addChild(popup, QuestStaminaRecoverConfirmPopup::kZOrder);
+    popup->open();
+}
+
+void QuestStaminaRecovery::offerRecovery(PelmoraCoreLayer* screen, ConfigStaminaItemRecovery*& request,
+                                         const Texts& texts) {
+    if (UserItemLogic::isHaveStaminaRecoveryItem())
+        showItemRecovery(screen, request,
+                         static_cast<long>(UserItemLogic::getStaminaRecoveryItems().front().itemId), 1);
+    else
+        showCoinRecovery(screen, texts);
+}

@@ -1,0 +1,313 @@
+// The quest list's supporter page on the main-road account: when the supporters are fetched
+// or the kept ones shown, what a tab, the update frame and the attribute filter show, and
+// where choosing a supporter and the back button lead.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigSupporterList.h"
+#include "Classes/pelmora/Scene/main/HomeScreens.h"
+#include "Classes/pelmora/Scene/main/MyPageLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestListLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestMapScreens.h"
+#include "Classes/pelmora/parts/common/AbstractListboxView.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/quest/SupporterListTab.h"
+#include "Classes/zelklib/widget/ImprovedPageView.h"
+#include "engine/base/Clock.h"
+#include "engine/events/Touch.h"
+#include "engine/ui/ControlButton.h"
+#include "tests/Classes/pelmora/Scene/quest/QuestScreenFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+using questscreen::topLayer;
+
+class QuestListSupporterPageTest : public questscreen::QuestScreenFixture {
+protected:
+    void SetUp() override {
+        QuestScreenFixture::SetUp();
+        ConfigSupporterList::destroyInstance();
+        QuestListLayer::_keepScrollOffsetY = false;
+        QuestListLayer::_scrollOffsetYList.fill(0);
+    }
+    void TearDown() override {
+        engine::clock::useWallTime();
+        QuestScreenFixture::TearDown();
+        ConfigSupporterList::destroyInstance();
+    }
+
+    // The quest list of area 1 opened on its supporter page for quest 1001, its list shown.
+    QuestListLayer* openSupporterPage() {
+        ConfigQuest* quest = ConfigQuest::getInstance();
+        quest->areaGroupId = 1;
+        quest->selectAreaId = 1;
+        quest->questId = 1001;
+        quest->questGroupId = 101;
+        app->changeSceneExec(
+            SceneBuildInfo(SCENE_QUEST_LIST, new QuestListLayerParameter(SCENE_QUEST_MAP_DETAIL, 1, false)));
+        return waitSupporterPage();
+    }
+    QuestListLayer* waitSupporterPage() {
+        if (!pumpUntil(
+                [&] {
+                    QuestListLayer* list = topLayer<QuestListLayer>();
+                    return list && idle() && list->getSupporterListView() &&
+                           list->getSupporterListView()->getListState() == AbstractListboxView::kShown;
+                },
+                10s))
+            return nullptr;
+        return topLayer<QuestListLayer>();
+    }
+    static bool visible(QuestListLayer* list, const char* member) {
+        engine::Node* node = list->getObject(member);
+        return node && node->isVisible();
+    }
+    // A touch from the middle of the supporter list, moved by dy points (up is positive).
+    static void drag(QuestListLayer* list, float dy) {
+        AbstractListboxView* view = list->getSupporterListView();
+        const engine::Vec2 origin = view->getParent()->convertToWorldSpace(view->getPosition());
+        // Whole points, so that a move of exactly 6 stays exactly 6.
+        const engine::Vec2 start(std::round(origin.x + view->getViewSize().width / 2),
+                                 std::round(origin.y + view->getViewSize().height / 2));
+        engine::Touch touch;
+        touch.setTouchInfo(0, start);
+        list->onTouchBegan(&touch, nullptr);
+        touch.setTouchInfo(0, engine::Vec2(start.x, start.y + dy));
+        list->onTouchMoved(&touch, nullptr);
+        list->onTouchEnded(&touch, nullptr);
+    }
+};
+
+TEST_F(QuestListSupporterPageTest, TheFetchedSupportersStandOnPageOneAndTheChosenOneOpensTheParty) {
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
+    // The app's clock follows the frames, as the scheduler does.
+    engine::clock::useSteppedTime();
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->areaGroupId = 1;
+    quest->selectAreaId = 1;
+    quest->questId = 1001;
+    app->changeSceneExec(
+        SceneBuildInfo(SCENE_QUEST_LIST, new QuestListLayerParameter(SCENE_QUEST_MAP_DETAIL, 1, false)));
+    ASSERT_TRUE(pumpUntil([&] { return count("quest/play/support") == 1; }, 10s));
+    // However soon the reply comes, the list shows half a second after the request.
+    QuestListLayer* shown = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            shown = topLayer<QuestListLayer>();
+            return shown && shown->getSupporterListView();
+        },
+        10s));
+    EXPECT_GE(engine::clock::now() - shown->_supporterRequestTime, 0.5 - 1e-6);
+    QuestListLayer* list = waitSupporterPage();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(count("quest/play/support"), 1);
+    EXPECT_EQ(list->getPageView()->getCurPageIndex(), 1);
+    EXPECT_EQ(list->getPageView()->getPages().size(), 2u);
+    ASSERT_EQ(list->getShownSupporters().size(), 1u);
+    EXPECT_EQ(list->getShownSupporters()[0]->accountId, 200001);
+    EXPECT_TRUE(visible(list, "node_tabs"));
+    EXPECT_TRUE(visible(list, "node_edit_support"));
+    EXPECT_FALSE(visible(list, "node_no_support_message"));
+    EXPECT_TRUE(list->_isBackKeyEnabled);
+
+    // A row without a card only sounds.
+    ConfigSupporter empty;
+    list->selectSupporter(&empty);
+    frames(3);
+    EXPECT_TRUE(opened.empty());
+
+    list->selectSupporter(list->getShownSupporters()[0]);
+    ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }, 5s));
+    EXPECT_EQ(opened, std::vector<int>{SCENE_QUEST_MEMBER});
+    EXPECT_EQ(ConfigQuest::getInstance()->configSupporter.accountId, 200001);
+}
+
+TEST_F(QuestListSupporterPageTest, KeptSupportersComeBackAfterThePrinceDetailAndAreFetchedAgainOtherwise) {
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
+    ASSERT_NE(openSupporterPage(), nullptr);
+    ASSERT_EQ(count("quest/play/support"), 1);
+
+    // Back from a supporter's prince detail: the kept list, no request.
+    ConfigSupporterList::getInstance()->_intervalApplies = false;
+    QuestListLayer* list = openSupporterPage();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(count("quest/play/support"), 1);
+    EXPECT_EQ(list->getShownSupporters().size(), 1u);
+    EXPECT_TRUE(ConfigSupporterList::getInstance()->_intervalApplies);
+
+    // The refetch interval is 0: any later visit asks again.
+    ASSERT_NE(openSupporterPage(), nullptr);
+    EXPECT_EQ(count("quest/play/support"), 2);
+
+    // A refused start demands a fetch even while the interval does not apply.
+    ConfigSupporterList::getInstance()->_intervalApplies = false;
+    ConfigSupporterList::getInstance()->_forceRefresh = true;
+    ASSERT_NE(openSupporterPage(), nullptr);
+    EXPECT_EQ(count("quest/play/support"), 3);
+    EXPECT_FALSE(ConfigSupporterList::getInstance()->_forceRefresh);
+}
+
+TEST_F(QuestListSupporterPageTest, AnEmptyTabKeepsTheListBoxAndPullsTheUpdateFrameOut) {
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
+    QuestListLayer* list = openSupporterPage();
+    ASSERT_NE(list, nullptr);
+    AbstractListboxView* view = list->getSupporterListView();
+    const int tab = ConfigSupporterList::getInstance()->_currentTab;
+
+    list->tabSwitchedAction(tab == 0 ? 1 : 0);
+    ASSERT_TRUE(pumpUntil([&] { return view->getListState() == AbstractListboxView::kShown; }, 2s));
+    EXPECT_EQ(list->getSupporterListView(), view) << "a tab switch refreshes the box in place";
+    EXPECT_TRUE(list->getShownSupporters().empty());
+    EXPECT_TRUE(visible(list, "node_no_support_message"));
+    EXPECT_TRUE(list->_isSupporterFrameShown);
+
+    list->tabSwitchedAction(tab);
+    EXPECT_EQ(list->getShownSupporters().size(), 1u);
+    EXPECT_FALSE(list->_isSupporterFrameShown) << "a tab with supporters puts the frame back";
+    EXPECT_FALSE(visible(list, "node_no_support_message"));
+}
+
+TEST_F(QuestListSupporterPageTest, TheUpdateFrameFollowsAFingerThatMovesMoreThanSixPoints) {
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
+    QuestListLayer* list = openSupporterPage();
+    ASSERT_NE(list, nullptr);
+    ASSERT_FALSE(list->_isSupporterFrameShown);
+    struct Step {
+        float dy;
+        bool shown;
+    } steps[] = {{-6.0f, false}, {-6.5f, true}, {-20.0f, true}, {6.0f, true}, {6.5f, false}};
+    for (const Step& s : steps) {
+        drag(list, s.dy);
+        EXPECT_EQ(list->_isSupporterFrameShown, s.shown)
+            << s.dy << " in list " << list->_touchInSupporterList;
+    }
+    // On the quest page the same finger does nothing.
+    list->pressedBack(nullptr);
+    drag(list, -20.0f);
+    EXPECT_FALSE(list->_isSupporterFrameShown);
+}
+
+TEST_F(QuestListSupporterPageTest, TheUpdateIsAskedOnceAndFetchesTheCurrentTabOnly) {
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
+    QuestListLayer* list = openSupporterPage();
+    ASSERT_NE(list, nullptr);
+    list->updateSupport();
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            PelmoraPopupBase* p = list->getCurrentPopup();
+            return p && p->getState() == PelmoraPopupBase::kOpen;
+        },
+        2s));
+    PelmoraPopupBase* confirm = list->getCurrentPopup();
+    EXPECT_EQ(confirm->getName(), QuestListLayer::kUpdateConfirmPopup);
+    list->updateSupport(); // a second press while it is open
+    EXPECT_EQ(list->getCurrentPopup(), confirm);
+
+    confirm->pressButton(1);
+    list->updateSupport(); // before the reply
+    ASSERT_TRUE(pumpUntil([&] { return count("quest/play/support") == 2; }, 5s));
+    ASSERT_TRUE(pumpUntil([&] { return list->_isSupporterTouchEnabled && idle(); }, 5s));
+    frames(30);
+    EXPECT_EQ(list->getCurrentPopup(), nullptr);
+    EXPECT_EQ(list->getShownSupporters().size(), 1u);
+    EXPECT_EQ(count("quest/play/support"), 2);
+    std::vector<bool> tabSent;
+    for (const fixture::RecordedRequest& r : server->requests())
+        if (r.apiPath == "quest/play/support")
+            tabSent.push_back(r.paramText.find("\"attributeSupportTab\"") != std::string::npos);
+    EXPECT_EQ(tabSent, (std::vector<bool>{false, true})) << "the update asks for the current tab only";
+}
+
+TEST_F(QuestListSupporterPageTest, TheFilterMarksItsButtonAndTheBannerMovesTheTabsOnce) {
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
+    QuestListLayer* list = openSupporterPage();
+    ASSERT_NE(list, nullptr);
+    const char* buttons[] = {"_allBtn", "_passionBtn", "_coolBtn", "_gentleBtn", "_cuteBtn", "_sexyBtn"};
+    struct Case {
+        int filter;
+        const char* marked;
+    } cases[] = {{0, "_allBtn"}, {3, "_gentleBtn"}, {5, "_sexyBtn"}, {7, "_allBtn"}, {-1, "_allBtn"}};
+    for (const Case& c : cases) {
+        list->_attributeFilter = c.filter;
+        list->updateSelectTab();
+        for (const char* b : buttons)
+            EXPECT_EQ(list->getBtnEnable(b), std::string(b) != c.marked) << c.filter << " " << b;
+    }
+
+    auto* bar = dynamic_cast<SupporterListTab*>(list->getObject("supporter_list_tab"));
+    ASSERT_NE(bar, nullptr);
+    const float before = bar->getPositionY();
+    list->_banner.bannerId = 3;
+    list->_banner.imageId = "ccbi/scene/quest/QuestListLayer.ccbi"; // any file that is there
+    ASSERT_TRUE(list->isShowBanner());
+    list->setupSupporterTab();
+    list->setupSupporterTab();
+    EXPECT_FLOAT_EQ(bar->getPositionY(), before - QuestListLayer::kBannerTabDrop);
+    list->_banner.imageId = "images/banner/none.png";
+    EXPECT_FALSE(list->isShowBanner());
+}
+
+TEST_F(QuestListSupporterPageTest, BackOnTheSupporterPageReturnsToTheQuestsAndBackAgainLeaves) {
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
+    QuestListLayer* list = openSupporterPage();
+    ASSERT_NE(list, nullptr);
+    const engine::Vec2 offset = list->getSupporterListView()->getContentOffset();
+    list->resetOffset(7);
+    EXPECT_EQ(list->getSupporterListView()->getContentOffset(), offset);
+
+    list->pressedBack(nullptr);
+    frames(2);
+    EXPECT_EQ(currentType(), SCENE_QUEST_LIST);
+    EXPECT_EQ(list->_pageState, 0);
+    EXPECT_FALSE(visible(list, "node_tabs"));
+    EXPECT_FALSE(visible(list, "node_edit_support"));
+    EXPECT_FALSE(visible(list, "node_select_attr"));
+    EXPECT_FALSE(list->_isLeaving);
+
+    recordScreen(SCENE_QUEST_MAP_DETAIL);
+    list->pressedBack(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }, 5s));
+    EXPECT_EQ(opened, std::vector<int>{SCENE_QUEST_MAP_DETAIL});
+}
+
+// Another reply to the list (the card-limit expansion, a purchase) takes the chosen quest on
+// to its supporters here; the stamina shop's replies and a list with no chosen quest stay.
+TEST_F(QuestListSupporterPageTest, AnUnlistedReplyOpensTheSupportersOfTheChosenQuest) {
+    reachHome({SCENE_QUEST_MEMBER, SCENE_SUPPORTER_EDIT});
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    quest->areaGroupId = 1;
+    quest->selectAreaId = 1;
+    quest->questId = 1001;
+    app->changeSceneExec(SceneBuildInfo(SCENE_QUEST_LIST, nullptr));
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            QuestListLayer* l = topLayer<QuestListLayer>();
+            return l && idle() && l->_isPopupQueueDone;
+        },
+        10s));
+    QuestListLayer* list = topLayer<QuestListLayer>();
+    list->eventConnectionEnd("card/limit/expand", nullptr);
+    list->eventConnectionEnd("sales/shop/recover/stamina", nullptr);
+    frames(20);
+    EXPECT_EQ(list->_pageState, 0);
+    EXPECT_EQ(count("quest/play/support"), 0);
+
+    list->_selectedCell.questGroupId = 101;
+    list->_selectedCell.questGroupType = 9;
+    list->eventConnectionEnd("card/limit/expand", nullptr);
+    EXPECT_EQ(list->_pageState, 1);
+    EXPECT_TRUE(quest->isRankingEvent);
+    EXPECT_EQ(quest->returnSceneId, SCENE_QUEST_LIST);
+    ASSERT_NE(waitSupporterPage(), nullptr);
+    EXPECT_EQ(count("quest/play/support"), 1);
+    EXPECT_EQ(list->getPageView()->getCurPageIndex(), 1);
+}
+
+} // namespace
