@@ -124,11 +124,14 @@
 #include "Classes/pelmora/parts/main/Mypage/MyPageRightButtons.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "Classes/pelmora/parts/main/Mypage/myPageShopSale.h"
+#include "Classes/pelmora/parts/main/PrinceStoryButton.h"
+#include "Classes/pelmora/parts/main/PrinceStoryIcon.h"
 #include "Classes/pelmora/parts/main/TrainingQuestAppearNode.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestCellNode.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemShortagePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
+#include "Classes/pelmora/parts/main/worldmap/AreaStoryOpenListPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/BadgeGetRewardPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/VignetteButtonCell.h"
 #include "Classes/pelmora/parts/memopi/MemopiModeSearchPopup.h"
@@ -633,8 +636,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "AreaStoryListPopup", AreaStoryListPopup),
     // rows 401-450
     PENDING("AreaStoryListParts"),
-    PENDING("AreaStoryOpenListPopup"),
-    PENDING("AreaStoryOpenListCell"),
+    ROW(BaseNode, "AreaStoryOpenListPopup", AreaStoryOpenListPopup),
+    ROW(BaseNode, "AreaStoryOpenListCell", AreaStoryOpenListCell),
     PENDING("WorldMapBannerNode"),
     ROW(BaseNode, "TrainingQuestAppearNode", TrainingQuestAppearNode),
     ROW(BaseNode, "KeyquestAreaLayer", KeyquestAreaLayer),
@@ -644,8 +647,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "KeyquestItemReceivePopup", KeyquestItemReceivePopup),
     ROW(BaseNode, "KeyquestItemShortagePopup", KeyquestItemShortagePopup),
     PENDING("KeyquestNoticePopup"),
-    PENDING("PrinceStoryButton"),
-    PENDING("PrinceStoryIcon"),
+    ROW(BaseNode, "PrinceStoryButton", PrinceStoryButton),
+    ROW(BaseNode, "PrinceStoryIcon", PrinceStoryIcon),
     ROW(BaseNode, "UsingKeyPopup", UsingKeyPopup),
     ROW(BaseNode, "CompensationPopup", CompensationPopup),
     PENDING("GachaPrinceSimpleDetailPopup"),
