@@ -132,6 +132,7 @@
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemShortagePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/AreaStoryOpenListPopup.h"
+#include "Classes/pelmora/parts/main/worldmap/AreaStorySDPrince.h"
 #include "Classes/pelmora/parts/main/worldmap/BadgeGetRewardPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/VignetteButtonCell.h"
 #include "Classes/pelmora/parts/memopi/MemopiModeSearchPopup.h"
@@ -632,7 +633,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "VignetteButtonCell", VignetteButtonCell),
     ROW(BaseNode, "BadgeGetRewardPopup", BadgeGetRewardPopup),
     ROW(BaseNode, "BadgeGetRewardCell", BadgeGetRewardCell),
-    PENDING("AreaStorySDPrince"),
+    ROW(BaseNode, "AreaStorySDPrince", AreaStorySDPrince),
     ROW(BaseNode, "AreaStoryListPopup", AreaStoryListPopup),
     // rows 401-450
     PENDING("AreaStoryListParts"),
