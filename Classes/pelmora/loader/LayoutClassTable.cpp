@@ -131,6 +131,7 @@
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemShortagePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
+#include "Classes/pelmora/parts/main/worldmap/AreaStoryListParts.h"
 #include "Classes/pelmora/parts/main/worldmap/AreaStoryOpenListPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/AreaStorySDPrince.h"
 #include "Classes/pelmora/parts/main/worldmap/BadgeGetRewardPopup.h"
@@ -636,7 +637,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "AreaStorySDPrince", AreaStorySDPrince),
     ROW(BaseNode, "AreaStoryListPopup", AreaStoryListPopup),
     // rows 401-450
-    PENDING("AreaStoryListParts"),
+    ROW(BaseNode, "AreaStoryListParts", AreaStoryListParts),
     ROW(BaseNode, "AreaStoryOpenListPopup", AreaStoryOpenListPopup),
     ROW(BaseNode, "AreaStoryOpenListCell", AreaStoryOpenListCell),
     PENDING("WorldMapBannerNode"),
