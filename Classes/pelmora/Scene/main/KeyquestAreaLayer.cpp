@@ -31,6 +31,7 @@
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemShortagePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
+#include "Classes/pelmora/parts/quest/QuestTabParts.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -605,8 +606,31 @@ void KeyquestAreaLayer::createListbox() {
     }
 }
 
+QuestTabParts* KeyquestAreaLayer::tabPart(KeyquestTabType tab) const {
+    auto name = s_tabButtonMemberNames.find(tab);
+    return name == s_tabButtonMemberNames.end() ? nullptr
+                                                : dynamic_cast<QuestTabParts*>(getObject(name->second));
+}
+
 void KeyquestAreaLayer::setQuestTab() {
-    // waits for QuestTabParts: the tab buttons, their new badges and pressed callbacks.
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    for (const auto& [tab, member] : s_tabButtonMemberNames) {
+        QuestTabParts* part = tabPart(tab);
+        if (!part) continue;
+        part->initTabButton(tab != s_keyquestTabType);
+        const std::string saved =
+            store->getStringForKey(s_tabSelectTimeKeys.at(tab).c_str(), kDefaultTabTime);
+        bool badge = false;
+        if (_listboxes[tab])
+            for (const MKeyquest& row : _rows[tab])
+                if (KeyquestLogic::isNewBadgeCheck(row.keyquestId, tab, saved)) {
+                    badge = true;
+                    break;
+                }
+        part->setNewBadge(badge);
+        const KeyquestTabType pressed = tab;
+        part->setCallbackPressedBtn([this, pressed] { pressedQuestTab(pressed); });
+    }
     saveKeyquestTabTime(s_keyquestTabType);
 }
 
@@ -631,6 +655,7 @@ void KeyquestAreaLayer::pressedQuestTab(KeyquestTabType tab) {
                                            engine::CallFunc::create([this, tab] { switchToTab(tab); }),
                                            nullptr));
     }
+    if (QuestTabParts* part = tabPart(s_keyquestTabType)) part->setEnabledTabButton(true);
     runBackgroundAnimation(s_keyquestTabType, false);
     playSE(kSeConfirm);
     saveKeyquestTabTime(tab);
@@ -646,6 +671,8 @@ void KeyquestAreaLayer::switchToTab(KeyquestTabType tab) {
         if (previous) previous->setScrollEnable(false);
         setNodeVisible("node_no_quest", false);
     }
+    for (const auto& [other, member] : s_tabButtonMemberNames)
+        if (QuestTabParts* part = tabPart(other)) part->setEnabledTabButton(other != tab);
     runBackgroundAnimation(tab, true);
     s_keyquestTabType = tab;
     if (const MKeyquestArea* area = firstAreaOfTab(tab)) {

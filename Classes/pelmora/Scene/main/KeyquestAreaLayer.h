@@ -20,6 +20,7 @@ class AbstractListboxView;
 class ConfigKeyquestEnter;
 class ConfigKeyquestOpen;
 class MKeyquestOpenItem;
+class QuestTabParts;
 
 class KeyquestAreaLayerParameter : public SceneParameter {
 public:
@@ -141,6 +142,7 @@ private:
     void resolveAreaAndTab();
     void showParentBanner(const MKeyquest& parent);
     void switchToTab(KeyquestTabType tab);
+    QuestTabParts* tabPart(KeyquestTabType tab) const;
     engine::Size cellSize(KeyquestTabType tab, long long index);
     int cellKind(KeyquestTabType tab, const MKeyquest& row) const;
     SceneCallback sceneChangeHandler();

@@ -25,6 +25,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/WorldMapPagingDisplay.h"
+#include "Classes/pelmora/parts/quest/QuestTabParts.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 
@@ -393,6 +394,49 @@ TEST_F(KeyquestRoadTest, AParentKeyquestOpensItsSubAreaAndBackComesUpAgain) {
     EXPECT_EQ(area->getKeyquestAreaId(), 1);
     EXPECT_EQ(area->currentRows().size(), 2u);
     EXPECT_EQ(currentType(), SCENE_KEYQUEST_AREA);
+}
+
+TEST_F(KeyquestRoadTest, TabPartsSwitchTheListAndRememberWhenEachTabWasLookedAt) {
+    startServer("main-road");
+    skipDownload();
+    reachHome();
+    MKeyquestArea event;
+    event.keyquestAreaId = 7;
+    event.keyquestAreaName = "Events";
+    event.keyquestTabType = KEYQUEST_TAB_EVENT;
+    MKeyquestAreaDao::updateEntity(event);
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    settings->deleteValueForKey(KeyquestAreaLayer::s_tabSelectTimeKeys.at(KEYQUEST_TAB_EVENT).c_str());
+
+    KeyquestAreaLayer* area = openKeyquestArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(settled(area));
+    auto* mainTab = dynamic_cast<QuestTabParts*>(area->getObject("ccbQuestTabMain"));
+    auto* eventTab = dynamic_cast<QuestTabParts*>(area->getObject("ccbQuestTabEvent"));
+    ASSERT_NE(mainTab, nullptr);
+    ASSERT_NE(eventTab, nullptr);
+    EXPECT_FALSE(mainTab->isTabButtonEnable()); // the shown tab cannot be pressed again
+    EXPECT_TRUE(eventTab->isTabButtonEnable());
+    EXPECT_FALSE(
+        settings->getStringForKey(KeyquestAreaLayer::s_tabSelectTimeKeys.at(KEYQUEST_TAB_MAIN).c_str())
+            .empty());
+    EXPECT_TRUE(
+        settings->getStringForKey(KeyquestAreaLayer::s_tabSelectTimeKeys.at(KEYQUEST_TAB_EVENT).c_str())
+            .empty());
+
+    mainTab->pressedTabButton(nullptr, PartsBase::kTouchUpInside); // the current tab: nothing
+    frames(15);
+    EXPECT_EQ(KeyquestAreaLayer::s_keyquestTabType, KEYQUEST_TAB_MAIN);
+    eventTab->pressedTabButton(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return KeyquestAreaLayer::s_keyquestTabType == KEYQUEST_TAB_EVENT; }, 5s));
+    frames(30);
+    EXPECT_EQ(area->getKeyquestAreaId(), 7);
+    EXPECT_TRUE(mainTab->isTabButtonEnable());
+    EXPECT_FALSE(eventTab->isTabButtonEnable());
+    EXPECT_FALSE(
+        settings->getStringForKey(KeyquestAreaLayer::s_tabSelectTimeKeys.at(KEYQUEST_TAB_EVENT).c_str())
+            .empty());
+    EXPECT_TRUE(named("node_no_quest")->isVisible()); // no event key quests
 }
 
 TEST_F(KeyquestRoadTest, KeyItemsOpenAKeyquestThatThenLeadsToItsAreaGroup) {
