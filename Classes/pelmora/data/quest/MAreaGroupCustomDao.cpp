@@ -27,6 +27,7 @@ std::vector<MAreaGroup> MAreaGroupCustomDao::findAreaGroupListToLatestOrder(int 
         if (!DateUtil::isStillValidNow(now, g.storyStartDate, g.storyEndDate)) continue;
         out.push_back(g);
     }
-    std::sort(out.begin(), out.end(), [](const MAreaGroup& a, const MAreaGroup& b) { return a.seqNo > b.seqNo; });
+    std::sort(out.begin(), out.end(),
+              [](const MAreaGroup& a, const MAreaGroup& b) { return a.seqNo > b.seqNo; });
     return out;
 }

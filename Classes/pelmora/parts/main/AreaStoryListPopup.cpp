@@ -176,7 +176,8 @@ void AreaStoryListPopup::setupPageParts() {
         page->setDispData(_areaGroupId, ids, _lastSeenTime, [this](long id) { refreshPrinceInfo(id); });
         if (_pageView) _pageView->addPage(page);
         _pageParts.push_back(page);
-        newest = filled ? std::max(newest, page->getLatestPlayableStartTime()) : page->getLatestPlayableStartTime();
+        newest = filled ? std::max(newest, page->getLatestPlayableStartTime())
+                        : page->getLatestPlayableStartTime();
         filled = true;
     }
     if (!filled) return;
@@ -189,7 +190,8 @@ void AreaStoryListPopup::setupPageParts() {
 }
 
 void AreaStoryListPopup::pageChanged(int page) {
-    if (page >= 0 && page < static_cast<int>(_pageParts.size())) _pageParts[page]->pageChangeRefreshPrinceInfo();
+    if (page >= 0 && page < static_cast<int>(_pageParts.size()))
+        _pageParts[page]->pageChangeRefreshPrinceInfo();
     if (_pageController) _pageController->setCurrentPage(page);
     setupScrollUi(page);
 }

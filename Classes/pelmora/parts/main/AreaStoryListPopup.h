@@ -72,9 +72,9 @@ private:
     std::map<int, std::vector<long>> _pages;
     long _areaGroupId = 0;
     long _lastSeenTime = 0;
-    ImprovedPageView* _pageView = nullptr;     // not owned: a child of "scrollArea"
+    ImprovedPageView* _pageView = nullptr;       // not owned: a child of "scrollArea"
     std::vector<AreaStoryListParts*> _pageParts; // not owned: pages of _pageView
-    PageController* _pageController = nullptr; // not owned: a child of "_deckGuideRoot"
+    PageController* _pageController = nullptr;   // not owned: a child of "_deckGuideRoot"
     bool _noSavedTime = false;
     Callback _onReadStory;
     Callback _onCancel;

@@ -17,7 +17,9 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
     virtual std::function<void()> getCallbackPrinceStory() const { return onPrinceStory; }
-    virtual void setCallbackPrinceStory(std::function<void()> callback) { onPrinceStory = std::move(callback); }
+    virtual void setCallbackPrinceStory(std::function<void()> callback) {
+        onPrinceStory = std::move(callback);
+    }
     void onClickedPrinceStoryButton(engine::Ref* sender, unsigned int event);
     // "_select_button" in world space, its position being the top-right corner; zero without it.
     engine::Rect getPrinceStoryButtonRect();

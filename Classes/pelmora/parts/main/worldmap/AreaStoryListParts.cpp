@@ -72,16 +72,19 @@ void AreaStoryListParts::setDispData(long group, const std::vector<long>& ids, l
         slotQuestGroupIds[slot] = id;
         if (slot > kSlots) break;
         AreaStorySDPrince* figure = figureAt(slot);
-        if (!MQuestGroupDao::isById(id) || !MQuestGroupAreaStoryAppearanceDao::isById(id) || !figure) continue;
+        if (!MQuestGroupDao::isById(id) || !MQuestGroupAreaStoryAppearanceDao::isById(id) || !figure)
+            continue;
         figure->setVisible(true);
         figure->setSpotVisible(true);
         const bool played = TQuestGroupStatusDao::isById(account, id);
         // The figure takes the tint as plain factors: (1, 1, 1) keeps its colours.
         figure->setDispData(static_cast<long>(MQuestGroupAreaStoryAppearanceDao::selectById(id).mainCardId),
                             kFigureScale, played ? engine::Color3B(1, 1, 1) : engine::Color3B(170, 170, 170));
-        const bool cleared = played && TQuestGroupStatusDao::selectById(account, id).playStatus == kClearedStatus;
+        const bool cleared =
+            played && TQuestGroupStatusDao::selectById(account, id).playStatus == kClearedStatus;
         figure->setClearVisible(cleared);
-        figure->setCallbackOnClickedSerifButton([this, id, slot](AreaStorySDPrince*) { onTappedFigure(id, slot); });
+        figure->setCallbackOnClickedSerifButton(
+            [this, id, slot](AreaStorySDPrince*) { onTappedFigure(id, slot); });
         figure->setupSerifButtonSwallows(false);
         const MQuestGroup& quest = MQuestGroupDao::selectById(id);
         const long start = static_cast<long>(DateUtil::timeValueOf(quest.playableStartDate));

@@ -31,14 +31,22 @@ constexpr int kHeadTagOffset = 1000;
 
 std::int64_t appearanceCard(const MQuestGroupAreaStoryAppearance& a, int number) {
     switch (number) {
-    case 1: return a.appearanceCardId1;
-    case 2: return a.appearanceCardId2;
-    case 3: return a.appearanceCardId3;
-    case 4: return a.appearanceCardId4;
-    case 5: return a.appearanceCardId5;
-    case 6: return a.appearanceCardId6;
-    case 7: return a.appearanceCardId7;
-    default: return 0;
+    case 1:
+        return a.appearanceCardId1;
+    case 2:
+        return a.appearanceCardId2;
+    case 3:
+        return a.appearanceCardId3;
+    case 4:
+        return a.appearanceCardId4;
+    case 5:
+        return a.appearanceCardId5;
+    case 6:
+        return a.appearanceCardId6;
+    case 7:
+        return a.appearanceCardId7;
+    default:
+        return 0;
     }
 }
 
@@ -67,7 +75,8 @@ AreaStoryOpenListCell* AreaStoryOpenListCell::createFromFile(bool head) {
     return cell;
 }
 
-bool AreaStoryOpenListCell::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
+bool AreaStoryOpenListCell::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                      engine::Node* node) {
     return PartsBase::onAssignCCBMemberVariable(target, name, node);
 }
 
@@ -144,7 +153,8 @@ engine::SEL_CCControlHandler AreaStoryOpenListPopup::onResolveCCBCCControlSelect
     return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
 }
 
-void AreaStoryOpenListPopup::initialize(const std::vector<long>& questGroupIds, const std::set<long>& headIds) {
+void AreaStoryOpenListPopup::initialize(const std::vector<long>& questGroupIds,
+                                        const std::set<long>& headIds) {
     headQuestGroupIds = headIds;
     initPopup();
     setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([this] { removeFromParent(); }));

@@ -28,7 +28,9 @@ public:
     bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
 
     void setDispData(long questGroupId) override;
-    void setGetSelectQuestGroupIdCallback(std::function<long()> f) { getSelectQuestGroupIdCallback = std::move(f); }
+    void setGetSelectQuestGroupIdCallback(std::function<long()> f) {
+        getSelectQuestGroupIdCallback = std::move(f);
+    }
     // Highlights the cell when it is the newly selected story; true when it did.
     bool setupCellBackgroundColor(long previousId, long selectedId);
     void setupCountryName(long areaId);

@@ -63,13 +63,20 @@ engine::SEL_CCControlHandler AreaStorySDPrince::onResolveCCBCCControlSelector(en
 bool AreaStorySDPrince::onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) {
     if (target != this || !name) return false;
     const std::string n = name;
-    if (n == "_selfyBase") bind(selfyBase, node);
-    else if (n == "clear_node") bind(clearNode, node);
-    else if (n == "spot_node") bind(spotNode, node);
-    else if (n == "active_node") bind(activeNode, node);
-    else if (n == "_serifButton") bind(serifButton, node);
-    else if (n == "node_new") bind(newNode, node);
-    else return false;
+    if (n == "_selfyBase")
+        bind(selfyBase, node);
+    else if (n == "clear_node")
+        bind(clearNode, node);
+    else if (n == "spot_node")
+        bind(spotNode, node);
+    else if (n == "active_node")
+        bind(activeNode, node);
+    else if (n == "_serifButton")
+        bind(serifButton, node);
+    else if (n == "node_new")
+        bind(newNode, node);
+    else
+        return false;
     return true;
 }
 

@@ -51,12 +51,12 @@ public:
     engine::Node* getSelfyBase() const { return selfyBase; }
 
 private:
-    engine::Node* selfyBase = nullptr;           // retained
-    engine::Node* clearNode = nullptr;           // retained
-    engine::Node* spotNode = nullptr;            // retained
-    engine::Node* activeNode = nullptr;          // retained
+    engine::Node* selfyBase = nullptr;            // retained
+    engine::Node* clearNode = nullptr;            // retained
+    engine::Node* spotNode = nullptr;             // retained
+    engine::Node* activeNode = nullptr;           // retained
     engine::ControlButton* serifButton = nullptr; // retained
-    engine::Node* newNode = nullptr;             // retained
-    ChibiSelfy* selfy = nullptr;                 // a child of selfyBase
+    engine::Node* newNode = nullptr;              // retained
+    ChibiSelfy* selfy = nullptr;                  // a child of selfyBase
     SerifCallback serifCallback;
 };

@@ -6,15 +6,15 @@
 
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupCustomDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/MOpenConditionDao.h"
 #include "Classes/pelmora/data/quest/MQuestConditionDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupAreaStoryAppearanceDao.h"
+#include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
-#include "Classes/pelmora/data/quest/MAreaGroupCustomDao.h"
-#include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
 #include "Classes/pelmora/parts/main/AreaStoryListPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/AreaStoryListParts.h"
 #include "Classes/pelmora/parts/main/worldmap/AreaStorySDPrince.h"
@@ -238,7 +238,8 @@ TEST_F(AreaStoryListPopupTest, AFirstVisitMarksAgainstTheEarliestStartOnlyWhenTh
     for (const auto& c : cases) {
         SCOPED_TRACE(c.status);
         TAreaGroupStatusDao::destroyInstance();
-        engine::UserDefault::getInstance()->deleteValueForKey(AreaStoryListPopup::lastSeenKey(kAreaGroup).c_str());
+        engine::UserDefault::getInstance()->deleteValueForKey(
+            AreaStoryListPopup::lastSeenKey(kAreaGroup).c_str());
         if (c.hasStatus) {
             TAreaGroupStatus status;
             status.accountId = 42;
@@ -276,11 +277,11 @@ protected:
 
 TEST_F(AreaStoryListPartsTest, NewMarksShowForStoriesStartedAfterTheThresholdAndNeverWhenCleared) {
     const long mark = static_cast<long>(now) - 1800;
-    story(1001, 12, 1800);      // starts exactly at the threshold
-    story(1002, 12, 1799);      // one second later
-    story(1003, 12, 100);       // later still, but cleared
-    story(1004, 12, -600);      // not playable yet: its mark stays as laid out
-    story(1005, 12, 100);       // played, not cleared
+    story(1001, 12, 1800); // starts exactly at the threshold
+    story(1002, 12, 1799); // one second later
+    story(1003, 12, 100);  // later still, but cleared
+    story(1004, 12, -600); // not playable yet: its mark stays as laid out
+    story(1005, 12, 100);  // played, not cleared
     status(1003, 2);
     status(1005, 1);
     AreaStoryListParts* p = page({1001, 1002, 1003, 1004, 1005}, mark);

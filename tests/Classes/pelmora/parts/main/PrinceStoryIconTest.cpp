@@ -44,7 +44,8 @@ TEST_F(PrinceStoryIconTest, PairHandsItsCallbackToTheButtonAndThePressSoundsFirs
     EXPECT_TRUE(cues.started().empty());
     auto* control = dynamic_cast<engine::Control*>(button->getObject("_select_button"));
     ASSERT_NE(control, nullptr);
-    control->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE); // the layout's selector
+    control->sendActionsForControlEvents(
+        engine::Control::EventType::TOUCH_UP_INSIDE); // the layout's selector
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(cues.started(), std::vector<std::string>{"11001"});
 }

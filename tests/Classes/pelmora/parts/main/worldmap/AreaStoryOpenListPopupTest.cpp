@@ -69,9 +69,9 @@ protected:
     void TearDown() override {
         ApplicationManager::getInstance()->setSceneManager(nullptr);
         CustomClassPartsFixture::TearDown();
-        for (auto destroy : {&MQuestGroupDao::destroyInstance, &MAreaDao::destroyInstance,
-                             &MAreaGroupDao::destroyInstance, &MQuestGroupAreaStoryAppearanceDao::destroyInstance,
-                             &MCardDao::destroyInstance})
+        for (auto destroy :
+             {&MQuestGroupDao::destroyInstance, &MAreaDao::destroyInstance, &MAreaGroupDao::destroyInstance,
+              &MQuestGroupAreaStoryAppearanceDao::destroyInstance, &MCardDao::destroyInstance})
             destroy();
         ConfigQuest::destroyInstance();
     }
@@ -102,7 +102,8 @@ protected:
     }
     static AreaStoryOpenListCell* cellOf(AreaStoryOpenListPopup* popup, long id) {
         for (engine::Node* node : popup->getListView()->getRunningCellNodes())
-            if (auto* cell = dynamic_cast<AreaStoryOpenListCell*>(node); cell && cell->getQuestGroupId() == id)
+            if (auto* cell = dynamic_cast<AreaStoryOpenListCell*>(node);
+                cell && cell->getQuestGroupId() == id)
                 return cell;
         return nullptr;
     }
