@@ -130,6 +130,8 @@
 #include "Classes/pelmora/parts/main/keyquest/KeyquestCellNode.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemShortagePopup.h"
+#include "Classes/pelmora/parts/main/keyquest/KeyquestNoticePopup.h"
+#include "Classes/pelmora/parts/main/keyquest/TrainingKeyPopups.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/AreaStoryListParts.h"
 #include "Classes/pelmora/parts/main/worldmap/AreaStoryOpenListPopup.h"
@@ -605,8 +607,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "QuestFriendLayer", QuestFriendLayer),
     ROW(BaseNode, "NewRingPrincePopup", NewRingPrincePopup),
     ROW(BaseNode, "QuestStaminaRecoverConfirmPopup", QuestStaminaRecoverConfirmPopup),
-    PENDING("TrainingKeyBuyPopup"),
-    PENDING("TrainingQuestOpenPopup"),
+    ROW(BaseNode, "TrainingKeyBuyPopup", TrainingKeyBuyPopup),
+    ROW(BaseNode, "TrainingQuestOpenPopup", TrainingQuestOpenPopup),
     ROW(BaseNode, "QuestResultMemberCell", QuestResultMemberCell),
     ROW(BaseNode, "QuestResultMemberTableCell", QuestResultMemberTableCell),
     ROW(BaseNode, "SkillEffectAnimationWithGuard", SkillEffectAnimationWithGuard),
@@ -648,7 +650,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "KeyquestKeyIcon", KeyquestKeyIcon),
     ROW(BaseNode, "KeyquestItemReceivePopup", KeyquestItemReceivePopup),
     ROW(BaseNode, "KeyquestItemShortagePopup", KeyquestItemShortagePopup),
-    PENDING("KeyquestNoticePopup"),
+    ROW(BaseNode, "KeyquestNoticePopup", KeyquestNoticePopup),
     ROW(BaseNode, "PrinceStoryButton", PrinceStoryButton),
     ROW(BaseNode, "PrinceStoryIcon", PrinceStoryIcon),
     ROW(BaseNode, "UsingKeyPopup", UsingKeyPopup),

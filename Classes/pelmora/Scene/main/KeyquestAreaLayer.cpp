@@ -30,6 +30,8 @@
 #include "Classes/pelmora/parts/main/keyquest/KeyquestCellNode.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemShortagePopup.h"
+#include "Classes/pelmora/parts/main/keyquest/KeyquestNoticePopup.h"
+#include "Classes/pelmora/parts/main/keyquest/TrainingKeyPopups.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
 #include "Classes/pelmora/parts/quest/QuestTabParts.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
@@ -1055,12 +1057,60 @@ void KeyquestAreaLayer::showItemReceivePopup() {
         }
         DateBoundaryLogic::checkChangeDate();
     });
-    // waits for KeyquestNoticePopup: the info button explains how keys are obtained.
+    popup->setInfoButtonVisible(!MKeyquestAreaDao::selectById(_keyquestAreaId).howToObtainKey.empty());
+    popup->setCallbackOnInfo([this, popup] {
+        playSE(kSeConfirm);
+        popup->close();
+        showNoticePopup(text("00717"), MKeyquestAreaDao::selectById(_keyquestAreaId).howToObtainKey);
+    });
     openKeyquestPopup(popup, "pelmora-popup-KeyquestItemReceivePopup", kTopZOrder);
 }
 
-// waits for TrainingKeyBuyPopup: its buy and exchange buttons leave for 166 and 53.
-void KeyquestAreaLayer::showTrainingKeyBuyPopup(const MKeyquestOpenItem&, int) {}
+void KeyquestAreaLayer::showNoticePopup(const std::string& topText, const std::string& bottomText) {
+    const long lines = 1 + std::count(bottomText.begin(), bottomText.end(), '\n');
+    KeyquestNoticePopup* popup = KeyquestNoticePopup::createFromFile(lines > 3);
+    if (!popup) return;
+    popup->setTopText(topText);
+    popup->setBottomText(bottomText);
+    popup->setCallbackOnOk([this, popup] {
+        playSE(kSeConfirm);
+        popup->close();
+        showItemReceivePopup();
+    });
+    openKeyquestPopup(popup, "pelmora-popup-KeyquestNoticePopup", kTopZOrder);
+}
 
-// waits for TrainingQuestOpenPopup: its open button sends the open request.
-void KeyquestAreaLayer::showTrainingQuestOpenPopup(const MKeyquestOpenItem&, int) {}
+void KeyquestAreaLayer::showTrainingKeyBuyPopup(const MKeyquestOpenItem& item, int owned) {
+    TrainingKeyBuyPopup* popup = TrainingKeyBuyPopup::createFromFile();
+    if (!popup) return;
+    popup->setDispData(item, owned);
+    popup->setCallbackOnBuy([this, popup] {
+        leaveForShop(SCENE_SHOP_LIMITED_ITEM);
+        popup->close();
+    });
+    popup->setCallbackOnExchange([this, popup] {
+        leaveForShop(SCENE_GACHA_EXCHANGE);
+        popup->close();
+    });
+    popup->setCallbackOnCancel([popup] {
+        playSE(kSeBack);
+        popup->close();
+    });
+    openKeyquestPopup(popup, "pelmora-popup-TrainingKeyBuyPopup", kTopZOrder);
+}
+
+void KeyquestAreaLayer::showTrainingQuestOpenPopup(const MKeyquestOpenItem& item, int owned) {
+    TrainingQuestOpenPopup* popup = TrainingQuestOpenPopup::createFromFile();
+    if (!popup) return;
+    popup->setDispData(item, owned);
+    const int keyquestId = item.keyquestId;
+    popup->setCallbackOnOpen([this, popup, keyquestId] {
+        popup->close();
+        requestOpenAPI(keyquestId);
+    });
+    popup->setCallbackOnCancel([popup] {
+        playSE(kSeBack);
+        popup->close();
+    });
+    openKeyquestPopup(popup, "pelmora-popup-TrainingQuestOpenPopup", kTopZOrder);
+}

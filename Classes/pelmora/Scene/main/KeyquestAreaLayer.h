@@ -127,6 +127,7 @@ public:
     void showTrainingKeyBuyPopup(const MKeyquestOpenItem& item, int owned);
     void showTrainingQuestOpenPopup(const MKeyquestOpenItem& item, int owned);
     void showItemReceivePopup();
+    void showNoticePopup(const std::string& topText, const std::string& bottomText);
     void refreshCurrentList();
 
     bool isEntered() const { return _isEntered; }
