@@ -138,6 +138,7 @@
 #include "Classes/pelmora/parts/main/worldmap/AreaStorySDPrince.h"
 #include "Classes/pelmora/parts/main/worldmap/BadgeGetRewardPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/VignetteButtonCell.h"
+#include "Classes/pelmora/parts/main/worldmap/WorldMapBannerNode.h"
 #include "Classes/pelmora/parts/memopi/MemopiModeSearchPopup.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopupFilterCellNode.h"
@@ -642,7 +643,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "AreaStoryListParts", AreaStoryListParts),
     ROW(BaseNode, "AreaStoryOpenListPopup", AreaStoryOpenListPopup),
     ROW(BaseNode, "AreaStoryOpenListCell", AreaStoryOpenListCell),
-    PENDING("WorldMapBannerNode"),
+    ROW(BaseNode, "WorldMapBannerNode", WorldMapBannerNode),
     ROW(BaseNode, "TrainingQuestAppearNode", TrainingQuestAppearNode),
     ROW(BaseNode, "KeyquestAreaLayer", KeyquestAreaLayer),
     PENDING("KeyquestQuestListLayer"),
