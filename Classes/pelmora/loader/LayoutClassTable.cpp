@@ -12,6 +12,7 @@
 #include "Classes/pelmora/loader/LayoutClassTable.h"
 
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
+#include "Classes/pelmora/Scene/main/KeyquestQuestListLayer.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/Scene/main/World2MapLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
@@ -646,7 +647,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "WorldMapBannerNode", WorldMapBannerNode),
     ROW(BaseNode, "TrainingQuestAppearNode", TrainingQuestAppearNode),
     ROW(BaseNode, "KeyquestAreaLayer", KeyquestAreaLayer),
-    PENDING("KeyquestQuestListLayer"),
+    ROW(BaseNode, "KeyquestQuestListLayer", KeyquestQuestListLayer),
     ROW(BaseNode, "KeyquestCellNode", KeyquestCellNode),
     ROW(BaseNode, "KeyquestKeyIcon", KeyquestKeyIcon),
     ROW(BaseNode, "KeyquestItemReceivePopup", KeyquestItemReceivePopup),

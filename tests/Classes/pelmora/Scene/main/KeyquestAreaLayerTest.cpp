@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
+#include "Classes/pelmora/Scene/main/KeyquestQuestListLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestScreens.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
@@ -437,6 +438,59 @@ TEST_F(KeyquestRoadTest, TabPartsSwitchTheListAndRememberWhenEachTabWasLookedAt)
         settings->getStringForKey(KeyquestAreaLayer::s_tabSelectTimeKeys.at(KEYQUEST_TAB_EVENT).c_str())
             .empty());
     EXPECT_TRUE(named("node_no_quest")->isVisible()); // no event key quests
+}
+
+TEST_F(KeyquestRoadTest, AKeyquestOfNoAreaGroupListsItsQuestGroupsAndBackReturnsToItsArea) {
+    startServer("main-road");
+    skipDownload();
+    registered.push_back(SCENE_KEYQUEST_QUEST_LIST);
+    reachHome();
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    MDateActivationCondition open;
+    open.dateActivationId = 60;
+    open.startDate = now - 3600;
+    open.endDate = now + 86400;
+    open.week = std::vector<int>(7, 1);
+    MDateActivationConditionDao::updateEntity(open);
+    MKeyquest free; // free now; its group names no area group, so it has a list of its own
+    free.keyquestId = 3;
+    free.keyquestAreaId = 1;
+    free.keyquestName = "Free key quest";
+    free.seqNo = -1; // before the main story
+    free.dateActivationId = 60;
+    MKeyquestDao::updateEntity(free);
+    MKeyquestFreeTime window;
+    window.keyquestId = 3;
+    window.dateActivationId = 60;
+    MKeyquestFreeTimeDao::updateEntity(window);
+    MKeyquestOpenGroup link;
+    link.keyquestId = 3;
+    link.questGroupId = 101;
+    MKeyquestOpenGroupDao::updateEntity(link);
+
+    KeyquestAreaLayer* area = openKeyquestArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(settled(area));
+    ASSERT_EQ(area->currentRows().front().keyquestId, 3);
+    ASSERT_TRUE(tapNode("keyquest_cell_0"));
+    ASSERT_TRUE(reach(SCENE_KEYQUEST_QUEST_LIST)) << currentType();
+    EXPECT_EQ(ConfigQuest::getInstance()->keyquestId, 3);
+    KeyquestQuestListLayer* list = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            list = screen<KeyquestQuestListLayer>();
+            return list && !list->getCellList().empty() && idle();
+        },
+        10s));
+    ASSERT_EQ(list->getCellList().size(), 1u);
+    EXPECT_EQ(list->getCellList().front().questGroupId, 101);
+    EXPECT_EQ(list->getCellList().front().remainingPlays, 0); // no play limit
+    EXPECT_TRUE(static_cast<bool>(list->getCellList().front().remainTimeProvider) == false);
+    EXPECT_FALSE(list->getCurrentPopup() && list->getCurrentPopup()->isOpen());
+
+    frames(30);
+    list->pressedBack(nullptr);
+    ASSERT_TRUE(reach(SCENE_KEYQUEST_AREA));
 }
 
 TEST_F(KeyquestRoadTest, KeyItemsOpenAKeyquestThatThenLeadsToItsAreaGroup) {
