@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
+#include "Classes/pelmora/Scene/main/WorldReleaseTexts.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -927,19 +928,9 @@ void KeyquestAreaLayer::requestOpenAPI(int keyquestId) {
 // ---- popups
 
 void KeyquestAreaLayer::showWorldNotAddedPopup(int worldId) {
-    const char* title = "02798";
-    const char* message = "02799";
-    const char* button = "02800";
-    if (worldId == WORLD_ID_3) {
-        if (QuestStatusLogic::isActiveWorld3QuestGroup()) {
-            message = "03123";
-        } else {
-            title = "03181";
-            message = "03182";
-            button = "03183";
-        }
-    }
-    viewSingleButtonPopupNegative(text(title), text(message), text(button), engine::CallFunc::create([this] {
+    const WorldReleaseTexts t = WorldReleaseTexts::of(worldId);
+    viewSingleButtonPopupNegative(text(t.title), text(t.message), text(t.button),
+                                  engine::CallFunc::create([this] {
                                       playSE(kSeBack);
                                       hidePopup(false);
                                   }),

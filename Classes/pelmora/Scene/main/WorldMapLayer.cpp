@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Scene/main/World2MapLayer.h"
+#include "Classes/pelmora/Scene/main/WorldReleaseTexts.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayerParameter.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
@@ -23,6 +26,7 @@
 #include "Classes/pelmora/parts/main/worldmap/WorldMapPagingDisplay.h"
 #include "Classes/pelmora/parts/main/worldmap/WorldMapPagingLayout.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/ParticleSystem.h"
@@ -107,7 +111,8 @@ engine::SEL_CCControlHandler WorldMapLayer::onResolveCCBCCControlSelector(engine
     if (n == "pressedWorld:") return cccontrol_selector(WorldMapLayer::pressedWorld);
     if (n == "pressedArrow:") return cccontrol_selector(WorldMapLayer::pressedArrow);
     if (n == "pressedStory:") return cccontrol_selector(WorldMapLayer::pressedStory);
-    // waits for the world switch: "pressedSwitchToWorld2:", "pressedSwitchToWorld3:".
+    if (n == "pressedSwitchToWorld2:") return cccontrol_selector(WorldMapLayer::pressedSwitchToWorld2);
+    if (n == "pressedSwitchToWorld3:") return cccontrol_selector(WorldMapLayer::pressedSwitchToWorld3);
     return nullptr;
 }
 
@@ -433,9 +438,114 @@ void WorldMapLayer::setupStoryButton() {
 }
 
 void WorldMapLayer::setupSwitchButton() {
-    // waits for the world switch: the buttons to worlds 2 and 3 and their open conditions.
-    for (WorldId world : s_switchWorldIds)
+    // Switching opens when the player reaches the area group of world 1 the condition names.
+    _isWorldSwitchOpen = false;
+    const std::vector<std::string> fields =
+        PlatformUtils::split(PelmoraAppConfig::getAsString(APP_CONFIG_WORLD2_RELEASE_CONDITION, ""), '-');
+    if (fields.size() >= 2) {
+        const long index = std::strtol(fields[1].c_str(), nullptr, 10);
+        if (index >= 0 && index < static_cast<long>(_areaGroupIds.size()))
+            _isWorldSwitchOpen = TAreaGroupStatusDao::isById(PlatformUtils::getAccountId<long long>(),
+                                                             _areaGroupIds[static_cast<std::size_t>(index)]);
+    }
+    for (WorldId world : s_switchWorldIds) {
         _worldAdded[world] = QuestStatusLogic::isWorldAdded(world);
+        const engine::Color3B& colour =
+            _isWorldSwitchOpen && isWorldAdded(world) ? engine::Color3B::WHITE : _color3BGray;
+        setNodeColor(numbered("_switchToWorld%dButton", world), colour);
+        setTextColor(numbered("_switchToWorld%dButtonTxt", world), colour);
+    }
+}
+
+bool WorldMapLayer::isWorldAdded(WorldId world) const {
+    auto it = _worldAdded.find(world);
+    return it != _worldAdded.end() && it->second;
+}
+
+void WorldMapLayer::pressedSwitchToWorld2(engine::Ref* sender, unsigned int event) {
+    if (isOkToSwitchWorld(sender, event, WORLD_ID_2)) switchToWorld(WORLD_ID_2);
+}
+
+void WorldMapLayer::pressedSwitchToWorld3(engine::Ref* sender, unsigned int event) {
+    if (isOkToSwitchWorld(sender, event, WORLD_ID_3)) switchToWorld(WORLD_ID_3);
+}
+
+bool WorldMapLayer::isOkToSwitchWorld(engine::Ref* sender, unsigned int event, WorldId world) {
+    if (event != kTouchUpInside || !_isTouchEnabled || _isSwitchingWorld || !_worldAdded.count(world))
+        return false;
+    _isTouchEnabled = false;
+    if (_isWorldSwitchOpen && isWorldAdded(world)) {
+        if (world == WORLD_ID_3 && !QuestStatusLogic::isChapterZeroCleared(WORLD_ID_3)) {
+            moveToMainStoryList(WORLD_ID_3);
+            return false;
+        }
+        auto* button = dynamic_cast<engine::ControlButton*>(sender);
+        if (!button) return false;
+        button->setEnabled(false);
+        return true;
+    }
+    showReleaseConditionPopupQoro(world);
+    return false;
+}
+
+void WorldMapLayer::switchToWorld(WorldId world) {
+    _isSwitchingWorld = true;
+    setAllGlobalMenuEnable(false, false);
+    const char* layout = world == WORLD_ID_2   ? "ccbi/parts/main/worldmap/MapTransition"
+                         : world == WORLD_ID_3 ? "ccbi/parts/main/worldmap/MapTransitionBlue"
+                                               : nullptr;
+    const int sceneType = world == WORLD_ID_2 ? SCENE_QUEST_WORLD2MAP : SCENE_QUEST_WORLD3MAP;
+    if (!layout) return;
+    auto* transition = dynamic_cast<PartsBase*>(PartsBase::loadUI(layout));
+    if (!transition) return;
+    playSE("11009");
+    hideCaption();
+    setNodeVisible("node_transition", true);
+    addChildObject("node_transition", transition);
+    transition->runAnimationsForSequenceNamed("flow_down_start", 0);
+    transition->setCallFuncCcb([sceneType](engine::Node*, PartsBase*) {
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, [] {
+            auto* parameter = new World2MapLayerParameter();
+            parameter->_fromWorldSwitch = true;
+            return parameter;
+        }()));
+    });
+}
+
+void WorldMapLayer::moveToMainStoryList(WorldId world) {
+    auto* transition =
+        dynamic_cast<PartsBase*>(PartsBase::loadUI("ccbi/parts/main/worldmap/MapTransitionBlue"));
+    if (!transition) return;
+    const std::int64_t groupId = QuestStatusLogic::getFirstOpenedQuestGroupId(world);
+    if (!MQuestGroupDao::isById(groupId)) return;
+    const std::int64_t areaId = MQuestGroupDao::selectById(groupId).areaId;
+    if (!MAreaDao::isById(areaId)) return;
+    playSE("11009");
+    hideCaption();
+    setNodeVisible("node_transition", true);
+    addChildObject("node_transition", transition);
+    transition->runAnimationsForSequenceNamed("flow_down_start", 0);
+    transition->setCallFuncCcb([areaId](engine::Node*, PartsBase*) {
+        ConfigQuest::getInstance()->areaGroupId = MAreaDao::selectById(areaId).areaGroupId;
+        ConfigQuest::getInstance()->areaId = areaId;
+        ApplicationManager::getInstance()->changeSceneExec(
+            SceneBuildInfo(SCENE_QUEST_LIST, new QuestListLayerParameter(SCENE_QUEST_WORLDMAP, 0, false)));
+    });
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setIntegerForKey(kCurrentWorldKey, world);
+    store->flush();
+}
+
+void WorldMapLayer::showReleaseConditionPopupQoro(WorldId world) {
+    const WorldReleaseTexts t = WorldReleaseTexts::of(world);
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    viewSingleButtonPopupNegative(texts->getCNLang(t.title), texts->getCNLang(t.message),
+                                  texts->getCNLang(t.button), engine::CallFunc::create([this] {
+                                      playSE("11002");
+                                      hidePopup(false);
+                                      _isTouchEnabled = true;
+                                  }),
+                                  engine::Color3B(187, 136, 68), "World2-Open-Condition-Popup");
 }
 
 void WorldMapLayer::resetTrainingQuestIcon(int buttonNo) {

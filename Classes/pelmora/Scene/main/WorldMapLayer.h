@@ -84,6 +84,14 @@ public:
     void pressedWorld(engine::Ref* sender, unsigned int event);
     void pressedArrow(engine::Ref* sender, unsigned int event);
     void pressedStory(engine::Ref* sender, unsigned int event);
+    void pressedSwitchToWorld2(engine::Ref* sender, unsigned int event);
+    void pressedSwitchToWorld3(engine::Ref* sender, unsigned int event);
+    bool isOkToSwitchWorld(engine::Ref* sender, unsigned int event, WorldId world);
+    bool isWorldAdded(WorldId world) const;
+    bool isWorldSwitchOpen() const { return _isWorldSwitchOpen; }
+    void switchToWorld(WorldId world);
+    void moveToMainStoryList(WorldId world);
+    void showReleaseConditionPopupQoro(WorldId world);
 
     const std::vector<std::int64_t>& getAreaGroupIds() const { return _areaGroupIds; }
     bool hasSecondMap() const { return _hasSecondMap; }
@@ -113,6 +121,7 @@ private:
     float _lastPageX = 0;
     bool _isTouchEnabled = false;
     bool _isSwitchingWorld = false;
+    bool _isWorldSwitchOpen = false;
     std::map<WorldId, bool> _worldAdded;
     std::map<int, int> _shownCounts;
 };

@@ -6,7 +6,9 @@
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/main/KeyquestScreens.h"
+#include "Classes/pelmora/Scene/main/World2MapLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
@@ -15,6 +17,7 @@
 #include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/main/worldmap/VignetteButtonCell.h"
 #include "Classes/pelmora/parts/main/worldmap/WorldMapPagingDisplay.h"
 #include "engine/ui/ControlButton.h"
@@ -58,6 +61,7 @@ protected:
         TAreaGroupStatusDao::destroyInstance();
         TQuestGroupStatusDao::destroyInstance();
         TAccountDao::destroyInstance();
+        MAppConfigDao::destroyInstance();
     }
     static void country(std::int64_t id, int seqNo, int worldId, int areaVisible, bool owned) {
         MAreaGroup g;
@@ -210,6 +214,53 @@ TEST_F(WorldMapLayerTest, EffectsOfClearedTriggerQuestsDecorateTheMapAndTheCount
     EXPECT_EQ(effectsUnder(map), 2);
     MAreaGroupEffectDao::destroyInstance();
     TQuestStatusDao::destroyInstance();
+}
+
+TEST_F(WorldMapLayerTest, WorldTwoOpensOnlyPastTheConditionsCountryAndElseSaysHowItIsReleased) {
+    country(1, 1, 1, 1, true);
+    country(2, 2, 1, 1, false); // the country the release condition names (index 1)
+    auto config = [](const std::string& name, const std::string& value) {
+        MAppConfig c;
+        c.name = name;
+        c.val = value;
+        MAppConfigDao::updateEntity(c);
+    };
+    config("world2_release_condition", "1-1");
+    config("init_world2_open_quest_group", "7000");
+    openGroups(70, 1, 7000); // the player has world 2's first quest group: world 2 is added
+    bool fromSwitch = false;
+    recordScreen(SCENE_QUEST_WORLD2MAP, [&](SceneParameter* p) {
+        auto* parameter = dynamic_cast<World2MapLayerParameter*>(p);
+        fromSwitch = parameter && parameter->_fromWorldSwitch;
+    });
+
+    WorldMapLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_FALSE(layer->isWorldSwitchOpen()); // country 2 not reached yet
+    EXPECT_TRUE(layer->isWorldAdded(WORLD_ID_2));
+    auto* button = dynamic_cast<engine::ControlButton*>(layer->getObject("_switchToWorld2Button"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getColor(), PartsBaseObj::_color3BGray);
+    button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_EQ(layer->getCurrentPopup()->getName(), "World2-Open-Condition-Popup");
+    EXPECT_FALSE(layer->isTouchEnabled());
+    frames(10);
+    engine::input::keyBack(); // closing it gives the map its taps back
+    frames(10);
+    EXPECT_TRUE(layer->isTouchEnabled());
+
+    TAreaGroupStatus reached;
+    reached.accountId = kAccount;
+    reached.areaGroupId = 2;
+    TAreaGroupStatusDao::updateEntity(reached);
+    layer->setupSwitchButton();
+    EXPECT_TRUE(layer->isWorldSwitchOpen());
+    EXPECT_EQ(button->getColor(), engine::Color3B::WHITE);
+    button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_FALSE(button->isEnabled()); // one switch only
+    ASSERT_TRUE(reach(SCENE_QUEST_WORLD2MAP));
+    EXPECT_TRUE(fromSwitch);
 }
 
 } // namespace
