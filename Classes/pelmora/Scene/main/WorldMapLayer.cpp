@@ -6,16 +6,19 @@
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Config/ConfigWorld.h"
 #include "Classes/pelmora/Scene/main/World2MapLayer.h"
 #include "Classes/pelmora/Scene/main/WorldReleaseTexts.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayerParameter.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupEffectDao.h"
 #include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
@@ -31,6 +34,7 @@
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
@@ -97,6 +101,10 @@ WorldMapLayer::WorldMapLayer() = default;
 
 WorldMapLayer::~WorldMapLayer() {
     _mapNodes.clear();
+    if (_worldConfig) {
+        _worldConfig->setDelegate(nullptr);
+        _worldConfig->release();
+    }
 }
 
 bool WorldMapLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
@@ -151,10 +159,91 @@ void WorldMapLayer::buildViews() {
 
 void WorldMapLayer::onEnterTransitionDidFinish() {
     PelmoraCoreLayer::onEnterTransitionDidFinish();
-    // waits for the arrival transition of a world switch; the map opens at once until then.
+    if (_sceneParameter && _sceneParameter->isFromWorldSwitch) {
+        setupSwitchWorldEffect();
+        return;
+    }
     showCaption();
     _isTouchEnabled = true;
-    // waits for the tutorials and lessons of the after-transition routine.
+    transferFinishedRoutine();
+}
+
+void WorldMapLayer::setupSwitchWorldEffect() {
+    auto* transition = dynamic_cast<PartsBase*>(PartsBase::loadUI("ccbi/parts/main/worldmap/MapTransition"));
+    if (!transition) return;
+    setNodeVisible("node_transition", true);
+    transition->runAnimationsForSequenceNamed("flow_end", 0);
+    addChildObject("node_transition", transition);
+    transition->setCallFuncCcb([this](engine::Node*, PartsBase* part) {
+        setNodeVisible("node_transition", false);
+        showCaption();
+        _isTouchEnabled = true;
+        transferFinishedRoutine();
+        setAllGlobalMenuEnable(true, false);
+        part->removeFromParent();
+    });
+}
+
+void WorldMapLayer::transferFinishedRoutine() {
+    ConfigTutorialState* tutorial = ConfigTutorialState::getInstance();
+    // waits for TutorialMessageParts: the first-run step that points at the first country.
+    if (!tutorial->isForceTutorialFinished()) return;
+    constexpr std::int64_t kArrivalVoice = 6652;
+    if (MVoiceDao::isById(kArrivalVoice))
+        PelmoraSoundManager::getInstance()->playVOICE(
+            MVoiceDao::selectById(kArrivalVoice).voiceFileId.c_str());
+    // waits for BeginnerLessonInfoRepository and ConfigSectionTutorial: the guided lesson
+    // and the map's section tutorials start here.
+    if (_isWorldSwitchOpen && tutorial->isSectionTutorialFinished(SCENE_QUEST_WORLDMAP, 1)) addNewWorlds();
+    if (tutorial->isSectionTutorialFinished(SCENE_QUEST_WORLDMAP, 0)) DateBoundaryLogic::checkChangeDate();
+}
+
+void WorldMapLayer::addNewWorlds() {
+    std::vector<int> worlds;
+    for (WorldId world : s_switchWorldIds)
+        if (!isWorldAdded(world)) worlds.push_back(world);
+    if (worlds.empty()) return;
+    if (!_worldConfig) {
+        _worldConfig = new ConfigWorld();
+        _worldConfig->setDelegate(this);
+    }
+    _worldConfig->setWorldIdList(worlds);
+    _worldConfig->sendTo("world/common/add", false, false);
+}
+
+void WorldMapLayer::releaseWorldsEffect() {
+    for (WorldId world : s_switchWorldIds)
+        if (!isWorldAdded(world)) releaseWorldEffect(world);
+}
+
+void WorldMapLayer::releaseWorldEffect(WorldId world) {
+    if (world == WORLD_ID_3 && !QuestStatusLogic::isActiveWorld3QuestGroup()) return;
+    auto* effect = dynamic_cast<PartsBase*>(PartsBase::loadUI("ccbi/parts/anim/country/AreaAdd"));
+    if (!effect) return;
+    const std::string button = numbered("_switchToWorld%dButton", world);
+    const std::string label = numbered("_switchToWorld%dButtonTxt", world);
+    effect->runAnimationsForSequenceNamed("Default Timeline", 0);
+    effect->setCallFuncCcb2([world](engine::Node*, PartsBase*) {
+        if (world == QuestStatusLogic::getLastReleasedWorldId()) playSE("17040");
+    });
+    effect->setCallFuncCcb3([this, button, label](engine::Node*, PartsBase*) {
+        for (const std::string& name : {button, label})
+            if (engine::Node* node = getObject(name)) {
+                node->setOpacity(0);
+                node->runAction(engine::FadeTo::create(0.5f, 255));
+            }
+    });
+    effect->setCallFuncCcb4([this, button, label](engine::Node*, PartsBase*) {
+        setNodeColor(button, engine::Color3B::WHITE);
+        setTextColor(label, engine::Color3B::WHITE);
+    });
+    effect->setAnimCallback([this, effect, button, world](const char*) {
+        setBtnEnable(button, true);
+        if (auto it = _worldAdded.find(world); it != _worldAdded.end()) it->second = true;
+        // Last: removing the effect destroys this callback with it.
+        effect->removeFromParent();
+    });
+    addChildObject(numbered("node_btn_switch%d", world), effect);
 }
 
 // ---- building the map
@@ -690,8 +779,9 @@ void WorldMapLayer::keyBackClicked(engine::Event*) {
 
 // ---- replies
 
-void WorldMapLayer::eventConnectionEnd(std::string, engine::Ref*) {
-    // waits for the tutorials, lessons and world switch: their replies are handled here.
+void WorldMapLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    // waits for the tutorials and lessons: their replies are handled here too.
+    if (apiPath == "world/common/add") releaseWorldsEffect();
 }
 
 void WorldMapLayer::eventConnectionError(std::string apiPath, engine::Ref*) {

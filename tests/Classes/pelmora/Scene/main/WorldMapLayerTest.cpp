@@ -1,10 +1,12 @@
 // The world map of world 1 built from its layout over tables filled here: the rotation
 // group, one button per visible country, grey without the player's status, open counts
 // capped at 99, and one page unless the second map is reached.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/main/KeyquestScreens.h"
 #include "Classes/pelmora/Scene/main/World2MapLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
@@ -261,6 +263,36 @@ TEST_F(WorldMapLayerTest, WorldTwoOpensOnlyPastTheConditionsCountryAndElseSaysHo
     EXPECT_FALSE(button->isEnabled()); // one switch only
     ASSERT_TRUE(reach(SCENE_QUEST_WORLD2MAP));
     EXPECT_TRUE(fromSwitch);
+}
+
+TEST_F(WorldMapLayerTest, AReleasedWorldIsAddedOnArrivalAndItsButtonLightsUpAfterTheEffect) {
+    startServer("main-road");
+    server->setReply("world/common/add", R"({"status":0,"result":{}})");
+    TAccount account; // past the first-run tutorial
+    account.accountId = kAccount;
+    account.registerStatus = 1;
+    TAccountDao::updateEntity(account);
+    ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_QUEST_WORLDMAP, 1, true);
+    country(1, 1, 1, 1, true);
+    country(2, 2, 1, 1, true); // the condition's country is reached: switching is open
+    MAppConfig condition;
+    condition.name = "world2_release_condition";
+    condition.val = "1-1";
+    MAppConfigDao::updateEntity(condition);
+    MAppConfig first;
+    first.name = "init_world2_open_quest_group";
+    first.val = "7000"; // the player has no status for it: world 2 is not added yet
+    MAppConfigDao::updateEntity(first);
+
+    WorldMapLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(layer->isWorldSwitchOpen());
+    ASSERT_TRUE(pumpUntil([&] { return layer->isWorldAdded(WORLD_ID_2); }, 10s));
+    const std::vector<std::string> paths = server->apiPaths();
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "world/common/add"), 1);
+    EXPECT_EQ(layer->getObject("_switchToWorld2Button")->getColor(), engine::Color3B::WHITE);
+    EXPECT_EQ(layer->getObject("node_btn_switch2")->getChildrenCount(), 2u); // the effect is gone
+    ConfigTutorialState::destroyInstance();
 }
 
 } // namespace
