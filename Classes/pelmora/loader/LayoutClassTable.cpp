@@ -12,6 +12,7 @@
 #include "Classes/pelmora/loader/LayoutClassTable.h"
 
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
+#include "Classes/pelmora/Scene/main/KeyquestQuestListLayer.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/Scene/main/World2MapLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
@@ -127,13 +128,21 @@
 #include "Classes/pelmora/parts/main/Mypage/MyPageRightButtons.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
 #include "Classes/pelmora/parts/main/Mypage/myPageShopSale.h"
+#include "Classes/pelmora/parts/main/PrinceStoryButton.h"
+#include "Classes/pelmora/parts/main/PrinceStoryIcon.h"
 #include "Classes/pelmora/parts/main/TrainingQuestAppearNode.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestCellNode.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemShortagePopup.h"
+#include "Classes/pelmora/parts/main/keyquest/KeyquestNoticePopup.h"
+#include "Classes/pelmora/parts/main/keyquest/TrainingKeyPopups.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
+#include "Classes/pelmora/parts/main/worldmap/AreaStoryListParts.h"
+#include "Classes/pelmora/parts/main/worldmap/AreaStoryOpenListPopup.h"
+#include "Classes/pelmora/parts/main/worldmap/AreaStorySDPrince.h"
 #include "Classes/pelmora/parts/main/worldmap/BadgeGetRewardPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/VignetteButtonCell.h"
+#include "Classes/pelmora/parts/main/worldmap/WorldMapBannerNode.h"
 #include "Classes/pelmora/parts/memopi/MemopiModeSearchPopup.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopupFilterCellNode.h"
@@ -612,8 +621,8 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "QuestFriendLayer", QuestFriendLayer),
     ROW(BaseNode, "NewRingPrincePopup", NewRingPrincePopup),
     ROW(BaseNode, "QuestStaminaRecoverConfirmPopup", QuestStaminaRecoverConfirmPopup),
-    PENDING("TrainingKeyBuyPopup"),
-    PENDING("TrainingQuestOpenPopup"),
+    ROW(BaseNode, "TrainingKeyBuyPopup", TrainingKeyBuyPopup),
+    ROW(BaseNode, "TrainingQuestOpenPopup", TrainingQuestOpenPopup),
     ROW(BaseNode, "QuestResultMemberCell", QuestResultMemberCell),
     ROW(BaseNode, "QuestResultMemberTableCell", QuestResultMemberTableCell),
     ROW(BaseNode, "SkillEffectAnimationWithGuard", SkillEffectAnimationWithGuard),
@@ -641,23 +650,23 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "VignetteButtonCell", VignetteButtonCell),
     ROW(BaseNode, "BadgeGetRewardPopup", BadgeGetRewardPopup),
     ROW(BaseNode, "BadgeGetRewardCell", BadgeGetRewardCell),
-    PENDING("AreaStorySDPrince"),
+    ROW(BaseNode, "AreaStorySDPrince", AreaStorySDPrince),
     ROW(BaseNode, "AreaStoryListPopup", AreaStoryListPopup),
     // rows 401-450
-    PENDING("AreaStoryListParts"),
-    PENDING("AreaStoryOpenListPopup"),
-    PENDING("AreaStoryOpenListCell"),
-    PENDING("WorldMapBannerNode"),
+    ROW(BaseNode, "AreaStoryListParts", AreaStoryListParts),
+    ROW(BaseNode, "AreaStoryOpenListPopup", AreaStoryOpenListPopup),
+    ROW(BaseNode, "AreaStoryOpenListCell", AreaStoryOpenListCell),
+    ROW(BaseNode, "WorldMapBannerNode", WorldMapBannerNode),
     ROW(BaseNode, "TrainingQuestAppearNode", TrainingQuestAppearNode),
     ROW(BaseNode, "KeyquestAreaLayer", KeyquestAreaLayer),
-    PENDING("KeyquestQuestListLayer"),
+    ROW(BaseNode, "KeyquestQuestListLayer", KeyquestQuestListLayer),
     ROW(BaseNode, "KeyquestCellNode", KeyquestCellNode),
     ROW(BaseNode, "KeyquestKeyIcon", KeyquestKeyIcon),
     ROW(BaseNode, "KeyquestItemReceivePopup", KeyquestItemReceivePopup),
     ROW(BaseNode, "KeyquestItemShortagePopup", KeyquestItemShortagePopup),
-    PENDING("KeyquestNoticePopup"),
-    PENDING("PrinceStoryButton"),
-    PENDING("PrinceStoryIcon"),
+    ROW(BaseNode, "KeyquestNoticePopup", KeyquestNoticePopup),
+    ROW(BaseNode, "PrinceStoryButton", PrinceStoryButton),
+    ROW(BaseNode, "PrinceStoryIcon", PrinceStoryIcon),
     ROW(BaseNode, "UsingKeyPopup", UsingKeyPopup),
     ROW(BaseNode, "CompensationPopup", CompensationPopup),
     PENDING("GachaPrinceSimpleDetailPopup"),

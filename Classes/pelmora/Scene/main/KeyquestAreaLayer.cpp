@@ -1,4 +1,5 @@
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
+#include "Classes/pelmora/Scene/main/WorldReleaseTexts.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -30,7 +31,10 @@
 #include "Classes/pelmora/parts/main/keyquest/KeyquestCellNode.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemShortagePopup.h"
+#include "Classes/pelmora/parts/main/keyquest/KeyquestNoticePopup.h"
+#include "Classes/pelmora/parts/main/keyquest/TrainingKeyPopups.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
+#include "Classes/pelmora/parts/quest/QuestTabParts.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -605,8 +609,31 @@ void KeyquestAreaLayer::createListbox() {
     }
 }
 
+QuestTabParts* KeyquestAreaLayer::tabPart(KeyquestTabType tab) const {
+    auto name = s_tabButtonMemberNames.find(tab);
+    return name == s_tabButtonMemberNames.end() ? nullptr
+                                                : dynamic_cast<QuestTabParts*>(getObject(name->second));
+}
+
 void KeyquestAreaLayer::setQuestTab() {
-    // waits for QuestTabParts: the tab buttons, their new badges and pressed callbacks.
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    for (const auto& [tab, member] : s_tabButtonMemberNames) {
+        QuestTabParts* part = tabPart(tab);
+        if (!part) continue;
+        part->initTabButton(tab != s_keyquestTabType);
+        const std::string saved =
+            store->getStringForKey(s_tabSelectTimeKeys.at(tab).c_str(), kDefaultTabTime);
+        bool badge = false;
+        if (_listboxes[tab])
+            for (const MKeyquest& row : _rows[tab])
+                if (KeyquestLogic::isNewBadgeCheck(row.keyquestId, tab, saved)) {
+                    badge = true;
+                    break;
+                }
+        part->setNewBadge(badge);
+        const KeyquestTabType pressed = tab;
+        part->setCallbackPressedBtn([this, pressed] { pressedQuestTab(pressed); });
+    }
     saveKeyquestTabTime(s_keyquestTabType);
 }
 
@@ -631,6 +658,7 @@ void KeyquestAreaLayer::pressedQuestTab(KeyquestTabType tab) {
                                            engine::CallFunc::create([this, tab] { switchToTab(tab); }),
                                            nullptr));
     }
+    if (QuestTabParts* part = tabPart(s_keyquestTabType)) part->setEnabledTabButton(true);
     runBackgroundAnimation(s_keyquestTabType, false);
     playSE(kSeConfirm);
     saveKeyquestTabTime(tab);
@@ -646,6 +674,8 @@ void KeyquestAreaLayer::switchToTab(KeyquestTabType tab) {
         if (previous) previous->setScrollEnable(false);
         setNodeVisible("node_no_quest", false);
     }
+    for (const auto& [other, member] : s_tabButtonMemberNames)
+        if (QuestTabParts* part = tabPart(other)) part->setEnabledTabButton(other != tab);
     runBackgroundAnimation(tab, true);
     s_keyquestTabType = tab;
     if (const MKeyquestArea* area = firstAreaOfTab(tab)) {
@@ -898,19 +928,9 @@ void KeyquestAreaLayer::requestOpenAPI(int keyquestId) {
 // ---- popups
 
 void KeyquestAreaLayer::showWorldNotAddedPopup(int worldId) {
-    const char* title = "02798";
-    const char* message = "02799";
-    const char* button = "02800";
-    if (worldId == WORLD_ID_3) {
-        if (QuestStatusLogic::isActiveWorld3QuestGroup()) {
-            message = "03123";
-        } else {
-            title = "03181";
-            message = "03182";
-            button = "03183";
-        }
-    }
-    viewSingleButtonPopupNegative(text(title), text(message), text(button), engine::CallFunc::create([this] {
+    const WorldReleaseTexts t = WorldReleaseTexts::of(worldId);
+    viewSingleButtonPopupNegative(text(t.title), text(t.message), text(t.button),
+                                  engine::CallFunc::create([this] {
                                       playSE(kSeBack);
                                       hidePopup(false);
                                   }),
@@ -1028,12 +1048,60 @@ void KeyquestAreaLayer::showItemReceivePopup() {
         }
         DateBoundaryLogic::checkChangeDate();
     });
-    // waits for KeyquestNoticePopup: the info button explains how keys are obtained.
+    popup->setInfoButtonVisible(!MKeyquestAreaDao::selectById(_keyquestAreaId).howToObtainKey.empty());
+    popup->setCallbackOnInfo([this, popup] {
+        playSE(kSeConfirm);
+        popup->close();
+        showNoticePopup(text("00717"), MKeyquestAreaDao::selectById(_keyquestAreaId).howToObtainKey);
+    });
     openKeyquestPopup(popup, "pelmora-popup-KeyquestItemReceivePopup", kTopZOrder);
 }
 
-// waits for TrainingKeyBuyPopup: its buy and exchange buttons leave for 166 and 53.
-void KeyquestAreaLayer::showTrainingKeyBuyPopup(const MKeyquestOpenItem&, int) {}
+void KeyquestAreaLayer::showNoticePopup(const std::string& topText, const std::string& bottomText) {
+    const long lines = 1 + std::count(bottomText.begin(), bottomText.end(), '\n');
+    KeyquestNoticePopup* popup = KeyquestNoticePopup::createFromFile(lines > 3);
+    if (!popup) return;
+    popup->setTopText(topText);
+    popup->setBottomText(bottomText);
+    popup->setCallbackOnOk([this, popup] {
+        playSE(kSeConfirm);
+        popup->close();
+        showItemReceivePopup();
+    });
+    openKeyquestPopup(popup, "pelmora-popup-KeyquestNoticePopup", kTopZOrder);
+}
 
-// waits for TrainingQuestOpenPopup: its open button sends the open request.
-void KeyquestAreaLayer::showTrainingQuestOpenPopup(const MKeyquestOpenItem&, int) {}
+void KeyquestAreaLayer::showTrainingKeyBuyPopup(const MKeyquestOpenItem& item, int owned) {
+    TrainingKeyBuyPopup* popup = TrainingKeyBuyPopup::createFromFile();
+    if (!popup) return;
+    popup->setDispData(item, owned);
+    popup->setCallbackOnBuy([this, popup] {
+        leaveForShop(SCENE_SHOP_LIMITED_ITEM);
+        popup->close();
+    });
+    popup->setCallbackOnExchange([this, popup] {
+        leaveForShop(SCENE_GACHA_EXCHANGE);
+        popup->close();
+    });
+    popup->setCallbackOnCancel([popup] {
+        playSE(kSeBack);
+        popup->close();
+    });
+    openKeyquestPopup(popup, "pelmora-popup-TrainingKeyBuyPopup", kTopZOrder);
+}
+
+void KeyquestAreaLayer::showTrainingQuestOpenPopup(const MKeyquestOpenItem& item, int owned) {
+    TrainingQuestOpenPopup* popup = TrainingQuestOpenPopup::createFromFile();
+    if (!popup) return;
+    popup->setDispData(item, owned);
+    const int keyquestId = item.keyquestId;
+    popup->setCallbackOnOpen([this, popup, keyquestId] {
+        popup->close();
+        requestOpenAPI(keyquestId);
+    });
+    popup->setCallbackOnCancel([popup] {
+        playSE(kSeBack);
+        popup->close();
+    });
+    openKeyquestPopup(popup, "pelmora-popup-TrainingQuestOpenPopup", kTopZOrder);
+}

@@ -20,6 +20,7 @@ class AbstractListboxView;
 class ConfigKeyquestEnter;
 class ConfigKeyquestOpen;
 class MKeyquestOpenItem;
+class QuestTabParts;
 
 class KeyquestAreaLayerParameter : public SceneParameter {
 public:
@@ -126,6 +127,7 @@ public:
     void showTrainingKeyBuyPopup(const MKeyquestOpenItem& item, int owned);
     void showTrainingQuestOpenPopup(const MKeyquestOpenItem& item, int owned);
     void showItemReceivePopup();
+    void showNoticePopup(const std::string& topText, const std::string& bottomText);
     void refreshCurrentList();
 
     bool isEntered() const { return _isEntered; }
@@ -141,6 +143,7 @@ private:
     void resolveAreaAndTab();
     void showParentBanner(const MKeyquest& parent);
     void switchToTab(KeyquestTabType tab);
+    QuestTabParts* tabPart(KeyquestTabType tab) const;
     engine::Size cellSize(KeyquestTabType tab, long long index);
     int cellKind(KeyquestTabType tab, const MKeyquest& row) const;
     SceneCallback sceneChangeHandler();

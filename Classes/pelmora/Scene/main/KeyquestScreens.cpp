@@ -4,6 +4,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/PelmoraSceneType.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
+#include "Classes/pelmora/Scene/main/KeyquestQuestListLayer.h"
 #include "Classes/pelmora/Scene/main/World2MapLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
 #include "engine/base/Log.h"
@@ -34,6 +35,13 @@ void registerKeyquestScreens() {
             if (layer) layer->setSceneParameter(dynamic_cast<KeyquestAreaLayerParameter*>(parameter));
             return static_cast<engine::Layer*>(layer);
         });
+    PelmoraSceneFactory::registerScreen(SCENE_KEYQUEST_QUEST_LIST, [](PelmoraSceneManager&,
+                                                                      const PelmoraSceneFactory::Row& row,
+                                                                      SceneParameter* parameter) {
+        KeyquestQuestListLayer* layer = KeyquestQuestListLayer::createWithSpriteBuilderFile(row.layoutPath);
+        if (layer) layer->setSceneParameter(dynamic_cast<QuestListLayerParameter*>(parameter));
+        return static_cast<engine::Layer*>(layer);
+    });
     PelmoraSceneFactory::registerScreen(
         SCENE_QUEST_WORLDMAP,
         [](PelmoraSceneManager&, const PelmoraSceneFactory::Row& row, SceneParameter* parameter) {

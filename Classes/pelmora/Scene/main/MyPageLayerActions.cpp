@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <set>
 
 #include "Classes/pelmora/Config/ConfigMypageAction.h"
 #include "Classes/pelmora/Config/ConfigPlayMovieGet.h"
@@ -18,6 +19,7 @@
 #include "Classes/pelmora/logic/SpecialEffectLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageUiManager.h"
+#include "Classes/pelmora/parts/main/worldmap/AreaStoryOpenListPopup.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
@@ -162,8 +164,18 @@ bool MyPageLayer::showAreaStoryOpenListPopup(const engine::ValueMap& actionData)
     std::vector<std::int64_t> list, starts;
     if (!collectAreaStoryOpenList(PartsBaseObj::getDataVec(actionData, "questGroupIdList"), list, starts))
         return false;
-    // waits for AreaStoryOpenListPopup (createFromFile with the list and the group starts).
-    return false;
+    AreaStoryOpenListPopup* popup = AreaStoryOpenListPopup::createFromFile(
+        std::vector<long>(list.begin(), list.end()), std::set<long>(starts.begin(), starts.end()));
+    if (!popup) return false;
+    popup->setName("AreaStoryOpenListPopup");
+    popup->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([this, popup] {
+                           executeNextAsyncFunction();
+                           ConfigQuest::getInstance()->clearOpenAreaStoryQuestGroupIdList();
+                           popup->removeFromParent();
+                       }));
+    addChild(popup, 2147483646);
+    popup->open();
+    return true;
 }
 
 bool MyPageLayer::hasSceneChangeMypageAction() {

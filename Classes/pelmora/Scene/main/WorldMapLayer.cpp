@@ -2,17 +2,23 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Config/ConfigWorld.h"
+#include "Classes/pelmora/Scene/main/World2MapLayer.h"
+#include "Classes/pelmora/Scene/main/WorldReleaseTexts.h"
 #include "Classes/pelmora/Scene/quest/QuestListLayerParameter.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/card/MVoiceDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupEffectDao.h"
 #include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/logic/DateBoundaryLogic.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/PelmoraAppConfig.h"
 #include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
@@ -23,10 +29,12 @@
 #include "Classes/pelmora/parts/main/worldmap/WorldMapPagingDisplay.h"
 #include "Classes/pelmora/parts/main/worldmap/WorldMapPagingLayout.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/scene/ApplicationManager.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/2d/Sprite.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouch.h"
@@ -93,6 +101,10 @@ WorldMapLayer::WorldMapLayer() = default;
 
 WorldMapLayer::~WorldMapLayer() {
     _mapNodes.clear();
+    if (_worldConfig) {
+        _worldConfig->setDelegate(nullptr);
+        _worldConfig->release();
+    }
 }
 
 bool WorldMapLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
@@ -107,7 +119,8 @@ engine::SEL_CCControlHandler WorldMapLayer::onResolveCCBCCControlSelector(engine
     if (n == "pressedWorld:") return cccontrol_selector(WorldMapLayer::pressedWorld);
     if (n == "pressedArrow:") return cccontrol_selector(WorldMapLayer::pressedArrow);
     if (n == "pressedStory:") return cccontrol_selector(WorldMapLayer::pressedStory);
-    // waits for the world switch: "pressedSwitchToWorld2:", "pressedSwitchToWorld3:".
+    if (n == "pressedSwitchToWorld2:") return cccontrol_selector(WorldMapLayer::pressedSwitchToWorld2);
+    if (n == "pressedSwitchToWorld3:") return cccontrol_selector(WorldMapLayer::pressedSwitchToWorld3);
     return nullptr;
 }
 
@@ -146,10 +159,91 @@ void WorldMapLayer::buildViews() {
 
 void WorldMapLayer::onEnterTransitionDidFinish() {
     PelmoraCoreLayer::onEnterTransitionDidFinish();
-    // waits for the arrival transition of a world switch; the map opens at once until then.
+    if (_sceneParameter && _sceneParameter->isFromWorldSwitch) {
+        setupSwitchWorldEffect();
+        return;
+    }
     showCaption();
     _isTouchEnabled = true;
-    // waits for the tutorials and lessons of the after-transition routine.
+    transferFinishedRoutine();
+}
+
+void WorldMapLayer::setupSwitchWorldEffect() {
+    auto* transition = dynamic_cast<PartsBase*>(PartsBase::loadUI("ccbi/parts/main/worldmap/MapTransition"));
+    if (!transition) return;
+    setNodeVisible("node_transition", true);
+    transition->runAnimationsForSequenceNamed("flow_end", 0);
+    addChildObject("node_transition", transition);
+    transition->setCallFuncCcb([this](engine::Node*, PartsBase* part) {
+        setNodeVisible("node_transition", false);
+        showCaption();
+        _isTouchEnabled = true;
+        transferFinishedRoutine();
+        setAllGlobalMenuEnable(true, false);
+        part->removeFromParent();
+    });
+}
+
+void WorldMapLayer::transferFinishedRoutine() {
+    ConfigTutorialState* tutorial = ConfigTutorialState::getInstance();
+    // waits for TutorialMessageParts: the first-run step that points at the first country.
+    if (!tutorial->isForceTutorialFinished()) return;
+    constexpr std::int64_t kArrivalVoice = 6652;
+    if (MVoiceDao::isById(kArrivalVoice))
+        PelmoraSoundManager::getInstance()->playVOICE(
+            MVoiceDao::selectById(kArrivalVoice).voiceFileId.c_str());
+    // waits for BeginnerLessonInfoRepository and ConfigSectionTutorial: the guided lesson
+    // and the map's section tutorials start here.
+    if (_isWorldSwitchOpen && tutorial->isSectionTutorialFinished(SCENE_QUEST_WORLDMAP, 1)) addNewWorlds();
+    if (tutorial->isSectionTutorialFinished(SCENE_QUEST_WORLDMAP, 0)) DateBoundaryLogic::checkChangeDate();
+}
+
+void WorldMapLayer::addNewWorlds() {
+    std::vector<int> worlds;
+    for (WorldId world : s_switchWorldIds)
+        if (!isWorldAdded(world)) worlds.push_back(world);
+    if (worlds.empty()) return;
+    if (!_worldConfig) {
+        _worldConfig = new ConfigWorld();
+        _worldConfig->setDelegate(this);
+    }
+    _worldConfig->setWorldIdList(worlds);
+    _worldConfig->sendTo("world/common/add", false, false);
+}
+
+void WorldMapLayer::releaseWorldsEffect() {
+    for (WorldId world : s_switchWorldIds)
+        if (!isWorldAdded(world)) releaseWorldEffect(world);
+}
+
+void WorldMapLayer::releaseWorldEffect(WorldId world) {
+    if (world == WORLD_ID_3 && !QuestStatusLogic::isActiveWorld3QuestGroup()) return;
+    auto* effect = dynamic_cast<PartsBase*>(PartsBase::loadUI("ccbi/parts/anim/country/AreaAdd"));
+    if (!effect) return;
+    const std::string button = numbered("_switchToWorld%dButton", world);
+    const std::string label = numbered("_switchToWorld%dButtonTxt", world);
+    effect->runAnimationsForSequenceNamed("Default Timeline", 0);
+    effect->setCallFuncCcb2([world](engine::Node*, PartsBase*) {
+        if (world == QuestStatusLogic::getLastReleasedWorldId()) playSE("17040");
+    });
+    effect->setCallFuncCcb3([this, button, label](engine::Node*, PartsBase*) {
+        for (const std::string& name : {button, label})
+            if (engine::Node* node = getObject(name)) {
+                node->setOpacity(0);
+                node->runAction(engine::FadeTo::create(0.5f, 255));
+            }
+    });
+    effect->setCallFuncCcb4([this, button, label](engine::Node*, PartsBase*) {
+        setNodeColor(button, engine::Color3B::WHITE);
+        setTextColor(label, engine::Color3B::WHITE);
+    });
+    effect->setAnimCallback([this, effect, button, world](const char*) {
+        setBtnEnable(button, true);
+        if (auto it = _worldAdded.find(world); it != _worldAdded.end()) it->second = true;
+        // Last: removing the effect destroys this callback with it.
+        effect->removeFromParent();
+    });
+    addChildObject(numbered("node_btn_switch%d", world), effect);
 }
 
 // ---- building the map
@@ -433,9 +527,114 @@ void WorldMapLayer::setupStoryButton() {
 }
 
 void WorldMapLayer::setupSwitchButton() {
-    // waits for the world switch: the buttons to worlds 2 and 3 and their open conditions.
-    for (WorldId world : s_switchWorldIds)
+    // Switching opens when the player reaches the area group of world 1 the condition names.
+    _isWorldSwitchOpen = false;
+    const std::vector<std::string> fields =
+        PlatformUtils::split(PelmoraAppConfig::getAsString(APP_CONFIG_WORLD2_RELEASE_CONDITION, ""), '-');
+    if (fields.size() >= 2) {
+        const long index = std::strtol(fields[1].c_str(), nullptr, 10);
+        if (index >= 0 && index < static_cast<long>(_areaGroupIds.size()))
+            _isWorldSwitchOpen = TAreaGroupStatusDao::isById(PlatformUtils::getAccountId<long long>(),
+                                                             _areaGroupIds[static_cast<std::size_t>(index)]);
+    }
+    for (WorldId world : s_switchWorldIds) {
         _worldAdded[world] = QuestStatusLogic::isWorldAdded(world);
+        const engine::Color3B& colour =
+            _isWorldSwitchOpen && isWorldAdded(world) ? engine::Color3B::WHITE : _color3BGray;
+        setNodeColor(numbered("_switchToWorld%dButton", world), colour);
+        setTextColor(numbered("_switchToWorld%dButtonTxt", world), colour);
+    }
+}
+
+bool WorldMapLayer::isWorldAdded(WorldId world) const {
+    auto it = _worldAdded.find(world);
+    return it != _worldAdded.end() && it->second;
+}
+
+void WorldMapLayer::pressedSwitchToWorld2(engine::Ref* sender, unsigned int event) {
+    if (isOkToSwitchWorld(sender, event, WORLD_ID_2)) switchToWorld(WORLD_ID_2);
+}
+
+void WorldMapLayer::pressedSwitchToWorld3(engine::Ref* sender, unsigned int event) {
+    if (isOkToSwitchWorld(sender, event, WORLD_ID_3)) switchToWorld(WORLD_ID_3);
+}
+
+bool WorldMapLayer::isOkToSwitchWorld(engine::Ref* sender, unsigned int event, WorldId world) {
+    if (event != kTouchUpInside || !_isTouchEnabled || _isSwitchingWorld || !_worldAdded.count(world))
+        return false;
+    _isTouchEnabled = false;
+    if (_isWorldSwitchOpen && isWorldAdded(world)) {
+        if (world == WORLD_ID_3 && !QuestStatusLogic::isChapterZeroCleared(WORLD_ID_3)) {
+            moveToMainStoryList(WORLD_ID_3);
+            return false;
+        }
+        auto* button = dynamic_cast<engine::ControlButton*>(sender);
+        if (!button) return false;
+        button->setEnabled(false);
+        return true;
+    }
+    showReleaseConditionPopupQoro(world);
+    return false;
+}
+
+void WorldMapLayer::switchToWorld(WorldId world) {
+    _isSwitchingWorld = true;
+    setAllGlobalMenuEnable(false, false);
+    const char* layout = world == WORLD_ID_2   ? "ccbi/parts/main/worldmap/MapTransition"
+                         : world == WORLD_ID_3 ? "ccbi/parts/main/worldmap/MapTransitionBlue"
+                                               : nullptr;
+    const int sceneType = world == WORLD_ID_2 ? SCENE_QUEST_WORLD2MAP : SCENE_QUEST_WORLD3MAP;
+    if (!layout) return;
+    auto* transition = dynamic_cast<PartsBase*>(PartsBase::loadUI(layout));
+    if (!transition) return;
+    playSE("11009");
+    hideCaption();
+    setNodeVisible("node_transition", true);
+    addChildObject("node_transition", transition);
+    transition->runAnimationsForSequenceNamed("flow_down_start", 0);
+    transition->setCallFuncCcb([sceneType](engine::Node*, PartsBase*) {
+        ApplicationManager::getInstance()->changeSceneExec(SceneBuildInfo(sceneType, [] {
+            auto* parameter = new World2MapLayerParameter();
+            parameter->_fromWorldSwitch = true;
+            return parameter;
+        }()));
+    });
+}
+
+void WorldMapLayer::moveToMainStoryList(WorldId world) {
+    auto* transition =
+        dynamic_cast<PartsBase*>(PartsBase::loadUI("ccbi/parts/main/worldmap/MapTransitionBlue"));
+    if (!transition) return;
+    const std::int64_t groupId = QuestStatusLogic::getFirstOpenedQuestGroupId(world);
+    if (!MQuestGroupDao::isById(groupId)) return;
+    const std::int64_t areaId = MQuestGroupDao::selectById(groupId).areaId;
+    if (!MAreaDao::isById(areaId)) return;
+    playSE("11009");
+    hideCaption();
+    setNodeVisible("node_transition", true);
+    addChildObject("node_transition", transition);
+    transition->runAnimationsForSequenceNamed("flow_down_start", 0);
+    transition->setCallFuncCcb([areaId](engine::Node*, PartsBase*) {
+        ConfigQuest::getInstance()->areaGroupId = MAreaDao::selectById(areaId).areaGroupId;
+        ConfigQuest::getInstance()->areaId = areaId;
+        ApplicationManager::getInstance()->changeSceneExec(
+            SceneBuildInfo(SCENE_QUEST_LIST, new QuestListLayerParameter(SCENE_QUEST_WORLDMAP, 0, false)));
+    });
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setIntegerForKey(kCurrentWorldKey, world);
+    store->flush();
+}
+
+void WorldMapLayer::showReleaseConditionPopupQoro(WorldId world) {
+    const WorldReleaseTexts t = WorldReleaseTexts::of(world);
+    CCINIParserManager* texts = CCINIParserManager::getInstance();
+    viewSingleButtonPopupNegative(texts->getCNLang(t.title), texts->getCNLang(t.message),
+                                  texts->getCNLang(t.button), engine::CallFunc::create([this] {
+                                      playSE("11002");
+                                      hidePopup(false);
+                                      _isTouchEnabled = true;
+                                  }),
+                                  engine::Color3B(187, 136, 68), "World2-Open-Condition-Popup");
 }
 
 void WorldMapLayer::resetTrainingQuestIcon(int buttonNo) {
@@ -580,8 +779,9 @@ void WorldMapLayer::keyBackClicked(engine::Event*) {
 
 // ---- replies
 
-void WorldMapLayer::eventConnectionEnd(std::string, engine::Ref*) {
-    // waits for the tutorials, lessons and world switch: their replies are handled here.
+void WorldMapLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    // waits for the tutorials and lessons: their replies are handled here too.
+    if (apiPath == "world/common/add") releaseWorldsEffect();
 }
 
 void WorldMapLayer::eventConnectionError(std::string apiPath, engine::Ref*) {

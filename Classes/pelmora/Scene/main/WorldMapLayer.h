@@ -28,6 +28,8 @@ public:
     bool isFromWorldSwitch = false; // opened by switching back from world 2 or 3
 };
 
+class ConfigWorld;
+
 class WorldMapLayer : public PelmoraCoreLayer, public PartsBaseObj {
 public:
     static constexpr const char* kLayout = "ccbi/scene/main/WorldMap";
@@ -84,6 +86,19 @@ public:
     void pressedWorld(engine::Ref* sender, unsigned int event);
     void pressedArrow(engine::Ref* sender, unsigned int event);
     void pressedStory(engine::Ref* sender, unsigned int event);
+    void pressedSwitchToWorld2(engine::Ref* sender, unsigned int event);
+    void pressedSwitchToWorld3(engine::Ref* sender, unsigned int event);
+    bool isOkToSwitchWorld(engine::Ref* sender, unsigned int event, WorldId world);
+    bool isWorldAdded(WorldId world) const;
+    bool isWorldSwitchOpen() const { return _isWorldSwitchOpen; }
+    void switchToWorld(WorldId world);
+    void moveToMainStoryList(WorldId world);
+    void showReleaseConditionPopupQoro(WorldId world);
+    void addNewWorlds();
+    void releaseWorldsEffect();
+    void releaseWorldEffect(WorldId world);
+    void setupSwitchWorldEffect();
+    void transferFinishedRoutine();
 
     const std::vector<std::int64_t>& getAreaGroupIds() const { return _areaGroupIds; }
     bool hasSecondMap() const { return _hasSecondMap; }
@@ -113,6 +128,8 @@ private:
     float _lastPageX = 0;
     bool _isTouchEnabled = false;
     bool _isSwitchingWorld = false;
+    bool _isWorldSwitchOpen = false;
+    ConfigWorld* _worldConfig = nullptr; // owned, made on first use
     std::map<WorldId, bool> _worldAdded;
     std::map<int, int> _shownCounts;
 };

@@ -611,7 +611,7 @@ void QuestListLayer::dispPopup() {
     if (CardStyleLogic::showStyleReleasePopup(this, [this] { dispPopup(); })) return;
     if (showRewardPopup()) return;
     if (showQuestSendItemPopup()) return;
-    // waits for AreaStoryOpenListPopup: the new area stories of the quest.
+    if (showAreaStoryOpenListPopup()) return;
     if (_isEnterFinished && DateBoundaryLogic::checkChangeDate()) return;
     if (showSuddenQuestCutin()) return;
     if (showBonusTimePopup()) return;
@@ -731,6 +731,11 @@ void QuestListLayer::keyBackClicked(engine::Event* event) {
         } else if (name == "pelmora-popup-QuestEmptyPopup")
             ApplicationManager::getInstance()->changeSceneExec(
                 SceneBuildInfo(ConfigQuest::getInstance()->beforeSceneId, nullptr));
+        return;
+    }
+    if (auto* stories = dynamic_cast<PelmoraPopupBase*>(getChildByName("AreaStoryOpenListPopup"))) {
+        playSE("11002");
+        stories->close();
         return;
     }
     // ExpandCardLimit and MissionClearNotification are asked around this one once they exist.

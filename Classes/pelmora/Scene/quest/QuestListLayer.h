@@ -106,6 +106,7 @@ public:
     bool showNewRingPrincePopup();
     bool showStoryCompPopup();
     bool showQuestSendItemPopup();
+    bool showAreaStoryOpenListPopup();
     // After giving up a ranking quest with points: the give-up results play instead of the list.
     bool gotoRankingRewardAnim();
     void checkActionAfterPopup() {} // waits for ConfigSectionTutorial: the list's section tutorials

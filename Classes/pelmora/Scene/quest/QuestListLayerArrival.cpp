@@ -1,6 +1,10 @@
 // The quest list's notices on arrival from a quest: the last episode completed, a new quest
 // in another area, a new ring prince, a story's reward and the items the quest sent.
+#include <algorithm>
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Config/ConfigReward.h"
@@ -12,8 +16,10 @@
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
+#include "Classes/pelmora/data/quest/MOpenConditionDao.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/parts/main/worldmap/AreaStoryOpenListPopup.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "engine/actions/ActionInstant.h"
@@ -79,6 +85,47 @@ bool QuestListLayer::showNewRingPrincePopup() {
 bool QuestListLayer::showStoryCompPopup() {
     // waits for ConfigScenario's pending story rewards and PrinceStoryRewardPopup.
     return false;
+}
+
+bool QuestListLayer::showAreaStoryOpenListPopup() {
+    ConfigQuest* quest = ConfigQuest::getInstance();
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    std::map<std::int64_t, std::vector<long>> byAreaGroup;
+    for (const std::int64_t id : quest->getOpenAreaStoryQuestGroupIdList()) {
+        if (!MQuestGroupDao::isById(id)) continue;
+        const MQuestGroup& group = MQuestGroupDao::selectById(id);
+        if (!MAreaDao::isById(group.areaId)) continue;
+        if (now < DateUtil::timeValueOf(group.playableStartDate) ||
+            now > DateUtil::timeValueOf(group.playableEndDate))
+            continue;
+        // The still-closed condition of the lowest priority decides whether it is announced.
+        const MOpenCondition* first = nullptr;
+        for (auto [it, end] = MOpenConditionDao::selectAll(); it != end; ++it)
+            if (it->second.questGroupId == id && it->second.playStatus == 0 &&
+                (!first || it->second.priority < first->priority))
+                first = &it->second;
+        if (first && first->viewPopupFlg)
+            byAreaGroup[MAreaDao::selectById(group.areaId).areaGroupId].push_back(static_cast<long>(id));
+    }
+    if (byAreaGroup.empty()) return false;
+    std::vector<long> ids;
+    std::set<long> firsts;
+    for (auto& [areaGroup, groupIds] : byAreaGroup) {
+        std::sort(groupIds.begin(), groupIds.end());
+        firsts.insert(groupIds.front());
+        ids.insert(ids.end(), groupIds.begin(), groupIds.end());
+    }
+    AreaStoryOpenListPopup* popup = AreaStoryOpenListPopup::createFromFile(ids, firsts);
+    if (!popup) return false;
+    popup->setName("AreaStoryOpenListPopup");
+    popup->setCallback(engine::CallFunc::create([] {}), engine::CallFunc::create([this, popup] {
+                           ConfigQuest::getInstance()->clearOpenAreaStoryQuestGroupIdList();
+                           dispPopup();
+                           popup->removeFromParent();
+                       }));
+    addChild(popup, 2147483646);
+    popup->open();
+    return true;
 }
 
 bool QuestListLayer::showQuestSendItemPopup() {

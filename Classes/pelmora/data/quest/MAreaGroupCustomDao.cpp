@@ -1,6 +1,10 @@
 #include "Classes/pelmora/data/quest/MAreaGroupCustomDao.h"
 
+#include <algorithm>
+
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
+#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
 
 std::vector<MAreaGroup> MAreaGroupCustomDao::selectByWorldId(int worldId, bool includeEvents) {
     std::vector<MAreaGroup> out;
@@ -11,5 +15,19 @@ std::vector<MAreaGroup> MAreaGroupCustomDao::selectByWorldId(int worldId, bool i
         if (!includeEvents && g.planEventId != 0) continue;
         out.push_back(g);
     }
+    return out;
+}
+
+std::vector<MAreaGroup> MAreaGroupCustomDao::findAreaGroupListToLatestOrder(int worldId) {
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    std::vector<MAreaGroup> out;
+    for (auto [it, end] = MAreaGroupDao::selectAll(); it != end; ++it) {
+        const MAreaGroup& g = it->second;
+        if (g.worldId != worldId || g.areaVisible != 1 || g.seqNo == 0) continue;
+        if (!DateUtil::isStillValidNow(now, g.storyStartDate, g.storyEndDate)) continue;
+        out.push_back(g);
+    }
+    std::sort(out.begin(), out.end(),
+              [](const MAreaGroup& a, const MAreaGroup& b) { return a.seqNo > b.seqNo; });
     return out;
 }

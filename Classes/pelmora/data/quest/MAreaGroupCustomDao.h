@@ -10,4 +10,7 @@ public:
     MAreaGroupCustomDao() = delete;
     // The shown countries of a world in key order; without events only those of no event.
     static std::vector<MAreaGroup> selectByWorldId(int worldId, bool includeEvents);
+    // The shown, numbered countries of a world whose story period holds now, the highest
+    // seqNo first.
+    static std::vector<MAreaGroup> findAreaGroupListToLatestOrder(int worldId);
 };

@@ -10,15 +10,18 @@
 #include "Classes/pelmora/data/card/MCardDao.h"
 #include "Classes/pelmora/data/quest/MAreaBadgeQuestOpenConditionDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupCustomDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupAreaStoryAppearanceDao.h"
 #include "Classes/pelmora/data/quest/MQuestRootDao.h"
+#include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/logic/CardCountryLogic.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/QuestOpenConditionCheckLogic.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/common/PageController.h"
+#include "Classes/pelmora/parts/main/worldmap/AreaStoryListParts.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
@@ -91,7 +94,7 @@ std::string AreaStoryListPopup::lastSeenKey(long areaGroupId) {
 void AreaStoryListPopup::setDispData(long areaGroupId) {
     _areaGroupId = areaGroupId;
     setupPages();
-    setupLastSeenTime();
+    setupPopupOpenTime();
     setupPageParts();
     setupScrollUi(0);
     if (MAreaGroupDao::isById(areaGroupId))
@@ -124,20 +127,38 @@ void AreaStoryListPopup::setupPages() {
         _pages[static_cast<int>(i / kStoriesPerPage)].push_back(kept[i]);
 }
 
-void AreaStoryListPopup::setupLastSeenTime() {
+void AreaStoryListPopup::setupPopupOpenTime() {
     const std::string stored =
         engine::UserDefault::getInstance()->getStringForKey(lastSeenKey(_areaGroupId).c_str());
     _noSavedTime = stored.empty();
-    _lastSeenTime = _noSavedTime ? earliestPlayableStart() : static_cast<long>(DateUtil::timeValueOf(stored));
+    _lastSeenTime =
+        _noSavedTime ? getAreaStoryPlayableMinTime() : static_cast<long>(DateUtil::timeValueOf(stored));
 }
 
-long AreaStoryListPopup::earliestPlayableStart() const {
-    // waits for MAreaGroupCustomDao::findAreaGroupListToLatestOrder: until the newest area
-    // group of the world can be told, it counts as not reached.
-    return 0;
+bool AreaStoryListPopup::isNextAreaGroupPlayable() const {
+    if (!MAreaGroupDao::isById(_areaGroupId)) return false;
+    const std::vector<MAreaGroup> latest =
+        MAreaGroupCustomDao::findAreaGroupListToLatestOrder(MAreaGroupDao::selectById(_areaGroupId).worldId);
+    if (latest.empty()) return false;
+    const long long account = PlatformUtils::getAccountId<long long>();
+    if (!TAreaGroupStatusDao::isById(account, latest.front().areaGroupId)) return false;
+    const int status = TAreaGroupStatusDao::selectById(account, latest.front().areaGroupId).playStatus;
+    return status >= 0 && status <= 3;
+}
+
+long AreaStoryListPopup::getAreaStoryPlayableMinTime() const {
+    if (!isNextAreaGroupPlayable()) return 0;
+    long earliest = std::numeric_limits<long>::max();
+    for (const auto& [index, ids] : _pages)
+        for (long id : ids)
+            if (MQuestGroupDao::isById(id))
+                earliest = std::min(earliest, static_cast<long>(DateUtil::timeValueOf(
+                                                  MQuestGroupDao::selectById(id).playableStartDate)));
+    return earliest;
 }
 
 void AreaStoryListPopup::setupPageParts() {
+    _pageParts.clear();
     if (engine::Node* area = getObject("scrollArea")) {
         _pageView = ImprovedPageView::create();
         _pageView->setContentSize(area->getContentSize());
@@ -147,14 +168,19 @@ void AreaStoryListPopup::setupPageParts() {
         };
         area->addChild(_pageView);
     }
-    // waits for AreaStoryListParts: the pages' prince figures and their selection.
-    long newest = std::numeric_limits<long>::min();
-    for (const auto& [index, ids] : _pages)
-        for (long id : ids)
-            if (MQuestGroupDao::isById(id))
-                newest = std::max(newest, static_cast<long>(DateUtil::timeValueOf(
-                                              MQuestGroupDao::selectById(id).playableStartDate)));
-    if (newest == std::numeric_limits<long>::min()) return;
+    bool filled = false;
+    long newest = 0;
+    for (const auto& [index, ids] : _pages) {
+        AreaStoryListParts* page = AreaStoryListParts::createFromFile();
+        if (!page) continue;
+        page->setDispData(_areaGroupId, ids, _lastSeenTime, [this](long id) { refreshPrinceInfo(id); });
+        if (_pageView) _pageView->addPage(page);
+        _pageParts.push_back(page);
+        newest = filled ? std::max(newest, page->getLatestPlayableStartTime())
+                        : page->getLatestPlayableStartTime();
+        filled = true;
+    }
+    if (!filled) return;
     if (_lastSeenTime < newest || _noSavedTime) {
         _lastSeenTime = newest;
         engine::UserDefault* settings = engine::UserDefault::getInstance();
@@ -164,6 +190,8 @@ void AreaStoryListPopup::setupPageParts() {
 }
 
 void AreaStoryListPopup::pageChanged(int page) {
+    if (page >= 0 && page < static_cast<int>(_pageParts.size()))
+        _pageParts[page]->pageChangeRefreshPrinceInfo();
     if (_pageController) _pageController->setCurrentPage(page);
     setupScrollUi(page);
 }

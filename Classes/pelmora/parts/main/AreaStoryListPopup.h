@@ -11,6 +11,7 @@
 #include "Classes/pelmora/parts/common/PartsBase.h"
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 
+class AreaStoryListParts;
 class ImprovedPageView;
 class PageController;
 
@@ -43,6 +44,11 @@ public:
     void setupMask(long questGroupId);
     void setupScrollUi(int page);
     void pageChanged(int page);
+    // Whether the newest country of this country's world is open to the player.
+    bool isNextAreaGroupPlayable() const;
+    // The earliest playable start of the listed stories; 0 while the next country is closed.
+    long getAreaStoryPlayableMinTime() const;
+    void setupPopupOpenTime();
 
     void onClickedReadStoryButton(engine::Ref* sender, unsigned int event);
     void onClickedIntoQuestButton(engine::Ref* sender, unsigned int event);
@@ -57,9 +63,7 @@ public:
 
 private:
     void setupPages();
-    void setupLastSeenTime();
     void setupPageParts();
-    long earliestPlayableStart() const;
 
     // The layout's members are kept in the name map (retained there).
     bool _clicked = false;
@@ -68,8 +72,9 @@ private:
     std::map<int, std::vector<long>> _pages;
     long _areaGroupId = 0;
     long _lastSeenTime = 0;
-    ImprovedPageView* _pageView = nullptr;     // not owned: a child of "scrollArea"
-    PageController* _pageController = nullptr; // not owned: a child of "_deckGuideRoot"
+    ImprovedPageView* _pageView = nullptr;       // not owned: a child of "scrollArea"
+    std::vector<AreaStoryListParts*> _pageParts; // not owned: pages of _pageView
+    PageController* _pageController = nullptr;   // not owned: a child of "_deckGuideRoot"
     bool _noSavedTime = false;
     Callback _onReadStory;
     Callback _onCancel;

@@ -43,6 +43,7 @@
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/option/PelmoraOptionManager.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+#include "Classes/pelmora/parts/main/worldmap/AreaStorySDPrince.h"
 #include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
@@ -842,8 +843,21 @@ void QuestMapDetail::areaStoryCardSetting() {
         std::swap(candidates[i], candidates[std::uniform_int_distribution<std::size_t>(0, i)(random)]);
     std::set<std::int64_t> used;
     for (const MQuestGroupAreaStoryAppearance& story : candidates) {
-        if (used.count(story.clearShowAreaId) || !outdoorPrinceMap.count(story.clearShowAreaId)) continue;
-        // Showing the prince on its spot waits for AreaStorySDPrince; the spot is taken meanwhile.
+        if (used.count(story.clearShowAreaId)) continue;
+        auto spot = outdoorPrinceMap.find(story.clearShowAreaId);
+        auto* figure =
+            spot == outdoorPrinceMap.end() ? nullptr : dynamic_cast<AreaStorySDPrince*>(spot->second);
+        if (!figure) continue;
+        figure->setSpotVisible(true);
+        figure->setClearVisible(false);
+        const std::int64_t cardId = story.mainCardId;
+        const int seqNo = story.seqNo;
+        figure->setCallbackOnClickedSerifButton([this, cardId, seqNo](AreaStorySDPrince*) {
+            PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+            if (callbackOutdoorChibi) callbackOutdoorChibi(cardId, seqNo);
+        });
+        figure->setDispData(static_cast<long>(cardId), 1.3f, engine::Color3B(1, 1, 1));
+        figure->setVisible(true);
         used.insert(story.clearShowAreaId);
     }
 }

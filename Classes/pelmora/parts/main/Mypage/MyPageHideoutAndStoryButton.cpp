@@ -6,6 +6,7 @@
 #include "Classes/pelmora/core/PurgeUtil.h"
 #include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
 #include "Classes/pelmora/parts/main/Mypage/MyPageHideoutButton.h"
+#include "Classes/pelmora/parts/main/PrinceStoryIcon.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/base/Selectors.h"
 
@@ -51,11 +52,14 @@ MyPageHideoutButton* MyPageHideoutAndStoryButton::hideoutButton() const {
     return dynamic_cast<MyPageHideoutButton*>(getObject(kHideoutButton));
 }
 
-// waits for PrinceStoryIcon ("ccb_princeStory"): the story button's callback and rectangle.
-void MyPageHideoutAndStoryButton::setCallbackPressedPrinceStoryBtn(std::function<void()>) {}
+void MyPageHideoutAndStoryButton::setCallbackPressedPrinceStoryBtn(std::function<void()> callback) {
+    if (auto* icon = dynamic_cast<PrinceStoryIcon*>(getObject("ccb_princeStory")))
+        icon->setClickedPrinceStoryButton(std::move(callback));
+}
 
 engine::Rect MyPageHideoutAndStoryButton::getPrinceStoryRect() {
-    return engine::Rect();
+    auto* icon = dynamic_cast<PrinceStoryIcon*>(getObject("ccb_princeStory"));
+    return icon ? icon->getPrinceStoryButtonRect() : engine::Rect();
 }
 
 void MyPageHideoutAndStoryButton::openHideoutAndStoryButton() {

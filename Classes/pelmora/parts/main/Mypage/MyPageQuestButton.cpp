@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Classes/pelmora/parts/main/PrinceStoryIcon.h"
 #include "Classes/pelmora/sound/PelmoraSoundManager.h"
 #include "engine/2d/ParticleSystem.h"
 #include "engine/base/Log.h"
@@ -32,7 +33,13 @@ bool MyPageQuestButton::onAssignCCBMemberVariable(engine::Ref* target, const cha
             m_particle = node;
         return true;
     }
-    // waits for PrinceStoryIcon: "ccb_princeStory" stays in the name map until then.
+    if (target == this && name && std::strcmp(name, "ccb_princeStory") == 0) {
+        if (!dynamic_cast<PrinceStoryIcon*>(node))
+            engine::log(engine::LogLevel::Error, "Assert failed: MyPageQuestButton member ccb_princeStory");
+        else
+            m_princeStory = node;
+        return true;
+    }
     return PartsBase::onAssignCCBMemberVariable(target, name, node);
 }
 
@@ -48,11 +55,14 @@ void MyPageQuestButton::pressedQuest(engine::Ref*, unsigned int event) {
     if (m_pressedQuest) m_pressedQuest();
 }
 
-// waits for PrinceStoryIcon: the story button's callback and rectangle.
-void MyPageQuestButton::setCallbackPressedPrinceStoryBtn(std::function<void()>) {}
+void MyPageQuestButton::setCallbackPressedPrinceStoryBtn(std::function<void()> callback) {
+    if (auto* icon = dynamic_cast<PrinceStoryIcon*>(m_princeStory.get()))
+        icon->setClickedPrinceStoryButton(std::move(callback));
+}
 
 engine::Rect MyPageQuestButton::getPrinceStoryRect() {
-    return engine::Rect();
+    auto* icon = dynamic_cast<PrinceStoryIcon*>(m_princeStory.get());
+    return icon ? icon->getPrinceStoryButtonRect() : engine::Rect();
 }
 
 engine::Rect MyPageQuestButton::getButtonRect() {

@@ -25,4 +25,5 @@ public:
 private:
     std::function<void()> m_pressedQuest;
     engine::RefPtr<engine::Node> m_particle;
+    engine::RefPtr<engine::Node> m_princeStory; // a PrinceStoryIcon
 };

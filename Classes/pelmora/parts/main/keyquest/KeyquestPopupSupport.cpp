@@ -5,6 +5,8 @@
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemReceivePopup.h"
 #include "Classes/pelmora/parts/main/keyquest/KeyquestItemShortagePopup.h"
+#include "Classes/pelmora/parts/main/keyquest/KeyquestNoticePopup.h"
+#include "Classes/pelmora/parts/main/keyquest/TrainingKeyPopups.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
 #include "Classes/pelmora/startup/CCINIParserManager.h"
 #include "engine/actions/ActionInstant.h"
@@ -32,6 +34,9 @@ template <class Popup> Popup* readPopup(const char* layout) {
 template UsingKeyPopup* readPopup<UsingKeyPopup>(const char*);
 template KeyquestItemShortagePopup* readPopup<KeyquestItemShortagePopup>(const char*);
 template KeyquestItemReceivePopup* readPopup<KeyquestItemReceivePopup>(const char*);
+template TrainingQuestOpenPopup* readPopup<TrainingQuestOpenPopup>(const char*);
+template KeyquestNoticePopup* readPopup<KeyquestNoticePopup>(const char*);
+template TrainingKeyBuyPopup* readPopup<TrainingKeyBuyPopup>(const char*);
 
 const MItem& shownItem(std::int64_t itemId) {
     const MItem& item = MItemDao::selectById(itemId);

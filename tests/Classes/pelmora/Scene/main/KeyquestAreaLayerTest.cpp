@@ -9,6 +9,7 @@
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
+#include "Classes/pelmora/Scene/main/KeyquestQuestListLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestScreens.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
 #include "Classes/pelmora/data/MAppConfigDao.h"
@@ -25,6 +26,7 @@
 #include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/main/keyquest/UsingKeyPopup.h"
 #include "Classes/pelmora/parts/main/worldmap/WorldMapPagingDisplay.h"
+#include "Classes/pelmora/parts/quest/QuestTabParts.h"
 #include "engine/ui/ControlButton.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 
@@ -393,6 +395,102 @@ TEST_F(KeyquestRoadTest, AParentKeyquestOpensItsSubAreaAndBackComesUpAgain) {
     EXPECT_EQ(area->getKeyquestAreaId(), 1);
     EXPECT_EQ(area->currentRows().size(), 2u);
     EXPECT_EQ(currentType(), SCENE_KEYQUEST_AREA);
+}
+
+TEST_F(KeyquestRoadTest, TabPartsSwitchTheListAndRememberWhenEachTabWasLookedAt) {
+    startServer("main-road");
+    skipDownload();
+    reachHome();
+    MKeyquestArea event;
+    event.keyquestAreaId = 7;
+    event.keyquestAreaName = "Events";
+    event.keyquestTabType = KEYQUEST_TAB_EVENT;
+    MKeyquestAreaDao::updateEntity(event);
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    settings->deleteValueForKey(KeyquestAreaLayer::s_tabSelectTimeKeys.at(KEYQUEST_TAB_EVENT).c_str());
+
+    KeyquestAreaLayer* area = openKeyquestArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(settled(area));
+    auto* mainTab = dynamic_cast<QuestTabParts*>(area->getObject("ccbQuestTabMain"));
+    auto* eventTab = dynamic_cast<QuestTabParts*>(area->getObject("ccbQuestTabEvent"));
+    ASSERT_NE(mainTab, nullptr);
+    ASSERT_NE(eventTab, nullptr);
+    EXPECT_FALSE(mainTab->isTabButtonEnable()); // the shown tab cannot be pressed again
+    EXPECT_TRUE(eventTab->isTabButtonEnable());
+    EXPECT_FALSE(
+        settings->getStringForKey(KeyquestAreaLayer::s_tabSelectTimeKeys.at(KEYQUEST_TAB_MAIN).c_str())
+            .empty());
+    EXPECT_TRUE(
+        settings->getStringForKey(KeyquestAreaLayer::s_tabSelectTimeKeys.at(KEYQUEST_TAB_EVENT).c_str())
+            .empty());
+
+    mainTab->pressedTabButton(nullptr, PartsBase::kTouchUpInside); // the current tab: nothing
+    frames(15);
+    EXPECT_EQ(KeyquestAreaLayer::s_keyquestTabType, KEYQUEST_TAB_MAIN);
+    eventTab->pressedTabButton(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_TRUE(pumpUntil([&] { return KeyquestAreaLayer::s_keyquestTabType == KEYQUEST_TAB_EVENT; }, 5s));
+    frames(30);
+    EXPECT_EQ(area->getKeyquestAreaId(), 7);
+    EXPECT_TRUE(mainTab->isTabButtonEnable());
+    EXPECT_FALSE(eventTab->isTabButtonEnable());
+    EXPECT_FALSE(
+        settings->getStringForKey(KeyquestAreaLayer::s_tabSelectTimeKeys.at(KEYQUEST_TAB_EVENT).c_str())
+            .empty());
+    EXPECT_TRUE(named("node_no_quest")->isVisible()); // no event key quests
+}
+
+TEST_F(KeyquestRoadTest, AKeyquestOfNoAreaGroupListsItsQuestGroupsAndBackReturnsToItsArea) {
+    startServer("main-road");
+    skipDownload();
+    registered.push_back(SCENE_KEYQUEST_QUEST_LIST);
+    reachHome();
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    MDateActivationCondition open;
+    open.dateActivationId = 60;
+    open.startDate = now - 3600;
+    open.endDate = now + 86400;
+    open.week = std::vector<int>(7, 1);
+    MDateActivationConditionDao::updateEntity(open);
+    MKeyquest free; // free now; its group names no area group, so it has a list of its own
+    free.keyquestId = 3;
+    free.keyquestAreaId = 1;
+    free.keyquestName = "Free key quest";
+    free.seqNo = -1; // before the main story
+    free.dateActivationId = 60;
+    MKeyquestDao::updateEntity(free);
+    MKeyquestFreeTime window;
+    window.keyquestId = 3;
+    window.dateActivationId = 60;
+    MKeyquestFreeTimeDao::updateEntity(window);
+    MKeyquestOpenGroup link;
+    link.keyquestId = 3;
+    link.questGroupId = 101;
+    MKeyquestOpenGroupDao::updateEntity(link);
+
+    KeyquestAreaLayer* area = openKeyquestArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(settled(area));
+    ASSERT_EQ(area->currentRows().front().keyquestId, 3);
+    ASSERT_TRUE(tapNode("keyquest_cell_0"));
+    ASSERT_TRUE(reach(SCENE_KEYQUEST_QUEST_LIST)) << currentType();
+    EXPECT_EQ(ConfigQuest::getInstance()->keyquestId, 3);
+    KeyquestQuestListLayer* list = nullptr;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            list = screen<KeyquestQuestListLayer>();
+            return list && !list->getCellList().empty() && idle();
+        },
+        10s));
+    ASSERT_EQ(list->getCellList().size(), 1u);
+    EXPECT_EQ(list->getCellList().front().questGroupId, 101);
+    EXPECT_EQ(list->getCellList().front().remainingPlays, 0); // no play limit
+    EXPECT_TRUE(static_cast<bool>(list->getCellList().front().remainTimeProvider) == false);
+    EXPECT_FALSE(list->getCurrentPopup() && list->getCurrentPopup()->isOpen());
+
+    frames(30);
+    list->pressedBack(nullptr);
+    ASSERT_TRUE(reach(SCENE_KEYQUEST_AREA));
 }
 
 TEST_F(KeyquestRoadTest, KeyItemsOpenAKeyquestThatThenLeadsToItsAreaGroup) {

@@ -1,12 +1,16 @@
 // The world map of world 1 built from its layout over tables filled here: the rotation
 // group, one button per visible country, grey without the player's status, open counts
 // capped at 99, and one page unless the second map is reached.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
 #include "Classes/pelmora/Scene/main/KeyquestScreens.h"
+#include "Classes/pelmora/Scene/main/World2MapLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
+#include "Classes/pelmora/data/MAppConfigDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/TAccountDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
@@ -15,6 +19,7 @@
 #include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
 #include "Classes/pelmora/parts/main/worldmap/VignetteButtonCell.h"
 #include "Classes/pelmora/parts/main/worldmap/WorldMapPagingDisplay.h"
 #include "engine/ui/ControlButton.h"
@@ -58,6 +63,7 @@ protected:
         TAreaGroupStatusDao::destroyInstance();
         TQuestGroupStatusDao::destroyInstance();
         TAccountDao::destroyInstance();
+        MAppConfigDao::destroyInstance();
     }
     static void country(std::int64_t id, int seqNo, int worldId, int areaVisible, bool owned) {
         MAreaGroup g;
@@ -210,6 +216,83 @@ TEST_F(WorldMapLayerTest, EffectsOfClearedTriggerQuestsDecorateTheMapAndTheCount
     EXPECT_EQ(effectsUnder(map), 2);
     MAreaGroupEffectDao::destroyInstance();
     TQuestStatusDao::destroyInstance();
+}
+
+TEST_F(WorldMapLayerTest, WorldTwoOpensOnlyPastTheConditionsCountryAndElseSaysHowItIsReleased) {
+    country(1, 1, 1, 1, true);
+    country(2, 2, 1, 1, false); // the country the release condition names (index 1)
+    auto config = [](const std::string& name, const std::string& value) {
+        MAppConfig c;
+        c.name = name;
+        c.val = value;
+        MAppConfigDao::updateEntity(c);
+    };
+    config("world2_release_condition", "1-1");
+    config("init_world2_open_quest_group", "7000");
+    openGroups(70, 1, 7000); // the player has world 2's first quest group: world 2 is added
+    bool fromSwitch = false;
+    recordScreen(SCENE_QUEST_WORLD2MAP, [&](SceneParameter* p) {
+        auto* parameter = dynamic_cast<World2MapLayerParameter*>(p);
+        fromSwitch = parameter && parameter->_fromWorldSwitch;
+    });
+
+    WorldMapLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_FALSE(layer->isWorldSwitchOpen()); // country 2 not reached yet
+    EXPECT_TRUE(layer->isWorldAdded(WORLD_ID_2));
+    auto* button = dynamic_cast<engine::ControlButton*>(layer->getObject("_switchToWorld2Button"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getColor(), PartsBaseObj::_color3BGray);
+    button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    ASSERT_NE(layer->getCurrentPopup(), nullptr);
+    EXPECT_EQ(layer->getCurrentPopup()->getName(), "World2-Open-Condition-Popup");
+    EXPECT_FALSE(layer->isTouchEnabled());
+    frames(10);
+    engine::input::keyBack(); // closing it gives the map its taps back
+    frames(10);
+    EXPECT_TRUE(layer->isTouchEnabled());
+
+    TAreaGroupStatus reached;
+    reached.accountId = kAccount;
+    reached.areaGroupId = 2;
+    TAreaGroupStatusDao::updateEntity(reached);
+    layer->setupSwitchButton();
+    EXPECT_TRUE(layer->isWorldSwitchOpen());
+    EXPECT_EQ(button->getColor(), engine::Color3B::WHITE);
+    button->sendActionsForControlEvents(engine::Control::EventType::TOUCH_UP_INSIDE);
+    EXPECT_FALSE(button->isEnabled()); // one switch only
+    ASSERT_TRUE(reach(SCENE_QUEST_WORLD2MAP));
+    EXPECT_TRUE(fromSwitch);
+}
+
+TEST_F(WorldMapLayerTest, AReleasedWorldIsAddedOnArrivalAndItsButtonLightsUpAfterTheEffect) {
+    startServer("main-road");
+    server->setReply("world/common/add", R"({"status":0,"result":{}})");
+    TAccount account; // past the first-run tutorial
+    account.accountId = kAccount;
+    account.registerStatus = 1;
+    TAccountDao::updateEntity(account);
+    ConfigTutorialState::getInstance()->setSectionTutorialFinished(SCENE_QUEST_WORLDMAP, 1, true);
+    country(1, 1, 1, 1, true);
+    country(2, 2, 1, 1, true); // the condition's country is reached: switching is open
+    MAppConfig condition;
+    condition.name = "world2_release_condition";
+    condition.val = "1-1";
+    MAppConfigDao::updateEntity(condition);
+    MAppConfig first;
+    first.name = "init_world2_open_quest_group";
+    first.val = "7000"; // the player has no status for it: world 2 is not added yet
+    MAppConfigDao::updateEntity(first);
+
+    WorldMapLayer* layer = open();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(layer->isWorldSwitchOpen());
+    ASSERT_TRUE(pumpUntil([&] { return layer->isWorldAdded(WORLD_ID_2); }, 10s));
+    const std::vector<std::string> paths = server->apiPaths();
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "world/common/add"), 1);
+    EXPECT_EQ(layer->getObject("_switchToWorld2Button")->getColor(), engine::Color3B::WHITE);
+    EXPECT_EQ(layer->getObject("node_btn_switch2")->getChildrenCount(), 2u); // the effect is gone
+    ConfigTutorialState::destroyInstance();
 }
 
 } // namespace

@@ -6,14 +6,18 @@
 
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/quest/MAreaDao.h"
+#include "Classes/pelmora/data/quest/MAreaGroupCustomDao.h"
 #include "Classes/pelmora/data/quest/MAreaGroupDao.h"
 #include "Classes/pelmora/data/quest/MOpenConditionDao.h"
 #include "Classes/pelmora/data/quest/MQuestConditionDao.h"
 #include "Classes/pelmora/data/quest/MQuestGroupAreaStoryAppearanceDao.h"
+#include "Classes/pelmora/data/quest/TAreaGroupStatusDao.h"
 #include "Classes/pelmora/data/quest/TQuestGroupStatusDao.h"
 #include "Classes/pelmora/logic/DateUtil.h"
 #include "Classes/pelmora/logic/TimeSyncLogic.h"
 #include "Classes/pelmora/parts/main/AreaStoryListPopup.h"
+#include "Classes/pelmora/parts/main/worldmap/AreaStoryListParts.h"
+#include "Classes/pelmora/parts/main/worldmap/AreaStorySDPrince.h"
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "engine/2d/Label.h"
 #include "engine/platform/UserDefault.h"
@@ -52,7 +56,8 @@ protected:
         for (auto destroy :
              {&MQuestGroupDao::destroyInstance, &MAreaDao::destroyInstance, &MAreaGroupDao::destroyInstance,
               &MQuestGroupAreaStoryAppearanceDao::destroyInstance, &TQuestGroupStatusDao::destroyInstance,
-              &MOpenConditionDao::destroyInstance, &MQuestConditionDao::destroyInstance})
+              &MOpenConditionDao::destroyInstance, &MQuestConditionDao::destroyInstance,
+              &TAreaGroupStatusDao::destroyInstance})
             destroy();
         engine::UserDefault::destroyInstance();
         engine::UserDefault::setXMLFilePath("");
@@ -194,6 +199,136 @@ TEST_F(AreaStoryListPopupTest, ButtonsAnswerOnceAndTheNewestStartIsStored) {
     EXPECT_EQ(reads, 1);
     EXPECT_EQ(cancels, 0);
     EXPECT_EQ(intoArea, -1);
+}
+
+// A country of world 1 whose story period holds now unless told.
+MAreaGroup country(long id, int seqNo, int visible = 1, long periodEndsIn = 86400) {
+    const std::int64_t t = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    MAreaGroup g;
+    g.areaGroupId = id;
+    g.worldId = 1;
+    g.seqNo = seqNo;
+    g.areaVisible = visible;
+    g.storyStartDate = DateUtil::format("%Y-%m-%d %H:%M:%S", t - 3600);
+    g.storyEndDate = DateUtil::format("%Y-%m-%d %H:%M:%S", t + periodEndsIn);
+    return g;
+}
+
+TEST_F(AreaStoryListPopupTest, LatestCountriesComeHighestSeqFirstAndOnlyWhenShownNumberedAndInPeriod) {
+    for (const MAreaGroup& g : {country(kAreaGroup, 5), country(13, 9), country(14, 0), country(15, 12, 0),
+                                country(16, 20, 1, -60)})
+        MAreaGroupDao::updateEntity(g);
+    std::vector<std::int64_t> ids;
+    for (const MAreaGroup& g : MAreaGroupCustomDao::findAreaGroupListToLatestOrder(1))
+        ids.push_back(g.areaGroupId);
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{13, kAreaGroup}));
+    EXPECT_TRUE(MAreaGroupCustomDao::findAreaGroupListToLatestOrder(2).empty());
+}
+
+TEST_F(AreaStoryListPopupTest, AFirstVisitMarksAgainstTheEarliestStartOnlyWhenTheNewestCountryIsOpen) {
+    MAreaGroupDao::updateEntity(country(kAreaGroup, 5));
+    MAreaGroupDao::updateEntity(country(13, 9));
+    story(1001, 12, 7200);
+    story(1002, 12, 600);
+    const struct {
+        bool hasStatus;
+        int status;
+        bool playable;
+    } cases[] = {{false, 0, false}, {true, 3, true}, {true, 0, true}, {true, 4, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        TAreaGroupStatusDao::destroyInstance();
+        engine::UserDefault::getInstance()->deleteValueForKey(
+            AreaStoryListPopup::lastSeenKey(kAreaGroup).c_str());
+        if (c.hasStatus) {
+            TAreaGroupStatus status;
+            status.accountId = 42;
+            status.areaGroupId = 13;
+            status.playStatus = c.status;
+            TAreaGroupStatusDao::updateEntity(status);
+        }
+        AreaStoryListPopup* popup = open();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->isNextAreaGroupPlayable(), c.playable);
+        EXPECT_EQ(popup->getAreaStoryPlayableMinTime(), c.playable ? now - 7200 : 0);
+        popup->removeFromParent();
+    }
+}
+
+class AreaStoryListPartsTest : public AreaStoryListPopupTest {
+protected:
+    AreaStoryListParts* page(const std::vector<long>& ids, long markTime) {
+        AreaStoryListParts* p = AreaStoryListParts::createFromFile();
+        EXPECT_NE(p, nullptr);
+        if (!p) return nullptr;
+        scene->addChild(p);
+        p->setDispData(kAreaGroup, ids, markTime, [this](long id) { reported.push_back(id); });
+        return p;
+    }
+    void status(long id, int playStatus) {
+        TQuestGroupStatus s;
+        s.accountId = 42;
+        s.questGroupId = id;
+        s.playStatus = playStatus;
+        TQuestGroupStatusDao::updateEntity(s);
+    }
+    std::vector<long> reported;
+};
+
+TEST_F(AreaStoryListPartsTest, NewMarksShowForStoriesStartedAfterTheThresholdAndNeverWhenCleared) {
+    const long mark = static_cast<long>(now) - 1800;
+    story(1001, 12, 1800); // starts exactly at the threshold
+    story(1002, 12, 1799); // one second later
+    story(1003, 12, 100);  // later still, but cleared
+    story(1004, 12, -600); // not playable yet: its mark stays as laid out
+    story(1005, 12, 100);  // played, not cleared
+    status(1003, 2);
+    status(1005, 1);
+    AreaStoryListParts* p = page({1001, 1002, 1003, 1004, 1005}, mark);
+    ASSERT_NE(p, nullptr);
+    const struct {
+        int slot;
+        bool isNew, clear;
+    } cases[] = {{1, false, false}, {2, true, false}, {3, false, true}, {4, false, false}, {5, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slot);
+        AreaStorySDPrince* figure = p->figureAt(c.slot);
+        ASSERT_NE(figure, nullptr);
+        EXPECT_TRUE(figure->isVisible());
+        EXPECT_EQ(figure->getChildByName("node_new")->isVisible(), c.isNew);
+        EXPECT_EQ(figure->getChildByName("clear_node")->isVisible(), c.clear);
+        EXPECT_TRUE(figure->getChildByName("spot_node")->isVisible());
+    }
+    EXPECT_FALSE(p->figureAt(6)->isVisible());
+    EXPECT_EQ(p->getLatestPlayableStartTime(), now - 100); // the unstarted story does not count
+    EXPECT_EQ(reported, std::vector<long>{1001});
+
+    // Threshold 0: no marks at all.
+    AreaStoryListParts* unmarked = page({1002}, 0);
+    ASSERT_NE(unmarked, nullptr);
+    EXPECT_FALSE(unmarked->figureAt(1)->getChildByName("node_new")->isVisible());
+}
+
+TEST_F(AreaStoryListPartsTest, IdsWithoutFiguresGiveTheirSlotToTheNextAndATapStaysSelected) {
+    story(1001);
+    story(1002);
+    const MQuestGroupAreaStoryAppearance gone = MQuestGroupAreaStoryAppearanceDao::selectById(1001);
+    MQuestGroupAreaStoryAppearanceDao::deleteEntity(gone); // no figure for the first id
+    AreaStoryListParts* p = page({1001, 1002}, 0);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->getSlotQuestGroupIds(), (std::map<int, long>{{1, 1002}}));
+    EXPECT_EQ(reported, std::vector<long>{1002});
+
+    story(1003);
+    reported.clear();
+    AreaStoryListParts* two = page({1002, 1003}, 0);
+    ASSERT_NE(two, nullptr);
+    two->figureAt(2)->onClickedSerifButton(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(two->getActivePrinceIndex(), 2);
+    EXPECT_TRUE(two->figureAt(2)->getChildByName("active_node")->isVisible());
+    EXPECT_FALSE(two->figureAt(1)->getChildByName("active_node")->isVisible());
+    two->pageChangeRefreshPrinceInfo(); // turning back to the page re-reports the tapped story
+    EXPECT_EQ(reported, (std::vector<long>{1002, 1003, 1003}));
 }
 
 } // namespace

@@ -86,7 +86,7 @@ TEST_F(MyPageHideoutAndStoryButtonTest, PressHandsOverTheButtonAndItsEffectEndsO
     seconds(1.0f);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
-    EXPECT_EQ(ui->getButtonRectPrinceStoryButton().size.width, 0.f); // no story icon yet
+    EXPECT_GT(ui->getButtonRectPrinceStoryButton().size.width, 0.f); // the story icon's button
 }
 
 } // namespace

@@ -1,0 +1,45 @@
+#pragma once
+// The quests of one key quest (scene 47): a quest list whose rows come from the key
+// quest's quest groups, with the key quest's remaining plays and limit time, its own
+// background and music, and three popups that send the player back when it cannot be
+// played any more.
+#include "Classes/pelmora/Scene/quest/QuestListLayer.h"
+
+class KeyquestQuestListLayer : public QuestListLayer {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/main/KeyquestQuestListLayer";
+    static KeyquestQuestListLayer* create();
+    static KeyquestQuestListLayer* createWithSpriteBuilderFile(const char* file);
+    KeyquestQuestListLayer();
+    const char* getTypeName() const override { return "KeyquestQuestListLayer"; }
+
+    void onEnter() override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void keyBackClicked(engine::Event* event) override;
+    void startPreloadResource() override;
+    bool isFinishedPreloadResource() override;
+    void pressedBack(Caption* caption) override;
+    void setupTableContents() override;
+    engine::Size getHeaderSize() override;
+    void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
+    void playQuestBgm() override;
+    void dispAdditionalPopup() override;
+    float getScaleForListboxView(bool bannerShown, bool tabsShown, bool restrictionShown) override;
+    float getScaleForAttentionMessage(bool bannerShown, bool tabsShown) override;
+
+    void createQuestList();
+    // The first return popup that applies; true when one was shown.
+    bool showReturnPopup();
+    bool showReachLimitPopup();
+    bool showTimeoverPopup();
+    bool showNoPlayablePopup();
+
+    int getKeyquestId() const { return _keyquestId; }
+    bool isReturnToKeyquestArea() const { return _isReturnToKeyquestArea; }
+
+private:
+    void leaveToScene(int sceneType, bool toParent);
+    int _keyquestId = 0;
+    bool _isReturnToKeyquestArea = false;
+    int _headerBannerId = 0; // the header banner of the key quest, 0 without one
+};

@@ -1,0 +1,52 @@
+#include "Classes/pelmora/parts/main/PrinceStoryButton.h"
+
+#include <cstring>
+
+#include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "engine/base/Selectors.h"
+
+PrinceStoryButton* PrinceStoryButton::create() {
+    auto* part = new PrinceStoryButton();
+    if (!part->init()) {
+        delete part;
+        return nullptr;
+    }
+    part->autorelease();
+    return part;
+}
+
+engine::SEL_CCControlHandler PrinceStoryButton::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                              const char* name) {
+    if (target == this && name &&
+        (std::strcmp(name, "onClickedPrinceStoryButton") == 0 ||
+         std::strcmp(name, "onClickedPrinceStoryButton:") == 0))
+        return cccontrol_selector(PrinceStoryButton::onClickedPrinceStoryButton);
+    return PartsBase::onResolveCCBCCControlSelector(target, name);
+}
+
+bool PrinceStoryButton::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+void PrinceStoryButton::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+    auto* badge = dynamic_cast<LabeledAttensionBadge*>(getObject("node_badge"));
+    if (!badge) return;
+    badge->setVisible(false);
+    // waits for NewStoryLogic: the badge shows "N" while any story is new.
+}
+
+void PrinceStoryButton::onClickedPrinceStoryButton(engine::Ref*, unsigned int event) {
+    if (event != kTouchUpInside) return;
+    PelmoraSoundManager::getInstance()->playSE("11001", false, 0.0f);
+    if (onPrinceStory) onPrinceStory();
+}
+
+engine::Rect PrinceStoryButton::getPrinceStoryButtonRect() {
+    engine::Node* button = getObject("_select_button");
+    if (!button) return engine::Rect();
+    engine::Vec2 p = button->getPosition();
+    if (engine::Node* parent = button->getParent()) p = parent->convertToWorldSpace(p);
+    const engine::Size& size = button->getContentSize();
+    return engine::Rect(p.x - size.width, p.y - size.height, size.width, size.height);
+}

@@ -1,0 +1,63 @@
+#include "Classes/pelmora/parts/main/keyquest/KeyquestNoticePopup.h"
+
+#include "Classes/pelmora/parts/main/keyquest/KeyquestPopupSupport.h"
+#include "engine/2d/Label.h"
+#include "engine/base/Log.h"
+#include "engine/base/Selectors.h"
+
+namespace {
+
+bool bindLabel(engine::Label*& slot, engine::Node* node, const char* name) {
+    auto* label = dynamic_cast<engine::Label*>(node);
+    if (!label)
+        engine::log(engine::LogLevel::Error, "Assert failed: KeyquestNoticePopup member %s is no label",
+                    name);
+    if (label == slot) return true;
+    if (label) label->retain();
+    if (slot) slot->release();
+    slot = label;
+    return true;
+}
+
+} // namespace
+
+KeyquestNoticePopup* KeyquestNoticePopup::create() {
+    return engine::createAutoreleased<KeyquestNoticePopup>();
+}
+
+KeyquestNoticePopup* KeyquestNoticePopup::createFromFile(bool isLong) {
+    return keyquestpopup::readPopup<KeyquestNoticePopup>(isLong ? kLongLayout : kLayout);
+}
+
+KeyquestNoticePopup::~KeyquestNoticePopup() {
+    if (_topLabel) _topLabel->release();
+    if (_bottomLabel) _bottomLabel->release();
+}
+
+bool KeyquestNoticePopup::onAssignCCBMemberVariable(engine::Ref* target, const char* name,
+                                                    engine::Node* node) {
+    const std::string n = name ? name : "";
+    if (target == this && n == "_topLabel") return bindLabel(_topLabel, node, name);
+    if (target == this && n == "_bottomLabel") return bindLabel(_bottomLabel, node, name);
+    return PelmoraPopupBase::onAssignCCBMemberVariable(target, name, node);
+}
+
+engine::SEL_CCControlHandler KeyquestNoticePopup::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                                const char* name) {
+    const std::string n = name ? name : "";
+    if (target == this && (n == "onClickedOkButton" || n == "onClickedOkButton:"))
+        return cccontrol_selector(KeyquestNoticePopup::onClickedOkButton);
+    return PelmoraPopupBase::onResolveCCBCCControlSelector(target, name);
+}
+
+void KeyquestNoticePopup::setTopText(const std::string& text) {
+    if (_topLabel) _topLabel->setString(text);
+}
+
+void KeyquestNoticePopup::setBottomText(const std::string& text) {
+    if (_bottomLabel) _bottomLabel->setString(text);
+}
+
+void KeyquestNoticePopup::onClickedOkButton(engine::Ref*, unsigned int) {
+    if (_callbackOnOk) _callbackOnOk();
+}

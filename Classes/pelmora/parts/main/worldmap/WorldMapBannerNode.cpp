@@ -1,0 +1,59 @@
+#include "Classes/pelmora/parts/main/worldmap/WorldMapBannerNode.h"
+
+#include <cstring>
+
+#include "engine/2d/Sprite.h"
+#include "engine/base/Log.h"
+#include "engine/base/Selectors.h"
+
+namespace {
+
+bool bindSprite(engine::Sprite*& slot, engine::Node* node, const char* name) {
+    auto* sprite = dynamic_cast<engine::Sprite*>(node);
+    if (!sprite) engine::log(engine::LogLevel::Error, "Assert failed: WorldMapBannerNode member %s", name);
+    if (sprite == slot) return true;
+    if (sprite) sprite->retain();
+    if (slot) slot->release();
+    slot = sprite;
+    return true;
+}
+
+} // namespace
+
+WorldMapBannerNode* WorldMapBannerNode::create() {
+    auto* node = new WorldMapBannerNode();
+    if (!node->init()) {
+        delete node;
+        return nullptr;
+    }
+    node->autorelease();
+    return node;
+}
+
+WorldMapBannerNode::~WorldMapBannerNode() {
+    if (_bannerImage) _bannerImage->release();
+    if (_decImage) _decImage->release();
+}
+
+engine::SEL_CCControlHandler WorldMapBannerNode::onResolveCCBCCControlSelector(engine::Ref*,
+                                                                               const char* name) {
+    if (name &&
+        (std::strcmp(name, "onClickedBannerButton") == 0 || std::strcmp(name, "onClickedBannerButton:") == 0))
+        return cccontrol_selector(WorldMapBannerNode::onClickedBannerButton);
+    return nullptr;
+}
+
+bool WorldMapBannerNode::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    if (!name) return false;
+    if (std::strcmp(name, "_bannerImage") == 0) return bindSprite(_bannerImage, node, name);
+    if (std::strcmp(name, "_decImage") == 0) return bindSprite(_decImage, node, name);
+    return false;
+}
+
+void WorldMapBannerNode::onClickedBannerButton(engine::Ref*, unsigned int) {
+    if (_callbackOnBannerTap) _callbackOnBannerTap();
+}
+
+void WorldMapBannerNode::setBannerImage(const std::string& path) {
+    if (_bannerImage) _bannerImage->setTexture(path);
+}

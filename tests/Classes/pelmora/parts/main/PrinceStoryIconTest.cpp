@@ -1,0 +1,90 @@
+// The prince-story button and its icon as the home screen's hideout-and-story pair reads
+// them: the callback passed through, the press sound, the button's world rectangle.
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/parts/main/Mypage/MyPageHideoutAndStoryButton.h"
+#include "Classes/pelmora/parts/main/Mypage/MyPageQuestButton.h"
+#include "Classes/pelmora/parts/main/PrinceStoryButton.h"
+#include "Classes/pelmora/parts/main/PrinceStoryIcon.h"
+#include "engine/ui/Control.h"
+#include "tests/Classes/pelmora/parts/common/PartsFixture.h"
+#include "tests/Classes/pelmora/parts/common/SoundCues.h"
+
+namespace {
+
+class PrinceStoryIconTest : public CustomClassPartsFixture {
+protected:
+    void SetUp() override {
+        CustomClassPartsFixture::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+    }
+};
+
+TEST_F(PrinceStoryIconTest, PairHandsItsCallbackToTheButtonAndThePressSoundsFirst) {
+    auto* pair = dynamic_cast<MyPageHideoutAndStoryButton*>(
+        PartsBase::loadUI("ccbi/parts/anim/mypage/topButtons/mypage_hideout_and_story_btn"));
+    ASSERT_NE(pair, nullptr);
+    scene->addChild(pair);
+    auto* icon = dynamic_cast<PrinceStoryIcon*>(pair->getObject("ccb_princeStory"));
+    ASSERT_NE(icon, nullptr);
+    PrinceStoryButton* button = icon->getIcon();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->getNodeVisible("node_badge")); // decided at load
+
+    SoundCues cues;
+    button->onClickedPrinceStoryButton(nullptr, PartsBase::kTouchUpInside); // no callback yet
+    EXPECT_EQ(cues.started(), std::vector<std::string>{"11001"});
+
+    int presses = 0;
+    pair->setCallbackPressedPrinceStoryBtn([&] { ++presses; });
+    button->onClickedPrinceStoryButton(nullptr, PartsBase::kTouchUpOutside);
+    EXPECT_EQ(presses, 0);
+    EXPECT_TRUE(cues.started().empty());
+    auto* control = dynamic_cast<engine::Control*>(button->getObject("_select_button"));
+    ASSERT_NE(control, nullptr);
+    control->sendActionsForControlEvents(
+        engine::Control::EventType::TOUCH_UP_INSIDE); // the layout's selector
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(cues.started(), std::vector<std::string>{"11001"});
+}
+
+TEST_F(PrinceStoryIconTest, ButtonRectangleHasItsPositionAsTheTopRightCorner) {
+    auto* icon = dynamic_cast<PrinceStoryIcon*>(PartsBase::loadUI("ccbi/parts/main/PrinceStoryIcon"));
+    ASSERT_NE(icon, nullptr);
+    scene->addChild(icon);
+    engine::Node* select = icon->getIcon()->getObject("_select_button");
+    ASSERT_NE(select, nullptr);
+    // The button's parent sits at the world origin, so its position is its world position.
+    select->setPosition(engine::Vec2(300, 200));
+    select->setContentSize(engine::Size(80, 60));
+    const engine::Rect r = icon->getPrinceStoryButtonRect();
+    EXPECT_FLOAT_EQ(r.origin.x, 220.f);
+    EXPECT_FLOAT_EQ(r.origin.y, 140.f);
+    EXPECT_FLOAT_EQ(r.size.width, 80.f);
+    EXPECT_FLOAT_EQ(r.size.height, 60.f);
+}
+
+TEST_F(PrinceStoryIconTest, WithoutAButtonTheAreaIsZeroAndTheCallbackIsDropped) {
+    PrinceStoryIcon* icon = PrinceStoryIcon::create();
+    ASSERT_NE(icon, nullptr);
+    icon->setClickedPrinceStoryButton([] {});
+    const engine::Rect r = icon->getPrinceStoryButtonRect();
+    EXPECT_EQ(r.size.width, 0.f);
+    EXPECT_EQ(r.origin.x, 0.f);
+
+    // A quest button with a plain node where the icon belongs logs it and answers zero.
+    LogLines log("ccb_princeStory");
+    MyPageQuestButton* quest = MyPageQuestButton::create();
+    engine::Node* plain = engine::Node::create();
+    quest->onAssignCCBMemberVariable(quest, "ccb_princeStory", plain);
+    EXPECT_EQ(log.lines().size(), 1u);
+    quest->setCallbackPressedPrinceStoryBtn([] {});
+    EXPECT_EQ(quest->getPrinceStoryRect().size.width, 0.f);
+    PrinceStoryIcon* real = PrinceStoryIcon::create();
+    quest->onAssignCCBMemberVariable(quest, "ccb_princeStory", real);
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
+} // namespace
