@@ -1,5 +1,8 @@
 #include "Classes/pelmora/parts/quest/CellQuestStory.h"
 
+#include "Classes/pelmora/data/card/MCardStory.h"
+#include "Classes/pelmora/data/card/TUserCardStoryStatusInfo.h"
+
 #include <algorithm>
 
 #include "Classes/pelmora/data/MQuestGroup.h"
@@ -61,6 +64,17 @@ bool hasRemainTime(int type) {
     }
 }
 } // namespace
+
+CellQuestStory CellQuestStory::mStoryQuestToCell(const TUserCardStoryStatusInfo& entry,
+                                                 const MQuestGroup& group, const MCardStory& cardStory) {
+    CellQuestStory c = mQuestToCell(group);
+    c.dispType = DISP_STORY_QUEST;
+    c.userCardId = entry.userCardId;
+    c.cardId = entry.cardId;
+    c.cardStorySeqNo = cardStory.cardStorySeqNo;
+    c.statusUpdateTime = entry.updDate;
+    return c;
+}
 
 CellQuestStory CellQuestStory::mQuestToCell(const MQuestGroup& group) {
     CellQuestStory c;

@@ -8,8 +8,10 @@
 
 #include "Classes/pelmora/data/quest/MQuestGroupBonusEffectTerm.h"
 
+class MCardStory;
 class MQuest;
 class MQuestGroup;
+class TUserCardStoryStatusInfo;
 
 class CellQuestStory {
 public:
@@ -33,6 +35,9 @@ public:
     };
 
     static CellQuestStory mQuestToCell(const MQuestGroup& group);
+    // A card story played as a quest: the group's row under the owned card's story.
+    static CellQuestStory mStoryQuestToCell(const TUserCardStoryStatusInfo& entry, const MQuestGroup& group,
+                                            const MCardStory& cardStory);
     static int dicideDispType(int questGroupType);
     bool isNew() const;
 
