@@ -182,6 +182,7 @@ public:
     const std::map<StoryMode, bool>& getSavedByMode() const { return _savedByMode; }
     const std::map<StoryMode, float>& getScrollPositionByMode() const { return _scrollPositionByMode; }
     bool isConnecting() const { return _isConnecting; }
+    bool isLoadingShown() const { return _isLoadingShown; }
     bool isReady() const { return _isReady; }
     bool isLeaving() const { return _isLeaving; }
     int getNextSceneType() const { return _nextSceneType; }
