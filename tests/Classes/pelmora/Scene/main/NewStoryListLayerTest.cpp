@@ -28,6 +28,7 @@
 #include "Classes/zelklib/platform/PlatformUtils.h"
 #include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/2d/Label.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
@@ -89,6 +90,8 @@ protected:
     }
     void TearDown() override {
         if (layer) layer->release();
+        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+        engine::NodeLoaderLibrary::destroyInstance();
         ConfigPrinceStoryList::destroyInstance();
         ConfigQuest::destroyInstance();
         PelmoraOptionManager::destroyInstance();

@@ -21,14 +21,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-engine::Node* findNamed(engine::Node* node, const std::string& name) {
-    if (!node) return nullptr;
-    if (node->getName() == name) return node;
-    for (engine::Node* child : node->getChildren())
-        if (engine::Node* found = findNamed(child, name)) return found;
-    return nullptr;
-}
-
 class StoryListRoadTest : public StartupRoadFixture {
 protected:
     void SetUp() override {
@@ -77,9 +69,6 @@ protected:
         for (engine::Node* child : scene->getChildren())
             if (auto* layer = dynamic_cast<NewStoryListLayer*>(child)) return layer;
         return nullptr;
-    }
-    engine::Node* named(const std::string& name) const {
-        return findNamed(engine::Director::getInstance()->getRunningScene(), name);
     }
     int count(const std::string& path) const {
         int n = 0;
