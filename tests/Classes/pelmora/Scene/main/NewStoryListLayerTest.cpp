@@ -11,6 +11,7 @@
 #include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
 #include "Classes/pelmora/Config/ConfigQuest.h"
 #include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
+#include "Classes/pelmora/data/MItemDao.h"
 #include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
 #include "Classes/pelmora/data/TAccountDao.h"
@@ -103,6 +104,7 @@ protected:
         MMemoryPieceDao::destroyInstance();
         TUserMemoryPieceDao::destroyInstance();
         MQuestGroupDao::destroyInstance();
+        MItemDao::destroyInstance();
         TAccountDao::destroyInstance();
         PlatformUtils::set64AccoutId("");
         CoreTest::TearDown();
@@ -442,6 +444,92 @@ TEST_F(NewStoryListLayerTest, OnlyTheFirstPrinceRowCanBeTall) {
     EXPECT_EQ(layer->tableCellSizeForIndex(nullptr, 1).height, 116);
     NewStoryListLayer::s_currentStoryMode = STORY_MODE_SIDE;
     EXPECT_EQ(layer->tableCellSizeForIndex(nullptr, 0), engine::Size(305, 85));
+}
+
+TEST_F(NewStoryListLayerTest, ATabLeftScrolledDownIsBackWhereItWasWithinTheVisit) {
+    std::vector<MemoryPieceStory> stories;
+    for (std::int64_t id = 1; id <= 10; ++id) {
+        MMemoryPiece m;
+        m.memoryPieceId = id;
+        MMemoryPieceDao::updateEntity(m);
+        TUserMemoryPiece u;
+        u.userMemoryPieceId = id;
+        u.memoryPieceId = id;
+        TUserMemoryPieceDao::updateEntity(u);
+        MemoryPieceStory s;
+        s.userMemoryPieceId = s.memoryPieceId = id;
+        s.storyId = 7000 + id;
+        stories.push_back(s);
+    }
+    ConfigPrinceStoryList::getInstance()->setMemoryPieceStoryList(stories);
+    layer->createMemoryStoryList();
+    layer->_isReady = true;
+    NewStoryListLayer::s_currentStoryMode = STORY_MODE_MEMOPI;
+    layer->setupTableContents();
+    PelmoraTableView* table = layer->getTableView();
+    ASSERT_NE(table, nullptr);
+    const float excess = table->getContentSize().height - table->getViewSize().height;
+    ASSERT_GT(excess, 200.0f);
+    EXPECT_FLOAT_EQ(table->getContentOffset().y, -excess) << "a list opens at its top";
+    table->setContentOffset(engine::Vec2(0, -excess + 200));
+
+    layer->tabClicked(STORY_MODE_PRINCE);
+    EXPECT_FLOAT_EQ(layer->getScrollPositionByMode().at(STORY_MODE_MEMOPI), 200.0f);
+    layer->tabClicked(STORY_MODE_MEMOPI);
+    EXPECT_FLOAT_EQ(layer->getTableView()->getContentOffset().y, -excess + 200);
+}
+
+TEST_F(NewStoryListLayerTest, TheKeyItemIsTheSmallestStoryKeyValidNow) {
+    auto item = [](std::int64_t id, int type, const char* start, const char* end) {
+        MItem i;
+        i.itemId = id;
+        i.itemType = type;
+        i.validStartDate = start;
+        i.validEndDate = end;
+        MItemDao::updateEntity(i);
+    };
+    EXPECT_EQ(NewStoryListLayer::findKeyItem(), nullptr);
+    item(30, 4, "", "");
+    item(10, 4, "2000-01-01 00:00:00", "2001-01-01 00:00:00"); // its window has passed
+    item(5, 3, "", "");                                        // not a story key
+    item(20, 4, "2000-01-01 00:00:00", "2037-01-01 00:00:00");
+    ASSERT_NE(NewStoryListLayer::findKeyItem(), nullptr);
+    EXPECT_EQ(NewStoryListLayer::findKeyItem()->itemId, 20);
+}
+
+TEST_F(NewStoryListLayerTest, AnEmptyTabTellsThePlayerOnceAfterComingBackToIt) {
+    struct Case {
+        StoryMode tab;
+        bool returning;
+        bool popupShown;
+        bool chainStops;
+        const char* messageNode; // shown after the step; null for none
+    } cases[] = {
+        {STORY_MODE_PRINCE, false, false, false, nullptr},
+        {STORY_MODE_SIDE, false, false, false, "_nodeMsgSideStory"},
+        {STORY_MODE_MEMOPI, true, false, true, "_nodeMsgMemory"},
+        {STORY_MODE_PRINCE, true, true, true, nullptr},
+        {STORY_MODE_CORRELATIVE, true, true, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        if (popup()) layer->hidePopup(false);
+        NewStoryListLayer::s_currentStoryMode = c.tab;
+        layer->_isReturnToPrince = c.returning;
+        EXPECT_EQ(layer->showEmtpyNewStoryPopup(), c.chainStops) << c.tab;
+        EXPECT_EQ(popup() != nullptr, c.popupShown) << c.tab;
+        EXPECT_FALSE(layer->_isReturnToPrince) << "used once";
+        if (c.popupShown) {
+            EXPECT_EQ(popup()->getName(), NewStoryListLayer::kEmptyStoryPopupName);
+            continue;
+        }
+        for (const char* node : {"_nodeMsgCorrelation", "_nodeMsgSideStory", "_nodeMsgMemory"})
+            EXPECT_EQ(layer->getNodeVisible(node), c.messageNode && std::string(node) == c.messageNode)
+                << c.tab << " " << node;
+    }
+    // A tab with rows has nothing to say.
+    layer->_sideRows.resize(1);
+    NewStoryListLayer::s_currentStoryMode = STORY_MODE_SIDE;
+    EXPECT_FALSE(layer->showEmtpyNewStoryPopup());
 }
 
 // ---- row touch
