@@ -12,9 +12,17 @@
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
 #include "Classes/pelmora/Scene/main/StoryListScreens.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
 #include "Classes/pelmora/data/card/MCardStoryDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
 #include "Classes/pelmora/logic/NewStoryLogic.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PopupButton.h"
+#include "Classes/pelmora/parts/common/PopupItemBase.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/ui/TableViewCell.h"
 #include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
 
 namespace {
@@ -133,6 +141,46 @@ TEST_F(StoryListRoadTest, AReplyTheListDoesNotKnowLeadsToTheSupporterChoice) {
     screen()->eventConnectionEnd("quest/play/start", nullptr);
     EXPECT_TRUE(reach(SCENE_SELECT_SUPPORTER));
     EXPECT_EQ(ConfigQuest::getInstance()->getReturnSceneId(), SCENE_NEW_STORY_LIST);
+}
+
+TEST_F(StoryListRoadTest, APendingStoryOnlyPlayIsFinishedAndTheListOpensAgain) {
+    start(kTwoStories);
+    server->setReply("quest/play/finish", R"({"status":0,"result":{}})");
+    NewStoryListLayer* list = openList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return screen() && screen()->isReady() && idle(); }, 10s));
+    list = screen();
+    MQuestGroup group;
+    group.questGroupId = 880;
+    group.playCost = 999; // never asked: the pending play is only finished
+    MQuestGroupDao::updateEntity(group);
+    MQuest quest;
+    quest.questId = 8801;
+    quest.questGroupId = 880;
+    quest.questName = "pending";
+    MQuestDao::updateEntity(quest);
+    TQuestStatus status;
+    status.accountId = 100001;
+    status.questId = 8801;
+    status.playStatus = 3;
+    TQuestStatusDao::updateEntity(status);
+    list->_sideRows = {CellQuestStory::mQuestToCell(group)};
+    list->btnSideEvent(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_NE(list->getTableView(), nullptr);
+    engine::TableViewCell* cell = list->getTableView()->cellAtIndex(0);
+    ASSERT_NE(cell, nullptr);
+    list->tableCellTouched(list->getTableView(), cell);
+    ASSERT_TRUE(pumpUntil([&] { return list->getCurrentPopup() != nullptr; }, 10s));
+    EXPECT_EQ(count("quest/play/finish"), 1);
+    EXPECT_EQ(ConfigQuest::getInstance()->questId, 8801);
+    PelmoraPopupBase* done = list->getCurrentPopup();
+    ASSERT_TRUE(pumpUntil([&] { return done->getState() == PelmoraPopupBase::kOpen; }, 5s));
+    ASSERT_NE(done->getFirstButtonGroup(), nullptr);
+    ASSERT_FALSE(done->getFirstButtonGroup()->getButtons().empty());
+    done->getFirstButtonGroup()->getButtons().front()->pressedButton(nullptr, 0);
+    ASSERT_TRUE(
+        pumpUntil([&] { return count("load/data/cardStory") == 2 && screen() && screen() != list; }, 10s))
+        << "the list opens again with fresh data";
 }
 
 } // namespace
