@@ -196,7 +196,9 @@ void NewStoryListLayer::onEnter() {
     showStatusBar(true, 0.5f, 0.2f, menuCallback(), true);
     setCaption(_sceneType, true, this);
     if (caption) caption->setCaptionName(lang("00126"));
-    if (_sceneParameter) setBeforeSceneId(_sceneParameter->beforeSceneId);
+    // A parameter without its previous scene keeps the one recorded, so back still leads somewhere.
+    if (_sceneParameter && _sceneParameter->beforeSceneId != 0)
+        setBeforeSceneId(_sceneParameter->beforeSceneId);
     _searchParameter = CardStorySearchParameter::createDefault();
     if (!_storyListApi) _storyListApi = ConfigPrinceStoryList::getInstance();
     _storyListApi->setDelegate(this);

@@ -532,6 +532,18 @@ TEST_F(NewStoryListLayerTest, AnEmptyTabTellsThePlayerOnceAfterComingBackToIt) {
     EXPECT_FALSE(layer->showEmtpyNewStoryPopup());
 }
 
+TEST_F(NewStoryListLayerTest, TheFirstPendingQuestRewardIsShownAndTheListCleared) {
+    auto reward = [](int count) {
+        return engine::Value(
+            engine::ValueMap{{"o", engine::Value(2)}, {"i", engine::Value(1)}, {"c", engine::Value(count)}});
+    };
+    ConfigQuest::getInstance()->compRewardList = {reward(3), reward(5)};
+    EXPECT_TRUE(layer->showQuestCompPopup());
+    EXPECT_TRUE(ConfigQuest::getInstance()->compRewardList.empty());
+    EXPECT_NE(layer->getChildByName("pelmora-popup-QuestRoadBonus"), nullptr);
+    EXPECT_FALSE(layer->showQuestCompPopup()) << "nothing left";
+}
+
 // ---- row touch
 
 class NewStoryListTouchTest : public NewStoryListLayerTest {
