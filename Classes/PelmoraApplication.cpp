@@ -12,6 +12,7 @@
 #include "Classes/pelmora/Scene/PelmoraSceneManager.h"
 #include "Classes/pelmora/Scene/main/HomeScreens.h"
 #include "Classes/pelmora/Scene/main/KeyquestScreens.h"
+#include "Classes/pelmora/Scene/main/StoryListScreens.h"
 #include "Classes/pelmora/Scene/prince/DeckScreens.h"
 #include "Classes/pelmora/Scene/prince/warehouse/WarehouseScreens.h"
 #include "Classes/pelmora/Scene/quest/PartyScreens.h"
@@ -372,6 +373,7 @@ void PelmoraApplication::installSceneAndCommandManagers() {
     registerQuestMapScreens();
     registerPartyScreens();
     registerKeyquestScreens();
+    registerStoryListScreens();
     QuestBattleController::registerScreens();
 }
 void PelmoraApplication::emptyImageCaches() {

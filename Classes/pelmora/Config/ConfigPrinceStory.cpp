@@ -1,15 +1,31 @@
 #include "Classes/pelmora/Config/ConfigPrinceStory.h"
 
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+
 namespace {
 ConfigPrinceStory* g_instance = nullptr;
 }
 
 ConfigPrinceStory* ConfigPrinceStory::getInstance() {
-    if (!g_instance) g_instance = new ConfigPrinceStory();
+    if (!g_instance) {
+        g_instance = new ConfigPrinceStory();
+        g_instance->init();
+    }
     return g_instance;
 }
 
 void ConfigPrinceStory::destroyInstance() {
-    delete g_instance;
+    if (g_instance) g_instance->release();
     g_instance = nullptr;
+}
+
+void ConfigPrinceStory::sendUseKeyItem() {
+    sendTo(reqpath::ConfigPrinceStory::usekeyitem, false, false);
+}
+
+engine::ValueMap ConfigPrinceStory::putBack() {
+    return {{"storyId", engine::Value(static_cast<long long>(_storyId))},
+            {"gameObjectType", engine::Value(_gameObjectType)},
+            {"itemId", engine::Value(static_cast<long long>(_itemId))},
+            {"useCount", engine::Value(_useCount)}};
 }

@@ -87,12 +87,16 @@ public:
     int eventId = 0;
 };
 
+// The story list (scene 192).
 class NewStoryListLayerParameter : public SceneParameter {
 public:
     int beforeSceneId = 0;
-    bool reset = false;
-    bool isTypeGiven = false; // false keeps the list's previous type
-    int listType = 0;
+    bool isReturnToPrince = false; // back to the prince tab at a given story
+    std::int64_t userCardId = 0;
+    std::int64_t cardId = 0; // with cardStorySeqNo: the row to scroll to
+    int cardStorySeqNo = 0;
+    bool hasStartTab = false; // false keeps the list's previous tab
+    int startTab = 1;
 };
 
 class MissionTopLayerParameter : public SceneParameter {
@@ -107,6 +111,14 @@ public:
     std::int64_t questId = 0;
     int returnSceneId = 0; // the scene shown after the story; 0 leaves it to the reader
     int cardStorySeqNo = 0;
+    std::int64_t userCardId = 0;
+    int firstValue = 0;
+    int secondValue = 0;
+    bool isWithoutCard = false; // set when no owned card is given
+    std::int64_t cardId = 0;
+    std::int64_t pastUserCardId = 0;
+    bool isReadBack = false;
+    std::vector<long> storyIdList;
 };
 
 // The story reader of scene 20, with the same leading fields.

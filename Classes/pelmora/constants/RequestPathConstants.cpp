@@ -87,6 +87,8 @@ REQPATH(ConfigOthersAttributeSupport, others, "account/attribute-support/others"
 REQPATH(ConfigSupportDeckUpdate, exec, "account/attribute-support/exec")
 REQPATH(ConfigWorld, badgeRewardInWorld, "world/common/badgeRewardInWorld")
 REQPATH(ConfigWorld, add, "world/common/add")
+REQPATH(ConfigPrinceStoryList, cardStory, "load/data/cardStory")
+REQPATH(ConfigPrinceStory, usekeyitem, "story/item/usekeyitem")
 
 #undef REQPATH
 

@@ -121,6 +121,12 @@ extern const std::string support;
 namespace ConfigQuestContinue {
 extern const std::string API_QUEST_CONTINUE;
 }
+namespace ConfigPrinceStoryList {
+extern const std::string cardStory;
+}
+namespace ConfigPrinceStory {
+extern const std::string usekeyitem;
+}
 namespace ConfigStaminaItemRecovery {
 extern const std::string recover;
 }

@@ -14,6 +14,7 @@
 #include "Classes/pelmora/Scene/main/KeyquestAreaLayer.h"
 #include "Classes/pelmora/Scene/main/KeyquestQuestListLayer.h"
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
+#include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
 #include "Classes/pelmora/Scene/main/World2MapLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
 #include "Classes/pelmora/Scene/prince/DeckMemberSelectLayer.h"
@@ -359,7 +360,7 @@ const LayoutClassRow kRows[] = {
     PENDING("PrinceEventStoryListItem"),
     PENDING("PrinceEventStoryDetailLayer"),
     PENDING("PrinceSearchEventStoryPopup"),
-    PENDING("NewStoryListLayer"),
+    ROW(BaseNode, "NewStoryListLayer", NewStoryListLayer),
     PENDING("PrinceNewStoryPopup"),
     PENDING("PrinceNewStoryListItem"),
     PENDING("PrinceNewStorySearchTypePopup"),

@@ -494,8 +494,8 @@ BannerAction BannerLogic::getBannerAction(const std::string& name, const std::st
         return BannerAction(BannerAction::SceneChange, [listType](PelmoraCoreLayer*) {
             auto* parameter = new NewStoryListLayerParameter();
             parameter->beforeSceneId = currentSceneType();
-            parameter->isTypeGiven = listType != 0;
-            parameter->listType = listType;
+            parameter->hasStartTab = listType != 0;
+            parameter->startTab = listType;
             changeTo(SCENE_NEW_STORY_LIST, parameter);
         });
     }

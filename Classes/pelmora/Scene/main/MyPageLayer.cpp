@@ -582,8 +582,8 @@ void MyPageLayer::onStoryPressed() {
     if (uiLocked || touchBlocked) return;
     auto* parameter = new NewStoryListLayerParameter();
     parameter->beforeSceneId = SCENE_TOP_PAGE;
-    parameter->isTypeGiven = true;
-    parameter->listType = 1;
+    parameter->hasStartTab = true;
+    parameter->startTab = 1;
     guardedChangeScene(SCENE_NEW_STORY_LIST, parameter);
 }
 

@@ -1,5 +1,8 @@
 #include "Classes/pelmora/parts/quest/CellQuestStory.h"
 
+#include "Classes/pelmora/data/card/MCardStory.h"
+#include "Classes/pelmora/data/card/TUserCardStoryStatusInfo.h"
+
 #include <algorithm>
 
 #include "Classes/pelmora/data/MQuestGroup.h"

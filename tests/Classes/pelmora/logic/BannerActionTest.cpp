@@ -228,11 +228,11 @@ TEST_F(BannerActionTest, ParametersReadAsTheCLibraryReadsNumbersOrAsExactTexts) 
 
     run("SCENE_NEW_STORY_LIST", "0");
     ASSERT_NE(manager->last<NewStoryListLayerParameter>(), nullptr);
-    EXPECT_FALSE(manager->last<NewStoryListLayerParameter>()->isTypeGiven);
+    EXPECT_FALSE(manager->last<NewStoryListLayerParameter>()->hasStartTab);
     EXPECT_EQ(manager->last<NewStoryListLayerParameter>()->beforeSceneId, SCENE_MISSION_TOP);
     run("SCENE_NEW_STORY_LIST", "2");
-    EXPECT_TRUE(manager->last<NewStoryListLayerParameter>()->isTypeGiven);
-    EXPECT_EQ(manager->last<NewStoryListLayerParameter>()->listType, 2);
+    EXPECT_TRUE(manager->last<NewStoryListLayerParameter>()->hasStartTab);
+    EXPECT_EQ(manager->last<NewStoryListLayerParameter>()->startTab, 2);
 
     // A 64-bit story id keeps its width.
     run("SCENE_SCENARIO_SECOND_TOP", "4294967301");

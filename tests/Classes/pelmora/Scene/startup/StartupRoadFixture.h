@@ -156,6 +156,18 @@ protected:
             });
     }
 
+    // The first node of that name under `node`, depth first.
+    static engine::Node* findNamed(engine::Node* node, const std::string& name) {
+        if (!node) return nullptr;
+        if (node->getName() == name) return node;
+        for (engine::Node* child : node->getChildren())
+            if (engine::Node* found = findNamed(child, name)) return found;
+        return nullptr;
+    }
+    engine::Node* named(const std::string& name) const {
+        return findNamed(engine::Director::getInstance()->getRunningScene(), name);
+    }
+
     int currentType() const { return sceneManager->getCurrentPelmoraSceneType(); }
     bool idle() const { return sceneManager->getChangeState() == PelmoraSceneManager::CHANGE_IDLE; }
     StartPelmoraLayer* title() const {

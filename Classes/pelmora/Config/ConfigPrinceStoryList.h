@@ -1,0 +1,45 @@
+#pragma once
+// "load/data/cardStory": the player's unread card stories, one entry per owned card and
+// story, and the memory-piece stories still to read. Shared by every screen that lists them.
+#include <cstdint>
+#include <vector>
+
+#include "Classes/pelmora/data/card/TUserCardStoryStatusInfo.h"
+#include "Classes/zelklib/network/ConfigBase.h"
+
+class MemoryPieceStory {
+public:
+    std::int64_t userMemoryPieceId = 0;
+    std::int64_t memoryPieceId = 0;
+    std::int64_t storyId = 0;
+    int playStatus = 0;
+    std::int64_t updDate = 0; // Unix seconds; 0 when absent
+};
+
+class ConfigPrinceStoryList : public ConfigBase {
+public:
+    static constexpr const char* kApiPath = "load/data/cardStory";
+
+    static ConfigPrinceStoryList* getInstance();
+    static void destroyInstance();
+
+    void request();
+    void setup(const engine::ValueMap& reply) override;
+
+    const std::vector<TUserCardStoryStatusInfo>& getPrinceStoryInfoList() const {
+        return _princeStoryInfoList;
+    }
+    const std::vector<MemoryPieceStory>& getMemoryPieceStoryList() const { return _memoryPieceStoryList; }
+    // Tests and the screens' own fallbacks.
+    void setPrinceStoryInfoList(std::vector<TUserCardStoryStatusInfo> list) {
+        _princeStoryInfoList = std::move(list);
+    }
+    void setMemoryPieceStoryList(std::vector<MemoryPieceStory> list) {
+        _memoryPieceStoryList = std::move(list);
+    }
+
+private:
+    ConfigPrinceStoryList() = default;
+    std::vector<TUserCardStoryStatusInfo> _princeStoryInfoList;
+    std::vector<MemoryPieceStory> _memoryPieceStoryList;
+};

@@ -1,0 +1,535 @@
+#include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
+
+#include <algorithm>
+#include <set>
+
+#include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/Config/ConfigPrinceStory.h"
+#include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigStaminaItemRecovery.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/PelmoraSceneManager.h"
+#include "Classes/pelmora/data/card/MCardStoryDao.h"
+#include "Classes/pelmora/logic/CardLogic.h"
+#include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "Classes/zelklib/widget/SpriteBuilderScrollBar.h"
+#include "engine/2d/Label.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/TableViewCell.h"
+
+StoryMode NewStoryListLayer::s_currentStoryMode = STORY_MODE_PRINCE;
+StorySortType NewStoryListLayer::s_memorySortType = STORY_SORT_UPDATE_DATE;
+std::int64_t NewStoryListLayer::s_pastPopupUserCardId = 0;
+
+namespace {
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+}
+
+// The layout members this screen binds; any other name is left to the layout.
+const std::set<std::string>& boundMembers() {
+    static const std::set<std::string> names{
+        "_nodeBase",         "_nodeScroll",         "_nodeBaseScroll",   "_princeSortLabel",
+        "_memorySortLabel",  "_storyLabel",         "_nodeMsg",          "_msgLabel",
+        "_keyLabel",         "_nodePrinceTab",      "_nodeMemoryTab",    "_nodeCorrelationTab",
+        "_nodeSideTab",      "_nodeNewPrince",      "_nodeNewMemory",    "_nodeNewCorrelation",
+        "_nodeNewSide",      "_nodeMsgCorrelation", "_nodeMsgSideStory", "_nodeMsgMemory",
+        "_princeSortButton", "_princeBadge",        "_memoryBadge",      "_correlationBadge",
+        "_sideBadge",        "_barRight",           "_barLeft",          "_princeTab",
+        "_memoryTab",        "_correlationTab",     "_sideStoryTab"};
+    return names;
+}
+
+const char* tabButtonOf(StoryMode mode) {
+    switch (mode) {
+    case STORY_MODE_PRINCE:
+        return "_princeTab";
+    case STORY_MODE_MEMOPI:
+        return "_memoryTab";
+    case STORY_MODE_CORRELATIVE:
+        return "_correlationTab";
+    case STORY_MODE_SIDE:
+        return "_sideStoryTab";
+    }
+    return nullptr;
+}
+
+bool isTabEvent(unsigned int event) {
+    return event == PartsBase::kTouchUpInside || event == PartsBase::kTouchUpOutside;
+}
+} // namespace
+
+NewStoryListLayer* NewStoryListLayer::createWithSpriteBuilderFile(const char* file) {
+    auto* reader = new engine::LayoutReader(engine::NodeLoaderLibrary::getInstance());
+    engine::Node* root = reader->readNodeGraphFromFile(file ? file : kLayout, nullptr,
+                                                       engine::Director::getInstance()->getWinSize());
+    reader->release();
+    auto* layer = dynamic_cast<NewStoryListLayer*>(root);
+    if (!layer)
+        engine::log(engine::LogLevel::Error, "NewStoryListLayer: %s has no story list at its root",
+                    file ? file : kLayout);
+    return layer;
+}
+
+NewStoryListLayer::NewStoryListLayer() {
+    _searchParameter = CardStorySearchParameter::createDefault();
+    // waits for ExpandCardLimit (shop screens): the "ExpandCardLimit" module.
+    PrinceWarehouseModule::installOn(this);
+    // waits for MissionClearNotification (missions): the "MissionClearNotification" module.
+    if (auto* manager =
+            dynamic_cast<PelmoraSceneManager*>(ApplicationManager::getInstance()->getSceneManager()))
+        _sceneType = manager->getCurrentPelmoraSceneType();
+    if (_sceneType == 0) _sceneType = SCENE_NEW_STORY_LIST;
+    // waits for ConfigBeginnerLesson: the lesson's guided-step request, with this screen as delegate.
+}
+
+NewStoryListLayer::~NewStoryListLayer() {
+    if (ConfigQuest::getInstance()->getDelegate() == this) ConfigQuest::getInstance()->setDelegate(nullptr);
+    if (ConfigMypage::getInstance()->getDelegate() == this) ConfigMypage::getInstance()->setDelegate(nullptr);
+    if (ConfigPrinceStory::getInstance()->getDelegate() == this)
+        ConfigPrinceStory::getInstance()->setDelegate(nullptr);
+    if (ConfigPrinceStoryList::getInstance()->getDelegate() == this)
+        ConfigPrinceStoryList::getInstance()->setDelegate(nullptr);
+    // waits for ConfigSectionTutorial: its delegate is cleared here too.
+    if (_staminaItemApi) {
+        _staminaItemApi->setDelegate(nullptr);
+        _staminaItemApi->release();
+    }
+}
+
+void NewStoryListLayer::setSceneParameter(NewStoryListLayerParameter* parameter) {
+    _sceneParameter = parameter;
+    if (!parameter) return;
+    if (parameter->isReturnToPrince) {
+        _isReturnToPrince = true;
+        parameter->isReturnToPrince = false;
+    } else if (parameter->hasStartTab) {
+        _isOpenStartTab = true;
+        parameter->hasStartTab = false;
+    }
+}
+
+void NewStoryListLayer::setBeforeSceneId(int sceneId) {
+    ConfigQuest::getInstance()->beforeSceneId = sceneId;
+}
+
+int NewStoryListLayer::getBeforeSceneId() {
+    return ConfigQuest::getInstance()->beforeSceneId;
+}
+
+std::vector<TUserCardStoryStatusInfo> NewStoryListLayer::getStoryStatusInfoList() {
+    ConfigPrinceStoryList* api = _storyListApi ? _storyListApi : ConfigPrinceStoryList::getInstance();
+    return api->getPrinceStoryInfoList();
+}
+
+// ---- layout
+
+bool NewStoryListLayer::onAssignCCBMemberVariable(engine::Ref*, const char* name, engine::Node* node) {
+    if (!name || !boundMembers().count(name)) return false;
+    if (!node) {
+        engine::log(engine::LogLevel::Error, "onAssignCCBMemberVariable: %s has no node", name);
+        return false;
+    }
+    return PartsBaseObj::onAssignCCBMemberVariable(name, node);
+}
+
+engine::SEL_CCControlHandler NewStoryListLayer::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                              const char* name) {
+    if (target != this || !name) return nullptr;
+    const std::string n = name;
+    if (n == "onClickedPrinceSortButton")
+        return cccontrol_selector(NewStoryListLayer::onClickedPrinceSortButton);
+    if (n == "onClickedMemorySortButton")
+        return cccontrol_selector(NewStoryListLayer::onClickedMemorySortButton);
+    if (n == "onClickedStory") return cccontrol_selector(NewStoryListLayer::onClickedStory);
+    if (n == "btnPrinceEvent:") return cccontrol_selector(NewStoryListLayer::btnPrinceEvent);
+    if (n == "btnMemoryEvent:") return cccontrol_selector(NewStoryListLayer::btnMemoryEvent);
+    if (n == "btnCorrelationEvent:") return cccontrol_selector(NewStoryListLayer::btnCorrelationEvent);
+    if (n == "btnSideEvent:") return cccontrol_selector(NewStoryListLayer::btnSideEvent);
+    return nullptr;
+}
+
+void NewStoryListLayer::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+    setNodeVisible("_nodeBase", false);
+}
+
+void NewStoryListLayer::buildViews() {
+    PelmoraSoundManager::getInstance()->playLimitedBGM(
+        "00002", std::to_string(ConfigQuest::getInstance()->areaGroupId), true);
+}
+
+// ---- life
+
+PelmoraCoreLayer::SceneCallback NewStoryListLayer::menuCallback() {
+    return [this](PelmoraSceneType type) {
+        _nextSceneType = type;
+        leaveByCaption();
+        if (_tableView) hideList();
+        return true;
+    };
+}
+
+void NewStoryListLayer::leaveByCaption() {
+    if (caption)
+        hideCaption();
+    else
+        notifyCaptionEndComplete(nullptr);
+}
+
+void NewStoryListLayer::onEnter() {
+    PelmoraCoreLayer::onEnter();
+    if (m_rootNode) return;
+    showGlobalMainMenu(true, 0.4f, 0.2f, menuCallback());
+    showStatusBar(true, 0.5f, 0.2f, menuCallback(), true);
+    setCaption(_sceneType, true, this);
+    if (caption) caption->setCaptionName(lang("00126"));
+    // A parameter without its previous scene keeps the one recorded, so back still leads somewhere.
+    if (_sceneParameter && _sceneParameter->beforeSceneId != 0)
+        setBeforeSceneId(_sceneParameter->beforeSceneId);
+    _searchParameter = CardStorySearchParameter::createDefault();
+    if (!_storyListApi) _storyListApi = ConfigPrinceStoryList::getInstance();
+    _storyListApi->setDelegate(this);
+    _storyListApi->request();
+    _accountId = PlatformUtils::getAccountId<long long>();
+    _isReady = false;
+    if (_isReturnToPrince) {
+        s_memorySortType = STORY_SORT_UPDATE_DATE;
+        s_currentStoryMode = STORY_MODE_PRINCE;
+    } else if (_isOpenStartTab) {
+        s_currentStoryMode =
+            _sceneParameter ? static_cast<StoryMode>(_sceneParameter->startTab) : STORY_MODE_PRINCE;
+    }
+    // waits for ConfigPrinceStory::createNewCorrelativeStoryData: the copy of the new correlative stories.
+    setKeyLabel();
+    createCorrelationStoryList();
+    createSideStoryList();
+}
+
+void NewStoryListLayer::onEnterTransitionDidFinish() {
+    PelmoraCoreLayer::onEnterTransitionDidFinish();
+    showCaption();
+    _isEnterFinished = true;
+}
+
+void NewStoryListLayer::notifyCaptionStartComplete(Caption*) {
+    setCaptionEnable(true);
+}
+
+void NewStoryListLayer::onCardStoryLoaded() {
+    _isReady = true;
+    loadPrinceStorySearchParam();
+    createTableViewStory(false);
+    createMemoryStoryList();
+    setPartsView();
+    localSaveCurrentTabNewIds(false);
+    const bool pastListed =
+        s_currentStoryMode == STORY_MODE_PRINCE &&
+        std::any_of(_princeRows.begin(), _princeRows.end(),
+                    [](const CellQuestStory& row) { return row.userCardId == s_pastPopupUserCardId; });
+    if (!pastListed) s_pastPopupUserCardId = 0;
+    setupTableContents();
+    s_pastPopupUserCardId = 0;
+    setNodeVisible("_nodeBase", true);
+}
+
+// ---- small parts
+
+void NewStoryListLayer::showList() {
+    if (_tableView) _tableView->showListItem();
+}
+
+void NewStoryListLayer::hideList() {
+    if (_tableView) _tableView->hideListItem();
+}
+
+void NewStoryListLayer::setListVisible(bool visible) {
+    if (_tableView) _tableView->setListItemVisible(visible);
+}
+
+void NewStoryListLayer::setStoryButtonLabel(const std::string& text) {
+    if (auto* label = getObjectAs<engine::Label>("_storyLabel")) label->setString(text);
+}
+
+void NewStoryListLayer::setEmptyStoryLabel(const std::string& text) {
+    if (auto* label = getObjectAs<engine::Label>("_msgLabel")) label->setString(text);
+}
+
+bool NewStoryListLayer::checkBtnEnable() const {
+    return _isReady && !_isConnecting && !_isLeaving;
+}
+
+void NewStoryListLayer::reload(bool resetOffset) {
+    if (!_tableView) return;
+    const engine::Vec2 offset = _tableView->getContentOffset();
+    _tableView->reloadData();
+    if (!resetOffset) _tableView->setContentOffset(offset);
+}
+
+void NewStoryListLayer::setScrollOffsetY() {
+    if (!_tableView) return;
+    _scrollPositionByMode[s_currentStoryMode] = std::max(_tableView->getScrollPosition(), 0.0f);
+}
+
+// ---- tabs
+
+void NewStoryListLayer::btnPrinceEvent(engine::Ref*, unsigned int event) {
+    if (isTabEvent(event)) tabClicked(STORY_MODE_PRINCE);
+}
+
+void NewStoryListLayer::btnMemoryEvent(engine::Ref*, unsigned int event) {
+    if (isTabEvent(event)) tabClicked(STORY_MODE_MEMOPI);
+}
+
+void NewStoryListLayer::btnCorrelationEvent(engine::Ref*, unsigned int event) {
+    if (isTabEvent(event)) tabClicked(STORY_MODE_CORRELATIVE);
+}
+
+void NewStoryListLayer::btnSideEvent(engine::Ref*, unsigned int event) {
+    if (isTabEvent(event)) tabClicked(STORY_MODE_SIDE);
+}
+
+void NewStoryListLayer::tabClicked(StoryMode mode) {
+    if (!checkBtnEnable() || mode == s_currentStoryMode) return;
+    playSE("11001");
+    setScrollOffsetY();
+    s_currentStoryMode = mode;
+    setPartsView();
+    localSaveCurrentTabNewIds(false);
+    setupTableContents();
+}
+
+void NewStoryListLayer::setPartsView() {
+    showTabs();
+    showEmptyStoryLabel();
+    const float half = engine::Director::getInstance()->getWinSize().width / 2;
+    if (engine::Node* right = getObject("_barRight"))
+        right->setContentSize(engine::Size(half - right->getPositionX(), right->getContentSize().height));
+    if (engine::Node* left = getObject("_barLeft"))
+        left->setContentSize(engine::Size(half + left->getPositionX(), left->getContentSize().height));
+}
+
+void NewStoryListLayer::showTabs() {
+    for (const char* node : {"_nodePrinceTab", "_nodeMemoryTab", "_nodeCorrelationTab", "_nodeSideTab"})
+        setNodeVisible(node, false);
+    switch (s_currentStoryMode) {
+    case STORY_MODE_PRINCE:
+        sortPrinceStory();
+        setText("_princeSortLabel", lang("00761"));
+        setStoryButtonLabel(lang("00782"));
+        setNodeVisible("_nodePrinceTab", true);
+        break;
+    case STORY_MODE_MEMOPI:
+        sortMemopiStory();
+        setText("_memorySortLabel", getSortTypeAsString());
+        setStoryButtonLabel(lang("02814"));
+        setNodeVisible("_nodeMemoryTab", true);
+        break;
+    case STORY_MODE_CORRELATIVE:
+        setStoryButtonLabel(lang("02815"));
+        setNodeVisible("_nodeCorrelationTab", true);
+        break;
+    case STORY_MODE_SIDE:
+        setStoryButtonLabel(lang("00785"));
+        setNodeVisible("_nodeSideTab", true);
+        break;
+    default:
+        return;
+    }
+    if (engine::Node* button = getObject(tabButtonOf(s_currentStoryMode))) {
+        const float x = button->getPositionX(), halfWidth = button->getContentSize().width / 2;
+        setNodePositionX("_barRight", x + halfWidth);
+        setNodePositionX("_barLeft", x - halfWidth);
+    }
+    if (s_currentStoryMode == STORY_MODE_PRINCE) setPrinceSortButtonColorByFiltering();
+}
+
+void NewStoryListLayer::showEmptyStoryLabel() {
+    setEmptyStoryLabel("");
+    setNodeVisible("_nodeMsgCorrelation", false);
+    setNodeVisible("_nodeMsgSideStory", false);
+    setNodeVisible("_nodeMsgMemory", false);
+    const char* node = nullptr;
+    switch (s_currentStoryMode) {
+    case STORY_MODE_CORRELATIVE:
+        node = "_nodeMsgCorrelation";
+        break;
+    case STORY_MODE_MEMOPI:
+        node = "_nodeMsgMemory";
+        break;
+    case STORY_MODE_SIDE:
+        node = "_nodeMsgSideStory";
+        break;
+    default:
+        return;
+    }
+    if (!isEmptyStoryModeCellQuestStory(s_currentStoryMode)) return;
+    setEmptyStoryLabel(lang("00778"));
+    setNodeVisible(node, true);
+}
+
+// ---- table
+
+void NewStoryListLayer::setupTableContents() {
+    createTable();
+    showList();
+    // waits for BeginnerLessonInfoRepository: lesson 3 at guided step 2 or lower runs setupBeginnerLesson().
+    setupTutorialParts(0.1f);
+}
+
+void NewStoryListLayer::createTable() {
+    engine::Node* host = getObject("_nodeScroll");
+    if (!host) {
+        engine::log(engine::LogLevel::Error, "NewStoryListLayer: the layout has no _nodeScroll");
+        return;
+    }
+    engine::Size size = host->getContentSize();
+    size.height += getNodeContentSizeHeight("_nodeBase") - getNodeContentSizeHeight("_nodeBaseScroll");
+    if (_scrollBar) {
+        _scrollBar->removeAllChildren();
+        _scrollBar->removeFromParent();
+        _scrollBar = nullptr;
+    }
+    host->removeAllChildren();
+    _tableView = PelmoraTableView::create(this, size);
+    _tableView->setDirection(engine::ScrollView::Direction::VERTICAL);
+    _tableView->setVerticalFillOrder(engine::TableView::VerticalFillOrder::TOP_DOWN);
+    _tableView->setDelegate(this);
+    _tableView->setCellOriginType(PelmoraTableView::kCellOriginCenter);
+    _tableView->setName("story_table");
+    setListVisible(false);
+    host->addChild(_tableView);
+    _tableView->reloadData();
+
+    if (_tableView->getContentOffset().y < 0) {
+        _scrollBar = SpriteBuilderScrollBar::createFromFile();
+        if (_scrollBar) {
+            host->addChild(_scrollBar);
+            _scrollBar->init(_tableView, 0);
+            _scrollBar->setPosition(
+                engine::Vec2(_tableView->getPositionX() + size.width - 5, _tableView->getPositionY()));
+        }
+    }
+    const float excess = _tableView->getContentSize().height - size.height;
+    if (excess < 0) {
+        _tableView->setContentOffset(engine::Vec2(0, -excess));
+    } else {
+        const float stored = _scrollPositionByMode[s_currentStoryMode];
+        _tableView->setContentOffset(engine::Vec2(0, -std::max(excess - stored, 0.0f)));
+    }
+    if (!_scrollBar) return;
+    const int target = findScrollTargetRow();
+    if (target < 0) return;
+    float offset = -excess;
+    for (int i = 0; i < target; ++i)
+        offset += tableCellSizeForIndex(_tableView, i).height;
+    _tableView->setContentOffset(engine::Vec2(0, std::min(offset, 0.0f)));
+}
+
+int NewStoryListLayer::findScrollTargetRow() const {
+    if (s_currentStoryMode != STORY_MODE_PRINCE) return -1;
+    auto byUserCard = [this](std::int64_t userCardId) {
+        for (std::size_t i = 0; i < _princeRows.size(); ++i)
+            if (_princeRows[i].userCardId == userCardId) return static_cast<int>(i);
+        return -1;
+    };
+    if (_sceneParameter) {
+        if (_sceneParameter->cardStorySeqNo >= 1 && _sceneParameter->cardId >= 1) {
+            for (std::size_t i = 0; i < _princeRows.size(); ++i)
+                if (_princeRows[i].cardId == _sceneParameter->cardId &&
+                    _princeRows[i].cardStorySeqNo == _sceneParameter->cardStorySeqNo)
+                    return static_cast<int>(i);
+            return -1;
+        }
+        if (s_pastPopupUserCardId > 0) return byUserCard(s_pastPopupUserCardId);
+        if (_sceneParameter->userCardId > 0) return byUserCard(_sceneParameter->userCardId);
+        return -1;
+    }
+    return s_pastPopupUserCardId > 0 ? byUserCard(s_pastPopupUserCardId) : -1;
+}
+
+const std::vector<CellQuestStory>* NewStoryListLayer::rowsOf(StoryMode mode) const {
+    switch (mode) {
+    case STORY_MODE_PRINCE:
+        return &_princeRows;
+    case STORY_MODE_MEMOPI:
+        return &_memoryRows;
+    case STORY_MODE_CORRELATIVE:
+        return &_correlationRows;
+    case STORY_MODE_SIDE:
+        return &_sideRows;
+    }
+    return nullptr;
+}
+
+ssize_t NewStoryListLayer::numberOfCellsInTableView(engine::TableView*) {
+    const std::vector<CellQuestStory>* rows = rowsOf(s_currentStoryMode);
+    return rows ? static_cast<ssize_t>(rows->size()) : 0;
+}
+
+engine::Size NewStoryListLayer::tableCellSizeForIndex(engine::TableView*, ssize_t idx) {
+    if (s_currentStoryMode != STORY_MODE_PRINCE) return engine::Size(305, 85);
+    if (idx == 0 && !_princeRows.empty()) {
+        const CellQuestStory& first = _princeRows.front();
+        bool tall = CardLogic::isCardLevelPossibleForEvo(first.userCardId);
+        if (!tall && MCardStoryDao::isById(first.cardId, first.cardStorySeqNo) &&
+            MCardStoryDao::selectById(first.cardId, first.cardStorySeqNo).cardStorySubType != 3)
+            tall = CardLogic::isCardLevelPossibleForLastStory(first.userCardId);
+        if (tall) return engine::Size(298, 124);
+    }
+    return engine::Size(298, 116);
+}
+
+engine::TableViewCell* NewStoryListLayer::tableCellAtIndex(engine::TableView* table, ssize_t idx) {
+    engine::TableViewCell* cell = table->dequeueCell();
+    while (cell && cell->getTag() != kCellTag)
+        cell = table->dequeueCell();
+    if (s_currentStoryMode == STORY_MODE_PRINCE) return tableCellAtIndexForPrinceStory(table, cell, idx);
+    return tableCellAtIndexForOtherStories(table, cell, idx);
+}
+
+void NewStoryListLayer::scrollViewDidScroll(engine::ScrollView* view) {
+    if (_scrollBar) _scrollBar->scrollViewDidScroll(view);
+}
+
+// ---- story button
+
+void NewStoryListLayer::onClickedStory(engine::Ref*, unsigned int) {
+    if (_isConnecting || _isLeaving) return;
+    _isLeaving = true;
+    playSE("11001");
+    changeScene();
+}
+
+void NewStoryListLayer::changeScene() {
+    ApplicationManager* app = ApplicationManager::getInstance();
+    switch (s_currentStoryMode) {
+    case STORY_MODE_PRINCE:
+        app->changeSceneExec(SceneBuildInfo(SCENE_PRINCE_PRINCE_STORY, nullptr));
+        break;
+    case STORY_MODE_MEMOPI: {
+        ArchivePrinceSelectLayerParameter parameter;
+        parameter.value = 3;
+        app->changeScene(SCENE_ARCHIVE_PRINCE_SELECT, parameter);
+        break;
+    }
+    case STORY_MODE_CORRELATIVE:
+        app->changeSceneExec(SceneBuildInfo(SCENE_PRINCE_CORRELATIVE_STORY, nullptr));
+        break;
+    case STORY_MODE_SIDE:
+        app->changeSceneExec(SceneBuildInfo(SCENE_PRINCE_SIDE_STORY, nullptr));
+        break;
+    }
+}

@@ -1,0 +1,226 @@
+#pragma once
+// The story list (scene 192): the player's unread stories in four tabs (prince,
+// memory-piece, correlative, side stories). Entering asks for the card-story data; the
+// prince and memory-piece tabs are built from its reply, and taps wait until then.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/common/PelmoraCoreLayer.h"
+#include "Classes/pelmora/Scene/main/NewStoryListTypes.h"
+#include "Classes/pelmora/data/card/TUserCardStoryStatusInfo.h"
+#include "Classes/pelmora/parts/common/PartsBase.h"
+#include "Classes/pelmora/parts/quest/CellQuestStory.h"
+#include "engine/ui/TableView.h"
+
+class ConfigPrinceStoryList;
+class ConfigStaminaItemRecovery;
+class MItem;
+class PelmoraTableView;
+class SpriteBuilderScrollBar;
+
+class NewStoryListLayer : public PelmoraCoreLayer,
+                          public engine::TableViewDataSource,
+                          public engine::TableViewDelegate,
+                          public PrinceNewStoryListItemDelegate,
+                          public INewStorySearchPopupScene,
+                          public PartsBaseObj {
+public:
+    static constexpr const char* kLayout = "ccbi/scene/prince/story/AllStoryLayer";
+    static constexpr int kCellTag = 200;
+    static constexpr int kItemTag = 1001;
+    static constexpr int kPopupZOrder = 2147483646;
+    static constexpr int kTopZOrder = 2147483647;
+    static constexpr int kSectionTutorialTag = 101;
+    static constexpr int kBeginnerLessonTag = 301;
+    static constexpr const char* kEmptySearchPopupName = "empty-search-story";
+    static constexpr const char* kEmptyStoryPopupName = "empty-new-story";
+    static constexpr const char* kSearchActiveImage = "images/ui/btn_00253.png";
+    static constexpr const char* kSearchDefaultImage = "images/ui/btn_00254.png";
+    static constexpr const char* kTouchParticle =
+        "pelmora/images/effects/particles/particle_deleff_coin.plist";
+
+    // Kept for the whole process.
+    static StoryMode s_currentStoryMode;
+    static StorySortType s_memorySortType;
+    static std::int64_t s_pastPopupUserCardId;
+
+    static NewStoryListLayer* createWithSpriteBuilderFile(const char* file);
+    NewStoryListLayer();
+    ~NewStoryListLayer() override;
+    const char* getTypeName() const override { return "NewStoryListLayer"; }
+
+    void setSceneParameter(NewStoryListLayerParameter* parameter);
+    static void setBeforeSceneId(int sceneId);
+    static int getBeforeSceneId();
+
+    // --- INewStorySearchPopupScene ---
+    std::vector<TUserCardStoryStatusInfo> getStoryStatusInfoList() override;
+    PelmoraCoreLayer* getCoreLayer() override { return this; }
+    void applySearchParameter(CardStorySearchParameter parameter) override;
+
+    // --- screen ---
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void buildViews() override;
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch*, engine::Event*) override {}
+    void keyBackClicked(engine::Event* event) override;
+    engine::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                               const char* name) override;
+    bool onAssignCCBMemberVariable(engine::Ref* target, const char* name, engine::Node* node) override;
+    void pressedBack(Caption* caption) override;
+    void notifyCaptionStartComplete(Caption* caption) override;
+    void notifyCaptionEndComplete(Caption* caption) override;
+
+    void showList();
+    void hideList();
+    void setListVisible(bool visible);
+    void setStoryButtonLabel(const std::string& text);
+    void setEmptyStoryLabel(const std::string& text);
+    bool checkBtnEnable() const;
+    void reload(bool resetOffset);
+    void setScrollOffsetY();
+    void tabClicked(StoryMode mode);
+    void btnPrinceEvent(engine::Ref* sender, unsigned int event);
+    void btnMemoryEvent(engine::Ref* sender, unsigned int event);
+    void btnCorrelationEvent(engine::Ref* sender, unsigned int event);
+    void btnSideEvent(engine::Ref* sender, unsigned int event);
+    void onClickedStory(engine::Ref* sender, unsigned int event);
+    static void changeScene();
+    void showTabs();
+    void setPartsView();
+    void showEmptyStoryLabel();
+    virtual void setupTableContents();
+    void createTable();
+    void onCardStoryLoaded();
+
+    // --- table ---
+    ssize_t numberOfCellsInTableView(engine::TableView* table) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t idx) override;
+    void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+    void scrollViewDidZoom(engine::ScrollView*) override {}
+    engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t idx) override;
+
+    // --- rows ---
+    void createTableViewStory(bool useFiltered);
+    void createMemoryStoryList();
+    void createCorrelationStoryList();
+    void createSideStoryList();
+    bool isEmptyStoryModeCellQuestStory(StoryMode mode) const;
+    engine::TableViewCell* tableCellAtIndexForPrinceStory(engine::TableView* table,
+                                                          engine::TableViewCell* cell, ssize_t idx);
+    engine::TableViewCell* tableCellAtIndexForOtherStories(engine::TableView* table,
+                                                           engine::TableViewCell* cell, ssize_t idx);
+    const std::vector<CellQuestStory>* rowsOf(StoryMode mode) const;
+
+    // --- sorting, search and new marks ---
+    void loadPrinceStorySearchParam();
+    std::vector<TUserCardStoryStatusInfo> getFilteredPrinceStory(const CardStorySearchParameter& parameter);
+    void onClickedPrinceSortButton(engine::Ref* sender, unsigned int event);
+    void setPrinceSortButtonColorByFiltering();
+    void sortPrinceStory();
+    void sortMemopiStory();
+    void setSortType(StorySortType type);
+    StorySortType rotateSortType();
+    static std::string convertSortTypeToString(StorySortType type);
+    std::string getSortTypeAsString() const;
+    void onClickedMemorySortButton(engine::Ref* sender, unsigned int event);
+    engine::ValueVector getNewIdList(StoryMode mode) const;
+    void localSaveIds();
+    void localSaveCurrentTabNewIds(bool force);
+
+    // --- row touch, key items and reading ---
+    void readStory(const CellQuestStory& row) override;
+    void moveToScenario(long storyId, long questId, long userCardId, long cardId,
+                        std::vector<long> storyIdList, int cardStorySeqNo, long pastUserCardId,
+                        bool isReadBack);
+    void setKeyLabel();
+    // The story key item valid now with the smallest id, or null.
+    static const MItem* findKeyItem();
+    void onUseKeyItemReply();
+    void onQuestFinishReply();
+    void moveToSupporterChoice();
+
+    // --- popups and tutorials ---
+    void dispPopup();
+    bool showQuestCompPopup();
+    bool showStoryCompPopup();
+    bool showRewardPopup();
+    bool showEmtpyNewStoryPopup();
+    void showStoryPast(long userCardId) override;
+    void showQuestListRecoverStaminaPopup();
+    void showStaminaRecoveryItemPopup(long itemId, int count);
+    void setupTutorialParts(float delay);
+    void setCardStorySectionParts();
+    void setupBeginnerLesson();
+    virtual void dispAdditionalPopup() {}
+
+    // --- requests and back ---
+    void eventConnectionStart(std::string apiPath) override;
+    void eventConnectionEnd(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionError(std::string apiPath, engine::Ref* request) override;
+    void eventConnectionMaintenance(engine::ValueMap reply) override;
+    void eventConnectionRetryNotify(engine::Ref* request, bool flag) override;
+    void eventConnectionUpdateMaster(bool flag) override;
+    void eventConnectionUpdateResource() override;
+    void eventConnectionUpdateApplication() override;
+    void eventConnectionReview() override;
+    void showLoadingConnectLayerIfNeeded(float);
+    void hideLoadingConnectLayerIfNeeded();
+    void executeEventConnectionEnd(float);
+
+    // --- read by tests and by the parts ---
+    PelmoraTableView* getTableView() const { return _tableView; }
+    const CardStorySearchParameter& getSearchParameter() const { return _searchParameter; }
+    const std::vector<TUserCardStoryStatusInfo>& getFilteredStatusList() const { return _filteredStatusList; }
+    const std::map<StoryMode, bool>& getHasNewByMode() const { return _hasNewByMode; }
+    const std::map<StoryMode, bool>& getSavedByMode() const { return _savedByMode; }
+    const std::map<StoryMode, float>& getScrollPositionByMode() const { return _scrollPositionByMode; }
+    bool isConnecting() const { return _isConnecting; }
+    bool isLoadingShown() const { return _isLoadingShown; }
+    bool isReady() const { return _isReady; }
+    bool isLeaving() const { return _isLeaving; }
+    int getNextSceneType() const { return _nextSceneType; }
+    const std::string& getPrinceSortButtonImage() const { return _princeSortButtonImage; }
+
+    NewStoryListLayerParameter* _sceneParameter = nullptr; // not owned
+    std::int64_t _accountId = 0;
+    PelmoraTableView* _tableView = nullptr;               // child of "_nodeScroll"
+    ConfigStaminaItemRecovery* _staminaItemApi = nullptr; // owned, made on first use
+    ConfigPrinceStoryList* _storyListApi = nullptr;       // shared, not owned
+    int _nextSceneType = 0;
+    int _sceneType = 0;
+    CellQuestStory _selectedCell;
+    SpriteBuilderScrollBar* _scrollBar = nullptr; // child of "_nodeScroll"
+    bool _isEnterFinished = false;
+    bool _isLeaving = false;
+    bool _isConnecting = false;
+    bool _isReady = true;
+    bool _isLoadingShown = false;
+    std::string _lastApiPath;
+    double _loadingShownTime = 0;
+    std::vector<TUserCardStoryStatusInfo> _filteredStatusList;
+    std::map<StoryMode, bool> _hasNewByMode;
+    std::map<StoryMode, bool> _savedByMode;
+    std::map<StoryMode, float> _scrollPositionByMode;
+    std::vector<CellQuestStory> _princeRows;
+    std::vector<CellQuestStory> _memoryRows;
+    std::vector<CellQuestStory> _correlationRows;
+    std::vector<CellQuestStory> _sideRows;
+    bool _isReturnToPrince = false;
+    bool _isOpenStartTab = false;
+    CardStorySearchParameter _searchParameter;
+    std::string _princeSortButtonImage; // the search button's background as last chosen
+
+private:
+    SceneCallback menuCallback();
+    void leaveByCaption();
+    void setMarks(StoryMode mode, const char* newNode, const char* badge, bool hasNew, std::size_t count);
+    int findScrollTargetRow() const;
+    engine::CallFunc* closeAndContinue();
+};

@@ -1,0 +1,558 @@
+// What the story list does with a touched row, its popups and its requests: reading,
+// key items, story-only quests, stamina, the popup chain, the request frame and back.
+#include <algorithm>
+
+#include "Classes/pelmora/Config/ConfigPrinceStory.h"
+#include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Config/ConfigStaminaItemRecovery.h"
+#include "Classes/pelmora/Config/ConfigTutorialState.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
+#include "Classes/pelmora/Scene/quest/QuestResultSequenceManager.h"
+#include "Classes/pelmora/Scene/quest/QuestSupporterList.h"
+#include "Classes/pelmora/constants/RequestPathConstants.h"
+#include "Classes/pelmora/core/PelmoraFormat.h"
+#include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/TCoinDao.h"
+#include "Classes/pelmora/data/TUserItemDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/logic/CardStyleLogic.h"
+#include "Classes/pelmora/logic/DateBoundaryLogic.h"
+#include "Classes/pelmora/logic/DateUtil.h"
+#include "Classes/pelmora/logic/TimeSyncLogic.h"
+#include "Classes/pelmora/logic/UserItemLogic.h"
+#include "Classes/pelmora/parts/common/CommonRemindPopup.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/quest/QuestListItem.h"
+#include "Classes/pelmora/parts/quest/QuestRoadBonus.h"
+#include "Classes/pelmora/parts/quest/QuestStaminaRecoverConfirmPopup.h"
+#include "Classes/pelmora/parts/warehouse/PrinceWarehouseModule.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/scene/ApplicationManager.h"
+#include "Classes/zelklib/utils/TimeUtil.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/events/Touch.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/TableViewCell.h"
+
+namespace {
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+}
+constexpr const char* kShowLoadingKey = "story_list_show_loading";
+constexpr const char* kConnectionEndKey = "story_list_connection_end";
+constexpr const char* kTutorialStartPath = "tutorial/exec/start";
+constexpr const char* kTutorialFinishPath = "tutorial/exec/finish";
+constexpr const char* kGuideSeqPath = "mission/beginner-lesson/guideSeq";
+
+bool skipsPlayChecks(int dispType) {
+    switch (dispType) {
+    case CellQuestStory::DISP_CARD_STORY:
+    case CellQuestStory::DISP_CORRELATIVE_STORY:
+    case CellQuestStory::DISP_INVALID:
+    case CellQuestStory::DISP_PRINCE_DETAIL_STORY:
+    case CellQuestStory::DISP_MEMORY_STORY:
+        return true;
+    default:
+        return false;
+    }
+}
+
+engine::Node* topOf(engine::Node* node) {
+    while (node && node->getParent())
+        node = node->getParent();
+    return node;
+}
+} // namespace
+
+// ---- row touch
+
+void NewStoryListLayer::tableCellTouched(engine::TableView*, engine::TableViewCell* cell) {
+    if (_isConnecting) return;
+    auto* item = cell ? dynamic_cast<QuestListItem*>(cell->getChildByTag(kItemTag)) : nullptr;
+    if (!item) {
+        _isLeaving = false;
+        return;
+    }
+    playSE("11001");
+    _selectedCell = item->record;
+    const std::int64_t questId = item->questId;
+    const MQuest& quest = MQuestDao::selectById(questId);
+    ConfigQuest* config = ConfigQuest::getInstance();
+    config->questId = questId;
+    config->questGroupId = _selectedCell.questGroupId;
+    if (TQuestStatusDao::isById(_accountId, questId) &&
+        TQuestStatusDao::selectById(_accountId, questId).playStatus == 3) {
+        config->userCardId = 0;
+        config->setUserCardId(0);
+        if (quest.questAfterStoryId > 0) {
+            QuestResultSequenceManager::getInstance()->startAfterStoryOnlySequence(this);
+            return;
+        }
+        config->setDelegate(this);
+        config->sendApi(ConfigQuest::PLAY_FINISH);
+        return;
+    }
+    const TAccount& account = TAccountDao::selectById(_accountId);
+    const int dispType = item->currentDispType;
+    if (!skipsPlayChecks(dispType)) {
+        // waits for ExpandCardLimit: over the card limit its popup stops the start.
+        const int cost = item->displayedCost;
+        if (account.staminaLimit < cost) {
+            viewSingleButtonPopup(lang("00746"), lang("10001"), closeAction(), "");
+            return;
+        }
+        if (cost > account.stamina && cost != 0) {
+            if (UserItemLogic::isHaveStaminaRecoveryItem())
+                showStaminaRecoveryItemPopup(
+                    static_cast<long>(UserItemLogic::getStaminaRecoveryItems().front().itemId), 1);
+            else
+                showQuestListRecoverStaminaPopup();
+            return;
+        }
+    }
+    config->keyquestId = 0;
+    switch (dispType) {
+    case CellQuestStory::DISP_CORRELATIVE_STORY:
+    case CellQuestStory::DISP_CORRELATIVE_QUEST:
+        // waits for MCorrelationStoryGroup and MStoryExpendDao: the correlative story opens, or is
+        // unlocked with its key items or with coins ("story/item/usekeyitem").
+        return;
+    case CellQuestStory::DISP_MEMORY_STORY:
+        // waits for ScenarioMemoryPlayConfirmPopup and MemopiScenarioTopLayerParameter: the memory-piece
+        // story's confirmation leads to scene 235.
+        return;
+    default:
+        moveToSupporterChoice();
+    }
+}
+
+void NewStoryListLayer::moveToSupporterChoice() {
+    ConfigQuest* config = ConfigQuest::getInstance();
+    config->setReturnSceneId(_sceneType);
+    config->selectAreaId = 0;
+    QuestSupporterListParameter parameter;
+    parameter.previousSceneId = _sceneType;
+    ApplicationManager::getInstance()->changeScene(SCENE_SELECT_SUPPORTER, parameter);
+}
+
+void NewStoryListLayer::readStory(const CellQuestStory& row) {
+    moveToScenario(static_cast<long>(row.storyId), static_cast<long>(row.spareId),
+                   static_cast<long>(row.userCardId), static_cast<long>(row.cardId), {}, row.cardStorySeqNo,
+                   0, row.storyFlagC);
+}
+
+void NewStoryListLayer::moveToScenario(long storyId, long questId, long userCardId, long cardId,
+                                       std::vector<long> storyIdList, int cardStorySeqNo, long pastUserCardId,
+                                       bool isReadBack) {
+    ScenarioSecondLayerParameter parameter;
+    parameter.userCardId = userCardId;
+    parameter.questId = questId;
+    parameter.storyId = storyId;
+    parameter.returnSceneId = _sceneType;
+    parameter.isWithoutCard = userCardId < 1;
+    parameter.cardId = cardId;
+    parameter.cardStorySeqNo = cardStorySeqNo;
+    parameter.pastUserCardId = pastUserCardId;
+    parameter.isReadBack = isReadBack;
+    parameter.storyIdList = std::move(storyIdList);
+    ApplicationManager::getInstance()->changeScene(SCENE_SCENARIO_SECOND_TOP, parameter);
+}
+
+const MItem* NewStoryListLayer::findKeyItem() {
+    const std::int64_t now = TimeSyncLogic::getInstance()->getSyncedUnixTime();
+    const MItem* best = nullptr;
+    auto [begin, end] = MItemDao::selectAll();
+    for (auto it = begin; it != end; ++it) {
+        const MItem& item = it->second;
+        if (item.itemType != 4) continue;
+        if (!item.validStartDate.empty() && !item.validEndDate.empty() &&
+            !DateUtil::isStillValidNow(now, item.validStartDate, item.validEndDate))
+            continue;
+        if (!best || item.itemId < best->itemId) best = &item;
+    }
+    return best;
+}
+
+void NewStoryListLayer::setKeyLabel() {
+    const MItem* key = findKeyItem();
+    if (!key) {
+        setText("_keyLabel", lang("00769"));
+        return;
+    }
+    const int owned = TUserItemDao::isById(_accountId, key->itemId)
+                          ? TUserItemDao::selectById(_accountId, key->itemId).num
+                          : 0;
+    setText("_keyLabel", PelmoraFormat::format(lang("00768"), owned));
+}
+
+void NewStoryListLayer::onUseKeyItemReply() {
+    viewSingleButtonPopup(lang("00767"), lang("10001"), closeAction(), "");
+    const engine::Vec2 offset = _tableView ? _tableView->getContentOffset() : engine::Vec2::ZERO;
+    createCorrelationStoryList();
+    setPartsView();
+    localSaveCurrentTabNewIds(false);
+    if (_tableView) {
+        _tableView->reloadData();
+        _tableView->setContentOffset(offset);
+    }
+    setKeyLabel();
+    reloadSetDispData();
+}
+
+void NewStoryListLayer::onQuestFinishReply() {
+    const MQuest& quest = MQuestDao::selectById(ConfigQuest::getInstance()->questId);
+    const int back = _sceneType;
+    viewSingleButtonPopup(PelmoraFormat::format(lang("00766"), quest.questName), lang("10001"),
+                          engine::CallFunc::create([back] {
+                              playSE("11001");
+                              ApplicationManager::getInstance()->changeSceneExec(
+                                  SceneBuildInfo(back, nullptr));
+                          }),
+                          "");
+}
+
+// ---- popups
+
+void NewStoryListLayer::dispPopup() {
+    if (showQuestCompPopup()) return;
+    if (showStoryCompPopup()) return;
+    if (CardStyleLogic::showStyleReleasePopup(this, [this] { dispPopup(); })) return;
+    if (showRewardPopup()) return;
+    if (showEmtpyNewStoryPopup()) return;
+    if (!(_isEnterFinished && DateBoundaryLogic::checkChangeDate())) {
+        if (s_currentStoryMode == STORY_MODE_PRINCE && s_pastPopupUserCardId > 0 &&
+            std::any_of(_princeRows.begin(), _princeRows.end(),
+                        [](const CellQuestStory& row) { return row.userCardId == s_pastPopupUserCardId; }))
+            showStoryPast(static_cast<long>(s_pastPopupUserCardId));
+    }
+    dispAdditionalPopup();
+}
+
+bool NewStoryListLayer::showQuestCompPopup() {
+    engine::ValueVector& rewards = ConfigQuest::getInstance()->compRewardList;
+    if (rewards.empty()) return false;
+    const engine::ValueMap reward = rewards.front().getType() == engine::Value::Type::MAP
+                                        ? rewards.front().asValueMap()
+                                        : engine::ValueMap{};
+    // The list stays when the part cannot be shown, so the reward is offered next time.
+    if (!QuestRoadBonus::showReward(this, reward, "pelmora-popup-QuestRoadBonus",
+                                    [this](QuestRoadBonus*) { dispPopup(); }))
+        return false;
+    rewards.clear();
+    return true;
+}
+
+bool NewStoryListLayer::showStoryCompPopup() {
+    // waits for ConfigScenario's pending story rewards and PrinceStoryRewardPopup.
+    return false;
+}
+
+bool NewStoryListLayer::showRewardPopup() {
+    // waits for MissionClearNotification: its notifications of kinds 0 and 1.
+    return false;
+}
+
+bool NewStoryListLayer::showEmtpyNewStoryPopup() {
+    if (!isEmptyStoryModeCellQuestStory(s_currentStoryMode)) return false;
+    if (_isReturnToPrince) {
+        _isReturnToPrince = false;
+        if (s_currentStoryMode == STORY_MODE_MEMOPI) {
+            setNodeVisible("_nodeMsgCorrelation", false);
+            setNodeVisible("_nodeMsgSideStory", false);
+            setNodeVisible("_nodeMsgMemory", true);
+            return true;
+        }
+        const char* message = s_currentStoryMode == STORY_MODE_CORRELATIVE ? "00776"
+                              : s_currentStoryMode == STORY_MODE_SIDE      ? "00775"
+                                                                           : "00777";
+        viewSingleButtonPopup(lang("00778"), lang(message), lang("10001"), closeAndContinue(),
+                              kEmptyStoryPopupName, PartsBaseObj::_color3BMain);
+        return true;
+    }
+    setEmptyStoryLabel(lang("00778"));
+    setNodeVisible("_nodeMsgCorrelation", false);
+    setNodeVisible("_nodeMsgSideStory", false);
+    setNodeVisible("_nodeMsgMemory", false);
+    if (s_currentStoryMode == STORY_MODE_CORRELATIVE) setNodeVisible("_nodeMsgCorrelation", true);
+    if (s_currentStoryMode == STORY_MODE_SIDE) setNodeVisible("_nodeMsgSideStory", true);
+    if (s_currentStoryMode == STORY_MODE_MEMOPI) setNodeVisible("_nodeMsgMemory", true);
+    return false;
+}
+
+void NewStoryListLayer::showStoryPast(long userCardId) {
+    // waits for PrinceFinishedStoryPopup: the prince's finished stories; a chosen one stores the user
+    // card id in s_pastPopupUserCardId and opens the reader through moveToScenario.
+    (void)userCardId;
+}
+
+void NewStoryListLayer::showQuestListRecoverStaminaPopup() {
+    QuestStaminaRecoverConfirmPopup* popup = QuestStaminaRecoverConfirmPopup::createPopup();
+    if (!popup) return;
+    popup->setName(QuestStaminaRecoverConfirmPopup::kPopupName);
+    popup->setDispData();
+    popup->setCallbackOnCancel([](QuestStaminaRecoverConfirmPopup* p) {
+        playSE("11002");
+        p->close();
+    });
+    popup->setCallbackOnOk([this](QuestStaminaRecoverConfirmPopup* p) {
+        playSE("11001");
+        const TCoin& coin = TCoinDao::selectById(_accountId);
+        if (coin.coin + coin.fCoin < 1) {
+            viewDoubleButtonPopup(lang("00757"), lang("00748"), lang("00748"),
+                                  engine::CallFunc::create([this] { hidePopup(false); }), lang("00749"),
+                                  engine::CallFunc::create([] {
+                                      ApplicationManager::getInstance()->changeSceneExec(
+                                          SceneBuildInfo(SCENE_SHOP_COIN, nullptr));
+                                  }),
+                                  "", PartsBaseObj::_color3BMain);
+        } else if (CommonRemindPopup* remind = CommonRemindPopup::createPopup()) {
+            remind->setName("pelmora-popup-CommonRemindPopup");
+            remind->setDisplayText(lang("00760"));
+            remind->setCallbackOnSelect([](CommonRemindPopup* r) {
+                playSE("11001");
+                r->close();
+                // waits for ConfigShopRecoverStamina: "sales/shop/recover/stamina" with this screen as
+                // delegate.
+            });
+            remind->setCallbackOnClose([](CommonRemindPopup* r) {
+                playSE("11002");
+                r->close();
+            });
+            remind->show(this);
+        }
+        p->close();
+    });
+    popup->open();
+    addChild(popup, kTopZOrder);
+}
+
+void NewStoryListLayer::showStaminaRecoveryItemPopup(long itemId, int count) {
+    QuestStaminaRecoverConfirmPopup* popup = QuestStaminaRecoverConfirmPopup::createPopup();
+    if (!popup) return;
+    popup->setName(QuestStaminaRecoverConfirmPopup::kPopupName);
+    popup->setDispItemData(itemId, count);
+    popup->setCallbackOnCancel([](QuestStaminaRecoverConfirmPopup* p) {
+        playSE("11002");
+        p->close();
+    });
+    popup->setCallbackOnOk([this](QuestStaminaRecoverConfirmPopup* p) {
+        playSE("11001");
+        const std::vector<TUserItem> items = UserItemLogic::getStaminaRecoveryItems();
+        if (!items.empty()) {
+            if (!_staminaItemApi) {
+                _staminaItemApi = new ConfigStaminaItemRecovery();
+                _staminaItemApi->init();
+            }
+            _staminaItemApi->setUseItem(items.front().itemId, 1);
+            _staminaItemApi->setDelegate(this);
+            _staminaItemApi->sendTo(reqpath::ConfigStaminaItemRecovery::recover, false, false);
+        }
+        p->close();
+    });
+    popup->open();
+    addChild(popup, kTopZOrder);
+}
+
+// ---- tutorials
+
+void NewStoryListLayer::setupTutorialParts(float) {
+    if (ConfigTutorialState::getInstance()->isSectionTutorialFinished(_sceneType, 0)) {
+        dispPopup();
+        return;
+    }
+    // waits for ConfigSectionTutorial and TutorialMessageParts: the section tutorial runs first
+    // (start request, overlay under tag 101, finish request); until then the chain runs at once.
+    dispPopup();
+}
+
+void NewStoryListLayer::setCardStorySectionParts() {
+    // waits for TutorialMessageParts: the section overlay; without it the section counts as done.
+    _isReady = true;
+}
+
+void NewStoryListLayer::setupBeginnerLesson() {
+    // waits for BeginnerLessonInfoRepository, MStoryTextLoader and TutorialMessageParts: the lesson's
+    // guiding lines under tag 301 and the "mission/beginner-lesson/guideSeq" request.
+}
+
+// ---- requests
+
+void NewStoryListLayer::eventConnectionStart(std::string) {
+    _isConnecting = true;
+    scheduleOnce([this](float dt) { showLoadingConnectLayerIfNeeded(dt); }, 0.2f, kShowLoadingKey);
+}
+
+void NewStoryListLayer::showLoadingConnectLayerIfNeeded(float) {
+    if (!_isConnecting) return;
+    _loadingShownTime = TimeUtil::getMSecTime();
+    _isLoadingShown = true;
+    showLoadingConnect();
+}
+
+void NewStoryListLayer::hideLoadingConnectLayerIfNeeded() {
+    if (!_isLoadingShown) return;
+    hideLoadingLayer(0, 0);
+    _isLoadingShown = false;
+}
+
+void NewStoryListLayer::eventConnectionEnd(std::string apiPath, engine::Ref*) {
+    _isConnecting = false;
+    _lastApiPath = apiPath;
+    if (!_isLoadingShown) {
+        executeEventConnectionEnd(0);
+        return;
+    }
+    const double shown = (TimeUtil::getMSecTime() - _loadingShownTime) / 1000.0;
+    if (shown < 0 || shown > 1) {
+        executeEventConnectionEnd(0);
+        return;
+    }
+    scheduleOnce([this](float dt) { executeEventConnectionEnd(dt); }, static_cast<float>(1 - shown),
+                 kConnectionEndKey);
+}
+
+void NewStoryListLayer::executeEventConnectionEnd(float) {
+    hideLoadingConnectLayerIfNeeded();
+    const std::string& path = _lastApiPath;
+    if (path == "rankingevent/disp/eventQuestList" || path == kGuideSeqPath) return;
+    if (path == kTutorialStartPath) {
+        setCardStorySectionParts();
+        return;
+    }
+    if (path == kTutorialFinishPath) {
+        // waits for TutorialMessageParts: only that overlay is removed from tag 101.
+        if (engine::Node* overlay = getChildByTag(kSectionTutorialTag)) overlay->removeFromParent();
+        dispPopup();
+        return;
+    }
+    if (path == ConfigQuest::pathOf(ConfigQuest::PLAY_FINISH)) {
+        onQuestFinishReply();
+        return;
+    }
+    if (path == ConfigPrinceStoryList::kApiPath) {
+        onCardStoryLoaded();
+        return;
+    }
+    if (path == reqpath::ConfigPrinceStory::usekeyitem) {
+        onUseKeyItemReply();
+        return;
+    }
+    reloadSetDispData();
+    moveToSupporterChoice();
+}
+
+void NewStoryListLayer::eventConnectionError(std::string apiPath, engine::Ref* request) {
+    _isConnecting = false;
+    hideLoadingConnectLayerIfNeeded();
+    if (apiPath == kTutorialFinishPath)
+        if (engine::Node* overlay = getChildByTag(kSectionTutorialTag)) overlay->removeFromParent();
+    PelmoraCoreLayer::eventConnectionError(apiPath, request);
+}
+
+void NewStoryListLayer::eventConnectionMaintenance(engine::ValueMap reply) {
+    _isConnecting = false;
+    hideLoadingLayer(0.2f, 0.2f);
+    PelmoraCoreLayer::eventConnectionMaintenance(std::move(reply));
+}
+
+void NewStoryListLayer::eventConnectionRetryNotify(engine::Ref* request, bool flag) {
+    _isConnecting = false;
+    hideLoadingLayer(0.2f, 0.2f);
+    PelmoraCoreLayer::eventConnectionRetryNotify(request, flag);
+}
+
+void NewStoryListLayer::eventConnectionUpdateMaster(bool flag) {
+    _isConnecting = false;
+    hideLoadingLayer(0.2f, 0.2f);
+    PelmoraCoreLayer::eventConnectionUpdateMaster(flag);
+}
+
+void NewStoryListLayer::eventConnectionUpdateResource() {
+    _isConnecting = false;
+    hideLoadingLayer(0.2f, 0.2f);
+    PelmoraCoreLayer::eventConnectionUpdateResource();
+}
+
+void NewStoryListLayer::eventConnectionUpdateApplication() {
+    _isConnecting = false;
+    hideLoadingLayer(0.2f, 0.2f);
+    PelmoraCoreLayer::eventConnectionUpdateApplication();
+}
+
+void NewStoryListLayer::eventConnectionReview() {
+    _isConnecting = false;
+    hideLoadingLayer(0.2f, 0.2f);
+    PelmoraCoreLayer::eventConnectionReview();
+}
+
+// ---- back and touch
+
+void NewStoryListLayer::keyBackClicked(engine::Event* event) {
+    // waits for PrinceNameSearchPopup: "pelmora-popup-PrinceNameSearchPopup" is hidden first.
+    if (PelmoraPopupBase* popup = getCurrentPopup()) {
+        const std::string name = popup->getName();
+        hidePopup(true);
+        if (name == kEmptyStoryPopupName) dispPopup();
+        return;
+    }
+    // waits for ExpandCardLimit and MissionClearNotification: asked around the warehouse module.
+    if (auto* warehouse = PrinceWarehouseModule::findOn(this); warehouse && warehouse->keyBackClicked(event))
+        return;
+    // waits for PrinceFinishedStoryPopup: "pelmora-popup-PrinceFinishedStoryPopup" is hidden unless turning a
+    // page.
+    if (auto* bonus =
+            dynamic_cast<QuestRoadBonus*>(topOf(this)->getChildByName("pelmora-popup-QuestRoadBonus"))) {
+        bonus->pressedBonus(nullptr, PartsBase::kTouchUpInside);
+        return;
+    }
+    for (const char* name :
+         {"pelmora-popup-QuestListRecoverStaminaPopup", QuestStaminaRecoverConfirmPopup::kPopupName}) {
+        if (auto* popup = dynamic_cast<PelmoraPopupBase*>(getChildByName(name))) {
+            playSE("11002");
+            popup->close();
+            return;
+        }
+    }
+    if (auto* remind = dynamic_cast<CommonRemindPopup*>(
+            topOf(this)->getChildByName("pelmora-popup-CommonRemindPopup"))) {
+        playSE("11002");
+        remind->close();
+        return;
+    }
+    // waits for the style release and memory-piece confirmation popups, and for
+    // PrinceNewStorySearchTypePopup ("btn_dummy" once its opening has ended).
+    pressedBack(nullptr);
+}
+
+void NewStoryListLayer::pressedBack(Caption*) {
+    playSE("11002");
+    _nextSceneType = getBeforeSceneId();
+    leaveByCaption();
+    if (_tableView) hideList();
+}
+
+void NewStoryListLayer::notifyCaptionEndComplete(Caption*) {
+    ApplicationManager* app = ApplicationManager::getInstance();
+    if (_nextSceneType != getBeforeSceneId())
+        app->changeSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
+    else if (_nextSceneType == SCENE_PRINCE_DETAIL)
+        app->changePreviousScene();
+    else
+        app->backToParentSceneExec(SceneBuildInfo(_nextSceneType, nullptr));
+}
+
+bool NewStoryListLayer::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    engine::Node* scene = topOf(this);
+    if (touch && scene) showParticle(kTouchParticle, scene->convertToNodeSpace(touch->getLocation()), scene);
+    return true;
+}

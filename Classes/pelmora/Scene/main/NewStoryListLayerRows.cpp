@@ -1,0 +1,399 @@
+// The rows of the four tabs, their cells, the prince search and order, the memory-piece
+// order and the per-tab new marks.
+#include <algorithm>
+#include <set>
+
+#include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
+#include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardEvolutionCustomDao.h"
+#include "Classes/pelmora/data/card/MCardStoryDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
+#include "Classes/pelmora/logic/CardLogic.h"
+#include "Classes/pelmora/logic/NewStoryLogic.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+#include "Classes/pelmora/parts/quest/QuestListItem.h"
+#include "Classes/pelmora/sound/PelmoraSoundManager.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/base/Log.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/TableViewCell.h"
+
+namespace {
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+void playSE(const char* cue) {
+    PelmoraSoundManager::getInstance()->playSE(cue, false, 1.0f);
+}
+
+bool hasEvolutionRow(std::int64_t cardId) {
+    for (const MCardEvolution& row : MCardEvolutionCustomDao::selectByCardId(cardId)) {
+        (void)row;
+        return true;
+    }
+    return false;
+}
+
+bool passes(const CardStorySelectCondition& condition, const TUserCardStoryStatusInfo& entry) {
+    return !condition.predicate || condition.predicate(entry);
+}
+
+// Each prince lists its ordinary stories once: under its highest-level copy, ties to the
+// smallest user card id.
+bool isOutrankedCopy(const TUserCardStoryStatusInfo& entry,
+                     const std::vector<TUserCardStoryStatusInfo>& all) {
+    return std::any_of(all.begin(), all.end(), [&](const TUserCardStoryStatusInfo& other) {
+        if (other.cardId != entry.cardId || other.userCardId == entry.userCardId) return false;
+        return other.cardLevel > entry.cardLevel ||
+               (other.cardLevel == entry.cardLevel && other.userCardId < entry.userCardId);
+    });
+}
+
+CellQuestStory princeStoryRow(const TUserCardStoryStatusInfo& entry, const MCardStory& cardStory) {
+    // waits for MStoryDao: the story's texts and first text unit (mStoryToCell).
+    CellQuestStory row;
+    row.dispType = CellQuestStory::DISP_CARD_STORY;
+    row.storyId = cardStory.cardStoryTypeParam;
+    row.userCardId = entry.userCardId;
+    row.cardId = entry.cardId;
+    row.cardStorySeqNo = cardStory.cardStorySeqNo;
+    row.statusUpdateTime = entry.updDate;
+    row.levelValue = entry.cardLevel;
+    // waits for TStoryStatusDao: the read flag (play status 2).
+    row.isRead = false;
+    row.sortText = MCardDao::isById(entry.cardId) ? MCardDao::selectById(entry.cardId).releaseDate : "";
+    row.storyFlagE = cardStory.cardStorySeqNo == 1 && hasEvolutionRow(entry.cardId);
+    row.storyFlagC = entry.isReadBackFlg;
+    row.storyFlagD = entry.hasAdditionalReward;
+    return row;
+}
+
+// Byte-wise, a prefix before the longer text.
+int compareText(const std::string& a, const std::string& b) {
+    return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
+}
+
+template <class T> int compareValue(const T& a, const T& b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+} // namespace
+
+// ---- rows
+
+void NewStoryListLayer::setMarks(StoryMode mode, const char* newNode, const char* badge, bool hasNew,
+                                 std::size_t count) {
+    if (count == 0) {
+        setNodeVisible(newNode, false);
+        return;
+    }
+    _hasNewByMode[mode] = hasNew;
+    setNodeVisible(newNode, true);
+    if (auto* b = getObjectAs<LabeledAttensionBadge>(badge)) {
+        if (hasNew)
+            b->setLabelText("N");
+        else
+            b->setLabelNumText(static_cast<int>(count), 99);
+    }
+}
+
+void NewStoryListLayer::createTableViewStory(bool useFiltered) {
+    _princeRows.clear();
+    if (!useFiltered) _filteredStatusList = getFilteredPrinceStory(_searchParameter);
+    if (_filteredStatusList.empty()) {
+        // This visit falls back to the full list; the saved search stays as it is.
+        _searchParameter = CardStorySearchParameter::createDefault();
+        _filteredStatusList = getFilteredPrinceStory(_searchParameter);
+    }
+    std::set<std::int64_t> lastStoryCards;
+    for (const TUserCardStoryStatusInfo& entry : _filteredStatusList) {
+        if (!MCardStoryDao::isById(entry.cardId, entry.cardStorySeqNo)) continue;
+        const MCardStory& cardStory = MCardStoryDao::selectById(entry.cardId, entry.cardStorySeqNo);
+        if (cardStory.cardStorySubType == 3 && !lastStoryCards.insert(entry.userCardId).second) continue;
+        if (cardStory.cardStoryType == 1) {
+            if (!MQuestGroupDao::isById(cardStory.cardStoryTypeParam)) continue;
+            CellQuestStory row = CellQuestStory::mStoryQuestToCell(
+                entry, MQuestGroupDao::selectById(cardStory.cardStoryTypeParam), cardStory);
+            row.levelValue = entry.cardLevel;
+            _princeRows.push_back(std::move(row));
+            continue;
+        }
+        if (cardStory.cardStoryType != 0) continue;
+        switch (cardStory.cardStorySubType) {
+        case 0:
+            // waits for TStoryStatusDao: a read story is skipped unless it is flagged read-back.
+            if (!entry.isMeetStoryWithChoices && isOutrankedCopy(entry, _filteredStatusList)) continue;
+            break;
+        case 1:
+        case 3:
+        case 4:
+        case 5:
+            break;
+        default:
+            continue;
+        }
+        _princeRows.push_back(princeStoryRow(entry, cardStory));
+    }
+    setMarks(STORY_MODE_PRINCE, "_nodeNewPrince", "_princeBadge", NewStoryLogic::hasNewPrinceStory(),
+             _princeRows.size());
+}
+
+void NewStoryListLayer::createMemoryStoryList() {
+    _memoryRows.clear();
+    ConfigPrinceStoryList* api = _storyListApi ? _storyListApi : ConfigPrinceStoryList::getInstance();
+    for (const MemoryPieceStory& entry : api->getMemoryPieceStoryList()) {
+        if (!MMemoryPieceDao::isById(entry.memoryPieceId) ||
+            !TUserMemoryPieceDao::isById(entry.userMemoryPieceId))
+            continue;
+        // waits for MStoryDao and TStoryStatusDao: the story must exist, and a read story with a
+        // status row is skipped; its texts come from the story.
+        CellQuestStory row;
+        row.dispType = CellQuestStory::DISP_MEMORY_STORY;
+        row.storyId = entry.storyId;
+        row.memoryPieceId = entry.memoryPieceId;
+        row.storyValue2 = entry.userMemoryPieceId;
+        row.statusUpdateTime = entry.updDate;
+        row.sortText = MMemoryPieceDao::selectById(entry.memoryPieceId).releaseDate;
+        _memoryRows.push_back(std::move(row));
+    }
+    setMarks(STORY_MODE_MEMOPI, "_nodeNewMemory", "_memoryBadge", NewStoryLogic::hasNewMemopiStory(),
+             _memoryRows.size());
+}
+
+void NewStoryListLayer::createCorrelationStoryList() {
+    _correlationRows.clear();
+    // waits for MCorrelationStoryGroup and ConfigPrinceStory::createNewCorrelativeStoryData: one row per
+    // new correlative story (kinds 6 and 7).
+    if (_correlationRows.empty()) {
+        setNodeVisible("_nodeNewCorrelation", false);
+        return;
+    }
+    _hasNewByMode[STORY_MODE_CORRELATIVE] = NewStoryLogic::hasNewCorrelativeStory();
+}
+
+void NewStoryListLayer::createSideStoryList() {
+    _sideRows.clear();
+    // waits for FacilityBonusLogic::getReadableSideStoryList: the first uncleared readable side story.
+    setMarks(STORY_MODE_SIDE, "_nodeNewSide", "_sideBadge", NewStoryLogic::hasNewSideStory(),
+             _sideRows.size());
+}
+
+bool NewStoryListLayer::isEmptyStoryModeCellQuestStory(StoryMode mode) const {
+    const std::vector<CellQuestStory>* rows = rowsOf(mode);
+    return !rows || rows->empty();
+}
+
+engine::TableViewCell* NewStoryListLayer::tableCellAtIndexForPrinceStory(engine::TableView* table,
+                                                                         engine::TableViewCell* cell,
+                                                                         ssize_t idx) {
+    if (!cell) cell = engine::TableViewCell::create();
+    // waits for PrinceNewStoryListItem: the prince story item filled with the row, reused by NODE_NAME.
+    cell->setTag(kCellTag);
+    cell->setName("story_row_" + std::to_string(idx));
+    cell->setContentSize(tableCellSizeForIndex(table, idx));
+    return cell;
+}
+
+engine::TableViewCell* NewStoryListLayer::tableCellAtIndexForOtherStories(engine::TableView* table,
+                                                                          engine::TableViewCell* cell,
+                                                                          ssize_t idx) {
+    auto* item = cell ? dynamic_cast<QuestListItem*>(cell->getChildByTag(kItemTag)) : nullptr;
+    if (!item) {
+        if (cell)
+            cell->removeAllChildren();
+        else
+            cell = engine::TableViewCell::create();
+        item = QuestListItem::createNode();
+        if (!item) return cell;
+        item->setAnchorPoint(engine::Vec2(0.5f, 0));
+        item->setTag(kItemTag);
+        cell->addChild(item);
+        cell->setTag(kCellTag);
+    }
+    cell->setName("story_row_" + std::to_string(idx));
+    item->setPositionX(table->getViewSize().width / 2);
+    const std::vector<CellQuestStory>* rows = rowsOf(s_currentStoryMode);
+    if (rows && idx >= 0 && idx < static_cast<ssize_t>(rows->size())) {
+        item->setQuestGroup((*rows)[static_cast<std::size_t>(idx)]);
+        item->onQuestInfoLoaded(table);
+    }
+    return cell;
+}
+
+// ---- the prince search
+
+void NewStoryListLayer::loadPrinceStorySearchParam() {
+    ConfigPrinceStoryList* api = _storyListApi ? _storyListApi : ConfigPrinceStoryList::getInstance();
+    _searchParameter.loadCardStorySetting(PelmoraOptionManager::getInstance(), api->getPrinceStoryInfoList());
+}
+
+std::vector<TUserCardStoryStatusInfo>
+NewStoryListLayer::getFilteredPrinceStory(const CardStorySearchParameter& parameter) {
+    std::vector<TUserCardStoryStatusInfo> kept;
+    ConfigPrinceStoryList* api = _storyListApi ? _storyListApi : ConfigPrinceStoryList::getInstance();
+    for (const TUserCardStoryStatusInfo& entry : api->getPrinceStoryInfoList()) {
+        if (!passes(parameter.princeCondition, entry) || !passes(parameter.actorCondition, entry) ||
+            !passes(parameter.eventCondition, entry))
+            continue;
+        if (parameter.conditionType == 1 && !CardLogic::isCardLevelPossibleForEvo(entry.userCardId)) continue;
+        if (parameter.conditionType == 2) {
+            if (MCardStoryDao::isById(entry.cardId, entry.cardStorySeqNo) &&
+                MCardStoryDao::selectById(entry.cardId, entry.cardStorySeqNo).cardStorySubType == 3)
+                continue;
+            if (!CardLogic::isCardLevelPossibleForLastStory(entry.userCardId)) continue;
+        }
+        kept.push_back(entry);
+    }
+    return kept;
+}
+
+void NewStoryListLayer::applySearchParameter(CardStorySearchParameter parameter) {
+    if (parameter.isSameSetting(_searchParameter)) return;
+    _filteredStatusList = getFilteredPrinceStory(parameter);
+    if (_filteredStatusList.empty()) {
+        viewSingleButtonPopup(lang("02805"), lang("02806"), lang("10001"), closeAndContinue(),
+                              kEmptySearchPopupName, PartsBaseObj::_color3BMain);
+        return;
+    }
+    _searchParameter = parameter;
+    _searchParameter.saveCardStorySetting(PelmoraOptionManager::getInstance());
+    createTableViewStory(true);
+    setPartsView();
+    setupTableContents();
+}
+
+engine::CallFunc* NewStoryListLayer::closeAndContinue() {
+    return engine::CallFunc::create([this] {
+        playSE("11001");
+        hidePopup(false);
+        dispPopup();
+    });
+}
+
+void NewStoryListLayer::onClickedPrinceSortButton(engine::Ref*, unsigned int) {
+    if (_isConnecting) return;
+    playSE("11001");
+    // waits for PrinceNewStorySearchTypePopup: the search popup over the current parameter, at
+    // z-order 2147483646, answering through applySearchParameter.
+}
+
+void NewStoryListLayer::setPrinceSortButtonColorByFiltering() {
+    auto* button = getObjectAs<engine::ControlButton>("_princeSortButton");
+    if (!button) return;
+    const char* image = _searchParameter.isDefault() ? kSearchDefaultImage : kSearchActiveImage;
+    _princeSortButtonImage = image;
+    for (auto state : {engine::Control::State::NORMAL, engine::Control::State::HIGH_LIGHTED,
+                       engine::Control::State::SELECTED}) {
+        engine::Scale9Sprite* sprite = engine::Scale9Sprite::create(image);
+        if (!sprite) {
+            engine::log(engine::LogLevel::Warn, "story list: the search button image %s cannot be read",
+                        image);
+            return;
+        }
+        button->setBackgroundSpriteForState(sprite, state);
+    }
+}
+
+void NewStoryListLayer::sortPrinceStory() {
+    const int type = _searchParameter.sortType;
+    if (type < 0 || type > 2) return;
+    const bool ascending = _searchParameter.descendOrder == 1;
+    // waits for BeginnerLessonInfoRepository: while lesson 3 guides its first steps, the lesson's
+    // card comes first.
+    std::stable_sort(_princeRows.begin(), _princeRows.end(),
+                     [type, ascending](const CellQuestStory& a, const CellQuestStory& b) {
+                         int c = 0;
+                         if (type == 0) c = compareValue(a.statusUpdateTime, b.statusUpdateTime);
+                         if (type == 1) c = compareText(a.sortText, b.sortText);
+                         if (type == 2) c = compareValue(a.levelValue, b.levelValue);
+                         if (c == 0) c = compareValue(a.userCardId, b.userCardId);
+                         return ascending ? c < 0 : c > 0;
+                     });
+}
+
+// ---- the memory-piece order
+
+void NewStoryListLayer::sortMemopiStory() {
+    const StorySortType type = s_memorySortType;
+    std::stable_sort(
+        _memoryRows.begin(), _memoryRows.end(), [type](const CellQuestStory& a, const CellQuestStory& b) {
+            int c = type == STORY_SORT_RELEASE_DATE ? compareText(a.sortText, b.sortText)
+                                                    : compareValue(a.statusUpdateTime, b.statusUpdateTime);
+            if (c == 0) c = compareValue(a.storyValue2, b.storyValue2);
+            return c > 0;
+        });
+}
+
+void NewStoryListLayer::setSortType(StorySortType type) {
+    s_memorySortType = type;
+    sortMemopiStory();
+    reload(true);
+}
+
+StorySortType NewStoryListLayer::rotateSortType() {
+    setSortType(static_cast<StorySortType>((s_memorySortType + 1) % 2));
+    return s_memorySortType;
+}
+
+std::string NewStoryListLayer::convertSortTypeToString(StorySortType type) {
+    return lang(type == STORY_SORT_RELEASE_DATE ? "00764" : "00761");
+}
+
+std::string NewStoryListLayer::getSortTypeAsString() const {
+    return convertSortTypeToString(s_memorySortType);
+}
+
+void NewStoryListLayer::onClickedMemorySortButton(engine::Ref*, unsigned int) {
+    if (_isConnecting) return;
+    playSE("11001");
+    rotateSortType();
+    setText("_memorySortLabel", getSortTypeAsString());
+}
+
+// ---- new marks
+
+engine::ValueVector NewStoryListLayer::getNewIdList(StoryMode mode) const {
+    engine::ValueVector ids;
+    const std::vector<CellQuestStory>* rows = rowsOf(mode);
+    if (!rows) return ids;
+    for (const CellQuestStory& row : *rows)
+        ids.emplace_back(static_cast<long long>(mode == STORY_MODE_SIDE ? row.questGroupId : row.storyId));
+    return ids;
+}
+
+void NewStoryListLayer::localSaveIds() {
+    const char* key = nullptr;
+    switch (s_currentStoryMode) {
+    case STORY_MODE_PRINCE:
+        key = NewStoryLogic::kPrinceStoryKey;
+        break;
+    case STORY_MODE_MEMOPI:
+        key = NewStoryLogic::kMemopiStoryKey;
+        break;
+    case STORY_MODE_CORRELATIVE:
+        key = NewStoryLogic::kCorrelativeStoryKey;
+        break;
+    case STORY_MODE_SIDE:
+        key = NewStoryLogic::kSideStoryKey;
+        break;
+    }
+    if (key) NewStoryLogic::saveIdsToLocalData(key, getNewIdList(s_currentStoryMode));
+}
+
+void NewStoryListLayer::localSaveCurrentTabNewIds(bool force) {
+    if (force) {
+        localSaveIds();
+        return;
+    }
+    if (!_hasNewByMode[s_currentStoryMode]) return;
+    bool& saved = _savedByMode[s_currentStoryMode];
+    if (saved) return;
+    saved = true;
+    localSaveIds();
+}

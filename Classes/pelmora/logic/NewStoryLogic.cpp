@@ -1,0 +1,90 @@
+#include "Classes/pelmora/logic/NewStoryLogic.h"
+
+#include <picojson.h>
+
+#include <algorithm>
+#include <set>
+
+#include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
+#include "Classes/pelmora/data/card/MCardStoryDao.h"
+#include "engine/base/Log.h"
+#include "engine/platform/UserDefault.h"
+
+bool NewStoryLogic::hasNewPrinceStory() {
+    return hasNewIds(kPrinceStoryKey, currentPrinceStoryIds());
+}
+
+bool NewStoryLogic::hasNewMemopiStory() {
+    return hasNewIds(kMemopiStoryKey, currentMemopiStoryIds());
+}
+
+bool NewStoryLogic::hasNewCorrelativeStory() {
+    // waits for ConfigPrinceStory::createNewCorrelativeStoryData: the new correlative story ids.
+    return hasNewIds(kCorrelativeStoryKey, {});
+}
+
+bool NewStoryLogic::hasNewSideStory() {
+    // waits for FacilityBonusLogic::getReadableSideStoryList: the readable side-story groups.
+    return hasNewIds(kSideStoryKey, {});
+}
+
+bool NewStoryLogic::hasNewStory() {
+    return hasNewPrinceStory() || hasNewMemopiStory() || hasNewCorrelativeStory() || hasNewSideStory();
+}
+
+void NewStoryLogic::saveIdsToLocalData(const std::string& key, const engine::ValueVector& ids) {
+    picojson::array list;
+    for (const engine::Value& id : ids)
+        list.emplace_back(static_cast<double>(id.asInt64()));
+    picojson::object root;
+    root["v1"] = picojson::value(list);
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setStringForKey(key.c_str(), picojson::value(root).serialize());
+    store->flush();
+}
+
+std::vector<std::int64_t> NewStoryLogic::loadIdsFromLocalData(const std::string& key, bool* saved) {
+    std::vector<std::int64_t> ids;
+    if (saved) *saved = false;
+    const std::string text = engine::UserDefault::getInstance()->getStringForKey(key.c_str(), "");
+    if (text.empty()) return ids;
+    picojson::value root;
+    const std::string error = picojson::parse(root, text);
+    if (!error.empty() || !root.is<picojson::object>() || !root.get<picojson::object>().count("v1") ||
+        !root.get("v1").is<picojson::array>()) {
+        // A damaged entry counts as never saved: the tab shows new and is saved again.
+        engine::log(engine::LogLevel::Warn, "new stories: the ids under %s cannot be read", key.c_str());
+        return ids;
+    }
+    for (const picojson::value& v : root.get("v1").get<picojson::array>())
+        if (v.is<double>()) ids.push_back(static_cast<std::int64_t>(v.get<double>()));
+    if (saved) *saved = true;
+    return ids;
+}
+
+bool NewStoryLogic::hasNewIds(const std::string& key, const std::vector<std::int64_t>& currentIds) {
+    bool saved = false;
+    const std::vector<std::int64_t> stored = loadIdsFromLocalData(key, &saved);
+    if (!saved || stored.size() < currentIds.size()) return true;
+    const std::set<std::int64_t> known(stored.begin(), stored.end());
+    return std::any_of(currentIds.begin(), currentIds.end(),
+                       [&](std::int64_t id) { return known.count(id) == 0; });
+}
+
+std::vector<std::int64_t> NewStoryLogic::currentPrinceStoryIds() {
+    std::vector<std::int64_t> ids;
+    for (const TUserCardStoryStatusInfo& entry :
+         ConfigPrinceStoryList::getInstance()->getPrinceStoryInfoList()) {
+        if (!MCardStoryDao::isById(entry.cardId, entry.cardStorySeqNo)) continue;
+        const MCardStory& story = MCardStoryDao::selectById(entry.cardId, entry.cardStorySeqNo);
+        if (story.cardStoryType == 0) ids.push_back(story.cardStoryTypeParam);
+    }
+    return ids;
+}
+
+std::vector<std::int64_t> NewStoryLogic::currentMemopiStoryIds() {
+    std::vector<std::int64_t> ids;
+    for (const MemoryPieceStory& entry : ConfigPrinceStoryList::getInstance()->getMemoryPieceStoryList())
+        ids.push_back(entry.storyId);
+    return ids;
+}

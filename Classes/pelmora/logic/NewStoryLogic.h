@@ -1,0 +1,33 @@
+#pragma once
+// The "new" marks of the story list: each tab's ids are saved in the settings store when
+// the tab has been seen, and a tab is new while it lists an id the saved list lacks.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Value.h"
+
+class NewStoryLogic {
+public:
+    static constexpr const char* kPrinceStoryKey = "new_prince_story_id_key";
+    static constexpr const char* kMemopiStoryKey = "new_memopi_story_id_key";
+    static constexpr const char* kCorrelativeStoryKey = "new_correlative_story_id_key";
+    static constexpr const char* kSideStoryKey = "new_side_story_quest_group_id_key";
+
+    static bool hasNewPrinceStory();
+    static bool hasNewMemopiStory();
+    static bool hasNewCorrelativeStory();
+    static bool hasNewSideStory();
+    static bool hasNewStory();
+
+    // Writes {"v1": ids} under the key; the list replaces the previous one.
+    static void saveIdsToLocalData(const std::string& key, const engine::ValueVector& ids);
+    // The saved ids; empty when nothing or something unreadable is saved.
+    static std::vector<std::int64_t> loadIdsFromLocalData(const std::string& key, bool* saved = nullptr);
+    // New when nothing is saved, the saved list is shorter, or an id is missing from it.
+    static bool hasNewIds(const std::string& key, const std::vector<std::int64_t>& currentIds);
+
+    // The ids each tab currently lists, from the card-story data of the last reply.
+    static std::vector<std::int64_t> currentPrinceStoryIds();
+    static std::vector<std::int64_t> currentMemopiStoryIds();
+};

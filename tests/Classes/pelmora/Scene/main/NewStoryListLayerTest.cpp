@@ -1,0 +1,605 @@
+// The story list screen from its layout: which prince stories are listed and in which
+// order, the search popup's answer, the memory-piece order, the per-tab new marks, the
+// tabs and the rows' touch checks.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
+#include "Classes/pelmora/data/MItemDao.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/PelmoraGameDataRegistrar.h"
+#include "Classes/pelmora/data/TAccountDao.h"
+#include "Classes/pelmora/data/card/MCardDao.h"
+#include "Classes/pelmora/data/card/MCardStoryDao.h"
+#include "Classes/pelmora/data/card/TUserCardDao.h"
+#include "Classes/pelmora/data/memopi/MMemoryPieceDao.h"
+#include "Classes/pelmora/data/memopi/TUserMemoryPieceDao.h"
+#include "Classes/pelmora/loader/LayoutClassLoaderLibrary.h"
+#include "Classes/pelmora/logic/NewStoryLogic.h"
+#include "Classes/pelmora/option/PelmoraOptionManager.h"
+#include "Classes/pelmora/parts/common/LabeledAttensionBadge.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/startup/CCINIParserManager.h"
+#include "Classes/zelklib/platform/PlatformUtils.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/2d/Label.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+#include "engine/ui/TableViewCell.h"
+#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+
+namespace {
+
+constexpr std::int64_t kAccount = 100001;
+
+std::string lang(const char* id) {
+    return CCINIParserManager::getInstance()->getCNLang(id);
+}
+
+TUserCardStoryStatusInfo entry(std::int64_t userCardId, std::int64_t cardId, int level, int seqNo,
+                               std::int64_t updDate = 0) {
+    TUserCardStoryStatusInfo e;
+    e.userCardId = userCardId;
+    e.cardId = cardId;
+    e.cardLevel = level;
+    e.cardStorySeqNo = seqNo;
+    e.updDate = updDate;
+    return e;
+}
+
+void cardStory(std::int64_t cardId, int seqNo, int type, int subType, std::int64_t param) {
+    MCardStory s;
+    s.cardId = cardId;
+    s.cardStorySeqNo = seqNo;
+    s.cardStoryType = type;
+    s.cardStorySubType = subType;
+    s.cardStoryTypeParam = param;
+    MCardStoryDao::updateEntity(s);
+}
+
+class NewStoryListLayerTest : public coretest::CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        const char* src = std::getenv("PELMORA_SOURCE_DIR");
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(src ? src : ".") + "/resources/"});
+        auto* view = engine::GLView::create("test");
+        view->setFrameSize(640, 1136);
+        view->setDesignResolutionSize(320, 568, engine::ResolutionPolicy::SHOW_ALL);
+        engine::Director::getInstance()->setOpenGLView(view);
+        LayoutClassLoaderLibrary::getInstance()->registerCustomClassLoader();
+        PelmoraGameDataRegistrar::getInstance()->registAll();
+        PlatformUtils::set64AccoutId(std::to_string(kAccount));
+        for (const char* key : {NewStoryLogic::kPrinceStoryKey, NewStoryLogic::kMemopiStoryKey})
+            engine::UserDefault::getInstance()->deleteValueForKey(key);
+        NewStoryListLayer::s_currentStoryMode = STORY_MODE_PRINCE;
+        NewStoryListLayer::s_memorySortType = STORY_SORT_UPDATE_DATE;
+        NewStoryListLayer::s_pastPopupUserCardId = 0;
+        layer = NewStoryListLayer::createWithSpriteBuilderFile(NewStoryListLayer::kLayout);
+        ASSERT_NE(layer, nullptr);
+        layer->retain();
+        layer->_accountId = kAccount;
+    }
+    void TearDown() override {
+        if (layer) layer->release();
+        LayoutClassLoaderLibrary::purgeSharedCustomClassLoaderLibrary();
+        engine::NodeLoaderLibrary::destroyInstance();
+        ConfigPrinceStoryList::destroyInstance();
+        ConfigQuest::destroyInstance();
+        PelmoraOptionManager::destroyInstance();
+        for (const char* key : {NewStoryLogic::kPrinceStoryKey, NewStoryLogic::kMemopiStoryKey})
+            engine::UserDefault::getInstance()->deleteValueForKey(key);
+        MCardStoryDao::destroyInstance();
+        MCardDao::destroyInstance();
+        TUserCardDao::destroyInstance();
+        MMemoryPieceDao::destroyInstance();
+        TUserMemoryPieceDao::destroyInstance();
+        MQuestGroupDao::destroyInstance();
+        MItemDao::destroyInstance();
+        TAccountDao::destroyInstance();
+        PlatformUtils::set64AccoutId("");
+        CoreTest::TearDown();
+    }
+    static void statusList(std::vector<TUserCardStoryStatusInfo> list) {
+        ConfigPrinceStoryList::getInstance()->setPrinceStoryInfoList(std::move(list));
+    }
+    std::vector<std::int64_t> princeUserCards() const {
+        std::vector<std::int64_t> ids;
+        for (const CellQuestStory& row : layer->_princeRows)
+            ids.push_back(row.userCardId);
+        return ids;
+    }
+    std::vector<std::int64_t> princeStories() const {
+        std::vector<std::int64_t> ids;
+        for (const CellQuestStory& row : layer->_princeRows)
+            ids.push_back(row.storyId);
+        return ids;
+    }
+    PelmoraPopupBase* popup() const { return layer->getCurrentPopup(); }
+
+    NewStoryListLayer* layer = nullptr;
+};
+
+// ---- which prince stories are listed
+
+TEST_F(NewStoryListLayerTest, OrdinaryStoriesAreListedOnceUnderTheHighestCopyOfAPrince) {
+    cardStory(10, 1, 0, 0, 1001); // ordinary
+    cardStory(10, 2, 0, 1, 1002); // sub type 1: every copy
+    cardStory(10, 3, 0, 3, 1003); // last story: once per user card
+    cardStory(10, 4, 0, 2, 1004); // sub type 2: never listed
+    cardStory(20, 1, 0, 0, 2001);
+    TUserCardStoryStatusInfo withChoices = entry(4, 20, 10, 1);
+    withChoices.isMeetStoryWithChoices = true;
+    statusList({entry(1, 10, 50, 1), entry(2, 10, 60, 1), entry(1, 10, 50, 2), entry(2, 10, 60, 2),
+                entry(1, 10, 50, 3), entry(1, 10, 50, 3), entry(1, 10, 50, 4), entry(3, 20, 30, 1),
+                withChoices, entry(9, 99, 1, 1) /* no card-story row */});
+    layer->createTableViewStory(false);
+    // Before sorting the rows keep the status list's order.
+    EXPECT_EQ(princeStories(), (std::vector<std::int64_t>{1001, 1002, 1002, 1003, 2001, 2001}));
+    EXPECT_EQ(princeUserCards(), (std::vector<std::int64_t>{2, 1, 2, 1, 3, 4}))
+        << "the level-60 copy holds the ordinary story; with choices every copy lists it";
+}
+
+TEST_F(NewStoryListLayerTest, AtEqualLevelsTheSmallerUserCardHoldsTheOrdinaryStory) {
+    cardStory(10, 1, 0, 0, 1001);
+    statusList({entry(8, 10, 40, 1), entry(5, 10, 40, 1)});
+    layer->createTableViewStory(false);
+    EXPECT_EQ(princeUserCards(), std::vector<std::int64_t>{5});
+}
+
+TEST_F(NewStoryListLayerTest, APrinceQuestStoryNeedsItsQuestGroup) {
+    cardStory(10, 1, 1, 0, 501);
+    cardStory(10, 2, 1, 0, 502); // no such group
+    MQuestGroup group;
+    group.questGroupId = 501;
+    MQuestGroupDao::updateEntity(group);
+    statusList({entry(1, 10, 33, 1), entry(1, 10, 33, 2)});
+    layer->createTableViewStory(false);
+    ASSERT_EQ(layer->_princeRows.size(), 1u);
+    EXPECT_EQ(layer->_princeRows[0].dispType, CellQuestStory::DISP_STORY_QUEST);
+    EXPECT_EQ(layer->_princeRows[0].questGroupId, 501);
+    EXPECT_EQ(layer->_princeRows[0].levelValue, 33);
+}
+
+// ---- order
+
+TEST_F(NewStoryListLayerTest, PrinceRowsFollowTheSortKeyWithTheUserCardAsTieBreak) {
+    for (int card : {10, 20, 30})
+        cardStory(card, 1, 0, 1, card * 100);
+    auto card = [](std::int64_t id, const char* release) {
+        MCard c;
+        c.cardId = id;
+        c.releaseDate = release;
+        MCardDao::updateEntity(c);
+    };
+    card(10, "2020-01-02");
+    card(20, "2020-01-02 00:00:00"); // the longer text after its prefix
+    card(30, "2019-12-31");
+    statusList({entry(1, 10, 5, 1, 300), entry(2, 20, 9, 1, 100), entry(3, 30, 9, 1, 300)});
+    layer->createTableViewStory(false);
+    struct Case {
+        int sortType;
+        int descend;
+        std::vector<std::int64_t> userCards;
+    } cases[] = {
+        {0, 0, {3, 1, 2}}, // newest update first, equal dates by user card descending
+        {0, 1, {2, 1, 3}}, // ascending
+        {1, 0, {2, 1, 3}}, // release text descending, prefix smaller
+        {2, 0, {3, 2, 1}}, // card level descending
+        {2, 1, {1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        layer->_searchParameter.sortType = c.sortType;
+        layer->_searchParameter.descendOrder = c.descend;
+        layer->sortPrinceStory();
+        EXPECT_EQ(princeUserCards(), c.userCards) << "sort " << c.sortType << " descend " << c.descend;
+    }
+}
+
+TEST_F(NewStoryListLayerTest, MemoryStoriesAreAlwaysNewestFirstAndTheSortButtonTakesTurns) {
+    for (std::int64_t id : {1, 2, 3}) {
+        MMemoryPiece m;
+        m.memoryPieceId = id;
+        m.releaseDate = id == 2 ? "2021-05-01" : "2020-05-01";
+        MMemoryPieceDao::updateEntity(m);
+        TUserMemoryPiece u;
+        u.userMemoryPieceId = id * 10;
+        u.memoryPieceId = id;
+        TUserMemoryPieceDao::updateEntity(u);
+    }
+    auto story = [](std::int64_t userId, std::int64_t id, std::int64_t upd) {
+        MemoryPieceStory s;
+        s.userMemoryPieceId = userId;
+        s.memoryPieceId = id;
+        s.storyId = 7000 + id;
+        s.updDate = upd;
+        return s;
+    };
+    ConfigPrinceStoryList::getInstance()->setMemoryPieceStoryList(
+        {story(10, 1, 500), story(20, 2, 100), story(30, 3, 500), story(40, 4, 900) /* not owned */});
+    layer->createMemoryStoryList();
+    auto order = [&] {
+        std::vector<std::int64_t> ids;
+        for (const CellQuestStory& row : layer->_memoryRows)
+            ids.push_back(row.storyValue2);
+        return ids;
+    };
+    layer->sortMemopiStory();
+    EXPECT_EQ(order(), (std::vector<std::int64_t>{30, 10, 20}));
+
+    const std::vector<std::string> labels{lang("00764"), lang("00761"), lang("00764")};
+    const std::vector<std::vector<std::int64_t>> orders{{20, 30, 10}, {30, 10, 20}, {20, 30, 10}};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        layer->onClickedMemorySortButton(nullptr, 32);
+        EXPECT_EQ(layer->getText("_memorySortLabel"), labels[i]) << "press " << i + 1;
+        EXPECT_EQ(order(), orders[i]) << "press " << i + 1;
+    }
+}
+
+// ---- search
+
+TEST_F(NewStoryListLayerTest, TheLevelConditionsKeepOnlyCardsThatReachTheirLevel) {
+    cardStory(10, 1, 0, 1, 1001);
+    cardStory(10, 3, 0, 3, 1003); // a last story never passes the last-story condition
+    auto owned = [](std::int64_t id, int level) {
+        TUserCard c;
+        c.userCardId = id;
+        c.cardId = 10;
+        c.cardLevel = level;
+        c.accountId = kAccount;
+        TUserCardDao::updateEntity(c);
+    };
+    owned(1, 80);
+    owned(2, 10);
+    MCard card;
+    card.cardId = 10;
+    card.maxCardLevel = 80;
+    MCardDao::updateEntity(card);
+    statusList(
+        {entry(1, 10, 80, 1), entry(2, 10, 10, 1), entry(1, 10, 80, 3), entry(3, 10, 1, 1) /* not owned */});
+    CardStorySearchParameter p = CardStorySearchParameter::createDefault();
+    EXPECT_EQ(layer->getFilteredPrinceStory(p).size(), 4u);
+    p.conditionType = 2;
+    for (const TUserCardStoryStatusInfo& e : layer->getFilteredPrinceStory(p))
+        EXPECT_NE(e.cardStorySeqNo, 3) << "a last story with the last-story condition";
+    p.princeCondition.predicate = [](const TUserCardStoryStatusInfo& e) { return e.userCardId == 2; };
+    p.conditionType = 0;
+    ASSERT_EQ(layer->getFilteredPrinceStory(p).size(), 1u);
+    EXPECT_EQ(layer->getFilteredPrinceStory(p)[0].userCardId, 2);
+}
+
+TEST_F(NewStoryListLayerTest, ASearchThatFindsNothingKeepsTheListAndSavesNothing) {
+    cardStory(10, 1, 0, 1, 1001);
+    statusList({entry(1, 10, 5, 1)});
+    layer->createTableViewStory(false);
+    CardStorySearchParameter none = CardStorySearchParameter::createDefault();
+    none.princeCondition.label = "nobody";
+    none.princeCondition.predicate = [](const TUserCardStoryStatusInfo&) { return false; };
+    layer->applySearchParameter(none);
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_EQ(popup()->getName(), NewStoryListLayer::kEmptySearchPopupName);
+    EXPECT_TRUE(layer->getSearchParameter().isDefault());
+    EXPECT_EQ(layer->_princeRows.size(), 1u);
+    EXPECT_TRUE(layer->getFilteredStatusList().empty());
+    EXPECT_EQ(PelmoraOptionManager::getInstance()->getCardStoryPrinceSetting(), "");
+}
+
+TEST_F(NewStoryListLayerTest, AMatchingSearchIsTakenSavedAndShownOnTheButton) {
+    cardStory(10, 1, 0, 1, 1001);
+    cardStory(20, 1, 0, 1, 2001);
+    statusList({entry(1, 10, 5, 1), entry(2, 20, 5, 1)});
+    layer->createTableViewStory(false);
+    layer->setPartsView();
+    EXPECT_EQ(layer->getPrinceSortButtonImage(), NewStoryListLayer::kSearchDefaultImage);
+
+    CardStorySearchParameter same = CardStorySearchParameter::createDefault();
+    same.princeCondition.predicate = [](const TUserCardStoryStatusInfo&) { return false; };
+    layer->applySearchParameter(same); // equal texts and integers: nothing happens
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_EQ(layer->_princeRows.size(), 2u);
+
+    CardStorySearchParameter p = CardStorySearchParameter::createDefault();
+    p.princeCondition.label = "prince 20";
+    p.princeCondition.predicate = [](const TUserCardStoryStatusInfo& e) { return e.cardId == 20; };
+    p.descendOrder = 1;
+    layer->applySearchParameter(p);
+    EXPECT_EQ(princeUserCards(), std::vector<std::int64_t>{2});
+    EXPECT_EQ(layer->getSearchParameter().princeCondition.label, "prince 20");
+    PelmoraOptionManager* options = PelmoraOptionManager::getInstance();
+    EXPECT_EQ(options->getCardStoryPrinceSetting(), "prince 20");
+    EXPECT_EQ(options->getCardStoryActorSetting(), kStoryDefaultActorName);
+    EXPECT_EQ(options->getCardStoryDescendOrderValSetting(), 1);
+    EXPECT_EQ(layer->getPrinceSortButtonImage(), NewStoryListLayer::kSearchActiveImage);
+}
+
+TEST_F(NewStoryListLayerTest, ASavedSearchThatNowMatchesNothingFallsBackForThisVisitOnly) {
+    cardStory(10, 1, 0, 1, 1001);
+    statusList({entry(1, 10, 5, 1)});
+    PelmoraOptionManager* options = PelmoraOptionManager::getInstance();
+    options->setCardStorySortTypeSetting(2, false);
+    options->setCardStoryConditionTypeValSetting(1, false); // no card reaches its evolution
+    layer->loadPrinceStorySearchParam();
+    EXPECT_EQ(layer->getSearchParameter().conditionType, 1);
+    layer->createTableViewStory(false);
+    EXPECT_EQ(layer->_princeRows.size(), 1u);
+    EXPECT_TRUE(layer->getSearchParameter().isDefault());
+    EXPECT_EQ(options->getCardStoryConditionTypeValSetting(), 1) << "the saved search stays";
+}
+
+// ---- new marks
+
+TEST_F(NewStoryListLayerTest, ATabsIdsAreSavedOnceAVisitAndOnlyWhenItShowedNewStories) {
+    cardStory(10, 1, 0, 1, 1001);
+    statusList({entry(1, 10, 5, 1)});
+    layer->_isReady = true;
+    layer->createTableViewStory(false);
+    EXPECT_TRUE(layer->getHasNewByMode().at(STORY_MODE_PRINCE));
+    layer->localSaveCurrentTabNewIds(false);
+    EXPECT_EQ(NewStoryLogic::loadIdsFromLocalData(NewStoryLogic::kPrinceStoryKey),
+              std::vector<std::int64_t>{1001});
+
+    // Saved once: a later call in the same visit writes nothing, even with more rows.
+    engine::UserDefault::getInstance()->deleteValueForKey(NewStoryLogic::kPrinceStoryKey);
+    layer->localSaveCurrentTabNewIds(false);
+    bool saved = true;
+    NewStoryLogic::loadIdsFromLocalData(NewStoryLogic::kPrinceStoryKey, &saved);
+    EXPECT_FALSE(saved);
+
+    // A tab without rows has no entry and saves nothing.
+    NewStoryListLayer::s_currentStoryMode = STORY_MODE_MEMOPI;
+    layer->localSaveCurrentTabNewIds(false);
+    NewStoryLogic::loadIdsFromLocalData(NewStoryLogic::kMemopiStoryKey, &saved);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(layer->getSavedByMode().count(STORY_MODE_PRINCE), 1u);
+}
+
+TEST_F(NewStoryListLayerTest, ABadgeCountsItsRowsUpTo99OrShowsNWhenNew) {
+    std::vector<TUserCardStoryStatusInfo> list;
+    engine::ValueVector ids;
+    for (int i = 1; i <= 120; ++i) {
+        cardStory(i, 1, 0, 1, 5000 + i);
+        list.push_back(entry(i, i, 1, 1));
+        ids.emplace_back(5000 + i);
+    }
+    statusList(list);
+    auto badgeText = [&] {
+        auto* badge = dynamic_cast<LabeledAttensionBadge*>(layer->getObject("_princeBadge"));
+        return badge && badge->getBadgeLabel() ? badge->getBadgeLabel()->getString() : std::string("?");
+    };
+    layer->createTableViewStory(false);
+    EXPECT_TRUE(layer->getNodeVisible("_nodeNewPrince"));
+    EXPECT_TRUE(layer->getHasNewByMode().at(STORY_MODE_PRINCE));
+    EXPECT_EQ(badgeText(), "N");
+    NewStoryLogic::saveIdsToLocalData(NewStoryLogic::kPrinceStoryKey, ids);
+    layer->createTableViewStory(false);
+    EXPECT_FALSE(layer->getHasNewByMode().at(STORY_MODE_PRINCE));
+    EXPECT_EQ(badgeText(), "99+");
+    statusList({});
+    layer->createTableViewStory(false);
+    EXPECT_FALSE(layer->getNodeVisible("_nodeNewPrince"));
+}
+
+// ---- parameter and tabs
+
+TEST_F(NewStoryListLayerTest, TheReturnFlagWinsOverTheStartTabWhichWaitsForTheNextHandOver) {
+    NewStoryListLayerParameter parameter;
+    parameter.isReturnToPrince = true;
+    parameter.hasStartTab = true;
+    parameter.startTab = STORY_MODE_SIDE;
+    layer->setSceneParameter(&parameter);
+    EXPECT_TRUE(layer->_isReturnToPrince);
+    EXPECT_FALSE(layer->_isOpenStartTab);
+    EXPECT_FALSE(parameter.isReturnToPrince);
+    EXPECT_TRUE(parameter.hasStartTab);
+    layer->setSceneParameter(&parameter);
+    EXPECT_TRUE(layer->_isOpenStartTab);
+    EXPECT_FALSE(parameter.hasStartTab);
+}
+
+TEST_F(NewStoryListLayerTest, ATabClickSwitchesPartsAndRemembersWhereTheLeftTabWas) {
+    layer->_isReady = true;
+    layer->setPartsView();
+    EXPECT_TRUE(layer->getNodeVisible("_nodePrinceTab"));
+    layer->tabClicked(STORY_MODE_PRINCE); // already current: nothing
+    EXPECT_TRUE(layer->getScrollPositionByMode().empty());
+
+    layer->tabClicked(STORY_MODE_MEMOPI);
+    EXPECT_EQ(NewStoryListLayer::s_currentStoryMode, STORY_MODE_MEMOPI);
+    EXPECT_FALSE(layer->getNodeVisible("_nodePrinceTab"));
+    EXPECT_TRUE(layer->getNodeVisible("_nodeMemoryTab"));
+    EXPECT_TRUE(layer->getNodeVisible("_nodeMsgMemory")) << "an empty memory-piece tab says so";
+    EXPECT_EQ(layer->getText("_msgLabel"), lang("00778"));
+    EXPECT_EQ(layer->getScrollPositionByMode().count(STORY_MODE_PRINCE), 0u) << "no table yet";
+
+    ASSERT_NE(layer->getTableView(), nullptr);
+    layer->tabClicked(STORY_MODE_CORRELATIVE);
+    EXPECT_EQ(layer->getScrollPositionByMode().at(STORY_MODE_MEMOPI), 0.0f) << "a short list is stored as 0";
+    EXPECT_FALSE(layer->getNodeVisible("_nodeMsgMemory"));
+    EXPECT_TRUE(layer->getNodeVisible("_nodeMsgCorrelation"));
+
+    layer->_isConnecting = true;
+    layer->tabClicked(STORY_MODE_SIDE);
+    EXPECT_EQ(NewStoryListLayer::s_currentStoryMode, STORY_MODE_CORRELATIVE) << "refused while connecting";
+}
+
+TEST_F(NewStoryListLayerTest, OnlyTheFirstPrinceRowCanBeTall) {
+    cardStory(10, 1, 0, 1, 1001);
+    cardStory(10, 2, 0, 1, 1002);
+    MCard card;
+    card.cardId = 10;
+    card.maxCardLevel = 1;
+    MCardDao::updateEntity(card);
+    statusList({entry(1, 10, 5, 1), entry(1, 10, 5, 2)});
+    layer->createTableViewStory(false);
+    EXPECT_EQ(layer->tableCellSizeForIndex(nullptr, 0).height, 116) << "the card cannot evolve";
+    EXPECT_EQ(layer->tableCellSizeForIndex(nullptr, 1).height, 116);
+    NewStoryListLayer::s_currentStoryMode = STORY_MODE_SIDE;
+    EXPECT_EQ(layer->tableCellSizeForIndex(nullptr, 0), engine::Size(305, 85));
+}
+
+TEST_F(NewStoryListLayerTest, ATabLeftScrolledDownIsBackWhereItWasWithinTheVisit) {
+    std::vector<MemoryPieceStory> stories;
+    for (std::int64_t id = 1; id <= 10; ++id) {
+        MMemoryPiece m;
+        m.memoryPieceId = id;
+        MMemoryPieceDao::updateEntity(m);
+        TUserMemoryPiece u;
+        u.userMemoryPieceId = id;
+        u.memoryPieceId = id;
+        TUserMemoryPieceDao::updateEntity(u);
+        MemoryPieceStory s;
+        s.userMemoryPieceId = s.memoryPieceId = id;
+        s.storyId = 7000 + id;
+        stories.push_back(s);
+    }
+    ConfigPrinceStoryList::getInstance()->setMemoryPieceStoryList(stories);
+    layer->createMemoryStoryList();
+    layer->_isReady = true;
+    NewStoryListLayer::s_currentStoryMode = STORY_MODE_MEMOPI;
+    layer->setupTableContents();
+    PelmoraTableView* table = layer->getTableView();
+    ASSERT_NE(table, nullptr);
+    const float excess = table->getContentSize().height - table->getViewSize().height;
+    ASSERT_GT(excess, 200.0f);
+    EXPECT_FLOAT_EQ(table->getContentOffset().y, -excess) << "a list opens at its top";
+    table->setContentOffset(engine::Vec2(0, -excess + 200));
+
+    layer->tabClicked(STORY_MODE_PRINCE);
+    EXPECT_FLOAT_EQ(layer->getScrollPositionByMode().at(STORY_MODE_MEMOPI), 200.0f);
+    layer->tabClicked(STORY_MODE_MEMOPI);
+    EXPECT_FLOAT_EQ(layer->getTableView()->getContentOffset().y, -excess + 200);
+}
+
+TEST_F(NewStoryListLayerTest, TheKeyItemIsTheSmallestStoryKeyValidNow) {
+    auto item = [](std::int64_t id, int type, const char* start, const char* end) {
+        MItem i;
+        i.itemId = id;
+        i.itemType = type;
+        i.validStartDate = start;
+        i.validEndDate = end;
+        MItemDao::updateEntity(i);
+    };
+    EXPECT_EQ(NewStoryListLayer::findKeyItem(), nullptr);
+    item(30, 4, "", "");
+    item(10, 4, "2000-01-01 00:00:00", "2001-01-01 00:00:00"); // its window has passed
+    item(5, 3, "", "");                                        // not a story key
+    item(20, 4, "2000-01-01 00:00:00", "2037-01-01 00:00:00");
+    ASSERT_NE(NewStoryListLayer::findKeyItem(), nullptr);
+    EXPECT_EQ(NewStoryListLayer::findKeyItem()->itemId, 20);
+}
+
+TEST_F(NewStoryListLayerTest, AnEmptyTabTellsThePlayerOnceAfterComingBackToIt) {
+    struct Case {
+        StoryMode tab;
+        bool returning;
+        bool popupShown;
+        bool chainStops;
+        const char* messageNode; // shown after the step; null for none
+    } cases[] = {
+        {STORY_MODE_PRINCE, false, false, false, nullptr},
+        {STORY_MODE_SIDE, false, false, false, "_nodeMsgSideStory"},
+        {STORY_MODE_MEMOPI, true, false, true, "_nodeMsgMemory"},
+        {STORY_MODE_PRINCE, true, true, true, nullptr},
+        {STORY_MODE_CORRELATIVE, true, true, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        if (popup()) layer->hidePopup(false);
+        NewStoryListLayer::s_currentStoryMode = c.tab;
+        layer->_isReturnToPrince = c.returning;
+        EXPECT_EQ(layer->showEmtpyNewStoryPopup(), c.chainStops) << c.tab;
+        EXPECT_EQ(popup() != nullptr, c.popupShown) << c.tab;
+        EXPECT_FALSE(layer->_isReturnToPrince) << "used once";
+        if (c.popupShown) {
+            EXPECT_EQ(popup()->getName(), NewStoryListLayer::kEmptyStoryPopupName);
+            continue;
+        }
+        for (const char* node : {"_nodeMsgCorrelation", "_nodeMsgSideStory", "_nodeMsgMemory"})
+            EXPECT_EQ(layer->getNodeVisible(node), c.messageNode && std::string(node) == c.messageNode)
+                << c.tab << " " << node;
+    }
+    // A tab with rows has nothing to say.
+    layer->_sideRows.resize(1);
+    NewStoryListLayer::s_currentStoryMode = STORY_MODE_SIDE;
+    EXPECT_FALSE(layer->showEmtpyNewStoryPopup());
+}
+
+TEST_F(NewStoryListLayerTest, TheFirstPendingQuestRewardIsShownAndTheListCleared) {
+    auto reward = [](int count) {
+        return engine::Value(
+            engine::ValueMap{{"o", engine::Value(2)}, {"i", engine::Value(1)}, {"c", engine::Value(count)}});
+    };
+    ConfigQuest::getInstance()->compRewardList = {reward(3), reward(5)};
+    EXPECT_TRUE(layer->showQuestCompPopup());
+    EXPECT_TRUE(ConfigQuest::getInstance()->compRewardList.empty());
+    EXPECT_NE(layer->getChildByName("pelmora-popup-QuestRoadBonus"), nullptr);
+    EXPECT_FALSE(layer->showQuestCompPopup()) << "nothing left";
+}
+
+// ---- row touch
+
+class NewStoryListTouchTest : public NewStoryListLayerTest {
+protected:
+    // A side-story quest row of the given cost in a table cell.
+    engine::TableViewCell* questCell(int cost) {
+        MQuestGroup group;
+        group.questGroupId = 77;
+        group.playCost = cost;
+        MQuestGroupDao::updateEntity(group);
+        layer->_sideRows = {CellQuestStory::mQuestToCell(group)};
+        NewStoryListLayer::s_currentStoryMode = STORY_MODE_SIDE;
+        layer->_isReady = true;
+        layer->setupTableContents();
+        return layer->getTableView() ? layer->getTableView()->cellAtIndex(0) : nullptr;
+    }
+    static void account(int stamina, int limit) {
+        TAccount a;
+        a.accountId = kAccount;
+        a.stamina = stamina;
+        a.staminaLimit = limit;
+        TAccountDao::updateEntity(a);
+    }
+};
+
+TEST_F(NewStoryListTouchTest, AQuestAboveTheStaminaLimitIsRefusedWithItsNotice) {
+    account(5, 10);
+    engine::TableViewCell* cell = questCell(20);
+    ASSERT_NE(cell, nullptr);
+    layer->tableCellTouched(layer->getTableView(), cell);
+    ASSERT_NE(popup(), nullptr);
+    const std::vector<std::string> texts = popup()->getTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), lang("00746")), texts.end());
+}
+
+TEST_F(NewStoryListTouchTest, AQuestAboveTheStaminaOffersTheRecoveryConfirmation) {
+    account(5, 50);
+    engine::TableViewCell* cell = questCell(20);
+    ASSERT_NE(cell, nullptr);
+    layer->tableCellTouched(layer->getTableView(), cell);
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_NE(layer->getChildByName("pelmora-popup-QuestStaminaRecoverConfirmPopup"), nullptr);
+}
+
+TEST_F(NewStoryListTouchTest, ATouchWhileConnectingOrOnARowWithoutItsItemDoesNothing) {
+    account(5, 50);
+    engine::TableViewCell* cell = questCell(20);
+    ASSERT_NE(cell, nullptr);
+    layer->_isConnecting = true;
+    layer->tableCellTouched(layer->getTableView(), cell);
+    EXPECT_EQ(layer->getChildByName("pelmora-popup-QuestStaminaRecoverConfirmPopup"), nullptr);
+    layer->_isConnecting = false;
+    layer->_isLeaving = true;
+    engine::TableViewCell* bare = engine::TableViewCell::create();
+    layer->tableCellTouched(layer->getTableView(), bare);
+    EXPECT_FALSE(layer->isLeaving());
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+// The story list against the fixture server: from home into the list, which asks for the
+// card-story data and builds its rows from the reply, takes tab taps only once ready,
+// and goes back home through its caption.
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/Config/ConfigMypage.h"
+#include "Classes/pelmora/Config/ConfigPrinceStoryList.h"
+#include "Classes/pelmora/Config/ConfigQuest.h"
+#include "Classes/pelmora/Scene/BannerTargetParameters.h"
+#include "Classes/pelmora/Scene/main/HomeScreens.h"
+#include "Classes/pelmora/Scene/main/NewStoryListLayer.h"
+#include "Classes/pelmora/Scene/main/StoryListScreens.h"
+#include "Classes/pelmora/data/MQuestGroupDao.h"
+#include "Classes/pelmora/data/card/MCardStoryDao.h"
+#include "Classes/pelmora/data/quest/MQuestDao.h"
+#include "Classes/pelmora/data/quest/TQuestStatusDao.h"
+#include "Classes/pelmora/logic/NewStoryLogic.h"
+#include "Classes/pelmora/parts/common/PelmoraPopupBase.h"
+#include "Classes/pelmora/parts/common/PopupButton.h"
+#include "Classes/pelmora/parts/common/PopupItemBase.h"
+#include "Classes/zelklib/widget/PelmoraTableView.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/ui/TableViewCell.h"
+#include "tests/Classes/pelmora/Scene/startup/StartupRoadFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class StoryListRoadTest : public StartupRoadFixture {
+protected:
+    void SetUp() override {
+        StartupRoadFixture::SetUp();
+        registerHomeScreens();
+        registerStoryListScreens();
+        registered.insert(registered.end(), {SCENE_TOP_PAGE, SCENE_NEW_STORY_LIST});
+        NewStoryListLayer::s_currentStoryMode = STORY_MODE_PRINCE;
+        engine::UserDefault::getInstance()->deleteValueForKey(NewStoryLogic::kPrinceStoryKey);
+    }
+    void TearDown() override {
+        StartupRoadFixture::TearDown();
+        engine::UserDefault::getInstance()->deleteValueForKey(NewStoryLogic::kPrinceStoryKey);
+        ConfigPrinceStoryList::destroyInstance();
+        ConfigMypage::destroyInstance();
+        ConfigQuest::destroyInstance();
+    }
+    void start(const std::string& cardStoryReply) {
+        startServer("main-road");
+        server->setReply("/json/json_6009_uo.json", R"({"assetslist": []})");
+        server->setReply("load/data/cardStory", cardStoryReply);
+        openTitle();
+        tapAndLogIn();
+        ASSERT_TRUE(reach(SCENE_TOP_PAGE));
+        ASSERT_TRUE(pumpUntil([&] { return named("btn_quest") && idle(); }, 10s));
+        frames(30);
+        for (int seq : {1, 2}) {
+            MCardStory story;
+            story.cardId = 10;
+            story.cardStorySeqNo = seq;
+            story.cardStorySubType = 1;
+            story.cardStoryTypeParam = 900 + seq;
+            MCardStoryDao::updateEntity(story);
+        }
+    }
+    NewStoryListLayer* openList() {
+        auto* parameter = new NewStoryListLayerParameter();
+        parameter->beforeSceneId = SCENE_TOP_PAGE;
+        app->changeSceneExec(SceneBuildInfo(SCENE_NEW_STORY_LIST, parameter));
+        if (!pumpUntil([&] { return screen() != nullptr; }, 10s)) return nullptr;
+        return screen();
+    }
+    NewStoryListLayer* screen() const {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene) return nullptr;
+        for (engine::Node* child : scene->getChildren())
+            if (auto* layer = dynamic_cast<NewStoryListLayer*>(child)) return layer;
+        return nullptr;
+    }
+    int count(const std::string& path) const {
+        int n = 0;
+        for (const std::string& p : server->apiPaths())
+            n += p == path;
+        return n;
+    }
+    static constexpr const char* kTwoStories =
+        R"({"status":0,"result":{"cardStoryStatusList":[)"
+        R"({"userCardId":"1","cardId":"10","cardStorySeqNo":1,"updDate":"2024-01-01 00:00:00"},)"
+        R"({"userCardId":"1","cardId":"10","cardStorySeqNo":2,"updDate":"2024-02-01 00:00:00"}],)"
+        R"("memoryPieceStoryList":[]}})";
+};
+
+TEST_F(StoryListRoadTest, TheListIsBuiltFromTheCardStoryReplyAndGoesBackHome) {
+    start(kTwoStories);
+    NewStoryListLayer* list = openList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return screen() && screen()->isReady() && idle(); }, 10s));
+    list = screen();
+    EXPECT_EQ(count("load/data/cardStory"), 1);
+    EXPECT_TRUE(list->getNodeVisible("_nodeBase"));
+    // Newest update first; both under the prince tab, which was new and is now saved.
+    ASSERT_EQ(list->_princeRows.size(), 2u);
+    EXPECT_EQ(list->_princeRows[0].storyId, 902);
+    EXPECT_EQ(NewStoryLogic::loadIdsFromLocalData(NewStoryLogic::kPrinceStoryKey),
+              (std::vector<std::int64_t>{902, 901}));
+    EXPECT_NE(named("story_row_1"), nullptr);
+
+    list->btnMemoryEvent(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(NewStoryListLayer::s_currentStoryMode, STORY_MODE_MEMOPI);
+    EXPECT_EQ(named("story_row_0"), nullptr) << "no memory-piece stories";
+
+    list->keyBackClicked(nullptr);
+    EXPECT_EQ(list->getNextSceneType(), SCENE_TOP_PAGE);
+    EXPECT_TRUE(reach(SCENE_TOP_PAGE));
+}
+
+TEST_F(StoryListRoadTest, WhileTheDataIsOnItsWayTheIndicatorShowsAndTabsAreRefused) {
+    start(kTwoStories);
+    fixture::Fault slow;
+    slow.delay = 1500ms;
+    server->setFault("load/data/cardStory", slow);
+    NewStoryListLayer* list = openList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return list->isLoadingShown(); }, 5s));
+    EXPECT_TRUE(list->isConnecting());
+    list->btnSideEvent(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(NewStoryListLayer::s_currentStoryMode, STORY_MODE_PRINCE);
+    ASSERT_TRUE(pumpUntil([&] { return list->isReady() && !list->isLoadingShown(); }, 10s));
+    EXPECT_EQ(list->_princeRows.size(), 2u);
+    list->btnSideEvent(nullptr, PartsBase::kTouchUpInside);
+    EXPECT_EQ(NewStoryListLayer::s_currentStoryMode, STORY_MODE_SIDE);
+}
+
+TEST_F(StoryListRoadTest, AReplyTheListDoesNotKnowLeadsToTheSupporterChoice) {
+    start(kTwoStories);
+    recordScreen(SCENE_SELECT_SUPPORTER);
+    NewStoryListLayer* list = openList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return screen() && screen()->isReady() && idle(); }, 10s));
+    screen()->eventConnectionEnd("quest/play/start", nullptr);
+    EXPECT_TRUE(reach(SCENE_SELECT_SUPPORTER));
+    EXPECT_EQ(ConfigQuest::getInstance()->getReturnSceneId(), SCENE_NEW_STORY_LIST);
+}
+
+TEST_F(StoryListRoadTest, APendingStoryOnlyPlayIsFinishedAndTheListOpensAgain) {
+    start(kTwoStories);
+    server->setReply("quest/play/finish", R"({"status":0,"result":{}})");
+    NewStoryListLayer* list = openList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return screen() && screen()->isReady() && idle(); }, 10s));
+    list = screen();
+    MQuestGroup group;
+    group.questGroupId = 880;
+    group.playCost = 999; // never asked: the pending play is only finished
+    MQuestGroupDao::updateEntity(group);
+    MQuest quest;
+    quest.questId = 8801;
+    quest.questGroupId = 880;
+    quest.questName = "pending";
+    MQuestDao::updateEntity(quest);
+    TQuestStatus status;
+    status.accountId = 100001;
+    status.questId = 8801;
+    status.playStatus = 3;
+    TQuestStatusDao::updateEntity(status);
+    list->_sideRows = {CellQuestStory::mQuestToCell(group)};
+    list->btnSideEvent(nullptr, PartsBase::kTouchUpInside);
+    ASSERT_NE(list->getTableView(), nullptr);
+    engine::TableViewCell* cell = list->getTableView()->cellAtIndex(0);
+    ASSERT_NE(cell, nullptr);
+    list->tableCellTouched(list->getTableView(), cell);
+    ASSERT_TRUE(pumpUntil([&] { return list->getCurrentPopup() != nullptr; }, 10s));
+    EXPECT_EQ(count("quest/play/finish"), 1);
+    EXPECT_EQ(ConfigQuest::getInstance()->questId, 8801);
+    PelmoraPopupBase* done = list->getCurrentPopup();
+    ASSERT_TRUE(pumpUntil([&] { return done->getState() == PelmoraPopupBase::kOpen; }, 5s));
+    ASSERT_NE(done->getFirstButtonGroup(), nullptr);
+    ASSERT_FALSE(done->getFirstButtonGroup()->getButtons().empty());
+    done->getFirstButtonGroup()->getButtons().front()->pressedButton(nullptr, 0);
+    ASSERT_TRUE(
+        pumpUntil([&] { return count("load/data/cardStory") == 2 && screen() && screen() != list; }, 10s))
+        << "the list opens again with fresh data";
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+// The story list's saved ids: what counts as new against what was saved, and a damaged
+// entry read as never saved.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Classes/pelmora/logic/NewStoryLogic.h"
+#include "engine/platform/UserDefault.h"
+#include "tests/Classes/pelmora/core/CoreTestSupport.h"
+
+namespace {
+
+class NewStoryLogicTest : public coretest::CoreTest {
+protected:
+    static constexpr const char* kKey = NewStoryLogic::kMemopiStoryKey;
+    void TearDown() override {
+        engine::UserDefault::getInstance()->deleteValueForKey(kKey);
+        CoreTest::TearDown();
+    }
+    static void save(const std::vector<long long>& ids) {
+        engine::ValueVector values;
+        for (long long id : ids)
+            values.emplace_back(id);
+        NewStoryLogic::saveIdsToLocalData(kKey, values);
+    }
+};
+
+TEST_F(NewStoryLogicTest, ATabIsNewWhileItListsAnIdTheSavedListLacks) {
+    struct Case {
+        const char* what;
+        bool saved;
+        std::vector<long long> stored;
+        std::vector<std::int64_t> current;
+        bool isNew;
+    } cases[] = {
+        {"nothing saved yet", false, {}, {5}, true},
+        {"nothing saved, nothing listed", false, {}, {}, true},
+        {"the same ids", true, {5, 6}, {6, 5}, false},
+        {"one id more", true, {5}, {5, 6}, true},
+        {"an id swapped for another", true, {5, 6}, {5, 7}, true},
+        {"fewer ids than saved", true, {5, 6, 7}, {6}, false},
+        {"an empty list saved, nothing listed", true, {}, {}, false},
+    };
+    for (const Case& c : cases) {
+        engine::UserDefault::getInstance()->deleteValueForKey(kKey);
+        if (c.saved) save(c.stored);
+        EXPECT_EQ(NewStoryLogic::hasNewIds(kKey, c.current), c.isNew) << c.what;
+    }
+}
+
+TEST_F(NewStoryLogicTest, IdsAreSavedUnderVersionOneAndReadBackWhole) {
+    save({3000000001LL, 7});
+    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey(kKey, ""), R"({"v1":[3000000001,7]})");
+    bool saved = false;
+    EXPECT_EQ(NewStoryLogic::loadIdsFromLocalData(kKey, &saved),
+              (std::vector<std::int64_t>{3000000001LL, 7}));
+    EXPECT_TRUE(saved);
+}
+
+TEST_F(NewStoryLogicTest, ADamagedEntryCountsAsNeverSaved) {
+    for (const char* text : {"{\"v1\":", "[1,2]", "{\"v2\":[1]}", "{\"v1\":\"1\"}"}) {
+        engine::UserDefault::getInstance()->setStringForKey(kKey, text);
+        bool saved = true;
+        EXPECT_TRUE(NewStoryLogic::loadIdsFromLocalData(kKey, &saved).empty()) << text;
+        EXPECT_FALSE(saved) << text;
+        EXPECT_TRUE(NewStoryLogic::hasNewIds(kKey, {1})) << text;
+    }
+}
+
+} // namespace
