@@ -15,6 +15,7 @@
 #include "Classes/pelmora/Scene/main/MyPageLayer.h"
 #include "Classes/pelmora/Scene/main/World2MapLayer.h"
 #include "Classes/pelmora/Scene/main/WorldMapLayer.h"
+#include "Classes/pelmora/Scene/prince/DeckTopLayer.h"
 #include "Classes/pelmora/Scene/prince/warehouse/MemberReplaceLayer.h"
 #include "Classes/pelmora/Scene/prince/warehouse/PrinceWarehouseLayer.h"
 #include "Classes/pelmora/Scene/quest/QuestBattle.h"
@@ -134,6 +135,9 @@
 #include "Classes/pelmora/parts/memopi/MemopiModeSearchPopup.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopup.h"
 #include "Classes/pelmora/parts/memopi/MemopiSortPopupFilterCellNode.h"
+#include "Classes/pelmora/parts/prince/DeckTopAssignedSlotNode.h"
+#include "Classes/pelmora/parts/prince/DeckTotalStatusNode.h"
+#include "Classes/pelmora/parts/prince/PrinceAutoSelectPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceCountrySearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceNameSearchPopup.h"
 #include "Classes/pelmora/parts/prince/PrinceSortPopup.h"
@@ -265,10 +269,10 @@ const LayoutClassRow kRows[] = {
     PENDING("FavoritePrinceStudioItem"),
     PENDING("FavoritePrinceStudioStampItem"),
     PENDING("FavoritePrinceStudioStamp"),
-    PENDING("DeckTopLayer"),
-    PENDING("DeckTopAssignedSlotNode"),
+    ROW(BaseNode, "DeckTopLayer", DeckTopLayer),
+    ROW(BaseNode, "DeckTopAssignedSlotNode", DeckTopAssignedSlotNode),
     PENDING("DeckMemberSelectLayer"),
-    PENDING("DeckTotalStatusNode"),
+    ROW(BaseNode, "DeckTotalStatusNode", DeckTotalStatusNode),
     PENDING("PrinceTendingListItem"),
     PENDING("PrinceEvolutionPopup"),
     PENDING("LimitedStoryDetailPopup"),
@@ -359,7 +363,7 @@ const LayoutClassRow kRows[] = {
     PENDING("SupporterEditList"),
     PENDING("SupporterEditLayer"),
     PENDING("SupporterInfoPopup"),
-    PENDING("SupporterAutoSelectPopup"),
+    ROW(BaseNode, "SupporterAutoSelectPopup", SupporterAutoSelectPopup),
     PENDING("ArchiveButton"),
     PENDING("ArchivePrinceSelectLayer"),
     PENDING("ArchivePrinceDetailLayer"),
@@ -437,7 +441,7 @@ const LayoutClassRow kRows[] = {
     ROW(BaseNode, "PrinceSortPopupFilterCellNode", PrinceSortPopupFilterCellNode),
     ROW(BaseNode, "MemopiSortPopup", MemopiSortPopup),
     ROW(BaseNode, "MemopiSortPopupFilterCellNode", MemopiSortPopupFilterCellNode),
-    PENDING("PrinceAutoSelectPopup"),
+    ROW(BaseNode, "PrinceAutoSelectPopup", PrinceAutoSelectPopup),
     ROW(Named, "SpriteBuilderScrollBar", SpriteBuilderScrollBarLoader),
     ROW(BaseNode, "PelmoraStatusBar", PelmoraStatusBar),
     ROW(BaseNode, "HeaderPullDown", HeaderPullDown),
